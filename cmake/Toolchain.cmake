@@ -1,0 +1,33 @@
+# Compiler launcher, warnings and sanitizers shared by every target.
+find_program(VANTIC_CCACHE ccache)
+if(VANTIC_CCACHE)
+    # Precompiled headers need these to be cacheable.
+    set(_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${VANTIC_CCACHE})
+    set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
+endif()
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    set(CMAKE_BUILD_TYPE RelWithDebInfo)
+endif()
+
+add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+
+if(VANTIC_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+if(VANTIC_TSAN)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
+# Everything the build lays out to run in place: executable, databases, tools, plug-in.
+set(VANTIC_APP_OUTPUT_DIR ${CMAKE_BINARY_DIR}/app)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${VANTIC_APP_OUTPUT_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${VANTIC_APP_OUTPUT_DIR})
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+file(MAKE_DIRECTORY ${VANTIC_APP_OUTPUT_DIR})
+# A build runs in place: the application folder is the executable's own folder.
+file(TOUCH ${VANTIC_APP_OUTPUT_DIR}/portable)

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build, the client and the tests need.
+# Idempotent: asks apt-get for nothing when every package is already there.
+set -euo pipefail
+
+packages=(
+    g++ cmake ninja-build ccache pkg-config
+    qt6-base-dev qt6-5compat-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
+    qt6-multimedia-dev libqt6svg6 qt6-image-formats-plugins
+    libsqlite3-dev sqlite3
+    libboost-dev libboost-date-time-dev libboost-thread-dev
+    libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
+    libsodium-dev qtkeychain-qt6-dev libcurl4-openssl-dev libzip-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    libgl-dev
+)
+# Extra packages a caller may ask for (for example xvfb for screenshots).
+packages+=("$@")
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
