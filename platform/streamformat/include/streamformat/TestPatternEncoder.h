@@ -1,0 +1,58 @@
+// A test-pattern H.264 source: a moving pattern with a label (a channel's name) and a
+// running clock, drawn with QPainter, converted with libswscale and encoded with libx264.
+// No B-frames, so frames come out in input order, one per Encode(). Key frames carry SPS
+// and PPS. Sizes from 352x288 to 1920x1080 (any even size from 16x16 to 4096x2304 works).
+//
+// Text needs a QGuiApplication; without one the clock is drawn as segment digits and the
+// label is left out.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace streamformat {
+
+struct EncoderSettings {
+    int width = 704;
+    int height = 576;
+    std::uint32_t frameRateMilli = 25000; // frames per 1000 s
+    int gopFrames = 50;                   // a key frame every gopFrames frames
+    int bitrateKbps = 1024;
+    int threads = 1;
+    QString label;
+};
+
+struct EncodedFrame {
+    std::vector<std::uint8_t> data; // Annex B access unit
+    bool keyFrame = false;
+    std::int64_t frameTimeMs = 0;   // the time the clock showed
+};
+
+class TestPatternEncoder {
+public:
+    explicit TestPatternEncoder(const EncoderSettings& settings);
+    ~TestPatternEncoder();
+    TestPatternEncoder(const TestPatternEncoder&) = delete;
+    TestPatternEncoder& operator=(const TestPatternEncoder&) = delete;
+
+    bool IsOpen() const;
+    // Why the encoder could not be opened.
+    const std::string& LastError() const;
+    const EncoderSettings& Settings() const;
+
+    // Draws the next frame with the clock at frameTimeMs (local time, ms since 1970) and
+    // encodes it. False on an encoder failure.
+    bool Encode(std::int64_t frameTimeMs, EncodedFrame* frame);
+    // The next Encode() gives a key frame.
+    void ForceKeyFrame();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> m_p;
+};
+
+} // namespace streamformat
