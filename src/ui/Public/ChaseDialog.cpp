@@ -1,0 +1,61 @@
+#include "ui/Public/ChaseDialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QMovie>
+#include <QTimer>
+
+ChaseDialog::ChaseDialog(QWidget* parent, const QString& movieFile, const QString& text,
+                         bool showCancel)
+    : CBaseDialog(parent, showCancel, false, showCancel, false, true)
+{
+    SetTitle(text);
+    auto* layout = new QGridLayout(GetContentFrame());
+    m_pMovieLabel = new QLabel(GetContentFrame());
+    m_pMovie = new QMovie(movieFile, QByteArray(), this);
+    m_pMovieLabel->setMovie(m_pMovie);
+    m_pMovie->start();
+    layout->addWidget(m_pMovieLabel, 0, 0, Qt::AlignCenter);
+    connect(this, &QDialog::rejected, this, &ChaseDialog::SignalCancel);
+    setFixedSize(280, 190);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    m_pPollTimer = new QTimer(this);
+    connect(m_pPollTimer, &QTimer::timeout, this, &ChaseDialog::UpdateInfo);
+    m_pPollTimer->start(500);
+}
+
+ChaseDialog::~ChaseDialog()
+{
+    m_pPollTimer->stop();
+}
+
+void ChaseDialog::UpdateInfo()
+{
+    const int request = m_finishRequest;
+    m_finishRequest = -1;
+    if (request == 1)
+        accept();
+    else if (request == 0)
+        reject();
+}
+
+void ChaseDialog::SetStopChase()
+{
+    m_finishRequest = 1;
+}
+
+void ChaseDialog::OnSlotRejectChase()
+{
+    m_finishRequest = 0;
+}
+
+void ChaseDialog::OnImmediatelyStopChase()
+{
+    m_finishRequest = 1;
+    accept();
+}
+
+void ChaseDialog::OnImmediatelyStartChase()
+{
+    exec();
+}

@@ -1,0 +1,90 @@
+#include "ui/Public/InformationDlg.h"
+
+#include <QCursor>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QTimer>
+
+Qt::WindowFlags CInformationDlg::NotificationFlags()
+{
+    return Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::SplashScreen;
+}
+
+CInformationDlg::CInformationDlg(QWidget* parent) : QFrame(parent, NotificationFlags())
+{
+    if (objectName().isEmpty())
+        setObjectName("CUiSnapshotInfoWnd");
+    setWindowTitle(QStringLiteral("Form"));
+    resize(200, 150);
+    setStyleSheet("QWidget#CUiSnapshotInfoWnd{background: rgb(15, 15, 15); border: 2px;}");
+    auto* layout = new QGridLayout(this);
+    layout->setObjectName("gridLayout");
+    layout->setVerticalSpacing(3);
+    const QMargins defaults = layout->contentsMargins();
+    layout->setContentsMargins(20, defaults.top(), 20, 2);
+    m_pLabelPic = new QLabel(this);
+    m_pLabelPic->setObjectName("m_pLabelPic");
+    m_pLabelPic->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_pLabelPic->setStyleSheet("background-color: rgb(0, 0, 0);");
+    m_pLabelPic->setScaledContents(true);
+    layout->addWidget(m_pLabelPic, 0, 0);
+    m_pLabelPath = new QTextBrowser(this);
+    m_pLabelPath->setObjectName("m_pLabelPath");
+    m_pLabelPath->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_pLabelPath->setMinimumSize(160, 0);
+    m_pLabelPath->setMaximumSize(160, 25);
+    m_pLabelPath->setStyleSheet("background: rgb(15, 15, 15);\ncolor: rgb(255, 255, 255);");
+    m_pLabelPath->setFrameShape(QFrame::NoFrame);
+    m_pLabelPath->setOpenLinks(false);
+    layout->addWidget(m_pLabelPath, 1, 0);
+    connect(m_pLabelPath, &QTextBrowser::anchorClicked, this, &CInformationDlg::OnAnchorClicked);
+    setFixedSize(200, 150);
+    m_pCloseTimer = new QTimer(this);
+    m_pCloseTimer->setSingleShot(true);
+    connect(m_pCloseTimer, &QTimer::timeout, this, &CInformationDlg::OnClose);
+}
+
+void CInformationDlg::SetText(const QString& text)
+{
+    m_pLabelPath->setMaximumHeight(16777215);
+    if (m_isFilePath) {
+        m_pLabelPath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const int slash = text.lastIndexOf('/');
+        const QString folder = slash < 0 ? text : text.left(slash);
+        // The path is shown escaped and linked through a proper file URL, so that a
+        // file name can neither inject markup nor point the link elsewhere.
+        m_pLabelPath->setHtml(
+            QString("<a href=\"%1\" style='background-color:transparent;border:none;"
+                    "color: rgb(255, 255, 255);'>%2</a>")
+                .arg(QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                     text.toHtmlEscaped()));
+    } else {
+        m_pLabelPath->moveCursor(QTextCursor::Start);
+        m_pLabelPath->setPlainText(text);
+    }
+}
+
+void CInformationDlg::StartCloseTimer()
+{
+    m_pCloseTimer->start(3000);
+}
+
+QUrl CInformationDlg::FolderUrl(const QUrl& link)
+{
+    return QUrl::fromLocalFile(link.toLocalFile());
+}
+
+void CInformationDlg::OnClose()
+{
+    if (rect().contains(mapFromGlobal(QCursor::pos())))
+        m_pCloseTimer->start(3000);
+    else
+        hide();
+}
+
+void CInformationDlg::OnAnchorClicked(const QUrl& url)
+{
+    QDesktopServices::openUrl(FolderUrl(url));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFrame>
+#include <QUrl>
+
+class QGridLayout;
+class QLabel;
+class QTextBrowser;
+class QTimer;
+
+// Screen-corner notification with a text or a file path linked to its folder.
+class CInformationDlg : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit CInformationDlg(QWidget* parent = nullptr);
+
+    void SetText(const QString& text);
+    void StartCloseTimer();
+    void SetIsFilePath(bool isFilePath) { m_isFilePath = isFilePath; }
+    QTextBrowser* Browser() const { return m_pLabelPath; }
+    QLabel* PictureLabel() const { return m_pLabelPic; }
+    QTimer* CloseTimer() const { return m_pCloseTimer; }
+
+    static Qt::WindowFlags NotificationFlags();
+    // The local folder a link opens: the link without scheme and authority.
+    static QUrl FolderUrl(const QUrl& link);
+
+public slots:
+    void OnClose();
+    void OnAnchorClicked(const QUrl& url);
+
+protected:
+    QLabel* m_pLabelPic = nullptr;
+    QTextBrowser* m_pLabelPath = nullptr;
+    QTimer* m_pCloseTimer = nullptr;
+    bool m_isFilePath = false;
+};

@@ -1,0 +1,140 @@
+#include "ui/Public/UiCommon.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmapCache>
+#include <QScreen>
+#include <QTextCodec>
+
+namespace UiToolkit {
+
+namespace {
+QTextCodec* g_textCodec = nullptr;
+bool g_textCodecSet = false;
+QLocale* g_clientLocale = nullptr;
+VolumeProvider g_volumeProvider = nullptr;
+} // namespace
+
+QPoint ClampToScreen(const QPoint& point)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (QScreen* screen : screens) {
+        if (screen->availableGeometry().contains(point))
+            return point;
+    }
+    QScreen* screen = QGuiApplication::screenAt(point);
+    if (screen == nullptr) {
+        // Outside every screen: the nearest one by distance to its area.
+        int bestDistance = -1;
+        for (QScreen* candidate : screens) {
+            const QRect area = candidate->availableGeometry();
+            const int dx = qMax(qMax(area.left() - point.x(), 0), point.x() - area.right());
+            const int dy = qMax(qMax(area.top() - point.y(), 0), point.y() - area.bottom());
+            const int distance = dx + dy;
+            if (bestDistance < 0 || distance < bestDistance) {
+                bestDistance = distance;
+                screen = candidate;
+            }
+        }
+    }
+    if (screen == nullptr)
+        return point;
+    const QRect area = screen->availableGeometry();
+    return QPoint(qBound(area.left(), point.x(), area.right()),
+                  qBound(area.top(), point.y(), area.bottom()));
+}
+
+QRegion GetRoundRectRegion(const QRect& rect, int radius)
+{
+    const int diameter = 2 * radius;
+    QRegion region(rect.adjusted(radius, 0, -radius, 0));
+    region += QRegion(rect.adjusted(0, radius, 0, -radius));
+    region += QRegion(QRect(rect.left(), rect.top(), diameter, diameter), QRegion::Ellipse);
+    region += QRegion(QRect(rect.right() - diameter + 1, rect.top(), diameter, diameter),
+                      QRegion::Ellipse);
+    region += QRegion(QRect(rect.left(), rect.bottom() - diameter + 1, diameter, diameter),
+                      QRegion::Ellipse);
+    region += QRegion(QRect(rect.right() - diameter + 1, rect.bottom() - diameter + 1, diameter,
+                            diameter),
+                      QRegion::Ellipse);
+    return region;
+}
+
+QRegion RoundTopCornersRegion(const QRect& rect, int radius)
+{
+    const int diameter = 2 * radius;
+    QRegion region(rect.adjusted(0, radius, 0, 0));
+    region += QRegion(rect.adjusted(radius, 0, -radius, 0));
+    region += QRegion(QRect(rect.left(), rect.top(), diameter, diameter), QRegion::Ellipse);
+    region += QRegion(QRect(rect.right() - diameter + 1, rect.top(), diameter, diameter),
+                      QRegion::Ellipse);
+    return region;
+}
+
+QPixmap LoadCachedPixmap(const QString& path)
+{
+    QPixmap pixmap;
+    if (QPixmapCache::find(path, &pixmap))
+        return pixmap;
+    const QImage image(path);
+    pixmap = QPixmap::fromImage(image, Qt::OrderedDither | Qt::OrderedAlphaDither);
+    if (!pixmap.isNull())
+        QPixmapCache::insert(path, pixmap);
+    return pixmap;
+}
+
+void SetTextCodec(QTextCodec* codec)
+{
+    g_textCodec = codec;
+    g_textCodecSet = true;
+}
+
+QTextCodec* TextCodec()
+{
+    if (!g_textCodecSet) {
+        g_textCodec = QTextCodec::codecForName("System");
+        g_textCodecSet = true;
+    }
+    return g_textCodec;
+}
+
+QByteArray ToByteArray(const QString& text)
+{
+    QTextCodec* codec = TextCodec();
+    return codec != nullptr ? codec->fromUnicode(text) : text.toLocal8Bit();
+}
+
+QString ToQString(const char* text)
+{
+    QTextCodec* codec = TextCodec();
+    return codec != nullptr ? codec->toUnicode(text) : QString(text);
+}
+
+std::string ToStdString(const QString& text)
+{
+    QTextCodec* codec = TextCodec();
+    return codec != nullptr ? codec->fromUnicode(text).toStdString() : text.toStdString();
+}
+
+void SetClientLocale(const QLocale& locale)
+{
+    delete g_clientLocale;
+    g_clientLocale = new QLocale(locale);
+}
+
+QLocale ClientLocale()
+{
+    return g_clientLocale != nullptr ? *g_clientLocale : QLocale();
+}
+
+void SetVolumeProvider(VolumeProvider provider)
+{
+    g_volumeProvider = provider;
+}
+
+unsigned short CurrentVolume()
+{
+    return g_volumeProvider != nullptr ? g_volumeProvider() : 0;
+}
+
+} // namespace UiToolkit

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLocale>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+
+#include <string>
+
+class QTextCodec;
+
+// Small services the toolkit needs from the core runtime and the UI services
+// (screen clamp, rounded masks, cached images, codec conversion, the client's
+// locale). Kept under their own namespace so that they never clash with the
+// core runtime's functions of the same purpose.
+namespace UiToolkit {
+
+QPoint ClampToScreen(const QPoint& point);
+QRegion GetRoundRectRegion(const QRect& rect, int radius);
+QRegion RoundTopCornersRegion(const QRect& rect, int radius);
+QPixmap LoadCachedPixmap(const QString& path);
+
+// The client's locale text codec ("System" unless the client sets another one).
+void SetTextCodec(QTextCodec* codec);
+QTextCodec* TextCodec();
+QByteArray ToByteArray(const QString& text);
+QString ToQString(const char* text);
+std::string ToStdString(const QString& text);
+
+// The locale of the client's current language; the default locale until the
+// application shell sets it.
+void SetClientLocale(const QLocale& locale);
+QLocale ClientLocale();
+
+// The shared playback volume (0..65535) the volume control opens with; the
+// media engine installs the provider at start-up.
+using VolumeProvider = unsigned short (*)();
+void SetVolumeProvider(VolumeProvider provider);
+unsigned short CurrentVolume();
+
+} // namespace UiToolkit
