@@ -1,0 +1,136 @@
+#include "module/InfoMgr/DataProcess/AlarmLogDataProcess.h"
+
+#include "module/InfoMgr/DataProcess/DataProcessUtil.h"
+
+#include <new>
+
+namespace Vantic {
+
+namespace {
+
+void ReadRows(CSQLite3Recordset& recordset, std::vector<tagAlarmLogData>& result)
+{
+    try {
+        while (!recordset.IsEOF()) {
+            tagAlarmLogData data;
+            data.LSH = recordset.GetInt(0);
+            data.DeviceLSH = recordset.GetInt(1);
+            data.ChannelLSH = recordset.GetInt(2);
+            data.NVRLSH = recordset.GetInt(3);
+            data.DecoderLSH = recordset.GetInt(4);
+            data.HappenTime = recordset.GetDateTime(5);
+            data.LogType = recordset.GetInt(6);
+            CopyText(data.Content, recordset.GetString(7));
+            CopyText(data.Details, recordset.GetString(8));
+            data.CurrentUserLSH = recordset.GetInt(9);
+            CopyText(data.Comment, recordset.GetString(10));
+            data.IsSnapshot = recordset.GetInt(11) != 0;
+            data.SnapShotFileLSH = recordset.GetInt(12);
+            result.push_back(data);
+            recordset.MoveNext();
+        }
+    } catch (const std::bad_alloc&) {
+        LogDataError("[kd]CAlarmLogDataProcess::Select, vector exceeds the maximum limit, "
+                     "max size: %d, real size: %d",
+                     static_cast<int>(std::min<size_t>(result.max_size(), 0x7fffffff)),
+                     static_cast<int>(result.size()));
+    }
+}
+
+std::string RangeStart(SqlParams& params, std::int64_t begin, std::int64_t end)
+{
+    params.emplace_back(DateTimeText(begin));
+    params.emplace_back(DateTimeText(end));
+    return "SELECT * FROM TLog_Alarm WHERE (HappenTime >= ? AND HappenTime <= ?";
+}
+
+} // namespace
+
+bool CAlarmLogDataProcess::Insert(const tagAlarmLogData& data)
+{
+    return ExecNetSysSQL(
+        "INSERT INTO TLog_Alarm (DeviceLSH, ChannelLSH, NVRLSH, DecoderLSH, HappenTime, LogType, "
+        "Content, Details, CurrentUserLSH, Comment, IsSnapshot, SnapShotFileLSH) VALUES "
+        "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
+        {data.DeviceLSH, data.ChannelLSH, data.NVRLSH, data.DecoderLSH,
+         DateTimeText(data.HappenTime), data.LogType, FieldText(data.Content),
+         FieldText(data.Details), data.CurrentUserLSH, FieldText(data.Comment),
+         data.IsSnapshot ? 1 : 0, data.SnapShotFileLSH});
+}
+
+bool CAlarmLogDataProcess::UpdateComment(const char* comment, int deviceLSH, int channelLSH,
+                                         int nvrLSH, int decoderLSH, std::int64_t happenTime,
+                                         int logType, int currentUserLSH)
+{
+    return ExecNetSysSQL(
+        "UPDATE TLog_Alarm SET Comment = ? WHERE (DeviceLSH = ? AND ChannelLSH = ? AND "
+        "NVRLSH = ? AND DecoderLSH = ? AND HappenTime = ? AND LogType = ? AND "
+        "CurrentUserLSH = ?)",
+        {comment, deviceLSH, channelLSH, nvrLSH, decoderLSH, DateTimeText(happenTime), logType,
+         currentUserLSH});
+}
+
+void CAlarmLogDataProcess::Select(std::vector<tagAlarmLogData>& result, int logType,
+                                  int currentUserLSH, const std::vector<int>& devices,
+                                  const std::vector<int>& channels, std::int64_t begin,
+                                  std::int64_t end)
+{
+    result.clear();
+    if (devices.empty() || channels.empty())
+        return;
+    SqlParams params;
+    std::string sql = RangeStart(params, begin, end);
+    if (logType != -1) {
+        sql += " AND LogType = ?";
+        params.emplace_back(logType);
+    }
+    if (currentUserLSH != -1) {
+        sql += " AND CurrentUserLSH = ?";
+        params.emplace_back(currentUserLSH);
+    }
+    sql += " AND (1 = 0";
+    for (int device : devices) {
+        sql += " OR DeviceLSH = ?";
+        params.emplace_back(device);
+    }
+    sql += ") AND (ChannelLSH = -1";
+    for (int channel : channels) {
+        sql += " OR ChannelLSH = ?";
+        params.emplace_back(channel);
+    }
+    sql += "))";
+    CSQLite3Recordset recordset;
+    if (QueryNetSysSQL(sql, params, recordset))
+        ReadRows(recordset, result);
+}
+
+void CAlarmLogDataProcess::Select(std::vector<tagAlarmLogData>& result, int logType,
+                                  int currentUserLSH, std::int64_t begin, std::int64_t end)
+{
+    if (logType != -1 && logType != 8)
+        return;
+    SqlParams params;
+    std::string sql = RangeStart(params, begin, end);
+    sql += " AND DecoderLSH <> ?";
+    params.emplace_back(-1);
+    if (currentUserLSH != -1) {
+        sql += " AND CurrentUserLSH = ?";
+        params.emplace_back(currentUserLSH);
+    }
+    sql += ")";
+    CSQLite3Recordset recordset;
+    if (QueryNetSysSQL(sql, params, recordset))
+        ReadRows(recordset, result);
+}
+
+bool CAlarmLogDataProcess::DeleteBefore(std::int64_t time)
+{
+    return ExecNetSysSQL("DELETE FROM TLog_Alarm WHERE (HappenTime < ?);", {DateTimeText(time)});
+}
+
+bool CAlarmLogDataProcess::DeleteAll()
+{
+    return ExecNetSysSQL("DELETE FROM TLog_Alarm;");
+}
+
+} // namespace Vantic

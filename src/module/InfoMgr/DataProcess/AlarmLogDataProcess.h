@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Vantic {
+
+struct tagAlarmLogData
+{
+    int LSH = -1;
+    int DeviceLSH = -1;
+    int ChannelLSH = -1;
+    int NVRLSH = -1;
+    int DecoderLSH = -1;
+    std::int64_t HappenTime = 0;
+    int LogType = -1;
+    char Content[257] = {};
+    char Details[257] = {};
+    int CurrentUserLSH = -1;
+    char Comment[257] = {};
+    bool IsSnapshot = false;
+    int SnapShotFileLSH = -1;
+};
+
+// TLog_Alarm: alarms and exceptions received from devices, NVRs and decoders.
+class CAlarmLogDataProcess
+{
+public:
+    static bool Insert(const tagAlarmLogData& data);
+    static bool UpdateComment(const char* comment, int deviceLSH, int channelLSH, int nvrLSH,
+                              int decoderLSH, std::int64_t happenTime, int logType,
+                              int currentUserLSH);
+    // Alarms of the listed devices: device-level ones and those of the listed channels.
+    static void Select(std::vector<tagAlarmLogData>& result, int logType, int currentUserLSH,
+                       const std::vector<int>& devices, const std::vector<int>& channels,
+                       std::int64_t begin, std::int64_t end);
+    // Appends the decoders' alarms (logType -1 or 8 only).
+    static void Select(std::vector<tagAlarmLogData>& result, int logType, int currentUserLSH,
+                       std::int64_t begin, std::int64_t end);
+    static bool DeleteBefore(std::int64_t time);
+    static bool DeleteAll();
+};
+
+} // namespace Vantic

@@ -1,0 +1,254 @@
+#include "module/InfoMgr/DataProcess/DataBaseAccess.h"
+
+#include "module/InfoMgr/DataProcess/SQlite3Error.h"
+#include "module/Public/Error.h"
+#include "module/Public/ErrorMgr.h"
+
+#include "module/Public/Utilities/AppFolder.h"
+
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+namespace Vantic {
+
+namespace {
+
+const char* const g_netSysName = "NetSys.db";
+const char* const g_resourceSysName = "ResourceSys.db";
+
+struct DataBaseState
+{
+    std::mutex dirLock;
+    std::string dir;
+
+    std::mutex openLock;
+    std::unique_ptr<CSQLite3Database> pNetSys;
+    std::unique_ptr<CSQLite3Database> pResourceSys;
+
+    // Serialises statements on the shared connection; a batch holds it from
+    // begin to commit.
+    std::recursive_mutex statementLock;
+    int batchDepth = 0;
+    bool batchFailed = false;
+};
+
+DataBaseState& State()
+{
+    static DataBaseState s_state;
+    return s_state;
+}
+
+std::string DefaultDir()
+{
+    return GetApplicationFolder().toLocal8Bit().toStdString();
+}
+
+CSQLite3Database* OpenHeld(std::unique_ptr<CSQLite3Database>& holder, const char* fileName,
+                           bool netSys)
+{
+    DataBaseState& state = State();
+    std::lock_guard<std::mutex> guard(state.openLock);
+    if (holder)
+        return holder.get();
+    holder = std::make_unique<CSQLite3Database>();
+    try {
+        holder->Open(GetDataBaseDir() + fileName);
+        if (netSys) {
+            // WAL lets the log page read while the log writer commits batches.
+            holder->Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+        }
+    } catch (const CSQlite3Error& error) {
+        holder->Close();
+        throw CError(ERROR_LEVEL1_DATABASE, error.GetMessage(), error.GetCode());
+    }
+    return holder.get();
+}
+
+// Offers the failure to the error manager; true when a handler took it.
+bool OfferError(const CSQlite3Error& error)
+{
+    DataBaseState& state = State();
+    if (state.batchDepth > 0)
+        state.batchFailed = true;
+    CError databaseError(ERROR_LEVEL1_DATABASE, error.GetMessage(), error.GetCode());
+    if (CErrorMgr::GetInstance()->HandleError(&databaseError))
+        return false;
+    throw databaseError;
+}
+
+} // namespace
+
+void SetDataBaseDir(const std::string& dir)
+{
+    DataBaseState& state = State();
+    std::lock_guard<std::mutex> guard(state.dirLock);
+    state.dir = dir;
+    if (!state.dir.empty() && state.dir.back() != '/')
+        state.dir += '/';
+}
+
+std::string GetDataBaseDir()
+{
+    DataBaseState& state = State();
+    std::lock_guard<std::mutex> guard(state.dirLock);
+    if (state.dir.empty())
+        state.dir = DefaultDir();
+    return state.dir;
+}
+
+CSQLite3Database* GetNetSysDatabase()
+{
+    return OpenHeld(State().pNetSys, g_netSysName, true);
+}
+
+CSQLite3Database* GetResourceSysDatabase()
+{
+    return OpenHeld(State().pResourceSys, g_resourceSysName, false);
+}
+
+bool IsNetSysDatabaseOpen()
+{
+    DataBaseState& state = State();
+    std::lock_guard<std::mutex> guard(state.openLock);
+    return state.pNetSys && state.pNetSys->IsOpen();
+}
+
+void CloseDataBases()
+{
+    DataBaseState& state = State();
+    std::lock_guard<std::recursive_mutex> statementGuard(state.statementLock);
+    std::lock_guard<std::mutex> guard(state.openLock);
+    state.pNetSys.reset();
+    state.pResourceSys.reset();
+}
+
+bool ExecNetSysSQL(const std::string& sql, const SqlParams& params)
+{
+    CSQLite3Database* pDatabase = GetNetSysDatabase();
+    DataBaseState& state = State();
+    std::lock_guard<std::recursive_mutex> guard(state.statementLock);
+    try {
+        return pDatabase->Exec(sql, params);
+    } catch (const CSQlite3Error& error) {
+        return OfferError(error);
+    }
+}
+
+bool QueryNetSysSQL(const std::string& sql, CSQLite3Recordset& recordset)
+{
+    return QueryNetSysSQL(sql, SqlParams(), recordset);
+}
+
+bool QueryNetSysSQL(const std::string& sql, const SqlParams& params,
+                    CSQLite3Recordset& recordset)
+{
+    CSQLite3Database* pDatabase = GetNetSysDatabase();
+    DataBaseState& state = State();
+    std::lock_guard<std::recursive_mutex> guard(state.statementLock);
+    try {
+        return pDatabase->Query(sql, params, recordset);
+    } catch (const CSQlite3Error& error) {
+        recordset.Close();
+        return OfferError(error);
+    }
+}
+
+bool InsertNetSysRow(const std::string& sql, const SqlParams& params, const char* table,
+                     int& lsh)
+{
+    DataBaseState& state = State();
+    std::lock_guard<std::recursive_mutex> guard(state.statementLock);
+    if (!ExecNetSysSQL(sql, params))
+        return false;
+    CSQLite3Recordset recordset;
+    if (!QueryNetSysSQL(std::string("SELECT MAX(LSH) FROM ") + table + "; ", recordset)
+        || recordset.IsEOF()) {
+        return false;
+    }
+    lsh = recordset.GetInt(0);
+    return true;
+}
+
+void BeginTransaction()
+{
+    CSQLite3Database* pDatabase = GetNetSysDatabase();
+    DataBaseState& state = State();
+    state.statementLock.lock();
+    if (state.batchDepth++ > 0)
+        return;
+    state.batchFailed = false;
+    if (!pDatabase->BeginImmediate())
+        state.batchFailed = true;
+}
+
+bool CommitTransaction()
+{
+    CSQLite3Database* pDatabase = GetNetSysDatabase();
+    DataBaseState& state = State();
+    // Only the thread that began the batch may end it.
+    std::unique_lock<std::recursive_mutex> guard(state.statementLock, std::try_to_lock);
+    if (!guard.owns_lock() || state.batchDepth == 0)
+        return false;
+    bool committed = true;
+    if (--state.batchDepth == 0) {
+        if (state.batchFailed) {
+            try {
+                pDatabase->Exec("rollback");
+            } catch (const CSQlite3Error&) {
+                // Nothing to roll back: the failed begin left no transaction.
+            }
+            committed = false;
+        } else {
+            committed = pDatabase->Commit();
+            if (!committed) {
+                try {
+                    pDatabase->Exec("rollback");
+                } catch (const CSQlite3Error&) {
+                }
+            }
+        }
+        state.batchFailed = false;
+    }
+    state.statementLock.unlock();
+    return committed;
+}
+
+void MarkTransactionFailed()
+{
+    DataBaseState& state = State();
+    std::unique_lock<std::recursive_mutex> guard(state.statementLock, std::try_to_lock);
+    if (guard.owns_lock() && state.batchDepth > 0)
+        state.batchFailed = true;
+}
+
+std::string ReplaceAll(const std::string& text, const std::string& search,
+                       const std::string& replacement)
+{
+    if (search.empty())
+        return text;
+    std::string result = text;
+    size_t position = 0;
+    while ((position = result.find(search, position)) != std::string::npos) {
+        result.replace(position, search.size(), replacement);
+        position += replacement.size();
+    }
+    return result;
+}
+
+std::string IntToString(int value)
+{
+    std::ostringstream stream;
+    stream << value;
+    return stream.str();
+}
+
+std::string DoubleToString(double value)
+{
+    std::ostringstream stream;
+    stream << value;
+    return stream.str();
+}
+
+} // namespace Vantic

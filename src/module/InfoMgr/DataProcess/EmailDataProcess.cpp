@@ -1,0 +1,48 @@
+#include "module/InfoMgr/DataProcess/EmailDataProcess.h"
+
+#include "module/InfoMgr/DataProcess/DataProcessUtil.h"
+
+namespace Vantic {
+
+bool CEmailDataProcess::Select(tagEmailData& data)
+{
+    CSQLite3Recordset recordset;
+    if (!QueryNetSysSQL("SELECT * FROM TCFG_Email;", recordset) || recordset.IsEOF()) {
+        data = tagEmailData();
+        return false;
+    }
+    CopyText(data.SMTPAddr, recordset.GetString(0));
+    data.SMTPPort = static_cast<unsigned short>(recordset.GetInt(1));
+    CopyText(data.SMTPUserName, recordset.GetString(2));
+    ReadPassword(data.SMTPPwd, recordset.GetString(3), "CEmailDataProcess::Select");
+    CopyText(data.EmailFrom, recordset.GetString(4));
+    CopyText(data.EmailTo, recordset.GetString(5));
+    data.IsSSL = recordset.GetInt(6) != 0;
+    return true;
+}
+
+bool CEmailDataProcess::Save(const tagEmailData& data)
+{
+    std::string password;
+    if (!ProtectPassword(FieldText(data.SMTPPwd), password, "CEmailDataProcess::Save"))
+        return false;
+    const SqlParams params {FieldText(data.SMTPAddr),  data.SMTPPort,
+                            FieldText(data.SMTPUserName), password,
+                            FieldText(data.EmailFrom), FieldText(data.EmailTo),
+                            data.IsSSL};
+    tagEmailData current;
+    if (Select(current)) {
+        return ExecNetSysSQL("UPDATE TCfg_Email SET SMTPAddr = ?, SMTPPort = ?, "
+                             "SMTPUserName = ?, SMTPPwd = ?, EmailFrom = ?, EmailTo = ?, "
+                             "IsSSL = ?;",
+                             params);
+    }
+    return ExecNetSysSQL("INSERT INTO TCfg_Email VALUES (?, ?, ?, ?, ?, ?, ?); ", params);
+}
+
+bool CEmailDataProcess::DeleteAll()
+{
+    return ExecNetSysSQL("DELETE FROM TCFG_Email;");
+}
+
+} // namespace Vantic
