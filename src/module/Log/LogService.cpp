@@ -108,6 +108,7 @@ int LogService::OpenTarget(int target, const char* folder, unsigned int sizeLimi
         ZRT_MakeDir(path.substr(0, position).c_str());
     }
     m_bWrap = wrap != 0;
+    m_u32FileIndex = 0;
     m_bFileIndexChosen = false;
     m_bFileOn = true;
     return LOG_OK;
