@@ -1,0 +1,331 @@
+#include "module/InfoMgr/DataProcess/DataBaseMaintain.h"
+
+#include "module/InfoMgr/DataProcess/DBVersion.h"
+#include "module/InfoMgr/DataProcess/DataBaseAccess.h"
+#include "module/InfoMgr/DataProcess/DataBaseTools.h"
+#include "module/InfoMgr/DataProcess/SQLite3Database.h"
+#include "module/InfoMgr/DataProcess/SQLite3Recordset.h"
+#include "module/InfoMgr/DataProcess/SQlite3Error.h"
+#include "module/Log/Log.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace Vantic {
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("DataBase", text);
+}
+
+QString AppFolder()
+{
+    return QFile::decodeName(QByteArray::fromStdString(GetDataBaseDir()));
+}
+
+std::string Local(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+DBVersion NetSysVersionOf(const QString& path)
+{
+    return ReadNetSysVersion(Local(path));
+}
+
+DBVersion ResourceSysVersionOf(const QString& path)
+{
+    return ReadResourceSysVersion(Local(path));
+}
+
+void RemoveWithJournals(const QString& path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+// An unreadable maintained copy is of no use; it goes aside, not away.
+bool IsCopyWaiting(const QString& benchmark, const QString& maintained,
+                   DBVersion (*readVersion)(const QString&))
+{
+    const DBVersion benchmarkVersion = readVersion(benchmark);
+    const DBVersion maintainedVersion = readVersion(maintained);
+    if (!maintainedVersion.IsValid() && QFile::exists(maintained))
+        MoveAside(maintained);
+    return benchmarkVersion.IsValid() && benchmarkVersion == maintainedVersion;
+}
+
+bool Replace(const QString& maintained, const QString& live, QString& errorText)
+{
+    if (!QFile::exists(maintained) || !CopyDataBaseFile(maintained, live)) {
+        errorText = Tr("Failed to replace database, unable to copy database.");
+        return false;
+    }
+    RemoveWithJournals(maintained);
+    return true;
+}
+
+bool Upgrade(const QString& live, const QString& benchmark, const QString& maintained,
+             CDataBaseTools::enumTool tool, QString& errorText)
+{
+    RemoveWithJournals(maintained);
+    if (!QFile::copy(benchmark, maintained)) {
+        errorText = Tr("Failed to upgrade database, unable to copy database.");
+        return false;
+    }
+    QFile::setPermissions(maintained, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const int exitCode = CDataBaseTools::Run(
+        tool, {QStringLiteral("-update"), QStringLiteral("-level=1"), live, maintained});
+    if (exitCode != 1) {
+        errorText = Tr("Failed to upgrade database, error code:")
+                    + QStringLiteral(" %1").arg(exitCode);
+        RemoveWithJournals(maintained);
+        return false;
+    }
+    // The live file goes only once its replacement is there; a failed copy
+    // leaves the maintained copy for the next start.
+    if (!CopyDataBaseFile(maintained, live)) {
+        errorText = Tr("Failed to upgrade database, unable to copy database.");
+        return false;
+    }
+    RemoveWithJournals(maintained);
+    return true;
+}
+
+bool NeedsUpgrade(const QString& live, const QString& benchmark,
+                  DBVersion (*readVersion)(const QString&))
+{
+    const DBVersion benchmarkVersion = readVersion(benchmark);
+    const DBVersion liveVersion = readVersion(live);
+    return benchmarkVersion.IsValid() && liveVersion.IsValid() && liveVersion < benchmarkVersion;
+}
+
+bool IntegrityOk(const QString& path)
+{
+    try {
+        CSQLite3Database database;
+        database.Open(Local(path), CSQLite3Database::OpenReadOnly);
+        CSQLite3Recordset recordset;
+        database.Query("PRAGMA integrity_check", recordset);
+        return !recordset.IsEOF() && recordset.GetString(0) == "ok";
+    } catch (const CSQlite3Error&) {
+        return false;
+    }
+}
+
+// Dumps the damaged database as SQL: ".dump" first, ".recover" when the dump
+// could not finish.
+bool DumpDataBase(const QString& shell, const QString& source, const QString& dumpPath)
+{
+    for (const char* command : {".dump", ".recover"}) {
+        QFile::remove(dumpPath);
+        const int exitCode = CDataBaseTools::RunProgram(
+            shell, {QStringLiteral("-readonly"), source, QString::fromLatin1(command)}, QString(),
+            dumpPath);
+        QFile dump(dumpPath);
+        if (exitCode != 0 || !dump.open(QIODevice::ReadOnly))
+            continue;
+        const qint64 sizeBytes = dump.size();
+        dump.seek(std::max<qint64>(0, sizeBytes - 64));
+        // A dump that hit damage ends with a rollback instead of the commit.
+        if (dump.readAll().trimmed().endsWith("COMMIT;"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString NetSysPath()
+{
+    return AppFolder() + QStringLiteral("NetSys.db");
+}
+
+QString ResourceSysPath()
+{
+    return AppFolder() + QStringLiteral("ResourceSys.db");
+}
+
+QString NetSysBenchmarkPath()
+{
+    return AppFolder() + QStringLiteral("maintain/NetSys.db.benchmark");
+}
+
+QString ResourceSysBenchmarkPath()
+{
+    return AppFolder() + QStringLiteral("maintain/ResourceSys.db.benchmark");
+}
+
+QString NetSysMaintainedPath()
+{
+    return AppFolder() + QStringLiteral("maintain/NetSys.db");
+}
+
+QString ResourceSysMaintainedPath()
+{
+    return AppFolder() + QStringLiteral("maintain/ResourceSys.db");
+}
+
+bool MoveAside(const QString& path)
+{
+    const QString aside =
+        path + QLatin1Char('.')
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"))
+        + QStringLiteral(".bad");
+    if (!QFile::rename(path, aside))
+        return false;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const QString journal = path + QLatin1String(suffix);
+        if (QFile::exists(journal))
+            QFile::rename(journal, aside + QLatin1String(suffix));
+    }
+    VANTIC_LOG(LOG_LEVEL_ERR, "[kd][MoveAside]Unusable database moved to %s",
+               QFile::encodeName(aside).constData());
+    return true;
+}
+
+bool CopyDataBaseFile(const QString& source, const QString& target)
+{
+    const QString staging = target + QStringLiteral(".new");
+    QFile::remove(staging);
+    if (!QFile::copy(source, staging))
+        return false;
+    QFile::setPermissions(staging, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    RemoveWithJournals(target);
+    if (!QFile::rename(staging, target)) {
+        QFile::remove(staging);
+        return false;
+    }
+    return true;
+}
+
+enumNetSysState CheckNetSys()
+{
+    enumDBFileState state = DBFileReadable;
+    const DBVersion version = ReadNetSysVersion(Local(NetSysPath()), state);
+    switch (state) {
+    case DBFileMissing:
+        return NetSysMissing;
+    case DBFileBusy:
+        return NetSysBusy;
+    case DBFileCorrupt:
+        return NetSysCorrupt;
+    case DBFileNotDatabase:
+        MoveAside(NetSysPath());
+        return NetSysMissing;
+    case DBFileReadable:
+        break;
+    }
+    if (!version.IsValid()) {
+        MoveAside(NetSysPath());
+        return NetSysMissing;
+    }
+    return NetSysUsable;
+}
+
+bool IsNetSysUsable()
+{
+    return CheckNetSys() == NetSysUsable;
+}
+
+bool IsNetSysWritable()
+{
+    return ::access(QFile::encodeName(NetSysPath()).constData(), W_OK) == 0;
+}
+
+bool IsNetSysCopyWaiting()
+{
+    return IsCopyWaiting(NetSysBenchmarkPath(), NetSysMaintainedPath(), NetSysVersionOf);
+}
+
+bool ReplaceNetSys(QString& errorText)
+{
+    return Replace(NetSysMaintainedPath(), NetSysPath(), errorText);
+}
+
+bool CopyNetSysBenchmark(QString& errorText)
+{
+    if (!NetSysVersionOf(NetSysBenchmarkPath()).IsValid()) {
+        errorText = Tr("Failed to copy benchmark database, benchmark database is not existed.");
+        return false;
+    }
+    if (!CopyDataBaseFile(NetSysBenchmarkPath(), NetSysPath())) {
+        errorText = Tr("Failed to copy benchmark database, unable to copy database.");
+        return false;
+    }
+    return true;
+}
+
+bool NetSysNeedsUpgrade()
+{
+    return NeedsUpgrade(NetSysPath(), NetSysBenchmarkPath(), NetSysVersionOf);
+}
+
+bool UpgradeNetSys(QString& errorText)
+{
+    return Upgrade(NetSysPath(), NetSysBenchmarkPath(), NetSysMaintainedPath(),
+                   CDataBaseTools::ConfigTool, errorText);
+}
+
+bool RepairNetSys(QString& errorText)
+{
+    const QString shell = CDataBaseTools::GetSQLiteShellPath();
+    if (shell.isEmpty()) {
+        errorText = Tr("Requires the application to repair a database.");
+        return false;
+    }
+    const QString dumpPath = NetSysPath() + QStringLiteral(".repair.sql");
+    const QString rebuiltPath = NetSysPath() + QStringLiteral(".repair.bak");
+    const bool dumped = DumpDataBase(shell, NetSysPath(), dumpPath);
+    RemoveWithJournals(rebuiltPath);
+    const bool rebuilt =
+        dumped
+        && CDataBaseTools::RunProgram(shell, {QStringLiteral("-bail"), rebuiltPath}, dumpPath)
+               == 0;
+    QFile::remove(dumpPath);
+    if (!rebuilt || !IntegrityOk(rebuiltPath)
+        || !NetSysVersionOf(rebuiltPath).IsValid()) {
+        RemoveWithJournals(rebuiltPath);
+        errorText = Tr("The database could not be repaired, please restore it from a backup.");
+        return false;
+    }
+    // The next start puts the rebuilt file in place of the damaged one.
+    if (!CopyDataBaseFile(rebuiltPath, NetSysMaintainedPath())) {
+        errorText = Tr("Failed to replace database, unable to copy database.");
+        return false;
+    }
+    RemoveWithJournals(rebuiltPath);
+    return true;
+}
+
+bool IsResourceSysCopyWaiting()
+{
+    return IsCopyWaiting(ResourceSysBenchmarkPath(), ResourceSysMaintainedPath(),
+                         ResourceSysVersionOf);
+}
+
+bool ReplaceResourceSys(QString& errorText)
+{
+    return Replace(ResourceSysMaintainedPath(), ResourceSysPath(), errorText);
+}
+
+bool ResourceSysNeedsUpgrade()
+{
+    return NeedsUpgrade(ResourceSysPath(), ResourceSysBenchmarkPath(), ResourceSysVersionOf);
+}
+
+bool UpgradeResourceSys(QString& errorText)
+{
+    return Upgrade(ResourceSysPath(), ResourceSysBenchmarkPath(), ResourceSysMaintainedPath(),
+                   CDataBaseTools::ResourceTool, errorText);
+}
+
+} // namespace Vantic
