@@ -1,0 +1,62 @@
+#include "ui/Public/Calendar/DateTimeEdit.h"
+
+#include "ui/Public/Calendar/ComplexCalendarTimePopup.h"
+
+#include <QLineEdit>
+
+CDateTimeEdit::CDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent)
+{
+    Init();
+}
+
+CDateTimeEdit::CDateTimeEdit(const QDateTime& dateTime, QWidget* parent)
+    : QDateTimeEdit(dateTime, parent)
+{
+    Init();
+}
+
+CDateTimeEdit::CDateTimeEdit(QDate date, QWidget* parent) : QDateTimeEdit(date, parent)
+{
+    Init();
+}
+
+CDateTimeEdit::CDateTimeEdit(QTime time, QWidget* parent) : QDateTimeEdit(time, parent)
+{
+    Init();
+}
+
+void CDateTimeEdit::Init()
+{
+    m_pPopup = nullptr;
+    setCalendarPopup(true);
+    setDisplayFormat("yyyy-MM-dd hh:mm:ss");
+    setDate(QDate::currentDate());
+}
+
+void CDateTimeEdit::SetCalendarPopup(bool enable)
+{
+    Q_UNUSED(enable);
+    setCalendarPopup(true);
+}
+
+void CDateTimeEdit::ShowPopup()
+{
+    if (calendarPopup())
+        lineEdit()->setCursorPosition(0);
+    if (m_pPopup == nullptr) {
+        m_pPopup = new CComplexCalendarTimePopup(this);
+        connect(m_pPopup, &CComplexCalendarTimePopup::SignalNewDateSelected, this,
+                &QDateTimeEdit::setDateTime);
+    }
+    m_pPopup->SetDateRange(minimumDate(), maximumDate());
+    m_pPopup->SetDateTime(dateTime());
+    const QRect anchor(mapToGlobal(QPoint(0, 0)), size());
+    m_pPopup->move(CalcPopupGeometry(anchor, m_pPopup).topLeft());
+    m_pPopup->show();
+}
+
+void CDateTimeEdit::mousePressEvent(QMouseEvent* event)
+{
+    Q_UNUSED(event);
+    ShowPopup();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHeaderView>
+#include <QPointer>
+
+// The header of CTableView, with a tri-state check box in section 0 that
+// follows column 0 of the top-level rows.
+class CHeaderView : public QHeaderView
+{
+    Q_OBJECT
+public:
+    CHeaderView(Qt::Orientation orientation, QWidget* parentView);
+
+    void SetCheckRowsOnClick(bool checkRows) { m_checkRowsOnClick = checkRows; }
+    void setModel(QAbstractItemModel* model) override;
+    QRect CheckBoxRect() const { return m_checkBoxRect; }
+
+signals:
+    void SignalCheckStateChanged(int state);
+    void SignalHeadClicked(int state);
+
+public slots:
+    void OnDataChanged(const QModelIndex& index);
+    void OnUpdateCheckState();
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QVariant HeaderCheckState() const;
+    void ConnectDataChanged(QAbstractItemModel* model);
+
+    mutable QRect m_checkBoxRect;
+    QWidget* m_pParentView = nullptr;
+    bool m_checkRowsOnClick = true;
+    QMetaObject::Connection m_dataChangedConnection;
+    QMetaObject::Connection m_rowsRemovedConnection;
+    QMetaObject::Connection m_rowsInsertedConnection;
+};

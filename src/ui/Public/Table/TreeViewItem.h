@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QVariant>
+
+#include <vector>
+
+#include "ui/Public/Table/UserDataInterface.h"
+
+// One node of CTreeViewModel. Worker threads may build and fill nodes that no
+// model holds yet; only the GUI thread inserts them.
+class CTreeViewItem
+{
+public:
+    explicit CTreeViewItem(CTreeViewItem* parent = nullptr);
+    virtual ~CTreeViewItem();
+
+    CTreeViewItem* Child(int row) const;
+    int ChildCount() const { return int(m_children.size()); }
+    int Row() const;
+    int ColumnCount() const { return int(m_headerTexts.size()); }
+    CTreeViewItem* Parent() const { return m_parentItem; }
+    void SetParent(CTreeViewItem* parent) { m_parentItem = parent; }
+
+    QVariant GetData(int column, int role) const;
+    bool SetData(int column, int role, const QVariant& value);
+    Qt::ItemFlags GetFlags(int column) const;
+    void SetFlags(int column, Qt::ItemFlags flags);
+    void SetFlag(int column, Qt::ItemFlag flag, bool on);
+    void SetEnabled(int column, bool on);
+    QVariant GetHeaderData(int column, int role) const;
+    bool SetHeaderData(int column, int role, const QVariant& value);
+    bool InsertColumns(int position, int count);
+    bool RemoveColumns(int position, int count);
+    bool InsertChildren(int position, int count);
+    bool InsertChild(int position, CTreeViewItem* item);
+    bool InsertChildList(int position, const QList<CTreeViewItem*>& items);
+    bool RemoveChildren(int position, int count);
+    int CellDataCount() const { return int(m_cellData.size()); }
+
+    static Qt::ItemFlags DefaultFlags();
+
+private:
+    QList<CTreeViewItem*> m_children;
+    std::vector<QVariant> m_headerTexts;
+    std::vector<QVariant> m_headerChecks;
+    CTreeViewItem* m_parentItem = nullptr;
+    std::vector<std::vector<RoleValue>> m_cellData;
+};
