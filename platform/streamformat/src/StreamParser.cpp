@@ -31,6 +31,7 @@ StreamParser::StreamParser() = default;
 void StreamParser::SetHeader(const StreamHeader& header)
 {
     m_header = header;
+    m_givenHeader = header;
     m_hasHeader = true;
     m_headerGiven = true;
 }
@@ -50,8 +51,8 @@ void StreamParser::Reset()
     m_lastPts = 0;
     m_ready.clear();
     m_headerDecided = false;
-    if (!m_headerGiven)
-        m_hasHeader = false;
+    m_hasHeader = m_headerGiven;
+    m_header = m_headerGiven ? m_givenHeader : StreamHeader();
 }
 
 void StreamParser::Input(const std::uint8_t* data, std::size_t sizeBytes)
@@ -98,10 +99,9 @@ void StreamParser::Parse(bool endOfInput)
                 return;
             StreamHeader header;
             if (DecodeHeader(m_buffer.data(), available, &header)) {
-                if (!m_headerGiven) {
-                    m_header = header;
-                    m_hasHeader = true;
-                }
+                // The data's own header wins over one given apart.
+                m_header = header;
+                m_hasHeader = true;
                 m_bufferStart = kHeaderSize;
             }
             m_headerDecided = true;
@@ -121,8 +121,24 @@ void StreamParser::Parse(bool endOfInput)
                 m_inSync = false;
                 MarkLoss();
             }
-            const void* found = std::memchr(data + at, kSync, size - at);
-            at = found ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - data) : size;
+            if (data[at] == 'V' && size - at >= 4 && std::memcmp(data + at, "VNTS", 4) == 0) {
+                // A stream header inside the data: a new stream with its own time base follows.
+                if (size - at < kHeaderSize && !endOfInput)
+                    break;
+                StreamHeader header;
+                if (DecodeHeader(data + at, size - at, &header)) {
+                    m_header = header;
+                    m_hasHeader = true;
+                    m_havePts = false;
+                    at += kHeaderSize;
+                    continue;
+                }
+            } else if (data[at] == 'V' && size - at < 4 && !endOfInput) {
+                break;
+            }
+            ++at;
+            while (at < size && data[at] != kSync && data[at] != 'V')
+                ++at;
             continue;
         }
         if (at + kTsPacketSize > size) {

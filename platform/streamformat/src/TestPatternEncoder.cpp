@@ -86,8 +86,9 @@ bool TestPatternEncoder::Private::Open()
         return false;
     }
     // The encoder's statistics would flood the log of every session.
-    if (av_log_get_level() == AV_LOG_INFO)
-        av_log_set_level(AV_LOG_ERROR);
+    // (Unless someone asked for more than the default.)
+    if (av_log_get_level() <= AV_LOG_INFO)
+        av_log_set_level(AV_LOG_FATAL);
     const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
     if (codec == nullptr) {
         error = "libx264 encoder not available";

@@ -265,3 +265,26 @@ TEST(StreamFormat, FileWithHeaderOpensInFfprobe)
     EXPECT_EQ(output, QStringLiteral("h264,640,360,25"))
         << probe.readAllStandardError().toStdString();
 }
+
+TEST(StreamFormat, AHeaderInsideTheDataStartsANewTimeBase)
+{
+    const Recording first = MakeRecording(352, 288, 3, 10);
+    Recording second = MakeRecording(352, 288, 3, 10);
+    // The same frames muxed again under a base one hour later.
+    StreamHeader later = second.header;
+    later.baseTimeMs += 3600 * 1000;
+    StreamMuxer muxer(later);
+    std::vector<std::uint8_t> bytes = first.bytes;
+    const std::vector<std::uint8_t> header = muxer.HeaderBytes();
+    bytes.insert(bytes.end(), header.begin(), header.end());
+    for (const EncodedFrame& frame : second.frames)
+        muxer.WriteVideo(frame.data.data(), frame.data.size(), frame.keyFrame,
+                         frame.frameTimeMs + 3600 * 1000, &bytes);
+    std::mt19937 random(5);
+    const std::vector<AccessUnit> units = ParseAll(bytes, &random, 50);
+    ASSERT_EQ(units.size(), 6u);
+    EXPECT_EQ(units[2].frameTimeMs, kBaseTimeMs + 1080);
+    EXPECT_EQ(units[3].frameTimeMs, kBaseTimeMs + 1000 + 3600 * 1000);
+    EXPECT_EQ(units[3].pts, 1000u * 90);
+    EXPECT_TRUE(units[3].afterGap);
+}

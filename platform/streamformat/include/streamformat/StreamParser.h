@@ -2,6 +2,9 @@
 // in chunks of any size. Yields whole video and audio frames (access units) with their
 // key-frame flag, unwrapped PTS and absolute local time.
 //
+// A stream header met inside the data starts a new stream: its time base applies from
+// there on (a recording continued from another session).
+//
 // Damaged input never stops the parser: garbage is skipped until two sync bytes 188 bytes
 // apart are found again; a frame that lost packets (continuity counter jump, resync,
 // malformed PES header) is dropped and the next frame carries afterGap, so a decoder knows
@@ -38,7 +41,8 @@ public:
 
     StreamParser();
 
-    // Uses a header given apart from the data (the data then need not start with one).
+    // Uses a header given apart from the data (the data then need not start with one; a
+    // header in the data replaces it).
     void SetHeader(const StreamHeader& header);
     bool HasHeader() const { return m_hasHeader; }
     const StreamHeader& Header() const { return m_header; }
@@ -73,6 +77,7 @@ private:
     void MarkLoss();
 
     StreamHeader m_header;
+    StreamHeader m_givenHeader;
     bool m_hasHeader = false;
     bool m_headerGiven = false;
     bool m_headerDecided = false;

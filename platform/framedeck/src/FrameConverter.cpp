@@ -1,0 +1,147 @@
+#include "FrameConverter.h"
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstring>
+
+namespace framedeck {
+
+namespace {
+
+bool IsYuv420(int format)
+{
+    return format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P;
+}
+
+void CopyPlane(char* out, const std::uint8_t* in, int stride, int width, int height)
+{
+    for (int row = 0; row < height; ++row)
+        std::memcpy(out + static_cast<std::size_t>(row) * width, in + static_cast<std::ptrdiff_t>(row) * stride,
+                    static_cast<std::size_t>(width));
+}
+
+} // namespace
+
+FrameConverter::~FrameConverter()
+{
+    sws_freeContext(m_pToImage);
+    sws_freeContext(m_pToYuv);
+}
+
+const std::vector<char>* FrameConverter::ToYv12(const AVFrame* frame)
+{
+    const int width = frame->width;
+    const int height = frame->height;
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    const int chromaWidth = (width + 1) / 2;
+    const int chromaHeight = (height + 1) / 2;
+    const std::size_t lumaBytes = static_cast<std::size_t>(width) * height;
+    const std::size_t chromaBytes = static_cast<std::size_t>(chromaWidth) * chromaHeight;
+    m_yv12.resize(lumaBytes + 2 * chromaBytes);
+    const std::uint8_t* planes[3] = {frame->data[0], frame->data[1], frame->data[2]};
+    int strides[3] = {frame->linesize[0], frame->linesize[1], frame->linesize[2]};
+    if (!IsYuv420(frame->format)) {
+        m_pToYuv = sws_getCachedContext(m_pToYuv, width, height, static_cast<AVPixelFormat>(frame->format),
+                                        width, height, AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR,
+                                        nullptr, nullptr, nullptr);
+        if (m_pToYuv == nullptr)
+            return nullptr;
+        m_yuvScratch.resize(lumaBytes + 2 * chromaBytes);
+        std::uint8_t* out[4] = {m_yuvScratch.data(), m_yuvScratch.data() + lumaBytes,
+                                m_yuvScratch.data() + lumaBytes + chromaBytes, nullptr};
+        int outStrides[4] = {width, chromaWidth, chromaWidth, 0};
+        sws_scale(m_pToYuv, frame->data, frame->linesize, 0, height, out, outStrides);
+        for (int i = 0; i < 3; ++i) {
+            planes[i] = out[i];
+            strides[i] = outStrides[i];
+        }
+    }
+    CopyPlane(m_yv12.data(), planes[0], strides[0], width, height);
+    CopyPlane(m_yv12.data() + lumaBytes, planes[2], strides[2], chromaWidth, chromaHeight);
+    CopyPlane(m_yv12.data() + lumaBytes + chromaBytes, planes[1], strides[1], chromaWidth, chromaHeight);
+    return &m_yv12;
+}
+
+QImage FrameConverter::ToImage(const AVFrame* frame, const RNDR_RECT* region, const QSize& size)
+{
+    if (size.isEmpty() || frame->width <= 0 || frame->height <= 0)
+        return QImage();
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame->format));
+    if (desc == nullptr)
+        return QImage();
+    int left = 0;
+    int top = 0;
+    int right = frame->width;
+    int bottom = frame->height;
+    const bool planarYuv = (desc->flags & AV_PIX_FMT_FLAG_PLANAR) && !(desc->flags & AV_PIX_FMT_FLAG_RGB)
+        && desc->nb_components >= 3;
+    if (region != nullptr && planarYuv) {
+        // Chroma planes are subsampled: the crop starts on a chroma sample.
+        const int alignX = 1 << desc->log2_chroma_w;
+        const int alignY = 1 << desc->log2_chroma_h;
+        left = std::clamp(region->left, 0, frame->width - 1) / alignX * alignX;
+        top = std::clamp(region->top, 0, frame->height - 1) / alignY * alignY;
+        right = std::clamp(region->right, left + 1, frame->width);
+        bottom = std::clamp(region->bottom, top + 1, frame->height);
+    }
+    const int sourceWidth = right - left;
+    const int sourceHeight = bottom - top;
+    m_pToImage = sws_getCachedContext(m_pToImage, sourceWidth, sourceHeight,
+                                      static_cast<AVPixelFormat>(frame->format), size.width(),
+                                      size.height(), AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr,
+                                      nullptr, nullptr);
+    if (m_pToImage == nullptr)
+        return QImage();
+    const std::uint8_t* source[4] = {frame->data[0], frame->data[1], frame->data[2], frame->data[3]};
+    if (left > 0 || top > 0) {
+        for (int plane = 0; plane < 3; ++plane) {
+            const int shiftX = plane == 0 ? 0 : desc->log2_chroma_w;
+            const int shiftY = plane == 0 ? 0 : desc->log2_chroma_h;
+            source[plane] += static_cast<std::ptrdiff_t>(top >> shiftY) * frame->linesize[plane]
+                + (left >> shiftX);
+        }
+    }
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    std::uint8_t* out[4] = {image.bits(), nullptr, nullptr, nullptr};
+    const int outStrides[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
+    sws_scale(m_pToImage, source, frame->linesize, 0, sourceHeight, out, outStrides);
+    return image;
+}
+
+QImage FrameConverter::Yv12ToImage(const char* buffer, int sizeBytes, int width, int height)
+{
+    if (buffer == nullptr || width <= 0 || height <= 0 || width > 16384 || height > 16384)
+        return QImage();
+    const int chromaWidth = (width + 1) / 2;
+    const int chromaHeight = (height + 1) / 2;
+    const std::int64_t lumaBytes = static_cast<std::int64_t>(width) * height;
+    const std::int64_t chromaBytes = static_cast<std::int64_t>(chromaWidth) * chromaHeight;
+    if (sizeBytes < 0 || static_cast<std::int64_t>(sizeBytes) < lumaBytes + 2 * chromaBytes)
+        return QImage();
+    SwsContext* context = sws_getContext(width, height, AV_PIX_FMT_YUV420P, width, height,
+                                         AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr, nullptr);
+    if (context == nullptr)
+        return QImage();
+    const auto* base = reinterpret_cast<const std::uint8_t*>(buffer);
+    const std::uint8_t* source[4] = {base, base + lumaBytes + chromaBytes, base + lumaBytes, nullptr};
+    const int strides[4] = {width, chromaWidth, chromaWidth, 0};
+    QImage image(width, height, QImage::Format_RGB32);
+    if (!image.isNull()) {
+        std::uint8_t* out[4] = {image.bits(), nullptr, nullptr, nullptr};
+        const int outStrides[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
+        sws_scale(context, source, strides, 0, height, out, outStrides);
+    }
+    sws_freeContext(context);
+    return image;
+}
+
+} // namespace framedeck

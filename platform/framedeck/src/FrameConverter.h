@@ -1,0 +1,39 @@
+// Picture conversions of the decoding thread: the display callback's YV12 buffer and the
+// scaled, cropped RGB image for the render target.
+#pragma once
+
+#include "framedeck/Framedeck.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <vector>
+
+struct AVFrame;
+struct SwsContext;
+
+namespace framedeck {
+
+class FrameConverter {
+public:
+    FrameConverter() = default;
+    ~FrameConverter();
+    FrameConverter(const FrameConverter&) = delete;
+    FrameConverter& operator=(const FrameConverter&) = delete;
+
+    // Y plane, then V, then U, without padding. Null when the frame cannot be converted.
+    const std::vector<char>* ToYv12(const AVFrame* frame);
+    // The region (whole picture when null) scaled to size.
+    QImage ToImage(const AVFrame* frame, const RNDR_RECT* region, const QSize& size);
+
+    // A YV12 buffer as an RGB image; null image when the buffer is too small.
+    static QImage Yv12ToImage(const char* buffer, int sizeBytes, int width, int height);
+
+private:
+    SwsContext* m_pToImage = nullptr;
+    SwsContext* m_pToYuv = nullptr;
+    std::vector<char> m_yv12;
+    std::vector<std::uint8_t> m_yuvScratch;
+};
+
+} // namespace framedeck

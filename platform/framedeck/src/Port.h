@@ -1,0 +1,148 @@
+// One port: a decoder with its source buffer or file, its decoding thread and its renderer.
+#pragma once
+
+#include "framedeck/Framedeck.h"
+#include "streamformat/StreamHeader.h"
+
+#include <QSize>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct AVFrame;
+
+namespace framedeck {
+
+class RenderSink;
+class Decoder;
+
+class Port {
+public:
+    explicit Port(int number);
+    ~Port();
+    Port(const Port&) = delete;
+    Port& operator=(const Port&) = delete;
+
+    int Number() const { return m_number; }
+    std::uint32_t LastError() const;
+    // False and error when called on this port's own thread (from one of its callbacks).
+    bool NotFromCallback();
+    // Ends everything before the port is freed.
+    void Shutdown();
+
+    bool SetStreamOpenMode(std::uint32_t mode);
+    bool OpenStream(const std::uint8_t* header, std::uint32_t headerSize, std::uint32_t bufferSize);
+    bool InputData(const std::uint8_t* data, std::uint32_t sizeBytes);
+    std::uint32_t SourceBufferRemain();
+    bool ResetSourceBuffer();
+    bool CloseStream();
+
+    bool OpenFile(const char* path);
+    bool SetFileEndCallback(RNDR_FileEndCallback callback, void* user);
+    bool GetFileTimeEx(std::uint32_t* start, std::uint32_t* end, std::uint32_t* lengthMs);
+    std::uint32_t GetFileTime();
+    float GetPlayPos();
+    bool SetPlayPos(float position);
+    bool CloseFile();
+
+    bool Play(WId window);
+    bool Stop();
+    bool SetDisplayBuf(std::uint32_t frames);
+    bool SetDisplayCallback(RNDR_DisplayCallback callback);
+    bool RegisterDrawFun(RNDR_DrawCallback callback, void* user);
+    bool SetDisplayRegion(const RNDR_RECT* rect);
+    bool GetPictureSize(int* width, int* height);
+    bool RefreshPlay();
+
+    bool Pause(bool pause);
+    bool Fast();
+    bool Slow();
+    bool OneByOne();
+    bool ThrowBFrames(std::uint32_t count);
+    std::uint32_t PlayedTime();
+    std::uint32_t SpecialData();
+
+    bool PlaySound();
+    bool SetVolume(std::uint16_t volume);
+
+    // For measurements: the render sink of the port (created at the first RNDR_Play).
+    std::shared_ptr<RenderSink> Sink();
+
+private:
+    enum class Source { None, Stream, File };
+    struct Shown;
+
+    bool Fail(std::uint32_t error);
+    bool Succeed();
+    void StartThread();
+    void StopThread(std::unique_lock<std::mutex>* lock);
+    void WaitForCallbacks(std::unique_lock<std::mutex>* lock);
+    void InvalidateClock() { m_clockValid = false; }
+    void Run();
+
+    const int m_number;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_callbackDone;
+    std::uint32_t m_lastError = RNDR_ERR_NONE;
+
+    // Source.
+    Source m_source = Source::None;
+    std::uint32_t m_openMode = RNDR_STREAM_REALTIME;
+    bool m_fileMode = false; // pace frames by their times
+    streamformat::StreamHeader m_header;
+    bool m_hasHeader = false;
+    std::vector<std::uint8_t> m_buffer;
+    std::size_t m_readAt = 0;
+    std::size_t m_capacity = 0;
+    std::FILE* m_file = nullptr;
+    std::string m_path;
+    std::int64_t m_fileStartMs = -1;
+    std::int64_t m_fileEndMs = -1;
+    bool m_fileEnded = false;
+
+    // Requests to the thread.
+    bool m_quit = false;
+    bool m_resetRequested = false;
+    bool m_seekRequested = false;
+    float m_seekPosition = 0.0F;
+
+    // Play state.
+    bool m_playing = false;
+    bool m_paused = false;
+    bool m_stepping = false;
+    int m_stepRequests = 0;
+    int m_speedLevel = 0;
+    std::uint32_t m_throwBFrames = 0;
+    std::uint32_t m_displayBuffers = 15;
+    bool m_clockValid = false;
+    std::chrono::steady_clock::time_point m_clockWall;
+    std::uint64_t m_clockPts = 0;
+
+    // What was shown.
+    std::int64_t m_firstFrameMs = -1;
+    std::int64_t m_lastFrameMs = -1;
+    int m_pictureWidth = 0;
+    int m_pictureHeight = 0;
+    bool m_hasRegion = false;
+    RNDR_RECT m_region;
+
+    // Callbacks.
+    RNDR_DisplayCallback m_display = nullptr;
+    RNDR_FileEndCallback m_fileEnd = nullptr;
+    void* m_fileEndUser = nullptr;
+    bool m_inCallback = false;
+
+    std::shared_ptr<RenderSink> m_sink;
+    std::thread m_thread;
+    std::thread::id m_threadId;
+};
+
+} // namespace framedeck

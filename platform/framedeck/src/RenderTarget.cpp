@@ -1,0 +1,200 @@
+#include "RenderTarget.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QThread>
+
+namespace framedeck {
+
+bool RunOnGuiThread(std::function<void()> work)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (qobject_cast<QApplication*>(app) == nullptr)
+        return false;
+    if (QThread::currentThread() == app->thread())
+        work();
+    else
+        QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+    return true;
+}
+
+RenderSink::RenderSink(int port)
+    : m_port(port)
+{
+}
+
+RenderSink::~RenderSink() = default;
+
+void RenderSink::Attach(WId window)
+{
+    {
+        std::lock_guard<std::recursive_mutex> drawLock(m_drawMutex);
+        m_drawEnabled = true;
+    }
+    m_attached = true;
+    std::weak_ptr<RenderSink> weak = shared_from_this();
+    RunOnGuiThread([weak, window] {
+        if (std::shared_ptr<RenderSink> sink = weak.lock())
+            sink->AttachOnGuiThread(window);
+    });
+}
+
+void RenderSink::AttachOnGuiThread(WId window)
+{
+    if (!m_attached)
+        return;
+    QWidget* parent = window != 0 ? QWidget::find(window) : nullptr;
+    if (m_widget && m_widget->parentWidget() == parent)
+        return;
+    DetachOnGuiThread();
+    if (parent == nullptr)
+        return;
+    m_widget = new RenderWidget(parent, shared_from_this());
+    m_widget->setGeometry(parent->rect());
+    SetTargetSize(parent->size());
+    m_widget->show();
+}
+
+void RenderSink::Detach()
+{
+    {
+        // No draw callback runs once this returns.
+        std::lock_guard<std::recursive_mutex> drawLock(m_drawMutex);
+        m_drawEnabled = false;
+    }
+    m_attached = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_frames.clear();
+        m_shown = QImage();
+    }
+    m_targetWidth = 0;
+    m_targetHeight = 0;
+    std::weak_ptr<RenderSink> weak = shared_from_this();
+    RunOnGuiThread([weak] {
+        if (std::shared_ptr<RenderSink> sink = weak.lock()) {
+            if (!sink->m_attached)
+                sink->DetachOnGuiThread();
+        }
+    });
+}
+
+void RenderSink::DetachOnGuiThread()
+{
+    delete m_widget.data();
+    m_widget = nullptr;
+}
+
+void RenderSink::PushFrame(const QImage& frame)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_frames.push_back(frame);
+        while (m_frames.size() > kMaxQueuedFrames) {
+            m_frames.pop_front();
+            ++m_dropped;
+        }
+    }
+    ScheduleUpdate();
+}
+
+void RenderSink::Refresh()
+{
+    ScheduleUpdate();
+}
+
+void RenderSink::ScheduleUpdate()
+{
+    // One queued repaint at a time: the widget takes the newest frame anyway.
+    if (m_updatePending.exchange(true))
+        return;
+    std::weak_ptr<RenderSink> weak = shared_from_this();
+    const bool queued = RunOnGuiThread([weak] {
+        if (std::shared_ptr<RenderSink> sink = weak.lock()) {
+            sink->m_updatePending = false;
+            if (sink->m_widget)
+                sink->m_widget->update();
+        }
+    });
+    if (!queued)
+        m_updatePending = false;
+}
+
+void RenderSink::SetDrawCallback(RNDR_DrawCallback callback, void* user)
+{
+    std::lock_guard<std::recursive_mutex> drawLock(m_drawMutex);
+    m_draw = callback;
+    m_drawUser = user;
+}
+
+QSize RenderSink::TargetSize() const
+{
+    return QSize(m_targetWidth.load(), m_targetHeight.load());
+}
+
+void RenderSink::SetTargetSize(const QSize& size)
+{
+    m_targetWidth = size.width();
+    m_targetHeight = size.height();
+}
+
+QImage RenderSink::TakeLatest()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_frames.empty()) {
+        m_shown = m_frames.back();
+        m_frames.clear();
+    }
+    return m_shown;
+}
+
+void RenderSink::Draw(QPainter* painter)
+{
+    std::lock_guard<std::recursive_mutex> drawLock(m_drawMutex);
+    if (m_drawEnabled && m_draw != nullptr)
+        m_draw(m_port, painter, m_drawUser);
+}
+
+RenderWidget::RenderWidget(QWidget* window, std::shared_ptr<RenderSink> sink)
+    : QWidget(window)
+    , m_pSink(std::move(sink))
+{
+    // The play window keeps its mouse handling (drag and drop, menus, selection).
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    window->installEventFilter(this);
+}
+
+bool RenderWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void RenderWidget::resizeEvent(QResizeEvent* event)
+{
+    m_pSink->SetTargetSize(size());
+    QWidget::resizeEvent(event);
+}
+
+void RenderWidget::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    const QImage frame = m_pSink->TakeLatest();
+    if (frame.isNull()) {
+        painter.fillRect(rect(), Qt::black);
+    } else {
+        if (frame.size() == size())
+            painter.drawImage(QPoint(0, 0), frame);
+        else
+            painter.drawImage(rect(), frame);
+        ++m_pSink->m_drawn;
+    }
+    m_pSink->Draw(&painter);
+}
+
+} // namespace framedeck

@@ -1,0 +1,89 @@
+// The render target of a port: the frames the decoding thread hands over and the widget
+// inside the play window that draws the latest of them.
+#pragma once
+
+#include "framedeck/Framedeck.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+namespace framedeck {
+
+class RenderWidget;
+
+class RenderSink : public std::enable_shared_from_this<RenderSink> {
+public:
+    // Frames waiting for the GUI thread; more are dropped oldest first.
+    static constexpr std::size_t kMaxQueuedFrames = 3;
+
+    explicit RenderSink(int port);
+    ~RenderSink();
+
+    // Any thread.
+    void Attach(WId window);
+    void Detach();
+    bool IsAttached() const { return m_attached.load(); }
+    void PushFrame(const QImage& frame);
+    void Refresh();
+    void SetDrawCallback(RNDR_DrawCallback callback, void* user);
+    // Size the frames are to be scaled to; empty while no widget shows them.
+    QSize TargetSize() const;
+
+    // Frames dropped because the GUI thread did not take them in time.
+    std::uint64_t DroppedFrames() const { return m_dropped.load(); }
+    // Frames drawn by the widget.
+    std::uint64_t DrawnFrames() const { return m_drawn.load(); }
+
+private:
+    friend class RenderWidget;
+
+    void ScheduleUpdate();
+    void AttachOnGuiThread(WId window);
+    void DetachOnGuiThread();
+    // GUI thread, from the widget.
+    QImage TakeLatest();
+    void SetTargetSize(const QSize& size);
+    void Draw(QPainter* painter);
+
+    const int m_port;
+    mutable std::mutex m_mutex;
+    std::deque<QImage> m_frames;
+    QImage m_shown;
+    std::atomic<int> m_targetWidth{0};
+    std::atomic<int> m_targetHeight{0};
+    std::atomic<bool> m_updatePending{false};
+    std::atomic<bool> m_attached{false};
+    std::atomic<std::uint64_t> m_dropped{0};
+    std::atomic<std::uint64_t> m_drawn{0};
+    // Held while the draw callback runs, so that replacing it waits that call out.
+    std::recursive_mutex m_drawMutex;
+    RNDR_DrawCallback m_draw = nullptr;
+    void* m_drawUser = nullptr;
+    bool m_drawEnabled = false;
+    QPointer<RenderWidget> m_widget; // GUI thread only
+};
+
+class RenderWidget : public QWidget {
+public:
+    RenderWidget(QWidget* window, std::shared_ptr<RenderSink> sink);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::shared_ptr<RenderSink> m_pSink;
+};
+
+// Runs work on the GUI thread: now when called there, else queued. False without a
+// QApplication.
+bool RunOnGuiThread(std::function<void()> work);
+
+} // namespace framedeck

@@ -1,0 +1,52 @@
+// The H.264 decoder of a port's thread. Drops what it cannot decode and waits for the next
+// key frame after a gap or an error.
+#pragma once
+
+#include "streamformat/StreamParser.h"
+
+#include <cstdint>
+#include <deque>
+
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+
+namespace framedeck {
+
+struct DecodedFrame {
+    AVFrame* frame = nullptr; // owned by whoever holds the DecodedFrame
+    std::uint64_t pts = 0;
+    std::int64_t timeMs = 0;
+};
+
+void FreeFrames(std::deque<DecodedFrame>* frames);
+
+class VideoDecoder {
+public:
+    VideoDecoder();
+    ~VideoDecoder();
+    VideoDecoder(const VideoDecoder&) = delete;
+    VideoDecoder& operator=(const VideoDecoder&) = delete;
+
+    // Decodes one video access unit; frames come out in order, with the unit's times.
+    void Decode(const streamformat::AccessUnit& unit, std::int64_t baseTimeMs,
+                std::deque<DecodedFrame>* out);
+    // End of input: the frames the decoder still holds.
+    void Drain(std::int64_t baseTimeMs, std::deque<DecodedFrame>* out);
+    bool IsDrained() const { return m_drained; }
+    // Forgets held frames, e.g. after a seek; decoding restarts at a key frame.
+    void Reset();
+
+private:
+    bool EnsureOpen();
+    void Receive(std::int64_t baseTimeMs, std::deque<DecodedFrame>* out);
+
+    AVCodecContext* m_pContext = nullptr;
+    AVPacket* m_pPacket = nullptr;
+    AVFrame* m_pFrame = nullptr;
+    bool m_needKeyFrame = true;
+    bool m_drained = false;
+    bool m_failed = false;
+};
+
+} // namespace framedeck

@@ -1,0 +1,40 @@
+// Records what a port's display callback sees; one recorder per port number.
+#pragma once
+
+#include "framedeck/Framedeck.h"
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace VanticTest {
+
+struct ShownFrame {
+    int width = 0;
+    int height = 0;
+    int timeStampMs = 0;
+    int sizeBytes = 0;
+};
+
+class FrameRecorder {
+public:
+    explicit FrameRecorder(int port);
+    ~FrameRecorder();
+
+    static void OnDisplay(int port, const char* buffer, int sizeBytes, int width, int height,
+                          int timeStampMs, int frameType, int reserved);
+
+    std::vector<ShownFrame> Frames() const;
+    std::size_t Count() const;
+    // Runs once on the library's thread with the next frame's buffer.
+    void OnNextFrame(std::function<void(const char*, int, int, int)> action);
+
+private:
+    int m_port = -1;
+    mutable std::mutex m_mutex;
+    std::vector<ShownFrame> m_frames;
+    std::function<void(const char*, int, int, int)> m_action;
+};
+
+} // namespace VanticTest

@@ -1,0 +1,150 @@
+// The render target inside a real window, the draw callback with its painter, digital zoom
+// and the one sound output.
+#include "TestStream.h"
+
+#include "framedeck/Framedeck.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QSet>
+#include <QWidget>
+
+using namespace VanticTest;
+
+namespace {
+
+struct DrawLog {
+    std::atomic<int> calls{0};
+    std::atomic<bool> painterActive{false};
+    std::atomic<int> port{-1};
+};
+
+void OnDraw(int port, RNDR_DC dc, void* user)
+{
+    auto* log = static_cast<DrawLog*>(user);
+    log->port = port;
+    log->painterActive = dc != nullptr && dc->isActive();
+    if (dc != nullptr)
+        dc->fillRect(QRect(0, 0, 8, 8), Qt::red); // an overlay drawn over the video
+    ++log->calls;
+}
+
+void FeedAll(int port, const TestStream& stream)
+{
+    const std::uint8_t* ts = stream.bytes.data() + streamformat::kHeaderSize;
+    const std::size_t size = stream.bytes.size() - streamformat::kHeaderSize;
+    for (std::size_t at = 0; at < size;) {
+        const std::size_t count = std::min<std::size_t>(8192, size - at);
+        if (RNDR_InputData(port, ts + at, static_cast<std::uint32_t>(count)))
+            at += count;
+        else
+            WaitUntil([] { return false; }, 2);
+    }
+}
+
+} // namespace
+
+TEST(FramedeckRender, FramesAreDrawnInsideTheWindowAndTheDrawCallbackGetsAPainter)
+{
+    const TestStream stream = MakeTestStream(352, 288, 25, 25);
+    QWidget window;
+    window.resize(320, 240);
+    window.show();
+    int port = -1;
+    ASSERT_TRUE(RNDR_GetPort(&port));
+    DrawLog log;
+    ASSERT_TRUE(RNDR_RegisterDrawFun(port, &OnDraw, &log));
+    ASSERT_TRUE(RNDR_OpenStream(port, stream.bytes.data(), streamformat::kHeaderSize, 1 << 21));
+    ASSERT_TRUE(RNDR_Play(port, window.winId()));
+    ASSERT_EQ(window.findChildren<QWidget*>().size(), 1);
+    QWidget* target = window.findChildren<QWidget*>().front();
+    EXPECT_EQ(target->geometry(), window.rect());
+    FeedAll(port, stream);
+    ASSERT_TRUE(WaitUntil([&] { return log.calls.load() > 0 && RNDR_GetSpecialData(port) != RNDR_NO_TIME; }));
+    EXPECT_TRUE(log.painterActive.load());
+    EXPECT_EQ(log.port.load(), port);
+
+    // The render target follows the window's size.
+    window.resize(400, 300);
+    ASSERT_TRUE(WaitUntil([&] { return target->size() == QSize(400, 300); }));
+    ASSERT_TRUE(RNDR_RefreshPlay(port));
+    const int callsBefore = log.calls.load();
+    ASSERT_TRUE(WaitUntil([&] { return log.calls.load() > callsBefore; }));
+    const QImage shown = target->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::red));
+    // Colour bars, not a black or empty picture.
+    QSet<QRgb> colours;
+    for (int x = 0; x < shown.width(); x += 10)
+        colours.insert(shown.pixel(x, 150) & 0xF0F0F0);
+    EXPECT_GE(colours.size(), 4);
+
+    // Zoom on the left half of the picture: the bars get wider.
+    RNDR_RECT left;
+    left.right = 176;
+    left.bottom = 288;
+    EXPECT_TRUE(RNDR_SetDisplayRegion(port, 0, &left, 0, 1));
+    RNDR_RECT outside = left;
+    outside.right = 2000;
+    EXPECT_FALSE(RNDR_SetDisplayRegion(port, 0, &outside, 0, 1));
+    EXPECT_TRUE(RNDR_SetDisplayRegion(port, 0, nullptr, 0, 1));
+
+    EXPECT_TRUE(RNDR_RegisterDrawFun(port, nullptr, nullptr));
+    const int callsAfterRemoval = log.calls.load();
+    ASSERT_TRUE(RNDR_RefreshPlay(port));
+    WaitUntil([] { return false; }, 100);
+    EXPECT_EQ(log.calls.load(), callsAfterRemoval);
+
+    EXPECT_TRUE(RNDR_Stop(port));
+    WaitUntil([&] { return window.findChildren<QWidget*>().isEmpty(); }, 1000);
+    EXPECT_TRUE(window.findChildren<QWidget*>().isEmpty());
+    EXPECT_TRUE(RNDR_CloseStream(port));
+    EXPECT_TRUE(RNDR_FreePort(port));
+}
+
+TEST(FramedeckRender, AWindowClosedBeforeTheStreamLeavesThePortWorking)
+{
+    const TestStream stream = MakeTestStream(352, 288, 10, 5);
+    int port = -1;
+    ASSERT_TRUE(RNDR_GetPort(&port));
+    ASSERT_TRUE(RNDR_OpenStream(port, stream.bytes.data(), streamformat::kHeaderSize, 1 << 21));
+    {
+        QWidget window;
+        window.resize(200, 150);
+        ASSERT_TRUE(RNDR_Play(port, window.winId()));
+    }
+    FeedAll(port, stream);
+    ASSERT_TRUE(WaitUntil([&] { return RNDR_GetSpecialData(port) != RNDR_NO_TIME; }));
+    EXPECT_TRUE(RNDR_Stop(port));
+    EXPECT_TRUE(RNDR_FreePort(port));
+}
+
+TEST(FramedeckSound, OnePortAtATimeHoldsTheSound)
+{
+    const TestStream stream = MakeTestStream(352, 288, 10, 5, 0, true);
+    int first = -1;
+    int second = -1;
+    ASSERT_TRUE(RNDR_GetPort(&first));
+    ASSERT_TRUE(RNDR_GetPort(&second));
+    for (int port : {first, second}) {
+        ASSERT_TRUE(RNDR_OpenStream(port, stream.bytes.data(), streamformat::kHeaderSize, 1 << 21));
+        ASSERT_TRUE(RNDR_Play(port, 0));
+    }
+    ASSERT_TRUE(RNDR_PlaySound(first));
+    EXPECT_TRUE(RNDR_SetVolume(first, 1000));
+    ASSERT_TRUE(RNDR_PlaySound(second));
+    EXPECT_FALSE(RNDR_SetVolume(first, 1000));
+    EXPECT_EQ(RNDR_GetLastError(first), static_cast<std::uint32_t>(RNDR_ERR_NO_SOUND));
+    EXPECT_TRUE(RNDR_SetVolume(second, 2000));
+    FeedAll(second, stream); // mu-law audio of the second port plays (or is dropped silently)
+    ASSERT_TRUE(WaitUntil([&] { return RNDR_GetSpecialData(second) != RNDR_NO_TIME; }));
+    // Closing the port that holds the sound closes the sound.
+    EXPECT_TRUE(RNDR_CloseStream(second));
+    EXPECT_FALSE(RNDR_SetVolume(second, 2000));
+    ASSERT_TRUE(RNDR_PlaySound(first));
+    EXPECT_TRUE(RNDR_StopSound());
+    EXPECT_FALSE(RNDR_SetVolume(first, 1000));
+    EXPECT_TRUE(RNDR_FreePort(first));
+    EXPECT_TRUE(RNDR_FreePort(second));
+}
