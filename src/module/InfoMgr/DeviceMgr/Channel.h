@@ -1,0 +1,99 @@
+#pragma once
+
+#include "module/InfoMgr/DataProcess/ChannelDataProcess.h"
+#include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
+#include "module/InfoMgr/DataProcess/PresetDataProcess.h"
+#include "module/InfoMgr/DeviceMgr/ObservableChannel.h"
+#include "module/InfoMgr/NVRMgr/NVR.h"
+#include "module/Public/Handle.h"
+#include "module/Public/Observer.h"
+
+#include <boost/thread/shared_mutex.hpp>
+#include <zrt/ZRT_Mutex.h>
+
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Vantic {
+
+class CDevice;
+class CStream;
+
+// Channel kinds, as stored in ChannelType.
+enum ChannelType
+{
+    CHANNEL_TYPE_ANALOG = 0,
+    CHANNEL_TYPE_IP = 1,
+    CHANNEL_TYPE_ZERO = 2,
+    CHANNEL_TYPE_FOREIGN = 3,
+};
+
+// One camera channel of an encoding device. Created, kept and deleted only by
+// its device; everybody else holds a CHandle<CChannel>. Observes the NVR that
+// records it.
+class CChannel : public CObservableChannel, public CObserver
+{
+public:
+    // Throws CError (level 4) when the row names an NVR that does not exist.
+    CChannel(const tagChannelData& data, CDevice* pDevice, bool online);
+    ~CChannel() override;
+    CChannel(const CChannel&) = delete;
+    CChannel& operator=(const CChannel&) = delete;
+
+    // The record inside the object; callers read it.
+    const tagChannelData* GetChannelInfo() const { return &m_channelData; }
+    bool IsOnline() const { return m_bOnline.load(); }
+    void SetOnline();
+    void SetOffline();
+    void SetChannelNo(int channelNo);
+    void SetChannelType(int channelType);
+    void SetPicturePath(const std::string& path);
+    // Takes the channel's name from the device; false when offline or unreadable.
+    bool RefreshName();
+
+    CHandle<CNVR> GetNVR();
+    void SetNVR(const CHandle<CNVR>& hNVR);
+
+    std::string GetPresetName(int presetNo);
+    bool SetPresetName(const std::string& name, int presetNo);
+
+    // Zero channels only, while online.
+    bool SetZeroZoom(float x, float y, bool zoomed);
+    bool GetZeroZoom(float& x, float& y, bool& zoomed);
+
+    // Forwarded to the owning device.
+    const tagDeviceData* GetDeviceInfo() const;
+    int GetUserID() const;
+    std::string GetLoginAddress() const;
+    const std::map<int, std::vector<uint8_t>>* GetNetDisks() const;
+    uint8_t GetDeviceSupport() const;
+    CDevice* GetDevice() const { return m_pDevice; }
+
+    // The streams built on this channel register themselves.
+    void AddStreamRef(CStream* pStream);
+    void RemoveStreamRef(CStream* pStream);
+    size_t GetStreamRefCount();
+
+    // Reaction to the bound NVR's link.
+    void Update() override;
+
+private:
+    void StoreRecord();
+
+    tagChannelData m_channelData;
+    CDevice* m_pDevice = nullptr;
+    std::atomic<bool> m_bOnline{false};
+    CHandle<CNVR> m_hNVR;
+    std::list<CStream*> m_streams;
+    ZRT_Mutex m_streamLock;
+    boost::shared_mutex m_recordLock;
+    ZRT_Mutex m_nvrLock;
+    ZRT_Mutex m_presetLock;
+    std::vector<tagPresetData> m_presets;
+};
+
+} // namespace Vantic

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
+#include "module/InfoMgr/DeviceMgr/AlarmIn.h"
+#include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "module/InfoMgr/DeviceMgr/ObservableDevice.h"
+#include "module/Public/BaseErrorCode.h"
+#include "module/Public/Handle.h"
+
+#include <boost/thread/shared_mutex.hpp>
+#include <zrt/ZRT_Mutex.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Vantic {
+
+// How a device is reached, as stored in LoginType.
+enum DeviceLoginType
+{
+    DEVICE_LOGIN_ADDRESS = 0,
+    DEVICE_LOGIN_DOMAIN = 1,
+    DEVICE_LOGIN_IPSERVER = 2,
+    DEVICE_LOGIN_DDNS = 3,
+    DEVICE_LOGIN_TUNNEL = 5,
+};
+
+// Error numbers of devices (module 2, library 0).
+enum DeviceErrorNumber
+{
+    DEVICE_ERROR_NOT_LOGIN = 0x10101,
+    DEVICE_ERROR_DNS = 0x10102,
+    DEVICE_ERROR_LOGIN = 0x10103,
+    DEVICE_ERROR_PARAMETER = 0x10104,
+    DEVICE_ERROR_NAME_ADDRESS_USED = 0x10105,
+    DEVICE_ERROR_NAME_IDENTIFIER_USED = 0x10106,
+    DEVICE_ERROR_CHANNEL_INDEX = 0x10107,
+    DEVICE_ERROR_DEVICE_INDEX = 0x10108,
+    DEVICE_ERROR_NOT_ENCODER = 0x1010A,
+    DEVICE_ERROR_EXISTS = 0x1010B,
+};
+
+// Sizes of the device-library records the device reads.
+constexpr size_t kNetDiskEntryBytes = 344;
+constexpr int kNetDiskSlots = 16;
+
+// One encoding device (DVR, NVR or IP camera). Owned by the device manager;
+// everybody else holds a CHandle<CDevice>. Lock order: login lock, then data lock.
+class CDevice : public CObservableDevice, public CBaseErrorCode
+{
+public:
+    // Loads the stored channels; a foreign device with foreignCount > 0 gets that
+    // many new channels. Throws CError (level 4) for a channel of a missing NVR.
+    CDevice(const tagDeviceData& data, int foreignCount);
+    ~CDevice() override;
+    CDevice(const CDevice&) = delete;
+    CDevice& operator=(const CDevice&) = delete;
+
+    bool Login();
+    void Logout();
+    // The periodic refresh of channel states and IP alarm inputs.
+    bool RefreshDevice();
+
+    bool IsLogin();
+    int GetUserID();
+    // The record inside the object: read it, or copy it whole.
+    const tagDeviceData* GetDeviceInfo() const { return &m_deviceData; }
+    tagDeviceData GetDeviceInfoCopy();
+    int GetStartChannel();
+    std::string GetLoginAddress();
+    uint8_t GetSupport();
+    const std::map<int, std::vector<uint8_t>>* GetNetDisks();
+    bool IsForeign() const { return m_deviceData.CompanyType != 0; }
+
+    void GetChannels(std::vector<CHandle<CChannel>>& channels);
+    void GetOnlineChannels(std::vector<CHandle<CChannel>>& channels);
+    void GetAlarmIns(std::vector<CHandle<CAlarmIn>>& alarmIns);
+    CHandle<CChannel> GetChannelByLsh(int channelLSH);
+    CHandle<CChannel> GetChannelByChannelNo(int channelNo);
+    int IndexOfChannel(const CHandle<CChannel>& hChannel);
+    int GetAnalogCount();
+    int GetIPCount();
+    int GetForeignChannelCount();
+
+    bool ModifyByAddress(const std::string& name, const std::string& address,
+                         unsigned short port, const std::string& userName,
+                         const std::string& password, const std::string& multicastAddress);
+    bool ModifyByDomain(const std::string& name, const std::string& address,
+                        unsigned short port, const std::string& userName,
+                        const std::string& password, const std::string& multicastAddress);
+    bool ModifyByTunnel(const std::string& name, const std::string& address,
+                        unsigned short port, const std::string& userName,
+                        const std::string& password, const std::string& multicastAddress);
+    bool ModifyByIPServer(const std::string& name, const std::string& userName,
+                          const std::string& password, const std::string& serverAddress,
+                          unsigned short serverPort, const std::string& identifier,
+                          int loginType, const std::string& multicastAddress);
+    bool ModifyForeign(const std::string& name, const std::string& address, unsigned short port,
+                       const std::string& userName, const std::string& password,
+                       int manufacturer, int channelCount);
+    bool SetPassword(const std::string& password);
+
+    bool SetAlarmInName(const std::string& name, int alarmInNo);
+    bool CheckOnlineUpgrade();
+    bool StartOnlineUpgrade();
+    bool SyncTime();
+    // Copies the channel's 892-byte work-state entry into pOutEntry.
+    bool GetChannelWorkState(void* pOutEntry, const CHandle<CChannel>& hChannel);
+
+    bool StartVoiceTalk();
+    void StopVoiceTalk();
+    bool IsVoiceTalking();
+
+private:
+    // Channel list (the second half of the class, in DeviceChannelList.cpp).
+    void LoadChannels();
+    void UpdateChannelList();
+    void BuildChannels(int analogCount, int ipCount);
+    void ResizeChannels(int analogCount, int ipCount);
+    void SetForeignChannelCount(int count);
+    void MarkChannelsOnline(int userId, int analogCount, int ipCount, int firstChannel,
+                            boost::unique_lock<boost::shared_mutex>& dataLock);
+    CHandle<CChannel> CreateChannel(const char* prefix, int number, int type, int channelNo);
+    void DeleteChannels(std::vector<CHandle<CChannel>>& channels, bool deleteRows);
+    void RemoveAlarmIns();
+    bool RefreshAlarmIns(int userId, const std::vector<uint8_t>& ipParameters);
+
+    bool ModifyByAddressType(const std::string& name, const std::string& address,
+                             unsigned short port, const std::string& userName,
+                             const std::string& password, const std::string& multicastAddress,
+                             int loginType);
+    bool LoginResolve(int loginType, std::string& outAddress, unsigned short& outPort);
+    bool LoginTunnel(int& userId, void* pReply);
+    void DestroyTunnels();
+    void NotifyUnlocked(int state);
+
+    tagDeviceData m_deviceData;
+    int m_nUserID = -1;
+    bool m_bLogin = false;
+    std::vector<CHandle<CChannel>> m_channels;
+    int m_nAnalogCount = 0;
+    int m_nIPCount = 0;
+    int m_nStartChannel = 1;
+    std::string m_strLoginAddress;
+    std::vector<CHandle<CAlarmIn>> m_alarmIns;
+    std::map<int, std::vector<uint8_t>> m_netDisks;
+    int m_nRefreshCount = 0;
+    ZRT_Mutex m_refreshMutex;
+    int m_nForeignCount = 0;
+    uint8_t m_bySupport = 0;
+    boost::shared_mutex m_loginLock;
+    boost::shared_mutex m_dataLock;
+};
+
+} // namespace Vantic

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "module/InfoMgr/DeviceMgr/Device.h"
+#include "module/Public/BaseErrorCode.h"
+#include "module/Public/Handle.h"
+#include "module/Public/Singleton.h"
+
+#include <boost/thread/shared_mutex.hpp>
+
+#include <string>
+#include <vector>
+
+namespace Vantic {
+
+// The one owner of every encoding device. Lookups take the list lock shared;
+// loading, adding and deleting take it exclusively.
+class CDeviceMgr : public CSingleton<CDeviceMgr>, public CBaseErrorCode
+{
+public:
+    void Load();
+    void Unload();
+
+    CHandle<CDevice> AddByAddress(const std::string& name, const std::string& address,
+                                  unsigned short port, const std::string& userName,
+                                  const std::string& password,
+                                  const std::string& multicastAddress);
+    CHandle<CDevice> AddByDomain(const std::string& name, const std::string& address,
+                                 unsigned short port, const std::string& userName,
+                                 const std::string& password,
+                                 const std::string& multicastAddress);
+    CHandle<CDevice> AddByTunnel(const std::string& name, const std::string& address,
+                                 unsigned short port, const std::string& userName,
+                                 const std::string& password,
+                                 const std::string& multicastAddress);
+    CHandle<CDevice> AddByIPServer(const std::string& name, const std::string& userName,
+                                   const std::string& password,
+                                   const std::string& serverAddress, unsigned short serverPort,
+                                   const std::string& identifier, int loginType,
+                                   const std::string& multicastAddress);
+    CHandle<CDevice> AddForeign(const std::string& name, const std::string& address,
+                                unsigned short port, const std::string& userName,
+                                const std::string& password, int manufacturer,
+                                int channelCount);
+
+    void DeleteAt(int index);
+    void DeleteDevice(const CHandle<CDevice>& hDevice);
+
+    int IndexOf(const CHandle<CDevice>& hDevice);
+    CHandle<CDevice> GetDeviceByIndex(int index);
+    void GetAllDevices(std::vector<CHandle<CDevice>>& devices);
+    CHandle<CDevice> GetDeviceByLsh(int lsh);
+    CHandle<CDevice> GetDeviceByName(const std::string& name);
+    CHandle<CDevice> GetDeviceBySerial(const std::string& serial);
+    CHandle<CDevice> GetDeviceByUserID(int userId);
+    CHandle<CDevice> GetDeviceByAddress(const std::string& address, unsigned short port);
+    CHandle<CDevice> GetDeviceByChannel(const CHandle<CChannel>& hChannel);
+    bool FindChannel(int channelLSH, CHandle<CDevice>& hDevice, CHandle<CChannel>& hChannel);
+
+    // Records of the devices whose clock was set, and of those that refused.
+    bool SyncTimeAll(std::vector<tagDeviceData>& succeeded, std::vector<tagDeviceData>& failed);
+    bool LoginAll();
+    void LogoutAll();
+
+private:
+    friend class CSingleton<CDeviceMgr>;
+    CDeviceMgr() = default;
+    ~CDeviceMgr();
+
+    CHandle<CDevice> AddDevice(tagDeviceData& data, int foreignCount);
+    bool IsNameUsed(const std::string& name);
+
+    std::vector<CHandle<CDevice>> m_devices;
+    boost::shared_mutex m_listLock;
+};
+
+} // namespace Vantic

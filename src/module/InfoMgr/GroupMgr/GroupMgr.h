@@ -1,0 +1,71 @@
+#pragma once
+
+#include "module/InfoMgr/GroupMgr/Group.h"
+#include "module/Public/Handle.h"
+#include "module/Public/Singleton.h"
+
+#include <boost/thread/shared_mutex.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Vantic {
+
+// Operations and object kinds reported to the display-control plug-in.
+enum GroupChangeOperation
+{
+    GROUP_CHANGE_ADDED = 1,
+    GROUP_CHANGE_MODIFIED = 2,
+    GROUP_CHANGE_DELETED = 3,
+};
+enum GroupChangeKind
+{
+    GROUP_CHANGE_KIND_GROUP = 3,
+    GROUP_CHANGE_KIND_STREAM = 4,
+};
+
+// The one owner of every camera group. Not observable: callers tell the views
+// about new and deleted groups themselves.
+class CGroupMgr : public CSingleton<CGroupMgr>
+{
+public:
+    // Receives (operation, kind, LSH) of every stream added to or removed from a
+    // group; the display-control bridge registers itself here at its start.
+    using GroupChangeHandler = std::function<void(int operation, int kind, int lsh)>;
+    void SetGroupChangeHandler(const GroupChangeHandler& handler);
+    void ReportGroupChange(int operation, int kind, int lsh);
+
+    void Load();
+    void Unload();
+
+    CHandle<CGroup> AddGroup(const std::string& name);
+    void DeleteGroup(const CHandle<CGroup>& hGroup);
+    void DeleteGroupAt(int index);
+    void DeleteAllGroups();
+
+    CHandle<CGroup> GetGroupAt(int index);
+    void GetAllGroups(std::vector<CHandle<CGroup>>& groups);
+    CHandle<CGroup> GetGroupByLsh(int lsh);
+    CHandle<CGroup> GetGroupByName(const std::string& name);
+    int IndexOf(const CHandle<CGroup>& hGroup);
+    CHandle<CGroup> GetGroupOfStream(const CHandle<CStream>& hStream);
+    bool FindStream(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream, int streamLSH);
+    bool FindStreamByChannel(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream,
+                             int channelLSH);
+    void GetGroupsOfDevice(int deviceLSH, std::vector<const tagGroupData*>& groups);
+    void RemoveDeviceStreams(const CHandle<CDevice>& hDevice);
+    void SaveAllSequences();
+
+private:
+    friend class CSingleton<CGroupMgr>;
+    CGroupMgr() = default;
+    ~CGroupMgr();
+
+    std::vector<CHandle<CGroup>> m_groups;
+    boost::shared_mutex m_lock;
+    GroupChangeHandler m_changeHandler;
+    ZRT_Mutex m_handlerLock;
+};
+
+} // namespace Vantic

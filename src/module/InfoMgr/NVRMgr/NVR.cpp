@@ -1,0 +1,256 @@
+#include "module/InfoMgr/NVRMgr/NVR.h"
+
+#include "module/InfoMgr/DeviceMgr/DeviceTime.h"
+#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/InfoMgr/NVRMgr/NVRMgr.h"
+#include "module/Log/Log.h"
+#include "module/Public/Error.h"
+#include "module/Public/ErrorCode.h"
+#include "module/Public/Utilities/ModuleUtil.h"
+
+#include <devlink/Devlink.h>
+
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+namespace Vantic {
+
+namespace {
+
+constexpr size_t kDeviceCfgBytes = 132;
+constexpr size_t kSoftwareVersionOffset = 92;
+constexpr size_t kIPParameterBytes = 50792;
+
+} // namespace
+
+CNVR::CNVR(const tagNVRData& data)
+    : m_nvrData(data)
+{
+}
+
+CNVR::~CNVR()
+{
+    Logout();
+}
+
+bool CNVR::Login()
+{
+    ZRT_Guard guard(m_mutex);
+    if (IsLogin())
+        return true;
+
+    DLK_DEVICEINFO_V30 reply;
+    std::memset(&reply, 0, sizeof(reply));
+    char address[65] = {};
+    int userId = -1;
+    bool called = false;
+
+    switch (m_nvrData.LoginType) {
+    case NVR_LOGIN_ADDRESS:
+        userId = DLK_Login_V30(m_nvrData.Address, m_nvrData.Port, m_nvrData.UserName,
+                               m_nvrData.UserPwd, &reply);
+        called = true;
+        break;
+    case NVR_LOGIN_DOMAIN: {
+        const std::vector<std::string> addresses = GetHostAddresses(m_nvrData.Address);
+        if (addresses.empty()) {
+            SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, NVR_ERROR_DNS);
+            return false;
+        }
+        CopyText(address, addresses.front(), 64);
+        userId = DLK_Login_V30(address, m_nvrData.Port, m_nvrData.UserName, m_nvrData.UserPwd,
+                               &reply);
+        called = true;
+        break;
+    }
+    case NVR_LOGIN_IPSERVER: {
+        const std::string identifier = m_nvrData.IDForLoginIPServer;
+        const auto* pIdentifier = reinterpret_cast<const uint8_t*>(identifier.c_str());
+        const auto length = static_cast<uint16_t>(identifier.size());
+        const uint8_t empty[1] = {0};
+        int resolved = DLK_GetDVRIPByResolveSvr(m_nvrData.IPServerAddr, kNVRIPServerPort, empty,
+                                                0, pIdentifier, length, address);
+        if (resolved == 0) {
+            resolved = DLK_GetDVRIPByResolveSvr(m_nvrData.IPServerAddr, kNVRIPServerPort,
+                                                pIdentifier, length, empty, 0, address);
+        }
+        if (resolved != 0) {
+            address[64] = '\0';
+            userId = DLK_Login_V30(address, m_nvrData.Port, m_nvrData.UserName,
+                                   m_nvrData.UserPwd, &reply);
+            called = true;
+        }
+        break;
+    }
+    default:
+        throw CError(ERROR_LEVEL1_VALUE, "未知的登录类型", 0);
+    }
+
+    if (!called || userId < 0) {
+        int32_t code = static_cast<int32_t>(DLK_GetLastError());
+        VANTIC_LOG(LOG_LEVEL_ERR,
+                   "[kd][CNVR]Login NVR failed, NVR name: '%s', error code: %d, "
+                   "error message: '%s'",
+                   m_nvrData.Name, code, DLK_GetErrorMsg(&code));
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, code);
+        return false;
+    }
+
+    if (reply.deviceTypeCode != kNVRServerDeviceType) {
+        LogoutHandle(userId);
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, NVR_ERROR_NOT_NVR);
+        return false;
+    }
+
+    const std::string serial = FieldText(reply.serialNumber, sizeof(reply.serialNumber));
+    if (CNVRDataProcess::IsIdentifierUsed(serial.c_str(), m_nvrData.LSH)) {
+        LogoutHandle(userId);
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, NVR_ERROR_EXISTS);
+        return false;
+    }
+
+    std::vector<uint8_t> deviceCfg(kDeviceCfgBytes, 0);
+    const uint32_t cfgSize = static_cast<uint32_t>(kDeviceCfgBytes);
+    std::memcpy(deviceCfg.data(), &cfgSize, sizeof(cfgSize));
+    uint32_t returned = 0;
+    if (DLK_GetDVRConfig(userId, DLK_GET_DEVICECFG, 0, deviceCfg.data(), cfgSize, &returned)
+        == 0) {
+        const int code = static_cast<int>(DLK_GetLastError());
+        LogoutHandle(userId);
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, code);
+        return false;
+    }
+    uint32_t softwareVersion = 0;
+    std::memcpy(&softwareVersion, deviceCfg.data() + kSoftwareVersionOffset,
+                sizeof(softwareVersion));
+    m_bMinorVersion.store((softwareVersion & 0xFFFFu) != 0);
+
+    std::vector<uint8_t> ipParameters(kIPParameterBytes, 0);
+    if (DLK_GetDVRConfig(userId, DLK_GET_IPPARACFG_V40, 0, ipParameters.data(),
+                         static_cast<uint32_t>(kIPParameterBytes), &returned)
+        == 0) {
+        const int code = static_cast<int>(DLK_GetLastError());
+        LogoutHandle(userId);
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, code);
+        return false;
+    }
+
+    if (m_nvrData.LoginType == NVR_LOGIN_IPSERVER)
+        CopyText(m_nvrData.Address, address, 64);
+    if (serial != m_nvrData.Identifier) {
+        CopyText(m_nvrData.Identifier, serial, 48);
+        CNVRDataProcess::Update(m_nvrData);
+    }
+    m_nUserID = userId;
+    guard.Release();
+
+    NotifyState(NVR_STATE_LOGIN);
+    VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CNVR]Login NVR successful, NVR name: '%s'",
+               m_nvrData.Name);
+    return true;
+}
+
+void CNVR::LogoutHandle(int userId)
+{
+    DLK_Logout_V30(userId);
+    m_nUserID = -1;
+}
+
+void CNVR::Logout()
+{
+    NotifyState(NVR_STATE_LOGOUT_BEGIN);
+    ZRT_Guard guard(m_mutex);
+    if (m_nUserID < 0)
+        return;
+    DLK_Logout_V30(m_nUserID);
+    m_nUserID = -1;
+    guard.Release();
+    NotifyState(NVR_STATE_LOGOUT);
+}
+
+bool CNVR::IsLogin()
+{
+    ZRT_Guard guard(m_mutex);
+    return m_nUserID >= 0;
+}
+
+int CNVR::GetUserID()
+{
+    ZRT_Guard guard(m_mutex);
+    return m_nUserID;
+}
+
+bool CNVR::Modify(const std::string& name, const std::string& address, unsigned short port,
+                  const std::string& userName, const std::string& password, int loginType)
+{
+    ZRT_Guard guard(m_mutex);
+    if (m_nUserID >= 0 || name.empty() || address.empty() || userName.empty()
+        || password.empty()) {
+        return false;
+    }
+    CNVRMgr* pMgr = CSingleton<CNVRMgr>::GetInstance();
+    if (pMgr->IsNameUsed(name, m_nvrData.LSH) || pMgr->IsAddressUsed(address, port, m_nvrData.LSH))
+        return false;
+    tagNVRData data = m_nvrData;
+    CopyText(data.Name, name, 64);
+    CopyText(data.Address, address, 64);
+    data.Port = port;
+    CopyText(data.UserName, userName, 64);
+    CopyText(data.UserPwd, password, 64);
+    data.LoginType = loginType;
+    if (!CNVRDataProcess::Update(data))
+        return false;
+    m_nvrData = data;
+    return true;
+}
+
+bool CNVR::ModifyByAddress(const std::string& name, const std::string& address,
+                           unsigned short port, const std::string& userName,
+                           const std::string& password)
+{
+    return Modify(name, address, port, userName, password, NVR_LOGIN_ADDRESS);
+}
+
+bool CNVR::ModifyByDomain(const std::string& name, const std::string& address,
+                          unsigned short port, const std::string& userName,
+                          const std::string& password)
+{
+    return Modify(name, address, port, userName, password, NVR_LOGIN_DOMAIN);
+}
+
+bool CNVR::ModifyByIPServer(const std::string& name, unsigned short port,
+                            const std::string& userName, const std::string& password,
+                            const std::string& serverAddress, const std::string& identifier)
+{
+    ZRT_Guard guard(m_mutex);
+    if (name.empty() || userName.empty() || password.empty() || serverAddress.empty()
+        || identifier.empty()) {
+        return false;
+    }
+    if (CSingleton<CNVRMgr>::GetInstance()->IsNameUsed(name, m_nvrData.LSH))
+        return false;
+    tagNVRData data = m_nvrData;
+    CopyText(data.Name, name, 64);
+    data.Port = port;
+    CopyText(data.UserName, userName, 64);
+    CopyText(data.UserPwd, password, 64);
+    CopyText(data.IPServerAddr, serverAddress, 64);
+    data.LoginType = NVR_LOGIN_IPSERVER;
+    CopyText(data.IDForLoginIPServer, identifier, 256);
+    if (!CNVRDataProcess::Update(data))
+        return false;
+    m_nvrData = data;
+    return true;
+}
+
+bool CNVR::SyncTime()
+{
+    ZRT_Guard guard(m_mutex);
+    if (m_nUserID < 0)
+        return false;
+    const tagDeviceTime deviceTime = TimeToDeviceTime(static_cast<int64_t>(std::time(nullptr)));
+    return DLK_SetDVRConfig(m_nUserID, DLK_SET_TIMECFG, 0, &deviceTime, sizeof(deviceTime)) != 0;
+}
+
+} // namespace Vantic

@@ -1,0 +1,147 @@
+#include "module/InitModule/InitModule.h"
+
+#include "module/InfoMgr/DataProcess/SystemParamDataProcess.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/NVRMgr/NVRMgr.h"
+#include "module/InfoMgr/SMSMgr/SMSMgr.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Log/Log.h"
+#include "module/Public/Error.h"
+#include "module/Public/ErrorMgr.h"
+#include "module/Public/Singleton.h"
+#include "module/Public/Utilities/ModuleUtil.h"
+
+#include <devlink/Devlink.h>
+#include <sqlite3.h>
+#include <zrt/ZRT_Debug.h>
+
+#include <atomic>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+namespace Vantic {
+
+namespace {
+
+// The module managers, started top to bottom and finished bottom to top. A
+// manager joins the module by one line here.
+struct ManagerStep
+{
+    const char* name;
+    void (*start)();
+    void (*finish)();
+};
+
+const ManagerStep g_managerSteps[] = {
+    {"NVR servers", [] { CSingleton<CNVRMgr>::GetInstance()->Load(); },
+     [] { CSingleton<CNVRMgr>::GetInstance()->Unload(); }},
+    {"devices", [] { CSingleton<CDeviceMgr>::GetInstance()->Load(); },
+     [] { CSingleton<CDeviceMgr>::GetInstance()->Unload(); }},
+    {"stream-media servers", [] { CSingleton<CSMSMgr>::GetInstance()->Load(); },
+     [] { CSingleton<CSMSMgr>::GetInstance()->Unload(); }},
+    {"groups", [] { CSingleton<CGroupMgr>::GetInstance()->Load(); },
+     [] { CSingleton<CGroupMgr>::GetInstance()->Unload(); }},
+    {"users", [] { CSingleton<CUserMgr>::GetInstance()->Load(); },
+     [] { CSingleton<CUserMgr>::GetInstance()->Unload(); }},
+};
+
+std::atomic<bool> g_bModuleStarted{false};
+
+void LogBoth(const std::string& text)
+{
+    ZRT_OutputDebug("%s", text.c_str());
+    WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__, "%s", text.c_str());
+}
+
+std::string Format(const char* format, const char* value)
+{
+    char line[512] = {};
+    std::snprintf(line, sizeof(line), format, value);
+    return line;
+}
+
+std::string Format(const char* format, int value)
+{
+    char line[512] = {};
+    std::snprintf(line, sizeof(line), format, value);
+    return line;
+}
+
+void LogSqliteBuild()
+{
+    LogBoth(Format("[kd] sqlite3 lib version = %s", sqlite3_libversion()));
+    LogBoth(Format("[kd] sqlite3 lib version number = %d", sqlite3_libversion_number()));
+    LogBoth(Format("[kd] The following information is very important: SQLITE_THREADSAFE = "
+                       "%d, if the value is not equal to 1, the client will have disastrous "
+                       "consequences!",
+                       sqlite3_threadsafe()));
+}
+
+int ReadNetworkPerformance()
+{
+    SYSTEM_PARAM_DATA param;
+    if (!CSystemParamDataProcess::Select(param, SYSTEM_PARAM_DATA::User))
+        CSystemParamDataProcess::Select(param, SYSTEM_PARAM_DATA::Default);
+    return param.NetworkPerformance;
+}
+
+void SetConnectTimeout(int networkPerformance)
+{
+    switch (networkPerformance) {
+    case 0:
+        DLK_SetConnectTime(3000, 0);
+        break;
+    case 1:
+        DLK_SetConnectTime(15000, 0);
+        break;
+    case 2:
+        DLK_SetConnectTime(30000, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+bool IsModuleStarted()
+{
+    return g_bModuleStarted.load();
+}
+
+void InitModule(int logLevel)
+{
+    if (g_bModuleStarted.load())
+        return;
+
+    if (DLK_Init() == 0)
+        throw std::logic_error("Inital devlink failed!");
+
+    std::string logFolder = GetExeDir() + "log/devlink/";
+    CreateDirectories(logFolder);
+    DLK_SetLogToFile(logLevel, logFolder.c_str(), 1);
+
+    LogSqliteBuild();
+    CSingleton<CErrorMgr>::GetInstance();
+
+    for (const ManagerStep& step : g_managerSteps)
+        step.start();
+
+    SetConnectTimeout(ReadNetworkPerformance());
+    g_bModuleStarted.store(true);
+}
+
+void FiniModule()
+{
+    if (!g_bModuleStarted.load())
+        return;
+    const size_t count = sizeof(g_managerSteps) / sizeof(g_managerSteps[0]);
+    for (size_t i = count; i > 0; --i)
+        g_managerSteps[i - 1].finish();
+    DLK_Cleanup();
+    g_bModuleStarted.store(false);
+}
+
+} // namespace Vantic

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Vantic {
+
+// Starts the device libraries and every module manager once per process, in a
+// fixed order; raises CError when a library or a manager's load fails.
+void InitModule(int logLevel);
+// Takes them down in the reverse order; nothing when the module is not started.
+void FiniModule();
+bool IsModuleStarted();
+
+} // namespace Vantic
