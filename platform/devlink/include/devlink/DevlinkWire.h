@@ -1,0 +1,158 @@
+// The wire protocol between the device library and the devices (the simulator):
+// framing, message and operation numbers, the login proof and socket helpers.
+// PROTOCOL.md beside this folder describes it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace devlink {
+
+constexpr std::uint32_t kFrameMagic = 0x464B4C44;   // "DLKF" little-endian
+constexpr std::uint16_t kProtocolVersion = 1;
+constexpr std::size_t kFrameHeaderBytes = 16;
+// Largest payload after login (ability documents, work state, pictures).
+constexpr std::uint32_t kMaxPayloadBytes = 40u * 1024u * 1024u;
+// Largest payload before the peer has proved who it is.
+constexpr std::uint32_t kMaxGreetingBytes = 4096;
+constexpr std::size_t kNonceBytes = 16;
+constexpr std::size_t kProofBytes = 32;
+constexpr std::size_t kTokenBytes = 16;
+constexpr std::size_t kMaxNameBytes = 64;
+constexpr int kHeartbeatIntervalMs = 1000;
+constexpr int kLinkTimeoutMs = 4000;
+
+enum class MsgType : std::uint16_t {
+    HelloLogin = 0x0001,   // u16 version, text user, nonce16
+    Challenge = 0x0002,    // nonce16
+    Proof = 0x0003,        // proof32
+    LoginResult = 0x0004,  // u32 error [, info80, token16, proof32]
+    HelloAttach = 0x0010,  // token16, u32 kind, i32 channel, u32 streamType
+    AttachResult = 0x0011, // u32 error
+    Resolve = 0x0020,      // text name, text serial
+    ResolveResult = 0x0021, // u32 error, text address, u16 port
+    RelayOpen = 0x0030,    // text target, u16 port; then raw bytes both ways
+    RelayResult = 0x0031,  // u32 error
+    SmsConfig = 0x0040,    // u16 listen, u16 private, u16 poolEnd, u16 poolStart
+    SmsQuery = 0x0041,     // nothing
+    SmsReply = 0x0042,     // u32 error, i32 x5 (two unused, poolStart, poolEnd, listen)
+    Control = 0x0050,      // text JSON request
+    ControlReply = 0x0051, // text JSON reply
+    Call = 0x0100,         // u32 op, i32 channel, u32 arg, u32 outSize, blob input
+    Reply = 0x0101,        // u32 error, blob output
+    Ping = 0x0102,
+    Pong = 0x0103,
+    AlarmEvent = 0x0110,   // i32 command, blob record, blob picture
+    StreamData = 0x0200,   // u32 dataType, raw bytes
+    VoiceData = 0x0201,    // raw bytes
+};
+
+// What an attach connection carries.
+enum class AttachKind : std::uint32_t {
+    LiveStream = 1,
+    ZeroStream = 2,
+    VoiceTalk = 3,
+    Broadcast = 4,
+};
+
+// Operations of a Call frame.
+enum class Op : std::uint32_t {
+    Logout = 1,
+    GetConfig = 2,        // arg command, channel, outSize
+    SetConfig = 3,        // arg command, channel, input block
+    GetAbility = 4,       // arg ability type, input request, outSize
+    CaptureJpeg = 5,      // channel, arg size | quality << 16
+    WorkState = 6,        // outSize
+    SetupAlarm = 7,       // arg level; output u32 alarm id
+    CloseAlarm = 8,       // arg alarm id
+    Ptz = 9,              // channel, input u32 kind, cmd, a, b, c
+    MakeKeyFrame = 10,    // channel, arg AttachKind | stream type << 8
+    Matrix = 11,          // arg MatrixOp, channel, input block
+    RemoteControl = 12,   // arg command, input block
+    Reboot = 13,
+    Restore = 14,
+    GetDeviceConfig = 15, // arg command, input condition, outSize
+};
+
+enum class PtzKind : std::uint32_t {
+    Control = 1, ControlWithSpeed, Preset, Cruise, Track, GetCruise, SelZoomIn,
+};
+
+enum class MatrixOp : std::uint32_t {
+    StartDynamic = 1, StopDynamic, GetDecChanEnable, SetDecChanEnable, GetLoopEnable,
+    SetLoopEnable, GetLoopInfo, SetLoopInfo, GetDecChanInfo,
+};
+
+// Configuration keys for the dedicated calls: they travel as Get/SetConfig with these
+// command numbers, beyond the device's own numbering.
+constexpr std::uint32_t kCmdRtsp = 0x10001;           // 60 bytes
+constexpr std::uint32_t kCmdScale = 0x10002;          // 20 bytes
+constexpr std::uint32_t kCmdIpcProtoList = 0x10003;   // 1016 bytes
+constexpr std::uint32_t kCmdAtmFrameFormat = 0x10004; // 2084 bytes
+constexpr std::uint32_t kCmdAtmProtocol = 0x10005;    // 36920 bytes
+constexpr std::uint32_t kCmdUpnpNatState = 0x10006;   // 3992 bytes
+constexpr std::uint32_t kCmdPdList = 0x10007;         // 2760 bytes
+constexpr std::uint32_t kCmdArrayList = 0x10008;      // 1544 bytes
+constexpr std::uint32_t kCmdVdList = 0x10009;         // 18440 bytes
+constexpr std::uint32_t kCmdArraySpace = 0x1000A;     // 2052 bytes, channel = array id
+constexpr std::uint32_t kCmdPtzProtocol = 0x1000B;    // 4016 bytes
+constexpr std::uint32_t kCmdVideoEffect = 0x1000C;    // 16 bytes, channel
+constexpr std::uint32_t kCmdDisplayCfg = 0x1000D;     // 48 bytes, channel = output
+
+struct FrameHeader {
+    std::uint16_t type = 0;
+    std::uint32_t sequence = 0;
+    std::uint32_t payloadBytes = 0;
+};
+
+struct Frame {
+    std::uint16_t type = 0;
+    std::uint32_t sequence = 0;
+    std::vector<std::uint8_t> payload;
+};
+
+enum class IoResult { Ok, Closed, Timeout, Malformed };
+
+// Frame header bytes for a payload; the payload follows.
+std::array<std::uint8_t, kFrameHeaderBytes> EncodeFrameHeader(MsgType type,
+                                                             std::uint32_t sequence,
+                                                             std::uint32_t payloadBytes);
+// False when the magic or version is wrong or the payload exceeds maxPayloadBytes.
+bool DecodeFrameHeader(const std::uint8_t* bytes, std::uint32_t maxPayloadBytes,
+                       FrameHeader* header);
+
+// Sends one frame; false when the socket failed or timeoutMs passed.
+bool SendFrame(int fd, MsgType type, std::uint32_t sequence, const std::uint8_t* payload,
+               std::size_t payloadBytes, int timeoutMs);
+bool SendFrame(int fd, MsgType type, std::uint32_t sequence,
+               const std::vector<std::uint8_t>& payload, int timeoutMs);
+// Reads one whole frame. timeoutMs bounds the wait for its first byte (-1 waits for
+// ever, nothing is consumed on a time-out); a frame that then stops half-way is
+// Malformed after a fixed grace time.
+IoResult ReadFrame(int fd, std::uint32_t maxPayloadBytes, int timeoutMs, Frame* frame);
+
+bool SendAll(int fd, const void* data, std::size_t sizeBytes, int timeoutMs);
+// Reads exactly sizeBytes.
+IoResult ReadAll(int fd, void* data, std::size_t sizeBytes, int timeoutMs);
+
+// Opens a TCP connection within timeoutMs; -1 on failure with *error set to a
+// DLK_ERR_ number. Accepts numeric addresses and host names.
+int ConnectTcp(const std::string& address, std::uint16_t port, int timeoutMs,
+               std::uint32_t* error);
+// Listens on address:port (port 0 = any free port); -1 on failure.
+int ListenTcp(const std::string& address, std::uint16_t port, std::uint16_t* boundPort);
+void CloseSocket(int fd);
+
+// Login proof: HMAC-SHA256 keyed by the password over both nonces and the user name,
+// with a role label so a device's answer cannot be replayed as a client's proof.
+enum class ProofRole { Client, Device };
+std::array<std::uint8_t, kProofBytes> ComputeProof(ProofRole role, const std::string& password,
+                                                   const std::string& user,
+                                                   const std::uint8_t* clientNonce,
+                                                   const std::uint8_t* deviceNonce);
+bool ProofsEqual(const std::uint8_t* a, const std::uint8_t* b);
+void RandomBytes(std::uint8_t* out, std::size_t sizeBytes);
+
+} // namespace devlink

@@ -1,0 +1,177 @@
+#include "CAttachment.h"
+
+#include "CLibrary.h"
+#include "CSession.h"
+#include "devlink/WireReader.h"
+#include "devlink/WireWriter.h"
+
+#include <chrono>
+#include <cstring>
+#include <sys/socket.h>
+
+namespace devlink {
+
+namespace {
+
+// 20 ms of mu-law silence: what the client "captures" for a talk.
+constexpr std::size_t kVoiceFrameBytes = 160;
+
+long long NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+CAttachment::~CAttachment()
+{
+    Stop();
+}
+
+std::shared_ptr<CAttachment> CAttachment::Open(const CSession& session, AttachKind kind,
+                                               std::int32_t channel, std::uint32_t streamType,
+                                               std::uint32_t* error)
+{
+    const int timeoutMs = CLibrary::Instance().ConnectTimeMs();
+    const int fd = ConnectTcp(session.Address(), session.Port(), timeoutMs, error);
+    if (fd < 0)
+        return nullptr;
+    std::shared_ptr<CAttachment> attachment(new CAttachment);
+    attachment->m_fd = fd;
+    attachment->m_kind = kind;
+    attachment->m_userId = session.UserId();
+    attachment->m_channel = channel;
+    attachment->m_streamType = streamType;
+    CWireWriter hello;
+    hello.Raw(session.Token().data(), session.Token().size());
+    hello.U32(static_cast<std::uint32_t>(kind));
+    hello.I32(channel);
+    hello.U32(streamType);
+    if (!SendFrame(fd, MsgType::HelloAttach, 0, hello.Bytes(), timeoutMs)) {
+        *error = DLK_ERR_SEND;
+        return nullptr;
+    }
+    Frame frame;
+    const IoResult result = ReadFrame(fd, kMaxGreetingBytes,
+                                      CLibrary::Instance().ReplyTimeoutMs(), &frame);
+    if (result != IoResult::Ok) {
+        *error = result == IoResult::Timeout ? DLK_ERR_RECEIVE_TIMEOUT : DLK_ERR_RECEIVE;
+        return nullptr;
+    }
+    CWireReader reader(frame.payload);
+    const std::uint32_t attachError = reader.U32();
+    if (frame.type != static_cast<std::uint16_t>(MsgType::AttachResult) || !reader.Done()) {
+        *error = DLK_ERR_BAD_DATA;
+        return nullptr;
+    }
+    if (attachError != DLK_ERR_NONE) {
+        *error = attachError;
+        return nullptr;
+    }
+    *error = DLK_ERR_NONE;
+    return attachment;
+}
+
+void CAttachment::Start(std::int32_t handle)
+{
+    m_handle = handle;
+    std::shared_ptr<CAttachment> self = shared_from_this();
+    m_reader = std::thread([self]() { self->ReaderLoop(); });
+}
+
+void CAttachment::SetDataCallback(DLK_RealDataCallback callback, void* user)
+{
+    std::lock_guard<std::mutex> lock(m_callbackMutex);
+    m_dataCallback = callback;
+    m_pUser = user;
+}
+
+void CAttachment::SetVoiceCallback(DLK_VoiceDataCallback callback, void* user)
+{
+    std::lock_guard<std::mutex> lock(m_callbackMutex);
+    m_voiceCallback = callback;
+    m_pUser = user;
+}
+
+bool CAttachment::SendVoice(const std::uint8_t* data, std::size_t sizeBytes)
+{
+    if (m_stopping)
+        return false;
+    std::lock_guard<std::mutex> lock(m_sendMutex);
+    return SendFrame(m_fd, MsgType::VoiceData, 0, data, sizeBytes, 500);
+}
+
+void CAttachment::Stop()
+{
+    if (m_stopping.exchange(true))
+        return;
+    if (m_fd >= 0)
+        ::shutdown(m_fd, SHUT_RDWR);
+    if (m_reader.joinable()) {
+        if (m_reader.get_id() == std::this_thread::get_id())
+            m_reader.detach();
+        else
+            m_reader.join();
+    }
+    std::lock_guard<std::mutex> lock(m_sendMutex);
+    CloseSocket(m_fd);
+    m_fd = -1;
+}
+
+void CAttachment::ReaderLoop()
+{
+    long long lastReceivedMs = NowMs();
+    const bool isVoice = m_kind == AttachKind::VoiceTalk || m_kind == AttachKind::Broadcast;
+    bool broken = false;
+    while (!m_stopping) {
+        Frame frame;
+        const IoResult result = ReadFrame(m_fd, kMaxPayloadBytes, 250, &frame);
+        if (m_stopping)
+            break;
+        if (result == IoResult::Timeout) {
+            // Voice frames come every 20 ms; silence this long is a broken talk. A live
+            // stream may stall and resume, so it is left to the caller's own watchdog.
+            if (isVoice && NowMs() - lastReceivedMs > kLinkTimeoutMs) {
+                broken = true;
+                break;
+            }
+            continue;
+        }
+        if (result != IoResult::Ok) {
+            broken = true;
+            break;
+        }
+        lastReceivedMs = NowMs();
+        if (frame.type == static_cast<std::uint16_t>(MsgType::StreamData)
+            && frame.payload.size() >= 4) {
+            CWireReader reader(frame.payload);
+            const std::uint32_t dataType = reader.U32();
+            std::lock_guard<std::mutex> lock(m_callbackMutex);
+            if (m_dataCallback != nullptr)
+                m_dataCallback(m_handle, dataType, frame.payload.data() + 4,
+                               static_cast<std::uint32_t>(frame.payload.size() - 4), m_pUser);
+        } else if (frame.type == static_cast<std::uint16_t>(MsgType::VoiceData)) {
+            {
+                std::lock_guard<std::mutex> lock(m_callbackMutex);
+                if (m_voiceCallback != nullptr && !frame.payload.empty())
+                    m_voiceCallback(m_handle, reinterpret_cast<char*>(frame.payload.data()),
+                                    static_cast<std::uint32_t>(frame.payload.size()), 1,
+                                    m_pUser);
+            }
+            if (m_kind == AttachKind::VoiceTalk) {
+                // Answer each device frame with one of ours: the talk's own cadence.
+                std::uint8_t muLawSilence[kVoiceFrameBytes];
+                std::memset(muLawSilence, 0xFF, sizeof muLawSilence);
+                SendVoice(muLawSilence, sizeof muLawSilence);
+            }
+        } else if (frame.type == static_cast<std::uint16_t>(MsgType::Ping)) {
+            std::lock_guard<std::mutex> lock(m_sendMutex);
+            SendFrame(m_fd, MsgType::Pong, frame.sequence, nullptr, 0, 500);
+        }
+    }
+    if (broken && !m_stopping && m_kind == AttachKind::VoiceTalk)
+        CLibrary::Instance().PostException(EXCEPTION_VOICE, m_userId, m_handle);
+}
+
+} // namespace devlink

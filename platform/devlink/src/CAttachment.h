@@ -1,0 +1,56 @@
+// A connection attached to a login: one live stream, one voice talk or one broadcast
+// member. Its reader thread calls the data callback.
+#pragma once
+
+#include "devlink/Devlink.h"
+#include "devlink/DevlinkWire.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace devlink {
+
+class CSession;
+
+class CAttachment : public std::enable_shared_from_this<CAttachment>
+{
+public:
+    ~CAttachment();
+
+    static std::shared_ptr<CAttachment> Open(const CSession& session, AttachKind kind,
+                                             std::int32_t channel, std::uint32_t streamType,
+                                             std::uint32_t* error);
+
+    void Start(std::int32_t handle);
+    void SetDataCallback(DLK_RealDataCallback callback, void* user);
+    void SetVoiceCallback(DLK_VoiceDataCallback callback, void* user);
+    bool SendVoice(const std::uint8_t* data, std::size_t sizeBytes);
+    void Stop();
+
+    AttachKind Kind() const { return m_kind; }
+    std::int32_t UserId() const { return m_userId; }
+    std::int32_t Channel() const { return m_channel; }
+    std::uint32_t StreamType() const { return m_streamType; }
+
+private:
+    CAttachment() = default;
+    void ReaderLoop();
+
+    int m_fd = -1;
+    AttachKind m_kind = AttachKind::LiveStream;
+    std::int32_t m_userId = -1;
+    std::int32_t m_channel = 0;
+    std::uint32_t m_streamType = 0;
+    std::int32_t m_handle = -1;
+    std::mutex m_callbackMutex;
+    DLK_RealDataCallback m_dataCallback = nullptr;
+    DLK_VoiceDataCallback m_voiceCallback = nullptr;
+    void* m_pUser = nullptr;
+    std::mutex m_sendMutex;
+    std::thread m_reader;
+    std::atomic<bool> m_stopping{false};
+};
+
+} // namespace devlink

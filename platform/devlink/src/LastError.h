@@ -1,0 +1,25 @@
+// The per-thread last error of the library's calls.
+#pragma once
+
+#include <cstdint>
+
+namespace devlink {
+
+void SetLastError(std::uint32_t error);
+std::uint32_t LastError();
+const char* ErrorText(std::int64_t error);
+
+// Sets the error and gives the call's failure result.
+inline int Fail(std::uint32_t error)
+{
+    SetLastError(error);
+    return 0;
+}
+
+inline int Succeed()
+{
+    SetLastError(0);
+    return 1;
+}
+
+} // namespace devlink

@@ -1,0 +1,53 @@
+#include "CTestSite.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+
+namespace VanticTest {
+
+CTestSite::CTestSite(const QString& siteFile, const QString& stateFolder)
+    : m_siteFile(siteFile), m_stateFolder(stateFolder)
+{
+    if (m_stateFolder.isEmpty()) {
+        m_pTemporary = std::make_unique<QTemporaryDir>();
+        m_stateFolder = m_pTemporary->path();
+    }
+}
+
+CTestSite::~CTestSite()
+{
+    Stop();
+}
+
+bool CTestSite::Start(QString* error)
+{
+    devsim::SimulatorOptions options;
+    options.siteFile = m_siteFile;
+    options.stateFolder = m_stateFolder;
+    options.videoCacheFolder = VideoCacheFolder();
+    options.portMode = devsim::PortMode::Ephemeral;
+    options.prepareVideo = false;
+    QString message;
+    const bool started = m_simulator.Start(options, &message);
+    if (error != nullptr)
+        *error = message;
+    return started;
+}
+
+void CTestSite::Stop()
+{
+    m_simulator.Stop();
+}
+
+QString CTestSite::DefaultSiteFile()
+{
+    return QDir(SourceDir()).filePath("tests/support/site/sites/test-site.json");
+}
+
+QString CTestSite::VideoCacheFolder()
+{
+    return QDir(BuildAppDir()).filePath("../testdata/devsim-video");
+}
+
+} // namespace VanticTest

@@ -1,0 +1,101 @@
+// The device simulator: the devices of a site file on loopback ports, the IP server
+// (resolver), the relay for tunnels, the stream-media servers' configuration side and the
+// control port. Runs inside tests (ephemeral ports) and as the program vantic-devsim.
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace devsim {
+
+class CSimDevice;
+class CTcpServer;
+class CVideoLibrary;
+class CSmsServer;
+struct SiteSpec;
+
+enum class PortMode {
+    FromSite,   // the ports the site file names
+    Ephemeral,  // any free loopback ports (tests)
+};
+
+struct SimulatorOptions {
+    QString siteFile;          // or siteJson
+    QByteArray siteJson;
+    QString stateFolder;       // set records and the video cache; empty: in memory
+    QString videoCacheFolder;  // empty: <stateFolder>/video
+    PortMode portMode = PortMode::FromSite;
+    std::string address = "127.0.0.1";
+    bool prepareVideo = true;  // encode every channel's loops in the background at start
+};
+
+class CSimulator
+{
+public:
+    CSimulator();
+    ~CSimulator();
+    CSimulator(const CSimulator&) = delete;
+    CSimulator& operator=(const CSimulator&) = delete;
+
+    // False with *error set when the site is invalid or a port cannot be bound.
+    bool Start(const SimulatorOptions& options, QString* error);
+    void Stop();
+
+    const std::string& Address() const;
+    // Port of a device by name or serial; 0 when unknown.
+    std::uint16_t DevicePort(const QString& device) const;
+    std::uint16_t ResolverPort() const;
+    std::uint16_t RelayPort() const;
+    std::uint16_t ControlPort() const;
+    // The configuration port of a stream-media server by name; 0 when unknown.
+    std::uint16_t StreamServerPort(const QString& name) const;
+    QString StreamServerAddress(const QString& name) const;
+
+    // Control operations; false when the device is unknown.
+    // An alarm of the 0x1100 / 0x4000 kind with a type, input and channel indexes in alarm.
+    bool TriggerAlarm(const QString& device, std::int32_t command, std::uint32_t type,
+                      std::uint32_t input, const std::vector<int>& channelIndexes,
+                      int* reached = nullptr);
+    // Any alarm record as given, with an optional picture.
+    bool TriggerRawAlarm(const QString& device, std::int32_t command,
+                         const std::vector<std::uint8_t>& record,
+                         const std::vector<std::uint8_t>& picture, int* reached = nullptr);
+    bool DropLinks(const QString& device);
+    bool DropVoice(const QString& device);
+    bool SetStalled(const QString& device, bool stalled);
+    bool SetStreamSlowFactor(const QString& device, double factor);
+    bool Restart(const QString& device, int downMs);
+    bool SetFault(const QString& device, const std::string& key, std::uint32_t error,
+                  int count);
+    bool ClearFaults(const QString& device);
+    std::uint64_t BroadcastBytes(const QString& device) const;
+    QJsonObject Status() const;
+    // Runs one control request (the JSON the control port takes) and gives the answer.
+    QJsonObject Control(const QJsonObject& request);
+
+private:
+    CSimDevice* Find(const QString& device) const;
+    void HandleResolve(int fd);
+    void HandleRelay(int fd);
+    void HandleControl(int fd);
+
+    std::unique_ptr<SiteSpec> m_pSite;
+    std::unique_ptr<CVideoLibrary> m_pVideo;
+    std::vector<std::unique_ptr<CSimDevice>> m_devices;
+    std::vector<std::unique_ptr<CSmsServer>> m_smsServers;
+    std::unique_ptr<CTcpServer> m_pResolver;
+    std::unique_ptr<CTcpServer> m_pRelay;
+    std::unique_ptr<CTcpServer> m_pControl;
+    std::string m_address;
+    std::atomic<bool> m_prepareStop{false};
+    std::thread m_prepareThread;
+};
+
+} // namespace devsim

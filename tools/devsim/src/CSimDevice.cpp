@@ -1,0 +1,1132 @@
+#include "CSimDevice.h"
+
+#include "CVideoLibrary.h"
+#include "devlink/Devlink.h"
+#include "devlink/WireReader.h"
+#include "devlink/WireWriter.h"
+#include "streamformat/StreamMuxer.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QPainter>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+
+namespace devsim {
+
+using namespace devlink;
+
+namespace {
+
+constexpr int kSendTimeoutMs = 5000;
+constexpr std::size_t kVoiceFrameBytes = 160;
+constexpr int kVoiceFrameMs = 20;
+constexpr std::size_t kMaxSessions = 128;
+
+std::int64_t LocalNowMs()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toMSecsSinceEpoch() + static_cast<std::int64_t>(now.offsetFromUtc()) * 1000;
+}
+
+void PutU32(std::vector<std::uint8_t>* record, std::size_t offset, std::uint32_t value)
+{
+    if (offset + 4 <= record->size()) {
+        for (int i = 0; i < 4; ++i)
+            (*record)[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+}
+
+void PutU16(std::vector<std::uint8_t>* record, std::size_t offset, std::uint16_t value)
+{
+    if (offset + 2 <= record->size()) {
+        (*record)[offset] = static_cast<std::uint8_t>(value);
+        (*record)[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+    }
+}
+
+void PutText(std::vector<std::uint8_t>* record, std::size_t offset, std::size_t width,
+             const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(bytes.size()),
+                                                    width);
+    if (offset + count <= record->size())
+        std::memcpy(record->data() + offset, bytes.constData(), count);
+}
+
+std::uint32_t GetU32(const std::vector<std::uint8_t>& bytes, std::size_t offset)
+{
+    std::uint32_t value = 0;
+    if (offset + 4 <= bytes.size()) {
+        for (int i = 0; i < 4; ++i)
+            value |= static_cast<std::uint32_t>(bytes[offset + i]) << (8 * i);
+    }
+    return value;
+}
+
+struct PictureSize {
+    int code;
+    int width;
+    int height;
+};
+
+const PictureSize g_pictureSizes[] = {
+    {0, 352, 288}, {1, 176, 144}, {2, 704, 576}, {3, 1600, 1200}, {4, 800, 600},
+    {5, 1280, 720}, {6, 640, 480}, {9, 1920, 1080},
+};
+
+} // namespace
+
+CSimDevice::CSimDevice(const DeviceSpec& spec, const QString& stateFolder,
+                       CVideoLibrary* video)
+    : m_spec(spec),
+      m_pVideo(video),
+      m_store(stateFolder.isEmpty() ? QString()
+                                    : QDir(stateFolder).filePath(
+                                        QString::fromStdString(spec.serial)),
+              [this](const CommandRow& row, std::int32_t channel) {
+                  return DefaultRecord(row, channel);
+              },
+              spec.patches)
+{
+    for (int i = 0; i < spec.decoder.decodeChannels; ++i)
+        m_decodeChannels[spec.decoder.startDecodeChannel + i] = DecodeChannel();
+}
+
+CSimDevice::~CSimDevice()
+{
+    Stop();
+}
+
+bool CSimDevice::Start(const std::string& address, std::uint16_t port)
+{
+    m_stopping = false;
+    m_address = address;
+    if (!m_server.Start(address, port, [this](int fd) { HandleConnection(fd); }))
+        return false;
+    m_port = m_server.Port();
+    return true;
+}
+
+void CSimDevice::Stop()
+{
+    m_stopping = true;
+    if (m_restartThread.joinable())
+        m_restartThread.join();
+    m_server.Stop();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sessions.clear();
+    m_streams.clear();
+}
+
+void CSimDevice::Restart(int downMs)
+{
+    if (m_restartThread.joinable())
+        m_restartThread.join();
+    m_restartThread = std::thread([this, downMs]() {
+        m_server.Stop();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(downMs);
+        while (!m_stopping && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!m_stopping)
+            m_server.Start(m_address, m_port, [this](int fd) { HandleConnection(fd); });
+    });
+}
+
+int CSimDevice::TriggerAlarm(std::int32_t command, const std::vector<std::uint8_t>& record,
+                             const std::vector<std::uint8_t>& picture)
+{
+    std::vector<std::shared_ptr<Session>> armed;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& session : m_sessions) {
+            if (session->alive && !session->alarmIds.empty())
+                armed.push_back(session);
+        }
+    }
+    CWireWriter event;
+    event.I32(command);
+    event.Blob(record.data(), record.size());
+    event.Blob(picture.data(), picture.size());
+    int reached = 0;
+    for (const auto& session : armed) {
+        std::lock_guard<std::mutex> lock(session->sendMutex);
+        if (SendFrame(session->fd, MsgType::AlarmEvent, 0, event.Bytes(), kSendTimeoutMs))
+            ++reached;
+    }
+    return reached;
+}
+
+void CSimDevice::DropLinks()
+{
+    m_server.DropConnections();
+}
+
+void CSimDevice::DropVoice()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (int fd : m_voiceFds)
+        ::shutdown(fd, SHUT_RDWR);
+}
+
+void CSimDevice::SetStalled(bool stalled)
+{
+    m_stalled = stalled;
+}
+
+void CSimDevice::SetStreamSlowFactor(double factor)
+{
+    m_slowFactor = factor < 1.0 ? 1.0 : factor;
+}
+
+void CSimDevice::SetFault(const std::string& key, std::uint32_t error, int count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (count == 0)
+        m_faults.erase(key);
+    else
+        m_faults[key] = {error, count};
+}
+
+void CSimDevice::ClearFaults()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_faults.clear();
+}
+
+bool CSimDevice::CheckFault(const std::string& key, std::uint32_t* error)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_counters[key];
+    auto it = m_faults.find(key);
+    if (it == m_faults.end())
+        return false;
+    *error = it->second.first;
+    if (it->second.second > 0 && --it->second.second == 0)
+        m_faults.erase(it);
+    return true;
+}
+
+QJsonObject CSimDevice::Status()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QJsonObject status;
+    status["name"] = m_spec.name;
+    status["role"] = QString::fromLatin1(CSiteConfig::RoleName(m_spec.role));
+    status["typeCode"] = m_spec.typeCode;
+    status["serial"] = QString::fromStdString(m_spec.serial);
+    status["address"] = QString::fromStdString(m_address);
+    status["port"] = m_port;
+    status["online"] = m_server.IsRunning();
+    status["stalled"] = m_stalled.load();
+    status["slowFactor"] = m_slowFactor.load();
+    int armed = 0;
+    for (const auto& session : m_sessions)
+        armed += session->alarmIds.empty() ? 0 : 1;
+    status["logins"] = static_cast<int>(m_sessions.size());
+    status["armedLogins"] = armed;
+    status["streams"] = static_cast<int>(m_streams.size());
+    status["voiceTalk"] = m_talkRunning;
+    status["broadcastMembers"] = m_broadcastMembers;
+    QJsonObject counters;
+    for (const auto& entry : m_counters)
+        counters[QString::fromStdString(entry.first)] = entry.second;
+    status["calls"] = counters;
+    QJsonArray faults;
+    for (const auto& entry : m_faults)
+        faults.append(QStringLiteral("%1=%2 (%3)").arg(QString::fromStdString(entry.first))
+                          .arg(entry.second.first).arg(entry.second.second));
+    status["faults"] = faults;
+    return status;
+}
+
+bool CSimDevice::IsIpChannel(std::int32_t channel) const
+{
+    return channel >= m_spec.ipStartChannel
+           && channel < m_spec.ipStartChannel + static_cast<std::int32_t>(m_spec.ip.size());
+}
+
+bool CSimDevice::IsVideoChannel(std::int32_t channel) const
+{
+    const bool analog = channel >= m_spec.startChannel
+                        && channel < m_spec.startChannel
+                                         + static_cast<std::int32_t>(m_spec.analog.size());
+    return analog || IsIpChannel(channel);
+}
+
+const ChannelSpec* CSimDevice::ChannelOf(std::int32_t channel) const
+{
+    if (IsIpChannel(channel))
+        return &m_spec.ip[static_cast<std::size_t>(channel - m_spec.ipStartChannel)];
+    if (IsVideoChannel(channel))
+        return &m_spec.analog[static_cast<std::size_t>(channel - m_spec.startChannel)];
+    return nullptr;
+}
+
+bool CSimDevice::IsChannelValid(CommandScope scope, std::int32_t channel) const
+{
+    switch (scope) {
+    case CommandScope::Device:
+        return true;
+    case CommandScope::Channel:
+        return IsVideoChannel(channel) || m_decodeChannels.count(channel) > 0;
+    case CommandScope::Zero:
+        return channel >= 1 && channel <= m_spec.zeroChannels;
+    case CommandScope::Number:
+        return channel >= 0 && channel < 4096;
+    }
+    return false;
+}
+
+std::shared_ptr<CSimDevice::Session> CSimDevice::FindSession(const std::uint8_t* token)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& session : m_sessions) {
+        if (session->alive && std::memcmp(session->token.data(), token, kTokenBytes) == 0)
+            return session;
+    }
+    return nullptr;
+}
+
+void CSimDevice::HandleConnection(int fd)
+{
+    Frame hello;
+    if (ReadFrame(fd, kMaxGreetingBytes, kLinkTimeoutMs * 2, &hello) != IoResult::Ok)
+        return;
+    if (hello.type == static_cast<std::uint16_t>(MsgType::HelloLogin))
+        RunLogin(fd, hello);
+    else if (hello.type == static_cast<std::uint16_t>(MsgType::HelloAttach))
+        RunAttach(fd, hello);
+}
+
+void CSimDevice::RunLogin(int fd, const Frame& hello)
+{
+    CWireReader reader(hello.payload);
+    const std::uint16_t version = reader.U16();
+    const std::string user = reader.Text(kMaxNameBytes);
+    std::uint8_t clientNonce[kNonceBytes];
+    reader.Raw(clientNonce, sizeof clientNonce);
+    if (!reader.Done())
+        return;
+    if (version != kProtocolVersion) {
+        CWireWriter result;
+        result.U32(DLK_ERR_VERSION);
+        SendFrame(fd, MsgType::LoginResult, 0, result.Bytes(), kSendTimeoutMs);
+        return;
+    }
+    // An unknown user gets a challenge too, so the exchange does not tell which
+    // accounts exist.
+    std::uint8_t deviceNonce[kNonceBytes];
+    RandomBytes(deviceNonce, sizeof deviceNonce);
+    if (!SendFrame(fd, MsgType::Challenge, 0, deviceNonce, sizeof deviceNonce, kSendTimeoutMs))
+        return;
+    Frame proofFrame;
+    if (ReadFrame(fd, kMaxGreetingBytes, kLinkTimeoutMs * 2, &proofFrame) != IoResult::Ok
+        || proofFrame.type != static_cast<std::uint16_t>(MsgType::Proof)
+        || proofFrame.payload.size() != kProofBytes)
+        return;
+    const UserSpec* account = nullptr;
+    for (const UserSpec& candidate : m_spec.users) {
+        if (candidate.name == user)
+            account = &candidate;
+    }
+    std::uint32_t error = DLK_ERR_NONE;
+    if (account == nullptr
+        || !ProofsEqual(ComputeProof(ProofRole::Client, account->password, user, clientNonce,
+                                     deviceNonce).data(),
+                        proofFrame.payload.data()))
+        error = DLK_ERR_PASSWORD;
+    std::uint32_t faultError = DLK_ERR_NONE;
+    if (error == DLK_ERR_NONE && CheckFault("login", &faultError))
+        error = faultError;
+    auto session = std::make_shared<Session>();
+    if (error == DLK_ERR_NONE) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_sessions.size() >= kMaxSessions)
+            error = DLK_ERR_TOO_MANY_LINKS;
+    }
+    CWireWriter result;
+    result.U32(error);
+    if (error != DLK_ERR_NONE) {
+        SendFrame(fd, MsgType::LoginResult, 0, result.Bytes(), kSendTimeoutMs);
+        return;
+    }
+    DLK_DEVICEINFO_V30 info{};
+    std::memcpy(info.serialNumber, m_spec.serial.data(),
+                std::min(m_spec.serial.size(), sizeof info.serialNumber));
+    info.alarmInCount = static_cast<std::uint8_t>(m_spec.alarmIn);
+    info.alarmOutCount = static_cast<std::uint8_t>(m_spec.alarmOut);
+    info.diskCount = static_cast<std::uint8_t>(m_spec.disksMB.size());
+    info.deviceType = m_spec.shortType;
+    if (m_spec.role == DeviceRole::Decoder) {
+        info.analogChannelCount = m_spec.decoder.decodeChannels;
+        info.startChannel = m_spec.decoder.startDecodeChannel;
+    } else {
+        info.analogChannelCount = static_cast<std::uint8_t>(m_spec.analog.size());
+        info.startChannel = m_spec.startChannel;
+    }
+    info.audioChannelCount = 1;
+    info.ipChannelCount = static_cast<std::uint8_t>(m_spec.ip.size());
+    info.zeroChannelCount = static_cast<std::uint8_t>(m_spec.zeroChannels);
+    info.support = 0x0F;
+    info.deviceTypeCode = m_spec.typeCode;
+    session->fd = fd;
+    session->user = user;
+    RandomBytes(session->token.data(), session->token.size());
+    const auto deviceProof = ComputeProof(ProofRole::Device, account->password, user,
+                                          clientNonce, deviceNonce);
+    result.Raw(&info, sizeof info);
+    result.Raw(session->token.data(), session->token.size());
+    result.Raw(deviceProof.data(), deviceProof.size());
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_sessions.push_back(session);
+    }
+    if (SendFrame(fd, MsgType::LoginResult, 0, result.Bytes(), kSendTimeoutMs))
+        RunSession(session);
+    session->alive = false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sessions.erase(std::remove(m_sessions.begin(), m_sessions.end(), session),
+                     m_sessions.end());
+}
+
+void CSimDevice::RunSession(const std::shared_ptr<Session>& session)
+{
+    auto lastReceived = std::chrono::steady_clock::now();
+    while (!m_stopping) {
+        if (m_stalled) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            lastReceived = std::chrono::steady_clock::now();
+            // A stalled device still notices that the other end has gone.
+            pollfd pfd{session->fd, POLLRDHUP, 0};
+            if (::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+                return;
+            continue;
+        }
+        Frame frame;
+        const IoResult result = ReadFrame(session->fd, kMaxPayloadBytes, 250, &frame);
+        if (result == IoResult::Timeout) {
+            if (std::chrono::steady_clock::now() - lastReceived
+                > std::chrono::milliseconds(kLinkTimeoutMs * 2))
+                return;
+            continue;
+        }
+        if (result != IoResult::Ok)
+            return;
+        lastReceived = std::chrono::steady_clock::now();
+        switch (static_cast<MsgType>(frame.type)) {
+        case MsgType::Ping: {
+            std::lock_guard<std::mutex> lock(session->sendMutex);
+            SendFrame(session->fd, MsgType::Pong, frame.sequence, nullptr, 0, kSendTimeoutMs);
+            break;
+        }
+        case MsgType::Pong:
+            break;
+        case MsgType::Call: {
+            CWireReader reader(frame.payload);
+            const auto op = static_cast<Op>(reader.U32());
+            const std::int32_t channel = reader.I32();
+            const std::uint32_t arg = reader.U32();
+            const std::uint32_t outSize = reader.U32();
+            const std::vector<std::uint8_t> input = reader.Blob(kMaxPayloadBytes);
+            if (!reader.Done())
+                return;
+            if (op == Op::Logout)
+                return;
+            Result reply = HandleCall(*session, op, channel, arg, outSize, input);
+            CWireWriter out;
+            out.U32(reply.first);
+            out.Blob(reply.second.data(), reply.second.size());
+            std::lock_guard<std::mutex> lock(session->sendMutex);
+            if (!SendFrame(session->fd, MsgType::Reply, frame.sequence, out.Bytes(),
+                           kSendTimeoutMs))
+                return;
+            if (op == Op::Reboot && reply.first == DLK_ERR_NONE) {
+                Restart(1000);
+                return;
+            }
+            break;
+        }
+        default:
+            // Anything else from a client is a protocol error: end the session.
+            return;
+        }
+    }
+}
+
+void CSimDevice::RunAttach(int fd, const Frame& hello)
+{
+    CWireReader reader(hello.payload);
+    std::uint8_t token[kTokenBytes];
+    reader.Raw(token, sizeof token);
+    const auto kind = static_cast<AttachKind>(reader.U32());
+    const std::int32_t channel = reader.I32();
+    const std::uint32_t streamType = reader.U32();
+    if (!reader.Done())
+        return;
+    std::shared_ptr<Session> session = FindSession(token);
+    std::uint32_t error = DLK_ERR_NONE;
+    if (session == nullptr)
+        error = DLK_ERR_NOT_PERMITTED;
+    else if (kind == AttachKind::LiveStream && !IsVideoChannel(channel))
+        error = DLK_ERR_CHANNEL;
+    else if (kind == AttachKind::ZeroStream && (channel < 1 || channel > m_spec.zeroChannels))
+        error = DLK_ERR_CHANNEL;
+    else if ((kind == AttachKind::LiveStream || kind == AttachKind::ZeroStream)
+             && streamType > DLK_STREAM_SUB)
+        error = DLK_ERR_PARAMETER;
+    else if (kind == AttachKind::LiveStream && IsIpChannel(channel)
+             && !ChannelOf(channel)->online)
+        error = DLK_ERR_NOT_SUPPORTED;
+    else if (kind != AttachKind::LiveStream && kind != AttachKind::ZeroStream
+             && kind != AttachKind::VoiceTalk && kind != AttachKind::Broadcast)
+        error = DLK_ERR_PARAMETER;
+    if (error == DLK_ERR_NONE) {
+        const char* key = kind == AttachKind::VoiceTalk  ? "voice"
+                          : kind == AttachKind::Broadcast ? "broadcast"
+                                                          : "realplay";
+        CheckFault(key, &error);
+    }
+    if (error == DLK_ERR_NONE && kind == AttachKind::VoiceTalk) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_talkRunning)
+            error = DLK_ERR_VOICE_BUSY;
+        else
+            m_talkRunning = true;
+    }
+    CWireWriter result;
+    result.U32(error);
+    if (!SendFrame(fd, MsgType::AttachResult, 0, result.Bytes(), kSendTimeoutMs)
+        || error != DLK_ERR_NONE) {
+        if (error == DLK_ERR_NONE && kind == AttachKind::VoiceTalk) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_talkRunning = false;
+        }
+        return;
+    }
+    if (kind == AttachKind::LiveStream || kind == AttachKind::ZeroStream)
+        ServeStream(fd, session, kind, channel, streamType);
+    else
+        ServeVoice(fd, session, kind);
+}
+
+void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, AttachKind kind,
+                             std::int32_t channel, std::uint32_t streamType)
+{
+    const VideoSize size = streamType == DLK_STREAM_SUB ? m_spec.subSize : m_spec.mainSize;
+    const QString label = kind == AttachKind::ZeroStream
+                              ? QStringLiteral("%1 Zero %2").arg(m_spec.name).arg(channel)
+                              : ChannelOf(channel)->name;
+    std::shared_ptr<const VideoLoop> loop = m_pVideo->Get(label, size.width, size.height);
+    if (loop == nullptr || loop->frames.empty())
+        return;
+    auto state = std::make_shared<StreamState>();
+    state->kind = kind;
+    state->channel = channel;
+    state->streamType = streamType;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_streams.push_back(state);
+    }
+    streamformat::StreamHeader header;
+    header.width = static_cast<std::uint16_t>(loop->width);
+    header.height = static_cast<std::uint16_t>(loop->height);
+    header.frameRateMilli = loop->frameRateMilli;
+    header.baseTimeMs = LocalNowMs();
+    streamformat::StreamMuxer muxer(header);
+    std::vector<std::uint8_t> payload;
+    auto sendData = [&](std::uint32_t dataType, const std::vector<std::uint8_t>& bytes) {
+        payload.clear();
+        for (int i = 0; i < 4; ++i)
+            payload.push_back(static_cast<std::uint8_t>(dataType >> (8 * i)));
+        payload.insert(payload.end(), bytes.begin(), bytes.end());
+        return SendFrame(fd, MsgType::StreamData, 0, payload, kSendTimeoutMs);
+    };
+    const auto start = std::chrono::steady_clock::now();
+    const double frameMs = 1000000.0 / static_cast<double>(loop->frameRateMilli);
+    bool ok = sendData(DLK_SYSHEAD, muxer.HeaderBytes());
+    std::size_t index = 0;
+    std::vector<std::uint8_t> packets;
+    auto next = start;
+    while (ok && !m_stopping && session->alive) {
+        if (state->keyFrameWanted.exchange(false) && !loop->frames[index].keyFrame) {
+            // Jump to the next key frame of the loop; times keep running.
+            std::size_t probe = index;
+            do {
+                probe = (probe + 1) % loop->frames.size();
+            } while (!loop->frames[probe].keyFrame && probe != index);
+            index = probe;
+        }
+        const streamformat::EncodedFrame& frame = loop->frames[index];
+        const std::int64_t elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start).count();
+        packets.clear();
+        muxer.WriteVideo(frame.data.data(), frame.data.size(), frame.keyFrame,
+                         header.baseTimeMs + elapsedMs, &packets);
+        ok = sendData(DLK_STREAMDATA, packets);
+        index = (index + 1) % loop->frames.size();
+        next += std::chrono::microseconds(static_cast<long long>(frameMs * 1000.0
+                                                                 * m_slowFactor.load()));
+        while (m_stalled && !m_stopping && session->alive)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_until(next);
+        if (std::chrono::steady_clock::now() - next > std::chrono::seconds(2))
+            next = std::chrono::steady_clock::now();
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_streams.erase(std::remove(m_streams.begin(), m_streams.end(), state), m_streams.end());
+}
+
+void CSimDevice::ServeVoice(int fd, const std::shared_ptr<Session>& session, AttachKind kind)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_voiceFds.insert(fd);
+        if (kind == AttachKind::Broadcast)
+            ++m_broadcastMembers;
+    }
+    std::uint8_t tone[kVoiceFrameBytes];
+    for (std::size_t i = 0; i < sizeof tone; ++i)
+        tone[i] = (i / 8) % 2 ? 0x80 : 0x00;
+    auto next = std::chrono::steady_clock::now();
+    auto lastPing = next;
+    bool ok = true;
+    while (ok && !m_stopping && session->alive && !m_stalled) {
+        const auto now = std::chrono::steady_clock::now();
+        if (kind == AttachKind::VoiceTalk) {
+            ok = SendFrame(fd, MsgType::VoiceData, 0, tone, sizeof tone, kSendTimeoutMs);
+        } else if (now - lastPing >= std::chrono::milliseconds(kHeartbeatIntervalMs)) {
+            ok = SendFrame(fd, MsgType::Ping, 0, nullptr, 0, kSendTimeoutMs);
+            lastPing = now;
+        }
+        // Take whatever the client sent meanwhile.
+        for (;;) {
+            pollfd pfd{fd, POLLIN, 0};
+            if (::poll(&pfd, 1, 0) <= 0)
+                break;
+            Frame frame;
+            if (ReadFrame(fd, 64 * 1024, 0, &frame) != IoResult::Ok) {
+                ok = false;
+                break;
+            }
+            if (frame.type == static_cast<std::uint16_t>(MsgType::VoiceData)) {
+                if (kind == AttachKind::Broadcast)
+                    m_broadcastBytes += frame.payload.size();
+                else
+                    m_talkBytes += frame.payload.size();
+            }
+        }
+        next += std::chrono::milliseconds(kVoiceFrameMs);
+        std::this_thread::sleep_until(next);
+    }
+    // A stalled device holds the talk open without a word, as a hung device would.
+    while (m_stalled && !m_stopping && session->alive)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_voiceFds.erase(fd);
+    if (kind == AttachKind::Broadcast)
+        --m_broadcastMembers;
+    else
+        m_talkRunning = false;
+}
+
+CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t channel,
+                                          std::uint32_t arg, std::uint32_t outSize,
+                                          const std::vector<std::uint8_t>& input)
+{
+    std::uint32_t error = DLK_ERR_NONE;
+    switch (op) {
+    case Op::GetConfig:
+        return GetConfig(arg, channel, outSize);
+    case Op::SetConfig:
+        return SetConfig(arg, channel, input);
+    case Op::GetAbility:
+        if (CheckFault("ability:" + std::to_string(arg), &error))
+            return {error, {}};
+        return GetAbility(arg, outSize);
+    case Op::CaptureJpeg:
+        if (CheckFault("capture", &error))
+            return {error, {}};
+        return Capture(channel, arg & 0xFFFF);
+    case Op::WorkState:
+        if (CheckFault("workstate", &error))
+            return {error, {}};
+        return WorkState();
+    case Op::SetupAlarm: {
+        if (CheckFault("alarm", &error))
+            return {error, {}};
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const std::uint32_t id = m_nextAlarmId++;
+        session.alarmIds.insert(id);
+        std::vector<std::uint8_t> out(4, 0);
+        PutU32(&out, 0, id);
+        return {DLK_ERR_NONE, out};
+    }
+    case Op::CloseAlarm: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return {session.alarmIds.erase(arg) > 0 ? DLK_ERR_NONE : DLK_ERR_HANDLE, {}};
+    }
+    case Op::Ptz:
+        if (CheckFault("ptz", &error))
+            return {error, {}};
+        return Ptz(channel, input);
+    case Op::MakeKeyFrame: {
+        if (CheckFault("keyframe", &error))
+            return {error, {}};
+        const auto kind = static_cast<AttachKind>(arg & 0xFF);
+        const std::uint32_t streamType = (arg >> 8) & 0xFF;
+        if (kind == AttachKind::LiveStream ? !IsVideoChannel(channel)
+                                           : (channel < 1 || channel > m_spec.zeroChannels))
+            return {DLK_ERR_CHANNEL, {}};
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& stream : m_streams) {
+            if (stream->kind == kind && stream->channel == channel
+                && (kind == AttachKind::ZeroStream || stream->streamType == streamType))
+                stream->keyFrameWanted = true;
+        }
+        return {DLK_ERR_NONE, {}};
+    }
+    case Op::Matrix:
+        if (CheckFault("matrix", &error))
+            return {error, {}};
+        return Matrix(static_cast<MatrixOp>(arg), channel, input);
+    case Op::RemoteControl:
+        if (CheckFault("remote", &error) || CheckFault("remote:" + std::to_string(arg), &error))
+            return {error, {}};
+        return {DLK_ERR_NONE, {}};
+    case Op::Reboot:
+        if (CheckFault("reboot", &error))
+            return {error, {}};
+        return {DLK_ERR_NONE, {}};
+    case Op::Restore:
+        if (CheckFault("restore", &error))
+            return {error, {}};
+        m_store.Restore();
+        return {DLK_ERR_NONE, {}};
+    case Op::GetDeviceConfig: {
+        if (CheckFault("get:" + std::to_string(arg), &error))
+            return {error, {}};
+        // Conditional reads answer with a zeroed block of the asked size, at most 64 KiB.
+        if (arg != 6105 || outSize == 0 || outSize > 64 * 1024)
+            return {DLK_ERR_NOT_SUPPORTED, {}};
+        return {DLK_ERR_NONE, std::vector<std::uint8_t>(outSize, 0)};
+    }
+    case Op::Logout:
+        return {DLK_ERR_NONE, {}};
+    }
+    return {DLK_ERR_NOT_SUPPORTED, {}};
+}
+
+CSimDevice::Result CSimDevice::GetConfig(std::uint32_t command, std::int32_t channel,
+                                         std::uint32_t outSize)
+{
+    std::uint32_t error = DLK_ERR_NONE;
+    if (CheckFault("get:" + std::to_string(command), &error))
+        return {error, {}};
+    const CommandRow* row = CCommandTable::Find(command);
+    if (row == nullptr || row->getCommand != command)
+        return {DLK_ERR_NOT_SUPPORTED, {}};
+    if (outSize < row->sizeBytes)
+        return {DLK_ERR_PARAMETER, {}};
+    if (!IsChannelValid(row->scope, channel))
+        return {DLK_ERR_CHANNEL, {}};
+    if (command == DLK_GET_TIMECFG) {
+        std::int64_t offsetMs = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            offsetMs = m_clockOffsetMs;
+        }
+        const QDateTime now = QDateTime::currentDateTime().addMSecs(offsetMs);
+        std::vector<std::uint8_t> record(24, 0);
+        PutU32(&record, 0, static_cast<std::uint32_t>(now.date().year()));
+        PutU32(&record, 4, static_cast<std::uint32_t>(now.date().month()));
+        PutU32(&record, 8, static_cast<std::uint32_t>(now.date().day()));
+        PutU32(&record, 12, static_cast<std::uint32_t>(now.time().hour()));
+        PutU32(&record, 16, static_cast<std::uint32_t>(now.time().minute()));
+        PutU32(&record, 20, static_cast<std::uint32_t>(now.time().second()));
+        return {DLK_ERR_NONE, record};
+    }
+    return {DLK_ERR_NONE, m_store.Get(*row, channel)};
+}
+
+CSimDevice::Result CSimDevice::SetConfig(std::uint32_t command, std::int32_t channel,
+                                         const std::vector<std::uint8_t>& input)
+{
+    std::uint32_t error = DLK_ERR_NONE;
+    if (CheckFault("set:" + std::to_string(command), &error))
+        return {error, {}};
+    const CommandRow* row = CCommandTable::Find(command);
+    if (row == nullptr || row->setCommand != command)
+        return {DLK_ERR_NOT_SUPPORTED, {}};
+    if (input.size() != row->sizeBytes)
+        return {DLK_ERR_PARAMETER, {}};
+    if (!IsChannelValid(row->scope, channel))
+        return {DLK_ERR_CHANNEL, {}};
+    if (command == DLK_SET_TIMECFG) {
+        const QDate date(static_cast<int>(GetU32(input, 0)), static_cast<int>(GetU32(input, 4)),
+                         static_cast<int>(GetU32(input, 8)));
+        const QTime time(static_cast<int>(GetU32(input, 12)), static_cast<int>(GetU32(input, 16)),
+                         static_cast<int>(GetU32(input, 20)));
+        if (!date.isValid() || !time.isValid())
+            return {DLK_ERR_PARAMETER, {}};
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_clockOffsetMs = QDateTime::currentDateTime().msecsTo(QDateTime(date, time));
+        return {DLK_ERR_NONE, {}};
+    }
+    if (!m_store.Set(*row, channel, input.data(), input.size()))
+        return {DLK_ERR_BUSY, {}};
+    return {DLK_ERR_NONE, {}};
+}
+
+CSimDevice::Result CSimDevice::GetAbility(std::uint32_t type, std::uint32_t outSize)
+{
+    std::vector<std::uint8_t> document;
+    auto it = m_spec.abilities.find(type);
+    if (it != m_spec.abilities.end()) {
+        document.assign(it->second.begin(), it->second.end());
+    } else {
+        document = DecoderAbility(type);
+        if (document.empty() && type == DLK_ABILITY_CAPTURE && m_spec.role != DeviceRole::Decoder) {
+            // Capture ability: one entry of type 1 listing the picture sizes.
+            document.assign(160232, 0);
+            PutU32(&document, 0, 160232);
+            PutU32(&document, 4, 1);
+            PutU32(&document, 8, 1);
+            PutU32(&document, 8 + 36, static_cast<std::uint32_t>(m_spec.captureSizes.size()));
+            for (std::size_t i = 0; i < m_spec.captureSizes.size() && i < 32; ++i)
+                PutU32(&document, 8 + 40 + 4 * i,
+                       static_cast<std::uint32_t>(m_spec.captureSizes[i]));
+        }
+    }
+    if (document.empty())
+        return {DLK_ERR_NOT_SUPPORTED, {}};
+    if (document.size() > outSize)
+        return {DLK_ERR_BUFFER_TOO_SMALL, {}};
+    return {DLK_ERR_NONE, document};
+}
+
+std::vector<std::uint8_t> CSimDevice::DecoderAbility(std::uint32_t type) const
+{
+    if (m_spec.role != DeviceRole::Decoder)
+        return {};
+    const DecoderSpec& decoder = m_spec.decoder;
+    const bool multi = !decoder.subsystems.empty();
+    auto divisions = [&decoder](std::uint8_t* out, std::size_t width) {
+        for (std::size_t i = 0; i < width && i < decoder.divisions.size(); ++i)
+            out[i] = decoder.divisions[i];
+    };
+    if (type == DLK_ABILITY_DECODER && !multi
+        && (m_spec.shortType == 27 || m_spec.shortType == 28 || m_spec.shortType == 29)) {
+        DLK_MATRIX_ABILITY ability{};
+        ability.size = sizeof ability;
+        ability.decodeChannelCount = decoder.decodeChannels;
+        ability.startDecodeChannel = decoder.startDecodeChannel;
+        ability.vgaCount = decoder.vga;
+        ability.bncCount = decoder.bnc;
+        ability.hdmiCount = decoder.hdmi;
+        ability.dviCount = decoder.dvi;
+        for (int i = 0; i < decoder.vga && i < 8; ++i)
+            divisions(ability.vgaDivisions[i], 12);
+        divisions(ability.bncDivisions, 4);
+        for (int i = 0; i < decoder.hdmi && i < 4; ++i)
+            divisions(ability.hdmiDivisions[i], 8);
+        for (int i = 0; i < decoder.dvi && i < 4; ++i)
+            divisions(ability.dviDivisions[i], 8);
+        for (int i = 0; i < 34; ++i)
+            ability.resolutions[i] = (i % 3 == 0) ? 1 : 0;
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&ability);
+        return std::vector<std::uint8_t>(bytes, bytes + sizeof ability);
+    }
+    if (type == DLK_ABILITY_MULTI_DECODER && multi) {
+        DLK_MATRIX_ABILITY_V41 ability{};
+        ability.size = sizeof ability;
+        ability.subsystemCount = static_cast<std::uint8_t>(std::min<std::size_t>(
+            decoder.subsystems.size(), 6));
+        ability.startDecodeChannel = decoder.startDecodeChannel;
+        std::uint8_t firstChannel = 0;
+        std::uint8_t firstOutput = 0;
+        for (std::size_t s = 0; s < ability.subsystemCount; ++s) {
+            const DecoderSubsystem& spec = decoder.subsystems[s];
+            DLK_MATRIX_SUBSYSTEM& sub = ability.subsystems[s];
+            sub.kind = spec.kind;
+            sub.decodeChannelCount = spec.decodeChannels;
+            sub.outputCount = spec.outputs;
+            sub.firstDecodeChannel = firstChannel;
+            sub.firstOutput = firstOutput;
+            for (int f = 0; f < 10; ++f)
+                sub.resolutions[f] = 1;
+            sub.interfaces[0] = 1;
+            sub.interfaces[2] = 1;
+            for (int o = 0; o < spec.outputs && o < 8; ++o)
+                divisions(sub.divisions[o], 8);
+            firstChannel = static_cast<std::uint8_t>(firstChannel + spec.decodeChannels);
+            firstOutput = static_cast<std::uint8_t>(firstOutput + spec.outputs);
+        }
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&ability);
+        return std::vector<std::uint8_t>(bytes, bytes + sizeof ability);
+    }
+    return {};
+}
+
+CSimDevice::Result CSimDevice::Capture(std::int32_t channel, std::uint32_t sizeCode)
+{
+    if (!IsVideoChannel(channel))
+        return {DLK_ERR_CHANNEL, {}};
+    const PictureSize* size = nullptr;
+    for (const PictureSize& entry : g_pictureSizes) {
+        if (entry.code == static_cast<int>(sizeCode))
+            size = &entry;
+    }
+    bool accepted = false;
+    for (int code : m_spec.captureSizes)
+        accepted = accepted || code == static_cast<int>(sizeCode);
+    if (size == nullptr || !accepted)
+        return {DLK_ERR_NOT_SUPPORTED, {}};
+    QImage image(size->width, size->height, QImage::Format_RGB32);
+    image.fill(QColor(40, 60, 90));
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::white);
+        painter.drawRect(4, 4, size->width - 9, size->height - 9);
+        painter.drawText(image.rect(), Qt::AlignCenter,
+                         ChannelOf(channel)->name + "\n"
+                             + QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"));
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPEG", 80))
+        return {DLK_ERR_RESOURCE, {}};
+    return {DLK_ERR_NONE, std::vector<std::uint8_t>(jpeg.begin(), jpeg.end())};
+}
+
+CSimDevice::Result CSimDevice::WorkState()
+{
+    DLK_WORKSTATE_V30 state{};
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto fill = [&](std::int32_t channel, bool online) {
+        const int index = channel - m_spec.startChannel;
+        if (index < 0 || index >= 64)
+            return;
+        DLK_CHANNEL_STATE& entry = state.channels[index];
+        entry.signalLost = online ? 0 : 1;
+        for (const auto& stream : m_streams) {
+            if (stream->kind == AttachKind::LiveStream && stream->channel == channel) {
+                ++entry.linkCount;
+                entry.bitRate += stream->streamType == DLK_STREAM_SUB ? 256000 : 1024000;
+            }
+        }
+        entry.ipLinkCount = IsIpChannel(channel) && online ? 1 : 0;
+    };
+    for (std::size_t i = 0; i < m_spec.analog.size(); ++i)
+        fill(m_spec.startChannel + static_cast<std::int32_t>(i), true);
+    for (std::size_t i = 0; i < m_spec.ip.size(); ++i)
+        fill(m_spec.ipStartChannel + static_cast<std::int32_t>(i), m_spec.ip[i].online);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&state);
+    return {DLK_ERR_NONE, std::vector<std::uint8_t>(bytes, bytes + sizeof state)};
+}
+
+CSimDevice::Result CSimDevice::Ptz(std::int32_t channel, const std::vector<std::uint8_t>& input)
+{
+    CWireReader reader(input);
+    const auto kind = static_cast<PtzKind>(reader.U32());
+    const std::uint32_t command = reader.U32();
+    const std::uint32_t a = reader.U32();
+    reader.U32();
+    reader.U32();
+    if (!reader.Ok())
+        return {DLK_ERR_PARAMETER, {}};
+    // A decoder relays PTZ to the camera it decodes on that decode channel.
+    if (m_spec.role == DeviceRole::Decoder) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_decodeChannels.find(channel);
+        if (it == m_decodeChannels.end())
+            return {DLK_ERR_CHANNEL, {}};
+        if (it->second.decodeState == 0)
+            return {DLK_ERR_NOT_PERMITTED, {}};
+    } else if (!IsVideoChannel(channel)) {
+        return {DLK_ERR_CHANNEL, {}};
+    }
+    switch (kind) {
+    case PtzKind::Control:
+    case PtzKind::ControlWithSpeed:
+    case PtzKind::Track:
+        return {command == 0 ? DLK_ERR_PARAMETER : DLK_ERR_NONE, {}};
+    case PtzKind::Preset:
+        return {a == 0 || a > 255 ? DLK_ERR_PARAMETER : DLK_ERR_NONE, {}};
+    case PtzKind::Cruise:
+        return {DLK_ERR_NONE, {}};
+    case PtzKind::GetCruise: {
+        DLK_CRUISE_RET cruise{};
+        for (int i = 0; i < 4; ++i)
+            cruise.points[i] = {static_cast<std::uint8_t>(i + 1), 5, 4, 0};
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&cruise);
+        return {DLK_ERR_NONE, std::vector<std::uint8_t>(bytes, bytes + sizeof cruise)};
+    }
+    case PtzKind::SelZoomIn:
+        return {reader.Remaining() == sizeof(DLK_POINT_FRAME) ? DLK_ERR_NONE : DLK_ERR_PARAMETER,
+                {}};
+    }
+    return {DLK_ERR_NOT_SUPPORTED, {}};
+}
+
+CSimDevice::Result CSimDevice::Matrix(MatrixOp op, std::int32_t channel,
+                                      const std::vector<std::uint8_t>& input)
+{
+    if (m_spec.role != DeviceRole::Decoder)
+        return {DLK_ERR_NOT_SUPPORTED, {}};
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_decodeChannels.find(channel);
+    if (it == m_decodeChannels.end())
+        return {DLK_ERR_CHANNEL, {}};
+    DecodeChannel& decode = it->second;
+    auto value = [](std::uint32_t v) {
+        std::vector<std::uint8_t> out(4, 0);
+        PutU32(&out, 0, v);
+        return out;
+    };
+    switch (op) {
+    case MatrixOp::StartDynamic:
+        if (input.size() != sizeof(DLK_MATRIX_STREAM_SOURCE))
+            return {DLK_ERR_PARAMETER, {}};
+        decode.source = input;
+        decode.decodeState = 1;
+        decode.loopEnable = 0;
+        return {DLK_ERR_NONE, {}};
+    case MatrixOp::StopDynamic:
+        decode.source.clear();
+        decode.decodeState = 0;
+        decode.loopEnable = 0;
+        return {DLK_ERR_NONE, {}};
+    case MatrixOp::GetDecChanEnable:
+        return {DLK_ERR_NONE, value(decode.enable)};
+    case MatrixOp::SetDecChanEnable:
+        if (input.size() != 4)
+            return {DLK_ERR_PARAMETER, {}};
+        decode.enable = GetU32(input, 0) != 0 ? 1 : 0;
+        return {DLK_ERR_NONE, {}};
+    case MatrixOp::GetLoopEnable:
+        return {DLK_ERR_NONE, value(decode.loopEnable)};
+    case MatrixOp::SetLoopEnable:
+        if (input.size() != 4)
+            return {DLK_ERR_PARAMETER, {}};
+        if (decode.loopInfo.empty())
+            return {DLK_ERR_ORDER, {}};
+        decode.loopEnable = GetU32(input, 0) != 0 ? 1 : 0;
+        decode.decodeState = 2;
+        return {DLK_ERR_NONE, {}};
+    case MatrixOp::GetLoopInfo:
+        if (decode.loopInfo.empty())
+            return {DLK_ERR_ORDER, {}};
+        return {DLK_ERR_NONE, decode.loopInfo};
+    case MatrixOp::SetLoopInfo: {
+        if (input.size() != sizeof(DLK_MATRIX_LOOP_DECINFO))
+            return {DLK_ERR_PARAMETER, {}};
+        decode.loopInfo = input;
+        // The channel shows the first enabled camera of the list.
+        DLK_MATRIX_LOOP_DECINFO info{};
+        std::memcpy(&info, input.data(), sizeof info);
+        decode.source.assign(sizeof(DLK_MATRIX_STREAM_SOURCE), 0);
+        for (const DLK_MATRIX_LOOP_ENTRY& entry : info.entries) {
+            if (entry.enable == 1) {
+                PutU32(&decode.source, 0, sizeof(DLK_MATRIX_STREAM_SOURCE));
+                std::memcpy(decode.source.data() + 4, entry.server, sizeof entry.server);
+                std::memcpy(decode.source.data() + 224, entry.device, sizeof entry.device);
+                break;
+            }
+        }
+        decode.decodeState = 2;
+        return {DLK_ERR_NONE, {}};
+    }
+    case MatrixOp::GetDecChanInfo: {
+        DLK_MATRIX_DEC_CHAN_INFO info{};
+        if (!decode.source.empty())
+            std::memcpy(&info.source, decode.source.data(), sizeof info.source);
+        info.decodeState = decode.decodeState;
+        info.streamState = decode.decodeState != 0 ? 1 : 0;
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&info);
+        return {DLK_ERR_NONE, std::vector<std::uint8_t>(bytes, bytes + sizeof info)};
+    }
+    }
+    return {DLK_ERR_NOT_SUPPORTED, {}};
+}
+
+std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::int32_t channel)
+{
+    std::vector<std::uint8_t> record(row.sizeBytes, 0);
+    // Most records begin with their own size.
+    if (row.sizeBytes >= 8 && row.getCommand < 0x10000)
+        PutU32(&record, 0, row.sizeBytes);
+    switch (row.getCommand) {
+    case DLK_GET_DEVICECFG:
+        PutText(&record, 4, 32, m_spec.name);
+        PutU32(&record, 92, m_spec.softwareVersion);
+        record[116] = static_cast<std::uint8_t>(m_spec.alarmIn);
+        record[117] = static_cast<std::uint8_t>(m_spec.alarmOut);
+        record[131] = static_cast<std::uint8_t>(m_spec.ip.size());
+        break;
+    case DLK_GET_DEVICECFG_V40:
+        if (m_spec.firmwareOffered)
+            record[164] = 1;
+        break;
+    case DLK_GET_PICCFG:
+        if (const ChannelSpec* spec = ChannelOf(channel))
+            PutText(&record, 4, 32, spec->name);
+        break;
+    case DLK_GET_COMPRESSCFG:
+        record[5] = m_spec.mainSize.width >= 1280 ? 19 : 16;
+        break;
+    case DLK_GET_ZEROCHANCFG:
+        record[4] = 1;
+        break;
+    case DLK_GET_IPALARMINCFG:
+        for (int i = 0; i < m_spec.ipAlarmIn && i < 128; ++i)
+            record[4 + 20 * i] = static_cast<std::uint8_t>(1 + i % 64);
+        break;
+    case DLK_GET_ALARMINCFG:
+        PutText(&record, 4, 32, QStringLiteral("Alarm In %1").arg(channel + 1));
+        if (!m_spec.analog.empty())
+            record[364] = 1;
+        break;
+    case DLK_GET_IPPARACFG_V40:
+        PutU32(&record, 8, static_cast<std::uint32_t>(m_spec.analog.size()));
+        PutU32(&record, 12, static_cast<std::uint32_t>(m_spec.ip.size()));
+        PutU32(&record, 16, m_spec.ipStartChannel);
+        for (std::size_t i = 0; i < m_spec.analog.size() && i < 64; ++i)
+            record[20 + i] = m_spec.analog[i].online ? 1 : 0;
+        for (std::size_t i = 0; i < m_spec.ip.size() && i < 64; ++i)
+            record[19028 + 496 * i + 4] = m_spec.ip[i].online ? 1 : 0;
+        break;
+    case kCmdRtsp:
+        PutU32(&record, 0, row.sizeBytes);
+        PutU16(&record, 4, m_spec.rtspPort);
+        break;
+    case kCmdVideoEffect:
+        for (int i = 0; i < 4; ++i)
+            PutU32(&record, 4 * i, 6);
+        break;
+    case kCmdDisplayCfg: {
+        PutU32(&record, 0, row.sizeBytes);
+        record[7] = 2;
+        PutU32(&record, 8, 1);
+        const DecoderSpec& decoder = m_spec.decoder;
+        for (int w = 0; w < 16 && decoder.decodeChannels > 0; ++w)
+            record[12 + w] = static_cast<std::uint8_t>(decoder.startDecodeChannel
+                                                       + (channel + w) % decoder.decodeChannels);
+        break;
+    }
+    default:
+        break;
+    }
+    return record;
+}
+
+} // namespace devsim

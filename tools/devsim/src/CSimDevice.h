@@ -1,0 +1,141 @@
+// One simulated device: its listener, logins, configuration records, abilities, live
+// streams, voice, alarms and (for decoders) the decode channels.
+#pragma once
+
+#include "CConfigStore.h"
+#include "CSiteConfig.h"
+#include "CTcpServer.h"
+#include "devlink/DevlinkWire.h"
+
+#include <QJsonObject>
+
+#include <array>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace devsim {
+
+class CVideoLibrary;
+
+class CSimDevice
+{
+public:
+    CSimDevice(const DeviceSpec& spec, const QString& stateFolder, CVideoLibrary* video);
+    ~CSimDevice();
+    CSimDevice(const CSimDevice&) = delete;
+    CSimDevice& operator=(const CSimDevice&) = delete;
+
+    bool Start(const std::string& address, std::uint16_t port);
+    void Stop();
+    // Closes every connection and refuses new ones for downMs, as a rebooting device does.
+    void Restart(int downMs);
+
+    const DeviceSpec& Spec() const { return m_spec; }
+    std::uint16_t Port() const { return m_port; }
+    const std::string& Address() const { return m_address; }
+    bool IsOnline() const { return m_server.IsRunning(); }
+
+    // Pushes an alarm message to every login that armed alarms; the number reached.
+    int TriggerAlarm(std::int32_t command, const std::vector<std::uint8_t>& record,
+                     const std::vector<std::uint8_t>& picture);
+    void DropLinks();
+    void DropVoice();
+    // A stalled device keeps its connections open but stops answering.
+    void SetStalled(bool stalled);
+    // Stretches the time between stream frames.
+    void SetStreamSlowFactor(double factor);
+    // The next count calls matching key fail with error (count < 0: until cleared).
+    // Keys: "login", "get:<cmd>", "set:<cmd>", "ability:<type>", "realplay", "voice",
+    // "broadcast", "alarm", "capture", "workstate", "ptz", "matrix", "keyframe", "remote".
+    void SetFault(const std::string& key, std::uint32_t error, int count);
+    void ClearFaults();
+    QJsonObject Status();
+    // Samples received by broadcast members so far.
+    std::uint64_t BroadcastBytes() const { return m_broadcastBytes; }
+
+private:
+    struct Session {
+        int fd = -1;
+        std::string user;
+        std::array<std::uint8_t, devlink::kTokenBytes> token{};
+        std::mutex sendMutex;
+        std::atomic<bool> alive{true};
+        std::set<std::uint32_t> alarmIds;
+    };
+    struct StreamState {
+        devlink::AttachKind kind = devlink::AttachKind::LiveStream;
+        std::int32_t channel = 0;
+        std::uint32_t streamType = 0;
+        std::atomic<bool> keyFrameWanted{false};
+    };
+    struct DecodeChannel {
+        std::uint32_t enable = 1;
+        std::uint32_t loopEnable = 0;
+        std::uint32_t decodeState = 0;
+        std::vector<std::uint8_t> source;
+        std::vector<std::uint8_t> loopInfo;
+    };
+    using Result = std::pair<std::uint32_t, std::vector<std::uint8_t>>;
+
+    void HandleConnection(int fd);
+    void RunLogin(int fd, const devlink::Frame& hello);
+    void RunSession(const std::shared_ptr<Session>& session);
+    void RunAttach(int fd, const devlink::Frame& hello);
+    void ServeStream(int fd, const std::shared_ptr<Session>& session, devlink::AttachKind kind,
+                     std::int32_t channel, std::uint32_t streamType);
+    void ServeVoice(int fd, const std::shared_ptr<Session>& session, devlink::AttachKind kind);
+
+    Result HandleCall(Session& session, devlink::Op op, std::int32_t channel, std::uint32_t arg,
+                      std::uint32_t outSize, const std::vector<std::uint8_t>& input);
+    Result GetConfig(std::uint32_t command, std::int32_t channel, std::uint32_t outSize);
+    Result SetConfig(std::uint32_t command, std::int32_t channel,
+                     const std::vector<std::uint8_t>& input);
+    Result GetAbility(std::uint32_t type, std::uint32_t outSize);
+    Result Capture(std::int32_t channel, std::uint32_t sizeCode);
+    Result WorkState();
+    Result Ptz(std::int32_t channel, const std::vector<std::uint8_t>& input);
+    Result Matrix(devlink::MatrixOp op, std::int32_t channel,
+                  const std::vector<std::uint8_t>& input);
+
+    std::vector<std::uint8_t> DefaultRecord(const CommandRow& row, std::int32_t channel);
+    std::vector<std::uint8_t> DecoderAbility(std::uint32_t type) const;
+    bool CheckFault(const std::string& key, std::uint32_t* error);
+    bool IsVideoChannel(std::int32_t channel) const;
+    bool IsIpChannel(std::int32_t channel) const;
+    const ChannelSpec* ChannelOf(std::int32_t channel) const;
+    bool IsChannelValid(CommandScope scope, std::int32_t channel) const;
+    std::shared_ptr<Session> FindSession(const std::uint8_t* token);
+
+    DeviceSpec m_spec;
+    CVideoLibrary* m_pVideo = nullptr;
+    CConfigStore m_store;
+    CTcpServer m_server;
+    std::string m_address;
+    std::uint16_t m_port = 0;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_stalled{false};
+    std::atomic<double> m_slowFactor{1.0};
+    std::atomic<std::uint64_t> m_broadcastBytes{0};
+    std::atomic<std::uint64_t> m_talkBytes{0};
+    std::thread m_restartThread;
+
+    std::mutex m_mutex;
+    std::vector<std::shared_ptr<Session>> m_sessions;
+    std::vector<std::shared_ptr<StreamState>> m_streams;
+    std::set<int> m_voiceFds;
+    bool m_talkRunning = false;
+    int m_broadcastMembers = 0;
+    std::uint32_t m_nextAlarmId = 1;
+    std::int64_t m_clockOffsetMs = 0;
+    std::map<std::string, std::pair<std::uint32_t, int>> m_faults;
+    std::map<std::int32_t, DecodeChannel> m_decodeChannels;
+    std::map<std::string, int> m_counters;
+};
+
+} // namespace devsim

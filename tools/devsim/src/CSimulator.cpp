@@ -1,0 +1,480 @@
+#include "devsim/CSimulator.h"
+
+#include "CSimDevice.h"
+#include "CSiteConfig.h"
+#include "CSmsServer.h"
+#include "CTcpServer.h"
+#include "CVideoLibrary.h"
+#include "devlink/Devlink.h"
+#include "devlink/DevlinkWire.h"
+#include "devlink/WireReader.h"
+#include "devlink/WireWriter.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace devsim {
+
+using namespace devlink;
+
+CSimulator::CSimulator() = default;
+
+CSimulator::~CSimulator()
+{
+    Stop();
+}
+
+bool CSimulator::Start(const SimulatorOptions& options, QString* error)
+{
+    Stop();
+    m_pSite = std::make_unique<SiteSpec>();
+    const bool parsed = options.siteFile.isEmpty()
+                            ? CSiteConfig::Parse(options.siteJson, QDir::currentPath(),
+                                                 m_pSite.get(), error)
+                            : CSiteConfig::Load(options.siteFile, m_pSite.get(), error);
+    if (!parsed)
+        return false;
+    m_address = options.address;
+    const bool ephemeral = options.portMode == PortMode::Ephemeral;
+    QString videoFolder = options.videoCacheFolder;
+    if (videoFolder.isEmpty() && !options.stateFolder.isEmpty())
+        videoFolder = QDir(options.stateFolder).filePath("video");
+    m_pVideo = std::make_unique<CVideoLibrary>(videoFolder, m_pSite->frameRate,
+                                               m_pSite->loopSeconds);
+    for (const DeviceSpec& spec : m_pSite->devices) {
+        auto device = std::make_unique<CSimDevice>(spec, options.stateFolder, m_pVideo.get());
+        if (!device->Start(m_address, ephemeral ? 0 : spec.port)) {
+            *error = QStringLiteral("device '%1': cannot listen on %2:%3")
+                         .arg(spec.name, QString::fromStdString(m_address)).arg(spec.port);
+            Stop();
+            return false;
+        }
+        m_devices.push_back(std::move(device));
+    }
+    for (const StreamServerSpec& spec : m_pSite->streamServers) {
+        auto server = std::make_unique<CSmsServer>(spec, options.stateFolder);
+        // A server names its own address (several may share a port on 127.0.0.x).
+        const std::string address = ephemeral ? m_address : spec.address;
+        if (!server->Start(address, ephemeral ? 0 : spec.configPort)) {
+            *error = QStringLiteral("stream-media server '%1': cannot listen on %2:%3")
+                         .arg(spec.name, QString::fromStdString(address)).arg(spec.configPort);
+            Stop();
+            return false;
+        }
+        m_smsServers.push_back(std::move(server));
+    }
+    struct Listener {
+        std::unique_ptr<CTcpServer>* server;
+        std::uint16_t port;
+        void (CSimulator::*handler)(int);
+        const char* what;
+    };
+    const Listener listeners[] = {
+        {&m_pResolver, m_pSite->resolverPort, &CSimulator::HandleResolve, "IP server"},
+        {&m_pRelay, m_pSite->relayPort, &CSimulator::HandleRelay, "relay"},
+        {&m_pControl, m_pSite->controlPort, &CSimulator::HandleControl, "control"},
+    };
+    for (const Listener& listener : listeners) {
+        *listener.server = std::make_unique<CTcpServer>();
+        auto handler = listener.handler;
+        if (!(*listener.server)->Start(m_address, ephemeral ? 0 : listener.port,
+                                       [this, handler](int fd) { (this->*handler)(fd); })) {
+            *error = QStringLiteral("%1: cannot listen on port %2").arg(listener.what)
+                         .arg(listener.port);
+            Stop();
+            return false;
+        }
+    }
+    if (options.prepareVideo) {
+        m_prepareStop = false;
+        m_prepareThread = std::thread([this]() {
+            // Sub streams first: they are what split screens ask for.
+            for (int pass = 0; pass < 2 && !m_prepareStop; ++pass) {
+                for (const DeviceSpec& spec : m_pSite->devices) {
+                    const VideoSize size = pass == 0 ? spec.subSize : spec.mainSize;
+                    std::vector<QString> labels;
+                    for (const ChannelSpec& channel : spec.analog)
+                        labels.push_back(channel.name);
+                    for (const ChannelSpec& channel : spec.ip)
+                        labels.push_back(channel.name);
+                    for (const QString& label : labels) {
+                        if (m_prepareStop)
+                            return;
+                        m_pVideo->Get(label, size.width, size.height);
+                    }
+                }
+            }
+        });
+    }
+    return true;
+}
+
+void CSimulator::Stop()
+{
+    m_prepareStop = true;
+    if (m_prepareThread.joinable())
+        m_prepareThread.join();
+    for (std::unique_ptr<CTcpServer>* server : {&m_pResolver, &m_pRelay, &m_pControl}) {
+        if (*server != nullptr)
+            (*server)->Stop();
+        server->reset();
+    }
+    for (auto& server : m_smsServers)
+        server->Stop();
+    m_smsServers.clear();
+    for (auto& device : m_devices)
+        device->Stop();
+    m_devices.clear();
+    m_pVideo.reset();
+}
+
+const std::string& CSimulator::Address() const
+{
+    return m_address;
+}
+
+CSimDevice* CSimulator::Find(const QString& device) const
+{
+    for (const auto& candidate : m_devices) {
+        if (candidate->Spec().name == device
+            || QString::fromStdString(candidate->Spec().serial) == device)
+            return candidate.get();
+    }
+    return nullptr;
+}
+
+std::uint16_t CSimulator::DevicePort(const QString& device) const
+{
+    CSimDevice* found = Find(device);
+    return found != nullptr ? found->Port() : 0;
+}
+
+std::uint16_t CSimulator::ResolverPort() const
+{
+    return m_pResolver != nullptr ? m_pResolver->Port() : 0;
+}
+
+std::uint16_t CSimulator::RelayPort() const
+{
+    return m_pRelay != nullptr ? m_pRelay->Port() : 0;
+}
+
+std::uint16_t CSimulator::ControlPort() const
+{
+    return m_pControl != nullptr ? m_pControl->Port() : 0;
+}
+
+std::uint16_t CSimulator::StreamServerPort(const QString& name) const
+{
+    for (const auto& server : m_smsServers) {
+        if (server->Spec().name == name)
+            return server->Port();
+    }
+    return 0;
+}
+
+QString CSimulator::StreamServerAddress(const QString& name) const
+{
+    for (const auto& server : m_smsServers) {
+        if (server->Spec().name == name)
+            return QString::fromStdString(server->Spec().address);
+    }
+    return {};
+}
+
+bool CSimulator::TriggerAlarm(const QString& device, std::int32_t command, std::uint32_t type,
+                              std::uint32_t input, const std::vector<int>& channelIndexes,
+                              int* reached)
+{
+    std::vector<std::uint8_t> record;
+    if (command == DLK_COMM_ALARM) {
+        DLK_ALARM_RECORD alarm{};
+        alarm.alarmType = type;
+        alarm.alarmInputNumber = input;
+        for (int index : channelIndexes) {
+            if (index >= 0 && index < 16) {
+                alarm.channels[index] = 1;
+                alarm.linkedChannels[index] = 1;
+                alarm.disks[index] = 1;
+            }
+        }
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&alarm);
+        record.assign(bytes, bytes + sizeof alarm);
+    } else {
+        DLK_ALARM_RECORD_V30 alarm{};
+        alarm.alarmType = type;
+        alarm.alarmInputNumber = input;
+        for (int index : channelIndexes) {
+            if (index >= 0 && index < 64) {
+                alarm.channels[index] = 1;
+                alarm.linkedChannels[index] = 1;
+            }
+            if (index >= 0 && index < 33)
+                alarm.disks[index] = 1;
+        }
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&alarm);
+        record.assign(bytes, bytes + sizeof alarm);
+        command = DLK_COMM_ALARM_V30;
+    }
+    return TriggerRawAlarm(device, command, record, {}, reached);
+}
+
+bool CSimulator::TriggerRawAlarm(const QString& device, std::int32_t command,
+                                 const std::vector<std::uint8_t>& record,
+                                 const std::vector<std::uint8_t>& picture, int* reached)
+{
+    CSimDevice* found = Find(device);
+    if (found == nullptr)
+        return false;
+    const int count = found->TriggerAlarm(command, record, picture);
+    if (reached != nullptr)
+        *reached = count;
+    return true;
+}
+
+bool CSimulator::DropLinks(const QString& device)
+{
+    CSimDevice* found = Find(device);
+    if (found != nullptr)
+        found->DropLinks();
+    return found != nullptr;
+}
+
+bool CSimulator::DropVoice(const QString& device)
+{
+    CSimDevice* found = Find(device);
+    if (found != nullptr)
+        found->DropVoice();
+    return found != nullptr;
+}
+
+bool CSimulator::SetStalled(const QString& device, bool stalled)
+{
+    CSimDevice* found = Find(device);
+    if (found != nullptr)
+        found->SetStalled(stalled);
+    return found != nullptr;
+}
+
+bool CSimulator::SetStreamSlowFactor(const QString& device, double factor)
+{
+    CSimDevice* found = Find(device);
+    if (found != nullptr)
+        found->SetStreamSlowFactor(factor);
+    return found != nullptr;
+}
+
+bool CSimulator::Restart(const QString& device, int downMs)
+{
+    CSimDevice* found = Find(device);
+    if (found != nullptr)
+        found->Restart(downMs);
+    return found != nullptr;
+}
+
+bool CSimulator::SetFault(const QString& device, const std::string& key, std::uint32_t error,
+                          int count)
+{
+    CSimDevice* found = Find(device);
+    if (found != nullptr)
+        found->SetFault(key, error, count);
+    return found != nullptr;
+}
+
+bool CSimulator::ClearFaults(const QString& device)
+{
+    CSimDevice* found = Find(device);
+    if (found != nullptr)
+        found->ClearFaults();
+    return found != nullptr;
+}
+
+std::uint64_t CSimulator::BroadcastBytes(const QString& device) const
+{
+    CSimDevice* found = Find(device);
+    return found != nullptr ? found->BroadcastBytes() : 0;
+}
+
+QJsonObject CSimulator::Status() const
+{
+    QJsonObject status;
+    QJsonArray devices;
+    for (const auto& device : m_devices)
+        devices.append(device->Status());
+    status["devices"] = devices;
+    QJsonArray servers;
+    for (const auto& server : m_smsServers) {
+        QJsonObject entry;
+        entry["name"] = server->Spec().name;
+        entry["address"] = QString::fromStdString(server->Spec().address);
+        entry["configPort"] = server->Port();
+        servers.append(entry);
+    }
+    status["streamServers"] = servers;
+    status["address"] = QString::fromStdString(m_address);
+    status["resolverPort"] = ResolverPort();
+    status["relayPort"] = RelayPort();
+    status["controlPort"] = ControlPort();
+    return status;
+}
+
+QJsonObject CSimulator::Control(const QJsonObject& request)
+{
+    const QString command = request.value("command").toString();
+    const QString device = request.value("device").toString();
+    QJsonObject reply;
+    bool ok = true;
+    if (command == "status") {
+        reply = Status();
+    } else if (command == "alarm") {
+        std::vector<int> channels;
+        for (const QJsonValue& index : request.value("channels").toArray())
+            channels.push_back(index.toInt());
+        int reached = 0;
+        const std::int32_t kind = request.value("kind").toString("v30") == "v1"
+                                      ? DLK_COMM_ALARM
+                                      : DLK_COMM_ALARM_V30;
+        ok = TriggerAlarm(device, kind, static_cast<std::uint32_t>(request.value("type").toInt()),
+                          static_cast<std::uint32_t>(request.value("input").toInt()), channels,
+                          &reached);
+        reply["reached"] = reached;
+    } else if (command == "drop") {
+        ok = DropLinks(device);
+    } else if (command == "dropvoice") {
+        ok = DropVoice(device);
+    } else if (command == "stall") {
+        ok = SetStalled(device, request.value("on").toBool(true));
+    } else if (command == "slow") {
+        ok = SetStreamSlowFactor(device, request.value("factor").toDouble(1.0));
+    } else if (command == "restart") {
+        ok = Restart(device, request.value("downMs").toInt(3000));
+    } else if (command == "fail") {
+        ok = SetFault(device, request.value("key").toString().toStdString(),
+                      static_cast<std::uint32_t>(request.value("error").toInt(DLK_ERR_NOT_SUPPORTED)),
+                      request.value("count").toInt(-1));
+    } else if (command == "clear") {
+        ok = ClearFaults(device);
+        if (ok) {
+            SetStalled(device, false);
+            SetStreamSlowFactor(device, 1.0);
+        }
+    } else {
+        reply["error"] = QStringLiteral("unknown command '%1'").arg(command);
+        return reply;
+    }
+    if (!ok)
+        reply["error"] = QStringLiteral("unknown device '%1'").arg(device);
+    reply["ok"] = ok;
+    return reply;
+}
+
+void CSimulator::HandleResolve(int fd)
+{
+    Frame frame;
+    if (ReadFrame(fd, kMaxGreetingBytes, kLinkTimeoutMs, &frame) != IoResult::Ok
+        || frame.type != static_cast<std::uint16_t>(MsgType::Resolve))
+        return;
+    CWireReader reader(frame.payload);
+    const QString name = QString::fromStdString(reader.Text(kMaxNameBytes));
+    const std::string serial = reader.Text(kMaxNameBytes);
+    if (!reader.Done())
+        return;
+    CSimDevice* found = nullptr;
+    for (const auto& device : m_devices) {
+        const bool byName = !name.isEmpty() && device->Spec().name == name;
+        const bool bySerial = !serial.empty() && device->Spec().serial == serial;
+        if (byName || bySerial)
+            found = device.get();
+    }
+    CWireWriter reply;
+    if (found == nullptr) {
+        reply.U32(DLK_ERR_RESOLVE);
+        reply.Text({});
+        reply.U16(0);
+    } else if (!found->IsOnline()) {
+        reply.U32(DLK_ERR_DEVICE_OFFLINE);
+        reply.Text({});
+        reply.U16(0);
+    } else {
+        reply.U32(DLK_ERR_NONE);
+        reply.Text(found->Address());
+        reply.U16(found->Port());
+    }
+    SendFrame(fd, MsgType::ResolveResult, frame.sequence, reply.Bytes(), kLinkTimeoutMs);
+}
+
+void CSimulator::HandleRelay(int fd)
+{
+    Frame frame;
+    if (ReadFrame(fd, kMaxGreetingBytes, kLinkTimeoutMs, &frame) != IoResult::Ok
+        || frame.type != static_cast<std::uint16_t>(MsgType::RelayOpen))
+        return;
+    CWireReader reader(frame.payload);
+    const QString target = QString::fromStdString(reader.Text(kMaxNameBytes));
+    const std::uint16_t port = reader.U16();
+    if (!reader.Done())
+        return;
+    // Only the site's own devices are reached: the relay is no open proxy.
+    CSimDevice* found = nullptr;
+    for (const auto& device : m_devices) {
+        const DeviceSpec& spec = device->Spec();
+        const bool named = spec.name == target || QString::fromStdString(spec.serial) == target;
+        if (named && (port == spec.port || port == device->Port()))
+            found = device.get();
+    }
+    std::uint32_t error = found == nullptr ? DLK_ERR_RESOLVE : DLK_ERR_NONE;
+    int upstream = -1;
+    if (found != nullptr)
+        upstream = ConnectTcp(found->Address(), found->Port(), kLinkTimeoutMs, &error);
+    CWireWriter reply;
+    reply.U32(error);
+    const bool sent = SendFrame(fd, MsgType::RelayResult, frame.sequence, reply.Bytes(),
+                                kLinkTimeoutMs);
+    if (!sent || upstream < 0) {
+        CloseSocket(upstream);
+        return;
+    }
+    // Pipe both ways until either side closes.
+    std::uint8_t buffer[16384];
+    bool open = true;
+    while (open) {
+        pollfd fds[2] = {{fd, POLLIN, 0}, {upstream, POLLIN, 0}};
+        if (::poll(fds, 2, 500) < 0)
+            break;
+        for (int i = 0; i < 2 && open; ++i) {
+            if (fds[i].revents == 0)
+                continue;
+            const int from = i == 0 ? fd : upstream;
+            const int to = i == 0 ? upstream : fd;
+            const ssize_t n = ::recv(from, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n <= 0 || !SendAll(to, buffer, static_cast<std::size_t>(n), kLinkTimeoutMs))
+                open = false;
+        }
+    }
+    CloseSocket(upstream);
+}
+
+void CSimulator::HandleControl(int fd)
+{
+    Frame frame;
+    if (ReadFrame(fd, 64 * 1024, kLinkTimeoutMs, &frame) != IoResult::Ok
+        || frame.type != static_cast<std::uint16_t>(MsgType::Control))
+        return;
+    CWireReader reader(frame.payload);
+    const std::string text = reader.Text(64 * 1024);
+    if (!reader.Done())
+        return;
+    const QJsonObject request = QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+    const QByteArray answer = QJsonDocument(Control(request)).toJson(QJsonDocument::Compact);
+    CWireWriter reply;
+    reply.Text(answer.toStdString());
+    SendFrame(fd, MsgType::ControlReply, frame.sequence, reply.Bytes(), kLinkTimeoutMs);
+}
+
+} // namespace devsim

@@ -1,0 +1,114 @@
+// The site file: the devices a simulator plays and the servers beside them (JSON,
+// described in tools/devsim/README.md).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace devsim {
+
+enum class DeviceRole { Dvr, Nvr, Ipc, NvrServer, Decoder };
+
+struct UserSpec {
+    std::string name;
+    std::string password;
+};
+
+struct ChannelSpec {
+    QString name;
+    bool online = true;
+};
+
+// A start value for bytes of one configuration record.
+struct RecordPatch {
+    std::uint32_t command = 0;
+    std::int32_t channel = -1;
+    std::uint32_t offset = 0;
+    QByteArray bytes;
+};
+
+struct DecoderSubsystem {
+    std::uint8_t kind = 0;   // 0/1 BNC outputs, 2 display outputs
+    std::uint8_t decodeChannels = 0;
+    std::uint8_t outputs = 0;
+};
+
+struct DecoderSpec {
+    std::uint8_t decodeChannels = 0;
+    std::uint8_t startDecodeChannel = 1;
+    std::uint8_t vga = 0;
+    std::uint8_t bnc = 0;
+    std::uint8_t hdmi = 0;
+    std::uint8_t dvi = 0;
+    std::vector<std::uint8_t> divisions{1, 4, 9, 16};
+    std::vector<DecoderSubsystem> subsystems; // multi-interface decoders
+};
+
+struct VideoSize {
+    int width = 0;
+    int height = 0;
+};
+
+struct DeviceSpec {
+    QString name;
+    DeviceRole role = DeviceRole::Dvr;
+    std::uint16_t typeCode = 0;
+    std::uint8_t shortType = 0;       // byte 51 of the login reply
+    std::string serial;
+    std::uint16_t port = 0;
+    std::uint16_t rtspPort = 554;
+    std::vector<UserSpec> users;
+    std::vector<ChannelSpec> analog;
+    std::uint8_t startChannel = 1;
+    std::vector<ChannelSpec> ip;
+    std::uint8_t ipStartChannel = 33;
+    int zeroChannels = 0;
+    int alarmIn = 0;
+    int alarmOut = 0;
+    int ipAlarmIn = 0;
+    std::vector<std::uint32_t> disksMB;
+    std::uint32_t softwareVersion = 0x03020000;
+    bool firmwareOffered = false;
+    VideoSize mainSize{704, 576};
+    VideoSize subSize{352, 288};
+    std::map<std::uint32_t, QByteArray> abilities; // type -> document bytes
+    std::vector<RecordPatch> patches;
+    DecoderSpec decoder;
+    std::vector<int> captureSizes{0, 1, 2, 3};       // JPEG size codes it accepts
+};
+
+struct StreamServerSpec {
+    QString name;
+    std::string address = "127.0.0.1";
+    std::uint16_t configPort = 11119;
+    std::uint16_t listenPort = 554;
+    std::uint16_t poolStart = 10000;
+    std::uint16_t poolEnd = 10400;
+};
+
+struct SiteSpec {
+    std::vector<DeviceSpec> devices;
+    std::vector<StreamServerSpec> streamServers;
+    std::uint16_t resolverPort = 7071;
+    std::uint16_t relayPort = 7660;
+    std::uint16_t controlPort = 7069;
+    int frameRate = 25;
+    int loopSeconds = 4;
+};
+
+class CSiteConfig
+{
+public:
+    // Reads a site file; false with *error set when it is not a valid site.
+    static bool Load(const QString& path, SiteSpec* site, QString* error);
+    static bool Parse(const QByteArray& json, const QString& baseFolder, SiteSpec* site,
+                      QString* error);
+    static const char* RoleName(DeviceRole role);
+};
+
+} // namespace devsim

@@ -1,0 +1,97 @@
+#include "CTcpServer.h"
+
+#include "devlink/DevlinkWire.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace devsim {
+
+CTcpServer::~CTcpServer()
+{
+    Stop();
+}
+
+bool CTcpServer::Start(const std::string& address, std::uint16_t port, Handler handler)
+{
+    Stop();
+    m_stopping = false;
+    m_listenFd = devlink::ListenTcp(address, port, &m_port);
+    if (m_listenFd < 0)
+        return false;
+    m_address = address;
+    m_handler = std::move(handler);
+    m_acceptThread = std::thread([this]() { AcceptLoop(); });
+    return true;
+}
+
+void CTcpServer::Stop()
+{
+    if (m_listenFd < 0 && !m_acceptThread.joinable())
+        return;
+    m_stopping = true;
+    if (m_acceptThread.joinable())
+        m_acceptThread.join();
+    if (m_listenFd >= 0) {
+        ::close(m_listenFd);
+        m_listenFd = -1;
+    }
+    DropConnections();
+    std::list<Worker> workers;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        workers.swap(m_workers);
+    }
+    for (Worker& worker : workers) {
+        if (worker.thread.joinable())
+            worker.thread.join();
+    }
+}
+
+void CTcpServer::DropConnections()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (int fd : m_connections)
+        ::shutdown(fd, SHUT_RDWR);
+}
+
+void CTcpServer::AcceptLoop()
+{
+    while (!m_stopping) {
+        pollfd pfd{m_listenFd, POLLIN, 0};
+        if (::poll(&pfd, 1, 100) <= 0)
+            continue;
+        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0)
+            continue;
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // Threads of closed connections are joined here, so they do not pile up.
+        for (auto it = m_workers.begin(); it != m_workers.end();) {
+            if (*it->finished) {
+                it->thread.join();
+                it = m_workers.erase(it);
+                continue;
+            }
+            ++it;
+        }
+        m_connections.insert(fd);
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        m_workers.push_back({std::thread([this, fd, finished]() {
+                                 m_handler(fd);
+                                 {
+                                     std::lock_guard<std::mutex> connectionLock(m_mutex);
+                                     m_connections.erase(fd);
+                                     ::close(fd);
+                                 }
+                                 *finished = true;
+                             }),
+                             finished});
+    }
+}
+
+} // namespace devsim

@@ -1,0 +1,149 @@
+#include "CVideoLibrary.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace devsim {
+
+namespace {
+
+constexpr quint32 kCacheMagic = 0x564C4F31; // "VLO1"
+constexpr quint32 kMaxFrameBytes = 8 * 1024 * 1024;
+
+} // namespace
+
+CVideoLibrary::CVideoLibrary(const QString& cacheFolder, int frameRate, int loopSeconds)
+    : m_cacheFolder(cacheFolder), m_frameRate(frameRate), m_loopSeconds(loopSeconds)
+{
+}
+
+QString CVideoLibrary::CachePath(const std::string& key) const
+{
+    const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(key),
+                                                     QCryptographicHash::Sha1).toHex();
+    return QDir(m_cacheFolder).filePath(QStringLiteral("loop_%1.vloop")
+                                            .arg(QString::fromLatin1(hash.left(20))));
+}
+
+std::shared_ptr<const VideoLoop> CVideoLibrary::Get(const QString& label, int width, int height)
+{
+    const std::string key = QStringLiteral("%1|%2x%3|%4|%5").arg(label).arg(width).arg(height)
+                                .arg(m_frameRate).arg(m_loopSeconds).toStdString();
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        Entry& entry = m_entries[key];
+        m_ready.wait(lock, [&entry]() { return !entry.busy; });
+        if (entry.loop != nullptr)
+            return entry.loop;
+        entry.busy = true;
+    }
+    std::shared_ptr<const VideoLoop> loop;
+    const QString path = m_cacheFolder.isEmpty() ? QString() : CachePath(key);
+    if (!path.isEmpty())
+        loop = ReadCache(path);
+    if (loop == nullptr) {
+        loop = Encode(label, width, height);
+        if (loop != nullptr && !path.isEmpty())
+            WriteCache(path, *loop);
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry& entry = m_entries[key];
+    entry.busy = false;
+    entry.loop = loop;
+    m_ready.notify_all();
+    return loop;
+}
+
+std::shared_ptr<const VideoLoop> CVideoLibrary::Encode(const QString& label, int width,
+                                                       int height)
+{
+    streamformat::EncoderSettings settings;
+    settings.width = width;
+    settings.height = height;
+    settings.frameRateMilli = static_cast<std::uint32_t>(m_frameRate) * 1000;
+    settings.gopFrames = m_frameRate;
+    settings.bitrateKbps = width * height >= 640 * 480 ? 1024 : 256;
+    settings.label = label;
+    streamformat::TestPatternEncoder encoder(settings);
+    if (!encoder.IsOpen())
+        return nullptr;
+    auto loop = std::make_shared<VideoLoop>();
+    loop->width = width;
+    loop->height = height;
+    loop->frameRateMilli = settings.frameRateMilli;
+    const int frameCount = m_frameRate * m_loopSeconds;
+    const std::int64_t startMs = QDateTime::currentMSecsSinceEpoch();
+    for (int i = 0; i < frameCount; ++i) {
+        streamformat::EncodedFrame frame;
+        if (!encoder.Encode(startMs + static_cast<std::int64_t>(i) * 1000 / m_frameRate,
+                            &frame))
+            return nullptr;
+        if (i == 0 && !frame.keyFrame)
+            return nullptr;
+        loop->frames.push_back(std::move(frame));
+    }
+    return loop;
+}
+
+std::shared_ptr<const VideoLoop> CVideoLibrary::ReadCache(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    QDataStream in(&file);
+    quint32 magic = 0;
+    qint32 width = 0;
+    qint32 height = 0;
+    quint32 frameRateMilli = 0;
+    quint32 count = 0;
+    in >> magic >> width >> height >> frameRateMilli >> count;
+    if (in.status() != QDataStream::Ok || magic != kCacheMagic || count == 0 || count > 100000)
+        return nullptr;
+    auto loop = std::make_shared<VideoLoop>();
+    loop->width = width;
+    loop->height = height;
+    loop->frameRateMilli = frameRateMilli;
+    for (quint32 i = 0; i < count; ++i) {
+        quint8 key = 0;
+        qint64 timeMs = 0;
+        quint32 sizeBytes = 0;
+        in >> key >> timeMs >> sizeBytes;
+        if (in.status() != QDataStream::Ok || sizeBytes == 0 || sizeBytes > kMaxFrameBytes)
+            return nullptr;
+        streamformat::EncodedFrame frame;
+        frame.keyFrame = key != 0;
+        frame.frameTimeMs = timeMs;
+        frame.data.resize(sizeBytes);
+        if (in.readRawData(reinterpret_cast<char*>(frame.data.data()),
+                           static_cast<int>(sizeBytes)) != static_cast<int>(sizeBytes))
+            return nullptr;
+        loop->frames.push_back(std::move(frame));
+    }
+    if (!loop->frames.front().keyFrame)
+        return nullptr;
+    return loop;
+}
+
+void CVideoLibrary::WriteCache(const QString& path, const VideoLoop& loop) const
+{
+    QDir().mkpath(m_cacheFolder);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    QDataStream out(&file);
+    out << kCacheMagic << qint32(loop.width) << qint32(loop.height)
+        << quint32(loop.frameRateMilli) << quint32(loop.frames.size());
+    for (const streamformat::EncodedFrame& frame : loop.frames) {
+        out << quint8(frame.keyFrame ? 1 : 0) << qint64(frame.frameTimeMs)
+            << quint32(frame.data.size());
+        out.writeRawData(reinterpret_cast<const char*>(frame.data.data()),
+                         static_cast<int>(frame.data.size()));
+    }
+    file.commit();
+}
+
+} // namespace devsim
