@@ -1,0 +1,137 @@
+#include "ui/Public/RadioEditComb.h"
+
+#include "ui/Public/ToolTip.h"
+#include "ui/Public/ValidateLineEdit.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+
+CRadioEditComb::CRadioEditComb(QWidget* parent) : QFrame(parent)
+{
+    Build();
+}
+
+CRadioEditComb::CRadioEditComb(const QString& text, QWidget* parent) : QFrame(parent), m_text(text)
+{
+    Build();
+}
+
+void CRadioEditComb::Build()
+{
+    m_pLayout = new QHBoxLayout(this);
+    m_pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pLayout->addItem(new QSpacerItem(5, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    m_pRadio = new QRadioButton(this);
+    m_pRadio->setMinimumWidth(90);
+    m_pLayout->addWidget(m_pRadio);
+    m_pEdit = new CValidateLineEdit(this);
+    m_pEdit->setFixedWidth(120);
+    m_pEdit->installEventFilter(this);
+    m_pLayout->addWidget(m_pEdit);
+    m_pLabel = new QLabel(this);
+    m_pLabel->setFixedWidth(120);
+    // Template names are typed by the operator: show them as plain text.
+    m_pLabel->setTextFormat(Qt::PlainText);
+    m_pLayout->addWidget(m_pLabel);
+    m_pLayout->addItem(new QSpacerItem(5, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    setFixedSize(130, 30);
+    connect(m_pRadio, &QRadioButton::clicked, this, [this]() {
+        m_pRadio->setChecked(true);
+        OnSetSelected();
+    });
+    connect(m_pEdit, &CLineEdit::SignalFocusIn, this, &CRadioEditComb::OnSetSelected);
+    connect(m_pEdit, &CValidateLineEdit::SignalTextChanged, this, &CRadioEditComb::OnSetText);
+}
+
+void CRadioEditComb::SetMode(int mode)
+{
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    switch (mode) {
+    case ModeRadio:
+        m_pRadio->show();
+        m_pEdit->hide();
+        m_pLabel->hide();
+        setStyleSheet("QFrame{background-color: transparent;}");
+        m_pRadio->setToolTip(m_text);
+        break;
+    case ModeEdit:
+        m_pEdit->show();
+        m_pRadio->hide();
+        m_pLabel->hide();
+        break;
+    case ModeLabel:
+        m_pLabel->show();
+        m_pRadio->hide();
+        m_pEdit->hide();
+        break;
+    default:
+        break;
+    }
+}
+
+void CRadioEditComb::SetText(const QString& text)
+{
+    m_text = text;
+    if (m_pEdit->text() != text)
+        m_pEdit->setText(text);
+    m_pLabel->setText(text);
+    const QFontMetrics metrics(font());
+    m_pRadio->setText(metrics.elidedText(text, Qt::ElideRight,
+                                         m_pRadio->contentsRect().width(), Qt::TextShowMnemonic));
+    m_pRadio->setToolTip(text);
+}
+
+void CRadioEditComb::OnSetText(const QString& text)
+{
+    if (text != m_text)
+        SetText(text);
+}
+
+void CRadioEditComb::SetSelected(bool selected, bool restyle)
+{
+    m_selected = selected;
+    m_pRadio->setChecked(selected);
+    if (restyle)
+        setStyleSheet(selected ? "QFrame{background-color: rgb(127, 127, 127);}"
+                               : "QFrame{background-color: transparent;}");
+}
+
+void CRadioEditComb::OnSetSelected()
+{
+    emit SignalSelected(m_id);
+}
+
+void CRadioEditComb::SetValidator(QValidator* validator)
+{
+    m_pEdit->setValidator(validator);
+    m_pValidator = validator;
+}
+
+void CRadioEditComb::ShowErrorTip(const QString& message)
+{
+    m_lastTip = message;
+    m_pEdit->setFocus();
+    CToolTip::showText(m_pEdit->mapToGlobal(QPoint(0, 0)), message);
+}
+
+bool CRadioEditComb::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit != nullptr && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select) {
+            OnSetText(edit->text());
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            // Escape drops the typing: the stored name comes back.
+            edit->setText(m_text);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
