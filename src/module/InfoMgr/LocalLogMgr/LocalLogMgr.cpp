@@ -1,0 +1,313 @@
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+
+#include "module/InfoMgr/DataProcess/DataBaseAccess.h"
+#include "module/InfoMgr/DataProcess/SystemParamDataProcess.h"
+#include "module/InfoMgr/FileMgr/CachestoreClient.h"
+#include "module/InfoMgr/LocalLogMgr/AlarmLogInsertCmd.h"
+#include "module/InfoMgr/LocalLogMgr/AlarmLogUpdateCommentCmd.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
+#include "module/InfoMgr/LocalLogMgr/OperationLogInsertCmd.h"
+#include "module/InfoMgr/LocalLogMgr/SystemLogInsertCmd.h"
+#include "module/Log/Log.h"
+#include "module/Public/Error.h"
+
+#include <zrt/ZRT_Time.h>
+
+#include <cstring>
+#include <ctime>
+
+namespace Vantic {
+
+namespace {
+
+constexpr int kSleepMs = 100;
+constexpr int kSecondsPerDay = 86400;
+
+// At most the field's width less one byte; a UTF-8 sequence is never split.
+template <size_t N>
+void CopyLogText(char (&field)[N], const std::string& text)
+{
+    size_t length = std::min(text.size(), N - 1);
+    if (length < text.size()) {
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            --length;
+    }
+    std::memcpy(field, text.data(), length);
+    field[length] = '\0';
+}
+
+// The retention period in days; the operator's row, else the defaults row.
+int ReadLogRetentionDays()
+{
+    SYSTEM_PARAM_DATA param;
+    if (!CSystemParamDataProcess::Select(param, SYSTEM_PARAM_DATA::User))
+        CSystemParamDataProcess::Select(param, SYSTEM_PARAM_DATA::Default);
+    return param.LogRetentionTime;
+}
+
+// A failed statement must not end the batch or the worker.
+bool ExecuteCommand(CLocalLogCmd& command)
+{
+    try {
+        return command.Execute();
+    } catch (const CError& error) {
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CLocalLogMgr::ProcessBatch]Write failed, [%s]",
+                   error.GetErrorMessage());
+    }
+    return false;
+}
+
+} // namespace
+
+CLocalLogMgr::~CLocalLogMgr()
+{
+    CBaseThread::Stop();
+}
+
+void CLocalLogMgr::InsertAlarmLog(int deviceLSH, int channelLSH, int nvrLSH, int decoderLSH,
+                                  std::int64_t happenTime, int logType,
+                                  const std::string& content, const std::string& details,
+                                  int currentUserLSH, bool isSnapshot, int snapshotFileLSH)
+{
+    tagAlarmLogData data;
+    data.DeviceLSH = deviceLSH;
+    data.ChannelLSH = channelLSH;
+    data.NVRLSH = nvrLSH;
+    data.DecoderLSH = decoderLSH;
+    data.HappenTime = happenTime;
+    data.LogType = logType;
+    CopyLogText(data.Content, content);
+    CopyLogText(data.Details, details);
+    data.CurrentUserLSH = currentUserLSH;
+    data.IsSnapshot = isSnapshot;
+    data.SnapShotFileLSH = snapshotFileLSH;
+    Queue(new CAlarmLogInsertCmd(data));
+}
+
+void CLocalLogMgr::UpdateAlarmLogComment(const std::string& comment, int deviceLSH,
+                                         int channelLSH, int nvrLSH, int decoderLSH,
+                                         std::int64_t happenTime, int logType,
+                                         int currentUserLSH)
+{
+    Queue(new CAlarmLogUpdateCommentCmd(comment, deviceLSH, channelLSH, nvrLSH, decoderLSH,
+                                        happenTime, logType, currentUserLSH));
+}
+
+void CLocalLogMgr::InsertOperationLog(int deviceLSH, int groupLSH, int streamLSH,
+                                      std::int64_t happenTime, int logType,
+                                      const std::string& content, int currentUserLSH,
+                                      bool isSnapshot, int snapshotFileLSH, bool isClip,
+                                      int clipFileLSH)
+{
+    tagOperationLogData data;
+    data.DeviceLSH = deviceLSH;
+    data.GroupLSH = groupLSH;
+    data.StreamLSH = streamLSH;
+    data.HappenTime = happenTime;
+    data.LogType = logType;
+    CopyLogText(data.Content, content);
+    data.CurrentUserLSH = currentUserLSH;
+    data.IsSnapshot = isSnapshot;
+    data.SnapShotFileLSH = snapshotFileLSH;
+    data.IsClip = isClip;
+    data.ClipFileLSH = clipFileLSH;
+    Queue(new COperationLogInsertCmd(data));
+}
+
+void CLocalLogMgr::InsertSystemLog(std::int64_t happenTime, int logType,
+                                   const std::string& content, int currentUserLSH)
+{
+    tagSystemLogData data;
+    data.HappenTime = happenTime;
+    data.LogType = logType;
+    CopyLogText(data.Content, content);
+    data.CurrentUserLSH = currentUserLSH;
+    Queue(new CSystemLogInsertCmd(data));
+}
+
+void CLocalLogMgr::QueueCommand(std::unique_ptr<CLocalLogCmd> pCommand)
+{
+    if (pCommand != nullptr)
+        Queue(pCommand.release());
+}
+
+void CLocalLogMgr::Queue(CLocalLogCmd* pCommand)
+{
+    std::unique_ptr<CLocalLogCmd> pOwned(pCommand);
+    ZRT_Guard guard(m_queueLock);
+    m_commands.push_back(std::move(pOwned));
+}
+
+void CLocalLogMgr::Start()
+{
+    try {
+        CleanUpOldLogs();
+    } catch (const CError& error) {
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CLocalLogMgr::Start]Clean-up failed, [%s]",
+                   error.GetErrorMessage());
+    }
+    CBaseThread::Start();
+}
+
+void CLocalLogMgr::Stop()
+{
+    CBaseThread::Stop();
+    ZRT_Guard guard(m_queueLock);
+    if (!m_commands.empty())
+        ProcessBatch();
+}
+
+bool CLocalLogMgr::InitInstance()
+{
+    VANTIC_LOG(LOG_LEVEL_INF, "[kd][CLocalLogMgr::InitInstance]开始线程");
+    return true;
+}
+
+void CLocalLogMgr::ExitInstance()
+{
+    VANTIC_LOG(LOG_LEVEL_INF, "[kd][CLocalLogMgr::ExitInstance]结束线程");
+}
+
+bool CLocalLogMgr::Run()
+{
+    {
+        ZRT_Guard guard(m_queueLock);
+        if (!m_commands.empty())
+            ProcessBatch();
+    }
+    ZRT_Sleep(kSleepMs);
+    return true;
+}
+
+void CLocalLogMgr::ProcessBatch()
+{
+    // Commands are kept until the commit: a batch that rolls back is written
+    // again row by row, so that one bad row does not lose the others.
+    std::list<std::unique_ptr<CLocalLogCmd>> batch;
+    batch.swap(m_commands);
+    bool cleanedUp = false;
+    bool committed = false;
+    try {
+        BeginTransaction();
+        for (std::unique_ptr<CLocalLogCmd>& pCommand : batch)
+            ExecuteCommand(*pCommand);
+        if (Now() > GetNextCleanUpTime()) {
+            CleanUpOldLogs();
+            cleanedUp = true;
+        }
+        committed = CommitTransaction();
+    } catch (const CError& error) {
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CLocalLogMgr::ProcessBatch]Batch failed, [%s]",
+                   error.GetErrorMessage());
+        MarkTransactionFailed();
+        CommitTransaction();
+    }
+    if (committed)
+        return;
+    VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CLocalLogMgr::ProcessBatch]Batch of %d rolled back, "
+               "writing row by row", static_cast<int>(batch.size()));
+    for (std::unique_ptr<CLocalLogCmd>& pCommand : batch)
+        ExecuteCommand(*pCommand);
+    if (cleanedUp) {
+        try {
+            CleanUpOldLogs();
+        } catch (const CError& error) {
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CLocalLogMgr::ProcessBatch]Clean-up failed, [%s]",
+                       error.GetErrorMessage());
+        }
+    }
+}
+
+std::int64_t CLocalLogMgr::GetDayStart(int days)
+{
+    std::time_t when = static_cast<std::time_t>(Now() + std::int64_t(days) * kSecondsPerDay);
+    std::tm local = {};
+    localtime_r(&when, &local);
+    local.tm_hour = 0;
+    local.tm_min = 0;
+    local.tm_sec = 0;
+    local.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&local));
+}
+
+void CLocalLogMgr::CleanUpOldLogs()
+{
+    const int retentionDays = ReadLogRetentionDays();
+    if (retentionDays > 0) {
+        const std::int64_t limit = GetDayStart(-retentionDays);
+        CAlarmLogDataProcess::DeleteBefore(limit);
+        COperationLogDataProcess::DeleteBefore(limit);
+        CSystemLogDataProcess::DeleteBefore(limit);
+        CSingleton<CCachestoreClient>::GetInstance()->DeleteFilesBefore(limit);
+    }
+    const std::int64_t tomorrow = GetDayStart(1);
+    ZRT_Guard guard(m_queueLock);
+    m_n64NextCleanUpTime = tomorrow;
+}
+
+std::int64_t CLocalLogMgr::GetNextCleanUpTime()
+{
+    ZRT_Guard guard(m_queueLock);
+    return m_n64NextCleanUpTime;
+}
+
+void CLocalLogMgr::SetClock(ClockFunction clock)
+{
+    ZRT_Guard guard(m_clockLock);
+    m_clock = std::move(clock);
+}
+
+std::int64_t CLocalLogMgr::Now()
+{
+    ZRT_Guard guard(m_clockLock);
+    if (m_clock)
+        return m_clock();
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+size_t CLocalLogMgr::GetQueuedCount()
+{
+    ZRT_Guard guard(m_queueLock);
+    return m_commands.size();
+}
+
+void CLocalLogMgr::QueryAlarmLog(std::vector<tagAlarmLogData>& result, int logType,
+                                 int userLSH, int groupLSH, int streamLSH, std::int64_t begin,
+                                 std::int64_t end)
+{
+    result.clear();
+    // The group selection is turned into keys once the group manager is in.
+    (void)logType;
+    (void)userLSH;
+    (void)groupLSH;
+    (void)streamLSH;
+    (void)begin;
+    (void)end;
+}
+
+void CLocalLogMgr::QueryDecoderAlarmLog(std::vector<tagAlarmLogData>& result, int logType,
+                                        int userLSH, std::int64_t begin, std::int64_t end)
+{
+    CAlarmLogDataProcess::Select(result, logType, userLSH, begin, end);
+}
+
+void CLocalLogMgr::QueryOperationLog(std::vector<tagOperationLogData>& result, int category,
+                                     int userLSH, int groupLSH, int streamLSH,
+                                     std::int64_t begin, std::int64_t end)
+{
+    COperationLogDataProcess::Select(result, category, userLSH, groupLSH, streamLSH, begin, end);
+    if (groupLSH != -1) {
+        std::vector<tagOperationLogData> withoutGroup;
+        COperationLogDataProcess::SelectWithoutGroup(withoutGroup, category, userLSH, begin,
+                                                     end);
+        result.insert(result.end(), withoutGroup.begin(), withoutGroup.end());
+    }
+}
+
+void CLocalLogMgr::QuerySystemLog(std::vector<tagSystemLogData>& result, int logType,
+                                  int userLSH, std::int64_t begin, std::int64_t end)
+{
+    CSystemLogDataProcess::Select(result, logType, userLSH, begin, end);
+}
+
+} // namespace Vantic

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "module/InfoMgr/DataProcess/AlarmLogDataProcess.h"
+#include "module/InfoMgr/DataProcess/OperationLogDataProcess.h"
+#include "module/InfoMgr/DataProcess/SystemLogDataProcess.h"
+#include "module/Public/BaseThread.h"
+#include "module/Public/Singleton.h"
+
+#include <zrt/ZRT_Mutex.h>
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vantic {
+
+class CLocalLogCmd;
+
+// The client log (TLog_Alarm, TLog_Operation, TLog_System). Write calls only
+// queue a command; the worker writes what is queued in one transaction per
+// pass and removes rows older than the retention period once a day. Keys that
+// do not apply are -1; times are seconds since 1970.
+class CLocalLogMgr : public CSingleton<CLocalLogMgr>, public CBaseThread
+{
+public:
+    // Seconds since 1970; replaceable so that tests can move the day on.
+    using ClockFunction = std::function<std::int64_t()>;
+
+    // Texts longer than 256 bytes are cut.
+    void InsertAlarmLog(int deviceLSH, int channelLSH, int nvrLSH, int decoderLSH,
+                        std::int64_t happenTime, int logType, const std::string& content,
+                        const std::string& details, int currentUserLSH, bool isSnapshot,
+                        int snapshotFileLSH);
+    void UpdateAlarmLogComment(const std::string& comment, int deviceLSH, int channelLSH,
+                               int nvrLSH, int decoderLSH, std::int64_t happenTime, int logType,
+                               int currentUserLSH);
+    void InsertOperationLog(int deviceLSH, int groupLSH, int streamLSH, std::int64_t happenTime,
+                            int logType, const std::string& content, int currentUserLSH,
+                            bool isSnapshot, int snapshotFileLSH, bool isClip, int clipFileLSH);
+    void InsertSystemLog(std::int64_t happenTime, int logType, const std::string& content,
+                         int currentUserLSH);
+    // Takes ownership; written by the next batch in call order.
+    void QueueCommand(std::unique_ptr<CLocalLogCmd> pCommand);
+
+    // Module start: one clean-up, then the worker. Module finish: the worker
+    // ends, then what is still queued is written.
+    void Start();
+    void Stop();
+
+    // Read side of the client-log search; run on the caller's thread.
+    void QueryAlarmLog(std::vector<tagAlarmLogData>& result, int logType, int userLSH,
+                       int groupLSH, int streamLSH, std::int64_t begin, std::int64_t end);
+    void QueryDecoderAlarmLog(std::vector<tagAlarmLogData>& result, int logType, int userLSH,
+                              std::int64_t begin, std::int64_t end);
+    void QueryOperationLog(std::vector<tagOperationLogData>& result, int category, int userLSH,
+                           int groupLSH, int streamLSH, std::int64_t begin, std::int64_t end);
+    void QuerySystemLog(std::vector<tagSystemLogData>& result, int logType, int userLSH,
+                        std::int64_t begin, std::int64_t end);
+
+    // Local 00:00:00 of the day that lies the given number of days from today.
+    std::int64_t GetDayStart(int days);
+    // Deletes the rows before the retention limit and sets the next clean-up
+    // to tomorrow's start; a retention of 0 days or less keeps every row.
+    void CleanUpOldLogs();
+    std::int64_t GetNextCleanUpTime();
+
+    void SetClock(ClockFunction clock);
+    std::int64_t Now();
+    // Commands waiting for the worker.
+    size_t GetQueuedCount();
+
+protected:
+    bool InitInstance() override;
+    void ExitInstance() override;
+    bool Run() override;
+
+private:
+    friend class CSingleton<CLocalLogMgr>;
+    CLocalLogMgr() = default;
+    ~CLocalLogMgr() override;
+
+    void Queue(CLocalLogCmd* pCommand);
+    // Called with the queue lock held.
+    void ProcessBatch();
+
+    ZRT_Mutex m_queueLock;
+    std::list<std::unique_ptr<CLocalLogCmd>> m_commands;
+    std::int64_t m_n64NextCleanUpTime = 0;
+
+    ZRT_Mutex m_clockLock;
+    ClockFunction m_clock;
+};
+
+} // namespace Vantic

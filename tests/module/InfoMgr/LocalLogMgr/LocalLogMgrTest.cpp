@@ -1,0 +1,245 @@
+#include "module/InfoMgr/DataProcess/DataBaseAccess.h"
+#include "module/InfoMgr/DataProcess/SystemParamDataProcess.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "support/TestEnvironment.h"
+#include "support/appdir/TempAppDir.h"
+
+#include <gtest/gtest.h>
+
+#include <zrt/ZRT_Time.h>
+
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+using namespace Vantic;
+
+namespace {
+
+std::atomic<std::int64_t> g_now{0};
+
+std::int64_t LocalTime(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm local = {};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&local));
+}
+
+void SetRetentionDays(int days)
+{
+    SYSTEM_PARAM_DATA param;
+    if (!CSystemParamDataProcess::Select(param, SYSTEM_PARAM_DATA::User))
+        ASSERT_TRUE(CSystemParamDataProcess::Select(param, SYSTEM_PARAM_DATA::Default));
+    param.LogRetentionTime = days;
+    ASSERT_TRUE(CSystemParamDataProcess::Save(param));
+}
+
+void InsertSystemRow(std::int64_t happenTime, const char* content)
+{
+    tagSystemLogData row;
+    row.HappenTime = happenTime;
+    std::snprintf(row.Content, sizeof(row.Content), "%s", content);
+    ASSERT_TRUE(CSystemLogDataProcess::Insert(row));
+}
+
+std::vector<tagSystemLogData> AllSystemRows()
+{
+    std::vector<tagSystemLogData> rows;
+    CSystemLogDataProcess::Select(rows, -1, -1, 0, LocalTime(2100, 1, 1, 0, 0, 0));
+    return rows;
+}
+
+// Writes through the connection like a log command, but the table does not exist.
+class CFailingCmd : public CLocalLogCmd
+{
+public:
+    bool Execute() override
+    {
+        return ExecNetSysSQL("INSERT INTO TLog_Missing (Content) VALUES (?);", {"x"});
+    }
+};
+
+class LocalLogMgrTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_appDir.IsValid());
+        g_now = LocalTime(2024, 3, 15, 10, 0, 0);
+        m_pMgr->SetClock([] { return g_now.load(); });
+        SetRetentionDays(30);
+    }
+    void TearDown() override
+    {
+        m_pMgr->Stop();
+        m_pMgr->SetClock(nullptr);
+    }
+
+    VanticTest::CTempAppDir m_appDir;
+    CLocalLogMgr* m_pMgr = CSingleton<CLocalLogMgr>::GetInstance();
+};
+
+TEST_F(LocalLogMgrTest, QueuedWritesReachTheTablesInCallOrder)
+{
+    // Queued before the worker runs: the first batch writes them all.
+    const std::int64_t when = g_now.load();
+    m_pMgr->InsertSystemLog(when, 1, "first", 3);
+    m_pMgr->InsertOperationLog(-1, 5, 6, when, 1800, "operation", 3, false, -1, true, 9);
+    m_pMgr->InsertAlarmLog(1, 2, -1, -1, when, 4, "alarm", "details", 3, true, 8);
+    m_pMgr->InsertSystemLog(when, 2, "second", 3);
+    m_pMgr->UpdateAlarmLogComment("seen", 1, 2, -1, -1, when, 4, 3);
+    EXPECT_EQ(m_pMgr->GetQueuedCount(), 5u);
+
+    m_pMgr->Start();
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return m_pMgr->GetQueuedCount() == 0; }));
+    m_pMgr->Stop();
+
+    const std::vector<tagSystemLogData> system = AllSystemRows();
+    ASSERT_EQ(system.size(), 2u);
+    EXPECT_STREQ(system[0].Content, "first");
+    EXPECT_STREQ(system[1].Content, "second");
+    EXPECT_LT(system[0].LSH, system[1].LSH);
+    EXPECT_EQ(system[0].HappenTime, when);
+
+    std::vector<tagOperationLogData> operations;
+    m_pMgr->QueryOperationLog(operations, 18, 3, 5, 6, when - 1, when + 1);
+    ASSERT_EQ(operations.size(), 1u);
+    EXPECT_EQ(operations[0].ClipFileLSH, 9);
+    EXPECT_TRUE(operations[0].IsClip);
+
+    std::vector<tagAlarmLogData> alarms;
+    CAlarmLogDataProcess::Select(alarms, -1, -1, {1}, {2}, when - 1, when + 1);
+    ASSERT_EQ(alarms.size(), 1u);
+    EXPECT_STREQ(alarms[0].Details, "details");
+    EXPECT_STREQ(alarms[0].Comment, "seen");
+    EXPECT_EQ(alarms[0].SnapShotFileLSH, 8);
+}
+
+TEST_F(LocalLogMgrTest, LongTextsAreCutWithoutSplittingACharacter)
+{
+    struct Case
+    {
+        std::string text;
+        std::string stored;
+    };
+    const std::string utf8Char = "\xE6\x97\xA5"; // three bytes
+    const Case cases[] = {
+        {std::string(300, 'a'), std::string(256, 'a')},
+        {std::string(256, 'b'), std::string(256, 'b')},
+        // 255 bytes, then a character that would end at byte 258.
+        {std::string(255, 'c') + utf8Char, std::string(255, 'c')},
+        {std::string(253, 'd') + utf8Char + "e", std::string(253, 'd') + utf8Char},
+    };
+    for (const Case& c : cases)
+        m_pMgr->InsertSystemLog(g_now.load(), 1, c.text, -1);
+    m_pMgr->Stop();
+
+    const std::vector<tagSystemLogData> rows = AllSystemRows();
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(std::string(rows[i].Content), cases[i].stored) << "case " << i;
+}
+
+TEST_F(LocalLogMgrTest, CleanUpKeepsTheRetentionPeriodFromItsFirstDay)
+{
+    const std::int64_t limit = LocalTime(2024, 2, 14, 0, 0, 0); // 30 days before 15 March
+    InsertSystemRow(limit - 1, "older");
+    InsertSystemRow(limit, "kept");
+    tagOperationLogData operation;
+    operation.HappenTime = limit - 1;
+    ASSERT_TRUE(COperationLogDataProcess::Insert(operation));
+
+    m_pMgr->Start();
+    m_pMgr->Stop();
+
+    const std::vector<tagSystemLogData> rows = AllSystemRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_STREQ(rows[0].Content, "kept");
+    std::vector<tagOperationLogData> operations;
+    COperationLogDataProcess::Select(operations, -1, -1, -1, -1, 0, g_now.load());
+    EXPECT_TRUE(operations.empty());
+    EXPECT_EQ(m_pMgr->GetNextCleanUpTime(), LocalTime(2024, 3, 16, 0, 0, 0));
+}
+
+TEST_F(LocalLogMgrTest, RetentionOfZeroOrLessKeepsEveryRow)
+{
+    for (int days : {0, -1}) {
+        SetRetentionDays(days);
+        InsertSystemRow(LocalTime(2001, 1, 1, 0, 0, 0), "ancient");
+        m_pMgr->Start();
+        m_pMgr->Stop();
+        EXPECT_EQ(AllSystemRows().size(), days == 0 ? 1u : 2u) << days;
+    }
+}
+
+TEST_F(LocalLogMgrTest, CleanUpAfterMidnightWaitsForTheNextWrite)
+{
+    m_pMgr->Start();
+    // After midnight a row of day D-30 becomes old, but no batch runs yet.
+    InsertSystemRow(LocalTime(2024, 2, 14, 12, 0, 0), "old tomorrow");
+    g_now = LocalTime(2024, 3, 16, 0, 0, 1);
+    ZRT_Sleep(350); // a few idle passes of the worker
+    EXPECT_EQ(AllSystemRows().size(), 1u);
+
+    m_pMgr->InsertSystemLog(g_now.load(), 1, "new", -1);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] {
+        return m_pMgr->GetNextCleanUpTime() == LocalTime(2024, 3, 17, 0, 0, 0);
+    }));
+    m_pMgr->Stop();
+    const std::vector<tagSystemLogData> rows = AllSystemRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_STREQ(rows[0].Content, "new");
+}
+
+TEST_F(LocalLogMgrTest, AFailingRowDoesNotLoseTheRestOfItsBatch)
+{
+    m_pMgr->InsertSystemLog(g_now.load(), 1, "before", -1);
+    m_pMgr->QueueCommand(std::make_unique<CFailingCmd>());
+    m_pMgr->InsertSystemLog(g_now.load(), 1, "after", -1);
+    m_pMgr->Stop();
+
+    const std::vector<tagSystemLogData> rows = AllSystemRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_STREQ(rows[0].Content, "before");
+    EXPECT_STREQ(rows[1].Content, "after");
+}
+
+TEST_F(LocalLogMgrTest, WritesAfterStopStayQueued)
+{
+    m_pMgr->Start();
+    m_pMgr->Stop();
+    m_pMgr->InsertSystemLog(g_now.load(), 1, "late", -1);
+    EXPECT_EQ(m_pMgr->GetQueuedCount(), 1u);
+    EXPECT_TRUE(AllSystemRows().empty());
+    // Written by the next module start, as the first batch.
+    m_pMgr->Start();
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return m_pMgr->GetQueuedCount() == 0; }));
+}
+
+TEST_F(LocalLogMgrTest, OperationQueryWithAGroupAppendsTheRowsWithoutGroup)
+{
+    const std::int64_t when = g_now.load();
+    m_pMgr->InsertOperationLog(-1, -1, -1, when, 1800, "no group", -1, false, -1, false, -1);
+    m_pMgr->InsertOperationLog(-1, 5, 6, when, 1800, "group 5", -1, false, -1, false, -1);
+    m_pMgr->InsertOperationLog(-1, 7, 8, when, 1800, "group 7", -1, false, -1, false, -1);
+    m_pMgr->Stop();
+
+    std::vector<tagOperationLogData> rows;
+    m_pMgr->QueryOperationLog(rows, -1, -1, 5, -1, when - 1, when + 1);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_STREQ(rows[0].Content, "group 5");
+    EXPECT_STREQ(rows[1].Content, "no group");
+
+    m_pMgr->QueryOperationLog(rows, -1, -1, -1, -1, when - 1, when + 1);
+    EXPECT_EQ(rows.size(), 3u);
+}
+
+} // namespace
