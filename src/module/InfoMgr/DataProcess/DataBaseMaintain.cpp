@@ -9,6 +9,7 @@
 #include "module/Log/Log.h"
 
 #include <QCoreApplication>
+#include <sqlite3.h>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -121,25 +122,31 @@ bool IntegrityOk(const QString& path)
     }
 }
 
-// Dumps the damaged database as SQL: ".dump" first, ".recover" when the dump
-// could not finish.
+// Dumps the damaged database as SQL with the SQLite shell. A dump that met
+// damage ends in a rollback; what it wrote before is kept and committed, so
+// every row that could be read survives.
 bool DumpDataBase(const QString& shell, const QString& source, const QString& dumpPath)
 {
-    for (const char* command : {".dump", ".recover"}) {
-        QFile::remove(dumpPath);
-        const int exitCode = CDataBaseTools::RunProgram(
-            shell, {QStringLiteral("-readonly"), source, QString::fromLatin1(command)}, QString(),
-            dumpPath);
-        QFile dump(dumpPath);
-        if (exitCode != 0 || !dump.open(QIODevice::ReadOnly))
-            continue;
-        const qint64 sizeBytes = dump.size();
-        dump.seek(std::max<qint64>(0, sizeBytes - 64));
-        // A dump that hit damage ends with a rollback instead of the commit.
-        if (dump.readAll().trimmed().endsWith("COMMIT;"))
-            return true;
-    }
-    return false;
+    QFile::remove(dumpPath);
+    const int exitCode = CDataBaseTools::RunProgram(
+        shell, {QStringLiteral("-readonly"), source, QStringLiteral(".dump")}, QString(),
+        dumpPath);
+    QFile dump(dumpPath);
+    if (exitCode != 0 || !dump.open(QIODevice::ReadWrite))
+        return false;
+    const qint64 tailBytes = std::min<qint64>(dump.size(), 256);
+    dump.seek(dump.size() - tailBytes);
+    const QByteArray tail = dump.read(tailBytes);
+    if (tail.trimmed().endsWith("COMMIT;"))
+        return true;
+    const int rollback = tail.lastIndexOf("ROLLBACK; -- due to errors");
+    if (rollback < 0)
+        return false;
+    VANTIC_LOG(LOG_LEVEL_ERR, "[kd][RepairNetSys]Damaged pages skipped, the readable rows are kept");
+    const qint64 position = dump.size() - tailBytes + rollback;
+    dump.resize(position);
+    dump.seek(position);
+    return dump.write("COMMIT;\n") == 8;
 }
 
 } // namespace
@@ -205,6 +212,39 @@ bool CopyDataBaseFile(const QString& source, const QString& target)
         return false;
     }
     return true;
+}
+
+bool BackupDataBaseFile(const QString& source, const QString& target)
+{
+    if (!QFile::exists(source))
+        return false;
+    RemoveWithJournals(target);
+    bool copied = false;
+    try {
+        CSQLite3Database from;
+        from.Open(Local(source), CSQLite3Database::OpenReadOnly);
+        CSQLite3Database to;
+        to.Open(Local(target), CSQLite3Database::OpenCreate);
+        sqlite3_backup* pBackup =
+            sqlite3_backup_init(to.GetHandle(), "main", from.GetHandle(), "main");
+        if (pBackup != nullptr) {
+            int result = SQLITE_OK;
+            do {
+                result = sqlite3_backup_step(pBackup, -1);
+                if (result == SQLITE_BUSY || result == SQLITE_LOCKED)
+                    sqlite3_sleep(50);
+            } while (result == SQLITE_OK || result == SQLITE_BUSY || result == SQLITE_LOCKED);
+            copied = sqlite3_backup_finish(pBackup) == SQLITE_OK && result == SQLITE_DONE;
+        }
+        // The copy travels as one file, without a write-ahead log beside it.
+        if (copied)
+            to.Exec("PRAGMA journal_mode = DELETE;");
+    } catch (const CSQlite3Error&) {
+        copied = false;
+    }
+    if (!copied)
+        RemoveWithJournals(target);
+    return copied;
 }
 
 enumNetSysState CheckNetSys()

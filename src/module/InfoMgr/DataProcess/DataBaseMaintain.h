@@ -43,5 +43,8 @@ bool UpgradeResourceSys(QString& errorText);
 bool MoveAside(const QString& path);
 // Replaces target by a copy of source; the target is first moved out of the way.
 bool CopyDataBaseFile(const QString& source, const QString& target);
+// A consistent copy of a database that may be open and written meanwhile,
+// through SQLite's backup interface.
+bool BackupDataBaseFile(const QString& source, const QString& target);
 
 } // namespace Vantic
