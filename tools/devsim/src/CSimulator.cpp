@@ -418,20 +418,27 @@ void CSimulator::HandleRelay(int fd)
     CWireReader reader(frame.payload);
     const QString target = QString::fromStdString(reader.Text(kMaxNameBytes));
     const std::uint16_t port = reader.U16();
+    const bool probeOnly = reader.U8() != 0;
     if (!reader.Done())
         return;
     // Only the site's own devices are reached: the relay is no open proxy.
     CSimDevice* found = nullptr;
+    std::uint16_t upstreamPort = 0;
     for (const auto& device : m_devices) {
         const DeviceSpec& spec = device->Spec();
         const bool named = spec.name == target || QString::fromStdString(spec.serial) == target;
-        if (named && (port == spec.port || port == device->Port()))
+        if (named && (port == spec.port || port == device->Port())) {
             found = device.get();
+            upstreamPort = device->Port();
+        } else if (named && port == spec.rtspPort) {
+            found = device.get();
+            upstreamPort = spec.rtspPort;
+        }
     }
     std::uint32_t error = found == nullptr ? DLK_ERR_RESOLVE : DLK_ERR_NONE;
     int upstream = -1;
-    if (found != nullptr)
-        upstream = ConnectTcp(found->Address(), found->Port(), kLinkTimeoutMs, &error);
+    if (found != nullptr && !probeOnly)
+        upstream = ConnectTcp(found->Address(), upstreamPort, kLinkTimeoutMs, &error);
     CWireWriter reply;
     reply.U32(error);
     const bool sent = SendFrame(fd, MsgType::RelayResult, frame.sequence, reply.Bytes(),

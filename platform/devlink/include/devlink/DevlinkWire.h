@@ -33,7 +33,7 @@ enum class MsgType : std::uint16_t {
     AttachResult = 0x0011, // u32 error
     Resolve = 0x0020,      // text name, text serial
     ResolveResult = 0x0021, // u32 error, text address, u16 port
-    RelayOpen = 0x0030,    // text target, u16 port; then raw bytes both ways
+    RelayOpen = 0x0030,    // text target, u16 port, u8 probe; then raw bytes both ways
     RelayResult = 0x0031,  // u32 error
     SmsConfig = 0x0040,    // u16 listen, u16 private, u16 poolEnd, u16 poolStart
     SmsQuery = 0x0041,     // nothing
