@@ -6,7 +6,10 @@
 
 #include "module/Public/Utilities/AppFolder.h"
 
+#include <sqlite3.h>
+
 #include <memory>
+#include <unordered_map>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -32,7 +35,75 @@ struct DataBaseState
     std::recursive_mutex statementLock;
     int batchDepth = 0;
     bool batchFailed = false;
+
+    // Prepared writing statements of the "NetSys.db" connection by their text,
+    // used under the statement lock; the client log writes thousands per batch.
+    std::unordered_map<std::string, sqlite3_stmt*> statementCache;
+
+    ~DataBaseState()
+    {
+        // Statements go before the connection that owns them.
+        for (auto& entry : statementCache)
+            sqlite3_finalize(entry.second);
+        statementCache.clear();
+    }
 };
+
+constexpr size_t g_statementCacheLimit = 256;
+
+void ClearStatementCache(DataBaseState& state)
+{
+    for (auto& entry : state.statementCache)
+        sqlite3_finalize(entry.second);
+    state.statementCache.clear();
+}
+
+// Runs a writing statement from the cache; throws CSQlite3Error like Exec.
+bool ExecCached(DataBaseState& state, CSQLite3Database* pDatabase, const std::string& sql,
+                const SqlParams& params)
+{
+    sqlite3* pHandle = pDatabase->GetHandle();
+    if (pHandle == nullptr)
+        return false;
+    sqlite3_stmt*& pStatement = state.statementCache[sql];
+    if (pStatement == nullptr) {
+        if (state.statementCache.size() > g_statementCacheLimit) {
+            state.statementCache.erase(sql);
+            ClearStatementCache(state);
+            return pDatabase->Exec(sql, params);
+        }
+        const int result = sqlite3_prepare_v3(pHandle, sql.c_str(), static_cast<int>(sql.size()),
+                                              SQLITE_PREPARE_PERSISTENT, &pStatement, nullptr);
+        if (result != SQLITE_OK || pStatement == nullptr) {
+            state.statementCache.erase(sql);
+            // The uncached path reports the failure with SQLite's own message.
+            return pDatabase->Exec(sql, params);
+        }
+    }
+    sqlite3_stmt* pPrepared = pStatement;
+    for (size_t i = 0; i < params.size(); ++i) {
+        const int result = params[i].Bind(pPrepared, static_cast<int>(i) + 1);
+        if (result != SQLITE_OK) {
+            const std::string message = sqlite3_errmsg(pHandle);
+            sqlite3_reset(pPrepared);
+            sqlite3_clear_bindings(pPrepared);
+            throw CSQlite3Error(result, message);
+        }
+    }
+    int result = SQLITE_ROW;
+    while (result == SQLITE_ROW)
+        result = sqlite3_step(pPrepared);
+    if (result != SQLITE_DONE) {
+        const int code = sqlite3_extended_errcode(pHandle);
+        const std::string message = sqlite3_errmsg(pHandle);
+        sqlite3_reset(pPrepared);
+        sqlite3_clear_bindings(pPrepared);
+        throw CSQlite3Error(code, message);
+    }
+    sqlite3_reset(pPrepared);
+    sqlite3_clear_bindings(pPrepared);
+    return true;
+}
 
 DataBaseState& State()
 {
@@ -120,6 +191,7 @@ void CloseDataBases()
     DataBaseState& state = State();
     std::lock_guard<std::recursive_mutex> statementGuard(state.statementLock);
     std::lock_guard<std::mutex> guard(state.openLock);
+    ClearStatementCache(state);
     state.pNetSys.reset();
     state.pResourceSys.reset();
 }
@@ -130,7 +202,7 @@ bool ExecNetSysSQL(const std::string& sql, const SqlParams& params)
     DataBaseState& state = State();
     std::lock_guard<std::recursive_mutex> guard(state.statementLock);
     try {
-        return pDatabase->Exec(sql, params);
+        return ExecCached(state, pDatabase, sql, params);
     } catch (const CSQlite3Error& error) {
         return OfferError(error);
     }
