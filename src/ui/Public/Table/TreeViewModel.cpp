@@ -72,6 +72,9 @@ bool CTreeViewModel::setData(const QModelIndex& index, const QVariant& value, in
 
 Qt::ItemFlags CTreeViewModel::flags(const QModelIndex& index) const
 {
+    // Qt's model contract: the root only accepts drops.
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
     return GetItem(index)->GetFlags(index.column());
 }
 
