@@ -138,6 +138,8 @@ int LogService::CloseTarget(int target)
         m_bDebuggerOn = false;
         break;
     case LOG_TARGET_FILE:
+        // Lines already accepted are written before the file closes.
+        WaitUntilWritten();
         CloseFileTarget();
         break;
     default:
@@ -146,6 +148,19 @@ int LogService::CloseTarget(int target)
     if (!AnyTargetOn())
         Stop();
     return LOG_OK;
+}
+
+void LogService::WaitUntilWritten()
+{
+    for (unsigned int waitedMs = 0; waitedMs < kCloseWaitMs && m_bStarted.load();
+         waitedMs += kIdleSleepMs) {
+        {
+            ZRT_Guard guard(m_queueLock);
+            if (m_queue.empty() && m_u32FreeBytes == kRingBufferSizeBytes)
+                return;
+        }
+        ZRT_Sleep(kIdleSleepMs);
+    }
 }
 
 int LogService::Fini(bool finish)

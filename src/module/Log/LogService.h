@@ -26,6 +26,8 @@ public:
     static constexpr unsigned int kWriterStackSizeBytes = 131072;
     static constexpr unsigned int kIdleSleepMs = 5;
     static constexpr int kDefaultLevelThreshold = 3;
+    // Longest wait of a closing file target for the lines already accepted.
+    static constexpr unsigned int kCloseWaitMs = 2000;
 
     LogService() = default;
     LogService(const LogService&) = delete;
@@ -54,6 +56,7 @@ private:
     int Stop();
     int Push(const char* line, uint32_t lengthBytes);
     bool AnyTargetOn() const;
+    void WaitUntilWritten();
     void CloseFileTarget();
     void WriteFile(const char* data, uint32_t sizeBytes);
     void OpenNextFile();
