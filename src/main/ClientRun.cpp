@@ -1,0 +1,136 @@
+#include "ClientRun.h"
+
+#include "module/Log/Log.h"
+#include "module/Public/Error.h"
+#include "ui/VanticApplication/StartupHooks.h"
+#include "ui/VanticApplication/StartupMessage.h"
+#include "ui/VanticApplication/VanticApplication.h"
+
+#include <QCloseEvent>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int g_signalSockets[2] = {-1, -1};
+
+void OnTerminationSignal(int)
+{
+    const char byte = 1;
+    // Only async-signal-safe work here: the event loop picks it up.
+    [[maybe_unused]] const ssize_t written = ::write(g_signalSockets[0], &byte, 1);
+}
+
+// SIGTERM and SIGINT close the main window, so the usual shut-down runs.
+std::unique_ptr<QSocketNotifier> WatchTerminationSignals(CVanticApplication& app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalSockets) != 0)
+        return nullptr;
+    auto pNotifier =
+        std::make_unique<QSocketNotifier>(g_signalSockets[1], QSocketNotifier::Read);
+    QObject::connect(pNotifier.get(), &QSocketNotifier::activated, &app, [&app] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t readBytes = ::read(g_signalSockets[1], &byte, 1);
+        emit app.SignalCloseWindow();
+    });
+    struct sigaction action {};
+    action.sa_handler = &OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+    return pNotifier;
+}
+
+// Stands in for the main window until the application shell provides one.
+class CPlainMainWindow : public QWidget
+{
+protected:
+    void closeEvent(QCloseEvent* pEvent) override
+    {
+        QWidget::closeEvent(pEvent);
+        QApplication::quit();
+    }
+};
+
+QWidget* CreatePlainMainWindow(CVanticApplication& app)
+{
+    auto* pWindow = new CPlainMainWindow;
+    pWindow->setWindowTitle("Vantic");
+    pWindow->resize(1024, 768);
+    QObject::connect(&app, &CVanticApplication::SignalCloseWindow, pWindow, &QWidget::close);
+    return pWindow;
+}
+
+// Takes the login threads and the main window down however the loop ended.
+class CClientSession
+{
+public:
+    ~CClientSession()
+    {
+        if (m_bLoginThreadsStarted && GetStartupHooks().stopLoginThreads)
+            GetStartupHooks().stopLoginThreads();
+        delete m_pMainWindow;
+    }
+
+    bool m_bLoginThreadsStarted = false;
+    QWidget* m_pMainWindow = nullptr;
+};
+
+} // namespace
+
+int RunClient(CVanticApplication& app, std::string& stateDump)
+{
+    CStartupHooks& hooks = GetStartupHooks();
+    if (app.IsAlreadyRunning()) {
+        ShowStartupMessage(QObject::tr("Vantic"), QObject::tr("Client is already running."));
+        return 0;
+    }
+    if (!app.CheckResolution()) {
+        const QString question = QObject::tr(
+            "Display resolution less than 1024*768,are you sure to start the program?");
+        if (ShowStartupQuestion(QObject::tr("Vantic"), question) == 0)
+            return -1;
+    }
+    if (!app.LoadDataBase())
+        return -1;
+    if (!app.Login())
+        return -1;
+
+    CClientSession session;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    app.ShowSplash();
+    if (hooks.startLoginThreads) {
+        hooks.startLoginThreads();
+        session.m_bLoginThreadsStarted = true;
+    }
+    QApplication::restoreOverrideCursor();
+    app.OpenKeyboard();
+
+    session.m_pMainWindow = hooks.createMainWindow ? hooks.createMainWindow(app)
+                                                   : CreatePlainMainWindow(app);
+    const std::unique_ptr<QSocketNotifier> pSignals = WatchTerminationSignals(app);
+    session.m_pMainWindow->show();
+    WriteLog(Vantic::LOG_LEVEL_INF, __FILE__, __LINE__, "[kd][main]Client started");
+
+    try {
+        app.exec();
+    } catch (const Vantic::CError&) {
+        if (hooks.dumpState)
+            stateDump = hooks.dumpState();
+        throw;
+    } catch (const std::bad_alloc&) {
+        if (hooks.dumpState)
+            stateDump = hooks.dumpState();
+        throw;
+    }
+    WriteLog(Vantic::LOG_LEVEL_INF, __FILE__, __LINE__, "[kd][main]Client ends");
+    return 0;
+}

@@ -1,0 +1,91 @@
+// The client process: diagnostic log first, then the application object, the
+// client's run, and the shut-down in reverse order.
+#include "ClientRun.h"
+
+#include "module/Log/Log.h"
+#include "module/Public/Error.h"
+#include "module/Public/Utilities/ModuleUtil.h"
+#include "module/Public/Utilities/TextUtil.h"
+#include "ui/VanticApplication/ExceptionLog.h"
+#include "ui/VanticApplication/StartupHooks.h"
+#include "ui/VanticApplication/StartupMessage.h"
+#include "ui/VanticApplication/VanticApplication.h"
+
+#include <QTextCodec>
+
+#include <ctime>
+#include <exception>
+#include <new>
+#include <string>
+
+using namespace Vantic;
+
+namespace {
+
+std::string CrashLine(const char* kind, const char* message)
+{
+    return TimeToString(static_cast<int64_t>(std::time(nullptr))) + " " + kind + message;
+}
+
+void EndLog()
+{
+    LogCloseTarget(LOG_TARGET_FILE);
+    LogFini(true);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    LogInit();
+    const std::string& appFolder = GetExeDir();
+    const std::string logFolder = appFolder.empty() ? std::string() : appFolder + "Log/";
+    char logFolderBuffer[260] = {};
+    CopyPath(logFolderBuffer, logFolder);
+    LogOpenTarget(LOG_TARGET_FILE, logFolder.empty() ? nullptr : logFolderBuffer, 0, 0);
+
+    CVanticApplication app(argc, argv, "Vantic Application");
+    // Qt 6 already treats C strings and translations as UTF-8.
+    if (QTextCodec* pCodec = QTextCodec::codecForName("UTF-8"))
+        QTextCodec::setCodecForLocale(pCodec);
+
+    // Wiring of the other subsystems' start-up steps (GetStartupHooks()) goes here:
+    // database step, module start and finish, log-in, splash, login threads,
+    // control keyboard and the main window.
+
+    std::string stateDump;
+    try {
+        const int result = RunClient(app, stateDump);
+        if (app.IsAlreadyRunning() || result != 0)
+            return result;  // the log service ends with the process
+    } catch (const CError& error) {
+        if (error.GetLevel1() == ERROR_LEVEL1_DATABASE
+            && error.GetLevel2() == ERROR_LEVEL2_DATABASE_CORRUPT) {
+            const QString caption = QObject::tr("Vantic");
+            ShowStartupMessage(caption,
+                               QObject::tr("Database disk image is malformed, try to repair."));
+            QString errorText;
+            const bool repaired = GetStartupHooks().repairNetSys
+                                      ? GetStartupHooks().repairNetSys(errorText)
+                                      : false;
+            if (repaired) {
+                ShowStartupMessage(caption, QObject::tr("Take effect after reboot."));
+            } else {
+                ShowStartupMessage(caption, errorText);
+                WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "[kd][main]CError[%s]",
+                         errorText.toLocal8Bit().constData());
+            }
+        }
+        WriteExceptionLog(logFolder, CrashLine("CError: ", error.GetErrorMessage()), stateDump);
+    } catch (const std::bad_alloc& exception) {
+        WriteExceptionLog(logFolder, CrashLine("bad_alloc: ", exception.what()), stateDump);
+    } catch (const std::exception& exception) {
+        // The device library or stream client refused to start: no start-up past it.
+        WriteExceptionLog(logFolder, CrashLine("exception: ", exception.what()), stateDump);
+        ShowStartupMessage(QObject::tr("Vantic"), QString::fromLocal8Bit(exception.what()));
+        EndLog();
+        return -1;
+    }
+    EndLog();
+    return 0;
+}

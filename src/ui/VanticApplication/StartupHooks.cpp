@@ -1,0 +1,7 @@
+#include "ui/VanticApplication/StartupHooks.h"
+
+CStartupHooks& GetStartupHooks()
+{
+    static CStartupHooks s_hooks;
+    return s_hooks;
+}

@@ -1,0 +1,330 @@
+#include "ui/VanticApplication/VanticApplication.h"
+
+#include "module/Log/Log.h"
+#include "module/Public/DebugConfig/ModuleTextTable.h"
+#include "module/Public/Error.h"
+#include "module/Public/ErrorMgr.h"
+#include "module/Public/Utilities/TextUtil.h"
+#include "ui/VanticApplication/StartupHooks.h"
+#include "ui/VanticApplication/StartupMessage.h"
+
+#include <zrt/ZRT_Debug.h>
+
+#include <QCryptographicHash>
+#include <QEvent>
+#include <QFile>
+#include <QFont>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QScreen>
+
+#include <unistd.h>
+
+using namespace Vantic;
+
+namespace {
+
+const int kMinScreenWidth = 1024;
+const int kMinScreenHeight = 768;
+
+} // namespace
+
+CVanticApplication::CVanticApplication(int& argc, char** argv, const QString& key)
+    : QApplication(argc, argv)
+    , m_strKey(key)
+{
+    setEffectEnabled(Qt::UI_AnimateMenu, false);
+    // The client ends when main decides, not when the last window closes.
+    setQuitOnLastWindowClosed(false);
+    SetDefaultFont();
+    LoadStyle();
+    InitEnvironment();
+    GuardSingleInstance();
+    // Fatal errors get their message even without a local server.
+    connect(this, &CVanticApplication::SignalExitMessage, this,
+            &CVanticApplication::OnExitMessage);
+}
+
+CVanticApplication::~CVanticApplication()
+{
+    CStartupHooks& hooks = GetStartupHooks();
+    if (hooks.logLogout)
+        hooks.logLogout();
+    if (m_bAlarmListenerAdded && hooks.removeAlarmListener)
+        hooks.removeAlarmListener();
+    if (hooks.releaseUi)
+        hooks.releaseUi();
+    if (hooks.closeKeyboard)
+        hooks.closeKeyboard();
+    RestoreState();
+    // No error may reach a handler that is gone.
+    CErrorMgr::GetInstance()->RemoveHandler(this);
+}
+
+void CVanticApplication::SetDefaultFont()
+{
+    QFont font("Arial", 9);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    setFont(font);
+}
+
+void CVanticApplication::LoadStyle()
+{
+    // The client's own style CVanticStyle is set here once the UI toolkit offers it:
+    // setStyle(new CVanticStyle);
+    QFile styleSheet(":/qss/Vantic.qss");
+    if (styleSheet.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromLatin1(styleSheet.readAll()));
+}
+
+void CVanticApplication::InitEnvironment()
+{
+    addLibraryPath(QString("%1%2plugins").arg(applicationDirPath(), "/"));
+    if (GetStartupHooks().initEnvironment)
+        GetStartupHooks().initEnvironment(*this);
+    QFont toolLabelFont = font();
+    toolLabelFont.setPointSize(10);
+    setFont(toolLabelFont, "CToolLabel");
+}
+
+QString CVanticApplication::InstanceKey(const QString& key)
+{
+    // One instance per user and application folder: the folder holds the databases
+    // the instance guards.
+    const QByteArray folderHash =
+        QCryptographicHash::hash(GetAppDir().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return QString("%1-%2-%3").arg(key).arg(getuid()).arg(QString::fromLatin1(folderHash));
+}
+
+void CVanticApplication::GuardSingleInstance()
+{
+    const QString instanceKey = InstanceKey(m_strKey);
+    m_sharedMemory.setKey(instanceKey);
+    // A segment left by a crashed run has no process attached: attaching and
+    // detaching again removes it, while a running instance keeps its own.
+    if (m_sharedMemory.attach(QSharedMemory::ReadWrite))
+        m_sharedMemory.detach();
+    if (!m_sharedMemory.create(1, QSharedMemory::ReadWrite)) {
+        if (m_sharedMemory.error() == QSharedMemory::AlreadyExists) {
+            m_bAlreadyRunning = true;
+            return;
+        }
+        m_bAlreadyRunning = false;
+        ZRT_OutputDebug("Unable to create single instance.");
+        return;
+    }
+    m_bAlreadyRunning = false;
+    m_pLocalServer = new QLocalServer(this);
+    connect(m_pLocalServer, &QLocalServer::newConnection, this,
+            &CVanticApplication::ReceiveMessage);
+    // The socket of a crashed run would refuse the name.
+    QLocalServer::removeServer(instanceKey);
+    m_pLocalServer->setSocketOptions(QLocalServer::UserAccessOption);
+    m_pLocalServer->listen(instanceKey);
+}
+
+void CVanticApplication::ReceiveMessage()
+{
+    if (m_pLocalServer == nullptr)
+        return;
+    QLocalSocket* pSocket = m_pLocalServer->nextPendingConnection();
+    if (pSocket == nullptr)
+        return;
+    if (pSocket->waitForReadyRead(1000)) {
+        const QString message = QString::fromUtf8(pSocket->readAll());
+        emit MessageAvailable(message);
+    }
+    pSocket->disconnectFromServer();
+    pSocket->deleteLater();
+}
+
+bool CVanticApplication::CheckResolution(const QList<QRect>& screens)
+{
+    bool wideEnough = false;
+    bool highEnough = false;
+    for (const QRect& screen : screens) {
+        if (screen.right() + 1 > kMinScreenWidth - 1)
+            wideEnough = true;
+        if (screen.bottom() + 1 > kMinScreenHeight - 1)
+            highEnough = true;
+    }
+    return wideEnough && highEnough;
+}
+
+bool CVanticApplication::CheckResolution() const
+{
+    // The offscreen platform has no display to be too small.
+    if (platformName() == QLatin1String("offscreen"))
+        return true;
+    QList<QRect> geometries;
+    for (const QScreen* pScreen : screens())
+        geometries << QRect(QPoint(0, 0), pScreen->geometry().size());
+    return CheckResolution(geometries);
+}
+
+void CVanticApplication::FillModuleTexts()
+{
+    ModuleTextTable& table = g_ModuleTextTable;
+    CopyTextToBuffer(table.szAnalogChannelPrefix, ToStdString(tr("Camera")));
+    CopyTextToBuffer(table.szIPChannelPrefix, ToStdString(tr("IPCamera")));
+    CopyTextToBuffer(table.szZeroChannelPrefix, ToStdString(tr("ZeroCamera")));
+    for (int i = 0; i < ModuleTextTable::ALARM_NAME_COUNT; ++i) {
+        const char* pSource =
+            ModuleTextTable::AlarmNameSource(static_cast<ModuleTextTable::AlarmName>(i));
+        CopyTextToBuffer(table.szAlarmNames[i], ToStdString(tr(pSource)));
+    }
+    CopyTextToBuffer(table.szAlarmSetupFailedDevice,
+                     ToStdString(tr("Failed to setup alarm, device name: %s, error code: %d.")));
+    CopyTextToBuffer(table.szAlarmSetupFailedNVR,
+                     ToStdString(tr("Failed to setup alarm, NVR name: %s, error code: %d.")));
+    CopyTextToBuffer(table.szAlarmSetupFailedDecoder,
+                     ToStdString(tr("Failed to setup alarm, decoder name: %s, error code: %d.")));
+    table.strAppFolder = GetAppDir().toLocal8Bit().toStdString();
+}
+
+bool CVanticApplication::CheckDatabasesAndStartModule()
+{
+    CStartupHooks& hooks = GetStartupHooks();
+    const int logLevel = hooks.readLogLevel ? hooks.readLogLevel() : 0;
+    if (hooks.checkDatabases && !hooks.checkDatabases())
+        return false;
+    const int deviceAbilityType = hooks.readDeviceAbilityType ? hooks.readDeviceAbilityType() : 0;
+    if (hooks.initModule)
+        hooks.initModule(logLevel, deviceAbilityType);
+    m_bModuleStarted = true;
+    return true;
+}
+
+bool CVanticApplication::LoadDataBase()
+{
+    FillModuleTexts();
+    try {
+        if (!CheckDatabasesAndStartModule())
+            return false;
+    } catch (CError& error) {
+        if (error.GetLevel1() != ERROR_LEVEL1_DATABASE && error.GetLevel1() != ERROR_LEVEL1_DATA)
+            throw;
+        const QString caption = tr("Vantic");
+        if (error.GetLevel1() == ERROR_LEVEL1_DATABASE
+            && error.GetLevel2() == ERROR_LEVEL2_DATABASE_CORRUPT) {
+            ShowStartupMessage(caption, tr("Database disk image is malformed, try to repair."));
+            QString errorText;
+            const bool repaired = GetStartupHooks().repairNetSys
+                                      ? GetStartupHooks().repairNetSys(errorText)
+                                      : false;
+            if (repaired) {
+                ShowStartupMessage(caption, tr("Take effect after reboot."));
+            } else {
+                ShowStartupMessage(caption, errorText);
+                WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "[kd][main]CError[%s]",
+                         errorText.toLocal8Bit().constData());
+            }
+        } else {
+            ShowStartupMessage(caption,
+                               tr("Database exception occurs, please reinstall the database. code:")
+                                   + " " + QString::number(error.GetLevel2()));
+            WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "[kd][main]CError[%s]",
+                     error.GetErrorMessage());
+        }
+        return false;
+    }
+    if (GetStartupHooks().addAlarmListener) {
+        GetStartupHooks().addAlarmListener();
+        m_bAlarmListenerAdded = true;
+    }
+    CErrorMgr::GetInstance()->AddHandler(this);
+    return true;
+}
+
+bool CVanticApplication::Login()
+{
+    return GetStartupHooks().login ? GetStartupHooks().login() : true;
+}
+
+void CVanticApplication::ShowSplash()
+{
+    if (GetStartupHooks().showSplash)
+        GetStartupHooks().showSplash();
+}
+
+bool CVanticApplication::OpenKeyboard()
+{
+    return GetStartupHooks().openKeyboard ? GetStartupHooks().openKeyboard() : true;
+}
+
+void CVanticApplication::RestoreState()
+{
+    if (GetStartupHooks().restoreSplash)
+        GetStartupHooks().restoreSplash();
+    if (m_bModuleStarted && GetStartupHooks().finiModule)
+        GetStartupHooks().finiModule();
+    m_bModuleStarted = false;
+}
+
+bool CVanticApplication::IsDroppedWhileLocked(const QObject* pReceiver, const QEvent* pEvent,
+                                              const QObject* pExempt)
+{
+    switch (pEvent->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return pReceiver != pExempt;
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CVanticApplication::notify(QObject* pReceiver, QEvent* pEvent)
+{
+    if (m_bScreenLocked && IsDroppedWhileLocked(pReceiver, pEvent, m_pLockExempt.data())) {
+        if (pEvent->type() == QEvent::Close)
+            pEvent->ignore();
+        return false;
+    }
+    try {
+        return QApplication::notify(pReceiver, pEvent);
+    } catch (...) {
+        // An exception must not unwind through the event loop.
+        return false;
+    }
+}
+
+QString CVanticApplication::ErrorMessageText(int level1, int level2)
+{
+    if (level1 == ERROR_LEVEL1_DATABASE) {
+        return tr("Capture a database exception, please restart the program. Error code: %1.")
+            .arg(level2);
+    }
+    if (level1 == ERROR_LEVEL1_MEMORY)
+        return level2 == 1 ? tr("Failed to allocate memory, please restart the program.") : QString();
+    return tr("Capture to an unknown error, please restart the program. The first level error "
+              "code: %1. The second level error code: %2.")
+        .arg(level1)
+        .arg(level2);
+}
+
+bool CVanticApplication::HandleError(CError* pError)
+{
+    if (pError == nullptr)
+        return true;
+    emit SignalExitMessage(ErrorMessageText(pError->GetLevel1(), pError->GetLevel2()));
+    return true;
+}
+
+void CVanticApplication::OnExitMessage(QString message)
+{
+    // A burst of fatal errors shows one message and one close request.
+    if (m_bExitMessageShown.exchange(true))
+        return;
+    ShowStartupMessage("Vantic", message);
+    emit SignalCloseWindow();
+}
+
+void CVanticApplication::SetIsLock(bool locked)
+{
+    m_bScreenLocked = locked;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "module/Public/ErrorImpl.h"
+
+#include <QApplication>
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QSharedMemory>
+#include <QString>
+
+#include <atomic>
+
+class QLocalServer;
+
+// The client's application object: single-instance guard, fonts, style and
+// stylesheet, input filter while the screen is locked, and the handler of fatal
+// module errors, which it turns into one message and a close request.
+class CVanticApplication : public QApplication, public Vantic::CErrorImpl
+{
+    Q_OBJECT
+
+public:
+    CVanticApplication(int& argc, char** argv, const QString& key);
+    ~CVanticApplication() override;
+
+    bool IsAlreadyRunning() const { return m_bAlreadyRunning; }
+    void SetLockExemptWidget(QObject* pObject) { m_pLockExempt = pObject; }
+
+    // Start-up steps that main calls in order.
+    bool CheckResolution() const;
+    bool LoadDataBase();
+    bool Login();
+    void ShowSplash();
+    bool OpenKeyboard();
+
+    bool notify(QObject* pReceiver, QEvent* pEvent) override;
+    // Any thread; the message reaches the GUI thread through a queued signal.
+    bool HandleError(Vantic::CError* pError) override;
+
+    // True when some screen is at least 1024 wide and some (maybe another) at least 768 high.
+    static bool CheckResolution(const QList<QRect>& screens);
+    // The fatal message for a module error; empty for memory errors other than level2 1.
+    static QString ErrorMessageText(int level1, int level2);
+    // Whether the lock drops the event: input not addressed to the exempt object, and closes.
+    static bool IsDroppedWhileLocked(const QObject* pReceiver, const QEvent* pEvent,
+                                     const QObject* pExempt);
+    // The single-instance key of this user and application folder.
+    static QString InstanceKey(const QString& key);
+
+signals:
+    void MessageAvailable(QString message);
+    void SignalExitMessage(QString message);
+    void SignalCloseWindow();
+
+public slots:
+    void ReceiveMessage();
+    void OnExitMessage(QString message);
+    void SetIsLock(bool locked);
+
+private:
+    void SetDefaultFont();
+    void LoadStyle();
+    void InitEnvironment();
+    void GuardSingleInstance();
+    void FillModuleTexts();
+    bool CheckDatabasesAndStartModule();
+    void RestoreState();
+
+    bool m_bAlreadyRunning = true;
+    QString m_strKey;
+    QSharedMemory m_sharedMemory;
+    QLocalServer* m_pLocalServer = nullptr;
+    bool m_bScreenLocked = false;
+    QPointer<QObject> m_pLockExempt;
+    bool m_bModuleStarted = false;
+    bool m_bAlarmListenerAdded = false;
+    std::atomic<bool> m_bExitMessageShown{false};
+};

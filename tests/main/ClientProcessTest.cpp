@@ -1,0 +1,98 @@
+// Runs the built client as the operator would, in a temporary application folder.
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace {
+
+class ClientProcessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_appDir.isValid()); }
+
+    void Start(QProcess& process)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VANTIC_APP_DIR", m_appDir.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(environment);
+        process.start(VanticTest::BuildAppDir() + "/vantic", QStringList());
+        ASSERT_TRUE(process.waitForStarted(5000));
+    }
+    // The client writes "Client started" once its event loop is about to run;
+    // waits until that has happened count times in this folder.
+    bool WaitStarted(int count)
+    {
+        return VanticTest::WaitUntil(
+            [&] {
+                int started = 0;
+                for (const QString& name : QDir(m_appDir.path() + "/Log").entryList(QDir::Files))
+                    started += static_cast<int>(ReadLog(name).count("Client started"));
+                return started >= count;
+            },
+            10000);
+    }
+    QString ReadLog(const QString& name) const
+    {
+        QFile file(m_appDir.path() + "/Log/" + name);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir m_appDir;
+};
+
+} // namespace
+
+TEST_F(ClientProcessTest, WritesTheLogAndEndsOnTermination)
+{
+    QProcess client;
+    Start(client);
+    ASSERT_TRUE(WaitStarted(1)) << client.readAllStandardError().constData();
+    ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
+    ASSERT_TRUE(client.waitForFinished(10000));
+    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(client.exitCode(), 0);
+
+    const QStringList lines = ReadLog("ClientLog_1_W.log").split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2);
+    const QRegularExpression form(
+        R"(^\[\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}\]\[(ERR|DBG|INF)\] .+$)");
+    for (const QString& line : lines)
+        EXPECT_TRUE(form.match(line).hasMatch()) << line.toStdString();
+    EXPECT_TRUE(lines.last().endsWith("Client ends"));
+}
+
+TEST_F(ClientProcessTest, SecondStartIsRefusedAndACrashLeavesNoStaleGuard)
+{
+    QProcess first;
+    Start(first);
+    ASSERT_TRUE(WaitStarted(1));
+
+    QProcess second;
+    Start(second);
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardError().contains("Client is already running."));
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    // A crash leaves the guard behind; the next start must still succeed.
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(5000));
+    QProcess third;
+    Start(third);
+    ASSERT_TRUE(WaitStarted(2)) << third.readAllStandardError().constData();
+    EXPECT_FALSE(third.readAllStandardError().contains("Client is already running."));
+    third.terminate();
+    ASSERT_TRUE(third.waitForFinished(10000));
+    EXPECT_EQ(third.exitCode(), 0);
+    // The crashed run's log is still there.
+    EXPECT_TRUE(ReadLog("ClientLog_1_W.log").contains("Client started"));
+}
