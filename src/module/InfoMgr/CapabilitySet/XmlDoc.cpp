@@ -105,15 +105,13 @@ void CXmlDoc::Parse()
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     QString decoded = decoder.decode(QByteArrayView(body.data(), qsizetype(body.size())));
     const bool isUtf8 = !decoder.hasError();
+    // Plain ASCII and bytes read as Latin-1 map one character to one byte.
+    const bool isAscii = isUtf8 && std::size_t(decoded.size()) == body.size();
     std::vector<std::size_t> charOffsets;
-    if (isUtf8) {
+    if (isUtf8 && !isAscii)
         charOffsets = Utf8CharOffsets(body, bodyStart);
-    } else {
+    else if (!isUtf8)
         decoded = QString::fromLatin1(body.data(), qsizetype(body.size()));
-        charOffsets.resize(body.size() + 1);
-        for (std::size_t i = 0; i <= body.size(); ++i)
-            charOffsets[i] = bodyStart + i;
-    }
     const auto toBytes = [isUtf8](QStringView view) {
         if (isUtf8) {
             const QByteArray utf8 = view.toUtf8();
@@ -132,13 +130,15 @@ void CXmlDoc::Parse()
         return bytes;
     };
     const qint64 wrapperLength = g_wrapperStart.size();
+    const qint64 lastIndex = qint64(charOffsets.empty() ? body.size() : charOffsets.size() - 1);
     const auto sourceOffset = [&](qint64 wrappedOffset) {
-        const qint64 index = std::clamp<qint64>(wrappedOffset - wrapperLength, 0,
-                                                qint64(charOffsets.size()) - 1);
-        return charOffsets[std::size_t(index)];
+        const qint64 index = std::clamp<qint64>(wrappedOffset - wrapperLength, 0, lastIndex);
+        return charOffsets.empty() ? bodyStart + std::size_t(index)
+                                   : charOffsets[std::size_t(index)];
     };
 
     const QString wrapped = g_wrapperStart + decoded + g_wrapperEnd;
+    m_nodes.reserve(std::size_t(std::count(body.begin(), body.end(), '<')) / 2 + 1);
     QXmlStreamReader reader(wrapped);
     reader.setNamespaceProcessing(false);
 
