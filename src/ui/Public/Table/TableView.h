@@ -20,6 +20,7 @@ public:
     ~CTableView() override;
 
     void setModel(QAbstractItemModel* model) override;
+    using QTreeView::edit;
 
     void SetHeaderLabels(const QStringList& labels);
     void SetColumnCount(int count);
