@@ -88,6 +88,7 @@ private:
     CDevice* m_pDevice = nullptr;
     std::atomic<bool> m_bOnline{false};
     CHandle<CNVR> m_hNVR;
+    bool m_bNVRAttached = false;
     std::list<CStream*> m_streams;
     ZRT_Mutex m_streamLock;
     boost::shared_mutex m_recordLock;

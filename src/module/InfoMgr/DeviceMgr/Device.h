@@ -114,16 +114,20 @@ public:
     bool IsVoiceTalking();
 
 private:
-    // Channel list (the second half of the class, in DeviceChannelList.cpp).
+    // Channel list (the second half of the class, in DeviceChannelList.cpp). The
+    // data lock is held exclusively on entry and released around notifications.
+    using DataLock = boost::unique_lock<boost::shared_mutex>;
     void LoadChannels();
-    void UpdateChannelList();
-    void BuildChannels(int analogCount, int ipCount);
-    void ResizeChannels(int analogCount, int ipCount);
+    void UpdateChannelList(DataLock& dataLock);
+    void BuildChannels(int analogCount, int ipCount, DataLock& dataLock);
+    void ResizeChannels(int analogCount, int ipCount, DataLock& dataLock);
     void SetForeignChannelCount(int count);
     void MarkChannelsOnline(int userId, int analogCount, int ipCount, int firstChannel,
-                            boost::unique_lock<boost::shared_mutex>& dataLock);
-    CHandle<CChannel> CreateChannel(const char* prefix, int number, int type, int channelNo);
-    void DeleteChannels(std::vector<CHandle<CChannel>>& channels, bool deleteRows);
+                            DataLock& dataLock);
+    CHandle<CChannel> CreateChannel(const std::string& prefix, int number, int type,
+                                    int channelNo);
+    // Notifies each 3, deletes rows, empties the links and deletes the objects.
+    void DestroyChannels(std::vector<CHandle<CChannel>>& channels);
     void RemoveAlarmIns();
     bool RefreshAlarmIns(int userId, const std::vector<uint8_t>& ipParameters);
 

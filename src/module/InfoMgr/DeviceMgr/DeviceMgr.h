@@ -6,6 +6,9 @@
 #include "module/Public/Singleton.h"
 
 #include <boost/thread/shared_mutex.hpp>
+#include <zrt/ZRT_Mutex.h>
+
+#include <cstdint>
 
 #include <string>
 #include <vector>
@@ -61,6 +64,9 @@ public:
     bool LoginAll();
     void LogoutAll();
 
+    // The last failure; any thread sets and reads it, so it is guarded.
+    uint64_t GetErrorCode();
+
 private:
     friend class CSingleton<CDeviceMgr>;
     CDeviceMgr() = default;
@@ -68,9 +74,11 @@ private:
 
     CHandle<CDevice> AddDevice(tagDeviceData& data, int foreignCount);
     bool IsNameUsed(const std::string& name);
+    void SetManagerError(int number);
 
     std::vector<CHandle<CDevice>> m_devices;
     boost::shared_mutex m_listLock;
+    ZRT_Mutex m_errorLock;
 };
 
 } // namespace Vantic

@@ -1,0 +1,320 @@
+#include "module/InfoMgr/DeviceMgr/Channel.h"
+
+#include "module/InfoMgr/DataProcess/DataBaseAccess.h"
+#include "module/InfoMgr/DeviceMgr/Device.h"
+#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/InfoMgr/NVRMgr/NVRMgr.h"
+#include "module/Public/Error.h"
+#include "module/Public/ErrorCode.h"
+
+#include <devlink/Devlink.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <shared_mutex>
+
+namespace Vantic {
+
+namespace {
+
+constexpr int kPresetCount = 256;
+constexpr uint32_t kPictureCfgBytes = 7752;
+constexpr size_t kPictureNameOffset = 4;
+constexpr size_t kPictureNameBytes = 32;
+constexpr uint32_t kZeroChannelCfgBytes = 48;
+constexpr uint32_t kZeroZoomBytes = 76;
+
+} // namespace
+
+CChannel::CChannel(const tagChannelData& data, CDevice* pDevice, bool online)
+    : m_channelData(data)
+    , m_pDevice(pDevice)
+    , m_bOnline(online)
+{
+    CPresetDataProcess::SelectByChannelLSH(m_presets, m_channelData.LSH);
+    if (m_channelData.NVRLSH != -1) {
+        CHandle<CNVR> hNVR = CSingleton<CNVRMgr>::GetInstance()->GetNVRByLsh(m_channelData.NVRLSH);
+        if (hNVR.Empty())
+            throw CError(ERROR_LEVEL1_DATA, "Datebase exception, channel's NVR is not existed.", 0);
+        m_hNVR = hNVR;
+        Attach(m_hNVR.GetLink());
+        m_bNVRAttached = true;
+    }
+}
+
+CChannel::~CChannel()
+{
+    // Stop the NVR's notifications before the rest of the object goes.
+    {
+        ZRT_Guard guard(m_nvrLock);
+        if (m_bNVRAttached)
+            Detach(m_hNVR.GetLink());
+        m_bNVRAttached = false;
+    }
+    SetOffline();
+    m_pDevice = nullptr;
+}
+
+void CChannel::SetOnline()
+{
+    if (m_bOnline.exchange(true))
+        return;
+    Notify(CHANNEL_STATE_ONLINE);
+}
+
+void CChannel::SetOffline()
+{
+    if (!m_bOnline.exchange(false))
+        return;
+    Notify(CHANNEL_STATE_OFFLINE);
+}
+
+void CChannel::StoreRecord()
+{
+    CChannelDataProcess::Update(m_channelData);
+}
+
+void CChannel::SetChannelNo(int channelNo)
+{
+    std::unique_lock<boost::shared_mutex> lock(m_recordLock);
+    if (m_channelData.ChannelNo == channelNo)
+        return;
+    m_channelData.ChannelNo = channelNo;
+    StoreRecord();
+}
+
+void CChannel::SetChannelType(int channelType)
+{
+    std::unique_lock<boost::shared_mutex> lock(m_recordLock);
+    if (m_channelData.ChannelType == channelType)
+        return;
+    m_channelData.ChannelType = channelType;
+    StoreRecord();
+}
+
+void CChannel::SetPicturePath(const std::string& path)
+{
+    std::unique_lock<boost::shared_mutex> lock(m_recordLock);
+    if (EqualText(m_channelData.PicturePath, path, 256))
+        return;
+    CopyText(m_channelData.PicturePath, path, 256);
+    StoreRecord();
+}
+
+bool CChannel::RefreshName()
+{
+    if (!IsOnline() || m_pDevice == nullptr)
+        return false;
+    const int userId = m_pDevice->GetUserID();
+    int channelNo = 0;
+    int channelType = 0;
+    {
+        std::shared_lock<boost::shared_mutex> lock(m_recordLock);
+        channelNo = m_channelData.ChannelNo;
+        channelType = m_channelData.ChannelType;
+    }
+    uint32_t returned = 0;
+    if (channelType == CHANNEL_TYPE_ZERO) {
+        std::vector<uint8_t> config(kZeroChannelCfgBytes, 0);
+        if (DLK_GetDVRConfig(userId, DLK_GET_ZEROCHANCFG, channelNo, config.data(),
+                             kZeroChannelCfgBytes, &returned)
+            == 0) {
+            SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK,
+                     static_cast<int>(DLK_GetLastError()));
+            return false;
+        }
+        return true;
+    }
+    std::vector<uint8_t> picture(kPictureCfgBytes, 0);
+    if (DLK_GetDVRConfig(userId, DLK_GET_PICCFG, channelNo, picture.data(), kPictureCfgBytes,
+                         &returned)
+        == 0) {
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK,
+                 static_cast<int>(DLK_GetLastError()));
+        return false;
+    }
+    const std::string name = FieldText(
+        reinterpret_cast<const char*>(picture.data() + kPictureNameOffset), kPictureNameBytes);
+    if (name.empty())
+        return true;
+    std::unique_lock<boost::shared_mutex> lock(m_recordLock);
+    if (name != m_channelData.Name) {
+        CopyText(m_channelData.Name, name, 64);
+        StoreRecord();
+    }
+    return true;
+}
+
+CHandle<CNVR> CChannel::GetNVR()
+{
+    ZRT_Guard guard(m_nvrLock);
+    return m_hNVR;
+}
+
+void CChannel::SetNVR(const CHandle<CNVR>& hNVR)
+{
+    ZRT_Guard guard(m_nvrLock);
+    if (hNVR == m_hNVR)
+        return;
+    const bool wasBound = !m_hNVR.Empty();
+    if (hNVR.Empty() && !wasBound && m_channelData.NVRLSH == -1)
+        return;
+    // The link stays alive while m_hNVR holds it, even when its NVR was deleted.
+    if (m_bNVRAttached)
+        Detach(m_hNVR.GetLink());
+    m_bNVRAttached = false;
+    m_hNVR = hNVR;
+    {
+        std::unique_lock<boost::shared_mutex> lock(m_recordLock);
+        m_channelData.NVRLSH = hNVR.Empty() ? -1 : hNVR->GetNVRInfo()->LSH;
+        StoreRecord();
+    }
+    if (wasBound)
+        Notify(CHANNEL_STATE_NVR_UNBOUND);
+    if (!hNVR.Empty()) {
+        Attach(m_hNVR.GetLink());
+        m_bNVRAttached = true;
+        Notify(CHANNEL_STATE_NVR_BOUND);
+    }
+}
+
+void CChannel::Update()
+{
+    ZRT_Guard guard(m_nvrLock);
+    if (m_hNVR.Empty()) {
+        if (m_channelData.NVRLSH == -1)
+            return;
+        {
+            std::unique_lock<boost::shared_mutex> lock(m_recordLock);
+            m_channelData.NVRLSH = -1;
+            StoreRecord();
+        }
+        Notify(CHANNEL_STATE_NVR_UNBOUND);
+        return;
+    }
+    if (m_hNVR->GetState() == NVR_STATE_LOGOUT)
+        Notify(CHANNEL_STATE_NVR_LOGOUT);
+}
+
+std::string CChannel::GetPresetName(int presetNo)
+{
+    ZRT_Guard guard(m_presetLock);
+    if (presetNo < 1 || presetNo > kPresetCount
+        || m_presets.size() != static_cast<size_t>(kPresetCount)) {
+        return std::string();
+    }
+    return m_presets[static_cast<size_t>(presetNo - 1)].Name;
+}
+
+bool CChannel::SetPresetName(const std::string& name, int presetNo)
+{
+    if (presetNo < 1 || presetNo > kPresetCount)
+        return false;
+    ZRT_Guard guard(m_presetLock);
+    if (m_presets.size() != static_cast<size_t>(kPresetCount)) {
+        // A partial list from an old database is replaced by the full one.
+        std::vector<tagPresetData> presets(static_cast<size_t>(kPresetCount));
+        BeginTransaction();
+        for (const tagPresetData& old : m_presets)
+            CPresetDataProcess::Delete(old.LSH);
+        for (int i = 0; i < kPresetCount; ++i) {
+            tagPresetData& preset = presets[static_cast<size_t>(i)];
+            preset.ChannelLSH = m_channelData.LSH;
+            preset.PresetNo = i + 1;
+            CPresetDataProcess::Insert(preset);
+        }
+        if (!CommitTransaction())
+            return false;
+        m_presets.swap(presets);
+    }
+    tagPresetData& preset = m_presets[static_cast<size_t>(presetNo - 1)];
+    CopyText(preset.Name, name, 64);
+    return CPresetDataProcess::Update(preset);
+}
+
+bool CChannel::SetZeroZoom(float x, float y, bool zoomed)
+{
+    if (m_channelData.ChannelType != CHANNEL_TYPE_ZERO || !IsOnline() || m_pDevice == nullptr)
+        return false;
+    std::unique_lock<boost::shared_mutex> lock(m_recordLock);
+    std::vector<uint8_t> block(kZeroZoomBytes, 0);
+    uint32_t returned = 0;
+    const int userId = m_pDevice->GetUserID();
+    if (DLK_GetDVRConfig(userId, DLK_GET_ZERO_ZOOM, m_channelData.ChannelNo, block.data(),
+                         kZeroZoomBytes, &returned)
+        == 0) {
+        return false;
+    }
+    std::memcpy(block.data() + 4, &x, sizeof(x));
+    std::memcpy(block.data() + 8, &y, sizeof(y));
+    block[12] = zoomed ? 1 : 0;
+    return DLK_SetDVRConfig(userId, DLK_SET_ZERO_ZOOM, m_channelData.ChannelNo, block.data(),
+                            kZeroZoomBytes)
+           != 0;
+}
+
+bool CChannel::GetZeroZoom(float& x, float& y, bool& zoomed)
+{
+    if (m_channelData.ChannelType != CHANNEL_TYPE_ZERO || !IsOnline() || m_pDevice == nullptr)
+        return false;
+    std::shared_lock<boost::shared_mutex> lock(m_recordLock);
+    std::vector<uint8_t> block(kZeroZoomBytes, 0);
+    uint32_t returned = 0;
+    if (DLK_GetDVRConfig(m_pDevice->GetUserID(), DLK_GET_ZERO_ZOOM, m_channelData.ChannelNo,
+                         block.data(), kZeroZoomBytes, &returned)
+        == 0) {
+        return false;
+    }
+    std::memcpy(&x, block.data() + 4, sizeof(x));
+    std::memcpy(&y, block.data() + 8, sizeof(y));
+    zoomed = block[12] == 1 || block[13] == 0;
+    return true;
+}
+
+const tagDeviceData* CChannel::GetDeviceInfo() const
+{
+    return m_pDevice != nullptr ? m_pDevice->GetDeviceInfo() : nullptr;
+}
+
+int CChannel::GetUserID() const
+{
+    return m_pDevice != nullptr ? m_pDevice->GetUserID() : -1;
+}
+
+std::string CChannel::GetLoginAddress() const
+{
+    return m_pDevice != nullptr ? m_pDevice->GetLoginAddress() : std::string();
+}
+
+const std::map<int, std::vector<uint8_t>>* CChannel::GetNetDisks() const
+{
+    return m_pDevice != nullptr ? m_pDevice->GetNetDisks() : nullptr;
+}
+
+uint8_t CChannel::GetDeviceSupport() const
+{
+    return m_pDevice != nullptr ? m_pDevice->GetSupport() : 0;
+}
+
+void CChannel::AddStreamRef(CStream* pStream)
+{
+    ZRT_Guard guard(m_streamLock);
+    m_streams.push_back(pStream);
+}
+
+void CChannel::RemoveStreamRef(CStream* pStream)
+{
+    ZRT_Guard guard(m_streamLock);
+    auto it = std::find(m_streams.begin(), m_streams.end(), pStream);
+    if (it != m_streams.end())
+        m_streams.erase(it);
+}
+
+size_t CChannel::GetStreamRefCount()
+{
+    ZRT_Guard guard(m_streamLock);
+    return m_streams.size();
+}
+
+} // namespace Vantic

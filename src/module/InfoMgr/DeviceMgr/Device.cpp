@@ -1,0 +1,677 @@
+#include "module/InfoMgr/DeviceMgr/Device.h"
+
+#include "module/InfoMgr/DataProcess/DataBaseAccess.h"
+#include "module/InfoMgr/DeviceMgr/ChannelNames.h"
+#include "module/InfoMgr/DeviceMgr/DeviceTime.h"
+#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/Log/Log.h"
+#include "module/Public/ErrorCode.h"
+#include "module/Public/Utilities/ModuleUtil.h"
+
+#include <devlink/Devlink.h>
+#include <zrt/ZRT_Time.h>
+
+#include <arpa/inet.h>
+
+#include <cstring>
+#include <ctime>
+#include <mutex>
+#include <shared_mutex>
+
+namespace Vantic {
+
+namespace {
+
+constexpr uint32_t kNetDiskCfgBytes = 5508;
+constexpr size_t kNetDiskEntriesOffset = 4;
+constexpr size_t kNetDiskDirectoryOffset = 148;
+constexpr uint32_t kUpgradeBlockBytes = 180;
+constexpr size_t kUpgradeFlagsOffset = 164;
+constexpr size_t kUpgradeStartOffset = 167;
+
+// Type codes of devices that do not encode video: decoders, NVR servers and others.
+bool IsEncodingDeviceType(int typeCode)
+{
+    static const int kNotEncoding[] = {27,  28,  29,  102, 130, 131, 132, 133, 201, 309, 310,
+                                       311, 312, 313, 701, 702, 121, 142, 143, 144, 145, 146,
+                                       100, 103, 122, 123, 124, 126, 127, 128, 129, 135, 141,
+                                       161, 301, 302, 202};
+    for (int code : kNotEncoding) {
+        if (code == typeCode)
+            return false;
+    }
+    return true;
+}
+
+bool IsIPAddressText(const char* text)
+{
+    unsigned char buffer[16] = {};
+    return inet_pton(AF_INET, text, buffer) == 1 || inet_pton(AF_INET6, text, buffer) == 1;
+}
+
+void LogLoginFailure(const char* name, int32_t& code)
+{
+    code = static_cast<int32_t>(DLK_GetLastError());
+    VANTIC_LOG(LOG_LEVEL_ERR,
+               "[kd][CDevice]Login device failed, device name: '%s', error code: %d, "
+               "error message: '%s'",
+               name, code, DLK_GetErrorMsg(&code));
+}
+
+} // namespace
+
+CDevice::CDevice(const tagDeviceData& data, int foreignCount)
+    : m_deviceData(data)
+{
+    std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
+    LoadChannels();
+    if (IsForeign() && foreignCount > 0) {
+        for (int i = 0; i < foreignCount; ++i)
+            m_channels.push_back(CreateChannel(GetChannelPrefix(CHANNEL_TYPE_ANALOG), i + 1,
+                                               CHANNEL_TYPE_FOREIGN, i + 1));
+        m_nForeignCount = foreignCount;
+    }
+}
+
+CDevice::~CDevice()
+{
+    Logout();
+    for (;;) {
+        {
+            ZRT_Guard guard(m_refreshMutex);
+            if (m_nRefreshCount == 0)
+                break;
+        }
+        ZRT_Sleep(1);
+    }
+    std::vector<CHandle<CChannel>> channels;
+    {
+        std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+        channels = m_channels;
+    }
+    for (CHandle<CChannel>& hChannel : channels)
+        hChannel->Notify(CHANNEL_STATE_DELETED);
+    {
+        std::unique_lock<boost::shared_mutex> lock(m_dataLock);
+        m_channels.clear();
+        m_nAnalogCount = 0;
+        m_nIPCount = 0;
+        m_nForeignCount = 0;
+    }
+    for (CHandle<CChannel>& hChannel : channels) {
+        CChannel* pChannel = hChannel.operator->();
+        hChannel.Reset(nullptr, false);
+        delete pChannel;
+    }
+    if (!channels.empty())
+        NotifyState(DEVICE_STATE_CHANNELS_REMOVED);
+}
+
+void CDevice::NotifyUnlocked(int state)
+{
+    NotifyState(state);
+}
+
+bool CDevice::LoginResolve(int loginType, std::string& outAddress, unsigned short& outPort)
+{
+    std::string serverAddress = m_deviceData.IPServerAddr;
+    if (!IsIPAddressText(serverAddress.c_str())) {
+        const std::vector<std::string> addresses = GetHostAddresses(serverAddress);
+        if (addresses.empty()) {
+            SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DEVICE_ERROR_DNS);
+            return false;
+        }
+        serverAddress = addresses.front();
+    }
+    const std::string identifier = m_deviceData.IDForLoginIPServer;
+    const auto* pIdentifier = reinterpret_cast<const uint8_t*>(identifier.c_str());
+    const auto length = static_cast<uint16_t>(identifier.size());
+    const uint8_t empty[1] = {0};
+    char address[65] = {};
+    uint32_t port = 0;
+    int resolved = DLK_GetDVRIPByResolveSvr_EX(serverAddress.c_str(), m_deviceData.ServerPort,
+                                               empty, 0, pIdentifier, length, address, &port);
+    if (resolved == 0) {
+        resolved = DLK_GetDVRIPByResolveSvr_EX(serverAddress.c_str(), m_deviceData.ServerPort,
+                                               pIdentifier, length, empty, 0, address, &port);
+    }
+    if (resolved == 0) {
+        int32_t code = 0;
+        LogLoginFailure(m_deviceData.Name, code);
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, code);
+        return false;
+    }
+    (void)loginType;
+    address[64] = '\0';
+    outAddress = address;
+    outPort = static_cast<unsigned short>(port);
+    return true;
+}
+
+bool CDevice::Login()
+{
+    std::unique_lock<boost::shared_mutex> loginLock(m_loginLock);
+    boost::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
+    if (m_bLogin)
+        return true;
+    if (IsForeign())
+        return false;
+
+    // Only writers of the record hold the login lock, so the record may be read
+    // while the data lock is released around the blocking calls.
+    DLK_DEVICEINFO_V30 reply;
+    std::memset(&reply, 0, sizeof(reply));
+    int userId = -1;
+    std::string loginAddress;
+    std::string outAddress;
+    unsigned short outPort = 0;
+    const int loginType = m_deviceData.LoginType;
+
+    switch (loginType) {
+    case DEVICE_LOGIN_ADDRESS:
+        dataLock.unlock();
+        userId = DLK_Login_V30(m_deviceData.Address, m_deviceData.Port, m_deviceData.UserName,
+                               m_deviceData.UserPwd, &reply);
+        dataLock.lock();
+        loginAddress = m_deviceData.Address;
+        break;
+    case DEVICE_LOGIN_DOMAIN: {
+        dataLock.unlock();
+        const std::vector<std::string> addresses = GetHostAddresses(m_deviceData.Address);
+        if (addresses.empty()) {
+            SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DEVICE_ERROR_DNS);
+            return false;
+        }
+        loginAddress = addresses.front().substr(0, 64);
+        userId = DLK_Login_V30(loginAddress.c_str(), m_deviceData.Port, m_deviceData.UserName,
+                               m_deviceData.UserPwd, &reply);
+        dataLock.lock();
+        break;
+    }
+    case DEVICE_LOGIN_IPSERVER:
+    case DEVICE_LOGIN_DDNS:
+        dataLock.unlock();
+        if (!LoginResolve(loginType, outAddress, outPort))
+            return false;
+        userId = DLK_Login_V30(outAddress.c_str(), outPort, m_deviceData.UserName,
+                               m_deviceData.UserPwd, &reply);
+        dataLock.lock();
+        loginAddress = outAddress;
+        break;
+    case DEVICE_LOGIN_TUNNEL:
+        dataLock.unlock();
+        if (!LoginTunnel(userId, &reply)) {
+            dataLock.lock();
+            m_strLoginAddress = m_deviceData.Address;
+            return false;
+        }
+        dataLock.lock();
+        loginAddress = m_deviceData.Address;
+        break;
+    default:
+        break;
+    }
+    m_strLoginAddress = loginAddress;
+
+    if (userId < 0) {
+        int32_t code = 0;
+        LogLoginFailure(m_deviceData.Name, code);
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, code);
+        return false;
+    }
+
+    if (!IsEncodingDeviceType(reply.deviceTypeCode)) {
+        DLK_Logout_V30(userId);
+        if (loginType == DEVICE_LOGIN_TUNNEL)
+            DestroyTunnels();
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DEVICE_ERROR_NOT_ENCODER);
+        return false;
+    }
+
+    bool changed = false;
+    m_bySupport = reply.support;
+    m_deviceData.DVRType = reply.deviceTypeCode;
+    if (loginType == DEVICE_LOGIN_IPSERVER || loginType == DEVICE_LOGIN_DDNS) {
+        if (outAddress != m_deviceData.Address) {
+            CopyText(m_deviceData.Address, outAddress, 64);
+            changed = true;
+        }
+        if (m_deviceData.Port != outPort) {
+            m_deviceData.Port = outPort;
+            changed = true;
+        }
+    }
+    const std::string serial = FieldText(reply.serialNumber, sizeof(reply.serialNumber));
+    if (serial != m_deviceData.Identifier) {
+        CopyText(m_deviceData.Identifier, serial, 48);
+        changed = true;
+    }
+    if (reply.analogChannelCount != m_deviceData.RealChanNum
+        || reply.ipChannelCount != m_deviceData.RealIpChanNum
+        || reply.zeroChannelCount != m_deviceData.ZeroChanNum) {
+        m_deviceData.RealChanNum = reply.analogChannelCount;
+        m_deviceData.RealIpChanNum = reply.ipChannelCount;
+        m_deviceData.ZeroChanNum = reply.zeroChannelCount;
+        changed = true;
+        UpdateChannelList(dataLock);
+    }
+    if (changed)
+        CDeviceDataProcess::Update(m_deviceData);
+
+    m_netDisks.clear();
+    std::vector<uint8_t> disks(kNetDiskCfgBytes, 0);
+    uint32_t returned = 0;
+    dataLock.unlock();
+    const int disksRead = DLK_GetDVRConfig(userId, DLK_GET_NFSCFG, 0, disks.data(),
+                                           kNetDiskCfgBytes, &returned);
+    dataLock.lock();
+    if (disksRead != 0) {
+        for (int slot = 0; slot < kNetDiskSlots; ++slot) {
+            const uint8_t* pEntry = disks.data() + kNetDiskEntriesOffset
+                                    + static_cast<size_t>(slot) * kNetDiskEntryBytes;
+            if (pEntry[kNetDiskDirectoryOffset] != 0)
+                m_netDisks[slot].assign(pEntry, pEntry + kNetDiskEntryBytes);
+        }
+    }
+
+    m_nUserID = userId;
+    MarkChannelsOnline(userId, reply.analogChannelCount, reply.ipChannelCount,
+                       reply.startChannel, dataLock);
+    m_bLogin = true;
+    dataLock.unlock();
+    NotifyState(DEVICE_STATE_LOGIN);
+    VANTIC_LOG(LOG_LEVEL_INF, "[kd][CDevice]Login Device successful, device name: '%s'",
+               m_deviceData.Name);
+    return true;
+}
+
+void CDevice::Logout()
+{
+    std::unique_lock<boost::shared_mutex> loginLock(m_loginLock);
+    NotifyState(DEVICE_STATE_LOGOUT_BEGIN);
+    boost::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
+    if (!m_bLogin)
+        return;
+    std::vector<CHandle<CChannel>> channels = m_channels;
+    if (IsForeign()) {
+        dataLock.unlock();
+        for (CHandle<CChannel>& hChannel : channels)
+            hChannel->SetOffline();
+        dataLock.lock();
+        m_bLogin = false;
+        return;
+    }
+    const int userId = m_nUserID;
+    dataLock.unlock();
+    StopVoiceTalk();
+    RemoveAlarmIns();
+    for (CHandle<CChannel>& hChannel : channels)
+        hChannel->SetOffline();
+    dataLock.lock();
+    m_netDisks.clear();
+    DestroyTunnels();
+    DLK_Logout_V30(userId);
+    m_nUserID = -1;
+    m_bLogin = false;
+    dataLock.unlock();
+    NotifyState(DEVICE_STATE_LOGOUT);
+}
+
+bool CDevice::IsLogin()
+{
+    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    return m_bLogin;
+}
+
+int CDevice::GetUserID()
+{
+    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    return m_nUserID;
+}
+
+tagDeviceData CDevice::GetDeviceInfoCopy()
+{
+    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    return m_deviceData;
+}
+
+int CDevice::GetStartChannel()
+{
+    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    return m_nStartChannel;
+}
+
+std::string CDevice::GetLoginAddress()
+{
+    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    return m_strLoginAddress;
+}
+
+uint8_t CDevice::GetSupport()
+{
+    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    return m_bySupport;
+}
+
+const std::map<int, std::vector<uint8_t>>* CDevice::GetNetDisks()
+{
+    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    return &m_netDisks;
+}
+
+void CDevice::GetChannels(std::vector<CHandle<CChannel>>& channels)
+{
+    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    channels = m_channels;
+}
+
+void CDevice::GetOnlineChannels(std::vector<CHandle<CChannel>>& channels)
+{
+    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    channels.clear();
+    for (const CHandle<CChannel>& hChannel : m_channels) {
+        if (hChannel->IsOnline())
+            channels.push_back(hChannel);
+    }
+}
+
+void CDevice::GetAlarmIns(std::vector<CHandle<CAlarmIn>>& alarmIns)
+{
+    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    alarmIns = m_alarmIns;
+}
+
+CHandle<CChannel> CDevice::GetChannelByLsh(int channelLSH)
+{
+    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    for (const CHandle<CChannel>& hChannel : m_channels) {
+        if (hChannel->GetChannelInfo()->LSH == channelLSH)
+            return hChannel;
+    }
+    return CHandle<CChannel>();
+}
+
+CHandle<CChannel> CDevice::GetChannelByChannelNo(int channelNo)
+{
+    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    for (const CHandle<CChannel>& hChannel : m_channels) {
+        if (hChannel->GetChannelInfo()->ChannelNo == channelNo)
+            return hChannel;
+    }
+    return CHandle<CChannel>();
+}
+
+int CDevice::IndexOfChannel(const CHandle<CChannel>& hChannel)
+{
+    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    for (size_t i = 0; i < m_channels.size(); ++i) {
+        if (m_channels[i] == hChannel)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int CDevice::GetAnalogCount()
+{
+    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    return m_nAnalogCount;
+}
+
+int CDevice::GetIPCount()
+{
+    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    return m_nIPCount;
+}
+
+int CDevice::GetForeignChannelCount()
+{
+    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    return m_nForeignCount;
+}
+
+bool CDevice::ModifyByAddressType(const std::string& name, const std::string& address,
+                                  unsigned short port, const std::string& userName,
+                                  const std::string& password,
+                                  const std::string& multicastAddress, int loginType)
+{
+    std::unique_lock<boost::shared_mutex> loginLock(m_loginLock);
+    std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
+    if (m_bLogin || name.empty() || address.empty() || userName.empty())
+        return false;
+    if (CDeviceDataProcess::ExistsName(name.c_str(), m_deviceData.LSH))
+        return false;
+    tagDeviceData data = m_deviceData;
+    CopyText(data.IPServerAddr, std::string());
+    CopyText(data.Name, name, 64);
+    CopyText(data.Address, address, 64);
+    data.Port = port;
+    CopyText(data.UserName, userName, 64);
+    CopyText(data.UserPwd, password, 64);
+    CopyText(data.MulticastAddr, multicastAddress);
+    data.LoginType = loginType;
+    if (!CDeviceDataProcess::Update(data))
+        return false;
+    m_deviceData = data;
+    return true;
+}
+
+bool CDevice::ModifyByAddress(const std::string& name, const std::string& address,
+                              unsigned short port, const std::string& userName,
+                              const std::string& password, const std::string& multicastAddress)
+{
+    return ModifyByAddressType(name, address, port, userName, password, multicastAddress,
+                               DEVICE_LOGIN_ADDRESS);
+}
+
+bool CDevice::ModifyByDomain(const std::string& name, const std::string& address,
+                             unsigned short port, const std::string& userName,
+                             const std::string& password, const std::string& multicastAddress)
+{
+    return ModifyByAddressType(name, address, port, userName, password, multicastAddress,
+                               DEVICE_LOGIN_DOMAIN);
+}
+
+bool CDevice::ModifyByTunnel(const std::string& name, const std::string& address,
+                             unsigned short port, const std::string& userName,
+                             const std::string& password, const std::string& multicastAddress)
+{
+    return ModifyByAddressType(name, address, port, userName, password, multicastAddress,
+                               DEVICE_LOGIN_TUNNEL);
+}
+
+bool CDevice::ModifyByIPServer(const std::string& name, const std::string& userName,
+                               const std::string& password, const std::string& serverAddress,
+                               unsigned short serverPort, const std::string& identifier,
+                               int loginType, const std::string& multicastAddress)
+{
+    std::unique_lock<boost::shared_mutex> loginLock(m_loginLock);
+    std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
+    if (name.empty() || userName.empty() || password.empty() || serverAddress.empty()
+        || identifier.empty()) {
+        return false;
+    }
+    if (loginType != DEVICE_LOGIN_IPSERVER && loginType != DEVICE_LOGIN_DDNS)
+        return false;
+    if (CDeviceDataProcess::ExistsName(name.c_str(), m_deviceData.LSH))
+        return false;
+    tagDeviceData data = m_deviceData;
+    CopyText(data.Address, std::string());
+    CopyText(data.Name, name, 64);
+    CopyText(data.UserName, userName, 64);
+    CopyText(data.UserPwd, password, 64);
+    CopyText(data.IPServerAddr, serverAddress, 64);
+    CopyText(data.MulticastAddr, multicastAddress);
+    data.LoginType = loginType;
+    CopyText(data.IDForLoginIPServer, identifier, 256);
+    data.ServerPort = serverPort;
+    if (!CDeviceDataProcess::Update(data))
+        return false;
+    m_deviceData = data;
+    return true;
+}
+
+bool CDevice::ModifyForeign(const std::string& name, const std::string& address,
+                            unsigned short port, const std::string& userName,
+                            const std::string& password, int manufacturer, int channelCount)
+{
+    std::unique_lock<boost::shared_mutex> loginLock(m_loginLock);
+    boost::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
+    if (m_bLogin || name.empty() || address.empty() || userName.empty() || password.empty())
+        return false;
+    if (CDeviceDataProcess::ExistsName(name.c_str(), m_deviceData.LSH))
+        return false;
+    tagDeviceData data = m_deviceData;
+    CopyText(data.Name, name, 64);
+    CopyText(data.Address, address, 64);
+    data.Port = port;
+    CopyText(data.UserName, userName, 64);
+    CopyText(data.UserPwd, password, 64);
+    data.LoginType = DEVICE_LOGIN_ADDRESS;
+    data.CompanyType = manufacturer;
+    if (!CDeviceDataProcess::Update(data))
+        return false;
+    m_deviceData = data;
+    dataLock.unlock();
+    SetForeignChannelCount(channelCount);
+    return true;
+}
+
+bool CDevice::SetPassword(const std::string& password)
+{
+    std::unique_lock<boost::shared_mutex> loginLock(m_loginLock);
+    std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
+    CopyText(m_deviceData.UserPwd, password, 64);
+    CDeviceDataProcess::Update(m_deviceData);
+    return true;
+}
+
+bool CDevice::SetAlarmInName(const std::string& name, int alarmInNo)
+{
+    boost::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    if (name.empty() || !m_bLogin)
+        return false;
+    for (CHandle<CAlarmIn>& hAlarmIn : m_alarmIns) {
+        if (hAlarmIn->GetAlarmInNo() == alarmInNo) {
+            hAlarmIn->SetName(name);
+            lock.unlock();
+            NotifyState(DEVICE_STATE_ALARMIN_RENAMED);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CDevice::CheckOnlineUpgrade()
+{
+    boost::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    if (!m_bLogin)
+        return false;
+    std::vector<uint8_t> block(kUpgradeBlockBytes, 0);
+    uint32_t returned = 0;
+    if (DLK_GetDVRConfig(m_nUserID, DLK_GET_DEVICECFG_V40, 0, block.data(), kUpgradeBlockBytes,
+                         &returned)
+        == 0) {
+        return false;
+    }
+    bool offered = false;
+    for (size_t i = kUpgradeFlagsOffset; i < kUpgradeFlagsOffset + 4; ++i)
+        offered = offered || block[i] != 0;
+    lock.unlock();
+    NotifyState(offered ? DEVICE_STATE_FIRMWARE_OFFERED : DEVICE_STATE_NO_FIRMWARE);
+    return offered;
+}
+
+bool CDevice::StartOnlineUpgrade()
+{
+    boost::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    if (!m_bLogin)
+        return false;
+    std::vector<uint8_t> block(kUpgradeBlockBytes, 0);
+    uint32_t returned = 0;
+    if (DLK_GetDVRConfig(m_nUserID, DLK_GET_DEVICECFG_V40, 0, block.data(), kUpgradeBlockBytes,
+                         &returned)
+        == 0) {
+        return false;
+    }
+    bool offered = false;
+    for (size_t i = kUpgradeFlagsOffset; i < kUpgradeFlagsOffset + 4; ++i)
+        offered = offered || block[i] != 0;
+    if (!offered) {
+        lock.unlock();
+        NotifyState(DEVICE_STATE_NO_FIRMWARE);
+        return false;
+    }
+    block[kUpgradeStartOffset] = 1;
+    if (DLK_SetDVRConfig(m_nUserID, DLK_SET_DEVICECFG_V40, 0, block.data(), kUpgradeBlockBytes)
+        == 0) {
+        return false;
+    }
+    lock.unlock();
+    NotifyState(DEVICE_STATE_UPGRADE_STARTED);
+    return true;
+}
+
+bool CDevice::SyncTime()
+{
+    const int userId = GetUserID();
+    if (userId < 0)
+        return false;
+    const tagDeviceTime deviceTime = TimeToDeviceTime(static_cast<int64_t>(std::time(nullptr)));
+    if (DLK_SetDVRConfig(userId, DLK_SET_TIMECFG, 0, &deviceTime, sizeof(deviceTime)) == 0) {
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK,
+                 static_cast<int>(DLK_GetLastError()));
+        return false;
+    }
+    return true;
+}
+
+bool CDevice::GetChannelWorkState(void* pOutEntry, const CHandle<CChannel>& hChannel)
+{
+    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
+    if (pOutEntry == nullptr || hChannel.Empty() || !m_bLogin)
+        return false;
+    bool found = false;
+    for (const CHandle<CChannel>& hOwn : m_channels)
+        found = found || hOwn == hChannel;
+    if (!found || hChannel->GetChannelInfo()->ChannelType == CHANNEL_TYPE_ZERO)
+        return false;
+    DLK_WORKSTATE_V30 workState;
+    std::memset(&workState, 0, sizeof(workState));
+    if (DLK_GetDVRWorkState_V30(m_nUserID, &workState) == 0)
+        return false;
+    const int index = hChannel->GetChannelInfo()->ChannelNo - m_nStartChannel;
+    if (index < 0 || index >= 64)
+        return false;
+    std::memcpy(pOutEntry, &workState.channels[index], sizeof(DLK_CHANNEL_STATE));
+    return true;
+}
+
+bool CDevice::StartVoiceTalk()
+{
+    return false;
+}
+
+void CDevice::StopVoiceTalk()
+{
+}
+
+bool CDevice::IsVoiceTalking()
+{
+    return false;
+}
+
+bool CDevice::LoginTunnel(int& userId, void* pReply)
+{
+    (void)pReply;
+    userId = -1;
+    SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, -1);
+    return false;
+}
+
+void CDevice::DestroyTunnels()
+{
+    std::memset(m_deviceData.DeviceTunnel, 0, 4);
+    std::memset(m_deviceData.RtspTunnel, 0, 4);
+}
+
+} // namespace Vantic
