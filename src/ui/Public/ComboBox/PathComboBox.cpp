@@ -1,0 +1,84 @@
+#include "ui/Public/ComboBox/PathComboBox.h"
+
+#include "ui/Public/FileDialog.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+CPathComboBox::CPathComboBox(QWidget* parent) : QComboBox(parent) {}
+
+void CPathComboBox::SetPathType(int type)
+{
+    m_pathType = type;
+    setToolTip(currentText());
+}
+
+QString CPathComboBox::FilterExtension(const QString& filter)
+{
+    const int star = int(filter.indexOf('*'));
+    if (star < 0)
+        return QString();
+    const int start = star + 1;
+    int end = int(filter.indexOf(' ', start));
+    if (end < 0)
+        end = int(filter.indexOf(')', start));
+    if (end < 0)
+        end = int(filter.length());
+    return filter.mid(start, end - start);
+}
+
+void CPathComboBox::showPopup()
+{
+    const QString start = currentText().isEmpty() ? QStringLiteral(".") : currentText();
+    QString path;
+    switch (m_pathType) {
+    case SaveFile: {
+        path = CFileDialog::GetSaveFileName(this, m_caption, start, m_filter);
+        const QString extension = FilterExtension(m_filter);
+        if (!path.isEmpty() && !extension.isEmpty() && !path.endsWith(extension))
+            path += extension;
+        break;
+    }
+    case OpenFile:
+        path = CFileDialog::GetOpenFileName(this, m_caption, start, m_filter, nullptr,
+                                            QFileDialog::DontUseNativeDialog);
+        break;
+    case Folder:
+        if (m_caption.isEmpty())
+            m_caption = tr("Select Directory");
+        path = CFileDialog::GetExistingDirectory(this, m_caption, start,
+                                                 QFileDialog::ShowDirsOnly);
+        if (!path.isEmpty() && !path.endsWith('/'))
+            path += '/';
+        break;
+    case OpenFiles: {
+        const QStringList paths = CFileDialog::GetOpenFileNames(this, m_caption, start, m_filter);
+        if (paths.isEmpty())
+            return;
+        clear();
+        addItems(paths);
+        setCurrentIndex(0);
+        return;
+    }
+    default:
+        return;
+    }
+    if (path.isEmpty())
+        return;
+    clear();
+    addItem(path);
+    setToolTip(path);
+}
+
+void CPathComboBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->position().x() >= width() - 23)
+        QComboBox::mousePressEvent(event);
+}
+
+void CPathComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (isEditable() && event->key() == Qt::Key_Space)
+        return;
+    QComboBox::keyPressEvent(event);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFrame>
+#include <QPointer>
+
+class CBaseDialog;
+
+// A frame shown embedded or inside a base dialog created on demand.
+class CMutiroleDialog : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit CMutiroleDialog(QWidget* parent = nullptr);
+    ~CMutiroleDialog() override;
+
+    void ShowModal(QWidget* parent, const QString& title);
+    int ExecModal(QWidget* parent, const QString& title);
+    void ShowModeless(QWidget* parent, const QString& title, int width, int height);
+    void move(int x, int y);
+    int width() const;
+    int height() const;
+    CBaseDialog* HostDialog() const { return m_pHostDialog; }
+
+public slots:
+    virtual void DialogCloseSlot();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Host(QWidget* parent, const QString& title, const QSize& size);
+
+    CBaseDialog* m_pHostDialog = nullptr;
+    QWidget* m_pOwnerWidget = nullptr;
+};

@@ -1,0 +1,111 @@
+#include "ui/Public/Pager.h"
+
+#include "ui/Public/PushButton.h"
+
+#include <QHBoxLayout>
+
+namespace {
+const char* kArrowStyle =
+    "QPushButton{border-image:url(:/images/button/button.png); color: rgb(121, 121, 121);}"
+    "QPushButton:hover{border-image:url(:/images/button/button_hover.png); color: rgb(0, 0, 0);}";
+const char* kPageStyle =
+    "QPushButton{border-image:url(:/images/button/button.png); border: none; "
+    "color: rgb(121, 121, 121);}"
+    "QPushButton:hover{border-image:url(:/images/button/button_hover.png); color: rgb(0, 0, 0);}";
+const char* kCurrentPageStyle =
+    "QPushButton{border-image:url(:/images/button/button_hover.png); color: rgb(0, 0, 0); }";
+} // namespace
+
+CPageInfo::CPageInfo(QWidget* parent) : QFrame(parent)
+{
+    m_pLayout = new QHBoxLayout(this);
+    m_pLayout->setContentsMargins(0, 2, 0, 2);
+    m_pSpacer = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    m_pLayout->addItem(m_pSpacer);
+    m_pPrevious = new CPushButton(tr("Previous"), this);
+    m_pPrevious->setFixedHeight(20);
+    m_pPrevious->setStyleSheet(kArrowStyle);
+    m_pPrevious->show();
+    connect(m_pPrevious, &QPushButton::clicked, this, &CPageInfo::ClickedPrior);
+    m_pLayout->addWidget(m_pPrevious);
+    for (int i = 0; i < 10; ++i) {
+        m_pPageButtons[i] = new CPushButton(this);
+        m_pPageButtons[i]->setFixedSize(20, 20);
+        connect(m_pPageButtons[i], &QPushButton::clicked, this, [this, i]() { ClickButton(i); });
+        m_pLayout->addWidget(m_pPageButtons[i]);
+    }
+    resize(215, 31);
+    m_pNext = new CPushButton(tr("Next"), this);
+    m_pNext->setFixedHeight(20);
+    m_pNext->setStyleSheet(kArrowStyle);
+    connect(m_pNext, &QPushButton::clicked, this, &CPageInfo::ClickedNext);
+    m_pLayout->addWidget(m_pNext);
+    HidePageButtons();
+}
+
+int CPageInfo::SetPageCount(unsigned count)
+{
+    m_pageCount = count;
+    return 0;
+}
+
+void CPageInfo::HidePageButtons()
+{
+    for (CPushButton* button : m_pPageButtons)
+        button->hide();
+    m_pPrevious->hide();
+    m_pNext->hide();
+}
+
+int CPageInfo::ShowPage(unsigned page)
+{
+    if (page == 0 || page > m_pageCount)
+        return -1;
+    for (CPushButton* button : m_pPageButtons)
+        button->hide();
+    const unsigned group = (page - 1) / 10;
+    const unsigned lastGroup = (m_pageCount - 1) / 10;
+    m_pNext->setVisible(group < lastGroup);
+    m_pPrevious->setVisible(group > 0);
+    int index = 0;
+    for (unsigned number = group * 10 + 1; number <= group * 10 + 10 && number <= m_pageCount;
+         ++number, ++index) {
+        CPushButton* button = m_pPageButtons[index];
+        button->setText(QString::number(number));
+        button->show();
+        button->setStyleSheet(kPageStyle);
+        if (number == page)
+            m_currentButton = index;
+    }
+    m_pPageButtons[m_currentButton]->setStyleSheet(kCurrentPageStyle);
+    m_currentPage = m_pPageButtons[m_currentButton]->text().toUInt();
+    emit SignalShowPage(page);
+    return 0;
+}
+
+void CPageInfo::ClickedNext()
+{
+    ShowPage(((m_currentPage - 1) / 10) * 10 + 11);
+}
+
+void CPageInfo::ClickedPrior()
+{
+    // In the first group this wraps beyond any page count, and nothing happens.
+    ShowPage(((m_currentPage - 1) / 10) * 10 - 9);
+}
+
+void CPageInfo::ClickPage()
+{
+    ClickButton(m_currentButton);
+}
+
+void CPageInfo::ClickButton(int index)
+{
+    if (index == m_currentButton)
+        return;
+    m_pPageButtons[m_currentButton]->setStyleSheet(kPageStyle);
+    m_currentButton = index;
+    m_pPageButtons[index]->setStyleSheet(kCurrentPageStyle);
+    m_currentPage = m_pPageButtons[index]->text().toUInt();
+    emit SignalShowPage(m_currentPage);
+}
