@@ -1,16 +1,32 @@
 #include "module/InfoMgr/CapabilitySet/AbilityFetch.h"
 
-#include <algorithm>
+#include <devlink/Devlink.h>
+
+#include <cstring>
+#include <limits>
 
 namespace Vantic {
 
 AbilityReply FetchAbilityDocument(int userID, int abilityType, const std::string& request,
                                   std::size_t sizeBytes)
 {
-    // No device library is linked into this build yet: every request fails as a
-    // library that was not initialised.
     AbilityReply reply;
-    reply.error = ABILITY_ERROR_NOT_INIT;
+    if (sizeBytes == 0 || sizeBytes > std::numeric_limits<std::uint32_t>::max()
+        || request.size() > std::numeric_limits<std::uint32_t>::max()) {
+        reply.error = int(DLK_ERR_PARAMETER);
+        return reply;
+    }
+    std::vector<char> buffer(sizeBytes, 0);
+    const int done = DLK_GetDeviceAbility(
+        userID, std::uint32_t(abilityType), request.empty() ? nullptr : request.data(),
+        std::uint32_t(request.size()), buffer.data(), std::uint32_t(sizeBytes));
+    if (done == 0) {
+        reply.error = int(DLK_GetLastError());
+        return reply;
+    }
+    // A document that fills the buffer exactly has no terminating zero.
+    reply.ok = true;
+    reply.document.assign(buffer.data(), strnlen(buffer.data(), sizeBytes));
     return reply;
 }
 

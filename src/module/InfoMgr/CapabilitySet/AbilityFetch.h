@@ -10,7 +10,6 @@ namespace Vantic {
 // Device-library error numbers the ability getters act on.
 enum AbilityError
 {
-    ABILITY_ERROR_NOT_INIT = 3,
     ABILITY_ERROR_NOT_SUPPORTED = 23,
     ABILITY_ERROR_BUFFER_TOO_SMALL = 43,
 };
