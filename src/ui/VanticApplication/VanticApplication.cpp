@@ -68,6 +68,25 @@ void CVanticApplication::SetDefaultFont()
     setFont(font);
 }
 
+QFont CVanticApplication::LanguageFont(int languageId, const QFont& base)
+{
+    QString family;
+    if (languageId == 10 || languageId == 22)
+        family = "Tahoma";
+    else if (languageId == 9 || languageId == 21)
+        family = "Batang";
+    if (family.isEmpty())
+        return base;
+    QFont font(family, 9);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    return font;
+}
+
+void CVanticApplication::SetLanguageFont(int languageId)
+{
+    setFont(LanguageFont(languageId, font()));
+}
+
 void CVanticApplication::LoadStyle()
 {
     // The client's own style CVanticStyle is set here once the UI toolkit offers it:

@@ -3,6 +3,7 @@
 #include "module/Public/ErrorImpl.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QList>
 #include <QPointer>
 #include <QRect>
@@ -25,6 +26,8 @@ public:
     ~CVanticApplication() override;
 
     bool IsAlreadyRunning() const { return m_bAlreadyRunning; }
+    // Korean and Thai need their own font; the language installer calls this.
+    void SetLanguageFont(int languageId);
     void SetLockExemptWidget(QObject* pObject) { m_pLockExempt = pObject; }
 
     // Start-up steps that main calls in order.
@@ -45,6 +48,9 @@ public:
     // Whether the lock drops the event: input not addressed to the exempt object, and closes.
     static bool IsDroppedWhileLocked(const QObject* pReceiver, const QEvent* pEvent,
                                      const QObject* pExempt);
+    // The application font for a language id: "Batang" for 9 and 21, "Tahoma" for
+    // 10 and 22, both 9 points; other languages keep base.
+    static QFont LanguageFont(int languageId, const QFont& base);
     // The single-instance key of this user and application folder.
     static QString InstanceKey(const QString& key);
 

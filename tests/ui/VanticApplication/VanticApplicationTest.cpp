@@ -62,3 +62,12 @@ TEST(ExceptionLogTest, HoldsOnlyTheLastCrash)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "2026-01-01 11:00:00 bad_alloc: std::bad_alloc\n\n");
 }
+
+TEST(VanticApplicationTest, KoreanAndThaiGetTheirOwnFont)
+{
+    const QFont base("Arial", 9);
+    EXPECT_EQ(CVanticApplication::LanguageFont(9, base).family(), "Batang");
+    EXPECT_EQ(CVanticApplication::LanguageFont(21, base).pointSize(), 9);
+    EXPECT_EQ(CVanticApplication::LanguageFont(22, base).family(), "Tahoma");
+    EXPECT_EQ(CVanticApplication::LanguageFont(0, base).family(), "Arial");
+}
