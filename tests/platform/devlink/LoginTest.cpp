@@ -114,3 +114,16 @@ TEST_F(DevlinkTest, LoginFaultFromTheControlSide)
     EXPECT_EQ(DLK_GetLastError(), DLK_ERR_TOO_MANY_LINKS);
     EXPECT_GE(Login("DVR-1"), 0);
 }
+
+TEST_F(DevlinkTest, LoginByHostName)
+{
+    // A domain-name login hands the library a name; it tries each address it resolves to.
+    DLK_DEVICEINFO_V30 info{};
+    const std::int32_t userId = DLK_Login_V30("localhost", m_pSite->Port("IPC-1"), "admin",
+                                               "12345", &info);
+    EXPECT_GE(userId, 0) << DLK_GetErrorMsg();
+    EXPECT_EQ(DLK_Login_V30("no-such-host.invalid", m_pSite->Port("IPC-1"), "admin", "12345",
+                            &info),
+              -1);
+    EXPECT_EQ(DLK_GetLastError(), DLK_ERR_CONNECT);
+}
