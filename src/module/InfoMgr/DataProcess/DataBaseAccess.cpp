@@ -39,6 +39,8 @@ struct DataBaseState
     // Prepared writing statements of the "NetSys.db" connection by their text,
     // used under the statement lock; the client log writes thousands per batch.
     std::unordered_map<std::string, sqlite3_stmt*> statementCache;
+    // Literal statement texts by address, each with the text it was made for.
+    std::unordered_map<const char*, std::pair<std::string, sqlite3_stmt*>> literalCache;
 
     ~DataBaseState()
     {
@@ -46,6 +48,7 @@ struct DataBaseState
         for (auto& entry : statementCache)
             sqlite3_finalize(entry.second);
         statementCache.clear();
+        literalCache.clear();
     }
 };
 
@@ -56,33 +59,37 @@ void ClearStatementCache(DataBaseState& state)
     for (auto& entry : state.statementCache)
         sqlite3_finalize(entry.second);
     state.statementCache.clear();
+    state.literalCache.clear();
 }
 
-// Runs a writing statement from the cache; throws CSQlite3Error like Exec.
-bool ExecCached(DataBaseState& state, CSQLite3Database* pDatabase, const std::string& sql,
-                const SqlParams& params)
+// The cached statement of a text, prepared on first use; null when it cannot
+// be prepared (the uncached path then reports SQLite's own error).
+sqlite3_stmt* CachedStatement(DataBaseState& state, sqlite3* pHandle, const std::string& sql)
 {
-    sqlite3* pHandle = pDatabase->GetHandle();
-    if (pHandle == nullptr)
-        return false;
-    sqlite3_stmt*& pStatement = state.statementCache[sql];
-    if (pStatement == nullptr) {
-        if (state.statementCache.size() > g_statementCacheLimit) {
-            state.statementCache.erase(sql);
-            ClearStatementCache(state);
-            return pDatabase->Exec(sql, params);
-        }
-        const int result = sqlite3_prepare_v3(pHandle, sql.c_str(), static_cast<int>(sql.size()),
-                                              SQLITE_PREPARE_PERSISTENT, &pStatement, nullptr);
-        if (result != SQLITE_OK || pStatement == nullptr) {
-            state.statementCache.erase(sql);
-            // The uncached path reports the failure with SQLite's own message.
-            return pDatabase->Exec(sql, params);
-        }
+    auto found = state.statementCache.find(sql);
+    if (found != state.statementCache.end())
+        return found->second;
+    if (state.statementCache.size() >= g_statementCacheLimit)
+        ClearStatementCache(state);
+    sqlite3_stmt* pStatement = nullptr;
+    if (sqlite3_prepare_v3(pHandle, sql.c_str(), static_cast<int>(sql.size()),
+                           SQLITE_PREPARE_PERSISTENT, &pStatement, nullptr)
+            != SQLITE_OK
+        || pStatement == nullptr) {
+        sqlite3_finalize(pStatement);
+        return nullptr;
     }
-    sqlite3_stmt* pPrepared = pStatement;
+    state.statementCache.emplace(sql, pStatement);
+    return pStatement;
+}
+
+// Runs a prepared writing statement; throws CSQlite3Error like Exec.
+bool ExecPrepared(sqlite3* pHandle, sqlite3_stmt* pPrepared, const SqlParams& params)
+{
     for (size_t i = 0; i < params.size(); ++i) {
-        const int result = params[i].Bind(pPrepared, static_cast<int>(i) + 1);
+        // The parameter list lives until the statement is reset and cleared.
+        const int result =
+            params[i].Bind(pPrepared, static_cast<int>(i) + 1, CSqlValue::BorrowText);
         if (result != SQLITE_OK) {
             const std::string message = sqlite3_errmsg(pHandle);
             sqlite3_reset(pPrepared);
@@ -202,7 +209,41 @@ bool ExecNetSysSQL(const std::string& sql, const SqlParams& params)
     DataBaseState& state = State();
     std::lock_guard<std::recursive_mutex> guard(state.statementLock);
     try {
-        return ExecCached(state, pDatabase, sql, params);
+        sqlite3* pHandle = pDatabase->GetHandle();
+        if (pHandle == nullptr)
+            return false;
+        sqlite3_stmt* pStatement = CachedStatement(state, pHandle, sql);
+        if (pStatement == nullptr)
+            return pDatabase->Exec(sql, params);
+        return ExecPrepared(pHandle, pStatement, params);
+    } catch (const CSQlite3Error& error) {
+        return OfferError(error);
+    }
+}
+
+bool ExecNetSysSQL(const char* sql, const SqlParams& params)
+{
+    CSQLite3Database* pDatabase = GetNetSysDatabase();
+    DataBaseState& state = State();
+    std::lock_guard<std::recursive_mutex> guard(state.statementLock);
+    sqlite3* pHandle = pDatabase->GetHandle();
+    if (pHandle == nullptr)
+        return false;
+    auto found = state.literalCache.find(sql);
+    if (found == state.literalCache.end() || found->second.first != sql) {
+        const std::string text = sql;
+        try {
+            sqlite3_stmt* pStatement = CachedStatement(state, pHandle, text);
+            if (pStatement == nullptr)
+                return pDatabase->Exec(text, params);
+            state.literalCache[sql] = {text, pStatement};
+            return ExecPrepared(pHandle, pStatement, params);
+        } catch (const CSQlite3Error& error) {
+            return OfferError(error);
+        }
+    }
+    try {
+        return ExecPrepared(pHandle, found->second.second, params);
     } catch (const CSQlite3Error& error) {
         return OfferError(error);
     }

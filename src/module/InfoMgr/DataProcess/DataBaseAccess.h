@@ -24,6 +24,9 @@ void CloseDataBases();
 // One statement on "NetSys.db" with its values bound. False when the
 // connection is not open or a handler accepted the error; CError otherwise.
 bool ExecNetSysSQL(const std::string& sql, const SqlParams& params = SqlParams());
+// The same for a statement text that lives as long as the program (a literal);
+// its prepared statement is found again without hashing the text.
+bool ExecNetSysSQL(const char* sql, const SqlParams& params = SqlParams());
 bool QueryNetSysSQL(const std::string& sql, CSQLite3Recordset& recordset);
 bool QueryNetSysSQL(const std::string& sql, const SqlParams& params,
                     CSQLite3Recordset& recordset);

@@ -4,7 +4,7 @@
 
 namespace Vantic {
 
-int CSqlValue::Bind(sqlite3_stmt* pStatement, int index) const
+int CSqlValue::Bind(sqlite3_stmt* pStatement, int index, enumTextBinding binding) const
 {
     switch (m_eKind) {
     case Integer:
@@ -13,7 +13,8 @@ int CSqlValue::Bind(sqlite3_stmt* pStatement, int index) const
         return sqlite3_bind_double(pStatement, index, m_dValue);
     case Text:
         return sqlite3_bind_text(pStatement, index, m_strValue.data(),
-                                 static_cast<int>(m_strValue.size()), SQLITE_TRANSIENT);
+                                 static_cast<int>(m_strValue.size()),
+                                 binding == BorrowText ? SQLITE_STATIC : SQLITE_TRANSIENT);
     case Null:
         break;
     }

@@ -13,6 +13,8 @@ class CSqlValue
 {
 public:
     enum enumKind { Null, Integer, Real, Text };
+    // Borrow only when the value outlives every step of the statement.
+    enum enumTextBinding { CopyText, BorrowText };
 
     CSqlValue() = default;
     CSqlValue(int value) : m_eKind(Integer), m_iValue(value) {}
@@ -26,7 +28,7 @@ public:
 
     enumKind GetKind() const { return m_eKind; }
     // Binds the value to 1-based parameter index; returns SQLite's result code.
-    int Bind(sqlite3_stmt* pStatement, int index) const;
+    int Bind(sqlite3_stmt* pStatement, int index, enumTextBinding binding = CopyText) const;
 
 private:
     enumKind m_eKind = Null;
