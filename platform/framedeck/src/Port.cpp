@@ -465,6 +465,8 @@ bool Port::SetDisplayRegion(const RNDR_RECT* rect)
             m_region = *rect;
             m_hasRegion = true;
         }
+        m_redrawRequested = true;
+        m_wake.notify_all();
         Succeed();
     }
     m_sink->Refresh();
@@ -489,6 +491,8 @@ bool Port::RefreshPlay()
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_source == Source::None)
             return Fail(RNDR_ERR_ORDER);
+        m_redrawRequested = true;
+        m_wake.notify_all();
         Succeed();
     }
     m_sink->Refresh();
@@ -595,6 +599,7 @@ void Port::Run()
     std::vector<std::uint8_t> chunk;
     std::int64_t skipBeforeMs = std::numeric_limits<std::int64_t>::min();
     bool endReported = false;
+    AVFrame* lastShown = nullptr; // kept to draw it again (new region, paused picture)
 
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_hasHeader)
@@ -676,6 +681,20 @@ void Port::Run()
             }
             continue;
         }
+        if (m_redrawRequested) {
+            m_redrawRequested = false;
+            if (lastShown != nullptr && m_playing && m_sink->IsAttached()) {
+                const RNDR_RECT region = m_region;
+                const bool hasRegion = m_hasRegion;
+                lock.unlock();
+                const QImage image = converter.ToImage(lastShown, hasRegion ? &region : nullptr,
+                                                       m_sink->TargetSize());
+                if (!image.isNull())
+                    m_sink->PushFrame(image);
+                lock.lock();
+            }
+            continue;
+        }
         if (!m_playing) {
             m_wake.wait(lock);
             continue;
@@ -720,7 +739,8 @@ void Port::Run()
                     if (!image.isNull())
                         m_sink->PushFrame(image);
                 }
-                av_frame_free(&shown.frame);
+                av_frame_free(&lastShown);
+                lastShown = shown.frame;
                 lock.lock();
                 m_inCallback = false;
                 m_callbackDone.notify_all();
@@ -807,6 +827,7 @@ void Port::Run()
     }
     lock.unlock();
     FreeFrames(&decoded);
+    av_frame_free(&lastShown);
 }
 
 } // namespace framedeck

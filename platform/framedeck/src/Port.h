@@ -111,6 +111,7 @@ private:
     // Requests to the thread.
     bool m_quit = false;
     bool m_resetRequested = false;
+    bool m_redrawRequested = false; // the shown frame again, e.g. with a new region
     bool m_seekRequested = false;
     float m_seekPosition = 0.0F;
 

@@ -48,7 +48,8 @@ void FeedAll(int port, const TestStream& stream)
 
 TEST(FramedeckRender, FramesAreDrawnInsideTheWindowAndTheDrawCallbackGetsAPainter)
 {
-    const TestStream stream = MakeTestStream(352, 288, 25, 25);
+    // The last frame is the only one of its second, so its packed time tells it was shown.
+    const TestStream stream = MakeTestStream(352, 288, 26, 25);
     QWidget window;
     window.resize(320, 240);
     window.show();
@@ -62,7 +63,9 @@ TEST(FramedeckRender, FramesAreDrawnInsideTheWindowAndTheDrawCallbackGetsAPainte
     QWidget* target = window.findChildren<QWidget*>().front();
     EXPECT_EQ(target->geometry(), window.rect());
     FeedAll(port, stream);
-    ASSERT_TRUE(WaitUntil([&] { return log.calls.load() > 0 && RNDR_GetSpecialData(port) != RNDR_NO_TIME; }));
+    const std::uint32_t last = RNDR_PackTime(stream.frameTimesMs.back());
+    ASSERT_TRUE(WaitUntil([&] { return log.calls.load() > 0 && RNDR_GetSpecialData(port) == last; }));
+    WaitUntil([] { return false; }, 300); // the last frame's picture is on its way
     EXPECT_TRUE(log.painterActive.load());
     EXPECT_EQ(log.port.load(), port);
 
@@ -80,11 +83,19 @@ TEST(FramedeckRender, FramesAreDrawnInsideTheWindowAndTheDrawCallbackGetsAPainte
         colours.insert(shown.pixel(x, 150) & 0xF0F0F0);
     EXPECT_GE(colours.size(), 4);
 
-    // Zoom on the left half of the picture: the bars get wider.
+    // Zoom on the left half of the picture: what was at the middle moves to the right edge,
+    // also for a picture that no longer changes.
     RNDR_RECT left;
     left.right = 176;
     left.bottom = 288;
+    const QColor middle = shown.pixelColor(193, 150);
+    ASSERT_NE(shown.pixelColor(386, 150).rgb() & 0xC0C0C0, middle.rgb() & 0xC0C0C0);
     EXPECT_TRUE(RNDR_SetDisplayRegion(port, 0, &left, 0, 1));
+    ASSERT_TRUE(WaitUntil([&] {
+        const QColor edge = target->grab().toImage().pixelColor(386, 150);
+        return std::abs(edge.red() - middle.red()) < 40 && std::abs(edge.green() - middle.green()) < 40
+            && std::abs(edge.blue() - middle.blue()) < 40;
+    }));
     RNDR_RECT outside = left;
     outside.right = 2000;
     EXPECT_FALSE(RNDR_SetDisplayRegion(port, 0, &outside, 0, 1));
