@@ -1,6 +1,6 @@
 #include "module/InfoMgr/DataProcess/SQlite3Error.h"
 
-#include <QtGlobal>
+#include <zrt/ZRT_Debug.h>
 
 namespace Vantic {
 
@@ -8,7 +8,7 @@ CSQlite3Error::CSQlite3Error(int code, const std::string& message)
     : m_iCode(code)
     , m_strMessage(message)
 {
-    qDebug(" ======= sqlite error, code[%d], message[%s] ======= ", code, message.c_str());
+    ZRT_OutputDebug(" ======= sqlite error, code[%d], message[%s] ======= ", code, message.c_str());
 }
 
 const char* CSQlite3Error::what() const noexcept

@@ -45,6 +45,23 @@ TEST(Startup, FreshInstallationIsReady)
     QString errorText;
     EXPECT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupReady);
     EXPECT_TRUE(errorText.isEmpty());
+
+    // After a session the file is in write-ahead-log mode; the next start reads it as well,
+    // also when the last run ended without closing it.
+    ASSERT_TRUE(ExecNetSysSQL("INSERT INTO TInfo_Group (Name) VALUES ('g')"));
+    CloseDataBases();
+    EXPECT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupReady);
+    ASSERT_TRUE(ExecNetSysSQL("INSERT INTO TInfo_Group (Name) VALUES ('h')"));
+    QFile::copy(fixture.Path("NetSys.db"), fixture.Path("crashed.db"));
+    QFile::copy(fixture.Path("NetSys.db-wal"), fixture.Path("crashed.db-wal"));
+    CloseDataBases();
+    QFile::remove(fixture.Path("NetSys.db"));
+    QFile::rename(fixture.Path("crashed.db"), fixture.Path("NetSys.db"));
+    QFile::rename(fixture.Path("crashed.db-wal"), fixture.Path("NetSys.db-wal"));
+    EXPECT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupReady);
+    EXPECT_EQ(CMaintainFixture::QueryInt(fixture.Path("NetSys.db"),
+                                         "SELECT COUNT(*) FROM TInfo_Group"),
+              2);
 }
 
 TEST(Startup, MissingOrForeignNetSysIsRestoredFromTheBenchmark)
