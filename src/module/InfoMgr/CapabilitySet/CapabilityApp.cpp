@@ -39,7 +39,8 @@ constexpr std::size_t kStep3MBytes = 3145728;
                                  ", userID = [%d], error code = [%d]",                        \
                         (userID), (error));                                                   \
         WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,                                           \
-                 logTag "failure to CCapabilityApp::" getter ", userID = [%d], error code = [%d]", \
+                 logTag "failure to CCapabilityApp::" getter                                  \
+                        ", userID = [%d], error code = [%d]",                                 \
                  (userID), (error));                                                          \
     } while (false)
 
