@@ -227,3 +227,51 @@ TEST(Framedeck, PackedTimesRoundTripAndRejectTimesOutOfRange)
     EXPECT_EQ(RNDR_UnpackTime(RNDR_NO_TIME), -1);
     EXPECT_EQ(RNDR_UnpackTime(0), -1); // month 0
 }
+
+TEST_F(PortFixture, FileModeStreamIsPacedAndHoldsBackItsSource)
+{
+    // Remote playback: the source is refused while frames wait for their time, and retries.
+    const TestStream stream = MakeTestStream(352, 288, 60, 25);
+    FrameRecorder recorder(m_port);
+    ASSERT_TRUE(RNDR_SetStreamOpenMode(m_port, RNDR_STREAM_FILE));
+    ASSERT_TRUE(RNDR_SetDisplayCallBack(m_port, &FrameRecorder::OnDisplay));
+    ASSERT_TRUE(RNDR_OpenStream(m_port, stream.bytes.data(), streamformat::kHeaderSize, 64 * 1024));
+    ASSERT_TRUE(RNDR_SetDisplayBuf(m_port, 15));
+    ASSERT_TRUE(RNDR_Fast(m_port));
+    ASSERT_TRUE(RNDR_Fast(m_port));
+    ASSERT_TRUE(RNDR_Play(m_port, 0));
+    int refusals = 0;
+    const std::uint8_t* ts = stream.bytes.data() + streamformat::kHeaderSize;
+    const std::size_t size = stream.bytes.size() - streamformat::kHeaderSize;
+    for (std::size_t at = 0; at < size;) {
+        const std::size_t count = std::min<std::size_t>(16 * 1024, size - at);
+        if (RNDR_InputData(m_port, ts + at, static_cast<std::uint32_t>(count))) {
+            at += count;
+        } else {
+            ++refusals;
+            QThread::msleep(15);
+        }
+    }
+    EXPECT_GT(refusals, 0);
+    ASSERT_TRUE(WaitUntil([&] { return recorder.Count() == 60; }, 10000));
+    const std::vector<ShownFrame> frames = recorder.Frames();
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i].timeStampMs, static_cast<int>(stream.frameTimesMs[i] - kStreamBaseMs));
+    EXPECT_EQ(RNDR_GetPlayedTime(m_port), 2u);
+}
+
+TEST(Framedeck, PortsRunOutAndComeBack)
+{
+    std::vector<int> ports;
+    int port = -1;
+    while (RNDR_GetPort(&port))
+        ports.push_back(port);
+    EXPECT_EQ(port, -1);
+    EXPECT_EQ(RNDR_GetLastError(-1), static_cast<std::uint32_t>(RNDR_ERR_NO_PORT));
+    EXPECT_GE(ports.size(), static_cast<std::size_t>(RNDR_MAX_PORTS) - 8);
+    for (int taken : ports)
+        EXPECT_TRUE(RNDR_FreePort(taken));
+    EXPECT_FALSE(RNDR_FreePort(ports.front()));
+    ASSERT_TRUE(RNDR_GetPort(&port));
+    EXPECT_TRUE(RNDR_FreePort(port));
+}
