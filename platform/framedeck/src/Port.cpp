@@ -69,7 +69,7 @@ std::int64_t FileSize(std::FILE* file)
 
 Port::Port(int number)
     : m_number(number)
-    , m_sink(std::make_shared<RenderSink>(number))
+    , m_pSink(std::make_shared<RenderSink>(number))
 {
 }
 
@@ -106,7 +106,7 @@ bool Port::NotFromCallback()
 
 std::shared_ptr<RenderSink> Port::Sink()
 {
-    return m_sink;
+    return m_pSink;
 }
 
 void Port::StartThread()
@@ -140,14 +140,14 @@ void Port::WaitForCallbacks(std::unique_lock<std::mutex>* lock)
 void Port::Shutdown()
 {
     SoundOutput::Instance().CloseIfOwner(m_number);
-    m_sink->Detach();
-    m_sink->SetDrawCallback(nullptr, nullptr);
+    m_pSink->Detach();
+    m_pSink->SetDrawCallback(nullptr, nullptr);
     std::unique_lock<std::mutex> lock(m_mutex);
     m_playing = false;
     StopThread(&lock);
-    if (m_file != nullptr) {
-        std::fclose(m_file);
-        m_file = nullptr;
+    if (m_pFile != nullptr) {
+        std::fclose(m_pFile);
+        m_pFile = nullptr;
     }
     m_source = Source::None;
     m_buffer.clear();
@@ -246,7 +246,7 @@ bool Port::CloseStream()
             return Fail(RNDR_ERR_ORDER);
     }
     SoundOutput::Instance().CloseIfOwner(m_number);
-    m_sink->Detach();
+    m_pSink->Detach();
     std::unique_lock<std::mutex> lock(m_mutex);
     m_playing = false;
     StopThread(&lock);
@@ -284,7 +284,7 @@ bool Port::OpenFile(const char* path)
     const std::vector<ScannedFrame> last = ScanFile(file, hasHeader ? &header : nullptr, tailOffset,
                                                     size - tailOffset);
     std::fseek(file, 0, SEEK_SET);
-    m_file = file;
+    m_pFile = file;
     m_path = path;
     m_header = header;
     m_hasHeader = hasHeader;
@@ -376,12 +376,12 @@ bool Port::CloseFile()
             return Fail(RNDR_ERR_ORDER);
     }
     SoundOutput::Instance().CloseIfOwner(m_number);
-    m_sink->Detach();
+    m_pSink->Detach();
     std::unique_lock<std::mutex> lock(m_mutex);
     m_playing = false;
     StopThread(&lock);
-    std::fclose(m_file);
-    m_file = nullptr;
+    std::fclose(m_pFile);
+    m_pFile = nullptr;
     m_path.clear();
     m_source = Source::None;
     m_hasHeader = false;
@@ -405,9 +405,9 @@ bool Port::Play(WId window)
         m_wake.notify_all();
     }
     if (window != 0)
-        m_sink->Attach(window);
-    else if (m_sink->IsAttached())
-        m_sink->Detach();
+        m_pSink->Attach(window);
+    else if (m_pSink->IsAttached())
+        m_pSink->Detach();
     std::lock_guard<std::mutex> lock(m_mutex);
     return Succeed();
 }
@@ -416,7 +416,7 @@ bool Port::Stop()
 {
     if (!NotFromCallback())
         return false;
-    m_sink->Detach();
+    m_pSink->Detach();
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_source == Source::None)
         return Fail(RNDR_ERR_ORDER);
@@ -445,8 +445,8 @@ bool Port::SetDisplayCallback(RNDR_DisplayCallback callback)
 
 bool Port::RegisterDrawFun(RNDR_DrawCallback callback, void* user)
 {
-    m_sink->SetDrawCallback(callback, user);
-    m_sink->Refresh();
+    m_pSink->SetDrawCallback(callback, user);
+    m_pSink->Refresh();
     std::lock_guard<std::mutex> lock(m_mutex);
     return Succeed();
 }
@@ -469,7 +469,7 @@ bool Port::SetDisplayRegion(const RNDR_RECT* rect)
         m_wake.notify_all();
         Succeed();
     }
-    m_sink->Refresh();
+    m_pSink->Refresh();
     return true;
 }
 
@@ -495,7 +495,7 @@ bool Port::RefreshPlay()
         m_wake.notify_all();
         Succeed();
     }
-    m_sink->Refresh();
+    m_pSink->Refresh();
     return true;
 }
 
@@ -638,10 +638,10 @@ void Port::Run()
             InvalidateClock();
             endReported = false;
             skipBeforeMs = std::numeric_limits<std::int64_t>::min();
-            if (seek && m_file != nullptr) {
+            if (seek && m_pFile != nullptr) {
                 const std::int64_t target = m_fileStartMs
                     + static_cast<std::int64_t>(std::llround(position * static_cast<double>(m_fileEndMs - m_fileStartMs)));
-                std::FILE* file = m_file;
+                std::FILE* file = m_pFile;
                 const streamformat::StreamHeader header = m_header;
                 const bool hasHeader = m_hasHeader;
                 const std::int64_t fileStartMs = m_fileStartMs;
@@ -683,14 +683,14 @@ void Port::Run()
         }
         if (m_redrawRequested) {
             m_redrawRequested = false;
-            if (lastShown != nullptr && m_playing && m_sink->IsAttached()) {
+            if (lastShown != nullptr && m_playing && m_pSink->IsAttached()) {
                 const RNDR_RECT region = m_region;
                 const bool hasRegion = m_hasRegion;
                 lock.unlock();
                 const QImage image = converter.ToImage(lastShown, hasRegion ? &region : nullptr,
-                                                       m_sink->TargetSize());
+                                                       m_pSink->TargetSize());
                 if (!image.isNull())
-                    m_sink->PushFrame(image);
+                    m_pSink->PushFrame(image);
                 lock.lock();
             }
             continue;
@@ -733,11 +733,11 @@ void Port::Run()
                                 RNDR_FRAME_YV12, 0);
                     }
                 }
-                if (m_sink->IsAttached()) {
+                if (m_pSink->IsAttached()) {
                     const QImage image = converter.ToImage(shown.frame, hasRegion ? &region : nullptr,
-                                                           m_sink->TargetSize());
+                                                           m_pSink->TargetSize());
                     if (!image.isNull())
-                        m_sink->PushFrame(image);
+                        m_pSink->PushFrame(image);
                 }
                 av_frame_free(&lastShown);
                 lastShown = shown.frame;
@@ -783,7 +783,7 @@ void Port::Run()
                 continue;
             }
             if (m_source == Source::File && !m_fileEnded) {
-                std::FILE* file = m_file;
+                std::FILE* file = m_pFile;
                 lock.unlock();
                 chunk.resize(kFileChunkBytes);
                 const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file);

@@ -102,7 +102,7 @@ private:
     std::vector<std::uint8_t> m_buffer;
     std::size_t m_readAt = 0;
     std::size_t m_capacity = 0;
-    std::FILE* m_file = nullptr;
+    std::FILE* m_pFile = nullptr;
     std::string m_path;
     std::int64_t m_fileStartMs = -1;
     std::int64_t m_fileEndMs = -1;
@@ -141,7 +141,7 @@ private:
     void* m_fileEndUser = nullptr;
     bool m_inCallback = false;
 
-    std::shared_ptr<RenderSink> m_sink;
+    std::shared_ptr<RenderSink> m_pSink;
     std::thread m_thread;
     std::thread::id m_threadId;
 };

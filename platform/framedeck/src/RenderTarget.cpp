@@ -45,15 +45,15 @@ void RenderSink::AttachOnGuiThread(WId window)
     if (!m_attached)
         return;
     QWidget* parent = window != 0 ? QWidget::find(window) : nullptr;
-    if (m_widget && m_widget->parentWidget() == parent)
+    if (m_pWidget && m_pWidget->parentWidget() == parent)
         return;
     DetachOnGuiThread();
     if (parent == nullptr)
         return;
-    m_widget = new RenderWidget(parent, shared_from_this());
-    m_widget->setGeometry(parent->rect());
+    m_pWidget = new RenderWidget(parent, shared_from_this());
+    m_pWidget->setGeometry(parent->rect());
     SetTargetSize(parent->size());
-    m_widget->show();
+    m_pWidget->show();
 }
 
 void RenderSink::Detach()
@@ -82,8 +82,8 @@ void RenderSink::Detach()
 
 void RenderSink::DetachOnGuiThread()
 {
-    delete m_widget.data();
-    m_widget = nullptr;
+    delete m_pWidget.data();
+    m_pWidget = nullptr;
 }
 
 void RenderSink::PushFrame(const QImage& frame)
@@ -113,8 +113,8 @@ void RenderSink::ScheduleUpdate()
     const bool queued = RunOnGuiThread([weak] {
         if (std::shared_ptr<RenderSink> sink = weak.lock()) {
             sink->m_updatePending = false;
-            if (sink->m_widget)
-                sink->m_widget->update();
+            if (sink->m_pWidget)
+                sink->m_pWidget->update();
         }
     });
     if (!queued)

@@ -66,7 +66,7 @@ private:
     RNDR_DrawCallback m_draw = nullptr;
     void* m_drawUser = nullptr;
     bool m_drawEnabled = false;
-    QPointer<RenderWidget> m_widget; // GUI thread only
+    QPointer<RenderWidget> m_pWidget; // GUI thread only
 };
 
 class RenderWidget : public QWidget {

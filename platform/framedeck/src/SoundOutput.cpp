@@ -69,9 +69,9 @@ bool SoundOutput::SetVolume(int port, std::uint16_t volume)
         m_volume = volume;
     }
     RunOnGuiThread([this] {
-        if (m_sink != nullptr) {
+        if (m_pSink != nullptr) {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_sink->setVolume(m_volume / 65535.0);
+            m_pSink->setVolume(m_volume / 65535.0);
         }
     });
     return true;
@@ -96,20 +96,20 @@ void SoundOutput::PlayUlaw(int port, const std::uint8_t* samples, std::size_t co
     for (std::size_t i = 0; i < count; ++i)
         out[i] = UlawToLinear(samples[i]);
     RunOnGuiThread([this, port, pcm] {
-        if (m_device == nullptr)
+        if (m_pDevice == nullptr)
             return;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (port != m_port)
                 return;
         }
-        m_device->write(pcm);
+        m_pDevice->write(pcm);
     });
 }
 
 void SoundOutput::OpenDeviceOnGuiThread()
 {
-    if (m_sink != nullptr)
+    if (m_pSink != nullptr)
         return;
     if (m_checkedDevice)
         return;
@@ -126,22 +126,22 @@ void SoundOutput::OpenDeviceOnGuiThread()
         m_checkedDevice = true;
         return;
     }
-    m_sink = new QAudioSink(device, format);
+    m_pSink = new QAudioSink(device, format);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_sink->setVolume(m_volume / 65535.0);
+        m_pSink->setVolume(m_volume / 65535.0);
     }
-    m_device = m_sink->start();
+    m_pDevice = m_pSink->start();
 }
 
 void SoundOutput::CloseDeviceOnGuiThread()
 {
-    if (m_sink == nullptr)
+    if (m_pSink == nullptr)
         return;
-    m_sink->stop();
-    delete m_sink;
-    m_sink = nullptr;
-    m_device = nullptr;
+    m_pSink->stop();
+    delete m_pSink;
+    m_pSink = nullptr;
+    m_pDevice = nullptr;
 }
 
 } // namespace framedeck

@@ -39,8 +39,8 @@ private:
     std::uint16_t m_volume = 0x7FFF;
     std::uint64_t m_samples = 0;
     // GUI thread only.
-    QAudioSink* m_sink = nullptr;
-    QIODevice* m_device = nullptr;
+    QAudioSink* m_pSink = nullptr;
+    QIODevice* m_pDevice = nullptr;
     bool m_checkedDevice = false;
 };
 
