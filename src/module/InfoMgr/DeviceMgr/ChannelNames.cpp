@@ -1,6 +1,7 @@
 #include "module/InfoMgr/DeviceMgr/ChannelNames.h"
 
 #include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "module/Public/DebugConfig/ModuleTextTable.h"
 
 namespace Vantic {
 
@@ -8,11 +9,11 @@ std::string GetChannelPrefix(int channelType)
 {
     switch (channelType) {
     case CHANNEL_TYPE_IP:
-        return "IPCamera";
+        return g_ModuleTextTable.szIPChannelPrefix;
     case CHANNEL_TYPE_ZERO:
-        return "ZeroCamera";
+        return g_ModuleTextTable.szZeroChannelPrefix;
     default:
-        return "Camera";
+        return g_ModuleTextTable.szAnalogChannelPrefix;
     }
 }
 

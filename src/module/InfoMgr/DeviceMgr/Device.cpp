@@ -1,5 +1,6 @@
 #include "module/InfoMgr/DeviceMgr/Device.h"
 
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DeviceMgr/ChannelNames.h"
 #include "module/InfoMgr/DeviceMgr/DeviceTime.h"
@@ -29,18 +30,11 @@ constexpr uint32_t kUpgradeBlockBytes = 180;
 constexpr size_t kUpgradeFlagsOffset = 164;
 constexpr size_t kUpgradeStartOffset = 167;
 
-// Type codes of devices that do not encode video: decoders, NVR servers and others.
+// Decoders, NVR servers and other devices that do not encode video are refused.
 bool IsEncodingDeviceType(int typeCode)
 {
-    static const int kNotEncoding[] = {27,  28,  29,  102, 130, 131, 132, 133, 201, 309, 310,
-                                       311, 312, 313, 701, 702, 121, 142, 143, 144, 145, 146,
-                                       100, 103, 122, 123, 124, 126, 127, 128, 129, 135, 141,
-                                       161, 301, 302, 202};
-    for (int code : kNotEncoding) {
-        if (code == typeCode)
-            return false;
-    }
-    return true;
+    return CSingleton<CDeviceTypeAbility>::GetInstance()->IsPlainEncoderType(
+        static_cast<uint16_t>(typeCode));
 }
 
 bool IsIPAddressText(const char* text)

@@ -1,5 +1,6 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
 #include "module/Public/ErrorCode.h"
 
@@ -13,13 +14,8 @@ namespace {
 // Device types whose clock the client does not set.
 bool IsNoDetectionType(int typeCode)
 {
-    static const int kNoDetection[] = {101, 104, 125, 130, 134, 303, 304, 305, 306, 307, 308,
-                                       314, 315, 316, 317, 318, 319, 320, 321, 322};
-    for (int code : kNoDetection) {
-        if (code == typeCode)
-            return true;
-    }
-    return false;
+    return CSingleton<CDeviceTypeAbility>::GetInstance()->IsNoDetectionType(
+        static_cast<uint16_t>(typeCode));
 }
 
 void DestroyDevice(CHandle<CDevice>& hDevice)

@@ -1,0 +1,129 @@
+#include "module/InfoMgr/SMSMgr/SMS.h"
+
+#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/InfoMgr/SMSMgr/SMSMgr.h"
+#include "module/Public/ErrorCode.h"
+
+#include <flowrecv/Flowrecv.h>
+
+namespace Vantic {
+
+CSMS::CSMS(const tagSMSData& data)
+    : m_smsData(data)
+{
+}
+
+bool CSMS::SetName(const std::string& name)
+{
+    ZRT_Guard guard(m_mutex);
+    if (name.empty()) {
+        SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, SMS_ERROR_EMPTY);
+        return false;
+    }
+    if (CSingleton<CSMSMgr>::GetInstance()->IsNameUsed(name, m_smsData.LSH)) {
+        SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, SMS_ERROR_USED);
+        return false;
+    }
+    if (EqualText(m_smsData.Name, name, 64))
+        return true;
+    tagSMSData data = m_smsData;
+    CopyText(data.Name, name, 64);
+    CSMSDataProcess::Update(data);
+    m_smsData = data;
+    guard.Release();
+    NotifyState(SMS_STATE_CHANGED);
+    return true;
+}
+
+bool CSMS::SetAddress(const std::string& address, unsigned short port)
+{
+    ZRT_Guard guard(m_mutex);
+    if (address.empty()) {
+        SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, SMS_ERROR_EMPTY);
+        return false;
+    }
+    if (CSingleton<CSMSMgr>::GetInstance()->IsAddressUsed(address, port, m_smsData.LSH)) {
+        SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, SMS_ERROR_USED);
+        return false;
+    }
+    tagSMSData data = m_smsData;
+    bool changed = false;
+    if (!EqualText(data.Address, address, 64)) {
+        CopyText(data.Address, address, 64);
+        changed = true;
+    }
+    if (data.Port != port) {
+        data.Port = port;
+        changed = true;
+    }
+    if (!changed)
+        return true;
+    CSMSDataProcess::Update(data);
+    m_smsData = data;
+    // The lock is re-entrant: RemoteConfig holds it while it calls here.
+    NotifyState(SMS_STATE_CHANGED);
+    return true;
+}
+
+void CSMS::SetProtocol(int protocol)
+{
+    ZRT_Guard guard(m_mutex);
+    if (m_smsData.Protocol == protocol)
+        return;
+    m_smsData.Protocol = protocol;
+    CSMSDataProcess::Update(m_smsData);
+    guard.Release();
+    NotifyState(SMS_STATE_PROTOCOL_CHANGED);
+}
+
+bool CSMS::RemoteConfig(unsigned short listenPort, unsigned short poolStart,
+                        unsigned short poolEnd, unsigned short privatePort)
+{
+    ZRT_Guard guard(m_mutex);
+    const uint32_t client = MF_ClientInit(m_smsData.Address, privatePort);
+    if (client == 0) {
+        SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_FLOWRECV, SMS_ERROR_CLIENT_INIT);
+        return false;
+    }
+    int32_t error = -1;
+    bool result = false;
+    if (MF_ClientRemoteConfig(client, listenPort, privatePort, poolEnd, poolStart, &error)
+        != 0) {
+        SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_FLOWRECV, error);
+    } else {
+        // A port another server uses at this address is refused here, yet the
+        // server itself took it.
+        SetAddress(m_smsData.Address, listenPort);
+        result = true;
+    }
+    MF_ClientDestroy(client);
+    return result;
+}
+
+bool CSMS::QueryState(int& poolStart, int& poolEnd, int& listenPort)
+{
+    const uint32_t client = MF_ClientInit(m_smsData.Address, kSMSQueryPort);
+    if (client == 0) {
+        SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_FLOWRECV, SMS_ERROR_CLIENT_INIT);
+        return false;
+    }
+    int32_t unused1 = -1;
+    int32_t unused2 = -1;
+    int32_t start = -1;
+    int32_t end = -1;
+    int32_t listen = -1;
+    int32_t error = -1;
+    bool result = false;
+    if (MF_StateQuery(client, &unused1, &unused2, &start, &end, &listen, &error) != 0) {
+        SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_FLOWRECV, error);
+    } else {
+        poolStart = start;
+        poolEnd = end;
+        listenPort = listen;
+        result = true;
+    }
+    MF_ClientDestroy(client);
+    return result;
+}
+
+} // namespace Vantic
