@@ -294,7 +294,6 @@ constexpr std::uint32_t kCmdUpdateWifiPin = 3223;
 constexpr std::uint32_t kCmdWpsConnect = 3220;
 constexpr std::uint32_t kCmdSingleVideoEffect = 6106;
 constexpr std::uint32_t kCmdCameraEffect = 6105;
-constexpr std::uint32_t kAbilityCompressionBlock = 1024;
 
 constexpr std::size_t kPictureBlockBytes = 7752;
 constexpr std::size_t kHolidayHandleBytes = 276;
@@ -687,7 +686,7 @@ int CRemoteCfgApi::GetCompressionAbility(int userID, int channel, ConfigBlock<16
         return -1;
     const std::uint32_t input = std::uint32_t(channel);
     std::vector<char> block(out.size(), 0);
-    if (DLK_GetDeviceAbility(userID, kAbilityCompressionBlock,
+    if (DLK_GetDeviceAbility(userID, DLK_ABILITY_COMPRESSION,
                              reinterpret_cast<const char*>(&input), sizeof input, block.data(),
                              std::uint32_t(block.size()))
         == 0)

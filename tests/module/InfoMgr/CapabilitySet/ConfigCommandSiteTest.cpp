@@ -287,3 +287,53 @@ TEST_F(ConfigCommandSiteTest, HolidayTableAndHandling)
     EXPECT_EQ(FirstWord(handling), 276u);
     EXPECT_EQ(CRemoteCfgApi::GetHolidayHandleConfig(dvr, 1, 1242, handling), 0);
 }
+
+TEST_F(ConfigCommandSiteTest, DedicatedCallsAndActions)
+{
+    const int nvr = Login("CAP-NVR");
+    auto check = [&](const char* name, int result) { EXPECT_EQ(result, 0) << name; };
+    auto upnp = std::make_unique<ConfigBlock<3992>>();
+    check("UPnPNatState", CRemoteCfgApi::GetUPnPNatState(nvr, *upnp));
+    auto protocols = std::make_unique<ConfigBlock<1016>>();
+    check("IPCProtoList", CRemoteCfgApi::GetIPCProtoList(nvr, *protocols));
+    auto atm = Pattern<2084>(5);
+    check("SetAtmFrameFormat", CRemoteCfgApi::SetAtmFrameFormat(nvr, *atm));
+    auto atmRead = std::make_unique<ConfigBlock<2084>>();
+    check("GetAtmFrameFormat", CRemoteCfgApi::GetAtmFrameFormat(nvr, *atmRead));
+    EXPECT_TRUE(*atmRead == *atm);
+    auto atmProtocols = std::make_unique<ConfigBlock<36920>>();
+    check("AtmProtocolList", CRemoteCfgApi::GetAtmProtocolList(nvr, *atmProtocols));
+    auto disks = std::make_unique<ConfigBlock<2760>>();
+    check("PhysicalDiskList", CRemoteCfgApi::GetPhysicalDiskList(nvr, *disks));
+    auto arrays = std::make_unique<ConfigBlock<1544>>();
+    check("ArrayList", CRemoteCfgApi::GetArrayList(nvr, *arrays));
+    auto virtualDisks = std::make_unique<ConfigBlock<18440>>();
+    check("VirtualDiskList", CRemoteCfgApi::GetVirtualDiskList(nvr, *virtualDisks));
+    auto space = std::make_unique<ConfigBlock<2052>>();
+    check("ArraySpaceAlloc", CRemoteCfgApi::GetArraySpaceAlloc(nvr, 1, *space));
+    auto ptz = std::make_unique<ConfigBlock<4016>>();
+    check("PTZProtocolList", CRemoteCfgApi::GetPTZProtocolList(nvr, *ptz));
+    check("PTZProtocolListEx", CRemoteCfgApi::GetPTZProtocolListEx(nvr, 33, *ptz));
+    ConfigBlock<20> scale{};
+    scale[4] = 1;
+    check("SetScaleConfig", CRemoteCfgApi::SetScaleConfig(nvr, scale));
+    ConfigBlock<20> scaleRead{};
+    check("GetScaleConfig", CRemoteCfgApi::GetScaleConfig(nvr, scaleRead));
+    EXPECT_EQ(scaleRead[4], 1);
+
+    check("UpdateWifiPinCode", CRemoteCfgApi::UpdateWifiPinCode(nvr));
+    check("SetWPSConnectCfg", CRemoteCfgApi::SetWPSConnectCfg(nvr, ConfigBlock<80>{}));
+    check("DeleteInvalidDisks", CRemoteCfgApi::DeleteInvalidDisks(nvr, ConfigBlock<40>{}));
+    ConfigBlock<24> study{};
+    check("RemoteStudy", CRemoteCfgApi::RemoteStudy(nvr, 3224, study));
+    EXPECT_EQ(FirstWord(study), 24u);
+    EXPECT_EQ(CRemoteCfgApi::RemoteStudy(nvr, -1, study), -1);
+    ASSERT_TRUE(m_pSite->Simulator().SetFault("CAP-NVR", "remote:6106", DLK_ERR_NO_RIGHT, 1));
+    EXPECT_EQ(CRemoteCfgApi::SetSingleVideoEffect(nvr, 33, ConfigBlock<24>{}), -1);
+
+    // The fixed-layout compression block is a type this device does not answer.
+    auto ability = std::make_unique<ConfigBlock<160232>>();
+    (*ability)[0] = 0x77;
+    EXPECT_EQ(CRemoteCfgApi::GetCompressionAbility(nvr, 33, *ability), -1);
+    EXPECT_EQ((*ability)[0], 0x77);
+}
