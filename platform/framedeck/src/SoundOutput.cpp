@@ -91,11 +91,16 @@ void SoundOutput::PlayUlaw(int port, const std::uint8_t* samples, std::size_t co
             return;
         m_samples += count;
     }
+    // Without a device the samples end here; with one, a stalled GUI thread drops them.
+    if (!m_deviceOpen || m_queuedBlocks.load() >= kMaxQueuedBlocks)
+        return;
+    ++m_queuedBlocks;
     QByteArray pcm(static_cast<qsizetype>(count * 2), Qt::Uninitialized);
     auto* out = reinterpret_cast<std::int16_t*>(pcm.data());
     for (std::size_t i = 0; i < count; ++i)
         out[i] = UlawToLinear(samples[i]);
-    RunOnGuiThread([this, port, pcm] {
+    const bool queued = RunOnGuiThread([this, port, pcm] {
+        --m_queuedBlocks;
         if (m_pDevice == nullptr)
             return;
         {
@@ -105,6 +110,8 @@ void SoundOutput::PlayUlaw(int port, const std::uint8_t* samples, std::size_t co
         }
         m_pDevice->write(pcm);
     });
+    if (!queued)
+        --m_queuedBlocks;
 }
 
 void SoundOutput::OpenDeviceOnGuiThread()
@@ -132,12 +139,14 @@ void SoundOutput::OpenDeviceOnGuiThread()
         m_pSink->setVolume(m_volume / 65535.0);
     }
     m_pDevice = m_pSink->start();
+    m_deviceOpen = m_pDevice != nullptr;
 }
 
 void SoundOutput::CloseDeviceOnGuiThread()
 {
     if (m_pSink == nullptr)
         return;
+    m_deviceOpen = false;
     m_pSink->stop();
     delete m_pSink;
     m_pSink = nullptr;

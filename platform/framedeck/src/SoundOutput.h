@@ -3,6 +3,7 @@
 // samples are counted and dropped) otherwise.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -34,7 +35,12 @@ private:
     void OpenDeviceOnGuiThread();
     void CloseDeviceOnGuiThread();
 
+    // Blocks waiting for the GUI thread; more are dropped, so a busy GUI never piles them up.
+    static constexpr int kMaxQueuedBlocks = 25;
+
     mutable std::mutex m_mutex;
+    std::atomic<bool> m_deviceOpen{false};
+    std::atomic<int> m_queuedBlocks{0};
     int m_port = -1;
     std::uint16_t m_volume = 0x7FFF;
     std::uint64_t m_samples = 0;
