@@ -1,0 +1,110 @@
+#include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
+
+#include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "module/InfoMgr/DeviceMgr/Device.h"
+#include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
+#include "module/Public/HandleException.h"
+
+namespace Vantic {
+
+CStreamVoiceIntercom::CStreamVoiceIntercom()
+{
+    Attach(CSingleton<CVoiceIntercom>::GetInstance());
+}
+
+CStreamVoiceIntercom::~CStreamVoiceIntercom()
+{
+    Detach(CSingleton<CVoiceIntercom>::GetInstance());
+    ZRT_Guard guard(m_boundLock);
+    Detach(m_hStream.GetLink());
+}
+
+bool CStreamVoiceIntercom::FindUserID(const CHandle<CStream>& hStream, int& userId)
+{
+    try {
+        CHandle<CChannel>& hChannel = hStream->GetChannel();
+        CDevice* pDevice = hChannel->GetDevice();
+        if (pDevice == nullptr)
+            return false;
+        userId = pDevice->GetUserID();
+        return true;
+    } catch (const CHandleException&) {
+        return false;
+    }
+}
+
+CHandle<CStream> CStreamVoiceIntercom::GetBoundStream()
+{
+    ZRT_Guard guard(m_boundLock);
+    return m_hStream;
+}
+
+bool CStreamVoiceIntercom::StartTalk(const CHandle<CStream>& hStream)
+{
+    int userId = -1;
+    if (!FindUserID(hStream, userId))
+        return false;
+    CVoiceIntercom* pTalk = CSingleton<CVoiceIntercom>::GetInstance();
+    if (pTalk->IsTalking()) {
+        // The previous camera of this device stops talking for the views only.
+        if (pTalk->GetUserID() == userId)
+            Notify(VOICE_TALK_STATE_ENDED);
+        else
+            pTalk->StopTalk(pTalk->GetUserID(), VOICE_STOP_NORMAL);
+        m_nTalkMarker = -1;
+    }
+    pTalk->StartTalk(userId);
+    if (GetBoundStream() != hStream && pTalk->IsTalking()) {
+        {
+            ZRT_Guard guard(m_boundLock);
+            Detach(m_hStream.GetLink());
+            m_hStream = hStream;
+            Attach(m_hStream.GetLink());
+        }
+        Notify(VOICE_TALK_STATE_STARTED);
+    }
+    m_nTalkMarker = pTalk->GetTalkHandle();
+    return IsTalking(hStream);
+}
+
+bool CStreamVoiceIntercom::StopTalk(const CHandle<CStream>& hStream, VoiceStopReason reason)
+{
+    int userId = -1;
+    if (!FindUserID(hStream, userId))
+        return false;
+    CVoiceIntercom* pTalk = CSingleton<CVoiceIntercom>::GetInstance();
+    if (!pTalk->IsTalking() || GetBoundStream() != hStream)
+        return true;
+    ZRT_Guard guard(m_stopMutex);
+    pTalk->StopTalk(userId, reason);
+    m_nTalkMarker = -1;
+    return true;
+}
+
+bool CStreamVoiceIntercom::IsTalking(const CHandle<CStream>& hStream)
+{
+    return m_nTalkMarker.load() != -1 && GetBoundStream() == hStream;
+}
+
+void CStreamVoiceIntercom::Update()
+{
+    CVoiceIntercom* pTalk = CSingleton<CVoiceIntercom>::GetInstance();
+    const int state = pTalk->GetState();
+    if (state != VOICE_TALK_STATE_ENDED && state != VOICE_TALK_STATE_BROKEN)
+        return; // the bound stream's link notifies too; only the talk's end matters
+    if (m_nTalkMarker.load() == -1)
+        return; // no talk bound, or its end was reported already
+    int boundUserId = -1;
+    if (!FindUserID(GetBoundStream(), boundUserId) || boundUserId != pTalk->GetUserID())
+        return;
+    if (state == VOICE_TALK_STATE_BROKEN) {
+        Notify(VOICE_TALK_STATE_BROKEN);
+        Notify(VOICE_TALK_STATE_ENDED);
+    } else {
+        Notify(VOICE_TALK_STATE_ENDED);
+    }
+    m_nTalkMarker = -1;
+}
+
+} // namespace Vantic

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "module/InfoMgr/VoiceTalk/ObservableStreamVoiceIntercom.h"
+#include "module/Public/BaseErrorCode.h"
+#include "module/Public/Handle.h"
+#include "module/Public/Observer.h"
+#include "module/Public/Singleton.h"
+
+#include <zrt/ZRT_Mutex.h>
+
+#include <atomic>
+
+namespace Vantic {
+
+class CStream;
+
+// Binds the voice talk to the camera whose play window started it, so that
+// the play windows can show which camera talks. Lock order: this object's
+// mutex, then the talk's.
+class CStreamVoiceIntercom : public CSingleton<CStreamVoiceIntercom>,
+                             public CObservableStreamVoiceIntercom,
+                             public CBaseErrorCode,
+                             public CObserver
+{
+public:
+    // True when the talk runs and is bound to the stream afterwards.
+    bool StartTalk(const CHandle<CStream>& hStream);
+    // Stops the talk when it is bound to the stream; false when the stream's
+    // channel or device is gone.
+    bool StopTalk(const CHandle<CStream>& hStream, VoiceStopReason reason);
+    bool IsTalking(const CHandle<CStream>& hStream);
+
+    // Follows the talk (CVoiceIntercom).
+    void Update() override;
+
+private:
+    friend class CSingleton<CStreamVoiceIntercom>;
+    CStreamVoiceIntercom();
+    ~CStreamVoiceIntercom() override;
+
+    // The login handle of the stream's device; false when a handle on the way is empty.
+    static bool FindUserID(const CHandle<CStream>& hStream, int& userId);
+    CHandle<CStream> GetBoundStream();
+
+    std::atomic<int> m_nTalkMarker{-1};
+    ZRT_Mutex m_boundLock;
+    CHandle<CStream> m_hStream;
+    ZRT_Mutex m_stopMutex;
+};
+
+} // namespace Vantic
