@@ -61,16 +61,22 @@ private:
         std::vector<CHandle<CStream>> streams;
     };
 
+    enum DetachMode { DETACH_NOW, DETACH_LATER };
+
     CHandle<CStream> InsertStream(const CHandle<CDevice>& hDevice,
                                   const CHandle<CChannel>& hChannel, int position);
     void AddToDeviceEntry(const CHandle<CDevice>& hDevice, const CHandle<CStream>& hStream);
-    void EraseFromDeviceEntry(const CHandle<CStream>& hStream);
+    void EraseFromDeviceEntry(const CHandle<CStream>& hStream, DetachMode mode);
     static void DestroyStream(CHandle<CStream>& hStream);
-    void RemoveStreams(std::vector<CHandle<CStream>>& streams, bool eraseRows);
+    void RemoveStreams(std::vector<CHandle<CStream>>& streams, DetachMode mode);
+    void DetachAll();
+    void DetachPending();
 
     tagGroupData m_groupData;
     std::vector<CHandle<CStream>> m_streams;
     std::map<CObservable*, DeviceEntry> m_deviceIndex;
+    // Devices whose last stream left during their own notification.
+    std::vector<CHandle<CDevice>> m_pendingDetach;
     boost::shared_mutex m_lock;
 };
 

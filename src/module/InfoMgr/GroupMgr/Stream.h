@@ -59,6 +59,7 @@ private:
     tagStreamData m_streamData;
     CHandle<CChannel> m_hChannel;
     CHandle<CSMS> m_hSMS;
+    bool m_bSMSAttached = false;
     CGroup* m_pGroup = nullptr;
     boost::shared_mutex m_lock;
 };

@@ -1,0 +1,207 @@
+#include "module/InfoMgr/GroupMgr/Stream.h"
+
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/InfoMgr/GroupMgr/Group.h"
+#include "module/InfoMgr/SMSMgr/SMSMgr.h"
+#include "module/Public/Error.h"
+#include "module/Public/HandleException.h"
+
+#include <mutex>
+#include <shared_mutex>
+
+namespace Vantic {
+
+CStream::CStream(const tagStreamData& data, const CHandle<CChannel>& hChannel, CGroup* pGroup)
+    : m_streamData(data)
+    , m_hChannel(hChannel)
+    , m_pGroup(pGroup)
+{
+    if (m_streamData.SMSLSH != -1) {
+        m_hSMS = CSingleton<CSMSMgr>::GetInstance()->GetSMSByLsh(m_streamData.SMSLSH);
+        if (m_hSMS.Empty())
+            throw CError(ERROR_LEVEL1_DATA, "Database exception, the channel's SMS is not existed.",
+                         0);
+        Attach(m_hSMS.GetLink());
+        m_bSMSAttached = true;
+    }
+    Attach(m_hChannel.GetLink());
+    if (!m_hChannel.Empty())
+        m_hChannel->AddStreamRef(this);
+}
+
+CStream::~CStream()
+{
+    // Stop the channel's and the server's notifications first.
+    Detach(m_hChannel.GetLink());
+    {
+        std::unique_lock<boost::shared_mutex> lock(m_lock);
+        if (m_bSMSAttached)
+            Detach(m_hSMS.GetLink());
+        m_bSMSAttached = false;
+    }
+    try {
+        if (!m_hChannel.Empty()) {
+            if (m_hChannel->IsOnline())
+                CObservableStream::Notify(STREAM_STATE_OFFLINE);
+            m_hChannel->RemoveStreamRef(this);
+        }
+    } catch (...) {
+        // The channel went while the stream was being removed; nothing to leave.
+    }
+}
+
+tagStreamData CStream::GetStreamInfo()
+{
+    std::shared_lock<boost::shared_mutex> lock(m_lock);
+    return m_streamData;
+}
+
+tagGroupData CStream::GetGroupInfo() const
+{
+    return m_pGroup != nullptr ? *m_pGroup->GetGroupInfo() : tagGroupData();
+}
+
+bool CStream::IsOnline()
+{
+    try {
+        return !m_hChannel.Empty() && m_hChannel->IsOnline();
+    } catch (const CHandleException&) {
+        return false;
+    }
+}
+
+CHandle<CSMS> CStream::GetSMS()
+{
+    std::shared_lock<boost::shared_mutex> lock(m_lock);
+    return m_hSMS;
+}
+
+bool CStream::SetName(const std::string& name)
+{
+    if (name.empty())
+        return false;
+    {
+        std::unique_lock<boost::shared_mutex> lock(m_lock);
+        if (EqualText(m_streamData.Name, name, 128))
+            return true;
+        CopyText(m_streamData.Name, name, 128);
+        CStreamDataProcess::Update(m_streamData);
+    }
+    CObservableStream::Notify(STREAM_STATE_RENAMED);
+    return true;
+}
+
+void CStream::SetStreamType(int streamType)
+{
+    {
+        std::unique_lock<boost::shared_mutex> lock(m_lock);
+        if (m_streamData.StreamType == streamType)
+            return;
+        m_streamData.StreamType = streamType;
+        CStreamDataProcess::Update(m_streamData);
+    }
+    CObservableStream::Notify(STREAM_STATE_TYPE_CHANGED);
+}
+
+void CStream::SetProtocol(int protocol)
+{
+    {
+        std::unique_lock<boost::shared_mutex> lock(m_lock);
+        if (m_streamData.Protocol == protocol)
+            return;
+        m_streamData.Protocol = protocol;
+        CStreamDataProcess::Update(m_streamData);
+    }
+    CObservableStream::Notify(STREAM_STATE_PROTOCOL_CHANGED);
+}
+
+bool CStream::SetStreamIndex(const std::string& streamIndex)
+{
+    if (streamIndex.empty())
+        return false;
+    std::unique_lock<boost::shared_mutex> lock(m_lock);
+    if (EqualText(m_streamData.StreamIndex, streamIndex, 64))
+        return true;
+    CopyText(m_streamData.StreamIndex, streamIndex, 64);
+    CStreamDataProcess::Update(m_streamData);
+    return true;
+}
+
+void CStream::SetSMS(const CHandle<CSMS>& hSMS)
+{
+    std::unique_lock<boost::shared_mutex> lock(m_lock);
+    if (hSMS == m_hSMS)
+        return;
+    const bool wasBound = m_streamData.SMSLSH != -1;
+    if (m_bSMSAttached)
+        Detach(m_hSMS.GetLink());
+    m_bSMSAttached = false;
+    m_hSMS = hSMS;
+    m_streamData.SMSLSH = hSMS.Empty() ? -1 : hSMS->GetSMSInfo()->LSH;
+    CStreamDataProcess::Update(m_streamData);
+    if (!hSMS.Empty()) {
+        Attach(m_hSMS.GetLink());
+        m_bSMSAttached = true;
+    }
+    lock.unlock();
+    if (wasBound)
+        CObservableStream::Notify(STREAM_STATE_SMS_UNBOUND);
+    if (!hSMS.Empty())
+        CObservableStream::Notify(STREAM_STATE_SMS_BOUND);
+}
+
+void CStream::ApplyAutoStreamType(int windowsInUse)
+{
+    CSystemParam* pParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
+    if (pParam == nullptr)
+        return;
+    const SYSTEM_PARAM_DATA* pData = pParam->GetParamInfo();
+    if (pData->isSwitch == 0)
+        return;
+    SetStreamType(windowsInUse >= pData->WindowNum ? STREAM_TYPE_SUB : STREAM_TYPE_MAIN);
+}
+
+void CStream::Update()
+{
+    int channelState = CHANNEL_STATE_NONE;
+    try {
+        if (m_hChannel.Empty())
+            return;
+        channelState = m_hChannel->GetState();
+    } catch (const CHandleException&) {
+        return;
+    }
+    switch (channelState) {
+    case CHANNEL_STATE_ONLINE:
+        CObservableStream::Notify(STREAM_STATE_ONLINE);
+        return;
+    case CHANNEL_STATE_OFFLINE:
+        CObservableStream::Notify(STREAM_STATE_OFFLINE);
+        return;
+    case CHANNEL_STATE_DELETED:
+        CObservableStream::Notify(STREAM_STATE_DELETED);
+        return;
+    case CHANNEL_STATE_NVR_BOUND:
+        CObservableStream::Notify(STREAM_STATE_NVR_BOUND);
+        return;
+    case CHANNEL_STATE_NVR_UNBOUND:
+        CObservableStream::Notify(STREAM_STATE_NVR_UNBOUND);
+        return;
+    case CHANNEL_STATE_NVR_LOGOUT:
+        CObservableStream::Notify(STREAM_STATE_NVR_CHANGED);
+        return;
+    default:
+        break;
+    }
+    // Not the channel: the server's link. A deleted server leaves the stream direct.
+    std::unique_lock<boost::shared_mutex> lock(m_lock);
+    if (!m_hSMS.Empty() || m_streamData.SMSLSH == -1)
+        return;
+    m_streamData.SMSLSH = -1;
+    CStreamDataProcess::Update(m_streamData);
+    lock.unlock();
+    CObservableStream::Notify(STREAM_STATE_SMS_UNBOUND);
+}
+
+} // namespace Vantic
