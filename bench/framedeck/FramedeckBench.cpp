@@ -63,13 +63,16 @@ const BenchStream& Stream(int width, int height, int bitrateKbps)
         const std::int64_t timeMs = kBaseMs + i * 40;
         if (!encoder.Encode(timeMs, &frame))
             break;
-        muxer.WriteVideo(frame.data.data(), frame.data.size(), frame.keyFrame, timeMs, &stream.bytes);
+        muxer.WriteVideo(frame.data.data(), frame.data.size(), frame.keyFrame, timeMs,
+                         &stream.bytes);
         stream.lastFrameMs = timeMs;
     }
-    stream.path = QDir::temp().filePath(QStringLiteral("vantic-bench-%1x%2.mp4").arg(width).arg(height));
+    stream.path
+        = QDir::temp().filePath(QStringLiteral("vantic-bench-%1x%2.mp4").arg(width).arg(height));
     QFile file(stream.path);
     if (file.open(QIODevice::WriteOnly))
-        file.write(reinterpret_cast<const char*>(stream.bytes.data()), static_cast<qint64>(stream.bytes.size()));
+        file.write(reinterpret_cast<const char*>(stream.bytes.data()),
+                   static_cast<qint64>(stream.bytes.size()));
     return stream;
 }
 
@@ -152,9 +155,10 @@ void BM_FfmpegOneThread1080p(benchmark::State& state)
     for (auto _ : state) {
         const double before = ChildCpuSeconds();
         QProcess process;
-        process.start(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-threads"),
-                               QStringLiteral("1"), QStringLiteral("-i"), stream.path,
-                               QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+        process.start(ffmpeg,
+                      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-threads"),
+                       QStringLiteral("1"), QStringLiteral("-i"), stream.path,
+                       QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
         process.waitForFinished(-1);
         state.SetIterationTime(ChildCpuSeconds() - before);
     }
@@ -176,9 +180,13 @@ void BM_SixteenSubStreams(benchmark::State& state)
             + static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e9;
     }
     const double streamSeconds = kFrames / 25.0;
-    state.counters["cores_at_realtime"] = cpuSeconds / static_cast<double>(state.iterations()) / streamSeconds;
+    state.counters["cores_at_realtime"]
+        = cpuSeconds / static_cast<double>(state.iterations()) / streamSeconds;
 }
-BENCHMARK(BM_SixteenSubStreams)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SixteenSubStreams)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 } // namespace
 

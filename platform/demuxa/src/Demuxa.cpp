@@ -64,7 +64,8 @@ void BreakDownTime(std::int64_t localMs, DEMUXA_PACKET* packet)
 bool ReadHeader(std::FILE* file, StreamHeader* header, std::uint8_t* raw)
 {
     std::uint8_t bytes[streamformat::kHeaderSize] = {};
-    if (std::fseek(file, 0, SEEK_SET) != 0 || std::fread(bytes, 1, sizeof(bytes), file) != sizeof(bytes))
+    if (std::fseek(file, 0, SEEK_SET) != 0
+        || std::fread(bytes, 1, sizeof(bytes), file) != sizeof(bytes))
         return false;
     if (!streamformat::DecodeHeader(bytes, sizeof(bytes), header))
         return false;
@@ -130,7 +131,8 @@ DEMUXA_BOOL DemuxaInputData(int handle, const std::uint8_t* data, std::uint32_t 
     analyser->input.insert(analyser->input.end(), data, data + sizeBytes);
     if (analyser->input.size() > kMaxKeptInputBytes) {
         const std::size_t drop = analyser->input.size() - kMaxKeptInputBytes;
-        analyser->input.erase(analyser->input.begin(), analyser->input.begin() + static_cast<std::ptrdiff_t>(drop));
+        analyser->input.erase(analyser->input.begin(),
+                              analyser->input.begin() + static_cast<std::ptrdiff_t>(drop));
         analyser->inputOffset += drop;
     }
     analyser->parser.Input(data, sizeBytes);
@@ -151,9 +153,10 @@ int DemuxaGetPacketEx(int handle, DEMUXA_PACKET* packet)
     const AccessUnit& frame = analyser->returned;
     // What lies before the returned packet is no longer needed for a tail.
     if (frame.startOffset > analyser->inputOffset) {
-        const std::uint64_t drop = std::min<std::uint64_t>(frame.startOffset - analyser->inputOffset,
-                                                           analyser->input.size());
-        analyser->input.erase(analyser->input.begin(), analyser->input.begin() + static_cast<std::ptrdiff_t>(drop));
+        const std::uint64_t drop = std::min<std::uint64_t>(
+            frame.startOffset - analyser->inputOffset, analyser->input.size());
+        analyser->input.erase(analyser->input.begin(),
+                              analyser->input.begin() + static_cast<std::ptrdiff_t>(drop));
         analyser->inputOffset += drop;
     }
     const StreamHeader& header = analyser->parser.Header();
@@ -165,9 +168,11 @@ int DemuxaGetPacketEx(int handle, DEMUXA_PACKET* packet)
     BreakDownTime(frame.frameTimeMs, packet);
     packet->width = header.width;
     packet->height = header.height;
-    const std::int64_t base = analyser->hasOpenHeader ? analyser->openHeader.baseTimeMs : header.baseTimeMs;
+    const std::int64_t base
+        = analyser->hasOpenHeader ? analyser->openHeader.baseTimeMs : header.baseTimeMs;
     const std::int64_t stamp = frame.frameTimeMs - base;
-    packet->timeStamp = static_cast<std::uint32_t>(std::clamp<std::int64_t>(stamp, 0, 0xFFFFFFFFLL));
+    packet->timeStamp
+        = static_cast<std::uint32_t>(std::clamp<std::int64_t>(stamp, 0, 0xFFFFFFFFLL));
     packet->pts = frame.pts;
     packet->frameTimeMs = frame.frameTimeMs;
     packet->data = frame.data.data();
@@ -237,9 +242,11 @@ DEMUXA_BOOL DemuxaFindRecordingEnd(const char* path, DEMUXA_RECORDING_END* end)
     if (!found)
         return 0;
     const std::uint32_t frameRateMilli = header.frameRateMilli > 0 ? header.frameRateMilli : 25000;
-    end->nextPts = (end->lastPts + 90ULL * 1000 * 1000 / frameRateMilli) & (streamformat::kPtsWrap - 1);
+    end->nextPts
+        = (end->lastPts + 90ULL * 1000 * 1000 / frameRateMilli) & (streamformat::kPtsWrap - 1);
     // Whole packets after the last frame stay; a cut-off packet at the very end does not.
-    const std::uint64_t packets = (static_cast<std::uint64_t>(size) - boundary) / streamformat::kTsPacketSize;
+    const std::uint64_t packets
+        = (static_cast<std::uint64_t>(size) - boundary) / streamformat::kTsPacketSize;
     end->completeBytes = boundary + packets * streamformat::kTsPacketSize;
     return 1;
 }
@@ -307,7 +314,8 @@ DEMUXA_BOOL DemuxaCutClip(const char* source, const char* target, std::int64_t s
         && std::fseek(in.get(), static_cast<long>(cutStart), SEEK_SET) == 0;
     std::uint64_t left = cutEnd - cutStart;
     while (written && left > 0) {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size()));
+        const std::size_t want
+            = static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size()));
         const std::size_t got = std::fread(chunk.data(), 1, want, in.get());
         written = got == want && std::fwrite(chunk.data(), 1, got, out.get()) == got;
         left -= got;

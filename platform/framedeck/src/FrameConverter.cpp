@@ -22,7 +22,8 @@ bool IsYuv420(int format)
 void CopyPlane(char* out, const std::uint8_t* in, int stride, int width, int height)
 {
     for (int row = 0; row < height; ++row)
-        std::memcpy(out + static_cast<std::size_t>(row) * width, in + static_cast<std::ptrdiff_t>(row) * stride,
+        std::memcpy(out + static_cast<std::size_t>(row) * width,
+                    in + static_cast<std::ptrdiff_t>(row) * stride,
                     static_cast<std::size_t>(width));
 }
 
@@ -48,9 +49,9 @@ const std::vector<char>* FrameConverter::ToYv12(const AVFrame* frame)
     const std::uint8_t* planes[3] = {frame->data[0], frame->data[1], frame->data[2]};
     int strides[3] = {frame->linesize[0], frame->linesize[1], frame->linesize[2]};
     if (!IsYuv420(frame->format)) {
-        m_pToYuv = sws_getCachedContext(m_pToYuv, width, height, static_cast<AVPixelFormat>(frame->format),
-                                        width, height, AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR,
-                                        nullptr, nullptr, nullptr);
+        m_pToYuv = sws_getCachedContext(
+            m_pToYuv, width, height, static_cast<AVPixelFormat>(frame->format), width, height,
+            AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
         if (m_pToYuv == nullptr)
             return nullptr;
         m_yuvScratch.resize(lumaBytes + 2 * chromaBytes);
@@ -65,7 +66,8 @@ const std::vector<char>* FrameConverter::ToYv12(const AVFrame* frame)
     }
     CopyPlane(m_yv12.data(), planes[0], strides[0], width, height);
     CopyPlane(m_yv12.data() + lumaBytes, planes[2], strides[2], chromaWidth, chromaHeight);
-    CopyPlane(m_yv12.data() + lumaBytes + chromaBytes, planes[1], strides[1], chromaWidth, chromaHeight);
+    CopyPlane(m_yv12.data() + lumaBytes + chromaBytes, planes[1], strides[1], chromaWidth,
+              chromaHeight);
     return &m_yv12;
 }
 
@@ -73,15 +75,16 @@ QImage FrameConverter::ToImage(const AVFrame* frame, const RNDR_RECT* region, co
 {
     if (size.isEmpty() || frame->width <= 0 || frame->height <= 0)
         return QImage();
-    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame->format));
+    const AVPixFmtDescriptor* desc
+        = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame->format));
     if (desc == nullptr)
         return QImage();
     int left = 0;
     int top = 0;
     int right = frame->width;
     int bottom = frame->height;
-    const bool planarYuv = (desc->flags & AV_PIX_FMT_FLAG_PLANAR) && !(desc->flags & AV_PIX_FMT_FLAG_RGB)
-        && desc->nb_components >= 3;
+    const bool planarYuv = (desc->flags & AV_PIX_FMT_FLAG_PLANAR)
+                           && !(desc->flags & AV_PIX_FMT_FLAG_RGB) && desc->nb_components >= 3;
     if (region != nullptr && planarYuv) {
         // Chroma planes are subsampled: the crop starts on a chroma sample.
         const int alignX = 1 << desc->log2_chroma_w;
@@ -99,7 +102,8 @@ QImage FrameConverter::ToImage(const AVFrame* frame, const RNDR_RECT* region, co
                                       nullptr, nullptr);
     if (m_pToImage == nullptr)
         return QImage();
-    const std::uint8_t* source[4] = {frame->data[0], frame->data[1], frame->data[2], frame->data[3]};
+    const std::uint8_t* source[4]
+        = {frame->data[0], frame->data[1], frame->data[2], frame->data[3]};
     if (left > 0 || top > 0) {
         for (int plane = 0; plane < 3; ++plane) {
             const int shiftX = plane == 0 ? 0 : desc->log2_chroma_w;
@@ -132,7 +136,8 @@ QImage FrameConverter::Yv12ToImage(const char* buffer, int sizeBytes, int width,
     if (context == nullptr)
         return QImage();
     const auto* base = reinterpret_cast<const std::uint8_t*>(buffer);
-    const std::uint8_t* source[4] = {base, base + lumaBytes + chromaBytes, base + lumaBytes, nullptr};
+    const std::uint8_t* source[4]
+        = {base, base + lumaBytes + chromaBytes, base + lumaBytes, nullptr};
     const int strides[4] = {width, chromaWidth, chromaWidth, 0};
     QImage image(width, height, QImage::Format_RGB32);
     if (!image.isNull()) {

@@ -104,7 +104,10 @@ std::uint32_t RNDR_GetLastError(int port)
         return failed;                            \
     return found->call
 
-RNDR_BOOL RNDR_SetStreamOpenMode(int port, std::uint32_t mode) { RNDR_FORWARD(port, SetStreamOpenMode(mode), 0); }
+RNDR_BOOL RNDR_SetStreamOpenMode(int port, std::uint32_t mode)
+{
+    RNDR_FORWARD(port, SetStreamOpenMode(mode), 0);
+}
 
 RNDR_BOOL RNDR_OpenStream(int port, const std::uint8_t* header, std::uint32_t headerSize,
                           std::uint32_t bufferSizeBytes)
@@ -117,7 +120,10 @@ RNDR_BOOL RNDR_InputData(int port, const std::uint8_t* data, std::uint32_t sizeB
     RNDR_FORWARD(port, InputData(data, sizeBytes), 0);
 }
 
-std::uint32_t RNDR_GetSourceBufferRemain(int port) { RNDR_FORWARD(port, SourceBufferRemain(), 0u); }
+std::uint32_t RNDR_GetSourceBufferRemain(int port)
+{
+    RNDR_FORWARD(port, SourceBufferRemain(), 0u);
+}
 RNDR_BOOL RNDR_ResetSourceBuffer(int port) { RNDR_FORWARD(port, ResetSourceBuffer(), 0); }
 RNDR_BOOL RNDR_CloseStream(int port) { RNDR_FORWARD(port, CloseStream(), 0); }
 RNDR_BOOL RNDR_OpenFile(int port, const char* path) { RNDR_FORWARD(port, OpenFile(path), 0); }
@@ -127,18 +133,25 @@ RNDR_BOOL RNDR_SetFileEndCallback(int port, RNDR_FileEndCallback callback, void*
     RNDR_FORWARD(port, SetFileEndCallback(callback, user), 0);
 }
 
-RNDR_BOOL RNDR_GetFileTimeEx(int port, std::uint32_t* start, std::uint32_t* end, std::uint32_t* lengthMs)
+RNDR_BOOL RNDR_GetFileTimeEx(int port, std::uint32_t* start, std::uint32_t* end,
+                             std::uint32_t* lengthMs)
 {
     RNDR_FORWARD(port, GetFileTimeEx(start, end, lengthMs), 0);
 }
 
 std::uint32_t RNDR_GetFileTime(int port) { RNDR_FORWARD(port, GetFileTime(), 0u); }
 float RNDR_GetPlayPos(int port) { RNDR_FORWARD(port, GetPlayPos(), 0.0F); }
-RNDR_BOOL RNDR_SetPlayPos(int port, float position) { RNDR_FORWARD(port, SetPlayPos(position), 0); }
+RNDR_BOOL RNDR_SetPlayPos(int port, float position)
+{
+    RNDR_FORWARD(port, SetPlayPos(position), 0);
+}
 RNDR_BOOL RNDR_CloseFile(int port) { RNDR_FORWARD(port, CloseFile(), 0); }
 RNDR_BOOL RNDR_Play(int port, WId window) { RNDR_FORWARD(port, Play(window), 0); }
 RNDR_BOOL RNDR_Stop(int port) { RNDR_FORWARD(port, Stop(), 0); }
-RNDR_BOOL RNDR_SetDisplayBuf(int port, std::uint32_t frames) { RNDR_FORWARD(port, SetDisplayBuf(frames), 0); }
+RNDR_BOOL RNDR_SetDisplayBuf(int port, std::uint32_t frames)
+{
+    RNDR_FORWARD(port, SetDisplayBuf(frames), 0);
+}
 
 RNDR_BOOL RNDR_SetDisplayCallBack(int port, RNDR_DisplayCallback callback)
 {
@@ -173,11 +186,17 @@ RNDR_BOOL RNDR_Pause(int port, RNDR_BOOL pause) { RNDR_FORWARD(port, Pause(pause
 RNDR_BOOL RNDR_Fast(int port) { RNDR_FORWARD(port, Fast(), 0); }
 RNDR_BOOL RNDR_Slow(int port) { RNDR_FORWARD(port, Slow(), 0); }
 RNDR_BOOL RNDR_OneByOne(int port) { RNDR_FORWARD(port, OneByOne(), 0); }
-RNDR_BOOL RNDR_ThrowBFrameNum(int port, std::uint32_t count) { RNDR_FORWARD(port, ThrowBFrames(count), 0); }
+RNDR_BOOL RNDR_ThrowBFrameNum(int port, std::uint32_t count)
+{
+    RNDR_FORWARD(port, ThrowBFrames(count), 0);
+}
 std::uint32_t RNDR_GetPlayedTime(int port) { RNDR_FORWARD(port, PlayedTime(), 0u); }
 std::uint32_t RNDR_GetSpecialData(int port) { RNDR_FORWARD(port, SpecialData(), RNDR_NO_TIME); }
 RNDR_BOOL RNDR_PlaySound(int port) { RNDR_FORWARD(port, PlaySound(), 0); }
-RNDR_BOOL RNDR_SetVolume(int port, std::uint16_t volume) { RNDR_FORWARD(port, SetVolume(volume), 0); }
+RNDR_BOOL RNDR_SetVolume(int port, std::uint16_t volume)
+{
+    RNDR_FORWARD(port, SetVolume(volume), 0);
+}
 
 RNDR_BOOL RNDR_StopSound()
 {
@@ -206,19 +225,22 @@ std::uint32_t RNDR_PackTime(std::int64_t localTimeMs)
     if (!time.isValid() || date.year() < 2000 || date.year() > 2063)
         return RNDR_NO_TIME;
     return (static_cast<std::uint32_t>(date.year() - 2000) << 26)
-        | (static_cast<std::uint32_t>(date.month()) << 22) | (static_cast<std::uint32_t>(date.day()) << 17)
-        | (static_cast<std::uint32_t>(clock.hour()) << 12) | (static_cast<std::uint32_t>(clock.minute()) << 6)
-        | static_cast<std::uint32_t>(clock.second());
+           | (static_cast<std::uint32_t>(date.month()) << 22)
+           | (static_cast<std::uint32_t>(date.day()) << 17)
+           | (static_cast<std::uint32_t>(clock.hour()) << 12)
+           | (static_cast<std::uint32_t>(clock.minute()) << 6)
+           | static_cast<std::uint32_t>(clock.second());
 }
 
 std::int64_t RNDR_UnpackTime(std::uint32_t packed)
 {
     if (packed == RNDR_NO_TIME)
         return -1;
-    const QDate date(2000 + static_cast<int>(packed >> 26), static_cast<int>((packed >> 22) & 0x0F),
+    const QDate date(2000 + static_cast<int>(packed >> 26),
+                     static_cast<int>((packed >> 22) & 0x0F),
                      static_cast<int>((packed >> 17) & 0x1F));
-    const QTime clock(static_cast<int>((packed >> 12) & 0x1F), static_cast<int>((packed >> 6) & 0x3F),
-                      static_cast<int>(packed & 0x3F));
+    const QTime clock(static_cast<int>((packed >> 12) & 0x1F),
+                      static_cast<int>((packed >> 6) & 0x3F), static_cast<int>(packed & 0x3F));
     if (!date.isValid() || !clock.isValid())
         return -1;
     return QDateTime(date, clock, QTimeZone::utc()).toMSecsSinceEpoch();

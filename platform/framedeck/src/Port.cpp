@@ -165,7 +165,8 @@ bool Port::SetStreamOpenMode(std::uint32_t mode)
     return Succeed();
 }
 
-bool Port::OpenStream(const std::uint8_t* header, std::uint32_t headerSize, std::uint32_t bufferSize)
+bool Port::OpenStream(const std::uint8_t* header, std::uint32_t headerSize,
+                      std::uint32_t bufferSize)
 {
     streamformat::StreamHeader decoded;
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -271,8 +272,9 @@ bool Port::OpenFile(const char* path)
         return Fail(RNDR_ERR_OPEN_FILE);
     std::uint8_t headerBytes[streamformat::kHeaderSize] = {};
     streamformat::StreamHeader header;
-    const bool hasHeader = std::fread(headerBytes, 1, sizeof(headerBytes), file) == sizeof(headerBytes)
-        && streamformat::DecodeHeader(headerBytes, sizeof(headerBytes), &header);
+    const bool hasHeader
+        = std::fread(headerBytes, 1, sizeof(headerBytes), file) == sizeof(headerBytes)
+          && streamformat::DecodeHeader(headerBytes, sizeof(headerBytes), &header);
     const std::int64_t size = FileSize(file);
     const std::vector<ScannedFrame> first = ScanFile(file, hasHeader ? &header : nullptr, 0,
                                                      std::min(size, kScanWindowBytes));
@@ -281,8 +283,8 @@ bool Port::OpenFile(const char* path)
         return Fail(RNDR_ERR_HEADER);
     }
     const std::int64_t tailOffset = std::max<std::int64_t>(0, size - kScanWindowBytes);
-    const std::vector<ScannedFrame> last = ScanFile(file, hasHeader ? &header : nullptr, tailOffset,
-                                                    size - tailOffset);
+    const std::vector<ScannedFrame> last
+        = ScanFile(file, hasHeader ? &header : nullptr, tailOffset, size - tailOffset);
     std::fseek(file, 0, SEEK_SET);
     m_pFile = file;
     m_path = path;
@@ -323,7 +325,8 @@ bool Port::GetFileTimeEx(std::uint32_t* start, std::uint32_t* end, std::uint32_t
     if (end != nullptr)
         *end = timed ? RNDR_PackTime(m_fileEndMs) : RNDR_NO_TIME;
     if (lengthMs != nullptr)
-        *lengthMs = m_fileStartMs >= 0 ? static_cast<std::uint32_t>(m_fileEndMs - m_fileStartMs) : 0;
+        *lengthMs
+            = m_fileStartMs >= 0 ? static_cast<std::uint32_t>(m_fileEndMs - m_fileStartMs) : 0;
     return Succeed();
 }
 
@@ -460,7 +463,8 @@ bool Port::SetDisplayRegion(const RNDR_RECT* rect)
         } else {
             if (rect->left < 0 || rect->top < 0 || rect->right <= rect->left
                 || rect->bottom <= rect->top
-                || (m_pictureWidth > 0 && (rect->right > m_pictureWidth || rect->bottom > m_pictureHeight)))
+                || (m_pictureWidth > 0
+                    && (rect->right > m_pictureWidth || rect->bottom > m_pictureHeight)))
                 return Fail(RNDR_ERR_PARAMETER);
             m_region = *rect;
             m_hasRegion = true;
@@ -614,9 +618,10 @@ void Port::Run()
             return now;
         }
         const double factor = std::pow(2.0, m_speedLevel);
-        const double deltaUs = static_cast<double>(static_cast<std::int64_t>(pts - m_clockPts)) / 90.0
-            * 1000.0 / factor;
-        const Clock::time_point due = m_clockWall + std::chrono::microseconds(static_cast<std::int64_t>(deltaUs));
+        const double deltaUs = static_cast<double>(static_cast<std::int64_t>(pts - m_clockPts))
+                               / 90.0 * 1000.0 / factor;
+        const Clock::time_point due
+            = m_clockWall + std::chrono::microseconds(static_cast<std::int64_t>(deltaUs));
         // Far behind or a jump in the times: start the clock again at this frame.
         if (due < now - std::chrono::seconds(1) || due > now + std::chrono::seconds(5)) {
             m_clockWall = now;
@@ -639,29 +644,34 @@ void Port::Run()
             endReported = false;
             skipBeforeMs = std::numeric_limits<std::int64_t>::min();
             if (seek && m_pFile != nullptr) {
-                const std::int64_t target = m_fileStartMs
-                    + static_cast<std::int64_t>(std::llround(position * static_cast<double>(m_fileEndMs - m_fileStartMs)));
+                const std::int64_t target
+                    = m_fileStartMs
+                      + static_cast<std::int64_t>(std::llround(
+                          position * static_cast<double>(m_fileEndMs - m_fileStartMs)));
                 std::FILE* file = m_pFile;
                 const streamformat::StreamHeader header = m_header;
                 const bool hasHeader = m_hasHeader;
                 const std::int64_t fileStartMs = m_fileStartMs;
                 lock.unlock();
-                const std::int64_t dataStart = hasHeader ? static_cast<std::int64_t>(streamformat::kHeaderSize) : 0;
+                const std::int64_t dataStart
+                    = hasHeader ? static_cast<std::int64_t>(streamformat::kHeaderSize) : 0;
                 const std::int64_t size = FileSize(file);
                 // Bisect on the offset for the target time, then take the key frame before it.
                 std::int64_t low = dataStart;
                 std::int64_t high = size;
                 while (high - low > 512 * 1024) {
                     const std::int64_t middle = low + (high - low) / 2;
-                    const std::vector<ScannedFrame> frames = ScanFile(file, hasHeader ? &header : nullptr, middle, 512 * 1024);
+                    const std::vector<ScannedFrame> frames
+                        = ScanFile(file, hasHeader ? &header : nullptr, middle, 512 * 1024);
                     if (frames.empty() || frames.front().timeMs > target)
                         high = middle;
                     else
                         low = middle;
                 }
                 const std::int64_t windowStart = std::max(dataStart, low - 2 * kScanWindowBytes);
-                const std::vector<ScannedFrame> frames = ScanFile(file, hasHeader ? &header : nullptr, windowStart,
-                                                                  low + 1024 * 1024 - windowStart);
+                const std::vector<ScannedFrame> frames
+                    = ScanFile(file, hasHeader ? &header : nullptr, windowStart,
+                               low + 1024 * 1024 - windowStart);
                 // The last key frame at or before the target, else the first one after it.
                 std::int64_t offset = target <= fileStartMs ? dataStart : low;
                 bool found = false;
@@ -728,14 +738,15 @@ void Port::Run()
                 lock.unlock();
                 if (display != nullptr) {
                     if (const std::vector<char>* yv12 = converter.ToYv12(shown.frame)) {
-                        display(m_number, yv12->data(), static_cast<int>(yv12->size()), shown.frame->width,
-                                shown.frame->height, static_cast<int>((shown.pts / 90) & 0x7FFFFFFF),
-                                RNDR_FRAME_YV12, 0);
+                        display(m_number, yv12->data(), static_cast<int>(yv12->size()),
+                                shown.frame->width, shown.frame->height,
+                                static_cast<int>((shown.pts / 90) & 0x7FFFFFFF), RNDR_FRAME_YV12,
+                                0);
                     }
                 }
                 if (m_pSink->IsAttached()) {
-                    const QImage image = converter.ToImage(shown.frame, hasRegion ? &region : nullptr,
-                                                           m_pSink->TargetSize());
+                    const QImage image = converter.ToImage(
+                        shown.frame, hasRegion ? &region : nullptr, m_pSink->TargetSize());
                     if (!image.isNull())
                         m_pSink->PushFrame(image);
                 }

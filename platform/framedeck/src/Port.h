@@ -38,7 +38,8 @@ public:
     void Shutdown();
 
     bool SetStreamOpenMode(std::uint32_t mode);
-    bool OpenStream(const std::uint8_t* header, std::uint32_t headerSize, std::uint32_t bufferSize);
+    bool OpenStream(const std::uint8_t* header, std::uint32_t headerSize,
+                    std::uint32_t bufferSize);
     bool InputData(const std::uint8_t* data, std::uint32_t sizeBytes);
     std::uint32_t SourceBufferRemain();
     bool ResetSourceBuffer();

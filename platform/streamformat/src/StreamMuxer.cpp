@@ -37,9 +37,10 @@ void PutTimestamp(std::uint8_t* out, std::uint8_t prefix, std::uint64_t ts)
 
 std::uint64_t GetTimestamp(const std::uint8_t* in)
 {
-    return (static_cast<std::uint64_t>(in[0] & 0x0E) << 29) | (static_cast<std::uint64_t>(in[1]) << 22)
-        | (static_cast<std::uint64_t>(in[2] & 0xFE) << 14) | (static_cast<std::uint64_t>(in[3]) << 7)
-        | (static_cast<std::uint64_t>(in[4]) >> 1);
+    return (static_cast<std::uint64_t>(in[0] & 0x0E) << 29)
+           | (static_cast<std::uint64_t>(in[1]) << 22)
+           | (static_cast<std::uint64_t>(in[2] & 0xFE) << 14)
+           | (static_cast<std::uint64_t>(in[3]) << 7) | (static_cast<std::uint64_t>(in[4]) >> 1);
 }
 
 void PutPcr(std::uint8_t* out, std::uint64_t base)
@@ -65,8 +66,8 @@ std::uint64_t Shift33(std::uint64_t value, std::int64_t delta)
 }
 
 // One section in one packet, stuffed with 0xFF.
-void WriteSection(std::uint16_t pid, std::uint8_t counter, const std::vector<std::uint8_t>& section,
-                  std::vector<std::uint8_t>* out)
+void WriteSection(std::uint16_t pid, std::uint8_t counter,
+                  const std::vector<std::uint8_t>& section, std::vector<std::uint8_t>* out)
 {
     std::uint8_t packet[kTsPacketSize];
     std::memset(packet, 0xFF, sizeof(packet));
@@ -179,7 +180,8 @@ void StreamMuxer::WritePes(std::uint16_t pid, std::uint8_t streamId, const std::
         std::uint8_t adaptation[8] = {};
         std::size_t adaptationContent = 0;
         if (first && (randomAccess || withPcr)) {
-            adaptation[0] = static_cast<std::uint8_t>((randomAccess ? 0x40 : 0) | (withPcr ? 0x10 : 0));
+            adaptation[0]
+                = static_cast<std::uint8_t>((randomAccess ? 0x40 : 0) | (withPcr ? 0x10 : 0));
             adaptationContent = 1;
             if (withPcr) {
                 PutPcr(adaptation + 1, pts >= kPcrLeadTicks ? pts - kPcrLeadTicks : 0);
@@ -191,7 +193,8 @@ void StreamMuxer::WritePes(std::uint16_t pid, std::uint8_t streamId, const std::
         if (remaining < kTsPayload - adaptationBytes)
             adaptationBytes = kTsPayload - remaining; // stuffing
         const std::size_t chunk = kTsPayload - adaptationBytes;
-        packet[3] = static_cast<std::uint8_t>((adaptationBytes > 0 ? 0x30 : 0x10) | NextCounter(pid));
+        packet[3]
+            = static_cast<std::uint8_t>((adaptationBytes > 0 ? 0x30 : 0x10) | NextCounter(pid));
         std::uint8_t* cursor = packet + 4;
         if (adaptationBytes > 0) {
             cursor[0] = static_cast<std::uint8_t>(adaptationBytes - 1);
@@ -254,7 +257,8 @@ void RestampPackets(std::uint8_t* packets, std::size_t sizeBytes, std::int64_t d
             continue;
         const int flags = pes[7] >> 6;
         if (flags & 0x2)
-            PutTimestamp(pes + 9, flags == 0x3 ? 0x3 : 0x2, Shift33(GetTimestamp(pes + 9), deltaTicks));
+            PutTimestamp(pes + 9, flags == 0x3 ? 0x3 : 0x2,
+                         Shift33(GetTimestamp(pes + 9), deltaTicks));
         if (flags == 0x3)
             PutTimestamp(pes + 14, 0x1, Shift33(GetTimestamp(pes + 14), deltaTicks));
     }

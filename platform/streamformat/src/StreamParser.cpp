@@ -167,7 +167,8 @@ void StreamParser::Parse(bool endOfInput)
     m_bufferStart = at;
     // Drop parsed bytes once they make up most of the buffer.
     if (m_bufferStart > 0 && m_bufferStart * 2 >= m_buffer.size()) {
-        m_buffer.erase(m_buffer.begin(), m_buffer.begin() + static_cast<std::ptrdiff_t>(m_bufferStart));
+        m_buffer.erase(m_buffer.begin(),
+                       m_buffer.begin() + static_cast<std::ptrdiff_t>(m_bufferStart));
         m_bufferOffset += m_bufferStart;
         m_bufferStart = 0;
     }
@@ -236,7 +237,8 @@ void StreamParser::HandlePacket(const std::uint8_t* packet, std::uint64_t offset
     pes->buffer.insert(pes->buffer.end(), packet + payload, packet + kTsPacketSize);
     pes->endOffset = offset + kTsPacketSize;
     if (unitStart && pes->buffer.size() >= 6) {
-        const std::size_t length = (static_cast<std::size_t>(pes->buffer[4]) << 8) | pes->buffer[5];
+        const std::size_t length
+            = (static_cast<std::size_t>(pes->buffer[4]) << 8) | pes->buffer[5];
         pes->expectedBytes = length > 0 ? length + 6 : 0;
     }
     if (pes->buffer.size() > kMaxUnitBytes) {
@@ -271,8 +273,10 @@ void StreamParser::FinishPes(PesState* pes, AccessUnit::Kind kind)
     }
     const std::uint8_t* ts = buffer.data() + 9;
     const std::uint64_t pts33 = (static_cast<std::uint64_t>(ts[0] & 0x0E) << 29)
-        | (static_cast<std::uint64_t>(ts[1]) << 22) | (static_cast<std::uint64_t>(ts[2] & 0xFE) << 14)
-        | (static_cast<std::uint64_t>(ts[3]) << 7) | (static_cast<std::uint64_t>(ts[4]) >> 1);
+                                | (static_cast<std::uint64_t>(ts[1]) << 22)
+                                | (static_cast<std::uint64_t>(ts[2] & 0xFE) << 14)
+                                | (static_cast<std::uint64_t>(ts[3]) << 7)
+                                | (static_cast<std::uint64_t>(ts[4]) >> 1);
     AccessUnit unit;
     unit.kind = kind;
     unit.data.assign(buffer.begin() + static_cast<std::ptrdiff_t>(headerBytes), buffer.end());

@@ -20,7 +20,8 @@ namespace streamformat {
 namespace {
 
 // Segment masks for 0-9: a b c d e f g.
-constexpr std::uint8_t kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+constexpr std::uint8_t kSegments[10]
+    = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 
 void DrawSegmentText(QPainter* painter, const QString& text, int x, int y, int digitHeight)
 {

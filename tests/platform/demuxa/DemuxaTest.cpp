@@ -43,10 +43,14 @@ QString Probe(const QString& path, const QString& entries)
     QProcess probe;
     probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                 QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                 entries, QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+                 QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                 QStringLiteral("-show_entries"), entries, QStringLiteral("-of"),
+                 QStringLiteral("csv=p=0"), path});
     probe.waitForFinished(30000);
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).value(0);
+    return QString::fromUtf8(probe.readAllStandardOutput())
+        .trimmed()
+        .split(QLatin1Char('\n'))
+        .value(0);
 }
 
 } // namespace
@@ -61,7 +65,8 @@ TEST(Demuxa, PacketsCarryTypeTimeAndATailThatStartsAtTheKeyFrame)
     const std::size_t tsSize = stream.bytes.size() - streamformat::kHeaderSize;
     // Skip into the first GOP, as a ring buffer that starts mid-stream does.
     const std::size_t skip = tsSize / 5 / 188 * 188 + 77;
-    ASSERT_TRUE(DemuxaInputData(handle.value, ts + skip, static_cast<std::uint32_t>(tsSize - skip)));
+    ASSERT_TRUE(
+        DemuxaInputData(handle.value, ts + skip, static_cast<std::uint32_t>(tsSize - skip)));
     DEMUXA_PACKET packet;
     bool foundKey = false;
     int video = 0;
@@ -132,9 +137,11 @@ TEST(Demuxa, ResumingSkipsPacketsOlderThanTheLastOneOfTheFile)
         parser.Flush();
         streamformat::AccessUnit unit;
         while (parser.Next(&unit))
-            muxer.WriteVideo(unit.data.data(), unit.data.size(), unit.keyFrame, unit.frameTimeMs, &resumed);
+            muxer.WriteVideo(unit.data.data(), unit.data.size(), unit.keyFrame, unit.frameTimeMs,
+                             &resumed);
     }
-    ASSERT_TRUE(DemuxaInputData(resumeHandle.value, resumed.data(), static_cast<std::uint32_t>(resumed.size())));
+    ASSERT_TRUE(DemuxaInputData(resumeHandle.value, resumed.data(),
+                                static_cast<std::uint32_t>(resumed.size())));
     std::vector<std::uint32_t> kept;
     for (const DEMUXA_PACKET& packet : TakePackets(resumeHandle.value)) {
         if (packet.timeStamp >= lastStamp)
@@ -161,7 +168,8 @@ TEST(Demuxa, ClipIsCutOnTheKeyFrameBeforeItsStartAndOpensInFfprobe)
 
     Handle handle;
     ASSERT_TRUE(DemuxaOpenStreamEx(handle.value, stream.bytes.data()));
-    ASSERT_TRUE(DemuxaInputData(handle.value, reinterpret_cast<const std::uint8_t*>(bytes.constData()) + 40,
+    ASSERT_TRUE(DemuxaInputData(handle.value,
+                                reinterpret_cast<const std::uint8_t*>(bytes.constData()) + 40,
                                 static_cast<std::uint32_t>(bytes.size() - 40)));
     const std::vector<DEMUXA_PACKET> packets = TakePackets(handle.value);
     ASSERT_EQ(packets.size(), 40u); // 1.0 s up to 2.56 s
@@ -170,8 +178,9 @@ TEST(Demuxa, ClipIsCutOnTheKeyFrameBeforeItsStartAndOpensInFfprobe)
     EXPECT_EQ(packets.back().frameTimeMs, kStreamBaseMs + 2560);
 
     if (!QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty()) {
-        EXPECT_EQ(Probe(QString::fromUtf8(clip), QStringLiteral("stream=codec_name,nb_read_frames")),
-                  QStringLiteral("h264,40"));
+        EXPECT_EQ(
+            Probe(QString::fromUtf8(clip), QStringLiteral("stream=codec_name,nb_read_frames")),
+            QStringLiteral("h264,40"));
     }
 
     // Nothing to cut: a range after the end, a reversed range, a file of another kind.
@@ -200,7 +209,8 @@ TEST(Demuxa, RecordingEndGivesTheLastCompleteFrameAndDropsACutOffPacket)
     EXPECT_EQ(std::vector<std::uint8_t>(end.header, end.header + 40),
               std::vector<std::uint8_t>(stream.bytes.begin(), stream.bytes.begin() + 40));
 
-    ASSERT_TRUE(WriteBytes(path, std::vector<std::uint8_t>(stream.bytes.begin(), stream.bytes.begin() + 40)));
+    ASSERT_TRUE(WriteBytes(
+        path, std::vector<std::uint8_t>(stream.bytes.begin(), stream.bytes.begin() + 40)));
     EXPECT_FALSE(DemuxaFindRecordingEnd(path.toUtf8().constData(), &end));
 }
 
@@ -219,7 +229,8 @@ TEST(Demuxa, GarbageAndTruncatedInputNeverCrashTheAnalyser)
         Handle handle;
         DemuxaOpenStreamEx(handle.value, bytes.size() >= 40 ? bytes.data() : stream.bytes.data());
         for (std::size_t at = 0; at < bytes.size();) {
-            const std::size_t count = std::min<std::size_t>(random() % 5000 + 1, bytes.size() - at);
+            const std::size_t count
+                = std::min<std::size_t>(random() % 5000 + 1, bytes.size() - at);
             DemuxaInputData(handle.value, bytes.data() + at, static_cast<std::uint32_t>(count));
             at += count;
             DEMUXA_PACKET packet;

@@ -91,7 +91,8 @@ TEST_F(FilePortFixture, FastPlaybackShowsEveryFrameInOrderAndReportsTheEnd)
     const std::vector<ShownFrame> frames = m_recorder->Frames();
     ASSERT_EQ(frames.size(), s_stream->frameTimesMs.size());
     for (std::size_t i = 0; i < frames.size(); ++i)
-        EXPECT_EQ(frames[i].timeStampMs, static_cast<int>(s_stream->frameTimesMs[i] - kStreamBaseMs));
+        EXPECT_EQ(frames[i].timeStampMs,
+                  static_cast<int>(s_stream->frameTimesMs[i] - kStreamBaseMs));
     EXPECT_FLOAT_EQ(RNDR_GetPlayPos(m_port), 1.0F);
     EXPECT_EQ(RNDR_GetPlayedTime(m_port), 7u);
 }

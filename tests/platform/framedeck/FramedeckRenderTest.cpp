@@ -64,7 +64,8 @@ TEST(FramedeckRender, FramesAreDrawnInsideTheWindowAndTheDrawCallbackGetsAPainte
     EXPECT_EQ(target->geometry(), window.rect());
     FeedAll(port, stream);
     const std::uint32_t last = RNDR_PackTime(stream.frameTimesMs.back());
-    ASSERT_TRUE(WaitUntil([&] { return log.calls.load() > 0 && RNDR_GetSpecialData(port) == last; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return log.calls.load() > 0 && RNDR_GetSpecialData(port) == last; }));
     WaitUntil([] { return false; }, 300); // the last frame's picture is on its way
     EXPECT_TRUE(log.painterActive.load());
     EXPECT_EQ(log.port.load(), port);
@@ -93,8 +94,9 @@ TEST(FramedeckRender, FramesAreDrawnInsideTheWindowAndTheDrawCallbackGetsAPainte
     EXPECT_TRUE(RNDR_SetDisplayRegion(port, 0, &left, 0, 1));
     ASSERT_TRUE(WaitUntil([&] {
         const QColor edge = target->grab().toImage().pixelColor(386, 150);
-        return std::abs(edge.red() - middle.red()) < 40 && std::abs(edge.green() - middle.green()) < 40
-            && std::abs(edge.blue() - middle.blue()) < 40;
+        return std::abs(edge.red() - middle.red()) < 40
+               && std::abs(edge.green() - middle.green()) < 40
+               && std::abs(edge.blue() - middle.blue()) < 40;
     }));
     RNDR_RECT outside = left;
     outside.right = 2000;
@@ -139,7 +141,8 @@ TEST(FramedeckSound, OnePortAtATimeHoldsTheSound)
     ASSERT_TRUE(RNDR_GetPort(&first));
     ASSERT_TRUE(RNDR_GetPort(&second));
     for (int port : {first, second}) {
-        ASSERT_TRUE(RNDR_OpenStream(port, stream.bytes.data(), streamformat::kHeaderSize, 1 << 21));
+        ASSERT_TRUE(
+            RNDR_OpenStream(port, stream.bytes.data(), streamformat::kHeaderSize, 1 << 21));
         ASSERT_TRUE(RNDR_Play(port, 0));
     }
     ASSERT_TRUE(RNDR_PlaySound(first));

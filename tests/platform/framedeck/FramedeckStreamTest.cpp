@@ -53,7 +53,8 @@ TEST_F(PortFixture, LiveStreamShowsEveryFrameWithItsSizeAndTime)
     const TestStream stream = MakeTestStream(352, 288, 20, 10);
     FrameRecorder recorder(m_port);
     ASSERT_TRUE(OpenLive(stream));
-    Feed(stream.bytes.data() + streamformat::kHeaderSize, stream.bytes.size() - streamformat::kHeaderSize);
+    Feed(stream.bytes.data() + streamformat::kHeaderSize,
+         stream.bytes.size() - streamformat::kHeaderSize);
     ASSERT_TRUE(WaitUntil([&] { return recorder.Count() == 20; }));
     const std::vector<ShownFrame> frames = recorder.Frames();
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -67,7 +68,8 @@ TEST_F(PortFixture, LiveStreamShowsEveryFrameWithItsSizeAndTime)
     EXPECT_TRUE(RNDR_GetPictureSize(m_port, &width, &height));
     EXPECT_EQ(width, 352);
     EXPECT_EQ(height, 288);
-    EXPECT_EQ(RNDR_UnpackTime(RNDR_GetSpecialData(m_port)), stream.frameTimesMs.back() / 1000 * 1000);
+    EXPECT_EQ(RNDR_UnpackTime(RNDR_GetSpecialData(m_port)),
+              stream.frameTimesMs.back() / 1000 * 1000);
     EXPECT_TRUE(RNDR_CloseStream(m_port));
     EXPECT_FALSE(RNDR_InputData(m_port, stream.bytes.data(), 188));
     EXPECT_EQ(RNDR_GetLastError(m_port), static_cast<std::uint32_t>(RNDR_ERR_ORDER));
@@ -105,13 +107,23 @@ TEST_F(PortFixture, CallsOutOfOrderOrWithBadArgumentsFailWithTheirErrors)
         std::uint32_t error;
     };
     const std::vector<Case> cases = {
-        {"input before open", [&] { return RNDR_InputData(m_port, stream.bytes.data(), 10); }, RNDR_ERR_ORDER},
+        {"input before open", [&] { return RNDR_InputData(m_port, stream.bytes.data(), 10); },
+         RNDR_ERR_ORDER},
         {"play before open", [&] { return RNDR_Play(m_port, 0); }, RNDR_ERR_ORDER},
-        {"bad header", [&] { return RNDR_OpenStream(m_port, badHeader.data(), 40, 1 << 20); }, RNDR_ERR_HEADER},
-        {"short header", [&] { return RNDR_OpenStream(m_port, stream.bytes.data(), 20, 1 << 20); }, RNDR_ERR_HEADER},
+        {"bad header", [&] { return RNDR_OpenStream(m_port, badHeader.data(), 40, 1 << 20); },
+         RNDR_ERR_HEADER},
+        {"short header", [&] { return RNDR_OpenStream(m_port, stream.bytes.data(), 20, 1 << 20); },
+         RNDR_ERR_HEADER},
         {"bad mode", [&] { return RNDR_SetStreamOpenMode(m_port, 7); }, RNDR_ERR_PARAMETER},
-        {"missing file", [&] { return RNDR_OpenFile(m_port, "/nonexistent/x.mp4"); }, RNDR_ERR_OPEN_FILE},
-        {"no picture yet", [&] { int w = 0; int h = 0; return RNDR_GetPictureSize(m_port, &w, &h); }, RNDR_ERR_NO_FRAME},
+        {"missing file", [&] { return RNDR_OpenFile(m_port, "/nonexistent/x.mp4"); },
+         RNDR_ERR_OPEN_FILE},
+        {"no picture yet",
+         [&] {
+             int w = 0;
+             int h = 0;
+             return RNDR_GetPictureSize(m_port, &w, &h);
+         },
+         RNDR_ERR_NO_FRAME},
         {"volume without sound", [&] { return RNDR_SetVolume(m_port, 100); }, RNDR_ERR_NO_SOUND},
     };
     for (const Case& c : cases) {
@@ -119,7 +131,8 @@ TEST_F(PortFixture, CallsOutOfOrderOrWithBadArgumentsFailWithTheirErrors)
         EXPECT_EQ(RNDR_GetLastError(m_port), c.error) << c.what;
     }
     EXPECT_FALSE(RNDR_Pause(RNDR_MAX_PORTS + 3, 1));
-    EXPECT_EQ(RNDR_GetLastError(RNDR_MAX_PORTS + 3), static_cast<std::uint32_t>(RNDR_ERR_PARAMETER));
+    EXPECT_EQ(RNDR_GetLastError(RNDR_MAX_PORTS + 3),
+              static_cast<std::uint32_t>(RNDR_ERR_PARAMETER));
     EXPECT_EQ(RNDR_GetSpecialData(m_port), RNDR_NO_TIME);
 }
 
@@ -137,11 +150,12 @@ TEST_F(PortFixture, FramesConvertToJpegAndBmpThatOpen)
             ++converted;
         if (RNDR_ConvertToBmpFile(buffer, size, width, height, RNDR_FRAME_YV12, bmp.constData()))
             ++converted;
-        refusedShortBuffer = !RNDR_ConvertToJpegFile(buffer, size / 2, width, height, RNDR_FRAME_YV12,
-                                                     jpeg.constData());
+        refusedShortBuffer = !RNDR_ConvertToJpegFile(buffer, size / 2, width, height,
+                                                     RNDR_FRAME_YV12, jpeg.constData());
     });
     ASSERT_TRUE(OpenLive(stream));
-    Feed(stream.bytes.data() + streamformat::kHeaderSize, stream.bytes.size() - streamformat::kHeaderSize);
+    Feed(stream.bytes.data() + streamformat::kHeaderSize,
+         stream.bytes.size() - streamformat::kHeaderSize);
     ASSERT_TRUE(WaitUntil([&] { return recorder.Count() == 10; }));
     EXPECT_EQ(converted.load(), 2);
     EXPECT_TRUE(refusedShortBuffer.load());
@@ -174,7 +188,8 @@ TEST_F(PortFixture, DamagedDataIsDroppedAndDecodingResumesAtTheNextKeyFrame)
     Feed(garbage.data(), garbage.size(), 777);
     // A later stretch of the same camera, clean: shown completely from its first key frame.
     const TestStream clean = MakeTestStream(352, 288, 40, 10, 100000);
-    Feed(clean.bytes.data() + streamformat::kHeaderSize, clean.bytes.size() - streamformat::kHeaderSize);
+    Feed(clean.bytes.data() + streamformat::kHeaderSize,
+         clean.bytes.size() - streamformat::kHeaderSize);
     auto cleanFrames = [&] {
         std::vector<ShownFrame> shown;
         for (const ShownFrame& frame : recorder.Frames()) {
@@ -183,7 +198,8 @@ TEST_F(PortFixture, DamagedDataIsDroppedAndDecodingResumesAtTheNextKeyFrame)
         }
         return shown;
     };
-    ASSERT_TRUE(WaitUntil([&] { return cleanFrames().size() == 40; }, 10000)) << cleanFrames().size();
+    ASSERT_TRUE(WaitUntil([&] { return cleanFrames().size() == 40; }, 10000))
+        << cleanFrames().size();
     for (const ShownFrame& frame : cleanFrames()) {
         EXPECT_EQ(frame.width, 352);
         EXPECT_EQ(frame.height, 288);
@@ -206,7 +222,8 @@ TEST_F(PortFixture, ReplacingTheDisplayCallbackWaitsForTheRunningCall)
     ASSERT_TRUE(RNDR_SetDisplayCallBack(m_port, slowCallback));
     ASSERT_TRUE(RNDR_OpenStream(m_port, stream.bytes.data(), streamformat::kHeaderSize, 1 << 21));
     ASSERT_TRUE(RNDR_Play(m_port, 0));
-    Feed(stream.bytes.data() + streamformat::kHeaderSize, stream.bytes.size() - streamformat::kHeaderSize);
+    Feed(stream.bytes.data() + streamformat::kHeaderSize,
+         stream.bytes.size() - streamformat::kHeaderSize);
     ASSERT_TRUE(WaitUntil([] { return s_inside.load() > 0; }));
     ASSERT_TRUE(RNDR_SetDisplayCallBack(m_port, nullptr));
     EXPECT_EQ(s_inside.load(), 0);
@@ -235,7 +252,8 @@ TEST_F(PortFixture, FileModeStreamIsPacedAndHoldsBackItsSource)
     FrameRecorder recorder(m_port);
     ASSERT_TRUE(RNDR_SetStreamOpenMode(m_port, RNDR_STREAM_FILE));
     ASSERT_TRUE(RNDR_SetDisplayCallBack(m_port, &FrameRecorder::OnDisplay));
-    ASSERT_TRUE(RNDR_OpenStream(m_port, stream.bytes.data(), streamformat::kHeaderSize, 64 * 1024));
+    ASSERT_TRUE(
+        RNDR_OpenStream(m_port, stream.bytes.data(), streamformat::kHeaderSize, 64 * 1024));
     ASSERT_TRUE(RNDR_SetDisplayBuf(m_port, 15));
     ASSERT_TRUE(RNDR_Fast(m_port));
     ASSERT_TRUE(RNDR_Fast(m_port));

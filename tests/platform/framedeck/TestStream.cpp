@@ -33,7 +33,8 @@ TestStream MakeTestStream(int width, int height, int frameCount, int gopFrames,
         streamformat::EncodedFrame frame;
         if (!encoder.Encode(timeMs, &frame))
             break;
-        muxer.WriteVideo(frame.data.data(), frame.data.size(), frame.keyFrame, timeMs, &stream.bytes);
+        muxer.WriteVideo(frame.data.data(), frame.data.size(), frame.keyFrame, timeMs,
+                         &stream.bytes);
         if (withAudio)
             muxer.WriteAudio(samples.data(), samples.size(), timeMs, &stream.bytes);
         stream.frameTimesMs.push_back(timeMs);
@@ -47,8 +48,9 @@ bool WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    return file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()))
-        == static_cast<qint64>(bytes.size());
+    return file.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qint64>(bytes.size()))
+           == static_cast<qint64>(bytes.size());
 }
 
 } // namespace VanticTest

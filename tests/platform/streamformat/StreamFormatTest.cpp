@@ -250,12 +250,13 @@ TEST(StreamFormat, FileWithHeaderOpensInFfprobe)
     const QString path = dir.filePath(QStringLiteral("clip.mp4"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char*>(rec.bytes.data()), static_cast<qint64>(rec.bytes.size()));
+    file.write(reinterpret_cast<const char*>(rec.bytes.data()),
+               static_cast<qint64>(rec.bytes.size()));
     file.close();
     QProcess probe;
-    probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                          QStringLiteral("-select_streams"), QStringLiteral("v:0"),
-                          QStringLiteral("-show_entries"),
+    probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"),
+                          QStringLiteral("-count_frames"), QStringLiteral("-select_streams"),
+                          QStringLiteral("v:0"), QStringLiteral("-show_entries"),
                           QStringLiteral("stream=codec_name,width,height,nb_read_frames"),
                           QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
     ASSERT_TRUE(probe.waitForFinished(30000));
