@@ -1,0 +1,465 @@
+// Pager, tile list paging and selection, title bar, path chooser, line edits,
+// sliders, volume control, buttons and the style's progress arithmetic.
+#include "ui/Public/ComboBox/ComboBox.h"
+#include "ui/Public/ComboBox/FilterComboBox.h"
+#include "ui/Public/ComboBox/PathComboBox.h"
+#include "ui/Public/ComboBox/ScheduleComBoBox.h"
+#include "ui/Public/DelayButton.h"
+#include "ui/Public/FileDialog.h"
+#include "ui/Public/FilterLineEdit.h"
+#include "ui/Public/IconButton.h"
+#include "ui/Public/InputInfoDlg.h"
+#include "ui/Public/IntervalSlider.h"
+#include "ui/Public/LocationViewWidget.h"
+#include "ui/Public/Pager.h"
+#include "ui/Public/PicLabel.h"
+#include "ui/Public/PicLabelList.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/RankButton.h"
+#include "ui/Public/Slider.h"
+#include "ui/Public/TitleBar.h"
+#include "ui/Public/ToolTip.h"
+#include "ui/Public/ValidateLineEdit.h"
+#include "ui/Public/VanticStyle.h"
+#include "ui/Public/VideoSlider.h"
+#include "ui/Public/VolumeButton.h"
+
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QListView>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <QSortFilterProxyModel>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QToolButton>
+
+TEST(Pager, GroupsOfTenPages)
+{
+    CPageInfo pager;
+    pager.show();
+    QSignalSpy shown(&pager, &CPageInfo::SignalShowPage);
+    EXPECT_EQ(pager.ShowPage(1), -1);
+    pager.SetPageCount(25);
+    EXPECT_EQ(pager.ShowPage(1), 0);
+    EXPECT_TRUE(pager.PageButton(9)->isVisible());
+    EXPECT_TRUE(pager.NextButton()->isVisible());
+    EXPECT_FALSE(pager.PreviousButton()->isVisible());
+    pager.NextButton()->click();
+    EXPECT_EQ(pager.CurrentPage(), 11u);
+    EXPECT_EQ(shown.last().at(0).toUInt(), 11u);
+    EXPECT_TRUE(pager.PreviousButton()->isVisible());
+    pager.NextButton()->click();
+    EXPECT_EQ(pager.PageButton(0)->text(), "21");
+    EXPECT_TRUE(pager.PageButton(4)->isVisible());
+    EXPECT_FALSE(pager.PageButton(5)->isVisible());
+    EXPECT_FALSE(pager.NextButton()->isVisible());
+    EXPECT_EQ(pager.ShowPage(26), -1);
+    EXPECT_EQ(pager.ShowPage(0), -1);
+    const int before = int(shown.count());
+    pager.PageButton(2)->click();
+    EXPECT_EQ(pager.CurrentPage(), 23u);
+    pager.PageButton(2)->click();
+    EXPECT_EQ(shown.count(), before + 1);
+
+    CPageInfo single;
+    single.show();
+    single.SetPageCount(10);
+    single.ShowPage(3);
+    EXPECT_FALSE(single.NextButton()->isVisible());
+    EXPECT_FALSE(single.PreviousButton()->isVisible());
+}
+
+TEST(PicLabelList, PagesSerialsAndSelection)
+{
+    const int tileWidth = 40;
+    const int tileHeight = 30;
+    CPicLabelList list(tileWidth, tileHeight);
+    list.resize(5 * (tileWidth + 5), 2 * (tileHeight + 5));
+    list.show();
+    EXPECT_EQ(list.FirstSerial(), 0xFFFFFFFFu);
+    QSignalSpy pageInfo(&list, &CPicLabelList::SignalSetPageInfo);
+    QStringList paths;
+    for (int i = 0; i < 23; ++i)
+        paths << QString("missing%1.jpg").arg(i);
+    const QList<uint> serials = list.AddPictures(paths);
+    ASSERT_EQ(serials.size(), 23);
+    EXPECT_EQ(serials.first(), 1u);
+    EXPECT_EQ(list.PageCount(), 3u);
+    EXPECT_EQ(list.Pages().at(2).tileCount, 3);
+    EXPECT_EQ(list.NextSerial(23), 0xFFFFFFFFu);
+    EXPECT_EQ(list.AddPicture("missing4.jpg"), 5u);
+
+    list.ShowPage(3);
+    QList<CPicLabel*> tiles;
+    ASSERT_TRUE(list.GetTiles(&tiles));
+    EXPECT_EQ(tiles.size(), 3);
+    // Removing pictures so that only two pages remain moves to page 2.
+    list.RemovePictures({21, 22, 23, 99});
+    EXPECT_EQ(list.CurrentPage(), 2u);
+    EXPECT_EQ(pageInfo.last().at(0).toUInt(), 2u);
+    EXPECT_EQ(pageInfo.last().at(1).toUInt(), 2u);
+
+    // Removing everything leaves no page to build.
+    QList<uint> all;
+    for (uint serial = 1; serial <= 20; ++serial)
+        all << serial;
+    list.RemovePictures(all);
+    list.ShowPage(1);
+    list.GetTiles(&tiles);
+    EXPECT_TRUE(tiles.isEmpty());
+}
+
+TEST(PicLabelList, TooSmallKeepsThePageTable)
+{
+    CPicLabelList list(40, 30);
+    list.resize(200, 100);
+    list.AddPictures({"a.jpg", "b.jpg"});
+    QSignalSpy pageInfo(&list, &CPicLabelList::SignalSetPageInfo);
+    list.resize(45, 100);
+    QApplication::processEvents();
+    list.show();
+    EXPECT_EQ(pageInfo.count(), 0);
+    EXPECT_EQ(list.PageCount(), 1u);
+}
+
+TEST(PicLabelList, BandSelectsTheSameTilesEitherWay)
+{
+    CPicLabelList list(40, 30);
+    list.resize(5 * 45, 2 * 35 + 20);
+    list.AddPictures({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+    list.show();
+    list.ShowPage(1);
+    QApplication::processEvents();
+    QList<CPicLabel*> tiles;
+    list.GetTiles(&tiles);
+    ASSERT_EQ(tiles.size(), 10);
+    auto drag = [&list](const QPoint& from, const QPoint& to) {
+        QTest::mousePress(&list, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), list.mapToGlobal(QPointF(to)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&list, &move);
+        QTest::mouseRelease(&list, Qt::LeftButton, {}, to);
+    };
+    auto selected = [&tiles]() {
+        QList<uint> result;
+        for (CPicLabel* tile : tiles) {
+            if (tile->IsSelected())
+                result << tile->GetSerial();
+        }
+        return result;
+    };
+    const QPoint a = tiles.at(1)->geometry().center();
+    const QPoint b = tiles.at(7)->geometry().center();
+    drag(a, b);
+    const QList<uint> forward = selected();
+    list.ClearSelection();
+    drag(b, a);
+    EXPECT_EQ(selected(), forward);
+    EXPECT_EQ(forward, (QList<uint>{2, 3, 7, 8}));
+}
+
+TEST(PicLabel, PicturesPathsAndAnimation)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("shot.png");
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(file));
+    CPicLabel tile;
+    QString windowsPath = file;
+    windowsPath.replace('/', '\\');
+    tile.SetPicture(3, windowsPath);
+    EXPECT_EQ(tile.GetPath(), windowsPath);
+    EXPECT_TRUE(tile.HasOwnPicture());
+    tile.SetPicture(4, dir.filePath("none.png"));
+    EXPECT_EQ(tile.GetPath(), windowsPath);
+    for (int step : {8, 16}) {
+        tile.SetAnimationStep(step);
+        EXPECT_EQ(tile.AnimationFrameNumber(), 8);
+    }
+    tile.SetAnimationStep(1);
+    EXPECT_EQ(tile.AnimationFrameNumber(), 7);
+    tile.SetAnimationStep(0);
+    EXPECT_FALSE(tile.IsBusy());
+}
+
+TEST(TitleBar, ButtonsInOrderAndSignals)
+{
+    CTitleBar bar("Lobby", 7);
+    for (int id : {5, 2, 9})
+        bar.AddButton(id, QString::number(id), QString(), QIcon());
+    EXPECT_LT(bar.Layout()->indexOf(bar.Button(5)), bar.Layout()->indexOf(bar.Button(2)));
+    EXPECT_LT(bar.Layout()->indexOf(bar.Button(9)), bar.Layout()->indexOf(bar.ExpandButton()));
+    QSignalSpy clicked(&bar, &CTitleBar::SignalBtnClicked);
+    bar.Button(2)->click();
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(clicked.at(0).at(1).toUInt(), 7u);
+    bar.SetButtonEnabled(42, false);
+    bar.SetExpanded(false);
+    EXPECT_EQ(bar.ExpandButton()->toolTip(), "Expand");
+    bar.SetExpanded(true);
+    EXPECT_EQ(bar.ExpandButton()->toolTip(), "Shrink");
+    QSignalSpy doubleClicked(&bar, &CTitleBar::SignalDbClicked);
+    bar.resize(300, 30);
+    bar.show();
+    QTest::mouseDClick(&bar, Qt::LeftButton, {}, QPoint(150, 15));
+    EXPECT_EQ(doubleClicked.count(), 1);
+}
+
+TEST(PathComboBox, ExtensionsAndCancel)
+{
+    struct Case
+    {
+        const char* filter;
+        const char* extension;
+    };
+    const Case cases[] = {{"XML(*.xml)", ".xml"},
+                          {"Image Files (*.png *.jpg *.bmp)", ".png"},
+                          {"All files", ""},
+                          {"Any (*)", ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CPathComboBox::FilterExtension(c.filter), c.extension) << c.filter;
+
+    CPathComboBox box;
+    box.SetPathType(CPathComboBox::Folder);
+    box.addItem("/tmp/");
+    CFileDialog::SetRunHook([](QFileDialog* dialog) { dialog->reject(); });
+    box.showPopup();
+    CFileDialog::SetRunHook(nullptr);
+    EXPECT_EQ(box.currentText(), "/tmp/");
+    EXPECT_EQ(box.Caption(), "Select Directory");
+}
+
+TEST(FileDialog, SaveAsksBeforeOverwritingUnlessToldOtherwise)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.filePath("backup.xml");
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    int questions = 0;
+    CFileDialog::SetRunHook([&](QFileDialog* dialog) {
+        dialog->selectFile(existing);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    // Answers the overwrite question whenever one is up.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&questions]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->inherits("CWarningDlg")) {
+            ++questions;
+            qobject_cast<CBaseDialog*>(modal)->ConfirmButton()->click();
+        }
+    });
+    answer.start(20);
+    EXPECT_EQ(CFileDialog::GetSaveFileName(nullptr, "Save", dir.path(), "XML(*.xml)"), existing);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(CFileDialog::GetSaveFileName(nullptr, "Save", dir.path(), "XML(*.xml)", QString(),
+                                           nullptr, {}, CFileDialog::OverwritePolicy::DontAsk),
+              existing);
+    CFileDialog::SetRunHook(nullptr);
+    EXPECT_EQ(CFileDialog::WorkingDirectory(dir.filePath("missing.txt")), dir.path());
+    EXPECT_EQ(CFileDialog::WorkingDirectory(""), QDir::currentPath());
+    EXPECT_TRUE(g_GetIcon("nothing-here.png").isNull());
+    EXPECT_FALSE(g_GetIcon("Loading.gif").isNull());
+}
+
+TEST(LineEdits, FilterEditClearButtonAndSignal)
+{
+    CFilterLineEdit edit;
+    edit.show();
+    QSignalSpy filter(&edit, &CFilterLineEdit::SignalFilterChanged);
+    QTest::keyClicks(&edit, "a");
+    EXPECT_EQ(filter.count(), 1);
+    EXPECT_GT(edit.textMargins().right(), 16);
+    edit.setText("a");
+    EXPECT_EQ(filter.count(), 1);
+    edit.Button(CFancyLineEdit::Right)->click();
+    EXPECT_TRUE(edit.text().isEmpty());
+    EXPECT_EQ(filter.count(), 2);
+    EXPECT_EQ(edit.textMargins().right(), 0);
+}
+
+TEST(LocationSearch, KeywordsAndSearchNext)
+{
+    QStandardItemModel model;
+    for (const char* name : {"Lobby", "Gate A", "Gate B", "Parking"}) {
+        auto* group = new QStandardItem(name);
+        group->appendRow(new QStandardItem(QString(name) + " cam"));
+        model.appendRow(group);
+    }
+    model.item(1)->child(0)->setData(3, 132);  // a snapshots node is never chosen
+    QTreeView view;
+    view.setModel(&model);
+    CLocationViewWidget search;
+    search.SetTargetView(&view);
+    search.OnFilterChanged("gate");
+    EXPECT_EQ(view.currentIndex().data().toString(), "Gate A");
+    search.OnFilterChanged("gate B");
+    EXPECT_EQ(view.currentIndex().data().toString(), "Gate B");
+    search.Edit()->setText("gate");
+    view.setCurrentIndex(model.index(1, 0));
+    search.OnSearchNext();
+    EXPECT_EQ(view.currentIndex().data().toString(), "Gate B");
+    search.OnSearchNext();
+    EXPECT_EQ(view.currentIndex().data().toString(), "Gate B cam");
+    search.OnSearchNext();
+    EXPECT_EQ(view.currentIndex().data().toString(), "Gate A");
+}
+
+TEST(Sliders, LevelsSnapAndSpeedPositions)
+{
+    CSlider slider(Qt::Horizontal);
+    slider.setRange(0, 100);
+    slider.SetLevels({"1", "2", "3"});
+    struct Case
+    {
+        int value;
+        int snapped;
+    };
+    for (const Case& c : {Case{24, 0}, Case{25, 50}, Case{75, 100}, Case{60, 50}})
+        EXPECT_EQ(slider.NearestLevelValue(c.value), c.snapped) << c.value;
+    CSlider plain(Qt::Horizontal);
+    plain.setRange(0, 100);
+    EXPECT_EQ(plain.ValueText(37), "37");
+
+    CIntervalSlider speed;
+    QSignalSpy multiple(&speed, &CIntervalSlider::SetMultiple);
+    for (const Case& c : {Case{40, 48}, Case{8, 16}}) {
+        speed.Slider()->setValue(c.value);
+        speed.OnSliderReleased();
+        EXPECT_EQ(speed.Slider()->value(), c.snapped);
+    }
+    EXPECT_EQ(multiple.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(multiple.at(1).at(0).toInt(), 1);
+    CIntervalLabel label;
+    label.SetLabels({"a", "b"});
+    label.SetLabels({"only"});
+    EXPECT_EQ(label.Labels(), (QStringList{"a", "b"}));
+}
+
+TEST(Sliders, ReleaseWithoutAPressStillReportsTheValue)
+{
+    CSlider slider(Qt::Horizontal);
+    slider.setRange(0, 100);
+    slider.setValue(10);
+    slider.resize(200, 20);
+    slider.show();
+    QSignalSpy released(&slider, &CSlider::SignalSliderChangedReleased);
+    QTest::mousePress(&slider, Qt::RightButton, {}, QPoint(100, 10));
+    QTest::mouseRelease(&slider, Qt::RightButton, {}, QPoint(100, 10));
+    ASSERT_EQ(released.count(), 1);
+    EXPECT_EQ(released.at(0).at(0).toInt(), 10);
+}
+
+TEST(VolumeButton, VoiceRequestsAndSilentVolume)
+{
+    CVolumeButton button;
+    QSignalSpy voice(&button, &CVolumeButton::SignalVoiceOpened);
+    QSignalSpy volume(&button, &CVolumeButton::SignalVolumeValueChanged);
+    button.Popup()->VoiceButton()->click();
+    EXPECT_EQ(voice.last().at(0).toBool(), true);
+    EXPECT_FALSE(button.Popup()->Slider()->isEnabled());
+    button.SetEnabled(true);
+    button.Popup()->VoiceButton()->click();
+    EXPECT_EQ(voice.last().at(0).toBool(), false);
+    button.SetVolume(30000);
+    EXPECT_EQ(button.GetVolume(), 30000);
+    EXPECT_EQ(volume.count(), 0);
+    button.Popup()->Slider()->setValue(100);
+    EXPECT_EQ(volume.count(), 1);
+}
+
+TEST(Buttons, RankAndDelay)
+{
+    CRankButton rank;
+    QSignalSpy changed(&rank, &CRankButton::RankChanged);
+    QSignalSpy clicked(&rank, &CRankButton::ClickRank);
+    EXPECT_FALSE(rank.SetRank(0));
+    EXPECT_FALSE(rank.SetRank(4));
+    EXPECT_EQ(rank.GetRank(), 1u);
+    rank.ClickRank1Btn();
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(changed.count(), 0);
+    rank.ClickRank3Btn();
+    EXPECT_EQ(changed.count(), 1);
+
+    CDelayButton delay;
+    delay.show();
+    QSignalSpy delayed(&delay, &CDelayButton::SignalDelayRelease);
+    QTest::mouseClick(&delay, Qt::LeftButton);
+    QTest::qWait(500);
+    QTest::mouseClick(&delay, Qt::LeftButton);
+    EXPECT_TRUE(delayed.wait(3000));
+    EXPECT_EQ(delayed.count(), 1);
+}
+
+TEST(Style, ProgressAndMetrics)
+{
+    EXPECT_EQ(CVanticStyle::FilledWidth(200, 0, 100, 0), 0);
+    EXPECT_EQ(CVanticStyle::FilledWidth(200, 0, 100, 50), 100);
+    EXPECT_EQ(CVanticStyle::FilledWidth(200, 5, 5, 5), 0);
+    CVanticStyle style;
+    EXPECT_EQ(style.pixelMetric(QStyle::PM_SliderLength), 13);
+    EXPECT_EQ(style.pixelMetric(QStyle::PM_MenuButtonIndicator), 0);
+    QStyleOptionButton radio;
+    QStyle* base = QStyleFactory::create("Windows");
+    EXPECT_EQ(style.sizeFromContents(QStyle::CT_RadioButton, &radio, QSize(10, 10)).width(),
+              base->sizeFromContents(QStyle::CT_RadioButton, &radio, QSize(10, 10)).width() + 20);
+    delete base;
+}
+
+TEST(InputInfoDlg, BlankNamesAreRefused)
+{
+    CInputInfoDlg dialog;
+    dialog.show();
+    QSignalSpy accepted(&dialog, &CInputInfoDlg::ClickedOKSig);
+    dialog.SetName("   ");
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(accepted.count(), 0);
+    EXPECT_EQ(CToolTip::text(), "Name cannot be empty.");
+    dialog.SetName(" Preset 1 ");
+    dialog.ConfirmButton()->click();
+    ASSERT_EQ(accepted.count(), 1);
+    EXPECT_EQ(accepted.at(0).at(0).toString(), "Preset 1");
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(ComboBoxes, ToolTipsAndFiltering)
+{
+    CComboBox combo;
+    combo.AddItemWithTip("First", "first tip");
+    combo.addItem("Second");
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(combo.toolTip(), "Second");
+    EXPECT_EQ(combo.itemData(0, Qt::ToolTipRole).toString(), "first tip");
+    EXPECT_FALSE(combo.itemData(1, Qt::ToolTipRole).isValid());
+
+    CFilterComboBox filter;
+    QStandardItemModel model;
+    for (const char* name : {"Cab", "ABC", "xaby", "a-b", "axxc"})
+        model.appendRow(new QStandardItem(name));
+    filter.SetModel(&model);
+    filter.FilterModel()->setFilterWildcard("ab");
+    EXPECT_EQ(filter.FilterModel()->rowCount(), 3);
+    filter.FilterModel()->setFilterWildcard("a*c");
+    EXPECT_EQ(filter.FilterModel()->rowCount(), 2);
+    QSignalSpy activated(&filter, &CFilterComboBox::SignalActivated);
+    filter.OnComplete(filter.FilterModel()->index(1, 0));
+    EXPECT_EQ(filter.currentText(), "axxc");
+    EXPECT_EQ(activated.last().at(0).toModelIndex().row(), 4);
+
+    CScheduleComBoBox schedule;
+    QSignalSpy dialog(&schedule, &CScheduleComBoBox::ShowDialog);
+    schedule.showPopup();
+    EXPECT_EQ(dialog.count(), 1);
+}
