@@ -4,6 +4,8 @@
 #include "module/InfoMgr/DataProcess/UserPermissionDataProcess.h"
 #include "module/Public/BaseErrorCode.h"
 
+#include <boost/thread/shared_mutex.hpp>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -87,6 +89,10 @@ public:
 private:
     friend class CUserMgr;
     bool IsInTypeList(int permission) const;
+    // With the user manager's lock held exclusively.
+    void SetLastLoginTimeLocked(int64_t timeSeconds, LoginCount count);
+    // The user manager's lock, over the records of all users.
+    static boost::shared_mutex& ManagerLock();
 
     USER_DATA m_userData;
 };
