@@ -53,6 +53,8 @@ void RenderSink::AttachOnGuiThread(WId window)
     m_pWidget = new RenderWidget(parent, shared_from_this());
     m_pWidget->setGeometry(parent->rect());
     SetTargetSize(parent->size());
+    // Under the window's own child widgets (bars, labels), which stay visible over the video.
+    m_pWidget->lower();
     m_pWidget->show();
 }
 

@@ -58,10 +58,18 @@ TEST(FramedeckRender, FramesAreDrawnInsideTheWindowAndTheDrawCallbackGetsAPainte
     DrawLog log;
     ASSERT_TRUE(RNDR_RegisterDrawFun(port, &OnDraw, &log));
     ASSERT_TRUE(RNDR_OpenStream(port, stream.bytes.data(), streamformat::kHeaderSize, 1 << 21));
+    QWidget bar(&window); // a control of the play window, drawn over the video
+    bar.setGeometry(0, 200, 320, 40);
+    bar.show();
     ASSERT_TRUE(RNDR_Play(port, window.winId()));
-    ASSERT_EQ(window.findChildren<QWidget*>().size(), 1);
-    QWidget* target = window.findChildren<QWidget*>().front();
+    ASSERT_EQ(window.findChildren<QWidget*>().size(), 2);
+    QWidget* target = window.findChildren<QWidget*>().value(0);
+    if (target == &bar)
+        target = window.findChildren<QWidget*>().value(1);
     EXPECT_EQ(target->geometry(), window.rect());
+    EXPECT_EQ(window.childAt(10, 10), nullptr); // the video lets the mouse through
+    EXPECT_EQ(window.childAt(10, 210), &bar);
+    EXPECT_EQ(window.children().indexOf(target), 0); // lowest in the stacking order
     FeedAll(port, stream);
     const std::uint32_t last = RNDR_PackTime(stream.frameTimesMs.back());
     ASSERT_TRUE(
@@ -110,8 +118,8 @@ TEST(FramedeckRender, FramesAreDrawnInsideTheWindowAndTheDrawCallbackGetsAPainte
     EXPECT_EQ(log.calls.load(), callsAfterRemoval);
 
     EXPECT_TRUE(RNDR_Stop(port));
-    WaitUntil([&] { return window.findChildren<QWidget*>().isEmpty(); }, 1000);
-    EXPECT_TRUE(window.findChildren<QWidget*>().isEmpty());
+    WaitUntil([&] { return window.findChildren<QWidget*>().size() == 1; }, 1000);
+    EXPECT_EQ(window.findChildren<QWidget*>().size(), 1);
     EXPECT_TRUE(RNDR_CloseStream(port));
     EXPECT_TRUE(RNDR_FreePort(port));
 }
