@@ -1,0 +1,123 @@
+#include "module/ExceptionMgr/ExceptionMgr.h"
+
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/NVRMgr/NVRMgr.h"
+#include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
+#include "module/Log/Log.h"
+#include "module/Public/HandleException.h"
+
+#include <devlink/Devlink.h>
+#include <zrt/ZRT_Time.h>
+
+namespace Vantic {
+
+namespace {
+
+constexpr int kSleepMs = 40;
+
+} // namespace
+
+CExceptionMgr::~CExceptionMgr()
+{
+    CBaseThread::Stop();
+}
+
+void CExceptionMgr::Start()
+{
+    DLK_SetExceptionCallBack_V30(0, nullptr, &CExceptionMgr::OnException, this);
+    CBaseThread::Start();
+}
+
+void CExceptionMgr::Stop()
+{
+    CBaseThread::Stop();
+    DLK_SetExceptionCallBack_V30(0, nullptr, nullptr, this);
+}
+
+void CExceptionMgr::OnException(std::uint32_t type, std::int32_t userId, std::int32_t handle,
+                                void* user)
+{
+    CExceptionMgr* pThis = static_cast<CExceptionMgr*>(user);
+    if (pThis != nullptr)
+        pThis->HandleException(type, userId);
+}
+
+void CExceptionMgr::HandleException(std::uint32_t type, std::int32_t userId)
+{
+    ZRT_Guard guard(m_exceptionLock);
+    if (type == EXCEPTION_EXCHANGE)
+        m_pending.emplace_back(type, userId);
+    else if (type == EXCEPTION_VOICE)
+        CSingleton<CVoiceIntercom>::GetInstance()->StopTalk(userId, VOICE_STOP_BROKEN);
+}
+
+size_t CExceptionMgr::GetPendingCount()
+{
+    ZRT_Guard guard(m_exceptionLock);
+    return m_pending.size();
+}
+
+bool CExceptionMgr::InitInstance()
+{
+    VANTIC_LOG(LOG_LEVEL_INF, "[kd][CExceptionMgr::InitInstance]开始线程");
+    return true;
+}
+
+void CExceptionMgr::ExitInstance()
+{
+    VANTIC_LOG(LOG_LEVEL_INF, "[kd][CExceptionMgr::ExitInstance]结束线程");
+}
+
+bool CExceptionMgr::LogoutOwner(std::int32_t userId)
+{
+    try {
+        CHandle<CDevice> hDevice =
+            CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByUserID(userId);
+        if (!hDevice.Empty()) {
+            hDevice->Logout();
+            const tagDeviceData device = hDevice->GetDeviceInfoCopy();
+            VANTIC_LOG(LOG_LEVEL_INF, "[kd][CExceptionMgr::Run]Receive EXCEPTION_EXCHANGE "
+                       "exception, device name [%s]", device.Name);
+            return true;
+        }
+    } catch (const CHandleException& error) {
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CExceptionMgr::Run]CHandleException after receive "
+                   "EXCEPTION_EXCHANGE exception, Device is not existed, msg: [%s]",
+                   error.what());
+    }
+    try {
+        CHandle<CNVR> hNVR = CSingleton<CNVRMgr>::GetInstance()->GetNVRByUserID(userId);
+        if (!hNVR.Empty()) {
+            hNVR->Logout();
+            VANTIC_LOG(LOG_LEVEL_INF, "[kd][CExceptionMgr::Run]Receive EXCEPTION_EXCHANGE "
+                       "exception, pcnvr name [%s]", hNVR->GetNVRInfo()->Name);
+            return true;
+        }
+    } catch (const CHandleException& error) {
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CExceptionMgr::Run]CHandleException after receive "
+                   "EXCEPTION_EXCHANGE exception, PCNVR is not existed, msg: [%s]",
+                   error.what());
+    }
+    return false;
+}
+
+bool CExceptionMgr::Run()
+{
+    // The lock is never held while a device or NVR logs out.
+    for (;;) {
+        std::int32_t userId = -1;
+        {
+            ZRT_Guard guard(m_exceptionLock);
+            if (m_pending.empty())
+                break;
+            userId = m_pending.front().second;
+        }
+        LogoutOwner(userId);
+        ZRT_Guard guard(m_exceptionLock);
+        m_pending.pop_front();
+    }
+    ZRT_Sleep(kSleepMs);
+    return true;
+}
+
+} // namespace Vantic

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "module/Public/BaseThread.h"
+#include "module/Public/Singleton.h"
+
+#include <zrt/ZRT_Mutex.h>
+
+#include <cstdint>
+#include <list>
+#include <utility>
+
+namespace Vantic {
+
+// Turns the device library's exception reports into actions of the resource
+// model: a broken link logs the device or NVR server out (on this worker, not
+// on the library's thread); a broken voice talk stops the talk at once.
+class CExceptionMgr : public CSingleton<CExceptionMgr>, public CBaseThread
+{
+public:
+    // Registers the library's exception callback, then starts the worker.
+    void Start();
+    // Stops the worker, then unregisters the callback.
+    void Stop();
+
+    // The callback given to the device library; runs on the library's threads.
+    static void OnException(std::uint32_t type, std::int32_t userId, std::int32_t handle,
+                            void* user);
+    // Link exceptions waiting for the worker.
+    size_t GetPendingCount();
+
+protected:
+    bool InitInstance() override;
+    void ExitInstance() override;
+    bool Run() override;
+
+private:
+    friend class CSingleton<CExceptionMgr>;
+    CExceptionMgr() = default;
+    ~CExceptionMgr() override;
+
+    void HandleException(std::uint32_t type, std::int32_t userId);
+    // False when the login belongs to no device and no NVR server.
+    bool LogoutOwner(std::int32_t userId);
+
+    ZRT_Mutex m_exceptionLock;
+    std::list<std::pair<std::uint32_t, std::int32_t>> m_pending;
+};
+
+} // namespace Vantic
