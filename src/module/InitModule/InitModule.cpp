@@ -1,18 +1,24 @@
 #include "module/InitModule/InitModule.h"
 
-#include "module/InfoMgr/DataProcess/SystemParamDataProcess.h"
+#include "module/ExceptionMgr/ExceptionMgr.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 #include "module/InfoMgr/SMSMgr/SMSMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Log/Log.h"
+#include "module/Public/DebugConfig/DebugConfig.h"
 #include "module/Public/Error.h"
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/Singleton.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 
 #include <devlink/Devlink.h>
+#include <flowrecv/Flowrecv.h>
+#include <relaylink/Relaylink.h>
 #include <sqlite3.h>
 #include <zrt/ZRT_Debug.h>
 
@@ -43,8 +49,14 @@ const ManagerStep g_managerSteps[] = {
      [] { CSingleton<CSMSMgr>::GetInstance()->Unload(); }},
     {"groups", [] { CSingleton<CGroupMgr>::GetInstance()->Load(); },
      [] { CSingleton<CGroupMgr>::GetInstance()->Unload(); }},
+    {"system parameters", [] { CSingleton<CSystemParamMgr>::GetInstance()->Init(); },
+     [] { CSingleton<CSystemParamMgr>::GetInstance()->Fini(); }},
     {"users", [] { CSingleton<CUserMgr>::GetInstance()->Load(); },
      [] { CSingleton<CUserMgr>::GetInstance()->Unload(); }},
+    {"client log", [] { CSingleton<CLocalLogMgr>::GetInstance()->Start(); },
+     [] { CSingleton<CLocalLogMgr>::GetInstance()->Stop(); }},
+    {"device exceptions", [] { CSingleton<CExceptionMgr>::GetInstance()->Start(); },
+     [] { CSingleton<CExceptionMgr>::GetInstance()->Stop(); }},
 };
 
 std::atomic<bool> g_bModuleStarted{false};
@@ -81,10 +93,8 @@ void LogSqliteBuild()
 
 int ReadNetworkPerformance()
 {
-    SYSTEM_PARAM_DATA param;
-    if (!CSystemParamDataProcess::Select(param, SYSTEM_PARAM_DATA::User))
-        CSystemParamDataProcess::Select(param, SYSTEM_PARAM_DATA::Default);
-    return param.NetworkPerformance;
+    CSystemParam* pParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
+    return pParam != nullptr ? pParam->GetParamInfo()->NetworkPerformance : -1;
 }
 
 void SetConnectTimeout(int networkPerformance)
@@ -116,8 +126,12 @@ void InitModule(int logLevel)
     if (g_bModuleStarted.load())
         return;
 
+    CSingleton<CDebugConfig>::GetInstance();
     if (DLK_Init() == 0)
         throw std::logic_error("Inital devlink failed!");
+    fnRelaylink_startup(GetExeDir().c_str());
+    if (InitStreamClientLib() == -1)
+        throw std::logic_error("Initial stream clinet failed!");
 
     std::string logFolder = GetExeDir() + "log/devlink/";
     CreateDirectories(logFolder);
@@ -140,6 +154,8 @@ void FiniModule()
     const size_t count = sizeof(g_managerSteps) / sizeof(g_managerSteps[0]);
     for (size_t i = count; i > 0; --i)
         g_managerSteps[i - 1].finish();
+    FiniStreamClientLib();
+    fnRelaylink_shutdown();
     DLK_Cleanup();
     g_bModuleStarted.store(false);
 }

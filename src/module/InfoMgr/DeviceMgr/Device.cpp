@@ -5,12 +5,16 @@
 #include "module/InfoMgr/DeviceMgr/ChannelNames.h"
 #include "module/InfoMgr/DeviceMgr/DeviceTime.h"
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
 #include "module/Log/Log.h"
 #include "module/Public/ErrorCode.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 
 #include <devlink/Devlink.h>
+#include <relaylink/Relaylink.h>
 #include <zrt/ZRT_Time.h>
+
+#include <QDebug>
 
 #include <arpa/inet.h>
 
@@ -210,6 +214,8 @@ bool CDevice::Login()
     if (userId < 0) {
         int32_t code = 0;
         LogLoginFailure(m_deviceData.Name, code);
+        if (loginType == DEVICE_LOGIN_TUNNEL)
+            DestroyTunnels();
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, code);
         return false;
     }
@@ -642,28 +648,109 @@ bool CDevice::GetChannelWorkState(void* pOutEntry, const CHandle<CChannel>& hCha
 
 bool CDevice::StartVoiceTalk()
 {
+    const int userId = GetUserID();
+    CVoiceIntercom* pIntercom = CSingleton<CVoiceIntercom>::GetInstance();
+    if (pIntercom->StartTalk(userId))
+        return true;
+    int kind = 0;
+    int number = 0;
+    pIntercom->SplitErrorCode(kind, number);
+    SetError(kind >> 16, kind & 0xFFFF, number);
     return false;
 }
 
 void CDevice::StopVoiceTalk()
 {
+    const int userId = GetUserID();
+    if (userId >= 0)
+        CSingleton<CVoiceIntercom>::GetInstance()->StopTalk(userId, VOICE_STOP_NORMAL);
 }
 
 bool CDevice::IsVoiceTalking()
 {
-    return false;
+    const int userId = GetUserID();
+    CVoiceIntercom* pIntercom = CSingleton<CVoiceIntercom>::GetInstance();
+    return userId >= 0 && pIntercom->IsTalking() && pIntercom->GetUserID() == userId;
 }
 
 bool CDevice::LoginTunnel(int& userId, void* pReply)
 {
-    (void)pReply;
+    auto* pDeviceTunnel = reinterpret_cast<RELAYLINK_TUNNEL*>(m_deviceData.DeviceTunnel);
+    auto* pRtspTunnel = reinterpret_cast<RELAYLINK_TUNNEL*>(m_deviceData.RtspTunnel);
+    const char* address = m_deviceData.Address;
+    const int port = m_deviceData.Port;
     userId = -1;
-    SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, -1);
-    return false;
+
+    int result = fnRelaylink_createTunnel(address, m_deviceData.Port, 0, pDeviceTunnel);
+    if (result > RELAYLINK_RELAYED_LIMITED) {
+        VANTIC_LOG(LOG_LEVEL_INF, "[bq][FAIL][fnRelaylink_createTunnel = %d]%s %d", result,
+                   address, port);
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, -1);
+        return false;
+    }
+    VANTIC_LOG(LOG_LEVEL_INF, "[bq][TunnelStatus = %d]%s %d",
+               static_cast<int>(pDeviceTunnel->status), address, port);
+    const uint32_t localPort = pDeviceTunnel->localPort;
+    if (localPort == 0) {
+        VANTIC_LOG(LOG_LEVEL_INF, "[bq][FAIL][LocalPort = %d]%s %d", 0, address, port);
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, -1);
+        return false;
+    }
+    userId = DLK_Login_V30("127.0.0.1", static_cast<uint16_t>(localPort), m_deviceData.UserName,
+                           m_deviceData.UserPwd, static_cast<DLK_DEVICEINFO_V30*>(pReply));
+    if (userId < 0)
+        return true;  // the caller reports the library's error
+
+    DLK_RTSPCFG rtsp;
+    std::memset(&rtsp, 0, sizeof(rtsp));
+    if (DLK_GetRtspConfig(userId, 0, &rtsp, sizeof(rtsp)) == 0) {
+        qDebug() << "bq---DLK_GetRtspConfig error" << DLK_GetLastError();
+        fnRelaylink_destroyTunnel(pDeviceTunnel);
+        std::memset(m_deviceData.DeviceTunnel, 0, 4);
+        DLK_Logout_V30(userId);
+        userId = -1;
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, -1);
+        return false;
+    }
+    result = fnRelaylink_createTunnel(address, rtsp.port, 0, pRtspTunnel);
+    if (result > RELAYLINK_RELAYED_LIMITED) {
+        VANTIC_LOG(LOG_LEVEL_INF, "[bq][FAIL][fnRelaylink_createTunnel rtsp = %d]%s %d", result,
+                   address, port);
+        fnRelaylink_destroyTunnel(pDeviceTunnel);
+        std::memset(m_deviceData.DeviceTunnel, 0, 4);
+        DLK_Logout_V30(userId);
+        userId = -1;
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, -1);
+        return false;
+    }
+    VANTIC_LOG(LOG_LEVEL_INF, "[bq][fnRelaylink_getTunnelStatus = %d]%s %d",
+               static_cast<int>(pRtspTunnel->status), address, port);
+    if (pRtspTunnel->localPort == 0) {
+        VANTIC_LOG(LOG_LEVEL_INF, "[bq][FAIL][fnRelaylink_getLocalPort rtsp = %d]%s %d", 0,
+                   address, port);
+        fnRelaylink_destroyTunnel(pRtspTunnel);
+        std::memset(m_deviceData.RtspTunnel, 0, 4);
+        // The device tunnel goes too, so a failed login leaves nothing open.
+        fnRelaylink_destroyTunnel(pDeviceTunnel);
+        std::memset(m_deviceData.DeviceTunnel, 0, 4);
+        DLK_Logout_V30(userId);
+        userId = -1;
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, -1);
+        return false;
+    }
+    m_deviceData.RtspPort = rtsp.port;
+    m_deviceData.LocalRtspPort = static_cast<unsigned short>(pRtspTunnel->localPort);
+    return true;
 }
 
 void CDevice::DestroyTunnels()
 {
+    auto* pDeviceTunnel = reinterpret_cast<RELAYLINK_TUNNEL*>(m_deviceData.DeviceTunnel);
+    auto* pRtspTunnel = reinterpret_cast<RELAYLINK_TUNNEL*>(m_deviceData.RtspTunnel);
+    if (pDeviceTunnel->tunnelId != 0)
+        fnRelaylink_destroyTunnel(pDeviceTunnel);
+    if (pRtspTunnel->tunnelId != 0)
+        fnRelaylink_destroyTunnel(pRtspTunnel);
     std::memset(m_deviceData.DeviceTunnel, 0, 4);
     std::memset(m_deviceData.RtspTunnel, 0, 4);
 }
