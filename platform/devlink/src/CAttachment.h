@@ -38,7 +38,7 @@ private:
     CAttachment() = default;
     void ReaderLoop();
 
-    int m_fd = -1;
+    std::atomic<int> m_fd{-1};
     AttachKind m_kind = AttachKind::LiveStream;
     std::int32_t m_userId = -1;
     std::int32_t m_channel = 0;

@@ -19,9 +19,12 @@ bool CTcpServer::Start(const std::string& address, std::uint16_t port, Handler h
 {
     Stop();
     m_stopping = false;
-    m_listenFd = devlink::ListenTcp(address, port, &m_port);
-    if (m_listenFd < 0)
+    std::uint16_t boundPort = 0;
+    const int fd = devlink::ListenTcp(address, port, &boundPort);
+    if (fd < 0)
         return false;
+    m_port = boundPort;
+    m_listenFd = fd;
     m_address = address;
     m_handler = std::move(handler);
     m_acceptThread = std::thread([this]() { AcceptLoop(); });
@@ -35,10 +38,9 @@ void CTcpServer::Stop()
     m_stopping = true;
     if (m_acceptThread.joinable())
         m_acceptThread.join();
-    if (m_listenFd >= 0) {
-        ::close(m_listenFd);
-        m_listenFd = -1;
-    }
+    const int fd = m_listenFd.exchange(-1);
+    if (fd >= 0)
+        ::close(fd);
     DropConnections();
     std::list<Worker> workers;
     {
@@ -61,10 +63,11 @@ void CTcpServer::DropConnections()
 void CTcpServer::AcceptLoop()
 {
     while (!m_stopping) {
-        pollfd pfd{m_listenFd, POLLIN, 0};
+        const int listenFd = m_listenFd;
+        pollfd pfd{listenFd, POLLIN, 0};
         if (::poll(&pfd, 1, 100) <= 0)
             continue;
-        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0)
             continue;
         int one = 1;

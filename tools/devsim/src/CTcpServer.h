@@ -36,8 +36,9 @@ private:
     void AcceptLoop();
 
     std::string m_address;
-    std::uint16_t m_port = 0;
-    int m_listenFd = -1;
+    // Read by status and resolver threads while a restart stops and starts the listener.
+    std::atomic<std::uint16_t> m_port{0};
+    std::atomic<int> m_listenFd{-1};
     Handler m_handler;
     std::thread m_acceptThread;
     std::atomic<bool> m_stopping{false};
