@@ -44,6 +44,8 @@ CCalendarWidget::CCalendarWidget(QWidget* parent) : QWidget(parent)
     m_pModel->SetView(m_pView);
     m_pView->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_pView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pView->horizontalHeader()->setMinimumSectionSize(10);
+    m_pView->horizontalHeader()->setDefaultSectionSize(25);
     for (int section = 0; section <= 7; ++section)
         m_pView->horizontalHeader()->resizeSection(section, 25);
     m_pView->horizontalHeader()->setSectionsClickable(false);
@@ -248,6 +250,9 @@ void CCalendarWidget::SetNavigatorEnabled(bool enabled)
 
 void CCalendarWidget::UpdateView()
 {
+    // Columns come and go with the week numbers; every one stays 25 pixels wide.
+    for (int section = 0; section < m_pModel->columnCount(); ++section)
+        m_pView->horizontalHeader()->resizeSection(section, 25);
     m_pView->viewport()->update();
     m_pView->updateGeometry();
 }

@@ -55,6 +55,8 @@ void CHeaderView::paintSection(QPainter* painter, const QRect& rect, int logical
             const char* image = value == 2   ? ":/images/public/CheckBox/checkbox.png"
                                 : value == 1 ? ":/images/public/CheckBox/PartiallyCheckBox.png"
                                              : ":/images/public/CheckBox/uncheckbox.png";
+            // The section's own text starts 4 pixels right of the box.
+            sectionRect.setLeft(m_checkBoxRect.right() + 1 + 4);
             painter->save();
             QHeaderView::paintSection(painter, sectionRect, logicalIndex);
             painter->restore();

@@ -1,0 +1,422 @@
+// Shows every toolkit widget with sample data. With --screenshots <folder> it
+// writes one picture per page and per dialog and quits.
+#include "ui/Public/BaseDialog.h"
+#include "ui/Public/Calendar/CalendarLabel.h"
+#include "ui/Public/Calendar/CalendarWidget.h"
+#include "ui/Public/Calendar/DateEdit.h"
+#include "ui/Public/Calendar/DateTimeEdit.h"
+#include "ui/Public/Calendar/ComplexCalendarTimePopup.h"
+#include "ui/Public/ChaseDialog.h"
+#include "ui/Public/ComboBox/ComboBox.h"
+#include "ui/Public/ComboBox/FilterComboBox.h"
+#include "ui/Public/ComboBox/PathComboBox.h"
+#include "ui/Public/ComboBox/ScheduleComBoBox.h"
+#include "ui/Public/FilterLineEdit.h"
+#include "ui/Public/InputInfoDlg.h"
+#include "ui/Public/IntSpinBox.h"
+#include "ui/Public/IntervalSlider.h"
+#include "ui/Public/ListWidget.h"
+#include "ui/Public/LocationViewWidget.h"
+#include "ui/Public/LogBackup.h"
+#include "ui/Public/Pager.h"
+#include "ui/Public/PasswordLineEdit.h"
+#include "ui/Public/PicLabelList.h"
+#include "ui/Public/PicLabel.h"
+#include "ui/Public/Progress.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/RadioEditComb.h"
+#include "ui/Public/RankButton.h"
+#include "ui/Public/Schedule/ScheduleTemplateStore.h"
+#include "ui/Public/Schedule/ScheduleGrid.h"
+#include "ui/Public/Schedule/ScheduleWidget.h"
+#include "ui/Public/Slider.h"
+#include "ui/Public/SpeedLabel.h"
+#include "ui/Public/Table/ItemRoles.h"
+#include "ui/Public/Table/TableView.h"
+#include "ui/Public/Table/TreeView.h"
+#include "ui/Public/Table/TreeViewDelegate.h"
+#include "ui/Public/TextFrame.h"
+#include "ui/Public/TitleBar.h"
+#include "ui/Public/TitleWidget.h"
+#include "ui/Public/ValidateLineEdit.h"
+#include "ui/Public/VanticStyle.h"
+#include "ui/Public/VideoSlider.h"
+#include "ui/Public/VolumeButton.h"
+#include "ui/Public/WarningDlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QPainter>
+#include <QHBoxLayout>
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+class SampleTemplate : public IScheduleTemplate
+{
+public:
+    std::string GetName() const override { return m_name; }
+    bool SetName(const std::string& name) override
+    {
+        m_name = name;
+        return true;
+    }
+    void GetDay(std::vector<tagScheduleTimeSpan>& spans, int day) const override
+    {
+        spans = m_days[size_t(day)];
+    }
+    void SetDay(const std::vector<tagScheduleTimeSpan>& spans, int day) override
+    {
+        m_days[size_t(day)] = spans;
+    }
+    std::string m_name;
+    std::array<std::vector<tagScheduleTimeSpan>, 8> m_days;
+};
+
+class SampleStore : public IScheduleTemplateStore
+{
+public:
+    SampleStore()
+    {
+        for (int index = 0; index < kTemplateCount; ++index) {
+            for (int day = 0; day < 8; ++day) {
+                auto& spans = m_templates[size_t(index)].m_days[size_t(day)];
+                if (index % 11 == 0)
+                    spans = {Span(QTime(0, 0), QTime(23, 59, 59), 1)};
+                else if (index % 11 == 1 && day < 5)
+                    spans = {Span(QTime(8, 0), QTime(12, 0), 1), Span(QTime(13, 0), QTime(18, 0), 2)};
+            }
+        }
+    }
+    IScheduleTemplate* GetTemplate(int index) override
+    {
+        return index >= 0 && index < kTemplateCount ? &m_templates[size_t(index)] : nullptr;
+    }
+    static tagScheduleTimeSpan Span(const QTime& start, const QTime& end, int type)
+    {
+        return ScheduleGrid::SegmentToSpan(ScheduleSegment(start, end, type));
+    }
+    std::array<SampleTemplate, kTemplateCount> m_templates;
+};
+
+QWidget* Page(const QList<QPair<QString, QWidget*>>& rows)
+{
+    auto* page = new QWidget;
+    auto* layout = new QFormLayout(page);
+    for (const auto& row : rows)
+        layout->addRow(row.first, row.second);
+    return page;
+}
+
+QWidget* InputsPage()
+{
+    auto* validate = new CValidateLineEdit;
+    validate->setText("Camera 01");
+    auto* password = new CPasswordLineEdit;
+    password->setText("secret");
+    auto* filter = new CFilterLineEdit;
+    filter->setText("gate");
+    auto* spin = new CIntSpinBox;
+    spin->setRange(0, 255);
+    spin->setValue(42);
+    auto* combo = new CComboBox;
+    combo->addItems({"Main stream", "Sub stream", "Third stream"});
+    auto* filterCombo = new CFilterComboBox;
+    auto* filterModel = new QStandardItemModel(filterCombo);
+    for (const char* name : {"DVR lobby", "NVR gate", "IP camera parking"})
+        filterModel->appendRow(new QStandardItem(name));
+    filterCombo->SetModel(filterModel);
+    auto* path = new CPathComboBox;
+    path->addItem("/var/lib/vantic/backup.xml");
+    auto* schedule = new CScheduleComBoBox;
+    schedule->addItem("Day Template");
+    auto* radio = new CRadioEditComb;
+    radio->SetMode(CRadioEditComb::ModeRadio);
+    radio->SetText("Business Day");
+    radio->SetSelected(true, true);
+    auto* buttons = new QWidget;
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->addWidget(new CPushButton("Confirm"));
+    auto* disabled = new CPushButton("Disabled");
+    disabled->setEnabled(false);
+    buttonRow->addWidget(disabled);
+    auto* rank = new CRankButton;
+    rank->SetRank(2);
+    buttonRow->addWidget(rank);
+    auto* search = new CLocationViewWidget;
+    auto* title = new CTitleWidget;
+    title->setMinimumHeight(30);
+    title->SetBackgroundColor(QColor(60, 63, 66));
+    title->SetTitle("Title row of a dialog");
+    return Page({{"Title widget", title},
+                 {"Buttons", buttons},
+                 {"Name field", validate},
+                 {"Password", password},
+                 {"Filter", filter},
+                 {"Search", search},
+                 {"Spin box", spin},
+                 {"Combo box", combo},
+                 {"Filter combo", filterCombo},
+                 {"Path chooser", path},
+                 {"Schedule field", schedule},
+                 {"Template item", radio}});
+}
+
+QWidget* ViewsPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QHBoxLayout(page);
+    auto* table = new CTableView;
+    table->SetHeaderLabels({"  Device", "Address", "Action"});
+    table->SetHeaderCheckState(0, false);
+    const char* devices[][2] = {{"Lobby DVR", "192.168.1.10"},
+                                {"Gate NVR", "192.168.1.11"},
+                                {"Parking camera", "192.168.1.12"}};
+    for (int row = 0; row < 3; ++row) {
+        table->AppendRow();
+        table->SetItemText(row, 0, devices[row][0]);
+        table->SetItemText(row, 1, devices[row][1]);
+        table->SetItemCheckState(row, 0, row != 1);
+        table->SetItemButton(row, 2, "Login", QIcon(":/images/public/Schedule/Continuous.png"));
+    }
+    table->selectionModel()->select(table->GetIndex(0, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    layout->addWidget(table);
+    auto* tree = new CTreeView;
+    tree->setItemDelegate(new CTreeViewDelegate(tree));
+    tree->SetHeaderLabels({"Group"});
+    for (int group = 0; group < 2; ++group) {
+        const QModelIndex parent = tree->InsertRowAfter(
+            group == 0 ? QModelIndex() : tree->model()->index(group - 1, 0));
+        tree->SetItemText(parent, group == 0 ? "Entrance" : "Car park");
+        tree->SetItemCheckState(parent, false);
+        for (int camera = 0; camera < 3; ++camera) {
+            tree->model()->insertRow(camera, parent);
+            const QModelIndex child = tree->model()->index(camera, 0, parent);
+            tree->SetItemText(child, QString("Camera %1").arg(camera + 1));
+            tree->SetItemCheckState(child, camera == 0);
+            tree->model()->setData(child, QPixmap(":/images/public/Schedule/Event.png"),
+                                   ItemRole::RightPixmapRole);
+        }
+        tree->expand(parent);
+    }
+    layout->addWidget(tree);
+    return page;
+}
+
+QWidget* DatesPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QGridLayout(page);
+    auto* calendar = new CCalendarWidget;
+    calendar->SetSelectedDate(QDate(2012, 5, 9));
+    calendar->AddMarkedDate(QDate(2012, 5, 3), 0);
+    calendar->AddMarkedDate(QDate(2012, 5, 17), 0);
+    layout->addWidget(calendar, 0, 0, 3, 1);
+    auto* range = new CCalendarWidget;
+    range->SetSelectionMode(CCalendarWidget::MultiSelection);
+    range->SetSelectedRange(QDate(2012, 5, 7), QDate(2012, 5, 11));
+    layout->addWidget(range, 0, 1, 3, 1);
+    auto* label = new CCalendarLabel;
+    label->setDate(QDate(2012, 5, 9));
+    layout->addWidget(label, 0, 2);
+    auto* dateTime = new CDateTimeEdit;
+    dateTime->setDateTime(QDateTime(QDate(2012, 5, 9), QTime(10, 16, 42)));
+    layout->addWidget(dateTime, 1, 2);
+    auto* date = new CDateEdit(QDate(2012, 5, 9));
+    layout->addWidget(date, 2, 2);
+    return page;
+}
+
+QWidget* PicturesPage(const QString& pictureFolder)
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* bar = new CTitleBar("Entrance snapshots", 1);
+    bar->AddButton(1, QString(), "Export", QIcon(":/images/public/Schedule/Copy.png"));
+    bar->setFixedHeight(28);
+    layout->addWidget(bar);
+    auto* list = new CPicLabelList(96, 75);
+    list->setMinimumSize(520, 170);
+    QStringList paths;
+    for (int i = 0; i < 14; ++i)
+        paths << QString("%1/picture%2.png").arg(pictureFolder).arg(i % 4);
+    list->AddPictures(paths);
+    auto* pager = new CPageInfo;
+    QObject::connect(list, &CPicLabelList::SignalSetPageInfo, pager,
+                     [pager](uint count, uint current) {
+                         pager->SetPageCount(count);
+                         pager->ShowPage(current);
+                     });
+    QObject::connect(pager, &CPageInfo::SignalShowPage, list, &CPicLabelList::ShowPage);
+    layout->addWidget(list);
+    layout->addWidget(pager);
+    QTimer::singleShot(0, list, [list]() {
+        list->Refresh();
+        list->SelectSerial(2);
+        QList<CPicLabel*> tiles;
+        list->GetTiles(&tiles);
+        if (tiles.size() > 3)
+            tiles.at(3)->SetAnimationStep(3);
+    });
+    return page;
+}
+
+QWidget* SlidersPage()
+{
+    auto* level = new CSlider(Qt::Horizontal);
+    level->setRange(0, 100);
+    level->SetLevels({"1", "2", "3"});
+    level->SetShowLevelText(true);
+    level->setValue(50);
+    level->setMinimumHeight(30);
+    auto* plain = new CSlider(Qt::Horizontal);
+    plain->setRange(0, 100);
+    plain->setValue(30);
+    auto* video = new CVideoSlider;
+    video->setRange(0, 100);
+    video->setValue(60);
+    auto* speed = new CIntervalSlider;
+    speed->SetMiddle();
+    auto* volume = new CVolumeButton;
+    volume->setText("Volume");
+    auto* progress = new QProgressBar;
+    progress->setValue(65);
+    auto* speedLabel = new CSpeedLabel;
+    speedLabel->SetText("2x");
+    return Page({{"Level slider", level},
+                 {"Slider", plain},
+                 {"Video slider", video},
+                 {"Speed", speed},
+                 {"Progress", progress},
+                 {"Volume", volume},
+                 {"Speed label", speedLabel}});
+}
+
+void WriteSamplePictures(const QString& folder)
+{
+    const QColor colours[] = {QColor(70, 110, 160), QColor(160, 90, 60), QColor(80, 140, 90),
+                              QColor(130, 120, 150)};
+    for (int i = 0; i < 4; ++i) {
+        QImage image(192, 150, QImage::Format_RGB32);
+        image.fill(colours[i]);
+        QPainter painter(&image);
+        painter.setPen(Qt::white);
+        painter.drawRect(20, 20, 150, 110);
+        painter.end();
+        image.save(QString("%1/picture%2.png").arg(folder).arg(i));
+    }
+}
+
+bool Save(QWidget* widget, const QString& folder, const QString& name)
+{
+    widget->adjustSize();
+    QApplication::processEvents();
+    const bool saved = widget->grab().save(folder + "/" + name + ".png");
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(name));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setStyle(new CVanticStyle);
+    QFile qss(":/qss/Vantic.qss");
+    if (qss.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(qss.readAll()));
+    SampleStore store;
+    SetScheduleTemplateStore(&store);
+
+    QString screenshots;
+    const QStringList args = app.arguments();
+    const int flag = int(args.indexOf("--screenshots"));
+    if (flag >= 0 && flag + 1 < args.size())
+        screenshots = args.at(flag + 1);
+    const QString pictureFolder = QDir::temp().filePath("vantic-gallery-pictures");
+    QDir().mkpath(pictureFolder);
+    WriteSamplePictures(pictureFolder);
+
+    QTabWidget tabs;
+    tabs.setWindowTitle("Vantic widget gallery");
+    tabs.addTab(InputsPage(), "Inputs");
+    tabs.addTab(ViewsPage(), "Views");
+    tabs.addTab(DatesPage(), "Dates");
+    tabs.addTab(PicturesPage(pictureFolder), "Pictures");
+    tabs.addTab(SlidersPage(), "Sliders");
+    tabs.resize(900, 560);
+    tabs.show();
+
+    if (screenshots.isEmpty())
+        return app.exec();
+
+    QDir().mkpath(screenshots);
+    bool ok = true;
+    for (int i = 0; i < tabs.count(); ++i) {
+        tabs.setCurrentIndex(i);
+        QApplication::processEvents();
+        ok = Save(&tabs, screenshots, "page-" + tabs.tabText(i).toLower()) && ok;
+    }
+    CWarningDlg message;
+    message.SetTitle("Vantic");
+    message.SetText("The device \"Lobby DVR\" is offline.");
+    message.ShowCloseBtn(true);
+    message.ShowBottomBar(false);
+    message.show();
+    ok = Save(&message, screenshots, "dialog-message") && ok;
+    CWarningDlg question;
+    question.SetTitle("Vantic");
+    question.SetText("Delete the selected devices?");
+    question.ShowCloseBtn(true);
+    question.show();
+    ok = Save(&question, screenshots, "dialog-question") && ok;
+    ChaseDialog busy(nullptr, ":/images/Loading.gif", "Please wait...", true);
+    busy.show();
+    ok = Save(&busy, screenshots, "dialog-busy") && ok;
+    CProgress progress;
+    progress.SetProgressText("Downloading 3 of 7");
+    progress.show();
+    progress.OnProgressChanged(3, 7);
+    ok = Save(&progress, screenshots, "dialog-progress") && ok;
+    CInputInfoDlg name;
+    name.SetTitle("Preset Name");
+    name.SetName("Preset 1");
+    name.ShowCloseBtn(true);
+    name.show();
+    ok = Save(&name, screenshots, "dialog-name") && ok;
+    CLogBackup backup;
+    backup.show();
+    ok = Save(&backup, screenshots, "dialog-logbackup") && ok;
+    ScheduleWidget editor(ScheduleWidget::RecordKind | ScheduleWidget::ConfirmEnabled, true,
+                          nullptr, true);
+    editor.TemplateButtons()[1]->OnSetSelected();
+    editor.show();
+    ok = Save(&editor, screenshots, "dialog-schedule") && ok;
+    CCalendarWidget popupCalendar;
+    popupCalendar.SetSelectedDate(QDate(2012, 5, 9));
+    popupCalendar.show();
+    CDateTimeEdit dateTime;
+    dateTime.setDateTime(QDateTime(QDate(2012, 5, 9), QTime(10, 16, 42)));
+    dateTime.show();
+    dateTime.ShowPopup();
+    ok = Save(dateTime.Popup(), screenshots, "popup-datetime") && ok;
+    CTextFrame textFrame;
+    textFrame.SetText("Entrance 01");
+    textFrame.resize(120, 30);
+    textFrame.show();
+    ok = Save(&textFrame, screenshots, "text-frame") && ok;
+    return ok ? 0 : 1;
+}
