@@ -63,10 +63,12 @@ TEST(Demuxa, PacketsCarryTypeTimeAndATailThatStartsAtTheKeyFrame)
     ASSERT_TRUE(DemuxaOpenStreamEx(handle.value, stream.bytes.data()));
     const std::uint8_t* ts = stream.bytes.data() + streamformat::kHeaderSize;
     const std::size_t tsSize = stream.bytes.size() - streamformat::kHeaderSize;
-    // Skip into the first GOP, as a ring buffer that starts mid-stream does.
+    // A history ring not yet full: zeros, then the stream from inside its first GOP.
     const std::size_t skip = tsSize / 5 / 188 * 188 + 77;
+    std::vector<std::uint8_t> ring(100000, 0);
+    ring.insert(ring.end(), ts + skip, ts + tsSize);
     ASSERT_TRUE(
-        DemuxaInputData(handle.value, ts + skip, static_cast<std::uint32_t>(tsSize - skip)));
+        DemuxaInputData(handle.value, ring.data(), static_cast<std::uint32_t>(ring.size())));
     DEMUXA_PACKET packet;
     bool foundKey = false;
     int video = 0;
@@ -246,5 +248,21 @@ TEST(Demuxa, GarbageAndTruncatedInputNeverCrashTheAnalyser)
         DEMUXA_RECORDING_END end;
         DemuxaFindRecordingEnd(path.constData(), &end);
         DemuxaCutClip(path.constData(), clip.constData(), kStreamBaseMs, kStreamBaseMs + 400);
+    }
+}
+
+TEST(Demuxa, HandlesRunOutAndBadHandlesAreRefused)
+{
+    std::vector<int> handles;
+    for (int handle = DemuxaGetSafeHandle(); handle >= 0; handle = DemuxaGetSafeHandle())
+        handles.push_back(handle);
+    EXPECT_EQ(handles.size(), static_cast<std::size_t>(DEMUXA_MAX_HANDLES));
+    for (int handle : handles)
+        EXPECT_TRUE(DemuxaClose(handle));
+    const std::uint8_t data[188] = {0x47};
+    for (int bad : {-1, DEMUXA_MAX_HANDLES, handles.front()}) {
+        EXPECT_FALSE(DemuxaInputData(bad, data, sizeof(data))) << bad;
+        EXPECT_FALSE(DemuxaOpenStreamEx(bad, data)) << bad;
+        EXPECT_FALSE(DemuxaClose(bad)) << bad;
     }
 }
