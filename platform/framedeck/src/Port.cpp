@@ -86,7 +86,8 @@ bool Port::Fail(std::uint32_t error)
 
 bool Port::Succeed()
 {
-    m_lastError = RNDR_ERR_NONE;
+    // Successes leave the error alone: data keeps arriving on other threads, and a caller
+    // reads the error of its own failed call.
     return true;
 }
 

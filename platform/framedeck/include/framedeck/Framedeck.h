@@ -2,7 +2,8 @@
 //
 // The unit is the port: one decoder with its renderer and its own decoding thread. Every
 // call takes the port (except RNDR_StopSound) and returns non-zero on success;
-// RNDR_GetLastError(port) then gives the reason (RNDR_ERR_*).
+// RNDR_GetLastError(port) gives the reason of the port's last failed call (RNDR_ERR_*);
+// successful calls leave it unchanged.
 //
 // Data enters as a stream (RNDR_OpenStream + RNDR_InputData, bounded source buffer: a full
 // buffer refuses the block) or as a file (RNDR_OpenFile). RNDR_Play(port, window) starts
