@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
