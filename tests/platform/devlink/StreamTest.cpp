@@ -190,3 +190,24 @@ TEST_F(DevlinkTest, RelayedPreviewDeliversOnceACallbackIsSet)
     EXPECT_TRUE(VanticTest::WaitUntil([&]() { return received.UnitCount() >= 2; }, 20000));
     EXPECT_TRUE(DLK_StopRealPlay(response.handle));
 }
+
+TEST_F(DevlinkTest, ChannelWithSoundCarriesAudioBesideVideo)
+{
+    const std::int32_t userId = Login("IPC-1");
+    ASSERT_GE(userId, 0);
+    Received received;
+    DLK_PREVIEWINFO preview{};
+    preview.channel = 1;
+    const std::int32_t handle = DLK_RealPlay_V40(userId, &preview, OnData, &received);
+    ASSERT_GE(handle, 0);
+    ASSERT_TRUE(VanticTest::WaitUntil([&]() { return received.UnitCount() >= 20; }, 20000));
+    DLK_StopRealPlay(handle);
+    std::lock_guard<std::mutex> lock(received.mutex);
+    // The channel's own size, not the device's, and G.711 sound.
+    EXPECT_EQ(received.parser.Header().width, 352);
+    EXPECT_EQ(received.parser.Header().audioCodec, streamformat::kAudioG711Ulaw);
+    int audioUnits = 0;
+    for (const streamformat::AccessUnit& unit : received.units)
+        audioUnits += unit.kind == streamformat::AccessUnit::Audio ? 1 : 0;
+    EXPECT_GT(audioUnits, 4);
+}

@@ -521,10 +521,17 @@ void CSimDevice::RunAttach(int fd, const Frame& hello)
 void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, AttachKind kind,
                              std::int32_t channel, std::uint32_t streamType)
 {
-    const VideoSize size = streamType == DLK_STREAM_SUB ? m_spec.subSize : m_spec.mainSize;
-    const QString label = kind == AttachKind::ZeroStream
+    const ChannelSpec* spec = kind == AttachKind::ZeroStream ? nullptr : ChannelOf(channel);
+    VideoSize size = streamType == DLK_STREAM_SUB ? m_spec.subSize : m_spec.mainSize;
+    if (spec != nullptr) {
+        const VideoSize own = streamType == DLK_STREAM_SUB ? spec->subSize : spec->mainSize;
+        if (own.width > 0 && own.height > 0)
+            size = own;
+    }
+    const bool audio = spec != nullptr && spec->audio;
+    const QString label = spec == nullptr
                               ? QStringLiteral("%1 Zero %2").arg(m_spec.name).arg(channel)
-                              : ChannelOf(channel)->name;
+                              : spec->name;
     std::shared_ptr<const VideoLoop> loop = m_pVideo->Get(label, size.width, size.height);
     if (loop == nullptr || loop->frames.empty())
         return;
@@ -541,7 +548,17 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
     header.height = static_cast<std::uint16_t>(loop->height);
     header.frameRateMilli = loop->frameRateMilli;
     header.baseTimeMs = LocalNowMs();
+    if (audio) {
+        header.audioCodec = streamformat::kAudioG711Ulaw;
+        header.audioChannels = 1;
+        header.audioSampleRate = 8000;
+    }
     streamformat::StreamMuxer muxer(header);
+    // 20 ms of a soft tone, the channel's sound.
+    std::uint8_t tone[kVoiceFrameBytes];
+    for (std::size_t i = 0; i < sizeof tone; ++i)
+        tone[i] = static_cast<std::uint8_t>((i / 10) % 2 ? 0xF0 : 0x70);
+    std::int64_t audioMs = 0;
     std::vector<std::uint8_t> payload;
     auto sendData = [&](std::uint32_t dataType, const std::vector<std::uint8_t>& bytes) {
         payload.clear();
@@ -571,6 +588,8 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
         packets.clear();
         muxer.WriteVideo(frame.data.data(), frame.data.size(), frame.keyFrame,
                          header.baseTimeMs + elapsedMs, &packets);
+        for (; audio && audioMs + kVoiceFrameMs <= elapsedMs; audioMs += kVoiceFrameMs)
+            muxer.WriteAudio(tone, sizeof tone, header.baseTimeMs + audioMs, &packets);
         ok = sendData(DLK_STREAMDATA, packets);
         index = (index + 1) % loop->frames.size();
         next += std::chrono::microseconds(static_cast<long long>(frameMs * 1000.0

@@ -97,16 +97,19 @@ bool CSimulator::Start(const SimulatorOptions& options, QString* error)
             // Sub streams first: they are what split screens ask for.
             for (int pass = 0; pass < 2 && !m_prepareStop; ++pass) {
                 for (const DeviceSpec& spec : m_pSite->devices) {
-                    const VideoSize size = pass == 0 ? spec.subSize : spec.mainSize;
-                    std::vector<QString> labels;
+                    std::vector<const ChannelSpec*> channels;
                     for (const ChannelSpec& channel : spec.analog)
-                        labels.push_back(channel.name);
+                        channels.push_back(&channel);
                     for (const ChannelSpec& channel : spec.ip)
-                        labels.push_back(channel.name);
-                    for (const QString& label : labels) {
+                        channels.push_back(&channel);
+                    for (const ChannelSpec* channel : channels) {
                         if (m_prepareStop)
                             return;
-                        m_pVideo->Get(label, size.width, size.height);
+                        VideoSize size = pass == 0 ? spec.subSize : spec.mainSize;
+                        const VideoSize own = pass == 0 ? channel->subSize : channel->mainSize;
+                        if (own.width > 0 && own.height > 0)
+                            size = own;
+                        m_pVideo->Get(channel->name, size.width, size.height);
                     }
                 }
             }

@@ -42,6 +42,13 @@ std::vector<ChannelSpec> ReadChannels(const QJsonValue& value, const QString& pr
             const QJsonObject object = entry.toObject();
             channel.name = object.value("name").toString();
             channel.online = object.value("online").toBool(true);
+            channel.audio = object.value("audio").toBool(false);
+            const QJsonArray mainSize = object.value("mainSize").toArray();
+            if (mainSize.size() == 2)
+                channel.mainSize = {mainSize[0].toInt(), mainSize[1].toInt()};
+            const QJsonArray subSize = object.value("subSize").toArray();
+            if (subSize.size() == 2)
+                channel.subSize = {subSize[0].toInt(), subSize[1].toInt()};
         }
         if (channel.name.isEmpty())
             channel.name = QStringLiteral("%1 %2").arg(prefix).arg(channels.size() + 1);

@@ -19,9 +19,17 @@ struct UserSpec {
     std::string password;
 };
 
+struct VideoSize {
+    int width = 0;
+    int height = 0;
+};
+
 struct ChannelSpec {
     QString name;
     bool online = true;
+    bool audio = false;    // G.711 mu-law beside the video
+    VideoSize mainSize;    // 0 x 0: the device's
+    VideoSize subSize;
 };
 
 // A start value for bytes of one configuration record.
@@ -47,11 +55,6 @@ struct DecoderSpec {
     std::uint8_t dvi = 0;
     std::vector<std::uint8_t> divisions{1, 4, 9, 16};
     std::vector<DecoderSubsystem> subsystems; // multi-interface decoders
-};
-
-struct VideoSize {
-    int width = 0;
-    int height = 0;
 };
 
 struct DeviceSpec {
