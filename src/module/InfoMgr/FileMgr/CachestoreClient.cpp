@@ -1,6 +1,6 @@
 #include "module/InfoMgr/FileMgr/CachestoreClient.h"
 
-#include "module/InfoMgr/DataProcess/SystemParamDataProcess.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 
 #include <cstring>
 #include <ctime>
@@ -11,14 +11,14 @@ namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 
-// The capture folder of the system parameters; false when there are none.
+// The capture folder of the system parameters; false when they are not loaded.
 bool ReadCaptureFolder(std::string& folder)
 {
-    SYSTEM_PARAM_DATA param;
-    if (!CSystemParamDataProcess::Select(param, SYSTEM_PARAM_DATA::User)
-        && !CSystemParamDataProcess::Select(param, SYSTEM_PARAM_DATA::Default))
+    const CSystemParam* pParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
+    if (pParam == nullptr)
         return false;
-    folder.assign(param.CaptureFile, strnlen(param.CaptureFile, sizeof(param.CaptureFile)));
+    const char* pFolder = pParam->GetParamInfo()->CaptureFile;
+    folder.assign(pFolder, strnlen(pFolder, sizeof(SYSTEM_PARAM_DATA::CaptureFile)));
     return true;
 }
 

@@ -1,7 +1,10 @@
 #include "module/InfoMgr/FileMgr/FileMgr.h"
 
 #include "module/InfoMgr/DataProcess/DataProcessUtil.h"
+#include "module/InfoMgr/GroupMgr/Group.h"
+#include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Log/Log.h"
+#include "module/Public/HandleException.h"
 #include "module/Public/ErrorCode.h"
 
 #include <cerrno>
@@ -91,6 +94,48 @@ void CFileMgr::QueryClipFiles(std::vector<tagClipFileData>& result, std::int64_t
 {
     result.clear();
     CClipFileDataProcess::SelectOverlapping(result, begin, end, streamLSH);
+}
+
+namespace {
+
+// The keys of the group's cameras in the group's order; false for no group.
+bool GroupStreamKeys(const CHandle<CGroup>& hGroup, std::vector<int>& keys)
+{
+    keys.clear();
+    try {
+        if (hGroup.Empty())
+            return false;
+        std::vector<CHandle<CStream>> streams;
+        hGroup->GetStreams(streams);
+        for (const CHandle<CStream>& hStream : streams) {
+            if (!hStream.Empty())
+                keys.push_back(hStream->GetStreamInfo().LSH);
+        }
+        return true;
+    } catch (const CHandleException&) {
+        return false;
+    }
+}
+
+} // namespace
+
+void CFileMgr::QuerySnapshotsOfGroup(std::vector<tagSnapshotFileData>& result,
+                                     std::int64_t begin, std::int64_t end,
+                                     const CHandle<CGroup>& group)
+{
+    result.clear();
+    std::vector<int> streams;
+    if (GroupStreamKeys(group, streams))
+        CSnapshotFileDataProcess::SelectByStreams(result, begin, end, streams);
+}
+
+void CFileMgr::QueryClipFilesOfGroup(std::vector<tagClipFileData>& result, std::int64_t begin,
+                                     std::int64_t end, const CHandle<CGroup>& group)
+{
+    result.clear();
+    std::vector<int> streams;
+    if (GroupStreamKeys(group, streams))
+        CClipFileDataProcess::SelectByStreams(result, begin, end, streams);
 }
 
 bool CFileMgr::DelSnapshotFile(int lsh, FileDeleteMode mode)

@@ -1,8 +1,12 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
-#include "module/InfoMgr/DataProcess/SystemParamDataProcess.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/FileMgr/CachestoreClient.h"
+#include "module/InfoMgr/GroupMgr/Group.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/InfoMgr/LocalLogMgr/AlarmLogInsertCmd.h"
 #include "module/InfoMgr/LocalLogMgr/AlarmLogUpdateCommentCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
@@ -10,10 +14,13 @@
 #include "module/InfoMgr/LocalLogMgr/SystemLogInsertCmd.h"
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"
+#include "module/Public/HandleException.h"
 
 #include <zrt/ZRT_Time.h>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <ctime>
 
 namespace Vantic {
@@ -36,13 +43,11 @@ void CopyLogText(char (&field)[N], const std::string& text)
     field[length] = '\0';
 }
 
-// The retention period in days; the operator's row, else the defaults row.
+// The retention period in days; 0 (keep everything) before the parameters are loaded.
 int ReadLogRetentionDays()
 {
-    SYSTEM_PARAM_DATA param;
-    if (!CSystemParamDataProcess::Select(param, SYSTEM_PARAM_DATA::User))
-        CSystemParamDataProcess::Select(param, SYSTEM_PARAM_DATA::Default);
-    return param.LogRetentionTime;
+    const CSystemParam* pParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
+    return pParam != nullptr ? pParam->GetParamInfo()->LogRetentionTime : 0;
 }
 
 // A failed statement must not end the batch or the worker.
@@ -276,13 +281,46 @@ void CLocalLogMgr::QueryAlarmLog(std::vector<tagAlarmLogData>& result, int logTy
                                  std::int64_t end)
 {
     result.clear();
-    // The group selection is turned into keys once the group manager is in.
-    (void)logType;
-    (void)userLSH;
-    (void)groupLSH;
-    (void)streamLSH;
-    (void)begin;
-    (void)end;
+    std::vector<int> devices;
+    std::vector<int> channels;
+    auto appendGroup = [&devices, &channels](const CHandle<CGroup>& hGroup) {
+        std::map<int, std::vector<int>> deviceChannels;
+        hGroup->GetDeviceChannels(deviceChannels);
+        for (const auto& entry : deviceChannels) {
+            devices.push_back(entry.first);
+            channels.insert(channels.end(), entry.second.begin(), entry.second.end());
+        }
+    };
+    try {
+        CGroupMgr* pGroups = CSingleton<CGroupMgr>::GetInstance();
+        if (groupLSH == -1) {
+            std::vector<CHandle<CGroup>> groups;
+            pGroups->GetAllGroups(groups);
+            for (const CHandle<CGroup>& hGroup : groups)
+                appendGroup(hGroup);
+            for (std::vector<int>* pKeys : {&devices, &channels}) {
+                std::sort(pKeys->begin(), pKeys->end());
+                pKeys->erase(std::unique(pKeys->begin(), pKeys->end()), pKeys->end());
+            }
+        } else {
+            CHandle<CGroup> hGroup = pGroups->GetGroupByLsh(groupLSH);
+            if (hGroup.Empty())
+                return;
+            if (streamLSH == -1) {
+                appendGroup(hGroup);
+            } else {
+                CHandle<CStream> hStream = hGroup->GetStreamByLsh(streamLSH);
+                if (hStream.Empty())
+                    return;
+                const tagChannelData* pChannel = hStream->GetChannel()->GetChannelInfo();
+                devices.push_back(pChannel->DeviceLSH);
+                channels.push_back(pChannel->LSH);
+            }
+        }
+    } catch (const CHandleException&) {
+        return; // a group, stream or channel went away meanwhile
+    }
+    CAlarmLogDataProcess::Select(result, logType, userLSH, devices, channels, begin, end);
 }
 
 void CLocalLogMgr::QueryDecoderAlarmLog(std::vector<tagAlarmLogData>& result, int logType,

@@ -1,14 +1,21 @@
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
-#include "module/InfoMgr/DataProcess/SystemParamDataProcess.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/GroupMgr/Stream.h"
 #include "support/TestEnvironment.h"
 #include "support/appdir/TempAppDir.h"
+#include "support/site/CTestSite.h"
+
+#include <devlink/Devlink.h>
 
 #include <gtest/gtest.h>
 
 #include <zrt/ZRT_Time.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
@@ -35,11 +42,7 @@ std::int64_t LocalTime(int year, int month, int day, int hour, int minute, int s
 
 void SetRetentionDays(int days)
 {
-    SYSTEM_PARAM_DATA param;
-    if (!CSystemParamDataProcess::Select(param, SYSTEM_PARAM_DATA::User))
-        ASSERT_TRUE(CSystemParamDataProcess::Select(param, SYSTEM_PARAM_DATA::Default));
-    param.LogRetentionTime = days;
-    ASSERT_TRUE(CSystemParamDataProcess::Save(param));
+    CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam()->SetLogRetentionTime(days);
 }
 
 void InsertSystemRow(std::int64_t happenTime, const char* content)
@@ -75,12 +78,14 @@ protected:
         ASSERT_TRUE(m_appDir.IsValid());
         g_now = LocalTime(2024, 3, 15, 10, 0, 0);
         m_pMgr->SetClock([] { return g_now.load(); });
+        CSingleton<CSystemParamMgr>::GetInstance()->Init();
         SetRetentionDays(30);
     }
     void TearDown() override
     {
         m_pMgr->Stop();
         m_pMgr->SetClock(nullptr);
+        CSingleton<CSystemParamMgr>::GetInstance()->Fini();
     }
 
     VanticTest::CTempAppDir m_appDir;
@@ -240,6 +245,56 @@ TEST_F(LocalLogMgrTest, OperationQueryWithAGroupAppendsTheRowsWithoutGroup)
 
     m_pMgr->QueryOperationLog(rows, -1, -1, -1, -1, when - 1, when + 1);
     EXPECT_EQ(rows.size(), 3u);
+}
+
+TEST_F(LocalLogMgrTest, AlarmQueryFollowsTheGroupSelection)
+{
+    DLK_Init();
+    VanticTest::CTestSite site;
+    ASSERT_TRUE(site.Start());
+    CHandle<CDevice> hDevice = CSingleton<CDeviceMgr>::GetInstance()->AddByAddress(
+        "Log DVR", site.Address(), site.Port("DVR-1"), "admin", "12345", "");
+    ASSERT_TRUE(hDevice->Login());
+    std::vector<CHandle<CChannel>> channels;
+    hDevice->GetChannels(channels);
+    ASSERT_GE(channels.size(), 3u);
+    CGroupMgr* pGroups = CSingleton<CGroupMgr>::GetInstance();
+    CHandle<CGroup> hFirst = pGroups->AddGroup("Log group 1");
+    CHandle<CGroup> hSecond = pGroups->AddGroup("Log group 2");
+    // Both groups hold channel 0; only the second holds channel 1; channel 2 is in none.
+    hFirst->AddStream(channels[0], -1);
+    hSecond->AddStream(channels[0], -1);
+    const int streamLSH = hSecond->AddStream(channels[1], -1)->GetStreamInfo().LSH;
+
+    const int deviceLSH = hDevice->GetDeviceInfoCopy().LSH;
+    const std::int64_t when = g_now.load();
+    for (int i = 0; i < 3; ++i) {
+        m_pMgr->InsertAlarmLog(deviceLSH, channels[i]->GetChannelInfo()->LSH, -1, -1, when, 1,
+                               "channel " + std::to_string(i), "", -1, false, -1);
+    }
+    m_pMgr->Stop();
+
+    auto contents = [&](int groupLSH, int stream) {
+        std::vector<tagAlarmLogData> rows;
+        m_pMgr->QueryAlarmLog(rows, -1, -1, groupLSH, stream, when - 1, when + 1);
+        std::vector<std::string> texts;
+        for (const tagAlarmLogData& row : rows)
+            texts.push_back(row.Content);
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(contents(-1, -1), Texts({"channel 0", "channel 1"}));
+    EXPECT_EQ(contents(hFirst->GetGroupInfo()->LSH, -1), Texts({"channel 0"}));
+    EXPECT_EQ(contents(hSecond->GetGroupInfo()->LSH, streamLSH), Texts({"channel 1"}));
+    EXPECT_TRUE(contents(hSecond->GetGroupInfo()->LSH, streamLSH + 1000).empty());
+    const int missing = hFirst->GetGroupInfo()->LSH;
+    pGroups->DeleteGroup(hFirst);
+    EXPECT_TRUE(contents(missing, -1).empty());
+
+    pGroups->DeleteGroup(hSecond);
+    CSingleton<CDeviceMgr>::GetInstance()->DeleteDevice(hDevice);
+    DLK_Cleanup();
 }
 
 } // namespace
