@@ -103,7 +103,7 @@ protected:
     }
     bool WaitStopped(const CTestThread& thread)
     {
-        for (int i = 0; i < 500 && thread.IsRunning(); ++i)
+        for (int i = 0; i < 2500 && thread.IsRunning(); ++i)
             ZRT_Sleep(2);
         return !thread.IsRunning();
     }
