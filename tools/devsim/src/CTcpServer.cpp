@@ -2,6 +2,7 @@
 
 #include "devlink/DevlinkWire.h"
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -23,6 +24,10 @@ bool CTcpServer::Start(const std::string& address, std::uint16_t port, Handler h
     const int fd = devlink::ListenTcp(address, port, &boundPort);
     if (fd < 0)
         return false;
+    if (::pipe2(m_wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        ::close(fd);
+        return false;
+    }
     m_port = boundPort;
     m_listenFd = fd;
     m_address = address;
@@ -36,8 +41,17 @@ void CTcpServer::Stop()
     if (m_listenFd < 0 && !m_acceptThread.joinable())
         return;
     m_stopping = true;
+    if (m_wakeFds[1] >= 0) {
+        const char wake = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_wakeFds[1], &wake, 1);
+    }
     if (m_acceptThread.joinable())
         m_acceptThread.join();
+    for (int& wakeFd : m_wakeFds) {
+        if (wakeFd >= 0)
+            ::close(wakeFd);
+        wakeFd = -1;
+    }
     const int fd = m_listenFd.exchange(-1);
     if (fd >= 0)
         ::close(fd);
@@ -64,8 +78,8 @@ void CTcpServer::AcceptLoop()
 {
     while (!m_stopping) {
         const int listenFd = m_listenFd;
-        pollfd pfd{listenFd, POLLIN, 0};
-        if (::poll(&pfd, 1, 100) <= 0)
+        pollfd pfds[2] = {{listenFd, POLLIN, 0}, {m_wakeFds[0], POLLIN, 0}};
+        if (::poll(pfds, 2, 1000) <= 0 || (pfds[0].revents & POLLIN) == 0)
             continue;
         const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0)

@@ -41,6 +41,7 @@ private:
     std::atomic<int> m_listenFd{-1};
     Handler m_handler;
     std::thread m_acceptThread;
+    int m_wakeFds[2] = {-1, -1}; // wakes the accept loop at Stop()
     std::atomic<bool> m_stopping{false};
     std::mutex m_mutex;
     std::set<int> m_connections;
