@@ -495,27 +495,39 @@ void CSimDevice::RunAttach(int fd, const Frame& hello)
                                                           : "realplay";
         CheckFault(key, &error);
     }
-    if (error == DLK_ERR_NONE && kind == AttachKind::VoiceTalk) {
+    const bool isVoice = kind == AttachKind::VoiceTalk || kind == AttachKind::Broadcast;
+    if (error == DLK_ERR_NONE && isVoice) {
+        // Registered before the client hears of it, so a drop right after the start
+        // finds it.
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_talkRunning)
+        if (kind == AttachKind::VoiceTalk && m_talkRunning) {
             error = DLK_ERR_VOICE_BUSY;
-        else
-            m_talkRunning = true;
+        } else {
+            m_voiceFds.insert(fd);
+            if (kind == AttachKind::VoiceTalk)
+                m_talkRunning = true;
+            else
+                ++m_broadcastMembers;
+        }
     }
     CWireWriter result;
     result.U32(error);
-    if (!SendFrame(fd, MsgType::AttachResult, 0, result.Bytes(), kSendTimeoutMs)
-        || error != DLK_ERR_NONE) {
-        if (error == DLK_ERR_NONE && kind == AttachKind::VoiceTalk) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_talkRunning = false;
-        }
+    const bool sent = SendFrame(fd, MsgType::AttachResult, 0, result.Bytes(), kSendTimeoutMs);
+    if (error != DLK_ERR_NONE)
+        return;
+    if (kind == AttachKind::LiveStream || kind == AttachKind::ZeroStream) {
+        if (sent)
+            ServeStream(fd, session, kind, channel, streamType);
         return;
     }
-    if (kind == AttachKind::LiveStream || kind == AttachKind::ZeroStream)
-        ServeStream(fd, session, kind, channel, streamType);
-    else
+    if (sent)
         ServeVoice(fd, session, kind);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_voiceFds.erase(fd);
+    if (kind == AttachKind::Broadcast)
+        --m_broadcastMembers;
+    else
+        m_talkRunning = false;
 }
 
 void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, AttachKind kind,
@@ -606,12 +618,6 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
 
 void CSimDevice::ServeVoice(int fd, const std::shared_ptr<Session>& session, AttachKind kind)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_voiceFds.insert(fd);
-        if (kind == AttachKind::Broadcast)
-            ++m_broadcastMembers;
-    }
     std::uint8_t tone[kVoiceFrameBytes];
     for (std::size_t i = 0; i < sizeof tone; ++i)
         tone[i] = (i / 8) % 2 ? 0x80 : 0x00;
@@ -649,12 +655,6 @@ void CSimDevice::ServeVoice(int fd, const std::shared_ptr<Session>& session, Att
     // A stalled device holds the talk open without a word, as a hung device would.
     while (m_stalled && !m_stopping && session->alive)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_voiceFds.erase(fd);
-    if (kind == AttachKind::Broadcast)
-        --m_broadcastMembers;
-    else
-        m_talkRunning = false;
 }
 
 CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t channel,
