@@ -196,6 +196,13 @@ int ConnectTcp(const std::string& address, std::uint16_t port, int timeoutMs,
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
+    // Numeric addresses skip the name service and its files.
+    in_addr ipv4{};
+    in6_addr ipv6{};
+    if (::inet_pton(AF_INET, address.c_str(), &ipv4) == 1
+        || ::inet_pton(AF_INET6, address.c_str(), &ipv6) == 1)
+        hints.ai_flags = AI_NUMERICHOST;
+    hints.ai_flags |= AI_NUMERICSERV;
     addrinfo* list = nullptr;
     const std::string service = std::to_string(port);
     if (address.empty() || ::getaddrinfo(address.c_str(), service.c_str(), &hints, &list) != 0
