@@ -12,6 +12,8 @@
 #include "ui/Public/IntervalSlider.h"
 #include "ui/Public/LocationViewWidget.h"
 #include "ui/Public/Pager.h"
+#include "ui/Public/PicGroups.h"
+#include "ui/Public/PhotoBrowser.h"
 #include "ui/Public/PicLabel.h"
 #include "ui/Public/PicLabelList.h"
 #include "ui/Public/PushButton.h"
@@ -462,4 +464,71 @@ TEST(ComboBoxes, ToolTipsAndFiltering)
     QSignalSpy dialog(&schedule, &CScheduleComBoBox::ShowDialog);
     schedule.showPopup();
     EXPECT_EQ(dialog.count(), 1);
+}
+
+TEST(PhotoBrowser, ScrollsInThumbnailSteps)
+{
+    CPhotoBrowser strip;
+    QPixmap picture(100, 80);
+    picture.fill(Qt::darkCyan);
+    for (int i = 0; i < 10; ++i)
+        strip.AddPicture(picture);
+    strip.resize(400, 43);
+    strip.show();
+    QApplication::processEvents();
+    EXPECT_EQ(strip.ContentWidth(), 590);
+    EXPECT_EQ(strip.VisibleWidth(), 346);
+    EXPECT_EQ(strip.HiddenRight(), 244);
+    for (int expectedLeft : {59, 118, 177, 236, 244, 244}) {
+        strip.MoveRight();
+        EXPECT_EQ(strip.HiddenLeft(), expectedLeft);
+    }
+    strip.resize(700, 43);
+    QApplication::processEvents();
+    EXPECT_EQ(strip.HiddenRight(), 0);
+    EXPECT_EQ(strip.HiddenLeft(), 0);
+}
+
+TEST(PicGroups, LayoutOverPagesAndFilter)
+{
+    CPicGroups groups;
+    groups.SetMetrics(28, 96, 75, 25);
+    groups.resize(600, 400 + groups.GetPagerHeight());
+    groups.show();
+    QStringList twelve;
+    for (int i = 0; i < 12; ++i)
+        twelve << QString("p%1.jpg").arg(i);
+    const uint first = groups.AddGroup("Entrance", twelve);
+    EXPECT_EQ(groups.AddGroup("Entrance", {}), 0u);
+    ASSERT_EQ(groups.Slots().size(), 1);
+    EXPECT_EQ(groups.Slots().first().height, 3 * 82 + 5);
+
+    // A long group continues on the next page without a title.
+    QStringList many;
+    for (int i = 0; i < 40; ++i)
+        many << QString("q%1.jpg").arg(i);
+    const uint second = groups.AddGroup("Parking", many);
+    const uint third = groups.AddGroup("Roof", {"r.jpg"});
+    EXPECT_GE(groups.PageCount(), 2u);
+    bool continued = false;
+    for (const CPicGroups::GroupSlot& slot : groups.Slots()) {
+        if (slot.group == second && !slot.showTitle) {
+            continued = true;
+            EXPECT_EQ(slot.y, 8);
+        }
+    }
+    EXPECT_TRUE(continued);
+
+    const int layouts = groups.LayoutCount();
+    EXPECT_TRUE(groups.SetFilterGroup(third));
+    EXPECT_TRUE(groups.SetFilterGroup(third));
+    EXPECT_EQ(groups.LayoutCount(), layouts + 1);
+    EXPECT_EQ(groups.PageCount(), 1u);
+    EXPECT_FALSE(groups.SetFilterGroup(77));
+    groups.SetFilterGroup(0);
+    groups.CollapseAll();
+    EXPECT_EQ(groups.PageCount(), 1u);
+    EXPECT_EQ(groups.Bars().size(), 3);
+    EXPECT_FALSE(groups.RemoveGroup(99));
+    EXPECT_TRUE(groups.RemoveGroup(first));
 }

@@ -75,7 +75,8 @@ bool ImportByVersion(QString& errorText, const QString& path, const DBVersion& b
     const int exitCode = CDataBaseTools::Run(
         tool, {QStringLiteral("-update"), QStringLiteral("-level=1"), path, maintained});
     if (exitCode != 1) {
-        errorText = Tr("Failed to import database, error code:") + QStringLiteral(" %1").arg(exitCode);
+        errorText = Tr("Failed to import database, error code:")
+                    + QStringLiteral(" %1").arg(exitCode);
         RemoveFile(maintained);
         return false;
     }
@@ -113,7 +114,8 @@ bool CDBImportThread::Process()
             errorText = Tr("Invalid parameters: ") + m_strArchive;
         } else {
             const int exitCode = CDataBaseTools::Run(
-                CDataBaseTools::ConfigTool, {QStringLiteral("-decompress"), m_strArchive, scratch});
+                CDataBaseTools::ConfigTool,
+                {QStringLiteral("-decompress"), m_strArchive, scratch});
             if (exitCode != 1) {
                 errorText = Tr("Failed to import the database, failed to compress database "
                                "files. Error Code: ")
@@ -184,7 +186,8 @@ bool CDBImportThread::ImportFiles(QString& errorText, const QStringList& files)
         QString line;
         for (const QString& path : skipped)
             line += path + QLatin1Char(';');
-        VANTIC_LOG(LOG_LEVEL_INF, "[kd][CDBImportThread::Process]Threse files are not imported: %s",
+        VANTIC_LOG(LOG_LEVEL_INF,
+                   "[kd][CDBImportThread::Process]Threse files are not imported: %s",
                    line.toLocal8Bit().constData());
     }
     return result;
@@ -216,7 +219,8 @@ bool CDBImportThread::ImportMdbDatabase(QString& errorText, const QString& path)
     const int exitCode = CDataBaseTools::Run(CDataBaseTools::ConfigTool,
                                              {QStringLiteral("-fromzq"), path, maintained});
     if (exitCode != 1) {
-        errorText = Tr("Failed to import database, error code:") + QStringLiteral(" %1").arg(exitCode);
+        errorText = Tr("Failed to import database, error code:")
+                    + QStringLiteral(" %1").arg(exitCode);
         RemoveFile(maintained);
         return false;
     }
