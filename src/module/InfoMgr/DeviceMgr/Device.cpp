@@ -62,7 +62,18 @@ CDevice::CDevice(const tagDeviceData& data, int foreignCount)
     : m_deviceData(data)
 {
     std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
-    LoadChannels();
+    try {
+        LoadChannels();
+    } catch (...) {
+        // The destructor does not run for a device that failed to load.
+        for (CHandle<CChannel>& hChannel : m_channels) {
+            CChannel* pChannel = hChannel.operator->();
+            hChannel.Reset(nullptr, false);
+            delete pChannel;
+        }
+        m_channels.clear();
+        throw;
+    }
     if (IsForeign() && foreignCount > 0) {
         for (int i = 0; i < foreignCount; ++i)
             m_channels.push_back(CreateChannel(GetChannelPrefix(CHANNEL_TYPE_ANALOG), i + 1,
