@@ -1,4 +1,7 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
 #include "module/InfoMgr/VoiceTalk/VoiceAudioOutput.h"
 #include "module/InfoMgr/VoiceTalk/VoiceBroadcast.h"
 #include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
@@ -42,6 +45,29 @@ public:
 
 private:
     CVoiceIntercom* m_pTalk = nullptr;
+    std::mutex m_lock;
+    std::vector<int> m_states;
+};
+
+class CStreamStates : public CObserver
+{
+public:
+    CStreamStates() { Attach(CSingleton<CStreamVoiceIntercom>::GetInstance()); }
+    ~CStreamStates() override { Detach(CSingleton<CStreamVoiceIntercom>::GetInstance()); }
+    void Update() override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_states.push_back(CSingleton<CStreamVoiceIntercom>::GetInstance()->GetState());
+    }
+    std::vector<int> Take()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::vector<int> states;
+        states.swap(m_states);
+        return states;
+    }
+
+private:
     std::mutex m_lock;
     std::vector<int> m_states;
 };
@@ -196,6 +222,66 @@ TEST(VoiceAudioOutputTest, QueueIsBoundedAndOnlyFilledWhileRunning)
     EXPECT_EQ(output.GetQueuedSampleCount(), 8000u);
     output.Stop();
     EXPECT_EQ(output.GetQueuedSampleCount(), 0u);
+}
+
+TEST_F(VoiceTalkTest, TalkBoundToTheCameraThatStartedIt)
+{
+    CDeviceMgr* pDevices = CSingleton<CDeviceMgr>::GetInstance();
+    CHandle<CDevice> hDvr = pDevices->AddByAddress("Talk DVR", s_pSite->Address(),
+                                                   s_pSite->Port("DVR-1"), "admin", "12345", "");
+    CHandle<CDevice> hIpc = pDevices->AddByAddress("Talk IPC", s_pSite->Address(),
+                                                   s_pSite->Port("IPC-1"), "admin", "12345", "");
+    ASSERT_TRUE(hDvr->Login());
+    ASSERT_TRUE(hIpc->Login());
+    std::vector<CHandle<CChannel>> dvrChannels;
+    std::vector<CHandle<CChannel>> ipcChannels;
+    hDvr->GetChannels(dvrChannels);
+    hIpc->GetChannels(ipcChannels);
+    ASSERT_GE(dvrChannels.size(), 2u);
+    ASSERT_GE(ipcChannels.size(), 1u);
+    CHandle<CGroup> hGroup = CSingleton<CGroupMgr>::GetInstance()->AddGroup("Talk group");
+    const CHandle<CStream> hFront = hGroup->AddStream(dvrChannels[0], -1);
+    const CHandle<CStream> hBack = hGroup->AddStream(dvrChannels[1], -1);
+    const CHandle<CStream> hCamera = hGroup->AddStream(ipcChannels[0], -1);
+
+    CStreamVoiceIntercom* pStreamTalk = CSingleton<CStreamVoiceIntercom>::GetInstance();
+    CStreamStates streamStates;
+    ASSERT_TRUE(pStreamTalk->StartTalk(hFront));
+    EXPECT_TRUE(pStreamTalk->IsTalking(hFront));
+    EXPECT_EQ(streamStates.Take(), std::vector<int>({VOICE_TALK_STATE_STARTED}));
+    const int talkHandle = m_pTalk->GetTalkHandle();
+
+    // Another camera of the same device keeps the device's talk.
+    ASSERT_TRUE(pStreamTalk->StartTalk(hBack));
+    EXPECT_EQ(m_pTalk->GetTalkHandle(), talkHandle);
+    EXPECT_FALSE(pStreamTalk->IsTalking(hFront));
+    EXPECT_TRUE(pStreamTalk->IsTalking(hBack));
+    EXPECT_EQ(streamStates.Take(),
+              std::vector<int>({VOICE_TALK_STATE_ENDED, VOICE_TALK_STATE_STARTED}));
+
+    // A camera of another device ends the first device's talk.
+    ASSERT_TRUE(pStreamTalk->StartTalk(hCamera));
+    EXPECT_EQ(m_pTalk->GetUserID(), hIpc->GetUserID());
+    EXPECT_EQ(streamStates.Take(),
+              std::vector<int>({VOICE_TALK_STATE_ENDED, VOICE_TALK_STATE_STARTED}));
+
+    // Stopping from an unbound camera changes nothing.
+    EXPECT_TRUE(pStreamTalk->StopTalk(hFront, VOICE_STOP_NORMAL));
+    EXPECT_TRUE(m_pTalk->IsTalking());
+
+    // A broken talk: 3 then 2, once, on the bound camera.
+    m_pTalk->StopTalk(hIpc->GetUserID(), VOICE_STOP_BROKEN);
+    EXPECT_EQ(streamStates.Take(),
+              std::vector<int>({VOICE_TALK_STATE_BROKEN, VOICE_TALK_STATE_ENDED}));
+    EXPECT_FALSE(pStreamTalk->IsTalking(hCamera));
+
+    // Streams whose channel is gone are refused without a change.
+    EXPECT_FALSE(pStreamTalk->StartTalk(CHandle<CStream>()));
+    EXPECT_FALSE(pStreamTalk->StopTalk(CHandle<CStream>(), VOICE_STOP_NORMAL));
+
+    CSingleton<CGroupMgr>::GetInstance()->DeleteGroup(hGroup);
+    pDevices->DeleteDevice(hDvr);
+    pDevices->DeleteDevice(hIpc);
 }
 
 } // namespace
