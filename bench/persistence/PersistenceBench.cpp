@@ -54,7 +54,8 @@ tagAlarmLogData AlarmRow(int index)
     row.HappenTime = g_firstTime + index;
     row.LogType = index % 8;
     std::snprintf(row.Content, sizeof(row.Content), "Motion detection on camera %d", index % 16);
-    std::snprintf(row.Details, sizeof(row.Details), "device %d channel %d", index % 50, index % 16);
+    std::snprintf(row.Details, sizeof(row.Details), "device %d channel %d", index % 50,
+                  index % 16);
     return row;
 }
 

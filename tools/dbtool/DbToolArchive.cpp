@@ -72,9 +72,8 @@ bool CDbToolArchive::Decompress(const std::string& archive, const std::string& f
         const std::string name = zip_get_name(pArchive, static_cast<zip_uint64_t>(i), 0);
         zip_file_t* pEntry = zip_fopen_index(pArchive, static_cast<zip_uint64_t>(i), 0);
         const std::string target = folder + "/" + name;
-        const int output = pEntry ? ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW,
-                                           0600)
-                                  : -1;
+        const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW;
+        const int output = pEntry ? ::open(target.c_str(), flags, 0600) : -1;
         if (output < 0) {
             errorText = "cannot write " + target;
             result = false;

@@ -61,7 +61,8 @@ int main(int argc, char* argv[])
                 continue;
             }
             const char* const columnsSql = "SELECT name FROM pragma_table_info(?, ?)";
-            const std::vector<std::string> sourceColumns = Names(target, columnsSql, {table, "src"});
+            const std::vector<std::string> sourceColumns =
+                Names(target, columnsSql, {table, "src"});
             const std::vector<std::string> targetColumns =
                 Names(target, columnsSql, {table, "main"});
             std::string columns;

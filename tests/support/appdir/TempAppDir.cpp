@@ -17,7 +17,8 @@ CTempAppDir::CTempAppDir(enumContent content)
     m_bValid = m_dir.isValid() && QDir().mkpath(FilePath(QStringLiteral("maintain")));
     if (m_bValid && content == WithDatabases) {
         m_bValid = CopyShipped(QStringLiteral("NetSys.db"), QStringLiteral("NetSys.db"))
-                   && CopyShipped(QStringLiteral("ResourceSys.db"), QStringLiteral("ResourceSys.db"))
+                   && CopyShipped(QStringLiteral("ResourceSys.db"),
+                                  QStringLiteral("ResourceSys.db"))
                    && CopyShipped(QStringLiteral("maintain/NetSys.db.benchmark"),
                                   QStringLiteral("maintain/NetSys.db.benchmark"))
                    && CopyShipped(QStringLiteral("maintain/ResourceSys.db.benchmark"),

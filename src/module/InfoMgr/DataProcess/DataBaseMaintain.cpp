@@ -142,7 +142,8 @@ bool DumpDataBase(const QString& shell, const QString& source, const QString& du
     const int rollback = tail.lastIndexOf("ROLLBACK; -- due to errors");
     if (rollback < 0)
         return false;
-    VANTIC_LOG(LOG_LEVEL_ERR, "[kd][RepairNetSys]Damaged pages skipped, the readable rows are kept");
+    VANTIC_LOG(LOG_LEVEL_ERR,
+               "[kd][RepairNetSys]Damaged pages skipped, the readable rows are kept");
     const qint64 position = dump.size() - tailBytes + rollback;
     dump.resize(position);
     dump.seek(position);

@@ -36,8 +36,6 @@ std::string TimeOfDayText(std::int64_t time);
 // (no key), in which case nothing may be written.
 bool ProtectPassword(const std::string& plain, std::string& stored, const char* origin);
 // The plain password of a stored value, cut to the field's width.
-template <size_t N>
-inline void ReadPassword(char (&field)[N], const std::string& stored, const char* origin);
 void ReadPasswordInto(char* pField, size_t fieldSize, const std::string& stored,
                       const char* origin);
 template <size_t N>

@@ -30,7 +30,10 @@ bool CEmailParam::SetSMTPUserName(const std::string& value)
     return SetText(m_data.SMTPUserName, value);
 }
 bool CEmailParam::SetSMTPPwd(const std::string& value) { return SetText(m_data.SMTPPwd, value); }
-bool CEmailParam::SetEmailFrom(const std::string& value) { return SetText(m_data.EmailFrom, value); }
+bool CEmailParam::SetEmailFrom(const std::string& value)
+{
+    return SetText(m_data.EmailFrom, value);
+}
 bool CEmailParam::SetEmailTo(const std::string& value) { return SetText(m_data.EmailTo, value); }
 
 void CEmailParam::SetSMTPPort(unsigned short value)

@@ -8,7 +8,8 @@ CSQlite3Error::CSQlite3Error(int code, const std::string& message)
     : m_iCode(code)
     , m_strMessage(message)
 {
-    ZRT_OutputDebug(" ======= sqlite error, code[%d], message[%s] ======= ", code, message.c_str());
+    ZRT_OutputDebug(" ======= sqlite error, code[%d], message[%s] ======= ", code,
+                    message.c_str());
 }
 
 const char* CSQlite3Error::what() const noexcept

@@ -50,7 +50,8 @@ void CMaintainFixture::FakeTool(const QString& name, const QString& script) cons
 {
     WriteFile(Path(name), ("#!/bin/sh\n" + script + "\n").toUtf8());
     QFile::setPermissions(Path(name),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                              | QFileDevice::ExeOwner);
 }
 
 bool CMaintainFixture::DamageTable(const QString& path, const std::string& table)
@@ -70,5 +71,6 @@ bool CMaintainFixture::DamageTable(const QString& path, const std::string& table
 bool CMaintainFixture::WriteFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(content) == content.size();
 }

@@ -45,10 +45,12 @@ TEST(DBVersion, Readers)
     EXPECT_EQ(state, DBFileReadable);
     EXPECT_EQ(ReadResourceSysVersion(fixture.Path("ResourceSys.db").toStdString()).ToText(),
               "1.0.0.0");
-    ASSERT_TRUE(CMaintainFixture::Exec(fixture.Path("ResourceSys.db"), "DELETE FROM TInfo_Version"));
+    ASSERT_TRUE(
+        CMaintainFixture::Exec(fixture.Path("ResourceSys.db"), "DELETE FROM TInfo_Version"));
     EXPECT_EQ(ReadResourceSysVersion(fixture.Path("ResourceSys.db").toStdString()).ToText(),
               "1.0.0.0");
-    ASSERT_TRUE(CMaintainFixture::Exec(fixture.Path("ResourceSys.db"), "DROP TABLE TInfo_Version"));
+    ASSERT_TRUE(
+        CMaintainFixture::Exec(fixture.Path("ResourceSys.db"), "DROP TABLE TInfo_Version"));
     EXPECT_FALSE(ReadResourceSysVersion(fixture.Path("ResourceSys.db").toStdString()).IsValid());
 
     ASSERT_TRUE(CMaintainFixture::Exec(fixture.Path("NetSys.db"),
