@@ -1,0 +1,223 @@
+#include "../DeviceMgr/ResourceFixture.h"
+
+#include "module/InfoMgr/DataProcess/GroupDataProcess.h"
+#include "module/InfoMgr/DataProcess/StreamDataProcess.h"
+#include "module/Public/Error.h"
+
+#include <cstring>
+#include <string>
+
+using namespace Vantic;
+using VanticTest::CResourceTest;
+using VanticTest::FollowStates;
+
+namespace {
+
+std::vector<int> ChannelNumbers(const CHandle<CGroup>& hGroup)
+{
+    std::vector<CHandle<CStream>> streams;
+    hGroup->GetStreams(streams);
+    std::vector<int> numbers;
+    for (CHandle<CStream>& hStream : streams)
+        numbers.push_back(hStream->GetChannel()->GetChannelInfo()->ChannelNo);
+    return numbers;
+}
+
+} // namespace
+
+class GroupTest : public CResourceTest
+{
+protected:
+    void SetUp() override
+    {
+        CResourceTest::SetUp();
+        m_hDevice = AddSiteDevice("DVR-1");
+        ASSERT_TRUE(m_hDevice->Login());
+        m_hGroup = GroupMgr()->AddGroup("Entrance");
+        ASSERT_FALSE(m_hGroup.Empty());
+    }
+    CHandle<CChannel> Channel(int channelNo) { return m_hDevice->GetChannelByChannelNo(channelNo); }
+
+    CHandle<CDevice> m_hDevice;
+    CHandle<CGroup> m_hGroup;
+};
+
+TEST_F(GroupTest, StreamsAreAddedOncePerChannelAtTheirPositions)
+{
+    auto states = FollowStates(m_hGroup);
+    CHandle<CStream> hFirst = m_hGroup->AddStream(Channel(1), -1);
+    ASSERT_FALSE(hFirst.Empty());
+    EXPECT_EQ(states->Take(), std::vector<int>{GROUP_STATE_STREAMS_ADDED});
+    EXPECT_TRUE(m_hGroup->AddStream(Channel(1), -1).Empty());
+    EXPECT_TRUE(states->Take().empty());
+
+    m_hGroup->AddStream(Channel(2), 0);
+    m_hGroup->AddStreamByChannelLsh(Channel(3)->GetChannelInfo()->LSH, 99);
+    EXPECT_EQ(ChannelNumbers(m_hGroup), (std::vector<int>{2, 1, 3}));
+    EXPECT_TRUE(m_hGroup->AddStreamByChannelLsh(4711, -1).Empty());
+
+    const tagStreamData data = hFirst->GetStreamInfo();
+    EXPECT_STREQ(data.Name, "DVR-1_Camera01");
+    EXPECT_EQ(data.GroupLSH, m_hGroup->GetGroupInfo()->LSH);
+    EXPECT_EQ(data.Sequence, -1);
+    EXPECT_TRUE(hFirst->IsOnline());
+    EXPECT_TRUE(m_hGroup->HasDevice(m_hDevice->GetDeviceInfo()->LSH));
+    std::map<int, std::vector<int>> deviceChannels;
+    m_hGroup->GetDeviceChannels(deviceChannels);
+    EXPECT_EQ(deviceChannels[m_hDevice->GetDeviceInfo()->LSH].size(), 3u);
+
+    // Moving the last stream beyond the end keeps the order but still reports it.
+    states->Take();
+    EXPECT_TRUE(m_hGroup->MoveStream(m_hGroup->GetStreamAt(2), 10));
+    EXPECT_EQ(ChannelNumbers(m_hGroup), (std::vector<int>{2, 1, 3}));
+    EXPECT_TRUE(m_hGroup->MoveStream(m_hGroup->GetStreamAt(2), 0));
+    EXPECT_EQ(ChannelNumbers(m_hGroup), (std::vector<int>{3, 2, 1}));
+    EXPECT_TRUE(m_hGroup->MoveStream(m_hGroup->GetStreamAt(0), 0));
+    EXPECT_EQ(states->Take(),
+              (std::vector<int>{GROUP_STATE_ORDER_CHANGED, GROUP_STATE_ORDER_CHANGED}));
+}
+
+TEST_F(GroupTest, StreamsFollowTheirChannels)
+{
+    CHandle<CStream> hStream = m_hGroup->AddStream(Channel(1), -1);
+    auto states = FollowStates(hStream);
+    m_hDevice->Logout();
+    EXPECT_EQ(states->Take(), std::vector<int>{STREAM_STATE_OFFLINE});
+    EXPECT_FALSE(hStream->IsOnline());
+    ASSERT_TRUE(m_hDevice->Login());
+    EXPECT_EQ(states->Take(), std::vector<int>{STREAM_STATE_ONLINE});
+
+    EXPECT_FALSE(hStream->SetName(""));
+    EXPECT_TRUE(hStream->SetName("Gate"));
+    hStream->SetStreamType(STREAM_TYPE_MAIN);
+    hStream->SetProtocol(STREAM_PROTOCOL_UDP);
+    EXPECT_EQ(states->Take(), (std::vector<int>{STREAM_STATE_RENAMED, STREAM_STATE_TYPE_CHANGED,
+                                                STREAM_STATE_PROTOCOL_CHANGED}));
+    tagStreamData row;
+    ASSERT_TRUE(CStreamDataProcess::SelectByLSH(hStream->GetStreamInfo().LSH, row));
+    EXPECT_STREQ(row.Name, "Gate");
+    EXPECT_EQ(row.Protocol, STREAM_PROTOCOL_UDP);
+}
+
+TEST_F(GroupTest, DeletedServerLeavesItsStreamsPlayingDirectly)
+{
+    CHandle<CStream> hStream = m_hGroup->AddStream(Channel(1), -1);
+    CHandle<CSMS> hSMS = SMSMgr()->AddSMS("relay", "10.0.0.1", 554);
+    auto states = FollowStates(hStream);
+    hStream->SetSMS(hSMS);
+    EXPECT_EQ(hStream->GetStreamInfo().SMSLSH, hSMS->GetSMSInfo()->LSH);
+    SMSMgr()->DeleteSMS(hSMS);
+    EXPECT_EQ(states->Take(), (std::vector<int>{STREAM_STATE_SMS_BOUND, STREAM_STATE_SMS_UNBOUND}));
+    EXPECT_EQ(hStream->GetStreamInfo().SMSLSH, -1);
+    tagStreamData row;
+    ASSERT_TRUE(CStreamDataProcess::SelectByLSH(hStream->GetStreamInfo().LSH, row));
+    EXPECT_EQ(row.SMSLSH, -1);
+}
+
+TEST_F(GroupTest, RemovingStreams)
+{
+    CHandle<CStream> hFirst = m_hGroup->AddStream(Channel(1), -1);
+    m_hGroup->AddStream(Channel(2), -1);
+    auto states = FollowStates(m_hGroup);
+    auto streamStates = FollowStates(hFirst);
+    m_hGroup->RemoveStream(hFirst);
+    EXPECT_EQ(streamStates->Take(), (std::vector<int>{STREAM_STATE_DELETED, -1}));
+    EXPECT_TRUE(hFirst.Empty());
+    EXPECT_EQ(states->Take(), std::vector<int>{GROUP_STATE_STREAMS_REMOVED});
+
+    // The device's last stream leaves: the group follows the device no more.
+    m_hGroup->RemoveDeviceStreams(m_hDevice);
+    EXPECT_EQ(m_hGroup->GetStreamCount(), 0);
+    EXPECT_FALSE(m_hGroup->HasDevice(m_hDevice->GetDeviceInfo()->LSH));
+    std::vector<tagStreamData> rows;
+    CStreamDataProcess::SelectByGroupLSH(rows, m_hGroup->GetGroupInfo()->LSH);
+    EXPECT_TRUE(rows.empty());
+}
+
+TEST_F(GroupTest, StreamsOfChannelsTheDeviceDroppedAreRemoved)
+{
+    CHandle<CDevice> hForeign = DeviceMgr()->AddForeign("foreign", "10.0.0.9", 80, "u", "p", 3, 3);
+    std::vector<CHandle<CChannel>> channels;
+    hForeign->GetChannels(channels);
+    m_hGroup->AddStream(channels[0], -1);
+    CHandle<CStream> hDropped = m_hGroup->AddStream(channels[2], -1);
+    m_hGroup->AddStream(Channel(1), -1);
+    auto states = FollowStates(m_hGroup);
+
+    // The device keeps two channels: the stream of the third goes with it.
+    ASSERT_TRUE(hForeign->ModifyForeign("foreign", "10.0.0.9", 80, "u", "p", 3, 2));
+    EXPECT_TRUE(hDropped.Empty());
+    EXPECT_EQ(m_hGroup->GetStreamCount(), 2);
+    EXPECT_EQ(states->Take(), std::vector<int>{GROUP_STATE_STREAMS_REMOVED});
+
+    // Once its last stream is gone the group no longer follows the device.
+    ASSERT_TRUE(hForeign->ModifyForeign("foreign", "10.0.0.9", 80, "u", "p", 3, 0));
+    EXPECT_EQ(m_hGroup->GetStreamCount(), 1);
+    EXPECT_FALSE(m_hGroup->HasDevice(hForeign->GetDeviceInfo()->LSH));
+    m_hGroup->AddStream(Channel(2), -1);
+    states->Take();
+    ASSERT_TRUE(hForeign->ModifyForeign("foreign", "10.0.0.9", 80, "u", "p", 3, 1));
+    ASSERT_TRUE(hForeign->ModifyForeign("foreign", "10.0.0.9", 80, "u", "p", 3, 0));
+    EXPECT_TRUE(states->Take().empty());
+}
+
+TEST_F(GroupTest, GroupsLoadInStoredOrderAndRefuseBrokenRows)
+{
+    m_hGroup->AddStream(Channel(1), -1);
+    m_hGroup->AddStream(Channel(2), -1);
+    m_hGroup->AddStream(Channel(3), 0);
+    EXPECT_FALSE(m_hGroup->SetName(""));
+    EXPECT_TRUE(m_hGroup->SetName("Entrance"));
+    EXPECT_TRUE(GroupMgr()->AddGroup("Entrance").Empty());
+    const std::string longName(64, 'g');
+    ASSERT_FALSE(GroupMgr()->AddGroup(longName + "1").Empty());
+    EXPECT_FALSE(GroupMgr()->GetGroupByName(longName + "2").Empty());
+    EXPECT_TRUE(m_hGroup->SetGroupIndex("A1"));
+    EXPECT_FALSE(GroupMgr()->GetGroupAt(1)->SetGroupIndex("A1"));
+
+    // Unload stores the order; a restart shows it again.
+    GroupMgr()->Unload();
+    GroupMgr()->Load();
+    CHandle<CGroup> hLoaded = GroupMgr()->GetGroupByName("Entrance");
+    ASSERT_FALSE(hLoaded.Empty());
+    EXPECT_EQ(ChannelNumbers(hLoaded), (std::vector<int>{3, 1, 2}));
+
+    CHandle<CGroup> hFound;
+    CHandle<CStream> hFoundStream;
+    ASSERT_TRUE(GroupMgr()->FindStreamByChannel(hFound, hFoundStream,
+                                                Channel(2)->GetChannelInfo()->LSH));
+    EXPECT_EQ(hFound, hLoaded);
+    EXPECT_EQ(GroupMgr()->GetGroupOfStream(hFoundStream), hLoaded);
+    std::vector<const tagGroupData*> groups;
+    GroupMgr()->GetGroupsOfDevice(m_hDevice->GetDeviceInfo()->LSH, groups);
+    EXPECT_EQ(groups.size(), 1u);
+
+    // A stream row whose channel is gone stops the load.
+    tagStreamData broken;
+    std::strcpy(broken.Name, "broken");
+    broken.GroupLSH = hLoaded->GetGroupInfo()->LSH;
+    broken.ChannelLSH = 4711;
+    ASSERT_TRUE(CStreamDataProcess::Insert(broken));
+    GroupMgr()->Unload();
+    try {
+        GroupMgr()->Load();
+        FAIL() << "loaded";
+    } catch (const CError& error) {
+        EXPECT_EQ(error.GetLevel1(), ERROR_LEVEL1_DATA);
+        EXPECT_STREQ(error.GetErrorMessage(),
+                     "数据库数据异常，!hDevice.Empty() && !hChannel.Empty()");
+    }
+}
+
+TEST_F(GroupTest, DeletingAGroupKeepsItsStreamRows)
+{
+    CHandle<CStream> hStream = m_hGroup->AddStream(Channel(1), -1);
+    const int groupLSH = m_hGroup->GetGroupInfo()->LSH;
+    CHandle<CGroup> hCopy = m_hGroup;
+    GroupMgr()->DeleteGroup(m_hGroup);
+    EXPECT_TRUE(hCopy.Empty());
+    EXPECT_TRUE(hStream.Empty());
+    EXPECT_EQ(GroupMgr()->IndexOf(hCopy), -1);
+    tagGroupData row;
+    EXPECT_FALSE(CGroupDataProcess::SelectByLSH(groupLSH, row));
+}
