@@ -44,6 +44,8 @@ void Usage()
                  "                                         makes calls fail (key: login,\n"
                  "                                         get:<cmd>, set:<cmd>, ability:<n>,\n"
                  "                                         realplay, voice, alarm, ...)\n"
+                 "  ipchannel --device D --channel N [--off]\n"
+                 "                                         connects or disconnects an IP channel\n"
                  "  clear --device D                       ends faults, stall and slowness\n");
 }
 
@@ -140,6 +142,8 @@ int RunCommand(const QString& command, const QStringList& args)
             request["channels"] = channels;
         } else if (arg == "--off")
             request["on"] = false;
+        else if (arg == "--channel" && hasValue)
+            request["channel"] = args[++i].toInt();
         else if (arg == "--factor" && hasValue)
             request["factor"] = args[++i].toDouble();
         else if (arg == "--down-ms" && hasValue)

@@ -5,6 +5,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDateTime>
+#include <QThread>
 
 #include <mutex>
 #include <vector>
@@ -210,4 +211,35 @@ TEST_F(DevlinkTest, ChannelWithSoundCarriesAudioBesideVideo)
     for (const streamformat::AccessUnit& unit : received.units)
         audioUnits += unit.kind == streamformat::AccessUnit::Audio ? 1 : 0;
     EXPECT_GT(audioUnits, 4);
+}
+
+TEST_F(DevlinkTest, IpChannelGoingOfflineEndsItsStream)
+{
+    const std::int32_t userId = Login("NVR-1");
+    ASSERT_GE(userId, 0);
+    Received received;
+    DLK_PREVIEWINFO preview{};
+    preview.channel = 33;
+    preview.streamType = DLK_STREAM_SUB;
+    const std::int32_t handle = DLK_RealPlay_V40(userId, &preview, OnData, &received);
+    ASSERT_GE(handle, 0);
+    ASSERT_TRUE(VanticTest::WaitUntil([&]() { return received.UnitCount() >= 2; }, 20000));
+    devsim::CSimulator& simulator = m_pSite->Simulator();
+    ASSERT_TRUE(simulator.SetIpChannelOnline("NVR-1", 33, false));
+    EXPECT_FALSE(simulator.SetIpChannelOnline("NVR-1", 1, false));
+    std::vector<std::uint8_t> block(50792);
+    ASSERT_TRUE(DLK_GetDVRConfig(userId, DLK_GET_IPPARACFG_V40, 0, block.data(), 50792,
+                                 nullptr));
+    EXPECT_EQ(block[19028 + 4], 0);
+    // No more frames arrive, and the channel refuses new streams.
+    QThread::msleep(300);
+    const std::size_t stopped = received.UnitCount();
+    QThread::msleep(300);
+    EXPECT_EQ(received.UnitCount(), stopped);
+    EXPECT_EQ(DLK_RealPlay_V40(userId, &preview, OnData, &received), -1);
+    ASSERT_TRUE(simulator.SetIpChannelOnline("NVR-1", 34, true));
+    ASSERT_TRUE(DLK_GetDVRConfig(userId, DLK_GET_IPPARACFG_V40, 0, block.data(), 50792,
+                                 nullptr));
+    EXPECT_EQ(block[19028 + 496 + 4], 1);
+    DLK_StopRealPlay(handle);
 }

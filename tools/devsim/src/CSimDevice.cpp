@@ -99,6 +99,28 @@ CSimDevice::CSimDevice(const DeviceSpec& spec, const QString& stateFolder,
 {
     for (int i = 0; i < spec.decoder.decodeChannels; ++i)
         m_decodeChannels[spec.decoder.startDecodeChannel + i] = DecodeChannel();
+    for (std::size_t i = 0; i < spec.ip.size(); ++i) {
+        if (!spec.ip[i].online)
+            m_offlineIpChannels.insert(spec.ipStartChannel + static_cast<std::int32_t>(i));
+    }
+}
+
+bool CSimDevice::SetIpChannelOnline(std::int32_t channel, bool online)
+{
+    if (!IsIpChannel(channel))
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (online)
+        m_offlineIpChannels.erase(channel);
+    else
+        m_offlineIpChannels.insert(channel);
+    return true;
+}
+
+bool CSimDevice::IsIpChannelOnline(std::int32_t channel)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return IsIpChannel(channel) && m_offlineIpChannels.count(channel) == 0;
 }
 
 CSimDevice::~CSimDevice()
@@ -484,7 +506,7 @@ void CSimDevice::RunAttach(int fd, const Frame& hello)
              && streamType > DLK_STREAM_SUB)
         error = DLK_ERR_PARAMETER;
     else if (kind == AttachKind::LiveStream && IsIpChannel(channel)
-             && !ChannelOf(channel)->online)
+             && !IsIpChannelOnline(channel))
         error = DLK_ERR_NOT_SUPPORTED;
     else if (kind != AttachKind::LiveStream && kind != AttachKind::ZeroStream
              && kind != AttachKind::VoiceTalk && kind != AttachKind::Broadcast)
@@ -585,7 +607,8 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
     std::size_t index = 0;
     std::vector<std::uint8_t> packets;
     auto next = start;
-    while (ok && !m_stopping && session->alive) {
+    const bool ipChannel = kind == AttachKind::LiveStream && IsIpChannel(channel);
+    while (ok && !m_stopping && session->alive && (!ipChannel || IsIpChannelOnline(channel))) {
         if (state->keyFrameWanted.exchange(false) && !loop->frames[index].keyFrame) {
             // Jump to the next key frame of the loop; times keep running.
             std::size_t probe = index;
@@ -947,8 +970,10 @@ CSimDevice::Result CSimDevice::WorkState()
     };
     for (std::size_t i = 0; i < m_spec.analog.size(); ++i)
         fill(m_spec.startChannel + static_cast<std::int32_t>(i), true);
-    for (std::size_t i = 0; i < m_spec.ip.size(); ++i)
-        fill(m_spec.ipStartChannel + static_cast<std::int32_t>(i), m_spec.ip[i].online);
+    for (std::size_t i = 0; i < m_spec.ip.size(); ++i) {
+        const std::int32_t channel = m_spec.ipStartChannel + static_cast<std::int32_t>(i);
+        fill(channel, m_offlineIpChannels.count(channel) == 0);
+    }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&state);
     return {DLK_ERR_NONE, std::vector<std::uint8_t>(bytes, bytes + sizeof state)};
 }
@@ -1122,7 +1147,10 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
         for (std::size_t i = 0; i < m_spec.analog.size() && i < 64; ++i)
             record[20 + i] = m_spec.analog[i].online ? 1 : 0;
         for (std::size_t i = 0; i < m_spec.ip.size() && i < 64; ++i)
-            record[19028 + 496 * i + 4] = m_spec.ip[i].online ? 1 : 0;
+            record[19028 + 496 * i + 4] = IsIpChannelOnline(m_spec.ipStartChannel
+                                                            + static_cast<std::int32_t>(i))
+                                              ? 1
+                                              : 0;
         break;
     case kCmdRtsp:
         PutU32(&record, 0, row.sizeBytes);

@@ -55,6 +55,9 @@ public:
     // "broadcast", "alarm", "capture", "workstate", "ptz", "matrix", "keyframe", "remote".
     void SetFault(const std::string& key, std::uint32_t error, int count);
     void ClearFaults();
+    // Connects or disconnects an IP channel, as its camera coming and going; false when
+    // the device has no such IP channel. Its streams end when it goes.
+    bool SetIpChannelOnline(std::int32_t channel, bool online);
     QJsonObject Status();
     // Samples received by broadcast members so far.
     std::uint64_t BroadcastBytes() const { return m_broadcastBytes; }
@@ -108,6 +111,7 @@ private:
     bool CheckFault(const std::string& key, std::uint32_t* error);
     bool IsVideoChannel(std::int32_t channel) const;
     bool IsIpChannel(std::int32_t channel) const;
+    bool IsIpChannelOnline(std::int32_t channel);
     const ChannelSpec* ChannelOf(std::int32_t channel) const;
     bool IsChannelValid(CommandScope scope, std::int32_t channel) const;
     std::shared_ptr<Session> FindSession(const std::uint8_t* token);
@@ -135,6 +139,7 @@ private:
     std::int64_t m_clockOffsetMs = 0;
     std::map<std::string, std::pair<std::uint32_t, int>> m_faults;
     std::map<std::int32_t, DecodeChannel> m_decodeChannels;
+    std::set<std::int32_t> m_offlineIpChannels;
     std::map<std::string, int> m_counters;
 };
 

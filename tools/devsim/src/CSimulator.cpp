@@ -298,6 +298,12 @@ bool CSimulator::ClearFaults(const QString& device)
     return found != nullptr;
 }
 
+bool CSimulator::SetIpChannelOnline(const QString& device, std::int32_t channel, bool online)
+{
+    CSimDevice* found = Find(device);
+    return found != nullptr && found->SetIpChannelOnline(channel, online);
+}
+
 std::uint64_t CSimulator::BroadcastBytes(const QString& device) const
 {
     CSimDevice* found = Find(device);
@@ -361,6 +367,9 @@ QJsonObject CSimulator::Control(const QJsonObject& request)
         ok = SetFault(device, request.value("key").toString().toStdString(),
                       static_cast<std::uint32_t>(request.value("error").toInt(DLK_ERR_NOT_SUPPORTED)),
                       request.value("count").toInt(-1));
+    } else if (command == "ipchannel") {
+        ok = SetIpChannelOnline(device, request.value("channel").toInt(),
+                                request.value("on").toBool(true));
     } else if (command == "clear") {
         ok = ClearFaults(device);
         if (ok) {

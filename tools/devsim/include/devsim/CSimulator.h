@@ -75,6 +75,7 @@ public:
     bool SetFault(const QString& device, const std::string& key, std::uint32_t error,
                   int count);
     bool ClearFaults(const QString& device);
+    bool SetIpChannelOnline(const QString& device, std::int32_t channel, bool online);
     std::uint64_t BroadcastBytes(const QString& device) const;
     QJsonObject Status() const;
     // Runs one control request (the JSON the control port takes) and gives the answer.
