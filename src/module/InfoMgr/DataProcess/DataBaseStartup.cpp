@@ -4,6 +4,7 @@
 #include "module/InfoMgr/DataProcess/UpdateNeySysThread.h"
 #include "module/InfoMgr/DataProcess/UpdateResourceSysThread.h"
 #include "module/Log/Log.h"
+#include "module/Public/Error.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -88,6 +89,16 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
             return StartupFailed;
     }
     return StartupReady;
+}
+
+bool CDataBaseStartup::CheckOrThrow(QString& errorText, const ThreadRunner& runner)
+{
+    const enumResult result = CheckDataBases(errorText, runner);
+    if (result == StartupCorrupt) {
+        throw CError(ERROR_LEVEL1_DATABASE, errorText.toLocal8Bit().toStdString(),
+                     ERROR_LEVEL2_DATABASE_CORRUPT);
+    }
+    return result == StartupReady;
 }
 
 bool CDataBaseStartup::Repair(QString& messageText)

@@ -28,6 +28,10 @@ public:
 
     static enumResult CheckDataBases(QString& errorText,
                                      const ThreadRunner& runner = ThreadRunner());
+    // The same for the start-up's error handling: true when ready, false with
+    // errorText to show; a damaged "NetSys.db" is thrown as CError (level 3,
+    // code 11), which the start-up answers with the repair.
+    static bool CheckOrThrow(QString& errorText, const ThreadRunner& runner = ThreadRunner());
     // Repairs "NetSys.db"; messageText is what to show either way.
     static bool Repair(QString& messageText);
 };

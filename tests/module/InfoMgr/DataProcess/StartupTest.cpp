@@ -6,6 +6,7 @@
 #include "module/InfoMgr/DataProcess/DataBaseMaintain.h"
 #include "module/InfoMgr/DataProcess/DataBaseStartup.h"
 #include "module/InfoMgr/DataProcess/DataBaseTools.h"
+#include "module/Public/Error.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,6 +108,13 @@ TEST(Startup, DamagedNetSysIsKeptAndRepaired)
     EXPECT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupCorrupt);
     EXPECT_EQ(errorText, "Database disk image is malformed, try to repair.");
     EXPECT_EQ(QFileInfo(fixture.Path("NetSys.db")).size(), sizeBytes);
+    try {
+        CDataBaseStartup::CheckOrThrow(errorText);
+        FAIL();
+    } catch (const CError& error) {
+        EXPECT_EQ(error.GetLevel1(), 3);
+        EXPECT_EQ(error.GetLevel2(), 11);
+    }
 
     // Damage in the log table: the version reads, the repair rebuilds the rest.
     CMaintainFixture fixture2;
