@@ -36,11 +36,11 @@ int ZRT_SemPost(ZRT_Sema* pSem)
 {
     if (pSem == nullptr || *pSem == nullptr)
         return -1;
-    {
-        std::lock_guard<std::mutex> lock((*pSem)->mutex);
-        ++(*pSem)->count;
-    }
-    (*pSem)->wake.notify_one();
+    ZRT_SemaImpl* pImpl = *pSem;
+    // Notified under the lock: a waiter that wakes may destroy the semaphore at once.
+    std::lock_guard<std::mutex> lock(pImpl->mutex);
+    ++pImpl->count;
+    pImpl->wake.notify_one();
     return 0;
 }
 
