@@ -99,22 +99,26 @@ int ReadNetworkPerformance()
 
 void SetConnectTimeout(int networkPerformance)
 {
-    switch (networkPerformance) {
-    case 0:
-        DLK_SetConnectTime(3000, 0);
-        break;
-    case 1:
-        DLK_SetConnectTime(15000, 0);
-        break;
-    case 2:
-        DLK_SetConnectTime(30000, 0);
-        break;
-    default:
-        break;
-    }
+    const int timeoutMs = GetConnectTimeoutMs(networkPerformance);
+    if (timeoutMs > 0)
+        DLK_SetConnectTime(static_cast<uint32_t>(timeoutMs), 0);
 }
 
 } // namespace
+
+int GetConnectTimeoutMs(int networkPerformance)
+{
+    switch (networkPerformance) {
+    case 0:
+        return 3000;
+    case 1:
+        return 15000;
+    case 2:
+        return 30000;
+    default:
+        return -1;
+    }
+}
 
 bool IsModuleStarted()
 {
@@ -130,8 +134,12 @@ void InitModule(int logLevel)
     if (DLK_Init() == 0)
         throw std::logic_error("Inital devlink failed!");
     fnRelaylink_startup(GetExeDir().c_str());
-    if (InitStreamClientLib() == -1)
+    if (InitStreamClientLib() == -1) {
+        // Nothing that started may keep its threads after a refused start.
+        fnRelaylink_shutdown();
+        DLK_Cleanup();
         throw std::logic_error("Initial stream clinet failed!");
+    }
 
     std::string logFolder = GetExeDir() + "log/devlink/";
     CreateDirectories(logFolder);
@@ -140,8 +148,19 @@ void InitModule(int logLevel)
     LogSqliteBuild();
     CSingleton<CErrorMgr>::GetInstance();
 
-    for (const ManagerStep& step : g_managerSteps)
-        step.start();
+    const size_t count = sizeof(g_managerSteps) / sizeof(g_managerSteps[0]);
+    size_t started = 0;
+    try {
+        for (; started < count; ++started)
+            g_managerSteps[started].start();
+    } catch (...) {
+        for (size_t i = started; i > 0; --i)
+            g_managerSteps[i - 1].finish();
+        FiniStreamClientLib();
+        fnRelaylink_shutdown();
+        DLK_Cleanup();
+        throw;
+    }
 
     SetConnectTimeout(ReadNetworkPerformance());
     g_bModuleStarted.store(true);

@@ -1,0 +1,94 @@
+#include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/InfoMgr/DataProcess/UserDataProcess.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/InitModule/InitModule.h"
+#include "module/Public/Error.h"
+#include "support/appdir/TempAppDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace Vantic;
+
+namespace {
+
+void StoreDevice(const char* name)
+{
+    tagDeviceData data;
+    std::strcpy(data.Name, name);
+    std::strcpy(data.Address, "10.0.0.1");
+    std::strcpy(data.UserName, "admin");
+    ASSERT_TRUE(CDeviceDataProcess::Insert(data));
+}
+
+void StoreUser(const char* name, int type)
+{
+    USER_DATA user;
+    std::strcpy(user.Name, name);
+    user.Type = type;
+    ASSERT_TRUE(CUserDataProcess::SetPassword(user, "secret"));
+    ASSERT_TRUE(CUserDataProcess::Insert(user));
+}
+
+size_t DeviceCount()
+{
+    std::vector<CHandle<CDevice>> devices;
+    CSingleton<CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+    return devices.size();
+}
+
+} // namespace
+
+class InitModuleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_appDir.IsValid()); }
+    void TearDown() override { FiniModule(); }
+
+    VanticTest::CTempAppDir m_appDir;
+};
+
+TEST_F(InitModuleTest, StartsOnceAndFinishesOnce)
+{
+    StoreDevice("first");
+    StoreUser("root", USER_DATA::SuperAdmin);
+    InitModule(3);
+    ASSERT_TRUE(IsModuleStarted());
+    EXPECT_EQ(DeviceCount(), 1u);
+    EXPECT_NE(CSingleton<CUserMgr>::GetInstance()->GetUserByName("root"), nullptr);
+    EXPECT_NE(CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam(), nullptr);
+
+    // A second start loads nothing again.
+    StoreDevice("second");
+    InitModule(3);
+    EXPECT_EQ(DeviceCount(), 1u);
+
+    FiniModule();
+    EXPECT_FALSE(IsModuleStarted());
+    EXPECT_EQ(DeviceCount(), 0u);
+    EXPECT_EQ(CSingleton<CUserMgr>::GetInstance()->GetUserByName("root"), nullptr);
+    FiniModule();
+    EXPECT_FALSE(IsModuleStarted());
+}
+
+TEST_F(InitModuleTest, AManagerThatCannotLoadLeavesTheModuleStopped)
+{
+    StoreDevice("first");
+    StoreUser("admin", USER_DATA::Admin);
+    EXPECT_THROW(InitModule(3), CError);
+    EXPECT_FALSE(IsModuleStarted());
+    // What had started was taken down again.
+    EXPECT_EQ(DeviceCount(), 0u);
+    EXPECT_EQ(CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam(), nullptr);
+    FiniModule();
+}
+
+TEST(ConnectTimeoutTest, FollowsTheNetworkPerformanceSetting)
+{
+    const int expected[][2] = {{0, 3000}, {1, 15000}, {2, 30000}, {3, -1}, {-1, -1}};
+    for (const auto& item : expected)
+        EXPECT_EQ(GetConnectTimeoutMs(item[0]), item[1]) << item[0];
+}
