@@ -84,7 +84,13 @@ void RenderSink::Detach()
 
 void RenderSink::DetachOnGuiThread()
 {
-    delete m_pWidget.data();
+    if (m_pWidget && m_pWidget->IsPainting()) {
+        // A draw callback stopped the port: the widget goes once its paint is over.
+        m_pWidget->hide();
+        m_pWidget->deleteLater();
+    } else {
+        delete m_pWidget.data();
+    }
     m_pWidget = nullptr;
 }
 
@@ -185,6 +191,7 @@ void RenderWidget::resizeEvent(QResizeEvent* event)
 void RenderWidget::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
+    m_painting = true;
     QPainter painter(this);
     const QImage frame = m_pSink->TakeLatest();
     if (frame.isNull()) {
@@ -197,6 +204,7 @@ void RenderWidget::paintEvent(QPaintEvent* event)
         ++m_pSink->m_drawn;
     }
     m_pSink->Draw(&painter);
+    m_painting = false;
 }
 
 } // namespace framedeck

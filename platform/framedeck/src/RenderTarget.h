@@ -72,6 +72,7 @@ private:
 class RenderWidget : public QWidget {
 public:
     RenderWidget(QWidget* window, std::shared_ptr<RenderSink> sink);
+    bool IsPainting() const { return m_painting; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,6 +81,7 @@ protected:
 
 private:
     std::shared_ptr<RenderSink> m_pSink;
+    bool m_painting = false;
 };
 
 // Runs work on the GUI thread: now when called there, else queued. False without a

@@ -170,3 +170,27 @@ TEST(FramedeckSound, OnePortAtATimeHoldsTheSound)
     EXPECT_TRUE(RNDR_FreePort(first));
     EXPECT_TRUE(RNDR_FreePort(second));
 }
+
+TEST(FramedeckRender, ADrawCallbackMayStopItsPort)
+{
+    const TestStream stream = MakeTestStream(352, 288, 10, 5);
+    QWidget window;
+    window.resize(200, 150);
+    window.show();
+    static int s_port = -1;
+    static std::atomic<int> s_stops{0};
+    s_stops = 0;
+    ASSERT_TRUE(RNDR_GetPort(&s_port));
+    auto stopper = [](int port, RNDR_DC, void*) {
+        if (RNDR_Stop(port))
+            ++s_stops;
+    };
+    ASSERT_TRUE(RNDR_RegisterDrawFun(s_port, stopper, nullptr));
+    ASSERT_TRUE(RNDR_OpenStream(s_port, stream.bytes.data(), streamformat::kHeaderSize, 1 << 21));
+    ASSERT_TRUE(RNDR_Play(s_port, window.winId()));
+    FeedAll(s_port, stream);
+    ASSERT_TRUE(WaitUntil([] { return s_stops.load() > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return window.findChildren<QWidget*>().isEmpty(); }));
+    EXPECT_TRUE(RNDR_CloseStream(s_port));
+    EXPECT_TRUE(RNDR_FreePort(s_port));
+}

@@ -63,8 +63,10 @@ TEST(FramedeckSite, LiveCameraOfTheSiteIsDecodedWithItsSizeAndLiveTimes)
 
     const std::vector<ShownFrame> frames = recorder.Frames();
     EXPECT_EQ(frames.front().width, 352);
+    // In order (the simulator stamps frames with the time they are sent, so a burst after a
+    // stall may repeat a time).
     for (std::size_t i = 1; i < frames.size(); ++i)
-        EXPECT_GT(frames[i].timeStampMs, frames[i - 1].timeStampMs);
+        EXPECT_GE(frames[i].timeStampMs, frames[i - 1].timeStampMs);
     const QDateTime now = QDateTime::currentDateTime();
     const std::int64_t localNowMs = now.toMSecsSinceEpoch() + now.offsetFromUtc() * 1000LL;
     const std::int64_t shownMs = RNDR_UnpackTime(RNDR_GetSpecialData(live.port));
