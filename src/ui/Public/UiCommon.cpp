@@ -5,6 +5,9 @@
 #include <QPixmapCache>
 #include <QScreen>
 #include <QTextCodec>
+#include <QMap>
+#include <QPointer>
+#include <QStandardItemModel>
 
 namespace UiToolkit {
 
@@ -13,7 +16,20 @@ QTextCodec* g_textCodec = nullptr;
 bool g_textCodecSet = false;
 QLocale* g_clientLocale = nullptr;
 VolumeProvider g_volumeProvider = nullptr;
+QMap<int, QPointer<QStandardItemModel>>* g_sharedModels = nullptr;
 } // namespace
+
+void SetSharedModel(int number, QStandardItemModel* model)
+{
+    if (g_sharedModels == nullptr)
+        g_sharedModels = new QMap<int, QPointer<QStandardItemModel>>();
+    g_sharedModels->insert(number, model);
+}
+
+QStandardItemModel* SharedModel(int number)
+{
+    return g_sharedModels != nullptr ? g_sharedModels->value(number).data() : nullptr;
+}
 
 QPoint ClampToScreen(const QPoint& point)
 {

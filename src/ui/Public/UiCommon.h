@@ -11,6 +11,7 @@
 #include <string>
 
 class QTextCodec;
+class QStandardItemModel;
 
 // Small services the toolkit needs from the core runtime and the UI services
 // (screen clamp, rounded masks, cached images, codec conversion, the client's
@@ -40,5 +41,10 @@ QLocale ClientLocale();
 using VolumeProvider = unsigned short (*)();
 void SetVolumeProvider(VolumeProvider provider);
 unsigned short CurrentVolume();
+
+// Shared item models by number (1 is the group/camera tree); the resource tree
+// layer registers them at start-up.
+void SetSharedModel(int number, QStandardItemModel* model);
+QStandardItemModel* SharedModel(int number);
 
 } // namespace UiToolkit

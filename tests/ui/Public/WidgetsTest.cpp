@@ -2,6 +2,8 @@
 // sliders, volume control, buttons and the style's progress arithmetic.
 #include "ui/Public/ComboBox/ComboBox.h"
 #include "ui/Public/ComboBox/FilterComboBox.h"
+#include "ui/Public/ComboBox/GroupComboBox.h"
+#include "ui/Public/UiCommon.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/ComboBox/ScheduleComBoBox.h"
 #include "ui/Public/DelayButton.h"
@@ -531,4 +533,43 @@ TEST(PicGroups, LayoutOverPagesAndFilter)
     EXPECT_EQ(groups.Bars().size(), 3);
     EXPECT_FALSE(groups.RemoveGroup(99));
     EXPECT_TRUE(groups.RemoveGroup(first));
+}
+
+TEST(GroupComboBox, FollowsTheSharedGroupModel)
+{
+    QStandardItemModel model;
+    for (int group = 0; group < 2; ++group) {
+        auto* item = new QStandardItem(QString("Group %1").arg(group));
+        for (int camera = 0; camera < 3; ++camera)
+            item->appendRow(new QStandardItem(QString("Cam %1-%2").arg(group).arg(camera)));
+        model.appendRow(item);
+    }
+    UiToolkit::SetSharedModel(1, &model);
+    CGroupComboBox chooser;
+    EXPECT_EQ(chooser.currentText(), "Cam 0-0");
+    QSignalSpy changed(&chooser, &CGroupComboBox::SignalCurrentIndexChanged);
+    QSignalSpy pressed(&chooser, &CGroupComboBox::SignalPressed);
+    chooser.OnPressed(model.index(0, 0));  // a group: nothing
+    EXPECT_EQ(changed.count(), 0);
+    chooser.OnPressed(model.index(2, 0, model.index(0, 0)));
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_EQ(chooser.currentText(), "Cam 0-2");
+    chooser.OnPressed(model.index(2, 0, model.index(0, 0)));
+    EXPECT_EQ(pressed.count(), 1);
+
+    // A group inserted before the chosen one moves the remembered row.
+    model.insertRow(0, new QStandardItem("New group"));
+    EXPECT_EQ(chooser.GroupRow(), 1);
+    EXPECT_EQ(chooser.CurrentIndex().data().toString(), "Cam 0-2");
+    // Renaming the chosen camera renames the field.
+    model.setData(chooser.CurrentIndex(), "Renamed");
+    EXPECT_EQ(chooser.currentText(), "Renamed");
+    // Removing the chosen (last) camera moves to the new last one.
+    model.item(1)->removeRow(2);
+    EXPECT_EQ(chooser.currentText(), "Cam 0-1");
+    // Removing every camera of the group empties the field.
+    model.item(1)->removeRows(0, 2);
+    EXPECT_TRUE(chooser.currentText().isEmpty());
+    EXPECT_FALSE(changed.last().at(0).toModelIndex().isValid());
+    UiToolkit::SetSharedModel(1, nullptr);
 }
