@@ -36,7 +36,8 @@ CChannel::CChannel(const tagChannelData& data, CDevice* pDevice, bool online)
     if (m_channelData.NVRLSH != -1) {
         CHandle<CNVR> hNVR = CSingleton<CNVRMgr>::GetInstance()->GetNVRByLsh(m_channelData.NVRLSH);
         if (hNVR.Empty())
-            throw CError(ERROR_LEVEL1_DATA, "Datebase exception, channel's NVR is not existed.", 0);
+            throw CError(ERROR_LEVEL1_DATA, "Datebase exception, channel's NVR is not existed.",
+                         0);
         m_hNVR = hNVR;
         Attach(m_hNVR.GetLink());
         m_bNVRAttached = true;

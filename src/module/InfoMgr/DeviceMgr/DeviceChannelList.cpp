@@ -344,7 +344,8 @@ void CDevice::MarkChannelsOnline(int userId, int analogCount, int ipCount, int f
         const int firstIP = ReadInt(block, kIPFirstChannelOffset);
         const int ipLimit = std::min(std::min(ownIP, ipCount), kIPSlots);
         for (int position = 0; position < ipLimit; ++position) {
-            const CHandle<CChannel>& hChannel = channels[static_cast<size_t>(ownAnalog + position)];
+            const CHandle<CChannel>& hChannel =
+                channels[static_cast<size_t>(ownAnalog + position)];
             hChannel->SetChannelNo(firstIP + position);
             if (IPChannelConnected(block, position))
                 online.push_back(hChannel);
@@ -358,7 +359,8 @@ void CDevice::MarkChannelsOnline(int userId, int analogCount, int ipCount, int f
         CHandle<CChannel> hChannel = channels[i];
         bool enabled = false;
         if (!ReadZeroChannelEnabled(userId, hChannel->GetChannelInfo()->ChannelNo, enabled)) {
-            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CDevice]OnlineChannels-零通道[%s]", DLK_GetErrorMsg());
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CDevice]OnlineChannels-零通道[%s]",
+                       DLK_GetErrorMsg());
             continue;
         }
         if (enabled)
@@ -472,7 +474,8 @@ bool CDevice::RefreshAlarmIns(int userId, const std::vector<uint8_t>& ipParamete
     if (DLK_GetDVRConfig(userId, DLK_GET_IPALARMINCFG, 0, table.data(), kIPAlarmInTableBytes,
                          &returned)
         == 0) {
-        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CDevice::RefreshDevice]设备 %s 获取IP报警输入信息失败，：%s",
+        VANTIC_LOG(LOG_LEVEL_ERR,
+                   "[kd][CDevice::RefreshDevice]设备 %s 获取IP报警输入信息失败，：%s",
                    m_deviceData.Name, DLK_GetErrorMsg());
         return false;
     }
@@ -495,7 +498,8 @@ bool CDevice::RefreshAlarmIns(int userId, const std::vector<uint8_t>& ipParamete
     std::vector<CHandle<CAlarmIn>> created;
     bool complete = true;
     for (int slot = 0; slot < kIPAlarmInSlots; ++slot) {
-        const uint8_t* pEntry = table.data() + 4 + static_cast<size_t>(slot) * kIPAlarmInEntryBytes;
+        const uint8_t* pEntry =
+            table.data() + 4 + static_cast<size_t>(slot) * kIPAlarmInEntryBytes;
         if (pEntry[0] == 0)
             continue;
         // Read and written for the input's own number everywhere: 32 + its slot.

@@ -385,7 +385,8 @@ void CGroup::GetDeviceChannels(std::map<int, std::vector<int>>& deviceChannels)
     deviceChannels.clear();
     for (const auto& entry : m_deviceIndex) {
         try {
-            std::vector<int>& channels = deviceChannels[entry.second.hDevice->GetDeviceInfo()->LSH];
+            const int deviceLSH = entry.second.hDevice->GetDeviceInfo()->LSH;
+            std::vector<int>& channels = deviceChannels[deviceLSH];
             for (const CHandle<CStream>& hStream : entry.second.streams)
                 channels.push_back(hStream->GetStreamInfo().ChannelLSH);
         } catch (const CHandleException&) {

@@ -20,8 +20,8 @@ CStream::CStream(const tagStreamData& data, const CHandle<CChannel>& hChannel, C
     if (m_streamData.SMSLSH != -1) {
         m_hSMS = CSingleton<CSMSMgr>::GetInstance()->GetSMSByLsh(m_streamData.SMSLSH);
         if (m_hSMS.Empty())
-            throw CError(ERROR_LEVEL1_DATA, "Database exception, the channel's SMS is not existed.",
-                         0);
+            throw CError(ERROR_LEVEL1_DATA,
+                         "Database exception, the channel's SMS is not existed.", 0);
         Attach(m_hSMS.GetLink());
         m_bSMSAttached = true;
     }

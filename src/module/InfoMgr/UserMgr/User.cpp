@@ -23,8 +23,9 @@ const std::vector<int>& SuperUserPermissions()
 
 const std::vector<int>& AdministratorPermissions()
 {
-    static const std::vector<int> kList = {1,   2,   3,   4,   5,   7,   8,   9,   10,  12,  13,  14,
-                                           100, 101, 200, 202, 203, 300, 301, 400, 401, 402, 404};
+    static const std::vector<int> kList = {1,   2,   3,   4,   5,   7,   8,   9,
+                                           10,  12,  13,  14,  100, 101, 200, 202,
+                                           203, 300, 301, 400, 401, 402, 404};
     return kList;
 }
 

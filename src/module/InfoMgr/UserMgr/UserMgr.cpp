@@ -26,7 +26,8 @@ void CUserMgr::Load()
     m_users.clear();
     m_pCurrentUser = nullptr;
     if (!rows.empty() && rows.front().Type != USER_DATA::SuperAdmin)
-        throw CError(ERROR_LEVEL1_DATA, "数据库数据异常，enumLevel == USER_DATA::SuperAdmin", 0);
+        throw CError(ERROR_LEVEL1_DATA, "数据库数据异常，enumLevel == USER_DATA::SuperAdmin",
+                     0);
     for (const USER_DATA& row : rows)
         m_users.emplace_back(row);
 }

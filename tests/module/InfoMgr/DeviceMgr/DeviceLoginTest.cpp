@@ -110,7 +110,10 @@ TEST_F(DeviceLoginTest, FailedLoginsLeaveTheirErrorCodes)
     };
     const std::vector<Case> cases = {
         {"wrong password",
-         [] { return DeviceMgr()->AddByAddress("A", "127.0.0.1", Port("DVR-1"), "admin", "bad", ""); },
+         [] {
+             return DeviceMgr()->AddByAddress("A", "127.0.0.1", Port("DVR-1"), "admin", "bad",
+                                              "");
+         },
          InfoMgrError(ERROR_LIBRARY_DEVLINK, DLK_ERR_PASSWORD)},
         {"unknown domain name",
          [] {

@@ -36,7 +36,10 @@ protected:
         m_hGroup = GroupMgr()->AddGroup("Entrance");
         ASSERT_FALSE(m_hGroup.Empty());
     }
-    CHandle<CChannel> Channel(int channelNo) { return m_hDevice->GetChannelByChannelNo(channelNo); }
+    CHandle<CChannel> Channel(int channelNo)
+    {
+        return m_hDevice->GetChannelByChannelNo(channelNo);
+    }
 
     CHandle<CDevice> m_hDevice;
     CHandle<CGroup> m_hGroup;
@@ -107,7 +110,8 @@ TEST_F(GroupTest, DeletedServerLeavesItsStreamsPlayingDirectly)
     hStream->SetSMS(hSMS);
     EXPECT_EQ(hStream->GetStreamInfo().SMSLSH, hSMS->GetSMSInfo()->LSH);
     SMSMgr()->DeleteSMS(hSMS);
-    EXPECT_EQ(states->Take(), (std::vector<int>{STREAM_STATE_SMS_BOUND, STREAM_STATE_SMS_UNBOUND}));
+    EXPECT_EQ(states->Take(),
+              (std::vector<int>{STREAM_STATE_SMS_BOUND, STREAM_STATE_SMS_UNBOUND}));
     EXPECT_EQ(hStream->GetStreamInfo().SMSLSH, -1);
     tagStreamData row;
     ASSERT_TRUE(CStreamDataProcess::SelectByLSH(hStream->GetStreamInfo().LSH, row));
