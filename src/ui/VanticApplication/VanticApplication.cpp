@@ -5,6 +5,7 @@
 #include "module/Public/Error.h"
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
+#include "ui/Public/VanticStyle.h"
 #include "ui/VanticApplication/StartupHooks.h"
 #include "ui/VanticApplication/StartupMessage.h"
 
@@ -89,8 +90,7 @@ void CVanticApplication::SetLanguageFont(int languageId)
 
 void CVanticApplication::LoadStyle()
 {
-    // The client's own style CVanticStyle is set here once the UI toolkit offers it:
-    // setStyle(new CVanticStyle);
+    setStyle(new CVanticStyle);
     QFile styleSheet(":/qss/Vantic.qss");
     if (styleSheet.open(QIODevice::ReadOnly))
         setStyleSheet(QString::fromLatin1(styleSheet.readAll()));
@@ -239,9 +239,9 @@ bool CVanticApplication::LoadDataBase()
                          errorText.toLocal8Bit().constData());
             }
         } else {
-            ShowStartupMessage(caption,
-                               tr("Database exception occurs, please reinstall the database. code:")
-                                   + " " + QString::number(error.GetLevel2()));
+            const QString text =
+                tr("Database exception occurs, please reinstall the database. code:");
+            ShowStartupMessage(caption, text + " " + QString::number(error.GetLevel2()));
             WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "[kd][main]CError[%s]",
                      error.GetErrorMessage());
         }
@@ -318,8 +318,10 @@ QString CVanticApplication::ErrorMessageText(int level1, int level2)
         return tr("Capture a database exception, please restart the program. Error code: %1.")
             .arg(level2);
     }
-    if (level1 == ERROR_LEVEL1_MEMORY)
-        return level2 == 1 ? tr("Failed to allocate memory, please restart the program.") : QString();
+    if (level1 == ERROR_LEVEL1_MEMORY) {
+        return level2 == 1 ? tr("Failed to allocate memory, please restart the program.")
+                           : QString();
+    }
     return tr("Capture to an unknown error, please restart the program. The first level error "
               "code: %1. The second level error code: %2.")
         .arg(level1)

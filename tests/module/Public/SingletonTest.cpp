@@ -66,7 +66,8 @@ TEST(SingletonTest, ConcurrentFirstCallsCreateOneInstance)
     CSlowManager* pInstances[4] = {};
     std::thread threads[4];
     for (int i = 0; i < 4; ++i)
-        threads[i] = std::thread([&pInstances, i] { pInstances[i] = CSlowManager::GetInstance(); });
+        threads[i] = std::thread(
+            [&pInstances, i] { pInstances[i] = CSlowManager::GetInstance(); });
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(g_slowConstructions.load(), 1);

@@ -71,7 +71,8 @@ TEST(TextUtilTest, MasksMacsNamesAndDays)
     EXPECT_FALSE(IsValidMac("00:1a:2b:3c:4d"));
 
     EXPECT_TRUE(HasNoIllegalChars("Front door 2"));
-    for (const char* bad : {"a|b", "a>b", "a<b", "a\"b", "a?b", "a*b", "a:b", "a/b", "a\\b", "a'b"})
+    for (const char* bad :
+         {"a|b", "a>b", "a<b", "a\"b", "a?b", "a*b", "a:b", "a/b", "a\\b", "a'b"})
         EXPECT_FALSE(HasNoIllegalChars(bad)) << bad;
 
     EXPECT_TRUE(IsValidMonthDay(2, 29));
@@ -103,7 +104,8 @@ TEST(TextUtilTest, ByteLimitsNeverSplitACharacter)
 
     const char field[4] = {'a', 'b', 'c', 'd'};  // no terminating zero
     EXPECT_EQ(CharArrayToQString(field), "abcd");
-    EXPECT_EQ(ToQString(ToStdString(QString::fromUtf8("监控")).c_str()), QString::fromUtf8("监控"));
+    const QString chinese = QString::fromUtf8("监控");
+    EXPECT_EQ(ToQString(ToStdString(chinese).c_str()), chinese);
 }
 
 TEST(TextUtilTest, LanguageFormUsesGbkForTranslatorZeroOrOne)

@@ -99,7 +99,8 @@ TEST(ZrtFileTest, FoldersFilesAndTheExecutablePath)
     EXPECT_EQ(ZRT_MakeDir(sub.c_str()), -1);
 
     const std::string file = sub + "/a.log";
-    const int fd = ZRT_FileOpen(file.c_str(), ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE);
+    const int fd =
+        ZRT_FileOpen(file.c_str(), ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE);
     ASSERT_GE(fd, 0);
     EXPECT_EQ(ZRT_FileWrite(fd, "hello", 5), 5);
     EXPECT_EQ(ZRT_FileSeek(fd, 0, ZRT_SEEK_END), 5);
@@ -141,7 +142,8 @@ TEST(ZrtNetTest, ResolvesAddressesAndListsAdapters)
     ASSERT_GE(count, 1);
     bool loopback = false;
     for (int i = 0; i < count; ++i)
-        loopback = loopback || (adapters[i].isLoopback && std::strcmp(adapters[i].ipv4, "127.0.0.1") == 0);
+        loopback = loopback
+                   || (adapters[i].isLoopback && std::strcmp(adapters[i].ipv4, "127.0.0.1") == 0);
     EXPECT_TRUE(loopback);
 }
 

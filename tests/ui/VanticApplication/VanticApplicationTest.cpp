@@ -12,7 +12,8 @@
 
 TEST(VanticApplicationTest, ResolutionNeedsAWideAndAHighScreen)
 {
-    EXPECT_TRUE(CVanticApplication::CheckResolution({QRect(0, 0, 1280, 720), QRect(0, 0, 800, 1024)}));
+    EXPECT_TRUE(CVanticApplication::CheckResolution(
+        {QRect(0, 0, 1280, 720), QRect(0, 0, 800, 1024)}));
     EXPECT_FALSE(CVanticApplication::CheckResolution({QRect(0, 0, 1024, 767)}));
     EXPECT_TRUE(CVanticApplication::CheckResolution({QRect(0, 0, 1024, 768)}));
     EXPECT_FALSE(CVanticApplication::CheckResolution({}));

@@ -57,7 +57,8 @@ ModuleTextTable::ModuleTextTable()
         CopyTextToBuffer(szAlarmNames[i], kAlarmNames[i].defaultText);
     CopyTextToBuffer(szAlarmSetupFailedDevice,
                      "Failed to setup alarm, device name: %s, error code: %d.");
-    CopyTextToBuffer(szAlarmSetupFailedNVR, "Failed to setup alarm, NVR name: %s, error code: %d.");
+    CopyTextToBuffer(szAlarmSetupFailedNVR,
+                     "Failed to setup alarm, NVR name: %s, error code: %d.");
     CopyTextToBuffer(szAlarmSetupFailedDecoder,
                      "Failed to setup alarm, decoder name: %s, error code: %d.");
 }

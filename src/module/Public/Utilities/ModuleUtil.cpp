@@ -115,8 +115,9 @@ std::string GetDeviceTypeName(int deviceType)
         {76, "HDVR_MIN"},    {77, "HDVR_HI"},    {78, "HDVR_HIS"},     {79, "HDVR_ENC"},
         {80, "NVR"},         {81, "NVR_PRO"},    {82, "NVR_LOW"},      {83, "NVR_HI"},
         {84, "NVR_POE"},     {85, "NVR_HYB"},    {86, "NVR_ENT"},      {87, "NVR_MIN"},
-        {90, "Encoder server"},      {91, "Decoder server"},     {92, "Codec server"},     {93, "Matrix decoder"},
-        {94, "Matrix decoder S"}, {95, "Video control server"},     {96, "Video wall controller"}, {97, "Video wall controller Pro"},
+        {90, "Encoder server"},      {91, "Decoder server"},     {92, "Codec server"},
+        {93, "Matrix decoder"},      {94, "Matrix decoder S"},   {95, "Video control server"},
+        {96, "Video wall controller"}, {97, "Video wall controller Pro"},
         {100, "DVR_EX"},     {101, "DVR_EX_S"},  {102, "DVR_EX_HD"},   {103, "DVR_EX_HDS"},
         {104, "DVR_EX_MIN"}, {105, "DVR_EX_LOW"}, {106, "DVR_EX_ATM"}, {107, "DVR_EX_CAR"},
         {110, "ENC_BOX"},    {111, "ENC_BOX_HD"}, {112, "ENC_BOX_4"},  {113, "ENC_BOX_8"},
@@ -208,7 +209,8 @@ std::vector<std::string> GetHostAddresses(const std::string& hostName)
             const auto* pBytes = reinterpret_cast<const uint8_t*>(
                 &reinterpret_cast<const sockaddr_in6*>(pEntry->ai_addr)->sin6_addr);
             std::snprintf(text, sizeof(text),
-                          "%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x",
+                          "%02x%02x:%02x%02x:%02x%02x:%02x%02x:"
+                          "%02x%02x:%02x%02x:%02x%02x:%02x%02x",
                           pBytes[0], pBytes[1], pBytes[2], pBytes[3], pBytes[4], pBytes[5],
                           pBytes[6], pBytes[7], pBytes[8], pBytes[9], pBytes[10], pBytes[11],
                           pBytes[12], pBytes[13], pBytes[14], pBytes[15]);
