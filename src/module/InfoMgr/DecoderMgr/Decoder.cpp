@@ -1,0 +1,685 @@
+#include "module/InfoMgr/DecoderMgr/Decoder.h"
+
+#include "module/InfoMgr/DataProcess/DecoderOutputWndDivideDataProcess.h"
+#include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
+#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/Log/Log.h"
+#include "module/Public/Error.h"
+#include "module/Public/ErrorCode.h"
+#include "module/Public/Utilities/ModuleUtil.h"
+
+#include <devlink/Devlink.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace Vantic {
+
+namespace {
+
+constexpr size_t kSerialBytes = 48;
+constexpr size_t kDecoderAbilityBytes = 276;
+constexpr size_t kMultiAbilityBytes = 1032;
+
+// The 276-byte decoder ability record.
+constexpr size_t kDecChanCountAt = 4;
+constexpr size_t kStartDecChanAt = 5;
+constexpr size_t kVGACountAt = 6;
+constexpr size_t kBNCCountAt = 7;
+constexpr size_t kVGADivisionsAt = 8;
+constexpr int kVGADivisionBytes = 12;
+constexpr int kMaxVGAOutputs = 8;
+constexpr size_t kBNCDivisionsAt = 104;
+constexpr int kBNCDivisionBytes = 4;
+constexpr size_t kHDMICountAt = 109;
+constexpr size_t kDVICountAt = 110;
+constexpr size_t kResolutionFlagsAt = 124;
+constexpr size_t kHDMIDivisionsAt = 188;
+constexpr size_t kDVIDivisionsAt = 220;
+constexpr int kDisplayDivisionBytes = 8;
+constexpr int kMaxHDMIOrDVIOutputs = 4;
+
+// The 1032-byte multi-interface ability record and its 160-byte entries.
+constexpr size_t kEntryCountAt = 4;
+constexpr size_t kEntriesAt = 8;
+constexpr size_t kEntryBytes = 160;
+constexpr int kMaxEntries = static_cast<int>((kMultiAbilityBytes - kEntriesAt) / kEntryBytes);
+constexpr size_t kEntryKindAt = 0;
+constexpr size_t kEntryDecChanCountAt = 1;
+constexpr size_t kEntryOutputCountAt = 2;
+constexpr size_t kEntryFirstDecChanAt = 3;
+constexpr size_t kEntryFirstOutputAt = 4;
+constexpr size_t kEntryResolutionsAt = 5;
+constexpr int kEntryResolutionFlags = 80;
+constexpr size_t kEntryInterfacesAt = 85;
+constexpr int kEntryInterfaceFlags = 8;
+constexpr size_t kEntryDivisionsAt = 93;
+constexpr int kEntryMaxDivisionOutputs = 8;
+
+constexpr int kDisplayEntryKind = 2;
+
+const uint8_t* Entry(const uint8_t* ability, int index)
+{
+    return ability + kEntriesAt + kEntryBytes * static_cast<size_t>(index);
+}
+
+int EntryCount(const uint8_t* ability)
+{
+    return std::min<int>(ability[kEntryCountAt], kMaxEntries);
+}
+
+bool IsBNCEntry(const uint8_t* entry)
+{
+    return entry[kEntryKindAt] == 0 || entry[kEntryKindAt] == 1;
+}
+
+bool IsDisplayEntry(const uint8_t* entry)
+{
+    return entry[kEntryKindAt] == kDisplayEntryKind;
+}
+
+// The entry of the right kind whose outputs hold the number, and the output's place.
+const uint8_t* FindEntryOfOutput(const uint8_t* ability, int relativeNo, bool display,
+                                 int& outputIndex)
+{
+    for (int e = 0; e < EntryCount(ability); ++e) {
+        const uint8_t* entry = Entry(ability, e);
+        if (display ? !IsDisplayEntry(entry) : !IsBNCEntry(entry))
+            continue;
+        const int k = relativeNo - entry[kEntryFirstOutputAt];
+        if (k >= 0 && k < entry[kEntryOutputCountAt]) {
+            outputIndex = k;
+            return entry;
+        }
+    }
+    outputIndex = -1;
+    return nullptr;
+}
+
+std::string OutputName(int position)
+{
+    // The kind prefixes are empty; the pages decide whether to show a kind name.
+    char name[16] = {};
+    std::snprintf(name, sizeof(name), "%s%02d", "", position);
+    return name;
+}
+
+} // namespace
+
+CDecoder::CDecoder(const tagDecoderData& data)
+    : m_decoderData(data)
+{
+    LoadOutputs();
+}
+
+CDecoder::~CDecoder()
+{
+    try {
+        Logout();
+    } catch (...) {
+        // An observer failing must not stop the decoder from going.
+    }
+    ZRT_Guard guard(m_mutex);
+    ReleaseDecChannels();
+    ReleaseOutputs();
+}
+
+void CDecoder::LoadOutputs()
+{
+    std::vector<tagDecoderOutputData> rows;
+    CDecoderOutputDataProcess::SelectByDecoderLSH(rows, m_decoderData.LSH);
+    const int expected = m_decoderData.BNCOutputNum + m_decoderData.VGAOutputNum
+                         + m_decoderData.HDMIOutputNum + m_decoderData.DVIOutputNum;
+    if (static_cast<int>(rows.size()) != expected) {
+        // The next login rebuilds them.
+        CDecoderOutputDataProcess::DeleteByDecoderLSH(m_decoderData.LSH);
+        m_decoderData.BNCOutputNum = 0;
+        m_decoderData.VGAOutputNum = 0;
+        m_decoderData.HDMIOutputNum = 0;
+        m_decoderData.DVIOutputNum = 0;
+        CDecoderDataProcess::Update(m_decoderData);
+        return;
+    }
+    for (const tagDecoderOutputData& row : rows) {
+        std::vector<int> divisions;
+        CDecoderOutputWndDivideDataProcess::SelectByOutputLSH(divisions, row.LSH);
+        m_outputs.emplace_back(new CDecOutput(row, divisions, false), true);
+    }
+}
+
+void CDecoder::ReleaseDecChannels()
+{
+    for (CHandle<CDecChannel>& hChannel : m_decChannels) {
+        CDecChannel* pChannel = hChannel.operator->();
+        hChannel.Reset(nullptr, false);
+        delete pChannel;
+    }
+    m_decChannels.clear();
+}
+
+void CDecoder::ReleaseOutputs()
+{
+    for (CHandle<CDecOutput>& hOutput : m_outputs) {
+        CDecOutput* pOutput = hOutput.operator->();
+        hOutput.Reset(nullptr, false);
+        delete pOutput;
+    }
+    m_outputs.clear();
+}
+
+int CDecoder::ClassifyKind(int deviceType, int bncCount, int currentKind)
+{
+    switch (deviceType) {
+    case 29:
+        return bncCount == 1 ? DECODER_KIND_29_ONE_BNC : currentKind;
+    case 27:
+        if (bncCount == 1)
+            return DECODER_KIND_27_ONE_BNC;
+        if (bncCount == 4)
+            return DECODER_KIND_27_FOUR_BNC;
+        if (bncCount == 8)
+            return DECODER_KIND_27_EIGHT_BNC;
+        return currentKind;
+    case 28:
+        return DECODER_KIND_28;
+    case kMultiInterfaceDecoderType:
+        return DECODER_KIND_MULTI_INTERFACE;
+    default:
+        return currentKind;
+    }
+}
+
+void CDecoder::LogoutHandle(int32_t userId)
+{
+    DLK_Logout_V30(userId);
+    m_nUserID = -1;
+}
+
+bool CDecoder::Login()
+{
+    ZRT_Guard guard(m_mutex);
+    if (m_nUserID >= 0)
+        return true;
+
+    DLK_DEVICEINFO_V30 reply;
+    std::memset(&reply, 0, sizeof(reply));
+    char address[65] = {};
+    int32_t userId = -1;
+
+    switch (m_decoderData.LoginType) {
+    case DECODER_LOGIN_ADDRESS:
+        userId = DLK_Login_V30(m_decoderData.Address, m_decoderData.Port, m_decoderData.UserName,
+                               m_decoderData.UserPwd, &reply);
+        break;
+    case DECODER_LOGIN_DOMAIN: {
+        const std::vector<std::string> addresses = GetHostAddresses(m_decoderData.Address);
+        if (addresses.empty()) {
+            SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DECODER_ERROR_DNS);
+            return false;
+        }
+        CopyText(address, addresses.front(), 64);
+        userId = DLK_Login_V30(address, m_decoderData.Port, m_decoderData.UserName,
+                               m_decoderData.UserPwd, &reply);
+        break;
+    }
+    case DECODER_LOGIN_IPSERVER: {
+        const std::string name = FieldText(m_decoderData.Name, sizeof(m_decoderData.Name));
+        const std::string serial =
+            FieldText(m_decoderData.Identifier, sizeof(m_decoderData.Identifier));
+        if (DLK_GetDVRIPByResolveSvr(m_decoderData.IPServerAddr, kDecoderIPServerPort,
+                                     reinterpret_cast<const uint8_t*>(name.c_str()),
+                                     static_cast<uint16_t>(name.size()),
+                                     reinterpret_cast<const uint8_t*>(serial.c_str()),
+                                     static_cast<uint16_t>(serial.size()), address)
+            != 0) {
+            address[64] = '\0';
+            userId = DLK_Login_V30(address, m_decoderData.Port, m_decoderData.UserName,
+                                   m_decoderData.UserPwd, &reply);
+        }
+        break;
+    }
+    default:
+        throw CError(ERROR_LEVEL1_VALUE, "未知的登录类型", 0);
+    }
+
+    if (userId < 0) {
+        int32_t code = static_cast<int32_t>(DLK_GetLastError());
+        VANTIC_LOG(LOG_LEVEL_ERR,
+                   "[kd][CDecoder]Login decoder failed, decoder name: '%s', error code: %d, "
+                   "error message: '%s'",
+                   m_decoderData.Name, code, DLK_GetErrorMsg(&code));
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, code);
+        return false;
+    }
+
+    const std::string serial = FieldText(reply.serialNumber, kSerialBytes);
+    if (CDecoderDataProcess::ExistsIdentifier(serial.c_str(), m_decoderData.LSH)) {
+        LogoutHandle(userId);
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DECODER_ERROR_EXISTS);
+        return false;
+    }
+    if (m_decoderData.LoginType == DECODER_LOGIN_IPSERVER)
+        CopyText(m_decoderData.Address, address, 64);
+
+    const int deviceType = reply.deviceType;
+    std::vector<uint8_t> decoderAbility(kDecoderAbilityBytes, 0);
+    std::vector<uint8_t> multiAbility(kMultiAbilityBytes, 0);
+    bool hasMultiAbility = false;
+    int bncCount = 0;
+    int vgaCount = 0;
+    int hdmiCount = 0;
+    int dviCount = 0;
+    int decChanCount = 0;
+    int startDecChan = 0;
+    if (DLK_GetDeviceAbility(userId, DLK_ABILITY_DECODER, nullptr, 0,
+                             reinterpret_cast<char*>(decoderAbility.data()),
+                             static_cast<uint32_t>(kDecoderAbilityBytes))
+        != 0) {
+        if (deviceType != 27 && deviceType != 28 && deviceType != 29) {
+            LogoutHandle(userId);
+            SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DECODER_ERROR_NOT_DECODER);
+            return false;
+        }
+        bncCount = decoderAbility[kBNCCountAt];
+        vgaCount = decoderAbility[kVGACountAt];
+        hdmiCount = decoderAbility[kHDMICountAt];
+        dviCount = decoderAbility[kDVICountAt];
+        decChanCount = decoderAbility[kDecChanCountAt];
+        startDecChan = decoderAbility[kStartDecChanAt];
+    } else if (DLK_GetDeviceAbility(userId, DLK_ABILITY_MULTI_DECODER, nullptr, 0,
+                                    reinterpret_cast<char*>(multiAbility.data()),
+                                    static_cast<uint32_t>(kMultiAbilityBytes))
+               != 0) {
+        hasMultiAbility = true;
+        for (int e = 0; e < EntryCount(multiAbility.data()); ++e) {
+            const uint8_t* entry = Entry(multiAbility.data(), e);
+            if (IsBNCEntry(entry))
+                bncCount += entry[kEntryOutputCountAt];
+            else if (IsDisplayEntry(entry))
+                vgaCount += entry[kEntryOutputCountAt];
+            decChanCount += entry[kEntryDecChanCountAt];
+        }
+        startDecChan = multiAbility[kStartDecChanAt];
+    } else {
+        if (deviceType != 20 && deviceType != 4) {
+            SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DECODER_ERROR_NOT_DECODER);
+            LogoutHandle(userId);
+            return false;
+        }
+        bncCount = reply.analogChannelCount;
+        decChanCount = reply.analogChannelCount;
+        startDecChan = reply.startChannel;
+    }
+
+    for (int i = 0; i < decChanCount; ++i)
+        m_decChannels.emplace_back(new CDecChannel(startDecChan + i, true), true);
+
+    const bool sameDevice =
+        serial == FieldText(m_decoderData.Identifier, sizeof(m_decoderData.Identifier));
+    if (!sameDevice || bncCount != m_decoderData.BNCOutputNum
+        || vgaCount != m_decoderData.VGAOutputNum || hdmiCount != m_decoderData.HDMIOutputNum
+        || dviCount != m_decoderData.DVIOutputNum) {
+        ReleaseOutputs();
+        CDecoderOutputDataProcess::DeleteByDecoderLSH(m_decoderData.LSH);
+        if (!sameDevice)
+            CopyText(m_decoderData.Identifier, serial, kSerialBytes);
+        m_decoderData.BNCOutputNum = bncCount;
+        m_decoderData.VGAOutputNum = vgaCount;
+        m_decoderData.HDMIOutputNum = hdmiCount;
+        m_decoderData.DVIOutputNum = dviCount;
+        if (deviceType == kMultiInterfaceDecoderType && hasMultiAbility)
+            BuildOutputsFromMultiAbility(multiAbility.data());
+        else
+            BuildOutputsFromDecoderAbility(decoderAbility.data());
+        CDecoderDataProcess::Update(m_decoderData);
+    }
+
+    if (deviceType == kMultiInterfaceDecoderType && hasMultiAbility)
+        SetCapabilitiesFromMultiAbility(multiAbility.data());
+    else
+        SetCapabilitiesFromDecoderAbility(decoderAbility.data());
+
+    m_nKind = ClassifyKind(deviceType, bncCount, m_nKind);
+    m_nUserID = userId;
+    for (CHandle<CDecOutput>& hOutput : m_outputs)
+        hOutput->SetLogin();
+    NotifyState(DECODER_STATE_LOGIN);
+    VANTIC_LOG(LOG_LEVEL_INF, "[kd][CDecoder]Login decoder successful, decoder name: '%s'",
+               m_decoderData.Name);
+    return true;
+}
+
+void CDecoder::AppendOutput(tagDecoderOutputData& data, const std::vector<int>& divisions)
+{
+    data.DecoderLSH = m_decoderData.LSH;
+    if (!CDecoderOutputDataProcess::Insert(data))
+        return;
+    CDecoderOutputWndDivideDataProcess::InsertAll(divisions, data.LSH);
+    m_outputs.emplace_back(new CDecOutput(data, divisions, true), true);
+}
+
+void CDecoder::BuildOutputsFromDecoderAbility(const uint8_t* ability)
+{
+    for (int i = 0; i < m_decoderData.VGAOutputNum; ++i) {
+        tagDecoderOutputData data;
+        CopyText(data.Name, OutputName(i + 1), 64);
+        data.OutputNo = i + 1;
+        data.OutputType = DEC_OUTPUT_VGA;
+        // The record describes at most eight VGA outputs; later ones support one window.
+        const std::vector<int> divisions =
+            i < kMaxVGAOutputs ? CDecOutput::DivisionsFromBytes(
+                                     ability + kVGADivisionsAt + kVGADivisionBytes * i,
+                                     kVGADivisionBytes)
+                               : std::vector<int>{1};
+        AppendOutput(data, divisions);
+    }
+    const std::vector<int> bncDivisions =
+        CDecOutput::DivisionsFromBytes(ability + kBNCDivisionsAt, kBNCDivisionBytes);
+    for (int j = 0; j < m_decoderData.BNCOutputNum; ++j) {
+        tagDecoderOutputData data;
+        CopyText(data.Name, OutputName(j + 1), 64);
+        data.OutputNo = j + 9;
+        data.OutputType = DEC_OUTPUT_BNC;
+        AppendOutput(data, bncDivisions);
+    }
+    for (int k = 0; k < m_decoderData.HDMIOutputNum; ++k) {
+        tagDecoderOutputData data;
+        CopyText(data.Name, OutputName(k + 1), 64);
+        data.OutputNo = k + 25;
+        data.OutputType = DEC_OUTPUT_HDMI;
+        const std::vector<int> divisions =
+            k < kMaxHDMIOrDVIOutputs ? CDecOutput::DivisionsFromBytes(
+                                           ability + kHDMIDivisionsAt + kDisplayDivisionBytes * k,
+                                           kDisplayDivisionBytes)
+                                     : std::vector<int>{1};
+        AppendOutput(data, divisions);
+    }
+    for (int l = 0; l < m_decoderData.DVIOutputNum; ++l) {
+        tagDecoderOutputData data;
+        CopyText(data.Name, OutputName(l + 1), 64);
+        data.OutputNo = l + 29;
+        data.OutputType = DEC_OUTPUT_DVI;
+        const std::vector<int> divisions =
+            l < kMaxHDMIOrDVIOutputs ? CDecOutput::DivisionsFromBytes(
+                                           ability + kDVIDivisionsAt + kDisplayDivisionBytes * l,
+                                           kDisplayDivisionBytes)
+                                     : std::vector<int>{1};
+        AppendOutput(data, divisions);
+    }
+}
+
+void CDecoder::BuildOutputsFromMultiAbility(const uint8_t* ability)
+{
+    const int start = ability[kStartDecChanAt];
+    std::vector<int> displayList;
+    std::vector<int> bncList;
+    std::vector<int> bncDivisions{1};
+    for (int e = 0; e < EntryCount(ability); ++e) {
+        const uint8_t* entry = Entry(ability, e);
+        std::vector<int>* pList = IsDisplayEntry(entry) ? &displayList
+                                  : IsBNCEntry(entry)   ? &bncList
+                                                        : nullptr;
+        if (pList == nullptr)
+            continue;
+        for (int j = 0; j < entry[kEntryOutputCountAt]; ++j)
+            pList->push_back(entry[kEntryFirstOutputAt] + j);
+        if (IsBNCEntry(entry)) {
+            bncDivisions = CDecOutput::DivisionsFromBytes(entry + kEntryDivisionsAt,
+                                                          kDisplayDivisionBytes);
+        }
+    }
+    for (int l = 0; l < m_decoderData.BNCOutputNum && l < static_cast<int>(bncList.size());
+         ++l) {
+        tagDecoderOutputData data;
+        CopyText(data.Name, OutputName(l + 1), 64);
+        data.OutputNo = start + bncList[static_cast<size_t>(l)];
+        data.OutputType = DEC_OUTPUT_BNC;
+        AppendOutput(data, bncDivisions);
+    }
+    for (int m = 0; m < m_decoderData.VGAOutputNum && m < static_cast<int>(displayList.size());
+         ++m) {
+        tagDecoderOutputData data;
+        CopyText(data.Name, OutputName(m + 1), 64);
+        const int relativeNo = displayList[static_cast<size_t>(m)];
+        data.OutputNo = start + relativeNo;
+        data.OutputType = DEC_OUTPUT_MULTI;
+        int k = -1;
+        const uint8_t* entry = FindEntryOfOutput(ability, relativeNo, true, k);
+        std::vector<int> divisions{1};
+        if (entry != nullptr && k < kEntryMaxDivisionOutputs) {
+            divisions = CDecOutput::DivisionsFromBytes(
+                entry + kEntryDivisionsAt + kDisplayDivisionBytes * static_cast<size_t>(k),
+                kDisplayDivisionBytes);
+        }
+        AppendOutput(data, divisions);
+    }
+}
+
+void CDecoder::SetCapabilitiesFromDecoderAbility(const uint8_t* ability)
+{
+    for (CHandle<CDecOutput>& hOutput : m_outputs) {
+        int first = 0;
+        int last = -1;
+        switch (hOutput->GetDecOutputInfo()->OutputType) {
+        case DEC_OUTPUT_VGA:
+            first = 0;
+            last = 9;
+            break;
+        case DEC_OUTPUT_HDMI:
+            first = 10;
+            last = 21;
+            break;
+        case DEC_OUTPUT_DVI:
+            first = 22;
+            last = 33;
+            break;
+        default:
+            break;
+        }
+        std::vector<int> resolutions;
+        for (int index = first; index <= last; ++index) {
+            if (ability[kResolutionFlagsAt + static_cast<size_t>(index)] == 1)
+                resolutions.push_back(index);
+        }
+        hOutput->SetResolutionList(resolutions);
+    }
+}
+
+void CDecoder::SetCapabilitiesFromMultiAbility(const uint8_t* ability)
+{
+    const int start = ability[kStartDecChanAt];
+    std::vector<int> bncChannels;
+    std::vector<int> displayChannels;
+    for (int e = 0; e < EntryCount(ability); ++e) {
+        const uint8_t* entry = Entry(ability, e);
+        std::vector<int>* pList = IsDisplayEntry(entry) ? &displayChannels
+                                  : IsBNCEntry(entry)   ? &bncChannels
+                                                        : nullptr;
+        if (pList == nullptr)
+            continue;
+        for (int j = 0; j < entry[kEntryDecChanCountAt]; ++j)
+            pList->push_back(entry[kEntryFirstDecChanAt] + j);
+    }
+    for (CHandle<CDecOutput>& hOutput : m_outputs) {
+        const tagDecoderOutputData* pData = hOutput->GetDecOutputInfo();
+        const bool display = pData->OutputType == DEC_OUTPUT_MULTI;
+        int k = -1;
+        const uint8_t* entry = FindEntryOfOutput(ability, pData->OutputNo - start, display, k);
+        std::vector<int> resolutions;
+        std::vector<int> interfaces;
+        if (display && entry != nullptr) {
+            for (int f = 0; f < kEntryResolutionFlags; ++f) {
+                if (entry[kEntryResolutionsAt + static_cast<size_t>(f)] == 1)
+                    resolutions.push_back(f + 1);
+            }
+            for (int n = 0; n < kEntryInterfaceFlags; ++n) {
+                if (entry[kEntryInterfacesAt + static_cast<size_t>(n)] == 1)
+                    interfaces.push_back(1 << n);
+            }
+        }
+        hOutput->SetResolutionList(resolutions);
+        hOutput->SetInterfaceList(interfaces);
+        hOutput->SetDecChannelList(display ? displayChannels : bncChannels);
+        int preferred = 0;
+        if (entry != nullptr && entry[kEntryOutputCountAt] > 0) {
+            preferred = entry[kEntryFirstDecChanAt]
+                        + k * (entry[kEntryDecChanCountAt] / entry[kEntryOutputCountAt]);
+        }
+        hOutput->SetPreferredDecChannel(preferred);
+    }
+}
+
+void CDecoder::Logout()
+{
+    NotifyState(DECODER_STATE_LOGOUT_BEGIN);
+    ZRT_Guard guard(m_mutex);
+    if (m_nUserID < 0)
+        return;
+    ReleaseDecChannels();
+    for (CHandle<CDecOutput>& hOutput : m_outputs)
+        hOutput->SetLogout();
+    DLK_Logout_V30(m_nUserID);
+    m_nUserID = -1;
+    guard.Release();
+    NotifyState(DECODER_STATE_LOGOUT);
+}
+
+bool CDecoder::IsLogin()
+{
+    ZRT_Guard guard(m_mutex);
+    return m_nUserID >= 0;
+}
+
+int CDecoder::GetUserID()
+{
+    ZRT_Guard guard(m_mutex);
+    return m_nUserID;
+}
+
+int CDecoder::GetDecoderKind()
+{
+    ZRT_Guard guard(m_mutex);
+    return m_nKind;
+}
+
+int CDecoder::GetOutputCount()
+{
+    ZRT_Guard guard(m_mutex);
+    return static_cast<int>(m_outputs.size());
+}
+
+CHandle<CDecOutput> CDecoder::GetOutput(int index)
+{
+    ZRT_Guard guard(m_mutex);
+    if (index < 0 || index >= static_cast<int>(m_outputs.size()))
+        return CHandle<CDecOutput>();
+    return m_outputs[static_cast<size_t>(index)];
+}
+
+void CDecoder::GetOutputs(std::vector<CHandle<CDecOutput>>& outputs)
+{
+    ZRT_Guard guard(m_mutex);
+    outputs = m_outputs;
+}
+
+int CDecoder::GetDecChanCount()
+{
+    ZRT_Guard guard(m_mutex);
+    return static_cast<int>(m_decChannels.size());
+}
+
+void CDecoder::GetDecChannels(std::vector<CHandle<CDecChannel>>& channels)
+{
+    ZRT_Guard guard(m_mutex);
+    channels = m_decChannels;
+}
+
+int CDecoder::GetStartDecChannel()
+{
+    ZRT_Guard guard(m_mutex);
+    if (m_decChannels.empty())
+        return 0;
+    return m_decChannels.front()->GetChannelNo();
+}
+
+bool CDecoder::Modify(const std::string& name, const std::string& address, unsigned short port,
+                      const std::string& userName, const std::string& password, int loginType)
+{
+    ZRT_Guard guard(m_mutex);
+    if (m_nUserID >= 0 || name.empty() || address.empty() || userName.empty()
+        || password.empty()) {
+        return false;
+    }
+    CDecoderMgr* pMgr = CSingleton<CDecoderMgr>::GetInstance();
+    if (pMgr->IsNameUsed(name, m_decoderData.LSH)
+        || pMgr->IsAddressUsed(address, port, m_decoderData.LSH)) {
+        return false;
+    }
+    tagDecoderData data = m_decoderData;
+    CopyText(data.Name, name, 64);
+    CopyText(data.Address, address, 64);
+    data.Port = port;
+    CopyText(data.UserName, userName, 64);
+    CopyText(data.UserPwd, password, 64);
+    data.LoginType = loginType;
+    if (!CDecoderDataProcess::Update(data))
+        return false;
+    m_decoderData = data;
+    return true;
+}
+
+bool CDecoder::ModifyByAddress(const std::string& name, const std::string& address,
+                               unsigned short port, const std::string& userName,
+                               const std::string& password)
+{
+    return Modify(name, address, port, userName, password, DECODER_LOGIN_ADDRESS);
+}
+
+bool CDecoder::ModifyByDomain(const std::string& name, const std::string& address,
+                              unsigned short port, const std::string& userName,
+                              const std::string& password)
+{
+    return Modify(name, address, port, userName, password, DECODER_LOGIN_DOMAIN);
+}
+
+bool CDecoder::ModifyByIPServer(const std::string& name, unsigned short port,
+                                const std::string& userName, const std::string& password,
+                                const std::string& serverAddress, const std::string& serial)
+{
+    ZRT_Guard guard(m_mutex);
+    if (name.empty() || userName.empty() || password.empty() || serverAddress.empty())
+        return false;
+    CDecoderMgr* pMgr = CSingleton<CDecoderMgr>::GetInstance();
+    if (pMgr->IsNameUsed(name, m_decoderData.LSH)
+        || (!serial.empty() && pMgr->IsSerialUsed(serial, m_decoderData.LSH))) {
+        return false;
+    }
+    tagDecoderData data = m_decoderData;
+    const bool otherDevice =
+        !serial.empty() && serial != FieldText(data.Identifier, sizeof(data.Identifier));
+    if (otherDevice) {
+        data.BNCOutputNum = 0;
+        data.VGAOutputNum = 0;
+        data.HDMIOutputNum = 0;
+        data.DVIOutputNum = 0;
+    }
+    CopyText(data.Name, name, 64);
+    data.Port = port;
+    CopyText(data.UserName, userName, 64);
+    CopyText(data.UserPwd, password, 64);
+    CopyText(data.Identifier, serial, 256);
+    CopyText(data.IPServerAddr, serverAddress, 64);
+    data.LoginType = DECODER_LOGIN_IPSERVER;
+    if (!CDecoderDataProcess::Update(data))
+        return false;
+    if (otherDevice) {
+        ReleaseDecChannels();
+        ReleaseOutputs();
+        CDecoderOutputDataProcess::DeleteByDecoderLSH(data.LSH);
+    }
+    m_decoderData = data;
+    return true;
+}
+
+} // namespace Vantic
