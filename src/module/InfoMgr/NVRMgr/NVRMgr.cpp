@@ -115,7 +115,6 @@ CHandle<CNVR> CNVRMgr::AddNVRByIPServer(const std::string& name, unsigned short 
 
 void CNVRMgr::DeleteNVR(const CHandle<CNVR>& hNVR)
 {
-    ZRT_Guard guard(m_mutex);
     DeleteAt(IndexOf(hNVR));
 }
 

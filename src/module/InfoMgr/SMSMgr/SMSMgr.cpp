@@ -66,7 +66,6 @@ CHandle<CSMS> CSMSMgr::AddSMS(const std::string& name, const std::string& addres
 
 void CSMSMgr::DeleteSMS(const CHandle<CSMS>& hSMS)
 {
-    ZRT_Guard guard(m_mutex);
     DeleteAt(IndexOf(hSMS));
 }
 
