@@ -1,0 +1,127 @@
+#pragma once
+
+#include "module/InfoMgr/DecoderMgr/Decoder.h"
+#include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/InfoMgr/TVWallMgr/MonitorInfo.h"
+#include "module/Public/BaseErrorCode.h"
+#include "module/Public/Handle.h"
+#include "module/Public/Singleton.h"
+
+#include <vector>
+
+struct DLK_MATRIX_STREAM_SOURCE;
+struct DLK_MATRIX_DISPLAY_CFG;
+
+namespace Vantic {
+
+// Result codes of the decode operations.
+enum TvwallResult
+{
+    TVWALL_RESULT_OK = 0,
+    TVWALL_RESULT_LOGIN_FAILED = 1,
+    TVWALL_RESULT_NO_DECODE_CHANNEL = 2,
+    TVWALL_RESULT_FAILED = 3,
+    TVWALL_RESULT_NO_ALARM_WINDOW = 4,
+};
+
+// Error numbers of the TV wall (module 5, library 0).
+enum TvwallErrorNumber
+{
+    TVWALL_ERROR_LOGIN = 1,
+    TVWALL_ERROR_NO_DECODE_CHANNEL = 2,
+    TVWALL_ERROR_FAILED = 3,
+};
+
+enum TvwallSaveType
+{
+    TVWALL_SAVE_LAYOUT_AND_CHANNELS = 1,
+    TVWALL_SAVE_PLACES_ONLY = 2,
+};
+
+enum TvwallMonitorRefresh
+{
+    TVWALL_MONITORS_STORED = 0,
+    TVWALL_MONITORS_REFRESH = 1,
+};
+
+enum TvwallCycle
+{
+    TVWALL_CYCLE_OFF = 0,
+    TVWALL_CYCLE_ON = 1,
+};
+
+// The cyclic-decoding list holds at most this many cameras.
+constexpr int kTvwallMaxCycleCameras = 64;
+
+// The wall's decoders and monitors, and every device-library call on a decoder's
+// display configuration and decode channels. Used on the GUI thread only.
+// It keeps its own copies of the monitors it was given, never the caller's objects.
+class CTvwallCtrl : public CSingleton<CTvwallCtrl>, public CBaseErrorCode
+{
+public:
+    CHandle<CDecoder> GetDecoder(int decoderIndex);
+    void GetDecoders(std::vector<CHandle<CDecoder>>& decoders);
+    void AddDecoder(const CHandle<CDecoder>& hDecoder);
+    void RemoveDecoder(const CHandle<CDecoder>& hDecoder);
+    CHandle<CDecOutput> GetOutput(int decoderIndex, int outputIndex);
+
+    // Appends the monitors of all placed outputs; the new objects are the caller's.
+    void GetMonitors(std::vector<MonitorInfo*>& monitors, TvwallMonitorRefresh refresh);
+    void SetMonitors(const std::vector<MonitorInfo*>& monitors);
+    bool SaveMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveType saveType);
+
+    int StartDynamicDecode(const CHandle<CStream>& hStream, MonitorInfo* pMonitor);
+    int StartCycleDecode(const std::vector<CHandle<CStream>>& streams, MonitorInfo* pMonitor,
+                         TvwallCycle cycle);
+    int StopDecode(MonitorInfo* pMonitor);
+    int PauseCycleDecode(MonitorInfo* pMonitor);
+    int ResumeCycleDecode(MonitorInfo* pMonitor);
+    int StartDecodeOnAlarmWindow(const CHandle<CStream>& hStream);
+    bool SetSound(MonitorInfo* pMonitor, bool on);
+    bool SetWindowRole(MonitorInfo* pMonitor, int window, int role);
+    bool ModifyOutput(const CHandle<CDecoder>& hDecoder, const CHandle<CDecOutput>& hOutput,
+                      const std::string& name, int videoStandard, int resolution);
+    bool GetOutputFormat(const CHandle<CDecoder>& hDecoder, const CHandle<CDecOutput>& hOutput,
+                         int& videoStandard, int& resolution);
+    void GetWindowStreams(std::vector<CHandle<CStream>>& streams,
+                          const CHandle<CDecOutput>& hOutput, int window);
+    void GetWindowStreamsOf(std::vector<CHandle<CStream>>& streams, int decoderIndex,
+                            int outputIndex, int window);
+    CHandle<CStream> GetWindowStream(const MonitorInfo* pMonitor, int window);
+    bool SetOutputMode(int mode);
+    int GetOutputMode();
+
+    // The decode channels for the windows of one output, taken from the candidates of
+    // the decoder's kind; channels already in usedChannels are skipped, those taken are
+    // added. A window without a free candidate gets 0.
+    static std::vector<int> AssignDecodeChannels(int decoderKind, int firstChannel,
+                                                 int decoderChannelCount,
+                                                 const tagDecoderOutputData& output,
+                                                 const std::vector<int>& outputChannels,
+                                                 int preferredChannel,
+                                                 std::vector<int>& usedChannels);
+    // Fills a zeroed stream source for a camera; false when it cannot be reached.
+    static bool MakeStreamSource(const CHandle<CStream>& hStream,
+                                 DLK_MATRIX_STREAM_SOURCE& source);
+
+private:
+    friend class CSingleton<CTvwallCtrl>;
+    CTvwallCtrl();
+    virtual ~CTvwallCtrl() = default;
+
+    // Output, login, window and decode channel of a monitor's selected window.
+    int PrepareWindow(const MonitorInfo* pMonitor, CHandle<CDecoder>& hDecoder,
+                      CHandle<CDecOutput>& hOutput, int& decodeChannel,
+                      int noChannelResult);
+    bool ApplyDisplayConfig(const CHandle<CDecoder>& hDecoder,
+                            const CHandle<CDecOutput>& hOutput,
+                            std::vector<int>& usedChannels);
+    bool ReadDisplayConfig(int userId, const CHandle<CDecOutput>& hOutput,
+                           DLK_MATRIX_DISPLAY_CFG& config);
+    void SetLibraryError();
+
+    std::vector<CHandle<CDecoder>> m_decoders;
+    std::vector<MonitorInfo> m_monitors;
+};
+
+} // namespace Vantic
