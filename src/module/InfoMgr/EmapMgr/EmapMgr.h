@@ -1,0 +1,46 @@
+#pragma once
+
+#include "module/InfoMgr/EmapMgr/Emap.h"
+#include "module/Public/Handle.h"
+#include "module/Public/Observer.h"
+#include "module/Public/Singleton.h"
+
+#include <zrt/ZRT_Mutex.h>
+
+#include <string>
+#include <vector>
+
+namespace Vantic {
+
+// The electronic maps, at most one per camera group; loaded after the group manager.
+// Its list is guarded: a group deleted on a worker thread reaches Update there.
+class CEmapMgr : public CSingleton<CEmapMgr>, public CObserver
+{
+public:
+    // Throws CError (level 4) for a map or hot spot whose group or stream is missing;
+    // the maps built before stay.
+    void Load();
+    void Unload();
+
+    CHandle<CEmap> CreateEmap(const CHandle<CGroup>& hGroup, const std::string& mapFilePath);
+    void DeleteEmap(const CHandle<CEmap>& hEmap);
+    void DeleteAllEmaps();
+    void GetAllEmaps(std::vector<CHandle<CEmap>>& emaps);
+    CHandle<CEmap> GetEmapByLsh(int lsh);
+    CHandle<CEmap> GetEmapByGroup(const CHandle<CGroup>& hGroup);
+
+    // A group went away: its map object goes (its row is the database's to remove).
+    void Update() override;
+
+private:
+    friend class CSingleton<CEmapMgr>;
+    CEmapMgr() = default;
+    ~CEmapMgr() override;
+
+    static void Destroy(CHandle<CEmap>& hEmap);
+
+    std::vector<CHandle<CEmap>> m_emaps;
+    ZRT_Mutex m_mutex;
+};
+
+} // namespace Vantic
