@@ -2,6 +2,7 @@
 
 #include "module/ExceptionMgr/ExceptionMgr.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
@@ -15,6 +16,7 @@
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/Singleton.h"
 #include "module/Public/Utilities/ModuleUtil.h"
+#include "module/SyncTimeMgr/SyncTimeMgr.h"
 
 #include <devlink/Devlink.h>
 #include <flowrecv/Flowrecv.h>
@@ -49,6 +51,8 @@ const ManagerStep g_managerSteps[] = {
      [] { CSingleton<CSMSMgr>::GetInstance()->Unload(); }},
     {"groups", [] { CSingleton<CGroupMgr>::GetInstance()->Load(); },
      [] { CSingleton<CGroupMgr>::GetInstance()->Unload(); }},
+    {"decoders", [] { CSingleton<CDecoderMgr>::GetInstance()->LoadDecoders(); },
+     [] { CSingleton<CDecoderMgr>::GetInstance()->ReleaseDecoders(); }},
     {"system parameters", [] { CSingleton<CSystemParamMgr>::GetInstance()->Init(); },
      [] { CSingleton<CSystemParamMgr>::GetInstance()->Fini(); }},
     {"users", [] { CSingleton<CUserMgr>::GetInstance()->Load(); },
@@ -57,6 +61,8 @@ const ManagerStep g_managerSteps[] = {
      [] { CSingleton<CLocalLogMgr>::GetInstance()->Stop(); }},
     {"device exceptions", [] { CSingleton<CExceptionMgr>::GetInstance()->Start(); },
      [] { CSingleton<CExceptionMgr>::GetInstance()->Stop(); }},
+    {"time synchronisation", [] { CSingleton<CSyncTimeMgr>::GetInstance()->Start(); },
+     [] { CSingleton<CSyncTimeMgr>::GetInstance()->Stop(); }},
 };
 
 std::atomic<bool> g_bModuleStarted{false};
