@@ -55,7 +55,7 @@ int ShowMessageBox(const QString& caption, const QString& text, QWidget* parent,
     dialog.ShowCloseBtn(true);
     dialog.ShowBottomBar(false);
     if (autoClose)
-        QTimer::singleShot(3000, &dialog, &QDialog::close);
+        QTimer::singleShot(3000, Qt::PreciseTimer, &dialog, &QDialog::close);
     return dialog.exec();
 }
 

@@ -11,6 +11,14 @@ ScheduleDayScene::ScheduleDayScene(qreal x, qreal y, qreal w, qreal h, QObject* 
             &ScheduleDayScene::OnTimeItemSelectChange);
 }
 
+ScheduleDayScene::~ScheduleDayScene()
+{
+    // The base destructor removes the items and reports a selection change;
+    // that report must not reach this half-destroyed row.
+    blockSignals(true);
+    clear();
+}
+
 QList<ScheduleTimeItem*> ScheduleDayScene::TimeItems() const
 {
     // Ascending stacking order is the order in which the segments were added.

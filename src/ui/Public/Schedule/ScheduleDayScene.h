@@ -10,6 +10,7 @@ class ScheduleDayScene : public QGraphicsScene
     Q_OBJECT
 public:
     ScheduleDayScene(qreal x, qreal y, qreal w, qreal h, QObject* parent = nullptr);
+    ~ScheduleDayScene() override;
 
     void AddTimeItem(const QTime& start, const QTime& end, int type);
     int TimeToX(const QTime& time) const;
