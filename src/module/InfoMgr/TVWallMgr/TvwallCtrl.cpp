@@ -356,8 +356,10 @@ bool CTvwallCtrl::SaveMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveTy
         hOutput->SetPosition(rect.GetX(), rect.GetY());
         hOutput->SetSize(rect.GetWidth(), rect.GetHeight());
         const int outputLSH = hOutput->GetDecOutputInfo()->LSH;
-        for (int m = 0; m < pMonitor->GetWindowCount() && m < kMonitorMaxWindows; ++m)
-            pDecoderMgr->AddOutputRegion(outputLSH, m, "", UsageOfRole(pMonitor->GetWindowRole(m)));
+        for (int m = 0; m < pMonitor->GetWindowCount() && m < kMonitorMaxWindows; ++m) {
+            pDecoderMgr->AddOutputRegion(outputLSH, m, "",
+                                         UsageOfRole(pMonitor->GetWindowRole(m)));
+        }
         if (saveType == TVWALL_SAVE_LAYOUT_AND_CHANNELS) {
             const size_t decoderIndex = static_cast<size_t>(pMonitor->GetDecoderIndex());
             if (!ApplyDisplayConfig(GetDecoder(pMonitor->GetDecoderIndex()), hOutput,

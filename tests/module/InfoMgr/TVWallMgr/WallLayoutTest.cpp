@@ -51,8 +51,8 @@ TEST(DecodeChannelAssignmentTest, CandidatesByDecoderKindAndOutput)
     };
     for (const tagCase& c : cases) {
         std::vector<int> used = c.used;
-        const std::vector<int> joins =
-            CTvwallCtrl::AssignDecodeChannels(c.kind, first, c.channelCount, c.output, {}, 0, used);
+        const std::vector<int> joins = CTvwallCtrl::AssignDecodeChannels(
+            c.kind, first, c.channelCount, c.output, {}, 0, used);
         EXPECT_EQ(joins, c.joins) << c.what;
     }
 }
