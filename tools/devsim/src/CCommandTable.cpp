@@ -56,7 +56,7 @@ const CommandRow g_rows[] = {
     {1107, 1106, 76, S::Zero},
     // Alarm inputs and outputs.
     {1050, 0, 2564, S::Device},
-    {1052, 0, 2564, S::Device},
+    {1052, 0, 1284, S::Device},
     {1024, 1025, 1020, S::Number},
     {1026, 1027, 280, S::Number},
     {1248, 1249, 276, S::Number},
@@ -67,6 +67,9 @@ const CommandRow g_rows[] = {
     {1060, 1061, 10660, S::Device},
     {1062, 1063, 50792, S::Device},
     {6124, 6125, 132, S::Channel},
+    // Write-only records of the camera behind an IP channel (index + 33).
+    {6012, 6012, 276, S::Number},
+    {6008, 6008, 68, S::Number},
     // Per channel.
     {1002, 1003, 7752, S::Channel},
     {1067, 1068, 152, S::Channel},

@@ -1135,6 +1135,10 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
         for (int i = 0; i < m_spec.ipAlarmIn && i < 128; ++i)
             record[4 + 20 * i] = static_cast<std::uint8_t>(1 + i % 64);
         break;
+    case DLK_GET_IPALARMOUTCFG:
+        for (int i = 0; i < m_spec.ipAlarmOut && i < 64; ++i)
+            record[4 + 20 * i] = static_cast<std::uint8_t>(1 + i % 64);
+        break;
     case DLK_GET_ALARMINCFG:
         PutText(&record, 4, 32, QStringLiteral("Alarm In %1").arg(channel + 1));
         if (!m_spec.analog.empty())

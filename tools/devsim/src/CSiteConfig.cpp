@@ -127,6 +127,7 @@ bool ReadDevice(const QJsonObject& object, const QString& baseFolder, DeviceSpec
     device->alarmIn = object.value("alarmIn").toInt(0);
     device->alarmOut = object.value("alarmOut").toInt(0);
     device->ipAlarmIn = object.value("ipAlarmIn").toInt(0);
+    device->ipAlarmOut = object.value("ipAlarmOut").toInt(0);
     for (const QJsonValue& disk : object.value("disks").toArray())
         device->disksMB.push_back(static_cast<std::uint32_t>(disk.toObject()
                                                                  .value("capacityMB")

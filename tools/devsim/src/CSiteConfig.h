@@ -74,6 +74,7 @@ struct DeviceSpec {
     int alarmIn = 0;
     int alarmOut = 0;
     int ipAlarmIn = 0;
+    int ipAlarmOut = 0;
     std::vector<std::uint32_t> disksMB;
     std::uint32_t softwareVersion = 0x03020000;
     bool firmwareOffered = false;

@@ -75,6 +75,7 @@ constexpr std::uint32_t DLK_SET_NFSCFG = 1039;
 constexpr std::uint32_t DLK_GET_COMPRESSCFG = 1040;
 constexpr std::uint32_t DLK_SET_COMPRESSCFG = 1041;
 constexpr std::uint32_t DLK_GET_IPALARMINCFG = 1050;
+constexpr std::uint32_t DLK_GET_IPALARMOUTCFG = 1052;
 constexpr std::uint32_t DLK_GET_IPPARACFG_V40 = 1062;
 constexpr std::uint32_t DLK_SET_IPPARACFG_V40 = 1063;
 constexpr std::uint32_t DLK_GET_DEVICECFG_V40 = 1100;

@@ -207,6 +207,11 @@ TEST_F(ConfigCommandSiteTest, AlarmPortsAreReadWhereTheyExist)
     EXPECT_NE(FirstWord(inputs->ports[33]), 0u);
     EXPECT_EQ(FirstWord(inputs->ports[34]), 0u);
     EXPECT_EQ(FirstWord(inputs->ports[0]), 0u);
+    // IP alarm outputs the same way, from the 1284-byte output table.
+    ASSERT_EQ(CRemoteCfgApi::GetAlarmOutputSettings(nvr, *outputs), 0);
+    EXPECT_EQ(Calls("CAP-NVR", "get:1052"), 1);
+    EXPECT_NE(FirstWord(outputs->ports[32]), 0u);
+    EXPECT_EQ(FirstWord(outputs->ports[33]), 0u);
 
     ASSERT_TRUE(m_pSite->Simulator().SetFault("CAP-NVR", "get:100", DLK_ERR_NO_RIGHT, 1));
     EXPECT_EQ(CRemoteCfgApi::GetAlarmInputSettings(nvr, *inputs), -1);
