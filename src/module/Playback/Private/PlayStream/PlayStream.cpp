@@ -1,0 +1,496 @@
+#include "module/Playback/Private/PlayStream/PlayStream.h"
+
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/Log/Log.h"
+#include "module/PreviewEx/SoundControler.h"
+
+#include <zrt/ZRT_Time.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+namespace Vantic {
+
+namespace {
+
+constexpr int kModulePlayback = 3;
+constexpr int kLibraryRender = 5;
+
+// Port to stream, for the display callback.
+std::mutex g_portMapLock;
+std::map<int, CPlayStream*> g_portMap;
+
+// Capture file names may carry device and camera names: keep them to one plain name.
+std::string SafeName(const std::string& name)
+{
+    std::string safe;
+    for (char c : name) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        safe += (u < 0x20 || u == 0x7F || c == '/' || c == '\\') ? '_' : c;
+    }
+    while (safe.find("..") != std::string::npos)
+        safe.replace(safe.find(".."), 2, "_");
+    return safe;
+}
+
+} // namespace
+
+// One snapshot hand-over between the asking thread and the display callback.
+struct CPlayStream::SnapshotWaiter
+{
+    std::mutex lock;
+    std::condition_variable done;
+    bool bPending = true;
+    bool bConverted = false;
+    std::string strPath;
+};
+
+CPlayStream::CPlayStream()
+{
+    int port = -1;
+    if (RNDR_GetPort(&port)) {
+        m_nPort = port;
+        std::lock_guard<std::mutex> guard(g_portMapLock);
+        g_portMap[port] = this;
+    }
+}
+
+CPlayStream::~CPlayStream()
+{
+    Stop();
+    CSoundControler::GetInstance()->CloseSound(this);
+    if (m_nPort >= 0) {
+        {
+            std::lock_guard<std::mutex> guard(g_portMapLock);
+            g_portMap.erase(m_nPort);
+        }
+        RNDR_FreePort(m_nPort);
+        m_nPort = -1;
+    }
+}
+
+void CPlayStream::Notify(int state)
+{
+    ZRT_Guard guard(m_notifyLock);
+    m_nState = state;
+    struct Reset
+    {
+        std::atomic<int>& state;
+        ~Reset() { state = 0; }
+    } reset{m_nState};
+    CObservable::Notify();
+}
+
+bool CPlayStream::RefuseNotOpen()
+{
+    SetError(kModulePlayback, 0, 0);
+    return false;
+}
+
+void CPlayStream::SetRenderError()
+{
+    SetError(kModulePlayback, kLibraryRender, static_cast<int>(RNDR_GetLastError(m_nPort)));
+}
+
+bool CPlayStream::Open(const uint8_t* pHeader, uint32_t headerLengthBytes, WId window,
+                       FullMode fullMode, OpenMode openMode)
+{
+    if (m_nPort < 0) {
+        SetError(kModulePlayback, 0, 25);
+        return false;
+    }
+    Stop();
+    const bool bRealTime = openMode == OPEN_MODE_REAL_TIME;
+    if (!RNDR_SetStreamOpenMode(m_nPort, bRealTime ? RNDR_STREAM_REALTIME : RNDR_STREAM_FILE)
+        || !RNDR_SetDisplayCallBack(m_nPort, &CPlayStream::OnDisplayFrame)
+        || !RNDR_OpenStream(m_nPort, pHeader, headerLengthBytes, kHistorySizeBytes)) {
+        SetRenderError();
+        return false;
+    }
+    if (!RNDR_SetDisplayBuf(m_nPort, bRealTime ? 5 : 15)) {
+        SetRenderError();
+        RNDR_CloseStream(m_nPort);
+        return false;
+    }
+    if (!bRealTime && m_history.empty())
+        m_history.assign(kHistorySizeBytes, 0);
+    if (!RNDR_Play(m_nPort, window)) {
+        SetRenderError();
+        RNDR_Stop(m_nPort);
+        RNDR_CloseStream(m_nPort);
+        return false;
+    }
+    if (!bRealTime && pHeader != nullptr && headerLengthBytes >= kHeaderSizeBytes) {
+        ZRT_Guard guard(m_clipLock);
+        std::memcpy(m_header, pHeader, kHeaderSizeBytes);
+    }
+    m_window = window;
+    m_fullMode = fullMode;
+    m_openMode = openMode;
+    m_bOpen = true;
+    return true;
+}
+
+void CPlayStream::Stop()
+{
+    if (!m_bOpen.load())
+        return;
+    StopSound();
+    m_bOpen = false;
+    RNDR_Stop(m_nPort);
+    if (!RNDR_CloseStream(m_nPort))
+        VANTIC_LOG(LOG_LEVEL_ERR,
+                   "[kd][CPlayStream::Stop]failed to RNDR_CloseStream, error code: %d",
+                   static_cast<int>(RNDR_GetLastError(m_nPort)));
+    m_bPaused = false;
+    m_bSingleFrame = false;
+    m_nSpeedStep = 0;
+    m_window = 0;
+    m_u32BFrameSkip = 0;
+    ZRT_Guard guard(m_clipLock);
+    std::memset(m_header, 0, sizeof(m_header));
+    std::fill(m_history.begin(), m_history.end(), 0);
+}
+
+int CPlayStream::InputData(const uint8_t* pData, uint32_t lengthBytes)
+{
+    if (!m_bOpen.load())
+        return INPUT_NOT_OPEN;
+    while (!RNDR_InputData(m_nPort, pData, lengthBytes)) {
+        if (m_fullMode == FULL_MODE_DROP)
+            return INPUT_DROPPED;
+        ZRT_Sleep(15);
+        if (!m_bOpen.load())
+            return INPUT_NOT_OPEN;
+    }
+    ZRT_Guard guard(m_clipLock);
+    if (!m_history.empty()) {
+        // The ring keeps the last 2 MiB; a larger block keeps its own last 2 MiB.
+        const size_t ringBytes = m_history.size();
+        if (lengthBytes >= ringBytes) {
+            std::memcpy(m_history.data(), pData + (lengthBytes - ringBytes), ringBytes);
+        } else {
+            std::memmove(m_history.data(), m_history.data() + lengthBytes,
+                         ringBytes - lengthBytes);
+            std::memcpy(m_history.data() + (ringBytes - lengthBytes), pData, lengthBytes);
+        }
+    }
+    return INPUT_TAKEN;
+}
+
+bool CPlayStream::IsHeaderEqual(const uint8_t* pHeader)
+{
+    ZRT_Guard guard(m_clipLock);
+    return std::memcmp(m_header, pHeader, kHeaderSizeBytes) == 0;
+}
+
+bool CPlayStream::Pause(bool bPause)
+{
+    if (!m_bOpen.load())
+        return RefuseNotOpen();
+    if (bPause == m_bPaused)
+        return true;
+    if (!RNDR_Pause(m_nPort, bPause ? 1 : 0)) {
+        SetRenderError();
+        return false;
+    }
+    m_bPaused = bPause;
+    return true;
+}
+
+bool CPlayStream::Fast()
+{
+    if (!m_bOpen.load() || m_nSpeedStep >= 3)
+        return RefuseNotOpen();
+    if (!RNDR_Fast(m_nPort)) {
+        SetRenderError();
+        return false;
+    }
+    ++m_nSpeedStep;
+    if (m_nSpeedStep == 3 && m_u32BFrameSkip < 2)
+        RNDR_ThrowBFrameNum(m_nPort, 2);
+    else if (m_nSpeedStep == 1 && m_u32BFrameSkip < 1)
+        RNDR_ThrowBFrameNum(m_nPort, 1);
+    m_bPaused = false;
+    return true;
+}
+
+bool CPlayStream::Slow()
+{
+    if (!m_bOpen.load() || m_nSpeedStep <= -3)
+        return RefuseNotOpen();
+    if (!RNDR_Slow(m_nPort)) {
+        SetRenderError();
+        return false;
+    }
+    --m_nSpeedStep;
+    if (m_nSpeedStep == 2 && m_u32BFrameSkip < 2)
+        RNDR_ThrowBFrameNum(m_nPort, 1);
+    else if (m_nSpeedStep == 0 && m_u32BFrameSkip < 1)
+        RNDR_ThrowBFrameNum(m_nPort, 0);
+    m_bPaused = false;
+    return true;
+}
+
+int CPlayStream::SetSpeed(int targetStep)
+{
+    if (targetStep < -3 || targetStep > 3 || !m_bOpen.load())
+        return 0;
+    const int startStep = m_nSpeedStep;
+    while (m_nSpeedStep < targetStep) {
+        if (!Fast())
+            return targetStep - m_nSpeedStep;
+    }
+    while (m_nSpeedStep > targetStep) {
+        if (!Slow())
+            return targetStep - m_nSpeedStep;
+    }
+    return targetStep - startStep;
+}
+
+bool CPlayStream::OneByOne()
+{
+    if (!m_bOpen.load())
+        return RefuseNotOpen();
+    if (!RNDR_OneByOne(m_nPort)) {
+        SetRenderError();
+        return false;
+    }
+    m_bPaused = false;
+    m_bSingleFrame = true;
+    return true;
+}
+
+bool CPlayStream::Resume()
+{
+    if (!m_bOpen.load())
+        return RefuseNotOpen();
+    Pause(false);
+    while (m_nSpeedStep > 0 && Slow()) {
+    }
+    while (m_nSpeedStep < 0 && Fast()) {
+    }
+    m_bSingleFrame = false;
+    if (!RNDR_Play(m_nPort, m_window)) {
+        SetRenderError();
+        return false;
+    }
+    return true;
+}
+
+bool CPlayStream::RefreshPlay()
+{
+    if (!m_bOpen.load())
+        return RefuseNotOpen();
+    return RNDR_RefreshPlay(m_nPort) != 0;
+}
+
+int64_t CPlayStream::GetFrameTime()
+{
+    if (!m_bOpen.load())
+        return -1;
+    const int64_t timeMs = RNDR_UnpackTime(RNDR_GetSpecialData(m_nPort));
+    return timeMs < 0 ? -1 : timeMs / 1000;
+}
+
+uint32_t CPlayStream::GetPlayedTime()
+{
+    return m_bOpen.load() ? RNDR_GetPlayedTime(m_nPort) : 0;
+}
+
+uint32_t CPlayStream::GetSourceBufferRemain()
+{
+    return m_bOpen.load() ? RNDR_GetSourceBufferRemain(m_nPort) : 0;
+}
+
+void CPlayStream::ResetSourceBuffer()
+{
+    if (m_bOpen.load())
+        RNDR_ResetSourceBuffer(m_nPort);
+}
+
+bool CPlayStream::SetBFrameSkip(uint32_t count)
+{
+    if (!m_bOpen.load())
+        return RefuseNotOpen();
+    if (!RNDR_ThrowBFrameNum(m_nPort, count)) {
+        SetRenderError();
+        return false;
+    }
+    m_u32BFrameSkip = count;
+    return true;
+}
+
+bool CPlayStream::SetDisplayBuffers(uint32_t count)
+{
+    if (!m_bOpen.load())
+        return RefuseNotOpen();
+    return RNDR_SetDisplayBuf(m_nPort, count) != 0;
+}
+
+bool CPlayStream::RegisterDrawCallback(RNDR_DrawCallback callback, void* pUser)
+{
+    if (!m_bOpen.load())
+        return RefuseNotOpen();
+    return RNDR_RegisterDrawFun(m_nPort, callback, pUser) != 0;
+}
+
+bool CPlayStream::SetDisplayRegion(float left, float top, float right, float bottom)
+{
+    if (!m_bOpen.load())
+        return RefuseNotOpen();
+    if (!(left < right) || !(top < bottom))
+        return RNDR_SetDisplayRegion(m_nPort, 0, nullptr, 0, 1) != 0;
+    int width = 0;
+    int height = 0;
+    if (!RNDR_GetPictureSize(m_nPort, &width, &height)) {
+        SetRenderError();
+        return false;
+    }
+    RNDR_RECT rect;
+    rect.left = static_cast<int>(left * width + 0.5f);
+    rect.top = static_cast<int>(top * height + 0.5f);
+    rect.right = static_cast<int>(right * width + 0.5f);
+    rect.bottom = static_cast<int>(bottom * height + 0.5f);
+    return RNDR_SetDisplayRegion(m_nPort, 0, &rect, 0, 1) != 0;
+}
+
+bool CPlayStream::GetPictureSize(int& width, int& height)
+{
+    width = 0;
+    height = 0;
+    if (!m_bOpen.load())
+        return false;
+    return RNDR_GetPictureSize(m_nPort, &width, &height) != 0;
+}
+
+bool CPlayStream::Snapshot(const tagPlayStreamDescription& description,
+                           const std::string& explicitPath)
+{
+    const int64_t frameTime = m_bOpen.load() && !m_bPaused && !m_bSingleFrame
+        ? GetFrameTime() : -1;
+    if (frameTime < 0) {
+        SetError(kModulePlayback, 0, 12);
+        return false;
+    }
+    const QDateTime shown = QDateTime::fromSecsSinceEpoch(frameTime, Qt::UTC);
+    const std::string name = SafeName(description.strFirstName) + "_"
+        + SafeName(description.strSecondName) + "_"
+        + shown.toString(QStringLiteral("yyyyMMddHHmmss")).toStdString() + "_"
+        + std::to_string(ZRT_GetTickCount()) + ".jpg";
+    std::string path = explicitPath;
+    if (path.empty()) {
+        std::string folder;
+        if (CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam())
+            folder = pParam->GetParamInfo()->CaptureFile;
+        if (!folder.empty() && folder.back() != '/')
+            folder += '/';
+        folder += shown.toString(QStringLiteral("yyyyMMdd")).toStdString() + "/";
+        path = folder + name;
+    }
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
+
+    auto pWaiter = std::make_shared<SnapshotWaiter>();
+    pWaiter->strPath = path;
+    {
+        ZRT_Guard guard(m_clipLock);
+        m_pSnapshot = pWaiter;
+        m_strSnapshotPath = path;
+    }
+    bool bConverted = false;
+    {
+        std::unique_lock<std::mutex> lock(pWaiter->lock);
+        if (!pWaiter->done.wait_for(lock, std::chrono::milliseconds(kSnapshotTimeoutMs),
+                                    [&] { return !pWaiter->bPending; })) {
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd]CPlayStream::Snapshot: no frame was shown in time");
+            pWaiter->bPending = false;
+        }
+        bConverted = pWaiter->bConverted;
+    }
+    {
+        ZRT_Guard guard(m_clipLock);
+        m_pSnapshot.reset();
+    }
+    if (!bConverted) {
+        SetError(kModulePlayback, 0, 12);
+        return false;
+    }
+    return true;
+}
+
+void CPlayStream::OnDisplayFrame(int port, const char* pBuffer, int sizeBytes, int width,
+                                 int height, int, int frameType, int)
+{
+    std::shared_ptr<SnapshotWaiter> pWaiter;
+    {
+        std::lock_guard<std::mutex> guard(g_portMapLock);
+        auto it = g_portMap.find(port);
+        if (it == g_portMap.end())
+            return;
+        ZRT_Guard clipGuard(it->second->m_clipLock);
+        pWaiter = it->second->m_pSnapshot;
+    }
+    if (!pWaiter)
+        return;
+    std::lock_guard<std::mutex> lock(pWaiter->lock);
+    if (!pWaiter->bPending)
+        return;
+    pWaiter->bConverted = RNDR_ConvertToJpegFile(pBuffer, sizeBytes, width, height, frameType,
+                                                 pWaiter->strPath.c_str())
+                          != 0;
+    pWaiter->bPending = false;
+    pWaiter->done.notify_all();
+}
+
+bool CPlayStream::PlaySound()
+{
+    if (!m_bOpen.load())
+        return RefuseNotOpen();
+    if (m_bSoundOn.load())
+        return true;
+    CSoundControler* pControler = CSoundControler::GetInstance();
+    if (!pControler->OpenSound(m_nPort, this)) {
+        SetError(kModulePlayback, pControler->GetErrorSource(), pControler->GetErrorNumber());
+        return false;
+    }
+    m_bSoundOn = true;
+    Notify(PLAY_STREAM_STATE_SOUND_OPENED);
+    return true;
+}
+
+bool CPlayStream::StopSound()
+{
+    if (!m_bOpen.load() || !m_bSoundOn.load())
+        return false;
+    return CSoundControler::GetInstance()->CloseSound(this);
+}
+
+bool CPlayStream::SetVolume(uint16_t volume)
+{
+    if (!m_bOpen.load() || !m_bSoundOn.load())
+        return RefuseNotOpen();
+    CSoundControler::GetInstance()->SetVolume(volume, this);
+    Notify(PLAY_STREAM_STATE_VOLUME);
+    return true;
+}
+
+uint16_t CPlayStream::GetVolume()
+{
+    return CSoundControler::GetInstance()->GetVolume();
+}
+
+void CPlayStream::Update()
+{
+    if (CSoundControler::GetInstance()->GetNotifiedState() == CSoundControler::SOUND_STATE_CLOSED
+        && m_bSoundOn.exchange(false))
+        Notify(PLAY_STREAM_STATE_SOUND_CLOSED);
+}
+
+} // namespace Vantic
