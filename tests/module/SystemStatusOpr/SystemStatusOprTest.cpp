@@ -1,4 +1,5 @@
 #include "module/SystemStatusOpr/SystemStatusOpr.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -177,9 +178,9 @@ TEST_F(SystemStatusOprTest, SamplesOnItsThreadUntilStopped)
     SystemStatusOpr sampler; // the real /proc of this machine
     EXPECT_GT(sampler.GetProcessorCount(), 0);
     ASSERT_TRUE(sampler.Start());
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return sampler.GetMemoryUsageBytes() > 0; }));
     sampler.Stop();
     EXPECT_FALSE(sampler.IsRunning());
-    EXPECT_GT(sampler.GetMemoryUsageBytes(), 0u);
     EXPECT_GE(sampler.GetCpuUsage(), 0);
     EXPECT_LE(sampler.GetCpuUsage(), 100);
 }
