@@ -1,6 +1,7 @@
 // The client process: diagnostic log first, then the application object, the
 // client's run, and the shut-down in reverse order.
 #include "ClientRun.h"
+#include "StartupWiring.h"
 
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"
@@ -49,9 +50,9 @@ int main(int argc, char** argv)
     if (QTextCodec* pCodec = QTextCodec::codecForName("UTF-8"))
         QTextCodec::setCodecForLocale(pCodec);
 
-    // Wiring of the other subsystems' start-up steps (GetStartupHooks()) goes here:
-    // database step, module start and finish, log-in, splash, login threads,
-    // control keyboard and the main window.
+    // The other subsystems' start-up steps; those not wired yet stay empty
+    // (log-in, splash, login threads, control keyboard, main window).
+    WireStartupHooks();
 
     std::string stateDump;
     try {
@@ -60,7 +61,7 @@ int main(int argc, char** argv)
             return result;  // the log service ends with the process
     } catch (const CError& error) {
         if (error.GetLevel1() == ERROR_LEVEL1_DATABASE
-            && error.GetLevel2() == ERROR_LEVEL2_DATABASE_CORRUPT) {
+            && (error.GetLevel2() & 0xff) == ERROR_LEVEL2_DATABASE_CORRUPT) {
             const QString caption = QObject::tr("Vantic");
             ShowStartupMessage(caption,
                                QObject::tr("Database disk image is malformed, try to repair."));

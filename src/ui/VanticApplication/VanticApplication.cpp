@@ -225,7 +225,7 @@ bool CVanticApplication::LoadDataBase()
             throw;
         const QString caption = tr("Vantic");
         if (error.GetLevel1() == ERROR_LEVEL1_DATABASE
-            && error.GetLevel2() == ERROR_LEVEL2_DATABASE_CORRUPT) {
+            && (error.GetLevel2() & 0xff) == ERROR_LEVEL2_DATABASE_CORRUPT) {
             ShowStartupMessage(caption, tr("Database disk image is malformed, try to repair."));
             QString errorText;
             const bool repaired = GetStartupHooks().repairNetSys
