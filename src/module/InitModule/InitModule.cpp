@@ -4,6 +4,7 @@
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/EmapMgr/EmapMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
@@ -53,6 +54,8 @@ const ManagerStep g_managerSteps[] = {
      [] { CSingleton<CGroupMgr>::GetInstance()->Unload(); }},
     {"decoders", [] { CSingleton<CDecoderMgr>::GetInstance()->LoadDecoders(); },
      [] { CSingleton<CDecoderMgr>::GetInstance()->ReleaseDecoders(); }},
+    {"e-maps", [] { CSingleton<CEmapMgr>::GetInstance()->Load(); },
+     [] { CSingleton<CEmapMgr>::GetInstance()->Unload(); }},
     {"system parameters", [] { CSingleton<CSystemParamMgr>::GetInstance()->Init(); },
      [] { CSingleton<CSystemParamMgr>::GetInstance()->Fini(); }},
     {"users", [] { CSingleton<CUserMgr>::GetInstance()->Load(); },
