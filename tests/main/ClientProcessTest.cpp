@@ -16,7 +16,17 @@ namespace {
 class ClientProcessTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_appDir.isValid()); }
+    // The client's start checks the databases, so the folder gets the shipped ones.
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_appDir.isValid());
+        const QString shipped = VanticTest::BuildAppDir();
+        ASSERT_TRUE(QDir(m_appDir.path()).mkpath("maintain"));
+        for (const char* name : {"NetSys.db", "ResourceSys.db", "maintain/NetSys.db.benchmark",
+                                 "maintain/ResourceSys.db.benchmark"}) {
+            ASSERT_TRUE(QFile::copy(shipped + "/" + name, m_appDir.path() + "/" + name)) << name;
+        }
+    }
 
     void Start(QProcess& process)
     {
