@@ -84,10 +84,11 @@ CHandle<CDevice> CDeviceMgr::AddDevice(tagDeviceData& data, int foreignCount)
     return hDevice;
 }
 
-CHandle<CDevice> CDeviceMgr::AddByAddress(const std::string& name, const std::string& address,
-                                          unsigned short port, const std::string& userName,
-                                          const std::string& password,
-                                          const std::string& multicastAddress)
+CHandle<CDevice> CDeviceMgr::AddWithAddress(int loginType, const std::string& name,
+                                            const std::string& address, unsigned short port,
+                                            const std::string& userName,
+                                            const std::string& password,
+                                            const std::string& multicastAddress)
 {
     std::unique_lock<boost::shared_mutex> lock(m_listLock);
     if (name.empty() || address.empty() || userName.empty()) {
@@ -105,8 +106,17 @@ CHandle<CDevice> CDeviceMgr::AddByAddress(const std::string& name, const std::st
     CopyText(data.UserName, userName, 64);
     CopyText(data.UserPwd, password, 64);
     CopyText(data.MulticastAddr, multicastAddress);
-    data.LoginType = DEVICE_LOGIN_ADDRESS;
+    data.LoginType = loginType;
     return AddDevice(data, 0);
+}
+
+CHandle<CDevice> CDeviceMgr::AddByAddress(const std::string& name, const std::string& address,
+                                          unsigned short port, const std::string& userName,
+                                          const std::string& password,
+                                          const std::string& multicastAddress)
+{
+    return AddWithAddress(DEVICE_LOGIN_ADDRESS, name, address, port, userName, password,
+                          multicastAddress);
 }
 
 CHandle<CDevice> CDeviceMgr::AddByDomain(const std::string& name, const std::string& address,
@@ -114,24 +124,8 @@ CHandle<CDevice> CDeviceMgr::AddByDomain(const std::string& name, const std::str
                                          const std::string& password,
                                          const std::string& multicastAddress)
 {
-    std::unique_lock<boost::shared_mutex> lock(m_listLock);
-    if (name.empty() || address.empty() || userName.empty()) {
-        SetManagerError(DEVICE_ERROR_PARAMETER);
-        return CHandle<CDevice>();
-    }
-    if (IsNameUsed(name)) {
-        SetManagerError(DEVICE_ERROR_NAME_ADDRESS_USED);
-        return CHandle<CDevice>();
-    }
-    tagDeviceData data;
-    CopyText(data.Name, name, 64);
-    CopyText(data.Address, address, 64);
-    data.Port = port;
-    CopyText(data.UserName, userName, 64);
-    CopyText(data.UserPwd, password, 64);
-    CopyText(data.MulticastAddr, multicastAddress);
-    data.LoginType = DEVICE_LOGIN_DOMAIN;
-    return AddDevice(data, 0);
+    return AddWithAddress(DEVICE_LOGIN_DOMAIN, name, address, port, userName, password,
+                          multicastAddress);
 }
 
 CHandle<CDevice> CDeviceMgr::AddByTunnel(const std::string& name, const std::string& address,
@@ -139,24 +133,8 @@ CHandle<CDevice> CDeviceMgr::AddByTunnel(const std::string& name, const std::str
                                          const std::string& password,
                                          const std::string& multicastAddress)
 {
-    std::unique_lock<boost::shared_mutex> lock(m_listLock);
-    if (name.empty() || address.empty() || userName.empty()) {
-        SetManagerError(DEVICE_ERROR_PARAMETER);
-        return CHandle<CDevice>();
-    }
-    if (IsNameUsed(name)) {
-        SetManagerError(DEVICE_ERROR_NAME_ADDRESS_USED);
-        return CHandle<CDevice>();
-    }
-    tagDeviceData data;
-    CopyText(data.Name, name, 64);
-    CopyText(data.Address, address, 64);
-    data.Port = port;
-    CopyText(data.UserName, userName, 64);
-    CopyText(data.UserPwd, password, 64);
-    CopyText(data.MulticastAddr, multicastAddress);
-    data.LoginType = DEVICE_LOGIN_TUNNEL;
-    return AddDevice(data, 0);
+    return AddWithAddress(DEVICE_LOGIN_TUNNEL, name, address, port, userName, password,
+                          multicastAddress);
 }
 
 CHandle<CDevice> CDeviceMgr::AddByIPServer(const std::string& name, const std::string& userName,

@@ -73,6 +73,11 @@ private:
     ~CDeviceMgr();
 
     CHandle<CDevice> AddDevice(tagDeviceData& data, int foreignCount);
+    // The address-based logins differ only by their login type.
+    CHandle<CDevice> AddWithAddress(int loginType, const std::string& name,
+                                    const std::string& address, unsigned short port,
+                                    const std::string& userName, const std::string& password,
+                                    const std::string& multicastAddress);
     bool IsNameUsed(const std::string& name);
     void SetManagerError(int number);
 
