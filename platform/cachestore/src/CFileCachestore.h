@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CRecordStore.h"
 #include "cachestore/Cachestore.h"
 
 #include <filesystem>
@@ -16,6 +17,25 @@ public:
                    char* storedPath) override;
     bool DeleteBefore(const CACHESTORE_TIME& before) override;
 
+    int InitRecord(const CACHESTORE_RECORD_CONFIG& config) override
+    {
+        return m_records.Init(config);
+    }
+    bool OpenRecord(const char* name, void* user, const CACHESTORE_RECORD_CONTEXT*) override
+    {
+        return m_records.Open(name, user);
+    }
+    bool CloseRecord(const char* name, const CACHESTORE_RECORD_CONTEXT*) override
+    {
+        return m_records.Close(name);
+    }
+    bool WriteRecord(const char* name, int32_t type, const void* data, uint32_t sizeBytes,
+                     const CACHESTORE_RECORD_CONTEXT*) override
+    {
+        return m_records.Write(name, type, data, sizeBytes);
+    }
+    int32_t GetLastError() override { return CRecordStore::LastError(); }
+
 private:
     void Report(int32_t code, const std::string& text, int32_t number);
     // The folder for a new file today; empty when no root can be written.
@@ -27,4 +47,5 @@ private:
     bool m_bInitialised = false;
     std::string m_strCurrentDay;
     int m_nCurrentSubfolder = 0;
+    CRecordStore m_records;
 };

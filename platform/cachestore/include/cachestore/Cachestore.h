@@ -1,7 +1,14 @@
-// Local storage of pictures that devices send with their alarms. Data is
-// written as plain files under "AlarmPicture/<yyyy-mm-dd>/" of the first
-// configured folder that can be used; files of past days are removed by date.
-// Nothing outside the "AlarmPicture" folders is ever touched.
+// Cachestore: local storage of the client's media.
+//
+// Alarm pictures (Init, StoreData, DeleteBefore): plain files under
+// "AlarmPicture/<yyyy-mm-dd>/" of the first configured folder that can be used; files of
+// past days are removed by date. Nothing outside the "AlarmPicture" folders is touched.
+//
+// Recordings (InitRecord, OpenRecord, WriteRecord, CloseRecord): named recordings of the
+// stream format (platform/streamformat) written as fragmented MP4 files under
+// "<folder>/<yyyymmdd>/", so a crash loses at most the last fragment and any player opens
+// them. Finished and removed files are reported through the message callback on the
+// store's own thread.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +54,78 @@ struct CACHESTORE_TIME
     uint8_t bySecond = 0;
 };
 
+// ---- Recordings ----
+
+constexpr int CACHESTORE_MAX_RECORD_PATH = 4096;
+constexpr int CACHESTORE_RECORD_NAME_BYTES = 128;
+
+// Messages of the record callback.
+enum CACHESTORE_RECORD_MSG
+{
+    CACHESTORE_MSG_ERROR = 1,         // data: CACHESTORE_RECORD_FILE (error set)
+    CACHESTORE_MSG_FILE_REMOVED = 4,  // data: the removed file's path (NUL-terminated);
+                                      // a file left without one whole fragment is removed
+    CACHESTORE_MSG_FILE_FINISHED = 5, // data: CACHESTORE_RECORD_FILE
+};
+
+// Error numbers of GetLastError.
+enum CACHESTORE_ERROR
+{
+    CACHESTORE_ERR_NONE = 0,
+    CACHESTORE_ERR_PARAMETER = 1,   // bad name, data or configuration
+    CACHESTORE_ERR_NOT_INIT = 2,    // InitRecord was not called
+    CACHESTORE_ERR_NO_FOLDER = 3,   // no configured folder can be written
+    CACHESTORE_ERR_EXISTS = 4,      // a recording of that name is open
+    CACHESTORE_ERR_NOT_FOUND = 5,   // no recording of that name is open
+    CACHESTORE_ERR_TOO_MANY = 6,    // nMaxRecords recordings are open
+    CACHESTORE_ERR_WRITE = 7,       // a file could not be written
+    CACHESTORE_ERR_BAD_HEADER = 8,  // the header is not one of the stream format
+};
+
+// Data types of WriteRecord.
+enum CACHESTORE_DATA_TYPE
+{
+    CACHESTORE_DATA_HEADER = 1,  // the 40-byte stream header
+    CACHESTORE_DATA_STREAM = 2,  // transport-stream data, blocks of any size
+};
+
+// A recording file, as messages 1 and 5 report it; the path lies at byte 128.
+struct CACHESTORE_RECORD_FILE
+{
+    char szName[CACHESTORE_RECORD_NAME_BYTES] = {}; // the recording's name (cut to fit)
+    char szPath[CACHESTORE_MAX_RECORD_PATH] = {};
+    int64_t llStartTimeMs = -1; // local time of the first and last frame, ms since 1970
+    int64_t llEndTimeMs = -1;
+    int64_t llSizeBytes = 0;
+    int32_t nError = 0;         // CACHESTORE_ERR_* of message 1
+    int32_t nSystemError = 0;   // errno of message 1, 0 when none
+};
+
+// Message number, its data and the user object given to OpenRecord; returns 1.
+typedef int (*CACHESTORE_RecordCallback)(int32_t message, void* data, void* user);
+
+struct CACHESTORE_RECORD_CONFIG
+{
+    int32_t nMaxRecords = 64;        // recordings open at once
+    int32_t nMinFreeMiB = 0;         // a new file needs this much free space on its disk
+    uint8_t byReportErrors = 1;      // 1: write failures are reported with message 1
+    uint8_t bySyncWrite = 0;         // 1: each fragment reaches the disk before going on
+    CACHESTORE_RecordCallback fnCallback = nullptr;
+    char szPaths[CACHESTORE_MAX_PATHS][CACHESTORE_MAX_PATH] = {};
+    int32_t nPathCount = 0;
+    int32_t nFolderPerDay = 1;       // 1: files go into a "<yyyymmdd>" folder
+    int32_t nMaxFileMiB = 1024;      // a file is finished at the next key frame beyond this
+    int32_t nFragmentAtKeyFrame = 1; // 1: a fragment per key frame; 0: one per second
+    int32_t nReserved = 0;
+};
+
+// Passed with every recording call; one record may be shared by all callers.
+struct CACHESTORE_RECORD_CONTEXT
+{
+    int32_t nCaller = 0;  // free for the caller, e.g. its module number
+    int32_t nReserved = 0;
+};
+
 class ICachestore
 {
 public:
@@ -61,6 +140,24 @@ public:
     // Removes the stored files written before the local date-time; true when
     // everything before it is gone.
     virtual bool DeleteBefore(const CACHESTORE_TIME& before) = 0;
+
+    // Recordings. Every call returns false on failure with GetLastError telling why.
+    // 0 on success, -1 for a bad record. May be called again: new files use the new
+    // folders; open recordings go on where they are.
+    virtual int InitRecord(const CACHESTORE_RECORD_CONFIG& config) = 0;
+    // Starts a recording under a name (sanitised for its file name); user comes back
+    // with every message about it.
+    virtual bool OpenRecord(const char* name, void* user,
+                            const CACHESTORE_RECORD_CONTEXT* context) = 0;
+    // Finishes the recording; its last file is reported with message 5 (none when no
+    // frame was written).
+    virtual bool CloseRecord(const char* name, const CACHESTORE_RECORD_CONTEXT* context) = 0;
+    // Data of a CACHESTORE_DATA_TYPE; other types are taken and ignored. A file begins at
+    // the first key frame; a header of another picture size finishes the file.
+    virtual bool WriteRecord(const char* name, int32_t type, const void* data,
+                             uint32_t sizeBytes, const CACHESTORE_RECORD_CONTEXT* context) = 0;
+    // CACHESTORE_ERR_* of the calling thread's last failed recording call.
+    virtual int32_t GetLastError() = 0;
 };
 
 bool NewCachestoreClass(ICachestore** ppStore);
