@@ -1,5 +1,7 @@
 #include "flowrecv/Flowrecv.h"
 
+#include "CPlayerTable.h"
+
 #include "devlink/DevlinkWire.h"
 #include "devlink/WireReader.h"
 #include "devlink/WireWriter.h"
@@ -83,11 +85,13 @@ int InitStreamClientLib()
     State& state = Instance();
     std::lock_guard<std::mutex> lock(state.mutex);
     state.init = true;
+    flowrecv::CPlayerTable::Instance().Open();
     return 0;
 }
 
 int FiniStreamClientLib()
 {
+    flowrecv::CPlayerTable::Instance().Close();
     State& state = Instance();
     std::map<std::uint32_t, std::shared_ptr<Client>> clients;
     {

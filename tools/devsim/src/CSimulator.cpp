@@ -59,9 +59,18 @@ bool CSimulator::Start(const SimulatorOptions& options, QString* error)
     }
     for (const StreamServerSpec& spec : m_pSite->streamServers) {
         auto server = std::make_unique<CSmsServer>(spec, options.stateFolder);
+        server->SetDeviceFilter([this](const std::string& address, std::uint16_t port) {
+            for (const auto& device : m_devices) {
+                if (device->Port() == port && device->Address() == address)
+                    return true;
+            }
+            return false;
+        });
         // A server names its own address (several may share a port on 127.0.0.x).
         const std::string address = ephemeral ? m_address : spec.address;
-        if (!server->Start(address, ephemeral ? 0 : spec.configPort)) {
+        // The listen port may have been configured since (kept in the state folder).
+        const std::uint16_t rtspPort = server->Spec().listenPort;
+        if (!server->Start(address, ephemeral ? 0 : spec.configPort, ephemeral ? 0 : rtspPort)) {
             *error = QStringLiteral("stream-media server '%1': cannot listen on %2:%3")
                          .arg(spec.name, QString::fromStdString(address)).arg(spec.configPort);
             Stop();
@@ -178,6 +187,24 @@ std::uint16_t CSimulator::StreamServerPort(const QString& name) const
     for (const auto& server : m_smsServers) {
         if (server->Spec().name == name)
             return server->Port();
+    }
+    return 0;
+}
+
+std::uint16_t CSimulator::StreamServerRtspPort(const QString& name) const
+{
+    for (const auto& server : m_smsServers) {
+        if (server->Spec().name == name)
+            return server->RtspPort();
+    }
+    return 0;
+}
+
+int CSimulator::StreamServerRelayCount(const QString& name) const
+{
+    for (const auto& server : m_smsServers) {
+        if (server->Spec().name == name)
+            return server->RelayCount();
     }
     return 0;
 }
@@ -323,6 +350,8 @@ QJsonObject CSimulator::Status() const
         entry["name"] = server->Spec().name;
         entry["address"] = QString::fromStdString(server->Spec().address);
         entry["configPort"] = server->Port();
+        entry["listenPort"] = server->RtspPort();
+        entry["relays"] = server->RelayCount();
         servers.append(entry);
     }
     status["streamServers"] = servers;

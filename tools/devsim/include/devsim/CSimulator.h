@@ -57,6 +57,10 @@ public:
     // The configuration port of a stream-media server by name; 0 when unknown.
     std::uint16_t StreamServerPort(const QString& name) const;
     QString StreamServerAddress(const QString& name) const;
+    // The RTSP port of a stream-media server by name (its listen port); 0 when unknown.
+    std::uint16_t StreamServerRtspPort(const QString& name) const;
+    // Device connections a stream-media server holds for its clients.
+    int StreamServerRelayCount(const QString& name) const;
 
     // Control operations; false when the device is unknown.
     // An alarm of the 0x1100 / 0x4000 kind with a type, input and channel indexes in alarm.
