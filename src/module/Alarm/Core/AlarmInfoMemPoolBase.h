@@ -4,9 +4,7 @@
 #include <new>
 #include <utility>
 
-#include <boost/pool/object_pool.hpp>
-
-#include "zrt/ZRT_Mutex.h"
+#include "module/Alarm/Core/FixedBlockPool.h"
 
 namespace Vantic {
 
@@ -21,7 +19,7 @@ public:
         try {
             return new (pStorage) T(std::forward<Args>(args)...);
         } catch (...) {
-            GiveBack(pStorage);
+            Pool().GiveBack(pStorage);
             throw;
         }
     }
@@ -34,18 +32,14 @@ public:
         try {
             return new (pStorage) T(*pSource);
         } catch (...) {
-            GiveBack(pStorage);
+            Pool().GiveBack(pStorage);
             throw;
         }
     }
 
     static void* Alloc()
     {
-        void* pStorage = nullptr;
-        {
-            ZRT_Guard guard(Mutex());
-            pStorage = Pool().malloc();
-        }
+        void* pStorage = Pool().Take();
         if (pStorage == nullptr)
             throw std::bad_alloc();
         return pStorage;
@@ -55,29 +49,20 @@ public:
     {
         if (pObject == nullptr)
             return false;
-        ZRT_Guard guard(Mutex());
-        Pool().destroy(pObject);
+        pObject->~T();
+        Pool().GiveBack(pObject);
         return true;
     }
 
+    static size_t GetObjectsInUse() { return Pool().GetBlocksInUse(); }
+
 private:
-    static void GiveBack(void* pStorage)
+    // Never destroyed: alarms held by other singletons may be freed during exit,
+    // after function statics are gone.
+    static CFixedBlockPool& Pool()
     {
-        ZRT_Guard guard(Mutex());
-        Pool().free(static_cast<T*>(pStorage));
-    }
-
-    // Function statics: ready before any other static's first alarm, gone at exit.
-    static boost::object_pool<T>& Pool()
-    {
-        static boost::object_pool<T> s_pool(32, 0);
-        return s_pool;
-    }
-
-    static ZRT_Mutex& Mutex()
-    {
-        static ZRT_Mutex s_mutex;
-        return s_mutex;
+        static CFixedBlockPool* s_pPool = new CFixedBlockPool(sizeof(T), 32);
+        return *s_pPool;
     }
 };
 

@@ -121,6 +121,9 @@ private:
 
 class CAlarmSiteTest : public ::testing::Test
 {
+public:
+    static CTestSite* Site() { return s_pSite; }
+
 protected:
     static void SetUpTestSuite()
     {

@@ -120,6 +120,8 @@ TEST(AlarmInfoTest, VideoAnalysisTypeRange)
 
 TEST(AlarmInfoTest, NameTextsAreEmptyUntilFilledAndBounded)
 {
+    // The alarm core's start fills every name; start from none here.
+    ASSERT_TRUE(SetAlarmTypeName(801, ""));
     CAUXPirAlarmInfo* pPir = CAUXPirAlarmInfo::Create(ALARM_SOURCE_DEVICE, 1, 1,
                                                       std::string());
     EXPECT_STREQ("", pPir->GetAlarmName());
