@@ -35,6 +35,9 @@ void Usage()
                  "commands:\n"
                  "  status                                 devices, ports and counters\n"
                  "  alarm --device D [--type N] [--input N] [--channels 0,1] [--kind v1|v30]\n"
+                 "  alarm --device D --kind rule [--event N] [--channel N] [--no-picture]\n"
+                 "  alarm --device D --kind aux [--channel N] [--aux-kind 0..3]\n"
+                 "  script                                 runs the site file's alarm script\n"
                  "  drop --device D                        closes every link of the device\n"
                  "  dropvoice --device D                   breaks its voice talk\n"
                  "  stall --device D [--off]               stops (or resumes) answering\n"
@@ -135,6 +138,12 @@ int RunCommand(const QString& command, const QStringList& args)
             request["input"] = args[++i].toInt();
         else if (arg == "--kind" && hasValue)
             request["kind"] = args[++i];
+        else if (arg == "--event" && hasValue)
+            request["event"] = args[++i].toInt();
+        else if (arg == "--aux-kind" && hasValue)
+            request["auxKind"] = args[++i].toInt();
+        else if (arg == "--no-picture")
+            request["picture"] = false;
         else if (arg == "--channels" && hasValue) {
             QJsonArray channels;
             for (const QString& index : args[++i].split(',', Qt::SkipEmptyParts))

@@ -38,7 +38,7 @@ bool CSimulator::Start(const SimulatorOptions& options, QString* error)
                             ? CSiteConfig::Parse(options.siteJson, QDir::currentPath(),
                                                  m_pSite.get(), error)
                             : CSiteConfig::Load(options.siteFile, m_pSite.get(), error);
-    if (!parsed)
+    if (!parsed || !LoadAlarmScript(options, error))
         return false;
     m_address = options.address;
     const bool ephemeral = options.portMode == PortMode::Ephemeral;
@@ -129,6 +129,7 @@ bool CSimulator::Start(const SimulatorOptions& options, QString* error)
 
 void CSimulator::Stop()
 {
+    StopAlarmScript();
     m_prepareStop = true;
     if (m_prepareThread.joinable())
         m_prepareThread.join();
@@ -371,17 +372,11 @@ QJsonObject CSimulator::Control(const QJsonObject& request)
     if (command == "status") {
         reply = Status();
     } else if (command == "alarm") {
-        std::vector<int> channels;
-        for (const QJsonValue& index : request.value("channels").toArray())
-            channels.push_back(index.toInt());
         int reached = 0;
-        const std::int32_t kind = request.value("kind").toString("v30") == "v1"
-                                      ? DLK_COMM_ALARM
-                                      : DLK_COMM_ALARM_V30;
-        ok = TriggerAlarm(device, kind, static_cast<std::uint32_t>(request.value("type").toInt()),
-                          static_cast<std::uint32_t>(request.value("input").toInt()), channels,
-                          &reached);
+        ok = TriggerAlarmRequest(request, &reached);
         reply["reached"] = reached;
+    } else if (command == "script") {
+        reply["reached"] = RunAlarmScript();
     } else if (command == "drop") {
         ok = DropLinks(device);
     } else if (command == "dropvoice") {

@@ -71,6 +71,16 @@ public:
     bool TriggerRawAlarm(const QString& device, std::int32_t command,
                          const std::vector<std::uint8_t>& record,
                          const std::vector<std::uint8_t>& picture, int* reached = nullptr);
+    // A video-analysis rule alarm (0x1102) of a channel, with a picture (none when empty).
+    bool TriggerRuleAlarm(const QString& device, std::uint32_t ruleEvent, std::uint8_t channel,
+                          const std::vector<std::uint8_t>& picture, int* reached = nullptr);
+    // An auxiliary alarm (0x2820): kind 0 unknown, 1 PIR, 2 wireless, 3 call help.
+    bool TriggerAuxAlarm(const QString& device, std::uint32_t channel, std::uint8_t kind,
+                         int* reached = nullptr);
+    // Runs the site file's alarm script now, step after step; the logins reached.
+    int RunAlarmScript();
+    // A small JPEG picture, as rule alarms carry.
+    static std::vector<std::uint8_t> SampleAlarmPicture();
     bool DropLinks(const QString& device);
     bool DropVoice(const QString& device);
     bool SetStalled(const QString& device, bool stalled);
@@ -90,6 +100,10 @@ private:
     void HandleResolve(int fd);
     void HandleRelay(int fd);
     void HandleControl(int fd);
+    // The alarm control request (and alarm script step); in CSimAlarms.cpp.
+    bool TriggerAlarmRequest(const QJsonObject& request, int* reached);
+    bool LoadAlarmScript(const SimulatorOptions& options, QString* error);
+    void StopAlarmScript();
 
     std::unique_ptr<SiteSpec> m_pSite;
     std::unique_ptr<CVideoLibrary> m_pVideo;
@@ -101,6 +115,10 @@ private:
     std::string m_address;
     std::atomic<bool> m_prepareStop{false};
     std::thread m_prepareThread;
+    std::vector<QJsonObject> m_alarmScript;
+    int m_alarmScriptStartMs = -1;
+    std::atomic<bool> m_scriptStop{false};
+    std::thread m_scriptThread;
 };
 
 } // namespace devsim
