@@ -1,5 +1,6 @@
 #include "module/InitModule/InitModule.h"
 
+#include "module/Alarm/Core/AlarmMgr.h"
 #include "module/ExceptionMgr/ExceptionMgr.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
@@ -9,6 +10,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
+#include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "module/InfoMgr/SMSMgr/SMSMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Log/Log.h"
@@ -60,12 +62,17 @@ const ManagerStep g_managerSteps[] = {
      [] { CSingleton<CSystemParamMgr>::GetInstance()->Fini(); }},
     {"users", [] { CSingleton<CUserMgr>::GetInstance()->Load(); },
      [] { CSingleton<CUserMgr>::GetInstance()->Unload(); }},
+    {"alarm core", [] { CSingleton<CAlarmMgr>::GetInstance()->Start(); },
+     [] { CSingleton<CAlarmMgr>::GetInstance()->Stop(); }},
     {"client log", [] { CSingleton<CLocalLogMgr>::GetInstance()->Start(); },
      [] { CSingleton<CLocalLogMgr>::GetInstance()->Stop(); }},
     {"device exceptions", [] { CSingleton<CExceptionMgr>::GetInstance()->Start(); },
      [] { CSingleton<CExceptionMgr>::GetInstance()->Stop(); }},
     {"time synchronisation", [] { CSingleton<CSyncTimeMgr>::GetInstance()->Start(); },
      [] { CSingleton<CSyncTimeMgr>::GetInstance()->Stop(); }},
+    // Last in, first out: the plug-in lets go before the managers it reads unload.
+    {"display-control plug-in", [] { CSingleton<CScreenhubPlugin>::GetInstance()->Init(); },
+     [] { CSingleton<CScreenhubPlugin>::GetInstance()->Fini(); }},
 };
 
 std::atomic<bool> g_bModuleStarted{false};
