@@ -1,5 +1,6 @@
 #include "Port.h"
 
+#include "ContainerReader.h"
 #include "FrameConverter.h"
 #include "RenderTarget.h"
 #include "SoundOutput.h"
@@ -150,6 +151,7 @@ void Port::Shutdown()
         std::fclose(m_pFile);
         m_pFile = nullptr;
     }
+    m_pContainer.reset();
     m_source = Source::None;
     m_buffer.clear();
     m_buffer.shrink_to_fit();
@@ -178,6 +180,7 @@ bool Port::OpenStream(const std::uint8_t* header, std::uint32_t headerSize,
         return Fail(RNDR_ERR_HEADER);
     m_header = decoded;
     m_hasHeader = true;
+    m_framesTimed = true;
     m_capacity = std::clamp<std::size_t>(bufferSize, kMinSourceBytes, kMaxSourceBytes);
     m_buffer.clear();
     m_buffer.reserve(m_capacity);
@@ -257,6 +260,7 @@ bool Port::CloseStream()
     m_buffer.shrink_to_fit();
     m_readAt = 0;
     m_hasHeader = false;
+    m_framesTimed = false;
     m_resetRequested = false;
     return Succeed();
 }
@@ -281,7 +285,31 @@ bool Port::OpenFile(const char* path)
                                                      std::min(size, kScanWindowBytes));
     if (!hasHeader && first.empty()) {
         std::fclose(file);
-        return Fail(RNDR_ERR_HEADER);
+        // Not the stream format: a container such as MP4.
+        lock.unlock();
+        auto container = std::make_unique<ContainerReader>();
+        const bool opened = container->Open(path);
+        lock.lock();
+        if (m_source != Source::None)
+            return Fail(RNDR_ERR_ORDER);
+        if (!opened)
+            return Fail(RNDR_ERR_HEADER);
+        m_pContainer = std::move(container);
+        m_path = path;
+        m_hasHeader = false;
+        m_framesTimed = m_pContainer->HasClock();
+        m_fileStartMs = m_pContainer->BaseTimeMs();
+        m_fileEndMs = m_fileStartMs + m_pContainer->LastFrameOffsetMs();
+        m_fileEnded = false;
+        m_source = Source::File;
+        m_fileMode = true;
+        m_displayBuffers = 15;
+        m_firstFrameMs = -1;
+        m_lastFrameMs = -1;
+        m_pictureWidth = 0;
+        m_pictureHeight = 0;
+        StartThread();
+        return Succeed();
     }
     const std::int64_t tailOffset = std::max<std::int64_t>(0, size - kScanWindowBytes);
     const std::vector<ScannedFrame> last
@@ -291,6 +319,7 @@ bool Port::OpenFile(const char* path)
     m_path = path;
     m_header = header;
     m_hasHeader = hasHeader;
+    m_framesTimed = hasHeader;
     m_fileStartMs = first.empty() ? -1 : first.front().timeMs;
     m_fileEndMs = last.empty() ? m_fileStartMs : last.back().timeMs;
     m_fileEnded = false;
@@ -320,7 +349,7 @@ bool Port::GetFileTimeEx(std::uint32_t* start, std::uint32_t* end, std::uint32_t
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_source != Source::File)
         return Fail(RNDR_ERR_ORDER);
-    const bool timed = m_hasHeader && m_fileStartMs >= 0;
+    const bool timed = m_framesTimed && m_fileStartMs >= 0;
     if (start != nullptr)
         *start = timed ? RNDR_PackTime(m_fileStartMs) : RNDR_NO_TIME;
     if (end != nullptr)
@@ -384,11 +413,14 @@ bool Port::CloseFile()
     std::unique_lock<std::mutex> lock(m_mutex);
     m_playing = false;
     StopThread(&lock);
-    std::fclose(m_pFile);
+    if (m_pFile != nullptr)
+        std::fclose(m_pFile);
     m_pFile = nullptr;
+    m_pContainer.reset();
     m_path.clear();
     m_source = Source::None;
     m_hasHeader = false;
+    m_framesTimed = false;
     m_seekRequested = false;
     m_fileStartMs = -1;
     m_fileEndMs = -1;
@@ -558,7 +590,7 @@ bool Port::ThrowBFrames(std::uint32_t count)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (count > 16)
         return Fail(RNDR_ERR_PARAMETER);
-    // Our streams carry no B-frames; the count is kept for the caller.
+    // Live streams carry no B-frames; recordings from elsewhere may.
     m_throwBFrames = count;
     return Succeed();
 }
@@ -576,7 +608,7 @@ std::uint32_t Port::PlayedTime()
 std::uint32_t Port::SpecialData()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_hasHeader || m_lastFrameMs < 0)
+    if (!m_framesTimed || m_lastFrameMs < 0)
         return RNDR_NO_TIME;
     return RNDR_PackTime(m_lastFrameMs);
 }
@@ -609,7 +641,10 @@ void Port::Run()
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_hasHeader)
         parser.SetHeader(m_header);
-    const std::int64_t baseTimeMs = m_hasHeader ? m_header.baseTimeMs : 0;
+    ContainerReader* const container = m_pContainer.get();
+    const std::int64_t baseTimeMs = container != nullptr ? container->BaseTimeMs()
+                                    : m_hasHeader        ? m_header.baseTimeMs
+                                                         : 0;
 
     auto dueTime = [this](std::uint64_t pts, Clock::time_point now) {
         if (!m_clockValid) {
@@ -689,6 +724,17 @@ void Port::Run()
                 lock.lock();
                 m_fileEnded = false;
                 skipBeforeMs = target;
+            } else if (seek && container != nullptr) {
+                const std::int64_t target
+                    = m_fileStartMs
+                      + static_cast<std::int64_t>(std::llround(
+                          position * static_cast<double>(m_fileEndMs - m_fileStartMs)));
+                const std::int64_t offsetMs = target - m_fileStartMs;
+                lock.unlock();
+                container->Seek(offsetMs);
+                lock.lock();
+                m_fileEnded = false;
+                skipBeforeMs = target;
             }
             continue;
         }
@@ -762,10 +808,26 @@ void Port::Run()
         const std::size_t limit = m_fileMode ? std::max<std::uint32_t>(1, m_displayBuffers) : 1;
         if (decoded.size() < limit) {
             streamformat::AccessUnit unit;
-            if (parser.Next(&unit)) {
+            bool haveUnit = false;
+            if (container != nullptr) {
+                if (!m_fileEnded) {
+                    lock.unlock();
+                    haveUnit = container->Next(&unit);
+                    lock.lock();
+                    if (!haveUnit) {
+                        m_fileEnded = true;
+                        continue;
+                    }
+                }
+            } else {
+                haveUnit = parser.Next(&unit);
+            }
+            if (haveUnit) {
                 const bool audible = !m_paused && !m_stepping && m_speedLevel == 0;
+                const std::uint32_t throwBFrames = m_throwBFrames;
                 lock.unlock();
                 if (unit.kind == streamformat::AccessUnit::Video) {
+                    decoder.SetBFramesToDrop(throwBFrames);
                     std::deque<DecodedFrame> fresh;
                     decoder.Decode(unit, baseTimeMs, &fresh);
                     for (DecodedFrame& frame : fresh) {

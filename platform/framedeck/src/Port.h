@@ -20,6 +20,7 @@ struct AVFrame;
 
 namespace framedeck {
 
+class ContainerReader;
 class RenderSink;
 class Decoder;
 
@@ -100,10 +101,13 @@ private:
     bool m_fileMode = false; // pace frames by their times
     streamformat::StreamHeader m_header;
     bool m_hasHeader = false;
+    bool m_framesTimed = false; // frame times are local wall-clock times
     std::vector<std::uint8_t> m_buffer;
     std::size_t m_readAt = 0;
     std::size_t m_capacity = 0;
     std::FILE* m_pFile = nullptr;
+    // A file in a container (MP4) instead of the stream format; read by the thread only.
+    std::unique_ptr<ContainerReader> m_pContainer;
     std::string m_path;
     std::int64_t m_fileStartMs = -1;
     std::int64_t m_fileEndMs = -1;

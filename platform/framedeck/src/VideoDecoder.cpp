@@ -52,7 +52,18 @@ bool VideoDecoder::EnsureOpen()
         avcodec_free_context(&m_pContext);
         return false;
     }
+    SetBFramesToDrop(m_dropBFrames);
     return true;
+}
+
+void VideoDecoder::SetBFramesToDrop(std::uint32_t count)
+{
+    m_dropBFrames = count;
+    if (m_pContext == nullptr)
+        return;
+    m_pContext->skip_frame = count == 0 ? AVDISCARD_DEFAULT
+                             : count == 1 ? AVDISCARD_NONREF
+                                          : AVDISCARD_BIDIR;
 }
 
 void VideoDecoder::Decode(const streamformat::AccessUnit& unit, std::int64_t baseTimeMs,

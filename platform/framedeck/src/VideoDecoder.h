@@ -36,6 +36,9 @@ public:
     bool IsDrained() const { return m_drained; }
     // Forgets held frames, e.g. after a seek; decoding restarts at a key frame.
     void Reset();
+    // 0 decodes every frame; 1 skips the B-frames nothing refers to, 2 and more every
+    // B-frame (fast playback).
+    void SetBFramesToDrop(std::uint32_t count);
 
 private:
     bool EnsureOpen();
@@ -47,6 +50,7 @@ private:
     bool m_needKeyFrame = true;
     bool m_drained = false;
     bool m_failed = false;
+    std::uint32_t m_dropBFrames = 0;
 };
 
 } // namespace framedeck

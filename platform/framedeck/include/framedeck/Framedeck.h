@@ -90,8 +90,11 @@ std::uint32_t RNDR_GetSourceBufferRemain(int port);
 RNDR_BOOL RNDR_ResetSourceBuffer(int port);
 RNDR_BOOL RNDR_CloseStream(int port);
 
-// File input. Times are packed time words (RNDR_GetSpecialData); the third value of
-// RNDR_GetFileTimeEx is the file's length in ms. RNDR_GetFileTime gives it in seconds.
+// File input: a file of the stream format (header and MPEG-TS, or TS alone) or a container
+// libavformat reads with an H.264 track (MP4); an MP4 file's frame times start at its
+// "creation_time", and without one its times are RNDR_NO_TIME. Times are packed time words
+// (RNDR_GetSpecialData); the third value of RNDR_GetFileTimeEx is the file's length in ms.
+// RNDR_GetFileTime gives it in seconds.
 RNDR_BOOL RNDR_OpenFile(int port, const char* path);
 RNDR_BOOL RNDR_SetFileEndCallback(int port, RNDR_FileEndCallback callback, void* user);
 RNDR_BOOL RNDR_GetFileTimeEx(int port, std::uint32_t* start, std::uint32_t* end,
