@@ -2,8 +2,11 @@
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Log/Log.h"
+#include "module/Playback/Private/PlaybackLocal/PlaybackLocal.h"
 #include "module/PreviewEx/SoundControler.h"
 
+#include <demuxa/Demuxa.h>
+#include <zrt/ZRT_File.h>
 #include <zrt/ZRT_Time.h>
 
 #include <QDateTime>
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <mutex>
 
@@ -38,6 +42,58 @@ std::string SafeName(const std::string& name)
     while (safe.find("..") != std::string::npos)
         safe.replace(safe.find(".."), 2, "_");
     return safe;
+}
+
+constexpr uint32_t kClipChunkBytes = 1024 * 1024;
+
+// Frame times of the decoder are local wall-clock times counted as UTC.
+std::string FrameTimeText(int64_t seconds, const char* format)
+{
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm parts = {};
+    gmtime_r(&time, &parts);
+    char text[32] = {};
+    std::strftime(text, sizeof(text), format, &parts);
+    return text;
+}
+
+// Times of files and players are seconds since 1970 shown in local time.
+std::string LocalTimeText(int64_t seconds, const char* format)
+{
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm parts = {};
+    localtime_r(&time, &parts);
+    char text[32] = {};
+    std::strftime(text, sizeof(text), format, &parts);
+    return text;
+}
+
+std::string VideoFolder()
+{
+    std::string folder;
+    if (CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam()) {
+        const char* pFolder = pParam->GetParamInfo()->VideoFile;
+        folder.assign(pFolder, strnlen(pFolder, sizeof(SYSTEM_PARAM_DATA::VideoFile)));
+    }
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+void CopyField(char* pField, size_t fieldBytes, const std::string& text)
+{
+    const size_t length = std::min(text.size(), fieldBytes - 1);
+    std::memcpy(pField, text.data(), length);
+    pField[length] = '\0';
+}
+
+// Inserts the suffix before the last "_" of the text.
+std::string InsertBeforeLastUnderscore(const std::string& text, const std::string& suffix)
+{
+    const size_t at = text.rfind('_');
+    if (at == std::string::npos)
+        return text + suffix;
+    return text.substr(0, at) + suffix + text.substr(at);
 }
 
 } // namespace
@@ -70,6 +126,10 @@ CPlayStream::~CPlayStream()
         {
             std::lock_guard<std::mutex> guard(g_portMapLock);
             g_portMap.erase(m_nPort);
+        }
+        {
+            ZRT_Guard guard(m_clipLock);
+            CloseSplitAnalyser();
         }
         RNDR_FreePort(m_nPort);
         m_nPort = -1;
@@ -142,6 +202,7 @@ void CPlayStream::Stop()
 {
     if (!m_bOpen.load())
         return;
+    StopClips();
     StopSound();
     m_bOpen = false;
     RNDR_Stop(m_nPort);
@@ -155,6 +216,7 @@ void CPlayStream::Stop()
     m_window = 0;
     m_u32BFrameSkip = 0;
     ZRT_Guard guard(m_clipLock);
+    CloseSplitAnalyser();
     std::memset(m_header, 0, sizeof(m_header));
     std::fill(m_history.begin(), m_history.end(), 0);
 }
@@ -181,6 +243,8 @@ int CPlayStream::InputData(const uint8_t* pData, uint32_t lengthBytes)
                          ringBytes - lengthBytes);
             std::memcpy(m_history.data() + (ringBytes - lengthBytes), pData, lengthBytes);
         }
+        if (m_bClipping.load())
+            WriteClip(pData, lengthBytes);
     }
     return INPUT_TAKEN;
 }
@@ -447,6 +511,267 @@ void CPlayStream::OnDisplayFrame(int port, const char* pBuffer, int sizeBytes, i
                           != 0;
     pWaiter->bPending = false;
     pWaiter->done.notify_all();
+}
+
+bool CPlayStream::StartClips(const tagPlayStreamDescription& description,
+                             int64_t fileStartTime)
+{
+    if (!m_bOpen.load() || m_openMode == OPEN_MODE_REAL_TIME)
+        return RefuseNotOpen();
+    ZRT_Guard guard(m_clipLock);
+    if (m_bClipping.load())
+        return true;
+    m_clipDescription = description;
+    const int analyser = DemuxaGetSafeHandle();
+    if (analyser < 0) {
+        SetError(kModulePlayback, 0, 20);
+        return false;
+    }
+    struct Closer
+    {
+        int handle;
+        ~Closer() { DemuxaClose(handle); }
+    } closer{analyser};
+    if (!DemuxaOpenStreamEx(analyser, m_header))
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CPlayStream::StartClips]failed to DemuxaOpenStreamEx");
+
+    std::string date;
+    if (fileStartTime != -1)
+        date = LocalTimeText(fileStartTime, "%Y%m%d");
+    // The clip starts at the first key frame the history ring holds.
+    std::vector<uint8_t> tail;
+    size_t fedBytes = 0;
+    bool bFoundKey = false;
+    while (!bFoundKey && fedBytes < m_history.size()) {
+        const uint32_t chunkBytes
+            = static_cast<uint32_t>(std::min<size_t>(kClipChunkBytes, m_history.size() - fedBytes));
+        DemuxaInputData(analyser, m_history.data() + fedBytes, chunkBytes);
+        fedBytes += chunkBytes;
+        DEMUXA_PACKET packet;
+        while (DemuxaGetPacketEx(analyser, &packet) == 0) {
+            if (packet.type != DEMUXA_PACKET_VIDEO_KEY)
+                continue;
+            if (date.empty()) {
+                char text[16] = {};
+                std::snprintf(text, sizeof(text), "%04u%02u%02u", packet.year, packet.month,
+                              packet.day);
+                date = text;
+            }
+            const uint8_t* pTail = nullptr;
+            uint32_t tailBytes = 0;
+            if (DemuxaGetTail(analyser, &pTail, &tailBytes))
+                tail.assign(pTail, pTail + tailBytes);
+            bFoundKey = true;
+            break;
+        }
+    }
+    if (date.empty()) {
+        const int64_t frameTime = GetFrameTime();
+        if (frameTime == -1) {
+            SetError(kModulePlayback, 0, 13);
+            return false;
+        }
+        date = FrameTimeText(frameTime, "%Y%m%d");
+    }
+    const std::string folder = VideoFolder() + date + "/";
+    QDir().mkpath(QString::fromStdString(folder));
+    m_strClipBaseName = SafeName(description.strFirstName) + "_"
+        + SafeName(description.strSecondName) + "_" + std::to_string(ZRT_GetTickCount());
+    m_strClipBasePath = folder + m_strClipBaseName;
+    m_strClipName = m_strClipBaseName;
+    m_strClipPath = m_strClipBasePath;
+    m_llClipCreateTime = static_cast<int64_t>(std::time(nullptr));
+    if (!m_clipWriter.StartStorage(m_strClipPath)) {
+        int kind = 0;
+        int number = 0;
+        m_clipWriter.SplitErrorCode(kind, number);
+        SetError(kind >> 16, kind & 0xFFFF, number);
+        return false;
+    }
+    try {
+        m_clipWriter.InputData(m_header, kHeaderSizeBytes);
+        m_u64ClipBytes = kHeaderSizeBytes;
+        if (bFoundKey) {
+            m_clipWriter.InputData(tail.data(), static_cast<uint32_t>(tail.size()));
+            m_u64ClipBytes += tail.size();
+            if (fedBytes < m_history.size()) {
+                const uint32_t restBytes = static_cast<uint32_t>(m_history.size() - fedBytes);
+                m_clipWriter.InputData(m_history.data() + fedBytes, restBytes);
+                m_u64ClipBytes += restBytes;
+            }
+        }
+    } catch (const CStorageException&) {
+        // A clip that could not be begun leaves no file behind.
+        m_clipWriter.StopStorage(std::string());
+        ZRT_DeleteFile(m_strClipPath.c_str());
+        m_bClipping = false;
+        m_u64ClipBytes = 0;
+        SetError(kModulePlayback, 0, 17);
+        return false;
+    }
+    m_bClipping = true;
+    return true;
+}
+
+void CPlayStream::CloseSplitAnalyser()
+{
+    if (m_nSplitAnalyser < 0)
+        return;
+    DemuxaClose(m_nSplitAnalyser);
+    m_nSplitAnalyser = -1;
+}
+
+void CPlayStream::FailClip()
+{
+    try {
+        m_clipWriter.StopStorage(std::string());
+    } catch (const CStorageException&) {
+    }
+    ZRT_DeleteFile(m_strClipPath.c_str());
+    CloseSplitAnalyser();
+    m_bClipping = false;
+    m_u64ClipBytes = 0;
+    Notify(PLAY_STREAM_STATE_CLIP_FAILED);
+}
+
+void CPlayStream::FinishClipFile()
+{
+    m_clipWriter.StopStorage(std::string());
+    int64_t startTime = -1;
+    int64_t endTime = -1;
+    std::string pictureName;
+    {
+        CPlaybackLocal player;
+        if (!player.OpenFile(m_strClipPath, 0))
+            throw CStorageException();
+        startTime = player.GetFileStartTime();
+        endTime = player.GetFileEndTime();
+        const std::string suffix = "_" + LocalTimeText(startTime, "%Y%m%d%H%M%S") + "_"
+            + LocalTimeText(endTime, "%Y%m%d%H%M%S");
+        const std::string writtenPath = m_strClipPath;
+        m_strClipName = InsertBeforeLastUnderscore(m_strClipName, suffix);
+        m_strClipPath = InsertBeforeLastUnderscore(m_strClipPath, suffix);
+        const std::string picturePath = m_strClipPath + ".jpg";
+        // A clip without its picture is still a clip: only the picture is missing.
+        if (player.Snapshot(picturePath))
+            pictureName = m_strClipName + ".jpg";
+        else
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CPlayStream::StopClips]抓图失败：%s",
+                       picturePath.c_str());
+        player.CloseFile();
+        m_strClipName += ".mp4";
+        m_strClipPath += ".mp4";
+        if (ZRT_FileExists(m_strClipPath.c_str()))
+            ZRT_DeleteFile(m_strClipPath.c_str());
+        if (ZRT_RenameFile(writtenPath.c_str(), m_strClipPath.c_str()) != 0) {
+            m_strClipPath = writtenPath;
+            throw CStorageException();
+        }
+    }
+    m_strLastClipPath = m_strClipPath;
+    tagClipFileData clip;
+    clip.ChannelLSH = m_clipDescription.iChannelLSH;
+    clip.StreamLSH = m_clipDescription.iStreamLSH;
+    clip.FileType = 1;
+    clip.CreateTime = m_llClipCreateTime;
+    CopyField(clip.FileName, sizeof(clip.FileName), m_strClipName);
+    CopyField(clip.Picture, sizeof(clip.Picture), pictureName);
+    CopyField(clip.FilePath, sizeof(clip.FilePath), m_strClipPath);
+    clip.FileStartTime = startTime;
+    clip.FileStopTime = endTime;
+    clip.FileSize = static_cast<int64_t>(m_u64ClipBytes);
+    m_lastClip = clip;
+    Notify(PLAY_STREAM_STATE_CLIP_DONE);
+}
+
+void CPlayStream::StopClips()
+{
+    if (m_openMode == OPEN_MODE_REAL_TIME)
+        return;
+    ZRT_Guard guard(m_clipLock);
+    if (!m_bClipping.load())
+        return;
+    try {
+        FinishClipFile();
+    } catch (const CStorageException&) {
+        FailClip();
+        return;
+    }
+    CloseSplitAnalyser();
+    m_bClipping = false;
+    m_u64ClipBytes = 0;
+}
+
+void CPlayStream::WriteClip(const uint8_t* pData, uint32_t lengthBytes)
+{
+    try {
+        if (m_u64ClipBytes + lengthBytes <= kClipSplitBytes) {
+            m_clipWriter.InputData(pData, lengthBytes);
+            m_u64ClipBytes += lengthBytes;
+            return;
+        }
+        // Past the size: the file ends before the next key frame.
+        if (m_nSplitAnalyser < 0) {
+            m_nSplitAnalyser = DemuxaGetSafeHandle();
+            if (m_nSplitAnalyser < 0) {
+                FailClip();
+                return;
+            }
+            DemuxaOpenStreamEx(m_nSplitAnalyser, m_header);
+        }
+        DemuxaInputData(m_nSplitAnalyser, pData, lengthBytes);
+        std::vector<uint8_t> tail;
+        bool bFoundKey = false;
+        DEMUXA_PACKET packet;
+        while (DemuxaGetPacketEx(m_nSplitAnalyser, &packet) == 0) {
+            if (packet.type != DEMUXA_PACKET_VIDEO_KEY)
+                continue;
+            const uint8_t* pTail = nullptr;
+            uint32_t tailBytes = 0;
+            if (DemuxaGetTail(m_nSplitAnalyser, &pTail, &tailBytes)) {
+                tail.assign(pTail, pTail + tailBytes);
+                bFoundKey = true;
+            }
+            break;
+        }
+        const uint32_t beforeBytes = bFoundKey && tail.size() < lengthBytes
+            ? lengthBytes - static_cast<uint32_t>(tail.size())
+            : (bFoundKey ? 0 : lengthBytes);
+        m_clipWriter.InputData(pData, beforeBytes);
+        m_u64ClipBytes += beforeBytes;
+        if (!bFoundKey)
+            return;
+        FinishClipFile();
+        m_strClipName = m_strClipBaseName;
+        m_strClipPath = m_strClipBasePath;
+        m_llClipCreateTime = static_cast<int64_t>(std::time(nullptr));
+        if (!m_clipWriter.StartStorage(m_strClipPath)) {
+            CloseSplitAnalyser();
+            m_bClipping = false;
+            m_u64ClipBytes = 0;
+            Notify(PLAY_STREAM_STATE_CLIP_FAILED);
+            return;
+        }
+        m_clipWriter.InputData(m_header, kHeaderSizeBytes);
+        m_u64ClipBytes = kHeaderSizeBytes;
+        m_clipWriter.InputData(tail.data(), static_cast<uint32_t>(tail.size()));
+        m_u64ClipBytes += tail.size();
+        CloseSplitAnalyser();
+    } catch (const CStorageException&) {
+        FailClip();
+    }
+}
+
+tagClipFileData CPlayStream::GetLastClip()
+{
+    ZRT_Guard guard(m_clipLock);
+    return m_lastClip;
+}
+
+std::string CPlayStream::GetLastClipPath()
+{
+    ZRT_Guard guard(m_clipLock);
+    return m_strLastClipPath;
 }
 
 bool CPlayStream::PlaySound()

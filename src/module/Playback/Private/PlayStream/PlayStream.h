@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
+#include "module/Playback/Private/StorageStream/StorageStream.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/Observable.h"
 #include "module/Public/Observer.h"
@@ -54,6 +56,8 @@ public:
     static constexpr uint32_t kHeaderSizeBytes = 40;
     static constexpr uint32_t kHistorySizeBytes = 2 * 1024 * 1024;
     static constexpr int kSnapshotTimeoutMs = 1000;
+    // A clip file is finished at the first key frame beyond this size and the next begins.
+    static constexpr uint64_t kClipSplitBytes = 1024ULL * 1024 * 1024;
 
     CPlayStream();
     ~CPlayStream() override;
@@ -81,6 +85,15 @@ public:
     bool GetPictureSize(int& width, int& height);
     // Saves the next shown frame as JPEG at the explicit path (or under the capture folder).
     bool Snapshot(const tagPlayStreamDescription& description, const std::string& explicitPath);
+    // Clips (file mode only): from the last key frame in the history ring on, into the
+    // video folder; each finished file is told as state 1 (last clip filled), a failed one
+    // as state 2. fileStartTime: local time (seconds) of the file being played, -1 unknown.
+    bool StartClips(const tagPlayStreamDescription& description, int64_t fileStartTime);
+    void StopClips();
+    bool IsClipping() const { return m_bClipping.load(); }
+    tagClipFileData GetLastClip();
+    std::string GetLastClipPath();
+
     bool PlaySound();
     bool StopSound();
     bool SetVolume(uint16_t volume);
@@ -106,6 +119,11 @@ private:
     void Notify(int state);
     bool RefuseNotOpen();
     void SetRenderError();
+    // Under the clip lock.
+    void WriteClip(const uint8_t* pData, uint32_t lengthBytes);
+    void FinishClipFile();
+    void FailClip();
+    void CloseSplitAnalyser();
 
     int m_nPort = -1;
     std::atomic<bool> m_bOpen{false};
@@ -123,6 +141,18 @@ private:
     std::shared_ptr<SnapshotWaiter> m_pSnapshot;
     std::atomic<bool> m_bSoundOn{false};
     std::atomic<int> m_nState{0};
+    int m_nSplitAnalyser = -1;
+    CStorageStream m_clipWriter;
+    tagPlayStreamDescription m_clipDescription;
+    std::atomic<bool> m_bClipping{false};
+    uint64_t m_u64ClipBytes = 0;
+    std::string m_strClipBaseName;
+    std::string m_strClipBasePath;
+    std::string m_strClipName;
+    std::string m_strClipPath;
+    int64_t m_llClipCreateTime = 0;
+    tagClipFileData m_lastClip;
+    std::string m_strLastClipPath;
     ZRT_Mutex m_notifyLock;
     ZRT_Mutex m_clipLock;
 };

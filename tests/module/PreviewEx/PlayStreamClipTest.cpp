@@ -1,0 +1,188 @@
+// Clips of a play stream in file mode: cut from the key frame in the history ring on,
+// named after the camera, finished with their times and told to observers.
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/Playback/Private/PlayStream/PlayStream.h"
+
+#include "RecordingStreams.h"
+#include "support/TestEnvironment.h"
+#include "support/appdir/TempAppDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <mutex>
+#include <vector>
+
+using namespace Vantic;
+using namespace VanticTest;
+
+namespace {
+
+class CClipStates : public CObserver
+{
+public:
+    explicit CClipStates(CPlayStream& play)
+        : m_play(play)
+    {
+        Attach(&m_play);
+    }
+    ~CClipStates() override { Detach(&m_play); }
+    void Update() override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_states.push_back(m_play.GetNotifiedState());
+    }
+    std::vector<int> States()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_states;
+    }
+
+private:
+    CPlayStream& m_play;
+    std::mutex m_lock;
+    std::vector<int> m_states;
+};
+
+class PlayStreamClipTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_appDir.IsValid());
+        CSystemParamMgr::GetInstance()->Init();
+        SetVideoFolder(m_appDir.FilePath("video"));
+        m_description.iChannelLSH = 3;
+        m_description.iStreamLSH = 5;
+        m_description.strFirstName = "Group/..";
+        m_description.strSecondName = "Cam\n1";
+    }
+    void TearDown() override { CSystemParamMgr::GetInstance()->Fini(); }
+
+    static void SetVideoFolder(const QString& folder)
+    {
+        ASSERT_TRUE(CSystemParamMgr::GetInstance()->GetSystemParam()->SetVideoFile(
+            folder.toStdString()));
+    }
+    // Stream bytes from one frame's first packet to another's (or the end).
+    static void Feed(CPlayStream& play, const MemoryStream& stream, int fromFrame, int toFrame)
+    {
+        const std::size_t begin = stream.frames[fromFrame].startOffset;
+        const std::size_t end = toFrame < static_cast<int>(stream.frames.size())
+            ? stream.frames[toFrame].startOffset : stream.bytes.size();
+        for (std::size_t at = begin; at < end; at += 3000) {
+            const uint32_t size = static_cast<uint32_t>(std::min<std::size_t>(3000, end - at));
+            ASSERT_EQ(play.InputData(stream.bytes.data() + at, size), CPlayStream::INPUT_TAKEN);
+        }
+    }
+    static bool OpenFileMode(CPlayStream& play, const MemoryStream& stream)
+    {
+        return play.Open(stream.bytes.data(), 40, 0, CPlayStream::FULL_MODE_WAIT,
+                         CPlayStream::OPEN_MODE_FILE);
+    }
+
+    CTempAppDir m_appDir;
+    tagPlayStreamDescription m_description;
+};
+
+} // namespace
+
+TEST_F(PlayStreamClipTest, ClipStartsAtTheRingsKeyFrameAndFinishesAsAFileThatPlays)
+{
+    const MemoryStream stream = MakeMemoryStream(100, 25);
+    ASSERT_EQ(stream.frames.size(), 100u);
+    CPlayStream play;
+    CClipStates states(play);
+    ASSERT_TRUE(OpenFileMode(play, stream));
+    // Joined inside a GOP: the ring's first key frame is frame 25.
+    Feed(play, stream, 13, 60);
+    ASSERT_TRUE(play.StartClips(m_description, -1));
+    EXPECT_TRUE(play.IsClipping());
+    EXPECT_TRUE(play.StartClips(m_description, -1));
+    Feed(play, stream, 60, 100);
+    play.StopClips();
+    EXPECT_FALSE(play.IsClipping());
+    ASSERT_EQ(states.States(), std::vector<int>{CPlayStream::PLAY_STREAM_STATE_CLIP_DONE});
+
+    const tagClipFileData clip = play.GetLastClip();
+    const std::string path = play.GetLastClipPath();
+    EXPECT_EQ(std::string(clip.FilePath), path);
+    EXPECT_EQ(clip.ChannelLSH, 3);
+    EXPECT_EQ(clip.StreamLSH, 5);
+    EXPECT_EQ(clip.FileType, 1);
+    const QFileInfo info(QString::fromStdString(path));
+    EXPECT_EQ(info.absolutePath(), QDir(m_appDir.FilePath("video/20250101")).absolutePath());
+    // Names from the description cannot leave the folder or carry control characters.
+    EXPECT_TRUE(info.fileName().startsWith("Group___Cam_1_20250101120001_20250101120003_"))
+        << info.fileName().toStdString();
+    EXPECT_TRUE(info.fileName().endsWith(".mp4"));
+    EXPECT_EQ(clip.FileSize, info.size());
+    EXPECT_EQ(clip.FileStopTime - clip.FileStartTime, 2);
+
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+    ASSERT_GT(bytes.size(), 40u);
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + 40, stream.bytes.begin()));
+    const std::vector<streamformat::AccessUnit> frames = ReadFrames(bytes);
+    ASSERT_EQ(frames.size(), 75u);
+    EXPECT_TRUE(frames.front().keyFrame);
+    EXPECT_EQ(frames.front().frameTimeMs, stream.frames[25].frameTimeMs);
+    EXPECT_EQ(frames.back().frameTimeMs, stream.frames[99].frameTimeMs);
+    const PlayerView view = OpenInPlayer(path);
+    EXPECT_TRUE(view.bOpened);
+    EXPECT_TRUE(view.bFirstFrameKey);
+    EXPECT_EQ(view.videoFrames, 75);
+    if (clip.Picture[0] != '\0') {
+        EXPECT_TRUE(QFile::exists(info.absolutePath() + "/" + clip.Picture));
+    }
+}
+
+TEST_F(PlayStreamClipTest, ClipWithoutKeyFrameInTheRingStartsWithTheHeaderOnly)
+{
+    const MemoryStream stream = MakeMemoryStream(50, 25);
+    CPlayStream play;
+    ASSERT_TRUE(OpenFileMode(play, stream));
+    Feed(play, stream, 3, 20);
+    // Nothing shown yet, so the file's start time names the day.
+    const int64_t fileStart = QDateTime(QDate(2025, 1, 1), QTime(12, 0)).toSecsSinceEpoch();
+    ASSERT_TRUE(play.StartClips(m_description, fileStart));
+    const QStringList clips = QDir(m_appDir.FilePath("video/20250101")).entryList(QDir::Files);
+    ASSERT_EQ(clips.size(), 1);
+    EXPECT_EQ(QFileInfo(m_appDir.FilePath("video/20250101/" + clips.front())).size(), 40);
+    Feed(play, stream, 20, 50);
+    play.Stop(); // ends the clip too
+    EXPECT_FALSE(play.IsClipping());
+    EXPECT_TRUE(OpenInPlayer(play.GetLastClipPath()).bOpened);
+}
+
+TEST_F(PlayStreamClipTest, ClipsAreRefusedLiveAndWhereTheFolderCannotBeWritten)
+{
+    const MemoryStream stream = MakeMemoryStream(30, 10);
+    CPlayStream play;
+    CClipStates states(play);
+    ASSERT_TRUE(play.Open(stream.bytes.data(), 40, 0, CPlayStream::FULL_MODE_DROP,
+                          CPlayStream::OPEN_MODE_REAL_TIME));
+    EXPECT_FALSE(play.StartClips(m_description, -1));
+    int kind = 0;
+    int number = 0;
+    play.SplitErrorCode(kind, number);
+    EXPECT_EQ(kind, 3 << 16);
+    EXPECT_EQ(number, 0);
+    play.StopClips();
+
+    const QString blocked = m_appDir.FilePath("blocked");
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    SetVideoFolder(blocked);
+    ASSERT_TRUE(OpenFileMode(play, stream));
+    Feed(play, stream, 0, 30);
+    EXPECT_FALSE(play.StartClips(m_description, -1));
+    play.SplitErrorCode(kind, number);
+    EXPECT_EQ(number, 17);
+    EXPECT_FALSE(play.IsClipping());
+    EXPECT_TRUE(states.States().empty());
+}

@@ -1,0 +1,224 @@
+// Local recordings: a live stream written through the local storage into MP4 files of the
+// video folder, and the storage's messages turned into recorder states.
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/InfoMgr/FileMgr/FileMgr.h"
+#include "module/PreviewEx/Private/Record/Record.h"
+
+#include "RecordingStreams.h"
+#include "support/TestEnvironment.h"
+#include "support/appdir/TempAppDir.h"
+
+#include <cachestore/Cachestore.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+using namespace Vantic;
+using namespace VanticTest;
+
+namespace {
+
+class CRecordStates : public CObserver
+{
+public:
+    explicit CRecordStates(CRecord& record)
+        : m_record(record)
+    {
+        Attach(&m_record);
+    }
+    ~CRecordStates() override { Detach(&m_record); }
+    void Update() override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_states.push_back(m_record.GetNotifiedState());
+        if (m_record.GetNotifiedState() == CRecord::RECORD_STATE_FILE_FINISHED)
+            m_files.push_back(m_record.GetFinishedFile());
+    }
+    std::vector<int> States()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_states;
+    }
+    std::vector<std::string> Files()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_files;
+    }
+    int Count(int state)
+    {
+        const std::vector<int> states = States();
+        return static_cast<int>(std::count(states.begin(), states.end(), state));
+    }
+
+private:
+    CRecord& m_record;
+    std::mutex m_lock;
+    std::vector<int> m_states;
+    std::vector<std::string> m_files;
+};
+
+class RecordTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_appDir.IsValid());
+        CSystemParamMgr::GetInstance()->Init();
+        ASSERT_TRUE(CSystemParamMgr::GetInstance()->GetSystemParam()->SetVideoFile(
+            m_appDir.FilePath("video").toStdString()));
+    }
+    void TearDown() override { CSystemParamMgr::GetInstance()->Fini(); }
+
+    // Blocks as a connection delivers them, after the header given at the start.
+    static void Feed(CRecord& record, const MemoryStream& stream)
+    {
+        std::size_t at = 40;
+        while (at < stream.bytes.size()) {
+            const std::size_t size = std::min<std::size_t>(4700, stream.bytes.size() - at);
+            record.InputData(stream.bytes.data() + at, static_cast<uint32_t>(size), 2);
+            at += size;
+        }
+    }
+
+    static tagRecordInfo Info(const std::string& address, int streamLSH)
+    {
+        tagRecordInfo info;
+        info.strDeviceAddress = address;
+        info.u16DevicePort = 8000;
+        info.iChannelNo = 1;
+        info.iStreamLSH = streamLSH;
+        info.iSMSLSH = -1;
+        info.iChannelLSH = 3;
+        return info;
+    }
+
+    CTempAppDir m_appDir;
+};
+
+} // namespace
+
+TEST_F(RecordTest, RecordingGivesAnMp4FileInTheVideoFolderThatPlays)
+{
+    const MemoryStream stream = MakeMemoryStream(75, 25, true);
+    CRecord record;
+    CRecordStates states(record);
+    ASSERT_TRUE(record.StartRecord(Info("fe80::1", 5), stream.bytes.data(), 40));
+    EXPECT_TRUE(record.IsRecording());
+    EXPECT_TRUE(record.HasHeader());
+    EXPECT_EQ(record.GetRecordName(), "fe80##1_8000_1_5_-1");
+    Feed(record, stream);
+    record.StopRecord();
+    EXPECT_FALSE(record.IsRecording());
+
+    ASSERT_TRUE(WaitUntil([&] { return !states.Files().empty(); }, 10000));
+    EXPECT_EQ(states.States(),
+              (std::vector<int>{CRecord::RECORD_STATE_STARTED, CRecord::RECORD_STATE_STOPPED,
+                                CRecord::RECORD_STATE_FILE_FINISHED}));
+    const std::string path = states.Files().front();
+    EXPECT_EQ(QString::fromStdString(path),
+              m_appDir.FilePath("video/20250101/fe80##1_8000_1_5_-1_20250101120000.mp4"));
+    const PlayerView view = OpenInPlayer(path);
+    ASSERT_TRUE(view.bOpened);
+    EXPECT_EQ(view.width, 352);
+    EXPECT_EQ(view.videoFrames, 75);
+    EXPECT_TRUE(view.bFirstFrameKey);
+    EXPECT_NEAR(view.durationSeconds, 3.0, 0.1);
+}
+
+TEST_F(RecordTest, RestartClosesTheFirstRecordingAndAZeroHeaderIsNotWritten)
+{
+    const MemoryStream stream = MakeMemoryStream(30, 10);
+    CRecord record;
+    CRecordStates states(record);
+    ASSERT_TRUE(record.StartRecord(Info("10.0.0.7", 1), stream.bytes.data(), 40));
+    Feed(record, stream);
+
+    // A zero header is left for the preview to send before the first block.
+    const uint8_t zero[40] = {};
+    ASSERT_TRUE(record.StartRecord(Info("10.0.0.7", 2), zero, sizeof(zero)));
+    EXPECT_FALSE(record.HasHeader());
+    record.WriteHeader(stream.bytes.data(), 40);
+    EXPECT_TRUE(record.HasHeader());
+    Feed(record, stream);
+    record.StopRecord();
+
+    ASSERT_TRUE(WaitUntil([&] { return states.Files().size() == 2; }, 10000));
+    EXPECT_EQ(states.Count(CRecord::RECORD_STATE_STARTED), 2);
+    EXPECT_EQ(states.Count(CRecord::RECORD_STATE_STOPPED), 2);
+    for (const std::string& file : states.Files())
+        EXPECT_EQ(OpenInPlayer(file).videoFrames, 30) << file;
+}
+
+TEST_F(RecordTest, StorageFailuresBecomeErrorsAndLateMessagesFindNoRecorder)
+{
+    // The video folder is a plain file: nothing can be written below it.
+    const QString blocked = m_appDir.FilePath("blocked");
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(CSystemParamMgr::GetInstance()->GetSystemParam()->SetVideoFile(
+        blocked.toStdString()));
+    const MemoryStream stream = MakeMemoryStream(20, 10);
+    {
+        CRecord record;
+        CRecordStates states(record);
+        ASSERT_TRUE(record.StartRecord(Info("10.0.0.8", 1), stream.bytes.data(), 40));
+        // The same recording twice is refused by the storage.
+        CRecord twin;
+        EXPECT_FALSE(twin.StartRecord(Info("10.0.0.8", 1), stream.bytes.data(), 40));
+        EXPECT_EQ(twin.GetErrorLibrary(), CRecord::kLibraryStorage);
+        EXPECT_EQ(twin.GetErrorNumber(), CACHESTORE_ERR_EXISTS);
+        EXPECT_FALSE(twin.IsRecording());
+
+        Feed(record, stream);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return states.Count(CRecord::RECORD_STATE_ERROR) == 1; }, 10000));
+        EXPECT_TRUE(record.IsRecording()); // an error does not stop the recording
+    }
+
+    // A recorder gone before its file is reported: the message finds nobody.
+    ASSERT_TRUE(CSystemParamMgr::GetInstance()->GetSystemParam()->SetVideoFile(
+        m_appDir.FilePath("video").toStdString()));
+    {
+        auto pRecord = std::make_unique<CRecord>();
+        ASSERT_TRUE(pRecord->StartRecord(Info("10.0.0.9", 1), stream.bytes.data(), 40));
+        Feed(*pRecord, stream);
+        pRecord.reset();
+    }
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !QDir(m_appDir.FilePath("video/20250101")).isEmpty(); }, 10000));
+}
+
+TEST_F(RecordTest, RemovedFileMessageDropsOnlyTheRowOfThatPath)
+{
+    const std::string path = m_appDir.FilePath("video/kept.mp4").toStdString();
+    QDir().mkpath(m_appDir.FilePath("video"));
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    CFileMgr* pFiles = CFileMgr::GetInstance();
+    const int lsh = pFiles->AddClipFile(3, 5, 0, 1000, "kept.mp4", "", path, 1000, 2000, 0).LSH;
+    tagClipFileData row;
+    ASSERT_TRUE(pFiles->GetClipFile(lsh, row));
+
+    char unknown[] = "/no/such/file.mp4";
+    EXPECT_EQ(CRecord::RecordMsgCallBack(CACHESTORE_MSG_FILE_REMOVED, unknown, nullptr), 1);
+    EXPECT_TRUE(pFiles->GetClipFile(lsh, row));
+
+    std::vector<char> removed(path.begin(), path.end());
+    removed.push_back('\0');
+    EXPECT_EQ(CRecord::RecordMsgCallBack(CACHESTORE_MSG_FILE_REMOVED, removed.data(), nullptr),
+              1);
+    EXPECT_FALSE(pFiles->GetClipFile(lsh, row));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(path)));
+    // Unknown messages are taken and ignored.
+    EXPECT_EQ(CRecord::RecordMsgCallBack(99, nullptr, nullptr), 1);
+}
