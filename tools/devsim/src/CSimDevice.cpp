@@ -716,10 +716,11 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
         std::lock_guard<std::mutex> lock(m_mutex);
         return {session.alarmIds.erase(arg) > 0 ? DLK_ERR_NONE : DLK_ERR_HANDLE, {}};
     }
-    case Op::Ptz:
-        if (CheckFault("ptz", &error))
-            return {error, {}};
-        return Ptz(channel, input);
+    case Op::Ptz: {
+        Result result = CheckFault("ptz", &error) ? Result{error, {}} : Ptz(channel, input);
+        RecordPtz(session.user, channel, input, result.first);
+        return result;
+    }
     case Op::MakeKeyFrame: {
         if (CheckFault("keyframe", &error))
             return {error, {}};
@@ -1020,6 +1021,35 @@ CSimDevice::Result CSimDevice::Ptz(std::int32_t channel, const std::vector<std::
                 {}};
     }
     return {DLK_ERR_NOT_SUPPORTED, {}};
+}
+
+void CSimDevice::RecordPtz(const std::string& user, std::int32_t channel,
+                           const std::vector<std::uint8_t>& input, std::uint32_t error)
+{
+    constexpr std::size_t kKeptCommands = 1000;
+    CWireReader reader(input);
+    PtzCommand received;
+    received.user = user;
+    received.channel = channel;
+    received.kind = reader.U32();
+    received.command = reader.U32();
+    received.a = reader.U32();
+    received.b = reader.U32();
+    received.c = reader.U32();
+    const std::size_t argumentBytes = 5 * sizeof(std::uint32_t);
+    if (input.size() > argumentBytes)
+        received.extra.assign(input.begin() + argumentBytes, input.end());
+    received.error = error;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_ptzCommands.size() >= kKeptCommands)
+        m_ptzCommands.erase(m_ptzCommands.begin());
+    m_ptzCommands.push_back(std::move(received));
+}
+
+std::vector<PtzCommand> CSimDevice::PtzCommands()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_ptzCommands;
 }
 
 CSimDevice::Result CSimDevice::Matrix(MatrixOp op, std::int32_t channel,

@@ -5,6 +5,7 @@
 #include "CConfigStore.h"
 #include "CSiteConfig.h"
 #include "CTcpServer.h"
+#include "devsim/CSimulator.h"
 #include "devlink/DevlinkWire.h"
 
 #include <QJsonObject>
@@ -61,6 +62,7 @@ public:
     QJsonObject Status();
     // Samples received by broadcast members so far.
     std::uint64_t BroadcastBytes() const { return m_broadcastBytes; }
+    std::vector<PtzCommand> PtzCommands();
 
 private:
     struct Session {
@@ -103,6 +105,8 @@ private:
     Result Capture(std::int32_t channel, std::uint32_t sizeCode);
     Result WorkState();
     Result Ptz(std::int32_t channel, const std::vector<std::uint8_t>& input);
+    void RecordPtz(const std::string& user, std::int32_t channel,
+                   const std::vector<std::uint8_t>& input, std::uint32_t error);
     Result Matrix(devlink::MatrixOp op, std::int32_t channel,
                   const std::vector<std::uint8_t>& input);
 
@@ -141,6 +145,7 @@ private:
     std::map<std::int32_t, DecodeChannel> m_decodeChannels;
     std::set<std::int32_t> m_offlineIpChannels;
     std::map<std::string, int> m_counters;
+    std::vector<PtzCommand> m_ptzCommands;
 };
 
 } // namespace devsim

@@ -338,6 +338,12 @@ std::uint64_t CSimulator::BroadcastBytes(const QString& device) const
     return found != nullptr ? found->BroadcastBytes() : 0;
 }
 
+std::vector<PtzCommand> CSimulator::PtzCommands(const QString& device) const
+{
+    CSimDevice* found = Find(device);
+    return found != nullptr ? found->PtzCommands() : std::vector<PtzCommand>();
+}
+
 QJsonObject CSimulator::Status() const
 {
     QJsonObject status;

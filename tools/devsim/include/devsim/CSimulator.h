@@ -21,6 +21,19 @@ class CVideoLibrary;
 class CSmsServer;
 struct SiteSpec;
 
+// A PTZ command as a simulated device received it, in order of arrival.
+struct PtzCommand {
+    std::string user;                // the account of the login that sent it
+    std::uint32_t kind = 0;          // devlink::PtzKind
+    std::int32_t channel = 0;
+    std::uint32_t command = 0;
+    std::uint32_t a = 0;             // stop, preset number or route (by kind)
+    std::uint32_t b = 0;             // speed or point
+    std::uint32_t c = 0;             // cruise value
+    std::vector<std::uint8_t> extra; // the rectangle of a 3D zoom
+    std::uint32_t error = 0;         // the answer, 0 when accepted
+};
+
 enum class PortMode {
     FromSite,   // the ports the site file names
     Ephemeral,  // any free loopback ports (tests)
@@ -91,6 +104,8 @@ public:
     bool ClearFaults(const QString& device);
     bool SetIpChannelOnline(const QString& device, std::int32_t channel, bool online);
     std::uint64_t BroadcastBytes(const QString& device) const;
+    // The PTZ commands the device received (the latest 1000); empty for an unknown device.
+    std::vector<PtzCommand> PtzCommands(const QString& device) const;
     QJsonObject Status() const;
     // Runs one control request (the JSON the control port takes) and gives the answer.
     QJsonObject Control(const QJsonObject& request);
