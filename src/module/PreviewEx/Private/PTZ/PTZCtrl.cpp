@@ -1,0 +1,104 @@
+#include "module/PreviewEx/Private/PTZ/PTZCtrl.h"
+
+#include "module/Log/Log.h"
+#include "module/PreviewEx/Private/PTZ/PTZCtrlImpl.h"
+
+#include <devlink/Devlink.h>
+
+#include <algorithm>
+
+namespace Vantic {
+
+void CPTZCtrl::SetImpl(CPTZCtrlImpl* pImpl)
+{
+    ZRT_Guard guard(m_lock);
+    m_pImpl = pImpl;
+}
+
+bool CPTZCtrl::GetTarget(int& userId, int& channelNo)
+{
+    ZRT_Guard guard(m_lock);
+    if (m_pImpl == nullptr)
+        return false;
+    userId = m_pImpl->GetUserID();
+    channelNo = m_pImpl->GetChannelNo();
+    return userId != -1;
+}
+
+bool CPTZCtrl::Refused(const char* pFormat)
+{
+    const int error = static_cast<int>(DLK_GetLastError());
+    SetError(ERROR_MODULE_PREVIEW, ERROR_LIBRARY_DEVLINK, error);
+    if (pFormat != nullptr)
+        VANTIC_LOG(LOG_LEVEL_DBG, pFormat, error);
+    return false;
+}
+
+bool CPTZCtrl::PTZControl(uint32_t command, uint8_t stop, uint32_t speed)
+{
+    int userId = -1;
+    int channelNo = -1;
+    if (!GetTarget(userId, channelNo))
+        return false;
+    speed = std::clamp(speed, kMinSpeed, kMaxSpeed);
+    if (!DLK_PTZControlWithSpeed_Other(userId, channelNo, command, stop, speed))
+        return Refused(nullptr);
+    return true;
+}
+
+bool CPTZCtrl::Cruise(uint32_t command, uint8_t route, uint8_t point, uint16_t value)
+{
+    int userId = -1;
+    int channelNo = -1;
+    if (!GetTarget(userId, channelNo))
+        return false;
+    if (!DLK_PTZCruise_Other(userId, channelNo, command, route, point, value))
+        return Refused("[kd]CPTZCtrl::Cruise, DLK_PTZCruise, error code [%d]");
+    return true;
+}
+
+bool CPTZCtrl::GetCruise(DLK_CRUISE_RET& cruise, int route)
+{
+    int userId = -1;
+    int channelNo = -1;
+    if (!GetTarget(userId, channelNo))
+        return false;
+    if (!DLK_GetPTZCruise(userId, channelNo, route, &cruise))
+        return Refused("[kd]CPTZCtrl::GetCruise, DLK_GetPTZCruise error code [%d].");
+    return true;
+}
+
+bool CPTZCtrl::Track(uint32_t command)
+{
+    int userId = -1;
+    int channelNo = -1;
+    if (!GetTarget(userId, channelNo))
+        return false;
+    if (!DLK_PTZTrack_Other(userId, channelNo, command))
+        return Refused("[kd]CPTZCtrl::Track, DLK_PTZTrack error code [%d].");
+    return true;
+}
+
+bool CPTZCtrl::Preset(uint32_t command, uint32_t presetNo)
+{
+    int userId = -1;
+    int channelNo = -1;
+    if (!GetTarget(userId, channelNo))
+        return false;
+    if (!DLK_PTZPreset_Other(userId, channelNo, command, presetNo))
+        return Refused("[kd]CPTZCtrl::Preset, DLK_PTZPreset error code [%d].");
+    return true;
+}
+
+bool CPTZCtrl::SelZoomIn(const DLK_POINT_FRAME& frame)
+{
+    int userId = -1;
+    int channelNo = -1;
+    if (!GetTarget(userId, channelNo))
+        return false;
+    if (!DLK_PTZSelZoomIn_EX(userId, channelNo, &frame))
+        return Refused("[kd]CPTZCtrl::SelZoomIn, DLK_PTZSelZoomIn error code [%d].");
+    return true;
+}
+
+} // namespace Vantic
