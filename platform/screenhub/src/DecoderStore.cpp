@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -63,15 +64,17 @@ void CDecoderStore::Detach()
     m_pDatabase = nullptr;
 }
 
-bool CDecoderStore::Run(const char* sql, const Binder& bind, const RowReader& read,
-                        int* pChanges)
+bool CDecoderStore::Run(const char* sql, const Binder& bind, const RowReader& read)
 {
     std::shared_lock<std::shared_mutex> lock(m_lock);
     if (m_pDatabase == nullptr)
         return false;
     sqlite3_stmt* pStatement = nullptr;
     if (sqlite3_prepare_v2(m_pDatabase, sql, -1, &pStatement, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "[Screenhub] %s\n", sqlite3_errmsg(m_pDatabase));
+        // An older database without the table fails every lookup: say it once.
+        static std::atomic<bool> s_reported{false};
+        if (!s_reported.exchange(true))
+            std::fprintf(stderr, "[Screenhub] %s\n", sqlite3_errmsg(m_pDatabase));
         sqlite3_finalize(pStatement);
         return false;
     }
@@ -82,8 +85,6 @@ bool CDecoderStore::Run(const char* sql, const Binder& bind, const RowReader& re
             read(pStatement);
     }
     ok = ok && result == SQLITE_DONE;
-    if (ok && pChanges != nullptr)
-        *pChanges = sqlite3_changes(m_pDatabase);
     sqlite3_finalize(pStatement);
     return ok;
 }
@@ -133,15 +134,17 @@ void CDecoderStore::GetAll(std::vector<SCREENHUB_DECODER_RECORD>& decoders)
 
 bool CDecoderStore::SetGuard(const std::string& name, bool arm)
 {
-    int changes = 0;
-    const bool ok = Run(
-        "UPDATE TInfo_HubDecoder SET IsGuard = ? WHERE Name = ?;",
+    // The changed rows are counted from the statement itself: another thread's
+    // statement on the shared connection cannot change the count.
+    int changed = 0;
+    Run(
+        "UPDATE TInfo_HubDecoder SET IsGuard = ? WHERE Name = ? RETURNING LSH;",
         [&](sqlite3_stmt* pStatement) {
             return sqlite3_bind_int(pStatement, 1, arm ? 1 : 0) == SQLITE_OK
                    && BindText(pStatement, 2, name);
         },
-        nullptr, &changes);
-    return ok && changes > 0;
+        [&](sqlite3_stmt*) { ++changed; });
+    return changed > 0;
 }
 
 } // namespace screenhub

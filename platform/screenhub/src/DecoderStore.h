@@ -31,7 +31,7 @@ private:
     using RowReader = std::function<void(sqlite3_stmt*)>;
 
     // Runs one statement under the shared lock; rows go to the reader.
-    bool Run(const char* sql, const Binder& bind, const RowReader& read, int* pChanges = nullptr);
+    bool Run(const char* sql, const Binder& bind, const RowReader& read);
 
     std::shared_mutex m_lock;
     sqlite3* m_pDatabase = nullptr;

@@ -130,6 +130,18 @@ TEST_F(ScreenhubBridgeTest, DecodersComeFromThePluginsTable)
     EXPECT_EQ(decoders[1].RuntimeE, 0);
 }
 
+TEST_F(ScreenhubBridgeTest, ADatabaseWithoutThePluginsTableFindsNoDecoders)
+{
+    ASSERT_TRUE(GetResourceSysDatabase()->Exec("DROP TABLE TInfo_HubDecoder;"));
+    tagDecoderData decoder;
+    EXPECT_FALSE(m_pPlugin->FindDecoderBySN("DS-6401", decoder));
+    EXPECT_FALSE(m_pPlugin->FindDecoderByLsh(1, decoder));
+    std::vector<tagDecoderData> decoders;
+    m_pPlugin->GetAllDecoders(decoders);
+    EXPECT_TRUE(decoders.empty());
+    EXPECT_EQ(m_pPlugin->SetGuardDecoder("Lobby", true), -1);
+}
+
 TEST_F(ScreenhubBridgeTest, FixedEntriesOfThePlugin)
 {
     std::map<int, std::string> types;
