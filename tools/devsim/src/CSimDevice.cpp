@@ -781,6 +781,9 @@ CSimDevice::Result CSimDevice::GetConfig(std::uint32_t command, std::int32_t cha
         return {DLK_ERR_PARAMETER, {}};
     if (!IsChannelValid(row->scope, channel))
         return {DLK_ERR_CHANNEL, {}};
+    if (command == kCmdDisplayCfg && DescribesOutputs()
+        && !DecoderOutput(channel, nullptr, nullptr))
+        return {DLK_ERR_CHANNEL, {}};
     if (command == DLK_GET_TIMECFG) {
         std::int64_t offsetMs = 0;
         {
@@ -813,6 +816,11 @@ CSimDevice::Result CSimDevice::SetConfig(std::uint32_t command, std::int32_t cha
         return {DLK_ERR_PARAMETER, {}};
     if (!IsChannelValid(row->scope, channel))
         return {DLK_ERR_CHANNEL, {}};
+    if (command == kCmdDisplayCfg) {
+        error = CheckDisplayConfig(*row, channel, input);
+        if (error != DLK_ERR_NONE)
+            return {error, {}};
+    }
     if (command == DLK_SET_TIMECFG) {
         const QDate date(static_cast<int>(GetU32(input, 0)), static_cast<int>(GetU32(input, 4)),
                          static_cast<int>(GetU32(input, 8)));
@@ -862,9 +870,9 @@ std::vector<std::uint8_t> CSimDevice::DecoderAbility(std::uint32_t type) const
         return {};
     const DecoderSpec& decoder = m_spec.decoder;
     const bool multi = !decoder.subsystems.empty();
-    auto divisions = [&decoder](std::uint8_t* out, std::size_t width) {
-        for (std::size_t i = 0; i < width && i < decoder.divisions.size(); ++i)
-            out[i] = decoder.divisions[i];
+    auto put = [](std::uint8_t* out, std::size_t width, const Divisions& divisions) {
+        for (std::size_t i = 0; i < width && i < divisions.size(); ++i)
+            out[i] = divisions[i];
     };
     if (type == DLK_ABILITY_DECODER && !multi
         && (m_spec.shortType == 27 || m_spec.shortType == 28 || m_spec.shortType == 29)) {
@@ -877,14 +885,15 @@ std::vector<std::uint8_t> CSimDevice::DecoderAbility(std::uint32_t type) const
         ability.hdmiCount = decoder.hdmi;
         ability.dviCount = decoder.dvi;
         for (int i = 0; i < decoder.vga && i < 8; ++i)
-            divisions(ability.vgaDivisions[i], 12);
-        divisions(ability.bncDivisions, 4);
+            put(ability.vgaDivisions[i], 12, DivisionsOf(decoder.vgaDivisions, i));
+        put(ability.bncDivisions, 4,
+            decoder.bncDivisions.empty() ? decoder.divisions : decoder.bncDivisions);
         for (int i = 0; i < decoder.hdmi && i < 4; ++i)
-            divisions(ability.hdmiDivisions[i], 8);
+            put(ability.hdmiDivisions[i], 8, DivisionsOf(decoder.hdmiDivisions, i));
         for (int i = 0; i < decoder.dvi && i < 4; ++i)
-            divisions(ability.dviDivisions[i], 8);
-        for (int i = 0; i < 34; ++i)
-            ability.resolutions[i] = (i % 3 == 0) ? 1 : 0;
+            put(ability.dviDivisions[i], 8, DivisionsOf(decoder.dviDivisions, i));
+        for (int index : decoder.resolutions)
+            ability.resolutions[index] = 1;
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(&ability);
         return std::vector<std::uint8_t>(bytes, bytes + sizeof ability);
     }
@@ -904,12 +913,14 @@ std::vector<std::uint8_t> CSimDevice::DecoderAbility(std::uint32_t type) const
             sub.outputCount = spec.outputs;
             sub.firstDecodeChannel = firstChannel;
             sub.firstOutput = firstOutput;
-            for (int f = 0; f < 10; ++f)
-                sub.resolutions[f] = 1;
-            sub.interfaces[0] = 1;
-            sub.interfaces[2] = 1;
+            for (int index : spec.resolutions)
+                sub.resolutions[index - 1] = 1;
+            for (int mask : spec.interfaces) {
+                for (int n = 0; n < 8; ++n)
+                    sub.interfaces[n] = (mask & (1 << n)) != 0 ? 1 : sub.interfaces[n];
+            }
             for (int o = 0; o < spec.outputs && o < 8; ++o)
-                divisions(sub.divisions[o], 8);
+                put(sub.divisions[o], 8, DivisionsOf(spec.divisions, o));
             firstChannel = static_cast<std::uint8_t>(firstChannel + spec.decodeChannels);
             firstOutput = static_cast<std::uint8_t>(firstOutput + spec.outputs);
         }
@@ -917,6 +928,110 @@ std::vector<std::uint8_t> CSimDevice::DecoderAbility(std::uint32_t type) const
         return std::vector<std::uint8_t>(bytes, bytes + sizeof ability);
     }
     return {};
+}
+
+const Divisions& CSimDevice::DivisionsOf(const std::vector<Divisions>& perOutput,
+                                         int index) const
+{
+    return index < static_cast<int>(perOutput.size()) ? perOutput[static_cast<std::size_t>(index)]
+                                                      : m_spec.decoder.divisions;
+}
+
+bool CSimDevice::DescribesOutputs() const
+{
+    const std::uint8_t type = m_spec.shortType;
+    return m_spec.role == DeviceRole::Decoder
+           && (!m_spec.decoder.subsystems.empty() || type == 27 || type == 28 || type == 29);
+}
+
+bool CSimDevice::DecoderOutput(std::int32_t number, Divisions* divisions,
+                               std::vector<int>* resolutions) const
+{
+    if (!DescribesOutputs())
+        return false;
+    const DecoderSpec& decoder = m_spec.decoder;
+    Divisions found;
+    std::vector<int> flagged;
+    // As the client reads the record: what fits, up to the first 0; nothing is one window.
+    auto fit = [&found](const Divisions& list, std::size_t widthBytes) {
+        for (std::size_t i = 0; i < list.size() && i < widthBytes && list[i] != 0; ++i)
+            found.push_back(list[i]);
+    };
+    auto inRange = [&decoder, &flagged](int lowest, int highest) {
+        for (int index : decoder.resolutions) {
+            if (index >= lowest && index <= highest)
+                flagged.push_back(index);
+        }
+    };
+    bool known = false;
+    if (!decoder.subsystems.empty()) {
+        int firstOutput = 0;
+        const std::size_t count = std::min<std::size_t>(decoder.subsystems.size(), 6);
+        for (std::size_t s = 0; s < count && !known; ++s) {
+            const DecoderSubsystem& sub = decoder.subsystems[s];
+            const int k = number - decoder.startDecodeChannel - firstOutput;
+            if (k >= 0 && k < sub.outputs) {
+                known = true;
+                if (k < 8)
+                    fit(DivisionsOf(sub.divisions, k), 8);
+                if (sub.kind == 2)
+                    flagged = sub.resolutions;
+            }
+            firstOutput += sub.outputs;
+        }
+    } else if (number >= 1 && number <= decoder.vga) {
+        known = true;
+        if (number <= 8)
+            fit(DivisionsOf(decoder.vgaDivisions, number - 1), 12);
+        inRange(0, 9);
+    } else if (number >= 9 && number < 9 + decoder.bnc) {
+        known = true;
+        fit(decoder.bncDivisions.empty() ? decoder.divisions : decoder.bncDivisions, 4);
+    } else if (number >= 25 && number < 25 + decoder.hdmi) {
+        known = true;
+        if (number < 29)
+            fit(DivisionsOf(decoder.hdmiDivisions, number - 25), 8);
+        inRange(10, 21);
+    } else if (number >= 29 && number < 29 + decoder.dvi) {
+        known = true;
+        if (number < 33)
+            fit(DivisionsOf(decoder.dviDivisions, number - 29), 8);
+        inRange(22, 33);
+    }
+    if (!known)
+        return false;
+    if (found.empty())
+        found.push_back(1);
+    if (divisions != nullptr)
+        *divisions = found;
+    if (resolutions != nullptr)
+        *resolutions = flagged;
+    return true;
+}
+
+std::uint32_t CSimDevice::CheckDisplayConfig(const CommandRow& row, std::int32_t output,
+                                             const std::vector<std::uint8_t>& input)
+{
+    if (!DescribesOutputs())
+        return DLK_ERR_NONE;
+    Divisions divisions;
+    std::vector<int> resolutions;
+    if (!DecoderOutput(output, &divisions, &resolutions))
+        return DLK_ERR_CHANNEL;
+    // What the output has already passes, so a write that changes something else is
+    // never refused for it.
+    const std::vector<std::uint8_t> current = m_store.Get(row, output);
+    const std::uint32_t windowMode = GetU32(input, 8);
+    const bool divisionOffered =
+        std::find(divisions.begin(), divisions.end(), windowMode) != divisions.end();
+    if (windowMode != GetU32(current, 8) && !divisionOffered)
+        return DLK_ERR_PARAMETER;
+    const int resolution = input[6];
+    const bool resolutionOffered =
+        std::find(resolutions.begin(), resolutions.end(), resolution) != resolutions.end();
+    if (resolution != 0 && resolution != current[6] && !resolutionOffered)
+        return DLK_ERR_PARAMETER;
+    return DLK_ERR_NONE;
 }
 
 CSimDevice::Result CSimDevice::Capture(std::int32_t channel, std::uint32_t sizeCode)

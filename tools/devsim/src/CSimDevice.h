@@ -112,6 +112,15 @@ private:
 
     std::vector<std::uint8_t> DefaultRecord(const CommandRow& row, std::int32_t channel);
     std::vector<std::uint8_t> DecoderAbility(std::uint32_t type) const;
+    const Divisions& DivisionsOf(const std::vector<Divisions>& perOutput, int index) const;
+    // Whether an ability record describes the decoder's outputs (types 27, 28, 29, 201).
+    bool DescribesOutputs() const;
+    // The window counts and resolution indices the output with that number offers, as
+    // the client reads them from the ability record; false for an output it has not.
+    bool DecoderOutput(std::int32_t number, Divisions* divisions,
+                       std::vector<int>* resolutions) const;
+    std::uint32_t CheckDisplayConfig(const CommandRow& row, std::int32_t output,
+                                     const std::vector<std::uint8_t>& input);
     bool CheckFault(const std::string& key, std::uint32_t* error);
     bool IsVideoChannel(std::int32_t channel) const;
     bool IsIpChannel(std::int32_t channel) const;

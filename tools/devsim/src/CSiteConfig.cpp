@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace devsim {
 
 namespace {
@@ -75,6 +77,132 @@ bool ReadPatch(const QJsonObject& object, RecordPatch* patch, QString* error)
     } else {
         *error = QStringLiteral("config entry for command %1 has no value").arg(patch->command);
         return false;
+    }
+    return true;
+}
+
+// A list of window counts that fits widthBytes of the ability record.
+bool ReadDivisions(const QJsonValue& value, int widthBytes, const QString& what,
+                   Divisions* divisions, QString* error)
+{
+    const QJsonArray array = value.toArray();
+    if (!value.isArray() || array.isEmpty() || array.size() > widthBytes) {
+        *error = QStringLiteral("%1: a list of 1 to %2 window counts").arg(what).arg(widthBytes);
+        return false;
+    }
+    divisions->clear();
+    for (const QJsonValue& entry : array) {
+        const int windows = entry.toInt(0);
+        if (windows < 1 || windows > 255) {
+            *error = QStringLiteral("%1: window counts are 1 to 255").arg(what);
+            return false;
+        }
+        divisions->push_back(static_cast<std::uint8_t>(windows));
+    }
+    return true;
+}
+
+// One list of window counts per output, for at most `outputs` outputs.
+bool ReadOutputDivisions(const QJsonObject& object, const char* key, int widthBytes,
+                         int outputs, const QString& prefix, std::vector<Divisions>* lists,
+                         QString* error)
+{
+    if (!object.contains(key))
+        return true;
+    const QString what = prefix + QLatin1String(key);
+    const QJsonArray array = object.value(key).toArray();
+    if (!object.value(key).isArray() || array.size() > outputs) {
+        *error = QStringLiteral("%1: one list per output, at most %2").arg(what).arg(outputs);
+        return false;
+    }
+    for (int i = 0; i < array.size(); ++i) {
+        Divisions divisions;
+        if (!ReadDivisions(array[i], widthBytes, QStringLiteral("%1[%2]").arg(what).arg(i),
+                           &divisions, error))
+            return false;
+        lists->push_back(divisions);
+    }
+    return true;
+}
+
+// Numbers between lowest and highest; with powersOfTwo only single bits.
+bool ReadNumbers(const QJsonValue& value, int lowest, int highest, bool powersOfTwo,
+                 const QString& what, std::vector<int>* numbers, QString* error)
+{
+    if (!value.isArray()) {
+        *error = QStringLiteral("%1: a list of numbers").arg(what);
+        return false;
+    }
+    numbers->clear();
+    for (const QJsonValue& entry : value.toArray()) {
+        const int number = entry.toInt(-1);
+        const bool singleBit = number > 0 && (number & (number - 1)) == 0;
+        if (number < lowest || number > highest || (powersOfTwo && !singleBit)) {
+            *error = QStringLiteral("%1: %2 is not one of %3 to %4%5")
+                         .arg(what)
+                         .arg(entry.toVariant().toString())
+                         .arg(lowest)
+                         .arg(highest)
+                         .arg(powersOfTwo ? QStringLiteral(" (single bits)") : QString());
+            return false;
+        }
+        numbers->push_back(number);
+    }
+    return true;
+}
+
+bool ReadDecoder(const QJsonObject& decoder, const QString& device, DecoderSpec* spec,
+                 QString* error)
+{
+    spec->decodeChannels = static_cast<std::uint8_t>(decoder.value("decodeChannels").toInt(4));
+    spec->startDecodeChannel = static_cast<std::uint8_t>(decoder.value("startDecodeChannel")
+                                                             .toInt(1));
+    spec->vga = static_cast<std::uint8_t>(decoder.value("vga").toInt(0));
+    spec->bnc = static_cast<std::uint8_t>(decoder.value("bnc").toInt(0));
+    spec->hdmi = static_cast<std::uint8_t>(decoder.value("hdmi").toInt(0));
+    spec->dvi = static_cast<std::uint8_t>(decoder.value("dvi").toInt(0));
+    const QString prefix = QStringLiteral("device '%1': ").arg(device);
+    // The room the 512 record has: 8 VGA outputs of 12 bytes, 4 BNC bytes, 4 HDMI and
+    // 4 DVI outputs of 8 bytes.
+    if (decoder.contains("divisions")
+        && !ReadDivisions(decoder.value("divisions"), 12, prefix + "divisions",
+                          &spec->divisions, error))
+        return false;
+    if (!ReadOutputDivisions(decoder, "vgaDivisions", 12, std::min<int>(spec->vga, 8), prefix,
+                             &spec->vgaDivisions, error)
+        || !ReadOutputDivisions(decoder, "hdmiDivisions", 8, std::min<int>(spec->hdmi, 4),
+                                prefix, &spec->hdmiDivisions, error)
+        || !ReadOutputDivisions(decoder, "dviDivisions", 8, std::min<int>(spec->dvi, 4), prefix,
+                                &spec->dviDivisions, error))
+        return false;
+    if (decoder.contains("bncDivisions")
+        && !ReadDivisions(decoder.value("bncDivisions"), 4, prefix + "bncDivisions",
+                          &spec->bncDivisions, error))
+        return false;
+    if (decoder.contains("resolutions")
+        && !ReadNumbers(decoder.value("resolutions"), 0, 63, false, prefix + "resolutions",
+                        &spec->resolutions, error))
+        return false;
+    const QJsonArray subsystems = decoder.value("subsystems").toArray();
+    for (int s = 0; s < subsystems.size(); ++s) {
+        const QJsonObject object = subsystems[s].toObject();
+        DecoderSubsystem sub;
+        sub.kind = static_cast<std::uint8_t>(object.value("kind").toInt(2));
+        sub.decodeChannels = static_cast<std::uint8_t>(object.value("decodeChannels").toInt(4));
+        sub.outputs = static_cast<std::uint8_t>(object.value("outputs").toInt(1));
+        const QString what = QStringLiteral("%1subsystems[%2].").arg(prefix).arg(s);
+        if (object.contains("resolutions")
+            && !ReadNumbers(object.value("resolutions"), 1, 80, false, what + "resolutions",
+                            &sub.resolutions, error))
+            return false;
+        if (object.contains("interfaces")
+            && !ReadNumbers(object.value("interfaces"), 1, 128, true, what + "interfaces",
+                            &sub.interfaces, error))
+            return false;
+        if (!ReadOutputDivisions(object, "divisions", 8, std::min<int>(sub.outputs, 8), what,
+                                 &sub.divisions, error))
+            return false;
+        spec->subsystems.push_back(sub);
     }
     return true;
 }
@@ -178,21 +306,8 @@ bool ReadDevice(const QJsonObject& object, const QString& baseFolder, DeviceSpec
     }
     const QJsonObject decoder = object.value("decoder").toObject();
     if (!decoder.isEmpty()) {
-        DecoderSpec& spec = device->decoder;
-        spec.decodeChannels = static_cast<std::uint8_t>(decoder.value("decodeChannels").toInt(4));
-        spec.startDecodeChannel = static_cast<std::uint8_t>(decoder.value("startDecodeChannel")
-                                                                .toInt(1));
-        spec.vga = static_cast<std::uint8_t>(decoder.value("vga").toInt(0));
-        spec.bnc = static_cast<std::uint8_t>(decoder.value("bnc").toInt(0));
-        spec.hdmi = static_cast<std::uint8_t>(decoder.value("hdmi").toInt(0));
-        spec.dvi = static_cast<std::uint8_t>(decoder.value("dvi").toInt(0));
-        for (const QJsonValue& entry : decoder.value("subsystems").toArray()) {
-            const QJsonObject sub = entry.toObject();
-            spec.subsystems.push_back(
-                {static_cast<std::uint8_t>(sub.value("kind").toInt(2)),
-                 static_cast<std::uint8_t>(sub.value("decodeChannels").toInt(4)),
-                 static_cast<std::uint8_t>(sub.value("outputs").toInt(1))});
-        }
+        if (!ReadDecoder(decoder, device->name, &device->decoder, error))
+            return false;
     } else if (device->role == DeviceRole::Decoder) {
         device->decoder.decodeChannels = 4;
         device->decoder.bnc = 4;

@@ -40,12 +40,18 @@ struct RecordPatch {
     QByteArray bytes;
 };
 
+using Divisions = std::vector<std::uint8_t>; // window counts, in the record's order
+
 struct DecoderSubsystem {
     std::uint8_t kind = 0;   // 0/1 BNC outputs, 2 display outputs
     std::uint8_t decodeChannels = 0;
     std::uint8_t outputs = 0;
+    std::vector<int> resolutions{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}; // indices 1 to 80
+    std::vector<int> interfaces{1, 4};                           // interface masks
+    std::vector<Divisions> divisions; // per output; an output without one: the decoder's
 };
 
+// A decoder's outputs as its ability records describe them.
 struct DecoderSpec {
     std::uint8_t decodeChannels = 0;
     std::uint8_t startDecodeChannel = 1;
@@ -53,7 +59,13 @@ struct DecoderSpec {
     std::uint8_t bnc = 0;
     std::uint8_t hdmi = 0;
     std::uint8_t dvi = 0;
-    std::vector<std::uint8_t> divisions{1, 4, 9, 16};
+    Divisions divisions{1, 4, 9, 16};  // every output without its own list
+    std::vector<Divisions> vgaDivisions;  // per VGA output, at most 12 each
+    Divisions bncDivisions;               // shared by the BNC outputs, at most 4
+    std::vector<Divisions> hdmiDivisions; // per HDMI output, at most 8 each
+    std::vector<Divisions> dviDivisions;  // per DVI output, at most 8 each
+    // Resolution indices (0 to 63) the 512 record flags; by default every third one.
+    std::vector<int> resolutions{0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33};
     std::vector<DecoderSubsystem> subsystems; // multi-interface decoders
 };
 
