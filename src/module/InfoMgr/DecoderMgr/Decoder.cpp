@@ -3,6 +3,7 @@
 #include "module/InfoMgr/DataProcess/DecoderOutputWndDivideDataProcess.h"
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/InfoMgr/DeviceMgr/ServerPorts.h"
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"
 #include "module/Public/ErrorCode.h"
@@ -227,7 +228,7 @@ bool CDecoder::Login()
         const std::string name = FieldText(m_decoderData.Name, sizeof(m_decoderData.Name));
         const std::string serial =
             FieldText(m_decoderData.Identifier, sizeof(m_decoderData.Identifier));
-        if (DLK_GetDVRIPByResolveSvr(m_decoderData.IPServerAddr, kDecoderIPServerPort,
+        if (DLK_GetDVRIPByResolveSvr(m_decoderData.IPServerAddr, GetIPServerPort(),
                                      reinterpret_cast<const uint8_t*>(name.c_str()),
                                      static_cast<uint16_t>(name.size()),
                                      reinterpret_cast<const uint8_t*>(serial.c_str()),

@@ -50,7 +50,6 @@ enum DecoderKind
     DECODER_KIND_MULTI_INTERFACE = 6,
 };
 
-constexpr unsigned short kDecoderIPServerPort = 7071;
 constexpr int kMultiInterfaceDecoderType = 201;
 
 // One decoder. Owned by the decoder manager; everybody else holds a CHandle<CDecoder>.

@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/DeviceMgr/DeviceTime.h"
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/InfoMgr/DeviceMgr/ServerPorts.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"
@@ -69,11 +70,12 @@ bool CNVR::Login()
         const auto* pIdentifier = reinterpret_cast<const uint8_t*>(identifier.c_str());
         const auto length = static_cast<uint16_t>(identifier.size());
         const uint8_t empty[1] = {0};
-        int resolved = DLK_GetDVRIPByResolveSvr(m_nvrData.IPServerAddr, kNVRIPServerPort, empty,
-                                                0, pIdentifier, length, address);
+        const unsigned short serverPort = GetIPServerPort();
+        int resolved = DLK_GetDVRIPByResolveSvr(m_nvrData.IPServerAddr, serverPort, empty, 0,
+                                                pIdentifier, length, address);
         if (resolved == 0) {
-            resolved = DLK_GetDVRIPByResolveSvr(m_nvrData.IPServerAddr, kNVRIPServerPort,
-                                                pIdentifier, length, empty, 0, address);
+            resolved = DLK_GetDVRIPByResolveSvr(m_nvrData.IPServerAddr, serverPort, pIdentifier,
+                                                length, empty, 0, address);
         }
         if (resolved != 0) {
             address[64] = '\0';

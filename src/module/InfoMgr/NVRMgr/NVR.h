@@ -29,8 +29,6 @@ enum NVRErrorNumber
 
 // Device type code of an NVR server.
 constexpr int kNVRServerDeviceType = 202;
-// Port of the IP server that NVR servers register with.
-constexpr unsigned short kNVRIPServerPort = 7071;
 
 // One NVR server. Owned by the NVR manager; everybody else holds a CHandle<CNVR>.
 class CNVR : public CObservableNVR, public CBaseErrorCode

@@ -1,6 +1,7 @@
 #include "module/InfoMgr/SMSMgr/SMS.h"
 
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/InfoMgr/DeviceMgr/ServerPorts.h"
 #include "module/InfoMgr/SMSMgr/SMSMgr.h"
 #include "module/Public/ErrorCode.h"
 
@@ -102,7 +103,7 @@ bool CSMS::RemoteConfig(unsigned short listenPort, unsigned short poolStart,
 
 bool CSMS::QueryState(int& poolStart, int& poolEnd, int& listenPort)
 {
-    const uint32_t client = MF_ClientInit(m_smsData.Address, kSMSQueryPort);
+    const uint32_t client = MF_ClientInit(m_smsData.Address, GetSMSStatePort());
     if (client == 0) {
         SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_FLOWRECV, SMS_ERROR_CLIENT_INIT);
         return false;

@@ -19,9 +19,6 @@ enum SMSErrorNumber
     SMS_ERROR_CLIENT_INIT = 60,
 };
 
-// The configuration port every state query uses.
-constexpr unsigned short kSMSQueryPort = 11119;
-
 // One stream-media server. Owned by its manager; everybody else holds a CHandle<CSMS>.
 class CSMS : public CObservableSMS, public CBaseErrorCode
 {

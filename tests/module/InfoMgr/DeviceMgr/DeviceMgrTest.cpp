@@ -1,6 +1,7 @@
 #include "ResourceFixture.h"
 
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
+#include "module/InfoMgr/DeviceMgr/ServerPorts.h"
 #include "module/Public/ErrorCode.h"
 #include "module/Public/HandleException.h"
 
@@ -189,4 +190,27 @@ TEST_F(DeviceMgrTest, ReadersRunWhileDevicesLogInAndOut)
     stop.store(true);
     reader.join();
     refresher.join();
+}
+
+TEST(ServerPortsTest, EnvironmentNamesAPortOrTheUsualOneApplies)
+{
+    const QByteArray savedIPServer = qgetenv("VANTIC_IPSERVER_PORT");
+    const QByteArray savedSMS = qgetenv("VANTIC_SMS_STATE_PORT");
+    const std::pair<const char*, unsigned short> cases[] = {
+        {nullptr, 7071}, {"8123", 8123}, {"65535", 65535}, {"0", 7071},
+        {"65536", 7071}, {"-1", 7071},   {"port", 7071},
+    };
+    for (const auto& [value, port] : cases) {
+        if (value == nullptr)
+            qunsetenv("VANTIC_IPSERVER_PORT");
+        else
+            qputenv("VANTIC_IPSERVER_PORT", value);
+        EXPECT_EQ(GetIPServerPort(), port) << (value != nullptr ? value : "unset");
+    }
+    qunsetenv("VANTIC_SMS_STATE_PORT");
+    EXPECT_EQ(GetSMSStatePort(), 11119);
+    qputenv("VANTIC_SMS_STATE_PORT", "12000");
+    EXPECT_EQ(GetSMSStatePort(), 12000);
+    qputenv("VANTIC_IPSERVER_PORT", savedIPServer);
+    qputenv("VANTIC_SMS_STATE_PORT", savedSMS);
 }

@@ -75,6 +75,11 @@ protected:
         ASSERT_TRUE(s_pSite->Start(&error)) << error.toStdString();
         qputenv("VANTIC_RELAY_SERVER",
                 "127.0.0.1:" + QByteArray::number(s_pSite->Simulator().RelayPort()));
+        qputenv("VANTIC_IPSERVER_PORT",
+                QByteArray::number(s_pSite->Simulator().ResolverPort()));
+        // The state queries go to the site's one stream-media server.
+        qputenv("VANTIC_SMS_STATE_PORT",
+                QByteArray::number(s_pSite->Simulator().StreamServerPort("SMS-1")));
         ASSERT_TRUE(DLK_Init());
         DLK_SetConnectTime(3000, 0);
         fnRelaylink_startup("");
@@ -88,6 +93,8 @@ protected:
         delete s_pSite;
         s_pSite = nullptr;
         qunsetenv("VANTIC_RELAY_SERVER");
+        qunsetenv("VANTIC_IPSERVER_PORT");
+        qunsetenv("VANTIC_SMS_STATE_PORT");
     }
     void SetUp() override { ASSERT_TRUE(m_appDir.IsValid()); }
     void TearDown() override

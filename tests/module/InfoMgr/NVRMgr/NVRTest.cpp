@@ -87,6 +87,27 @@ TEST_F(NVRTest, UnknownLoginTypeIsADataError)
     EXPECT_FALSE(NVRMgr()->GetNVRByName("server")->IsLogin());
 }
 
+TEST_F(NVRTest, IPServerLoginFindsTheServerByIdentifier)
+{
+    // The identifier is tried as the serial number, then as the registered name.
+    for (const char* identifier : {"TNVS0001", "NVRS-1"}) {
+        SCOPED_TRACE(identifier);
+        CHandle<CNVR> hNVR = NVRMgr()->AddNVRByIPServer("by server", Port("NVRS-1"), "admin",
+                                                        "12345", "127.0.0.1", identifier);
+        ASSERT_FALSE(hNVR.Empty());
+        ASSERT_TRUE(hNVR->Login()) << hNVR->GetErrorCode();
+        EXPECT_STREQ(hNVR->GetNVRInfo()->Address, Site().Address());
+        EXPECT_STREQ(hNVR->GetNVRInfo()->Identifier, "TNVS0001");
+        NVRMgr()->DeleteNVR(hNVR);
+    }
+    CHandle<CNVR> hUnknown = NVRMgr()->AddNVRByIPServer("unknown", Port("NVRS-1"), "admin",
+                                                        "12345", "127.0.0.1", "NOSUCHSERIAL");
+    EXPECT_FALSE(hUnknown->Login());
+    EXPECT_EQ(hUnknown->GetErrorCode(),
+              MakeErrorCode(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK,
+                            static_cast<int>(DLK_ERR_RESOLVE)));
+}
+
 TEST_F(NVRTest, ManagerChecksNamesAndAddresses)
 {
     const std::string longName(64, 'n');

@@ -75,3 +75,27 @@ TEST_F(SMSTest, RemoteConfigurationTakesTheListenPort)
     EXPECT_EQ(hDead->GetSMSInfo()->Port, 554);
     (void)hOther;
 }
+
+TEST_F(SMSTest, StateQueryReadsWhatTheServerWasGiven)
+{
+    const QString name = QStringLiteral("SMS-1");
+    const std::string address = Site().Simulator().StreamServerAddress(name).toStdString();
+    CHandle<CSMS> hSMS = SMSMgr()->AddSMS("server", address, 554);
+    ASSERT_TRUE(hSMS->RemoteConfig(7554, 21000, 21400, Site().Simulator().StreamServerPort(name)))
+        << hSMS->GetErrorCode();
+    int poolStart = -1;
+    int poolEnd = -1;
+    int listenPort = -1;
+    ASSERT_TRUE(hSMS->QueryState(poolStart, poolEnd, listenPort)) << hSMS->GetErrorCode();
+    EXPECT_EQ(poolStart, 21000);
+    EXPECT_EQ(poolEnd, 21400);
+    EXPECT_EQ(listenPort, 7554);
+
+    // Nobody answers on the state port.
+    const QByteArray statePort = qgetenv("VANTIC_SMS_STATE_PORT");
+    qputenv("VANTIC_SMS_STATE_PORT", "1");
+    EXPECT_FALSE(hSMS->QueryState(poolStart, poolEnd, listenPort));
+    qputenv("VANTIC_SMS_STATE_PORT", statePort);
+    EXPECT_EQ(hSMS->GetErrorCode(), SMSError(ERROR_LIBRARY_FLOWRECV, SMS_ERROR_CLIENT_INIT));
+    EXPECT_EQ(listenPort, 7554);
+}
