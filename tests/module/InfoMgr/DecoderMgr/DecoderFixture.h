@@ -11,6 +11,8 @@
 #include <devlink/Devlink.h>
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -67,6 +69,8 @@ protected:
                                 + "/tests/module/InfoMgr/DecoderMgr/decoder-site.json");
         QString error;
         ASSERT_TRUE(s_pSite->Start(&error)) << error.toStdString();
+        qputenv("VANTIC_IPSERVER_PORT",
+                QByteArray::number(s_pSite->Simulator().ResolverPort()));
         ASSERT_TRUE(DLK_Init());
         DLK_SetConnectTime(3000, 0);
     }
@@ -75,6 +79,7 @@ protected:
         DLK_Cleanup();
         delete s_pSite;
         s_pSite = nullptr;
+        qunsetenv("VANTIC_IPSERVER_PORT");
     }
     void SetUp() override { ASSERT_TRUE(m_appDir.IsValid()); }
     void TearDown() override { Mgr()->ReleaseDecoders(); }

@@ -71,6 +71,10 @@ TEST_F(DecoderLoginTest, EachKindLogsInWithItsOutputsAndDecodeChannels)
          {"01", "02", "01", "02", "03", "04", "01"}, 4, 1},
         {"DEC-27-4", DECODER_KIND_27_FOUR_BNC, {1, 2, 9, 10, 11, 12}, {1, 1, 0, 0, 0, 0},
          {"01", "02", "01", "02", "03", "04"}, 8, 1},
+        {"DEC-27-1", DECODER_KIND_27_ONE_BNC, {9}, {0}, {"01"}, 4, 1},
+        {"DEC-27-8", DECODER_KIND_27_EIGHT_BNC, {1, 9, 10, 11, 12, 13, 14, 15, 16},
+         {1, 0, 0, 0, 0, 0, 0, 0, 0}, {"01", "01", "02", "03", "04", "05", "06", "07", "08"},
+         16, 1},
         // Two BNC outputs fit no kind of type 27: the kind stays unclassified.
         {"DEC-27-2", DECODER_KIND_NONE, {9, 10}, {0, 0}, {"01", "02"}, 2, 1},
         {"DEC-29", DECODER_KIND_29_ONE_BNC, {1, 9, 29}, {1, 0, 3}, {"01", "01", "01"}, 4, 1},
@@ -128,6 +132,107 @@ TEST_F(DecoderLoginTest, CapabilitiesComeFromTheAbilityRecord)
               (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(hDisplay->GetInterfaceList(), (std::vector<int>{1, 4}));
     EXPECT_EQ(hDisplay->GetResolutions(DISPLAY_INTERFACE_HDMI), (std::vector<int>{10}));
+}
+
+TEST_F(DecoderLoginTest, EachOutputTakesItsOwnDivisionsResolutionsAndInterfaces)
+{
+    struct tagOutputCase
+    {
+        int outputNo;
+        std::vector<int> divisions;
+        std::vector<int> resolutions;
+        std::vector<int> interfaces;
+    };
+    struct tagCase
+    {
+        const char* device;
+        std::vector<tagOutputCase> outputs;
+    };
+    const std::vector<tagCase> cases = {
+        // VGA 1 and 2, BNC 9 and 10 (one shared list), HDMI 25, DVI 29 (the decoder's
+        // list); each display kind takes the flags of its own index range.
+        {"DEC-28-CUSTOM",
+         {{1, {1, 4, 9}, {2, 6}, {}},
+          {2, {4}, {2, 6}, {}},
+          {9, {1, 4}, {}, {}},
+          {10, {1, 4}, {}, {}},
+          {25, {1, 4, 16}, {13}, {}},
+          {29, {1, 6}, {25}, {}}}},
+        // One BNC entry, then a display entry whose second output has no list of its own.
+        {"DEC-201-CUSTOM",
+         {{1, {1, 4}, {}, {}},
+          {2, {1, 4, 9, 16}, {1, 13, 25, 37}, {2, 8, 16}},
+          {3, {1, 4, 9, 16}, {1, 13, 25, 37}, {2, 8, 16}}}},
+    };
+    for (const tagCase& c : cases) {
+        SCOPED_TRACE(c.device);
+        CHandle<CDecoder> hDecoder = AddSiteDecoder(c.device);
+        ASSERT_TRUE(hDecoder->Login()) << hDecoder->GetErrorCode();
+        ASSERT_EQ(hDecoder->GetOutputCount(), static_cast<int>(c.outputs.size()));
+        for (int i = 0; i < hDecoder->GetOutputCount(); ++i) {
+            const tagOutputCase& expected = c.outputs[static_cast<size_t>(i)];
+            CHandle<CDecOutput> hOutput = hDecoder->GetOutput(i);
+            SCOPED_TRACE(expected.outputNo);
+            EXPECT_EQ(hOutput->GetDecOutputInfo()->OutputNo, expected.outputNo);
+            EXPECT_EQ(hOutput->GetDivisions(), expected.divisions);
+            EXPECT_EQ(hOutput->GetResolutionList(), expected.resolutions);
+            EXPECT_EQ(hOutput->GetInterfaceList(), expected.interfaces);
+        }
+    }
+
+    // The divisions are kept with the outputs: a reload offers the same before any login.
+    CHandle<CDecoder> hDecoder = Mgr()->GetDecoderByName("DEC-28-CUSTOM");
+    const int lsh = hDecoder->GetDecoderInfo()->LSH;
+    Mgr()->ReleaseDecoders();
+    Mgr()->LoadDecoders();
+    hDecoder = Mgr()->GetDecoderByLSH(lsh);
+    ASSERT_EQ(hDecoder->GetOutputCount(), 6);
+    EXPECT_EQ(hDecoder->GetOutput(4)->GetDivisions(), (std::vector<int>{1, 4, 16}));
+    EXPECT_TRUE(hDecoder->GetOutput(4)->GetResolutionList().empty());
+
+    // A division is set only where the output offers it, and is stored.
+    CHandle<CDecOutput> hSecondVga = hDecoder->GetOutput(1);
+    hSecondVga->SetDivideType(4);
+    hSecondVga->SetDivideType(9);
+    EXPECT_EQ(hSecondVga->GetDecOutputInfo()->DivideType, 4);
+    std::vector<tagDecoderOutputData> rows;
+    CDecoderOutputDataProcess::SelectByDecoderLSH(rows, lsh);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[1].DivideType, 4);
+}
+
+TEST_F(DecoderLoginTest, IPServerLoginAsksTheServerByNameOrSerial)
+{
+    struct tagCase
+    {
+        const char* name;
+        const char* serial;
+        const char* device;
+    };
+    // The IP server knows a decoder by its name or by its serial number.
+    const tagCase cases[] = {
+        {"DEC-29", "", "DEC-29"},
+        {"Wall left", "TDEC0028", "DEC-28"},
+    };
+    for (const tagCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHandle<CDecoder> hDecoder = Mgr()->AddDecoderByIPServer(
+            c.name, Port(c.device), "admin", "12345", "127.0.0.1", c.serial);
+        ASSERT_FALSE(hDecoder.Empty());
+        EXPECT_STREQ(hDecoder->GetDecoderInfo()->Address, "");
+        ASSERT_TRUE(hDecoder->Login()) << hDecoder->GetErrorCode();
+        EXPECT_STREQ(hDecoder->GetDecoderInfo()->Address, s_pSite->Address());
+        EXPECT_GT(hDecoder->GetOutputCount(), 0);
+        EXPECT_STREQ(StoredRow(hDecoder->GetDecoderInfo()->LSH).Address, s_pSite->Address());
+    }
+
+    // Neither known: the server's refusal, and no login.
+    CHandle<CDecoder> hUnknown = Mgr()->AddDecoderByIPServer(
+        "Nobody", Port("DEC-29"), "admin", "12345", "127.0.0.1", "NOSUCHSERIAL");
+    EXPECT_FALSE(hUnknown->Login());
+    EXPECT_EQ(hUnknown->GetErrorCode(),
+              DecoderError(ERROR_LIBRARY_DEVLINK, static_cast<int>(DLK_ERR_RESOLVE)));
+    EXPECT_FALSE(hUnknown->IsLogin());
 }
 
 TEST_F(DecoderLoginTest, LoginAndLogoutNotifyOnlyOnChange)
