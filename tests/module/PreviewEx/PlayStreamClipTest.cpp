@@ -158,6 +158,44 @@ TEST_F(PlayStreamClipTest, ClipWithoutKeyFrameInTheRingStartsWithTheHeaderOnly)
     EXPECT_TRUE(OpenInPlayer(play.GetLastClipPath()).bOpened);
 }
 
+TEST_F(PlayStreamClipTest, ClipPastItsSizeGoesOnIntoANewFileAtTheNextKeyFrame)
+{
+    const MemoryStream stream = MakeMemoryStream(150, 25);
+    CPlayStream play;
+    CClipStates states(play);
+    play.SetClipSplitBytes(60 * 1024);
+    ASSERT_TRUE(OpenFileMode(play, stream));
+    Feed(play, stream, 0, 5);
+    ASSERT_TRUE(play.StartClips(m_description, -1));
+    std::vector<std::string> files;
+    for (int frame = 5; frame < 150; frame += 5) {
+        Feed(play, stream, frame, frame + 5);
+        const std::string last = play.GetLastClipPath();
+        if (!last.empty() && (files.empty() || files.back() != last))
+            files.push_back(last);
+    }
+    play.StopClips();
+    files.push_back(play.GetLastClipPath());
+    ASSERT_GE(files.size(), 2u);
+    for (int state : states.States())
+        EXPECT_EQ(state, CPlayStream::PLAY_STREAM_STATE_CLIP_DONE);
+
+    // Every file begins with the header and a key frame; together they hold each frame once.
+    std::int64_t nextTimeMs = stream.frames.front().frameTimeMs;
+    for (const std::string& file : files) {
+        const std::vector<std::uint8_t> bytes = ReadWholeFile(file);
+        ASSERT_GT(bytes.size(), 40u) << file;
+        EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + 40, stream.bytes.begin()));
+        const std::vector<streamformat::AccessUnit> frames = ReadFrames(bytes);
+        ASSERT_FALSE(frames.empty()) << file;
+        EXPECT_TRUE(frames.front().keyFrame) << file;
+        EXPECT_EQ(frames.front().frameTimeMs, nextTimeMs) << file;
+        nextTimeMs = frames.back().frameTimeMs + 40;
+        EXPECT_TRUE(OpenInPlayer(file).bOpened) << file;
+    }
+    EXPECT_EQ(nextTimeMs, stream.frames.back().frameTimeMs + 40);
+}
+
 TEST_F(PlayStreamClipTest, ClipsAreRefusedLiveAndWhereTheFolderCannotBeWritten)
 {
     const MemoryStream stream = MakeMemoryStream(30, 10);

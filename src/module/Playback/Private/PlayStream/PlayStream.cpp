@@ -705,7 +705,7 @@ void CPlayStream::StopClips()
 void CPlayStream::WriteClip(const uint8_t* pData, uint32_t lengthBytes)
 {
     try {
-        if (m_u64ClipBytes + lengthBytes <= kClipSplitBytes) {
+        if (m_u64ClipBytes + lengthBytes <= m_u64ClipSplitBytes) {
             m_clipWriter.InputData(pData, lengthBytes);
             m_u64ClipBytes += lengthBytes;
             return;

@@ -91,6 +91,8 @@ public:
     bool StartClips(const tagPlayStreamDescription& description, int64_t fileStartTime);
     void StopClips();
     bool IsClipping() const { return m_bClipping.load(); }
+    // The size past which a clip file is split (kClipSplitBytes); smaller in tests.
+    void SetClipSplitBytes(uint64_t sizeBytes) { m_u64ClipSplitBytes = sizeBytes; }
     tagClipFileData GetLastClip();
     std::string GetLastClipPath();
 
@@ -146,6 +148,7 @@ private:
     tagPlayStreamDescription m_clipDescription;
     std::atomic<bool> m_bClipping{false};
     uint64_t m_u64ClipBytes = 0;
+    uint64_t m_u64ClipSplitBytes = kClipSplitBytes;
     std::string m_strClipBaseName;
     std::string m_strClipBasePath;
     std::string m_strClipName;
