@@ -17,6 +17,7 @@
 #include "module/InfoMgr/FileMgr/CachestoreClient.h"
 #include "module/InfoMgr/FileMgr/FileMgr.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
+#include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "module/Log/Log.h"
 #include "module/Public/HandleException.h"
 #include "zrt/ZRT_Time.h"
@@ -450,6 +451,8 @@ size_t CAlarmFactoryV30::GetQueuedCount()
 
 bool CAlarmFactoryV30::LookupDecoder(const std::string& serial, tagDecoderData& data)
 {
+    if (CScreenhubPlugin::GetInstance()->FindDecoderBySerial(serial, data))
+        return true;
     CHandle<CDecoder> hDecoder = CDecoderMgr::GetInstance()->GetDecoderBySerial(serial);
     if (hDecoder.Empty())
         return false;

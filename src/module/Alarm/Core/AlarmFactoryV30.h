@@ -101,7 +101,8 @@ private:
                                            size_t flagBytes, size_t flagCount);
     static CSelected SelectChannelByNumber(CDevice& device, int channelNo);
     static std::string FormatDiskList(const uint8_t* pDisks, size_t diskBytes, size_t diskCount);
-    // The decoder manager's decoders.
+    // The display-control plug-in's decoders; the decoder manager's when it finds none
+    // (the plug-in is absent or knows no such decoder).
     static bool LookupDecoder(const std::string& serial, tagDecoderData& data);
 
     std::deque<tagAlarmMessage*> m_queue;
