@@ -20,6 +20,8 @@ namespace {
 
 constexpr AVRational kTicks = {1, 90000};
 constexpr AVRational kMilliseconds = {1, 1000};
+// Containers a recording or a download may come in.
+constexpr const char* kContainerFormats = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,avi,mpegts";
 // Files longer than this have their last frame looked for near the end only.
 constexpr std::int64_t kTailScanUs = 10 * 1000 * 1000;
 
@@ -65,7 +67,14 @@ bool ContainerReader::OpenContext()
     // Damaged files are expected; the demuxer's complaints would flood the log.
     if (av_log_get_level() <= AV_LOG_INFO)
         av_log_set_level(AV_LOG_FATAL);
-    if (avformat_open_input(&m_pFormat, m_path.c_str(), nullptr, nullptr) < 0) {
+    // A file names only itself: no playlist or reference format may make the player read
+    // other files or reach the network.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "format_whitelist", kContainerFormats, 0);
+    const int opened = avformat_open_input(&m_pFormat, m_path.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0) {
         m_pFormat = nullptr;
         return false;
     }

@@ -167,7 +167,11 @@ TEST_F(ContainerPortTest, DamagedFilesAreRefusedOrPlayedAsFarAsTheyGo)
     QByteArray garbage(64 * 1024, '\0');
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = static_cast<char>((i * 7919 + 13) % 251);
+    // A playlist would have the player read other files (or the network).
+    const QByteArray playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXTINF:4.0,\n"
+                                + Path("timed.mp4").toUtf8() + "\n#EXT-X-ENDLIST\n";
     const Case cases[] = {
+        {"playlist.mp4", playlist, false},
         {"cut.mp4", bytes.left(bytes.size() * 6 / 10), true},
         {"garbage.mp4", garbage, false},
         {"header-only.mp4", bytes.left(600), false},
