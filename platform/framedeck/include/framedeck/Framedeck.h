@@ -122,6 +122,7 @@ RNDR_BOOL RNDR_Pause(int port, RNDR_BOOL pause);
 RNDR_BOOL RNDR_Fast(int port);
 RNDR_BOOL RNDR_Slow(int port);
 RNDR_BOOL RNDR_OneByOne(int port);
+// 0 decodes every frame, 1 skips the B-frames no frame refers to, 2 to 16 every B-frame.
 RNDR_BOOL RNDR_ThrowBFrameNum(int port, std::uint32_t count);
 // Seconds played since the first frame of the file or stream.
 std::uint32_t RNDR_GetPlayedTime(int port);
