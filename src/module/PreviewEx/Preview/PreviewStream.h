@@ -1,0 +1,68 @@
+#pragma once
+
+#include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/PreviewEx/Preview/BasePreview.h"
+#include "module/PreviewEx/Private/PTZ/PTZCtrlImpl.h"
+#include "module/Public/Handle.h"
+
+#include <QThread>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace Vantic {
+
+// The live preview of a camera entry of a group. Follows the entry: its channel going
+// offline drops the connection (the window keeps its last picture), coming online
+// reconnects, a change of the entry resets the preview. PTZ commands reach the entry's
+// current login. A worker thread ends a preview over a time-limited relay after ten
+// minutes.
+class CPreviewStream : public CBasePreview, public CPTZCtrlImpl, public QThread
+{
+public:
+    // How the device is reached.
+    enum RelayState
+    {
+        RELAY_STATE_DIRECT = 0,
+        RELAY_STATE_RELAYED = 1,
+        RELAY_STATE_RELAYED_LIMITED = 2,
+    };
+    static constexpr int kRelayLimitSeconds = 600;
+    static constexpr const char* kRelayNotice
+        = "Current connection is connected via relay, the connection will be disconnected "
+          "in 10min.";
+
+    CPreviewStream();
+    ~CPreviewStream() override;
+
+    void SetStream(const CHandle<CStream>& hStream);
+    CHandle<CStream> GetStream();
+    bool Play(WId window);
+    int GetRelayState() const { return m_nRelayState.load(); }
+
+    int GetUserID() override;
+    int GetChannelNo() override;
+
+    void Update() override;
+
+protected:
+    bool CanStart() override;
+    bool FillStreamParam(tagRealStreamParam& param) override;
+    bool GetSnapshotInfo(tagPreviewSnapshotInfo& info) override;
+    bool GetRecordInfo(tagRecordInfo& info) override;
+    void run() override;
+
+private:
+    void StopWorker();
+
+    std::mutex m_streamLock;
+    CHandle<CStream> m_hStream;
+    CObservable* m_pObservedLink = nullptr;
+    std::atomic<int> m_nRelayState{RELAY_STATE_DIRECT};
+
+    std::mutex m_stopLock;
+    std::condition_variable m_stopSignal;
+    bool m_bStopRequested = false;
+};
+
+} // namespace Vantic
