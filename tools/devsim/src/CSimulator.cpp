@@ -378,6 +378,11 @@ QJsonObject CSimulator::Control(const QJsonObject& request)
     if (command == "status") {
         reply = Status();
     } else if (command == "alarm") {
+        const QString kind = request.value("kind").toString("v30");
+        if (kind != "v1" && kind != "v30" && kind != "rule" && kind != "aux") {
+            reply["error"] = QStringLiteral("unknown alarm kind '%1'").arg(kind);
+            return reply;
+        }
         int reached = 0;
         ok = TriggerAlarmRequest(request, &reached);
         reply["reached"] = reached;
