@@ -1,34 +1,12 @@
 #pragma once
 
 #include "module/Public/BaseErrorCode.h"
-#include "module/Public/Observable.h"
-
-#include <atomic>
+#include "module/Public/StateObservable.h"
 
 namespace Vantic {
 
-// The state a DecOutput notification reports; 0 between notifications.
-class CObservableDecOutput : public CObservable, public CBaseErrorCode
+class CObservableDecOutput : public CStateObservable, public CBaseErrorCode
 {
-public:
-    ~CObservableDecOutput() override = default;
-    int GetState() const { return m_nState.load(); }
-
-protected:
-    virtual void NotifyState(int state)
-    {
-        m_nState.store(state);
-        try {
-            CObservable::Notify();
-        } catch (...) {
-            m_nState.store(0);
-            throw;
-        }
-        m_nState.store(0);
-    }
-
-private:
-    std::atomic<int> m_nState{0};
 };
 
 } // namespace Vantic

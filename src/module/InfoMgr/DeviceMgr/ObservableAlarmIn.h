@@ -1,8 +1,6 @@
 #pragma once
 
-#include "module/Public/Observable.h"
-
-#include <atomic>
+#include "module/Public/StateObservable.h"
 
 namespace Vantic {
 
@@ -12,26 +10,10 @@ enum AlarmInState
     ALARMIN_STATE_LINKS_CHANGED = 1,
 };
 
-class CObservableAlarmIn : public CObservable
+class CObservableAlarmIn : public CStateObservable
 {
 public:
-    ~CObservableAlarmIn() override = default;
-    int GetState() const { return m_nState.load(); }
-
-    virtual void Notify(int state)
-    {
-        m_nState.store(state);
-        try {
-            CObservable::Notify();
-        } catch (...) {
-            m_nState.store(ALARMIN_STATE_NONE);
-            throw;
-        }
-        m_nState.store(ALARMIN_STATE_NONE);
-    }
-
-private:
-    std::atomic<int> m_nState{ALARMIN_STATE_NONE};
+    virtual void Notify(int state) { NotifyState(state); }
 };
 
 } // namespace Vantic

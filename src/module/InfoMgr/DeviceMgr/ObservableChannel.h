@@ -1,9 +1,7 @@
 #pragma once
 
 #include "module/Public/BaseErrorCode.h"
-#include "module/Public/Observable.h"
-
-#include <atomic>
+#include "module/Public/StateObservable.h"
 
 namespace Vantic {
 
@@ -19,27 +17,11 @@ enum ChannelState
     CHANNEL_STATE_NVR_LOGOUT = 6,
 };
 
-class CObservableChannel : public CObservable, public CBaseErrorCode
+// Its device also reports a channel deleted, hence the public Notify.
+class CObservableChannel : public CStateObservable, public CBaseErrorCode
 {
 public:
-    ~CObservableChannel() override = default;
-    int GetState() const { return m_nState.load(); }
-
-    // Stores the state, notifies every observer and clears it again.
-    virtual void Notify(int state)
-    {
-        m_nState.store(state);
-        try {
-            CObservable::Notify();
-        } catch (...) {
-            m_nState.store(CHANNEL_STATE_NONE);
-            throw;
-        }
-        m_nState.store(CHANNEL_STATE_NONE);
-    }
-
-private:
-    std::atomic<int> m_nState{CHANNEL_STATE_NONE};
+    virtual void Notify(int state) { NotifyState(state); }
 };
 
 } // namespace Vantic

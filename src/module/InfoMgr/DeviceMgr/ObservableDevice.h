@@ -1,8 +1,6 @@
 #pragma once
 
-#include "module/Public/Observable.h"
-
-#include <atomic>
+#include "module/Public/StateObservable.h"
 
 namespace Vantic {
 
@@ -22,28 +20,8 @@ enum DeviceState
     DEVICE_STATE_UPGRADE_STARTED = 10,
 };
 
-// Observers read the state from the device while they are notified.
-class CObservableDevice : public CObservable
+class CObservableDevice : public CStateObservable
 {
-public:
-    ~CObservableDevice() override = default;
-    int GetState() const { return m_nState.load(); }
-
-protected:
-    void NotifyState(int state)
-    {
-        m_nState.store(state);
-        try {
-            CObservable::Notify();
-        } catch (...) {
-            m_nState.store(DEVICE_STATE_NONE);
-            throw;
-        }
-        m_nState.store(DEVICE_STATE_NONE);
-    }
-
-private:
-    std::atomic<int> m_nState{DEVICE_STATE_NONE};
 };
 
 } // namespace Vantic

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "module/Public/BaseErrorCode.h"
-#include "module/Public/Observable.h"
-
-#include <atomic>
+#include "module/Public/StateObservable.h"
 
 namespace Vantic {
 
@@ -23,26 +21,11 @@ enum StreamState
     STREAM_STATE_PROTOCOL_CHANGED = 11,
 };
 
-class CObservableStream : public CObservable, public CBaseErrorCode
+// Its group also reports a stream deleted, hence the public Notify.
+class CObservableStream : public CStateObservable, public CBaseErrorCode
 {
 public:
-    ~CObservableStream() override = default;
-    int GetState() const { return m_nState.load(); }
-
-    virtual void Notify(int state)
-    {
-        m_nState.store(state);
-        try {
-            CObservable::Notify();
-        } catch (...) {
-            m_nState.store(STREAM_STATE_NONE);
-            throw;
-        }
-        m_nState.store(STREAM_STATE_NONE);
-    }
-
-private:
-    std::atomic<int> m_nState{STREAM_STATE_NONE};
+    virtual void Notify(int state) { NotifyState(state); }
 };
 
 } // namespace Vantic

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "module/Public/Observable.h"
-
-#include <atomic>
+#include "module/Public/StateObservable.h"
 
 namespace Vantic {
 
@@ -14,27 +12,8 @@ enum NVRState
     NVR_STATE_LOGOUT = 3,
 };
 
-class CObservableNVR : public CObservable
+class CObservableNVR : public CStateObservable
 {
-public:
-    ~CObservableNVR() override = default;
-    int GetState() const { return m_nState.load(); }
-
-protected:
-    void NotifyState(int state)
-    {
-        m_nState.store(state);
-        try {
-            CObservable::Notify();
-        } catch (...) {
-            m_nState.store(NVR_STATE_NONE);
-            throw;
-        }
-        m_nState.store(NVR_STATE_NONE);
-    }
-
-private:
-    std::atomic<int> m_nState{NVR_STATE_NONE};
 };
 
 } // namespace Vantic

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "module/Public/Observable.h"
-
-#include <atomic>
+#include "module/Public/StateObservable.h"
 
 namespace Vantic {
 
@@ -13,27 +11,8 @@ enum SMSState
     SMS_STATE_PROTOCOL_CHANGED = 2,
 };
 
-class CObservableSMS : public CObservable
+class CObservableSMS : public CStateObservable
 {
-public:
-    ~CObservableSMS() override = default;
-    int GetState() const { return m_nState.load(); }
-
-protected:
-    void NotifyState(int state)
-    {
-        m_nState.store(state);
-        try {
-            CObservable::Notify();
-        } catch (...) {
-            m_nState.store(SMS_STATE_NONE);
-            throw;
-        }
-        m_nState.store(SMS_STATE_NONE);
-    }
-
-private:
-    std::atomic<int> m_nState{SMS_STATE_NONE};
 };
 
 } // namespace Vantic
