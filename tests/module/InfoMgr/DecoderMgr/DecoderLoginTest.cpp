@@ -221,9 +221,9 @@ TEST_F(DecoderLoginTest, IPServerLoginAsksTheServerByNameOrSerial)
         ASSERT_FALSE(hDecoder.Empty());
         EXPECT_STREQ(hDecoder->GetDecoderInfo()->Address, "");
         ASSERT_TRUE(hDecoder->Login()) << hDecoder->GetErrorCode();
-        EXPECT_STREQ(hDecoder->GetDecoderInfo()->Address, s_pSite->Address());
+        EXPECT_STREQ(hDecoder->GetDecoderInfo()->Address, Site().Address());
         EXPECT_GT(hDecoder->GetOutputCount(), 0);
-        EXPECT_STREQ(StoredRow(hDecoder->GetDecoderInfo()->LSH).Address, s_pSite->Address());
+        EXPECT_STREQ(StoredRow(hDecoder->GetDecoderInfo()->LSH).Address, Site().Address());
     }
 
     // Neither known: the server's refusal, and no login.

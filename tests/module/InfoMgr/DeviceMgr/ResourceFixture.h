@@ -68,24 +68,29 @@ std::unique_ptr<CStateLog> FollowStates(const Vantic::CHandle<T>& handle)
 class CResourceTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { StartSite(CTestSite::DefaultSiteFile()); }
+    static void TearDownTestSuite() { StopSite(); }
+    // The simulated site of a suite, with the device library, the tunnel client and the
+    // stream client started and pointed at its servers.
+    static void StartSite(const QString& siteFile)
     {
-        s_pSite = new CTestSite();
+        s_pSite = new CTestSite(siteFile);
         QString error;
         ASSERT_TRUE(s_pSite->Start(&error)) << error.toStdString();
         qputenv("VANTIC_RELAY_SERVER",
                 "127.0.0.1:" + QByteArray::number(s_pSite->Simulator().RelayPort()));
         qputenv("VANTIC_IPSERVER_PORT",
                 QByteArray::number(s_pSite->Simulator().ResolverPort()));
-        // The state queries go to the site's one stream-media server.
-        qputenv("VANTIC_SMS_STATE_PORT",
-                QByteArray::number(s_pSite->Simulator().StreamServerPort("SMS-1")));
+        // The state queries go to the site's stream-media server.
+        const unsigned short smsPort = s_pSite->Simulator().StreamServerPort("SMS-1");
+        if (smsPort != 0)
+            qputenv("VANTIC_SMS_STATE_PORT", QByteArray::number(smsPort));
         ASSERT_TRUE(DLK_Init());
         DLK_SetConnectTime(3000, 0);
         fnRelaylink_startup("");
         InitStreamClientLib();
     }
-    static void TearDownTestSuite()
+    static void StopSite()
     {
         FiniStreamClientLib();
         fnRelaylink_shutdown();

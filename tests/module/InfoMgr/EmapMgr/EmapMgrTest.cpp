@@ -8,8 +8,8 @@
 #include <cstring>
 
 using namespace Vantic;
-using VanticTest::CDecoderStateLog;
 using VanticTest::CDecoderTest;
+using VanticTest::CStateLog;
 using VanticTest::FollowStates;
 
 namespace {
@@ -101,7 +101,7 @@ TEST_F(EmapMgrTest, OneMapPerGroupWithItsSettingsStored)
 TEST_F(EmapMgrTest, HotSpotsAndZonesAreAddedEditedStoredAndReloaded)
 {
     CHandle<CEmap> hEmap = Emaps()->CreateEmap(m_hGroup, "/maps/lobby.png");
-    auto states = std::make_unique<CDecoderStateLog>(hEmap.GetLink(), [hEmap]() {
+    auto states = std::make_unique<CStateLog>(hEmap.GetLink(), [hEmap]() {
         // Each report, with whether the added item is readable at that moment.
         const int state = hEmap->GetState();
         const bool withItem = !hEmap->GetAddedHotSpot().Empty()
