@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <new>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -93,6 +94,18 @@ int CRecordStore::Init(const CACHESTORE_RECORD_CONFIG& config)
     return 0;
 }
 
+bool CRecordStore::HasUsableRoot() const
+{
+    // A recording that could never be written is refused at once, not at its first frame.
+    for (const std::string& root : m_roots) {
+        std::error_code error;
+        fs::create_directories(root, error);
+        if (!error && fs::is_directory(root, error) && ::access(root.c_str(), W_OK | X_OK) == 0)
+            return true;
+    }
+    return false;
+}
+
 bool CRecordStore::Open(const char* name, void* user)
 {
     if (name == nullptr || *name == '\0')
@@ -100,7 +113,7 @@ bool CRecordStore::Open(const char* name, void* user)
     std::lock_guard<std::mutex> guard(m_lock);
     if (!m_bInitialised)
         return Fail(CACHESTORE_ERR_NOT_INIT);
-    if (m_roots.empty())
+    if (!HasUsableRoot())
         return Fail(CACHESTORE_ERR_NO_FOLDER);
     if (m_records.count(name) != 0)
         return Fail(CACHESTORE_ERR_EXISTS);

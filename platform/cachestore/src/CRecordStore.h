@@ -53,6 +53,8 @@ private:
     };
 
     static bool Fail(int32_t error);
+    // Under m_lock.
+    bool HasUsableRoot() const;
     void TakeUnit(Recording& recording, const streamformat::AccessUnit& unit);
     void StartFile(Recording& recording, const streamformat::AccessUnit& keyFrame);
     void FinishFile(Recording& recording);

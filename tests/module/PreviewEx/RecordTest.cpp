@@ -159,14 +159,29 @@ TEST_F(RecordTest, RestartClosesTheFirstRecordingAndAZeroHeaderIsNotWritten)
 
 TEST_F(RecordTest, StorageFailuresBecomeErrorsAndLateMessagesFindNoRecorder)
 {
-    // The video folder is a plain file: nothing can be written below it.
+    const MemoryStream stream = MakeMemoryStream(20, 10);
+    // A video folder that is a plain file refuses the recording at once.
     const QString blocked = m_appDir.FilePath("blocked");
     QFile file(blocked);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     ASSERT_TRUE(CSystemParamMgr::GetInstance()->GetSystemParam()->SetVideoFile(
         blocked.toStdString()));
-    const MemoryStream stream = MakeMemoryStream(20, 10);
+    {
+        CRecord record;
+        EXPECT_FALSE(record.StartRecord(Info("10.0.0.8", 1), stream.bytes.data(), 40));
+        EXPECT_EQ(record.GetErrorLibrary(), CRecord::kLibraryStorage);
+        EXPECT_EQ(record.GetErrorNumber(), CACHESTORE_ERR_NO_FOLDER);
+        EXPECT_FALSE(record.IsRecording());
+    }
+
+    // A day folder that cannot be made is an error state; the recording goes on.
+    ASSERT_TRUE(CSystemParamMgr::GetInstance()->GetSystemParam()->SetVideoFile(
+        m_appDir.FilePath("video").toStdString()));
+    QDir().mkpath(m_appDir.FilePath("video"));
+    QFile day(m_appDir.FilePath("video/20250101"));
+    ASSERT_TRUE(day.open(QIODevice::WriteOnly));
+    day.close();
     {
         CRecord record;
         CRecordStates states(record);
@@ -181,12 +196,11 @@ TEST_F(RecordTest, StorageFailuresBecomeErrorsAndLateMessagesFindNoRecorder)
         Feed(record, stream);
         ASSERT_TRUE(WaitUntil(
             [&] { return states.Count(CRecord::RECORD_STATE_ERROR) == 1; }, 10000));
-        EXPECT_TRUE(record.IsRecording()); // an error does not stop the recording
+        EXPECT_TRUE(record.IsRecording());
     }
+    ASSERT_TRUE(day.remove());
 
     // A recorder gone before its file is reported: the message finds nobody.
-    ASSERT_TRUE(CSystemParamMgr::GetInstance()->GetSystemParam()->SetVideoFile(
-        m_appDir.FilePath("video").toStdString()));
     {
         auto pRecord = std::make_unique<CRecord>();
         ASSERT_TRUE(pRecord->StartRecord(Info("10.0.0.9", 1), stream.bytes.data(), 40));

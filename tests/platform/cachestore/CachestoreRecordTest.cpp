@@ -273,16 +273,24 @@ TEST_F(CachestoreRecordTest, BadCallsAndDataAreRefusedOrDroppedWithoutAFile)
     DelCachestoreClass(pFresh);
 }
 
-TEST_F(CachestoreRecordTest, UnwritableFolderIsReportedOnceAndNoFileAppears)
+TEST_F(CachestoreRecordTest, UnwritableFoldersRefuseTheRecordingOrAreReportedOnce)
 {
-    // The folder is a plain file, so nothing can be created below it.
+    // A folder that is a plain file: no recording can start there.
     const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
     QFile file(blocked);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    std::strcpy(m_config.szPaths[0], blocked.toUtf8().constData());
-    ASSERT_EQ(m_pStore->InitRecord(m_config), 0);
+    CACHESTORE_RECORD_CONFIG config = m_config;
+    std::strcpy(config.szPaths[0], blocked.toUtf8().constData());
+    ASSERT_EQ(m_pStore->InitRecord(config), 0);
+    EXPECT_FALSE(m_pStore->OpenRecord("cam", nullptr, &m_context));
+    EXPECT_EQ(m_pStore->GetLastError(), CACHESTORE_ERR_NO_FOLDER);
 
+    // The day folder cannot be made: the first key frame reports it, once.
+    ASSERT_EQ(m_pStore->InitRecord(m_config), 0);
+    QFile day(m_dir.filePath(QStringLiteral("20250101")));
+    ASSERT_TRUE(day.open(QIODevice::WriteOnly));
+    day.close();
     const TestStream stream = MakeTestStream(352, 288, 60, 10);
     int user = 0;
     ASSERT_TRUE(m_pStore->OpenRecord("cam", &user, &m_context));
@@ -294,7 +302,7 @@ TEST_F(CachestoreRecordTest, UnwritableFolderIsReportedOnceAndNoFileAppears)
     EXPECT_EQ(messages[0].number, CACHESTORE_MSG_ERROR);
     EXPECT_EQ(messages[0].file.nError, CACHESTORE_ERR_NO_FOLDER);
     EXPECT_EQ(messages[0].pUser, &user);
-    EXPECT_TRUE(QFileInfo(blocked).isFile());
+    EXPECT_TRUE(QFileInfo(day.fileName()).isFile());
 }
 
 } // namespace

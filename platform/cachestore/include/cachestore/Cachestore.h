@@ -146,7 +146,7 @@ public:
     // folders; open recordings go on where they are.
     virtual int InitRecord(const CACHESTORE_RECORD_CONFIG& config) = 0;
     // Starts a recording under a name (sanitised for its file name); user comes back
-    // with every message about it.
+    // with every message about it. Refused when no configured folder can be written.
     virtual bool OpenRecord(const char* name, void* user,
                             const CACHESTORE_RECORD_CONTEXT* context) = 0;
     // Finishes the recording; its last file is reported with message 5 (none when no
