@@ -37,12 +37,13 @@ TEST_F(PreviewRecordTest, RecordingFromAPreviewBecomesAClipThatPlaysWithSeekAndS
     ASSERT_TRUE(preview.StartRecord());
     EXPECT_TRUE(preview.IsRecording());
     EXPECT_TRUE(states.Saw(CBasePreview::PREVIEW_STATE_RECORD_STARTED));
-    // Some seconds of video: the simulator's clock runs in real time.
+    // Some seconds of video: the simulator's clock runs in real time, and the recording
+    // begins at a key frame.
     const uint32_t startShown = ShownFrameTime(preview);
     ASSERT_TRUE(WaitUntil(
         [&] {
             return RNDR_UnpackTime(ShownFrameTime(preview)) - RNDR_UnpackTime(startShown)
-                >= 4000;
+                >= 6000;
         },
         20000));
     // Stopping the preview stops the recording first.
@@ -62,6 +63,7 @@ TEST_F(PreviewRecordTest, RecordingFromAPreviewBecomesAClipThatPlaysWithSeekAndS
     EXPECT_TRUE(file.absolutePath().startsWith(m_mediaDir.filePath("video")));
     EXPECT_EQ(file.size(), row.FileSize);
     EXPECT_GE(row.FileStopTime - row.FileStartTime, 3);
+    EXPECT_LE(row.FileStopTime - row.FileStartTime, 7);
     const QImage picture(file.absolutePath() + "/" + QString::fromLocal8Bit(row.Picture));
     EXPECT_EQ(picture.width(), shownWidth) << "the clip's picture is its first frame";
 
