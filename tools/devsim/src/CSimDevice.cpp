@@ -875,7 +875,7 @@ std::vector<std::uint8_t> CSimDevice::DecoderAbility(std::uint32_t type) const
             out[i] = divisions[i];
     };
     if (type == DLK_ABILITY_DECODER && !multi
-        && (m_spec.shortType == 27 || m_spec.shortType == 28 || m_spec.shortType == 29)) {
+        && (m_spec.typeCode == 27 || m_spec.typeCode == 28 || m_spec.typeCode == 29)) {
         DLK_MATRIX_ABILITY ability{};
         ability.size = sizeof ability;
         ability.decodeChannelCount = decoder.decodeChannels;
@@ -939,7 +939,7 @@ const Divisions& CSimDevice::DivisionsOf(const std::vector<Divisions>& perOutput
 
 bool CSimDevice::DescribesOutputs() const
 {
-    const std::uint8_t type = m_spec.shortType;
+    const std::uint16_t type = m_spec.typeCode;
     return m_spec.role == DeviceRole::Decoder
            && (!m_spec.decoder.subsystems.empty() || type == 27 || type == 28 || type == 29);
 }

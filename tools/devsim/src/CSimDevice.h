@@ -113,7 +113,7 @@ private:
     std::vector<std::uint8_t> DefaultRecord(const CommandRow& row, std::int32_t channel);
     std::vector<std::uint8_t> DecoderAbility(std::uint32_t type) const;
     const Divisions& DivisionsOf(const std::vector<Divisions>& perOutput, int index) const;
-    // Whether an ability record describes the decoder's outputs (types 27, 28, 29, 201).
+    // Whether an ability record describes the decoder's outputs (type codes 27, 28, 29, 201).
     bool DescribesOutputs() const;
     // The window counts and resolution indices the output with that number offers, as
     // the client reads them from the ability record; false for an output it has not.
