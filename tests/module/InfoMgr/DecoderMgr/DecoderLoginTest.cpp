@@ -4,6 +4,9 @@
 #include "module/InfoMgr/DecoderMgr/DisplayResolutionTable.h"
 #include "module/Public/ErrorCode.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include <string>
 
 using namespace Vantic;
@@ -271,12 +274,26 @@ TEST_F(DecoderLoginTest, LoginAndLogoutNotifyOnlyOnChange)
 
 TEST_F(DecoderLoginTest, RefusalsLeaveTheirErrorCodes)
 {
-    CHandle<CDecoder> hNotDecoder = AddSiteDecoder("DEC-30");
-    EXPECT_FALSE(hNotDecoder->Login());
-    EXPECT_EQ(hNotDecoder->GetErrorCode(),
-              DecoderError(ERROR_LIBRARY_MODULE, DECODER_ERROR_NOT_DECODER));
-    EXPECT_FALSE(hNotDecoder->IsLogin());
-    EXPECT_EQ(hNotDecoder->GetOutputCount(), 0);
+    auto loginsOf = [](const char* device) {
+        const QJsonArray devices = Site().Simulator().Status().value("devices").toArray();
+        for (const QJsonValue& entry : devices) {
+            if (entry.toObject().value("name").toString() == QLatin1String(device))
+                return entry.toObject().value("logins").toInt();
+        }
+        return -1;
+    };
+    // Type 30 with the decoder ability record, and without any: both are refused and
+    // their logins ended.
+    for (const char* device : {"DEC-28-AS-30", "DEC-30"}) {
+        SCOPED_TRACE(device);
+        CHandle<CDecoder> hNotDecoder = AddSiteDecoder(device);
+        EXPECT_FALSE(hNotDecoder->Login());
+        EXPECT_EQ(hNotDecoder->GetErrorCode(),
+                  DecoderError(ERROR_LIBRARY_MODULE, DECODER_ERROR_NOT_DECODER));
+        EXPECT_FALSE(hNotDecoder->IsLogin());
+        EXPECT_EQ(hNotDecoder->GetOutputCount(), 0);
+        EXPECT_TRUE(VanticTest::WaitUntil([&] { return loginsOf(device) == 0; }));
+    }
 
     CHandle<CDecoder> hFirst = AddSiteDecoder("DEC-28");
     ASSERT_TRUE(hFirst->Login());
