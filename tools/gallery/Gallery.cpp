@@ -77,9 +77,10 @@ public:
     {
         spans = m_days[size_t(day)];
     }
-    void SetDay(const std::vector<tagScheduleTimeSpan>& spans, int day) override
+    bool SetDay(const std::vector<tagScheduleTimeSpan>& spans, int day) override
     {
         m_days[size_t(day)] = spans;
+        return true;
     }
     std::string m_name;
     std::array<std::vector<tagScheduleTimeSpan>, 8> m_days;

@@ -38,10 +38,11 @@ public:
     {
         spans = days[size_t(day)];
     }
-    void SetDay(const std::vector<tagScheduleTimeSpan>& spans, int day) override
+    bool SetDay(const std::vector<tagScheduleTimeSpan>& spans, int day) override
     {
         days[size_t(day)] = spans;
         ++dayWrites;
+        return true;
     }
 
     std::string name;

@@ -343,6 +343,7 @@ void ScheduleFrame::OnSave(bool save)
         if (stored == nullptr)
             return;
         const ScheduleMap& copy = m_templates.at(id);
+        bool written = true;
         for (int row = 0; row < RowCount(); ++row) {
             std::vector<tagScheduleTimeSpan> spans;
             const auto day = copy.find(row);
@@ -350,9 +351,10 @@ void ScheduleFrame::OnSave(bool save)
                 for (const ScheduleSegment& segment : day->second)
                     spans.push_back(ScheduleGrid::SegmentToSpan(segment));
             }
-            stored->SetDay(spans, row);
+            written = stored->SetDay(spans, row) && written;
         }
-        m_templateModified[id] = false;
+        // A copy that could not be written stays modified, so it is not lost.
+        m_templateModified[id] = !written;
     }
     OnLoadTemp(m_currentTemplate);
 }

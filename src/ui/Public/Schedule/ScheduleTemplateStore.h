@@ -6,18 +6,20 @@
 #include <vector>
 
 // What the schedule editor needs of the record-schedule manager: the 66
-// stored templates (six blocks of 11). The manager of the resource layer
-// implements it and registers itself with SetScheduleTemplateStore.
+// stored templates (six blocks of 11). CRecordScheduleStore implements it over
+// the manager and the start-up registers it with SetScheduleTemplateStore.
 class IScheduleTemplate
 {
 public:
     virtual ~IScheduleTemplate() = default;
     virtual std::string GetName() const = 0;
     // Stores a changed name; the name reaches the database as a bound value.
+    // False when the write failed, which keeps the old name.
     virtual bool SetName(const std::string& name) = 0;
     virtual void GetDay(std::vector<tagScheduleTimeSpan>& spans, int day) const = 0;
-    // Replaces one day's spans (in one transaction in the database).
-    virtual void SetDay(const std::vector<tagScheduleTimeSpan>& spans, int day) = 0;
+    // Replaces one day's spans (in one transaction in the database); false
+    // when the write failed, which leaves the day as it was.
+    virtual bool SetDay(const std::vector<tagScheduleTimeSpan>& spans, int day) = 0;
 };
 
 class IScheduleTemplateStore
