@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMovie>
+#include <QThread>
 #include <QTimer>
 
 ChaseDialog::ChaseDialog(QWidget* parent, const QString& movieFile, const QString& text,
@@ -29,8 +30,22 @@ ChaseDialog::~ChaseDialog()
     m_pPollTimer->stop();
 }
 
+void ChaseDialog::setVisible(bool visible)
+{
+    if (!visible) {
+        CBaseDialog::setVisible(false);
+        return;
+    }
+    m_bShowing = true;
+    CBaseDialog::setVisible(true);
+    m_bShowing = false;
+}
+
 void ChaseDialog::UpdateInfo()
 {
+    // Hidden now, the window would leave exec() without a loop to end.
+    if (m_bShowing)
+        return;
     const int request = m_finishRequest;
     m_finishRequest = -1;
     if (request == 1)
@@ -52,10 +67,32 @@ void ChaseDialog::OnSlotRejectChase()
 void ChaseDialog::OnImmediatelyStopChase()
 {
     m_finishRequest = 1;
-    accept();
+    if (!m_bShowing)
+        accept();
 }
 
 void ChaseDialog::OnImmediatelyStartChase()
 {
     exec();
+}
+
+void RunThreadWithBusyDialog(QThread& thread, const QString& text, QWidget* parent)
+{
+    ChaseDialog dialog(parent, ":/images/Loading.gif", text, false);
+    dialog.setWindowFlags(Qt::SplashScreen);
+    bool ended = false;
+    // Queued, so the end is acted on by the window's own loop on the GUI
+    // thread, however early it comes.
+    QObject::connect(
+        &thread, &QThread::finished, &dialog,
+        [&dialog, &ended] {
+            ended = true;
+            dialog.OnImmediatelyStopChase();
+        },
+        Qt::QueuedConnection);
+    thread.start(QThread::InheritPriority);
+    // Return and Enter accept every base dialog; the window stays until the work ends.
+    while (!ended)
+        dialog.exec();
+    thread.wait();
 }

@@ -20,9 +20,12 @@
 #include <QProgressBar>
 #include <QMovie>
 #include <QLabel>
+#include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -234,6 +237,57 @@ TEST(ChaseDialogThread, BlockingWorkRunsOffTheGuiThread)
     });
     EXPECT_EQ(result, 1);
     EXPECT_FALSE(onGuiThread.load());
+}
+
+class CJobThread : public QThread
+{
+public:
+    explicit CJobThread(std::function<void()> job) : m_job(std::move(job)) {}
+
+protected:
+    void run() override { m_job(); }
+
+private:
+    std::function<void()> m_job;
+};
+
+TEST(ChaseDialog, BusyDialogStaysUntilTheThreadEnds)
+{
+    for (const bool slow : {false, true}) {
+        SCOPED_TRACE(slow ? "slow job" : "very fast job");
+        QSemaphore go;
+        std::atomic<bool> done{false};
+        // The fast job ends before the window is up; the slow one waits until it is.
+        CJobThread thread([&] {
+            if (slow)
+                go.acquire();
+            done = true;
+        });
+        QString shownTitle;
+        if (slow) {
+            WhenModal([&](QWidget* box) {
+                if (auto* busy = qobject_cast<ChaseDialog*>(box))
+                    shownTitle = busy->GetTitle();
+                go.release();
+            });
+        }
+        // A lost end would leave the window up for good: end the run with a clear word.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            std::fprintf(stderr, "The busy window was never finished.\n");
+            std::abort();
+        });
+        watchdog.start(20000);
+
+        RunThreadWithBusyDialog(thread, "Database is being upgraded.");
+        watchdog.stop();
+        EXPECT_TRUE(done.load());
+        EXPECT_TRUE(thread.isFinished());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        if (slow)
+            EXPECT_EQ(shownTitle, "Database is being upgraded.");
+    }
 }
 
 TEST(Progress, PercentFromReports)
