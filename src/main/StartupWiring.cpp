@@ -3,10 +3,15 @@
 #include "module/Alarm/Core/AlarmAppLog.h"
 #include "module/Alarm/Core/AlarmMgr.h"
 
+#include "module/InfoMgr/DataProcess/BaseProcessThread.h"
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DataProcess/DataBaseStartup.h"
 #include "module/InitModule/InitModule.h"
+#include "module/PreviewEx/SoundControler.h"
 #include "module/Public/Utilities/ModuleUtil.h"
+#include "ui/Public/ChaseDialog.h"
+#include "ui/Public/ScheduleStore/RecordScheduleStore.h"
+#include "ui/Public/UiCommon.h"
 #include "ui/VanticApplication/StartupHooks.h"
 #include "ui/VanticApplication/StartupMessage.h"
 
@@ -28,22 +33,42 @@ std::unique_ptr<CAlarmAppLog>& ApplicationAlarmLog()
 
 } // namespace
 
+namespace {
+
+// The schedule editor's templates, from the module start to its finish.
+std::unique_ptr<CRecordScheduleStore> g_pScheduleStore;
+
+} // namespace
+
 void WireStartupHooks()
 {
     CStartupHooks& hooks = GetStartupHooks();
+
+    // The volume control opens at the shared playback volume.
+    UiToolkit::SetVolumeProvider([]() -> unsigned short {
+        return CSoundControler::GetInstance()->GetVolume();
+    });
 
     hooks.checkDatabases = [] {
         SetDataBaseDir(GetExeDir());
         QString errorText;
         // A damaged "NetSys.db" is thrown; the application answers it with the repair.
-        if (CDataBaseStartup::CheckOrThrow(errorText))
+        // Upgrades run on their thread while the busy window is up.
+        const auto runner = [](CBaseProcessThread& thread) {
+            RunThreadWithBusyDialog(thread, QObject::tr("Database is being upgraded."));
+        };
+        if (CDataBaseStartup::CheckOrThrow(errorText, runner))
             return true;
         ShowStartupMessage(QObject::tr("Vantic"), errorText);
         return false;
     };
     hooks.repairNetSys = [](QString& errorText) { return CDataBaseStartup::Repair(errorText); };
 
-    hooks.initModule = [](int logLevel, int /*deviceAbilityType*/) { InitModule(logLevel); };
+    hooks.initModule = [](int logLevel, int /*deviceAbilityType*/) {
+        InitModule(logLevel);
+        g_pScheduleStore = std::make_unique<CRecordScheduleStore>();
+        SetScheduleTemplateStore(g_pScheduleStore.get());
+    };
     hooks.addAlarmListener = [] {
         std::unique_ptr<CAlarmAppLog>& pAlarmLog = ApplicationAlarmLog();
         if (!pAlarmLog)
@@ -57,6 +82,8 @@ void WireStartupHooks()
         pAlarmLog.reset();
     };
     hooks.finiModule = [] {
+        SetScheduleTemplateStore(nullptr);
+        g_pScheduleStore.reset();
         FiniModule();
         CloseDataBases();
     };

@@ -1,5 +1,7 @@
 #pragma once
 
 // Fills the start-up hooks with the subsystems this build has: the database
-// step and repair, and the module start and finish.
+// step (upgrades under the busy window) and repair, the module start and
+// finish, and the services the UI toolkit takes from the module layer (the
+// shared volume, the schedule templates).
 void WireStartupHooks();

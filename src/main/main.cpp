@@ -7,6 +7,7 @@
 #include "module/Public/Error.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 #include "module/Public/Utilities/TextUtil.h"
+#include "ui/Public/UiCommon.h"
 #include "ui/VanticApplication/ExceptionLog.h"
 #include "ui/VanticApplication/StartupHooks.h"
 #include "ui/VanticApplication/StartupMessage.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
     // Qt 6 already treats C strings and translations as UTF-8.
     if (QTextCodec* pCodec = QTextCodec::codecForName("UTF-8"))
         QTextCodec::setCodecForLocale(pCodec);
+    // The toolkit counts and converts field texts in the same encoding.
+    UiToolkit::SetTextCodec(QTextCodec::codecForLocale());
 
     // The other subsystems' start-up steps; those not wired yet stay empty
     // (log-in, splash, login threads, control keyboard, main window).

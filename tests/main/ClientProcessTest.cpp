@@ -1,4 +1,6 @@
 // Runs the built client as the operator would, in a temporary application folder.
+#include "module/InfoMgr/DataProcess/SQLite3Database.h"
+#include "module/InfoMgr/DataProcess/SQLite3Recordset.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +41,7 @@ protected:
     }
     // The client writes "Client started" once its event loop is about to run;
     // waits until that has happened count times in this folder.
-    bool WaitStarted(int count)
+    bool WaitStarted(int count, int timeoutMs = 10000)
     {
         return VanticTest::WaitUntil(
             [&] {
@@ -48,12 +50,21 @@ protected:
                     started += static_cast<int>(ReadLog(name).count("Client started"));
                 return started >= count;
             },
-            10000);
+            timeoutMs);
     }
     QString ReadLog(const QString& name) const
     {
         QFile file(m_appDir.path() + "/Log/" + name);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    static int QueryInt(const QString& path, const std::string& sql)
+    {
+        Vantic::CSQLite3Database database;
+        database.Open(path.toStdString(), Vantic::CSQLite3Database::OpenReadOnly);
+        Vantic::CSQLite3Recordset recordset;
+        database.Query(sql, recordset);
+        return recordset.IsEOF() ? -1 : recordset.GetInt(0);
     }
 
     QTemporaryDir m_appDir;
@@ -105,4 +116,30 @@ TEST_F(ClientProcessTest, SecondStartIsRefusedAndACrashLeavesNoStaleGuard)
     EXPECT_EQ(third.exitCode(), 0);
     // The crashed run's log is still there.
     EXPECT_TRUE(ReadLog("ClientLog_1_W.log").contains("Client started"));
+}
+
+TEST_F(ClientProcessTest, OldDatabaseIsUpgradedUnderTheBusyWindowBeforeTheStart)
+{
+    const std::string versionQuery =
+        "SELECT DatabaseVersion FROM TCfg_SystemParam WHERE ConfigType = 0";
+    const QString live = m_appDir.path() + "/NetSys.db";
+    ASSERT_TRUE(QFile::copy(VanticTest::BuildAppDir() + "/Cfgdbtool",
+                            m_appDir.path() + "/Cfgdbtool"));
+    {
+        Vantic::CSQLite3Database database;
+        database.Open(live.toStdString());
+        ASSERT_TRUE(database.Exec("UPDATE TCfg_SystemParam SET DatabaseVersion = 100010000 "
+                                  "WHERE ConfigType = 0;"));
+    }
+
+    // The busy window runs its own loop until the upgrade thread ends; a lost
+    // end would keep the client from ever starting.
+    QProcess client;
+    Start(client);
+    ASSERT_TRUE(WaitStarted(1, 60000)) << client.readAllStandardError().constData();
+    EXPECT_EQ(QueryInt(live, versionQuery),
+              QueryInt(m_appDir.path() + "/maintain/NetSys.db.benchmark", versionQuery));
+    ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
+    ASSERT_TRUE(client.waitForFinished(10000));
+    EXPECT_EQ(client.exitCode(), 0);
 }

@@ -5,6 +5,7 @@
 #include "module/Public/Error.h"
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
+#include "ui/Public/ToolTip.h"
 #include "ui/Public/VanticStyle.h"
 #include "ui/VanticApplication/StartupHooks.h"
 #include "ui/VanticApplication/StartupMessage.h"
@@ -101,9 +102,10 @@ void CVanticApplication::InitEnvironment()
     addLibraryPath(QString("%1%2plugins").arg(applicationDirPath(), "/"));
     if (GetStartupHooks().initEnvironment)
         GetStartupHooks().initEnvironment(*this);
+    // The tool tip's label takes the application font at 10 points.
     QFont toolLabelFont = font();
     toolLabelFont.setPointSize(10);
-    setFont(toolLabelFont, "CToolLabel");
+    CToolTip::setFont(toolLabelFont);
 }
 
 QString CVanticApplication::InstanceKey(const QString& key)
