@@ -40,6 +40,8 @@ public:
     }
     bool SetDay(const std::vector<tagScheduleTimeSpan>& spans, int day) override
     {
+        if (refuseWrites)
+            return false;
         days[size_t(day)] = spans;
         ++dayWrites;
         return true;
@@ -49,6 +51,7 @@ public:
     std::array<std::vector<tagScheduleTimeSpan>, 8> days;
     int dayWrites = 0;
     int nameWrites = 0;
+    bool refuseWrites = false;
 };
 
 class MemoryStore : public IScheduleTemplateStore
@@ -289,6 +292,11 @@ TEST(ScheduleFrame, WorkingCopiesAreWrittenOnlyOnSave)
     EXPECT_EQ(frame.Scene(2)->TimeItems().size(), 1);
     EXPECT_EQ(store.templates[3].dayWrites, 0);
 
+    // A copy the store could not write stays modified and is written next time.
+    store.templates[3].refuseWrites = true;
+    frame.OnSave(true);
+    EXPECT_TRUE(frame.IsTemplateModified(3));
+    store.templates[3].refuseWrites = false;
     frame.OnSave(true);
     EXPECT_EQ(store.templates[3].dayWrites, 7);
     EXPECT_EQ(store.templates[4].dayWrites, 0);
