@@ -31,6 +31,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
+#include <QEventLoop>
 #include <QWidget>
 
 #include <sys/resource.h>
@@ -204,14 +206,13 @@ public:
     {
         const Clock::time_point now = Clock::now();
         std::lock_guard<std::mutex> guard(m_lock);
-        if (!m_bRecording)
-            return;
         if (type == DLK_SYSHEAD) {
+            // Replayed to this late subscriber before the data: the capture begins with it.
             if (m_bytes.empty())
                 m_bytes.assign(pData, pData + lengthBytes);
             return;
         }
-        if (m_bytes.empty())
+        if (!m_bRecording || m_bytes.empty())
             return;
         m_bytes.insert(m_bytes.end(), pData, pData + lengthBytes);
         m_blockEnds.emplace_back(m_bytes.size(), now);
@@ -252,14 +253,13 @@ public:
     uint64_t m_frames = 0;
 };
 
-// Runs the GUI thread's events (the tiles paint there) for a while.
+// Runs the GUI thread's event loop (the tiles paint there) for a while, sleeping between
+// events as the client's loop does.
 void PumpFor(std::chrono::milliseconds duration)
 {
-    const Clock::time_point until = Clock::now() + duration;
-    while (Clock::now() < until) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(2000);
-    }
+    QEventLoop loop;
+    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
@@ -279,8 +279,15 @@ struct LivePlay
     std::vector<std::unique_ptr<CPreviewChannel>> previews;
 };
 
+enum TraceMode
+{
+    TRACE_NONE = 0,       // as live view runs it
+    TRACE_NO_DISPLAY = 1, // without the play stream's display callback (kept for snapshots)
+    TRACE_LATENCY = 2,    // display callback and paints traced, the stream captured
+};
+
 // Starts count previews into 480x270 tiles and waits until all show frames.
-bool StartPreviews(LivePlay& play, int32_t userId, int count)
+bool StartPreviews(LivePlay& play, int32_t userId, int count, TraceMode mode = TRACE_LATENCY)
 {
     for (int i = 0; i < count; ++i) {
         auto tile = std::make_unique<QWidget>();
@@ -304,6 +311,12 @@ bool StartPreviews(LivePlay& play, int32_t userId, int count)
             std::chrono::seconds(120)))
         return false;
     // Trace from here on; the play streams are open, so their callbacks can be replaced.
+    if (mode == TRACE_NO_DISPLAY) {
+        for (auto& preview : play.previews)
+            RNDR_SetDisplayCallBack(preview->GetPlayPort(), nullptr);
+    }
+    if (mode != TRACE_LATENCY)
+        return true;
     for (auto& preview : play.previews) {
         const int port = preview->GetPlayPort();
         {
@@ -408,6 +421,41 @@ void BM_LivePath1080p(benchmark::State& state)
 }
 BENCHMARK(BM_LivePath1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same without any tracing: CPU per frame as live view spends it, and without the
+// play stream's display callback, which converts every frame for a possible snapshot.
+double g_plainCpuPerFrameMs[2] = {0.0, 0.0};
+
+void BM_LivePath1080pUntraced(benchmark::State& state)
+{
+    const TraceMode mode = static_cast<TraceMode>(state.range(0));
+    double perFrame = 0.0;
+    for (auto _ : state) {
+        LivePlay play;
+        if (!StartPreviews(play, g_pSite->HdUser(), 1, mode)) {
+            state.SkipWithError("the preview did not show frames");
+            return;
+        }
+        PumpFor(std::chrono::seconds(1));
+        const Clock::time_point wallBefore = Clock::now();
+        const double cpuBefore = ProcessCpuSeconds();
+        PumpFor(std::chrono::seconds(kMeasureSeconds));
+        const double cpu = ProcessCpuSeconds() - cpuBefore;
+        const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+        StopPreviews(play);
+        state.SetIterationTime(cpu);
+        // The simulator streams at 25 frames a second (the sixteen-stream case checks it).
+        perFrame = cpu * 1000.0 / (wall * 1000.0 / kFrameIntervalMs);
+    }
+    g_plainCpuPerFrameMs[mode] = perFrame;
+    state.counters["cpu_ms_per_frame"] = perFrame;
+}
+BENCHMARK(BM_LivePath1080pUntraced)
+    ->Arg(TRACE_NONE)
+    ->Arg(TRACE_NO_DISPLAY)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 void BM_FfmpegOneThread1080p(benchmark::State& state)
 {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
@@ -498,6 +546,14 @@ int main(int argc, char** argv)
                     "(target at most 1.2); frame interval %d ms\n",
                     g_liveCpuPerFrameMs, g_ffmpegCpuPerFrameMs,
                     g_liveCpuPerFrameMs / g_ffmpegCpuPerFrameMs, kFrameIntervalMs);
+    for (int mode : {TRACE_NONE, TRACE_NO_DISPLAY}) {
+        if (g_plainCpuPerFrameMs[mode] > 0 && g_ffmpegCpuPerFrameMs > 0)
+            std::printf("%s / ffmpeg: %.3f / %.3f ms = %.2f\n",
+                        mode == TRACE_NONE ? "untraced live path"
+                                           : "live path without the display callback",
+                        g_plainCpuPerFrameMs[mode], g_ffmpegCpuPerFrameMs,
+                        g_plainCpuPerFrameMs[mode] / g_ffmpegCpuPerFrameMs);
+    }
     site.Stop();
     DLK_Cleanup();
     return 0;
