@@ -4,6 +4,7 @@
 #include "module/PreviewEx/Private/RealStream/RelayStreamMap.h"
 
 #include <devlink/Devlink.h>
+#include <flowrecv/Flowrecv.h>
 #include <zrt/ZRT_Time.h>
 
 #include <algorithm>
@@ -23,6 +24,26 @@ void CALLBACK_DeviceData(int32_t, uint32_t dataType, uint8_t* pBuffer, uint32_t 
 {
     if (pUser != nullptr && pBuffer != nullptr)
         static_cast<CRealStream*>(pUser)->OnData(pBuffer, sizeBytes, dataType);
+}
+
+// The stream-media client's header (type 0) goes on as the header type, the rest as data.
+void CALLBACK_SMSData(int, int dataType, uint8_t* pBuffer, uint32_t sizeBytes, void* pUser)
+{
+    if (pUser == nullptr || pBuffer == nullptr)
+        return;
+    // Nothing a subscriber throws may unwind into the client library's thread.
+    try {
+        static_cast<CRealStream*>(pUser)->OnData(pBuffer, sizeBytes,
+                                                 dataType == QOVS_DATA_HEADER ? DLK_SYSHEAD
+                                                                              : DLK_STREAMDATA);
+    } catch (...) {
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CRealStream]a subscriber failed on stream-media data");
+    }
+}
+
+int CALLBACK_SMSMessage(int, int, void*)
+{
+    return 0;
 }
 
 int CALLBACK_PreviewResponse(int32_t userId, int32_t realHandle, void*)
@@ -204,15 +225,32 @@ bool CRealStream::Connect(uint32_t threadId)
         }
         break;
     }
-    case REAL_STREAM_LINK_SMS:
-        // The stream-media client here has no player calls yet: the open fails as the
-        // client's own URL failure does.
+    case REAL_STREAM_LINK_SMS: {
         errorSource = kErrorSourceSMS;
-        errorNumber = 50;
-        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CRealStream::Connect]failed to open %s, error: %d",
-                   "the stream-media URL", errorNumber);
+        const int32_t player = QOVS_CreatePlayerEx(nullptr, 0, CALLBACK_SMSData,
+                                                   CALLBACK_SMSMessage, nullptr);
+        const std::string url = FormatSMSUrl(m_struParam);
+        if (player == -1) {
+            errorNumber = QOVS_GetLastError();
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CRealStream::Connect]failed to QOVS_CreatePlayerEx, "
+                                      "error: %d", errorNumber);
+        } else if (QOVS_OpenURLEx(player, url.c_str(), this) == -1) {
+            // The URL holds the device password: the log names the server only.
+            errorNumber = 50;
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CRealStream::Connect]failed to QOVS_OpenURLEx, "
+                                      "server %s:%d, error: %d",
+                       m_struParam.struSMS.Address, m_struParam.struSMS.Port, errorNumber);
+            QOVS_Destroy(player);
+        } else if (QOVS_Play(player) == -1) {
+            errorNumber = 0;
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CRealStream::Connect]failed to QOVS_Play");
+            QOVS_Stop(player);
+        } else {
+            handle = player;
+        }
         SetLastDataNow();
         break;
+    }
     case REAL_STREAM_LINK_RELAY: {
         DLK_PREVIEW_REQUEST request{};
         request.streamType = static_cast<uint8_t>(m_struParam.iStreamType);
@@ -262,7 +300,10 @@ void CRealStream::Disconnect()
             CRelayStreamMap::GetInstance()->Remove(m_struParam.iUserID, this);
         return;
     }
-    if (m_struParam.iLinkMode == REAL_STREAM_LINK_RELAY) {
+    if (m_struParam.iLinkMode == REAL_STREAM_LINK_SMS) {
+        if (QOVS_Stop(handle) == -1)
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CRealStream::Disconnect]failed to QOVS_Stop");
+    } else if (m_struParam.iLinkMode == REAL_STREAM_LINK_RELAY) {
         DLK_StopRealPlay(handle);
         CRelayStreamMap::GetInstance()->Remove(m_struParam.iUserID, this);
     } else if (m_struParam.bZeroChannel) {
@@ -300,6 +341,9 @@ bool CRealStream::GetVideoEffect(uint32_t& brightness, uint32_t& contrast,
         }
         return true;
     }
+    if (m_struParam.iLinkMode == REAL_STREAM_LINK_SMS
+        && QOVS_GetVideoParams(handle, &brightness, &contrast, &saturation, &hue) == 0)
+        return true;
     SetErrorCode(0, 1);
     return false;
 }
@@ -326,6 +370,9 @@ bool CRealStream::SetVideoEffect(uint32_t brightness, uint32_t contrast, uint32_
         }
         return true;
     }
+    if (m_struParam.iLinkMode == REAL_STREAM_LINK_SMS
+        && QOVS_SetVideoParams(handle, brightness, contrast, saturation, hue) == 0)
+        return true;
     SetErrorCode(0, 1);
     return false;
 }
