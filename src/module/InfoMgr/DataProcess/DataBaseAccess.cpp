@@ -35,6 +35,8 @@ struct DataBaseState
     std::recursive_mutex statementLock;
     int batchDepth = 0;
     bool batchFailed = false;
+    // The batch's BEGIN failed: its statements would each commit on their own.
+    bool batchNotOpen = false;
 
     // Prepared writing statements of the "NetSys.db" connection by their text,
     // used under the statement lock; the client log writes thousands per batch.
@@ -156,6 +158,12 @@ bool OfferError(const CSQlite3Error& error)
     throw databaseError;
 }
 
+// A write of a batch whose BEGIN failed is refused, so the batch stays all or nothing.
+bool BatchNotOpen(const DataBaseState& state)
+{
+    return state.batchDepth > 0 && state.batchNotOpen;
+}
+
 } // namespace
 
 void SetDataBaseDir(const std::string& dir)
@@ -208,6 +216,8 @@ bool ExecNetSysSQL(const std::string& sql, const SqlParams& params)
     CSQLite3Database* pDatabase = GetNetSysDatabase();
     DataBaseState& state = State();
     std::lock_guard<std::recursive_mutex> guard(state.statementLock);
+    if (BatchNotOpen(state))
+        return false;
     try {
         sqlite3* pHandle = pDatabase->GetHandle();
         if (pHandle == nullptr)
@@ -226,6 +236,8 @@ bool ExecNetSysSQL(const char* sql, const SqlParams& params)
     CSQLite3Database* pDatabase = GetNetSysDatabase();
     DataBaseState& state = State();
     std::lock_guard<std::recursive_mutex> guard(state.statementLock);
+    if (BatchNotOpen(state))
+        return false;
     sqlite3* pHandle = pDatabase->GetHandle();
     if (pHandle == nullptr)
         return false;
@@ -292,8 +304,8 @@ void BeginTransaction()
     if (state.batchDepth++ > 0)
         return;
     state.batchFailed = false;
-    if (!pDatabase->BeginImmediate())
-        state.batchFailed = true;
+    state.batchNotOpen = !pDatabase->BeginImmediate();
+    state.batchFailed = state.batchNotOpen;
 }
 
 bool CommitTransaction()
@@ -323,6 +335,7 @@ bool CommitTransaction()
             }
         }
         state.batchFailed = false;
+        state.batchNotOpen = false;
     }
     state.statementLock.unlock();
     return committed;

@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -219,6 +221,25 @@ TEST(Batches, AnEscapingErrorLeavesNoOpenBatch)
     }
     EXPECT_EQ(CountRows("SELECT COUNT(*) FROM TInfo_Group"), 0);
     EXPECT_TRUE(ExecNetSysSQL("INSERT INTO TInfo_Group (Name, GroupIndex) VALUES ('c', '')"));
+}
+
+TEST(Batches, ABatchThatCouldNotBeginWritesNothing)
+{
+    VanticTest::CTempAppDir appDir;
+    ASSERT_EQ(CountRows("SELECT COUNT(*) FROM TInfo_Group"), 0);
+    // Another process holds the write lock past the busy time-out.
+    sqlite3* pOther = nullptr;
+    ASSERT_EQ(sqlite3_open((GetDataBaseDir() + "NetSys.db").c_str(), &pOther), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(pOther, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        CDataBaseTransaction transaction;
+        EXPECT_FALSE(ExecNetSysSQL("INSERT INTO TInfo_Group (Name, GroupIndex) VALUES ('a', '')"));
+        EXPECT_FALSE(transaction.Commit());
+    }
+    sqlite3_exec(pOther, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(pOther);
+    EXPECT_EQ(CountRows("SELECT COUNT(*) FROM TInfo_Group"), 0);
+    EXPECT_TRUE(ExecNetSysSQL("INSERT INTO TInfo_Group (Name, GroupIndex) VALUES ('b', '')"));
 }
 
 TEST(Helpers, ReplaceAllAndNumbers)
