@@ -233,11 +233,12 @@ TEST(Batches, ABatchThatCouldNotBeginWritesNothing)
     ASSERT_EQ(sqlite3_exec(pOther, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
         CDataBaseTransaction transaction;
+        // The lock is free again, but the batch never began: its rows must not commit alone.
+        sqlite3_exec(pOther, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(pOther);
         EXPECT_FALSE(ExecNetSysSQL("INSERT INTO TInfo_Group (Name, GroupIndex) VALUES ('a', '')"));
         EXPECT_FALSE(transaction.Commit());
     }
-    sqlite3_exec(pOther, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(pOther);
     EXPECT_EQ(CountRows("SELECT COUNT(*) FROM TInfo_Group"), 0);
     EXPECT_TRUE(ExecNetSysSQL("INSERT INTO TInfo_Group (Name, GroupIndex) VALUES ('b', '')"));
 }
