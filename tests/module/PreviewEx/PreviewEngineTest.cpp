@@ -1,5 +1,6 @@
 // Live previews against the simulated site: shared connections, states, window changes,
 // snapshots, the camera entry's channel coming and going, and stream loss.
+#include "LoggedInSiteTest.h"
 #include "PreviewFixture.h"
 
 #include "module/InfoMgr/FileMgr/FileMgr.h"
@@ -24,30 +25,8 @@ uint64_t PreviewError(int library, int number)
 }
 
 // Raw device channels of the site, logged in through the device library alone.
-class PreviewChannelTest : public ::testing::Test
+class PreviewChannelTest : public CLoggedInSiteTest
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(DLK_Init());
-        s_pSite = new CTestSite();
-        QString error;
-        ASSERT_TRUE(s_pSite->Start(&error)) << error.toStdString();
-        DLK_DEVICEINFO_V30 info{};
-        s_userId = DLK_Login_V30(s_pSite->Address(), s_pSite->Port(QStringLiteral("IPC-1")),
-                                 "admin", "12345", &info);
-        ASSERT_GE(s_userId, 0);
-    }
-    static void TearDownTestSuite()
-    {
-        DLK_Logout_V30(s_userId);
-        delete s_pSite;
-        s_pSite = nullptr;
-        DLK_Cleanup();
-    }
-
-    static inline CTestSite* s_pSite = nullptr;
-    static inline int32_t s_userId = -1;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "module/PreviewEx/Private/RealStream/RealStreamPool.h"
 #include "module/PreviewEx/Private/RealStream/RealStreamWrapper.h"
 
+#include "LoggedInSiteTest.h"
 #include "support/TestEnvironment.h"
 #include "support/site/CTestSite.h"
 
@@ -94,34 +95,9 @@ tagRealStreamParam SMSParam()
     return param;
 }
 
-class RealStreamSiteTest : public ::testing::Test
+class RealStreamSiteTest : public CLoggedInSiteTest
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(DLK_Init());
-        s_pSite = new CTestSite();
-        QString error;
-        ASSERT_TRUE(s_pSite->Start(&error)) << error.toStdString();
-        DLK_DEVICEINFO_V30 info{};
-        s_userId = DLK_Login_V30(s_pSite->Address(), s_pSite->Port(QStringLiteral("IPC-1")),
-                                 "admin", "12345", &info);
-        ASSERT_GE(s_userId, 0);
-    }
-    static void TearDownTestSuite()
-    {
-        DLK_Logout_V30(s_userId);
-        delete s_pSite;
-        s_pSite = nullptr;
-        DLK_Cleanup();
-    }
-
-    static CTestSite* s_pSite;
-    static int32_t s_userId;
 };
-
-CTestSite* RealStreamSiteTest::s_pSite = nullptr;
-int32_t RealStreamSiteTest::s_userId = -1;
 
 } // namespace
 
