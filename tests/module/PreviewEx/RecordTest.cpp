@@ -119,9 +119,12 @@ TEST_F(RecordTest, RecordingGivesAnMp4FileInTheVideoFolderThatPlays)
     EXPECT_FALSE(record.IsRecording());
 
     ASSERT_TRUE(WaitUntil([&] { return !states.Files().empty(); }, 10000));
-    EXPECT_EQ(states.States(),
-              (std::vector<int>{CRecord::RECORD_STATE_STARTED, CRecord::RECORD_STATE_STOPPED,
-                                CRecord::RECORD_STATE_FILE_FINISHED}));
+    // The finished file is told on the store's thread, so it may come before the stop.
+    const std::vector<int> told = states.States();
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told.front(), CRecord::RECORD_STATE_STARTED);
+    EXPECT_EQ(std::count(told.begin(), told.end(), CRecord::RECORD_STATE_STOPPED), 1);
+    EXPECT_EQ(std::count(told.begin(), told.end(), CRecord::RECORD_STATE_FILE_FINISHED), 1);
     const std::string path = states.Files().front();
     EXPECT_EQ(QString::fromStdString(path),
               m_appDir.FilePath("video/20250101/fe80##1_8000_1_5_-1_20250101120000.mp4"));
