@@ -110,8 +110,8 @@ TEST_F(PreviewChannelTest, WindowChangeKeepsTheSoundAndPauseHoldsThePicture)
     EXPECT_TRUE(states.Saw(CBasePreview::PREVIEW_STATE_VOLUME));
 
     states.Clear();
+    // The sound is reopened on the data thread, which may already have done it here.
     ASSERT_TRUE(preview.ChangeWindow(secondWindow.winId()));
-    EXPECT_FALSE(preview.IsSoundOn());
     ASSERT_TRUE(WaitUntil([&] { return preview.IsSoundOn(); }, kWaitMs));
     ASSERT_TRUE(WaitForNewFrames(preview));
     EXPECT_EQ(states.States(), (std::vector<int>{CBasePreview::PREVIEW_STATE_SOUND_CLOSED,
