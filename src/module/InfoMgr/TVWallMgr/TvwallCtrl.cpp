@@ -584,22 +584,15 @@ int CTvwallCtrl::StopDecode(MonitorInfo* pMonitor)
 
 int CTvwallCtrl::PauseCycleDecode(MonitorInfo* pMonitor)
 {
-    CHandle<CDecoder> hDecoder;
-    CHandle<CDecOutput> hOutput;
-    int channel = -1;
-    const int prepared = PrepareWindow(pMonitor, hDecoder, hOutput, channel, TVWALL_RESULT_FAILED);
-    if (prepared != TVWALL_RESULT_OK)
-        return prepared;
-    if (DLK_MatrixSetLoopDecChanEnable(hDecoder->GetUserID(), static_cast<uint32_t>(channel), 0)
-        == 0) {
-        SetLibraryError();
-        return TVWALL_RESULT_FAILED;
-    }
-    pMonitor->SetWindowLoopState(pMonitor->GetSelectedWindow(), 1);
-    return TVWALL_RESULT_OK;
+    return EnableCycleDecode(pMonitor, false);
 }
 
 int CTvwallCtrl::ResumeCycleDecode(MonitorInfo* pMonitor)
+{
+    return EnableCycleDecode(pMonitor, true);
+}
+
+int CTvwallCtrl::EnableCycleDecode(MonitorInfo* pMonitor, bool enable)
 {
     CHandle<CDecoder> hDecoder;
     CHandle<CDecOutput> hOutput;
@@ -607,12 +600,14 @@ int CTvwallCtrl::ResumeCycleDecode(MonitorInfo* pMonitor)
     const int prepared = PrepareWindow(pMonitor, hDecoder, hOutput, channel, TVWALL_RESULT_FAILED);
     if (prepared != TVWALL_RESULT_OK)
         return prepared;
-    if (DLK_MatrixSetLoopDecChanEnable(hDecoder->GetUserID(), static_cast<uint32_t>(channel), 1)
+    if (DLK_MatrixSetLoopDecChanEnable(hDecoder->GetUserID(), static_cast<uint32_t>(channel),
+                                       enable ? 1 : 0)
         == 0) {
         SetLibraryError();
         return TVWALL_RESULT_FAILED;
     }
-    pMonitor->SetWindowLoopState(pMonitor->GetSelectedWindow(), 0);
+    // The window's loop state is 1 while its cycle is paused.
+    pMonitor->SetWindowLoopState(pMonitor->GetSelectedWindow(), enable ? 0 : 1);
     return TVWALL_RESULT_OK;
 }
 

@@ -110,6 +110,8 @@ private:
     virtual ~CTvwallCtrl() = default;
 
     // Output, login, window and decode channel of a monitor's selected window.
+    // Pauses or resumes the cycle of the selected window.
+    int EnableCycleDecode(MonitorInfo* pMonitor, bool enable);
     int PrepareWindow(const MonitorInfo* pMonitor, CHandle<CDecoder>& hDecoder,
                       CHandle<CDecOutput>& hOutput, int& decodeChannel,
                       int noChannelResult);
