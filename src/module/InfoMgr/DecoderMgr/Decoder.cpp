@@ -362,19 +362,25 @@ void CDecoder::AppendOutput(tagDecoderOutputData& data, const std::vector<int>& 
 
 void CDecoder::BuildOutputsFromDecoderAbility(const uint8_t* ability)
 {
-    for (int i = 0; i < m_decoderData.VGAOutputNum; ++i) {
-        tagDecoderOutputData data;
-        CopyText(data.Name, OutputName(i + 1), 64);
-        data.OutputNo = i + 1;
-        data.OutputType = DEC_OUTPUT_VGA;
-        // The record describes at most eight VGA outputs; later ones support one window.
-        const std::vector<int> divisions =
-            i < kMaxVGAOutputs ? CDecOutput::DivisionsFromBytes(
-                                     ability + kVGADivisionsAt + kVGADivisionBytes * i,
-                                     kVGADivisionBytes)
-                               : std::vector<int>{1};
-        AppendOutput(data, divisions);
-    }
+    // Outputs of one kind, numbered from firstNo; the record describes the divisions of
+    // the first describedCount of them, later ones support one window.
+    const auto appendOutputs = [&](int count, int firstNo, int type, int describedCount,
+                                   int divisionsAt, int divisionBytes) {
+        for (int i = 0; i < count; ++i) {
+            tagDecoderOutputData data;
+            CopyText(data.Name, OutputName(i + 1), 64);
+            data.OutputNo = firstNo + i;
+            data.OutputType = type;
+            const std::vector<int> divisions =
+                i < describedCount ? CDecOutput::DivisionsFromBytes(
+                                         ability + divisionsAt + divisionBytes * i, divisionBytes)
+                                   : std::vector<int>{1};
+            AppendOutput(data, divisions);
+        }
+    };
+    appendOutputs(m_decoderData.VGAOutputNum, 1, DEC_OUTPUT_VGA, kMaxVGAOutputs, kVGADivisionsAt,
+                  kVGADivisionBytes);
+    // The BNC outputs share one list.
     const std::vector<int> bncDivisions =
         CDecOutput::DivisionsFromBytes(ability + kBNCDivisionsAt, kBNCDivisionBytes);
     for (int j = 0; j < m_decoderData.BNCOutputNum; ++j) {
@@ -384,30 +390,10 @@ void CDecoder::BuildOutputsFromDecoderAbility(const uint8_t* ability)
         data.OutputType = DEC_OUTPUT_BNC;
         AppendOutput(data, bncDivisions);
     }
-    for (int k = 0; k < m_decoderData.HDMIOutputNum; ++k) {
-        tagDecoderOutputData data;
-        CopyText(data.Name, OutputName(k + 1), 64);
-        data.OutputNo = k + 25;
-        data.OutputType = DEC_OUTPUT_HDMI;
-        const std::vector<int> divisions =
-            k < kMaxHDMIOrDVIOutputs ? CDecOutput::DivisionsFromBytes(
-                                           ability + kHDMIDivisionsAt + kDisplayDivisionBytes * k,
-                                           kDisplayDivisionBytes)
-                                     : std::vector<int>{1};
-        AppendOutput(data, divisions);
-    }
-    for (int l = 0; l < m_decoderData.DVIOutputNum; ++l) {
-        tagDecoderOutputData data;
-        CopyText(data.Name, OutputName(l + 1), 64);
-        data.OutputNo = l + 29;
-        data.OutputType = DEC_OUTPUT_DVI;
-        const std::vector<int> divisions =
-            l < kMaxHDMIOrDVIOutputs ? CDecOutput::DivisionsFromBytes(
-                                           ability + kDVIDivisionsAt + kDisplayDivisionBytes * l,
-                                           kDisplayDivisionBytes)
-                                     : std::vector<int>{1};
-        AppendOutput(data, divisions);
-    }
+    appendOutputs(m_decoderData.HDMIOutputNum, 25, DEC_OUTPUT_HDMI, kMaxHDMIOrDVIOutputs,
+                  kHDMIDivisionsAt, kDisplayDivisionBytes);
+    appendOutputs(m_decoderData.DVIOutputNum, 29, DEC_OUTPUT_DVI, kMaxHDMIOrDVIOutputs,
+                  kDVIDivisionsAt, kDisplayDivisionBytes);
 }
 
 void CDecoder::BuildOutputsFromMultiAbility(const uint8_t* ability)
