@@ -1,9 +1,10 @@
 # Compiler launcher, warnings and sanitizers shared by every target.
 find_program(VANTIC_CCACHE ccache)
 if(VANTIC_CCACHE)
-    # Precompiled headers need these to be cacheable.
+    # Precompiled headers need these to be cacheable; paths relative to the source folder let
+    # several checkouts of the tree share one cache.
     set(_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-        ${VANTIC_CCACHE})
+        CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=true ${VANTIC_CCACHE})
     set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
 endif()
