@@ -2,9 +2,11 @@
 
 #include "CLibrary.h"
 #include "CSession.h"
+#include "LastError.h"
 #include "devlink/WireReader.h"
 #include "devlink/WireWriter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <sys/socket.h>
@@ -33,8 +35,12 @@ std::shared_ptr<CAttachment> CAttachment::Open(const CSession& session, AttachKi
                                                std::int32_t channel, std::uint32_t streamType,
                                                std::uint32_t* error)
 {
-    const int timeoutMs = CLibrary::Instance().ConnectTimeMs();
-    const int fd = ConnectTcp(session.Address(), session.Port(), timeoutMs, error);
+    // One deadline for the exchange; connecting takes no longer than the connect time.
+    const int replyTimeoutMs = CLibrary::Instance().ReplyTimeoutMs();
+    const Deadline deadline = DeadlineIn(replyTimeoutMs);
+    const int fd = ConnectTcp(session.Address(), session.Port(),
+                              std::min(CLibrary::Instance().ConnectTimeMs(), replyTimeoutMs),
+                              error);
     if (fd < 0)
         return nullptr;
     std::shared_ptr<CAttachment> attachment(new CAttachment);
@@ -48,20 +54,20 @@ std::shared_ptr<CAttachment> CAttachment::Open(const CSession& session, AttachKi
     hello.U32(static_cast<std::uint32_t>(kind));
     hello.I32(channel);
     hello.U32(streamType);
-    if (!SendFrame(fd, MsgType::HelloAttach, 0, hello.Bytes(), timeoutMs)) {
+    if (!SendFrame(fd, MsgType::HelloAttach, 0, hello.Bytes(), MsLeft(deadline))) {
         *error = DLK_ERR_SEND;
         return nullptr;
     }
     Frame frame;
-    const IoResult result = ReadFrame(fd, kMaxGreetingBytes,
-                                      CLibrary::Instance().ReplyTimeoutMs(), &frame);
+    const IoResult result = ReadFrameBy(fd, kMaxGreetingBytes, deadline, &frame);
     if (result != IoResult::Ok) {
         *error = result == IoResult::Timeout ? DLK_ERR_RECEIVE_TIMEOUT : DLK_ERR_RECEIVE;
         return nullptr;
     }
     CWireReader reader(frame.payload);
     const std::uint32_t attachError = reader.U32();
-    if (frame.type != static_cast<std::uint16_t>(MsgType::AttachResult) || !reader.Done()) {
+    if (frame.type != static_cast<std::uint16_t>(MsgType::AttachResult) || !reader.Done()
+        || !IsKnownError(attachError)) {
         *error = DLK_ERR_BAD_DATA;
         return nullptr;
     }

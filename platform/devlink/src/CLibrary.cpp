@@ -2,6 +2,7 @@
 
 #include "CAttachment.h"
 #include "CSession.h"
+#include "devlink/Diagnostics.h"
 
 #include <chrono>
 #include <cstdarg>
@@ -394,6 +395,19 @@ void CLibrary::PostPreviewResponse(std::int32_t userId, std::int32_t realHandle)
         if (callback != nullptr)
             callback(userId, realHandle, user);
     });
+}
+
+void CLibrary::RejectAlarm(const std::string& address, std::uint16_t port,
+                           std::int32_t command, std::size_t recordBytes)
+{
+    ++m_rejectedAlarms;
+    Log(1, "alarm message 0x%x with a %zu-byte record from %s:%u dropped", command,
+        recordBytes, address.c_str(), static_cast<unsigned>(port));
+}
+
+std::uint64_t RejectedAlarmMessages()
+{
+    return CLibrary::Instance().RejectedAlarms();
 }
 
 void CLibrary::EventLoop()

@@ -4,6 +4,7 @@
 
 #include "devlink/Devlink.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -64,6 +65,10 @@ public:
     void PostAlarm(std::int32_t userId, const DLK_ALARM_SENDER& sender, std::int32_t command,
                    std::vector<std::uint8_t> record, std::vector<std::uint8_t> picture);
     void PostPreviewResponse(std::int32_t userId, std::int32_t realHandle);
+    // Counts and logs an alarm message that is not passed on.
+    void RejectAlarm(const std::string& address, std::uint16_t port, std::int32_t command,
+                     std::size_t recordBytes);
+    std::uint64_t RejectedAlarms() const { return m_rejectedAlarms; }
 
 private:
     CLibrary() = default;
@@ -104,6 +109,8 @@ private:
     DLK_VoiceDataCallback m_audioCallback = nullptr;
     void* m_pAudioUser = nullptr;
     std::thread m_audioThread;
+
+    std::atomic<std::uint64_t> m_rejectedAlarms{0};
 
     std::mutex m_logMutex;
     std::FILE* m_pLogFile = nullptr;

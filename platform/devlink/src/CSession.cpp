@@ -1,6 +1,7 @@
 #include "CSession.h"
 
 #include "CLibrary.h"
+#include "LastError.h"
 #include "devlink/WireReader.h"
 #include "devlink/WireWriter.h"
 
@@ -18,10 +19,11 @@ long long NowMs()
         std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Reads the greeting reply of the expected type.
-bool ReadGreeting(int fd, int timeoutMs, MsgType expected, Frame* frame, std::uint32_t* error)
+// Reads the greeting reply of the expected type by the login's deadline.
+bool ReadGreeting(int fd, Deadline deadline, MsgType expected, Frame* frame,
+                  std::uint32_t* error)
 {
-    const IoResult result = ReadFrame(fd, kMaxGreetingBytes, timeoutMs, frame);
+    const IoResult result = ReadFrameBy(fd, kMaxGreetingBytes, deadline, frame);
     if (result == IoResult::Timeout) {
         *error = DLK_ERR_RECEIVE_TIMEOUT;
         return false;
@@ -35,6 +37,23 @@ bool ReadGreeting(int fd, int timeoutMs, MsgType expected, Frame* frame, std::ui
         return false;
     }
     return true;
+}
+
+// The exact record size of each alarm message type; 0 for a type the library does not know.
+std::size_t AlarmRecordBytes(std::int32_t command)
+{
+    switch (command) {
+    case DLK_COMM_ALARM:
+        return sizeof(DLK_ALARM_RECORD);
+    case DLK_COMM_ALARM_V30:
+        return sizeof(DLK_ALARM_RECORD_V30);
+    case DLK_COMM_ALARM_RULE:
+        return sizeof(DLK_RULE_ALARM_RECORD);
+    case DLK_COMM_ALARM_AUX:
+        return sizeof(DLK_AUX_ALARM_RECORD);
+    default:
+        return 0;
+    }
 }
 
 } // namespace
@@ -53,12 +72,8 @@ std::shared_ptr<CSession> CSession::Login(const std::string& address, std::uint1
         *error = DLK_ERR_PASSWORD;
         return nullptr;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    auto left = [&deadline]() {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now()).count();
-        return ms < 1 ? 1 : static_cast<int>(ms);
-    };
+    // One deadline for the whole exchange: connecting, the challenge and the result.
+    const Deadline deadline = DeadlineIn(timeoutMs);
     const int fd = ConnectTcp(address, port, timeoutMs, error);
     if (fd < 0)
         return nullptr;
@@ -73,12 +88,12 @@ std::shared_ptr<CSession> CSession::Login(const std::string& address, std::uint1
     hello.U16(kProtocolVersion);
     hello.Text(user);
     hello.Raw(clientNonce, sizeof clientNonce);
-    if (!SendFrame(fd, MsgType::HelloLogin, 0, hello.Bytes(), left())) {
+    if (!SendFrame(fd, MsgType::HelloLogin, 0, hello.Bytes(), MsLeft(deadline))) {
         *error = DLK_ERR_SEND;
         return nullptr;
     }
     Frame frame;
-    if (!ReadGreeting(fd, left(), MsgType::Challenge, &frame, error))
+    if (!ReadGreeting(fd, deadline, MsgType::Challenge, &frame, error))
         return nullptr;
     CWireReader challenge(frame.payload);
     std::uint8_t deviceNonce[kNonceBytes];
@@ -88,15 +103,18 @@ std::shared_ptr<CSession> CSession::Login(const std::string& address, std::uint1
         return nullptr;
     }
     const auto proof = ComputeProof(ProofRole::Client, password, user, clientNonce, deviceNonce);
-    if (!SendFrame(fd, MsgType::Proof, 0, proof.data(), proof.size(), left())) {
+    if (!SendFrame(fd, MsgType::Proof, 0, proof.data(), proof.size(), MsLeft(deadline))) {
         *error = DLK_ERR_SEND;
         return nullptr;
     }
-    if (!ReadGreeting(fd, left(), MsgType::LoginResult, &frame, error))
+    if (!ReadGreeting(fd, deadline, MsgType::LoginResult, &frame, error))
         return nullptr;
+    // A refusal is its error number alone, and only one of the library's own; anything
+    // else is not what a device of ours says.
     CWireReader result(frame.payload);
     const std::uint32_t loginError = result.U32();
-    if (!result.Ok()) {
+    if (!result.Ok() || (loginError != DLK_ERR_NONE
+                         && (!result.Done() || !IsKnownError(loginError)))) {
         *error = DLK_ERR_BAD_DATA;
         return nullptr;
     }
@@ -157,12 +175,15 @@ bool CSession::Call(Op op, std::int32_t channel, std::uint32_t arg, const void* 
             m_nextSequence = 1;
         m_pending[sequence] = &pending;
     }
+    // One deadline for the call: waiting to send, sending and the reply.
+    const Deadline deadline = DeadlineIn(CLibrary::Instance().ReplyTimeoutMs());
     bool sent = false;
     {
-        std::lock_guard<std::mutex> lock(m_sendMutex);
-        sent = SendFrame(m_fd, MsgType::Call, sequence, call.Bytes(),
-                         CLibrary::Instance().ReplyTimeoutMs());
-        m_lastSentMs = NowMs();
+        std::unique_lock<std::timed_mutex> lock(m_sendMutex, deadline);
+        if (lock.owns_lock()) {
+            sent = SendFrame(m_fd, MsgType::Call, sequence, call.Bytes(), MsLeft(deadline));
+            m_lastSentMs = NowMs();
+        }
     }
     std::unique_lock<std::mutex> lock(m_mutex);
     if (!sent) {
@@ -170,9 +191,8 @@ bool CSession::Call(Op op, std::int32_t channel, std::uint32_t arg, const void* 
         *error = DLK_ERR_SEND;
         return false;
     }
-    const bool answered = m_replied.wait_for(
-        lock, std::chrono::milliseconds(CLibrary::Instance().ReplyTimeoutMs()),
-        [&pending]() { return pending.done; });
+    const bool answered = m_replied.wait_until(lock, deadline,
+                                               [&pending]() { return pending.done; });
     m_pending.erase(sequence);
     if (!answered) {
         *error = DLK_ERR_RECEIVE_TIMEOUT;
@@ -198,7 +218,7 @@ void CSession::Close()
         call.U32(0);
         call.U32(0);
         call.Blob(nullptr, 0);
-        std::lock_guard<std::mutex> lock(m_sendMutex);
+        std::lock_guard<std::timed_mutex> lock(m_sendMutex);
         SendFrame(m_fd, MsgType::Call, 0, call.Bytes(), 200);
     }
     if (m_fd >= 0)
@@ -244,7 +264,7 @@ void CSession::ReaderLoop()
             return;
         }
         if (now - m_lastSentMs >= kHeartbeatIntervalMs) {
-            std::lock_guard<std::mutex> lock(m_sendMutex);
+            std::lock_guard<std::timed_mutex> lock(m_sendMutex);
             SendFrame(m_fd, MsgType::Ping, 0, nullptr, 0, kHeartbeatIntervalMs);
             m_lastSentMs = now;
         }
@@ -262,7 +282,10 @@ void CSession::HandleFrame(const Frame& frame)
         auto it = m_pending.find(frame.sequence);
         if (it == m_pending.end())
             return;
-        it->second->error = reader.Done() ? error : DLK_ERR_BAD_DATA;
+        // A failure carries no output, and its number is one of the library's own.
+        const bool sound = reader.Done() && IsKnownError(error)
+                           && (error == DLK_ERR_NONE || output.empty());
+        it->second->error = sound ? error : DLK_ERR_BAD_DATA;
         it->second->output = std::move(output);
         it->second->done = true;
         m_replied.notify_all();
@@ -273,8 +296,12 @@ void CSession::HandleFrame(const Frame& frame)
         const std::int32_t command = reader.I32();
         std::vector<std::uint8_t> record = reader.Blob(64 * 1024);
         std::vector<std::uint8_t> picture = reader.Blob(kMaxPayloadBytes);
-        if (!reader.Done())
+        // Callers read the record as the type's structure: pass on only those that are one.
+        const std::size_t expectedBytes = AlarmRecordBytes(command);
+        if (!reader.Done() || expectedBytes == 0 || record.size() != expectedBytes) {
+            CLibrary::Instance().RejectAlarm(m_address, m_port, command, record.size());
             return;
+        }
         DLK_ALARM_SENDER sender{};
         sender.userId = m_userId;
         sender.port = m_port;
@@ -285,7 +312,7 @@ void CSession::HandleFrame(const Frame& frame)
         return;
     }
     case MsgType::Ping: {
-        std::lock_guard<std::mutex> lock(m_sendMutex);
+        std::lock_guard<std::timed_mutex> lock(m_sendMutex);
         SendFrame(m_fd, MsgType::Pong, frame.sequence, nullptr, 0, kHeartbeatIntervalMs);
         return;
     }

@@ -9,6 +9,7 @@
 #include "devlink/WireReader.h"
 #include "devlink/WireWriter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -51,6 +52,9 @@ int CallExact(std::int32_t userId, Op op, std::int32_t channel, std::uint32_t ar
         if (output.size() != outSize)
             return Fail(DLK_ERR_BAD_DATA);
         std::memcpy(out, output.data(), outSize);
+    } else if (rawOutput == nullptr && !output.empty()) {
+        // A call that gives nothing back gets nothing back.
+        return Fail(DLK_ERR_BAD_DATA);
     }
     if (rawOutput != nullptr)
         *rawOutput = std::move(output);
@@ -147,9 +151,13 @@ int Resolve(const char* serverAddress, std::uint16_t serverPort, const std::uint
     const std::string serialNumber = BoundedText(serial, serialLength);
     if (deviceName.empty() && serialNumber.empty())
         return Fail(DLK_ERR_PARAMETER);
-    const int timeoutMs = CLibrary::Instance().ConnectTimeMs();
+    // One deadline for the exchange; connecting takes no longer than the connect time.
+    const int replyTimeoutMs = CLibrary::Instance().ReplyTimeoutMs();
+    const Deadline deadline = DeadlineIn(replyTimeoutMs);
     std::uint32_t error = DLK_ERR_NONE;
-    const int fd = ConnectTcp(serverAddress, serverPort, timeoutMs, &error);
+    const int fd = ConnectTcp(serverAddress, serverPort,
+                              std::min(CLibrary::Instance().ConnectTimeMs(), replyTimeoutMs),
+                              &error);
     if (fd < 0)
         return Fail(error);
     CWireWriter request;
@@ -157,8 +165,8 @@ int Resolve(const char* serverAddress, std::uint16_t serverPort, const std::uint
     request.Text(serialNumber.substr(0, kMaxNameBytes));
     Frame frame;
     IoResult result = IoResult::Closed;
-    if (SendFrame(fd, MsgType::Resolve, 0, request.Bytes(), timeoutMs))
-        result = ReadFrame(fd, kMaxGreetingBytes, CLibrary::Instance().ReplyTimeoutMs(), &frame);
+    if (SendFrame(fd, MsgType::Resolve, 0, request.Bytes(), MsLeft(deadline)))
+        result = ReadFrameBy(fd, kMaxGreetingBytes, deadline, &frame);
     CloseSocket(fd);
     if (result != IoResult::Ok)
         return Fail(result == IoResult::Timeout ? DLK_ERR_RECEIVE_TIMEOUT : DLK_ERR_RECEIVE);
@@ -166,7 +174,8 @@ int Resolve(const char* serverAddress, std::uint16_t serverPort, const std::uint
     const std::uint32_t resolveError = reader.U32();
     const std::string address = reader.Text(64);
     const std::uint16_t port = reader.U16();
-    if (frame.type != static_cast<std::uint16_t>(MsgType::ResolveResult) || !reader.Done())
+    if (frame.type != static_cast<std::uint16_t>(MsgType::ResolveResult) || !reader.Done()
+        || !IsKnownError(resolveError))
         return Fail(DLK_ERR_BAD_DATA);
     if (resolveError != DLK_ERR_NONE)
         return Fail(resolveError);

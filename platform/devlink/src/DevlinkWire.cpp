@@ -159,20 +159,14 @@ bool SendFrame(int fd, MsgType type, std::uint32_t sequence,
     return SendFrame(fd, type, sequence, payload.data(), payload.size(), timeoutMs);
 }
 
-IoResult ReadFrame(int fd, std::uint32_t maxPayloadBytes, int timeoutMs, Frame* frame)
+namespace {
+
+// The frame whose first byte is waiting: header and payload by restDeadline.
+IoResult ReadFrameRest(int fd, std::uint32_t maxPayloadBytes, Deadline restDeadline,
+                       Frame* frame)
 {
-    // Wait for the first byte only, so a time-out never leaves half a frame consumed.
-    const int ready = WaitFd(fd, POLLIN, timeoutMs);
-    if (ready == 0)
-        return IoResult::Timeout;
-    if (ready < 0)
-        return IoResult::Closed;
-    // A peer that stops mid-frame is cut off rather than waited on for ever.
-    const int restTimeoutMs = kLinkTimeoutMs * 2;
     std::uint8_t headerBytes[kFrameHeaderBytes];
-    IoResult result = ReadAll(fd, headerBytes, sizeof headerBytes, restTimeoutMs);
-    if (result == IoResult::Timeout)
-        return IoResult::Malformed;
+    IoResult result = ReadAll(fd, headerBytes, sizeof headerBytes, MsLeft(restDeadline));
     if (result != IoResult::Ok)
         return result;
     FrameHeader header;
@@ -183,10 +177,44 @@ IoResult ReadFrame(int fd, std::uint32_t maxPayloadBytes, int timeoutMs, Frame* 
     frame->payload.resize(header.payloadBytes);
     if (header.payloadBytes == 0)
         return IoResult::Ok;
-    result = ReadAll(fd, frame->payload.data(), header.payloadBytes, restTimeoutMs);
-    if (result == IoResult::Timeout)
-        return IoResult::Malformed;
-    return result;
+    return ReadAll(fd, frame->payload.data(), header.payloadBytes, MsLeft(restDeadline));
+}
+
+} // namespace
+
+Deadline DeadlineIn(int timeoutMs)
+{
+    return Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
+}
+
+int MsLeft(Deadline deadline)
+{
+    return RemainingMs(deadline);
+}
+
+IoResult ReadFrame(int fd, std::uint32_t maxPayloadBytes, int timeoutMs, Frame* frame)
+{
+    // Wait for the first byte only, so a time-out never leaves half a frame consumed.
+    const int ready = WaitFd(fd, POLLIN, timeoutMs);
+    if (ready == 0)
+        return IoResult::Timeout;
+    if (ready < 0)
+        return IoResult::Closed;
+    // A peer that stops mid-frame is cut off rather than waited on for ever; the grace
+    // covers the whole rest of the frame, not each part of it.
+    const IoResult result = ReadFrameRest(fd, maxPayloadBytes, DeadlineIn(kLinkTimeoutMs * 2),
+                                          frame);
+    return result == IoResult::Timeout ? IoResult::Malformed : result;
+}
+
+IoResult ReadFrameBy(int fd, std::uint32_t maxPayloadBytes, Deadline deadline, Frame* frame)
+{
+    const int ready = WaitFd(fd, POLLIN, MsLeft(deadline));
+    if (ready == 0)
+        return IoResult::Timeout;
+    if (ready < 0)
+        return IoResult::Closed;
+    return ReadFrameRest(fd, maxPayloadBytes, deadline, frame);
 }
 
 int ConnectTcp(const std::string& address, std::uint16_t port, int timeoutMs,

@@ -42,6 +42,15 @@ const ErrorEntry g_errorTexts[] = {
     {DLK_ERR_VOICE_BUSY, "A voice talk already runs on the device."},
 };
 
+const ErrorEntry* FindError(std::int64_t error)
+{
+    for (const ErrorEntry& entry : g_errorTexts) {
+        if (entry.number == error)
+            return &entry;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void SetLastError(std::uint32_t error)
@@ -56,11 +65,13 @@ std::uint32_t LastError()
 
 const char* ErrorText(std::int64_t error)
 {
-    for (const ErrorEntry& entry : g_errorTexts) {
-        if (entry.number == error)
-            return entry.text;
-    }
-    return "Unknown error.";
+    const ErrorEntry* entry = FindError(error);
+    return entry != nullptr ? entry->text : "Unknown error.";
+}
+
+bool IsKnownError(std::int64_t error)
+{
+    return FindError(error) != nullptr;
 }
 
 } // namespace devlink

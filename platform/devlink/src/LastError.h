@@ -8,6 +8,8 @@ namespace devlink {
 void SetLastError(std::uint32_t error);
 std::uint32_t LastError();
 const char* ErrorText(std::int64_t error);
+// Whether error is a number of the library's own table.
+bool IsKnownError(std::int64_t error);
 
 // Sets the error and gives the call's failure result.
 inline int Fail(std::uint32_t error)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -130,8 +131,18 @@ bool SendFrame(int fd, MsgType type, std::uint32_t sequence,
                const std::vector<std::uint8_t>& payload, int timeoutMs);
 // Reads one whole frame. timeoutMs bounds the wait for its first byte (-1 waits for
 // ever, nothing is consumed on a time-out); a frame that then stops half-way is
-// Malformed after a fixed grace time.
+// Malformed once a fixed grace time for the whole rest of it has passed. For loops that
+// poll a long-lived connection.
 IoResult ReadFrame(int fd, std::uint32_t maxPayloadBytes, int timeoutMs, Frame* frame);
+
+using Deadline = std::chrono::steady_clock::time_point;
+Deadline DeadlineIn(int timeoutMs);
+// Milliseconds left until deadline, 0 when it has passed.
+int MsLeft(Deadline deadline);
+// Reads one whole frame by deadline: Timeout when all of it has not arrived by then
+// (the connection is unusable after a time-out that cut a frame), for one exchange
+// bounded by its caller's time-out.
+IoResult ReadFrameBy(int fd, std::uint32_t maxPayloadBytes, Deadline deadline, Frame* frame);
 
 bool SendAll(int fd, const void* data, std::size_t sizeBytes, int timeoutMs);
 // Reads exactly sizeBytes.

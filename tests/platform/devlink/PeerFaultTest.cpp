@@ -1,0 +1,384 @@
+// The library against a device that misbehaves in one precise way: every exchange ends
+// within the caller's time-out, and what is not a sound reply is "bad data".
+#include "DevlinkFixture.h"
+
+#include "devlink/DevlinkWire.h"
+#include "devlink/Diagnostics.h"
+#include "devlink/WireReader.h"
+#include "devlink/WireWriter.h"
+#include "support/TestEnvironment.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace devlink;
+
+namespace {
+
+std::vector<std::uint8_t> FrameBytes(MsgType type, std::uint32_t sequence,
+                                     const std::vector<std::uint8_t>& payload)
+{
+    const auto header = EncodeFrameHeader(type, sequence,
+                                          static_cast<std::uint32_t>(payload.size()));
+    std::vector<std::uint8_t> bytes(header.begin(), header.end());
+    bytes.insert(bytes.end(), payload.begin(), payload.end());
+    return bytes;
+}
+
+// A device on loopback that serves each connection with a script of the test's.
+class CScriptedPeer
+{
+public:
+    using Script = std::function<void(CScriptedPeer& peer, int fd)>;
+
+    explicit CScriptedPeer(Script script) : m_script(std::move(script))
+    {
+        m_listenFd = ListenTcp("127.0.0.1", 0, &m_port);
+        m_thread = std::thread([this]() { Run(); });
+    }
+    ~CScriptedPeer()
+    {
+        m_stop = true;
+        m_thread.join();
+        CloseSocket(m_listenFd);
+    }
+    std::uint16_t Port() const { return m_port; }
+    bool Stopping() const { return m_stop; }
+
+    // Sends bytes one at a time, each after gapMs, until done or the test ends.
+    void Drip(int fd, const std::vector<std::uint8_t>& bytes, int gapMs)
+    {
+        for (std::uint8_t byte : bytes) {
+            if (m_stop || !SendAll(fd, &byte, 1, 200))
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
+        }
+    }
+    // Holds the connection open without a word until the client goes or the test ends.
+    void Hold(int fd)
+    {
+        while (!m_stop) {
+            pollfd pfd{fd, POLLRDHUP, 0};
+            if (::poll(&pfd, 1, 20) > 0)
+                return;
+        }
+    }
+    // Takes the hello; the client's nonce and user name.
+    bool ReadHello(int fd, std::uint8_t* clientNonce, std::string* user)
+    {
+        Frame frame;
+        if (ReadFrame(fd, kMaxGreetingBytes, 2000, &frame) != IoResult::Ok)
+            return false;
+        CWireReader hello(frame.payload);
+        hello.U16();
+        *user = hello.Text(kMaxNameBytes);
+        return hello.Raw(clientNonce, kNonceBytes);
+    }
+    // A proper login as "admin" / "12345", so that calls can follow.
+    bool AcceptLogin(int fd)
+    {
+        std::uint8_t clientNonce[kNonceBytes] = {};
+        std::string user;
+        if (!ReadHello(fd, clientNonce, &user))
+            return false;
+        const std::uint8_t deviceNonce[kNonceBytes] = {7};
+        Frame frame;
+        if (!SendFrame(fd, MsgType::Challenge, 0, deviceNonce, kNonceBytes, 500)
+            || ReadFrame(fd, kMaxGreetingBytes, 2000, &frame) != IoResult::Ok)
+            return false;
+        CWireWriter result;
+        result.U32(DLK_ERR_NONE);
+        DLK_DEVICEINFO_V30 info{};
+        result.Raw(&info, sizeof info);
+        const std::uint8_t token[kTokenBytes] = {};
+        result.Raw(token, sizeof token);
+        const auto proof = ComputeProof(ProofRole::Device, "12345", user, clientNonce,
+                                        deviceNonce);
+        result.Raw(proof.data(), proof.size());
+        return SendFrame(fd, MsgType::LoginResult, 0, result.Bytes(), 500);
+    }
+
+private:
+    void Run()
+    {
+        while (!m_stop) {
+            pollfd pfd{m_listenFd, POLLIN, 0};
+            if (::poll(&pfd, 1, 20) <= 0)
+                continue;
+            const int fd = ::accept(m_listenFd, nullptr, nullptr);
+            if (fd < 0)
+                continue;
+            m_script(*this, fd);
+            CloseSocket(fd);
+        }
+    }
+
+    Script m_script;
+    int m_listenFd = -1;
+    std::uint16_t m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+std::vector<std::uint8_t> Challenge()
+{
+    return FrameBytes(MsgType::Challenge, 0, std::vector<std::uint8_t>(kNonceBytes, 3));
+}
+
+std::vector<std::uint8_t> LoginResult(const std::vector<std::uint8_t>& payload)
+{
+    return FrameBytes(MsgType::LoginResult, 0, payload);
+}
+
+std::vector<std::uint8_t> U32Bytes(std::uint32_t value)
+{
+    CWireWriter writer;
+    writer.U32(value);
+    return writer.Bytes();
+}
+
+} // namespace
+
+TEST_F(DevlinkTest, LoginEndsWithinTheConnectTimeWhateverThePeerDoes)
+{
+    // Each half of a frame used to get a grace of its own, beyond the caller's time-out.
+    const int connectTimeMs = 3000;
+    const std::vector<std::uint8_t> challenge = Challenge();
+    struct Case {
+        const char* name;
+        CScriptedPeer::Script script;
+    };
+    const Case cases[] = {
+        {"stops in the middle of the challenge",
+         [&](CScriptedPeer& peer, int fd) {
+             std::uint8_t nonce[kNonceBytes];
+             std::string user;
+             peer.ReadHello(fd, nonce, &user);
+             SendAll(fd, challenge.data(), kFrameHeaderBytes + 4, 500);
+             peer.Hold(fd);
+         }},
+        {"stops in the middle of the result",
+         [&](CScriptedPeer& peer, int fd) {
+             std::uint8_t nonce[kNonceBytes];
+             std::string user;
+             peer.ReadHello(fd, nonce, &user);
+             SendAll(fd, challenge.data(), challenge.size(), 500);
+             Frame proof;
+             ReadFrame(fd, kMaxGreetingBytes, 2000, &proof);
+             const std::vector<std::uint8_t> result = LoginResult(
+                 std::vector<std::uint8_t>(4 + sizeof(DLK_DEVICEINFO_V30) + kTokenBytes
+                                           + kProofBytes));
+             SendAll(fd, result.data(), kFrameHeaderBytes / 2, 500);
+             peer.Hold(fd);
+         }},
+        {"sends a byte at a time",
+         [&](CScriptedPeer& peer, int fd) {
+             std::uint8_t nonce[kNonceBytes];
+             std::string user;
+             peer.ReadHello(fd, nonce, &user);
+             peer.Drip(fd, challenge, 300);
+             peer.Hold(fd);
+         }},
+    };
+    DLK_SetConnectTime(connectTimeMs, 1);
+    for (const Case& c : cases) {
+        CScriptedPeer peer(c.script);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(DLK_Login_V30("127.0.0.1", peer.Port(), "admin", "12345", nullptr), -1);
+        const qint64 elapsedMs = timer.elapsed();
+        EXPECT_EQ(DLK_GetLastError(), DLK_ERR_RECEIVE_TIMEOUT) << c.name;
+        // A generous bound for a loaded machine; the old grace took 8 s and more.
+        EXPECT_LT(elapsedMs, connectTimeMs + 2000) << c.name;
+        EXPECT_GE(elapsedMs, connectTimeMs - 100) << c.name;
+        std::cout << "login against a peer that " << c.name << ": " << elapsedMs << " ms of "
+                  << connectTimeMs << " ms\n";
+    }
+}
+
+TEST_F(DevlinkTest, LoginRepliesOtherThanTheExactFormAreBadData)
+{
+    const std::size_t successBytes = 4 + sizeof(DLK_DEVICEINFO_V30) + kTokenBytes + kProofBytes;
+    std::vector<std::uint8_t> refusalWithTail = U32Bytes(DLK_ERR_TOO_MANY_LINKS);
+    refusalWithTail.push_back(0);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> challenge;
+        std::vector<std::uint8_t> result;
+        std::uint32_t error;
+    };
+    const Case cases[] = {
+        {"random bytes as the result", Challenge(), LoginResult({0x3F, 0x2A, 0x05, 0xB0}),
+         DLK_ERR_BAD_DATA},
+        {"a refusal with trailing bytes", Challenge(), LoginResult(refusalWithTail),
+         DLK_ERR_BAD_DATA},
+        {"a success a byte short", Challenge(),
+         LoginResult(std::vector<std::uint8_t>(successBytes - 1)), DLK_ERR_BAD_DATA},
+        {"a challenge a byte long",
+         FrameBytes(MsgType::Challenge, 0, std::vector<std::uint8_t>(kNonceBytes + 1)), {},
+         DLK_ERR_BAD_DATA},
+        {"a result where the challenge belongs", LoginResult(U32Bytes(0)), {},
+         DLK_ERR_BAD_DATA},
+        {"a known refusal", Challenge(), LoginResult(U32Bytes(DLK_ERR_TOO_MANY_LINKS)),
+         DLK_ERR_TOO_MANY_LINKS},
+    };
+    for (const Case& c : cases) {
+        CScriptedPeer peer([&c](CScriptedPeer& self, int fd) {
+            std::uint8_t nonce[kNonceBytes];
+            std::string user;
+            self.ReadHello(fd, nonce, &user);
+            SendAll(fd, c.challenge.data(), c.challenge.size(), 500);
+            Frame proof;
+            if (!c.result.empty() && ReadFrame(fd, kMaxGreetingBytes, 2000, &proof)
+                                         == IoResult::Ok)
+                SendAll(fd, c.result.data(), c.result.size(), 500);
+            self.Hold(fd);
+        });
+        EXPECT_EQ(DLK_Login_V30("127.0.0.1", peer.Port(), "admin", "12345", nullptr), -1)
+            << c.name;
+        EXPECT_EQ(DLK_GetLastError(), c.error) << c.name;
+    }
+}
+
+TEST_F(DevlinkTest, CallRepliesOtherThanTheExactFormAreBadData)
+{
+    struct Reply {
+        std::uint32_t error;
+        std::vector<std::uint8_t> output;
+    };
+    std::mutex mutex;
+    Reply next{};
+    CScriptedPeer peer([&](CScriptedPeer& self, int fd) {
+        if (!self.AcceptLogin(fd))
+            return;
+        while (!self.Stopping()) {
+            Frame frame;
+            const IoResult result = ReadFrame(fd, kMaxPayloadBytes, 20, &frame);
+            if (result == IoResult::Timeout)
+                continue;
+            if (result != IoResult::Ok)
+                return;
+            if (frame.type != static_cast<std::uint16_t>(MsgType::Call))
+                continue;
+            CWireWriter reply;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                reply.U32(next.error);
+                reply.Blob(next.output.data(), next.output.size());
+            }
+            SendFrame(fd, MsgType::Reply, frame.sequence, reply.Bytes(), 500);
+        }
+    });
+    const std::int32_t userId = DLK_Login_V30("127.0.0.1", peer.Port(), "admin", "12345",
+                                              nullptr);
+    ASSERT_GE(userId, 0) << DLK_GetErrorMsg();
+    struct Case {
+        const char* name;
+        Reply reply;
+        std::uint32_t error;
+    };
+    const Case cases[] = {
+        {"an unknown error number", {2953099327u, {}}, DLK_ERR_BAD_DATA},
+        {"an error with output", {DLK_ERR_NOT_SUPPORTED, {1, 2, 3}}, DLK_ERR_BAD_DATA},
+        {"output to a call that gives none", {DLK_ERR_NONE, {1}}, DLK_ERR_BAD_DATA},
+        {"a known error", {DLK_ERR_NOT_SUPPORTED, {}}, DLK_ERR_NOT_SUPPORTED},
+        {"a sound answer", {DLK_ERR_NONE, {}}, DLK_ERR_NONE},
+    };
+    const std::uint8_t record[20] = {};
+    for (const Case& c : cases) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            next = c.reply;
+        }
+        EXPECT_EQ(DLK_SetScaleCFG_V30(userId, record), c.error == DLK_ERR_NONE ? 1 : 0)
+            << c.name;
+        EXPECT_EQ(DLK_GetLastError(), c.error) << c.name;
+    }
+    DLK_Logout_V30(userId);
+}
+
+namespace {
+
+struct AlarmCounter {
+    std::mutex mutex;
+    std::vector<std::pair<std::int32_t, std::uint32_t>> received; // command, record bytes
+
+    std::size_t Count()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return received.size();
+    }
+};
+
+void CountAlarm(std::int32_t command, DLK_ALARM_SENDER*, char*, std::uint32_t length,
+                void* user)
+{
+    auto* counter = static_cast<AlarmCounter*>(user);
+    std::lock_guard<std::mutex> lock(counter->mutex);
+    counter->received.emplace_back(command, length);
+}
+
+} // namespace
+
+TEST_F(DevlinkTest, AlarmRecordsOfAnUnknownTypeOrWrongSizeAreCountedAndLogged)
+{
+    QTemporaryDir logDir;
+    ASSERT_TRUE(logDir.isValid());
+    DLK_SetLogToFile(3, logDir.path().toLocal8Bit().constData(), 0);
+    AlarmCounter counter;
+    DLK_SetDVRMessageCallBack_V30(CountAlarm, &counter);
+    const std::int32_t userId = Login("DVR-1");
+    ASSERT_GE(userId, 0);
+    ASSERT_GE(DLK_SetupAlarmChan_V30(userId), 0);
+    const std::uint64_t rejectedBefore = RejectedAlarmMessages();
+    struct Case {
+        std::int32_t command;
+        std::size_t recordBytes;
+    };
+    const Case rejected[] = {
+        {DLK_COMM_ALARM_V30, 0},
+        {DLK_COMM_ALARM_V30, 3},
+        {DLK_COMM_ALARM_V30, sizeof(DLK_ALARM_RECORD_V30) + 1},
+        {DLK_COMM_ALARM, 864},
+        {DLK_COMM_ALARM_AUX, 1},
+        {DLK_COMM_ALARM_RULE, sizeof(DLK_RULE_ALARM_RECORD) - 8},
+        {0x9999, sizeof(DLK_ALARM_RECORD)},
+        {0x9999, 0},
+    };
+    devsim::CSimulator& simulator = m_pSite->Simulator();
+    for (const Case& c : rejected) {
+        ASSERT_TRUE(simulator.TriggerRawAlarm("DVR-1", c.command,
+                                              std::vector<std::uint8_t>(c.recordBytes, 1), {}));
+    }
+    // Messages arrive in order: once the sound one is in, the others were dropped.
+    ASSERT_TRUE(simulator.TriggerRawAlarm(
+        "DVR-1", DLK_COMM_ALARM_AUX, std::vector<std::uint8_t>(sizeof(DLK_AUX_ALARM_RECORD)), {}));
+    ASSERT_TRUE(VanticTest::WaitUntil([&]() { return counter.Count() >= 1; }, 10000));
+    {
+        std::lock_guard<std::mutex> lock(counter.mutex);
+        ASSERT_EQ(counter.received.size(), 1u);
+        EXPECT_EQ(counter.received[0].first, DLK_COMM_ALARM_AUX);
+        EXPECT_EQ(counter.received[0].second, sizeof(DLK_AUX_ALARM_RECORD));
+    }
+    EXPECT_EQ(RejectedAlarmMessages() - rejectedBefore, std::size(rejected));
+    QFile log(logDir.filePath("devlink.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("alarm message 0x4000 with a 3-byte record")) << text.constData();
+    EXPECT_TRUE(text.contains("alarm message 0x9999 with a 216-byte record"))
+        << text.constData();
+    DLK_SetLogToFile(0, nullptr, 0);
+}
