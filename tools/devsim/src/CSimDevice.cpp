@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
@@ -29,6 +30,8 @@ constexpr int kSendTimeoutMs = 5000;
 constexpr std::size_t kVoiceFrameBytes = 160;
 constexpr int kVoiceFrameMs = 20;
 constexpr std::size_t kMaxSessions = 128;
+constexpr int kMaxRestartDownMs = 3600 * 1000;
+constexpr double kMaxSlowFactor = 20.0;
 
 std::int64_t LocalNowMs()
 {
@@ -140,9 +143,15 @@ bool CSimDevice::Start(const std::string& address, std::uint16_t port)
 
 void CSimDevice::Stop()
 {
-    m_stopping = true;
-    if (m_restartThread.joinable())
-        m_restartThread.join();
+    std::thread restart;
+    {
+        std::lock_guard<std::mutex> lock(m_controlMutex);
+        m_stopping = true;
+        restart.swap(m_restartThread);
+    }
+    // Joined outside the lock: the restart takes it to bring the listener back.
+    if (restart.joinable())
+        restart.join();
     m_server.Stop();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_sessions.clear();
@@ -151,15 +160,40 @@ void CSimDevice::Stop()
 
 void CSimDevice::Restart(int downMs)
 {
+    const auto until = std::chrono::steady_clock::now()
+                       + std::chrono::milliseconds(qBound(0, downMs, kMaxRestartDownMs));
+    std::lock_guard<std::mutex> lock(m_controlMutex);
+    if (m_stopping)
+        return;
+    // A restart asked for while one runs keeps the device down until the later end; only
+    // one thread ever stops and starts the listener.
+    if (m_restarting) {
+        m_restartUntil = std::max(m_restartUntil, until);
+        return;
+    }
+    // The previous restart has finished (it clears m_restarting last), so this is quick.
     if (m_restartThread.joinable())
         m_restartThread.join();
-    m_restartThread = std::thread([this, downMs]() {
+    m_restarting = true;
+    m_restartUntil = until;
+    m_restartThread = std::thread([this]() {
+        // Stopping the listener joins the connection threads, one of which may have asked
+        // for this restart: the lock is not held here.
         m_server.Stop();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(downMs);
-        while (!m_stopping && std::chrono::steady_clock::now() < until)
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> controlLock(m_controlMutex);
+                if (m_stopping || std::chrono::steady_clock::now() >= m_restartUntil) {
+                    if (!m_stopping) {
+                        m_server.Start(m_address, m_port,
+                                       [this](int fd) { HandleConnection(fd); });
+                    }
+                    m_restarting = false;
+                    return;
+                }
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (!m_stopping)
-            m_server.Start(m_address, m_port, [this](int fd) { HandleConnection(fd); });
+        }
     });
 }
 
@@ -206,7 +240,9 @@ void CSimDevice::SetStalled(bool stalled)
 
 void CSimDevice::SetStreamSlowFactor(double factor)
 {
-    m_slowFactor = factor < 1.0 ? 1.0 : factor;
+    // Anything not a number goes back to normal speed; the bound keeps a stream's wait
+    // for its next frame short enough for a stop.
+    m_slowFactor = std::isfinite(factor) ? qBound(1.0, factor, kMaxSlowFactor) : 1.0;
 }
 
 void CSimDevice::SetFault(const std::string& key, std::uint32_t error, int count)
@@ -618,8 +654,10 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
             index = probe;
         }
         const streamformat::EncodedFrame& frame = loop->frames[index];
+        // Stamped by its frame slot, not by when it goes out: a late sender on a busy
+        // machine still gives the stream's own frame times.
         const std::int64_t elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - start).count();
+            next - start).count();
         packets.clear();
         muxer.WriteVideo(frame.data.data(), frame.data.size(), frame.keyFrame,
                          header.baseTimeMs + elapsedMs, &packets);

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -140,7 +141,11 @@ private:
     std::atomic<double> m_slowFactor{1.0};
     std::atomic<std::uint64_t> m_broadcastBytes{0};
     std::atomic<std::uint64_t> m_talkBytes{0};
+    // Serialises the control side's restarts with each other and with Stop().
+    std::mutex m_controlMutex;
     std::thread m_restartThread;
+    bool m_restarting = false;
+    std::chrono::steady_clock::time_point m_restartUntil;
 
     std::mutex m_mutex;
     std::vector<std::shared_ptr<Session>> m_sessions;
