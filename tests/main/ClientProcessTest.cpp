@@ -15,6 +15,10 @@
 
 namespace {
 
+// Generous: on a busy machine a start or an end may take many seconds. The tests wait for
+// what they need and return as soon as it has happened.
+constexpr int kProcessTimeoutMs = 120000;
+
 class ClientProcessTest : public ::testing::Test
 {
 protected:
@@ -37,11 +41,11 @@ protected:
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(environment);
         process.start(VanticTest::BuildAppDir() + "/vantic", QStringList());
-        ASSERT_TRUE(process.waitForStarted(5000));
+        ASSERT_TRUE(process.waitForStarted(kProcessTimeoutMs));
     }
     // The client writes "Client started" once its event loop is about to run;
     // waits until that has happened count times in this folder.
-    bool WaitStarted(int count, int timeoutMs = 10000)
+    bool WaitStarted(int count, int timeoutMs = kProcessTimeoutMs)
     {
         return VanticTest::WaitUntil(
             [&] {
@@ -78,7 +82,7 @@ TEST_F(ClientProcessTest, WritesTheLogAndEndsOnTermination)
     Start(client);
     ASSERT_TRUE(WaitStarted(1)) << client.readAllStandardError().constData();
     ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
-    ASSERT_TRUE(client.waitForFinished(10000));
+    ASSERT_TRUE(client.waitForFinished(kProcessTimeoutMs));
     EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(client.exitCode(), 0);
 
@@ -99,20 +103,20 @@ TEST_F(ClientProcessTest, SecondStartIsRefusedAndACrashLeavesNoStaleGuard)
 
     QProcess second;
     Start(second);
-    ASSERT_TRUE(second.waitForFinished(10000));
+    ASSERT_TRUE(second.waitForFinished(kProcessTimeoutMs));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(second.readAllStandardError().contains("Client is already running."));
     EXPECT_EQ(first.state(), QProcess::Running);
 
     // A crash leaves the guard behind; the next start must still succeed.
     first.kill();
-    ASSERT_TRUE(first.waitForFinished(5000));
+    ASSERT_TRUE(first.waitForFinished(kProcessTimeoutMs));
     QProcess third;
     Start(third);
     ASSERT_TRUE(WaitStarted(2)) << third.readAllStandardError().constData();
     EXPECT_FALSE(third.readAllStandardError().contains("Client is already running."));
     third.terminate();
-    ASSERT_TRUE(third.waitForFinished(10000));
+    ASSERT_TRUE(third.waitForFinished(kProcessTimeoutMs));
     EXPECT_EQ(third.exitCode(), 0);
     // The crashed run's log is still there.
     EXPECT_TRUE(ReadLog("ClientLog_1_W.log").contains("Client started"));
@@ -136,10 +140,10 @@ TEST_F(ClientProcessTest, OldDatabaseIsUpgradedUnderTheBusyWindowBeforeTheStart)
     // end would keep the client from ever starting.
     QProcess client;
     Start(client);
-    ASSERT_TRUE(WaitStarted(1, 60000)) << client.readAllStandardError().constData();
+    ASSERT_TRUE(WaitStarted(1)) << client.readAllStandardError().constData();
     EXPECT_EQ(QueryInt(live, versionQuery),
               QueryInt(m_appDir.path() + "/maintain/NetSys.db.benchmark", versionQuery));
     ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
-    ASSERT_TRUE(client.waitForFinished(10000));
+    ASSERT_TRUE(client.waitForFinished(kProcessTimeoutMs));
     EXPECT_EQ(client.exitCode(), 0);
 }

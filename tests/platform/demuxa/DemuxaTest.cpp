@@ -179,11 +179,10 @@ TEST(Demuxa, ClipIsCutOnTheKeyFrameBeforeItsStartAndOpensInFfprobe)
     EXPECT_EQ(packets.front().frameTimeMs, kStreamBaseMs + 1000);
     EXPECT_EQ(packets.back().frameTimeMs, kStreamBaseMs + 2560);
 
-    if (!QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty()) {
-        EXPECT_EQ(
-            Probe(QString::fromUtf8(clip), QStringLiteral("stream=codec_name,nb_read_frames")),
-            QStringLiteral("h264,40"));
-    }
+    // ffprobe comes with the test dependencies (scripts/deps.sh).
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty());
+    EXPECT_EQ(Probe(QString::fromUtf8(clip), QStringLiteral("stream=codec_name,nb_read_frames")),
+              QStringLiteral("h264,40"));
 
     // Nothing to cut: a range after the end, a reversed range, a file of another kind.
     EXPECT_FALSE(DemuxaCutClip(source.constData(), clip.constData(), kStreamBaseMs + 9000,

@@ -242,9 +242,9 @@ TEST(StreamFormat, GarbageAndTruncationNeverCrashTheParser)
 
 TEST(StreamFormat, FileWithHeaderOpensInFfprobe)
 {
+    // ffprobe comes with the test dependencies (scripts/deps.sh).
     const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
-    if (ffprobe.isEmpty())
-        GTEST_SKIP() << "ffprobe not installed";
+    ASSERT_FALSE(ffprobe.isEmpty()) << "ffprobe not installed: run scripts/deps.sh";
     const Recording rec = MakeRecording(640, 360, 25, 25, true);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("clip.mp4"));

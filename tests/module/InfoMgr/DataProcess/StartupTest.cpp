@@ -12,7 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +41,54 @@ void MakeOldNetSys(const CMaintainFixture& fixture)
         "INSERT INTO TInfo_Device (Name) VALUES ('kept''s');"
         "INSERT INTO TLog_Operation (LogType, HappenTime) VALUES (57, '2020-01-01 00:00:00');"));
 }
+
+// Makes a file read-only for this test. Root writes a file whatever its mode, so as root
+// (CI) the file becomes a read-only bind mount of itself, in a mount namespace of this
+// thread's own that nothing outside sees.
+class CReadOnlyFile
+{
+public:
+    explicit CReadOnlyFile(const QString& path) : m_path(QFile::encodeName(path))
+    {
+        if (::geteuid() != 0) {
+            QFile::setPermissions(path, QFileDevice::ReadOwner);
+            return;
+        }
+        const char* file = m_path.constData();
+        if (::unshare(CLONE_NEWNS) != 0) {
+            Failed("unshare");
+            return;
+        }
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            Failed("private mounts");
+            return;
+        }
+        if (::mount(file, file, nullptr, MS_BIND, nullptr) != 0) {
+            Failed("bind mount");
+            return;
+        }
+        m_mounted = true;
+        if (::mount(nullptr, file, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            Failed("read-only remount");
+    }
+    ~CReadOnlyFile()
+    {
+        // The folder is removed after the test: a file under a mount could not be.
+        if (m_mounted)
+            ::umount2(m_path.constData(), MNT_DETACH);
+    }
+    QString Error() const { return m_error; }
+
+private:
+    void Failed(const char* step)
+    {
+        m_error = QStringLiteral("%1: %2").arg(QLatin1String(step), qt_error_string(errno));
+    }
+
+    QByteArray m_path;
+    bool m_mounted = false;
+    QString m_error;
+};
 
 } // namespace
 
@@ -89,10 +141,9 @@ TEST(Startup, MissingOrForeignNetSysIsRestoredFromTheBenchmark)
 TEST(Startup, ReadOnlyNetSysEndsTheStartUntouched)
 {
     CMaintainFixture fixture;
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes read-only files";
     QFile::copy(fixture.Path("maintain/NetSys.db.benchmark"), fixture.Path("maintain/NetSys.db"));
-    QFile::setPermissions(fixture.Path("NetSys.db"), QFileDevice::ReadOwner);
+    CReadOnlyFile readOnly(fixture.Path("NetSys.db"));
+    ASSERT_TRUE(readOnly.Error().isEmpty()) << readOnly.Error().toStdString();
     QString errorText;
     EXPECT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupFailed);
     EXPECT_EQ(errorText, "Database is not existed or read only." + fixture.Path("NetSys.db"));
