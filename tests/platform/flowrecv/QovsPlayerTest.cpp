@@ -110,13 +110,14 @@ TEST_F(QovsPlayerTest, StreamArrivesAsHeaderThenFramesWithTheDevicesTimes)
     EXPECT_EQ(header.height, 120);
     EXPECT_GT(header.baseTimeMs, 0);
     EXPECT_TRUE(received.frames.front().keyFrame);
-    // Frames follow each other at the device's pace (25 fps, times from its clock).
+    // Frames carry the times of their slots at the device's 25 fps, however late a busy
+    // machine sends them: 40 ms apart (a multiple of it where a long stall skipped slots).
     for (std::size_t i = 1; i < received.frames.size(); ++i) {
         EXPECT_FALSE(received.frames[i].afterGap) << i;
         const std::int64_t stepMs = received.frames[i].frameTimeMs
                                     - received.frames[i - 1].frameTimeMs;
-        EXPECT_GE(stepMs, 20) << i;
-        EXPECT_LE(stepMs, 80) << i;
+        EXPECT_GE(stepMs, 40) << i;
+        EXPECT_EQ(stepMs % 40, 0) << i;
     }
     // Nothing arrives once the stop has returned.
     EXPECT_EQ(received.types.size(), afterStop);

@@ -87,11 +87,11 @@ TEST_F(ControlPortTest, RestartsOfOneDeviceArrivingTogetherAreSerialised)
     ASSERT_GE(userId, 0);
     std::vector<std::thread> senders;
     std::atomic<int> answered{0};
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 16; ++i) {
         senders.emplace_back([&, i]() {
-            for (int round = 0; round < 3; ++round) {
+            for (int round = 0; round < 10; ++round) {
                 QJsonObject request{{"command", "restart"}, {"device", "DVR-1"},
-                                    {"downMs", 50 * (i % 3)}};
+                                    {"downMs", 20 * (i % 3)}};
                 if (SendControl(controlPort, request).value("ok").toBool())
                     ++answered;
             }
@@ -100,7 +100,7 @@ TEST_F(ControlPortTest, RestartsOfOneDeviceArrivingTogetherAreSerialised)
     DLK_RebootDVR(userId);
     for (std::thread& sender : senders)
         sender.join();
-    EXPECT_EQ(answered, 24);
+    EXPECT_EQ(answered, 160);
     EXPECT_TRUE(Serves("DVR-1"));
 }
 

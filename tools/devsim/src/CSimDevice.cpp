@@ -665,13 +665,17 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
             muxer.WriteAudio(tone, sizeof tone, header.baseTimeMs + audioMs, &packets);
         ok = sendData(DLK_STREAMDATA, packets);
         index = (index + 1) % loop->frames.size();
-        next += std::chrono::microseconds(static_cast<long long>(frameMs * 1000.0
-                                                                 * m_slowFactor.load()));
+        const std::chrono::microseconds slot(static_cast<long long>(frameMs * 1000.0
+                                                                    * m_slowFactor.load()));
+        next += slot;
         while (m_stalled && !m_stopping && session->alive)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::this_thread::sleep_until(next);
-        if (std::chrono::steady_clock::now() - next > std::chrono::seconds(2))
-            next = std::chrono::steady_clock::now();
+        // Far behind (a stall, a busy machine): the missed slots are skipped, not sent in a
+        // burst, and the times stay on the slot grid.
+        const auto behind = std::chrono::steady_clock::now() - next;
+        if (behind > std::chrono::seconds(2))
+            next += slot * (behind / slot);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_streams.erase(std::remove(m_streams.begin(), m_streams.end(), state), m_streams.end());
