@@ -25,6 +25,9 @@ protected:
     {
         s_pAppDir = new VanticTest::CTempAppDir();
         DLK_Init();
+        // A capture waits for its picture as long as a busy machine needs to draw it: the
+        // reply time-out follows the connect time, and returns as soon as the reply is in.
+        DLK_SetConnectTime(120000, 1);
         s_pSite = new VanticTest::CTestSite(VanticTest::SourceDir()
                                             + "/tests/module/InfoMgr/ChannelPicture/"
                                               "picture-site.json");
