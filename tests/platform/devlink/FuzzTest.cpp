@@ -1,6 +1,7 @@
 // Seeded random and malformed frames against both ends: the simulator's listeners and the
 // library facing a hostile device. Neither may crash or hang, and both must keep serving.
 #include "DevlinkFixture.h"
+#include "ScriptedPeer.h"
 
 #include "devlink/DevlinkWire.h"
 #include "devlink/WireReader.h"
@@ -8,13 +9,10 @@
 
 #include <QThread>
 
-#include <poll.h>
-#include <sys/socket.h>
 
 #include <atomic>
 #include <cstring>
 #include <random>
-#include <thread>
 #include <vector>
 
 using namespace devlink;
@@ -173,37 +171,13 @@ namespace {
 class CHostileDevice
 {
 public:
-    explicit CHostileDevice(std::uint32_t seed) : m_random(seed)
-    {
-        m_listenFd = ListenTcp("127.0.0.1", 0, &m_port);
-        m_thread = std::thread([this]() { Run(); });
-    }
-    ~CHostileDevice()
-    {
-        m_stop = true;
-        m_thread.join();
-        CloseSocket(m_listenFd);
-    }
-    std::uint16_t Port() const { return m_port; }
+    explicit CHostileDevice(std::uint32_t seed) : m_random(seed) {}
+    std::uint16_t Port() const { return m_peer.Port(); }
     // 0: garbage instead of the challenge; 1: garbage after the challenge; 2: a real login,
     // then garbage replies and events.
     std::atomic<int> mode{2};
 
 private:
-    void Run()
-    {
-        while (!m_stop) {
-            pollfd pfd{m_listenFd, POLLIN, 0};
-            if (::poll(&pfd, 1, 50) <= 0)
-                continue;
-            const int fd = ::accept(m_listenFd, nullptr, nullptr);
-            if (fd < 0)
-                continue;
-            Serve(fd);
-            CloseSocket(fd);
-        }
-    }
-
     void Serve(int fd)
     {
         Frame frame;
@@ -238,7 +212,7 @@ private:
         result.Raw(proof.data(), proof.size());
         SendFrame(fd, MsgType::LoginResult, 0, result.Bytes(), 500);
         // Answer each call with something random, and push random events meanwhile.
-        for (int i = 0; i < 20 && !m_stop; ++i) {
+        for (int i = 0; i < 20 && !m_peer.Stopping(); ++i) {
             const IoResult read = ReadFrame(fd, kMaxPayloadBytes, 100, &frame);
             if (read == IoResult::Closed || read == IoResult::Malformed)
                 return;
@@ -272,10 +246,8 @@ private:
     }
 
     std::mt19937 m_random;
-    int m_listenFd = -1;
-    std::uint16_t m_port = 0;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
+    // Last: its thread serves with the members above.
+    VanticTest::CScriptedPeer m_peer{[this](VanticTest::CScriptedPeer&, int fd) { Serve(fd); }};
 };
 
 void IgnoreMessage(std::int32_t, DLK_ALARM_SENDER*, char*, std::uint32_t, void*) {}

@@ -1,6 +1,7 @@
 // The library against a device that misbehaves in one precise way: every exchange ends
 // within the caller's time-out, and what is not a sound reply is "bad data".
 #include "DevlinkFixture.h"
+#include "ScriptedPeer.h"
 
 #include "devlink/DevlinkWire.h"
 #include "devlink/Diagnostics.h"
@@ -12,19 +13,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <poll.h>
-#include <sys/socket.h>
-
-#include <atomic>
 #include <cstring>
-#include <functional>
 #include <iostream>
 #include <iterator>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 using namespace devlink;
+using VanticTest::CScriptedPeer;
 
 namespace {
 
@@ -37,101 +33,6 @@ std::vector<std::uint8_t> FrameBytes(MsgType type, std::uint32_t sequence,
     bytes.insert(bytes.end(), payload.begin(), payload.end());
     return bytes;
 }
-
-// A device on loopback that serves each connection with a script of the test's.
-class CScriptedPeer
-{
-public:
-    using Script = std::function<void(CScriptedPeer& peer, int fd)>;
-
-    explicit CScriptedPeer(Script script) : m_script(std::move(script))
-    {
-        m_listenFd = ListenTcp("127.0.0.1", 0, &m_port);
-        m_thread = std::thread([this]() { Run(); });
-    }
-    ~CScriptedPeer()
-    {
-        m_stop = true;
-        m_thread.join();
-        CloseSocket(m_listenFd);
-    }
-    std::uint16_t Port() const { return m_port; }
-    bool Stopping() const { return m_stop; }
-
-    // Sends bytes one at a time, each after gapMs, until done or the test ends.
-    void Drip(int fd, const std::vector<std::uint8_t>& bytes, int gapMs)
-    {
-        for (std::uint8_t byte : bytes) {
-            if (m_stop || !SendAll(fd, &byte, 1, 200))
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
-        }
-    }
-    // Holds the connection open without a word until the client goes or the test ends.
-    void Hold(int fd)
-    {
-        while (!m_stop) {
-            pollfd pfd{fd, POLLRDHUP, 0};
-            if (::poll(&pfd, 1, 20) > 0)
-                return;
-        }
-    }
-    // Takes the hello; the client's nonce and user name.
-    bool ReadHello(int fd, std::uint8_t* clientNonce, std::string* user)
-    {
-        Frame frame;
-        if (ReadFrame(fd, kMaxGreetingBytes, 2000, &frame) != IoResult::Ok)
-            return false;
-        CWireReader hello(frame.payload);
-        hello.U16();
-        *user = hello.Text(kMaxNameBytes);
-        return hello.Raw(clientNonce, kNonceBytes);
-    }
-    // A proper login as "admin" / "12345", so that calls can follow.
-    bool AcceptLogin(int fd)
-    {
-        std::uint8_t clientNonce[kNonceBytes] = {};
-        std::string user;
-        if (!ReadHello(fd, clientNonce, &user))
-            return false;
-        const std::uint8_t deviceNonce[kNonceBytes] = {7};
-        Frame frame;
-        if (!SendFrame(fd, MsgType::Challenge, 0, deviceNonce, kNonceBytes, 500)
-            || ReadFrame(fd, kMaxGreetingBytes, 2000, &frame) != IoResult::Ok)
-            return false;
-        CWireWriter result;
-        result.U32(DLK_ERR_NONE);
-        DLK_DEVICEINFO_V30 info{};
-        result.Raw(&info, sizeof info);
-        const std::uint8_t token[kTokenBytes] = {};
-        result.Raw(token, sizeof token);
-        const auto proof = ComputeProof(ProofRole::Device, "12345", user, clientNonce,
-                                        deviceNonce);
-        result.Raw(proof.data(), proof.size());
-        return SendFrame(fd, MsgType::LoginResult, 0, result.Bytes(), 500);
-    }
-
-private:
-    void Run()
-    {
-        while (!m_stop) {
-            pollfd pfd{m_listenFd, POLLIN, 0};
-            if (::poll(&pfd, 1, 20) <= 0)
-                continue;
-            const int fd = ::accept(m_listenFd, nullptr, nullptr);
-            if (fd < 0)
-                continue;
-            m_script(*this, fd);
-            CloseSocket(fd);
-        }
-    }
-
-    Script m_script;
-    int m_listenFd = -1;
-    std::uint16_t m_port = 0;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
 
 std::vector<std::uint8_t> Challenge()
 {
@@ -164,17 +65,13 @@ TEST_F(DevlinkTest, LoginEndsWithinTheConnectTimeWhateverThePeerDoes)
     const Case cases[] = {
         {"stops in the middle of the challenge",
          [&](CScriptedPeer& peer, int fd) {
-             std::uint8_t nonce[kNonceBytes];
-             std::string user;
-             peer.ReadHello(fd, nonce, &user);
+             peer.SkipHello(fd);
              SendAll(fd, challenge.data(), kFrameHeaderBytes + 4, 500);
              peer.Hold(fd);
          }},
         {"stops in the middle of the result",
          [&](CScriptedPeer& peer, int fd) {
-             std::uint8_t nonce[kNonceBytes];
-             std::string user;
-             peer.ReadHello(fd, nonce, &user);
+             peer.SkipHello(fd);
              SendAll(fd, challenge.data(), challenge.size(), 500);
              Frame proof;
              ReadFrame(fd, kMaxGreetingBytes, 2000, &proof);
@@ -186,9 +83,7 @@ TEST_F(DevlinkTest, LoginEndsWithinTheConnectTimeWhateverThePeerDoes)
          }},
         {"sends a byte at a time",
          [&](CScriptedPeer& peer, int fd) {
-             std::uint8_t nonce[kNonceBytes];
-             std::string user;
-             peer.ReadHello(fd, nonce, &user);
+             peer.SkipHello(fd);
              peer.Drip(fd, challenge, 300);
              peer.Hold(fd);
          }},
@@ -237,9 +132,7 @@ TEST_F(DevlinkTest, LoginRepliesOtherThanTheExactFormAreBadData)
     };
     for (const Case& c : cases) {
         CScriptedPeer peer([&c](CScriptedPeer& self, int fd) {
-            std::uint8_t nonce[kNonceBytes];
-            std::string user;
-            self.ReadHello(fd, nonce, &user);
+            self.SkipHello(fd);
             SendAll(fd, c.challenge.data(), c.challenge.size(), 500);
             Frame proof;
             if (!c.result.empty() && ReadFrame(fd, kMaxGreetingBytes, 2000, &proof)
