@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <mutex>
