@@ -149,8 +149,10 @@ bool SendFrame(int fd, MsgType type, std::uint32_t sequence, const std::uint8_t*
             std::memcpy(buffer + kFrameHeaderBytes, payload, payloadBytes);
         return SendAll(fd, buffer, kFrameHeaderBytes + payloadBytes, timeoutMs);
     }
+    // Header and payload share the time-out.
+    const Deadline deadline = DeadlineIn(timeoutMs);
     return SendAll(fd, header.data(), header.size(), timeoutMs)
-           && SendAll(fd, payload, payloadBytes, timeoutMs);
+           && SendAll(fd, payload, payloadBytes, timeoutMs < 0 ? -1 : MsLeft(deadline));
 }
 
 bool SendFrame(int fd, MsgType type, std::uint32_t sequence,
