@@ -133,11 +133,16 @@ void CSimulator::Stop()
     m_prepareStop = true;
     if (m_prepareThread.joinable())
         m_prepareThread.join();
-    for (std::unique_ptr<CTcpServer>* server : {&m_pResolver, &m_pRelay, &m_pControl}) {
+    // The control port first, and every listener stopped before any goes: a control
+    // command still running reads the others' ports.
+    const std::initializer_list<std::unique_ptr<CTcpServer>*> servers = {&m_pControl, &m_pResolver,
+                                                                        &m_pRelay};
+    for (std::unique_ptr<CTcpServer>* server : servers) {
         if (*server != nullptr)
             (*server)->Stop();
-        server->reset();
     }
+    for (std::unique_ptr<CTcpServer>* server : servers)
+        server->reset();
     for (auto& server : m_smsServers)
         server->Stop();
     m_smsServers.clear();
