@@ -39,6 +39,18 @@ bool ReadGreeting(int fd, Deadline deadline, MsgType expected, Frame* frame,
     return true;
 }
 
+// Takes a lock by the deadline. Polled rather than a timed mutex, whose timed lock
+// ThreadSanitizer cannot follow; the send lock is contended only while a frame goes out.
+bool LockBy(std::unique_lock<std::mutex>& lock, Deadline deadline)
+{
+    while (!lock.try_lock()) {
+        if (MsLeft(deadline) == 0)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 // The exact record size of each alarm message type; 0 for a type the library does not know.
 std::size_t AlarmRecordBytes(std::int32_t command)
 {
@@ -179,8 +191,8 @@ bool CSession::Call(Op op, std::int32_t channel, std::uint32_t arg, const void* 
     const Deadline deadline = DeadlineIn(CLibrary::Instance().ReplyTimeoutMs());
     bool sent = false;
     {
-        std::unique_lock<std::timed_mutex> lock(m_sendMutex, deadline);
-        if (lock.owns_lock()) {
+        std::unique_lock<std::mutex> lock(m_sendMutex, std::defer_lock);
+        if (LockBy(lock, deadline)) {
             sent = SendFrame(m_fd, MsgType::Call, sequence, call.Bytes(), MsLeft(deadline));
             m_lastSentMs = NowMs();
         }
@@ -218,7 +230,7 @@ void CSession::Close()
         call.U32(0);
         call.U32(0);
         call.Blob(nullptr, 0);
-        std::lock_guard<std::timed_mutex> lock(m_sendMutex);
+        std::lock_guard<std::mutex> lock(m_sendMutex);
         SendFrame(m_fd, MsgType::Call, 0, call.Bytes(), 200);
     }
     if (m_fd >= 0)
@@ -264,7 +276,7 @@ void CSession::ReaderLoop()
             return;
         }
         if (now - m_lastSentMs >= kHeartbeatIntervalMs) {
-            std::lock_guard<std::timed_mutex> lock(m_sendMutex);
+            std::lock_guard<std::mutex> lock(m_sendMutex);
             SendFrame(m_fd, MsgType::Ping, 0, nullptr, 0, kHeartbeatIntervalMs);
             m_lastSentMs = now;
         }
@@ -312,7 +324,7 @@ void CSession::HandleFrame(const Frame& frame)
         return;
     }
     case MsgType::Ping: {
-        std::lock_guard<std::timed_mutex> lock(m_sendMutex);
+        std::lock_guard<std::mutex> lock(m_sendMutex);
         SendFrame(m_fd, MsgType::Pong, frame.sequence, nullptr, 0, kHeartbeatIntervalMs);
         return;
     }

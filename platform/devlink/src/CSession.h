@@ -63,7 +63,7 @@ private:
     std::array<std::uint8_t, kTokenBytes> m_token{};
     DLK_DEVICEINFO_V30 m_info{};
     std::thread m_reader;
-    std::timed_mutex m_sendMutex;
+    std::mutex m_sendMutex;
     std::mutex m_mutex;
     std::condition_variable m_replied;
     std::map<std::uint32_t, Pending*> m_pending;
