@@ -37,12 +37,14 @@ namespace Vantic {
 namespace {
 
 // The module managers, started top to bottom and finished bottom to top. A
-// manager joins the module by one line here.
+// manager joins the module by one line here. A refused start takes each step
+// down with its discard, or its finish where that writes nothing.
 struct ManagerStep
 {
     const char* name;
     void (*start)();
     void (*finish)();
+    void (*discard)() = nullptr;
 };
 
 const ManagerStep g_managerSteps[] = {
@@ -53,7 +55,8 @@ const ManagerStep g_managerSteps[] = {
     {"stream-media servers", [] { CSingleton<CSMSMgr>::GetInstance()->Load(); },
      [] { CSingleton<CSMSMgr>::GetInstance()->Unload(); }},
     {"groups", [] { CSingleton<CGroupMgr>::GetInstance()->Load(); },
-     [] { CSingleton<CGroupMgr>::GetInstance()->Unload(); }},
+     [] { CSingleton<CGroupMgr>::GetInstance()->Unload(); },
+     [] { CSingleton<CGroupMgr>::GetInstance()->Discard(); }},
     {"decoders", [] { CSingleton<CDecoderMgr>::GetInstance()->LoadDecoders(); },
      [] { CSingleton<CDecoderMgr>::GetInstance()->ReleaseDecoders(); }},
     {"e-maps", [] { CSingleton<CEmapMgr>::GetInstance()->Load(); },
@@ -170,8 +173,13 @@ void InitModule(int logLevel)
         for (; started < count; ++started)
             g_managerSteps[started].start();
     } catch (...) {
-        for (size_t i = started; i > 0; --i)
-            g_managerSteps[i - 1].finish();
+        // The failing step goes too: what its load built before the error.
+        LogBoth(Format("[kd][InitModule]Loading %s failed; the start is undone",
+                       g_managerSteps[started].name));
+        for (size_t i = started + 1; i > 0; --i) {
+            const ManagerStep& step = g_managerSteps[i - 1];
+            (step.discard != nullptr ? step.discard : step.finish)();
+        }
         FiniStreamClientLib();
         fnRelaylink_shutdown();
         DLK_Cleanup();
