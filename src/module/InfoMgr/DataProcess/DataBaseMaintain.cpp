@@ -70,7 +70,7 @@ bool IsCopyWaiting(const QString& benchmark, const QString& maintained,
         const QString aside = MoveAsideTo(maintained);
         if (!aside.isEmpty()) {
             AddDataBaseNotice(Tr("The copy of \"%1\" waiting in \"maintain/\" is damaged and "
-                                 "was not used; it was kept as \"%2\".")
+                                 "was not used.\nIt was kept as \"%2\".")
                                   .arg(FileName(maintained), aside));
         }
     }
@@ -264,7 +264,10 @@ QStringList g_notices;
 
 void AddDataBaseNotice(const QString& text)
 {
-    VANTIC_LOG(LOG_LEVEL_ERR, "[kd][DataBase]%s", text.toLocal8Bit().constData());
+    // One log line; the message box shows the sentences one below the other.
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    VANTIC_LOG(LOG_LEVEL_ERR, "[kd][DataBase]%s", line.toLocal8Bit().constData());
     QMutexLocker locker(&g_noticeLock);
     g_notices << text;
 }

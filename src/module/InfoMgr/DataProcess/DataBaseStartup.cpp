@@ -45,7 +45,7 @@ void NoticeReplaced(const QString& fileName, const QString& reason, const QStrin
             ? Tr("The copy waiting in \"maintain/\" took its place.")
             : Tr("The empty database that comes with the client took its place: what was "
                  "stored in it must be restored from a backup or entered again.");
-    AddDataBaseNotice(Tr("\"%1\" %2 It was kept as \"%3\". %4")
+    AddDataBaseNotice(Tr("\"%1\" %2\nIt was kept as \"%3\".\n%4")
                           .arg(fileName, reason, asidePath, replacement));
 }
 
