@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Vantic {
 
@@ -110,6 +111,33 @@ void LogSqliteBuild()
                        sqlite3_threadsafe()));
 }
 
+// What the start built from the databases, so that the log shows it.
+void LogLoaded()
+{
+    std::vector<CHandle<CDevice>> devices;
+    CSingleton<CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+    std::vector<CHandle<CNVR>> nvrs;
+    CSingleton<CNVRMgr>::GetInstance()->GetAllNVRs(nvrs);
+    std::vector<CHandle<CSMS>> servers;
+    CSingleton<CSMSMgr>::GetInstance()->GetAllSMS(servers);
+    std::vector<CHandle<CGroup>> groups;
+    CSingleton<CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    int cameras = 0;
+    for (const CHandle<CGroup>& hGroup : groups)
+        cameras += hGroup->GetStreamCount();
+    std::vector<CHandle<CDecoder>> decoders;
+    CSingleton<CDecoderMgr>::GetInstance()->GetAllDecoders(decoders);
+    std::vector<CHandle<CEmap>> maps;
+    CSingleton<CEmapMgr>::GetInstance()->GetAllEmaps(maps);
+    char line[512] = {};
+    std::snprintf(line, sizeof(line),
+                  "[kd][InitModule]Loaded %zu devices, %zu NVR servers, %zu stream-media "
+                  "servers, %zu groups with %d cameras, %zu decoders, %zu e-maps",
+                  devices.size(), nvrs.size(), servers.size(), groups.size(), cameras,
+                  decoders.size(), maps.size());
+    LogBoth(line);
+}
+
 int ReadNetworkPerformance()
 {
     CSystemParam* pParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
@@ -186,6 +214,7 @@ void InitModule(int logLevel)
         throw;
     }
 
+    LogLoaded();
     SetConnectTimeout(ReadNetworkPerformance());
     g_bModuleStarted.store(true);
 }
