@@ -79,8 +79,6 @@ void RemoveDanglingRows(CSQLite3Database& target)
         "DELETE FROM TInfo_HotSpot WHERE EmapLSH NOT IN (SELECT LSH FROM TInfo_Emap) "
         "OR StreamLSH NOT IN (SELECT LSH FROM TInfo_Stream)",
         "DELETE FROM TInfo_HotZone WHERE LocationEMapLSH NOT IN (SELECT LSH FROM TInfo_Emap)",
-        "UPDATE TInfo_HotZone SET AssociatedEMapLSH = -1 WHERE AssociatedEMapLSH <> -1 "
-        "AND AssociatedEMapLSH NOT IN (SELECT LSH FROM TInfo_Emap)",
         "DELETE FROM TInfo_Preset WHERE ChannelLSH NOT IN (SELECT LSH FROM TInfo_Channel)",
         "DELETE FROM TInfo_UserPermission WHERE (StreamLSH <> -1 AND StreamLSH NOT IN "
         "(SELECT LSH FROM TInfo_Stream)) OR (DeviceLSH <> -1 AND DeviceLSH NOT IN "

@@ -157,7 +157,6 @@ TEST(DatabaseMerger, UpgradeDropsRowsADeletedParentLeftBehind)
         {"SELECT COUNT(*) FROM TInfo_Emap", 1},
         {"SELECT COUNT(*) FROM TInfo_HotSpot", 1},
         {"SELECT COUNT(*) FROM TInfo_HotZone", 1},
-        {"SELECT AssociatedEMapLSH FROM TInfo_HotZone", -1},
         {"SELECT COUNT(*) FROM TInfo_UserPermission", 1},
         {"SELECT COUNT(*) FROM TInfo_StreamOnWall", 0},
     };

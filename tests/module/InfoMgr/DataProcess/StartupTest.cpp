@@ -259,8 +259,14 @@ TEST(Startup, WaitingCopyTakesThePlaceOfNetSys)
     EXPECT_FALSE(IsNetSysCopyWaiting());
     EXPECT_TRUE(QFile::exists(fixture.Path("maintain/NetSys.db")));
     CMaintainFixture::WriteFile(fixture.Path("maintain/NetSys.db"), "garbage");
+    CDataBaseStartup::TakeNotices();
     EXPECT_FALSE(IsNetSysCopyWaiting());
     EXPECT_FALSE(QFile::exists(fixture.Path("maintain/NetSys.db")));
+    const QStringList notices = CDataBaseStartup::TakeNotices();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith("The copy of \"NetSys.db\" waiting in \"maintain/\" is "
+                                      "damaged"))
+        << notices[0].toStdString();
 }
 
 TEST(Startup, OldNetSysIsUpgradedByTheTool)
