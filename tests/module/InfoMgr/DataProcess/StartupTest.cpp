@@ -46,6 +46,18 @@ void MakeOldNetSys(const CMaintainFixture& fixture)
         "INSERT INTO TLog_Operation (LogType, HappenTime) VALUES (57, '2020-01-01 00:00:00');"));
 }
 
+// Fills the system log over several pages, then damages the table: the
+// version still reads, and the repair rebuilds every other table.
+void DamageLogTable(const CMaintainFixture& fixture, const std::string& moreRows = std::string())
+{
+    std::string rows = "BEGIN;";
+    for (int i = 0; i < 300; ++i)
+        rows += "INSERT INTO TLog_System (Content) VALUES ('" + std::string(200, 'c') + "');";
+    rows += moreRows + "COMMIT;";
+    ASSERT_TRUE(CMaintainFixture::Exec(fixture.Path("NetSys.db"), rows));
+    ASSERT_TRUE(CMaintainFixture::DamageTable(fixture.Path("NetSys.db"), "TLog_System"));
+}
+
 } // namespace
 
 TEST(Startup, FreshInstallationIsReady)
@@ -128,12 +140,7 @@ TEST(Startup, DamagedNetSysIsKeptAndRepaired)
 
     // Damage in the log table: the version reads, the repair rebuilds the rest.
     CMaintainFixture fixture2;
-    std::string rows = "BEGIN;";
-    for (int i = 0; i < 300; ++i)
-        rows += "INSERT INTO TLog_System (Content) VALUES ('" + std::string(200, 'c') + "');";
-    rows += "INSERT INTO TInfo_Device (Name) VALUES ('survivor'); COMMIT;";
-    ASSERT_TRUE(CMaintainFixture::Exec(fixture2.Path("NetSys.db"), rows));
-    ASSERT_TRUE(CMaintainFixture::DamageTable(fixture2.Path("NetSys.db"), "TLog_System"));
+    DamageLogTable(fixture2, "INSERT INTO TInfo_Device (Name) VALUES ('survivor');");
     QString messageText;
     ASSERT_TRUE(CDataBaseStartup::Repair(messageText)) << messageText.toStdString();
     EXPECT_EQ(messageText, "Take effect after reboot.");
@@ -152,12 +159,7 @@ TEST(Startup, RepairedOldSchemaIsTakenAtTheNextStart)
 {
     CMaintainFixture fixture;
     MakeOldNetSys(fixture);
-    std::string rows = "BEGIN;";
-    for (int i = 0; i < 300; ++i)
-        rows += "INSERT INTO TLog_System (Content) VALUES ('" + std::string(200, 'c') + "');";
-    rows += "COMMIT;";
-    ASSERT_TRUE(CMaintainFixture::Exec(fixture.Path("NetSys.db"), rows));
-    ASSERT_TRUE(CMaintainFixture::DamageTable(fixture.Path("NetSys.db"), "TLog_System"));
+    DamageLogTable(fixture);
     QString errorText;
     QString messageText;
     ASSERT_TRUE(CDataBaseStartup::Repair(messageText)) << messageText.toStdString();
