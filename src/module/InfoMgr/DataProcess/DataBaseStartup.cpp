@@ -69,7 +69,7 @@ bool CheckResourceSysFile(QString& errorText, const CDataBaseStartup::ThreadRunn
     if (state == NetSysCorrupt) {
         damagedAside = MoveAsideTo(ResourceSysPath());
         if (damagedAside.isEmpty()) {
-            errorText = Tr("Database disk image is malformed, try to repair.") + ResourceSysPath();
+            errorText = Tr("Database is not existed or read only.") + ResourceSysPath();
             return false;
         }
     }
@@ -133,6 +133,11 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
                 return StartupFailed;
         }
     } else {
+        // An unusable file that could not be moved aside is never replaced unseen.
+        if (asidePath.isEmpty() && QFile::exists(NetSysPath())) {
+            errorText = Tr("Database is not existed or read only.") + NetSysPath();
+            return StartupFailed;
+        }
         const bool fromWaitingCopy = ReplaceNetSys(errorText);
         if (!fromWaitingCopy && !CopyNetSysBenchmark(errorText))
             return StartupFailed;
