@@ -102,6 +102,7 @@ CREATE TABLE TInfo_Channel (
     NVRLSH      INTEGER NOT NULL DEFAULT -1
 );
 CREATE INDEX IX_Channel_Device ON TInfo_Channel (DeviceLSH, ChannelType);
+CREATE INDEX IX_Channel_NVR ON TInfo_Channel (NVRLSH);
 
 CREATE TABLE TInfo_AlarmGuard (
     DeviceLSH  INTEGER NOT NULL DEFAULT -1,
@@ -156,6 +157,7 @@ CREATE TABLE TInfo_Stream (
 );
 CREATE INDEX IX_Stream_Group ON TInfo_Stream (GroupLSH, Sequence);
 CREATE INDEX IX_Stream_SMS ON TInfo_Stream (SMSLSH);
+CREATE INDEX IX_Stream_Channel ON TInfo_Stream (ChannelLSH);
 
 CREATE TABLE TInfo_Emap (
     LSH         INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -393,14 +395,19 @@ CREATE TRIGGER TR_Device_Delete AFTER DELETE ON TInfo_Device
 BEGIN
     DELETE FROM TInfo_Channel WHERE DeviceLSH = OLD.LSH;
     DELETE FROM TInfo_UserPermission WHERE DeviceLSH = OLD.LSH AND OLD.LSH <> -1;
+    DELETE FROM TInfo_AlarmGuard WHERE DeviceLSH = OLD.LSH AND OLD.LSH <> -1;
 END;
+-- A camera's streams go with its channel, and with them their hot spots,
+-- permissions and places on the TV wall.
 CREATE TRIGGER TR_Channel_Delete AFTER DELETE ON TInfo_Channel
 BEGIN
     DELETE FROM TInfo_Preset WHERE ChannelLSH = OLD.LSH;
+    DELETE FROM TInfo_Stream WHERE ChannelLSH = OLD.LSH AND OLD.LSH <> -1;
 END;
 CREATE TRIGGER TR_Decoder_Delete AFTER DELETE ON TInfo_Decoder
 BEGIN
     DELETE FROM TInfo_DecoderOutput WHERE DecoderLSH = OLD.LSH;
+    DELETE FROM TInfo_AlarmGuard WHERE DecoderLSH = OLD.LSH AND OLD.LSH <> -1;
 END;
 CREATE TRIGGER TR_DecoderOutput_Delete AFTER DELETE ON TInfo_DecoderOutput
 BEGIN
@@ -408,12 +415,22 @@ BEGIN
     DELETE FROM TInfo_DecoderOutputWndDivide WHERE DecoderOutputLSH = OLD.LSH;
     DELETE FROM TInfo_StreamOnWall WHERE DecoderOutputLSH = OLD.LSH;
 END;
+-- Channels and streams bound to a deleted server play directly again.
+CREATE TRIGGER TR_NVR_Delete AFTER DELETE ON TInfo_NVR
+BEGIN
+    UPDATE TInfo_Channel SET NVRLSH = -1 WHERE NVRLSH = OLD.LSH AND OLD.LSH <> -1;
+    DELETE FROM TInfo_AlarmGuard WHERE NVRLSH = OLD.LSH AND OLD.LSH <> -1;
+END;
+CREATE TRIGGER TR_SMS_Delete AFTER DELETE ON TInfo_SMS
+BEGIN
+    UPDATE TInfo_Stream SET SMSLSH = -1 WHERE SMSLSH = OLD.LSH AND OLD.LSH <> -1;
+END;
 
 -- The rows a new installation starts with.
 INSERT INTO TCfg_SystemParam (TVWallCycleTime, LogRetentionTime, PictureQuality,
     PlaybackPriority, IsEnableToolBar, IsAutoStart, IsAutoLogin, ConfigType,
     DatabaseVersion, SyncTime)
-VALUES (20, 30, 0, 0, 0, 0, 0, 0, 100020000, '00:00:00');
+VALUES (20, 30, 0, 0, 0, 0, 0, 0, 100020001, '00:00:00');
 
 INSERT INTO TCfg_SysAdd (isSwitch, WindowNum) VALUES (0, 16);
 INSERT INTO TState_Module (ModuleNo, Param2) VALUES (1, '');

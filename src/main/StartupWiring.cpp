@@ -57,7 +57,11 @@ void WireStartupHooks()
         const auto runner = [](CBaseProcessThread& thread) {
             RunThreadWithBusyDialog(thread, QObject::tr("Database is being upgraded."));
         };
-        if (CDataBaseStartup::CheckOrThrow(errorText, runner))
+        const bool ready = CDataBaseStartup::CheckOrThrow(errorText, runner);
+        // A database that was replaced or put aside is never passed over in silence.
+        for (const QString& notice : CDataBaseStartup::TakeNotices())
+            ShowStartupMessage(QObject::tr("Vantic"), notice);
+        if (ready)
             return true;
         ShowStartupMessage(QObject::tr("Vantic"), errorText);
         return false;

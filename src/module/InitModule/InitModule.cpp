@@ -31,18 +31,21 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Vantic {
 
 namespace {
 
 // The module managers, started top to bottom and finished bottom to top. A
-// manager joins the module by one line here.
+// manager joins the module by one line here. A refused start takes each step
+// down with its discard, or its finish where that writes nothing.
 struct ManagerStep
 {
     const char* name;
     void (*start)();
     void (*finish)();
+    void (*discard)() = nullptr;
 };
 
 const ManagerStep g_managerSteps[] = {
@@ -53,7 +56,8 @@ const ManagerStep g_managerSteps[] = {
     {"stream-media servers", [] { CSingleton<CSMSMgr>::GetInstance()->Load(); },
      [] { CSingleton<CSMSMgr>::GetInstance()->Unload(); }},
     {"groups", [] { CSingleton<CGroupMgr>::GetInstance()->Load(); },
-     [] { CSingleton<CGroupMgr>::GetInstance()->Unload(); }},
+     [] { CSingleton<CGroupMgr>::GetInstance()->Unload(); },
+     [] { CSingleton<CGroupMgr>::GetInstance()->Discard(); }},
     {"decoders", [] { CSingleton<CDecoderMgr>::GetInstance()->LoadDecoders(); },
      [] { CSingleton<CDecoderMgr>::GetInstance()->ReleaseDecoders(); }},
     {"e-maps", [] { CSingleton<CEmapMgr>::GetInstance()->Load(); },
@@ -105,6 +109,33 @@ void LogSqliteBuild()
                        "%d, if the value is not equal to 1, the client will have disastrous "
                        "consequences!",
                        sqlite3_threadsafe()));
+}
+
+// What the start built from the databases, so that the log shows it.
+void LogLoaded()
+{
+    std::vector<CHandle<CDevice>> devices;
+    CSingleton<CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+    std::vector<CHandle<CNVR>> nvrs;
+    CSingleton<CNVRMgr>::GetInstance()->GetAllNVRs(nvrs);
+    std::vector<CHandle<CSMS>> servers;
+    CSingleton<CSMSMgr>::GetInstance()->GetAllSMS(servers);
+    std::vector<CHandle<CGroup>> groups;
+    CSingleton<CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    int cameras = 0;
+    for (const CHandle<CGroup>& hGroup : groups)
+        cameras += hGroup->GetStreamCount();
+    std::vector<CHandle<CDecoder>> decoders;
+    CSingleton<CDecoderMgr>::GetInstance()->GetAllDecoders(decoders);
+    std::vector<CHandle<CEmap>> maps;
+    CSingleton<CEmapMgr>::GetInstance()->GetAllEmaps(maps);
+    char line[512] = {};
+    std::snprintf(line, sizeof(line),
+                  "[kd][InitModule]Loaded %zu devices, %zu NVR servers, %zu stream-media "
+                  "servers, %zu groups with %d cameras, %zu decoders, %zu e-maps",
+                  devices.size(), nvrs.size(), servers.size(), groups.size(), cameras,
+                  decoders.size(), maps.size());
+    LogBoth(line);
 }
 
 int ReadNetworkPerformance()
@@ -170,14 +201,20 @@ void InitModule(int logLevel)
         for (; started < count; ++started)
             g_managerSteps[started].start();
     } catch (...) {
-        for (size_t i = started; i > 0; --i)
-            g_managerSteps[i - 1].finish();
+        // The failing step goes too: what its load built before the error.
+        LogBoth(Format("[kd][InitModule]Loading %s failed; the start is undone",
+                       g_managerSteps[started].name));
+        for (size_t i = started + 1; i > 0; --i) {
+            const ManagerStep& step = g_managerSteps[i - 1];
+            (step.discard != nullptr ? step.discard : step.finish)();
+        }
         FiniStreamClientLib();
         fnRelaylink_shutdown();
         DLK_Cleanup();
         throw;
     }
 
+    LogLoaded();
     SetConnectTimeout(ReadNetworkPerformance());
     g_bModuleStarted.store(true);
 }

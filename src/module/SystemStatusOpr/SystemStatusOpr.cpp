@@ -1,6 +1,7 @@
 #include "module/SystemStatusOpr/SystemStatusOpr.h"
 
 #include "module/Log/Log.h"
+#include "module/Public/Utilities/ModuleUtil.h"
 
 #include <zrt/ZRT_Time.h>
 
@@ -165,27 +166,7 @@ void SystemStatusOpr::SampleProcessors()
 
 void SystemStatusOpr::SampleMemory()
 {
-    // Private memory of the process, resident or swapped out: what the
-    // client itself holds, without shared libraries and mapped files.
-    std::ifstream file(m_sources.processStatusPath);
-    if (!file) {
-        m_u64MemoryBytes = 0;
-        return;
-    }
-    std::uint64_t totalKiB = 0;
-    bool found = false;
-    std::string line;
-    while (std::getline(file, line)) {
-        std::istringstream fields(line);
-        std::string key;
-        std::uint64_t valueKiB = 0;
-        fields >> key >> valueKiB;
-        if (key == "RssAnon:" || key == "VmSwap:") {
-            totalKiB += valueKiB;
-            found = true;
-        }
-    }
-    m_u64MemoryBytes = found ? totalKiB * 1024 : 0;
+    m_u64MemoryBytes = ReadPrivateMemoryBytes(m_sources.processStatusPath);
 }
 
 std::uint64_t SystemStatusOpr::ReadLinkSpeed(const std::string& adapter) const

@@ -65,7 +65,21 @@ TEST(ModuleUtilTest, HostAddressesLabelsAndTypeNames)
 
     EXPECT_EQ(GetDeviceTypeName(99999), "Unknown");
     EXPECT_NE(GetDeviceTypeName(1), "Unknown");
-    EXPECT_GT(GetProcessMemoryUsage() + 1, 0u);
+}
+
+TEST(ModuleUtilTest, ProcessMemoryIsItsPrivateMemory)
+{
+    QTemporaryDir dir;
+    const QString status = dir.filePath("status");
+    QFile file(status);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Name:\tvantic\nVmRSS:\t  90000 kB\nRssAnon:\t  61440 kB\n"
+               "RssFile:\t  28000 kB\nRssShmem:\t    560 kB\nVmSwap:\t     16 kB\n");
+    file.close();
+    EXPECT_EQ(GetProcessMemoryUsage(status.toStdString()), (61440u + 16u) * 1024u);
+    EXPECT_EQ(GetProcessMemoryUsage(dir.filePath("missing").toStdString()), 0u);
+    // The own process holds some private memory of its own.
+    EXPECT_GT(GetProcessMemoryUsage(), 1024u * 1024u);
 }
 
 namespace {

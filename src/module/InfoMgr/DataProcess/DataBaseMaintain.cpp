@@ -13,6 +13,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <unistd.h>
 
@@ -53,15 +55,52 @@ void RemoveWithJournals(const QString& path)
     QFile::remove(path + QStringLiteral("-journal"));
 }
 
+QString FileName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
 // An unreadable maintained copy is of no use; it goes aside, not away.
 bool IsCopyWaiting(const QString& benchmark, const QString& maintained,
                    DBVersion (*readVersion)(const QString&))
 {
     const DBVersion benchmarkVersion = readVersion(benchmark);
     const DBVersion maintainedVersion = readVersion(maintained);
-    if (!maintainedVersion.IsValid() && QFile::exists(maintained))
-        MoveAside(maintained);
+    if (!maintainedVersion.IsValid() && QFile::exists(maintained)) {
+        const QString aside = MoveAsideTo(maintained);
+        if (!aside.isEmpty()) {
+            AddDataBaseNotice(Tr("The copy of \"%1\" waiting in \"maintain/\" is damaged and "
+                                 "was not used.\nIt was kept as \"%2\".")
+                                  .arg(FileName(maintained), aside));
+        }
+    }
     return benchmarkVersion.IsValid() && benchmarkVersion == maintainedVersion;
+}
+
+enumNetSysState StateOfFile(const QString& path, DBVersion (*readVersion)(const std::string&,
+                                                                          enumDBFileState&),
+                            QString* pAsidePath)
+{
+    enumDBFileState state = DBFileReadable;
+    const DBVersion version = readVersion(Local(path), state);
+    switch (state) {
+    case DBFileMissing:
+        return NetSysMissing;
+    case DBFileBusy:
+        return NetSysBusy;
+    case DBFileCorrupt:
+        return NetSysCorrupt;
+    case DBFileNotDatabase:
+        break;
+    case DBFileReadable:
+        if (version.IsValid())
+            return NetSysUsable;
+        break;
+    }
+    const QString aside = MoveAsideTo(path);
+    if (pAsidePath != nullptr)
+        *pAsidePath = aside;
+    return NetSysMissing;
 }
 
 bool Replace(const QString& maintained, const QString& live, QString& errorText)
@@ -74,8 +113,11 @@ bool Replace(const QString& maintained, const QString& live, QString& errorText)
     return true;
 }
 
-bool Upgrade(const QString& live, const QString& benchmark, const QString& maintained,
-             CDataBaseTools::enumTool tool, QString& errorText)
+// The tool writes the rows of source into a fresh copy of the benchmark at
+// maintained; on failure no maintained copy is left.
+bool StageUpgradedCopy(const QString& source, const QString& benchmark,
+                       const QString& maintained, CDataBaseTools::enumTool tool,
+                       QString& errorText)
 {
     RemoveWithJournals(maintained);
     if (!QFile::copy(benchmark, maintained)) {
@@ -84,13 +126,21 @@ bool Upgrade(const QString& live, const QString& benchmark, const QString& maint
     }
     QFile::setPermissions(maintained, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const int exitCode = CDataBaseTools::Run(
-        tool, {QStringLiteral("-update"), QStringLiteral("-level=1"), live, maintained});
+        tool, {QStringLiteral("-update"), QStringLiteral("-level=1"), source, maintained});
     if (exitCode != 1) {
         errorText = Tr("Failed to upgrade database, error code:")
                     + QStringLiteral(" %1").arg(exitCode);
         RemoveWithJournals(maintained);
         return false;
     }
+    return true;
+}
+
+bool Upgrade(const QString& live, const QString& benchmark, const QString& maintained,
+             CDataBaseTools::enumTool tool, QString& errorText)
+{
+    if (!StageUpgradedCopy(live, benchmark, maintained, tool, errorText))
+        return false;
     // The live file goes only once its replacement is there; a failed copy
     // leaves the maintained copy for the next start.
     if (!CopyDataBaseFile(maintained, live)) {
@@ -182,14 +232,14 @@ QString ResourceSysMaintainedPath()
     return AppFolder() + QStringLiteral("maintain/ResourceSys.db");
 }
 
-bool MoveAside(const QString& path)
+QString MoveAsideTo(const QString& path)
 {
     const QString aside =
         path + QLatin1Char('.')
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"))
         + QStringLiteral(".bad");
     if (!QFile::rename(path, aside))
-        return false;
+        return QString();
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         const QString journal = path + QLatin1String(suffix);
         if (QFile::exists(journal))
@@ -197,7 +247,37 @@ bool MoveAside(const QString& path)
     }
     VANTIC_LOG(LOG_LEVEL_ERR, "[kd][MoveAside]Unusable database moved to %s",
                QFile::encodeName(aside).constData());
-    return true;
+    return aside;
+}
+
+bool MoveAside(const QString& path)
+{
+    return !MoveAsideTo(path).isEmpty();
+}
+
+namespace {
+
+QMutex g_noticeLock;
+QStringList g_notices;
+
+} // namespace
+
+void AddDataBaseNotice(const QString& text)
+{
+    // One log line; the message box shows the sentences one below the other.
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    VANTIC_LOG(LOG_LEVEL_ERR, "[kd][DataBase]%s", line.toLocal8Bit().constData());
+    QMutexLocker locker(&g_noticeLock);
+    g_notices << text;
+}
+
+QStringList TakeDataBaseNotices()
+{
+    QMutexLocker locker(&g_noticeLock);
+    QStringList notices;
+    notices.swap(g_notices);
+    return notices;
 }
 
 bool CopyDataBaseFile(const QString& source, const QString& target)
@@ -248,28 +328,14 @@ bool BackupDataBaseFile(const QString& source, const QString& target)
     return copied;
 }
 
-enumNetSysState CheckNetSys()
+enumNetSysState CheckNetSys(QString* pAsidePath)
 {
-    enumDBFileState state = DBFileReadable;
-    const DBVersion version = ReadNetSysVersion(Local(NetSysPath()), state);
-    switch (state) {
-    case DBFileMissing:
-        return NetSysMissing;
-    case DBFileBusy:
-        return NetSysBusy;
-    case DBFileCorrupt:
-        return NetSysCorrupt;
-    case DBFileNotDatabase:
-        MoveAside(NetSysPath());
-        return NetSysMissing;
-    case DBFileReadable:
-        break;
-    }
-    if (!version.IsValid()) {
-        MoveAside(NetSysPath());
-        return NetSysMissing;
-    }
-    return NetSysUsable;
+    return StateOfFile(NetSysPath(), ReadNetSysVersion, pAsidePath);
+}
+
+enumNetSysState CheckResourceSys(QString* pAsidePath)
+{
+    return StateOfFile(ResourceSysPath(), ReadResourceSysVersion, pAsidePath);
 }
 
 bool IsNetSysUsable()
@@ -292,17 +358,29 @@ bool ReplaceNetSys(QString& errorText)
     return Replace(NetSysMaintainedPath(), NetSysPath(), errorText);
 }
 
-bool CopyNetSysBenchmark(QString& errorText)
+static bool CopyBenchmark(const QString& benchmark, const QString& live,
+                   DBVersion (*readVersion)(const QString&), QString& errorText)
 {
-    if (!NetSysVersionOf(NetSysBenchmarkPath()).IsValid()) {
+    if (!readVersion(benchmark).IsValid()) {
         errorText = Tr("Failed to copy benchmark database, benchmark database is not existed.");
         return false;
     }
-    if (!CopyDataBaseFile(NetSysBenchmarkPath(), NetSysPath())) {
+    if (!CopyDataBaseFile(benchmark, live)) {
         errorText = Tr("Failed to copy benchmark database, unable to copy database.");
         return false;
     }
     return true;
+}
+
+bool CopyNetSysBenchmark(QString& errorText)
+{
+    return CopyBenchmark(NetSysBenchmarkPath(), NetSysPath(), NetSysVersionOf, errorText);
+}
+
+bool CopyResourceSysBenchmark(QString& errorText)
+{
+    return CopyBenchmark(ResourceSysBenchmarkPath(), ResourceSysPath(), ResourceSysVersionOf,
+                         errorText);
 }
 
 bool NetSysNeedsUpgrade()
@@ -332,19 +410,27 @@ bool RepairNetSys(QString& errorText)
         && CDataBaseTools::RunProgram(shell, {QStringLiteral("-bail"), rebuiltPath}, dumpPath)
                == 0;
     QFile::remove(dumpPath);
-    if (!rebuilt || !IntegrityOk(rebuiltPath)
-        || !NetSysVersionOf(rebuiltPath).IsValid()) {
+    const DBVersion rebuiltVersion = NetSysVersionOf(rebuiltPath);
+    const DBVersion benchmarkVersion = NetSysVersionOf(NetSysBenchmarkPath());
+    if (!rebuilt || !IntegrityOk(rebuiltPath) || !rebuiltVersion.IsValid()
+        || rebuiltVersion > benchmarkVersion) {
         RemoveWithJournals(rebuiltPath);
         errorText = Tr("The database could not be repaired, please restore it from a backup.");
         return false;
     }
-    // The next start puts the rebuilt file in place of the damaged one.
-    if (!CopyDataBaseFile(rebuiltPath, NetSysMaintainedPath())) {
-        errorText = Tr("Failed to replace database, unable to copy database.");
-        return false;
+    // The next start puts the staged copy in place of the damaged file, and it
+    // takes only a copy of the benchmark's version: an older one is upgraded now.
+    bool staged = false;
+    if (rebuiltVersion < benchmarkVersion) {
+        staged = StageUpgradedCopy(rebuiltPath, NetSysBenchmarkPath(), NetSysMaintainedPath(),
+                                   CDataBaseTools::ConfigTool, errorText);
+    } else {
+        staged = CopyDataBaseFile(rebuiltPath, NetSysMaintainedPath());
+        if (!staged)
+            errorText = Tr("Failed to replace database, unable to copy database.");
     }
     RemoveWithJournals(rebuiltPath);
-    return true;
+    return staged;
 }
 
 bool IsResourceSysCopyWaiting()

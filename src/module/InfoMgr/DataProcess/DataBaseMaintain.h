@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Vantic {
 
@@ -21,9 +22,10 @@ enum enumNetSysState {
 };
 
 // Reads the version of "NetSys.db". A file that is not a database of ours is
-// moved aside under a time-stamped name; a busy or corrupt one is left alone.
+// moved aside under a time-stamped name (its new path in asidePath); a busy or
+// corrupt one is left alone.
 bool IsNetSysUsable();
-enumNetSysState CheckNetSys();
+enumNetSysState CheckNetSys(QString* pAsidePath = nullptr);
 bool IsNetSysWritable();
 bool IsNetSysCopyWaiting();
 bool ReplaceNetSys(QString& errorText);
@@ -34,13 +36,23 @@ bool UpgradeNetSys(QString& errorText);
 // result as the maintained copy that the next start puts in place.
 bool RepairNetSys(QString& errorText);
 
+// The same check for "ResourceSys.db"; a damaged file is moved aside as well.
+enumNetSysState CheckResourceSys(QString* pAsidePath = nullptr);
+bool CopyResourceSysBenchmark(QString& errorText);
 bool IsResourceSysCopyWaiting();
 bool ReplaceResourceSys(QString& errorText);
 bool ResourceSysNeedsUpgrade();
 bool UpgradeResourceSys(QString& errorText);
 
-// Moves a file (with its journal files) aside as "<name>.<yyyyMMdd-HHmmss>.bad".
+// Moves a file (with its journal files) aside as "<name>.<yyyyMMdd-HHmmss>.bad";
+// the new path, empty when it could not be moved.
+QString MoveAsideTo(const QString& path);
 bool MoveAside(const QString& path);
+
+// What the checks did to a damaged or foreign database, in words for the
+// operator; each is written to the client log when it is added.
+void AddDataBaseNotice(const QString& text);
+QStringList TakeDataBaseNotices();
 // Replaces target by a copy of source; the target is first moved out of the way.
 bool CopyDataBaseFile(const QString& source, const QString& target);
 // A consistent copy of a database that may be open and written meanwhile,

@@ -35,23 +35,87 @@ bool RunUpgrade(CBaseProcessThread& thread, const CDataBaseStartup::ThreadRunner
     return false;
 }
 
+// Tells the operator which file could not be used, where it was kept and what
+// took its place.
+void NoticeReplaced(const QString& fileName, const QString& reason, const QString& asidePath,
+                    bool fromWaitingCopy)
+{
+    const QString replacement =
+        fromWaitingCopy
+            ? Tr("The copy waiting in \"maintain/\" took its place.")
+            : Tr("The empty database that comes with the client took its place: what was "
+                 "stored in it must be restored from a backup or entered again.");
+    AddDataBaseNotice(Tr("\"%1\" %2\nIt was kept as \"%3\".\n%4")
+                          .arg(fileName, reason, asidePath, replacement));
+}
+
+QString ForeignReason()
+{
+    return Tr("is not a database of this client, or part of it is missing.");
+}
+
+QString DamagedReason()
+{
+    return Tr("is damaged.");
+}
+
+bool CheckResourceSysFile(QString& errorText, const CDataBaseStartup::ThreadRunner& runner)
+{
+    // A busy or absent file is left to the plug-in, as before; only a file that
+    // cannot be read as ours is replaced.
+    QString asidePath;
+    const enumNetSysState state = CheckResourceSys(&asidePath);
+    QString damagedAside;
+    if (state == NetSysCorrupt) {
+        damagedAside = MoveAsideTo(ResourceSysPath());
+        if (damagedAside.isEmpty()) {
+            errorText = Tr("Database is not existed or read only.") + ResourceSysPath();
+            return false;
+        }
+    }
+    const bool replaced = !asidePath.isEmpty() || !damagedAside.isEmpty();
+    const bool waiting = IsResourceSysCopyWaiting();
+    if (waiting) {
+        if (!ReplaceResourceSys(errorText))
+            return false;
+    } else if (replaced) {
+        if (!CopyResourceSysBenchmark(errorText))
+            return false;
+    } else if (ResourceSysNeedsUpgrade()) {
+        CUpdateResourceSysThread thread;
+        if (!RunUpgrade(thread, runner, errorText))
+            return false;
+    }
+    if (replaced) {
+        NoticeReplaced(QStringLiteral("ResourceSys.db"),
+                       asidePath.isEmpty() ? DamagedReason() : ForeignReason(),
+                       asidePath.isEmpty() ? damagedAside : asidePath, waiting);
+    }
+    return true;
+}
+
 } // namespace
 
 CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText,
                                                               const ThreadRunner& runner)
 {
     errorText.clear();
-    enumNetSysState state = CheckNetSys();
+    QString asidePath;
+    enumNetSysState state = CheckNetSys(&asidePath);
+    QString reason = ForeignReason();
     if (state == NetSysBusy) {
         errorText = Tr("Database is used by another program.") + NetSysPath();
         return StartupFailed;
     }
     if (state == NetSysCorrupt) {
         // A repaired copy from the last run takes the damaged file's place.
-        if (!IsNetSysCopyWaiting() || !MoveAside(NetSysPath())) {
+        if (IsNetSysCopyWaiting())
+            asidePath = MoveAsideTo(NetSysPath());
+        if (asidePath.isEmpty()) {
             errorText = Tr("Database disk image is malformed, try to repair.");
             return StartupCorrupt;
         }
+        reason = DamagedReason();
         state = NetSysMissing;
     }
 
@@ -69,9 +133,17 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
                 return StartupFailed;
         }
     } else {
-        if (!ReplaceNetSys(errorText) && !CopyNetSysBenchmark(errorText))
+        // An unusable file that could not be moved aside is never replaced unseen.
+        if (asidePath.isEmpty() && QFile::exists(NetSysPath())) {
+            errorText = Tr("Database is not existed or read only.") + NetSysPath();
+            return StartupFailed;
+        }
+        const bool fromWaitingCopy = ReplaceNetSys(errorText);
+        if (!fromWaitingCopy && !CopyNetSysBenchmark(errorText))
             return StartupFailed;
         errorText.clear();
+        if (!asidePath.isEmpty())
+            NoticeReplaced(QStringLiteral("NetSys.db"), reason, asidePath, fromWaitingCopy);
         // A restored copy of an older schema is brought up to date at once.
         if (NetSysNeedsUpgrade()) {
             CUpdateNeySysThread thread;
@@ -80,14 +152,8 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
         }
     }
 
-    if (IsResourceSysCopyWaiting()) {
-        if (!ReplaceResourceSys(errorText))
-            return StartupFailed;
-    } else if (ResourceSysNeedsUpgrade()) {
-        CUpdateResourceSysThread thread;
-        if (!RunUpgrade(thread, runner, errorText))
-            return StartupFailed;
-    }
+    if (!CheckResourceSysFile(errorText, runner))
+        return StartupFailed;
     return StartupReady;
 }
 
@@ -99,6 +165,11 @@ bool CDataBaseStartup::CheckOrThrow(QString& errorText, const ThreadRunner& runn
                      ERROR_LEVEL2_DATABASE_CORRUPT);
     }
     return result == StartupReady;
+}
+
+QStringList CDataBaseStartup::TakeNotices()
+{
+    return TakeDataBaseNotices();
 }
 
 bool CDataBaseStartup::Repair(QString& messageText)

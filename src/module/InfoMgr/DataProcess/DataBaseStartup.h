@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -32,6 +33,9 @@ public:
     // errorText to show; a damaged "NetSys.db" is thrown as CError (level 3,
     // code 11), which the start-up answers with the repair.
     static bool CheckOrThrow(QString& errorText, const ThreadRunner& runner = ThreadRunner());
+    // What the last check did to damaged or foreign files, for the operator;
+    // already written to the client log.
+    static QStringList TakeNotices();
     // Repairs "NetSys.db"; messageText is what to show either way.
     static bool Repair(QString& messageText);
 };

@@ -67,6 +67,53 @@ const OperationRange g_operationRanges[] = {
     {81, 82, 1519}, {83, 92, 1617}, {93, 93, 1707}, {94, 96, 1806},
 };
 
+// Rows that a deleted parent left behind before the schema removed them with it;
+// each would stop the next load of the resource model.
+void RemoveDanglingRows(CSQLite3Database& target)
+{
+    static const char* const s_statements[] = {
+        "DELETE FROM TInfo_Channel WHERE DeviceLSH NOT IN (SELECT LSH FROM TInfo_Device)",
+        "DELETE FROM TInfo_Stream WHERE ChannelLSH NOT IN (SELECT LSH FROM TInfo_Channel) "
+        "OR GroupLSH NOT IN (SELECT LSH FROM TInfo_Group)",
+        "DELETE FROM TInfo_Emap WHERE GroupLSH NOT IN (SELECT LSH FROM TInfo_Group)",
+        "DELETE FROM TInfo_HotSpot WHERE EmapLSH NOT IN (SELECT LSH FROM TInfo_Emap) "
+        "OR StreamLSH NOT IN (SELECT LSH FROM TInfo_Stream)",
+        "DELETE FROM TInfo_HotZone WHERE LocationEMapLSH NOT IN (SELECT LSH FROM TInfo_Emap)",
+        "DELETE FROM TInfo_Preset WHERE ChannelLSH NOT IN (SELECT LSH FROM TInfo_Channel)",
+        "DELETE FROM TInfo_UserPermission WHERE (StreamLSH <> -1 AND StreamLSH NOT IN "
+        "(SELECT LSH FROM TInfo_Stream)) OR (DeviceLSH <> -1 AND DeviceLSH NOT IN "
+        "(SELECT LSH FROM TInfo_Device))",
+        "DELETE FROM TInfo_DecoderOutput WHERE DecoderLSH NOT IN (SELECT LSH FROM TInfo_Decoder)",
+        "DELETE FROM TInfo_DecoderOutputRegion WHERE DecoderOutputLSH NOT IN "
+        "(SELECT LSH FROM TInfo_DecoderOutput)",
+        "DELETE FROM TInfo_DecoderOutputWndDivide WHERE DecoderOutputLSH NOT IN "
+        "(SELECT LSH FROM TInfo_DecoderOutput)",
+        "DELETE FROM TInfo_StreamOnWall WHERE DecoderOutputLSH NOT IN "
+        "(SELECT LSH FROM TInfo_DecoderOutput) OR (StreamLSH <> -1 AND StreamLSH NOT IN "
+        "(SELECT LSH FROM TInfo_Stream))",
+        // A binding to a deleted server is dropped, not the channel or stream.
+        "UPDATE TInfo_Channel SET NVRLSH = -1 WHERE NVRLSH <> -1 AND NVRLSH NOT IN "
+        "(SELECT LSH FROM TInfo_NVR)",
+        "UPDATE TInfo_Stream SET SMSLSH = -1 WHERE SMSLSH <> -1 AND SMSLSH NOT IN "
+        "(SELECT LSH FROM TInfo_SMS)",
+    };
+    for (const char* statement : s_statements)
+        target.Exec(statement);
+}
+
+// Steps that bring the merged rows up to a schema version, oldest first. Each
+// runs once when the source is older than its version and the target is not;
+// a newer schema appends its own step.
+struct SchemaStep
+{
+    int version;
+    void (*apply)(CSQLite3Database& target);
+};
+
+const SchemaStep g_schemaSteps[] = {
+    {100020001, RemoveDanglingRows},
+};
+
 bool IsDefaultTemplate(int templateNo)
 {
     static const std::set<int> s_defaults = {1, 2, 3, 12, 13, 23, 24, 34, 35, 45, 46};
@@ -232,6 +279,14 @@ bool CDatabaseMerger::Merge(const std::string& sourcePath, const std::string& ta
         target.Exec("begin immediate;");
         MigrateUserPermissions(target, sourceVersion, targetVersion);
         target.Exec("commit");
+
+        for (const SchemaStep& step : g_schemaSteps) {
+            if (!(sourceVersion < step.version && targetVersion >= step.version))
+                continue;
+            target.Exec("begin immediate;");
+            step.apply(target);
+            target.Exec("commit");
+        }
         target.Exec("DETACH DATABASE src");
     } catch (const CSQlite3Error& error) {
         // What was committed before stays; the open step is rolled back.

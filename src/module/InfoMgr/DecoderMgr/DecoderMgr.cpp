@@ -20,8 +20,14 @@ void CDecoderMgr::LoadDecoders()
     CDecoderDataProcess::Select(rows);
     std::vector<CHandle<CDecoder>> loaded;
     loaded.reserve(rows.size());
-    for (const tagDecoderData& row : rows)
-        loaded.emplace_back(new CDecoder(row), true);
+    try {
+        for (const tagDecoderData& row : rows)
+            loaded.emplace_back(new CDecoder(row), true);
+    } catch (...) {
+        // The decoders loaded before the failing row go with the refused start.
+        Release(loaded);
+        throw;
+    }
     CWriteLock lock(m_lock);
     m_decoders.insert(m_decoders.end(), loaded.begin(), loaded.end());
 }

@@ -4,6 +4,7 @@
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
+#include "module/Log/Log.h"
 #include "module/Public/Error.h"
 #include "module/Public/ErrorCode.h"
 
@@ -35,12 +36,18 @@ CChannel::CChannel(const tagChannelData& data, CDevice* pDevice, bool online)
     CPresetDataProcess::SelectByChannelLSH(m_presets, m_channelData.LSH);
     if (m_channelData.NVRLSH != -1) {
         CHandle<CNVR> hNVR = CSingleton<CNVRMgr>::GetInstance()->GetNVRByLsh(m_channelData.NVRLSH);
-        if (hNVR.Empty())
-            throw CError(ERROR_LEVEL1_DATA, "Datebase exception, channel's NVR is not existed.",
-                         0);
-        m_hNVR = hNVR;
-        Attach(m_hNVR.GetLink());
-        m_bNVRAttached = true;
+        if (hNVR.Empty()) {
+            // The NVR server is gone: the channel is unbound; the row stays as it is.
+            VANTIC_LOG(LOG_LEVEL_ERR,
+                       "[kd][CChannel::CChannel]TInfo_Channel row LSH=%d names the missing "
+                       "TInfo_NVR row LSH=%d; unbound",
+                       m_channelData.LSH, m_channelData.NVRLSH);
+            m_channelData.NVRLSH = -1;
+        } else {
+            m_hNVR = hNVR;
+            Attach(m_hNVR.GetLink());
+            m_bNVRAttached = true;
+        }
     }
 }
 
@@ -186,10 +193,10 @@ void CChannel::Update()
     if (m_hNVR.Empty()) {
         if (m_channelData.NVRLSH == -1)
             return;
+        // The row was unbound with the server's row; an unload writes nothing.
         {
             std::unique_lock<boost::shared_mutex> lock(m_recordLock);
             m_channelData.NVRLSH = -1;
-            StoreRecord();
         }
         Notify(CHANNEL_STATE_NVR_UNBOUND);
         return;

@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/Public/ErrorCode.h"
 
 #include <mutex>
@@ -205,6 +206,9 @@ void CDeviceMgr::DeleteAt(int index)
         CDeviceDataProcess::Delete(hDevice->GetDeviceInfo()->LSH);
         m_devices.erase(m_devices.begin() + index);
     }
+    // Its cameras leave every group with it, whoever asked for the deletion; the
+    // rows went with the device's row.
+    CSingleton<CGroupMgr>::GetInstance()->RemoveDeviceStreams(hDevice);
     DestroyDevice(hDevice);
 }
 

@@ -1,6 +1,7 @@
 #include "module/InfoMgr/EmapMgr/Emap.h"
 
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/Log/Log.h"
 #include "module/Public/Error.h"
 
 #include <cmath>
@@ -32,8 +33,13 @@ CEmap::CEmap(const tagEmapData& data, const CHandle<CGroup>& hGroup)
     try {
         for (const tagHotSpotData& spot : spots) {
             CHandle<CStream> hStream = m_hGroup->GetStreamByLsh(spot.StreamLSH);
-            if (hStream.Empty())
-                throw CError(ERROR_LEVEL1_DATA, "数据库数据异常，!hStream.Empty()", 0);
+            if (hStream.Empty()) {
+                VANTIC_LOG(LOG_LEVEL_ERR,
+                           "[kd][CEmap::CEmap]Skipped TInfo_HotSpot row LSH=%d: its stream "
+                           "LSH=%d is not in the map's group",
+                           spot.LSH, spot.StreamLSH);
+                continue;
+            }
             m_hotSpots.emplace_back(new CHotSpot(spot, hStream), true);
             Attach(hStream.GetLink());
         }

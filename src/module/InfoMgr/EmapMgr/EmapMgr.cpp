@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/Log/Log.h"
 #include "module/Public/Error.h"
 
 namespace Vantic {
@@ -27,8 +28,13 @@ void CEmapMgr::Load()
     CGroupMgr* pGroupMgr = CSingleton<CGroupMgr>::GetInstance();
     for (const tagEmapData& row : rows) {
         CHandle<CGroup> hGroup = pGroupMgr->GetGroupByLsh(row.GroupLSH);
-        if (hGroup.Empty())
-            throw CError(ERROR_LEVEL1_DATA, "数据库数据异常，!hGroup.Empty()", 0);
+        if (hGroup.Empty()) {
+            VANTIC_LOG(LOG_LEVEL_ERR,
+                       "[kd][CEmapMgr::Load]Skipped TInfo_Emap row LSH=%d: its group LSH=%d "
+                       "does not exist",
+                       row.LSH, row.GroupLSH);
+            continue;
+        }
         CHandle<CEmap> hEmap(new CEmap(row, hGroup), true);
         {
             ZRT_Guard guard(m_mutex);

@@ -4,6 +4,7 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/Log/Log.h"
 #include "module/Public/Error.h"
 #include "module/Public/HandleException.h"
 
@@ -40,8 +41,12 @@ CGroup::CGroup(const tagGroupData& data)
             CHandle<CChannel> hChannel;
             pDeviceMgr->FindChannel(row.ChannelLSH, hDevice, hChannel);
             if (hDevice.Empty() || hChannel.Empty()) {
-                throw CError(ERROR_LEVEL1_DATA,
-                             "数据库数据异常，!hDevice.Empty() && !hChannel.Empty()", 0);
+                // Left by a crash or an older client: the rest of the group still loads.
+                VANTIC_LOG(LOG_LEVEL_ERR,
+                           "[kd][CGroup::CGroup]Skipped TInfo_Stream row LSH=%d: its channel "
+                           "LSH=%d does not exist",
+                           row.LSH, row.ChannelLSH);
+                continue;
             }
             CHandle<CStream> hStream(new CStream(row, hChannel, this), true);
             AddToDeviceEntry(hDevice, hStream);

@@ -54,11 +54,19 @@ void CGroupMgr::Load()
 
 void CGroupMgr::Unload()
 {
+    {
+        std::shared_lock<boost::shared_mutex> lock(m_lock);
+        for (CHandle<CGroup>& hGroup : m_groups)
+            hGroup->SaveSequence();
+    }
+    Discard();
+}
+
+void CGroupMgr::Discard()
+{
     std::vector<CHandle<CGroup>> groups;
     {
         std::unique_lock<boost::shared_mutex> lock(m_lock);
-        for (CHandle<CGroup>& hGroup : m_groups)
-            hGroup->SaveSequence();
         groups.swap(m_groups);
     }
     for (CHandle<CGroup>& hGroup : groups)

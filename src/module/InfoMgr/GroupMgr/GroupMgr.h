@@ -37,7 +37,11 @@ public:
     void ReportGroupChange(int operation, int kind, int lsh);
 
     void Load();
+    // Stores each group's stream order, then releases the groups.
     void Unload();
+    // Releases the groups without writing anything: a refused start leaves the
+    // database as it found it.
+    void Discard();
 
     CHandle<CGroup> AddGroup(const std::string& name);
     void DeleteGroup(const CHandle<CGroup>& hGroup);

@@ -4,6 +4,7 @@
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/InfoMgr/SMSMgr/SMSMgr.h"
+#include "module/Log/Log.h"
 #include "module/Public/Error.h"
 #include "module/Public/HandleException.h"
 
@@ -19,11 +20,17 @@ CStream::CStream(const tagStreamData& data, const CHandle<CChannel>& hChannel, C
 {
     if (m_streamData.SMSLSH != -1) {
         m_hSMS = CSingleton<CSMSMgr>::GetInstance()->GetSMSByLsh(m_streamData.SMSLSH);
-        if (m_hSMS.Empty())
-            throw CError(ERROR_LEVEL1_DATA,
-                         "Database exception, the channel's SMS is not existed.", 0);
-        Attach(m_hSMS.GetLink());
-        m_bSMSAttached = true;
+        if (m_hSMS.Empty()) {
+            // The server is gone: the stream plays directly; the row stays as it is.
+            VANTIC_LOG(LOG_LEVEL_ERR,
+                       "[kd][CStream::CStream]TInfo_Stream row LSH=%d names the missing "
+                       "TInfo_SMS row LSH=%d; playing directly",
+                       m_streamData.LSH, m_streamData.SMSLSH);
+            m_streamData.SMSLSH = -1;
+        } else {
+            Attach(m_hSMS.GetLink());
+            m_bSMSAttached = true;
+        }
     }
     Attach(m_hChannel.GetLink());
     if (!m_hChannel.Empty())
@@ -194,12 +201,12 @@ void CStream::Update()
     default:
         break;
     }
-    // Not the channel: the server's link. A deleted server leaves the stream direct.
+    // Not the channel: the server's link. A deleted server leaves the stream direct;
+    // its row was unbound with the server's row, and an unload writes nothing.
     std::unique_lock<boost::shared_mutex> lock(m_lock);
     if (!m_hSMS.Empty() || m_streamData.SMSLSH == -1)
         return;
     m_streamData.SMSLSH = -1;
-    CStreamDataProcess::Update(m_streamData);
     lock.unlock();
     CObservableStream::Notify(STREAM_STATE_SMS_UNBOUND);
 }

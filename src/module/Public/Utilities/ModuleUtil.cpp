@@ -13,7 +13,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 namespace Vantic {
 
@@ -223,10 +225,27 @@ std::vector<std::string> GetHostAddresses(const std::string& hostName)
     return addresses;
 }
 
-uint64_t GetProcessMemoryUsage()
+uint64_t ReadPrivateMemoryBytes(const std::string& statusPath)
+{
+    std::ifstream file(statusPath);
+    std::uint64_t totalKiB = 0;
+    std::string line;
+    while (std::getline(file, line)) {
+        std::istringstream fields(line);
+        std::string key;
+        std::uint64_t valueKiB = 0;
+        fields >> key >> valueKiB;
+        if (key == "RssAnon:" || key == "VmSwap:")
+            totalKiB += valueKiB;
+    }
+    return totalKiB * 1024;
+}
+
+uint64_t GetProcessMemoryUsage(const std::string& statusPath)
 {
     ZRT_ProcessMemory memory;
-    if (ZRT_GetProcessMemory(&memory) != 0) {
+    const uint64_t privateBytes = ReadPrivateMemoryBytes(statusPath);
+    if (ZRT_GetProcessMemory(&memory) != 0 || privateBytes == 0) {
         WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
                  "[kd]Failed to GetProcessMemoryInfo, error code: %d", ZRT_GetLastError());
         return 0;
@@ -243,7 +262,7 @@ uint64_t GetProcessMemoryUsage()
     };
     for (size_t i = 0; i < sizeof(values) / sizeof(values[0]); ++i)
         std::printf("%s: %lluK\n", labels[i], values[i] / 1024);
-    return memory.swapBytes;
+    return privateBytes;
 }
 
 } // namespace Vantic

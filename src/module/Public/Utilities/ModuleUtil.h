@@ -42,8 +42,12 @@ std::string FormatIPChanLabelOutById(IPChanRef ref);
 // joined by ":" (no shortening). Empty for an empty name or a failed resolution.
 std::vector<std::string> GetHostAddresses(const std::string& hostName);
 
-// Prints the process memory counters to standard output and returns the bytes
-// of swapped-out memory (the page-file use); 0 when they cannot be read.
-uint64_t GetProcessMemoryUsage();
+// The private memory of a process, resident or swapped out ("RssAnon" plus
+// "VmSwap" of its status file): what it holds itself, without shared
+// libraries and mapped files. 0 when the file cannot be read.
+uint64_t ReadPrivateMemoryBytes(const std::string& statusPath);
+// Prints the process memory counters to standard output and returns the
+// process's private memory (as ReadPrivateMemoryBytes); 0 when it cannot be read.
+uint64_t GetProcessMemoryUsage(const std::string& statusPath = "/proc/self/status");
 
 } // namespace Vantic

@@ -114,10 +114,11 @@ TEST(ImportExport, ImportRules)
         EXPECT_EQ(importer.GetErrorText(), item.error);
     }
     // The older file was converted to the benchmark's version.
-    EXPECT_EQ(CMaintainFixture::QueryInt(
-                  fixture.Path("maintain/NetSys.db"),
-                  "SELECT DatabaseVersion FROM TCfg_SystemParam WHERE ConfigType = 0"),
-              100020000);
+    const char* const versionSql =
+        "SELECT DatabaseVersion FROM TCfg_SystemParam WHERE ConfigType = 0";
+    EXPECT_EQ(CMaintainFixture::QueryInt(fixture.Path("maintain/NetSys.db"), versionSql),
+              CMaintainFixture::QueryInt(fixture.Path("maintain/NetSys.db.benchmark"),
+                                         versionSql));
 
     CDBImportThread capitals(fixture.Path("export.ZIP"));
     EXPECT_FALSE(RunThread(capitals));

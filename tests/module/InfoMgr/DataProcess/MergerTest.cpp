@@ -124,3 +124,49 @@ TEST(DatabaseMerger, VersionsAndFolders)
                           "'/data/it''s/video/'"),
               1);
 }
+
+TEST(DatabaseMerger, UpgradeDropsRowsADeletedParentLeftBehind)
+{
+    // A file of the schema before dependent rows went with their parents.
+    MergeFiles files(100020000, 100020000);
+    MergeFiles::SetVersion(files.target, CMaintainFixture::QueryInt(
+                                             files.fixture.Path("maintain/NetSys.db.benchmark"),
+                                             "SELECT DatabaseVersion FROM TCfg_SystemParam "
+                                             "WHERE ConfigType = 0"));
+    ASSERT_TRUE(CMaintainFixture::Exec(
+        files.source,
+        "INSERT INTO TInfo_Device (LSH, Name) VALUES (1, 'kept');"
+        "INSERT INTO TInfo_Channel (LSH, DeviceLSH, NVRLSH) VALUES (1, 1, 5), (2, 9, -1);"
+        "INSERT INTO TInfo_Group (LSH, Name) VALUES (1, 'g');"
+        "INSERT INTO TInfo_Stream (LSH, GroupLSH, ChannelLSH, SMSLSH) "
+        "VALUES (1, 1, 1, 6), (2, 1, 2, -1), (3, 1, -1, -1);"
+        "INSERT INTO TInfo_Emap (LSH, GroupLSH) VALUES (1, 1), (2, 8);"
+        "INSERT INTO TInfo_HotSpot (EmapLSH, StreamLSH) VALUES (1, 1), (1, 2), (2, 1);"
+        "INSERT INTO TInfo_HotZone (LocationEMapLSH, AssociatedEMapLSH) VALUES (1, 2), (2, 1);"
+        "INSERT INTO TInfo_UserPermission (UserLSH, PermissionType, StreamLSH) "
+        "VALUES (1, 11, 1), (1, 11, 2);"
+        "INSERT INTO TInfo_StreamOnWall (DecoderOutputLSH, StreamLSH) VALUES (4, 1);"));
+    CDatabaseMerger merger;
+    ASSERT_TRUE(merger.Merge(files.source.toStdString(), files.target.toStdString(), 0))
+        << merger.ErrorText;
+    const std::pair<const char*, int> expected[] = {
+        {"SELECT COUNT(*) FROM TInfo_Channel", 1},
+        {"SELECT NVRLSH FROM TInfo_Channel WHERE LSH = 1", -1},
+        {"SELECT COUNT(*) FROM TInfo_Stream", 1},
+        {"SELECT SMSLSH FROM TInfo_Stream WHERE LSH = 1", -1},
+        {"SELECT COUNT(*) FROM TInfo_Emap", 1},
+        {"SELECT COUNT(*) FROM TInfo_HotSpot", 1},
+        {"SELECT COUNT(*) FROM TInfo_HotZone", 1},
+        {"SELECT COUNT(*) FROM TInfo_UserPermission", 1},
+        {"SELECT COUNT(*) FROM TInfo_StreamOnWall", 0},
+    };
+    for (const auto& [sql, value] : expected)
+        EXPECT_EQ(files.Query(sql), value) << sql;
+
+    // A file of the current schema is taken as it is.
+    MergeFiles same(100020000, 100020000);
+    ASSERT_TRUE(CMaintainFixture::Exec(
+        same.source, "INSERT INTO TInfo_Stream (LSH, GroupLSH, ChannelLSH) VALUES (1, 7, 7);"));
+    ASSERT_TRUE(merger.Merge(same.source.toStdString(), same.target.toStdString(), 0));
+    EXPECT_EQ(same.Query("SELECT COUNT(*) FROM TInfo_Stream"), 1);
+}

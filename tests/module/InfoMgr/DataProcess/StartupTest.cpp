@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,12 @@ namespace {
 
 const char* const g_netSysVersion =
     "SELECT DatabaseVersion FROM TCfg_SystemParam WHERE ConfigType = 0";
+
+int BenchmarkVersion(const CMaintainFixture& fixture)
+{
+    return CMaintainFixture::QueryInt(fixture.Path("maintain/NetSys.db.benchmark"),
+                                      g_netSysVersion);
+}
 
 int AsideCount(const CMaintainFixture& fixture, const QString& pattern)
 {
@@ -89,6 +96,17 @@ private:
     bool m_mounted = false;
     QString m_error;
 };
+// Fills the system log over several pages, then damages the table: the
+// version still reads, and the repair rebuilds every other table.
+void DamageLogTable(const CMaintainFixture& fixture, const std::string& moreRows = std::string())
+{
+    std::string rows = "BEGIN;";
+    for (int i = 0; i < 300; ++i)
+        rows += "INSERT INTO TLog_System (Content) VALUES ('" + std::string(200, 'c') + "');";
+    rows += moreRows + "COMMIT;";
+    ASSERT_TRUE(CMaintainFixture::Exec(fixture.Path("NetSys.db"), rows));
+    ASSERT_TRUE(CMaintainFixture::DamageTable(fixture.Path("NetSys.db"), "TLog_System"));
+}
 
 } // namespace
 
@@ -123,13 +141,15 @@ TEST(Startup, MissingOrForeignNetSysIsRestoredFromTheBenchmark)
     QFile::remove(fixture.Path("NetSys.db"));
     QString errorText;
     EXPECT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupReady);
-    EXPECT_EQ(CMaintainFixture::QueryInt(fixture.Path("NetSys.db"), g_netSysVersion), 100020000);
+    EXPECT_EQ(CMaintainFixture::QueryInt(fixture.Path("NetSys.db"), g_netSysVersion),
+              BenchmarkVersion(fixture));
 
     // A file that is no database of ours goes aside, never away.
     CMaintainFixture::WriteFile(fixture.Path("NetSys.db"), "not a database");
     EXPECT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupReady);
     EXPECT_EQ(AsideCount(fixture, "NetSys.db.*.bad"), 1);
-    EXPECT_EQ(CMaintainFixture::QueryInt(fixture.Path("NetSys.db"), g_netSysVersion), 100020000);
+    EXPECT_EQ(CMaintainFixture::QueryInt(fixture.Path("NetSys.db"), g_netSysVersion),
+              BenchmarkVersion(fixture));
 
     // Without a benchmark nothing can be restored.
     QFile::remove(fixture.Path("NetSys.db"));
@@ -169,12 +189,7 @@ TEST(Startup, DamagedNetSysIsKeptAndRepaired)
 
     // Damage in the log table: the version reads, the repair rebuilds the rest.
     CMaintainFixture fixture2;
-    std::string rows = "BEGIN;";
-    for (int i = 0; i < 300; ++i)
-        rows += "INSERT INTO TLog_System (Content) VALUES ('" + std::string(200, 'c') + "');";
-    rows += "INSERT INTO TInfo_Device (Name) VALUES ('survivor'); COMMIT;";
-    ASSERT_TRUE(CMaintainFixture::Exec(fixture2.Path("NetSys.db"), rows));
-    ASSERT_TRUE(CMaintainFixture::DamageTable(fixture2.Path("NetSys.db"), "TLog_System"));
+    DamageLogTable(fixture2, "INSERT INTO TInfo_Device (Name) VALUES ('survivor');");
     QString messageText;
     ASSERT_TRUE(CDataBaseStartup::Repair(messageText)) << messageText.toStdString();
     EXPECT_EQ(messageText, "Take effect after reboot.");
@@ -187,6 +202,79 @@ TEST(Startup, DamagedNetSysIsKeptAndRepaired)
                                          "SELECT COUNT(*) FROM TInfo_Device WHERE Name = "
                                          "'survivor'"),
               1);
+}
+
+TEST(Startup, RepairedOldSchemaIsTakenAtTheNextStart)
+{
+    CMaintainFixture fixture;
+    MakeOldNetSys(fixture);
+    DamageLogTable(fixture);
+    QString errorText;
+    QString messageText;
+    ASSERT_TRUE(CDataBaseStartup::Repair(messageText)) << messageText.toStdString();
+    EXPECT_EQ(messageText, "Take effect after reboot.");
+
+    // The restart takes the repaired copy, brought to the current schema, and
+    // the one after it finds nothing to repair.
+    ASSERT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupReady)
+        << errorText.toStdString();
+    EXPECT_FALSE(QFile::exists(fixture.Path("maintain/NetSys.db")));
+    const QString live = fixture.Path("NetSys.db");
+    EXPECT_EQ(CMaintainFixture::QueryInt(live, g_netSysVersion), BenchmarkVersion(fixture));
+    EXPECT_EQ(CMaintainFixture::QueryInt(live, "SELECT COUNT(*) FROM TInfo_Device WHERE Name = "
+                                               "'kept''s'"),
+              1);
+    EXPECT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupReady);
+    EXPECT_FALSE(QFile::exists(fixture.Path("maintain/NetSys.db")));
+}
+
+TEST(Startup, ReplacedDatabasesAreToldToTheOperator)
+{
+    struct Case
+    {
+        const char* file;
+        std::function<void(const QString&)> spoil;
+    };
+    const Case cases[] = {
+        {"NetSys.db",
+         [](const QString& path) { CMaintainFixture::WriteFile(path, QByteArray(8192, 'x')); }},
+        {"NetSys.db",
+         [](const QString& path) { CMaintainFixture::Exec(path, "DROP TABLE TCfg_SystemParam"); }},
+        {"ResourceSys.db",
+         [](const QString& path) {
+             QByteArray noise(65536, '\0');
+             for (int i = 0; i < noise.size(); ++i)
+                 noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+             CMaintainFixture::WriteFile(path, noise);
+         }},
+        {"ResourceSys.db",
+         [](const QString& path) { CMaintainFixture::DamageTable(path, "TInfo_Version"); }},
+    };
+    for (const Case& item : cases) {
+        CMaintainFixture fixture;
+        const QString file = QString::fromLatin1(item.file);
+        item.spoil(fixture.Path(file));
+        CDataBaseStartup::TakeNotices();
+        QString errorText;
+        EXPECT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupReady)
+            << item.file << errorText.toStdString();
+        const QStringList notices = CDataBaseStartup::TakeNotices();
+        ASSERT_EQ(notices.size(), 1) << item.file;
+        const QStringList aside =
+            QDir(fixture.Path(QString())).entryList({file + ".*.bad"}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1) << item.file;
+        EXPECT_TRUE(notices[0].startsWith("\"" + file + "\"")) << notices[0].toStdString();
+        EXPECT_TRUE(notices[0].contains(fixture.Path(aside[0]))) << notices[0].toStdString();
+        EXPECT_TRUE(notices[0].contains("empty database")) << notices[0].toStdString();
+        // What took its place is readable again.
+        EXPECT_TRUE(ReadNetSysVersion(fixture.Path("NetSys.db").toStdString()).IsValid());
+        EXPECT_TRUE(ReadResourceSysVersion(fixture.Path("ResourceSys.db").toStdString()).IsValid());
+    }
+    // An intact installation says nothing.
+    CMaintainFixture fixture;
+    QString errorText;
+    EXPECT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupReady);
+    EXPECT_TRUE(CDataBaseStartup::TakeNotices().isEmpty());
 }
 
 TEST(Startup, RepairWithoutAnythingToRebuildSaysWhy)
@@ -222,8 +310,14 @@ TEST(Startup, WaitingCopyTakesThePlaceOfNetSys)
     EXPECT_FALSE(IsNetSysCopyWaiting());
     EXPECT_TRUE(QFile::exists(fixture.Path("maintain/NetSys.db")));
     CMaintainFixture::WriteFile(fixture.Path("maintain/NetSys.db"), "garbage");
+    CDataBaseStartup::TakeNotices();
     EXPECT_FALSE(IsNetSysCopyWaiting());
     EXPECT_FALSE(QFile::exists(fixture.Path("maintain/NetSys.db")));
+    const QStringList notices = CDataBaseStartup::TakeNotices();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith("The copy of \"NetSys.db\" waiting in \"maintain/\" is "
+                                      "damaged"))
+        << notices[0].toStdString();
 }
 
 TEST(Startup, OldNetSysIsUpgradedByTheTool)
@@ -240,7 +334,7 @@ TEST(Startup, OldNetSysIsUpgradedByTheTool)
     ASSERT_EQ(result, CDataBaseStartup::StartupReady) << errorText.toStdString();
     EXPECT_EQ(runnerCalls, 1);
     const QString live = fixture.Path("NetSys.db");
-    EXPECT_EQ(CMaintainFixture::QueryInt(live, g_netSysVersion), 100020000);
+    EXPECT_EQ(CMaintainFixture::QueryInt(live, g_netSysVersion), BenchmarkVersion(fixture));
     EXPECT_EQ(CMaintainFixture::QueryInt(live, "SELECT COUNT(*) FROM TInfo_Device WHERE Name = "
                                                "'kept''s'"),
               1);

@@ -3,6 +3,7 @@
 #include "module/InfoMgr/DataProcess/AlarmGuardDataProcess.h"
 #include "module/InfoMgr/DataProcess/AlarmLogDataProcess.h"
 #include "module/InfoMgr/DataProcess/ChannelDataProcess.h"
+#include "module/InfoMgr/DataProcess/DBVersion.h"
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DataProcess/DecoderDataProcess.h"
@@ -483,7 +484,9 @@ TEST_F(TableTest, SystemParameterRows)
     EXPECT_FALSE(CSystemParamDataProcess::Select(data, SYSTEM_PARAM_DATA::User));
     EXPECT_EQ(data.TVWallCycleTime, 0);
     ASSERT_TRUE(CSystemParamDataProcess::Select(data, SYSTEM_PARAM_DATA::Default));
-    EXPECT_EQ(data.DatabaseVersion, 100020000);
+    EXPECT_EQ(DBVersion::FromInt(data.DatabaseVersion),
+              ReadNetSysVersion(
+                  m_appDir.FilePath("maintain/NetSys.db.benchmark").toStdString()));
     EXPECT_FALSE(data.IsAutoLogin);
     std::strcpy(data.VideoFile, "/home/o'brien/video/");
     ASSERT_TRUE(CSystemParamDataProcess::Save(data));

@@ -40,8 +40,10 @@ TEST(DBVersion, Readers)
 {
     CMaintainFixture fixture;
     enumDBFileState state = DBFileReadable;
-    EXPECT_EQ(ReadNetSysVersion(fixture.Path("NetSys.db").toStdString(), state).ToText(),
-              "1.0.2.0");
+    const DBVersion shipped =
+        ReadNetSysVersion(fixture.Path("maintain/NetSys.db.benchmark").toStdString());
+    EXPECT_GE(shipped, DBVersion::FromText("1.0.2.1"));
+    EXPECT_EQ(ReadNetSysVersion(fixture.Path("NetSys.db").toStdString(), state), shipped);
     EXPECT_EQ(state, DBFileReadable);
     EXPECT_EQ(ReadResourceSysVersion(fixture.Path("ResourceSys.db").toStdString()).ToText(),
               "1.0.0.0");

@@ -263,18 +263,19 @@ TEST_F(ChannelListTest, ChannelsFollowTheNVRThatRecordsThem)
     EXPECT_EQ(row.NVRLSH, -1);
 }
 
-TEST_F(ChannelListTest, ChannelOfAMissingNVRStopsLoading)
+TEST_F(ChannelListTest, ChannelOfAMissingNVRLoadsUnbound)
 {
     const int lsh = StoreDevice("DVR-1", Port("DVR-1"), 1, 1);
     std::vector<tagChannelData> rows;
     CChannelDataProcess::SelectByDeviceLSH(rows, lsh);
     rows[0].NVRLSH = 4711;
     ASSERT_TRUE(CChannelDataProcess::Update(rows[0]));
-    try {
-        DeviceMgr()->Load();
-        FAIL() << "loaded";
-    } catch (const CError& error) {
-        EXPECT_EQ(error.GetLevel1(), ERROR_LEVEL1_DATA);
-        EXPECT_STREQ(error.GetErrorMessage(), "Datebase exception, channel's NVR is not existed.");
-    }
+    ASSERT_NO_THROW(DeviceMgr()->Load());
+    CHandle<CDevice> hDevice;
+    CHandle<CChannel> hChannel;
+    ASSERT_TRUE(DeviceMgr()->FindChannel(rows[0].LSH, hDevice, hChannel));
+    EXPECT_EQ(hChannel->GetChannelInfo()->NVRLSH, -1);
+    tagChannelData stored;
+    ASSERT_TRUE(CChannelDataProcess::SelectByLSH(rows[0].LSH, stored));
+    EXPECT_EQ(stored.NVRLSH, 4711);
 }

@@ -173,17 +173,14 @@ TEST_F(EmapMgrTest, StreamsAndGroupsGoingAwayTakeTheirItemsWithThem)
     EXPECT_TRUE(emaps.empty());
 }
 
-TEST_F(EmapMgrTest, AMapOfAMissingGroupStopsLoading)
+TEST_F(EmapMgrTest, AMapOfAMissingGroupIsSkippedAndKept)
 {
     tagEmapData orphan;
     std::strcpy(orphan.Name, "Orphan");
     orphan.GroupLSH = 9999;
     ASSERT_TRUE(CEmapDataProcess::Insert(orphan));
-    try {
-        Emaps()->Load();
-        FAIL() << "loaded a map without its group";
-    } catch (const CError& error) {
-        EXPECT_EQ(error.GetLevel1(), ERROR_LEVEL1_DATA);
-        EXPECT_STREQ(error.GetErrorMessage(), "数据库数据异常，!hGroup.Empty()");
-    }
+    ASSERT_NO_THROW(Emaps()->Load());
+    std::vector<tagEmapData> rows;
+    CEmapDataProcess::Select(rows);
+    EXPECT_EQ(rows.size(), 1u);
 }

@@ -1,5 +1,6 @@
 #include "../DeviceMgr/ResourceFixture.h"
 
+#include "module/InfoMgr/DataProcess/ChannelDataProcess.h"
 #include "module/InfoMgr/DataProcess/GroupDataProcess.h"
 #include "module/InfoMgr/DataProcess/StreamDataProcess.h"
 #include "module/Public/Error.h"
@@ -165,7 +166,7 @@ TEST_F(GroupTest, StreamsOfChannelsTheDeviceDroppedAreRemoved)
     EXPECT_TRUE(states->Take().empty());
 }
 
-TEST_F(GroupTest, GroupsLoadInStoredOrderAndRefuseBrokenRows)
+TEST_F(GroupTest, GroupsLoadInStoredOrderAndSkipBrokenRows)
 {
     m_hGroup->AddStream(Channel(1), -1);
     m_hGroup->AddStream(Channel(2), -1);
@@ -196,21 +197,59 @@ TEST_F(GroupTest, GroupsLoadInStoredOrderAndRefuseBrokenRows)
     GroupMgr()->GetGroupsOfDevice(m_hDevice->GetDeviceInfo()->LSH, groups);
     EXPECT_EQ(groups.size(), 1u);
 
-    // A stream row whose channel is gone stops the load.
+    // A stream row whose channel is gone is skipped, and kept.
     tagStreamData broken;
     std::strcpy(broken.Name, "broken");
     broken.GroupLSH = hLoaded->GetGroupInfo()->LSH;
     broken.ChannelLSH = 4711;
     ASSERT_TRUE(CStreamDataProcess::Insert(broken));
     GroupMgr()->Unload();
-    try {
-        GroupMgr()->Load();
-        FAIL() << "loaded";
-    } catch (const CError& error) {
-        EXPECT_EQ(error.GetLevel1(), ERROR_LEVEL1_DATA);
-        EXPECT_STREQ(error.GetErrorMessage(),
-                     "数据库数据异常，!hDevice.Empty() && !hChannel.Empty()");
-    }
+    ASSERT_NO_THROW(GroupMgr()->Load());
+    EXPECT_EQ(ChannelNumbers(GroupMgr()->GetGroupByName("Entrance")),
+              (std::vector<int>{3, 1, 2}));
+    tagStreamData row;
+    EXPECT_TRUE(CStreamDataProcess::SelectByLSH(broken.LSH, row));
+}
+
+TEST_F(GroupTest, DeletedDeviceOrNVRLeavesTheGroupLoadable)
+{
+    CHandle<CStream> hStream = m_hGroup->AddStream(Channel(1), -1);
+    CHandle<CDevice> hOther = AddSiteDevice("IPC-1");
+    ASSERT_FALSE(hOther.Empty());
+    ASSERT_TRUE(hOther->Login());
+    std::vector<CHandle<CChannel>> channels;
+    hOther->GetChannels(channels);
+    ASSERT_FALSE(channels.empty());
+    CHandle<CStream> hKept = m_hGroup->AddStream(channels[0], -1);
+    CHandle<CNVR> hNVR = NVRMgr()->AddNVR("recorder", "10.0.0.7", 8000, "admin", "12345");
+    ASSERT_FALSE(hNVR.Empty());
+    channels[0]->SetNVR(hNVR);
+    const int keptChannelLSH = channels[0]->GetChannelInfo()->LSH;
+    auto states = FollowStates(m_hGroup);
+
+    // The device's streams leave the group in memory and in the database.
+    const int streamLSH = hStream->GetStreamInfo().LSH;
+    DeviceMgr()->DeleteDevice(m_hDevice);
+    EXPECT_TRUE(hStream.Empty());
+    EXPECT_EQ(m_hGroup->GetStreamCount(), 1);
+    EXPECT_EQ(states->Take(), std::vector<int>{GROUP_STATE_STREAMS_REMOVED});
+    tagStreamData row;
+    EXPECT_FALSE(CStreamDataProcess::SelectByLSH(streamLSH, row));
+
+    // The NVR's channel plays directly again.
+    NVRMgr()->DeleteNVR(hNVR);
+    EXPECT_EQ(channels[0]->GetChannelInfo()->NVRLSH, -1);
+    tagChannelData channelRow;
+    ASSERT_TRUE(CChannelDataProcess::SelectByLSH(keptChannelLSH, channelRow));
+    EXPECT_EQ(channelRow.NVRLSH, -1);
+
+    // As after a restart.
+    GroupMgr()->Unload();
+    DeviceMgr()->Unload();
+    NVRMgr()->Load();
+    DeviceMgr()->Load();
+    ASSERT_NO_THROW(GroupMgr()->Load());
+    EXPECT_EQ(GroupMgr()->GetGroupByName("Entrance")->GetStreamCount(), 1);
 }
 
 TEST_F(GroupTest, DeletingAGroupKeepsItsStreamRows)
