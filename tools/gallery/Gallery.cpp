@@ -439,14 +439,29 @@ QStringList CheckTexts(QWidget* window)
                             .arg(hint.width())
                             .arg(hint.height());
     }
-    // The highlighted row of item views and drop-down lists.
+    // The selected rows of item views and drop-down lists: some pixel of the row must stand
+    // out from the row's own colour, or its text cannot be seen.
     for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
-        const QPalette palette = view->palette();
-        if (Contrast(palette.color(QPalette::Active, QPalette::Highlight),
-                     palette.color(QPalette::Active, QPalette::HighlightedText))
-            < 3.0)
-            problems << QString("%1: highlighted text on its highlight")
-                            .arg(view->metaObject()->className());
+        if (!view->isVisibleTo(window) || view->selectionModel() == nullptr
+            || (view != window && !window->isAncestorOf(view)))
+            continue;
+        for (const QModelIndex& index : view->selectionModel()->selectedIndexes()) {
+            const QString text = index.data().toString();
+            const QRect row = view->visualRect(index).intersected(view->viewport()->rect());
+            if (text.trimmed().isEmpty() || row.isEmpty())
+                continue;
+            const QImage rowImage = shown.copy(
+                QRect(view->viewport()->mapTo(window, row.topLeft()), row.size()));
+            const QColor rowColour = DominantColour(rowImage);
+            bool textSeen = false;
+            for (int y = 0; y < rowImage.height() && !textSeen; ++y) {
+                for (int x = 0; x < rowImage.width() && !textSeen; ++x)
+                    textSeen = Contrast(QColor::fromRgb(rowImage.pixel(x, y)), rowColour) >= 3.0;
+            }
+            if (!textSeen)
+                problems << QString("%1 \"%2\": selected text on %3 cannot be seen")
+                                .arg(view->metaObject()->className(), text, rowColour.name());
+        }
     }
     return problems;
 }
@@ -511,15 +526,13 @@ int main(int argc, char** argv)
     // A drop-down list open on its second item, as the operator sees it while choosing.
     tabs.setCurrentIndex(0);
     if (auto* combo = tabs.widget(0)->findChild<CComboBox*>()) {
+        combo->setCurrentIndex(1);
         combo->showPopup();
         QApplication::processEvents();
         QAbstractItemView* list = combo->view();
-        const QModelIndex second = list->model()->index(1, 0);
-        list->selectionModel()->setCurrentIndex(second, QItemSelectionModel::ClearAndSelect);
-        list->viewport()->update();
-        QApplication::processEvents();
         ok = Save(list->window(), screenshots, "popup-combo", Sizing::AsShown) && ok;
         combo->hidePopup();
+        combo->setCurrentIndex(0);
     }
     CWarningDlg message;
     message.SetTitle("Vantic");
