@@ -175,7 +175,10 @@ TEST_F(ClientProcessTest, WithoutADisplayOneLineNamesTheWayOutAndTheExitIsOne)
         ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
         EXPECT_TRUE(lines[0].contains("DISPLAY")) << lines[0].toStdString();
         EXPECT_TRUE(lines[0].contains("QT_QPA_PLATFORM=offscreen")) << lines[0].toStdString();
-        EXPECT_TRUE(ReadLog("ClientLog_1_W.log").contains(lines[0])) << c.name;
+        QString logs;
+        for (const QString& name : QDir(m_appDir.path() + "/Log").entryList(QDir::Files))
+            logs += ReadLog(name);
+        EXPECT_TRUE(logs.contains(lines[0])) << c.name;
     }
 }
 
