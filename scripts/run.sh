@@ -30,6 +30,9 @@ stop_all() {
     done
 }
 trap stop_all EXIT
+# A signal ends the script through its exit, so the two stop as well.
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 "$app/vantic-devsim" --site "$site" --state "$state" >"$simlog" 2>&1 &
 sim=$!

@@ -115,9 +115,11 @@ QString WriteEncoder(const tagSiteDevice& device, const std::string& address, bo
         return QStringLiteral("group not added");
     }
     const int added = ImportChannels(hDevice, hGroup);
-    return QStringLiteral("%1, %2 cameras in its group (%3 new)")
+    const int count = hGroup->GetStreamCount();
+    return QStringLiteral("%1, %2 %3 in its group (%4 new)")
         .arg(existed ? "kept" : "added")
-        .arg(hGroup->GetStreamCount())
+        .arg(count)
+        .arg(count == 1 ? "camera" : "cameras")
         .arg(added);
 }
 
