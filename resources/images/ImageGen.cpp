@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -211,10 +212,11 @@ void GenerateAll()
     const QImage comboBackOff = Panel(18, 18, QColor(225, 225, 225), QColor(210, 210, 210),
                                       QColor(180, 180, 180), 2);
     const QColor grey(150, 150, 150);
-    Save("public/ComboBox/dateBox.png",
-         Composite(comboBack, ThemeIcon(actions + "appointment-new-symbolic.svg", 14, dark)));
+    // The date editors open a calendar, so their button shows one (not a clock).
+    const QString calendar = "scalable/mimetypes/x-office-calendar-symbolic.svg";
+    Save("public/ComboBox/dateBox.png", Composite(comboBack, ThemeIcon(calendar, 14, dark)));
     Save("public/ComboBox/dateBox_dis.png",
-         Composite(comboBackOff, ThemeIcon(actions + "appointment-new-symbolic.svg", 14, grey)));
+         Composite(comboBackOff, ThemeIcon(calendar, 14, grey)));
     Save("public/ComboBox/comboBoxPathBtn_normal.png",
          Composite(comboBack, ThemeIcon(actions + "document-open-symbolic.svg", 14, dark)));
     Save("public/ComboBox/comboBoxPathBtn_dis.png",
@@ -272,13 +274,19 @@ void GenerateAll()
     Save("public/Schedule/Remove.png", ThemeIcon(actions + "edit-delete-symbolic.svg", 20, dark));
     Save("public/Schedule/Copy.png", ThemeIcon(actions + "edit-copy-symbolic.svg", 20, dark));
     {
-        // The day row: hour ticks over 576 pixels starting 10 pixels in, scene below.
+        // The day row: hour ticks over 576 pixels starting 10 pixels in, every second
+        // hour numbered above its tick, scene below.
         QImage row = Solid(635, 44, QColor(245, 245, 245));
         QPainter painter(&row);
         painter.setPen(QColor(120, 120, 120));
+        QFont scaleFont;
+        scaleFont.setPixelSize(10);
+        painter.setFont(scaleFont);
         for (int hour = 0; hour <= 24; ++hour) {
             const int x = 10 + hour * 24;
             painter.drawLine(x, hour % 6 == 0 ? 14 : 20, x, 25);
+            if (hour % 2 == 0)
+                painter.drawText(QRect(x - 12, 1, 24, 12), Qt::AlignCenter, QString::number(hour));
         }
         painter.end();
         Save("public/Schedule/ScheduleBackground.png", row);

@@ -1,6 +1,7 @@
 // The client process: diagnostic log first, then the application object, the
 // client's run, and the shut-down in reverse order.
 #include "ClientRun.h"
+#include "DisplayCheck.h"
 #include "StartupWiring.h"
 
 #include "module/Log/Log.h"
@@ -15,6 +16,7 @@
 
 #include <QTextCodec>
 
+#include <cstdio>
 #include <ctime>
 #include <exception>
 #include <new>
@@ -45,6 +47,15 @@ int main(int argc, char** argv)
     char logFolderBuffer[260] = {};
     CopyPath(logFolderBuffer, logFolder);
     LogOpenTarget(LOG_TARGET_FILE, logFolder.empty() ? nullptr : logFolderBuffer, 0, 0);
+
+    // Qt aborts when its platform cannot start; say why and end cleanly instead.
+    const std::string noDisplay = CheckDisplayPlatform();
+    if (!noDisplay.empty()) {
+        std::fprintf(stderr, "%s\n", noDisplay.c_str());
+        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "[kd][main]%s", noDisplay.c_str());
+        EndLog();
+        return 1;
+    }
 
     CVanticApplication app(argc, argv, "Vantic Application");
     // Qt 6 already treats C strings and translations as UTF-8.

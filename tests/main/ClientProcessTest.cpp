@@ -39,6 +39,10 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("VANTIC_APP_DIR", m_appDir.path());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        Start(process, environment);
+    }
+    void Start(QProcess& process, const QProcessEnvironment& environment)
+    {
         process.setProcessEnvironment(environment);
         process.start(VanticTest::BuildAppDir() + "/vantic", QStringList());
         ASSERT_TRUE(process.waitForStarted(kProcessTimeoutMs));
@@ -146,4 +150,73 @@ TEST_F(ClientProcessTest, OldDatabaseIsUpgradedUnderTheBusyWindowBeforeTheStart)
     ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
     ASSERT_TRUE(client.waitForFinished(kProcessTimeoutMs));
     EXPECT_EQ(client.exitCode(), 0);
+}
+
+// Qt would abort without its display; the client says what to set and ends.
+TEST_F(ClientProcessTest, WithoutADisplayOneLineNamesTheWayOutAndTheExitIsOne)
+{
+    struct Case
+    {
+        const char* name;
+        const char* display;  // nullptr: not set
+    };
+    for (const Case& c : {Case{"no DISPLAY", nullptr}, Case{"stale DISPLAY", ":97"}}) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VANTIC_APP_DIR", m_appDir.path());
+        environment.remove("QT_QPA_PLATFORM");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.remove("DISPLAY");
+        if (c.display != nullptr)
+            environment.insert("DISPLAY", c.display);
+        QProcess client;
+        Start(client, environment);
+        ASSERT_TRUE(client.waitForFinished(10000));
+        EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(client.exitCode(), 1);
+        const QStringList lines = QString::fromLocal8Bit(client.readAllStandardError())
+                                      .split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines[0].contains("DISPLAY")) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains("QT_QPA_PLATFORM=offscreen")) << lines[0].toStdString();
+        QString logs;
+        for (const QString& name : QDir(m_appDir.path() + "/Log").entryList(QDir::Files))
+            logs += ReadLog(name);
+        EXPECT_TRUE(logs.contains(lines[0])) << c.name;
+    }
+}
+
+// A new application folder is seeded from the build's own, so the client starts on it and
+// says which folder, databases and version it runs with.
+TEST_F(ClientProcessTest, ANewApplicationFolderIsSeededAndTheStartSaysWhatItUses)
+{
+    QTemporaryDir fresh;
+    ASSERT_TRUE(fresh.isValid());
+    const QString folder = fresh.path() + "/new-folder";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VANTIC_APP_DIR", folder);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess client;
+    Start(client, environment);
+    const auto started = [&] {
+        QFile log(folder + "/Log/ClientLog_1_W.log");
+        return log.open(QIODevice::ReadOnly) && log.readAll().contains("Client started");
+    };
+    ASSERT_TRUE(VanticTest::WaitUntil(started, 20000)) << client.readAllStandardError().constData();
+    ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
+    ASSERT_TRUE(client.waitForFinished(10000));
+    EXPECT_EQ(client.exitCode(), 0);
+
+    for (const char* name : {"NetSys.db", "ResourceSys.db", "maintain/NetSys.db.benchmark",
+                             "maintain/ResourceSys.db.benchmark", "Module.xml"})
+        EXPECT_TRUE(QFile::exists(folder + "/" + name)) << name;
+    EXPECT_FALSE(QFile::exists(folder + "/vantic")) << "programs stay in the installation";
+    QFile logFile(folder + "/Log/ClientLog_1_W.log");
+    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(logFile.readAll());
+    EXPECT_FALSE(log.contains("Failed to load")) << log.toStdString();
+    EXPECT_FALSE(log.contains("disastrous"));
+    EXPECT_TRUE(log.contains("application folder " + folder + "/")) << log.toStdString();
+    EXPECT_TRUE(log.contains("databases " + folder + "/NetSys.db")) << log.toStdString();
+    EXPECT_TRUE(log.contains("loaded 0 devices"));
 }

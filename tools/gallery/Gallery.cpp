@@ -59,8 +59,19 @@
 #include <QPainter>
 #include <QHBoxLayout>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QLineEdit>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -321,13 +332,154 @@ void WriteSamplePictures(const QString& folder)
     }
 }
 
-bool Save(QWidget* widget, const QString& folder, const QString& name)
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double Luminance(const QColor& colour)
 {
-    widget->adjustSize();
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+           + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& first, const QColor& second)
+{
+    const double a = Luminance(first);
+    const double b = Luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The colour most pixels of a picture have: what a widget's text is drawn on.
+QColor DominantColour(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    }
+    QRgb best = 0;
+    int bestCount = -1;
+    for (const auto& [colour, count] : counts) {
+        if (count > bestCount) {
+            best = colour;
+            bestCount = count;
+        }
+    }
+    return QColor::fromRgb(best);
+}
+
+// The text a widget shows and the palette role it is drawn in.
+QString ShownText(const QWidget* widget, QPalette::ColorRole& role)
+{
+    role = widget->foregroundRole();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->pixmap().isNull() ? label->text() : QString();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    role = QPalette::Text;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->echoMode() == QLineEdit::Normal ? edit->text() : QString();
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->isEditable() ? QString() : combo->currentText();
+    return QString();
+}
+
+// The size a widget's text needs: its size hint, except for radio buttons and check
+// boxes, whose hints carry deliberate slack: there the indicator, its spacing and the text.
+QSize NeededSize(const QWidget* widget, const QString& text)
+{
+    const QSize hint = widget->sizeHint();
+    const QStyle* style = widget->style();
+    QStyle::PixelMetric indicator = QStyle::PM_ExclusiveIndicatorWidth;
+    QStyle::PixelMetric spacing = QStyle::PM_RadioButtonLabelSpacing;
+    if (qobject_cast<const QCheckBox*>(widget) != nullptr) {
+        indicator = QStyle::PM_IndicatorWidth;
+        spacing = QStyle::PM_CheckBoxLabelSpacing;
+    } else if (qobject_cast<const QRadioButton*>(widget) == nullptr) {
+        return hint;
+    }
+    const int width = style->pixelMetric(indicator, nullptr, widget)
+                      + style->pixelMetric(spacing, nullptr, widget)
+                      + widget->fontMetrics().size(Qt::TextShowMnemonic, text).width();
+    return QSize(width, std::min(hint.height(), widget->fontMetrics().height()));
+}
+
+// Text drawn in its background's colour, and text whose widget is smaller than the text
+// needs (its size hint), in every visible widget of a window.
+QStringList CheckTexts(QWidget* window)
+{
+    QStringList problems;
+    // What the window shows, so a widget without a background of its own is seen on its
+    // parent's.
+    const QImage shown = window->grab().toImage();
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        QPalette::ColorRole role = QPalette::WindowText;
+        const QString text = ShownText(widget, role);
+        if (text.trimmed().isEmpty() || !widget->isVisibleTo(window) || widget->width() <= 0
+            || (widget != window && !window->isAncestorOf(widget)))
+            continue;
+        const QString name = QString("%1 \"%2\"").arg(widget->metaObject()->className(), text);
+        const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        const QColor background = DominantColour(shown.copy(area));
+        const QColor foreground = widget->palette().color(QPalette::Active, role);
+        if (Contrast(foreground, background) < 3.0)
+            problems << QString("%1: text %2 on %3").arg(name, foreground.name(), background.name());
+        // Labels and buttons take their size hint from their text; wrapped labels do not.
+        const auto* label = qobject_cast<QLabel*>(widget);
+        const bool sizedByText = (label != nullptr && !label->wordWrap())
+                                 || qobject_cast<QAbstractButton*>(widget) != nullptr;
+        const QSize hint = NeededSize(widget, text);
+        if (sizedByText && (widget->width() < hint.width() || widget->height() < hint.height()))
+            problems << QString("%1: clipped, %2x%3 for %4x%5")
+                            .arg(name)
+                            .arg(widget->width())
+                            .arg(widget->height())
+                            .arg(hint.width())
+                            .arg(hint.height());
+    }
+    // The selected rows of item views and drop-down lists: some pixel of the row must stand
+    // out from the row's own colour, or its text cannot be seen.
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        if (!view->isVisibleTo(window) || view->selectionModel() == nullptr
+            || (view != window && !window->isAncestorOf(view)))
+            continue;
+        for (const QModelIndex& index : view->selectionModel()->selectedIndexes()) {
+            const QString text = index.data().toString();
+            const QRect row = view->visualRect(index).intersected(view->viewport()->rect());
+            if (text.trimmed().isEmpty() || row.isEmpty())
+                continue;
+            const QImage rowImage = shown.copy(
+                QRect(view->viewport()->mapTo(window, row.topLeft()), row.size()));
+            const QColor rowColour = DominantColour(rowImage);
+            bool textSeen = false;
+            for (int y = 0; y < rowImage.height() && !textSeen; ++y) {
+                for (int x = 0; x < rowImage.width() && !textSeen; ++x)
+                    textSeen = Contrast(QColor::fromRgb(rowImage.pixel(x, y)), rowColour) >= 3.0;
+            }
+            if (!textSeen)
+                problems << QString("%1 \"%2\": selected text on %3 cannot be seen")
+                                .arg(view->metaObject()->className(), text, rowColour.name());
+        }
+    }
+    return problems;
+}
+
+enum class Sizing { Adjust, AsShown };
+
+bool Save(QWidget* widget, const QString& folder, const QString& name,
+          Sizing sizing = Sizing::Adjust)
+{
+    if (sizing == Sizing::Adjust)
+        widget->adjustSize();
     QApplication::processEvents();
     const bool saved = widget->grab().save(folder + "/" + name + ".png");
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(name));
-    return saved;
+    const QStringList problems = CheckTexts(widget);
+    for (const QString& problem : problems)
+        std::printf("  %s: %s\n", qPrintable(name), qPrintable(problem));
+    return saved && problems.isEmpty();
 }
 
 } // namespace
@@ -370,6 +522,17 @@ int main(int argc, char** argv)
         tabs.setCurrentIndex(i);
         QApplication::processEvents();
         ok = Save(&tabs, screenshots, "page-" + tabs.tabText(i).toLower()) && ok;
+    }
+    // A drop-down list open on its second item, as the operator sees it while choosing.
+    tabs.setCurrentIndex(0);
+    if (auto* combo = tabs.widget(0)->findChild<CComboBox*>()) {
+        combo->setCurrentIndex(1);
+        combo->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView* list = combo->view();
+        ok = Save(list->window(), screenshots, "popup-combo", Sizing::AsShown) && ok;
+        combo->hidePopup();
+        combo->setCurrentIndex(0);
     }
     CWarningDlg message;
     message.SetTitle("Vantic");

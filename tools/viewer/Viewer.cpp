@@ -3,11 +3,16 @@
 //
 //   vantic-viewer [--site FILE] [--device NAME] [--channel N] [--user U --password P]
 //                 [--connect ADDRESS:PORT] [--screenshot FILE.png] [--after-ms MS]
+//                 [--timeout-ms MS]
 //
 // Without --connect the simulator runs inside the viewer on free loopback ports, with the
-// demo site. --screenshot grabs the window once frames are shown (after --after-ms) and
-// ends; the exit code is 0 only when the grab shows a picture that is not all one colour.
+// demo site. A failed login, a missing or offline channel, or no picture within
+// --timeout-ms is reported in words in the window and on stderr. --screenshot grabs the
+// window --after-ms after the first picture and once more a second later, and ends; the
+// exit code is 0 only when both grabs show a picture and the picture changed between them
+// (live video), 3 when not, and 1 when the login or the preview failed.
 #include "module/PreviewEx/Preview/PreviewChannel.h"
+#include "module/Public/ErrorCode.h"
 
 #include "devsim/CSimulator.h"
 
@@ -17,6 +22,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -26,6 +32,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 using namespace Vantic;
@@ -46,6 +53,66 @@ bool ShowsPicture(const QImage& image)
     }
     return false;
 }
+
+// The preview's failure in words: the device library's text for its numbers.
+QString DescribePreviewError(uint64_t code, int channel)
+{
+    const int library = static_cast<int>((code >> 32) & 0xffffu);
+    int32_t number = static_cast<int32_t>(code & 0xffffffffu);
+    if (library == ERROR_LIBRARY_DEVLINK) {
+        if (static_cast<uint32_t>(number) == DLK_ERR_CHANNEL)
+            return QStringLiteral("the device has no channel %1").arg(channel);
+        if (static_cast<uint32_t>(number) == DLK_ERR_NOT_SUPPORTED)
+            return QStringLiteral("channel %1 is offline (the device sends no stream for it)")
+                .arg(channel);
+        return QString::fromUtf8(DLK_GetErrorMsg(&number));
+    }
+    if (library == ERROR_LIBRARY_MODULE && number == CBasePreview::PREVIEW_ERROR_CAMERA_OFFLINE)
+        return QStringLiteral("channel %1 is offline").arg(channel);
+    return QStringLiteral("preview failed (library %1, error %2)").arg(library).arg(number);
+}
+
+// The video keeps the picture's shape: centred in its area with black bars.
+class CVideoArea : public QWidget
+{
+public:
+    explicit CVideoArea(QWidget* parent) : QWidget(parent), m_pVideo(new QWidget(this))
+    {
+        setAutoFillBackground(true);
+        QPalette black = palette();
+        black.setColor(QPalette::Window, Qt::black);
+        setPalette(black);
+        setMinimumSize(640, 360);
+    }
+    QWidget* Video() const { return m_pVideo; }
+    void SetPictureSize(const QSize& size)
+    {
+        if (size == m_picture)
+            return;
+        m_picture = size;
+        Place();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        Place();
+    }
+
+private:
+    void Place()
+    {
+        QSize fitted = m_picture.isValid() ? m_picture.scaled(size(), Qt::KeepAspectRatio)
+                                           : size();
+        QRect target(QPoint(0, 0), fitted);
+        target.moveCenter(rect().center());
+        m_pVideo->setGeometry(target);
+    }
+
+    QWidget* m_pVideo = nullptr;  // owned as a child; the render target draws into it
+    QSize m_picture;
+};
 
 QString DefaultSite()
 {
@@ -89,11 +156,16 @@ int main(int argc, char** argv)
                                         QStringLiteral("Grab the window to this file and end."),
                                         QStringLiteral("file"));
     const QCommandLineOption afterOption(QStringLiteral("after-ms"),
-                                         QStringLiteral("Wait before the grab."),
+                                         QStringLiteral("Wait after the first picture before the grab."),
                                          QStringLiteral("ms"), QStringLiteral("2000"));
+    const QCommandLineOption timeoutOption(QStringLiteral("timeout-ms"),
+                                           QStringLiteral("Give up without a picture after this."),
+                                           QStringLiteral("ms"), QStringLiteral("10000"));
     parser.addOptions({siteOption, deviceOption, channelOption, userOption, passwordOption,
-                       connectOption, shotOption, afterOption});
+                       connectOption, shotOption, afterOption, timeoutOption});
     parser.process(app);
+    const int channel = parser.value(channelOption).toInt();
+    const QString device = parser.value(deviceOption);
 
     std::unique_ptr<devsim::CSimulator> pSimulator;
     QTemporaryDir stateFolder;
@@ -118,10 +190,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "simulator: %s\n", qPrintable(error));
             return 1;
         }
-        port = pSimulator->DevicePort(parser.value(deviceOption));
+        port = pSimulator->DevicePort(device);
         if (port == 0) {
-            std::fprintf(stderr, "no device %s in the site\n",
-                         qPrintable(parser.value(deviceOption)));
+            std::fprintf(stderr, "no device %s in the site\n", qPrintable(device));
             return 2;
         }
     }
@@ -136,20 +207,20 @@ int main(int argc, char** argv)
     const int32_t userId = DLK_Login_V30(address.c_str(), port, user.constData(),
                                          password.constData(), &info);
     if (userId < 0) {
-        std::fprintf(stderr, "login failed, error %u\n", DLK_GetLastError());
+        std::int32_t number = static_cast<std::int32_t>(DLK_GetLastError());
+        std::fprintf(stderr, "login to %s failed: %s\n", qPrintable(device),
+                     DLK_GetErrorMsg(&number));
         DLK_Cleanup();
         return 1;
     }
 
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Vantic viewer - %1 channel %2")
-                              .arg(parser.value(deviceOption), parser.value(channelOption)));
+    window.setWindowTitle(QStringLiteral("Vantic viewer - %1 channel %2").arg(device).arg(channel));
     auto* pLayout = new QVBoxLayout(&window);
     pLayout->setContentsMargins(0, 0, 0, 0);
-    auto* pVideo = new QWidget(&window);
-    pVideo->setMinimumSize(640, 360);
+    auto* pArea = new CVideoArea(&window);
     auto* pStatus = new QLabel(QStringLiteral("Connecting..."), &window);
-    pLayout->addWidget(pVideo, 1);
+    pLayout->addWidget(pArea, 1);
     pLayout->addWidget(pStatus);
     window.resize(640, 400);
     window.show();
@@ -157,35 +228,82 @@ int main(int argc, char** argv)
     int exitCode = 0;
     {
         CPreviewChannel preview;
-        if (!preview.SetChannel(userId, parser.value(channelOption).toInt(), 0, false)
-            || !preview.StartPreview(pVideo->winId())) {
-            std::fprintf(stderr, "preview did not start, error 0x%llx\n",
-                         static_cast<unsigned long long>(preview.GetErrorCode()));
+        if (!preview.SetChannel(userId, channel, 0, false)
+            || !preview.StartPreview(pArea->Video()->winId())) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(device),
+                         qPrintable(DescribePreviewError(preview.GetErrorCode(), channel)));
             exitCode = 1;
         } else {
+            const bool screenshot = parser.isSet(shotOption);
+            QString failure;  // set once: what went wrong, in words
+            const auto fail = [&](const QString& text) {
+                if (!failure.isEmpty())
+                    return;
+                failure = text;
+                pStatus->setText(text);
+                std::fprintf(stderr, "%s: %s\n", qPrintable(device), qPrintable(text));
+                if (screenshot) {
+                    exitCode = 3;
+                    app.quit();
+                }
+            };
+            QElapsedTimer sinceStart;
+            sinceStart.start();
+            const int timeoutMs = parser.value(timeoutOption).toInt();
+            bool pictureShown = false;
+            std::function<void()> startGrabs;  // set below when a screenshot is asked for
             QTimer status;
             QObject::connect(&status, &QTimer::timeout, &window, [&] {
                 int width = 0;
                 int height = 0;
                 const int port = preview.GetPlayPort();
-                if (RNDR_GetPictureSize(port, &width, &height))
+                if (port >= 0 && RNDR_GetPictureSize(port, &width, &height)) {
+                    if (!pictureShown && screenshot && startGrabs)
+                        startGrabs();
+                    pictureShown = true;
+                    pArea->SetPictureSize(QSize(width, height));
                     pStatus->setText(QStringLiteral("%1x%2, frame time %3")
                                          .arg(width)
                                          .arg(height)
                                          .arg(RNDR_UnpackTime(RNDR_GetSpecialData(port))));
+                } else if (preview.GetErrorCode() != 0) {
+                    fail(DescribePreviewError(preview.GetErrorCode(), channel));
+                } else if (!pictureShown && sinceStart.elapsed() > timeoutMs) {
+                    fail(QStringLiteral("no picture from channel %1 within %2 s")
+                             .arg(channel)
+                             .arg(timeoutMs / 1000.0));
+                }
             });
-            status.start(500);
-            if (parser.isSet(shotOption)) {
-                QTimer::singleShot(parser.value(afterOption).toInt(), &window, [&] {
-                    const QImage shot = window.grab().toImage();
-                    const bool saved = shot.save(parser.value(shotOption));
-                    exitCode = saved && ShowsPicture(shot) ? 0 : 3;
+            status.start(250);
+            QImage firstShot;
+            // The grabs start once the first picture is up, however long the device takes.
+            startGrabs = [&] {
+                const auto report = [&](const QImage& shot, const QString& verdict) {
                     std::printf("%s: %dx%d, %s\n", qPrintable(parser.value(shotOption)),
-                                shot.width(), shot.height(),
-                                exitCode == 0 ? "shows a picture" : "shows no picture");
-                    app.quit();
+                                shot.width(), shot.height(), qPrintable(verdict));
+                };
+                QTimer::singleShot(parser.value(afterOption).toInt(), &window, [&, report] {
+                    firstShot = pArea->grab().toImage();
+                    // A second look a second later: live video has moved on by then.
+                    QTimer::singleShot(1000, &window, [&, report] {
+                        if (!failure.isEmpty())
+                            return;
+                        const QImage shot = window.grab().toImage();
+                        const QImage video = pArea->grab().toImage();
+                        const bool saved = shot.save(parser.value(shotOption));
+                        QString verdict = QStringLiteral("shows changing video");
+                        if (!saved)
+                            verdict = QStringLiteral("could not be written");
+                        else if (!ShowsPicture(firstShot) || !ShowsPicture(video))
+                            verdict = QStringLiteral("shows no picture");
+                        else if (video == firstShot)
+                            verdict = QStringLiteral("shows a still picture, not video");
+                        exitCode = verdict == QStringLiteral("shows changing video") ? 0 : 3;
+                        report(shot, verdict);
+                        app.quit();
+                    });
                 });
-            }
+            };
             app.exec();
             preview.StopPreview();
         }

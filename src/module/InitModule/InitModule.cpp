@@ -2,6 +2,7 @@
 
 #include "module/Alarm/Core/AlarmMgr.h"
 #include "module/ExceptionMgr/ExceptionMgr.h"
+#include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
@@ -105,10 +106,41 @@ void LogSqliteBuild()
 {
     LogBoth(Format("[kd] sqlite3 lib version = %s", sqlite3_libversion()));
     LogBoth(Format("[kd] sqlite3 lib version number = %d", sqlite3_libversion_number()));
-    LogBoth(Format("[kd] The following information is very important: SQLITE_THREADSAFE = "
-                       "%d, if the value is not equal to 1, the client will have disastrous "
-                       "consequences!",
-                       sqlite3_threadsafe()));
+    // Serialized mode (1) is what the client's threads need; only another mode is news.
+    const int threadSafe = sqlite3_threadsafe();
+    if (threadSafe == 1) {
+        LogBoth("[kd] sqlite3 threading mode = serialized");
+    } else {
+        const std::string warning = Format(
+            "[kd] sqlite3 threading mode = %d, not serialized: database access from several "
+            "threads is unsafe",
+            threadSafe);
+        ZRT_OutputDebug("%s", warning.c_str());
+        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "%s", warning.c_str());
+    }
+}
+
+// Which installation and which files this run uses, so a log says what it came from.
+void LogWhereFrom()
+{
+    const std::string databases = GetDataBaseDir();
+    LogBoth("[kd] Vantic " VANTIC_VERSION ", application folder " + GetExeDir());
+    LogBoth("[kd] databases " + databases + "NetSys.db, " + databases + "ResourceSys.db");
+}
+
+template <class Handle, class NameOf>
+std::string JoinNames(const std::vector<Handle>& handles, NameOf nameOf)
+{
+    std::string names;
+    for (const Handle& handle : handles)
+        names += (names.empty() ? "" : ", ") + std::string(nameOf(handle));
+    return names;
+}
+
+void LogLoaded(const char* kind, size_t count, const std::string& names)
+{
+    LogBoth("[kd] loaded " + std::to_string(count) + " " + kind
+            + (names.empty() ? std::string() : ": " + names));
 }
 
 // What the start built from the databases, so that the log shows it.
@@ -149,6 +181,30 @@ void SetConnectTimeout(int networkPerformance)
     const int timeoutMs = GetConnectTimeoutMs(networkPerformance);
     if (timeoutMs > 0)
         DLK_SetConnectTime(static_cast<uint32_t>(timeoutMs), 0);
+}
+
+// What the managers read from the databases, named, until a window lists it.
+void LogLoadedResources()
+{
+    std::vector<CHandle<CDevice>> devices;
+    CSingleton<CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+    LogLoaded("devices", devices.size(), JoinNames(devices, [](const CHandle<CDevice>& h) {
+                  return h->GetDeviceInfo()->Name;
+              }));
+    std::vector<CHandle<CNVR>> nvrs;
+    CSingleton<CNVRMgr>::GetInstance()->GetAllNVRs(nvrs);
+    LogLoaded("NVR servers", nvrs.size(),
+              JoinNames(nvrs, [](const CHandle<CNVR>& h) { return h->GetNVRInfo()->Name; }));
+    std::vector<CHandle<CDecoder>> decoders;
+    CSingleton<CDecoderMgr>::GetInstance()->GetAllDecoders(decoders);
+    LogLoaded("decoders", decoders.size(), JoinNames(decoders, [](const CHandle<CDecoder>& h) {
+                  return h->GetDecoderInfo()->Name;
+              }));
+    std::vector<CHandle<CGroup>> groups;
+    CSingleton<CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    LogLoaded("groups", groups.size(), JoinNames(groups, [](const CHandle<CGroup>& h) {
+                  return h->GetGroupInfo()->Name;
+              }));
 }
 
 } // namespace
@@ -192,6 +248,7 @@ void InitModule(int logLevel)
     CreateDirectories(logFolder);
     DLK_SetLogToFile(logLevel, logFolder.c_str(), 1);
 
+    LogWhereFrom();
     LogSqliteBuild();
     CSingleton<CErrorMgr>::GetInstance();
 
@@ -216,6 +273,7 @@ void InitModule(int logLevel)
 
     LogLoaded();
     SetConnectTimeout(ReadNetworkPerformance());
+    LogLoadedResources();
     g_bModuleStarted.store(true);
 }
 

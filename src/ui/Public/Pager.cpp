@@ -8,12 +8,14 @@ namespace {
 const char* kArrowStyle =
     "QPushButton{border-image:url(:/images/button/button.png); color: rgb(121, 121, 121);}"
     "QPushButton:hover{border-image:url(:/images/button/button_hover.png); color: rgb(0, 0, 0);}";
+// No padding: a page number needs the whole face of its small button.
 const char* kPageStyle =
-    "QPushButton{border-image:url(:/images/button/button.png); border: none; "
+    "QPushButton{border-image:url(:/images/button/button.png); border: none; padding: 0px; "
     "color: rgb(121, 121, 121);}"
     "QPushButton:hover{border-image:url(:/images/button/button_hover.png); color: rgb(0, 0, 0);}";
 const char* kCurrentPageStyle =
-    "QPushButton{border-image:url(:/images/button/button_hover.png); color: rgb(0, 0, 0); }";
+    "QPushButton{border-image:url(:/images/button/button_hover.png); border: none; "
+    "padding: 0px; color: rgb(0, 0, 0); }";
 } // namespace
 
 CPageInfo::CPageInfo(QWidget* parent) : QFrame(parent)
@@ -30,7 +32,9 @@ CPageInfo::CPageInfo(QWidget* parent) : QFrame(parent)
     m_pLayout->addWidget(m_pPrevious);
     for (int i = 0; i < 10; ++i) {
         m_pPageButtons[i] = new CPushButton(this);
-        m_pPageButtons[i]->setFixedSize(20, 20);
+        m_pPageButtons[i]->setFixedHeight(20);
+        m_pPageButtons[i]->setMinimumWidth(20);
+        m_pPageButtons[i]->setStyleSheet(kPageStyle);
         connect(m_pPageButtons[i], &QPushButton::clicked, this, [this, i]() { ClickButton(i); });
         m_pLayout->addWidget(m_pPageButtons[i]);
     }

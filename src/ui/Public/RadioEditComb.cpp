@@ -7,6 +7,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+constexpr int kLeadingGap = 5;
+} // namespace
 
 CRadioEditComb::CRadioEditComb(QWidget* parent) : QFrame(parent)
 {
@@ -22,7 +29,7 @@ void CRadioEditComb::Build()
 {
     m_pLayout = new QHBoxLayout(this);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
-    m_pLayout->addItem(new QSpacerItem(5, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    m_pLayout->addItem(new QSpacerItem(kLeadingGap, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     m_pRadio = new QRadioButton(this);
     m_pRadio->setMinimumWidth(90);
     m_pLayout->addWidget(m_pRadio);
@@ -79,10 +86,25 @@ void CRadioEditComb::SetText(const QString& text)
     if (m_pEdit->text() != text)
         m_pEdit->setText(text);
     m_pLabel->setText(text);
-    const QFontMetrics metrics(font());
-    m_pRadio->setText(metrics.elidedText(text, Qt::ElideRight,
-                                         m_pRadio->contentsRect().width(), Qt::TextShowMnemonic));
+    ElideRadioText();
     m_pRadio->setToolTip(text);
+}
+
+void CRadioEditComb::ElideRadioText()
+{
+    // The frame's fixed width less the gaps and layout spacing before and after the button,
+    // the indicator and its spacing to the text. (The style's size hint of a radio button
+    // adds slack on top, which the text need not fill.)
+    m_pRadio->ensurePolished();
+    const QStyle* pStyle = m_pRadio->style();
+    const int indicator = pStyle->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, m_pRadio)
+                          + pStyle->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr,
+                                                m_pRadio);
+    const int available =
+        width() - 2 * kLeadingGap - 2 * std::max(0, m_pLayout->spacing()) - indicator;
+    const QFontMetrics metrics(m_pRadio->font());
+    m_pRadio->setText(metrics.elidedText(m_text, Qt::ElideRight, std::max(0, available),
+                                         Qt::TextShowMnemonic));
 }
 
 void CRadioEditComb::OnSetText(const QString& text)
@@ -96,7 +118,9 @@ void CRadioEditComb::SetSelected(bool selected, bool restyle)
     m_selected = selected;
     m_pRadio->setChecked(selected);
     if (restyle)
-        setStyleSheet(selected ? "QFrame{background-color: rgb(127, 127, 127);}"
+        // The selection colour of the lists, under dark text.
+        setStyleSheet(selected ? "QFrame{background-color: rgb(200, 225, 250);}"
+                                 "QRadioButton, QLabel{color: rgb(0, 0, 0);}"
                                : "QFrame{background-color: transparent;}");
 }
 

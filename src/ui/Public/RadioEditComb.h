@@ -48,6 +48,8 @@ protected:
 
 private:
     void Build();
+    // The name, shortened with an ellipsis to what the radio button has room for.
+    void ElideRadioText();
 
     int m_mode = ModeNone;
     QHBoxLayout* m_pLayout = nullptr;

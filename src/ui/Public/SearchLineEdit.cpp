@@ -22,9 +22,12 @@ CSearchLineEdit::CSearchLineEdit(QWidget* parent) : QWidget(parent)
     m_pFilterLineEdit = new CFilterLineEdit(this);
     m_pFilterLineEdit->setObjectName("m_pFilterLineEdit");
     m_pFilterLineEdit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // A border style of its own: without one the image frame is not drawn under the
+    // application's plain field border.
     m_pFilterLineEdit->setStyleSheet(
         "QLineEdit{border-image: url(:images/public/lineEdit/SearchEdit.png) 2 2 2 3; "
-        "border-width: 2px 2px 2px 3px;}"
+        "border-width: 2px 2px 2px 3px; border-style: solid; border-radius: 0px; "
+        "background: transparent;}"
         "QLineEdit:hover{border-image: url(:images/public/lineEdit/SearchEditHover.png) 2 2 2 3;}"
         "QLineEdit:disabled{border-image: url(:images/public/lineEdit/SearchEditDisable.png) "
         "2 2 2 3;}");

@@ -6,6 +6,13 @@
 #include <QPainter>
 #include <QStyleOptionSlider>
 
+#include <algorithm>
+
+namespace {
+// From the groove's middle to the top of the level names: clear of the handle image.
+constexpr int kLevelTextGap = 6;
+} // namespace
+
 CSlider::CSlider(QWidget* parent) : QSlider(Qt::Vertical, parent) {}
 
 CSlider::CSlider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent) {}
@@ -53,6 +60,29 @@ QString CSlider::ValueText(int value) const
     if (IsLevelMode())
         return m_levels.value(LevelIndex(NearestLevelValue(value)));
     return QString::number(value);
+}
+
+bool CSlider::DrawsLevelTextsBelow() const
+{
+    return m_drawLevelTexts && IsLevelMode() && orientation() == Qt::Horizontal;
+}
+
+// The groove is centred, so the names below need as much room above as below it.
+QSize CSlider::WithLevelTexts(QSize size) const
+{
+    if (DrawsLevelTextsBelow())
+        size.setHeight(std::max(size.height(), 2 * (fontMetrics().height() + kLevelTextGap + 2)));
+    return size;
+}
+
+QSize CSlider::sizeHint() const
+{
+    return WithLevelTexts(QSlider::sizeHint());
+}
+
+QSize CSlider::minimumSizeHint() const
+{
+    return WithLevelTexts(QSlider::minimumSizeHint());
 }
 
 int CSlider::Position(const QPoint& point) const
@@ -190,9 +220,11 @@ void CSlider::paintEvent(QPaintEvent* event)
         if (orientation() == Qt::Horizontal) {
             const int step = groove.width() / (count - 1);
             for (int i = 0; i < count; ++i) {
+                // Below the handle, whole: the box is as high as the font's lines.
                 QRect rect = painter.boundingRect(
-                    QRect(groove.left() + step * i, groove.bottom(), 15, 8), Qt::AlignLeft,
-                    m_levels.at(i));
+                    QRect(groove.left() + step * i, groove.center().y() + kLevelTextGap, 15,
+                          fontMetrics().height()),
+                    Qt::AlignLeft, m_levels.at(i));
                 if (i == 0)
                     rect.translate(2, 0);
                 else if (i == count - 1)

@@ -22,6 +22,10 @@ public:
     int LevelIndex(int value) const;
     QString ValueText(int value) const;
 
+    // Room for the level names under a horizontal groove when they are shown.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void SignalLevelChanged(int level);
     void SignalSliderChangedReleased(int value);
@@ -36,6 +40,8 @@ protected:
 private:
     int Position(const QPoint& point) const;
     int ValueAt(int position) const;
+    bool DrawsLevelTextsBelow() const;
+    QSize WithLevelTexts(QSize size) const;
 
     QStyle::SubControl m_pressedPart = QStyle::SC_None;
     int m_clickOffset = 0;

@@ -4,7 +4,8 @@
 #include <QMouseEvent>
 
 namespace {
-const char* kWhiteText = "QLabel#m_pTextLabel{color: rgb(255, 255, 255);}";
+// Dark on the frame's white background; blue while the frame is held.
+const char* kIdleText = "QLabel#m_pTextLabel{color: rgb(0, 0, 0);}";
 const char* kBlueText = "QLabel#m_pTextLabel{color: rgb(0, 0, 255);}";
 } // namespace
 
@@ -17,7 +18,7 @@ CTextFrame::CTextFrame(QWidget* parent) : QFrame(parent, Qt::Dialog | Qt::Framel
     m_pTextLabel->setObjectName("m_pTextLabel");
     m_pTextLabel->setAlignment(Qt::AlignCenter);
     m_pTextLabel->setTextFormat(Qt::PlainText);
-    m_pTextLabel->setStyleSheet(kWhiteText);
+    m_pTextLabel->setStyleSheet(kIdleText);
     m_pTextLabel->show();
 }
 
@@ -68,7 +69,7 @@ void CTextFrame::mouseMoveEvent(QMouseEvent* event)
 void CTextFrame::mouseReleaseEvent(QMouseEvent* event)
 {
     m_pressed = false;
-    m_pTextLabel->setStyleSheet(kWhiteText);
+    m_pTextLabel->setStyleSheet(kIdleText);
     QPoint corrected = pos();
     if (corrected.x() < m_boundary.left())
         corrected.setX(m_boundary.left() + 1);

@@ -8,6 +8,11 @@
 #include <QStyleOption>
 #include <QTableView>
 
+namespace {
+// The handle image ("RadiobtnOff.png") is 10 pixels high.
+constexpr int kSliderHandleHeight = 10;
+} // namespace
+
 CVanticStyle::CVanticStyle() : QProxyStyle(QStyleFactory::create("Windows")) {}
 
 CVanticStyle::~CVanticStyle() = default;
@@ -28,6 +33,20 @@ void CVanticStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         if (widget != nullptr && widget->inherits("QTableView"))
             QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
+    }
+    // The "Windows" style draws a partly ticked box as a full tick on grey; a group with
+    // only some items ticked must look different from one with all of them.
+    if ((element == PE_IndicatorItemViewItemCheck || element == PE_IndicatorCheckBox)
+        && (option->state & State_NoChange)) {
+        const QPixmap partial =
+            UiToolkit::LoadCachedPixmap(":/images/public/CheckBox/PartiallyCheckBox.png");
+        if (!partial.isNull()) {
+            const QSize size = partial.size().boundedTo(option->rect.size());
+            QRect target(QPoint(0, 0), size);
+            target.moveCenter(option->rect.center());
+            painter->drawPixmap(target, partial);
+            return;
+        }
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
@@ -163,13 +182,14 @@ QRect CVanticStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
     const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control == CC_Slider && slider != nullptr && slider->orientation == Qt::Horizontal) {
-        const int height = rect.height();
+        // Groove and handle image centred on the slider, so no height cuts the handle.
+        const int middle = slider->rect.top() + slider->rect.height() / 2;
         if (subControl == SC_SliderGroove) {
-            rect.moveTop(height / 2 - 2);
+            rect.moveTop(middle - 2);
             rect.setHeight(4);
         } else if (subControl == SC_SliderHandle) {
-            rect.moveTop(height / 2 - 4);
-            rect.setHeight(10);
+            rect.moveTop(middle - kSliderHandleHeight / 2);
+            rect.setHeight(kSliderHandleHeight);
         }
     }
     return rect;
@@ -192,6 +212,6 @@ QSize CVanticStyle::sizeFromContents(ContentsType type, const QStyleOption* opti
     if (type == CT_RadioButton)
         result.rwidth() += 20;
     else if (type == CT_Slider)
-        result.setHeight(10);
+        result.setHeight(kSliderHandleHeight + 2);
     return result;
 }

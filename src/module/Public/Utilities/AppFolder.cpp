@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QStandardPaths>
 
 #include <mutex>
@@ -22,20 +23,58 @@ QString ExecutableFolder()
     return QFileInfo(QString::fromLocal8Bit(path)).absolutePath();
 }
 
-// Copies what the installation ships into the user's folder, keeping every file
-// the user already has.
-void SeedFrom(const QString& sourceFolder, const QString& targetFolder)
+// What an application folder is seeded with from a build's own folder, which also holds
+// the programs and what its runs in place write (logs, pictures).
+const char* const kShippedEntries[] = {"NetSys.db", "ResourceSys.db", "maintain", "Module.xml",
+                                       "Setup.xml", "ClientRestore.xml", "translations"};
+
+void SeedFile(const QString& sourceFile, const QString& targetFile)
 {
-    QDirIterator it(sourceFolder, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
+    if (QFileInfo::exists(targetFile))
+        return;
+    QDir().mkpath(QFileInfo(targetFile).absolutePath());
+    QFile::copy(sourceFile, targetFile);
+}
+
+// Copies what the installation ships into the target, keeping every file the target
+// already has; entries limits it to those names under the source.
+void SeedFrom(const QString& sourceFolder, const QString& targetFolder,
+              const QStringList& entries = QStringList())
+{
     const QDir source(sourceFolder);
-    while (it.hasNext()) {
-        const QString sourceFile = it.next();
-        const QString targetFile = targetFolder + "/" + source.relativeFilePath(sourceFile);
-        if (QFileInfo::exists(targetFile))
+    const QStringList roots = entries.isEmpty() ? QStringList{QString()} : entries;
+    for (const QString& root : roots) {
+        const QString path = source.filePath(root);
+        if (QFileInfo(path).isFile()) {
+            SeedFile(path, targetFolder + "/" + root);
             continue;
-        QDir().mkpath(QFileInfo(targetFile).absolutePath());
-        QFile::copy(sourceFile, targetFile);
+        }
+        if (!QFileInfo(path).isDir())
+            continue;
+        QDirIterator it(path, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString sourceFile = it.next();
+            SeedFile(sourceFile, targetFolder + "/" + source.relativeFilePath(sourceFile));
+        }
+    }
+}
+
+// Seeds a folder from the installed share folder, or from the build's application
+// folder when the program runs from one.
+void SeedFromInstallation(const QString& executableFolder, const QString& targetFolder)
+{
+    if (executableFolder.isEmpty())
+        return;
+    const QString shareFolder = QDir::cleanPath(executableFolder + "/../share/vantic");
+    if (QFileInfo(shareFolder).isDir()) {
+        SeedFrom(shareFolder, targetFolder);
+    } else if (QFileInfo::exists(executableFolder + "/portable")
+               && QDir(executableFolder) != QDir(targetFolder)) {
+        QStringList entries;
+        for (const char* entry : kShippedEntries)
+            entries << QString::fromLatin1(entry);
+        SeedFrom(executableFolder, targetFolder, entries);
     }
 }
 
@@ -46,22 +85,22 @@ QString WithSlash(const QString& folder)
 
 QString ResolveApplicationFolder()
 {
+    const QString executableFolder = ExecutableFolder();
     const QString fromEnvironment = qEnvironmentVariable("VANTIC_APP_DIR");
     if (!fromEnvironment.isEmpty()) {
         QDir().mkpath(fromEnvironment);
-        return WithSlash(QDir(fromEnvironment).absolutePath());
+        const QString folder = QDir(fromEnvironment).absolutePath();
+        // A new folder starts as a fresh installation would; a used one keeps its files.
+        if (!QFileInfo::exists(folder + "/NetSys.db"))
+            SeedFromInstallation(executableFolder, folder);
+        return WithSlash(folder);
     }
-    const QString executableFolder = ExecutableFolder();
     if (!executableFolder.isEmpty() && QFileInfo::exists(executableFolder + "/portable"))
         return WithSlash(executableFolder);
 
     const QString userFolder = GetUserDataFolder();
     QDir().mkpath(userFolder);
-    if (!executableFolder.isEmpty()) {
-        const QString shareFolder = QDir::cleanPath(executableFolder + "/../share/vantic");
-        if (QFileInfo(shareFolder).isDir())
-            SeedFrom(shareFolder, userFolder);
-    }
+    SeedFromInstallation(executableFolder, userFolder);
     return WithSlash(userFolder);
 }
 

@@ -3,6 +3,7 @@
 #include "ui/Public/Calendar/CalendarWidget.h"
 #include "ui/Public/UiCommon.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTimer>
 
@@ -59,6 +60,27 @@ void CCalendarLabel::resizeEvent(QResizeEvent* event)
     Render();
 }
 
+namespace {
+
+// Draws text in the largest bold size up to pointSize that fits the rectangle, so a
+// long month name or a four-digit year is never cut.
+void DrawFitted(QPainter& painter, const QRect& rect, int pointSize, const QString& text)
+{
+    QFont textFont;
+    textFont.setBold(true);
+    for (; pointSize > 6; --pointSize) {
+        textFont.setPointSize(pointSize);
+        const QFontMetrics metrics(textFont);
+        if (metrics.horizontalAdvance(text) <= rect.width() && metrics.height() <= rect.height())
+            break;
+    }
+    textFont.setPointSize(pointSize);
+    painter.setFont(textFont);
+    painter.drawText(rect, Qt::AlignCenter, text);
+}
+
+} // namespace
+
 void CCalendarLabel::Render()
 {
     m_picture = QPixmap(size());
@@ -67,25 +89,15 @@ void CCalendarLabel::Render()
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawPixmap(m_picture.rect(), m_background);
-    QFont textFont;
-    textFont.setBold(true);
     painter.save();
-    textFont.setPointSize(14);
-    painter.setFont(textFont);
     painter.setPen(QColor(72, 96, 21));
-    painter.drawText(m_monthRect, Qt::AlignCenter,
-                     locale().standaloneMonthName(m_date.month(), QLocale::ShortFormat));
-    textFont.setPointSize(12);
-    painter.setFont(textFont);
+    DrawFitted(painter, m_monthRect, 14,
+               locale().standaloneMonthName(m_date.month(), QLocale::ShortFormat));
     painter.setPen(Qt::black);
-    painter.drawText(m_weekdayRect, Qt::AlignCenter,
-                     locale().standaloneDayName(m_date.dayOfWeek(), QLocale::ShortFormat));
-    textFont.setPointSize(10);
-    painter.setFont(textFont);
-    painter.drawText(m_yearRect, Qt::AlignCenter, QString::number(m_date.year()));
-    textFont.setPointSize(20);
-    painter.setFont(textFont);
-    painter.drawText(m_dayRect, Qt::AlignCenter, QString::number(m_date.day()));
+    DrawFitted(painter, m_weekdayRect, 12,
+               locale().standaloneDayName(m_date.dayOfWeek(), QLocale::ShortFormat));
+    DrawFitted(painter, m_yearRect, 10, QString::number(m_date.year()));
+    DrawFitted(painter, m_dayRect, 20, QString::number(m_date.day()));
     painter.restore();
     update();
 }

@@ -9,7 +9,10 @@
 #include <QCursor>
 #include <QFrame>
 #include <QGridLayout>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+
+#include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -126,7 +129,8 @@ void CCalendarWidget::CreateNavigationBar()
     m_pMonthLabel->setFont(boldFont);
     m_pYearLabel = new QLabel(m_pNavBarBackground);
     m_pYearLabel->setObjectName("qt_calendar_m_yearlabel");
-    m_pYearLabel->setFixedWidth(30);
+    // Four digits in the bold font, whatever the font's size.
+    m_pYearLabel->setFixedWidth(std::max(30, QFontMetrics(boldFont).horizontalAdvance("0000") + 4));
     m_pYearLabel->setAlignment(Qt::AlignCenter);
     m_pYearLabel->setFont(boldFont);
     auto* layout = new QHBoxLayout(m_pNavBarBackground);

@@ -16,6 +16,8 @@ void CDateEdit::Init()
 {
     m_pPopup = nullptr;
     SetCalendarPopup(true);
+    // The same date form as the date-and-time editor beside it.
+    setDisplayFormat("yyyy-MM-dd");
 }
 
 void CDateEdit::SetCalendarPopup(bool enable)

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 const char* kSelectedDayStyle = "color: rgb(88, 166, 220);border:none;";
 const char* kDayStyle = "color:rgb(0, 0, 127);border:none;";
@@ -37,9 +39,12 @@ ScheduleFrame::ScheduleFrame(QWidget* parent) : QFrame(parent)
 void ScheduleFrame::AddDayRow(int row)
 {
     auto* button = new QPushButton(this);
-    button->setFixedSize(50, 34);
     button->setStyleSheet("border:none;");
     button->setText(row == 7 ? tr("Holiday") : locale().dayName(row + 1, QLocale::ShortFormat));
+    // Wide enough for the longest day name of the language, with the buttons' padding.
+    button->ensurePolished();
+    const int textWidth = button->fontMetrics().horizontalAdvance(button->text()) + 16;
+    button->setFixedSize(std::max(50, textWidth), 34);
     auto* rowWidget = new QWidget(this);
     rowWidget->setFixedSize(635, 44);
     rowWidget->setStyleSheet("border: none; border-image: none; background-image: "

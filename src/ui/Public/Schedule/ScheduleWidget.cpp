@@ -12,11 +12,27 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace {
-const char* kHighlightedStyle = "border-image: url(:/images/button/button_hover.png);";
-const char* kPlainStyle = "border-image: url(:/images/button/button.png);";
+// The type buttons are also the legend of the colours: locked, they stay readable.
+const char* kHighlightedStyle =
+    "QPushButton{border-image: url(:/images/button/button_hover.png);}"
+    "QPushButton:disabled{color: rgb(30, 30, 30);}";
+const char* kPlainStyle = "QPushButton{border-image: url(:/images/button/button.png);}"
+                          "QPushButton:disabled{color: rgb(30, 30, 30);}";
+
+// The type's colour swatch, the same whether the button can be pressed or not.
+QIcon LegendIcon(const char* path)
+{
+    QIcon icon;
+    const QPixmap pixmap(QString::fromLatin1(path));
+    icon.addPixmap(pixmap, QIcon::Normal);
+    icon.addPixmap(pixmap, QIcon::Disabled);
+    return icon;
+}
 constexpr int kCustomId = 1000;
 } // namespace
 
@@ -86,8 +102,11 @@ void ScheduleWidget::BuildForm()
     tools->setSpacing(3);
     auto makeButton = [content, tools](const char* name, const char* icon, const QString& text,
                                        int minimumWidth) {
-        auto* button = new CPushButton(QIcon(icon), text, content);
+        auto* button = new CPushButton(text.isEmpty() ? QIcon(icon) : LegendIcon(icon), text,
+                                       content);
         button->setObjectName(name);
+        if (!text.isEmpty())
+            button->setStyleSheet(kPlainStyle);
         if (minimumWidth > 0)
             button->setMinimumWidth(minimumWidth);
         tools->addWidget(button);
@@ -104,11 +123,15 @@ void ScheduleWidget::BuildForm()
                                     110);
     m_pBtnOther = makeButton("m_pBtnOther", ":/images/public/Schedule/IPCOtherEvent.png", "Other",
                              110);
-    m_pBtnMotion = new QPushButton(QIcon(":/images/public/Schedule/Motion.png"), "Motion", content);
+    m_pBtnMotion = new QPushButton(LegendIcon(":/images/public/Schedule/Motion.png"), "Motion",
+                                   content);
+    m_pBtnMotion->setStyleSheet(kPlainStyle);
     m_pBtnMotion->setObjectName("m_pBtnMotion");
     m_pBtnMotion->setMinimumWidth(110);
     tools->addWidget(m_pBtnMotion);
-    m_pBtnAlarm = new QPushButton(QIcon(":/images/public/Schedule/Alarm.png"), "Alarm", content);
+    m_pBtnAlarm = new QPushButton(LegendIcon(":/images/public/Schedule/Alarm.png"), "Alarm",
+                                  content);
+    m_pBtnAlarm->setStyleSheet(kPlainStyle);
     m_pBtnAlarm->setObjectName("m_pBtnAlarm");
     m_pBtnAlarm->setMinimumWidth(110);
     tools->addWidget(m_pBtnAlarm);

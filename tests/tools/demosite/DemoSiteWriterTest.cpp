@@ -1,0 +1,161 @@
+// The demo site written into a fresh application folder through the module layer, against
+// the simulator playing the demo site.
+#include "DemoSiteWriter.h"
+
+#include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
+#include "module/InfoMgr/DataProcess/SQLite3Database.h"
+#include "module/InfoMgr/DataProcess/SQLite3Recordset.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "support/TestEnvironment.h"
+#include "support/appdir/TempAppDir.h"
+#include "support/site/CTestSite.h"
+
+#include <devlink/Devlink.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <map>
+#include <string>
+
+using namespace Vantic;
+
+namespace {
+
+class DemoSiteWriterTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pSite = new VanticTest::CTestSite(DemoSiteFile());
+        QString error;
+        ASSERT_TRUE(s_pSite->Start(&error)) << error.toStdString();
+        ASSERT_TRUE(DLK_Init());
+        DLK_SetConnectTime(3000, 0);
+    }
+    static void TearDownTestSuite()
+    {
+        DLK_Cleanup();
+        delete s_pSite;
+        s_pSite = nullptr;
+    }
+    static QString DemoSiteFile()
+    {
+        return QDir(VanticTest::SourceDir()).filePath("tools/devsim/sites/demo.json");
+    }
+
+    // The demo site with the ports the simulator took, and edit applied to each device.
+    QString SiteWithActualPorts(const std::function<void(QJsonObject&)>& edit = {})
+    {
+        QFile source(DemoSiteFile());
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+        QJsonObject site = QJsonDocument::fromJson(source.readAll()).object();
+        QJsonArray devices = site.value("devices").toArray();
+        for (int i = 0; i < devices.size(); ++i) {
+            QJsonObject device = devices[i].toObject();
+            device["port"] = int(s_pSite->Port(device.value("name").toString()));
+            if (edit)
+                edit(device);
+            devices[i] = device;
+        }
+        site["devices"] = devices;
+        const QString path = m_siteDir.filePath("site.json");
+        QFile target(path);
+        EXPECT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        target.write(QJsonDocument(site).toJson());
+        return path;
+    }
+
+    // Group name to the number of its cameras, read back through the managers.
+    static std::map<std::string, int> Groups()
+    {
+        CSingleton<CDeviceMgr>::GetInstance()->Load();
+        CSingleton<CGroupMgr>::GetInstance()->Load();
+        std::vector<CHandle<CGroup>> groups;
+        CSingleton<CGroupMgr>::GetInstance()->GetAllGroups(groups);
+        std::map<std::string, int> result;
+        for (const CHandle<CGroup>& hGroup : groups)
+            result[hGroup->GetGroupInfo()->Name] = hGroup->GetStreamCount();
+        CSingleton<CGroupMgr>::GetInstance()->Unload();
+        CSingleton<CDeviceMgr>::GetInstance()->Unload();
+        return result;
+    }
+
+    static inline VanticTest::CTestSite* s_pSite = nullptr;
+    VanticTest::CTempAppDir m_appDir;
+    QTemporaryDir m_siteDir;
+};
+
+const std::map<std::string, int> kDemoGroups = {
+    {"DVR-Lobby", 5}, {"DVR-Warehouse", 8}, {"NVR-Campus", 5}, {"IPC-Entrance", 1}};
+
+} // namespace
+
+TEST_F(DemoSiteWriterTest, DevicesAndTheirCamerasLandInGroupsNamedAfterThemOnce)
+{
+    const QString site = SiteWithActualPorts();
+    const tagDemoSiteResult first = WriteDemoSite(site, "127.0.0.1");
+    EXPECT_EQ(first.failures, 0) << first.lines.join('\n').toStdString();
+    EXPECT_EQ(Groups(), kDemoGroups);
+
+    // Passwords are kept protected, as the device manager stores them.
+    CSQLite3Database database;
+    database.Open(m_appDir.FilePath("NetSys.db").toStdString(), CSQLite3Database::OpenReadOnly);
+    CSQLite3Recordset rows;
+    database.Query("SELECT Name, UserPwd FROM TInfo_Device", rows);
+    int devices = 0;
+    for (; !rows.IsEOF(); rows.MoveNext(), ++devices)
+        EXPECT_EQ(rows.GetString(1).find("demo12345"), std::string::npos) << rows.GetString(0);
+    EXPECT_EQ(devices, 4);
+    database.Close();
+
+    // A second run keeps everything as it is.
+    const tagDemoSiteResult second = WriteDemoSite(site, "127.0.0.1");
+    EXPECT_EQ(second.failures, 0) << second.lines.join('\n').toStdString();
+    EXPECT_EQ(Groups(), kDemoGroups);
+}
+
+TEST_F(DemoSiteWriterTest, ARefusedLoginIsReportedInWordsAndTheOtherDevicesAreWritten)
+{
+    const QString site = SiteWithActualPorts([](QJsonObject& device) {
+        if (device.value("name").toString() == "DVR-Warehouse")
+            device["users"] = QJsonArray{QJsonObject{{"name", "admin"}, {"password", "wrong"}}};
+    });
+    const tagDemoSiteResult result = WriteDemoSite(site, "127.0.0.1");
+    EXPECT_EQ(result.failures, 1);
+    const QString lines = result.lines.join('\n');
+    EXPECT_TRUE(lines.contains(QRegularExpression("DVR-Warehouse: login failed: [A-Za-z]")))
+        << lines.toStdString();
+    std::map<std::string, int> expected = kDemoGroups;
+    expected.erase("DVR-Warehouse");
+    EXPECT_EQ(Groups(), expected);
+    std::vector<tagDeviceData> rows;
+    CDeviceDataProcess::Select(rows);
+    EXPECT_EQ(rows.size(), 3u) << "the refused device is not left in the database";
+
+    // Run again with the right password: the missing device and its group come in.
+    const tagDemoSiteResult again = WriteDemoSite(SiteWithActualPorts(), "127.0.0.1");
+    EXPECT_EQ(again.failures, 0) << again.lines.join('\n').toStdString();
+    EXPECT_EQ(Groups(), kDemoGroups);
+}
+
+TEST_F(DemoSiteWriterTest, AFileThatIsNoSiteIsRefused)
+{
+    const QString path = m_siteDir.filePath("broken.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"devices\": 3");
+    file.close();
+    const tagDemoSiteResult result = WriteDemoSite(path, "127.0.0.1");
+    EXPECT_EQ(result.failures, 1);
+    EXPECT_TRUE(result.lines.value(0).contains("is not a site file")) << result.lines.join('\n').toStdString();
+    EXPECT_TRUE(Groups().empty());
+}

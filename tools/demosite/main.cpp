@@ -1,0 +1,80 @@
+// vantic-demosite: writes a simulated site's devices into an application folder's
+// databases, so the client starts on that site. The simulator must be running:
+// encoding devices are logged in once for their channel lists.
+//
+//   vantic-demosite --app-dir FOLDER [--site FILE] [--address 127.0.0.1]
+//
+// A new or empty folder is first seeded like any application folder. Exit status 0
+// when every device is in the databases, 1 when some are not, 2 for bad arguments.
+#include "DemoSiteWriter.h"
+
+#include "module/InfoMgr/DataProcess/DataBaseAccess.h"
+#include "module/Public/Utilities/ModuleUtil.h"
+
+#include <devlink/Devlink.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+using namespace Vantic;
+
+namespace {
+
+QString DefaultSite()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/devsim-sites/demo.json");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Writes a simulated site's devices into an application folder."));
+    parser.addHelpOption();
+    const QCommandLineOption folderOption(QStringLiteral("app-dir"),
+                                          QStringLiteral("The application folder."),
+                                          QStringLiteral("folder"));
+    const QCommandLineOption siteOption(QStringLiteral("site"),
+                                        QStringLiteral("Site file of the simulator."),
+                                        QStringLiteral("file"), DefaultSite());
+    const QCommandLineOption addressOption(QStringLiteral("address"),
+                                           QStringLiteral("Address the devices answer on."),
+                                           QStringLiteral("address"),
+                                           QStringLiteral("127.0.0.1"));
+    parser.addOptions({folderOption, siteOption, addressOption});
+    parser.process(app);
+    if (!parser.isSet(folderOption)) {
+        std::fprintf(stderr, "vantic-demosite: --app-dir is required\n");
+        return 2;
+    }
+
+    // The folder is looked up, and seeded, as the client does it.
+    qputenv("VANTIC_APP_DIR", QFile::encodeName(parser.value(folderOption)));
+    const std::string& folder = GetExeDir();
+    if (folder.empty() || !QFile::exists(QString::fromLocal8Bit(folder.c_str()) + "NetSys.db")) {
+        std::fprintf(stderr, "vantic-demosite: %s holds no NetSys.db and nothing to seed it from\n",
+                     qPrintable(parser.value(folderOption)));
+        return 1;
+    }
+    SetDataBaseDir(folder);
+    if (!DLK_Init()) {
+        std::fprintf(stderr, "vantic-demosite: the device library did not start\n");
+        return 1;
+    }
+    DLK_SetConnectTime(3000, 0);
+    const tagDemoSiteResult result =
+        WriteDemoSite(parser.value(siteOption), parser.value(addressOption));
+    CloseDataBases();
+    DLK_Cleanup();
+    for (const QString& line : result.lines)
+        std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+    return result.failures == 0 ? 0 : 1;
+}
