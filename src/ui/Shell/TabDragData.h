@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+
+// The drag formats of a tab moving between tab bars.
+namespace TabDragData {
+
+// Two numbers: the tab index in the source bar, then the tab's data.
+inline constexpr const char* kDataFormat = "TabItemData";
+// The tab's text in UTF-8.
+inline constexpr const char* kTextFormat = "TabItemText";
+
+QByteArray Pack(int sourceIndex, int data);
+// Both -1 when the bytes hold no such value.
+void Unpack(const QByteArray& bytes, int& sourceIndex, int& data);
+
+} // namespace TabDragData
