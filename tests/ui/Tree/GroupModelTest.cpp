@@ -42,7 +42,7 @@ TEST_F(GroupModelTest, FollowsGroupChangesMadeOnAnotherThread)
     OnWorkerThread([this]() {
         for (int i = 2; i < 4; ++i)
             m_hGroup->AddStream(m_channels[size_t(i)], -1);
-        m_hGroup->AddStream(m_channels[0], 0);
+        m_hGroup->AddStream(m_channels[4], 0);
     });
     ASSERT_TRUE(WaitUntil([&]() { return model.GetStreamCount(0) == 5; }));
     EXPECT_EQ(model.item(0)->child(1), pFirst);

@@ -53,7 +53,7 @@ protected:
         ASSERT_FALSE(m_hDevice.Empty());
         ASSERT_TRUE(m_hDevice->Login());
         m_hDevice->GetChannels(m_channels);
-        ASSERT_GE(m_channels.size(), 4u);
+        ASSERT_GE(m_channels.size(), 5u);
         m_hGroup = GroupMgr()->AddGroup("Lobby");
         m_hGroup->AddStream(m_channels[0], -1);
         m_hGroup->AddStream(m_channels[1], -1);
