@@ -3,6 +3,7 @@
 #include "ui/ClientConfig/DomElement.h"
 
 #include "module/Log/Log.h"
+#include "module/Public/Utilities/TextUtil.h"
 
 #include <QDebug>
 #include <QTextCodec>
@@ -63,6 +64,8 @@ bool ClientConfigMgr::Load(const QString& path)
         m_entries.append(new ClientConfig(QString::fromStdString(entry.GetName()),
                                           QString::fromStdString(value)));
     }
+    // The module's text conversions pick their language codec from this setting.
+    Vantic::SetTranslatorSetting(GetItem(KEY_TRANSLATOR) != nullptr ? GetTranslator() : -1);
     return true;
 }
 
