@@ -161,6 +161,8 @@ void CControlPanelFrame::FillLists()
         Qt::ItemFlags flags = Qt::ItemIsSelectable;
         if (CPageMgr::IsPageAvailable(pageType))
             flags |= Qt::ItemIsEnabled;
+        else
+            pItem->setForeground(QColor(96, 96, 96));  // readable on the grey panel
         pItem->setFlags(flags);
         pItem->setData(Qt::UserRole, pageType);
         pItem->setToolTip(text);

@@ -96,6 +96,20 @@ CBusinessInterfaceMgr* Business()
     return CObjectSingleton<CBusinessInterfaceMgr>::GetInstance();
 }
 
+// The window buttons and the menu bar on the dark title bar.
+const char* kTitleSheet =
+    "CPushButton#m_pMinimizeBtn{border:none; border-image:url(:/images/title/mini.png);}"
+    "CPushButton#m_pMinimizeBtn:hover{border-image:url(:/images/title/mini_hover.png);}"
+    "CPushButton#m_pNormalSizeBtn{border:none; border-image:url(:/images/title/back.png);}"
+    "CPushButton#m_pNormalSizeBtn:hover{border-image:url(:/images/title/back_hover.png);}"
+    "CPushButton#m_pFullSizeBtn{border:none; border-image:url(:/images/title/full-screen.png);}"
+    "CPushButton#m_pFullSizeBtn:hover{border-image:url(:/images/title/full-screen_hover.png);}"
+    "CPushButton#m_pFullSizeBtn::menu-indicator, CPushButton#m_pNormalSizeBtn::menu-indicator"
+    "{image:none; width:0px;}"
+    "QMenuBar{background:transparent; color:white;}"
+    "QMenuBar::item{background:transparent; padding:4px 8px;}"
+    "QMenuBar::item:selected{background:rgb(90, 94, 100);}";
+
 const char* kUnlockedSheet = "QPushButton{border:none; margin:0px; "
                              "border-image:url(:/images/title/Unlock.png);}"
                              "QPushButton:hover{border-image:url(:/images/title/Unlock_hover.png);}";
@@ -128,6 +142,7 @@ QSize CWindowTitle::ControlledScreenSize() const
 void CWindowTitle::InitUI()
 {
     setFixedHeight(30);
+    setStyleSheet(kTitleSheet);
     SetBackgroundPixmap(QPixmap(":/images/title/title_bg.png"));
     SetLeftPixmap(QPixmap(":/images/title/Eye.png"));
     SetTitle(tr("Vantic"));
