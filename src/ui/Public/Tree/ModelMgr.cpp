@@ -7,7 +7,10 @@
 #include "ui/Public/Tree/GroupModel.h"
 #include "ui/Public/Tree/MainviewGroupModel.h"
 #include "ui/Public/Tree/NVRModel.h"
+#include "ui/Public/Tree/PlaybackGroupModel.h"
 #include "ui/Public/Tree/SMSModel.h"
+#include "ui/Public/Tree/TvwallGroupModel.h"
+#include "ui/Public/Tree/TvwallStreamModel.h"
 #include "ui/Public/Tree/UserModel.h"
 
 #include <QStandardItemModel>
@@ -24,7 +27,10 @@ CModelMgr::CModelMgr()
     AddModel(MODEL_DECODER, new DecodeDevModel(nullptr));
     AddModel(MODEL_NVR, new NVRModel(nullptr));
     AddModel(MODEL_SMS, new SMSModel(nullptr));
+    AddModel(MODEL_TVWALL_DECODER, new TvwallGroupModel(nullptr));
     AddModel(MODEL_EVENT, new CEventModel(nullptr));
+    AddModel(MODEL_TVWALL_STREAM, new CTvwallStreamModel(nullptr));
+    AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(nullptr));
 }
 
 CModelMgr::~CModelMgr()
