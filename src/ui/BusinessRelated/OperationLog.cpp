@@ -1,5 +1,7 @@
 #include "ui/BusinessRelated/OperationLog.h"
 
+#include "ui/ClientConfig/TextTable.h"
+
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
@@ -13,13 +15,7 @@ using namespace Vantic;
 
 namespace {
 
-struct LogText
-{
-    int code;
-    const char* text;
-};
-
-const LogText kCameraTexts[] = {
+const TextRow kCameraTexts[] = {
     {OPLOG_START_PREVIEW, QT_TRANSLATE_NOOP("OperationLog", "Start Preview")},
     {OPLOG_STOP_PREVIEW, QT_TRANSLATE_NOOP("OperationLog", "Stop Preview")},
     {OPLOG_PREVIEW_SNAPSHOT, QT_TRANSLATE_NOOP("OperationLog", "Preview Snapshot")},
@@ -38,7 +34,7 @@ const LogText kCameraTexts[] = {
     {OPLOG_PLAYBACK_SNAPSHOT, QT_TRANSLATE_NOOP("OperationLog", "Playback Snapshot")},
 };
 
-const LogText kMapTexts[] = {
+const TextRow kMapTexts[] = {
     {OPLOG_ADD_MAP, QT_TRANSLATE_NOOP("OperationLog", "Add Map")},
     {OPLOG_MODIFY_MAP, QT_TRANSLATE_NOOP("OperationLog", "Modify Map")},
     {OPLOG_REMOVE_MAP, QT_TRANSLATE_NOOP("OperationLog", "Remove Map")},
@@ -51,13 +47,10 @@ const LogText kMapTexts[] = {
 };
 
 template <size_t N>
-const char* FindText(const LogText (&texts)[N], int code)
+const char* FindText(const TextRow (&texts)[N], int code)
 {
-    for (const LogText& entry : texts) {
-        if (entry.code == code)
-            return entry.text;
-    }
-    return "";
+    const char* pText = FindRowText(texts, code);
+    return pText != nullptr ? pText : "";
 }
 
 void Insert(int groupLSH, int streamLSH, int code, const char* text)

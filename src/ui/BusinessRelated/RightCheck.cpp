@@ -1,6 +1,7 @@
 #include "ui/BusinessRelated/RightCheck.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/ClientConfig/TextTable.h"
 
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Public/HandleException.h"
@@ -15,13 +16,7 @@ using namespace Vantic;
 
 namespace {
 
-struct RightMessage
-{
-    int rightId;
-    const char* text;
-};
-
-const RightMessage kCameraRightMessages[] = {
+const TextRow kCameraRightMessages[] = {
     {RIGHT_PREVIEW, QT_TRANSLATE_NOOP("RightCheck", "No preview privilege.")},
     {RIGHT_PTZ_CONTROL, QT_TRANSLATE_NOOP("RightCheck", "No PTZ control privilege.")},
     {RIGHT_SNAPSHOT, QT_TRANSLATE_NOOP("RightCheck", "No snapshot privilege.")},
@@ -58,11 +53,8 @@ bool UserHolds(int rightId, int target)
 
 QString GetCameraRightMessage(int rightId)
 {
-    for (const RightMessage& message : kCameraRightMessages) {
-        if (message.rightId == rightId)
-            return Translate(message.text);
-    }
-    return QString();
+    const char* pText = FindRowText(kCameraRightMessages, rightId);
+    return pText != nullptr ? Translate(pText) : QString();
 }
 
 bool CheckCameraRight(int rightId, const CHandle<CStream>& hStream, QWidget* parent,

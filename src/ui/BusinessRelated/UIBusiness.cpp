@@ -40,6 +40,13 @@ const SYSTEM_PARAM_DATA* SystemParams()
     return pParam != nullptr ? pParam->GetParamInfo() : nullptr;
 }
 
+// The camera's channel; empty for an empty camera entry. Throws the handle
+// exception when the entry vanishes meanwhile.
+CHandle<CChannel> ChannelOf(const CHandle<CStream>& hStream)
+{
+    return hStream.Empty() ? CHandle<CChannel>() : hStream->GetChannel();
+}
+
 } // namespace
 
 void PackDragData(int first, int second, QByteArray& data)
@@ -124,9 +131,7 @@ bool GetStreamDeviceAndChannel(int& deviceLSH, int& channelLSH, const CHandle<CS
     deviceLSH = -1;
     channelLSH = -1;
     try {
-        if (hStream.Empty())
-            return false;
-        CHandle<CChannel> hChannel = hStream->GetChannel();
+        CHandle<CChannel> hChannel = ChannelOf(hStream);
         if (hChannel.Empty())
             return false;
         channelLSH = hChannel->GetChannelInfo()->LSH;
@@ -197,9 +202,7 @@ QString GetGroupStreamName(const CHandle<CStream>& hStream, const QString& separ
 bool IsZeroChannelStream(const CHandle<CStream>& hStream)
 {
     try {
-        if (hStream.Empty())
-            return false;
-        CHandle<CChannel> hChannel = hStream->GetChannel();
+        CHandle<CChannel> hChannel = ChannelOf(hStream);
         return !hChannel.Empty() && hChannel->GetChannelInfo()->ChannelType == CHANNEL_TYPE_ZERO;
     } catch (const CHandleException&) {
         return false;
@@ -225,9 +228,7 @@ bool SetGroupStreamDefaultName(const CHandle<CGroup>& hGroup, const CHandle<CCha
 bool GetZeroChannelZoomState(const CHandle<CStream>& hStream)
 {
     try {
-        if (hStream.Empty())
-            return false;
-        CHandle<CChannel> hChannel = hStream->GetChannel();
+        CHandle<CChannel> hChannel = ChannelOf(hStream);
         if (hChannel.Empty())
             return false;
         float x = 0;
@@ -242,9 +243,7 @@ bool GetZeroChannelZoomState(const CHandle<CStream>& hStream)
 bool SetZeroChannelZoom(const CHandle<CStream>& hStream, float x, float y, bool on)
 {
     try {
-        if (hStream.Empty())
-            return false;
-        CHandle<CChannel> hChannel = hStream->GetChannel();
+        CHandle<CChannel> hChannel = ChannelOf(hStream);
         return !hChannel.Empty() && hChannel->SetZeroZoom(x, y, on);
     } catch (const CHandleException&) {
         return false;

@@ -1,11 +1,11 @@
 #include "ui/ClientConfig/ErrorTextMgr.h"
 
-#include "ui/ClientConfig/ErrorTextTable.h"
+#include "ui/ClientConfig/TextTable.h"
 
 namespace {
 
 // The device network library's numbers; the texts keep the library's own wording.
-const ErrorRow kDeviceLibRows[] = {
+const TextRow kDeviceLibRows[] = {
     {1, QT_TRANSLATE_NOOP("QObject", "Username and password error. Please check the username or password.")},
     {2, QT_TRANSLATE_NOOP("QObject", "No privilege. The registered user has no permission to perform the current operation of the device.")},
     {3, QT_TRANSLATE_NOOP("QObject", "SDK is uninitialized. Please call the DLK_Init() interface before calling other interfaces.")},

@@ -1,19 +1,19 @@
 #include "ui/ClientConfig/ErrorTextMgr.h"
 
-#include "ui/ClientConfig/ErrorTextTable.h"
+#include "ui/ClientConfig/TextTable.h"
 
 #include "module/Public/ErrorCode.h"
 
 namespace {
 
-const ErrorRow kDatabaseRows[] = {
+const TextRow kDatabaseRows[] = {
     {65537, QT_TRANSLATE_NOOP("QObject", "Database logic exceptions!")},
     {65538, QT_TRANSLATE_NOOP("QObject", "Import the databse field!")},
     {65539, QT_TRANSLATE_NOOP("QObject", "Compare databses field!")},
     {65540, QT_TRANSLATE_NOOP("QObject", "Query the database field!")},
 };
 
-const ErrorRow kInfoMgrRows[] = {
+const TextRow kInfoMgrRows[] = {
     {65793, QT_TRANSLATE_NOOP("QObject", "Device not logged in.")},
     {65794, QT_TRANSLATE_NOOP("QObject", "DNS of Device failure.")},
     {65795, QT_TRANSLATE_NOOP("QObject", "Login the Device failed.")},
@@ -84,7 +84,7 @@ const ErrorRow kInfoMgrRows[] = {
     {590082, QT_TRANSLATE_NOOP("QObject", "Delete the download/clip file failed!")},
 };
 
-const ErrorRow kPlaybackRows[] = {
+const TextRow kPlaybackRows[] = {
     {1, QT_TRANSLATE_NOOP("QObject", "Need to stop playing.")},
     {2, QT_TRANSLATE_NOOP("QObject", "Camera not available.")},
     {3, QT_TRANSLATE_NOOP("QObject", "DVR files lookup failure.")},
@@ -113,7 +113,7 @@ const ErrorRow kPlaybackRows[] = {
     {49, QT_TRANSLATE_NOOP("QObject", "NVR device is offline.")},
 };
 
-const ErrorRow kPreviewRows[] = {
+const TextRow kPreviewRows[] = {
     {1, QT_TRANSLATE_NOOP("QObject", "Unknown error.")},
     {2, QT_TRANSLATE_NOOP("QObject", "Preview module is not inited.")},
     {3, QT_TRANSLATE_NOOP("QObject", "Stream has not been setted to preview module.")},
@@ -141,13 +141,13 @@ const ErrorRow kPreviewRows[] = {
     {33, QT_TRANSLATE_NOOP("QObject", "Device does not have picture capability set.")},
 };
 
-const ErrorRow kEmailRows[] = {
+const TextRow kEmailRows[] = {
     {1, QT_TRANSLATE_NOOP("QObject", "Construct mail failed.")},
     {2, QT_TRANSLATE_NOOP("QObject", "Add accessories failed.")},
     {3, QT_TRANSLATE_NOOP("QObject", "Send email failed.")},
 };
 
-const ErrorRow kDiskReadRows[] = {
+const TextRow kDiskReadRows[] = {
     {1, QT_TRANSLATE_NOOP("QObject", "Input parameter is invalid.")},
     {3, QT_TRANSLATE_NOOP("QObject", "Allocate memory failed.")},
     {4, QT_TRANSLATE_NOOP("QObject", "Open the file failed.")},
@@ -164,7 +164,7 @@ const ErrorRow kDiskReadRows[] = {
     {15, QT_TRANSLATE_NOOP("QObject", "No support version.")},
 };
 
-const ErrorRow kStreamMediaRows[] = {
+const TextRow kStreamMediaRows[] = {
     {60, QT_TRANSLATE_NOOP("QObject", "Stream media server init loading error.")},
     {80, QT_TRANSLATE_NOOP("QObject", "Stream media server error.")},
     {91, QT_TRANSLATE_NOOP("QObject", "Input parameter is invalid.")},
@@ -177,7 +177,7 @@ const ErrorRow kStreamMediaRows[] = {
     {210, QT_TRANSLATE_NOOP("QObject", "Network error.")},
 };
 
-const ErrorRow kStorageLibRows[] = {
+const TextRow kStorageLibRows[] = {
     {-1, QT_TRANSLATE_NOOP("QObject", "Create an index management object error.")},
     {-2, QT_TRANSLATE_NOOP("QObject", "The index management object initialization error.")},
     {-3, QT_TRANSLATE_NOOP("QObject", "Need to repair the index.")},
@@ -190,20 +190,20 @@ const ErrorRow kStorageLibRows[] = {
     {-20, QT_TRANSLATE_NOOP("QObject", "Parameters are incorrect.")},
 };
 
-struct UIErrorRow
+struct UITextRow
 {
     uint32_t code;
     const char* text;
 };
 
-const UIErrorRow kUIRows[] = {
+const UITextRow kUIRows[] = {
     {1, QT_TRANSLATE_NOOP("QObject", "This name already exist.")},
     {2, QT_TRANSLATE_NOOP("QObject", "The space of hard drive is not enough.")},
     {3, QT_TRANSLATE_NOOP("QObject", "Get hard device information failed.")},
     {1001, QT_TRANSLATE_NOOP("QObject", "Can not get enable decode channel!")},
 };
 
-const ErrorRow kModuleSummaries[] = {
+const TextRow kModuleSummaries[] = {
     {1, QT_TRANSLATE_NOOP("QObject", "Some errors occur in Database module")},
     {2, QT_TRANSLATE_NOOP("QObject", "Some errors occur in Information Manager module")},
     {3, QT_TRANSLATE_NOOP("QObject", "Some errors occur in Playback module")},
@@ -272,7 +272,7 @@ QString CErrorTextMgr::GetErrorText(uint32_t errorKind, int32_t errorNumber) con
 
 QString CErrorTextMgr::GetUIErrorText(uint32_t errorCode) const
 {
-    for (const UIErrorRow& row : kUIRows) {
+    for (const UITextRow& row : kUIRows) {
         if (row.code == errorCode)
             return QCoreApplication::translate("QObject", row.text);
     }

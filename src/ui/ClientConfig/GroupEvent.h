@@ -1,30 +1,25 @@
 #pragma once
 
-#include "module/InfoMgr/GroupMgr/Group.h"
-#include "module/Public/Handle.h"
+#include "ui/ClientConfig/ObjectStateEvent.h"
 
-#include <QEvent>
+#include "module/InfoMgr/GroupMgr/Group.h"
+
 #include <QMetaType>
 
 namespace qVantic {
 
-// A group's notification copied on the notifying thread. An empty group handle
+// A group's notification for a queued slot on the GUI thread. An empty group handle
 // tells the receiver that the group is gone.
-class CGroupEvent : public QEvent
+class CGroupEvent : public CObjectStateEvent<Vantic::CGroup>
 {
 public:
     CGroupEvent();
     explicit CGroupEvent(const Vantic::CHandle<Vantic::CGroup>& hGroup);
-    CGroupEvent(const CGroupEvent& other);
+    CGroupEvent(const CGroupEvent& other) = default;
     CGroupEvent& operator=(const CGroupEvent& other) = default;
     ~CGroupEvent() override = default;
 
-    int GetState() const { return m_nState; }
-    Vantic::CHandle<Vantic::CGroup> GetGroup() const { return m_hGroup; }
-
-private:
-    int m_nState = 0;
-    Vantic::CHandle<Vantic::CGroup> m_hGroup;
+    Vantic::CHandle<Vantic::CGroup> GetGroup() const { return Object(); }
 };
 
 } // namespace qVantic

@@ -1,29 +1,24 @@
 #pragma once
 
-#include "module/InfoMgr/GroupMgr/Stream.h"
-#include "module/Public/Handle.h"
+#include "ui/ClientConfig/ObjectStateEvent.h"
 
-#include <QEvent>
+#include "module/InfoMgr/GroupMgr/Stream.h"
+
 #include <QMetaType>
 
 namespace qVantic {
 
-// A camera's notification copied on the notifying thread.
-class CStreamEvent : public QEvent
+// A camera's notification for a queued slot on the GUI thread.
+class CStreamEvent : public CObjectStateEvent<Vantic::CStream>
 {
 public:
     CStreamEvent();
     explicit CStreamEvent(const Vantic::CHandle<Vantic::CStream>& hStream);
-    CStreamEvent(const CStreamEvent& other);
+    CStreamEvent(const CStreamEvent& other) = default;
     CStreamEvent& operator=(const CStreamEvent& other) = default;
     ~CStreamEvent() override = default;
 
-    int GetState() const { return m_nState; }
-    Vantic::CHandle<Vantic::CStream> GetStream() const { return m_hStream; }
-
-private:
-    int m_nState = 0;
-    Vantic::CHandle<Vantic::CStream> m_hStream;
+    Vantic::CHandle<Vantic::CStream> GetStream() const { return Object(); }
 };
 
 } // namespace qVantic
