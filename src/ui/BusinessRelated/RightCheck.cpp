@@ -17,20 +17,20 @@ using namespace Vantic;
 namespace {
 
 const TextRow kCameraRightMessages[] = {
-    {RIGHT_PREVIEW, QT_TRANSLATE_NOOP("RightCheck", "No preview privilege.")},
-    {RIGHT_PTZ_CONTROL, QT_TRANSLATE_NOOP("RightCheck", "No PTZ control privilege.")},
-    {RIGHT_SNAPSHOT, QT_TRANSLATE_NOOP("RightCheck", "No snapshot privilege.")},
-    {RIGHT_RECORD, QT_TRANSLATE_NOOP("RightCheck", "No record privilege.")},
-    {RIGHT_CAMERA_CONFIG, QT_TRANSLATE_NOOP("RightCheck", "No camera configure privilege.")},
-    {RIGHT_PLAYBACK_REMOTE, QT_TRANSLATE_NOOP("RightCheck", "No remote playback privilege.")},
-    {RIGHT_DOWNLOAD_REMOTE, QT_TRANSLATE_NOOP("RightCheck", "No remote download privilege.")},
-    {RIGHT_REMOTE_RECORD, QT_TRANSLATE_NOOP("RightCheck", "No playback video file privilege.")},
-    {RIGHT_VOICE_TALK, QT_TRANSLATE_NOOP("RightCheck", "No voice talk privilege.")},
-    {RIGHT_SYNC_TIME, QT_TRANSLATE_NOOP("RightCheck", "No synchronize time privilege.")},
-    {RIGHT_BACKUP_SNAPSHOT,
+    {PERMISSION_PREVIEW, QT_TRANSLATE_NOOP("RightCheck", "No preview privilege.")},
+    {PERMISSION_PTZ, QT_TRANSLATE_NOOP("RightCheck", "No PTZ control privilege.")},
+    {PERMISSION_SNAPSHOT, QT_TRANSLATE_NOOP("RightCheck", "No snapshot privilege.")},
+    {PERMISSION_RECORD, QT_TRANSLATE_NOOP("RightCheck", "No record privilege.")},
+    {PERMISSION_CAMERA_CONFIG, QT_TRANSLATE_NOOP("RightCheck", "No camera configure privilege.")},
+    {PERMISSION_PLAYBACK, QT_TRANSLATE_NOOP("RightCheck", "No remote playback privilege.")},
+    {PERMISSION_DOWNLOAD, QT_TRANSLATE_NOOP("RightCheck", "No remote download privilege.")},
+    {PERMISSION_REMOTE_RECORD, QT_TRANSLATE_NOOP("RightCheck", "No playback video file privilege.")},
+    {PERMISSION_VOICE_TALK, QT_TRANSLATE_NOOP("RightCheck", "No voice talk privilege.")},
+    {PERMISSION_SYNC_TIME, QT_TRANSLATE_NOOP("RightCheck", "No synchronize time privilege.")},
+    {PERMISSION_BACKUP_SNAPSHOT,
      QT_TRANSLATE_NOOP("RightCheck", "No local snapshot file backup privilege.")},
-    {RIGHT_BACKUP_RECORD, QT_TRANSLATE_NOOP("RightCheck", "No local record file backup privilege.")},
-    {RIGHT_BROADCAST, QT_TRANSLATE_NOOP("RightCheck", "No audio broadcast privilege.")},
+    {PERMISSION_BACKUP_RECORD, QT_TRANSLATE_NOOP("RightCheck", "No local record file backup privilege.")},
+    {PERMISSION_BROADCAST, QT_TRANSLATE_NOOP("RightCheck", "No audio broadcast privilege.")},
 };
 
 QString Translate(const char* text)
@@ -85,7 +85,7 @@ bool CheckUserRight(int rightId, QWidget* parent)
 {
     if (UserHolds(rightId, -1))
         return true;
-    if (rightId == RIGHT_EMAP_CONFIG)
+    if (rightId == PERMISSION_EMAP_CONFIG)
         Report(Translate(QT_TRANSLATE_NOOP("RightCheck", "No Emap config privilege.")), parent);
     return false;
 }
@@ -103,7 +103,7 @@ bool CheckGroupPreviewRight(const CHandle<CGroup>& hGroup, QWidget* parent)
         std::vector<CHandle<CStream>> streams;
         hGroup->GetStreams(streams);
         for (const CHandle<CStream>& hStream : streams) {
-            if (!UserHolds(RIGHT_PREVIEW, hStream->GetStreamInfo().LSH)) {
+            if (!UserHolds(PERMISSION_PREVIEW, hStream->GetStreamInfo().LSH)) {
                 Report(Translate(QT_TRANSLATE_NOOP(
                            "RightCheck", "Some camera don't have preview privilege.")),
                        parent);
@@ -121,7 +121,7 @@ bool CheckStreamPreviewRight(const CHandle<CStream>& hStream, QWidget* parent)
     if (hStream.Empty())
         return false;
     try {
-        if (UserHolds(RIGHT_PREVIEW, hStream->GetStreamInfo().LSH))
+        if (UserHolds(PERMISSION_PREVIEW, hStream->GetStreamInfo().LSH))
             return true;
     } catch (const CHandleException&) {
         return false;

@@ -2,31 +2,13 @@
 
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/InfoMgr/UserMgr/User.h"
 #include "module/Public/Handle.h"
 
 class QString;
 class QWidget;
 
-// Permission ids the UI tests, shared with the user manager.
-enum enumUserRight
-{
-    RIGHT_PREVIEW = 1,
-    RIGHT_PTZ_CONTROL = 2,
-    RIGHT_SNAPSHOT = 3,
-    RIGHT_RECORD = 4,
-    RIGHT_CAMERA_CONFIG = 5,
-    RIGHT_PLAYBACK_REMOTE = 7,
-    RIGHT_DOWNLOAD_REMOTE = 8,
-    RIGHT_REMOTE_RECORD = 9,
-    RIGHT_VOICE_TALK = 10,
-    RIGHT_SYNC_TIME = 12,
-    RIGHT_BACKUP_SNAPSHOT = 13,
-    RIGHT_BACKUP_RECORD = 14,
-    RIGHT_BROADCAST = 101,
-    RIGHT_SEND_EMAIL = 200,
-    RIGHT_EMAP_CONFIG = 402,
-};
-
+// Rights are the user manager's PermissionType ids.
 // Notify mode of CheckCameraRight that reports a missing right; others are silent.
 constexpr int RIGHT_NOTIFY = 2;
 

@@ -37,13 +37,13 @@ protected:
 TEST_F(RightCheckTest, CameraRightsWithAndWithoutTheGrant)
 {
     LoginOperator();
-    ASSERT_TRUE(m_pOperator->Grant(RIGHT_PREVIEW, StreamLSH(0)));
+    ASSERT_TRUE(m_pOperator->Grant(PERMISSION_PREVIEW, StreamLSH(0)));
 
-    EXPECT_TRUE(CheckCameraRight(RIGHT_PREVIEW, m_streams[0], nullptr, RIGHT_NOTIFY));
-    EXPECT_TRUE(HasCameraRight(RIGHT_PREVIEW, m_streams[0]));
+    EXPECT_TRUE(CheckCameraRight(PERMISSION_PREVIEW, m_streams[0], nullptr, RIGHT_NOTIFY));
+    EXPECT_TRUE(HasCameraRight(PERMISSION_PREVIEW, m_streams[0]));
     // Silent in any mode but the notifying one.
-    EXPECT_FALSE(CheckCameraRight(RIGHT_PREVIEW, m_streams[1], nullptr, 0));
-    EXPECT_FALSE(HasCameraRight(RIGHT_PLAYBACK_REMOTE, m_streams[0]));
+    EXPECT_FALSE(CheckCameraRight(PERMISSION_PREVIEW, m_streams[1], nullptr, 0));
+    EXPECT_FALSE(HasCameraRight(PERMISSION_PLAYBACK, m_streams[0]));
     EXPECT_EQ(EventTexts(0), QStringList());
 
     struct Case
@@ -52,9 +52,9 @@ TEST_F(RightCheckTest, CameraRightsWithAndWithoutTheGrant)
         const char* message;
     };
     const Case cases[] = {
-        {RIGHT_PREVIEW, "No preview privilege."},
-        {RIGHT_PLAYBACK_REMOTE, "No remote playback privilege."},
-        {RIGHT_BACKUP_RECORD, "No local record file backup privilege."},
+        {PERMISSION_PREVIEW, "No preview privilege."},
+        {PERMISSION_PLAYBACK, "No remote playback privilege."},
+        {PERMISSION_BACKUP_RECORD, "No local record file backup privilege."},
     };
     int rows = 0;
     for (const Case& c : cases) {
@@ -67,16 +67,16 @@ TEST_F(RightCheckTest, CameraRightsWithAndWithoutTheGrant)
 TEST_F(RightCheckTest, SuperAdministratorPassesEveryCheck)
 {
     ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
-    EXPECT_TRUE(CheckCameraRight(RIGHT_SNAPSHOT, m_streams[2], nullptr, RIGHT_NOTIFY));
+    EXPECT_TRUE(CheckCameraRight(PERMISSION_SNAPSHOT, m_streams[2], nullptr, RIGHT_NOTIFY));
     EXPECT_TRUE(CheckGroupPreviewRight(m_hGroup, nullptr));
-    EXPECT_TRUE(CheckUserRight(RIGHT_EMAP_CONFIG, nullptr));
+    EXPECT_TRUE(CheckUserRight(PERMISSION_EMAP_CONFIG, nullptr));
 }
 
 TEST_F(RightCheckTest, GroupPreviewStopsAtTheFirstRefusal)
 {
     LoginOperator();
-    ASSERT_TRUE(m_pOperator->Grant(RIGHT_PREVIEW, StreamLSH(0)));
-    ASSERT_TRUE(m_pOperator->Grant(RIGHT_PREVIEW, StreamLSH(2)));
+    ASSERT_TRUE(m_pOperator->Grant(PERMISSION_PREVIEW, StreamLSH(0)));
+    ASSERT_TRUE(m_pOperator->Grant(PERMISSION_PREVIEW, StreamLSH(2)));
     EXPECT_FALSE(CheckGroupPreviewRight(m_hGroup, nullptr));
     EXPECT_EQ(EventTexts(1), QStringList{"Some camera don't have preview privilege."});
 
@@ -89,14 +89,14 @@ TEST_F(RightCheckTest, GroupPreviewStopsAtTheFirstRefusal)
 TEST_F(RightCheckTest, UserRightsAndEmptyHandles)
 {
     LoginOperator();
-    EXPECT_FALSE(HasUserRight(RIGHT_EMAP_CONFIG));
+    EXPECT_FALSE(HasUserRight(PERMISSION_EMAP_CONFIG));
     EXPECT_EQ(EventTexts(0), QStringList());
-    EXPECT_FALSE(CheckUserRight(RIGHT_EMAP_CONFIG, nullptr));
+    EXPECT_FALSE(CheckUserRight(PERMISSION_EMAP_CONFIG, nullptr));
     EXPECT_EQ(EventTexts(1), QStringList{"No Emap config privilege."});
 
     const CHandle<CStream> hEmpty;
-    EXPECT_FALSE(CheckCameraRight(RIGHT_PREVIEW, hEmpty, nullptr, RIGHT_NOTIFY));
-    EXPECT_FALSE(HasCameraRight(RIGHT_PREVIEW, hEmpty));
+    EXPECT_FALSE(CheckCameraRight(PERMISSION_PREVIEW, hEmpty, nullptr, RIGHT_NOTIFY));
+    EXPECT_FALSE(HasCameraRight(PERMISSION_PREVIEW, hEmpty));
     EXPECT_FALSE(CheckStreamPreviewRight(hEmpty, nullptr));
     EXPECT_FALSE(CheckGroupPreviewRight(CHandle<CGroup>(), nullptr));
     EXPECT_EQ(EventTexts(1).size(), 1);
@@ -104,5 +104,5 @@ TEST_F(RightCheckTest, UserRightsAndEmptyHandles)
     // Nobody logged in: no right at all.
     UserMgr()->Unload();
     UserMgr()->Load();
-    EXPECT_FALSE(HasCameraRight(RIGHT_PREVIEW, m_streams[0]));
+    EXPECT_FALSE(HasCameraRight(PERMISSION_PREVIEW, m_streams[0]));
 }
