@@ -46,6 +46,8 @@ inline QStringList ChildTexts(const QStandardItemModel* pModel, int groupRow)
 class CTreeTest : public CResourceTest
 {
 protected:
+    // The shared site, with new firmware offered by the DVR.
+    static void SetUpTestSuite() { StartSite(SourceDir() + "/tests/ui/Tree/tree-site.json"); }
     void SetUp() override
     {
         CResourceTest::SetUp();
