@@ -154,7 +154,7 @@ void CMainWindow::RestoreFrames()
             if (pFrame->GetTabScene()->GetCount() > 0)
                 pWidget->show();
             else
-                pWidget->deleteLater();
+                delete pFrame;
         } else {
             pWidget->show();
         }

@@ -61,6 +61,8 @@ public:
     void OpenSystem(int entry);
     int GetRealMainViewType() const;
     int NextWindowId() { return m_nextWindowId++; }
+    // Numbers start again at 0; only for a process that builds several main windows (tests).
+    void ResetWindowIds() { m_nextWindowId = 0; }
     void SetMainWindow(CMainWindow* pWindow) { m_pMainWindow = pWindow; }
     CMainWindow* GetMainWindow() const { return m_pMainWindow; }
     // Whether the factory can make a page of that type in this build.

@@ -133,8 +133,19 @@ bool CWindowTitle::IsScreenLargeEnough(const QSize& screenSize)
     return screenSize.width() >= 1024 && screenSize.height() >= 768;
 }
 
+namespace {
+QSize g_screenSizeOverride;
+} // namespace
+
+void CWindowTitle::SetScreenSizeOverride(const QSize& size)
+{
+    g_screenSizeOverride = size;
+}
+
 QSize CWindowTitle::ControlledScreenSize() const
 {
+    if (g_screenSizeOverride.isValid())
+        return g_screenSizeOverride;
     const QScreen* pScreen = m_pControlled != nullptr ? m_pControlled->screen() : screen();
     return pScreen != nullptr ? pScreen->geometry().size() : QSize();
 }

@@ -37,8 +37,9 @@ public:
     // The menu action with that id, or null.
     QAction* FindMenuAction(int id) const;
 
-    // The screen-size test of the size changes (tests replace it).
     static bool IsScreenLargeEnough(const QSize& screenSize);
+    // Takes the place of the controlled window's screen size when valid (tests).
+    static void SetScreenSizeOverride(const QSize& size);
 
 signals:
     void ShowPage(int pageType);
