@@ -9,6 +9,8 @@
 #include "ui/Public/Tree/NVRModel.h"
 #include "ui/Public/Tree/SMSModel.h"
 #include "ui/Public/Tree/UserModel.h"
+#include "ui/Public/ComboBox/GroupComboBox.h"
+#include "ui/Public/UiCommon.h"
 
 #include <QPointer>
 
@@ -34,8 +36,15 @@ TEST_F(ModelMgrTest, CreatesEveryModelOnceAndDeletesThemAtTheEnd)
     EXPECT_NE(dynamic_cast<CEventModel*>(pRegistry->GetModel(MODEL_EVENT)), nullptr);
     for (int number : {-1, 6, 13})
         EXPECT_EQ(pRegistry->GetModel(number), nullptr) << number;
-    // The filled group tree shows the site's group.
+    // The filled group tree shows the site's group, also in the toolkit's camera chooser.
     EXPECT_EQ(pRegistry->GetModel(MODEL_GROUP)->rowCount(), 1);
+    EXPECT_EQ(UiToolkit::SharedModel(MODEL_GROUP), pRegistry->GetModel(MODEL_GROUP));
+    {
+        CGroupComboBox chooser;
+        EXPECT_EQ(chooser.Model(), pRegistry->GetModel(MODEL_GROUP));
+        EXPECT_EQ(chooser.GroupRow(), 0);
+        EXPECT_EQ(chooser.CameraRow(), 0);
+    }
 
     // A later registration of 6 is kept; a second one of a taken number is not.
     auto* pBroadcast = new QStandardItemModel;

@@ -13,6 +13,8 @@
 #include "ui/Public/Tree/TvwallStreamModel.h"
 #include "ui/Public/Tree/UserModel.h"
 
+#include "ui/Public/UiCommon.h"
+
 #include <QStandardItemModel>
 
 CModelMgr::CModelMgr()
@@ -43,6 +45,8 @@ void CModelMgr::AddModel(int number, QStandardItemModel* pModel)
     if (m_models.contains(number))
         return;
     m_models.insert(number, pModel);
+    // The toolkit's choosers (the camera chooser's tree) reach the models by number.
+    UiToolkit::SetSharedModel(number, pModel);
 }
 
 QStandardItemModel* CModelMgr::GetModel(int number) const
