@@ -1,6 +1,5 @@
 #include "ShellWiring.h"
 
-#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
@@ -9,12 +8,15 @@
 #include "module/Public/Utilities/TextUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ClientConfigMgr.h"
+#include "ui/LoginDevice/LoginDevice.h"
+#include "ui/Public/Tree/ModelMgr.h"
 #include "ui/Public/UiCommon.h"
 #include "ui/Shell/DragFrameMgr.h"
 #include "ui/Shell/MainWindow.h"
 #include "ui/Shell/PageMgr.h"
 #include "ui/Shell/ShellDialogs.h"
 #include "ui/Shell/SplashScreen.h"
+#include "ui/UserManagement/StartupLogin.h"
 #include "ui/UserManagement/UserLoginDialog.h"
 #include "ui/VanticApplication/StartupHooks.h"
 #include "ui/VanticApplication/VanticApplication.h"
@@ -34,7 +36,6 @@ using namespace Vantic;
 
 namespace {
 
-constexpr int kSystemLogLogin = 0;
 constexpr int kSystemLogLogout = 1;
 
 // "Setup.xml", read once in the application's constructor.
@@ -50,6 +51,15 @@ std::unique_ptr<CSplashScreen>& Splash()
     static std::unique_ptr<CSplashScreen> s_pSplash;
     return s_pSplash;
 }
+
+// The three login threads, from their start to the shut-down.
+LoginThreadSet& LoginThreads()
+{
+    static LoginThreadSet s_threads;
+    return s_threads;
+}
+
+bool g_bModelsCreated = false;
 
 void WriteSystemLog(int type, const QString& text, int userLsh)
 {
@@ -92,26 +102,6 @@ void InitModuleWithAbilityType(int logLevel, int deviceAbilityType,
         throw std::logic_error("DLK_SetSDKLocalConfig failed!");
 }
 
-bool AutoLogin()
-{
-    const CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
-    CUser* pLast = CUserMgr::GetInstance()->GetLastLoginUser();
-    if (pParam == nullptr || !pParam->GetParamInfo()->IsAutoLogin || pLast == nullptr)
-        return false;
-    if (!CUserMgr::GetInstance()->LoginLastUser(pLast))
-        return false;
-    WriteSystemLog(kSystemLogLogin, QObject::tr("User Login"), pLast->GetUserInfo()->LSH);
-    return true;
-}
-
-bool Login()
-{
-    if (AutoLogin())
-        return true;
-    CUserLoginDialog dialog(CUserLoginDialog::MODE_LOGIN, nullptr);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 void LogLogout()
 {
     USER_DATA user;
@@ -127,6 +117,9 @@ void ShowSplash()
     pSplash->show();
     pSplash->OnShowMessage(QObject::tr("Initializing parameters,Please wait..."),
                            Qt::AlignCenter);
+    // The shared models follow the resources the module start loaded.
+    CModelMgr::GetInstance();
+    g_bModelsCreated = true;
     CPageMgr* pPages = CPageMgr::GetInstance();
     const int count = CPageMgr::GetInitStepCount();
     for (int step = 0; step < count; ++step) {
@@ -160,6 +153,9 @@ QWidget* CreateMainWindow(CVanticApplication& app)
 
 void ReleaseUi()
 {
+    if (g_bModelsCreated)
+        CModelMgr::GetInstance()->DeleteAllModels();
+    g_bModelsCreated = false;
     CPageMgr::GetInstance()->DeleteAllPages();
     GetDragFrameMgr()->ReleaseFrames();
     ClientConfiguration().Clear();
@@ -185,10 +181,12 @@ void WireShellHooks()
     hooks.initModule = [initModule = hooks.initModule](int logLevel, int deviceAbilityType) {
         InitModuleWithAbilityType(logLevel, deviceAbilityType, initModule);
     };
-    hooks.login = &Login;
+    hooks.login = &LoginAtStartup;
     hooks.logLogout = &LogLogout;
     hooks.showSplash = &ShowSplash;
     hooks.restoreSplash = &RestoreSplash;
+    hooks.startLoginThreads = [] { StartLoginThreads(LoginThreads()); };
+    hooks.stopLoginThreads = [] { StopLoginThreads(LoginThreads()); };
     hooks.createMainWindow = &CreateMainWindow;
     hooks.releaseUi = &ReleaseUi;
 }
