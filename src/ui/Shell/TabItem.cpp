@@ -104,7 +104,7 @@ void CTabItem::SetCloseHovered(bool hovered)
 
 void CTabItem::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
-    if (!event->mimeData()->hasFormat(TabDragData::kDataFormat)) {
+    if (!TabDragData::IsOwnTabDrag(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -115,7 +115,7 @@ void CTabItem::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 
 void CTabItem::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
 {
-    if (!event->mimeData()->hasFormat(TabDragData::kDataFormat)) {
+    if (!TabDragData::IsOwnTabDrag(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -124,7 +124,7 @@ void CTabItem::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
 
 void CTabItem::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
 {
-    if (!event->mimeData()->hasFormat(TabDragData::kDataFormat)) {
+    if (!TabDragData::IsOwnTabDrag(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -140,7 +140,7 @@ void CTabItem::dropEvent(QGraphicsSceneDragDropEvent* event)
 {
     const bool dropBefore = m_bDropMarkerLeft;
     ShowDropMarker(false);
-    if (!event->mimeData()->hasFormat(TabDragData::kDataFormat)) {
+    if (!TabDragData::IsOwnTabDrag(event->mimeData())) {
         event->ignore();
         return;
     }

@@ -186,6 +186,7 @@ QMimeData* CTabScene::CreateDragMimeData(int index) const
     auto* pMime = new QMimeData;
     pMime->setData(TabDragData::kDataFormat, TabDragData::Pack(index, TabData(index).toInt()));
     pMime->setData(TabDragData::kTextFormat, TabText(index).toUtf8());
+    pMime->setData(TabDragData::kOwnerFormat, TabDragData::OwnerToken());
     pMime->setImageData(QVariant::fromValue(TabIcon(index)));
     return pMime;
 }
@@ -383,7 +384,7 @@ bool CTabScene::event(QEvent* event)
 void CTabScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
     const QMimeData* pMime = event->mimeData();
-    if (!pMime->hasFormat(TabDragData::kDataFormat)) {
+    if (!TabDragData::IsOwnTabDrag(pMime)) {
         event->ignore();
         return;
     }
