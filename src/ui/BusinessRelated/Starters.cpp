@@ -36,7 +36,8 @@ bool g_StartPreview(CPreviewStream* pPreview, const CHandle<CStream>& hStream, W
         const QString failed =
             Translate(QT_TRANSLATE_NOOP("Starters", "starts preview failed."));
         if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
-            pMgr->ShowObjectError(static_cast<const CBasePreview&>(*pPreview), name, failed, parent);
+            pMgr->ShowObjectError(static_cast<const CBasePreview&>(*pPreview), name, failed,
+                                  parent);
     } catch (const CHandleException&) {
         // The camera went away: nothing to name in a message.
     }
