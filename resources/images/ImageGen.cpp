@@ -363,6 +363,38 @@ void GenerateAll()
          ThemeIcon(devices + "camera-web-symbolic.svg", 24, QColor(88, 166, 220)));
     Save("DeviceConfig/Digital_Channel_disable.png",
          ThemeIcon(devices + "camera-web-symbolic.svg", 16, grey));
+    // The resource trees: groups, camera states, e-map marks, live-view menu entries
+    // and the record types of the playback search.
+    {
+        const QColor green(60, 160, 70);
+        const QColor red(200, 50, 40);
+        const QColor orange(230, 140, 30);
+        Save("Import/GroupList/group.png", ThemeIcon("scalable/places/folder-symbolic.svg", 16, orange));
+        Save("public/TreeView/camera.png", ThemeIcon(devices + "camera-web-symbolic.svg", 16, blue));
+        Save("public/TreeView/camera_dis.png", ThemeIcon(devices + "camera-web-symbolic.svg", 16,
+                                                         QColor(160, 160, 160)));
+        Save("public/TreeView/camera_playing.png", ThemeIcon(devices + "camera-web-symbolic.svg", 16, green));
+        Save("public/TreeView/localClip.png", ThemeIcon("scalable/places/folder-videos-symbolic.svg", 16, dark));
+        Save("public/TreeView/clip_snapshot.png",
+             ThemeIcon("scalable/places/folder-pictures-symbolic.svg", 16, dark));
+        Save("eMap/mark.png", ThemeIcon(actions + "mark-location-symbolic.svg", 16, red));
+        Save("eMap/map.png", ThemeIcon("scalable/mimetypes/image-x-generic-symbolic.svg", 16, blue));
+        Save("public/upgrade.png", ThemeIcon(status + "software-update-available-symbolic.svg", 16, green));
+        Save("MainView/Preview/snapshot.png", ThemeIcon(devices + "camera-photo-symbolic.svg", 16, dark));
+        Save("MainView/Preview/record.png", ThemeIcon(actions + "media-record-symbolic.svg", 16, dark));
+        Save("MainView/Preview/Recording.png", ThemeIcon(actions + "media-record-symbolic.svg", 16, red));
+        Save("MainView/Preview/speech.png", ThemeIcon(devices + "audio-input-microphone-symbolic.svg", 16, dark));
+        Save("MainView/Preview/Talking.png", ThemeIcon(devices + "audio-input-microphone-symbolic.svg", 16, red));
+        Save("MainView/Preview/StreamState.png",
+             ThemeIcon(status + "network-transmit-receive-symbolic.svg", 16, dark));
+        Save("MainView/Preview/stream_configure.png",
+             ThemeIcon(actions + "document-properties-symbolic.svg", 16, dark));
+        Save("MainView/Preview/Synchronization.png", ThemeIcon(actions + "view-refresh-symbolic.svg", 16, dark));
+        Save("public/Timeslider/IconContinuous.png", Solid(12, 12, QColor(40, 160, 60)));
+        Save("public/Timeslider/IconEvent.png", Solid(12, 12, QColor(220, 50, 40)));
+        Save("public/Timeslider/IconCommand.png", Solid(12, 12, QColor(230, 170, 30)));
+        Save("public/Timeslider/IconIPCOtherEvent.png", Solid(12, 12, QColor(150, 80, 200)));
+    }
     for (int frame = 1; frame <= 8; ++frame)
         Save(QString("Import/Animation%1.png").arg(frame), SpinnerFrame(frame, 44));
     for (int frame = 0; frame < 8; ++frame)

@@ -1,5 +1,7 @@
 #include "StartupWiring.h"
 
+#include "ShellWiring.h"
+
 #include "module/Alarm/Core/AlarmAppLog.h"
 #include "module/Alarm/Core/AlarmMgr.h"
 
@@ -91,4 +93,7 @@ void WireStartupHooks()
         FiniModule();
         CloseDataBases();
     };
+
+    // After the module start: the shell wraps it with the device library's local configuration.
+    WireShellHooks();
 }

@@ -11,7 +11,8 @@ class CHeaderView : public QHeaderView
 public:
     CHeaderView(Qt::Orientation orientation, QWidget* parentView);
 
-    void SetCheckRowsOnClick(bool checkRows) { m_checkRowsOnClick = checkRows; }
+    // Whether a click on the box also sets every row (a dialog that decides itself turns it off).
+    void SetAutoCheck(bool autoCheck) { m_checkRowsOnClick = autoCheck; }
     void setModel(QAbstractItemModel* model) override;
     QRect CheckBoxRect() const { return m_checkBoxRect; }
 

@@ -1,0 +1,192 @@
+#include "ShellWiring.h"
+
+#include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Log/Log.h"
+#include "module/Public/ObjectSingleton.h"
+#include "module/Public/Utilities/TextUtil.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/ClientConfig/ClientConfigMgr.h"
+#include "ui/LoginDevice/LoginDevice.h"
+#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Public/UiCommon.h"
+#include "ui/Shell/DragFrameMgr.h"
+#include "ui/Shell/MainWindow.h"
+#include "ui/Shell/PageMgr.h"
+#include "ui/Shell/ShellDialogs.h"
+#include "ui/Shell/SplashScreen.h"
+#include "ui/UserManagement/StartupLogin.h"
+#include "ui/UserManagement/UserLoginDialog.h"
+#include "ui/VanticApplication/StartupHooks.h"
+#include "ui/VanticApplication/VanticApplication.h"
+
+#include <devlink/Devlink.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPointer>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace Vantic;
+
+namespace {
+
+constexpr int kSystemLogLogout = 1;
+
+// "Setup.xml", read once in the application's constructor.
+ClientConfigMgr& ClientConfiguration()
+{
+    static ClientConfigMgr s_config;
+    return s_config;
+}
+
+// The splash, kept by the start-up from its steps until the application goes.
+std::unique_ptr<CSplashScreen>& Splash()
+{
+    static std::unique_ptr<CSplashScreen> s_pSplash;
+    return s_pSplash;
+}
+
+// The three login threads, from their start to the shut-down.
+LoginThreadSet& LoginThreads()
+{
+    static LoginThreadSet s_threads;
+    return s_threads;
+}
+
+bool g_bModelsCreated = false;
+
+void WriteSystemLog(int type, const QString& text, int userLsh)
+{
+    CLocalLogMgr::GetInstance()->InsertSystemLog(QDateTime::currentSecsSinceEpoch(), type,
+                                                 UiToolkit::ToStdString(text), userLsh);
+}
+
+// The splash picture: the client's name over a dark gradient.
+QPixmap SplashPicture()
+{
+    QPixmap pixmap(500, 300);
+    QPainter painter(&pixmap);
+    QLinearGradient gradient(0, 0, 0, pixmap.height());
+    gradient.setColorAt(0, QColor(236, 236, 236));
+    gradient.setColorAt(1, QColor(176, 180, 186));
+    painter.fillRect(pixmap.rect(), gradient);
+    painter.setPen(QColor(40, 44, 52));
+    QFont font("Arial", 30, QFont::Bold);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 60, pixmap.width(), 80), Qt::AlignCenter, "Vantic");
+    return pixmap;
+}
+
+void InitEnvironment(CVanticApplication& app)
+{
+    CObjectSingleton<CBusinessInterfaceMgr>::CreateInstance(&app);
+    ClientConfiguration().Load(GetAbsolutePath("Setup.xml"));
+    // A missing or damaged file leaves the default layout to the main window.
+    GetDragFrameMgr()->LoadRestore(CMainWindow::RestoreFilePath());
+}
+
+void InitModuleWithAbilityType(int logLevel, int deviceAbilityType,
+                               const std::function<void(int, int)>& initModule)
+{
+    if (initModule)
+        initModule(logLevel, deviceAbilityType);
+    DLK_SDK_LOCAL_CFG config{};
+    config.abilityParse = static_cast<std::uint8_t>(deviceAbilityType & 0xff);
+    if (DLK_SetSDKLocalConfig(&config) == 0)
+        throw std::logic_error("DLK_SetSDKLocalConfig failed!");
+}
+
+void LogLogout()
+{
+    USER_DATA user;
+    if (CUserMgr::GetInstance()->GetCurrentUser(user))
+        WriteSystemLog(kSystemLogLogout, QObject::tr("User Logout"), user.LSH);
+}
+
+void ShowSplash()
+{
+    Splash() = std::make_unique<CSplashScreen>(SplashPicture());
+    CSplashScreen* pSplash = Splash().get();
+    pSplash->SetMessageStyleSheet("color: rgb(66, 2, 2);");
+    pSplash->show();
+    pSplash->OnShowMessage(QObject::tr("Initializing parameters,Please wait..."),
+                           Qt::AlignCenter);
+    // The shared models follow the resources the module start loaded.
+    CModelMgr::GetInstance();
+    g_bModelsCreated = true;
+    CPageMgr* pPages = CPageMgr::GetInstance();
+    const int count = CPageMgr::GetInitStepCount();
+    for (int step = 0; step < count; ++step) {
+        pSplash->OnShowMessage(CSplashScreen::StepMessage(step, count), Qt::AlignCenter);
+        pPages->CreateInitStepPage(step);
+    }
+    pSplash->hide();
+}
+
+void RestoreSplash()
+{
+    std::unique_ptr<CSplashScreen>& pSplash = Splash();
+    if (!pSplash)
+        return;
+    pSplash->show();
+    pSplash->OnShowMessage(QObject::tr("Restore State..."), Qt::AlignCenter);
+    pSplash.reset();
+}
+
+QWidget* CreateMainWindow(CVanticApplication& app)
+{
+    auto* pWindow = new CMainWindow;
+    QObject::connect(&app, &CVanticApplication::SignalCloseWindow, pWindow,
+                     &CMainWindow::OnCloseWindow);
+    QObject::connect(pWindow, &CMainWindow::SignalIsLock, &app, &CVanticApplication::SetIsLock);
+    app.SetLockExemptWidget(pWindow->GetLockButton());
+    if (Splash())
+        Splash()->finish(pWindow);
+    return pWindow;
+}
+
+void ReleaseUi()
+{
+    if (g_bModelsCreated)
+        CModelMgr::GetInstance()->DeleteAllModels();
+    g_bModelsCreated = false;
+    CPageMgr::GetInstance()->DeleteAllPages();
+    GetDragFrameMgr()->ReleaseFrames();
+    ClientConfiguration().Clear();
+}
+
+int RunLoginDialog(int mode, QWidget* pParent, const std::function<void(bool)>& onLock)
+{
+    CUserLoginDialog dialog(mode, pParent);
+    if (onLock)
+        QObject::connect(&dialog, &CUserLoginDialog::SignalIsLock, &dialog, onLock);
+    return dialog.exec();
+}
+
+} // namespace
+
+void WireShellHooks()
+{
+    CStartupHooks& hooks = GetStartupHooks();
+    GetShellDialogs().runLoginDialog = &RunLoginDialog;
+    hooks.initEnvironment = &InitEnvironment;
+    hooks.readLogLevel = [] { return ClientConfiguration().GetLogLevel(); };
+    hooks.readDeviceAbilityType = [] { return ClientConfiguration().GetDeviceAbilityType(); };
+    hooks.initModule = [initModule = hooks.initModule](int logLevel, int deviceAbilityType) {
+        InitModuleWithAbilityType(logLevel, deviceAbilityType, initModule);
+    };
+    hooks.login = &LoginAtStartup;
+    hooks.logLogout = &LogLogout;
+    hooks.showSplash = &ShowSplash;
+    hooks.restoreSplash = &RestoreSplash;
+    hooks.startLoginThreads = [] { StartLoginThreads(LoginThreads()); };
+    hooks.stopLoginThreads = [] { StopLoginThreads(LoginThreads()); };
+    hooks.createMainWindow = &CreateMainWindow;
+    hooks.releaseUi = &ReleaseUi;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// The start-up steps of the application shell: environment (business-interface
+// manager, "Setup.xml", "ClientRestore.xml"), log-in, splash, main window and
+// the UI's release at shut-down.
+void WireShellHooks();

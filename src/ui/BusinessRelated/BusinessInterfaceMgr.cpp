@@ -1,0 +1,114 @@
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+
+#include "ui/ClientConfig/ErrorTextMgr.h"
+#include "ui/Public/MessageBox.h"
+#include "ui/Public/Tree/EventModel.h"
+#include "ui/Public/Tree/ModelMgr.h"
+
+#include "module/Public/Singleton.h"
+
+#include <QDateTime>
+
+CBusinessInterfaceMgr::CBusinessInterfaceMgr(QObject* parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<QPointer<QWidget>>("QPointer<QWidget>");
+    connect(this, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, this,
+            &CBusinessInterfaceMgr::OnShowInformationAtScreenRightBottom);
+    connect(this, &CBusinessInterfaceMgr::SignalHideInformation, this,
+            &CBusinessInterfaceMgr::OnHideInformation);
+    connect(this, &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom, this,
+            &CBusinessInterfaceMgr::OnShowSnapshotAtScreenRightBottom);
+    connect(this, &CBusinessInterfaceMgr::SignalShowMessageInfo, this,
+            &CBusinessInterfaceMgr::OnSignalShowMessageInfo);
+}
+
+CBusinessInterfaceMgr::~CBusinessInterfaceMgr() = default;
+
+int CBusinessInterfaceMgr::ShowInformation(const QString& text, QWidget* parent, bool isPath)
+{
+    if (!text.isEmpty())
+        emit SignalShowInformationAtScreenRightBottom(text, parent, isPath);
+    return 0;
+}
+
+void CBusinessInterfaceMgr::ShowEventInformation(const QString& text, QWidget* parent,
+                                                 bool deviceFlag)
+{
+    if (text.isEmpty())
+        return;
+    AddEventListItem(text, deviceFlag);
+    ShowInformation(text, parent, false);
+}
+
+void CBusinessInterfaceMgr::AddEventListItem(const QString& text, bool deviceFlag)
+{
+    if (text.isEmpty())
+        return;
+    auto* pModel = qobject_cast<CEventModel*>(CModelMgr::GetInstance()->GetModel(MODEL_EVENT));
+    if (pModel == nullptr)
+        return;
+    // The model posts the row to itself, so any thread may call.
+    pModel->AddEventMessage(text, QDateTime::currentDateTime(), deviceFlag);
+}
+
+void CBusinessInterfaceMgr::ShowSnapshotInformation(const QString& picturePath, QWidget* parent)
+{
+    if (!picturePath.isEmpty())
+        emit SignalShowSnapshotAtScreenRightBottom(picturePath, parent);
+}
+
+void CBusinessInterfaceMgr::HideInformation()
+{
+    emit SignalHideInformation();
+}
+
+void CBusinessInterfaceMgr::ShowMessageInfo(const QString& caption, const QString& text,
+                                            QWidget* parent)
+{
+    emit SignalShowMessageInfo(caption, text, parent);
+}
+
+void CBusinessInterfaceMgr::ShowErrorCode(int errorKind, int errorNumber, const QString& firstText,
+                                          const QString& secondText, QWidget* parent)
+{
+    ShowEventInformation(BuildErrorText(errorKind, errorNumber, firstText, secondText), parent,
+                         false);
+}
+
+QString CBusinessInterfaceMgr::BuildErrorText(int errorKind, int errorNumber,
+                                              const QString& firstText, const QString& secondText)
+{
+    QString text;
+    if (!firstText.isEmpty())
+        text += firstText + ' ';
+    if (!secondText.isEmpty())
+        text += secondText + ' ';
+    text += Vantic::CSingleton<CErrorTextMgr>::GetInstance()->GetErrorText(
+        static_cast<uint32_t>(errorKind), errorNumber);
+    return text;
+}
+
+void CBusinessInterfaceMgr::OnShowInformationAtScreenRightBottom(QString text,
+                                                                QPointer<QWidget> parent,
+                                                                bool isPath)
+{
+    ShowInformationAtScreenRightBottom(text, parent, isPath);
+}
+
+void CBusinessInterfaceMgr::OnHideInformation()
+{
+    ::HideInformation();
+}
+
+void CBusinessInterfaceMgr::OnShowSnapshotAtScreenRightBottom(QString picturePath,
+                                                              QPointer<QWidget> parent)
+{
+    ShowSnapshotAtScreenRightBottom(picturePath, parent);
+}
+
+void CBusinessInterfaceMgr::OnSignalShowMessageInfo(QString caption, QString text,
+                                                    QPointer<QWidget> parent)
+{
+    ShowMessageBox(caption, text, parent, false);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "module/Public/Handle.h"
+#include "module/Public/HandleException.h"
+#include "module/Public/ObjectSingleton.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+
+#include <QWidget>
+
+// The one road by which UI and worker code tell the operator something: the notice
+// at the bottom right of the screen, an event-list row, a snapshot notice, a modal
+// message or an error built from an error code. Requests from any thread are
+// signals to the manager's own slots, so the widgets are touched on the GUI thread
+// only. Created once by the application object, which owns it.
+class CBusinessInterfaceMgr : public QObject,
+                              public Vantic::CObjectSingleton<CBusinessInterfaceMgr>
+{
+    Q_OBJECT
+public:
+    explicit CBusinessInterfaceMgr(QObject* parent = nullptr);
+    ~CBusinessInterfaceMgr() override;
+
+    // Nothing for an empty text.
+    int ShowInformation(const QString& text, QWidget* parent, bool isPath = false);
+    // An event-list row and the notice; nothing for an empty text.
+    void ShowEventInformation(const QString& text, QWidget* parent, bool deviceFlag = false);
+    // A row at the top of the event list, time-stamped now; any thread.
+    void AddEventListItem(const QString& text, bool deviceFlag = false);
+    void ShowSnapshotInformation(const QString& picturePath, QWidget* parent);
+    void HideInformation();
+    void ShowMessageInfo(const QString& caption, const QString& text, QWidget* parent);
+
+    void ShowErrorCode(int errorKind, int errorNumber, const QString& firstText,
+                       const QString& secondText, QWidget* parent);
+    // "<first> <second> <error text>", an empty text being left out with its blank.
+    static QString BuildErrorText(int errorKind, int errorNumber, const QString& firstText,
+                                  const QString& secondText);
+
+    // Any object that keeps a 64-bit last error (kind in the high half).
+    template <class T>
+    void ShowObjectError(const T& object, const QString& firstText, const QString& secondText,
+                         QWidget* parent)
+    {
+        const uint64_t code = object.GetErrorCode();
+        ShowErrorCode(static_cast<int>(static_cast<uint32_t>(code >> 32)),
+                      static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)), firstText,
+                      secondText, parent);
+    }
+    // The same through a handle; nothing when the object is gone.
+    template <class T>
+    void ShowObjectError(const Vantic::CHandle<T>& hObject, const QString& firstText,
+                         const QString& secondText, QWidget* parent)
+    {
+        try {
+            if (!hObject.Empty())
+                ShowObjectError(*hObject, firstText, secondText, parent);
+        } catch (const Vantic::CHandleException&) {
+        }
+    }
+
+    // The parent travels guarded: a request queued from a worker thread may be
+    // carried out after its widget has gone, and then shows without a parent.
+signals:
+    void SignalShowInformationAtScreenRightBottom(QString text, QPointer<QWidget> parent,
+                                                  bool isPath);
+    void SignalHideInformation();
+    void SignalShowSnapshotAtScreenRightBottom(QString picturePath, QPointer<QWidget> parent);
+    void SignalShowMessageInfo(QString caption, QString text, QPointer<QWidget> parent);
+
+public slots:
+    void OnShowInformationAtScreenRightBottom(QString text, QPointer<QWidget> parent,
+                                              bool isPath);
+    void OnHideInformation();
+    void OnShowSnapshotAtScreenRightBottom(QString picturePath, QPointer<QWidget> parent);
+    void OnSignalShowMessageInfo(QString caption, QString text, QPointer<QWidget> parent);
+};

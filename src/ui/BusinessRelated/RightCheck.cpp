@@ -1,0 +1,134 @@
+#include "ui/BusinessRelated/RightCheck.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/ClientConfig/TextTable.h"
+
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Public/HandleException.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <vector>
+
+using namespace Vantic;
+
+namespace {
+
+const TextRow kCameraRightMessages[] = {
+    {PERMISSION_PREVIEW, QT_TRANSLATE_NOOP("RightCheck", "No preview privilege.")},
+    {PERMISSION_PTZ, QT_TRANSLATE_NOOP("RightCheck", "No PTZ control privilege.")},
+    {PERMISSION_SNAPSHOT, QT_TRANSLATE_NOOP("RightCheck", "No snapshot privilege.")},
+    {PERMISSION_RECORD, QT_TRANSLATE_NOOP("RightCheck", "No record privilege.")},
+    {PERMISSION_CAMERA_CONFIG, QT_TRANSLATE_NOOP("RightCheck", "No camera configure privilege.")},
+    {PERMISSION_PLAYBACK, QT_TRANSLATE_NOOP("RightCheck", "No remote playback privilege.")},
+    {PERMISSION_DOWNLOAD, QT_TRANSLATE_NOOP("RightCheck", "No remote download privilege.")},
+    {PERMISSION_REMOTE_RECORD,
+     QT_TRANSLATE_NOOP("RightCheck", "No playback video file privilege.")},
+    {PERMISSION_VOICE_TALK, QT_TRANSLATE_NOOP("RightCheck", "No voice talk privilege.")},
+    {PERMISSION_SYNC_TIME, QT_TRANSLATE_NOOP("RightCheck", "No synchronize time privilege.")},
+    {PERMISSION_BACKUP_SNAPSHOT,
+     QT_TRANSLATE_NOOP("RightCheck", "No local snapshot file backup privilege.")},
+    {PERMISSION_BACKUP_RECORD,
+     QT_TRANSLATE_NOOP("RightCheck", "No local record file backup privilege.")},
+    {PERMISSION_BROADCAST, QT_TRANSLATE_NOOP("RightCheck", "No audio broadcast privilege.")},
+};
+
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("RightCheck", text);
+}
+
+void Report(const QString& text, QWidget* parent)
+{
+    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+        pMgr->ShowEventInformation(text, parent, false);
+}
+
+bool UserHolds(int rightId, int target)
+{
+    return CUserMgr::GetInstance()->HasPermission(rightId, target);
+}
+
+} // namespace
+
+QString GetCameraRightMessage(int rightId)
+{
+    const char* pText = FindRowText(kCameraRightMessages, rightId);
+    return pText != nullptr ? Translate(pText) : QString();
+}
+
+bool CheckCameraRight(int rightId, const CHandle<CStream>& hStream, QWidget* parent,
+                      int notifyMode)
+{
+    if (hStream.Empty())
+        return false;
+    try {
+        const tagStreamData stream = hStream->GetStreamInfo();
+        if (UserHolds(rightId, stream.LSH))
+            return true;
+        if (notifyMode == RIGHT_NOTIFY) {
+            const QString message = GetCameraRightMessage(rightId);
+            Report(CharArrayToQString(stream.Name) + ' ' + message, parent);
+        }
+    } catch (const CHandleException&) {
+        // The camera went away meanwhile.
+    }
+    return false;
+}
+
+bool HasCameraRight(int rightId, const CHandle<CStream>& hStream)
+{
+    return CheckCameraRight(rightId, hStream, nullptr, 0);
+}
+
+bool CheckUserRight(int rightId, QWidget* parent)
+{
+    if (UserHolds(rightId, -1))
+        return true;
+    if (rightId == PERMISSION_EMAP_CONFIG)
+        Report(Translate(QT_TRANSLATE_NOOP("RightCheck", "No Emap config privilege.")), parent);
+    return false;
+}
+
+bool HasUserRight(int rightId)
+{
+    return UserHolds(rightId, -1);
+}
+
+bool CheckGroupPreviewRight(const CHandle<CGroup>& hGroup, QWidget* parent)
+{
+    if (hGroup.Empty())
+        return false;
+    try {
+        std::vector<CHandle<CStream>> streams;
+        hGroup->GetStreams(streams);
+        for (const CHandle<CStream>& hStream : streams) {
+            if (!UserHolds(PERMISSION_PREVIEW, hStream->GetStreamInfo().LSH)) {
+                Report(Translate(QT_TRANSLATE_NOOP(
+                           "RightCheck", "Some camera don't have preview privilege.")),
+                       parent);
+                return false;
+            }
+        }
+    } catch (const CHandleException&) {
+        return false;
+    }
+    return true;
+}
+
+bool CheckStreamPreviewRight(const CHandle<CStream>& hStream, QWidget* parent)
+{
+    if (hStream.Empty())
+        return false;
+    try {
+        if (UserHolds(PERMISSION_PREVIEW, hStream->GetStreamInfo().LSH))
+            return true;
+    } catch (const CHandleException&) {
+        return false;
+    }
+    Report(Translate(QT_TRANSLATE_NOOP("RightCheck", "Camera don't have preview privilege.")),
+           parent);
+    return false;
+}

@@ -1,0 +1,307 @@
+#include "ui/BusinessRelated/UIBusiness.h"
+
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/InfoMgr/DeviceMgr/ChannelPicture.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/Public/HandleException.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+#include <QStorageInfo>
+#include <QWidget>
+
+#include <atomic>
+
+using namespace Vantic;
+
+namespace {
+
+void AppendValue(QByteArray& data, int value)
+{
+    const auto bits = static_cast<uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8)
+        data.append(static_cast<char>((bits >> shift) & 0xFFu));
+}
+
+int ReadValue(const QByteArray& data, int offset)
+{
+    uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i)
+        bits |= static_cast<uint32_t>(static_cast<uint8_t>(data.at(offset + i))) << (8 * i);
+    return static_cast<int>(bits);
+}
+
+const SYSTEM_PARAM_DATA* SystemParams()
+{
+    const CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    return pParam != nullptr ? pParam->GetParamInfo() : nullptr;
+}
+
+// The camera's channel; empty for an empty camera entry. Throws the handle
+// exception when the entry vanishes meanwhile.
+CHandle<CChannel> ChannelOf(const CHandle<CStream>& hStream)
+{
+    return hStream.Empty() ? CHandle<CChannel>() : hStream->GetChannel();
+}
+
+} // namespace
+
+void PackDragData(int first, int second, QByteArray& data)
+{
+    data.clear();
+    if (first >= 0)
+        AppendValue(data, first);
+    if (second >= 0)
+        AppendValue(data, second);
+}
+
+void UnpackDragData(const QByteArray& data, int& first, int& second)
+{
+    first = -1;
+    second = -1;
+    if (data.size() > 3)
+        first = ReadValue(data, 0);
+    if (data.size() > 7)
+        second = ReadValue(data, 4);
+}
+
+bool GetDriveSpace(const QString& path, uint64_t& capacityBytes, uint64_t& freeBytes)
+{
+    if (path.isEmpty() || QDir::isRelativePath(path))
+        return false;
+    // A folder not made yet is measured where it will be made.
+    QFileInfo info(QDir::cleanPath(path));
+    while (!info.exists()) {
+        const QString parent = info.absolutePath();
+        if (parent == info.absoluteFilePath())
+            return false;
+        info = QFileInfo(parent);
+    }
+    const QStorageInfo storage(info.absoluteFilePath());
+    if (!storage.isValid() || !storage.isReady())
+        return false;
+    capacityBytes = static_cast<uint64_t>(storage.bytesTotal());
+    freeBytes = static_cast<uint64_t>(storage.bytesAvailable());
+    return true;
+}
+
+int CheckDriveSpace(const QString& path, uint64_t thresholdBytes)
+{
+    uint64_t capacityBytes = 0;
+    uint64_t freeBytes = 0;
+    if (!GetDriveSpace(path, capacityBytes, freeBytes))
+        return DISK_SPACE_UNKNOWN;
+    return freeBytes >= thresholdBytes ? DISK_SPACE_ENOUGH : DISK_SPACE_NOT_ENOUGH;
+}
+
+int CheckCaptureDiskSpace(const QString& path)
+{
+    return CheckDriveSpace(path.isEmpty() ? GetCaptureFolder() : path,
+                           CAPTURE_SPACE_THRESHOLD_BYTES);
+}
+
+int CheckVideoDiskSpace(const QString& path)
+{
+    return CheckDriveSpace(path.isEmpty() ? GetVideoFolder() : path, VIDEO_SPACE_THRESHOLD_BYTES);
+}
+
+QString GetCaptureFolder()
+{
+    const SYSTEM_PARAM_DATA* pData = SystemParams();
+    return pData != nullptr ? CharArrayToQString(pData->CaptureFile) : QString();
+}
+
+QString GetVideoFolder()
+{
+    const SYSTEM_PARAM_DATA* pData = SystemParams();
+    return pData != nullptr ? CharArrayToQString(pData->VideoFile) : QString();
+}
+
+bool IsEnableToolBar()
+{
+    const SYSTEM_PARAM_DATA* pData = SystemParams();
+    return pData != nullptr && pData->IsEnableToolBar;
+}
+
+bool GetStreamDeviceAndChannel(int& deviceLSH, int& channelLSH, const CHandle<CStream>& hStream)
+{
+    deviceLSH = -1;
+    channelLSH = -1;
+    try {
+        CHandle<CChannel> hChannel = ChannelOf(hStream);
+        if (hChannel.Empty())
+            return false;
+        channelLSH = hChannel->GetChannelInfo()->LSH;
+        deviceLSH = hChannel->GetDeviceInfo()->LSH;
+        return true;
+    } catch (const CHandleException&) {
+        deviceLSH = -1;
+        channelLSH = -1;
+        return false;
+    }
+}
+
+bool GetStreamKeys(int& groupLSH, int& streamLSH, int& channelLSH, const CHandle<CStream>& hStream)
+{
+    try {
+        if (hStream.Empty())
+            return false;
+        const tagStreamData stream = hStream->GetStreamInfo();
+        groupLSH = stream.GroupLSH;
+        streamLSH = stream.LSH;
+        CHandle<CChannel> hChannel = hStream->GetChannel();
+        if (hChannel.Empty())
+            return false;
+        channelLSH = hChannel->GetChannelInfo()->LSH;
+        return true;
+    } catch (const CHandleException&) {
+        return false;
+    }
+}
+
+bool FindStreamKeys(int& groupLSH, int& deviceLSH, int streamLSH)
+{
+    try {
+        CHandle<CGroup> hGroup;
+        CHandle<CStream> hStream;
+        if (!CGroupMgr::GetInstance()->FindStream(hGroup, hStream, streamLSH))
+            return false;
+        groupLSH = hGroup->GetGroupInfo()->LSH;
+        CHandle<CDevice> hDevice =
+            CDeviceMgr::GetInstance()->GetDeviceByChannel(hStream->GetChannel());
+        deviceLSH = hDevice.Empty() ? -1 : hDevice->GetDeviceInfo()->LSH;
+        return true;
+    } catch (const CHandleException&) {
+        return false;
+    }
+}
+
+CHandle<CGroup> GetStreamGroup(const CHandle<CStream>& hStream)
+{
+    if (hStream.Empty())
+        return CHandle<CGroup>();
+    return CGroupMgr::GetInstance()->GetGroupOfStream(hStream);
+}
+
+QString GetGroupStreamName(const CHandle<CStream>& hStream, const QString& separator)
+{
+    try {
+        const CHandle<CGroup> hGroup = GetStreamGroup(hStream);
+        if (hGroup.Empty())
+            return QString();
+        return CharArrayToQString(hGroup->GetGroupInfo()->Name) + separator
+               + CharArrayToQString(hStream->GetStreamInfo().Name);
+    } catch (const CHandleException&) {
+        return QString();
+    }
+}
+
+bool IsZeroChannelStream(const CHandle<CStream>& hStream)
+{
+    try {
+        CHandle<CChannel> hChannel = ChannelOf(hStream);
+        return !hChannel.Empty() && hChannel->GetChannelInfo()->ChannelType == CHANNEL_TYPE_ZERO;
+    } catch (const CHandleException&) {
+        return false;
+    }
+}
+
+bool SetGroupStreamDefaultName(const CHandle<CGroup>& hGroup, const CHandle<CChannel>& hChannel)
+{
+    try {
+        if (hGroup.Empty() || hChannel.Empty())
+            return false;
+        CHandle<CStream> hStream = hGroup->GetStreamByChannelLsh(hChannel->GetChannelInfo()->LSH);
+        if (hStream.Empty())
+            return false;
+        const QString name = CharArrayToQString(hChannel->GetDeviceInfo()->Name) + '_'
+                             + CharArrayToQString(hChannel->GetChannelInfo()->Name);
+        return hStream->SetName(ToStdString(name));
+    } catch (const CHandleException&) {
+        return false;
+    }
+}
+
+bool GetZeroChannelZoomState(const CHandle<CStream>& hStream)
+{
+    try {
+        CHandle<CChannel> hChannel = ChannelOf(hStream);
+        if (hChannel.Empty())
+            return false;
+        float x = 0;
+        float y = 0;
+        bool zoomed = false;
+        return hChannel->GetZeroZoom(x, y, zoomed) && zoomed;
+    } catch (const CHandleException&) {
+        return false;
+    }
+}
+
+bool SetZeroChannelZoom(const CHandle<CStream>& hStream, float x, float y, bool on)
+{
+    try {
+        CHandle<CChannel> hChannel = ChannelOf(hStream);
+        return !hChannel.Empty() && hChannel->SetZeroZoom(x, y, on);
+    } catch (const CHandleException&) {
+        return false;
+    }
+}
+
+void RefreshDeviceChannels(const CHandle<CDevice>& hDevice)
+{
+    try {
+        if (hDevice.Empty())
+            return;
+        hDevice->RefreshDevice();
+        DeleteDevicePictureDir(hDevice->GetDeviceInfo()->LSH);
+    } catch (const CHandleException&) {
+    }
+}
+
+void ClearAllChannelPictures()
+{
+    std::vector<CHandle<CDevice>> devices;
+    CDeviceMgr::GetInstance()->GetAllDevices(devices);
+    for (const CHandle<CDevice>& hDevice : devices) {
+        try {
+            if (!hDevice.Empty())
+                DeleteDevicePictureDir(hDevice->GetDeviceInfo()->LSH);
+        } catch (const CHandleException&) {
+        }
+    }
+}
+
+void PlaceBeside(QWidget* pAnchor, QWidget* pPanel)
+{
+    if (pAnchor == nullptr || pPanel == nullptr)
+        return;
+    constexpr int gapPixels = 2;
+    // Screen coordinates, so a child anchor and several screens work alike.
+    const QPoint anchorTopLeft = pAnchor->mapToGlobal(QPoint(0, 0));
+    const QScreen* pScreen = pAnchor->screen();
+    const int screenRight = pScreen != nullptr
+                                ? pScreen->geometry().x() + pScreen->geometry().width()
+                                : 0;
+    const int roomRight = screenRight - anchorTopLeft.x() - pAnchor->width();
+    if (roomRight < pPanel->width() + gapPixels)
+        pPanel->move(anchorTopLeft.x() - pPanel->width() - gapPixels, anchorTopLeft.y());
+    else
+        pPanel->move(anchorTopLeft.x() + pAnchor->width() + gapPixels, anchorTopLeft.y());
+}
+
+namespace {
+std::atomic<int> g_selectedWindow{-1};
+}
+
+void CSelectedWindow::SetIndex(int windowIndex)
+{
+    g_selectedWindow.store(windowIndex);
+}
+
+int CSelectedWindow::GetIndex()
+{
+    return g_selectedWindow.load();
+}

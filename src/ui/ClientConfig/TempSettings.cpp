@@ -1,0 +1,61 @@
+#include "ui/ClientConfig/TempSettings.h"
+
+#include "module/Security/SecretProtector.h"
+
+#include <QSettings>
+
+using Vantic::CSecretProtector;
+
+CTempSettings::CTempSettings() = default;
+
+CTempSettings::~CTempSettings()
+{
+    Clear();
+}
+
+bool CTempSettings::IsPasswordKey(const QString& key)
+{
+    return key == QLatin1String("Device/Password") || key == QLatin1String("NVR/Password")
+           || key == QLatin1String("Decode/Password");
+}
+
+void CTempSettings::SetValue(const QString& key, const QVariant& value)
+{
+    QSettings settings(m_strOrganisation, m_strApplication);
+    if (!IsPasswordKey(key)) {
+        settings.setValue(key, value);
+        return;
+    }
+    std::string protectedText;
+    if (!CSecretProtector::Protect(value.toString().toStdString(), protectedText)) {
+        // Without a key the password is forgotten rather than kept in the clear.
+        settings.remove(key);
+        return;
+    }
+    settings.setValue(key, QString::fromStdString(protectedText));
+}
+
+QVariant CTempSettings::GetValue(const QString& key, const QVariant& defaultValue) const
+{
+    QSettings settings(m_strOrganisation, m_strApplication);
+    if (!settings.contains(key))
+        return defaultValue;
+    const QVariant stored = settings.value(key);
+    if (!IsPasswordKey(key))
+        return stored;
+    const std::string text = stored.toString().toStdString();
+    // A plain value was never written by this store: refuse it as well.
+    if (!CSecretProtector::IsProtected(text) && !text.empty())
+        return defaultValue;
+    std::string plain;
+    if (CSecretProtector::Unprotect(text, plain) == CSecretProtector::ReadUndecryptable)
+        return defaultValue;
+    return QString::fromStdString(plain);
+}
+
+void CTempSettings::Clear()
+{
+    QSettings settings(m_strOrganisation, m_strApplication);
+    settings.clear();
+    settings.sync();
+}

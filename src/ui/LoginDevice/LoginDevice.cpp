@@ -1,0 +1,349 @@
+#include "ui/LoginDevice/LoginDevice.h"
+
+#include "ui/LoginDevice/LoginWorkerPool.h"
+
+#include "module/Alarm/Core/AlarmGuard.h"
+#include "module/Alarm/Core/AlarmMgr.h"
+#include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/NVRMgr/NVRMgr.h"
+#include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
+#include "module/Log/Log.h"
+#include "module/Public/HandleException.h"
+
+#include <zrt/ZRT_Thread.h>
+
+#include <QTime>
+
+#include <exception>
+#include <mutex>
+#include <pthread.h>
+#include <string>
+
+using namespace Vantic;
+
+namespace {
+
+constexpr unsigned int g_loginThreadStackBytes = 0x40000;
+
+std::mutex g_settingsLock;
+CLoginDevice::Timing g_timing;
+std::function<int()> g_minuteSource;
+std::function<void(int, int, bool)> g_visitObserver;
+
+int CurrentMinute()
+{
+    std::function<int()> source;
+    {
+        std::lock_guard<std::mutex> guard(g_settingsLock);
+        source = g_minuteSource;
+    }
+    return source ? source() : QTime::currentTime().minute();
+}
+
+void NotifyVisit(int kind, int index, bool begin)
+{
+    std::function<void(int, int, bool)> observer;
+    {
+        std::lock_guard<std::mutex> guard(g_settingsLock);
+        observer = g_visitObserver;
+    }
+    if (observer)
+        observer(kind, index, begin);
+}
+
+// Up to three DVR logins at once; NVRs and decoders one at a time.
+int WorkerCount(int kind)
+{
+    return kind == CLoginDevice::KIND_DVR ? 3 : 1;
+}
+
+} // namespace
+
+void CLoginDevice::SetTiming(const Timing& timing)
+{
+    std::lock_guard<std::mutex> guard(g_settingsLock);
+    g_timing = timing;
+}
+
+CLoginDevice::Timing CLoginDevice::GetTiming()
+{
+    std::lock_guard<std::mutex> guard(g_settingsLock);
+    return g_timing;
+}
+
+void CLoginDevice::SetMinuteSource(std::function<int()> minuteSource)
+{
+    std::lock_guard<std::mutex> guard(g_settingsLock);
+    g_minuteSource = std::move(minuteSource);
+}
+
+void CLoginDevice::SetVisitObserver(std::function<void(int, int, bool)> observer)
+{
+    std::lock_guard<std::mutex> guard(g_settingsLock);
+    g_visitObserver = std::move(observer);
+}
+
+CLoginDevice::CLoginDevice()
+{
+    ZRT_SemCreate(&m_stopSema, 0);
+}
+
+CLoginDevice::~CLoginDevice()
+{
+    Stop();
+    ZRT_SemDestroy(&m_stopSema);
+}
+
+const char* CLoginDevice::GetKindName(int kind)
+{
+    switch (kind) {
+    case KIND_DVR:
+        return "DVR";
+    case KIND_NVR:
+        return "NVR";
+    case KIND_DECODER:
+        return "Decoder";
+    default:
+        return "";
+    }
+}
+
+bool CLoginDevice::Start(int kind)
+{
+    if (m_bRunning)
+        return true;
+    m_nKind = kind;
+    m_hThread = ZRT_Thread_Create(&CLoginDevice::ThreadProc, this, g_loginThreadStackBytes, 0, 0,
+                                  nullptr);
+    if (m_hThread == nullptr) {
+        VANTIC_LOG(LOG_LEVEL_DBG, "[tno][CLoginDevice::LoginAll]Start login(%s) thread fail!",
+                   GetKindName(kind));
+        return false;
+    }
+    m_bRunning = true;
+    VANTIC_LOG(LOG_LEVEL_DBG, "[tno][CLoginDevice::LoginAll]Start login(%s) thread success!",
+               GetKindName(kind));
+    return true;
+}
+
+void CLoginDevice::Stop()
+{
+    if (!m_bRunning)
+        return;
+    if (m_nKind == KIND_DECODER)
+        CScreenhubPlugin::GetInstance()->SetPatrolFlag(false);
+    ZRT_SemPost(&m_stopSema);
+    ZRT_Thread_Wait(m_hThread);
+    m_hThread = nullptr;
+    VANTIC_LOG(LOG_LEVEL_DBG, "[tno][CLoginDevice::LoginAll]Stop login(%s) thread success!",
+               GetKindName(m_nKind));
+    {
+        ZRT_Guard guard(m_mutex);
+        m_doneFlags.clear();
+    }
+    m_bRunning = false;
+}
+
+unsigned int CLoginDevice::ThreadProc(void* pArg)
+{
+    auto* pThis = static_cast<CLoginDevice*>(pArg);
+    const std::string name = std::string("login-") + GetKindName(pThis->m_nKind);
+    pthread_setname_np(pthread_self(), name.substr(0, 15).c_str());
+    pThis->LoginAll();
+    return 0;
+}
+
+bool CLoginDevice::WaitForStop(unsigned int timeoutMs)
+{
+    return ZRT_SemTimedWait(&m_stopSema, timeoutMs) == 0;
+}
+
+bool CLoginDevice::AllDone()
+{
+    ZRT_Guard guard(m_mutex);
+    for (bool done : m_doneFlags) {
+        if (!done)
+            return false;
+    }
+    return true;
+}
+
+void CLoginDevice::LoginAll()
+{
+    // Destroyed before the thread ends: drops what has not started and lets the
+    // running visits finish, so a login in progress is never cut off.
+    CLoginWorkerPool pool(WorkerCount(m_nKind), std::string("login-") + GetKindName(m_nKind)
+                                                     + "-w");
+    for (;;) {
+        QueuePass(pool);
+        const Timing timing = GetTiming();
+        if (WaitForStop(timing.firstWaitMs))
+            return;
+        do {
+            if (WaitForStop(timing.pollMs))
+                return;
+        } while (!AllDone());
+        if (WaitForStop(timing.pauseMs))
+            return;
+    }
+}
+
+void CLoginDevice::QueuePass(CLoginWorkerPool& pool)
+{
+    if (m_nKind == KIND_DECODER) {
+        pool.Queue([]() {
+            CScreenhubPlugin* pPlugin = CScreenhubPlugin::GetInstance();
+            if (pPlugin->GetPatrolFlag())
+                pPlugin->StartDecoderPatrol();
+        });
+    }
+    {
+        ZRT_Guard guard(m_mutex);
+        m_doneFlags.clear();
+    }
+    const int count = GetCount();
+    int taskIndex = 0;
+    for (int index = 0; index < count; ++index) {
+        if (IsEmptyAt(index))
+            continue;
+        {
+            ZRT_Guard guard(m_mutex);
+            m_doneFlags.push_back(false);
+        }
+        pool.Queue([this, taskIndex, index]() { RunVisit(taskIndex, index); });
+        ++taskIndex;
+    }
+}
+
+void CLoginDevice::RunVisit(int taskIndex, int index)
+{
+    NotifyVisit(m_nKind, index, true);
+    try {
+        VisitDevice(index);
+    } catch (const CHandleException&) {
+        // Deleted by the operator meanwhile.
+    } catch (const std::exception& error) {
+        VANTIC_LOG(LOG_LEVEL_ERR, "[tno][CLoginDevice::WorkProc]%s visit %d failed: %s",
+                   GetKindName(m_nKind), index, error.what());
+    } catch (...) {
+        VANTIC_LOG(LOG_LEVEL_ERR, "[tno][CLoginDevice::WorkProc]%s visit %d failed",
+                   GetKindName(m_nKind), index);
+    }
+    NotifyVisit(m_nKind, index, false);
+    ZRT_Guard guard(m_mutex);
+    if (taskIndex >= 0 && taskIndex < static_cast<int>(m_doneFlags.size()))
+        m_doneFlags[static_cast<size_t>(taskIndex)] = true;
+}
+
+int CLoginDevice::GetCount() const
+{
+    switch (m_nKind) {
+    case KIND_DVR: {
+        std::vector<CHandle<CDevice>> devices;
+        CDeviceMgr::GetInstance()->GetAllDevices(devices);
+        return static_cast<int>(devices.size());
+    }
+    case KIND_NVR: {
+        std::vector<CHandle<CNVR>> nvrs;
+        CNVRMgr::GetInstance()->GetAllNVRs(nvrs);
+        return static_cast<int>(nvrs.size());
+    }
+    case KIND_DECODER: {
+        std::vector<CHandle<CDecoder>> decoders;
+        CDecoderMgr::GetInstance()->GetAllDecoders(decoders);
+        return static_cast<int>(decoders.size());
+    }
+    default:
+        return 0;
+    }
+}
+
+bool CLoginDevice::IsEmptyAt(int index) const
+{
+    switch (m_nKind) {
+    case KIND_DVR:
+        return CDeviceMgr::GetInstance()->GetDeviceByIndex(index).Empty();
+    case KIND_NVR:
+        return CNVRMgr::GetInstance()->GetNVRByIndex(index).Empty();
+    case KIND_DECODER:
+        return CDecoderMgr::GetInstance()->GetDecoderByIndex(index).Empty();
+    default:
+        return true;
+    }
+}
+
+void CLoginDevice::VisitDevice(int index)
+{
+    switch (m_nKind) {
+    case KIND_DVR:
+        VisitDvr(index);
+        break;
+    case KIND_NVR:
+        VisitNvr(index);
+        break;
+    case KIND_DECODER:
+        VisitDecoder(index);
+        break;
+    default:
+        break;
+    }
+}
+
+void CLoginDevice::VisitDvr(int index)
+{
+    CHandle<CDevice> hDevice = CDeviceMgr::GetInstance()->GetDeviceByIndex(index);
+    if (hDevice.Empty())
+        return;
+    if (hDevice->IsLogin()) {
+        hDevice->RefreshDevice();
+        CHandle<CDeviceGuard> hGuard = CAlarmMgr::GetInstance()->GetDeviceGuard(hDevice);
+        if (!hGuard.Empty())
+            hGuard->OnGuard();
+    } else {
+        hDevice->Login();
+        hDevice->CheckOnlineUpgrade();
+    }
+    // About once an hour, at the top of the hour.
+    if (CurrentMinute() == 0)
+        hDevice->CheckOnlineUpgrade();
+}
+
+void CLoginDevice::VisitNvr(int index)
+{
+    CHandle<CNVR> hNVR = CNVRMgr::GetInstance()->GetNVRByIndex(index);
+    if (hNVR.Empty())
+        return;
+    if (hNVR->IsLogin()) {
+        CHandle<CNVRGuard> hGuard = CAlarmMgr::GetInstance()->GetNVRGuard(hNVR);
+        if (!hGuard.Empty())
+            hGuard->OnGuard();
+    } else {
+        hNVR->Login();
+    }
+}
+
+void CLoginDevice::VisitDecoder(int index)
+{
+    CHandle<CDecoder> hDecoder = CDecoderMgr::GetInstance()->GetDecoderByIndex(index);
+    if (!hDecoder.Empty() && !hDecoder->IsLogin())
+        hDecoder->Login();
+}
+
+void StartLoginThreads(LoginThreadSet& threads)
+{
+    for (int kind : {CLoginDevice::KIND_DVR, CLoginDevice::KIND_NVR, CLoginDevice::KIND_DECODER}) {
+        auto pThread = std::make_unique<CLoginDevice>();
+        pThread->Start(kind);
+        threads.push_back(std::move(pThread));
+    }
+}
+
+void StopLoginThreads(LoginThreadSet& threads)
+{
+    for (std::unique_ptr<CLoginDevice>& pThread : threads) {
+        pThread->Stop();
+        pThread.reset();
+    }
+    threads.clear();
+}

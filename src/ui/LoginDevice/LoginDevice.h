@@ -1,0 +1,82 @@
+#pragma once
+
+#include <zrt/ZRT_Mutex.h>
+#include <zrt/ZRT_Sema.h>
+#include <zrt/ZRT_Types.h>
+
+#include <atomic>
+#include <functional>
+#include <list>
+#include <memory>
+#include <vector>
+
+// One background thread that keeps the objects of one kind logged in: once a
+// minute every object is visited on a small worker pool; a logged-out one is
+// logged in, a logged-in device is refreshed and re-armed, a logged-in NVR re-armed,
+// and devices are asked for new firmware at the top of every hour.
+class CLoginDevice
+{
+public:
+    enum enumKind
+    {
+        KIND_DVR = 0,
+        KIND_NVR = 1,
+        KIND_DECODER = 2,
+    };
+
+    // The waits of a pass; tests scale them down.
+    struct Timing
+    {
+        unsigned int firstWaitMs = 500;
+        unsigned int pollMs = 300;
+        unsigned int pauseMs = 60000;
+    };
+    static void SetTiming(const Timing& timing);
+    static Timing GetTiming();
+    // The local minute of a visit (tests put the top of the hour where they need it);
+    // an empty function restores the clock.
+    static void SetMinuteSource(std::function<int()> minuteSource);
+    // Called at the start and end of every visit of an object, on its worker; tests
+    // watch the visits with it.
+    static void SetVisitObserver(std::function<void(int kind, int index, bool begin)> observer);
+
+    CLoginDevice();
+    ~CLoginDevice();
+    CLoginDevice(const CLoginDevice&) = delete;
+    CLoginDevice& operator=(const CLoginDevice&) = delete;
+
+    bool Start(int kind);
+    // Joins the thread, which first lets the running visits finish.
+    void Stop();
+    bool IsRunning() const { return m_bRunning; }
+    int GetKind() const { return m_nKind; }
+
+    int GetCount() const;
+    bool IsEmptyAt(int index) const;
+    void VisitDevice(int index);
+    static const char* GetKindName(int kind);
+
+private:
+    static unsigned int ThreadProc(void* pArg);
+    void LoginAll();
+    void QueuePass(class CLoginWorkerPool& pool);
+    // Waits on the stop semaphore; true when a stop was posted.
+    bool WaitForStop(unsigned int timeoutMs);
+    bool AllDone();
+    void RunVisit(int taskIndex, int index);
+    void VisitDvr(int index);
+    void VisitNvr(int index);
+    void VisitDecoder(int index);
+
+    int m_nKind = -1;
+    ZRT_HANDLE m_hThread = nullptr;
+    ZRT_Sema m_stopSema = nullptr;
+    std::vector<bool> m_doneFlags;
+    ZRT_Mutex m_mutex;
+    bool m_bRunning = false;
+};
+
+// The three login threads of the client, DVR, NVR and decoder, in this order.
+using LoginThreadSet = std::list<std::unique_ptr<CLoginDevice>>;
+void StartLoginThreads(LoginThreadSet& threads);
+void StopLoginThreads(LoginThreadSet& threads);

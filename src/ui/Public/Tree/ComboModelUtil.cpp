@@ -1,0 +1,21 @@
+#include "ui/Public/Tree/ComboModelUtil.h"
+
+#include <QStandardItemModel>
+
+namespace ComboModel {
+
+QStandardItem* NewRow(const QString& text, int key)
+{
+    auto* pItem = new QStandardItem(text);
+    pItem->setToolTip(text);
+    pItem->setData(key, Qt::UserRole);
+    return pItem;
+}
+
+void RemoveRowsFrom(QStandardItemModel* pModel, int keep)
+{
+    if (pModel->rowCount() > keep)
+        pModel->removeRows(keep, pModel->rowCount() - keep);
+}
+
+} // namespace ComboModel

@@ -1,0 +1,48 @@
+#include "ui/Public/Tree/DecoderOutputItem.h"
+
+#include "ui/Public/Tree/ResourceModelUtil.h"
+#include "ui/Public/Tree/TreeIcons.h"
+#include "ui/Public/Tree/TvwallGroupModel.h"
+
+#include "module/Public/HandleException.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+CDecoderOutputItem::CDecoderOutputItem(const Vantic::CHandle<Vantic::CDecOutput>& hOutput,
+                                       TvwallGroupModel* pOwner)
+    : m_hOutput(hOutput)
+    , m_pOwner(pOwner)
+{
+    setEditable(false);
+    try {
+        const Vantic::tagDecoderOutputData data = *hOutput->GetDecOutputInfo();
+        ShowOnline(hOutput->IsLogin());
+        if (data.OutputType >= 0 && data.OutputType <= 4)
+            setData(data.OutputType, ResourceModel::LeadingKindRole);
+        setToolTip(Vantic::CharArrayToQString(data.Name));
+    } catch (const Vantic::CHandleException&) {
+        ShowOnline(false);
+    }
+    Attach(hOutput.GetLink());
+}
+
+CDecoderOutputItem::~CDecoderOutputItem()
+{
+    Detach(m_hOutput.GetLink());
+}
+
+void CDecoderOutputItem::ShowOnline(bool online)
+{
+    setIcon(online ? TreeIcons::Camera() : TreeIcons::CameraOffline());
+    setDragEnabled(online);
+}
+
+void CDecoderOutputItem::Update()
+{
+    TvwallGroupModel* pOwner = m_pOwner.load();
+    if (pOwner == nullptr || m_hOutput.Empty())
+        return;
+    try {
+        pOwner->PostOutputState(m_hOutput, m_hOutput->GetState());
+    } catch (const Vantic::CHandleException&) {
+    }
+}

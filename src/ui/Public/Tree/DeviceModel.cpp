@@ -1,0 +1,261 @@
+#include "ui/Public/Tree/DeviceModel.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/Tree/ResourceModelUtil.h"
+#include "ui/Public/Tree/TreeIcons.h"
+
+#include "module/Alarm/Core/AlarmMgr.h"
+#include "module/InfoMgr/DeviceMgr/ChannelPicture.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/Public/HandleException.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QMetaObject>
+#include <QWidget>
+
+using Vantic::CDevice;
+using Vantic::CHandle;
+
+namespace {
+
+// Domain name, IP server, DDNS, tunnel.
+const QList<int> kPlainLoginTypes = {1, 2, 3, 5};
+
+bool IsRowNotice(int state)
+{
+    switch (state) {
+    case Vantic::DEVICE_STATE_LOGIN:
+    case Vantic::DEVICE_STATE_LOGOUT:
+    case Vantic::DEVICE_STATE_CHANNELS_CHANGED:
+    case Vantic::DEVICE_STATE_FIRMWARE_OFFERED:
+    case Vantic::DEVICE_STATE_NO_FIRMWARE:
+    case Vantic::DEVICE_STATE_UPGRADE_STARTED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+DeviceModel::DeviceModel(QObject* parent)
+    : QStandardItemModel(parent)
+{
+    ResourceModel::SetHeaders(this, {tr("Nick Name"), tr("IP"), tr("Device Serial"),
+                                     tr("Upgrade")});
+    // Queued even on the GUI thread: the slot must not run inside a notification.
+    connect(this, &DeviceModel::SignalDeviceEvent, this, &DeviceModel::OnDeviceEvent,
+            Qt::QueuedConnection);
+    std::vector<CHandle<CDevice>> devices;
+    Vantic::CSingleton<Vantic::CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+    for (const CHandle<CDevice>& hDevice : devices)
+        DeviceModel::AddDevice(hDevice);
+}
+
+DeviceModel::~DeviceModel()
+{
+    for (const CHandle<CDevice>& hDevice : m_devices.TakeAll())
+        Detach(hDevice.GetLink());
+}
+
+void DeviceModel::SetRowTexts(int row, const Vantic::tagDeviceData& data)
+{
+    setData(index(row, ColumnName), Vantic::CharArrayToQString(data.Name), Qt::DisplayRole);
+    ResourceModel::SetAddressCell(this, row, ColumnAddress, data.LoginType,
+                                  Vantic::CharArrayToQString(data.Address), kPlainLoginTypes);
+    setData(index(row, ColumnSerial), Vantic::CharArrayToQString(data.Identifier),
+            Qt::DisplayRole);
+}
+
+bool DeviceModel::AddDevice(const CHandle<CDevice>& hDevice)
+{
+    Attach(hDevice.GetLink());
+    m_devices.Append(hDevice);
+    const int row = rowCount();
+    appendRow({ResourceModel::NewCell(), ResourceModel::NewCell(), ResourceModel::NewCell(),
+               ResourceModel::NewCell()});
+    try {
+        SetRowTexts(row, hDevice->GetDeviceInfoCopy());
+    } catch (const Vantic::CHandleException&) {
+        // A device that went meanwhile keeps an empty row until its notice removes it.
+    }
+    return true;
+}
+
+bool DeviceModel::RemoveDevice(int row)
+{
+    if (row < 0 || row >= m_devices.Count())
+        return false;
+    const CHandle<CDevice> hDevice = m_devices.At(row);
+    Detach(hDevice.GetLink());
+    bool removed = removeRow(row);
+    m_devices.EraseAt(row);
+    try {
+        Vantic::CSingleton<Vantic::CAlarmMgr>::GetInstance()->DisarmDevice(hDevice);
+        Vantic::CSingleton<Vantic::CGroupMgr>::GetInstance()->RemoveDeviceStreams(hDevice);
+        Vantic::DeleteDevicePictureDir(hDevice->GetDeviceInfoCopy().LSH);
+        Vantic::CSingleton<Vantic::CDeviceMgr>::GetInstance()->DeleteDevice(hDevice);
+    } catch (const Vantic::CHandleException&) {
+        removed = false;
+    }
+    return removed;
+}
+
+bool DeviceModel::UpdateDeviceRow(const CHandle<CDevice>& hDevice)
+{
+    const int row = FindDevice(hDevice);
+    if (row < 0)
+        return false;
+    try {
+        SetRowTexts(row, hDevice->GetDeviceInfoCopy());
+    } catch (const Vantic::CHandleException&) {
+        return false;
+    }
+    ResourceModel::ToggleChange(this, row);
+    SetUpgradeCell(row, ResourceModel::NewCell());
+    return true;
+}
+
+CHandle<CDevice> DeviceModel::GetDeviceByIndex(const QModelIndex& index) const
+{
+    return index.isValid() ? m_devices.At(index.row()) : CHandle<CDevice>();
+}
+
+int DeviceModel::FindDevice(const CHandle<CDevice>& hDevice) const
+{
+    return m_devices.Find(hDevice);
+}
+
+bool DeviceModel::GetDeviceLoginInfo(int row, tagDeviceLoginInfo& info) const
+{
+    const CHandle<CDevice> hDevice = m_devices.At(row);
+    try {
+        if (hDevice.Empty())
+            return false;
+        const Vantic::tagDeviceData data = hDevice->GetDeviceInfoCopy();
+        info.Name = Vantic::CharArrayToQString(data.Name);
+        info.UserName = Vantic::CharArrayToQString(data.UserName);
+        info.Password = Vantic::CharArrayToQString(data.UserPwd);
+        info.Address = Vantic::CharArrayToQString(data.Address);
+        info.Port = data.Port;
+    } catch (const Vantic::CHandleException&) {
+        return false;
+    }
+    return true;
+}
+
+bool DeviceModel::GetDeviceTreeInfo(int row, tagDeviceTreeInfo& info,
+                                    QList<tagChannelTreeInfo>& channels) const
+{
+    if (!GetDeviceLoginInfo(row, info))
+        return false;
+    const CHandle<CDevice> hDevice = m_devices.At(row);
+    info.hDevice = hDevice;
+    try {
+        std::vector<CHandle<Vantic::CChannel>> found;
+        if (hDevice->IsForeign())
+            hDevice->GetChannels(found);
+        else
+            hDevice->GetOnlineChannels(found);
+        for (const CHandle<Vantic::CChannel>& hChannel : found) {
+            const Vantic::tagChannelData data = *hChannel->GetChannelInfo();
+            tagChannelTreeInfo channel;
+            channel.ChannelNo = static_cast<unsigned char>(data.ChannelNo & 0xFF);
+            channel.PicturePath = Vantic::CharArrayToQString(data.PicturePath);
+            channel.hChannel = hChannel;
+            channels.append(channel);
+        }
+    } catch (const Vantic::CHandleException&) {
+        return false;
+    }
+    return true;
+}
+
+void DeviceModel::Update()
+{
+    bool vanished = false;
+    for (const CHandle<CDevice>& hDevice : m_devices.Copy()) {
+        // A device gone behind the list's back is skipped, not the end of the walk.
+        if (hDevice.Empty()) {
+            vanished = true;
+            continue;
+        }
+        try {
+            if (!IsRowNotice(hDevice->GetState()))
+                continue;
+            qVantic::CDeviceEvent event(hDevice);
+            if (IsRowNotice(event.GetState()))
+                emit SignalDeviceEvent(event);
+        } catch (const Vantic::CHandleException&) {
+            vanished = true;
+        }
+    }
+    if (vanished)
+        QMetaObject::invokeMethod(this, &DeviceModel::RemoveVanishedRows, Qt::QueuedConnection);
+}
+
+void DeviceModel::RemoveVanishedRows()
+{
+    for (int row = m_devices.Count() - 1; row >= 0; --row) {
+        const CHandle<CDevice> hDevice = m_devices.At(row);
+        if (!hDevice.Empty())
+            continue;
+        Detach(hDevice.GetLink());
+        m_devices.EraseAt(row);
+        removeRow(row);
+    }
+}
+
+void DeviceModel::SetUpgradeCell(int row, QStandardItem* pItem)
+{
+    setItem(row, ColumnUpgrade, pItem);
+}
+
+void DeviceModel::OnDeviceEvent(qVantic::CDeviceEvent& event)
+{
+    const CHandle<CDevice> hDevice = event.GetDevice();
+    const int row = FindDevice(hDevice);
+    switch (event.GetState()) {
+    case Vantic::DEVICE_STATE_LOGIN:
+        if (UpdateDeviceRow(hDevice))
+            emit DeviceLogin();
+        break;
+    case Vantic::DEVICE_STATE_LOGOUT:
+    case Vantic::DEVICE_STATE_CHANNELS_CHANGED:
+        if (row >= 0)
+            ResourceModel::ToggleChange(this, row);
+        break;
+    case Vantic::DEVICE_STATE_FIRMWARE_OFFERED: {
+        if (row >= 0) {
+            QStandardItem* pItem = ResourceModel::NewCell();
+            pItem->setIcon(TreeIcons::Upgrade());
+            pItem->setData(true, ResourceModel::UpgradeRole);
+            SetUpgradeCell(row, pItem);
+        }
+        QString name;
+        try {
+            name = Vantic::CharArrayToQString(hDevice->GetDeviceInfoCopy().Name);
+        } catch (const Vantic::CHandleException&) {
+        }
+        if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance()) {
+            pBusiness->ShowEventInformation(
+                tr("Device") + "(" + name + "):" + tr("New firmware update is available!"),
+                qobject_cast<QWidget*>(QObject::parent()), true);
+        }
+        break;
+    }
+    case Vantic::DEVICE_STATE_NO_FIRMWARE:
+        if (row >= 0)
+            SetUpgradeCell(row, ResourceModel::NewCell());
+        break;
+    case Vantic::DEVICE_STATE_UPGRADE_STARTED:
+        if (row >= 0)
+            SetUpgradeCell(
+                row, ResourceModel::NewCell(
+                         tr("Firmware upgrade might take 1 to 5 mins, Please wait...")));
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,32 @@
+#include "ui/Public/Tree/EmapItem.h"
+
+#include "ui/Public/Tree/EmapModel.h"
+#include "ui/Public/Tree/ResourceModelUtil.h"
+
+#include "module/Public/HandleException.h"
+
+CEmapItem::CEmapItem(const Vantic::CHandle<Vantic::CEmap>& hEmap, EmapModel* pOwner)
+    : m_hEmap(hEmap)
+    , m_pOwner(pOwner)
+{
+    setData(4, ResourceModel::ItemTypeRole);
+    setEditable(false);
+    Attach(hEmap.GetLink());
+}
+
+CEmapItem::~CEmapItem()
+{
+    Detach(m_hEmap.GetLink());
+}
+
+void CEmapItem::Update()
+{
+    EmapModel* pOwner = m_pOwner.load();
+    if (pOwner == nullptr || m_hEmap.Empty())
+        return;
+    try {
+        const int state = m_hEmap->GetState();
+        pOwner->PostMapNotice(m_hEmap, state, m_hEmap->GetAddedHotSpot());
+    } catch (const Vantic::CHandleException&) {
+    }
+}

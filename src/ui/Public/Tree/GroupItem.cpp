@@ -1,0 +1,10 @@
+#include "ui/Public/Tree/GroupItem.h"
+
+#include "ui/Public/Tree/ResourceModelUtil.h"
+
+CGroupItem::CGroupItem(const Vantic::CHandle<Vantic::CGroup>& hGroup)
+    : m_hGroup(hGroup)
+{
+    setData(0, ResourceModel::ItemTypeRole);
+    setEditable(false);
+}

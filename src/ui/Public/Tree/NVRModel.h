@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/Public/Tree/ServerListModel.h"
+
+#include "module/InfoMgr/NVRMgr/NVR.h"
+
+// The shared NVR list: name, address (sort key under role 234), serial.
+class NVRModel : public TServerListModel<Vantic::CNVR>
+{
+    Q_OBJECT
+public:
+    explicit NVRModel(QObject* parent = nullptr);
+
+    bool AddNVR(const Vantic::CHandle<Vantic::CNVR>& hNVR);
+    // Disarms the NVR, deletes it, then drops its row.
+    bool RemoveNVR(int row);
+    bool UpdateNVRRow(const Vantic::CHandle<Vantic::CNVR>& hNVR);
+    int GetNVRCount() const { return ServerCount(); }
+    Vantic::CHandle<Vantic::CNVR> GetNVR(int row) const { return ServerAt(row); }
+    Vantic::CHandle<Vantic::CNVR> GetNVRByIndex(const QModelIndex& index) const
+    {
+        return ServerByIndex(index);
+    }
+    bool GetNVRLoginInfo(int row, tagServerLoginInfo& info) const
+    {
+        return ServerLoginInfo(row, info);
+    }
+
+protected:
+    tagServerRowText ReadRowText(const Vantic::CHandle<Vantic::CNVR>& hNVR) const override;
+    tagServerLoginInfo ReadLoginInfo(const Vantic::CHandle<Vantic::CNVR>& hNVR) const override;
+};

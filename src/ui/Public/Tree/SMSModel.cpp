@@ -1,0 +1,95 @@
+#include "ui/Public/Tree/SMSModel.h"
+
+#include "ui/Public/Tree/ResourceModelUtil.h"
+
+#include "module/InfoMgr/SMSMgr/SMSMgr.h"
+#include "module/Public/HandleException.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+using Vantic::CHandle;
+using Vantic::CSMS;
+
+SMSModel::SMSModel(QObject* parent)
+    : QStandardItemModel(parent)
+{
+    ResourceModel::SetHeaders(this, {tr("Nick Name"), tr("IP")});
+    std::vector<CHandle<CSMS>> servers;
+    Vantic::CSingleton<Vantic::CSMSMgr>::GetInstance()->GetAllSMS(servers);
+    for (const CHandle<CSMS>& hSMS : servers)
+        AddSMS(hSMS);
+}
+
+SMSModel::~SMSModel()
+{
+    for (const CHandle<CSMS>& hSMS : m_servers)
+        Detach(hSMS.GetLink());
+}
+
+void SMSModel::SetRow(int row, const CHandle<CSMS>& hSMS)
+{
+    const Vantic::tagSMSData data = *hSMS->GetSMSInfo();
+    const QString address = Vantic::CharArrayToQString(data.Address);
+    setData(index(row, 0), Vantic::CharArrayToQString(data.Name), Qt::DisplayRole);
+    setData(index(row, 0), data.LSH, LshRole);
+    setData(index(row, 1), address, Qt::DisplayRole);
+    setData(index(row, 1), ResourceModel::AddressSortKey(address), ResourceModel::IpSortRole);
+}
+
+void SMSModel::AddSMS(const CHandle<CSMS>& hSMS)
+{
+    try {
+        if (hSMS.Empty())
+            return;
+        const Vantic::tagSMSData data = *hSMS->GetSMSInfo();
+        const QString address = Vantic::CharArrayToQString(data.Address);
+        QStandardItem* pName = ResourceModel::NewCell(Vantic::CharArrayToQString(data.Name));
+        pName->setData(data.LSH, LshRole);
+        QStandardItem* pAddress = ResourceModel::NewCell(address);
+        pAddress->setData(ResourceModel::AddressSortKey(address), ResourceModel::IpSortRole);
+        Attach(hSMS.GetLink());
+        m_servers.push_back(hSMS);
+        appendRow({pName, pAddress});
+    } catch (const Vantic::CHandleException&) {
+        // The server went away while it was read: it gets no row.
+    }
+}
+
+int SMSModel::FindSMS(const CHandle<CSMS>& hSMS) const
+{
+    for (size_t row = 0; row < m_servers.size(); ++row) {
+        if (m_servers[row] == hSMS)
+            return int(row);
+    }
+    return -1;
+}
+
+bool SMSModel::UpdateSMS(const CHandle<CSMS>& hSMS)
+{
+    const int row = FindSMS(hSMS);
+    if (row < 0 || hSMS.Empty())
+        return false;
+    try {
+        SetRow(row, hSMS);
+    } catch (const Vantic::CHandleException&) {
+        return false;
+    }
+    return true;
+}
+
+bool SMSModel::RemoveSMS(int row)
+{
+    if (row < 0 || row >= int(m_servers.size()))
+        return false;
+    const CHandle<CSMS> hSMS = m_servers[size_t(row)];
+    Detach(hSMS.GetLink());
+    Vantic::CSingleton<Vantic::CSMSMgr>::GetInstance()->DeleteSMS(hSMS);
+    m_servers.erase(m_servers.begin() + row);
+    return removeRow(row);
+}
+
+CHandle<CSMS> SMSModel::GetSMS(int row) const
+{
+    if (row < 0 || row >= int(m_servers.size()))
+        return CHandle<CSMS>();
+    return m_servers[size_t(row)];
+}

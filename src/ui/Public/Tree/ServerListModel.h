@@ -1,0 +1,144 @@
+#pragma once
+
+#include "ui/Public/Tree/ResourceModelUtil.h"
+#include "ui/Public/Tree/ServerRows.h"
+
+#include "module/Public/Handle.h"
+#include "module/Public/HandleException.h"
+#include "module/Public/Observer.h"
+
+#include <QMetaObject>
+#include <QStandardItemModel>
+
+#include <functional>
+
+// The list of one kind of server (decoders, NVRs): one row per server with
+// name, address and serial, observing each. A server's notice is decided on the
+// notifying thread and carried to the GUI thread, where the row changes.
+template <class T>
+class TServerListModel : public QStandardItemModel, public Vantic::CObserver
+{
+public:
+    enum { LoginState = 1, LogoutState = 3 };
+
+    ~TServerListModel() override
+    {
+        for (const Vantic::CHandle<T>& hServer : m_servers.TakeAll())
+            Detach(hServer.GetLink());
+    }
+
+    // False, and nothing changes, when the server is listed already.
+    bool AddServer(const Vantic::CHandle<T>& hServer)
+    {
+        if (hServer.Empty() || m_servers.Find(hServer) >= 0)
+            return false;
+        tagServerRowText text;
+        if (!ReadRow(hServer, text))
+            return false;
+        Attach(hServer.GetLink());
+        m_servers.Append(hServer);
+        ServerRows::AppendRow(this, text, m_plainTypes);
+        return true;
+    }
+    bool UpdateServerRow(const Vantic::CHandle<T>& hServer)
+    {
+        const int row = m_servers.Find(hServer);
+        tagServerRowText text;
+        if (row < 0 || !ReadRow(hServer, text))
+            return false;
+        ServerRows::SetRow(this, row, text, m_plainTypes);
+        return true;
+    }
+    // Disarms and deletes the server (removeFromSystem), then drops its row.
+    bool RemoveServerRow(int row, const std::function<void(const Vantic::CHandle<T>&)>& removeFromSystem)
+    {
+        if (row < 0 || row >= m_servers.Count())
+            return false;
+        const Vantic::CHandle<T> hServer = m_servers.At(row);
+        Detach(hServer.GetLink());
+        removeFromSystem(hServer);
+        m_servers.EraseAt(row);
+        return removeRow(row);
+    }
+    Vantic::CHandle<T> ServerAt(int row) const { return m_servers.At(row); }
+    int ServerCount() const { return m_servers.Count(); }
+    Vantic::CHandle<T> ServerByIndex(const QModelIndex& index) const
+    {
+        return index.isValid() ? m_servers.At(index.row()) : Vantic::CHandle<T>();
+    }
+    bool ServerLoginInfo(int row, tagServerLoginInfo& info) const
+    {
+        const Vantic::CHandle<T> hServer = m_servers.At(row);
+        try {
+            if (hServer.Empty())
+                return false;
+            info = ReadLoginInfo(hServer);
+        } catch (const Vantic::CHandleException&) {
+            return false;
+        }
+        return true;
+    }
+
+    // The notifying thread.
+    void Update() override
+    {
+        for (const Vantic::CHandle<T>& hServer : m_servers.Copy()) {
+            int state = 0;
+            try {
+                state = hServer.Empty() ? 0 : hServer->GetState();
+            } catch (const Vantic::CHandleException&) {
+                state = 0;
+            }
+            // A server deleted behind the list's back loses its row; the others
+            // behind it are still looked at.
+            if (hServer.Empty() || state == LoginState || state == LogoutState) {
+                const Vantic::CHandle<T> hCopy = hServer;
+                QMetaObject::invokeMethod(
+                    this, [this, hCopy, state]() { OnServerNotice(hCopy, state); },
+                    Qt::QueuedConnection);
+            }
+        }
+    }
+
+protected:
+    TServerListModel(QObject* parent, const QStringList& headers, const QList<int>& plainTypes)
+        : QStandardItemModel(parent)
+        , m_plainTypes(plainTypes)
+    {
+        ResourceModel::SetHeaders(this, headers);
+    }
+
+    virtual tagServerRowText ReadRowText(const Vantic::CHandle<T>& hServer) const = 0;
+    virtual tagServerLoginInfo ReadLoginInfo(const Vantic::CHandle<T>& hServer) const = 0;
+
+private:
+    bool ReadRow(const Vantic::CHandle<T>& hServer, tagServerRowText& text) const
+    {
+        try {
+            text = ReadRowText(hServer);
+        } catch (const Vantic::CHandleException&) {
+            return false;
+        }
+        return true;
+    }
+
+    // The GUI thread.
+    void OnServerNotice(const Vantic::CHandle<T>& hServer, int state)
+    {
+        const int row = m_servers.Find(hServer);
+        if (row < 0)
+            return;
+        if (hServer.Empty()) {
+            Detach(hServer.GetLink());
+            m_servers.EraseAt(row);
+            removeRow(row);
+            return;
+        }
+        if (state == LoginState)
+            UpdateServerRow(hServer);
+        ResourceModel::ToggleChange(this, row);
+    }
+
+    QList<int> m_plainTypes;
+    TServerList<T> m_servers;
+};

@@ -1,0 +1,38 @@
+#include "ui/Public/Tree/StreamItem.h"
+
+#include "ui/Public/Tree/GroupModel.h"
+#include "ui/Public/Tree/ResourceModelUtil.h"
+#include "ui/Public/Tree/TreeIcons.h"
+
+#include "module/Public/HandleException.h"
+
+CStreamItem::CStreamItem(const Vantic::CHandle<Vantic::CStream>& hStream, CGroupModel* pOwner)
+    : m_hStream(hStream)
+    , m_pOwner(pOwner)
+{
+    setData(1, ResourceModel::ItemTypeRole);
+    setEditable(false);
+    bool online = false;
+    try {
+        online = !hStream.Empty() && hStream->IsOnline();
+    } catch (const Vantic::CHandleException&) {
+        online = false;
+    }
+    setIcon(online ? TreeIcons::Camera() : TreeIcons::CameraOffline());
+    Attach(hStream.GetLink());
+}
+
+CStreamItem::~CStreamItem()
+{
+    // Waits for a notification that is running, then no further one comes.
+    Detach(m_hStream.GetLink());
+    if (CGroupModel* pOwner = m_pOwner.load())
+        pOwner->ForgetStreamItem(this);
+}
+
+void CStreamItem::Update()
+{
+    CGroupModel* pOwner = m_pOwner.load();
+    if (pOwner != nullptr && !m_hStream.Empty())
+        pOwner->EmitStreamEvent(m_hStream);
+}

@@ -1,0 +1,36 @@
+#include "ui/Public/Tree/TvwallStreamModel.h"
+
+#include "ui/Public/Tree/StreamItem.h"
+#include "ui/Public/Tree/TreeIcons.h"
+
+#include "module/Public/HandleException.h"
+
+#include <algorithm>
+
+CTvwallStreamModel::CTvwallStreamModel(QObject* parent)
+    : CGroupModel(parent)
+{
+}
+
+void CTvwallStreamModel::SetPlayingStreams(
+    const std::vector<Vantic::CHandle<Vantic::CStream>>& streams)
+{
+    for (int groupRow = 0; groupRow < GetGroupCount(); ++groupRow) {
+        const std::vector<Vantic::CHandle<Vantic::CStream>> cameras = GetGroupStreams(groupRow);
+        for (size_t position = 0; position < cameras.size(); ++position) {
+            const Vantic::CHandle<Vantic::CStream>& hStream = cameras[position];
+            CStreamItem* pItem = StreamItemAt(groupRow, int(position));
+            bool online = false;
+            try {
+                online = !hStream.Empty() && hStream->IsOnline();
+            } catch (const Vantic::CHandleException&) {
+                online = false;
+            }
+            if (pItem == nullptr || !online)
+                continue;
+            const bool playing = std::find(streams.begin(), streams.end(), hStream) != streams.end();
+            pItem->setIcon(playing ? TreeIcons::CameraPlaying() : TreeIcons::Camera());
+            emit SignalUpdateStreamIcon(pItem);
+        }
+    }
+}

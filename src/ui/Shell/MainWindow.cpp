@@ -1,0 +1,256 @@
+#include "ui/Shell/MainWindow.h"
+
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Public/ObjectSingleton.h"
+#include "module/Public/Utilities/TextUtil.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/BaseDialog.h"
+#include "ui/Public/UiCommon.h"
+#include "ui/Shell/BaseDragFrame.h"
+#include "ui/Shell/BaseFrame.h"
+#include "ui/Shell/DragFrameMgr.h"
+#include "ui/Shell/PageMgr.h"
+#include "ui/Shell/TabScene.h"
+#include "ui/Shell/WindowTitle.h"
+#include "ui/Public/PushButton.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Vantic;
+
+namespace {
+
+constexpr int kAlarmStripHeight = 30;
+
+// The form of the exit question.
+void SetUpQuitForm(QWidget* pForm)
+{
+    if (pForm->objectName().isEmpty())
+        pForm->setObjectName("CQuitClass");
+    pForm->resize(266, 55);
+    auto* pLayout = new QGridLayout(pForm);
+    pLayout->setObjectName("gridLayout");
+    pLayout->setSpacing(6);
+    pLayout->setContentsMargins(11, 11, 11, 11);
+    auto* pLabel = new QLabel(pForm);
+    pLabel->setObjectName("label");
+    pLabel->setAlignment(Qt::AlignCenter);
+    pLayout->addWidget(pLabel, 0, 0);
+    pForm->setWindowTitle(QCoreApplication::translate("CQuitClass", "CQuit"));
+    pLabel->setText(QCoreApplication::translate("CQuitClass", "Are you sure you want to exit?"));
+}
+
+} // namespace
+
+CMainWindow::CMainWindow(QWidget* parent)
+    : QMainWindow(parent)
+{
+    CPageMgr::GetInstance()->SetMainWindow(this);
+    setWindowTitle(tr("Vantic"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
+
+    auto* pCentral = new QWidget;
+    m_pLayout = new QVBoxLayout;
+    m_pLayout->setContentsMargins(1, 0, 1, 0);
+    m_pLayout->setSpacing(0);
+
+    m_pAlarmPanel = CPageMgr::GetInstance()->CreatePage(PAGE_ALARM_EVENT);
+    if (m_pAlarmPanel != nullptr)
+        m_pAlarmPanel->setParent(pCentral);
+
+    m_pMainFrame = new CBaseDragFrame(this);
+    connect(m_pMainFrame->GetTitle(), &CWindowTitle::SetIsLock, this, &CMainWindow::SignalIsLock);
+
+    m_pAlarmStrip = new QFrame(this);
+    m_pAlarmStrip->setFixedHeight(kAlarmStripHeight);
+    m_pLayout->addWidget(m_pMainFrame);
+    m_pLayout->addWidget(m_pAlarmStrip);
+    if (m_pAlarmPanel != nullptr)
+        m_pAlarmPanel->setFixedHeight(kAlarmStripHeight);
+    else
+        m_pAlarmStrip->hide();  // nothing to show in it yet
+
+    setStyleSheet("CMainWindow{border:1px solid black;}");
+    pCentral->setLayout(m_pLayout);
+    setCentralWidget(pCentral);
+
+    RestoreFrames();
+    QTimer::singleShot(100, this, &CMainWindow::OnOpenGuide);
+}
+
+CMainWindow::~CMainWindow()
+{
+    if (CPageMgr::GetInstance()->GetMainWindow() == this)
+        CPageMgr::GetInstance()->SetMainWindow(nullptr);
+}
+
+QWidget* CMainWindow::GetLockButton() const
+{
+    return m_pMainFrame->GetTitle()->GetLockButton();
+}
+
+QString CMainWindow::RestoreFilePath()
+{
+    return GetAbsolutePath("ClientRestore.xml");
+}
+
+void CMainWindow::OpenDefaultLayout()
+{
+    emit m_pMainFrame->SignalShowSize(CWindowTitle::SIZE_1024);
+    CBaseDragFrame::SendOpenPage(m_pMainFrame, PAGE_CONTROL_PANEL);
+    const QScreen* pScreen = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QRect desktop = pScreen != nullptr ? pScreen->geometry() : QRect(0, 0, 1024, 768);
+    move(desktop.x() + (desktop.width() - 1024) / 2, desktop.y() + (desktop.height() - 768) / 2);
+}
+
+void CMainWindow::RestoreFrames()
+{
+    CDragFrameMgr* pFrames = GetDragFrameMgr();
+    if (!pFrames->IsLoaded() || pFrames->GetViewCount() == 0) {
+        OpenDefaultLayout();
+        return;
+    }
+    for (int i = 0; i < pFrames->GetViewCount(); ++i) {
+        const ClientReaderProperty* pView = pFrames->GetViewForRestore(i);
+        if (pView == nullptr)
+            continue;
+        CBaseDragFrame* pFrame = m_pMainFrame;
+        QWidget* pWidget = this;
+        if (i > 0) {
+            pFrame = new CBaseDragFrame(this);
+            pFrame->setParent(this, Qt::Dialog | Qt::FramelessWindowHint);
+            pWidget = pFrame;
+            connect(pFrame, &CBaseDragFrame::SignalCloseAlarmFromTab, this,
+                    &CMainWindow::OnCloseAlarmFromTab);
+        }
+        for (auto it = pView->m_pageTypes.crbegin(); it != pView->m_pageTypes.crend(); ++it)
+            CBaseDragFrame::SendOpenPage(pFrame, *it);
+        if (i == 0 && pFrame->GetTabScene()->GetCount() == 0)
+            CBaseDragFrame::SendOpenPage(pFrame, PAGE_CONTROL_PANEL);
+        CBaseDragFrame::PostCurrentPage(pFrame, pView->m_nViewType);
+        if (pView->m_bFullScreen) {
+            pWidget->move(pView->m_nX, pView->m_nY);
+            pWidget->setFixedSize(1024, 768);
+            emit pFrame->SignalShowSize(CWindowTitle::SIZE_FULL_SCREEN);
+            continue;
+        }
+        const QSize size(pView->m_nWidth, pView->m_nHeight);
+        if (size == QSize(1024, 768))
+            emit pFrame->SignalShowSize(CWindowTitle::SIZE_1024);
+        else if (size == QSize(1280, 1024))
+            emit pFrame->SignalShowSize(CWindowTitle::SIZE_1280);
+        else
+            pWidget->setFixedSize(size);
+        pWidget->move(pView->m_nX, pView->m_nY);
+        if (i > 0) {
+            // A detached window whose pages are all gone stays closed.
+            if (pFrame->GetTabScene()->GetCount() > 0)
+                pWidget->show();
+            else
+                delete pFrame;
+        } else {
+            pWidget->show();
+        }
+    }
+}
+
+void CMainWindow::OnRaiseAlarm(bool raise)
+{
+    if (m_pAlarmPanel == nullptr)
+        return;
+    const int x = 1;
+    const int width = this->width() - 2;
+    if (raise) {
+        const int top = rect().bottom() - m_pAlarmPanel->height();
+        m_pAlarmPanel->setGeometry(x, top, width, m_pAlarmPanel->height());
+    } else {
+        m_pAlarmPanel->setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+        const int top = rect().bottom() - m_pAlarmStrip->height();
+        m_pAlarmPanel->setGeometry(x, top, width, m_pAlarmStrip->height());
+        m_pAlarmPanel->raise();
+    }
+    m_pAlarmPanel->show();
+}
+
+void CMainWindow::OnHideAlarmErea()
+{
+    if (m_pAlarmPanel != nullptr)
+        m_pAlarmPanel->hide();
+}
+
+void CMainWindow::OnCloseAlarmFromTab()
+{
+    if (m_pAlarmPanel == nullptr)
+        return;
+    m_pAlarmPanel->setParent(this);
+    m_pAlarmStrip->show();
+    m_pAlarmPanel->show();
+    m_pAlarmPanel->raise();
+}
+
+void CMainWindow::OnOpenGuide()
+{
+    // The first-run guide comes with device management; until then the
+    // operator starts from the control panel.
+}
+
+void CMainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    setMask(UiToolkit::GetRoundRectRegion(rect(), 2));
+    if (m_pAlarmPanel != nullptr && GetDragFrameMgr()->FindFrameWindow(PAGE_ALARM_EVENT) == -1)
+        OnRaiseAlarm(false);
+}
+
+bool CMainWindow::ConfirmExit()
+{
+    CBaseDialog dialog(this, true, true, true, false, true);
+    dialog.SetTitle(tr("Vantic"));
+    SetUpQuitForm(dialog.GetContentFrame());
+    dialog.setFixedSize(270, 183);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CMainWindow::SaveAndQuit()
+{
+    GetDragFrameMgr()->SaveRestore(RestoreFilePath());
+    for (CBaseFrame* pPage : CPageMgr::GetInstance()->GetPages())
+        pPage->ReleasePage();
+    m_pMainFrame->StopStatusSampling();
+    m_bExiting = true;
+    // Qt 6's quit() would first close every window, which asks again; exit() only
+    // ends the loop.
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void CMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_bExiting) {
+        event->accept();
+        return;
+    }
+    if (!CUserMgr::GetInstance()->HasPermission(PERMISSION_CLOSE_SOFTWARE, -1)) {
+        if (auto* pBusiness = CObjectSingleton<CBusinessInterfaceMgr>::GetInstance())
+            pBusiness->ShowEventInformation(tr("No close software privilege."), this, false);
+        event->ignore();
+        return;
+    }
+    if (!ConfirmExit()) {
+        event->ignore();
+        return;
+    }
+    SaveAndQuit();
+    event->accept();
+}
+
+void CMainWindow::OnCloseWindow()
+{
+    SaveAndQuit();
+}

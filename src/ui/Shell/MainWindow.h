@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QMainWindow>
+
+class CBaseDragFrame;
+class CBaseFrame;
+class QFrame;
+class QVBoxLayout;
+
+// The client's one top-level window after login: the main page window with its
+// title, tab and status bars, the alarm strip, the restored page windows; its
+// close asks, saves the window state and releases every page.
+class CMainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit CMainWindow(QWidget* parent = nullptr);
+    ~CMainWindow() override;
+
+    CBaseDragFrame* GetMainFrame() const { return m_pMainFrame; }
+    // The widget that stays usable while the client is locked.
+    QWidget* GetLockButton() const;
+    // Where the window state is saved ("ClientRestore.xml" beside the executable).
+    static QString RestoreFilePath();
+
+signals:
+    void SignalIsLock(bool locked);
+
+public slots:
+    void OnRaiseAlarm(bool raise);
+    void OnHideAlarmErea();
+    void OnCloseAlarmFromTab();
+    void OnOpenGuide();
+    void OnCloseWindow();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void RestoreFrames();
+    void OpenDefaultLayout();
+    // Saves the window state, releases the pages, stops the sampler, ends the loop.
+    void SaveAndQuit();
+    bool ConfirmExit();
+
+    CBaseDragFrame* m_pMainFrame = nullptr;  // child
+    CBaseFrame* m_pAlarmPanel = nullptr;     // child; null until the alarm panel exists
+    QFrame* m_pAlarmStrip = nullptr;         // child
+    QVBoxLayout* m_pLayout = nullptr;
+    bool m_bExiting = false;  // the state is saved and the loop ends
+};

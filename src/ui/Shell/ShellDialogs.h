@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Dialogs of higher subsystems that the shell opens. They register here at
+// start-up, so the shell does not link them; an empty entry means the dialog
+// is not in this build and its menu entry is disabled.
+struct CShellDialogs
+{
+    // The login dialog in a mode (1 user switch, 2 unlock); onLock receives its
+    // SignalIsLock. Returns the exec result.
+    std::function<int(int mode, QWidget* pParent, const std::function<void(bool)>& onLock)>
+        runLoginDialog;
+};
+
+CShellDialogs& GetShellDialogs();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+
+// The pop-up of the status bar: who is logged in, as what, since when.
+class StatusMoreWidget : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit StatusMoreWidget(QWidget* parent);
+
+    void UpdateUserInfo();
+    QString UserText() const;
+    QString UserTypeText() const;
+    QString LoginTimeText() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* m_pUserValue = nullptr;
+    QLabel* m_pTypeValue = nullptr;
+    QLabel* m_pTimeValue = nullptr;
+};

@@ -1,0 +1,105 @@
+#include "BusinessFixture.h"
+
+#include "module/Public/ErrorCode.h"
+
+#include <QSignalSpy>
+#include <QWidget>
+
+#include <memory>
+#include <thread>
+
+using namespace Vantic;
+using VanticTest::CBusinessTest;
+
+namespace {
+
+class BusinessInterfaceMgrTest : public CBusinessTest
+{
+};
+
+} // namespace
+
+TEST_F(BusinessInterfaceMgrTest, EmptyTextsShowAndListNothing)
+{
+    QSignalSpy shown(Business(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
+    QSignalSpy snapshots(Business(), &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom);
+    EXPECT_EQ(Business()->ShowInformation(QString(), nullptr), 0);
+    Business()->ShowEventInformation(QString(), nullptr, true);
+    Business()->AddEventListItem(QString(), true);
+    Business()->ShowSnapshotInformation(QString(), nullptr);
+    EXPECT_EQ(shown.count(), 0);
+    EXPECT_EQ(snapshots.count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pEvents->rowCount(), 0);
+}
+
+TEST_F(BusinessInterfaceMgrTest, ErrorCodeMessagesLeaveOutEmptyTexts)
+{
+    const int kind = MakeErrorKind(ERROR_MODULE_DEVICE_CONFIG, ERROR_LIBRARY_DEVLINK);
+    const QString errorText = "Error code is 7.(Failed to connect to the device.)";
+    EXPECT_EQ(CBusinessInterfaceMgr::BuildErrorText(kind, 7, "A", "B"), "A B " + errorText);
+    EXPECT_EQ(CBusinessInterfaceMgr::BuildErrorText(kind, 7, QString(), "B"), "B " + errorText);
+    EXPECT_EQ(CBusinessInterfaceMgr::BuildErrorText(kind, 7, QString(), QString()), errorText);
+
+    Business()->ShowErrorCode(kind, 7, "Dynamic decode configuration save failed!", QString(),
+                              nullptr);
+    const QString expected = "Dynamic decode configuration save failed! " + errorText;
+    EXPECT_EQ(NoticeText(), expected);
+    const QStringList rows = EventTexts(1);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.front(), expected);
+    EXPECT_FALSE(m_pEvents->index(0, 1).data(CEventModel::DeviceNoticeRole).toBool());
+}
+
+// Requests from a worker are carried out by the GUI thread, in order, and a parent
+// that goes away before then does not take the client with it.
+TEST_F(BusinessInterfaceMgrTest, WorkerRequestsRunOnTheGuiThreadInOrder)
+{
+    QStringList shownTexts;
+    Qt::HANDLE shownOn = nullptr;
+    QObject receiver;
+    QObject::connect(Business(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
+                     &receiver, [&](const QString& text, QPointer<QWidget>, bool) {
+                         shownTexts << text;
+                         shownOn = QThread::currentThreadId();
+                     });
+    auto pParent = std::make_unique<QWidget>();
+    QWidget* pRawParent = pParent.get();
+    std::thread worker([&]() {
+        Business()->ShowInformation("first", nullptr);
+        Business()->ShowEventInformation("second", pRawParent, true);
+    });
+    worker.join();
+    EXPECT_TRUE(shownTexts.isEmpty()) << "nothing before the event loop runs";
+    pParent.reset();
+
+    ASSERT_TRUE(VanticTest::WaitUntil([&]() { return shownTexts.size() == 2; }));
+    EXPECT_EQ(shownTexts, (QStringList{"first", "second"}));
+    EXPECT_EQ(shownOn, QThread::currentThreadId());
+    EXPECT_EQ(NoticeText(), "second");
+    EXPECT_EQ(EventTexts(1), QStringList{"second"});
+    EXPECT_TRUE(m_pEvents->index(0, 1).data(CEventModel::DeviceNoticeRole).toBool());
+}
+
+TEST_F(BusinessInterfaceMgrTest, SecondNoticeReusesTheBox)
+{
+    Business()->ShowInformation("one", nullptr);
+    CInformationDlg* pFirst = (NoticeText(), CurrentInformationDlg());
+    Business()->ShowInformation("two", nullptr);
+    EXPECT_EQ(NoticeText(), "two");
+    EXPECT_EQ(CurrentInformationDlg(), pFirst);
+    Business()->HideInformation();
+    EXPECT_TRUE(NoticeText().isEmpty());
+}
+
+TEST_F(BusinessInterfaceMgrTest, ObjectErrorsThroughHandles)
+{
+    CHandle<CDevice> hDevice = DeviceMgr()->AddByAddress("Gone", "127.0.0.1", 1, "admin", "x", "");
+    ASSERT_FALSE(hDevice.Empty());
+    ASSERT_FALSE(hDevice->Login());
+    Business()->ShowObjectError(hDevice, "Gone", "login failed.", nullptr);
+    Business()->ShowObjectError(CHandle<CDevice>(), "Nothing", "shown.", nullptr);
+    const QStringList rows = EventTexts(1);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.front(), "Gone login failed. Error code is 7.(Failed to connect to the device.)");
+}

@@ -1,0 +1,173 @@
+#include "module/InfoMgr/VoiceTalk/VoiceBroadcast.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Shell/ShellDialogs.h"
+#include "ui/Shell/WindowTitle.h"
+
+#include <gtest/gtest.h>
+
+#include <devlink/Devlink.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// The offscreen screen is smaller than the sizes the title bar offers.
+class WindowTitleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CWindowTitle::SetScreenSizeOverride(QSize(1920, 1080)); }
+    void TearDown() override { CWindowTitle::SetScreenSizeOverride(QSize()); }
+};
+
+} // namespace
+
+TEST_F(WindowTitleTest, SizeModesFixTheWindowAndFullScreenRestoresTheLastSize)
+{
+    QWidget window;
+    CWindowTitle title(&window, true);
+    window.show();
+    title.OnShowSize(CWindowTitle::SIZE_1280);
+    EXPECT_EQ(window.size(), QSize(1280, 1024));
+    EXPECT_EQ(title.GetWindowedSizeMode(), CWindowTitle::SIZE_1280);
+    EXPECT_EQ(title.GetSizeButton()->objectName(), "m_pFullSizeBtn");
+
+    title.OnShowSize(CWindowTitle::SIZE_FULL_SCREEN);
+    ASSERT_TRUE(window.isFullScreen());
+    EXPECT_EQ(title.GetSizeButton()->objectName(), "m_pNormalSizeBtn");
+    EXPECT_EQ(title.GetWindowedSizeMode(), CWindowTitle::SIZE_1280);
+
+    // A double click brings the last windowed size back, not 1024 x 768.
+    QTest::mouseDClick(&title, Qt::LeftButton);
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_EQ(window.size(), QSize(1280, 1024));
+    EXPECT_EQ(title.GetSizeButton()->objectName(), "m_pFullSizeBtn");
+
+    // On a screen of 1280 x 720 a double click changes nothing.
+    CWindowTitle::SetScreenSizeOverride(QSize(1280, 720));
+    QTest::mouseDClick(&title, Qt::LeftButton);
+    EXPECT_FALSE(window.isFullScreen());
+    title.OnShowSize(999);
+    EXPECT_EQ(window.size(), QSize(1280, 1024));
+    title.OnShowSize(CWindowTitle::SIZE_1024);
+    EXPECT_EQ(window.size(), QSize(1024, 768));
+}
+
+TEST(WindowTitle, SizeTogglesNeedAScreenOf1024By768)
+{
+    EXPECT_TRUE(CWindowTitle::IsScreenLargeEnough(QSize(1024, 768)));
+    EXPECT_FALSE(CWindowTitle::IsScreenLargeEnough(QSize(1280, 720)));
+    EXPECT_FALSE(CWindowTitle::IsScreenLargeEnough(QSize(1023, 1024)));
+}
+
+TEST_F(WindowTitleTest, AFullScreenWindowIsNotDragged)
+{
+    QWidget window;
+    CWindowTitle title(&window, true);
+    window.show();
+    window.move(50, 60);
+    QTest::mousePress(&title, Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(260, 40), title.mapToGlobal(QPointF(260, 40)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&title, &move);
+    QTest::mouseRelease(&title, Qt::LeftButton, Qt::NoModifier, QPoint(260, 40));
+    EXPECT_NE(window.pos(), QPoint(50, 60));
+
+    title.OnShowSize(CWindowTitle::SIZE_FULL_SCREEN);
+    ASSERT_TRUE(window.isFullScreen());
+    const QPoint fullScreenPos = window.pos();
+    QTest::mousePress(&title, Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
+    QCoreApplication::sendEvent(&title, &move);
+    EXPECT_EQ(window.pos(), fullScreenPos);
+}
+
+TEST(WindowTitle, ADetachedTitleHasNoMenuBarNoMinimiseAndASizeMenu)
+{
+    QWidget window;
+    CWindowTitle title(&window, false);
+    title.ShowMinimizeBtn(false);
+    window.show();
+    EXPECT_EQ(title.GetMenuBar(), nullptr);
+    EXPECT_FALSE(title.GetMinimizeButton()->isVisible());
+    ASSERT_NE(title.GetSizeMenu(), nullptr);
+    QStringList sizes;
+    for (QAction* pAction : title.GetSizeMenu()->actions())
+        sizes << pAction->text();
+    EXPECT_EQ(sizes, (QStringList{"1024*768", "1280*1024", "Full Screen"}));
+}
+
+TEST(WindowTitle, TheMenuShowsPagesByIdAndDisablesWhatIsNotBuilt)
+{
+    QWidget window;
+    CWindowTitle title(&window, true);
+    QSignalSpy pages(&title, &CWindowTitle::ShowPage);
+    QStringList menus;
+    for (QAction* pAction : title.GetMenuBar()->actions())
+        menus << pAction->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&System", "&View", "&Tools", "&Help"}));
+
+    title.SelectMenu(title.FindMenuAction(516));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages.at(0).at(0).toInt(), 1);
+    for (int id : {2, 262, 263, 261, 777, 779, 1025, 1027, 517})
+        EXPECT_FALSE(title.FindMenuAction(id)->isEnabled()) << id;
+    EXPECT_TRUE(title.FindMenuAction(1028)->isEnabled());
+    EXPECT_EQ(title.FindMenuAction(1028)->shortcut(), QKeySequence(Qt::Key_F1));
+    // The View menu's size entries are the title bar's own, exclusive ones.
+    title.FindMenuAction(514)->trigger();
+    EXPECT_TRUE(title.FindMenuAction(514)->isChecked());
+    EXPECT_FALSE(title.FindMenuAction(513)->isChecked());
+    EXPECT_EQ(window.size(), QSize(1280, 1024));
+}
+
+TEST(WindowTitle, EveryWayOutOfTheUnlockDialogButAnUnlockKeepsTheClientLocked)
+{
+    QWidget window;
+    CWindowTitle title(&window, true);
+    QSignalSpy locks(&title, &CWindowTitle::SetIsLock);
+    int result = QDialog::Rejected;
+    int modeAsked = -1;
+    GetShellDialogs().runLoginDialog = [&](int mode, QWidget*, const std::function<void(bool)>&) {
+        modeAsked = mode;
+        return result;
+    };
+    title.OnLockUser();
+    EXPECT_EQ(modeAsked, 2);
+    ASSERT_EQ(locks.size(), 2);
+    EXPECT_FALSE(locks.at(0).at(0).toBool());  // input reaches the dialog
+    EXPECT_TRUE(locks.at(1).at(0).toBool());
+    EXPECT_TRUE(title.IsLockedLook());
+
+    result = QDialog::Accepted;
+    title.OnLockUser();
+    EXPECT_EQ(locks.size(), 3);
+    EXPECT_FALSE(locks.last().at(0).toBool());
+    EXPECT_FALSE(title.IsLockedLook());
+    GetShellDialogs().runLoginDialog = nullptr;
+}
+
+TEST_F(WindowTitleTest, NoUserSwitchWhileTheClientBroadcasts)
+{
+    QWidget window;
+    CWindowTitle title(&window, true);
+    int dialogs = 0;
+    GetShellDialogs().runLoginDialog = [&dialogs](int, QWidget*,
+                                                  const std::function<void(bool)>&) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    };
+    ASSERT_NE(DLK_Init(), 0);
+    Vantic::CVoiceBroadcast* pBroadcast = Vantic::CVoiceBroadcast::GetInstance();
+    ASSERT_TRUE(pBroadcast->StartClientAudio());
+    title.OnSwitchUser();
+    EXPECT_EQ(dialogs, 0);
+    pBroadcast->StopClientAudio();
+    title.OnSwitchUser();
+    EXPECT_EQ(dialogs, 1);
+    GetShellDialogs().runLoginDialog = nullptr;
+    DLK_Cleanup();
+}

@@ -1,0 +1,62 @@
+#include "TreeFixture.h"
+
+#include "ui/Public/Tree/DecodeDevModel.h"
+#include "ui/Public/Tree/DeviceModel.h"
+#include "ui/Public/Tree/EmapModel.h"
+#include "ui/Public/Tree/EventModel.h"
+#include "ui/Public/Tree/MainviewGroupModel.h"
+#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Public/Tree/NVRModel.h"
+#include "ui/Public/Tree/SMSModel.h"
+#include "ui/Public/Tree/UserModel.h"
+#include "ui/Public/ComboBox/GroupComboBox.h"
+#include "ui/Public/UiCommon.h"
+
+#include <QPointer>
+
+using VanticTest::CTreeTest;
+
+class ModelMgrTest : public CTreeTest
+{
+};
+
+// The registry is one per process, so its whole life is one test.
+TEST_F(ModelMgrTest, CreatesEveryModelOnceAndDeletesThemAtTheEnd)
+{
+    CModelMgr* pRegistry = CModelMgr::GetInstance();
+    EXPECT_NE(dynamic_cast<DeviceModel*>(pRegistry->GetModel(MODEL_DEVICE)), nullptr);
+    EXPECT_NE(dynamic_cast<CGroupModel*>(pRegistry->GetModel(MODEL_GROUP)), nullptr);
+    EXPECT_NE(dynamic_cast<CMainviewGroupModel*>(pRegistry->GetModel(MODEL_MAINVIEW_GROUP)),
+              nullptr);
+    EXPECT_NE(dynamic_cast<EmapModel*>(pRegistry->GetModel(MODEL_EMAP)), nullptr);
+    EXPECT_NE(dynamic_cast<UserModel*>(pRegistry->GetModel(MODEL_USER)), nullptr);
+    EXPECT_NE(dynamic_cast<DecodeDevModel*>(pRegistry->GetModel(MODEL_DECODER)), nullptr);
+    EXPECT_NE(dynamic_cast<NVRModel*>(pRegistry->GetModel(MODEL_NVR)), nullptr);
+    EXPECT_NE(dynamic_cast<SMSModel*>(pRegistry->GetModel(MODEL_SMS)), nullptr);
+    EXPECT_NE(dynamic_cast<CEventModel*>(pRegistry->GetModel(MODEL_EVENT)), nullptr);
+    for (int number : {-1, 6, 13})
+        EXPECT_EQ(pRegistry->GetModel(number), nullptr) << number;
+    // The filled group tree shows the site's group, also in the toolkit's camera chooser.
+    EXPECT_EQ(pRegistry->GetModel(MODEL_GROUP)->rowCount(), 1);
+    EXPECT_EQ(UiToolkit::SharedModel(MODEL_GROUP), pRegistry->GetModel(MODEL_GROUP));
+    {
+        CGroupComboBox chooser;
+        EXPECT_EQ(chooser.Model(), pRegistry->GetModel(MODEL_GROUP));
+        EXPECT_EQ(chooser.GroupRow(), 0);
+        EXPECT_EQ(chooser.CameraRow(), 0);
+    }
+
+    // A later registration of 6 is kept; a second one of a taken number is not.
+    auto* pBroadcast = new QStandardItemModel;
+    pRegistry->AddModel(MODEL_BROADCAST_DEVICE, pBroadcast);
+    QStandardItemModel second;
+    pRegistry->AddModel(MODEL_BROADCAST_DEVICE, &second);
+    EXPECT_EQ(pRegistry->GetModel(MODEL_BROADCAST_DEVICE), pBroadcast);
+
+    QPointer<QStandardItemModel> watched(pBroadcast);
+    pRegistry->DeleteAllModels();
+    EXPECT_TRUE(watched.isNull());
+    for (int number = 0; number <= 12; ++number)
+        EXPECT_EQ(pRegistry->GetModel(number), nullptr) << number;
+    pRegistry->DeleteAllModels();
+}
