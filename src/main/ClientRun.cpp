@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 
 #include <csignal>
@@ -20,6 +21,8 @@
 namespace {
 
 int g_signalSockets[2] = {-1, -1};
+// Set on the GUI thread when a termination signal came before the main window was up.
+bool g_bTerminationRequested = false;
 
 void OnTerminationSignal(int)
 {
@@ -28,17 +31,30 @@ void OnTerminationSignal(int)
     [[maybe_unused]] const ssize_t written = ::write(g_signalSockets[0], &byte, 1);
 }
 
-// SIGTERM and SIGINT close the main window, so the usual shut-down runs.
-std::unique_ptr<QSocketNotifier> WatchTerminationSignals(CVanticApplication& app)
+// SIGTERM and SIGINT close the main window, so the usual shut-down runs; before the main
+// window is up they close the dialog being shown (log-in) and the start goes no further.
+std::unique_ptr<QSocketNotifier> WatchTerminationSignals(CVanticApplication& app,
+                                                         const QWidget* const& pMainWindow)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalSockets) != 0)
         return nullptr;
     auto pNotifier =
         std::make_unique<QSocketNotifier>(g_signalSockets[1], QSocketNotifier::Read);
-    QObject::connect(pNotifier.get(), &QSocketNotifier::activated, &app, [&app] {
+    QObject::connect(pNotifier.get(), &QSocketNotifier::activated, &app, [&app, &pMainWindow] {
         char byte = 0;
         [[maybe_unused]] const ssize_t readBytes = ::read(g_signalSockets[1], &byte, 1);
-        emit app.SignalCloseWindow();
+        if (pMainWindow) {
+            emit app.SignalCloseWindow();
+            return;
+        }
+        g_bTerminationRequested = true;
+        // The dialog may not be shown yet: keep closing whatever modal dialog comes up.
+        auto* pCloser = new QTimer(&app);
+        QObject::connect(pCloser, &QTimer::timeout, &app, [] {
+            if (QWidget* pModal = QApplication::activeModalWidget())
+                pModal->close();
+        });
+        pCloser->start(50);
     });
     struct sigaction action {};
     action.sa_handler = &OnTerminationSignal;
@@ -103,12 +119,14 @@ int RunClient(CVanticApplication& app, std::string& stateDump)
         if (ShowStartupQuestion(QObject::tr("Vantic"), question) == 0)
             return -1;
     }
+    CClientSession session;
+    const std::unique_ptr<QSocketNotifier> pSignals =
+        WatchTerminationSignals(app, session.m_pMainWindow);
     if (!app.LoadDataBase())
         return -1;
     if (!app.Login())
-        return -1;
+        return g_bTerminationRequested ? 0 : -1;
 
-    CClientSession session;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     app.ShowSplash();
     if (hooks.startLoginThreads) {
@@ -117,10 +135,11 @@ int RunClient(CVanticApplication& app, std::string& stateDump)
     }
     QApplication::restoreOverrideCursor();
     app.OpenKeyboard();
+    if (g_bTerminationRequested)
+        return 0;
 
     session.m_pMainWindow = hooks.createMainWindow ? hooks.createMainWindow(app)
                                                    : CreatePlainMainWindow(app);
-    const std::unique_ptr<QSocketNotifier> pSignals = WatchTerminationSignals(app);
     session.m_pMainWindow->show();
     WriteLog(Vantic::LOG_LEVEL_INF, __FILE__, __LINE__, "[kd][main]Client started");
 

@@ -209,9 +209,11 @@ TEST_F(ClientProcessTest, ANewApplicationFolderIsSeededAndTheStartSaysWhatItUses
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     QProcess client;
     Start(client, environment);
+    // A new folder has no user: the start waits at the registration, where a termination
+    // signal ends it in order.
     const auto started = [&] {
         QFile log(folder + "/Log/ClientLog_1_W.log");
-        return log.open(QIODevice::ReadOnly) && log.readAll().contains("Client started");
+        return log.open(QIODevice::ReadOnly) && log.readAll().contains("loaded 0 devices");
     };
     ASSERT_TRUE(VanticTest::WaitUntil(started, 20000)) << client.readAllStandardError().constData();
     ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
