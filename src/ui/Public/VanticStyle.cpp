@@ -195,3 +195,5 @@ QSize CVanticStyle::sizeFromContents(ContentsType type, const QStyleOption* opti
         result.setHeight(10);
     return result;
 }
+
+#include "moc_VanticStyle.cpp"

@@ -374,3 +374,5 @@ void ScheduleFrame::SetLocked(bool locked)
         view->SetLocked(locked);
     m_locked = locked;
 }
+
+#include "moc_ScheduleFrame.cpp"
