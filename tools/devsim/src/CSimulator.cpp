@@ -118,7 +118,8 @@ bool CSimulator::Start(const SimulatorOptions& options, QString* error)
                         const VideoSize own = pass == 0 ? channel->subSize : channel->mainSize;
                         if (own.width > 0 && own.height > 0)
                             size = own;
-                        m_pVideo->Get(channel->name, size.width, size.height);
+                        m_pVideo->Get(size.width, size.height,
+                                      pass == 0 ? spec.subKbps : spec.mainKbps);
                     }
                 }
             }
