@@ -112,10 +112,30 @@ QImage FrameConverter::ToImage(const AVFrame* frame, const RNDR_RECT* region, co
                 + (left >> shiftX);
         }
     }
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull())
-        return image;
-    std::uint8_t* out[4] = {image.bits(), nullptr, nullptr, nullptr};
+    // bits() is taken while the image is ours alone, so it does not copy.
+    constexpr std::size_t kPooledImages = 6;
+    QImage image;
+    std::uint8_t* bits = nullptr;
+    for (QImage& pooled : m_images) {
+        if (pooled.size() != size) {
+            pooled = QImage();
+        } else if (bits == nullptr && pooled.isDetached()) {
+            bits = pooled.bits();
+            image = pooled;
+        }
+    }
+    m_images.erase(std::remove_if(m_images.begin(), m_images.end(),
+                                  [](const QImage& pooled) { return pooled.isNull(); }),
+                   m_images.end());
+    if (bits == nullptr) {
+        image = QImage(size, QImage::Format_RGB32);
+        if (image.isNull())
+            return image;
+        bits = image.bits();
+        if (m_images.size() < kPooledImages)
+            m_images.push_back(image);
+    }
+    std::uint8_t* out[4] = {bits, nullptr, nullptr, nullptr};
     const int outStrides[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
     sws_scale(m_pToImage, source, frame->linesize, 0, sourceHeight, out, outStrides);
     return image;

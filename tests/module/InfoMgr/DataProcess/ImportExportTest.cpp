@@ -117,7 +117,7 @@ TEST(ImportExport, ImportRules)
     EXPECT_EQ(CMaintainFixture::QueryInt(
                   fixture.Path("maintain/NetSys.db"),
                   "SELECT DatabaseVersion FROM TCfg_SystemParam WHERE ConfigType = 0"),
-              100020000);
+              100020002);
 
     CDBImportThread capitals(fixture.Path("export.ZIP"));
     EXPECT_FALSE(RunThread(capitals));

@@ -34,6 +34,7 @@ void MakeOldNetSys(const CMaintainFixture& fixture)
     ASSERT_TRUE(CMaintainFixture::Exec(
         fixture.Path("NetSys.db"),
         "UPDATE TCfg_SystemParam SET DatabaseVersion = 100010000 WHERE ConfigType = 0;"
+        "DROP INDEX IX_Alarm_TimeKey;"
         "INSERT INTO TInfo_Device (Name) VALUES ('kept''s');"
         "INSERT INTO TLog_Operation (LogType, HappenTime) VALUES (57, '2020-01-01 00:00:00');"));
 }
@@ -71,13 +72,13 @@ TEST(Startup, MissingOrForeignNetSysIsRestoredFromTheBenchmark)
     QFile::remove(fixture.Path("NetSys.db"));
     QString errorText;
     EXPECT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupReady);
-    EXPECT_EQ(CMaintainFixture::QueryInt(fixture.Path("NetSys.db"), g_netSysVersion), 100020000);
+    EXPECT_EQ(CMaintainFixture::QueryInt(fixture.Path("NetSys.db"), g_netSysVersion), 100020002);
 
     // A file that is no database of ours goes aside, never away.
     CMaintainFixture::WriteFile(fixture.Path("NetSys.db"), "not a database");
     EXPECT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupReady);
     EXPECT_EQ(AsideCount(fixture, "NetSys.db.*.bad"), 1);
-    EXPECT_EQ(CMaintainFixture::QueryInt(fixture.Path("NetSys.db"), g_netSysVersion), 100020000);
+    EXPECT_EQ(CMaintainFixture::QueryInt(fixture.Path("NetSys.db"), g_netSysVersion), 100020002);
 
     // Without a benchmark nothing can be restored.
     QFile::remove(fixture.Path("NetSys.db"));
@@ -189,11 +190,15 @@ TEST(Startup, OldNetSysIsUpgradedByTheTool)
     ASSERT_EQ(result, CDataBaseStartup::StartupReady) << errorText.toStdString();
     EXPECT_EQ(runnerCalls, 1);
     const QString live = fixture.Path("NetSys.db");
-    EXPECT_EQ(CMaintainFixture::QueryInt(live, g_netSysVersion), 100020000);
+    EXPECT_EQ(CMaintainFixture::QueryInt(live, g_netSysVersion), 100020002);
     EXPECT_EQ(CMaintainFixture::QueryInt(live, "SELECT COUNT(*) FROM TInfo_Device WHERE Name = "
                                                "'kept''s'"),
               1);
     EXPECT_EQ(CMaintainFixture::QueryInt(live, "SELECT LogType FROM TLog_Operation"), 1200);
+    // The upgraded file has the current schema's indexes, the alarm log's paging one too.
+    EXPECT_EQ(CMaintainFixture::QueryInt(live, "SELECT COUNT(*) FROM sqlite_master WHERE "
+                                               "name = 'IX_Alarm_TimeKey'"),
+              1);
     EXPECT_FALSE(QFile::exists(fixture.Path("maintain/NetSys.db")));
 }
 

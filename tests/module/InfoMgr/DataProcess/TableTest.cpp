@@ -483,7 +483,7 @@ TEST_F(TableTest, SystemParameterRows)
     EXPECT_FALSE(CSystemParamDataProcess::Select(data, SYSTEM_PARAM_DATA::User));
     EXPECT_EQ(data.TVWallCycleTime, 0);
     ASSERT_TRUE(CSystemParamDataProcess::Select(data, SYSTEM_PARAM_DATA::Default));
-    EXPECT_EQ(data.DatabaseVersion, 100020000);
+    EXPECT_EQ(data.DatabaseVersion, 100020002);
     EXPECT_FALSE(data.IsAutoLogin);
     std::strcpy(data.VideoFile, "/home/o'brien/video/");
     ASSERT_TRUE(CSystemParamDataProcess::Save(data));
