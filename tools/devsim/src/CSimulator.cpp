@@ -384,8 +384,14 @@ QJsonObject CSimulator::Control(const QJsonObject& request)
             reply["error"] = QStringLiteral("unknown alarm kind '%1'").arg(kind);
             return reply;
         }
+        // "repeat" sends the same alarm that many times in a row (load for the client).
+        const int repeat = qBound(1, request.value("repeat").toInt(1), 1000000);
         int reached = 0;
-        ok = TriggerAlarmRequest(request, &reached);
+        for (int i = 0; i < repeat && ok; ++i) {
+            int reachedOnce = 0;
+            ok = TriggerAlarmRequest(request, &reachedOnce);
+            reached += reachedOnce;
+        }
         reply["reached"] = reached;
     } else if (command == "script") {
         reply["reached"] = RunAlarmScript();

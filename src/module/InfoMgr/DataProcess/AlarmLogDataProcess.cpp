@@ -121,11 +121,16 @@ void CAlarmLogDataProcess::SelectPage(std::vector<tagAlarmLogData>& result, int 
     if (devices.empty() || channels.empty() || pageSize <= 0)
         return;
     SqlParams params;
-    std::string sql = RangeStart(params, begin, end);
-    if (after.LSH != -1) {
-        sql += " AND (HappenTime, LSH) > (?, ?)";
+    std::string sql;
+    if (after.LSH != -1 && after.HappenTime >= begin) {
+        // The key is the range's start; a second lower bound would let SQLite start the
+        // index scan at the range's beginning instead.
+        sql = "SELECT * FROM TLog_Alarm WHERE ((HappenTime, LSH) > (?, ?) AND HappenTime <= ?";
         params.emplace_back(DateTimeText(after.HappenTime));
         params.emplace_back(after.LSH);
+        params.emplace_back(DateTimeText(end));
+    } else {
+        sql = RangeStart(params, begin, end);
     }
     AppendScope(sql, params, logType, currentUserLSH, devices, channels);
     sql += " ORDER BY HappenTime, LSH LIMIT ?";

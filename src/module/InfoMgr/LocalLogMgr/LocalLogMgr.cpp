@@ -16,7 +16,7 @@
 #include "module/Public/Error.h"
 #include "module/Public/HandleException.h"
 
-#include <zrt/ZRT_Time.h>
+#include <chrono>
 
 #include <algorithm>
 #include <cstring>
@@ -28,6 +28,7 @@ namespace Vantic {
 namespace {
 
 constexpr int kSleepMs = 100;
+constexpr size_t kWakeQueuedCommands = 1000;
 // Passes a failing write gets before it is given up (and logged).
 constexpr int kMaxWriteAttempts = 3;
 constexpr int kSecondsPerDay = 86400;
@@ -142,8 +143,17 @@ void CLocalLogMgr::Queue(CLocalLogCmd* pCommand)
 {
     QueuedCommand queued;
     queued.pCommand.reset(pCommand);
-    ZRT_Guard guard(m_queueLock);
-    m_commands.push_back(std::move(queued));
+    bool wake = false;
+    {
+        ZRT_Guard guard(m_queueLock);
+        m_commands.push_back(std::move(queued));
+        wake = m_commands.size() == kWakeQueuedCommands;
+    }
+    if (wake) {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        m_wakeRequested = true;
+        m_wake.notify_one();
+    }
 }
 
 void CLocalLogMgr::Start()
@@ -179,7 +189,9 @@ void CLocalLogMgr::ExitInstance()
 bool CLocalLogMgr::Run()
 {
     WriteQueued();
-    ZRT_Sleep(kSleepMs);
+    std::unique_lock<std::mutex> lock(m_wakeLock);
+    m_wake.wait_for(lock, std::chrono::milliseconds(kSleepMs), [this] { return m_wakeRequested; });
+    m_wakeRequested = false;
     return true;
 }
 

@@ -3,21 +3,22 @@
 #include "module/InfoMgr/DataProcess/AlarmLogDataProcess.h"
 #include "module/InfoMgr/DataProcess/OperationLogDataProcess.h"
 #include "module/InfoMgr/DataProcess/SystemLogDataProcess.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/Public/BaseThread.h"
 #include "module/Public/Singleton.h"
 
 #include <zrt/ZRT_Mutex.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace Vantic {
-
-class CLocalLogCmd;
 
 // The client log (TLog_Alarm, TLog_Operation, TLog_System). Write calls only
 // queue a command; the worker takes the whole queue under its lock and writes it
@@ -110,6 +111,10 @@ private:
     ZRT_Mutex m_queueLock;
     CommandList m_commands;
     size_t m_inFlight = 0;
+    // A long queue wakes the worker before its pause ends.
+    std::mutex m_wakeLock;
+    std::condition_variable m_wake;
+    bool m_wakeRequested = false;
     std::int64_t m_n64NextCleanUpTime = 0;
 
     ZRT_Mutex m_clockLock;

@@ -334,8 +334,9 @@ TEST_F(LocalLogMgrTest, AlarmPagesReturnEveryRowOnceWhileRowsAreInserted)
         }
         after = CAlarmLogDataProcess::KeyAfter(page);
         ++pages;
-        if (pages == 5)
+        if (pages == 5) {
             ASSERT_TRUE(VanticTest::WaitUntil([&] { return inserted.load() > 50; }));
+        }
     } while (!page.empty() && pages < 10000);
     stop = true;
     inserter.join();
