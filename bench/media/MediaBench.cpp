@@ -531,10 +531,6 @@ void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
 {
     const int tileWidth = static_cast<int>(state.range(0));
     const QSize tileSize(tileWidth, tileWidth * 9 / 16);
-    if (g_capturePath.isEmpty()) {
-        state.SkipWithError("no capture of the stream (run BM_LivePath1080p first)");
-        return;
-    }
     LiveFigures figures;
     for (auto _ : state) {
         LivePlay play;
@@ -550,14 +546,35 @@ void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
         const double gui = ThreadCpuSeconds() - guiBefore;
         const double cpu = ProcessCpuSeconds() - cpuBefore - gui;
         const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+        // Then the same stream is captured for the bare decoder (outside the measurement).
+        CArrivalTap tap;
+        CRealStreamWrapper tapWrapper;
+        tagRealStreamParam param;
+        param.iUserID = g_pSite->HdUser();
+        param.iChannel = 1;
+        param.iStreamType = 0;
+        bool bAdded = false;
+        tapWrapper.Start(bAdded, &tap, param); // shares the preview's connection
+        PumpFor(std::chrono::milliseconds(200));
+        tap.Begin();
+        PumpFor(std::chrono::seconds(8));
+        tap.End();
+        tapWrapper.Stop(&tap);
         StopPreviews(play);
         state.SetIterationTime(cpu);
+        const QString capturePath = QDir(g_pSite->StateFolder())
+                                        .filePath(QStringLiteral("capture-bare-1080p.mp4"));
+        QFile capture(capturePath);
+        if (capture.open(QIODevice::WriteOnly))
+            capture.write(reinterpret_cast<const char*>(tap.m_bytes.data()),
+                          static_cast<qint64>(tap.m_bytes.size()));
+        capture.close();
         // The simulator sends 25 frames a second (the sixteen-stream case checks it).
         const double frames = wall * 1000.0 / kFrameIntervalMs;
         figures.livePerFrameMs = cpu * 1000.0 / frames;
         figures.paintPerFrameMs = gui * 1000.0 / frames;
         int bareFrames = 0;
-        figures.barePerFrameMs = BareDecoderCpuPerFrameMs(g_capturePath, &bareFrames);
+        figures.barePerFrameMs = BareDecoderCpuPerFrameMs(capturePath, &bareFrames);
         figures.load = LoadAverage();
     }
     g_liveFigures[tileWidth] = figures;
