@@ -41,7 +41,7 @@ TEST(DBVersion, Readers)
     CMaintainFixture fixture;
     enumDBFileState state = DBFileReadable;
     EXPECT_EQ(ReadNetSysVersion(fixture.Path("NetSys.db").toStdString(), state).ToText(),
-              "1.0.2.0");
+              "1.0.2.2");
     EXPECT_EQ(state, DBFileReadable);
     EXPECT_EQ(ReadResourceSysVersion(fixture.Path("ResourceSys.db").toStdString()).ToText(),
               "1.0.0.0");
