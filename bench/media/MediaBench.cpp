@@ -9,8 +9,9 @@
 // live side is the CPU of every thread of this process but the GUI thread (receiving,
 // parsing, decoding, scaling, handing over), over 10 s after the stream has run for a
 // second, per frame; the GUI thread's CPU (painting the tile) is reported apart. The
-// bare side decodes the same stream (captured from the same simulator) with libavcodec
-// on one thread, CPU of that thread over every frame after the first 50, per frame.
+// bare side decodes the same stream (captured from the same connection just before) with
+// libavcodec on a thread of its own, paced at the frame rate, in the same 10 s: CPU of
+// that thread per frame. Both sides share the seconds and so the machine's load.
 // The simulator's own CPU is read from /proc for its process while it serves 64 sub
 // streams or 16 main streams to this process, which only counts what arrives.
 //
@@ -39,6 +40,7 @@
 #include <QEventLoop>
 #include <QWidget>
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -54,6 +56,7 @@ extern "C" {
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace Vantic;
@@ -467,54 +470,80 @@ void BM_LivePath1080p(benchmark::State& state)
 }
 BENCHMARK(BM_LivePath1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Bare decoder: libavcodec on one thread over the captured stream, CPU of that thread per
-// frame over every frame after the first 50 (steady state).
-double BareDecoderCpuPerFrameMs(const QString& capturePath, int* framesOut)
+// The video access units of a capture, from its first key frame on.
+std::vector<streamformat::AccessUnit> CapturedUnits(const std::vector<uint8_t>& bytes)
 {
-    QFile file(capturePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0.0;
-    const QByteArray bytes = file.readAll();
     streamformat::StreamParser parser;
-    parser.Input(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                 static_cast<size_t>(bytes.size()));
+    parser.Input(bytes.data(), bytes.size());
     std::vector<streamformat::AccessUnit> units;
     streamformat::AccessUnit unit;
     while (parser.Next(&unit)) {
-        if (unit.kind == streamformat::AccessUnit::Video)
+        if (unit.kind == streamformat::AccessUnit::Video && (unit.keyFrame || !units.empty()))
             units.push_back(unit);
     }
-    constexpr size_t kWarmFrames = 50;
-    if (units.size() <= kWarmFrames)
-        return 0.0;
-    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
-    AVCodecContext* context = avcodec_alloc_context3(codec);
-    context->thread_count = 1;
-    avcodec_open2(context, codec, nullptr);
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    double startCpu = 0.0;
-    int frames = 0;
-    for (size_t i = 0; i < units.size(); ++i) {
-        if (i == kWarmFrames)
-            startCpu = ThreadCpuSeconds();
-        av_new_packet(packet, static_cast<int>(units[i].data.size()));
-        std::memcpy(packet->data, units[i].data.data(), units[i].data.size());
-        avcodec_send_packet(context, packet);
-        av_packet_unref(packet);
-        while (avcodec_receive_frame(context, frame) == 0) {
-            if (i >= kWarmFrames)
-                ++frames;
-            av_frame_unref(frame);
-        }
-    }
-    const double cpu = ThreadCpuSeconds() - startCpu;
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&context);
-    *framesOut = frames;
-    return frames > 0 ? cpu * 1000.0 / frames : 0.0;
+    return units;
 }
+
+// The bare decoder: libavcodec on one thread of its own, fed the captured units at the
+// stream's frame rate (from the start again at the end: the first is a key frame), so it
+// runs in the same seconds, under the same load, as the live path it is compared with.
+class CBareDecoder
+{
+public:
+    explicit CBareDecoder(std::vector<streamformat::AccessUnit> units) : m_units(std::move(units))
+    {
+        m_thread = std::thread([this] { Run(); });
+        pthread_getcpuclockid(m_thread.native_handle(), &m_clock);
+    }
+    ~CBareDecoder() { Stop(); }
+    void Stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    // The decoding thread's CPU so far, read from any thread.
+    double CpuSeconds() const
+    {
+        timespec now = {};
+        clock_gettime(m_clock, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    }
+    long long Frames() const { return m_frames.load(); }
+
+private:
+    void Run()
+    {
+        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+        AVCodecContext* context = avcodec_alloc_context3(codec);
+        context->thread_count = 1;
+        avcodec_open2(context, codec, nullptr);
+        AVPacket* packet = av_packet_alloc();
+        AVFrame* frame = av_frame_alloc();
+        Clock::time_point next = Clock::now();
+        for (size_t i = 0; !m_stop && !m_units.empty(); i = (i + 1) % m_units.size()) {
+            av_new_packet(packet, static_cast<int>(m_units[i].data.size()));
+            std::memcpy(packet->data, m_units[i].data.data(), m_units[i].data.size());
+            avcodec_send_packet(context, packet);
+            av_packet_unref(packet);
+            while (avcodec_receive_frame(context, frame) == 0) {
+                ++m_frames;
+                av_frame_unref(frame);
+            }
+            next += std::chrono::milliseconds(kFrameIntervalMs);
+            std::this_thread::sleep_until(next);
+        }
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&context);
+    }
+
+    std::vector<streamformat::AccessUnit> m_units;
+    std::atomic<bool> m_stop{false};
+    std::atomic<long long> m_frames{0};
+    clockid_t m_clock = CLOCK_THREAD_CPUTIME_ID;
+    std::thread m_thread;
+};
 
 struct LiveFigures
 {
@@ -538,15 +567,7 @@ void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
             state.SkipWithError("the preview did not show frames");
             return;
         }
-        PumpFor(std::chrono::seconds(1));
-        const Clock::time_point wallBefore = Clock::now();
-        const double cpuBefore = ProcessCpuSeconds();
-        const double guiBefore = ThreadCpuSeconds(); // this is the GUI thread
-        PumpFor(std::chrono::seconds(kMeasureSeconds));
-        const double gui = ThreadCpuSeconds() - guiBefore;
-        const double cpu = ProcessCpuSeconds() - cpuBefore - gui;
-        const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
-        // Then the same stream is captured for the bare decoder (outside the measurement).
+        // First the stream is captured for the bare decoder (6 s, outside the measurement).
         CArrivalTap tap;
         CRealStreamWrapper tapWrapper;
         tagRealStreamParam param;
@@ -557,24 +578,33 @@ void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
         tapWrapper.Start(bAdded, &tap, param); // shares the preview's connection
         PumpFor(std::chrono::milliseconds(200));
         tap.Begin();
-        PumpFor(std::chrono::seconds(8));
+        PumpFor(std::chrono::seconds(6));
         tap.End();
         tapWrapper.Stop(&tap);
+        CBareDecoder bare(CapturedUnits(tap.m_bytes));
+        PumpFor(std::chrono::seconds(2));
+        // Both run now; the window counts both.
+        const long long bareFramesBefore = bare.Frames();
+        const double bareBefore = bare.CpuSeconds();
+        const Clock::time_point wallBefore = Clock::now();
+        const double cpuBefore = ProcessCpuSeconds();
+        const double guiBefore = ThreadCpuSeconds(); // this is the GUI thread
+        PumpFor(std::chrono::seconds(kMeasureSeconds));
+        const double gui = ThreadCpuSeconds() - guiBefore;
+        const double process = ProcessCpuSeconds() - cpuBefore;
+        const double bareCpu = bare.CpuSeconds() - bareBefore;
+        const long long bareFrames = bare.Frames() - bareFramesBefore;
+        const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+        bare.Stop();
         StopPreviews(play);
+        // The live side is the rest of the process less the GUI thread.
+        const double cpu = process - gui - bareCpu;
         state.SetIterationTime(cpu);
-        const QString capturePath = QDir(g_pSite->StateFolder())
-                                        .filePath(QStringLiteral("capture-bare-1080p.mp4"));
-        QFile capture(capturePath);
-        if (capture.open(QIODevice::WriteOnly))
-            capture.write(reinterpret_cast<const char*>(tap.m_bytes.data()),
-                          static_cast<qint64>(tap.m_bytes.size()));
-        capture.close();
         // The simulator sends 25 frames a second (the sixteen-stream case checks it).
         const double frames = wall * 1000.0 / kFrameIntervalMs;
         figures.livePerFrameMs = cpu * 1000.0 / frames;
         figures.paintPerFrameMs = gui * 1000.0 / frames;
-        int bareFrames = 0;
-        figures.barePerFrameMs = BareDecoderCpuPerFrameMs(capturePath, &bareFrames);
+        figures.barePerFrameMs = bareFrames > 0 ? bareCpu * 1000.0 / bareFrames : 0.0;
         figures.load = LoadAverage();
     }
     g_liveFigures[tileWidth] = figures;
@@ -749,8 +779,10 @@ int main(int argc, char** argv)
         Result(name.c_str(), ratio, "x", "<= 1.2", ratio <= 1.2);
         Result(("  live path, " + std::to_string(entry.first) + " tile").c_str(),
                f.livePerFrameMs, "ms/frame", "-", true);
-        Result("  bare decoder (libavcodec, 1 thread)", f.barePerFrameMs, "ms/frame", "-",
-               true);
+        Result(("  bare decoder (libavcodec, 1 thread), beside the " + std::to_string(entry.first)
+                + " tile")
+                   .c_str(),
+               f.barePerFrameMs, "ms/frame", "-", true);
         Result(("  painting the " + std::to_string(entry.first) + " tile (GUI thread)").c_str(),
                f.paintPerFrameMs, "ms/frame", "-", true);
     }
