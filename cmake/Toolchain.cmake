@@ -1,6 +1,8 @@
 # Compiler launcher, warnings and sanitizers shared by every target.
 find_program(VANTIC_CCACHE ccache)
-if(VANTIC_CCACHE)
+# Off for measuring what a build costs from nothing (scripts/build-time.sh).
+option(VANTIC_USE_CCACHE "Compile through ccache when it is installed" ON)
+if(VANTIC_CCACHE AND VANTIC_USE_CCACHE)
     # Precompiled headers need these to be cacheable; paths relative to the source folder let
     # several checkouts of the tree share one cache.
     set(_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime

@@ -1,7 +1,13 @@
-// Alarm throughput from the device library's message callback to the listeners: every
-// alarm delivered to a listener and written as a client alarm-log row. Run pinned to one
-// core (taskset -c 0) to read the one-core figure.
+// Alarm intake end to end: the simulator (in this process, over TCP) is asked on its control
+// port to send a burst of video-analysis alarms to the logged-in client; they travel through
+// the device library, the alarm factory and the alarm centre to the listeners and into
+// TLog_Alarm through the client-log manager. Wall time from the request to the last row
+// committed; counted on both ends: what the simulator sent, what the listener got, the rows
+// in the table. Prints one "RESULT" line for bench/run-all.
 #include "devlink/Devlink.h"
+#include "devlink/DevlinkWire.h"
+#include "devlink/WireReader.h"
+#include "devlink/WireWriter.h"
 #include "devsim/CSimulator.h"
 #include "module/Alarm/Core/AlarmAppLog.h"
 #include "module/Alarm/Core/AlarmCenter.h"
@@ -31,6 +37,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -121,7 +129,9 @@ struct CAlarmSite
         CAlarmMgr::GetInstance()->Start();
         CAlarmMgr::GetInstance()->AddAlarmListener(&alarmLog);
         CAlarmMgr::GetInstance()->AddAlarmListener(&listener);
-        ready = true;
+        // The device's alarm channel, as arming it from the alarm panel opens it.
+        CHandle<CDeviceGuard> hGuard = CAlarmMgr::GetInstance()->ArmDevice(hDevice);
+        ready = !hGuard.Empty() && hGuard->IsGuarded();
     }
 
     ~CAlarmSite()
@@ -138,9 +148,48 @@ struct CAlarmSite
     }
 };
 
+// Asks the simulator's control port for a burst; the number of alarms it sent, -1 when it
+// did not answer.
+int RequestAlarmBurst(std::uint16_t controlPort, int alarms)
+{
+    std::uint32_t error = 0;
+    const int fd = devlink::ConnectTcp("127.0.0.1", controlPort, 3000, &error);
+    if (fd < 0)
+        return -1;
+    const QJsonObject request{{"command", "alarm"}, {"device", "DVR-Bench"}, {"kind", "rule"},
+                              {"event", 8},         {"channel", 1},           {"picture", false},
+                              {"repeat", alarms}};
+    devlink::CWireWriter out;
+    out.Text(QJsonDocument(request).toJson(QJsonDocument::Compact).toStdString());
+    devlink::Frame frame;
+    const bool answered
+        = devlink::SendFrame(fd, devlink::MsgType::Control, 1, out.Bytes(), 3000)
+          && devlink::ReadFrame(fd, devlink::kMaxPayloadBytes, 120000, &frame)
+                 == devlink::IoResult::Ok;
+    devlink::CloseSocket(fd);
+    if (!answered)
+        return -1;
+    devlink::CWireReader reader(frame.payload);
+    const std::string text = reader.Text(devlink::kMaxPayloadBytes);
+    return QJsonDocument::fromJson(QByteArray::fromStdString(text))
+        .object()
+        .value("reached")
+        .toInt(-1);
+}
+
+struct IntakeFigures
+{
+    double alarmsPerSecond = 0.0;
+    long long sent = 0;
+    long long delivered = 0;
+    long long rows = 0;
+    long long requested = 0;
+};
+IntakeFigures g_intake;
+
 // Video-analysis alarms are delivered every time (they are never held pending), so every
-// message must reach the listeners and the log.
-void BM_AlarmCallbackToListenersAndLog(benchmark::State& state)
+// alarm sent must reach the listeners and the log.
+void BM_AlarmIntakeFromSimulator(benchmark::State& state)
 {
     const int alarms = static_cast<int>(state.range(0));
     CAlarmSite site;
@@ -148,45 +197,36 @@ void BM_AlarmCallbackToListenersAndLog(benchmark::State& state)
         state.SkipWithError("alarm site did not start");
         return;
     }
-    CAlarmFactoryV30* pFactory = CAlarmMgr::GetInstance()->GetFactory();
-    DLK_ALARM_SENDER sender{};
-    std::memcpy(sender.serialNumber, "BENCH0001", 9);
-    DLK_RULE_ALARM_RECORD rule{};
     const QString database = site.folder.filePath("NetSys.db");
-    long long delivered = 0;
     for (auto _ : state) {
         const long long before = site.listener.count.load();
         const long long rowsBefore = CountAlarmRows(database);
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < alarms; ++i) {
-            rule.ruleEvent = 1u << (i % 9);
-            rule.channel = static_cast<uint8_t>(1 + i % kChannels);
-            CAlarmFactoryV30::MessageCallback(DLK_COMM_ALARM_RULE, &sender,
-                                              reinterpret_cast<char*>(&rule), sizeof(rule),
-                                              pFactory);
-        }
-        while (site.listener.count.load() - before < alarms
-               && std::chrono::steady_clock::now() - start < std::chrono::seconds(60))
+        const int sent = RequestAlarmBurst(site.simulator.ControlPort(), alarms);
+        auto within = [&start] {
+            return std::chrono::steady_clock::now() - start < std::chrono::seconds(120);
+        };
+        while (site.listener.count.load() - before < sent && within())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        while (CountAlarmRows(database) - rowsBefore < alarms
-               && std::chrono::steady_clock::now() - start < std::chrono::seconds(60))
+        while (CountAlarmRows(database) - rowsBefore < sent && within())
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
-        delivered += site.listener.count.load() - before;
-        if (CountAlarmRows(database) - rowsBefore != alarms
-            || site.listener.count.load() - before != alarms) {
-            state.SkipWithError("alarms were lost");
-            break;
-        }
+        // Late extras would show as more than sent: give them a moment to arrive.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        g_intake.requested += alarms;
+        g_intake.sent += sent;
+        g_intake.delivered += site.listener.count.load() - before;
+        g_intake.rows += CountAlarmRows(database) - rowsBefore;
+        g_intake.alarmsPerSecond = sent / seconds;
     }
-    state.counters["alarms_per_s"] =
-        benchmark::Counter(static_cast<double>(delivered), benchmark::Counter::kIsRate);
-    state.counters["dropped"] = static_cast<double>(pFactory->GetDroppedCount());
-    state.counters["failed"] = static_cast<double>(pFactory->GetFailedCount());
+    state.counters["alarms_per_s"] = g_intake.alarmsPerSecond;
+    state.counters["sent"] = static_cast<double>(g_intake.sent);
+    state.counters["delivered"] = static_cast<double>(g_intake.delivered);
+    state.counters["rows"] = static_cast<double>(g_intake.rows);
 }
-BENCHMARK(BM_AlarmCallbackToListenersAndLog)
+BENCHMARK(BM_AlarmIntakeFromSimulator)
     ->Arg(20000)
     ->UseManualTime()
     ->Iterations(3)
@@ -200,5 +240,19 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (g_intake.requested > 0) {
+        const bool none = g_intake.sent == g_intake.requested
+                          && g_intake.delivered == g_intake.sent && g_intake.rows == g_intake.sent;
+        std::printf("RESULT|alarm intake, simulator control port to listeners and TLog_Alarm "
+                    "(last round)|%.0f|alarms/s|>= 10000|%s\n",
+                    g_intake.alarmsPerSecond, g_intake.alarmsPerSecond >= 10000 ? "met" : "NOT met");
+        const long long lost = (g_intake.requested - g_intake.sent)
+                               + std::llabs(g_intake.sent - g_intake.delivered)
+                               + std::llabs(g_intake.sent - g_intake.rows);
+        std::printf("RESULT|  alarms lost or extra (of %lld requested: %lld sent, %lld at the "
+                    "listener, %lld rows)|%lld|alarms|0|%s\n",
+                    g_intake.requested, g_intake.sent, g_intake.delivered, g_intake.rows, lost,
+                    none && lost == 0 ? "met" : "NOT met");
+    }
     return 0;
 }

@@ -1,9 +1,7 @@
-// CPU of the live path (input, decode, scale to a 480x270 tile, hand to the render target)
-// beside ffmpeg decoding the same stream on one thread:
-//   bench_framedeck                       runs both and reports CPU per iteration
-//   ffmpeg -threads 1 -i <printed path> -f null -     the same comparison by hand
-// Times are process CPU (all threads); the 16-stream case also reports the cores needed
-// to play the streams at their frame rate (cores_at_realtime, target below 1).
+// CPU of the decoding engine alone: a stream fed to ports from memory (no receiving), decoded,
+// scaled to 480x270 tiles and handed to the render target; process CPU (all threads) per
+// play of 251 frames. The live path against a bare decoder, receiving included, is measured
+// by bench_media.
 #include "framedeck/Framedeck.h"
 #include "streamformat/StreamMuxer.h"
 #include "streamformat/TestPatternEncoder.h"
@@ -13,8 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
 
@@ -135,36 +131,6 @@ void BM_LivePath1080p(benchmark::State& state)
     state.SetLabel(stream.path.toStdString());
 }
 BENCHMARK(BM_LivePath1080p)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-
-double ChildCpuSeconds()
-{
-    rusage usage = {};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-void BM_FfmpegOneThread1080p(benchmark::State& state)
-{
-    const BenchStream& stream = Stream(1920, 1080, 4000);
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty()) {
-        state.SkipWithError("ffmpeg not installed");
-        return;
-    }
-    for (auto _ : state) {
-        const double before = ChildCpuSeconds();
-        QProcess process;
-        process.start(ffmpeg,
-                      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-threads"),
-                       QStringLiteral("1"), QStringLiteral("-i"), stream.path,
-                       QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
-        process.waitForFinished(-1);
-        state.SetIterationTime(ChildCpuSeconds() - before);
-    }
-    state.counters["frames"] = kFrames;
-}
-BENCHMARK(BM_FfmpegOneThread1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SixteenSubStreams(benchmark::State& state)
 {

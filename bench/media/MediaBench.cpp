@@ -1,17 +1,23 @@
 // The live path through the module layer, as live view runs it: the simulator streams
 // from its own process, the stream pool connects through the device library, and a
 // preview (CPreviewChannel) hands the blocks to its play stream, which decodes, scales to
-// a 480x270 tile and hands the frame to the render target.
+// the tile and hands the frame to the render target.
 //
-//   bench_media                    all cases; the last lines compare the 1080p case with
-//                                  ffmpeg and sum up the targets
-//   ffmpeg -threads 1 -i <printed capture> -f null -     the same comparison by hand
+//   bench_media        all cases, then one "RESULT" line per measure for bench/run-all
 //
-// CPU figures are this process's CPU (all threads; the simulator runs apart). Latency is
-// from the arrival of a frame's last byte at the connection to (a) the decoder handing
-// the frame over (display callback, before scaling) and (b) the first paint of the tile
-// after it. The handed-over frames between two paints show the render queue's depth,
-// which the render target bounds at 3 by dropping the oldest.
+// Live path against a bare decoder, in one run, steady state against steady state: the
+// live side is the CPU of every thread of this process but the GUI thread (receiving,
+// parsing, decoding, scaling, handing over), over 10 s after the stream has run for a
+// second, per frame; the GUI thread's CPU (painting the tile) is reported apart. The
+// bare side decodes the same stream (captured from the same connection just before) with
+// libavcodec on a thread of its own, paced at the frame rate, in the same 10 s: CPU of
+// that thread per frame. Both sides share the seconds and so the machine's load.
+// The simulator's own CPU is read from /proc for its process while it serves 64 sub
+// streams or 16 main streams to this process, which only counts what arrives.
+//
+// Latency (traced case) is from the arrival of a frame's last byte at the connection to
+// (a) the decoder handing the frame over (display callback, before scaling) and (b) the
+// first paint of the tile after it.
 #include "module/PreviewEx/Preview/PreviewChannel.h"
 #include "module/PreviewEx/Private/RealStream/RealStreamImpl.h"
 #include "module/PreviewEx/Private/RealStream/RealStreamWrapper.h"
@@ -29,21 +35,28 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QEventLoop>
 #include <QWidget>
 
+#include <pthread.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
 
 #include <algorithm>
+#include <cstring>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace Vantic;
@@ -55,6 +68,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMeasureSeconds = 10;
 constexpr int kFrameIntervalMs = 40;
 
+// Bit rates are the simulator's defaults for the sizes: 6 Mbit/s at 1080p, 768 kbit/s at
+// 704x576.
 const char* const kSiteJson = R"({
     "frameRate": 25, "loopSeconds": 4,
     "devices": [
@@ -63,23 +78,51 @@ const char* const kSiteJson = R"({
          "analogChannels": ["Full HD"], "mainSize": [1920, 1080], "subSize": [160, 120]},
         {"name": "DVR-16", "role": "dvr", "serial": "BENCHDVR0016",
          "users": [{"name": "admin", "password": "bench123"}],
-         "analogChannels": 16, "mainSize": [704, 576], "subSize": [160, 120]}
+         "analogChannels": 16, "mainSize": [704, 576], "subSize": [160, 120]},
+        {"name": "NVR-64", "role": "dvr", "serial": "BENCHNVR0064",
+         "users": [{"name": "admin", "password": "bench123"}],
+         "analogChannels": 64, "mainSize": [1920, 1080], "subSize": [704, 576]}
     ]
 })";
+
+void Result(const char* measure, double value, const char* unit, const char* target, bool met)
+{
+    std::printf("RESULT|%s|%.3f|%s|%s|%s\n", measure, value, unit, target, met ? "met" : "NOT met");
+}
+
+double ThreadCpuSeconds()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// utime + stime of another process, from /proc/<pid>/stat.
+double OtherProcessCpuSeconds(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1.0;
+    const QByteArray text = file.readAll();
+    // Fields after the command name, which ends with the last ')'.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1.0;
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (fields[11].toDouble() + fields[12].toDouble()) / ticks;
+}
+
+double LoadAverage()
+{
+    double loads[1] = {0.0};
+    return getloadavg(loads, 1) == 1 ? loads[0] : -1.0;
+}
 
 double ProcessCpuSeconds()
 {
     timespec now = {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-double ChildCpuSeconds()
-{
-    rusage usage = {};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 double Percentile(std::vector<double> values, double fraction)
@@ -126,8 +169,9 @@ public:
             m_ports[entry.value(QStringLiteral("name")).toString()]
                 = static_cast<uint16_t>(entry.value(QStringLiteral("port")).toInt());
         }
-        return Login(QStringLiteral("IPC-HD"), m_hdUser) && Login(QStringLiteral("DVR-16"),
-                                                                 m_dvrUser);
+        return Login(QStringLiteral("IPC-HD"), m_hdUser)
+               && Login(QStringLiteral("DVR-16"), m_dvrUser)
+               && Login(QStringLiteral("NVR-64"), m_nvrUser);
     }
     void Stop()
     {
@@ -135,12 +179,16 @@ public:
             DLK_Logout_V30(m_hdUser);
         if (m_dvrUser >= 0)
             DLK_Logout_V30(m_dvrUser);
+        if (m_nvrUser >= 0)
+            DLK_Logout_V30(m_nvrUser);
         m_process.terminate();
         if (!m_process.waitForFinished(10000))
             m_process.kill();
     }
     int32_t HdUser() const { return m_hdUser; }
     int32_t DvrUser() const { return m_dvrUser; }
+    int32_t NvrUser() const { return m_nvrUser; }
+    qint64 Pid() const { return m_process.processId(); }
     QString StateFolder() const { return m_stateFolder; }
 
 private:
@@ -156,6 +204,7 @@ private:
     QMap<QString, uint16_t> m_ports;
     int32_t m_hdUser = -1;
     int32_t m_dvrUser = -1;
+    int32_t m_nvrUser = -1;
 };
 
 CBenchSite* g_pSite = nullptr;
@@ -197,7 +246,7 @@ void OnPaint(int port, RNDR_DC, void*)
     }
 }
 
-// A second subscriber of the same pooled connection: keeps the bytes (for ffmpeg) and
+// A second subscriber of the same pooled connection: keeps the bytes (for the bare decoder) and
 // when the last byte of each frame arrived.
 class CArrivalTap : public CRealStreamImpl
 {
@@ -287,11 +336,12 @@ enum TraceMode
 };
 
 // Starts count previews into 480x270 tiles and waits until all show frames.
-bool StartPreviews(LivePlay& play, int32_t userId, int count, TraceMode mode = TRACE_LATENCY)
+bool StartPreviews(LivePlay& play, int32_t userId, int count, TraceMode mode = TRACE_LATENCY,
+                   QSize tileSize = QSize(480, 270))
 {
     for (int i = 0; i < count; ++i) {
         auto tile = std::make_unique<QWidget>();
-        tile->resize(480, 270);
+        tile->resize(tileSize);
         tile->show();
         auto preview = std::make_unique<CPreviewChannel>();
         if (!preview->SetChannel(userId, i + 1, 0, false)
@@ -339,7 +389,6 @@ void StopPreviews(LivePlay& play)
 
 // The figures the summary compares, from the last run of each case.
 double g_liveCpuPerFrameMs = 0.0;
-double g_ffmpegCpuPerFrameMs = 0.0;
 QString g_capturePath;
 
 void BM_LivePath1080p(benchmark::State& state)
@@ -421,70 +470,246 @@ void BM_LivePath1080p(benchmark::State& state)
 }
 BENCHMARK(BM_LivePath1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same without any tracing: CPU per frame as live view spends it, and without the
-// play stream's display callback, which converts every frame for a possible snapshot.
-double g_plainCpuPerFrameMs[2] = {0.0, 0.0};
-
-void BM_LivePath1080pUntraced(benchmark::State& state)
+// The video access units of a capture, from its first key frame on.
+std::vector<streamformat::AccessUnit> CapturedUnits(const std::vector<uint8_t>& bytes)
 {
-    const TraceMode mode = static_cast<TraceMode>(state.range(0));
-    double perFrame = 0.0;
+    streamformat::StreamParser parser;
+    parser.Input(bytes.data(), bytes.size());
+    std::vector<streamformat::AccessUnit> units;
+    streamformat::AccessUnit unit;
+    while (parser.Next(&unit)) {
+        if (unit.kind == streamformat::AccessUnit::Video && (unit.keyFrame || !units.empty()))
+            units.push_back(unit);
+    }
+    return units;
+}
+
+// The bare decoder: libavcodec on one thread of its own, fed the captured units at the
+// stream's frame rate (from the start again at the end: the first is a key frame), so it
+// runs in the same seconds, under the same load, as the live path it is compared with.
+class CBareDecoder
+{
+public:
+    explicit CBareDecoder(std::vector<streamformat::AccessUnit> units) : m_units(std::move(units))
+    {
+        m_thread = std::thread([this] { Run(); });
+        pthread_getcpuclockid(m_thread.native_handle(), &m_clock);
+    }
+    ~CBareDecoder() { Stop(); }
+    void Stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    // The decoding thread's CPU so far, read from any thread.
+    double CpuSeconds() const
+    {
+        timespec now = {};
+        clock_gettime(m_clock, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    }
+    long long Frames() const { return m_frames.load(); }
+
+private:
+    void Run()
+    {
+        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+        AVCodecContext* context = avcodec_alloc_context3(codec);
+        context->thread_count = 1;
+        avcodec_open2(context, codec, nullptr);
+        AVPacket* packet = av_packet_alloc();
+        AVFrame* frame = av_frame_alloc();
+        Clock::time_point next = Clock::now();
+        for (size_t i = 0; !m_stop && !m_units.empty(); i = (i + 1) % m_units.size()) {
+            av_new_packet(packet, static_cast<int>(m_units[i].data.size()));
+            std::memcpy(packet->data, m_units[i].data.data(), m_units[i].data.size());
+            avcodec_send_packet(context, packet);
+            av_packet_unref(packet);
+            while (avcodec_receive_frame(context, frame) == 0) {
+                ++m_frames;
+                av_frame_unref(frame);
+            }
+            next += std::chrono::milliseconds(kFrameIntervalMs);
+            std::this_thread::sleep_until(next);
+        }
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&context);
+    }
+
+    std::vector<streamformat::AccessUnit> m_units;
+    std::atomic<bool> m_stop{false};
+    std::atomic<long long> m_frames{0};
+    clockid_t m_clock = CLOCK_THREAD_CPUTIME_ID;
+    std::thread m_thread;
+};
+
+struct LiveFigures
+{
+    double livePerFrameMs = 0.0;
+    double paintPerFrameMs = 0.0;
+    double barePerFrameMs = 0.0;
+    double load = 0.0;
+};
+std::map<int, LiveFigures> g_liveFigures; // by tile width
+
+// The live path as live view runs it (no tracing) beside the bare decoder on the same
+// stream. Argument: the tile's width (16:9).
+void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
+{
+    const int tileWidth = static_cast<int>(state.range(0));
+    const QSize tileSize(tileWidth, tileWidth * 9 / 16);
+    LiveFigures figures;
     for (auto _ : state) {
         LivePlay play;
-        if (!StartPreviews(play, g_pSite->HdUser(), 1, mode)) {
+        if (!StartPreviews(play, g_pSite->HdUser(), 1, TRACE_NONE, tileSize)) {
             state.SkipWithError("the preview did not show frames");
             return;
         }
-        PumpFor(std::chrono::seconds(1));
+        // First the stream is captured for the bare decoder (6 s, outside the measurement).
+        CArrivalTap tap;
+        CRealStreamWrapper tapWrapper;
+        tagRealStreamParam param;
+        param.iUserID = g_pSite->HdUser();
+        param.iChannel = 1;
+        param.iStreamType = 0;
+        bool bAdded = false;
+        tapWrapper.Start(bAdded, &tap, param); // shares the preview's connection
+        PumpFor(std::chrono::milliseconds(200));
+        tap.Begin();
+        PumpFor(std::chrono::seconds(6));
+        tap.End();
+        tapWrapper.Stop(&tap);
+        CBareDecoder bare(CapturedUnits(tap.m_bytes));
+        PumpFor(std::chrono::seconds(2));
+        // Both run now; the window counts both.
+        const long long bareFramesBefore = bare.Frames();
+        const double bareBefore = bare.CpuSeconds();
         const Clock::time_point wallBefore = Clock::now();
         const double cpuBefore = ProcessCpuSeconds();
+        const double guiBefore = ThreadCpuSeconds(); // this is the GUI thread
         PumpFor(std::chrono::seconds(kMeasureSeconds));
-        const double cpu = ProcessCpuSeconds() - cpuBefore;
+        const double gui = ThreadCpuSeconds() - guiBefore;
+        const double process = ProcessCpuSeconds() - cpuBefore;
+        const double bareCpu = bare.CpuSeconds() - bareBefore;
+        const long long bareFrames = bare.Frames() - bareFramesBefore;
         const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+        bare.Stop();
         StopPreviews(play);
+        // The live side is the rest of the process less the GUI thread.
+        const double cpu = process - gui - bareCpu;
         state.SetIterationTime(cpu);
-        // The simulator streams at 25 frames a second (the sixteen-stream case checks it).
-        perFrame = cpu * 1000.0 / (wall * 1000.0 / kFrameIntervalMs);
+        // The simulator sends 25 frames a second (the sixteen-stream case checks it).
+        const double frames = wall * 1000.0 / kFrameIntervalMs;
+        figures.livePerFrameMs = cpu * 1000.0 / frames;
+        figures.paintPerFrameMs = gui * 1000.0 / frames;
+        figures.barePerFrameMs = bareFrames > 0 ? bareCpu * 1000.0 / bareFrames : 0.0;
+        figures.load = LoadAverage();
     }
-    g_plainCpuPerFrameMs[mode] = perFrame;
-    state.counters["cpu_ms_per_frame"] = perFrame;
+    g_liveFigures[tileWidth] = figures;
+    state.counters["live_ms_per_frame"] = figures.livePerFrameMs;
+    state.counters["paint_ms_per_frame"] = figures.paintPerFrameMs;
+    state.counters["bare_decoder_ms_per_frame"] = figures.barePerFrameMs;
+    state.counters["ratio"] = figures.barePerFrameMs > 0
+                                  ? figures.livePerFrameMs / figures.barePerFrameMs
+                                  : 0.0;
 }
-BENCHMARK(BM_LivePath1080pUntraced)
-    ->Arg(TRACE_NONE)
-    ->Arg(TRACE_NO_DISPLAY)
+BENCHMARK(BM_LivePathAgainstBareDecoder1080p)
+    ->Arg(480)
+    ->Arg(1920)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 
-void BM_FfmpegOneThread1080p(benchmark::State& state)
+// Streams that only arrive: counts frames and bytes per stream.
+struct ArrivalCounter
 {
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty() || g_capturePath.isEmpty()) {
-        state.SkipWithError("ffmpeg not installed or no capture");
-        return;
+    std::atomic<uint64_t> blocks{0};
+    std::atomic<uint64_t> bytes{0};
+};
+
+void OnArrival(int32_t, uint32_t type, uint8_t*, uint32_t size, void* user)
+{
+    auto* counter = static_cast<ArrivalCounter*>(user);
+    if (type == DLK_STREAMDATA) {
+        ++counter->blocks;
+        counter->bytes += size;
     }
-    double frames = 0.0;
-    for (auto _ : state) {
-        const double before = ChildCpuSeconds();
-        QProcess process;
-        process.start(ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-nostats"),
-                               QStringLiteral("-threads"), QStringLiteral("1"),
-                               QStringLiteral("-i"), g_capturePath, QStringLiteral("-f"),
-                               QStringLiteral("null"), QStringLiteral("-")});
-        process.waitForFinished(-1);
-        const double cpu = ChildCpuSeconds() - before;
-        state.SetIterationTime(cpu);
-        // "frame=  250" in the last progress line.
-        const QString log = QString::fromLocal8Bit(process.readAllStandardError());
-        const int at = log.lastIndexOf(QStringLiteral("frame="));
-        if (at >= 0)
-            frames = log.mid(at + 6).trimmed().section(QLatin1Char(' '), 0, 0).toDouble();
-        g_ffmpegCpuPerFrameMs = frames > 0 ? cpu * 1000.0 / frames : 0.0;
-    }
-    state.counters["frames"] = frames;
-    state.counters["cpu_ms_per_frame"] = g_ffmpegCpuPerFrameMs;
 }
-BENCHMARK(BM_FfmpegOneThread1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+struct SimulatorFigures
+{
+    double cores = 0.0;
+    double mbitPerStream = 0.0;
+    double slowestFps = 0.0;
+};
+std::map<int, SimulatorFigures> g_simulatorFigures; // by stream type
+
+// The simulator's CPU (its own process) serving count distinct channels of the NVR-64 to
+// this process. Arguments: stream type (0 main 1080p, 1 sub 704x576), count.
+void BM_SimulatorServes(benchmark::State& state)
+{
+    const uint32_t streamType = static_cast<uint32_t>(state.range(0));
+    const int count = static_cast<int>(state.range(1));
+    SimulatorFigures figures;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<ArrivalCounter>> counters;
+        std::vector<int32_t> handles;
+        for (int i = 0; i < count; ++i) {
+            counters.push_back(std::make_unique<ArrivalCounter>());
+            DLK_PREVIEWINFO preview{};
+            preview.channel = i + 1;
+            preview.streamType = streamType;
+            const int32_t handle = DLK_RealPlay_V40(g_pSite->NvrUser(), &preview, OnArrival,
+                                                    counters.back().get());
+            if (handle < 0) {
+                state.SkipWithError("a stream was refused");
+                break;
+            }
+            handles.push_back(handle);
+        }
+        if (handles.size() == static_cast<size_t>(count)) {
+            PumpFor(std::chrono::seconds(2));
+            std::vector<uint64_t> blocksBefore;
+            uint64_t bytesBefore = 0;
+            for (auto& counter : counters) {
+                blocksBefore.push_back(counter->blocks.load());
+                bytesBefore += counter->bytes.load();
+            }
+            const Clock::time_point wallBefore = Clock::now();
+            const double cpuBefore = OtherProcessCpuSeconds(g_pSite->Pid());
+            PumpFor(std::chrono::seconds(kMeasureSeconds));
+            const double cpu = OtherProcessCpuSeconds(g_pSite->Pid()) - cpuBefore;
+            const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+            uint64_t bytes = 0;
+            figures.slowestFps = 1e9;
+            for (size_t i = 0; i < counters.size(); ++i) {
+                bytes += counters[i]->bytes.load();
+                figures.slowestFps
+                    = std::min(figures.slowestFps,
+                               static_cast<double>(counters[i]->blocks.load() - blocksBefore[i])
+                                   / wall);
+            }
+            figures.cores = cpu / wall;
+            figures.mbitPerStream = static_cast<double>(bytes - bytesBefore) * 8.0 / 1e6 / wall
+                                    / count;
+            state.SetIterationTime(cpu);
+        }
+        for (int32_t handle : handles)
+            DLK_StopRealPlay(handle);
+    }
+    g_simulatorFigures[static_cast<int>(streamType)] = figures;
+    state.counters["simulator_cores"] = figures.cores;
+    state.counters["mbit_per_stream"] = figures.mbitPerStream;
+    state.counters["slowest_stream_fps"] = figures.slowestFps;
+}
+BENCHMARK(BM_SimulatorServes)
+    ->Args({1, 64})
+    ->Args({0, 16})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_SixteenStreams704x576(benchmark::State& state)
 {
@@ -541,19 +766,43 @@ int main(int argc, char** argv)
     g_pSite = &site;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (g_liveCpuPerFrameMs > 0 && g_ffmpegCpuPerFrameMs > 0)
-        std::printf("live path / ffmpeg -threads 1, CPU per frame: %.3f / %.3f ms = %.2f "
-                    "(target at most 1.2); frame interval %d ms\n",
-                    g_liveCpuPerFrameMs, g_ffmpegCpuPerFrameMs,
-                    g_liveCpuPerFrameMs / g_ffmpegCpuPerFrameMs, kFrameIntervalMs);
-    for (int mode : {TRACE_NONE, TRACE_NO_DISPLAY}) {
-        if (g_plainCpuPerFrameMs[mode] > 0 && g_ffmpegCpuPerFrameMs > 0)
-            std::printf("%s / ffmpeg: %.3f / %.3f ms = %.2f\n",
-                        mode == TRACE_NONE ? "untraced live path"
-                                           : "live path without the display callback",
-                        g_plainCpuPerFrameMs[mode], g_ffmpegCpuPerFrameMs,
-                        g_plainCpuPerFrameMs[mode] / g_ffmpegCpuPerFrameMs);
+    const double load = LoadAverage();
+    for (const auto& entry : g_liveFigures) {
+        const LiveFigures& f = entry.second;
+        if (f.barePerFrameMs <= 0)
+            continue;
+        const double ratio = f.livePerFrameMs / f.barePerFrameMs;
+        const std::string name = "live path 1080p 6 Mbit/s -> " + std::to_string(entry.first)
+                                 + " tile / bare decoder, CPU per frame";
+        std::printf("%s: %.3f / %.3f ms (painting apart: %.3f ms), load %.1f\n", name.c_str(),
+                    f.livePerFrameMs, f.barePerFrameMs, f.paintPerFrameMs, f.load);
+        Result(name.c_str(), ratio, "x", "<= 1.2", ratio <= 1.2);
+        Result(("  live path, " + std::to_string(entry.first) + " tile").c_str(),
+               f.livePerFrameMs, "ms/frame", "-", true);
+        Result(("  bare decoder (libavcodec, 1 thread), beside the " + std::to_string(entry.first)
+                + " tile")
+                   .c_str(),
+               f.barePerFrameMs, "ms/frame", "-", true);
+        Result(("  painting the " + std::to_string(entry.first) + " tile (GUI thread)").c_str(),
+               f.paintPerFrameMs, "ms/frame", "-", true);
     }
+    if (g_simulatorFigures.count(1)) {
+        const SimulatorFigures& f = g_simulatorFigures[1];
+        Result("simulator process, 64 sub streams 704x576", f.cores, "cores", "<= 0.5",
+               f.cores <= 0.5 && f.slowestFps >= 24.0);
+        Result("  sub stream bit rate", f.mbitPerStream, "Mbit/s", "0.5-1",
+               f.mbitPerStream >= 0.5 && f.mbitPerStream <= 1.0);
+        Result("  slowest sub stream", f.slowestFps, "fps", ">= 24", f.slowestFps >= 24.0);
+    }
+    if (g_simulatorFigures.count(0)) {
+        const SimulatorFigures& f = g_simulatorFigures[0];
+        Result("simulator process, 16 main streams 1080p", f.cores, "cores", "<= 1.0",
+               f.cores <= 1.0 && f.slowestFps >= 24.0);
+        Result("  main stream bit rate", f.mbitPerStream, "Mbit/s", "4-8",
+               f.mbitPerStream >= 4.0 && f.mbitPerStream <= 8.0);
+        Result("  slowest main stream", f.slowestFps, "fps", ">= 24", f.slowestFps >= 24.0);
+    }
+    std::printf("load average at the end: %.1f\n", load);
     site.Stop();
     DLK_Cleanup();
     return 0;

@@ -1,10 +1,19 @@
-// Client-log writing and alarm-log searching through the data-access classes,
-// each measured beside raw SQLite doing the same work on the same schema.
+// Client-log writing and alarm-log searching, each measured beside raw SQLite doing the same
+// work on the same schema, in one run, both sides timed the same way (wall time):
+//   writing: rows handed to the client-log manager (CLocalLogMgr::InsertAlarmLog) until its
+//     worker has committed them all, against the same rows inserted by a prepared statement
+//     in one transaction; rows per second, fresh database copy for every round;
+//   searching: one 100-row page of the alarm search's keyset statement through the data
+//     access (CAlarmLogDataProcess::SelectPage, what CLocalLogMgr::QueryAlarmLogPage runs once
+//     the group selection is resolved), against the same keyset statement prepared, bound
+//     and stepped by hand, every column read, over a million rows.
+// Prints one "RESULT" line per measure for bench/run-all.
 
 #include "module/InfoMgr/DataProcess/AlarmLogDataProcess.h"
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DataProcess/DataBaseTransaction.h"
 #include "module/InfoMgr/DataProcess/DataProcessUtil.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,15 +23,20 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <thread>
 #include <vector>
+#include <cstdlib>
 
 using namespace Vantic;
 
 namespace {
 
-constexpr int g_batchRows = 1000;
+constexpr int g_writeRows = 50000;
 constexpr int g_searchRows = 1000000;
 constexpr int g_pageRows = 100;
 constexpr std::int64_t g_firstTime = 1700000000;
@@ -84,42 +98,61 @@ void BindRow(sqlite3_stmt* pStatement, const tagAlarmLogData& row, const std::st
     sqlite3_bind_int(pStatement, 12, row.SnapShotFileLSH);
 }
 
-void BM_AlarmLogBatch_DataAccess(benchmark::State& state)
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since)
 {
-    ScratchDataBase scratch;
-    SetDataBaseDir(QFile::encodeName(scratch.dir.path()).toStdString());
-    CloseDataBases();
-    int next = 0;
-    for (auto _ : state) {
-        CDataBaseTransaction transaction;
-        for (int i = 0; i < g_batchRows; ++i)
-            CAlarmLogDataProcess::Insert(AlarmRow(next++));
-        transaction.Commit();
-    }
-    state.SetItemsProcessed(state.iterations() * g_batchRows);
-    CloseDataBases();
+    return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-void BM_AlarmLogBatch_RawSQLite(benchmark::State& state)
+void BM_AlarmLogWrite_Manager(benchmark::State& state)
 {
-    ScratchDataBase scratch;
-    sqlite3* pHandle = OpenRaw(scratch.path);
-    sqlite3_stmt* pStatement = nullptr;
-    sqlite3_prepare_v2(pHandle, g_insertSql, -1, &pStatement, nullptr);
-    int next = 0;
+    CLocalLogMgr* pManager = CSingleton<CLocalLogMgr>::GetInstance();
+    std::vector<tagAlarmLogData> rows;
+    for (int i = 0; i < g_writeRows; ++i)
+        rows.push_back(AlarmRow(i));
     for (auto _ : state) {
+        ScratchDataBase scratch;
+        SetDataBaseDir(QFile::encodeName(scratch.dir.path()).toStdString());
+        CloseDataBases();
+        pManager->Start();
+        const Clock::time_point start = Clock::now();
+        for (const tagAlarmLogData& row : rows)
+            pManager->InsertAlarmLog(row.DeviceLSH, row.ChannelLSH, row.NVRLSH, row.DecoderLSH,
+                                     row.HappenTime, row.LogType, row.Content, row.Details,
+                                     row.CurrentUserLSH, row.IsSnapshot, row.SnapShotFileLSH);
+        while (pManager->GetQueuedCount() > 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        state.SetIterationTime(Seconds(start));
+        pManager->Stop();
+        CloseDataBases();
+    }
+    state.SetItemsProcessed(state.iterations() * g_writeRows);
+}
+
+void BM_AlarmLogWrite_RawSQLite(benchmark::State& state)
+{
+    std::vector<tagAlarmLogData> rows;
+    for (int i = 0; i < g_writeRows; ++i)
+        rows.push_back(AlarmRow(i));
+    for (auto _ : state) {
+        ScratchDataBase scratch;
+        sqlite3* pHandle = OpenRaw(scratch.path);
+        const Clock::time_point start = Clock::now();
+        sqlite3_stmt* pStatement = nullptr;
+        sqlite3_prepare_v2(pHandle, g_insertSql, -1, &pStatement, nullptr);
         sqlite3_exec(pHandle, "begin immediate;", nullptr, nullptr, nullptr);
-        for (int i = 0; i < g_batchRows; ++i) {
-            const tagAlarmLogData row = AlarmRow(next++);
+        for (const tagAlarmLogData& row : rows) {
             BindRow(pStatement, row, DateTimeText(row.HappenTime));
             sqlite3_step(pStatement);
             sqlite3_reset(pStatement);
         }
         sqlite3_exec(pHandle, "commit", nullptr, nullptr, nullptr);
+        sqlite3_finalize(pStatement);
+        state.SetIterationTime(Seconds(start));
+        sqlite3_close(pHandle);
     }
-    sqlite3_finalize(pStatement);
-    sqlite3_close(pHandle);
-    state.SetItemsProcessed(state.iterations() * g_batchRows);
+    state.SetItemsProcessed(state.iterations() * g_writeRows);
 }
 
 // One database of a million alarm rows, shared by both search benchmarks.
@@ -145,70 +178,180 @@ ScratchDataBase& SearchDataBase()
     return *s_scratch;
 }
 
-// The statement the alarm search builds for two devices and two channels over
-// the middle of the range.
-const char* const g_searchSql =
-    "SELECT * FROM TLog_Alarm WHERE (HappenTime >= ? AND HappenTime <= ? AND (1 = 0 OR "
-    "DeviceLSH = ? OR DeviceLSH = ?) AND (ChannelLSH = -1 OR ChannelLSH = ? OR ChannelLSH = ?))";
+// The search: two devices and two channels; a row matches one in 200.
+const std::vector<int> g_devices = {3, 5};
+const std::vector<int> g_channels = {3, 5};
 
-void BM_AlarmSearchFirstPage_DataAccess(benchmark::State& state)
+// Ranges: 0 the whole million rows, 1 the second quarter, 2 the whole range after a key
+// three quarters in (a page deep into the results).
+struct SearchCase
+{
+    std::int64_t begin;
+    std::int64_t end;
+    tagAlarmLogPageKey after;
+};
+
+SearchCase Case(int which)
+{
+    SearchCase search{g_firstTime, g_firstTime + g_searchRows, tagAlarmLogPageKey()};
+    if (which == 1) {
+        search.begin = g_firstTime + g_searchRows / 4;
+        search.end = g_firstTime + g_searchRows / 2;
+    } else if (which == 2) {
+        // Rows are one a second, LSH = index + 1: the key of a matching row.
+        const int index = g_searchRows * 3 / 4 + 3;
+        search.after.HappenTime = g_firstTime + index;
+        search.after.LSH = index + 1;
+    }
+    return search;
+}
+
+// The keyset statement as one would write it by hand: the key, when there is one, is the
+// range's start.
+const char* const g_firstPageSql =
+    "SELECT * FROM TLog_Alarm WHERE (HappenTime >= ? AND HappenTime <= ? AND (1 = 0 OR "
+    "DeviceLSH = ? OR DeviceLSH = ?) AND (ChannelLSH = -1 OR ChannelLSH = ? OR ChannelLSH = ?)) "
+    "ORDER BY HappenTime, LSH LIMIT ?";
+const char* const g_nextPageSql =
+    "SELECT * FROM TLog_Alarm WHERE ((HappenTime, LSH) > (?, ?) AND HappenTime <= ? AND (1 = 0 "
+    "OR DeviceLSH = ? OR DeviceLSH = ?) AND (ChannelLSH = -1 OR ChannelLSH = ? OR "
+    "ChannelLSH = ?)) ORDER BY HappenTime, LSH LIMIT ?";
+
+void BM_AlarmSearchPage_Client(benchmark::State& state)
 {
     ScratchDataBase& scratch = SearchDataBase();
     SetDataBaseDir(QFile::encodeName(scratch.dir.path()).toStdString());
     CloseDataBases();
-    const std::string begin = DateTimeText(g_firstTime + g_searchRows / 4);
-    const std::string end = DateTimeText(g_firstTime + g_searchRows / 2);
+    const SearchCase search = Case(static_cast<int>(state.range(0)));
+    std::vector<tagAlarmLogData> page;
     for (auto _ : state) {
-        CSQLite3Recordset recordset;
-        QueryNetSysSQL(g_searchSql, {begin, end, 3, 5, 3, 5}, recordset);
-        std::vector<tagAlarmLogData> page;
-        for (; !recordset.IsEOF() && page.size() < g_pageRows; recordset.MoveNext()) {
-            tagAlarmLogData row;
-            row.LSH = recordset.GetInt(0);
-            row.HappenTime = recordset.GetDateTime(5);
-            CopyText(row.Content, recordset.GetString(7));
-            page.push_back(row);
-        }
-        benchmark::DoNotOptimize(page.data());
+        const Clock::time_point start = Clock::now();
+        CAlarmLogDataProcess::SelectPage(page, -1, -1, g_devices, g_channels, search.begin,
+                                         search.end, search.after, g_pageRows);
+        state.SetIterationTime(Seconds(start));
+        if (page.size() != static_cast<size_t>(g_pageRows))
+            state.SkipWithError("short page");
     }
     CloseDataBases();
 }
 
-void BM_AlarmSearchFirstPage_RawSQLite(benchmark::State& state)
+void BM_AlarmSearchPage_RawSQLite(benchmark::State& state)
 {
     ScratchDataBase& scratch = SearchDataBase();
     sqlite3* pHandle = OpenRaw(scratch.path);
-    const std::string begin = DateTimeText(g_firstTime + g_searchRows / 4);
-    const std::string end = DateTimeText(g_firstTime + g_searchRows / 2);
+    const SearchCase search = Case(static_cast<int>(state.range(0)));
+    const std::string begin = DateTimeText(search.begin);
+    const std::string end = DateTimeText(search.end);
+    const std::string afterTime = DateTimeText(search.after.HappenTime);
+    std::vector<tagAlarmLogData> page;
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        page.clear();
         sqlite3_stmt* pStatement = nullptr;
-        sqlite3_prepare_v2(pHandle, g_searchSql, -1, &pStatement, nullptr);
-        sqlite3_bind_text(pStatement, 1, begin.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(pStatement, 2, end.c_str(), -1, SQLITE_TRANSIENT);
-        const int values[] = {3, 5, 3, 5};
-        for (int i = 0; i < 4; ++i)
-            sqlite3_bind_int(pStatement, i + 3, values[i]);
-        std::vector<std::int64_t> page;
-        while (page.size() < g_pageRows && sqlite3_step(pStatement) == SQLITE_ROW)
-            page.push_back(sqlite3_column_int64(pStatement, 0));
+        int at = 1;
+        if (search.after.LSH == -1) {
+            sqlite3_prepare_v2(pHandle, g_firstPageSql, -1, &pStatement, nullptr);
+            sqlite3_bind_text(pStatement, at++, begin.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(pStatement, at++, end.c_str(), -1, SQLITE_TRANSIENT);
+        } else {
+            sqlite3_prepare_v2(pHandle, g_nextPageSql, -1, &pStatement, nullptr);
+            sqlite3_bind_text(pStatement, at++, afterTime.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(pStatement, at++, search.after.LSH);
+            sqlite3_bind_text(pStatement, at++, end.c_str(), -1, SQLITE_TRANSIENT);
+        }
+        for (int value : {g_devices[0], g_devices[1], g_channels[0], g_channels[1], g_pageRows})
+            sqlite3_bind_int(pStatement, at++, value);
+        while (sqlite3_step(pStatement) == SQLITE_ROW) {
+            tagAlarmLogData row;
+            row.LSH = sqlite3_column_int(pStatement, 0);
+            row.DeviceLSH = sqlite3_column_int(pStatement, 1);
+            row.ChannelLSH = sqlite3_column_int(pStatement, 2);
+            row.NVRLSH = sqlite3_column_int(pStatement, 3);
+            row.DecoderLSH = sqlite3_column_int(pStatement, 4);
+            row.HappenTime = std::atoll(
+                reinterpret_cast<const char*>(sqlite3_column_text(pStatement, 5)));
+            row.LogType = sqlite3_column_int(pStatement, 6);
+            std::snprintf(row.Content, sizeof(row.Content), "%s",
+                          reinterpret_cast<const char*>(sqlite3_column_text(pStatement, 7)));
+            std::snprintf(row.Details, sizeof(row.Details), "%s",
+                          reinterpret_cast<const char*>(sqlite3_column_text(pStatement, 8)));
+            row.CurrentUserLSH = sqlite3_column_int(pStatement, 9);
+            std::snprintf(row.Comment, sizeof(row.Comment), "%s",
+                          reinterpret_cast<const char*>(sqlite3_column_text(pStatement, 10)));
+            row.IsSnapshot = sqlite3_column_int(pStatement, 11) != 0;
+            row.SnapShotFileLSH = sqlite3_column_int(pStatement, 12);
+            page.push_back(row);
+        }
         sqlite3_finalize(pStatement);
-        benchmark::DoNotOptimize(page.data());
+        state.SetIterationTime(Seconds(start));
+        if (page.size() != static_cast<size_t>(g_pageRows))
+            state.SkipWithError("short page");
     }
     sqlite3_close(pHandle);
 }
 
+// Collects the mean real time of each run for the closing lines.
+class CFigureReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> seconds;
+
+    void ReportRuns(const std::vector<Run>& reports) override
+    {
+        for (const Run& run : reports) {
+            if (!run.error_occurred && run.iterations > 0)
+                seconds[run.benchmark_name()] = run.GetAdjustedRealTime()
+                                                / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+        ConsoleReporter::ReportRuns(reports);
+    }
+};
+
 } // namespace
 
-BENCHMARK(BM_AlarmLogBatch_DataAccess)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AlarmLogBatch_RawSQLite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AlarmSearchFirstPage_DataAccess)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AlarmSearchFirstPage_RawSQLite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AlarmLogWrite_Manager)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AlarmLogWrite_RawSQLite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AlarmSearchPage_Client)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AlarmSearchPage_RawSQLite)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    CFigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    auto figure = [&reporter](const std::string& name) {
+        auto it = reporter.seconds.find(name);
+        return it == reporter.seconds.end() ? 0.0 : it->second;
+    };
+    const double manager = figure("BM_AlarmLogWrite_Manager/iterations:3/manual_time");
+    const double raw = figure("BM_AlarmLogWrite_RawSQLite/iterations:3/manual_time");
+    double loads[1] = {0.0};
+    getloadavg(loads, 1);
+    if (manager > 0 && raw > 0) {
+        const double ratio = raw / manager; // rates: rows / time
+        std::printf("RESULT|client-log writes: manager / raw SQLite, rows per second|%.3f|x|"
+                    ">= 0.70|%s\n", ratio, ratio >= 0.7 ? "met" : "NOT met");
+        std::printf("RESULT|  manager (queue, worker, commit)|%.0f|rows/s|-|met\n",
+                    g_writeRows / manager);
+        std::printf("RESULT|  raw SQLite, one transaction|%.0f|rows/s|-|met\n", g_writeRows / raw);
+    }
+    const char* const names[] = {"whole range", "second quarter", "three quarters in"};
+    for (int which = 0; which < 3; ++which) {
+        const double client
+            = figure("BM_AlarmSearchPage_Client/" + std::to_string(which) + "/manual_time");
+        const double rawPage
+            = figure("BM_AlarmSearchPage_RawSQLite/" + std::to_string(which) + "/manual_time");
+        if (client <= 0 || rawPage <= 0)
+            continue;
+        const double ratio = client / rawPage;
+        std::printf("RESULT|alarm search page over 1M rows (%s): client / raw keyset|%.3f|x|"
+                    "<= 2.0|%s\n", names[which], ratio, ratio <= 2.0 ? "met" : "NOT met");
+        std::printf("RESULT|  client page (%s)|%.1f|us|-|met\n", names[which], client * 1e6);
+        std::printf("RESULT|  raw keyset page (%s)|%.1f|us|-|met\n", names[which],
+                    rawPage * 1e6);
+    }
+    std::printf("load average at the end: %.1f\n", loads[0]);
     return 0;
 }

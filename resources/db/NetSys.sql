@@ -323,7 +323,10 @@ CREATE TABLE TLog_Alarm (
     IsSnapshot      INTEGER NOT NULL DEFAULT 0,
     SnapShotFileLSH INTEGER NOT NULL DEFAULT -1
 );
-CREATE INDEX IX_Alarm_Time ON TLog_Alarm (HappenTime);
+-- Serves the alarm-log search paged by (HappenTime, LSH): range and order from the first two
+-- columns, the search's conditions checked in the index without reading the row.
+CREATE INDEX IX_Alarm_TimeKey ON TLog_Alarm (HappenTime, LSH, DeviceLSH, ChannelLSH, LogType,
+    CurrentUserLSH, DecoderLSH);
 CREATE INDEX IX_Alarm_Type ON TLog_Alarm (LogType, HappenTime);
 
 CREATE TABLE TLog_Operation (
@@ -426,11 +429,12 @@ BEGIN
     UPDATE TInfo_Stream SET SMSLSH = -1 WHERE SMSLSH = OLD.LSH AND OLD.LSH <> -1;
 END;
 
--- The rows a new installation starts with.
+-- The rows a new installation starts with. The schema version (1.0.2.2 since the alarm log's
+-- keyset index) makes the start-up upgrade an older file by copying its rows into this schema.
 INSERT INTO TCfg_SystemParam (TVWallCycleTime, LogRetentionTime, PictureQuality,
     PlaybackPriority, IsEnableToolBar, IsAutoStart, IsAutoLogin, ConfigType,
     DatabaseVersion, SyncTime)
-VALUES (20, 30, 0, 0, 0, 0, 0, 0, 100020001, '00:00:00');
+VALUES (20, 30, 0, 0, 0, 0, 0, 0, 100020002, '00:00:00');
 
 INSERT INTO TCfg_SysAdd (isSwitch, WindowNum) VALUES (0, 16);
 INSERT INTO TState_Module (ModuleNo, Param2) VALUES (1, '');

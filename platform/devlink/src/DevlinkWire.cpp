@@ -17,6 +17,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace devlink {
@@ -159,6 +160,57 @@ bool SendFrame(int fd, MsgType type, std::uint32_t sequence,
                const std::vector<std::uint8_t>& payload, int timeoutMs)
 {
     return SendFrame(fd, type, sequence, payload.data(), payload.size(), timeoutMs);
+}
+
+bool SendFrameParts(int fd, MsgType type, std::uint32_t sequence, const BytePart* parts,
+                    std::size_t partCount, int timeoutMs)
+{
+    constexpr std::size_t kMaxParts = 15;
+    if (partCount > kMaxParts)
+        return false;
+    std::size_t payloadBytes = 0;
+    for (std::size_t i = 0; i < partCount; ++i)
+        payloadBytes += parts[i].sizeBytes;
+    if (payloadBytes > kMaxPayloadBytes)
+        return false;
+    const auto header = EncodeFrameHeader(type, sequence,
+                                          static_cast<std::uint32_t>(payloadBytes));
+    iovec vectors[kMaxParts + 1];
+    std::size_t count = 0;
+    vectors[count++] = {const_cast<std::uint8_t*>(header.data()), header.size()};
+    for (std::size_t i = 0; i < partCount; ++i) {
+        if (parts[i].sizeBytes > 0)
+            vectors[count++] = {const_cast<std::uint8_t*>(parts[i].data), parts[i].sizeBytes};
+    }
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    iovec* next = vectors;
+    while (count > 0) {
+        msghdr message{};
+        message.msg_iov = next;
+        message.msg_iovlen = count;
+        ssize_t n = ::sendmsg(fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            const int left = timeoutMs < 0 ? -1 : RemainingMs(deadline);
+            if (left == 0 || WaitFd(fd, POLLOUT, left) <= 0)
+                return false;
+            continue;
+        }
+        if (n <= 0)
+            return false;
+        // Drop what went out, part by part.
+        while (count > 0 && static_cast<std::size_t>(n) >= next->iov_len) {
+            n -= static_cast<ssize_t>(next->iov_len);
+            ++next;
+            --count;
+        }
+        if (count > 0) {
+            next->iov_base = static_cast<std::uint8_t*>(next->iov_base) + n;
+            next->iov_len -= static_cast<std::size_t>(n);
+        }
+    }
+    return true;
 }
 
 namespace {

@@ -95,7 +95,16 @@ QImage FrameConverter::ToImage(const AVFrame* frame, const RNDR_RECT* region, co
         bottom = std::clamp(region->bottom, top + 1, frame->height);
     }
     const int sourceWidth = right - left;
-    const int sourceHeight = bottom - top;
+    int sourceHeight = bottom - top;
+    // A tile of half the picture's height or less: every second line is enough for the
+    // scaler's filter, and half the lines halve its work. 4:2:0 keeps its shape (every
+    // second chroma line goes with them). Snapshots and larger tiles use every line.
+    int lineStep = 1;
+    if (region == nullptr && IsYuv420(frame->format) && sourceHeight >= 2 * size.height()
+        && sourceHeight % 4 == 0) {
+        lineStep = 2;
+        sourceHeight /= 2;
+    }
     m_pToImage = sws_getCachedContext(m_pToImage, sourceWidth, sourceHeight,
                                       static_cast<AVPixelFormat>(frame->format), size.width(),
                                       size.height(), AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr,
@@ -112,12 +121,34 @@ QImage FrameConverter::ToImage(const AVFrame* frame, const RNDR_RECT* region, co
                 + (left >> shiftX);
         }
     }
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull())
-        return image;
-    std::uint8_t* out[4] = {image.bits(), nullptr, nullptr, nullptr};
+    // bits() is taken while the image is ours alone, so it does not copy.
+    constexpr std::size_t kPooledImages = 6;
+    QImage image;
+    std::uint8_t* bits = nullptr;
+    for (QImage& pooled : m_images) {
+        if (pooled.size() != size) {
+            pooled = QImage();
+        } else if (bits == nullptr && pooled.isDetached()) {
+            bits = pooled.bits();
+            image = pooled;
+        }
+    }
+    m_images.erase(std::remove_if(m_images.begin(), m_images.end(),
+                                  [](const QImage& pooled) { return pooled.isNull(); }),
+                   m_images.end());
+    if (bits == nullptr) {
+        image = QImage(size, QImage::Format_RGB32);
+        if (image.isNull())
+            return image;
+        bits = image.bits();
+        if (m_images.size() < kPooledImages)
+            m_images.push_back(image);
+    }
+    std::uint8_t* out[4] = {bits, nullptr, nullptr, nullptr};
     const int outStrides[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
-    sws_scale(m_pToImage, source, frame->linesize, 0, sourceHeight, out, outStrides);
+    const int sourceStrides[4] = {frame->linesize[0] * lineStep, frame->linesize[1] * lineStep,
+                                  frame->linesize[2] * lineStep, frame->linesize[3] * lineStep};
+    sws_scale(m_pToImage, source, sourceStrides, 0, sourceHeight, out, outStrides);
     return image;
 }
 

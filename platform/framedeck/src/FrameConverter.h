@@ -23,7 +23,8 @@ public:
 
     // Y plane, then V, then U, without padding. Null when the frame cannot be converted.
     const std::vector<char>* ToYv12(const AVFrame* frame);
-    // The region (whole picture when null) scaled to size.
+    // The region (whole picture when null) scaled to size. The image may be one returned
+    // before and since released by every holder.
     QImage ToImage(const AVFrame* frame, const RNDR_RECT* region, const QSize& size);
 
     // A YV12 buffer as an RGB image; null image when the buffer is too small.
@@ -34,6 +35,9 @@ private:
     SwsContext* m_pToYuv = nullptr;
     std::vector<char> m_yv12;
     std::vector<std::uint8_t> m_yuvScratch;
+    // Images handed out before; one the render target has let go of is written again
+    // rather than allocating (and faulting in) a new one for every frame.
+    std::vector<QImage> m_images;
 };
 
 } // namespace framedeck

@@ -825,9 +825,17 @@ void Port::Run()
             if (haveUnit) {
                 const bool audible = !m_paused && !m_stepping && m_speedLevel == 0;
                 const std::uint32_t throwBFrames = m_throwBFrames;
+                // A tile of a quarter of the picture or less, and no one taking the whole
+                // picture (display callback: snapshots).
+                const QSize target = m_pSink->IsAttached() ? m_pSink->TargetSize() : QSize();
+                const bool reducedDetail
+                    = m_display == nullptr && !target.isEmpty() && m_pictureWidth > 0
+                      && target.width() * 2 <= m_pictureWidth
+                      && target.height() * 2 <= m_pictureHeight;
                 lock.unlock();
                 if (unit.kind == streamformat::AccessUnit::Video) {
                     decoder.SetBFramesToDrop(throwBFrames);
+                    decoder.SetReducedDetail(reducedDetail);
                     std::deque<DecodedFrame> fresh;
                     decoder.Decode(unit, baseTimeMs, &fresh);
                     for (DecodedFrame& frame : fresh) {

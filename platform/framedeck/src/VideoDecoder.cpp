@@ -53,7 +53,15 @@ bool VideoDecoder::EnsureOpen()
         return false;
     }
     SetBFramesToDrop(m_dropBFrames);
+    SetReducedDetail(m_reducedDetail);
     return true;
+}
+
+void VideoDecoder::SetReducedDetail(bool reduced)
+{
+    m_reducedDetail = reduced;
+    if (m_pContext != nullptr)
+        m_pContext->skip_loop_filter = reduced ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
 }
 
 void VideoDecoder::SetBFramesToDrop(std::uint32_t count)

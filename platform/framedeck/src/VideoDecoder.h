@@ -39,6 +39,10 @@ public:
     // 0 decodes every frame; 1 skips the B-frames nothing refers to, 2 and more every
     // B-frame (fast playback).
     void SetBFramesToDrop(std::uint32_t count);
+    // For pictures shown far below their size: frames nothing refers to skip the loop
+    // filter, which no one could see there. Reference frames stay exact, so nothing
+    // drifts and a large tile or a snapshot right after gets the exact picture.
+    void SetReducedDetail(bool reduced);
 
 private:
     bool EnsureOpen();
@@ -51,6 +55,7 @@ private:
     bool m_drained = false;
     bool m_failed = false;
     std::uint32_t m_dropBFrames = 0;
+    bool m_reducedDetail = false;
 };
 
 } // namespace framedeck

@@ -1,11 +1,11 @@
 #include "streamformat/TestPatternEncoder.h"
 
-#include <QDateTime>
-#include <QTimeZone>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+
+#include <algorithm>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -62,6 +62,7 @@ struct TestPatternEncoder::Private {
     QImage background;
     QImage canvas;
     std::int64_t frameIndex = 0;
+    std::uint64_t grainState = 0x9E3779B97F4A7C15ull;
     bool forceKey = false;
     bool useFonts = false;
 
@@ -74,7 +75,8 @@ struct TestPatternEncoder::Private {
     }
 
     bool Open();
-    void Draw(std::int64_t frameTimeMs);
+    void Draw();
+    void AddGrain();
 };
 
 bool TestPatternEncoder::Private::Open()
@@ -111,6 +113,9 @@ bool TestPatternEncoder::Private::Open()
     context->keyint_min = settings.gopFrames;
     context->max_b_frames = 0;
     context->bit_rate = static_cast<std::int64_t>(settings.bitrateKbps) * 1000;
+    // A one-second buffer keeps every second near the rate, not only the average.
+    context->rc_max_rate = context->bit_rate;
+    context->rc_buffer_size = static_cast<int>(context->bit_rate);
     context->thread_count = qMax(1, settings.threads);
     av_opt_set(context->priv_data, "preset", "veryfast", 0);
     av_opt_set(context->priv_data, "tune", "zerolatency", 0);
@@ -156,7 +161,7 @@ bool TestPatternEncoder::Private::Open()
     return true;
 }
 
-void TestPatternEncoder::Private::Draw(std::int64_t frameTimeMs)
+void TestPatternEncoder::Private::Draw()
 {
     const int width = canvas.width();
     const int height = canvas.height();
@@ -171,8 +176,7 @@ void TestPatternEncoder::Private::Draw(std::int64_t frameTimeMs)
         bx = period - bx;
     painter.fillRect(QRect(bx, height / 2 - box / 2, box, box), QColor(255, 128, 0));
 
-    const QString clock = QDateTime::fromMSecsSinceEpoch(frameTimeMs, QTimeZone::utc())
-                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString counter = QString::number(frameIndex);
     const int textHeight = qMax(12, height / 14);
     painter.fillRect(QRect(0, 0, width, textHeight * 2 + textHeight / 2), QColor(0, 0, 0, 160));
     if (useFonts) {
@@ -184,10 +188,35 @@ void TestPatternEncoder::Private::Draw(std::int64_t frameTimeMs)
         painter.drawText(QRect(textHeight / 2, 0, width, textHeight * 5 / 4),
                          Qt::AlignLeft | Qt::AlignVCenter, settings.label);
         painter.drawText(QRect(textHeight / 2, textHeight * 5 / 4, width, textHeight * 5 / 4),
-                         Qt::AlignLeft | Qt::AlignVCenter, clock);
+                         Qt::AlignLeft | Qt::AlignVCenter, counter);
     } else {
-        DrawSegmentText(&painter, clock, textHeight / 2, textHeight, textHeight);
+        DrawSegmentText(&painter, counter, textHeight / 2, textHeight, textHeight);
     }
+}
+
+void TestPatternEncoder::Private::AddGrain()
+{
+    const int amplitude = settings.grain;
+    if (amplitude <= 0)
+        return;
+    const int span = amplitude * 2 + 1;
+    std::uint64_t state = grainState;
+    for (int row = 0; row < frame->height; ++row) {
+        std::uint8_t* line = frame->data[0] + static_cast<std::ptrdiff_t>(row) * frame->linesize[0];
+        for (int x = 0; x < frame->width; x += 8) {
+            // xorshift64: eight grain values per step.
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+            std::uint64_t bits = state;
+            const int end = std::min(frame->width, x + 8);
+            for (int i = x; i < end; ++i, bits >>= 8) {
+                const int value = line[i] + static_cast<int>((bits & 0xFF) % span) - amplitude;
+                line[i] = static_cast<std::uint8_t>(std::clamp(value, 16, 235));
+            }
+        }
+    }
+    grainState = state;
 }
 
 TestPatternEncoder::TestPatternEncoder(const EncoderSettings& settings)
@@ -226,13 +255,14 @@ bool TestPatternEncoder::Encode(std::int64_t frameTimeMs, EncodedFrame* out)
     if (!IsOpen() || out == nullptr)
         return false;
     Private& d = *m_p;
-    d.Draw(frameTimeMs);
+    d.Draw();
     if (av_frame_make_writable(d.frame) < 0)
         return false;
     const std::uint8_t* source[1] = {d.canvas.constBits()};
     const int sourceStride[1] = {static_cast<int>(d.canvas.bytesPerLine())};
     sws_scale(d.scaler, source, sourceStride, 0, d.canvas.height(), d.frame->data,
               d.frame->linesize);
+    d.AddGrain();
     d.frame->pts = d.frameIndex++;
     d.frame->pict_type = d.forceKey ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
     d.frame->key_frame = d.forceKey ? 1 : 0;

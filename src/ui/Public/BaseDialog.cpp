@@ -249,3 +249,5 @@ void CBaseDialog::resizeEvent(QResizeEvent* event)
     setMask(UiToolkit::GetRoundRectRegion(rect(), 2));
     QDialog::resizeEvent(event);
 }
+
+#include "moc_BaseDialog.cpp"

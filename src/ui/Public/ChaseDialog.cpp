@@ -96,3 +96,5 @@ void RunThreadWithBusyDialog(QThread& thread, const QString& text, QWidget* pare
         dialog.exec();
     thread.wait();
 }
+
+#include "moc_ChaseDialog.cpp"

@@ -46,3 +46,5 @@ void ChaseDialogThread::run()
     if (m_work)
         m_work();
 }
+
+#include "moc_ChaseDialogThread.cpp"

@@ -30,3 +30,5 @@ void CDelayButton::timerEvent(QTimerEvent* event)
     m_delayTimer.stop();
     emit SignalDelayRelease();
 }
+
+#include "moc_DelayButton.cpp"

@@ -151,3 +151,5 @@ bool CFancyLineEdit::eventFilter(QObject* watched, QEvent* event)
     }
     return QLineEdit::eventFilter(watched, event);
 }
+
+#include "moc_FancyLineEdit.cpp"

@@ -132,3 +132,5 @@ QStringList CFileDialog::GetOpenFileNames(QWidget* parent, const QString& captio
     return Run(parent, caption, dir, &filter, nullptr, selectedFilter, options,
                QFileDialog::ExistingFiles, QFileDialog::AcceptOpen);
 }
+
+#include "moc_FileDialog.cpp"

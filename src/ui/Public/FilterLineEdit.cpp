@@ -21,3 +21,5 @@ void CFilterLineEdit::OnTextChanged()
     m_lastFilter = text();
     emit SignalFilterChanged(m_lastFilter);
 }
+
+#include "moc_FilterLineEdit.cpp"

@@ -39,3 +39,5 @@ void CIconButton::paintEvent(QPaintEvent* event)
         painter.setOpacity(m_fIconOpacity);
     painter.drawPixmap(pixmapRect, m_pixmap);
 }
+
+#include "moc_IconButton.cpp"

@@ -88,3 +88,5 @@ void CInformationDlg::OnAnchorClicked(const QUrl& url)
 {
     QDesktopServices::openUrl(FolderUrl(url));
 }
+
+#include "moc_InformationDlg.cpp"

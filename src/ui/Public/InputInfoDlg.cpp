@@ -68,3 +68,5 @@ void CInputInfoDlg::keyPressEvent(QKeyEvent* event)
         CBaseDialog::keyPressEvent(event);
     }
 }
+
+#include "moc_InputInfoDlg.cpp"

@@ -15,3 +15,5 @@ QValidator::State CIntSpinBox::validate(QString& text, int& position) const
         return QValidator::Invalid;
     return QSpinBox::validate(text, position);
 }
+
+#include "moc_IntSpinBox.cpp"

@@ -49,3 +49,5 @@ QValidator::State CIntValidator::validate(QString& text, int& position) const
     }
     return Invalid;
 }
+
+#include "moc_IntValidator.cpp"

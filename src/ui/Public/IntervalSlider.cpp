@@ -93,3 +93,5 @@ void CIntervalSlider::OnSliderReleased()
     m_pSlider->setValue(minimum + best * range / (count - 1));
     emit SetMultiple(best);
 }
+
+#include "moc_IntervalSlider.cpp"

@@ -21,3 +21,5 @@ void CLineEdit::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     emit SignalFocusIn();
 }
+
+#include "moc_LineEdit.cpp"

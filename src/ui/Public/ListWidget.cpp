@@ -52,3 +52,5 @@ bool CListWidget::viewportEvent(QEvent* event)
     }
     return QListWidget::viewportEvent(event);
 }
+
+#include "moc_ListWidget.cpp"

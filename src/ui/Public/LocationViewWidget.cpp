@@ -96,3 +96,5 @@ void CLocationViewWidget::OnSearchNext()
     if (position >= 0 && position + 1 < found.size())
         emit SignalSearchFinished(found.at(position + 1));
 }
+
+#include "moc_LocationViewWidget.cpp"

@@ -44,3 +44,5 @@ void CLogBackup::OnAccepted()
     emit SignalAccepted(path);
     accept();
 }
+
+#include "moc_LogBackup.cpp"

@@ -86,3 +86,5 @@ void CMutiroleDialog::keyPressEvent(QKeyEvent* event)
         m_pHostDialog->accept();
     QFrame::keyPressEvent(event);
 }
+
+#include "moc_MutiroleDialog.cpp"

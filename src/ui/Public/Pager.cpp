@@ -113,3 +113,5 @@ void CPageInfo::ClickButton(int index)
     m_currentPage = m_pPageButtons[index]->text().toUInt();
     emit SignalShowPage(m_currentPage);
 }
+
+#include "moc_Pager.cpp"

@@ -14,3 +14,5 @@ void CPasswordLineEdit::keyPressEvent(QKeyEvent* event)
         return;
     QLineEdit::keyPressEvent(event);
 }
+
+#include "moc_PasswordLineEdit.cpp"

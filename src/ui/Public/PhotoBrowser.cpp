@@ -151,3 +151,5 @@ void CPhotoBrowser::mouseReleaseEvent(QMouseEvent* event)
     Q_UNUSED(event);
     m_pCaption->hide();
 }
+
+#include "moc_PhotoBrowser.cpp"

@@ -408,3 +408,5 @@ void CPicGroups::OnTitleBarDbClicked(uint group)
     if (CPicLabelList* list = m_lists.value(group))
         list->SelectAll();
 }
+
+#include "moc_PicGroups.cpp"

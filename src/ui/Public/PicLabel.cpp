@@ -75,3 +75,5 @@ void CPicLabel::mouseDoubleClickEvent(QMouseEvent* event)
     emit SignalDoubleClicked(m_serial);
     QLabel::mouseDoubleClickEvent(event);
 }
+
+#include "moc_PicLabel.cpp"

@@ -314,3 +314,5 @@ void CPicLabelList::resizeEvent(QResizeEvent* event)
     QFrame::resizeEvent(event);
     Repage();
 }
+
+#include "moc_PicLabelList.cpp"

@@ -57,3 +57,5 @@ void CProgress::OnUpdateBar()
         accept();
     }
 }
+
+#include "moc_Progress.cpp"

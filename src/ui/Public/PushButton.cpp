@@ -20,3 +20,5 @@ void CPushButton::leaveEvent(QEvent* event)
     emit SignalMouseLeave();
     QPushButton::leaveEvent(event);
 }
+
+#include "moc_PushButton.cpp"

@@ -59,3 +59,5 @@ bool CRadioButton::eventFilter(QObject* watched, QEvent* event)
     }
     return QRadioButton::eventFilter(watched, event);
 }
+
+#include "moc_RadioButton.cpp"

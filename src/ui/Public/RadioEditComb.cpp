@@ -159,3 +159,5 @@ bool CRadioEditComb::eventFilter(QObject* watched, QEvent* event)
     }
     return QFrame::eventFilter(watched, event);
 }
+
+#include "moc_RadioEditComb.cpp"

@@ -62,3 +62,5 @@ void CRankButton::ClickRank3Btn()
     SetRank(3);
     emit ClickRank(3);
 }
+
+#include "moc_RankButton.cpp"

@@ -43,3 +43,5 @@ QValidator::State CRegExpValidator::validate(QString& text, int& position) const
     RemoveBeforeCursor(text, position);
     return Intermediate;
 }
+
+#include "moc_RegExpValidator.cpp"

@@ -87,3 +87,5 @@ void CSearchLineEdit::SetMaxBytes(int limit, QObject* validatorParent)
 {
     m_pFilterLineEdit->setValidator(new CRegExpValidator(limit, validatorParent));
 }
+
+#include "moc_SearchLineEdit.cpp"

@@ -258,3 +258,5 @@ void CSlider::paintEvent(QPaintEvent* event)
     }
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
 }
+
+#include "moc_Slider.cpp"

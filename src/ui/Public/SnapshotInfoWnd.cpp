@@ -36,3 +36,5 @@ void CSnapshotInfoWnd::mouseDoubleClickEvent(QMouseEvent* event)
     hide();
     CInformationDlg::mouseDoubleClickEvent(event);
 }
+
+#include "moc_SnapshotInfoWnd.cpp"

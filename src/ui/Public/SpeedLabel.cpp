@@ -27,3 +27,5 @@ void CSpeedLabel::SetAlignment(Qt::Alignment alignment)
 {
     m_pLabel->setAlignment(alignment);
 }
+
+#include "moc_SpeedLabel.cpp"

@@ -96,3 +96,5 @@ void CTextFrame::leaveEvent(QEvent* event)
     setCursor(Qt::ArrowCursor);
     QFrame::leaveEvent(event);
 }
+
+#include "moc_TextFrame.cpp"

@@ -89,3 +89,5 @@ void CTitleBar::leaveEvent(QEvent* event)
     emit SignalLeave();
     QFrame::leaveEvent(event);
 }
+
+#include "moc_TitleBar.cpp"

@@ -119,3 +119,5 @@ void CTitleWidget::DrawTitleText(QPainter* painter, const QRect& rect)
     painter->drawText(textRect, flags, text);
     painter->restore();
 }
+
+#include "moc_TitleWidget.cpp"

@@ -32,3 +32,5 @@ void CToolButton::timerEvent(QTimerEvent* event)
         m_clickTimer.stop();
     QToolButton::timerEvent(event);
 }
+
+#include "moc_ToolButton.cpp"

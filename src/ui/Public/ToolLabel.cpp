@@ -182,3 +182,5 @@ void CToolLabel::resizeEvent(QResizeEvent* event)
         setMask(mask.region);
     QLabel::resizeEvent(event);
 }
+
+#include "moc_ToolLabel.cpp"

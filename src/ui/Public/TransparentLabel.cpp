@@ -43,3 +43,5 @@ void CTransparentLabel::resizeEvent(QResizeEvent* event)
     setMask(bitmap);
     QLabel::resizeEvent(event);
 }
+
+#include "moc_TransparentLabel.cpp"

@@ -50,3 +50,5 @@ CValidateLineEditEx::CValidateLineEditEx(QWidget* parent) : CValidateLineEdit(pa
               tr("Input cannot contain any of the following characters:")
                   + "\n ' / \\ : * ? \" < > |");
 }
+
+#include "moc_ValidateLineEdit.cpp"

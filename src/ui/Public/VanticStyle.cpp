@@ -215,3 +215,5 @@ QSize CVanticStyle::sizeFromContents(ContentsType type, const QStyleOption* opti
         result.setHeight(kSliderHandleHeight + 2);
     return result;
 }
+
+#include "moc_VanticStyle.cpp"

@@ -28,3 +28,5 @@ void CVideoSlider::mouseReleaseEvent(QMouseEvent* event)
     QSlider::mouseReleaseEvent(event);
     emit SliderRelease();
 }
+
+#include "moc_VideoSlider.cpp"

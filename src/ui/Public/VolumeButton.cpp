@@ -161,3 +161,5 @@ void CVolumeButton::hideEvent(QHideEvent* event)
     m_pPopup->hide();
     QToolButton::hideEvent(event);
 }
+
+#include "moc_VolumeButton.cpp"

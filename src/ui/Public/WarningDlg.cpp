@@ -47,3 +47,5 @@ void CWarningDlg::showEvent(QShowEvent* event)
     setFixedSize(qMax(width, 302), qMax(height, 227));
     CBaseDialog::showEvent(event);
 }
+
+#include "moc_WarningDlg.cpp"

@@ -351,3 +351,5 @@ void CVanticApplication::SetIsLock(bool locked)
 {
     m_bScreenLocked = locked;
 }
+
+#include "moc_VanticApplication.cpp"

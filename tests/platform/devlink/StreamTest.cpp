@@ -243,3 +243,42 @@ TEST_F(DevlinkTest, IpChannelGoingOfflineEndsItsStream)
     EXPECT_EQ(block[19028 + 496 + 4], 1);
     DLK_StopRealPlay(handle);
 }
+
+TEST_F(DevlinkTest, LiveStreamRunsOnAcrossTheLoopsEndWithoutAGap)
+{
+    // The site's loop is 2 s (50 frames); two sessions on one loop share its muxed bytes.
+    const std::int32_t userId = Login("DVR-1");
+    ASSERT_GE(userId, 0);
+    Received first;
+    Received second;
+    DLK_PREVIEWINFO preview{};
+    preview.channel = 1;
+    preview.streamType = DLK_STREAM_SUB;
+    const std::int32_t handleFirst = DLK_RealPlay_V40(userId, &preview, OnData, &first);
+    ASSERT_GE(handleFirst, 0) << DLK_GetErrorMsg();
+    preview.channel = 2;
+    const std::int32_t handleSecond = DLK_RealPlay_V40(userId, &preview, OnData, &second);
+    ASSERT_GE(handleSecond, 0) << DLK_GetErrorMsg();
+    ASSERT_TRUE(VanticTest::WaitUntil(
+        [&]() { return first.UnitCount() >= 120 && second.UnitCount() >= 120; }, 30000));
+    EXPECT_TRUE(DLK_StopRealPlay(handleFirst));
+    EXPECT_TRUE(DLK_StopRealPlay(handleSecond));
+
+    for (Received* received : {&first, &second}) {
+        std::lock_guard<std::mutex> lock(received->mutex);
+        int keyFrames = 0;
+        for (std::size_t i = 0; i < received->units.size(); ++i) {
+            const streamformat::AccessUnit& unit = received->units[i];
+            EXPECT_FALSE(unit.afterGap) << "frame " << i;
+            keyFrames += unit.keyFrame ? 1 : 0;
+            if (i > 0) {
+                const std::int64_t step
+                    = unit.frameTimeMs - received->units[i - 1].frameTimeMs;
+                EXPECT_GE(step, 0) << "frame " << i;
+                EXPECT_LT(step, 1000) << "frame " << i;
+            }
+        }
+        // A key frame a second, the loop's first frame among them.
+        EXPECT_GE(keyFrames, 4);
+    }
+}

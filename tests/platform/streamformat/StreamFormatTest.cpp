@@ -289,3 +289,34 @@ TEST(StreamFormat, AHeaderInsideTheDataStartsANewTimeBase)
     EXPECT_EQ(units[3].pts, 1000u * 90);
     EXPECT_TRUE(units[3].afterGap);
 }
+
+TEST(StreamFormat, EncoderHoldsTheBitRateItIsGiven)
+{
+    // The grain gives the pattern real detail: without it a scrolling pattern costs a
+    // fraction of any bit rate and a stream looks far lighter than a camera's.
+    struct Case {
+        int width;
+        int height;
+        int bitrateKbps;
+    };
+    for (const Case& c : {Case{704, 576, 768}, Case{1920, 1080, 6000}}) {
+        EncoderSettings settings;
+        settings.width = c.width;
+        settings.height = c.height;
+        settings.gopFrames = 25;
+        settings.bitrateKbps = c.bitrateKbps;
+        settings.threads = 2;
+        TestPatternEncoder encoder(settings);
+        ASSERT_TRUE(encoder.IsOpen()) << encoder.LastError();
+        std::size_t totalBytes = 0;
+        const int frameCount = 50;
+        for (int i = 0; i < frameCount; ++i) {
+            EncodedFrame frame;
+            ASSERT_TRUE(encoder.Encode(kBaseTimeMs + i * 40, &frame));
+            totalBytes += frame.data.size();
+        }
+        const double kbps = totalBytes * 8.0 / (frameCount / 25.0) / 1000.0;
+        EXPECT_GT(kbps, c.bitrateKbps * 0.75) << c.width << "x" << c.height;
+        EXPECT_LT(kbps, c.bitrateKbps * 1.25) << c.width << "x" << c.height;
+    }
+}

@@ -599,11 +599,9 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
             size = own;
     }
     const bool audio = spec != nullptr && spec->audio;
-    const QString label = spec == nullptr
-                              ? QStringLiteral("%1 Zero %2").arg(m_spec.name).arg(channel)
-                              : spec->name;
-    std::shared_ptr<const VideoLoop> loop = m_pVideo->Get(label, size.width, size.height);
-    if (loop == nullptr || loop->frames.empty())
+    const int bitrateKbps = streamType == DLK_STREAM_SUB ? m_spec.subKbps : m_spec.mainKbps;
+    std::shared_ptr<const VideoLoop> loop = m_pVideo->Get(size.width, size.height, bitrateKbps);
+    if (loop == nullptr || loop->muxed.empty())
         return;
     auto state = std::make_shared<StreamState>();
     state->kind = kind;
@@ -623,25 +621,28 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
         header.audioChannels = 1;
         header.audioSampleRate = 8000;
     }
+    // Writes this stream's own tables and sound; the video comes muxed from the loop.
     streamformat::StreamMuxer muxer(header);
     // 20 ms of a soft tone, the channel's sound.
     std::uint8_t tone[kVoiceFrameBytes];
     for (std::size_t i = 0; i < sizeof tone; ++i)
         tone[i] = static_cast<std::uint8_t>((i / 10) % 2 ? 0xF0 : 0x70);
     std::int64_t audioMs = 0;
-    std::vector<std::uint8_t> payload;
-    auto sendData = [&](std::uint32_t dataType, const std::vector<std::uint8_t>& bytes) {
-        payload.clear();
+    auto dataType = [](std::uint32_t type) {
+        std::vector<std::uint8_t> bytes;
         for (int i = 0; i < 4; ++i)
-            payload.push_back(static_cast<std::uint8_t>(dataType >> (8 * i)));
-        payload.insert(payload.end(), bytes.begin(), bytes.end());
-        return SendFrame(fd, MsgType::StreamData, 0, payload, kSendTimeoutMs);
+            bytes.push_back(static_cast<std::uint8_t>(type >> (8 * i)));
+        return bytes;
     };
+    std::vector<std::uint8_t> head = dataType(DLK_SYSHEAD);
+    const std::vector<std::uint8_t> headerBytes = muxer.HeaderBytes();
+    head.insert(head.end(), headerBytes.begin(), headerBytes.end());
+    bool ok = SendFrame(fd, MsgType::StreamData, 0, head, kSendTimeoutMs);
+    const std::vector<std::uint8_t> streamDataType = dataType(DLK_STREAMDATA);
     const auto start = std::chrono::steady_clock::now();
     const double frameMs = 1000000.0 / static_cast<double>(loop->frameRateMilli);
-    bool ok = sendData(DLK_SYSHEAD, muxer.HeaderBytes());
     std::size_t index = 0;
-    std::vector<std::uint8_t> packets;
+    std::vector<std::uint8_t> audioPackets;
     auto next = start;
     const bool ipChannel = kind == AttachKind::LiveStream && IsIpChannel(channel);
     while (ok && !m_stopping && session->alive && (!ipChannel || IsIpChannelOnline(channel))) {
@@ -653,18 +654,29 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
             } while (!loop->frames[probe].keyFrame && probe != index);
             index = probe;
         }
-        const streamformat::EncodedFrame& frame = loop->frames[index];
+        const MuxedFrame& frame = loop->muxed[index];
         // Stamped by its frame slot, not by when it goes out: a late sender on a busy
         // machine still gives the stream's own frame times.
         const std::int64_t elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
             next - start).count();
-        packets.clear();
-        muxer.WriteVideo(frame.data.data(), frame.data.size(), frame.keyFrame,
-                         header.baseTimeMs + elapsedMs, &packets);
+        // Only the frame's first packet carries times: it is copied and re-stamped.
+        head = streamDataType;
+        if (frame.tablesBytes > 0)
+            muxer.WriteTables(&head);
+        const std::size_t stampAt = head.size();
+        const std::uint8_t* first = frame.packets.data() + frame.tablesBytes;
+        head.insert(head.end(), first, first + streamformat::kTsPacketSize);
+        streamformat::RestampPackets(head.data() + stampAt, streamformat::kTsPacketSize,
+                                     (elapsedMs - frame.loopTimeMs) * 90);
+        audioPackets.clear();
         for (; audio && audioMs + kVoiceFrameMs <= elapsedMs; audioMs += kVoiceFrameMs)
-            muxer.WriteAudio(tone, sizeof tone, header.baseTimeMs + audioMs, &packets);
-        ok = sendData(DLK_STREAMDATA, packets);
-        index = (index + 1) % loop->frames.size();
+            muxer.WriteAudio(tone, sizeof tone, header.baseTimeMs + audioMs, &audioPackets);
+        const std::size_t restAt = frame.tablesBytes + streamformat::kTsPacketSize;
+        const BytePart parts[3] = {{head.data(), head.size()},
+                                   {frame.packets.data() + restAt, frame.packets.size() - restAt},
+                                   {audioPackets.data(), audioPackets.size()}};
+        ok = SendFrameParts(fd, MsgType::StreamData, 0, parts, 3, kSendTimeoutMs);
+        index = (index + 1) % loop->muxed.size();
         const std::chrono::microseconds slot(static_cast<long long>(frameMs * 1000.0
                                                                     * m_slowFactor.load()));
         next += slot;

@@ -118,7 +118,8 @@ bool CSimulator::Start(const SimulatorOptions& options, QString* error)
                         const VideoSize own = pass == 0 ? channel->subSize : channel->mainSize;
                         if (own.width > 0 && own.height > 0)
                             size = own;
-                        m_pVideo->Get(channel->name, size.width, size.height);
+                        m_pVideo->Get(size.width, size.height,
+                                      pass == 0 ? spec.subKbps : spec.mainKbps);
                     }
                 }
             }
@@ -388,8 +389,14 @@ QJsonObject CSimulator::Control(const QJsonObject& request)
             reply["error"] = QStringLiteral("unknown alarm kind '%1'").arg(kind);
             return reply;
         }
+        // "repeat" sends the same alarm that many times in a row (load for the client).
+        const int repeat = qBound(1, request.value("repeat").toInt(1), 1000000);
         int reached = 0;
-        ok = TriggerAlarmRequest(request, &reached);
+        for (int i = 0; i < repeat && ok; ++i) {
+            int reachedOnce = 0;
+            ok = TriggerAlarmRequest(request, &reachedOnce);
+            reached += reachedOnce;
+        }
         reply["reached"] = reached;
     } else if (command == "script") {
         reply["reached"] = RunAlarmScript();

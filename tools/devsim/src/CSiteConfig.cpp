@@ -270,6 +270,8 @@ bool ReadDevice(const QJsonObject& object, const QString& baseFolder, DeviceSpec
     const QJsonArray subSize = object.value("subSize").toArray();
     if (subSize.size() == 2)
         device->subSize = {subSize[0].toInt(), subSize[1].toInt()};
+    device->mainKbps = qBound(0, object.value("mainKbps").toInt(0), 50000);
+    device->subKbps = qBound(0, object.value("subKbps").toInt(0), 50000);
     if (object.contains("captureSizes")) {
         device->captureSizes.clear();
         for (const QJsonValue& size : object.value("captureSizes").toArray())

@@ -92,6 +92,8 @@ struct DeviceSpec {
     bool firmwareOffered = false;
     VideoSize mainSize{704, 576};
     VideoSize subSize{352, 288};
+    int mainKbps = 0;      // bit rates; 0: what a camera uses for the size
+    int subKbps = 0;
     std::map<std::uint32_t, QByteArray> abilities; // type -> document bytes
     std::vector<RecordPatch> patches;
     DecoderSpec decoder;

@@ -1,5 +1,7 @@
 #include "CVideoLibrary.h"
 
+#include "streamformat/StreamMuxer.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTime>
@@ -11,10 +13,61 @@ namespace devsim {
 
 namespace {
 
-constexpr quint32 kCacheMagic = 0x564C4F31; // "VLO1"
+constexpr quint32 kCacheMagic = 0x564C4F32; // "VLO2"
 constexpr quint32 kMaxFrameBytes = 8 * 1024 * 1024;
+constexpr std::size_t kVideoPayloadBytes = streamformat::kTsPacketSize - 4;
+
+std::size_t MuxLoop(VideoLoop* loop)
+{
+    streamformat::StreamHeader header;
+    header.width = static_cast<std::uint16_t>(loop->width);
+    header.height = static_cast<std::uint16_t>(loop->height);
+    header.frameRateMilli = loop->frameRateMilli;
+    streamformat::StreamMuxer muxer(header);
+    loop->muxed.clear();
+    std::size_t videoPackets = 0;
+    for (std::size_t i = 0; i < loop->frames.size(); ++i) {
+        const streamformat::EncodedFrame& frame = loop->frames[i];
+        MuxedFrame muxed;
+        muxed.loopTimeMs = static_cast<std::int64_t>(i) * 1000000 / loop->frameRateMilli;
+        if (frame.keyFrame)
+            muxed.tablesBytes = 2 * streamformat::kTsPacketSize;
+        muxer.WriteVideo(frame.data.data(), frame.data.size(), frame.keyFrame, muxed.loopTimeMs,
+                         &muxed.packets);
+        videoPackets += (muxed.packets.size() - muxed.tablesBytes) / streamformat::kTsPacketSize;
+        loop->muxed.push_back(std::move(muxed));
+    }
+    return videoPackets;
+}
+
+// Muxes the loop so that its video continuity counter comes back to where it started: the
+// last access unit gets trailing zero bytes (allowed after any H.264 unit) until the loop's
+// packet count is a multiple of 16, and a replay wraps round without a gap.
+void MuxLoopSeamless(VideoLoop* loop)
+{
+    for (int attempt = 0; attempt < 32; ++attempt) {
+        const std::size_t packets = MuxLoop(loop);
+        const std::size_t missing = (16 - packets % 16) % 16;
+        if (missing == 0)
+            return;
+        std::vector<std::uint8_t>& last = loop->frames.back().data;
+        last.insert(last.end(), missing * kVideoPayloadBytes, 0);
+    }
+}
 
 } // namespace
+
+int DefaultBitrateKbps(int width, int height)
+{
+    const int pixels = width * height;
+    if (pixels >= 1920 * 1080)
+        return 6000;
+    if (pixels >= 1280 * 720)
+        return 3000;
+    if (pixels >= 640 * 480)
+        return 768;
+    return 256;
+}
 
 CVideoLibrary::CVideoLibrary(const QString& cacheFolder, int frameRate, int loopSeconds)
     : m_cacheFolder(cacheFolder), m_frameRate(frameRate), m_loopSeconds(loopSeconds)
@@ -29,10 +82,13 @@ QString CVideoLibrary::CachePath(const std::string& key) const
                                             .arg(QString::fromLatin1(hash.left(20))));
 }
 
-std::shared_ptr<const VideoLoop> CVideoLibrary::Get(const QString& label, int width, int height)
+std::shared_ptr<const VideoLoop> CVideoLibrary::Get(int width, int height, int bitrateKbps)
 {
-    const std::string key = QStringLiteral("%1|%2x%3|%4|%5").arg(label).arg(width).arg(height)
-                                .arg(m_frameRate).arg(m_loopSeconds).toStdString();
+    if (bitrateKbps <= 0)
+        bitrateKbps = DefaultBitrateKbps(width, height);
+    const std::string key = QStringLiteral("%1x%2|%3k|%4|%5").arg(width).arg(height)
+                                .arg(bitrateKbps).arg(m_frameRate).arg(m_loopSeconds)
+                                .toStdString();
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         Entry& entry = m_entries[key];
@@ -41,14 +97,18 @@ std::shared_ptr<const VideoLoop> CVideoLibrary::Get(const QString& label, int wi
             return entry.loop;
         entry.busy = true;
     }
-    std::shared_ptr<const VideoLoop> loop;
+    std::shared_ptr<VideoLoop> loop;
     const QString path = m_cacheFolder.isEmpty() ? QString() : CachePath(key);
     if (!path.isEmpty())
         loop = ReadCache(path);
     if (loop == nullptr) {
-        loop = Encode(label, width, height);
+        loop = Encode(width, height, bitrateKbps);
         if (loop != nullptr && !path.isEmpty())
             WriteCache(path, *loop);
+    }
+    if (loop != nullptr) {
+        loop->bitrateKbps = bitrateKbps;
+        MuxLoopSeamless(loop.get());
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     Entry& entry = m_entries[key];
@@ -58,16 +118,15 @@ std::shared_ptr<const VideoLoop> CVideoLibrary::Get(const QString& label, int wi
     return loop;
 }
 
-std::shared_ptr<const VideoLoop> CVideoLibrary::Encode(const QString& label, int width,
-                                                       int height)
+std::shared_ptr<VideoLoop> CVideoLibrary::Encode(int width, int height, int bitrateKbps)
 {
     streamformat::EncoderSettings settings;
     settings.width = width;
     settings.height = height;
     settings.frameRateMilli = static_cast<std::uint32_t>(m_frameRate) * 1000;
     settings.gopFrames = m_frameRate;
-    settings.bitrateKbps = width * height >= 640 * 480 ? 1024 : 256;
-    settings.label = label;
+    settings.bitrateKbps = bitrateKbps;
+    settings.label = QStringLiteral("%1x%2 %3 kbit/s").arg(width).arg(height).arg(bitrateKbps);
     streamformat::TestPatternEncoder encoder(settings);
     if (!encoder.IsOpen())
         return nullptr;
@@ -89,7 +148,7 @@ std::shared_ptr<const VideoLoop> CVideoLibrary::Encode(const QString& label, int
     return loop;
 }
 
-std::shared_ptr<const VideoLoop> CVideoLibrary::ReadCache(const QString& path) const
+std::shared_ptr<VideoLoop> CVideoLibrary::ReadCache(const QString& path) const
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -1,5 +1,7 @@
-// The simulated cameras' pictures: H.264 loops of a test pattern with the channel's name
-// and a running clock, encoded once and cached in a folder, then replayed with live times.
+// The simulated cameras' pictures: H.264 loops of a test pattern with a frame counter, one
+// per stream kind (size and bit rate) shared by every channel of that kind, encoded once
+// and cached in a folder, then replayed with live times. Each loop is also muxed once; a
+// session re-stamps only the first packet of a frame and sends the rest from the loop.
 #pragma once
 
 #include "streamformat/TestPatternEncoder.h"
@@ -15,12 +17,27 @@
 
 namespace devsim {
 
+// One frame of a loop as TS packets of the video PID, PTS counted from the loop's start.
+// A key frame's packets start with PAT and PMT (tablesBytes), which a session writes itself
+// since the tables name the audio that only some channels have.
+struct MuxedFrame {
+    std::vector<std::uint8_t> packets;
+    std::size_t tablesBytes = 0;
+    std::int64_t loopTimeMs = 0;
+};
+
 struct VideoLoop {
     int width = 0;
     int height = 0;
+    int bitrateKbps = 0;
     std::uint32_t frameRateMilli = 25000;
     std::vector<streamformat::EncodedFrame> frames; // starts with a key frame
+    // frames muxed, continuity counters running on across the loop's end
+    std::vector<MuxedFrame> muxed;
 };
+
+// The bit rate a camera would use for a picture size (kbit/s).
+int DefaultBitrateKbps(int width, int height);
 
 class CVideoLibrary
 {
@@ -28,9 +45,9 @@ public:
     // An empty cache folder keeps loops in memory only.
     CVideoLibrary(const QString& cacheFolder, int frameRate, int loopSeconds);
 
-    // The loop for a label and size, encoding it first when it is not cached; nullptr when
-    // the encoder fails.
-    std::shared_ptr<const VideoLoop> Get(const QString& label, int width, int height);
+    // The loop of a size and bit rate (0: DefaultBitrateKbps), encoding it first when it is
+    // not cached; nullptr when the encoder fails.
+    std::shared_ptr<const VideoLoop> Get(int width, int height, int bitrateKbps = 0);
 
 private:
     struct Entry {
@@ -38,8 +55,8 @@ private:
         std::shared_ptr<const VideoLoop> loop;
     };
 
-    std::shared_ptr<const VideoLoop> Encode(const QString& label, int width, int height);
-    std::shared_ptr<const VideoLoop> ReadCache(const QString& path) const;
+    std::shared_ptr<VideoLoop> Encode(int width, int height, int bitrateKbps);
+    std::shared_ptr<VideoLoop> ReadCache(const QString& path) const;
     void WriteCache(const QString& path, const VideoLoop& loop) const;
     QString CachePath(const std::string& key) const;
 

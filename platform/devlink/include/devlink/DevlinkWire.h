@@ -129,6 +129,14 @@ bool SendFrame(int fd, MsgType type, std::uint32_t sequence, const std::uint8_t*
                std::size_t payloadBytes, int timeoutMs);
 bool SendFrame(int fd, MsgType type, std::uint32_t sequence,
                const std::vector<std::uint8_t>& payload, int timeoutMs);
+// Sends one frame whose payload is the parts in order, straight from where they lie (no
+// copy into one buffer: a stream served to many links shares its bytes).
+struct BytePart {
+    const std::uint8_t* data = nullptr;
+    std::size_t sizeBytes = 0;
+};
+bool SendFrameParts(int fd, MsgType type, std::uint32_t sequence, const BytePart* parts,
+                    std::size_t partCount, int timeoutMs);
 // Reads one whole frame. timeoutMs bounds the wait for its first byte (-1 waits for
 // ever, nothing is consumed on a time-out); a frame that then stops half-way is
 // Malformed once a fixed grace time for the whole rest of it has passed. For loops that

@@ -1,9 +1,12 @@
-// A test-pattern H.264 source: a moving pattern with a label (a channel's name) and a
-// running clock, drawn with QPainter, converted with libswscale and encoded with libx264.
+// A test-pattern H.264 source: a moving pattern with a label and a frame counter, drawn with
+// QPainter, converted with libswscale and encoded with libx264. A fresh grain over the whole
+// picture gives the encoder real detail to spend its bit rate on, so streams come out near
+// bitrateKbps as a camera's would. No wall clock is drawn: a cached loop replayed with it
+// would jump back every few seconds and look like a frozen camera.
 // No B-frames, so frames come out in input order, one per Encode(). Key frames carry SPS
 // and PPS. Sizes from 352x288 to 1920x1080 (any even size from 16x16 to 4096x2304 works).
 //
-// Text needs a QGuiApplication; without one the clock is drawn as segment digits and the
+// Text needs a QGuiApplication; without one the counter is drawn as segment digits and the
 // label is left out.
 #pragma once
 
@@ -21,7 +24,8 @@ struct EncoderSettings {
     int height = 576;
     std::uint32_t frameRateMilli = 25000; // frames per 1000 s
     int gopFrames = 50;                   // a key frame every gopFrames frames
-    int bitrateKbps = 1024;
+    int bitrateKbps = 1024;               // average, also the cap over one second
+    int grain = 12;                       // luma noise amplitude, 0 for a clean picture
     int threads = 1;
     QString label;
 };
@@ -29,7 +33,7 @@ struct EncoderSettings {
 struct EncodedFrame {
     std::vector<std::uint8_t> data; // Annex B access unit
     bool keyFrame = false;
-    std::int64_t frameTimeMs = 0;   // the time the clock showed
+    std::int64_t frameTimeMs = 0;   // as given to Encode()
 };
 
 class TestPatternEncoder {
@@ -44,8 +48,8 @@ public:
     const std::string& LastError() const;
     const EncoderSettings& Settings() const;
 
-    // Draws the next frame with the clock at frameTimeMs (local time, ms since 1970) and
-    // encodes it. False on an encoder failure.
+    // Draws and encodes the next frame, which is stamped with frameTimeMs (local time, ms
+    // since 1970). False on an encoder failure.
     bool Encode(std::int64_t frameTimeMs, EncodedFrame* frame);
     // The next Encode() gives a key frame.
     void ForceKeyFrame();

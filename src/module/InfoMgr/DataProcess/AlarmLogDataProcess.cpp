@@ -44,6 +44,31 @@ std::string RangeStart(SqlParams& params, std::int64_t begin, std::int64_t end)
     return "SELECT * FROM TLog_Alarm WHERE (HappenTime >= ? AND HappenTime <= ?";
 }
 
+// The type, user, device and channel conditions of a search, closing the WHERE clause.
+void AppendScope(std::string& sql, SqlParams& params, int logType, int currentUserLSH,
+                 const std::vector<int>& devices, const std::vector<int>& channels)
+{
+    if (logType != -1) {
+        sql += " AND LogType = ?";
+        params.emplace_back(logType);
+    }
+    if (currentUserLSH != -1) {
+        sql += " AND CurrentUserLSH = ?";
+        params.emplace_back(currentUserLSH);
+    }
+    sql += " AND (1 = 0";
+    for (int device : devices) {
+        sql += " OR DeviceLSH = ?";
+        params.emplace_back(device);
+    }
+    sql += ") AND (ChannelLSH = -1";
+    for (int channel : channels) {
+        sql += " OR ChannelLSH = ?";
+        params.emplace_back(channel);
+    }
+    sql += "))";
+}
+
 } // namespace
 
 bool CAlarmLogDataProcess::Insert(const tagAlarmLogData& data)
@@ -80,28 +105,50 @@ void CAlarmLogDataProcess::Select(std::vector<tagAlarmLogData>& result, int logT
         return;
     SqlParams params;
     std::string sql = RangeStart(params, begin, end);
-    if (logType != -1) {
-        sql += " AND LogType = ?";
-        params.emplace_back(logType);
-    }
-    if (currentUserLSH != -1) {
-        sql += " AND CurrentUserLSH = ?";
-        params.emplace_back(currentUserLSH);
-    }
-    sql += " AND (1 = 0";
-    for (int device : devices) {
-        sql += " OR DeviceLSH = ?";
-        params.emplace_back(device);
-    }
-    sql += ") AND (ChannelLSH = -1";
-    for (int channel : channels) {
-        sql += " OR ChannelLSH = ?";
-        params.emplace_back(channel);
-    }
-    sql += "))";
+    AppendScope(sql, params, logType, currentUserLSH, devices, channels);
     CSQLite3Recordset recordset;
     if (QueryNetSysSQL(sql, params, recordset))
         ReadRows(recordset, result);
+}
+
+void CAlarmLogDataProcess::SelectPage(std::vector<tagAlarmLogData>& result, int logType,
+                                      int currentUserLSH, const std::vector<int>& devices,
+                                      const std::vector<int>& channels, std::int64_t begin,
+                                      std::int64_t end, const tagAlarmLogPageKey& after,
+                                      int pageSize)
+{
+    result.clear();
+    if (devices.empty() || channels.empty() || pageSize <= 0)
+        return;
+    SqlParams params;
+    std::string sql;
+    if (after.LSH != -1 && after.HappenTime >= begin) {
+        // The key is the range's start; a second lower bound would let SQLite start the
+        // index scan at the range's beginning instead.
+        sql = "SELECT * FROM TLog_Alarm WHERE ((HappenTime, LSH) > (?, ?) AND HappenTime <= ?";
+        params.emplace_back(DateTimeText(after.HappenTime));
+        params.emplace_back(after.LSH);
+        params.emplace_back(DateTimeText(end));
+    } else {
+        sql = RangeStart(params, begin, end);
+    }
+    AppendScope(sql, params, logType, currentUserLSH, devices, channels);
+    sql += " ORDER BY HappenTime, LSH LIMIT ?";
+    params.emplace_back(pageSize);
+    result.reserve(static_cast<size_t>(pageSize));
+    CSQLite3Recordset recordset;
+    if (QueryNetSysSQL(sql, params, recordset))
+        ReadRows(recordset, result);
+}
+
+tagAlarmLogPageKey CAlarmLogDataProcess::KeyAfter(const std::vector<tagAlarmLogData>& result)
+{
+    tagAlarmLogPageKey key;
+    if (!result.empty()) {
+        key.HappenTime = result.back().HappenTime;
+        key.LSH = result.back().LSH;
+    }
+    return key;
 }
 
 void CAlarmLogDataProcess::Select(std::vector<tagAlarmLogData>& result, int logType,

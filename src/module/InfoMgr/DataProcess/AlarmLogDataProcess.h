@@ -22,6 +22,14 @@ struct tagAlarmLogData
     int SnapShotFileLSH = -1;
 };
 
+// Where a page of the alarm log ends: rows come in (HappenTime, LSH) order, and the next
+// page starts after this key. The default key starts at the beginning of the range.
+struct tagAlarmLogPageKey
+{
+    std::int64_t HappenTime = 0;
+    int LSH = -1;
+};
+
 // TLog_Alarm: alarms and exceptions received from devices, NVRs and decoders.
 class CAlarmLogDataProcess
 {
@@ -34,6 +42,16 @@ public:
     static void Select(std::vector<tagAlarmLogData>& result, int logType, int currentUserLSH,
                        const std::vector<int>& devices, const std::vector<int>& channels,
                        std::int64_t begin, std::int64_t end);
+    // One page of the same in (HappenTime, LSH) order: at most pageSize rows after the key
+    // (keyset paging, served by the index on (HappenTime, LSH, ...), so a page costs the
+    // same wherever it lies and whatever the range holds). Rows inserted meanwhile do not
+    // make a later page repeat or skip a row.
+    static void SelectPage(std::vector<tagAlarmLogData>& result, int logType,
+                           int currentUserLSH, const std::vector<int>& devices,
+                           const std::vector<int>& channels, std::int64_t begin,
+                           std::int64_t end, const tagAlarmLogPageKey& after, int pageSize);
+    // The key to pass for the page after result (result not empty).
+    static tagAlarmLogPageKey KeyAfter(const std::vector<tagAlarmLogData>& result);
     // Appends the decoders' alarms (logType -1 or 8 only).
     static void Select(std::vector<tagAlarmLogData>& result, int logType, int currentUserLSH,
                        std::int64_t begin, std::int64_t end);

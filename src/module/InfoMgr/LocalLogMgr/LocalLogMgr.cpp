@@ -16,7 +16,7 @@
 #include "module/Public/Error.h"
 #include "module/Public/HandleException.h"
 
-#include <zrt/ZRT_Time.h>
+#include <chrono>
 
 #include <algorithm>
 #include <cstring>
@@ -28,6 +28,9 @@ namespace Vantic {
 namespace {
 
 constexpr int kSleepMs = 100;
+constexpr size_t kWakeQueuedCommands = 1000;
+// Passes a failing write gets before it is given up (and logged).
+constexpr int kMaxWriteAttempts = 3;
 constexpr int kSecondsPerDay = 86400;
 
 // At most the field's width less one byte; a UTF-8 sequence is never split.
@@ -138,9 +141,19 @@ void CLocalLogMgr::QueueCommand(std::unique_ptr<CLocalLogCmd> pCommand)
 
 void CLocalLogMgr::Queue(CLocalLogCmd* pCommand)
 {
-    std::unique_ptr<CLocalLogCmd> pOwned(pCommand);
-    ZRT_Guard guard(m_queueLock);
-    m_commands.push_back(std::move(pOwned));
+    QueuedCommand queued;
+    queued.pCommand.reset(pCommand);
+    bool wake = false;
+    {
+        ZRT_Guard guard(m_queueLock);
+        m_commands.push_back(std::move(queued));
+        wake = m_commands.size() == kWakeQueuedCommands;
+    }
+    if (wake) {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        m_wakeRequested = true;
+        m_wake.notify_one();
+    }
 }
 
 void CLocalLogMgr::Start()
@@ -157,9 +170,9 @@ void CLocalLogMgr::Start()
 void CLocalLogMgr::Stop()
 {
     CBaseThread::Stop();
-    ZRT_Guard guard(m_queueLock);
-    if (!m_commands.empty())
-        ProcessBatch();
+    // Failed writes come back; each pass gives them one more attempt.
+    for (int pass = 0; pass < kMaxWriteAttempts && WriteQueued(); ++pass) {
+    }
 }
 
 bool CLocalLogMgr::InitInstance()
@@ -175,27 +188,52 @@ void CLocalLogMgr::ExitInstance()
 
 bool CLocalLogMgr::Run()
 {
-    {
-        ZRT_Guard guard(m_queueLock);
-        if (!m_commands.empty())
-            ProcessBatch();
-    }
-    ZRT_Sleep(kSleepMs);
+    WriteQueued();
+    std::unique_lock<std::mutex> lock(m_wakeLock);
+    m_wake.wait_for(lock, std::chrono::milliseconds(kSleepMs), [this] { return m_wakeRequested; });
+    m_wakeRequested = false;
     return true;
 }
 
-void CLocalLogMgr::ProcessBatch()
+bool CLocalLogMgr::WriteQueued()
+{
+    CommandList batch;
+    {
+        ZRT_Guard guard(m_queueLock);
+        batch.swap(m_commands);
+        m_inFlight = batch.size();
+    }
+    if (batch.empty())
+        return false;
+    CommandList failed = ProcessBatch(batch);
+    for (auto it = failed.begin(); it != failed.end();) {
+        if (++it->attempts < kMaxWriteAttempts) {
+            ++it;
+            continue;
+        }
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CLocalLogMgr::WriteQueued]A write failed %d times, "
+                   "given up", kMaxWriteAttempts);
+        it = failed.erase(it);
+    }
+    ZRT_Guard guard(m_queueLock);
+    // Ahead of what was queued meanwhile, so they keep their place.
+    m_commands.splice(m_commands.begin(), failed);
+    m_inFlight = 0;
+    return true;
+}
+
+CLocalLogMgr::CommandList CLocalLogMgr::ProcessBatch(CommandList& batch)
 {
     // Commands are kept until the commit: a batch that rolls back is written
     // again row by row, so that one bad row does not lose the others.
-    std::list<std::unique_ptr<CLocalLogCmd>> batch;
-    batch.swap(m_commands);
+    CommandList failed;
+    std::vector<bool> written;
     bool cleanedUp = false;
     bool committed = false;
     try {
         BeginTransaction();
-        for (std::unique_ptr<CLocalLogCmd>& pCommand : batch)
-            ExecuteCommand(*pCommand);
+        for (QueuedCommand& queued : batch)
+            written.push_back(ExecuteCommand(*queued.pCommand));
         if (Now() > GetNextCleanUpTime()) {
             CleanUpOldLogs();
             cleanedUp = true;
@@ -207,12 +245,24 @@ void CLocalLogMgr::ProcessBatch()
         MarkTransactionFailed();
         CommitTransaction();
     }
-    if (committed)
-        return;
+    if (committed && written.size() == batch.size()) {
+        size_t index = 0;
+        for (auto it = batch.begin(); it != batch.end(); ++index) {
+            auto next = std::next(it);
+            if (!written[index])
+                failed.splice(failed.end(), batch, it);
+            it = next;
+        }
+        return failed;
+    }
     VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CLocalLogMgr::ProcessBatch]Batch of %d rolled back, "
                "writing row by row", static_cast<int>(batch.size()));
-    for (std::unique_ptr<CLocalLogCmd>& pCommand : batch)
-        ExecuteCommand(*pCommand);
+    for (auto it = batch.begin(); it != batch.end();) {
+        auto next = std::next(it);
+        if (!ExecuteCommand(*it->pCommand))
+            failed.splice(failed.end(), batch, it);
+        it = next;
+    }
     if (cleanedUp) {
         try {
             CleanUpOldLogs();
@@ -221,6 +271,7 @@ void CLocalLogMgr::ProcessBatch()
                        error.GetErrorMessage());
         }
     }
+    return failed;
 }
 
 std::int64_t CLocalLogMgr::GetDayStart(int days)
@@ -273,7 +324,7 @@ std::int64_t CLocalLogMgr::Now()
 size_t CLocalLogMgr::GetQueuedCount()
 {
     ZRT_Guard guard(m_queueLock);
-    return m_commands.size();
+    return m_commands.size() + m_inFlight;
 }
 
 void CLocalLogMgr::QueryAlarmLog(std::vector<tagAlarmLogData>& result, int logType,
@@ -283,6 +334,26 @@ void CLocalLogMgr::QueryAlarmLog(std::vector<tagAlarmLogData>& result, int logTy
     result.clear();
     std::vector<int> devices;
     std::vector<int> channels;
+    if (AlarmLogScope(groupLSH, streamLSH, devices, channels))
+        CAlarmLogDataProcess::Select(result, logType, userLSH, devices, channels, begin, end);
+}
+
+void CLocalLogMgr::QueryAlarmLogPage(std::vector<tagAlarmLogData>& result, int logType,
+                                     int userLSH, int groupLSH, int streamLSH,
+                                     std::int64_t begin, std::int64_t end,
+                                     const tagAlarmLogPageKey& after, int pageSize)
+{
+    result.clear();
+    std::vector<int> devices;
+    std::vector<int> channels;
+    if (AlarmLogScope(groupLSH, streamLSH, devices, channels))
+        CAlarmLogDataProcess::SelectPage(result, logType, userLSH, devices, channels, begin,
+                                         end, after, pageSize);
+}
+
+bool CLocalLogMgr::AlarmLogScope(int groupLSH, int streamLSH, std::vector<int>& devices,
+                                 std::vector<int>& channels)
+{
     auto appendGroup = [&devices, &channels](const CHandle<CGroup>& hGroup) {
         std::map<int, std::vector<int>> deviceChannels;
         hGroup->GetDeviceChannels(deviceChannels);
@@ -305,22 +376,22 @@ void CLocalLogMgr::QueryAlarmLog(std::vector<tagAlarmLogData>& result, int logTy
         } else {
             CHandle<CGroup> hGroup = pGroups->GetGroupByLsh(groupLSH);
             if (hGroup.Empty())
-                return;
+                return false;
             if (streamLSH == -1) {
                 appendGroup(hGroup);
             } else {
                 CHandle<CStream> hStream = hGroup->GetStreamByLsh(streamLSH);
                 if (hStream.Empty())
-                    return;
+                    return false;
                 const tagChannelData* pChannel = hStream->GetChannel()->GetChannelInfo();
                 devices.push_back(pChannel->DeviceLSH);
                 channels.push_back(pChannel->LSH);
             }
         }
     } catch (const CHandleException&) {
-        return; // a group, stream or channel went away meanwhile
+        return false; // a group, stream or channel went away meanwhile
     }
-    CAlarmLogDataProcess::Select(result, logType, userLSH, devices, channels, begin, end);
+    return true;
 }
 
 void CLocalLogMgr::QueryDecoderAlarmLog(std::vector<tagAlarmLogData>& result, int logType,

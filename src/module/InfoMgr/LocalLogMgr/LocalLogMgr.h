@@ -3,26 +3,29 @@
 #include "module/InfoMgr/DataProcess/AlarmLogDataProcess.h"
 #include "module/InfoMgr/DataProcess/OperationLogDataProcess.h"
 #include "module/InfoMgr/DataProcess/SystemLogDataProcess.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/Public/BaseThread.h"
 #include "module/Public/Singleton.h"
 
 #include <zrt/ZRT_Mutex.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace Vantic {
 
-class CLocalLogCmd;
-
 // The client log (TLog_Alarm, TLog_Operation, TLog_System). Write calls only
-// queue a command; the worker writes what is queued in one transaction per
-// pass and removes rows older than the retention period once a day. Keys that
-// do not apply are -1; times are seconds since 1970.
+// queue a command; the worker takes the whole queue under its lock and writes it
+// outside the lock in one transaction per pass, so callers (alarm intake) never
+// wait for the database. A write that fails goes back to the front of the queue
+// for the next pass, a few times at most. Rows older than the retention period
+// go once a day. Keys that do not apply are -1; times are seconds since 1970.
 class CLocalLogMgr : public CSingleton<CLocalLogMgr>, public CBaseThread
 {
 public:
@@ -53,6 +56,12 @@ public:
     // Read side of the client-log search; run on the caller's thread.
     void QueryAlarmLog(std::vector<tagAlarmLogData>& result, int logType, int userLSH,
                        int groupLSH, int streamLSH, std::int64_t begin, std::int64_t end);
+    // One page of the same, in (time, key) order after the given key; pass
+    // CAlarmLogDataProcess::KeyAfter(result) for the next page. Memory stays with the page
+    // whatever the range holds.
+    void QueryAlarmLogPage(std::vector<tagAlarmLogData>& result, int logType, int userLSH,
+                           int groupLSH, int streamLSH, std::int64_t begin, std::int64_t end,
+                           const tagAlarmLogPageKey& after, int pageSize);
     void QueryDecoderAlarmLog(std::vector<tagAlarmLogData>& result, int logType, int userLSH,
                               std::int64_t begin, std::int64_t end);
     void QueryOperationLog(std::vector<tagOperationLogData>& result, int category, int userLSH,
@@ -69,7 +78,7 @@ public:
 
     void SetClock(ClockFunction clock);
     std::int64_t Now();
-    // Commands waiting for the worker.
+    // Commands not written yet: waiting, or in the batch being written.
     size_t GetQueuedCount();
 
 protected:
@@ -82,12 +91,30 @@ private:
     CLocalLogMgr() = default;
     ~CLocalLogMgr() override;
 
+    struct QueuedCommand
+    {
+        std::unique_ptr<CLocalLogCmd> pCommand;
+        int attempts = 0;
+    };
+    using CommandList = std::list<QueuedCommand>;
+
     void Queue(CLocalLogCmd* pCommand);
-    // Called with the queue lock held.
-    void ProcessBatch();
+    // Takes the queue and writes it; false when the queue was empty. Called without the
+    // queue lock.
+    bool WriteQueued();
+    // Writes a batch; returns the commands that failed, in order.
+    CommandList ProcessBatch(CommandList& batch);
+    // The devices and channels a group selection covers; false when it names nothing.
+    bool AlarmLogScope(int groupLSH, int streamLSH, std::vector<int>& devices,
+                       std::vector<int>& channels);
 
     ZRT_Mutex m_queueLock;
-    std::list<std::unique_ptr<CLocalLogCmd>> m_commands;
+    CommandList m_commands;
+    size_t m_inFlight = 0;
+    // A long queue wakes the worker before its pause ends.
+    std::mutex m_wakeLock;
+    std::condition_variable m_wake;
+    bool m_wakeRequested = false;
     std::int64_t m_n64NextCleanUpTime = 0;
 
     ZRT_Mutex m_clockLock;

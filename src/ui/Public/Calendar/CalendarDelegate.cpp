@@ -68,3 +68,5 @@ void CCalendarDelegate::drawDisplay(QPainter* painter, const QStyleOptionViewIte
     }
     QItemDelegate::drawDisplay(painter, option, rect, text);
 }
+
+#include "moc_CalendarDelegate.cpp"

@@ -118,3 +118,5 @@ void CCalendarLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);
 }
+
+#include "moc_CalendarLabel.cpp"

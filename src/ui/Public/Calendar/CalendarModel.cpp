@@ -339,3 +339,5 @@ void CCalendarModel::SetWeekNumbersShown(bool shown)
     }
     InternalUpdate();
 }
+
+#include "moc_CalendarModel.cpp"

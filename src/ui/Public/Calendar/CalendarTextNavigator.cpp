@@ -120,3 +120,5 @@ void CCalendarTextNavigator::timerEvent(QTimerEvent* event)
         RemoveDateLabel();
     }
 }
+
+#include "moc_CalendarTextNavigator.cpp"

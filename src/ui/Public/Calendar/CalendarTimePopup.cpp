@@ -106,3 +106,5 @@ void CCalendarTimePopup::hideEvent(QHideEvent* event)
     if (!m_dateChanged)
         emit hidingCalendar(m_oldDate);
 }
+
+#include "moc_CalendarTimePopup.cpp"

@@ -251,3 +251,5 @@ QModelIndex CCalendarView::moveCursor(CursorAction action, Qt::KeyboardModifiers
     emit changeDate(date, true, false);
     return currentIndex();
 }
+
+#include "moc_CalendarView.cpp"

@@ -706,3 +706,5 @@ bool CCalendarWidget::event(QEvent* event)
         QTimer::singleShot(100, this, &CCalendarWidget::OnCallJudgePos);
     return QWidget::event(event);
 }
+
+#include "moc_CalendarWidget.cpp"

@@ -241,3 +241,5 @@ void CComplexCalendarTimePopup::hideEvent(QHideEvent* event)
     OnHidePopupTimeWnd();
     QWidget::hideEvent(event);
 }
+
+#include "moc_ComplexCalendarTimePopup.cpp"

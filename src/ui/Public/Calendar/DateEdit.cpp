@@ -50,3 +50,5 @@ void CDateEdit::mousePressEvent(QMouseEvent* event)
     Q_UNUSED(event);
     ShowPopup();
 }
+
+#include "moc_DateEdit.cpp"

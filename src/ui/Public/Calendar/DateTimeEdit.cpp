@@ -60,3 +60,5 @@ void CDateTimeEdit::mousePressEvent(QMouseEvent* event)
     Q_UNUSED(event);
     ShowPopup();
 }
+
+#include "moc_DateTimeEdit.cpp"

@@ -41,3 +41,5 @@ void CTimeEdit::OnChangeTime(int value)
     }
     setTime(QTime(hour, minute, second, current.msec()));
 }
+
+#include "moc_TimeEdit.cpp"

@@ -67,3 +67,5 @@ void CTimeEditPopup::OnItemPressed(QTableWidgetItem* item)
 {
     emit SignalTimeChanged(item->text().toInt());
 }
+
+#include "moc_TimeEditPopup.cpp"

@@ -22,3 +22,5 @@ void CComboBox::mousePressEvent(QMouseEvent* event)
 {
     QComboBox::mousePressEvent(event);
 }
+
+#include "moc_ComboBox.cpp"

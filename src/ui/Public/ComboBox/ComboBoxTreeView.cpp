@@ -8,3 +8,5 @@ CComboBoxTreeView::CComboBoxTreeView(QWidget* parent) : CTreeView(parent)
     SetRowLineVisible(false);
     header()->hide();
 }
+
+#include "moc_ComboBoxTreeView.cpp"

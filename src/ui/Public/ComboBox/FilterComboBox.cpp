@@ -155,3 +155,5 @@ bool CFilterComboBox::eventFilter(QObject* watched, QEvent* event)
     ShowCompletion();
     return true;
 }
+
+#include "moc_FilterComboBox.cpp"

@@ -59,3 +59,5 @@ void CFilterViewContainer::mousePressEvent(QMouseEvent* event)
         setAttribute(Qt::WA_NoMouseReplay);
     hide();
 }
+
+#include "moc_FilterViewContainer.cpp"

@@ -192,3 +192,5 @@ void CGroupComboBox::OnExpandStateChanged()
     m_pExpandAction->setIcon(state == 2 ? ticked : empty);
     m_pCollapseAction->setIcon(state == 0 ? ticked : empty);
 }
+
+#include "moc_GroupComboBox.cpp"

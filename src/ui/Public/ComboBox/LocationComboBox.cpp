@@ -175,3 +175,5 @@ bool CLocationComboBox::IsUnderMouse() const
     const QRect own(mapToGlobal(QPoint(0, 0)), size());
     return own.contains(cursor) || m_pContainer->geometry().contains(cursor);
 }
+
+#include "moc_LocationComboBox.cpp"

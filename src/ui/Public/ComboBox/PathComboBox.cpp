@@ -82,3 +82,5 @@ void CPathComboBox::keyPressEvent(QKeyEvent* event)
         return;
     QComboBox::keyPressEvent(event);
 }
+
+#include "moc_PathComboBox.cpp"

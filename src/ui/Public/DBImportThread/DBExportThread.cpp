@@ -66,3 +66,5 @@ bool CDBExportThread::Process()
 }
 
 } // namespace Vantic
+
+#include "moc_DBExportThread.cpp"

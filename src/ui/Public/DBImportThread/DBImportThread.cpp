@@ -253,3 +253,5 @@ bool CDBImportThread::IsResourceSysFile(const QString& path)
 }
 
 } // namespace Vantic
+
+#include "moc_DBImportThread.cpp"

@@ -50,3 +50,5 @@ void CGraphicsView::mouseMoveEvent(QMouseEvent* event)
         setCursor(TypeCursor());
     QGraphicsView::mouseMoveEvent(event);
 }
+
+#include "moc_GraphicsView.cpp"

@@ -171,3 +171,5 @@ void ScheduleDayScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     m_pNewItem = nullptr;
     QGraphicsScene::mouseReleaseEvent(event);
 }
+
+#include "moc_ScheduleDayScene.cpp"

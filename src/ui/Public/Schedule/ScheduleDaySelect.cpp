@@ -95,3 +95,5 @@ void ScheduleDaySelect::mousePressEvent(QMouseEvent* event)
     }
     QFrame::mousePressEvent(event);
 }
+
+#include "moc_ScheduleDaySelect.cpp"

@@ -379,3 +379,5 @@ void ScheduleFrame::SetLocked(bool locked)
         view->SetLocked(locked);
     m_locked = locked;
 }
+
+#include "moc_ScheduleFrame.cpp"

@@ -293,3 +293,5 @@ void ScheduleTimeItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
     QGraphicsItem::mouseReleaseEvent(event);
 }
+
+#include "moc_ScheduleTimeItem.cpp"

@@ -685,3 +685,5 @@ void ScheduleWidget::ShowContinuousAndEventOnly()
     m_pBtnMotion->hide();
     m_pBtnAlarm->hide();
 }
+
+#include "moc_ScheduleWidget.cpp"

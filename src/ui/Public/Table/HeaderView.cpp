@@ -112,3 +112,5 @@ void CHeaderView::OnUpdateCheckState()
     viewport()->update();
     emit SignalCheckStateChanged(state);
 }
+
+#include "moc_HeaderView.cpp"

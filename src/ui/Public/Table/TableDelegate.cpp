@@ -163,3 +163,5 @@ void CTableDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionVie
     }
     QStyledItemDelegate::updateEditorGeometry(editor, option, index);
 }
+
+#include "moc_TableDelegate.cpp"

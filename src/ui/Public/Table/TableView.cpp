@@ -330,3 +330,5 @@ void CTableView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                       option.rect.bottom());
     painter->restore();
 }
+
+#include "moc_TableView.cpp"

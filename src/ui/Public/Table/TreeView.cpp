@@ -154,3 +154,5 @@ void CTreeView::mouseReleaseEvent(QMouseEvent* event)
     if (x >= rect.right() - 26 && x < rect.right() - 2)
         setExpanded(current, !isExpanded(current));
 }
+
+#include "moc_TreeView.cpp"

@@ -43,3 +43,5 @@ void CTreeViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     }
     CTableDelegate::paint(painter, option, index);
 }
+
+#include "moc_TreeViewDelegate.cpp"

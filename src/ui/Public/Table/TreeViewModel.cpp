@@ -179,3 +179,5 @@ void CTreeViewModel::Clear()
     beginResetModel();
     endResetModel();
 }
+
+#include "moc_TreeViewModel.cpp"

@@ -45,6 +45,7 @@ void MakeOldNetSys(const CMaintainFixture& fixture)
     ASSERT_TRUE(CMaintainFixture::Exec(
         fixture.Path("NetSys.db"),
         "UPDATE TCfg_SystemParam SET DatabaseVersion = 100010000 WHERE ConfigType = 0;"
+        "DROP INDEX IX_Alarm_TimeKey;"
         "INSERT INTO TInfo_Device (Name) VALUES ('kept''s');"
         "INSERT INTO TLog_Operation (LogType, HappenTime) VALUES (57, '2020-01-01 00:00:00');"));
 }
@@ -339,6 +340,10 @@ TEST(Startup, OldNetSysIsUpgradedByTheTool)
                                                "'kept''s'"),
               1);
     EXPECT_EQ(CMaintainFixture::QueryInt(live, "SELECT LogType FROM TLog_Operation"), 1200);
+    // The upgraded file has the current schema's indexes, the alarm log's paging one too.
+    EXPECT_EQ(CMaintainFixture::QueryInt(live, "SELECT COUNT(*) FROM sqlite_master WHERE "
+                                               "name = 'IX_Alarm_TimeKey'"),
+              1);
     EXPECT_FALSE(QFile::exists(fixture.Path("maintain/NetSys.db")));
 }
 

@@ -19,7 +19,9 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <set>
 #include <string>
+#include <thread>
 
 using namespace Vantic;
 
@@ -68,6 +70,27 @@ public:
     {
         return ExecNetSysSQL("INSERT INTO TLog_Missing (Content) VALUES (?);", {"x"});
     }
+};
+
+// Fails its first write, as a write meeting a locked database would, then writes a system
+// row.
+class CFlakyCmd : public CLocalLogCmd
+{
+public:
+    explicit CFlakyCmd(std::int64_t when) : m_when(when) {}
+    bool Execute() override
+    {
+        if (m_failuresLeft-- > 0)
+            return false;
+        tagSystemLogData row;
+        row.HappenTime = m_when;
+        std::snprintf(row.Content, sizeof(row.Content), "flaky");
+        return CSystemLogDataProcess::Insert(row);
+    }
+
+private:
+    std::int64_t m_when;
+    int m_failuresLeft = 1;
 };
 
 class LocalLogMgrTest : public ::testing::Test
@@ -215,6 +238,110 @@ TEST_F(LocalLogMgrTest, AFailingRowDoesNotLoseTheRestOfItsBatch)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_STREQ(rows[0].Content, "before");
     EXPECT_STREQ(rows[1].Content, "after");
+}
+
+TEST_F(LocalLogMgrTest, AWriteThatFailsOnceIsWrittenOnTheNextPass)
+{
+    m_pMgr->InsertSystemLog(g_now.load(), 1, "before", -1);
+    m_pMgr->QueueCommand(std::make_unique<CFlakyCmd>(g_now.load()));
+    m_pMgr->InsertSystemLog(g_now.load(), 1, "after", -1);
+    m_pMgr->Stop();
+
+    EXPECT_EQ(m_pMgr->GetQueuedCount(), 0u);
+    std::vector<std::string> contents;
+    for (const tagSystemLogData& row : AllSystemRows())
+        contents.push_back(row.Content);
+    EXPECT_EQ(contents, std::vector<std::string>({"before", "after", "flaky"}));
+}
+
+TEST_F(LocalLogMgrTest, WritersRacingTheWorkerKeepTheirOrderAndLoseNothing)
+{
+    m_pMgr->Start();
+    constexpr int kWriters = 4;
+    constexpr int kRowsEach = 500;
+    std::vector<std::thread> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        writers.emplace_back([this, writer] {
+            for (int i = 0; i < kRowsEach; ++i) {
+                m_pMgr->InsertAlarmLog(writer, -1, -1, -1, g_now.load(), 1, std::to_string(i),
+                                       "", -1, false, -1);
+            }
+        });
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return m_pMgr->GetQueuedCount() == 0; }));
+    m_pMgr->Stop();
+
+    std::vector<tagAlarmLogData> rows;
+    CAlarmLogDataProcess::Select(rows, -1, -1, {0, 1, 2, 3}, {-1}, g_now.load() - 1,
+                                 g_now.load() + 1);
+    ASSERT_EQ(rows.size(), static_cast<size_t>(kWriters * kRowsEach));
+    std::sort(rows.begin(), rows.end(),
+              [](const tagAlarmLogData& a, const tagAlarmLogData& b) { return a.LSH < b.LSH; });
+    std::vector<int> next(kWriters, 0);
+    for (const tagAlarmLogData& row : rows) {
+        ASSERT_EQ(std::stoi(row.Content), next[row.DeviceLSH]) << "writer " << row.DeviceLSH;
+        ++next[row.DeviceLSH];
+    }
+}
+
+TEST_F(LocalLogMgrTest, AlarmPagesReturnEveryRowOnceWhileRowsAreInserted)
+{
+    // 900 rows over 30 seconds, 30 to a second, so pages end inside runs of one time.
+    const std::int64_t start = g_now.load();
+    BeginTransaction();
+    for (int i = 0; i < 900; ++i) {
+        tagAlarmLogData row;
+        row.DeviceLSH = 1;
+        row.ChannelLSH = i % 3 == 0 ? -1 : 2;
+        row.HappenTime = start + i / 30;
+        std::snprintf(row.Content, sizeof(row.Content), "old %d", i);
+        ASSERT_TRUE(CAlarmLogDataProcess::Insert(row));
+    }
+    ASSERT_TRUE(CommitTransaction());
+    // Meanwhile new rows arrive all over the range.
+    std::atomic<bool> stop{false};
+    std::atomic<int> inserted{0};
+    std::thread inserter([&] {
+        for (int i = 0; !stop; ++i) {
+            tagAlarmLogData row;
+            row.DeviceLSH = 1;
+            row.ChannelLSH = 2;
+            row.HappenTime = start + (i * 7) % 30;
+            std::snprintf(row.Content, sizeof(row.Content), "new %d", i);
+            CAlarmLogDataProcess::Insert(row);
+            ++inserted;
+        }
+    });
+
+    std::vector<tagAlarmLogData> page;
+    tagAlarmLogPageKey after;
+    std::set<int> seen;
+    std::set<std::string> oldSeen;
+    std::pair<std::int64_t, int> last{0, -1};
+    int pages = 0;
+    do {
+        CAlarmLogDataProcess::SelectPage(page, -1, -1, {1}, {2}, start, start + 29, after, 37);
+        ASSERT_LE(page.size(), 37u);
+        for (const tagAlarmLogData& row : page) {
+            const std::pair<std::int64_t, int> key{row.HappenTime, row.LSH};
+            EXPECT_LT(last, key);
+            last = key;
+            EXPECT_TRUE(seen.insert(row.LSH).second) << "row " << row.LSH << " twice";
+            if (std::string(row.Content).rfind("old", 0) == 0)
+                oldSeen.insert(row.Content);
+        }
+        after = CAlarmLogDataProcess::KeyAfter(page);
+        ++pages;
+        if (pages == 5) {
+            ASSERT_TRUE(VanticTest::WaitUntil([&] { return inserted.load() > 50; }));
+        }
+    } while (!page.empty() && pages < 10000);
+    stop = true;
+    inserter.join();
+    EXPECT_EQ(oldSeen.size(), 900u);
+    EXPECT_GT(pages, 900 / 37);
 }
 
 TEST_F(LocalLogMgrTest, WritesAfterStopStayQueued)

@@ -169,7 +169,8 @@ bool CPlayStream::Open(const uint8_t* pHeader, uint32_t headerLengthBytes, WId w
     Stop();
     const bool bRealTime = openMode == OPEN_MODE_REAL_TIME;
     if (!RNDR_SetStreamOpenMode(m_nPort, bRealTime ? RNDR_STREAM_REALTIME : RNDR_STREAM_FILE)
-        || !RNDR_SetDisplayCallBack(m_nPort, &CPlayStream::OnDisplayFrame)
+        // Set only while a snapshot waits: it converts every frame at full size.
+        || !RNDR_SetDisplayCallBack(m_nPort, nullptr)
         || !RNDR_OpenStream(m_nPort, pHeader, headerLengthBytes, kHistorySizeBytes)) {
         SetRenderError();
         return false;
@@ -468,6 +469,7 @@ bool CPlayStream::Snapshot(const tagPlayStreamDescription& description,
         m_pSnapshot = pWaiter;
         m_strSnapshotPath = path;
     }
+    RNDR_SetDisplayCallBack(m_nPort, &CPlayStream::OnDisplayFrame);
     bool bConverted = false;
     {
         std::unique_lock<std::mutex> lock(pWaiter->lock);
@@ -478,10 +480,16 @@ bool CPlayStream::Snapshot(const tagPlayStreamDescription& description,
         }
         bConverted = pWaiter->bConverted;
     }
+    bool bLastWaiter = false;
     {
         ZRT_Guard guard(m_clipLock);
-        m_pSnapshot.reset();
+        bLastWaiter = m_pSnapshot == pWaiter;
+        if (bLastWaiter)
+            m_pSnapshot.reset();
     }
+    // Outside the lock: clearing waits out a running callback, which takes that lock.
+    if (bLastWaiter)
+        RNDR_SetDisplayCallBack(m_nPort, nullptr);
     if (!bConverted) {
         SetError(kModulePlayback, 0, 12);
         return false;

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Measures a clean build of the ci preset without ccache on a given number of cores, then
+# prints the wall time and the ten slowest build steps from Ninja's log. It builds the
+# committed tree (HEAD, exported), so edits made meanwhile do not leak into the figure.
+# Usage: scripts/build-time.sh [cores (default 2)] [first core to pin to (default 0)]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cores=${1:-2}
+first=${2:-0}
+cpus="$first-$((first + cores - 1))"
+dir=$PWD/build/buildtime-$cores
+rm -rf "$dir"
+mkdir -p "$dir/source"
+git archive HEAD | tar -x -C "$dir/source"
+
+echo "commit: $(git rev-parse --short HEAD), cores: $cores (pinned to CPUs $cpus), ccache: off"
+echo "build folder: $dir/build"
+echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
+(cd "$dir/source" && cmake --preset ci -B "$dir/build" -DVANTIC_USE_CCACHE=OFF >/dev/null)
+
+start=$(date +%s)
+taskset -c "$cpus" cmake --build "$dir/build" -j "$cores" >"$dir/build.log" 2>&1 || {
+    echo "build failed, see $dir/build.log"; tail -20 "$dir/build.log"; exit 1; }
+end=$(date +%s)
+
+secs=$((end - start))
+printf 'clean build: %d min %02d s\n' $((secs / 60)) $((secs % 60))
+echo "load average at end:   $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "ten slowest steps (seconds):"
+# .ninja_log v5: start ms, end ms, mtime, output, hash
+awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$dir/build/.ninja_log" \
+    | sort -rn | head -10

@@ -1,0 +1,100 @@
+// The decoding thread's picture conversion for the render target: small tiles scale from
+// every second line, and images handed out are written again only once no one holds them.
+#include "FrameConverter.h"
+
+#include <gtest/gtest.h>
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libswscale/swscale.h>
+}
+
+#include <cstdlib>
+#include <memory>
+
+using namespace framedeck;
+
+namespace {
+
+struct FrameDeleter {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
+
+// Stripes and ramps in luma and chroma, so a misplaced line or plane shows.
+FramePtr MakeFrame(int width, int height, int seed)
+{
+    FramePtr frame(av_frame_alloc());
+    frame->format = AV_PIX_FMT_YUV420P;
+    frame->width = width;
+    frame->height = height;
+    EXPECT_EQ(av_frame_get_buffer(frame.get(), 0), 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            frame->data[0][y * frame->linesize[0] + x]
+                = static_cast<std::uint8_t>(16 + ((x + seed) * 200 / width + (y / 64) * 20) % 220);
+    }
+    for (int y = 0; y < height / 2; ++y) {
+        for (int x = 0; x < width / 2; ++x) {
+            frame->data[1][y * frame->linesize[1] + x] = static_cast<std::uint8_t>(64 + y * 128 / height);
+            frame->data[2][y * frame->linesize[2] + x] = static_cast<std::uint8_t>(192 - x * 128 / width);
+        }
+    }
+    return frame;
+}
+
+QImage ScaleEveryLine(const AVFrame* frame, const QSize& size)
+{
+    SwsContext* context = sws_getContext(frame->width, frame->height, AV_PIX_FMT_YUV420P,
+                                         size.width(), size.height(), AV_PIX_FMT_BGRA,
+                                         SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+    QImage image(size, QImage::Format_RGB32);
+    std::uint8_t* out[4] = {image.bits(), nullptr, nullptr, nullptr};
+    const int outStrides[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
+    sws_scale(context, frame->data, frame->linesize, 0, frame->height, out, outStrides);
+    sws_freeContext(context);
+    return image;
+}
+
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0.0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                   + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+} // namespace
+
+TEST(FrameConverter, SmallTilesLookLikeTheWholePictureScaled)
+{
+    const FramePtr frame = MakeFrame(1920, 1080, 0);
+    FrameConverter converter;
+    for (const QSize size : {QSize(480, 270), QSize(960, 540), QSize(1280, 720)}) {
+        const QImage tile = converter.ToImage(frame.get(), nullptr, size);
+        ASSERT_EQ(tile.size(), size);
+        EXPECT_LT(MeanDifference(tile, ScaleEveryLine(frame.get(), size)), 3.0)
+            << size.width() << "x" << size.height();
+    }
+}
+
+TEST(FrameConverter, AnImageStillHeldIsNotOverwrittenByTheNextFrame)
+{
+    const FramePtr first = MakeFrame(704, 576, 0);
+    const FramePtr second = MakeFrame(704, 576, 300);
+    FrameConverter converter;
+    const QSize size(352, 288);
+    const QImage held = converter.ToImage(first.get(), nullptr, size);
+    const QImage heldCopy = held.copy();
+    for (int i = 0; i < 8; ++i) {
+        const QImage next = converter.ToImage(second.get(), nullptr, size);
+        EXPECT_LT(MeanDifference(next, ScaleEveryLine(second.get(), size)), 3.0);
+    }
+    EXPECT_EQ(held, heldCopy);
+}
