@@ -175,15 +175,9 @@ protected:
         CLocalLogMgr::GetInstance()->Stop();
         CBusinessTest::TearDown();
     }
-    // The operation-log rows written so far.
     static std::vector<tagOperationLogData> LogRows()
     {
-        CLocalLogMgr::GetInstance()->Stop();
-        std::vector<tagOperationLogData> rows;
-        COperationLogDataProcess::Select(rows, -1, -1, -1, -1, 0,
-                                         std::numeric_limits<int32_t>::max());
-        CLocalLogMgr::GetInstance()->Start();
-        return rows;
+        return VanticTest::WrittenOperationLogRows();
     }
     QString WriteAttachment()
     {

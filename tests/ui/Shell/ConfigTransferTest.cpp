@@ -7,6 +7,7 @@
 #include "ui/Shell/WindowTitle.h"
 
 #include "support/TestEnvironment.h"
+#include "support/UiProbes.h"
 #include "support/appdir/TempAppDir.h"
 
 #include "module/InfoMgr/DataProcess/DataBaseTools.h"
@@ -80,20 +81,9 @@ protected:
     }
     static std::vector<tagOperationLogData> LogRows()
     {
-        CLocalLogMgr::GetInstance()->Stop();
-        std::vector<tagOperationLogData> rows;
-        COperationLogDataProcess::Select(rows, -1, -1, -1, -1, 0,
-                                         std::numeric_limits<int32_t>::max());
-        CLocalLogMgr::GetInstance()->Start();
-        return rows;
+        return VanticTest::WrittenOperationLogRows();
     }
-    static QString NoticeText()
-    {
-        QCoreApplication::processEvents();
-        CInformationDlg* pDialog = CurrentInformationDlg();
-        return pDialog != nullptr && pDialog->isVisible() ? pDialog->Browser()->toPlainText()
-                                                         : QString();
-    }
+    static QString NoticeText() { return VanticTest::NoticeText(); }
 
     CTempAppDir m_appDir;
     QTemporaryDir m_work;

@@ -8,6 +8,7 @@
 #include "ui/Public/MessageBox.h"
 
 #include "support/TestEnvironment.h"
+#include "support/UiProbes.h"
 
 #include <ctlpad/Ctlpad.h>
 
@@ -25,6 +26,7 @@
 #include <cstdlib>
 
 using namespace qVantic;
+using VanticTest::NoticeText;
 using VanticTest::WaitUntil;
 
 namespace {
@@ -76,14 +78,6 @@ void PostAction(QObject* pReceiver, int action, int number)
     ASSERT_EQ(CKeyboardMgr::OnMessage(CPD_MSG_KEY, action, number, 0, "code", "param",
                                       pReceiver),
               1);
-}
-
-QString NoticeText()
-{
-    QCoreApplication::processEvents();
-    CInformationDlg* pDialog = CurrentInformationDlg();
-    return pDialog != nullptr && pDialog->isVisible() ? pDialog->Browser()->toPlainText()
-                                                     : QString();
 }
 
 class KeyboardTest : public ::testing::Test
