@@ -11,7 +11,7 @@ packages=(
     libboost-dev libboost-date-time-dev libboost-thread-dev
     libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
     libsodium-dev qtkeychain-qt6-dev libcurl4-openssl-dev libzip-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev openssl
     libgl-dev adwaita-icon-theme fonts-liberation2
 )
 # Extra packages a caller may ask for (for example xvfb for screenshots).

@@ -1,6 +1,7 @@
 #include "ServicesWiring.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "ui/ClientConfig/ClientLanguageMgr.h"
 #include "ui/ClientConfig/Keyboard/KeyboardMgr.h"
 #include "ui/VanticApplication/StartupHooks.h"
@@ -14,7 +15,12 @@ void WireServiceHooks()
     hooks.initEnvironment = [previous = hooks.initEnvironment](CVanticApplication& app) {
         if (previous)
             previous(app);
-        ClientLanguageMgr::GetInstance()->InstallCurrentTranslators();
+        ClientLanguageMgr* pLanguages = ClientLanguageMgr::GetInstance();
+        pLanguages->InstallCurrentTranslators();
+        if (const ClientLanguageProperty* pCurrent = pLanguages->GetCurrentLanguage()) {
+            app.SetLanguageFont(pCurrent->GetIndex());
+            CScreenhubPlugin::GetInstance()->SetLanguage(pCurrent->GetIndex());
+        }
     };
     hooks.openKeyboard = [] {
         ConfigureKeyboardDevices();
