@@ -6,12 +6,12 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-5compat-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
-    qt6-multimedia-dev libqt6svg6 qt6-image-formats-plugins
+    qt6-multimedia-dev libqt6svg6 qt6-image-formats-plugins qt6-translations-l10n
     libsqlite3-dev sqlite3
     libboost-dev libboost-date-time-dev libboost-thread-dev
     libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
     libsodium-dev qtkeychain-qt6-dev libcurl4-openssl-dev libzip-dev
-    libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
+    libgtest-dev libgmock-dev libbenchmark-dev ffmpeg openssl
     libgl-dev adwaita-icon-theme fonts-liberation2
 )
 # Extra packages a caller may ask for (for example xvfb for screenshots).

@@ -1,5 +1,6 @@
 #include "StartupWiring.h"
 
+#include "ServicesWiring.h"
 #include "ShellWiring.h"
 
 #include "module/Alarm/Core/AlarmAppLog.h"
@@ -96,4 +97,5 @@ void WireStartupHooks()
 
     // After the module start: the shell wraps it with the device library's local configuration.
     WireShellHooks();
+    WireServiceHooks();
 }

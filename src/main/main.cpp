@@ -57,16 +57,15 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // Wired before the application object, whose constructor runs the environment step
+    // (business-interface manager, "Setup.xml", translators).
+    WireStartupHooks();
     CVanticApplication app(argc, argv, "Vantic Application");
     // Qt 6 already treats C strings and translations as UTF-8.
     if (QTextCodec* pCodec = QTextCodec::codecForName("UTF-8"))
         QTextCodec::setCodecForLocale(pCodec);
     // The toolkit counts and converts field texts in the same encoding.
     UiToolkit::SetTextCodec(QTextCodec::codecForLocale());
-
-    // The other subsystems' start-up steps; those not wired yet stay empty
-    // (log-in, splash, login threads, control keyboard, main window).
-    WireStartupHooks();
 
     std::string stateDump;
     try {

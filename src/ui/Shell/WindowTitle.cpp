@@ -268,9 +268,9 @@ void CWindowTitle::CreateMenuBar()
                 {QT_TR_NOOP("System Option"), "ico_System-Option.png", MENU_SYSTEM_OPTION, false},
                 {nullptr, nullptr, 0, false},
                 {QT_TR_NOOP("Import Client Config File"), "ImportSql.png", MENU_IMPORT_CONFIG,
-                 false},
+                 true},
                 {QT_TR_NOOP("Export Client Config File"), "ExportSql.png", MENU_EXPORT_CONFIG,
-                 false}});
+                 true}});
     QMenu* pView = m_pMenuBar->addMenu(tr("&View"));
     pView->addAction(m_p1024Action);
     pView->addAction(m_p1280Action);
@@ -302,7 +302,7 @@ void CWindowTitle::CreateMenuBar()
     QMenu* pHelp = m_pMenuBar->addMenu(tr("&Help"));
     addEntries(pHelp, {{QT_TR_NOOP("Open Guide"), "Guide.png", MENU_OPEN_GUIDE, false},
                        {QT_TR_NOOP("User Manual"), "Help.png", MENU_USER_MANUAL, true},
-                       {QT_TR_NOOP("About"), "About.png", MENU_ABOUT, false}});
+                       {QT_TR_NOOP("About"), "About.png", MENU_ABOUT, true}});
     if (QAction* pManual = FindMenuAction(MENU_USER_MANUAL)) {
         pManual->setShortcut(QKeySequence(Qt::Key_F1));
         pManual->setShortcutContext(Qt::ApplicationShortcut);
@@ -515,13 +515,9 @@ void CWindowTitle::OnOpenUserManual()
 void CWindowTitle::OnOpenSnapshotFile() {}
 void CWindowTitle::OnOpenVideoFile() {}
 void CWindowTitle::OnOpenLogFile() {}
-void CWindowTitle::OnImportConfigFile() {}
-void CWindowTitle::OnExportConfigFile() {}
 void CWindowTitle::OnBroadCast() {}
 void CWindowTitle::OnMenuDeviceSetalarm() {}
-void CWindowTitle::OnAbout() {}
 void CWindowTitle::OnOpenGuide() {}
-void CWindowTitle::OnDoubleClickedAboutLogo() {}
 
 void CWindowTitle::mousePressEvent(QMouseEvent* event)
 {

@@ -5,6 +5,8 @@
 
 #include "module/PreviewEx/PreviewFixture.h"
 
+#include "support/UiProbes.h"
+
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/InformationDlg.h"
 #include "ui/Public/MessageBox.h"
@@ -64,14 +66,7 @@ protected:
             texts << m_pEvents->index(row, 1).data(Qt::ToolTipRole).toString();
         return texts;
     }
-    // The text of the notice at the bottom right; empty when none is shown.
-    static QString NoticeText()
-    {
-        QCoreApplication::processEvents();
-        CInformationDlg* pDialog = CurrentInformationDlg();
-        return pDialog != nullptr && pDialog->isVisible() ? pDialog->Browser()->toPlainText()
-                                                         : QString();
-    }
+    static QString NoticeText() { return VanticTest::NoticeText(); }
 
     CEventModel* m_pEvents = nullptr;
     Vantic::CUser* m_pSuper = nullptr;

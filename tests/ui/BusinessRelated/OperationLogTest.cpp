@@ -32,12 +32,7 @@ protected:
     // what is still queued.
     static std::vector<tagOperationLogData> WrittenRows()
     {
-        CLocalLogMgr::GetInstance()->Stop();
-        std::vector<tagOperationLogData> rows;
-        COperationLogDataProcess::Select(rows, -1, -1, -1, -1, 0,
-                                         std::numeric_limits<int32_t>::max());
-        CLocalLogMgr::GetInstance()->Start();
-        return rows;
+        return VanticTest::WrittenOperationLogRows();
     }
 };
 

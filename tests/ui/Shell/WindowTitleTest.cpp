@@ -113,9 +113,10 @@ TEST(WindowTitle, TheMenuShowsPagesByIdAndDisablesWhatIsNotBuilt)
     title.SelectMenu(title.FindMenuAction(516));
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(pages.at(0).at(0).toInt(), 1);
-    for (int id : {2, 262, 263, 261, 777, 779, 1025, 1027, 517})
+    for (int id : {2, 261, 777, 779, 1025, 517})
         EXPECT_FALSE(title.FindMenuAction(id)->isEnabled()) << id;
-    EXPECT_TRUE(title.FindMenuAction(1028)->isEnabled());
+    for (int id : {262, 263, 1027, 1028})
+        EXPECT_TRUE(title.FindMenuAction(id)->isEnabled()) << id;
     EXPECT_EQ(title.FindMenuAction(1028)->shortcut(), QKeySequence(Qt::Key_F1));
     // The View menu's size entries are the title bar's own, exclusive ones.
     title.FindMenuAction(514)->trigger();

@@ -1,0 +1,2621 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name>CBaseDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CComplexCalendarTimePopup</name>
+    <message>
+        <source>Quick select</source>
+        <translation>Quick select</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>CControlPanelFrame</name>
+    <message>
+        <source>Main View: Live view and playback; realize video operations </source>
+        <translation>Main View: Live view and playback; realize video operations </translation>
+    </message>
+    <message>
+        <source>(e.g., picture capture, recording, PTZ control, etc.).</source>
+        <translation>(e.g., picture capture, recording, PTZ control, etc.).</translation>
+    </message>
+    <message>
+        <source>Emap View: Manage and display Emap and hot spots; realize Emap operations </source>
+        <translation>Emap View: Manage and display Emap and hot spots; realize Emap operations </translation>
+    </message>
+    <message>
+        <source>(e.g., operate map zoom in/out, view hot spot, display alarm, etc.).</source>
+        <translation>(e.g., operate map zoom in/out, view hot spot, display alarm, etc.).</translation>
+    </message>
+    <message>
+        <source>Event Search: Search and play back event record files; realize playback operation.</source>
+        <translation>Event Search: Search and play back event record files; realize playback operation.</translation>
+    </message>
+    <message>
+        <source>Playback: Search and play back remote record files; realize playback operation.</source>
+        <translation>Playback: Search and play back remote record files; realize playback operation.</translation>
+    </message>
+    <message>
+        <source>Camera Import: Add, modify and delete groups; import/export camera.</source>
+        <translation>Camera Import: Add, modify and delete groups; import/export camera.</translation>
+    </message>
+    <message>
+        <source>Local Log Search: Search, view and backup of local logs (alarm, operation, system logs).</source>
+        <translation>Local Log Search: Search, view and backup of local logs (alarm, operation, system logs).</translation>
+    </message>
+    <message>
+        <source>User Management: Add, modify and delete the user.</source>
+        <translation>User Management: Add, modify and delete the user.</translation>
+    </message>
+    <message>
+        <source>Assign operating permission to each user.</source>
+        <translation>Assign operating permission to each user.</translation>
+    </message>
+    <message>
+        <source>DVR Management: Add, modify and delete the encoding device; configure parameters </source>
+        <translation>DVR Management: Add, modify and delete the encoding device; configure parameters </translation>
+    </message>
+    <message>
+        <source>(e.g., network, alarm input/output, HDD, etc.) of the added device.</source>
+        <translation>(e.g., network, alarm input/output, HDD, etc.) of the added device.</translation>
+    </message>
+    <message>
+        <source>Camera Config: Configure camera parameters </source>
+        <translation>Camera Config: Configure camera parameters </translation>
+    </message>
+    <message>
+        <source>(e.g., image quality, record schedule, motion detection, etc.).</source>
+        <translation>(e.g., image quality, record schedule, motion detection, etc.).</translation>
+    </message>
+    <message>
+        <source>Configure the general parameters </source>
+        <translation>Configure the general parameters </translation>
+    </message>
+    <message>
+        <source>(e.g., saving path of files, alarm sound, Email, etc.).</source>
+        <translation>(e.g., saving path of files, alarm sound, Email, etc.).</translation>
+    </message>
+</context>
+<context>
+    <name>CEventModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Device </source>
+        <translation>Device </translation>
+    </message>
+    <message>
+        <source> synchronize time Successful.</source>
+        <translation> synchronize time Successful.</translation>
+    </message>
+    <message>
+        <source>Synchronize Time</source>
+        <translation>Synchronize Time</translation>
+    </message>
+    <message>
+        <source> synchronize time failed.</source>
+        <translation> synchronize time failed.</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterLineEdit</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Clear Text</source>
+        <translation>Clear Text</translation>
+    </message>
+</context>
+<context>
+    <name>CGroupComboBox</name>
+    <message>
+        <source>All Expand</source>
+        <translation>All Expand</translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation>All Shrink</translation>
+    </message>
+</context>
+<context>
+    <name>CGroupModel</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>CInputInfoDlg</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Name cannot be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>CKBMsgProcThread</name>
+    <message>
+        <source>The joystick is currently switch window mode.</source>
+        <translation>The joystick is currently switch window mode.</translation>
+    </message>
+    <message>
+        <source>The joystick is currently PTZ control mode.</source>
+        <translation>The joystick is currently PTZ control mode.</translation>
+    </message>
+    <message>
+        <source>The keyboard is currently switch window mode.</source>
+        <translation>The keyboard is currently switch window mode.</translation>
+    </message>
+    <message>
+        <source>The keyboard is currently PTZ control mode.</source>
+        <translation>The keyboard is currently PTZ control mode.</translation>
+    </message>
+</context>
+<context>
+    <name>CLocationViewWidget</name>
+    <message>
+        <source>Use space to separate the keywords.</source>
+        <translation>Use space to separate the keywords.</translation>
+    </message>
+</context>
+<context>
+    <name>CLogBackup</name>
+    <message>
+        <source>File Path:</source>
+        <translation>File Path:</translation>
+    </message>
+    <message>
+        <source>Backup Log</source>
+        <translation>Backup Log</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Select Log Backup File</source>
+        <translation>Select Log Backup File</translation>
+    </message>
+    <message>
+        <source>File path cannot be empty.</source>
+        <translation>File path cannot be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainWindow</name>
+    <message>
+        <source>Vantic</source>
+        <translation>Vantic</translation>
+    </message>
+    <message>
+        <source>No close software privilege.</source>
+        <translation>No close software privilege.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainviewGroupModel</name>
+    <message>
+        <source>Local Clips</source>
+        <translation>Local Clips</translation>
+    </message>
+    <message>
+        <source>SnapShots</source>
+        <translation>SnapShots</translation>
+    </message>
+</context>
+<context>
+    <name>CMainviewGroupView</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Start Recording</translation>
+    </message>
+    <message>
+        <source>Start Talking</source>
+        <translation>Start Talking</translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation>Camera State</translation>
+    </message>
+    <message>
+        <source>Camera Configure</source>
+        <translation>Camera Configure</translation>
+    </message>
+    <message>
+        <source>Synchronize Time</source>
+        <translation>Synchronize Time</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>Main Stream</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>Sub Stream</translation>
+    </message>
+    <message>
+        <source>All Expand</source>
+        <translation>All Expand</translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation>All Shrink</translation>
+    </message>
+    <message>
+        <source>All Main Stream</source>
+        <translation>All Main Stream</translation>
+    </message>
+    <message>
+        <source>All Sub Stream</source>
+        <translation>All Sub Stream</translation>
+    </message>
+    <message>
+        <source>Stop Talking</source>
+        <translation>Stop Talking</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>Save successful. It will take effect after reconnecting.</source>
+        <translation>Save successful. It will take effect after reconnecting.</translation>
+    </message>
+    <message>
+        <source>Setting succeed, it will take effect after reconnecting.</source>
+        <translation>Setting succeed, it will take effect after reconnecting.</translation>
+    </message>
+</context>
+<context>
+    <name>CPageInfo</name>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>CPathComboBox</name>
+    <message>
+        <source>Select Directory</source>
+        <translation>Select Directory</translation>
+    </message>
+</context>
+<context>
+    <name>CProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+</context>
+<context>
+    <name>CQuitClass</name>
+    <message>
+        <source>CQuit</source>
+        <translation>CQuit</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Are you sure you want to exit?</translation>
+    </message>
+</context>
+<context>
+    <name>CRankButton</name>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordFileTypeModel</name>
+    <message>
+        <source>Alarm | Motion</source>
+        <translation>Alarm | Motion</translation>
+    </message>
+    <message>
+        <source>Motion | Alarm Input | PIR | Wireless | Emergency Record</source>
+        <translation>Motion | Alarm Input | PIR | Wireless | Emergency Record</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation>Motion Detection</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Approach Alarm</source>
+        <translation>Approach Alarm</translation>
+    </message>
+    <message>
+        <source>CashOut Alarm</source>
+        <translation>CashOut Alarm</translation>
+    </message>
+    <message>
+        <source>Alarm &amp; Motion</source>
+        <translation>Alarm &amp; Motion</translation>
+    </message>
+    <message>
+        <source>CashIn Alarm</source>
+        <translation>CashIn Alarm</translation>
+    </message>
+    <message>
+        <source>Manual Record</source>
+        <translation>Manual Record</translation>
+    </message>
+    <message>
+        <source>Intelligent Record</source>
+        <translation>Intelligent Record</translation>
+    </message>
+    <message>
+        <source>Vibration Alarm</source>
+        <translation>Vibration Alarm</translation>
+    </message>
+    <message>
+        <source>Environment Alarm</source>
+        <translation>Environment Alarm</translation>
+    </message>
+    <message>
+        <source>Intelligent Alarm</source>
+        <translation>Intelligent Alarm</translation>
+    </message>
+    <message>
+        <source>PIR Record</source>
+        <translation>PIR Record</translation>
+    </message>
+    <message>
+        <source>Wireless Record</source>
+        <translation>Wireless Record</translation>
+    </message>
+    <message>
+        <source>Emergency Record</source>
+        <translation>Emergency Record</translation>
+    </message>
+</context>
+<context>
+    <name>CSearchLineEdit</name>
+    <message>
+        <source>Search...</source>
+        <translation>Search...</translation>
+    </message>
+</context>
+<context>
+    <name>CSplashScreen</name>
+    <message>
+        <source>Init Client...</source>
+        <translation>Init Client...</translation>
+    </message>
+</context>
+<context>
+    <name>CTitleBar</name>
+    <message>
+        <source>Shrink</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Expand</translation>
+    </message>
+</context>
+<context>
+    <name>CUserLoginDialog</name>
+    <message>
+        <source>Please create a super user for login.</source>
+        <translation>Please create a super user for login.</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>Super User:</source>
+        <translation>Super User:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Verification:</source>
+        <translation>Verification:</translation>
+    </message>
+    <message>
+        <source>Automatic Login</source>
+        <translation>Automatic Login</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Register Administrator</source>
+        <translation>Register Administrator</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>User Lock</source>
+        <translation>User Lock</translation>
+    </message>
+    <message>
+        <source>User Switch</source>
+        <translation>User Switch</translation>
+    </message>
+    <message>
+        <source>Please register super user.</source>
+        <translation>Please register super user.</translation>
+    </message>
+    <message>
+        <source>Password you typed do not match.</source>
+        <translation>Password you typed do not match.</translation>
+    </message>
+    <message>
+        <source>Failed to register the super user.</source>
+        <translation>Failed to register the super user.</translation>
+    </message>
+    <message>
+        <source>User Login</source>
+        <translation>User Login</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>There is some camera at preview or playback, do you want to stop it.</source>
+        <translation>There is some camera at preview or playback, do you want to stop it.</translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>User name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>User does not exist.</source>
+        <translation>User does not exist.</translation>
+    </message>
+    <message>
+        <source>Password is incorrect.</source>
+        <translation>Password is incorrect.</translation>
+    </message>
+    <message>
+        <source>Login failed.</source>
+        <translation>Login failed.</translation>
+    </message>
+    <message>
+        <source>User Logout</source>
+        <translation>User Logout</translation>
+    </message>
+    <message>
+        <source>User Unlock</source>
+        <translation>User Unlock</translation>
+    </message>
+</context>
+<context>
+    <name>CValidateLineEdit</name>
+    <message>
+        <source>Input cannot contain any of the following characters:</source>
+        <translation>Input cannot contain any of the following characters:</translation>
+    </message>
+</context>
+<context>
+    <name>CValidateLineEditEx</name>
+    <message>
+        <source>Input cannot contain any of the following characters:</source>
+        <translation>Input cannot contain any of the following characters:</translation>
+    </message>
+</context>
+<context>
+    <name>CVanticApplication</name>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>IPCamera</source>
+        <translation>IPCamera</translation>
+    </message>
+    <message>
+        <source>ZeroCamera</source>
+        <translation>ZeroCamera</translation>
+    </message>
+    <message>
+        <source>Failed to setup alarm, device name: %s, error code: %d.</source>
+        <translation>Failed to setup alarm, device name: %s, error code: %d.</translation>
+    </message>
+    <message>
+        <source>Failed to setup alarm, NVR name: %s, error code: %d.</source>
+        <translation>Failed to setup alarm, NVR name: %s, error code: %d.</translation>
+    </message>
+    <message>
+        <source>Failed to setup alarm, decoder name: %s, error code: %d.</source>
+        <translation>Failed to setup alarm, decoder name: %s, error code: %d.</translation>
+    </message>
+    <message>
+        <source>Vantic</source>
+        <translation>Vantic</translation>
+    </message>
+    <message>
+        <source>Database disk image is malformed, try to repair.</source>
+        <translation>Database disk image is malformed, try to repair.</translation>
+    </message>
+    <message>
+        <source>Take effect after reboot.</source>
+        <translation>Take effect after reboot.</translation>
+    </message>
+    <message>
+        <source>Database exception occurs, please reinstall the database. code:</source>
+        <translation>Database exception occurs, please reinstall the database. code:</translation>
+    </message>
+    <message>
+        <source>Capture a database exception, please restart the program. Error code: %1.</source>
+        <translation>Capture a database exception, please restart the program. Error code: %1.</translation>
+    </message>
+    <message>
+        <source>Failed to allocate memory, please restart the program.</source>
+        <translation>Failed to allocate memory, please restart the program.</translation>
+    </message>
+    <message>
+        <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
+        <translation>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CWindowTitle</name>
+    <message>
+        <source>Vantic</source>
+        <translation>Vantic</translation>
+    </message>
+    <message>
+        <source>1024*768</source>
+        <translation>1024*768</translation>
+    </message>
+    <message>
+        <source>1280*1024</source>
+        <translation>1280*1024</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Open Snapshot File</source>
+        <translation>Open Snapshot File</translation>
+    </message>
+    <message>
+        <source>Open Video File</source>
+        <translation>Open Video File</translation>
+    </message>
+    <message>
+        <source>Open Log File</source>
+        <translation>Open Log File</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;System</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Switch User</source>
+        <translation>Switch User</translation>
+    </message>
+    <message>
+        <source>System Option</source>
+        <translation>System Option</translation>
+    </message>
+    <message>
+        <source>Import Client Config File</source>
+        <translation>Import Client Config File</translation>
+    </message>
+    <message>
+        <source>Export Client Config File</source>
+        <translation>Export Client Config File</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Control Panel</source>
+        <translation>Control Panel</translation>
+    </message>
+    <message>
+        <source>Main View</source>
+        <translation>Main View</translation>
+    </message>
+    <message>
+        <source>Emap View</source>
+        <translation>Emap View</translation>
+    </message>
+    <message>
+        <source>Event Search</source>
+        <translation>Event Search</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Camera Import</source>
+        <translation>Camera Import</translation>
+    </message>
+    <message>
+        <source>Camera Config</source>
+        <translation>Camera Config</translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation>User Management</translation>
+    </message>
+    <message>
+        <source>DVR Management</source>
+        <translation>DVR Management</translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation>Broadcast</translation>
+    </message>
+    <message>
+        <source>Device Setalarm</source>
+        <translation>Device Setalarm</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Open Guide</source>
+        <translation>Open Guide</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>User Manual</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>DecodeDevModel</name>
+    <message>
+        <source>Nick Name</source>
+        <translation>Nick Name</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serial</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceModel</name>
+    <message>
+        <source>Nick Name</source>
+        <translation>Nick Name</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Device Serial</source>
+        <translation>Device Serial</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>New firmware update is available!</source>
+        <translation>New firmware update is available!</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade might take 1 to 5 mins, Please wait...</source>
+        <translation>Firmware upgrade might take 1 to 5 mins, Please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>GroupComboModel</name>
+    <message>
+        <source>All Group</source>
+        <translation>All Group</translation>
+    </message>
+</context>
+<context>
+    <name>NVRModel</name>
+    <message>
+        <source>Nick Name</source>
+        <translation>Nick Name</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>NVR Serial</source>
+        <translation>NVR Serial</translation>
+    </message>
+</context>
+<context>
+    <name>OperationLog</name>
+    <message>
+        <source>Start Preview</source>
+        <translation>Start Preview</translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation>Stop Preview</translation>
+    </message>
+    <message>
+        <source>Preview Snapshot</source>
+        <translation>Preview Snapshot</translation>
+    </message>
+    <message>
+        <source>Start Preview Record</source>
+        <translation>Start Preview Record</translation>
+    </message>
+    <message>
+        <source>Stop Preview Record</source>
+        <translation>Stop Preview Record</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>PTZ Control</translation>
+    </message>
+    <message>
+        <source>Start Voice Talk</source>
+        <translation>Start Voice Talk</translation>
+    </message>
+    <message>
+        <source>Stop Voice Talk</source>
+        <translation>Stop Voice Talk</translation>
+    </message>
+    <message>
+        <source>Synchronize Time</source>
+        <translation>Synchronize Time</translation>
+    </message>
+    <message>
+        <source>Start Remote Playback</source>
+        <translation>Start Remote Playback</translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback</source>
+        <translation>Stop Remote Playback</translation>
+    </message>
+    <message>
+        <source>Start Playback</source>
+        <translation>Start Playback</translation>
+    </message>
+    <message>
+        <source>Stop Playback</source>
+        <translation>Stop Playback</translation>
+    </message>
+    <message>
+        <source>Start Playback Download</source>
+        <translation>Start Playback Download</translation>
+    </message>
+    <message>
+        <source>Stop Playback Download</source>
+        <translation>Stop Playback Download</translation>
+    </message>
+    <message>
+        <source>Playback Snapshot</source>
+        <translation>Playback Snapshot</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <translation>Add Map</translation>
+    </message>
+    <message>
+        <source>Modify Map</source>
+        <translation>Modify Map</translation>
+    </message>
+    <message>
+        <source>Remove Map</source>
+        <translation>Remove Map</translation>
+    </message>
+    <message>
+        <source>Add hotspot</source>
+        <translation>Add hotspot</translation>
+    </message>
+    <message>
+        <source>Modify hotspot</source>
+        <translation>Modify hotspot</translation>
+    </message>
+    <message>
+        <source>Remove hotspot</source>
+        <translation>Remove hotspot</translation>
+    </message>
+    <message>
+        <source>Add HotZone</source>
+        <translation>Add HotZone</translation>
+    </message>
+    <message>
+        <source>Modify HotZone</source>
+        <translation>Modify HotZone</translation>
+    </message>
+    <message>
+        <source>Remove HotZone</source>
+        <translation>Remove HotZone</translation>
+    </message>
+    <message>
+        <source>Start auto turn</source>
+        <translation>Start auto turn</translation>
+    </message>
+    <message>
+        <source>Stop auto turn</source>
+        <translation>Stop auto turn</translation>
+    </message>
+    <message>
+        <source>PTZ Preset Operation</source>
+        <translation>PTZ Preset Operation</translation>
+    </message>
+    <message>
+        <source>PTZ Track Operation</source>
+        <translation>PTZ Track Operation</translation>
+    </message>
+    <message>
+        <source>PTZ Cruise Operation</source>
+        <translation>PTZ Cruise Operation</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Database logic exceptions!</source>
+        <translation>Database logic exceptions!</translation>
+    </message>
+    <message>
+        <source>Import the databse field!</source>
+        <translation>Import the databse field!</translation>
+    </message>
+    <message>
+        <source>Compare databses field!</source>
+        <translation>Compare databses field!</translation>
+    </message>
+    <message>
+        <source>Query the database field!</source>
+        <translation>Query the database field!</translation>
+    </message>
+    <message>
+        <source>Device not logged in.</source>
+        <translation>Device not logged in.</translation>
+    </message>
+    <message>
+        <source>DNS of Device failure.</source>
+        <translation>DNS of Device failure.</translation>
+    </message>
+    <message>
+        <source>Login the Device failed.</source>
+        <translation>Login the Device failed.</translation>
+    </message>
+    <message>
+        <source>Invalid input parameters of Device.</source>
+        <translation>Invalid input parameters of Device.</translation>
+    </message>
+    <message>
+        <source>Device name can not be repeated, or Device address and port number can not be repeated.</source>
+        <translation>Device name can not be repeated, or Device address and port number can not be repeated.</translation>
+    </message>
+    <message>
+        <source>Device name can not be repeated, or Device identifier can not be repeated.</source>
+        <translation>Device name can not be repeated, or Device identifier can not be repeated.</translation>
+    </message>
+    <message>
+        <source>Channel index out of range.</source>
+        <translation>Channel index out of range.</translation>
+    </message>
+    <message>
+        <source>Device index out of range.</source>
+        <translation>Device index out of range.</translation>
+    </message>
+    <message>
+        <source>The device is not encoding equipment.</source>
+        <translation>The device is not encoding equipment.</translation>
+    </message>
+    <message>
+        <source>The device already exists.</source>
+        <translation>The device already exists.</translation>
+    </message>
+    <message>
+        <source>Invalid input name of Channel.</source>
+        <translation>Invalid input name of Channel.</translation>
+    </message>
+    <message>
+        <source>Invalid PTZ Speed.</source>
+        <translation>Invalid PTZ Speed.</translation>
+    </message>
+    <message>
+        <source>Preset index out of range.</source>
+        <translation>Preset index out of range.</translation>
+    </message>
+    <message>
+        <source>Channel is empty.</source>
+        <translation>Channel is empty.</translation>
+    </message>
+    <message>
+        <source>Snapshot failure.</source>
+        <translation>Snapshot failure.</translation>
+    </message>
+    <message>
+        <source>Channel does not exist.</source>
+        <translation>Channel does not exist.</translation>
+    </message>
+    <message>
+        <source>Camera exist.</source>
+        <translation>Camera exist.</translation>
+    </message>
+    <message>
+        <source>Invalid input parameters of Group.</source>
+        <translation>Invalid input parameters of Group.</translation>
+    </message>
+    <message>
+        <source>Group index can not same.</source>
+        <translation>Group index can not same.</translation>
+    </message>
+    <message>
+        <source>Camera index out of range.</source>
+        <translation>Camera index out of range.</translation>
+    </message>
+    <message>
+        <source>Invalid input parameters of camera.</source>
+        <translation>Invalid input parameters of camera.</translation>
+    </message>
+    <message>
+        <source>Decoder not logged in.</source>
+        <translation>Decoder not logged in.</translation>
+    </message>
+    <message>
+        <source>DNS of Decoder failure.</source>
+        <translation>DNS of Decoder failure.</translation>
+    </message>
+    <message>
+        <source>Login the Decoder failed.</source>
+        <translation>Login the Decoder failed.</translation>
+    </message>
+    <message>
+        <source>Invalid input parameters of Decoder.</source>
+        <translation>Invalid input parameters of Decoder.</translation>
+    </message>
+    <message>
+        <source>Decoder name can not be repeated, or Decoder address and port number can not be repeated.</source>
+        <translation>Decoder name can not be repeated, or Decoder address and port number can not be repeated.</translation>
+    </message>
+    <message>
+        <source>Decoder name can not be repeated, or Decoder identifier can not be repeated.</source>
+        <translation>Decoder name can not be repeated, or Decoder identifier can not be repeated.</translation>
+    </message>
+    <message>
+        <source>Decoder channel index out of range.</source>
+        <translation>Decoder channel index out of range.</translation>
+    </message>
+    <message>
+        <source>Decoder output index out of range.</source>
+        <translation>Decoder output index out of range.</translation>
+    </message>
+    <message>
+        <source>Decoder index out of range.</source>
+        <translation>Decoder index out of range.</translation>
+    </message>
+    <message>
+        <source>The device is not decoder.</source>
+        <translation>The device is not decoder.</translation>
+    </message>
+    <message>
+        <source>The decoder already exists.</source>
+        <translation>The decoder already exists.</translation>
+    </message>
+    <message>
+        <source>Invalid input parameters of decoder output.</source>
+        <translation>Invalid input parameters of decoder output.</translation>
+    </message>
+    <message>
+        <source>Obtain resolution failure.</source>
+        <translation>Obtain resolution failure.</translation>
+    </message>
+    <message>
+        <source>Invalid input parameters of emap.</source>
+        <translation>Invalid input parameters of emap.</translation>
+    </message>
+    <message>
+        <source>Invalid input parameters of hot spot.</source>
+        <translation>Invalid input parameters of hot spot.</translation>
+    </message>
+    <message>
+        <source>NVR not logged in.</source>
+        <translation>NVR not logged in.</translation>
+    </message>
+    <message>
+        <source>DNS of NVR failure.</source>
+        <translation>DNS of NVR failure.</translation>
+    </message>
+    <message>
+        <source>Login the NVR failed.</source>
+        <translation>Login the NVR failed.</translation>
+    </message>
+    <message>
+        <source>Invalid input parameters of NVR.</source>
+        <translation>Invalid input parameters of NVR.</translation>
+    </message>
+    <message>
+        <source>NVR name can not be repeated, or NVR address and port number can not be repeated.</source>
+        <translation>NVR name can not be repeated, or NVR address and port number can not be repeated.</translation>
+    </message>
+    <message>
+        <source>NVR name can not be repeated, or NVR identifier can not be repeated.</source>
+        <translation>NVR name can not be repeated, or NVR identifier can not be repeated.</translation>
+    </message>
+    <message>
+        <source>NVR index out of range.</source>
+        <translation>NVR index out of range.</translation>
+    </message>
+    <message>
+        <source>The device is not NVR.</source>
+        <translation>The device is not NVR.</translation>
+    </message>
+    <message>
+        <source>The NVR already exists.</source>
+        <translation>The NVR already exists.</translation>
+    </message>
+    <message>
+        <source>Invalid input parameters of stream media server.</source>
+        <translation>Invalid input parameters of stream media server.</translation>
+    </message>
+    <message>
+        <source>Stream media server address and port number can not be repeated.</source>
+        <translation>Stream media server address and port number can not be repeated.</translation>
+    </message>
+    <message>
+        <source>Invalid setting in the SMTP server address.</source>
+        <translation>Invalid setting in the SMTP server address.</translation>
+    </message>
+    <message>
+        <source>Invalid SMTP server login user name.</source>
+        <translation>Invalid SMTP server login user name.</translation>
+    </message>
+    <message>
+        <source>Invalid SMTP server password.</source>
+        <translation>Invalid SMTP server password.</translation>
+    </message>
+    <message>
+        <source>Invalid email to address.</source>
+        <translation>Invalid email to address.</translation>
+    </message>
+    <message>
+        <source>Invalid email from address.</source>
+        <translation>Invalid email from address.</translation>
+    </message>
+    <message>
+        <source>Invalid video file path.</source>
+        <translation>Invalid video file path.</translation>
+    </message>
+    <message>
+        <source>Invalid snapshot file path.</source>
+        <translation>Invalid snapshot file path.</translation>
+    </message>
+    <message>
+        <source>Invalid remote configuration file path.</source>
+        <translation>Invalid remote configuration file path.</translation>
+    </message>
+    <message>
+        <source>Invalid motion detection sound file path.</source>
+        <translation>Invalid motion detection sound file path.</translation>
+    </message>
+    <message>
+        <source>Invalid video abnormal alarm sound file path.</source>
+        <translation>Invalid video abnormal alarm sound file path.</translation>
+    </message>
+    <message>
+        <source>Invalid alarm input alarm sound file path.</source>
+        <translation>Invalid alarm input alarm sound file path.</translation>
+    </message>
+    <message>
+        <source>Invalid device abnormal alarm sound file path.</source>
+        <translation>Invalid device abnormal alarm sound file path.</translation>
+    </message>
+    <message>
+        <source>Invalid user name.</source>
+        <translation>Invalid user name.</translation>
+    </message>
+    <message>
+        <source>Invalid password.</source>
+        <translation>Invalid password.</translation>
+    </message>
+    <message>
+        <source>Invalid input user permission.</source>
+        <translation>Invalid input user permission.</translation>
+    </message>
+    <message>
+        <source>Input user-level error.</source>
+        <translation>Input user-level error.</translation>
+    </message>
+    <message>
+        <source>Without the permission of the user-level.</source>
+        <translation>Without the permission of the user-level.</translation>
+    </message>
+    <message>
+        <source>The camera does not exist.</source>
+        <translation>The camera does not exist.</translation>
+    </message>
+    <message>
+        <source>The device does not exist.</source>
+        <translation>The device does not exist.</translation>
+    </message>
+    <message>
+        <source>Delete the snapshot file failed!</source>
+        <translation>Delete the snapshot file failed!</translation>
+    </message>
+    <message>
+        <source>Delete the download/clip file failed!</source>
+        <translation>Delete the download/clip file failed!</translation>
+    </message>
+    <message>
+        <source>Need to stop playing.</source>
+        <translation>Need to stop playing.</translation>
+    </message>
+    <message>
+        <source>Camera not available.</source>
+        <translation>Camera not available.</translation>
+    </message>
+    <message>
+        <source>DVR files lookup failure.</source>
+        <translation>DVR files lookup failure.</translation>
+    </message>
+    <message>
+        <source>NVR files lookup failure.</source>
+        <translation>NVR files lookup failure.</translation>
+    </message>
+    <message>
+        <source>NAS files lookup failure.</source>
+        <translation>NAS files lookup failure.</translation>
+    </message>
+    <message>
+        <source>No play files.</source>
+        <translation>No play files.</translation>
+    </message>
+    <message>
+        <source>The player is not initialized.</source>
+        <translation>The player is not initialized.</translation>
+    </message>
+    <message>
+        <source>Invalid input parameters of play.</source>
+        <translation>Invalid input parameters of play.</translation>
+    </message>
+    <message>
+        <source>Did not start playing.</source>
+        <translation>Did not start playing.</translation>
+    </message>
+    <message>
+        <source>Clip failure.</source>
+        <translation>Clip failure.</translation>
+    </message>
+    <message>
+        <source>Get stream failure.</source>
+        <translation>Get stream failure.</translation>
+    </message>
+    <message>
+        <source>Download failure.</source>
+        <translation>Download failure.</translation>
+    </message>
+    <message>
+        <source>Cannot find the file at this time.</source>
+        <translation>Cannot find the file at this time.</translation>
+    </message>
+    <message>
+        <source>Open file failed.</source>
+        <translation>Open file failed.</translation>
+    </message>
+    <message>
+        <source>Init player failure.</source>
+        <translation>Init player failure.</translation>
+    </message>
+    <message>
+        <source>Camera disable or not exists.</source>
+        <translation>Camera disable or not exists.</translation>
+    </message>
+    <message>
+        <source>Demuxa no resource.</source>
+        <translation>Demuxa no resource.</translation>
+    </message>
+    <message>
+        <source>Alarm Input dose not existed.</source>
+        <translation>Alarm Input dose not existed.</translation>
+    </message>
+    <message>
+        <source>The user to cancel the operation.</source>
+        <translation>The user to cancel the operation.</translation>
+    </message>
+    <message>
+        <source>Do not find the record label.</source>
+        <translation>Do not find the record label.</translation>
+    </message>
+    <message>
+        <source>Insert the record label failed.</source>
+        <translation>Insert the record label failed.</translation>
+    </message>
+    <message>
+        <source>Get Framedeck resource failed.</source>
+        <translation>Get Framedeck resource failed.</translation>
+    </message>
+    <message>
+        <source>Smart files lookup failed.</source>
+        <translation>Smart files lookup failed.</translation>
+    </message>
+    <message>
+        <source>DVR device is offline.</source>
+        <translation>DVR device is offline.</translation>
+    </message>
+    <message>
+        <source>NVR device is offline.</source>
+        <translation>NVR device is offline.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unknown error.</translation>
+    </message>
+    <message>
+        <source>Preview module is not inited.</source>
+        <translation>Preview module is not inited.</translation>
+    </message>
+    <message>
+        <source>Stream has not been setted to preview module.</source>
+        <translation>Stream has not been setted to preview module.</translation>
+    </message>
+    <message>
+        <source>The handle of the window is null.</source>
+        <translation>The handle of the window is null.</translation>
+    </message>
+    <message>
+        <source>This window has been previewing.</source>
+        <translation>This window has been previewing.</translation>
+    </message>
+    <message>
+        <source>Channel or device is not exist.</source>
+        <translation>Channel or device is not exist.</translation>
+    </message>
+    <message>
+        <source>Device is not login or the logining operation is failed.</source>
+        <translation>Device is not login or the logining operation is failed.</translation>
+    </message>
+    <message>
+        <source>The address of device is error.</source>
+        <translation>The address of device is error.</translation>
+    </message>
+    <message>
+        <source>The head of stream data is error.</source>
+        <translation>The head of stream data is error.</translation>
+    </message>
+    <message>
+        <source>Finding the parameterof stream media is failed.</source>
+        <translation>Finding the parameterof stream media is failed.</translation>
+    </message>
+    <message>
+        <source>Preview is started by channel mode.</source>
+        <translation>Preview is started by channel mode.</translation>
+    </message>
+    <message>
+        <source>Preview is started by stream mode.</source>
+        <translation>Preview is started by stream mode.</translation>
+    </message>
+    <message>
+        <source>Getting data from media device is failed.</source>
+        <translation>Getting data from media device is failed.</translation>
+    </message>
+    <message>
+        <source>The preview has not been started.</source>
+        <translation>The preview has not been started.</translation>
+    </message>
+    <message>
+        <source>The handle is error.</source>
+        <translation>The handle is error.</translation>
+    </message>
+    <message>
+        <source>The sound is playing.</source>
+        <translation>The sound is playing.</translation>
+    </message>
+    <message>
+        <source>Starting play sound is failed.</source>
+        <translation>Starting play sound is failed.</translation>
+    </message>
+    <message>
+        <source>This stream has not been playing sound.</source>
+        <translation>This stream has not been playing sound.</translation>
+    </message>
+    <message>
+        <source>Stopping playing sound failed.</source>
+        <translation>Stopping playing sound failed.</translation>
+    </message>
+    <message>
+        <source>Record has been started.</source>
+        <translation>Record has been started.</translation>
+    </message>
+    <message>
+        <source>Record has not been started.</source>
+        <translation>Record has not been started.</translation>
+    </message>
+    <message>
+        <source>This operation is not supported by stream media.</source>
+        <translation>This operation is not supported by stream media.</translation>
+    </message>
+    <message>
+        <source>The channel is unavailable.</source>
+        <translation>The channel is unavailable.</translation>
+    </message>
+    <message>
+        <source>Do not get to the stream.</source>
+        <translation>Do not get to the stream.</translation>
+    </message>
+    <message>
+        <source>Device does not have picture capability set.</source>
+        <translation>Device does not have picture capability set.</translation>
+    </message>
+    <message>
+        <source>Construct mail failed.</source>
+        <translation>Construct mail failed.</translation>
+    </message>
+    <message>
+        <source>Add accessories failed.</source>
+        <translation>Add accessories failed.</translation>
+    </message>
+    <message>
+        <source>Send email failed.</source>
+        <translation>Send email failed.</translation>
+    </message>
+    <message>
+        <source>Input parameter is invalid.</source>
+        <translation>Input parameter is invalid.</translation>
+    </message>
+    <message>
+        <source>Allocate memory failed.</source>
+        <translation>Allocate memory failed.</translation>
+    </message>
+    <message>
+        <source>Open the file failed.</source>
+        <translation>Open the file failed.</translation>
+    </message>
+    <message>
+        <source>Create thread or event failed.</source>
+        <translation>Create thread or event failed.</translation>
+    </message>
+    <message>
+        <source>The file data is unknown.</source>
+        <translation>The file data is unknown.</translation>
+    </message>
+    <message>
+        <source>The number of registration connections or the number of  preview connections exceeds the maximum number of SDK supports.</source>
+        <translation>The number of registration connections or the number of  preview connections exceeds the maximum number of SDK supports.</translation>
+    </message>
+    <message>
+        <source>Read file failed.</source>
+        <translation>Read file failed.</translation>
+    </message>
+    <message>
+        <source>Get file information failed.</source>
+        <translation>Get file information failed.</translation>
+    </message>
+    <message>
+        <source>No matching file found.</source>
+        <translation>No matching file found.</translation>
+    </message>
+    <message>
+        <source>Can't move to the specified position.</source>
+        <translation>Can't move to the specified position.</translation>
+    </message>
+    <message>
+        <source>Get stream size failed.</source>
+        <translation>Get stream size failed.</translation>
+    </message>
+    <message>
+        <source>Get stream header failed.</source>
+        <translation>Get stream header failed.</translation>
+    </message>
+    <message>
+        <source>File dir error.</source>
+        <translation>File dir error.</translation>
+    </message>
+    <message>
+        <source>No support version.</source>
+        <translation>No support version.</translation>
+    </message>
+    <message>
+        <source>Stream media server init loading error.</source>
+        <translation>Stream media server init loading error.</translation>
+    </message>
+    <message>
+        <source>Stream media server error.</source>
+        <translation>Stream media server error.</translation>
+    </message>
+    <message>
+        <source>The session is ended.</source>
+        <translation>The session is ended.</translation>
+    </message>
+    <message>
+        <source>The query sql is error.</source>
+        <translation>The query sql is error.</translation>
+    </message>
+    <message>
+        <source>The database is locked.</source>
+        <translation>The database is locked.</translation>
+    </message>
+    <message>
+        <source>Database error.</source>
+        <translation>Database error.</translation>
+    </message>
+    <message>
+        <source>Reboot stream media server failed.</source>
+        <translation>Reboot stream media server failed.</translation>
+    </message>
+    <message>
+        <source>Get steam media server status failed.</source>
+        <translation>Get steam media server status failed.</translation>
+    </message>
+    <message>
+        <source>Network error.</source>
+        <translation>Network error.</translation>
+    </message>
+    <message>
+        <source>Create an index management object error.</source>
+        <translation>Create an index management object error.</translation>
+    </message>
+    <message>
+        <source>The index management object initialization error.</source>
+        <translation>The index management object initialization error.</translation>
+    </message>
+    <message>
+        <source>Need to repair the index.</source>
+        <translation>Need to repair the index.</translation>
+    </message>
+    <message>
+        <source>Disk detection of thread creation error.</source>
+        <translation>Disk detection of thread creation error.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Not initialized.</source>
+        <translation>Not initialized.</translation>
+    </message>
+    <message>
+        <source>Frame analysis library error.</source>
+        <translation>Frame analysis library error.</translation>
+    </message>
+    <message>
+        <source>Video channel in the video.</source>
+        <translation>Video channel in the video.</translation>
+    </message>
+    <message>
+        <source>Video file operation error.</source>
+        <translation>Video file operation error.</translation>
+    </message>
+    <message>
+        <source>Parameters are incorrect.</source>
+        <translation>Parameters are incorrect.</translation>
+    </message>
+    <message>
+        <source>This name already exist.</source>
+        <translation>This name already exist.</translation>
+    </message>
+    <message>
+        <source>The space of hard drive is not enough.</source>
+        <translation>The space of hard drive is not enough.</translation>
+    </message>
+    <message>
+        <source>Get hard device information failed.</source>
+        <translation>Get hard device information failed.</translation>
+    </message>
+    <message>
+        <source>Can not get enable decode channel!</source>
+        <translation>Can not get enable decode channel!</translation>
+    </message>
+    <message>
+        <source>Some errors occur in Database module</source>
+        <translation>Some errors occur in Database module</translation>
+    </message>
+    <message>
+        <source>Some errors occur in Information Manager module</source>
+        <translation>Some errors occur in Information Manager module</translation>
+    </message>
+    <message>
+        <source>Some errors occur in Playback module</source>
+        <translation>Some errors occur in Playback module</translation>
+    </message>
+    <message>
+        <source>Some errors occur in Preview module</source>
+        <translation>Some errors occur in Preview module</translation>
+    </message>
+    <message>
+        <source>Some errors occur in Tvwall module</source>
+        <translation>Some errors occur in Tvwall module</translation>
+    </message>
+    <message>
+        <source>Some errors occur in Email module</source>
+        <translation>Some errors occur in Email module</translation>
+    </message>
+    <message>
+        <source>Some errors occur in record module</source>
+        <translation>Some errors occur in record module</translation>
+    </message>
+    <message>
+        <source>Error code is %1.</source>
+        <translation>Error code is %1.</translation>
+    </message>
+    <message>
+        <source>Username and password error. Please check the username or password.</source>
+        <translation>Username and password error. Please check the username or password.</translation>
+    </message>
+    <message>
+        <source>No privilege. The registered user has no permission to perform the current operation of the device.</source>
+        <translation>No privilege. The registered user has no permission to perform the current operation of the device.</translation>
+    </message>
+    <message>
+        <source>SDK is uninitialized. Please call the DLK_Init() interface before calling other interfaces.</source>
+        <translation>SDK is uninitialized. Please call the DLK_Init() interface before calling other interfaces.</translation>
+    </message>
+    <message>
+        <source>Channel number error. The device doesn't have corresponded channel, or this channel has been disabled.</source>
+        <translation>Channel number error. The device doesn't have corresponded channel, or this channel has been disabled.</translation>
+    </message>
+    <message>
+        <source>The number of users connected to the device exceeds the maximum.</source>
+        <translation>The number of users connected to the device exceeds the maximum.</translation>
+    </message>
+    <message>
+        <source>Version not match between SDK and device.</source>
+        <translation>Version not match between SDK and device.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the device.</source>
+        <translation>Failed to connect to the device.</translation>
+    </message>
+    <message>
+        <source>Failed to send data to the device.</source>
+        <translation>Failed to send data to the device.</translation>
+    </message>
+    <message>
+        <source>Failed to receive the data from the device.</source>
+        <translation>Failed to receive the data from the device.</translation>
+    </message>
+    <message>
+        <source>Due to a busy device or network, response to the request timeout.</source>
+        <translation>Due to a busy device or network, response to the request timeout.</translation>
+    </message>
+    <message>
+        <source>The data transmitted is incorrect. The data send to equipment or received from the device error.</source>
+        <translation>The data transmitted is incorrect. The data send to equipment or received from the device error.</translation>
+    </message>
+    <message>
+        <source>The called order error.</source>
+        <translation>The called order error.</translation>
+    </message>
+    <message>
+        <source>Device command time out.</source>
+        <translation>Device command time out.</translation>
+    </message>
+    <message>
+        <source>Serial port number error. When send data to the serial port, the specified serial port does not exist.</source>
+        <translation>Serial port number error. When send data to the serial port, the specified serial port does not exist.</translation>
+    </message>
+    <message>
+        <source>Alarm port number error.</source>
+        <translation>Alarm port number error.</translation>
+    </message>
+    <message>
+        <source>Parameter error.</source>
+        <translation>Parameter error.</translation>
+    </message>
+    <message>
+        <source>Channel is in error status.</source>
+        <translation>Channel is in error status.</translation>
+    </message>
+    <message>
+        <source>There is no hard disk.</source>
+        <translation>There is no hard disk.</translation>
+    </message>
+    <message>
+        <source>HDD number error. The HDD number does not exist when format the HDD.</source>
+        <translation>HDD number error. The HDD number does not exist when format the HDD.</translation>
+    </message>
+    <message>
+        <source>Device hark disk is full.</source>
+        <translation>Device hark disk is full.</translation>
+    </message>
+    <message>
+        <source>Device HDD error.</source>
+        <translation>Device HDD error.</translation>
+    </message>
+    <message>
+        <source>Device doesn't support this function.</source>
+        <translation>Device doesn't support this function.</translation>
+    </message>
+    <message>
+        <source>Device is busy. Multi-decoder-dedicated.</source>
+        <translation>Device is busy. Multi-decoder-dedicated.</translation>
+    </message>
+    <message>
+        <source>Failed to modify in the device.</source>
+        <translation>Failed to modify in the device.</translation>
+    </message>
+    <message>
+        <source>The password inputting format is not correct.</source>
+        <translation>The password inputting format is not correct.</translation>
+    </message>
+    <message>
+        <source>Hard disk is formatting, operation cannot be done.</source>
+        <translation>Hard disk is formatting, operation cannot be done.</translation>
+    </message>
+    <message>
+        <source>Resources allocation error. Device's memory may be not enough.</source>
+        <translation>Resources allocation error. Device's memory may be not enough.</translation>
+    </message>
+    <message>
+        <source>Device operation failed.</source>
+        <translation>Device operation failed.</translation>
+    </message>
+    <message>
+        <source>The software failed to capture voice or open audio output while doing voice talk or voice broadcasting.</source>
+        <translation>The software failed to capture voice or open audio output while doing voice talk or voice broadcasting.</translation>
+    </message>
+    <message>
+        <source>Device is doing voice talk  with other client software.</source>
+        <translation>Device is doing voice talk  with other client software.</translation>
+    </message>
+    <message>
+        <source>Time input is not correct.</source>
+        <translation>Time input is not correct.</translation>
+    </message>
+    <message>
+        <source>There is no appointed file when playback.</source>
+        <translation>There is no appointed file when playback.</translation>
+    </message>
+    <message>
+        <source>Failed to create a file.</source>
+        <translation>Failed to create a file.</translation>
+    </message>
+    <message>
+        <source>Failed to open a file.</source>
+        <translation>Failed to open a file.</translation>
+    </message>
+    <message>
+        <source>The last operation is not finished.</source>
+        <translation>The last operation is not finished.</translation>
+    </message>
+    <message>
+        <source>Failed to get the current play time.</source>
+        <translation>Failed to get the current play time.</translation>
+    </message>
+    <message>
+        <source>Failed to play.</source>
+        <translation>Failed to play.</translation>
+    </message>
+    <message>
+        <source>The file input format is not correct.</source>
+        <translation>The file input format is not correct.</translation>
+    </message>
+    <message>
+        <source>The path is error.</source>
+        <translation>The path is error.</translation>
+    </message>
+    <message>
+        <source>Resources allocation error. PC's memory may be not enough.</source>
+        <translation>Resources allocation error. PC's memory may be not enough.</translation>
+    </message>
+    <message>
+        <source>Sound card mode error. The audio play mode in use does not match the one in configuration.</source>
+        <translation>Sound card mode error. The audio play mode in use does not match the one in configuration.</translation>
+    </message>
+    <message>
+        <source>Buffer is not enough.</source>
+        <translation>Buffer is not enough.</translation>
+    </message>
+    <message>
+        <source>Failed to establish socket.</source>
+        <translation>Failed to establish socket.</translation>
+    </message>
+    <message>
+        <source>Failed to set socket.</source>
+        <translation>Failed to set socket.</translation>
+    </message>
+    <message>
+        <source>The user does not exist. Registered User ID has written off or not available.</source>
+        <translation>The user does not exist. Registered User ID has written off or not available.</translation>
+    </message>
+    <message>
+        <source>Failed to write on the device's flash during upgrade.</source>
+        <translation>Failed to write on the device's flash during upgrade.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade device.</source>
+        <translation>Failed to upgrade device.</translation>
+    </message>
+    <message>
+        <source>The decode card is initialed.</source>
+        <translation>The decode card is initialed.</translation>
+    </message>
+    <message>
+        <source>The number of login users has reached the maximum number.</source>
+        <translation>The number of login users has reached the maximum number.</translation>
+    </message>
+    <message>
+        <source>Failed to get the local PC's IP or MAC.</source>
+        <translation>Failed to get the local PC's IP or MAC.</translation>
+    </message>
+    <message>
+        <source>The channel of the device did not start coding.</source>
+        <translation>The channel of the device did not start coding.</translation>
+    </message>
+    <message>
+        <source>IP address does not match.</source>
+        <translation>IP address does not match.</translation>
+    </message>
+    <message>
+        <source>MAC address does not match.</source>
+        <translation>MAC address does not match.</translation>
+    </message>
+    <message>
+        <source>Language mismatch. Language of the firmware does not match the language of the device.</source>
+        <translation>Language mismatch. Language of the firmware does not match the language of the device.</translation>
+    </message>
+    <message>
+        <source>The number of play channel has reached the maximum number.</source>
+        <translation>The number of play channel has reached the maximum number.</translation>
+    </message>
+    <message>
+        <source>There is no enough space to backup file.</source>
+        <translation>There is no enough space to backup file.</translation>
+    </message>
+    <message>
+        <source>There is no backup device.</source>
+        <translation>There is no backup device.</translation>
+    </message>
+    <message>
+        <source>The bits of picture does not match.</source>
+        <translation>The bits of picture does not match.</translation>
+    </message>
+    <message>
+        <source>The dimension is over 128*256.</source>
+        <translation>The dimension is over 128*256.</translation>
+    </message>
+    <message>
+        <source>The size of picture is over 100K.</source>
+        <translation>The size of picture is over 100K.</translation>
+    </message>
+    <message>
+        <source>Failed to load to the current directory Player SDK.</source>
+        <translation>Failed to load to the current directory Player SDK.</translation>
+    </message>
+    <message>
+        <source>Failed to load Cardkit.</source>
+        <translation>Failed to load Cardkit.</translation>
+    </message>
+    <message>
+        <source>Sound card is used exclusively by other application.</source>
+        <translation>Sound card is used exclusively by other application.</translation>
+    </message>
+    <message>
+        <source>Failed to join the multicast group.</source>
+        <translation>Failed to join the multicast group.</translation>
+    </message>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>Failed to create log file.</translation>
+    </message>
+    <message>
+        <source>Failed to bind socket.</source>
+        <translation>Failed to bind socket.</translation>
+    </message>
+    <message>
+        <source>Socket is closed.</source>
+        <translation>Socket is closed.</translation>
+    </message>
+    <message>
+        <source>The user ID is operating.</source>
+        <translation>The user ID is operating.</translation>
+    </message>
+    <message>
+        <source>Failed to listen.</source>
+        <translation>Failed to listen.</translation>
+    </message>
+    <message>
+        <source>SDK program exception.</source>
+        <translation>SDK program exception.</translation>
+    </message>
+    <message>
+        <source>Write file failed.</source>
+        <translation>Write file failed.</translation>
+    </message>
+    <message>
+        <source>Formating read-only HDD is forbidden.</source>
+        <translation>Formating read-only HDD is forbidden.</translation>
+    </message>
+    <message>
+        <source>There exist a user with the same name as in the remote user configuration structures.</source>
+        <translation>There exist a user with the same name as in the remote user configuration structures.</translation>
+    </message>
+    <message>
+        <source>Device model does not match when importing parameters.</source>
+        <translation>Device model does not match when importing parameters.</translation>
+    </message>
+    <message>
+        <source>The language does not match when importing parameters.</source>
+        <translation>The language does not match when importing parameters.</translation>
+    </message>
+    <message>
+        <source>The software version does not match when importing parameter.</source>
+        <translation>The software version does not match when importing parameter.</translation>
+    </message>
+    <message>
+        <source>IP channel isn't online when previewing.</source>
+        <translation>IP channel isn't online when previewing.</translation>
+    </message>
+    <message>
+        <source>This record file insert the record label to limit.</source>
+        <translation>This record file insert the record label to limit.</translation>
+    </message>
+    <message>
+        <source>Existing name.</source>
+        <translation>Existing name.</translation>
+    </message>
+    <message>
+        <source>Number of arrays has reached its limit.</source>
+        <translation>Number of arrays has reached its limit.</translation>
+    </message>
+    <message>
+        <source>Number of virtual disks has reached its limit.</source>
+        <translation>Number of virtual disks has reached its limit.</translation>
+    </message>
+    <message>
+        <source>Virtual disk slot is full.</source>
+        <translation>Virtual disk slot is full.</translation>
+    </message>
+    <message>
+        <source>Physical disk for rebuilding array is with error status.</source>
+        <translation>Physical disk for rebuilding array is with error status.</translation>
+    </message>
+    <message>
+        <source>Physical disk for rebuilding array is specified as spare drive.</source>
+        <translation>Physical disk for rebuilding array is specified as spare drive.</translation>
+    </message>
+    <message>
+        <source>Physical disk for rebuilding array is not idle.</source>
+        <translation>Physical disk for rebuilding array is not idle.</translation>
+    </message>
+    <message>
+        <source>Unable to migrate from the current array type to the new array type.</source>
+        <translation>Unable to migrate from the current array type to the new array type.</translation>
+    </message>
+    <message>
+        <source>The migration operation has been paused.</source>
+        <translation>The migration operation has been paused.</translation>
+    </message>
+    <message>
+        <source>The migration operation has been canceled.</source>
+        <translation>The migration operation has been canceled.</translation>
+    </message>
+    <message>
+        <source>Operation failed! Please delete the virtual disk existed in the array first.</source>
+        <translation>Operation failed! Please delete the virtual disk existed in the array first.</translation>
+    </message>
+    <message>
+        <source>Target physical disk is part of the virtual disk and is functional.</source>
+        <translation>Target physical disk is part of the virtual disk and is functional.</translation>
+    </message>
+    <message>
+        <source>Specified physical disk is assigned to a virtual disk.</source>
+        <translation>Specified physical disk is assigned to a virtual disk.</translation>
+    </message>
+    <message>
+        <source>Number of physical disks doesn't fit the specified RAID level.</source>
+        <translation>Number of physical disks doesn't fit the specified RAID level.</translation>
+    </message>
+    <message>
+        <source>Specified virtual disk is functional.</source>
+        <translation>Specified virtual disk is functional.</translation>
+    </message>
+    <message>
+        <source>BGA is running.</source>
+        <translation>BGA is running.</translation>
+    </message>
+    <message>
+        <source>Can not create virtual disk with ATAPI drive.</source>
+        <translation>Can not create virtual disk with ATAPI drive.</translation>
+    </message>
+    <message>
+        <source>Migration is not necessary.</source>
+        <translation>Migration is not necessary.</translation>
+    </message>
+    <message>
+        <source>Physical disks are not of the same type.</source>
+        <translation>Physical disks are not of the same type.</translation>
+    </message>
+    <message>
+        <source>No virtual disk exist on the specified array.</source>
+        <translation>No virtual disk exist on the specified array.</translation>
+    </message>
+    <message>
+        <source>Disk space is too small to be assigned as spare drive.</source>
+        <translation>Disk space is too small to be assigned as spare drive.</translation>
+    </message>
+    <message>
+        <source>Disk is already assigned as a spare drive for an array.</source>
+        <translation>Disk is already assigned as a spare drive for an array.</translation>
+    </message>
+    <message>
+        <source>Disk is missing from an array.</source>
+        <translation>Disk is missing from an array.</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>The name is empty.</translation>
+    </message>
+    <message>
+        <source>Parameters Error.</source>
+        <translation>Parameters Error.</translation>
+    </message>
+    <message>
+        <source>The physical disk is not available.</source>
+        <translation>The physical disk is not available.</translation>
+    </message>
+    <message>
+        <source>The array is not available.</source>
+        <translation>The array is not available.</translation>
+    </message>
+    <message>
+        <source>The physical disk number is wrong.</source>
+        <translation>The physical disk number is wrong.</translation>
+    </message>
+    <message>
+        <source>The size of virtual disk is too small.</source>
+        <translation>The size of virtual disk is too small.</translation>
+    </message>
+    <message>
+        <source>Not existed.</source>
+        <translation>Not existed.</translation>
+    </message>
+    <message>
+        <source>The operation is not valid.</source>
+        <translation>The operation is not valid.</translation>
+    </message>
+    <message>
+        <source>The array doesn't work in normal status.</source>
+        <translation>The array doesn't work in normal status.</translation>
+    </message>
+    <message>
+        <source>The device node of the virtual disk doesn't exist.</source>
+        <translation>The device node of the virtual disk doesn't exist.</translation>
+    </message>
+    <message>
+        <source>No more slot can be added.</source>
+        <translation>No more slot can be added.</translation>
+    </message>
+    <message>
+        <source>No virtual disk for the array.</source>
+        <translation>No virtual disk for the array.</translation>
+    </message>
+    <message>
+        <source>Invalid slot for the virtual disk.</source>
+        <translation>Invalid slot for the virtual disk.</translation>
+    </message>
+    <message>
+        <source>No enough space.</source>
+        <translation>No enough space.</translation>
+    </message>
+    <message>
+        <source>Only the array in the normal status can be moved.</source>
+        <translation>Only the array in the normal status can be moved.</translation>
+    </message>
+    <message>
+        <source>Disk re-scanning or safe removing.</source>
+        <translation>Disk re-scanning or safe removing.</translation>
+    </message>
+    <message>
+        <source>The array with size bigger than 16T is not supported.</source>
+        <translation>The array with size bigger than 16T is not supported.</translation>
+    </message>
+    <message>
+        <source>Not enough permissions.</source>
+        <translation>Not enough permissions.</translation>
+    </message>
+    <message>
+        <source>Super User</source>
+        <translation>Super User</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Cannot find the user manual.</source>
+        <translation>Cannot find the user manual.</translation>
+    </message>
+    <message>
+        <source>User Login</source>
+        <translation>User Login</translation>
+    </message>
+    <message>
+        <source>Database is being upgraded.</source>
+        <translation>Database is being upgraded.</translation>
+    </message>
+    <message>
+        <source>Vantic</source>
+        <translation>Vantic</translation>
+    </message>
+    <message>
+        <source>Client is already running.</source>
+        <translation>Client is already running.</translation>
+    </message>
+    <message>
+        <source>Display resolution less than 1024*768,are you sure to start the program?</source>
+        <translation>Display resolution less than 1024*768,are you sure to start the program?</translation>
+    </message>
+    <message>
+        <source>User Logout</source>
+        <translation>User Logout</translation>
+    </message>
+    <message>
+        <source>Initializing parameters,Please wait...</source>
+        <translation>Initializing parameters,Please wait...</translation>
+    </message>
+    <message>
+        <source>Restore State...</source>
+        <translation>Restore State...</translation>
+    </message>
+    <message>
+        <source>Database disk image is malformed, try to repair.</source>
+        <translation>Database disk image is malformed, try to repair.</translation>
+    </message>
+    <message>
+        <source>Take effect after reboot.</source>
+        <translation>Take effect after reboot.</translation>
+    </message>
+</context>
+<context>
+    <name>RightCheck</name>
+    <message>
+        <source>No preview privilege.</source>
+        <translation>No preview privilege.</translation>
+    </message>
+    <message>
+        <source>No PTZ control privilege.</source>
+        <translation>No PTZ control privilege.</translation>
+    </message>
+    <message>
+        <source>No snapshot privilege.</source>
+        <translation>No snapshot privilege.</translation>
+    </message>
+    <message>
+        <source>No record privilege.</source>
+        <translation>No record privilege.</translation>
+    </message>
+    <message>
+        <source>No camera configure privilege.</source>
+        <translation>No camera configure privilege.</translation>
+    </message>
+    <message>
+        <source>No remote playback privilege.</source>
+        <translation>No remote playback privilege.</translation>
+    </message>
+    <message>
+        <source>No remote download privilege.</source>
+        <translation>No remote download privilege.</translation>
+    </message>
+    <message>
+        <source>No playback video file privilege.</source>
+        <translation>No playback video file privilege.</translation>
+    </message>
+    <message>
+        <source>No voice talk privilege.</source>
+        <translation>No voice talk privilege.</translation>
+    </message>
+    <message>
+        <source>No synchronize time privilege.</source>
+        <translation>No synchronize time privilege.</translation>
+    </message>
+    <message>
+        <source>No local snapshot file backup privilege.</source>
+        <translation>No local snapshot file backup privilege.</translation>
+    </message>
+    <message>
+        <source>No local record file backup privilege.</source>
+        <translation>No local record file backup privilege.</translation>
+    </message>
+    <message>
+        <source>No audio broadcast privilege.</source>
+        <translation>No audio broadcast privilege.</translation>
+    </message>
+    <message>
+        <source>No Emap config privilege.</source>
+        <translation>No Emap config privilege.</translation>
+    </message>
+    <message>
+        <source>Some camera don't have preview privilege.</source>
+        <translation>Some camera don't have preview privilege.</translation>
+    </message>
+    <message>
+        <source>Camera don't have preview privilege.</source>
+        <translation>Camera don't have preview privilege.</translation>
+    </message>
+</context>
+<context>
+    <name>SMSModel</name>
+    <message>
+        <source>Nick Name</source>
+        <translation>Nick Name</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDaySelect</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleFrame</name>
+    <message>
+        <source>Holiday</source>
+        <translation>Holiday</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWidget</name>
+    <message>
+        <source>Templates Select</source>
+        <translation>Templates Select</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Schedule Capture</source>
+        <translation>Schedule Capture</translation>
+    </message>
+    <message>
+        <source>Event Capture</source>
+        <translation>Event Capture</translation>
+    </message>
+    <message>
+        <source>Day Template</source>
+        <translation>Day Template</translation>
+    </message>
+    <message>
+        <source>Business Day</source>
+        <translation>Business Day</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Alarm Template</source>
+        <translation>Alarm Template</translation>
+    </message>
+    <message>
+        <source>Template%1</source>
+        <translation>Template%1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Copy to</translation>
+    </message>
+    <message>
+        <source>Templates Edit</source>
+        <translation>Templates Edit</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Template name cannot be empty.</source>
+        <translation>Template name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Template name already exist.</source>
+        <translation>Template name already exist.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Schedule template was modified, do you want to save now?</source>
+        <translation>Schedule template was modified, do you want to save now?</translation>
+    </message>
+    <message>
+        <source>Do you want to change template?</source>
+        <translation>Do you want to change template?</translation>
+    </message>
+</context>
+<context>
+    <name>Starters</name>
+    <message>
+        <source>starts preview failed.</source>
+        <translation>starts preview failed.</translation>
+    </message>
+    <message>
+        <source>Exception occurs while camera %1 playback, stop playback!</source>
+        <translation>Exception occurs while camera %1 playback, stop playback!</translation>
+    </message>
+    <message>
+        <source>Exception occurs while camera %1 download, stop download!</source>
+        <translation>Exception occurs while camera %1 download, stop download!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusMoreWidget</name>
+    <message>
+        <source>User:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>User Type:</source>
+        <translation>User Type:</translation>
+    </message>
+    <message>
+        <source>Login Time:</source>
+        <translation>Login Time:</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWidget</name>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>System resource not enough, all preview will stopped.</source>
+        <translation>System resource not enough, all preview will stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>StreamComboModel</name>
+    <message>
+        <source>All Camera</source>
+        <translation>All Camera</translation>
+    </message>
+</context>
+<context>
+    <name>UserModel</name>
+    <message>
+        <source>Super User</source>
+        <translation>Super User</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>All User</source>
+        <translation>All User</translation>
+    </message>
+</context>
+<context>
+    <name>Vantic</name>
+    <message>
+        <source>Control
+Panel</source>
+        <translation>Control
+Panel</translation>
+    </message>
+    <message>
+        <source>Control Panel</source>
+        <translation>Control Panel</translation>
+    </message>
+    <message>
+        <source>Main
+View</source>
+        <translation>Main
+View</translation>
+    </message>
+    <message>
+        <source>Main View</source>
+        <translation>Main View</translation>
+    </message>
+    <message>
+        <source>Main View(2)</source>
+        <translation>Main View(2)</translation>
+    </message>
+    <message>
+        <source>Main View(3)</source>
+        <translation>Main View(3)</translation>
+    </message>
+    <message>
+        <source>Main View(4)</source>
+        <translation>Main View(4)</translation>
+    </message>
+    <message>
+        <source>Emap
+View</source>
+        <translation>Emap
+View</translation>
+    </message>
+    <message>
+        <source>Emap View</source>
+        <translation>Emap View</translation>
+    </message>
+    <message>
+        <source>Event
+Search</source>
+        <translation>Event
+Search</translation>
+    </message>
+    <message>
+        <source>Event Search</source>
+        <translation>Event Search</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>Camera
+Import</source>
+        <translation>Camera
+Import</translation>
+    </message>
+    <message>
+        <source>Camera Import</source>
+        <translation>Camera Import</translation>
+    </message>
+    <message>
+        <source>Local
+Log Search</source>
+        <translation>Local
+Log Search</translation>
+    </message>
+    <message>
+        <source>Local Log Search</source>
+        <translation>Local Log Search</translation>
+    </message>
+    <message>
+        <source>User
+Management</source>
+        <translation>User
+Management</translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation>User Management</translation>
+    </message>
+    <message>
+        <source>Device
+Management</source>
+        <translation>Device
+Management</translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation>Device Management</translation>
+    </message>
+    <message>
+        <source>Camera
+Configuration</source>
+        <translation>Camera
+Configuration</translation>
+    </message>
+    <message>
+        <source>Camera Configuration</source>
+        <translation>Camera Configuration</translation>
+    </message>
+    <message>
+        <source>System
+Option</source>
+        <translation>System
+Option</translation>
+    </message>
+    <message>
+        <source>System Option</source>
+        <translation>System Option</translation>
+    </message>
+    <message>
+        <source>Alarm
+Event</source>
+        <translation>Alarm
+Event</translation>
+    </message>
+    <message>
+        <source>Alarm Event</source>
+        <translation>Alarm Event</translation>
+    </message>
+</context>
+<context>
+    <name>Vantic::CDBExportThread</name>
+    <message>
+        <source>Failed to export the database, can not operate file. </source>
+        <translation>Failed to export the database, can not operate file. </translation>
+    </message>
+    <message>
+        <source>Failed to export the database, can not operate dir. </source>
+        <translation>Failed to export the database, can not operate dir. </translation>
+    </message>
+    <message>
+        <source>Failed to export the database, database file does not exist. </source>
+        <translation>Failed to export the database, database file does not exist. </translation>
+    </message>
+    <message>
+        <source>Failed to export the database, database file are not operated. </source>
+        <translation>Failed to export the database, database file are not operated. </translation>
+    </message>
+    <message>
+        <source>Failed to export the database, failed to compress database files. Error code: </source>
+        <translation>Failed to export the database, failed to compress database files. Error code: </translation>
+    </message>
+</context>
+<context>
+    <name>pControlPanelClass</name>
+    <message>
+        <source>ControlPanelFrame</source>
+        <translation>ControlPanelFrame</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+#include "ServicesWiring.h"
+
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
+#include "ui/ClientConfig/ClientLanguageMgr.h"
+#include "ui/ClientConfig/Keyboard/KeyboardMgr.h"
+#include "ui/VanticApplication/StartupHooks.h"
+#include "ui/VanticApplication/VanticApplication.h"
+
+using namespace Vantic;
+
+void WireServiceHooks()
+{
+    CStartupHooks& hooks = GetStartupHooks();
+    hooks.initEnvironment = [previous = hooks.initEnvironment](CVanticApplication& app) {
+        if (previous)
+            previous(app);
+        ClientLanguageMgr* pLanguages = ClientLanguageMgr::GetInstance();
+        pLanguages->InstallCurrentTranslators();
+        if (const ClientLanguageProperty* pCurrent = pLanguages->GetCurrentLanguage()) {
+            app.SetLanguageFont(pCurrent->GetIndex());
+            CScreenhubPlugin::GetInstance()->SetLanguage(pCurrent->GetIndex());
+        }
+    };
+    hooks.openKeyboard = [] {
+        ConfigureKeyboardDevices();
+        int port = 0;
+        if (CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam())
+            port = pParam->GetParamInfo()->COMJoystick;
+        CKeyboardMgr* pKeyboard = CKeyboardMgr::GetInstance();
+        pKeyboard->OpenComKeyboard(port);
+        pKeyboard->OpenJoystick();
+        // Failures leave the client without the keyboard; nothing is shown.
+        return true;
+    };
+    // Both devices close before the main window and the receiver go.
+    hooks.closeKeyboard = [] {
+        CKeyboardMgr::GetInstance()->CloseComKeyboard();
+        CKeyboardMgr::GetInstance()->CloseJoystick();
+        CKeyboardMgr::GetInstance()->SetMessageParent(nullptr);
+    };
+    hooks.createMainWindow = [previous = hooks.createMainWindow](CVanticApplication& app) {
+        QWidget* pWindow = previous ? previous(app) : nullptr;
+        CKeyboardMgr::GetInstance()->SetMessageParent(pWindow);
+        return pWindow;
+    };
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Adds the translators, the control keyboard and its notice parent to the start-up
+// and shut-down steps the shell has wired.
+void WireServiceHooks();

@@ -1,0 +1,135 @@
+#include "ui/BusinessRelated/EmailSender.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/OperationLog.h"
+#include "ui/BusinessRelated/RightCheck.h"
+
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/Log/Log.h"
+#include "module/Public/ErrorCode.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <postwire/Postwire.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+
+#include <cstring>
+#include <vector>
+
+using namespace Vantic;
+
+namespace {
+
+constexpr int kErrorConstruct = 1;
+constexpr int kErrorAttachments = 2;
+constexpr int kErrorSend = 3;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+// Fits when the text and its ending zero fit the block's field.
+bool FitsField(const char* text)
+{
+    return std::strlen(text) < static_cast<size_t>(PW_FIELD_BYTES);
+}
+
+void CopyField(char (&field)[PW_FIELD_BYTES], const char* text)
+{
+    std::memset(field, 0, sizeof field);
+    std::strncpy(field, text, PW_FIELD_BYTES - 1);
+}
+
+void ShowEmailError(int errorNumber, const QString& detail, QWidget* parent)
+{
+    if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance()) {
+        pBusiness->ShowErrorCode(ERROR_MODULE_EMAIL << 16 | ERROR_LIBRARY_MODULE, errorNumber,
+                                 QString(), detail, parent);
+    }
+}
+
+void WriteEmailLog(bool sent)
+{
+    const QString content = sent ? Tr("Email send success") : Tr("Email send failed");
+    CLocalLogMgr::GetInstance()->InsertOperationLog(
+        -1, -1, -1, QDateTime::currentSecsSinceEpoch(),
+        sent ? OPLOG_EMAIL_SENT : OPLOG_EMAIL_FAILED, ToStdString(content), GetCurrentUserLSH(),
+        false, -1, false, -1);
+}
+
+} // namespace
+
+void SendEmail(const QString& subject, const QString& body, const QStringList& attachments,
+               QWidget* parent)
+{
+    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    if (!HasUserRight(RIGHT_SEND_EMAIL)) {
+        if (pBusiness != nullptr)
+            pBusiness->ShowEventInformation(Tr("No email privilege."), parent, false);
+        return;
+    }
+    tagEmailData settings;
+    if (CEmailParam* pEmail = CSystemParamMgr::GetInstance()->GetEmailParam())
+        settings = *pEmail->GetEmailInfo();
+
+    // An address cut to the field would send to someone else: refuse instead.
+    if (!FitsField(settings.SMTPUserName) || !FitsField(settings.EmailFrom)
+        || !FitsField(settings.EmailTo)) {
+        if (pBusiness != nullptr) {
+            pBusiness->ShowInformation(
+                Tr("The e-mail address or account is longer than 63 bytes."), parent, false);
+        }
+        WriteEmailLog(false);
+        return;
+    }
+    PW_ADDRESS_BLOCK sender{};
+    CopyField(sender.name, settings.SMTPUserName);
+    CopyField(sender.address, settings.EmailFrom);
+    CopyField(sender.display, settings.EmailFrom);
+    PW_ADDRESS_BLOCK receiver{};
+    CopyField(receiver.address, settings.EmailTo);
+    CopyField(receiver.display, settings.EmailTo);
+
+    // The text goes out in UTF-8 and the mail says so.
+    const QByteArray subjectBytes = subject.toUtf8();
+    const QByteArray bodyBytes = body.toUtf8();
+    std::vector<QByteArray> pathBytes;
+    std::vector<const char*> paths;
+    for (const QString& path : attachments)
+        pathBytes.push_back(QFile::encodeName(path));
+    for (const QByteArray& bytes : pathBytes)
+        paths.push_back(bytes.constData());
+
+    PW_MAIL mail;
+    bool sent = false;
+    if (construct_mail(&mail, &sender, &receiver, 1, subjectBytes.constData(), "3",
+                       bodyBytes.constData(), "UTF-8", 1)
+        < 0) {
+        ShowEmailError(kErrorConstruct, QString::fromUtf8(PW_GetLastError()), parent);
+    } else if (add_local_file(&mail, paths.data(), static_cast<int>(paths.size())) < 0) {
+        ShowEmailError(kErrorAttachments, QString::fromUtf8(PW_GetLastError()), parent);
+    } else {
+        const int result = settings.IsSSL
+                               ? send_mail_SSL(settings.SMTPAddr, settings.SMTPPort,
+                                               sender.address, settings.SMTPPwd, &mail)
+                               : send_mail(settings.SMTPAddr, settings.SMTPPort, sender.address,
+                                           settings.SMTPPwd, &mail);
+        if (result == -1) {
+            // The reason names the server's reply, never the password.
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][SendEmail]Sending to %s:%d failed: %s",
+                       settings.SMTPAddr, int(settings.SMTPPort), PW_GetLastError());
+            ShowEmailError(kErrorSend, QString::fromUtf8(PW_GetLastError()), parent);
+        } else {
+            sent = true;
+            if (pBusiness != nullptr)
+                pBusiness->ShowInformation(Tr("Email send successful."), parent, false);
+        }
+    }
+    WriteEmailLog(sent);
+    release_attachment(&mail);
+}

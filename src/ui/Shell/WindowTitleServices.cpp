@@ -1,0 +1,183 @@
+// The title bar's about box and configuration import and export.
+#include "ui/Shell/WindowTitle.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/OperationLog.h"
+#include "ui/BusinessRelated/RightCheck.h"
+#include "ui/ClientConfig/ClientConfigMgr.h"
+#include "ui/Public/BaseDialog.h"
+#include "ui/Public/ChaseDialog.h"
+#include "ui/Public/DBImportThread/DBExportThread.h"
+#include "ui/Public/DBImportThread/DBImportThread.h"
+#include "ui/Public/FileDialog.h"
+#include "ui/Shell/MainWindow.h"
+#include "ui/Shell/PageMgr.h"
+
+#include "ui_AboutWnd.h"
+
+#include "module/InfoMgr/DataProcess/DataBaseMaintain.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/UserMgr/User.h"
+#include "module/Public/Utilities/ModuleUtil.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <devlink/Devlink.h>
+
+#include <QDateTime>
+#include <QFileInfo>
+
+using namespace Vantic;
+
+namespace {
+
+constexpr int kOplogExportConfig = 1102;
+constexpr int kOplogImportConfig = 1103;
+constexpr int kDeviceLibLogLevel = 3;
+
+// The device library's own file log, switched from the about box; off at every start.
+bool g_bDeviceLibLogOn = false;
+
+CBusinessInterfaceMgr* Business()
+{
+    return CBusinessInterfaceMgr::GetInstance();
+}
+
+QWidget* MainWindow()
+{
+    return CPageMgr::GetInstance()->GetMainWindow();
+}
+
+// Runs the worker behind the busy window; its result and error text.
+bool RunWorker(CBaseProcessThread& worker, const QString& caption, QString& errorText)
+{
+    RunThreadWithBusyDialog(worker, caption);
+    errorText = worker.GetErrorText();
+    return worker.GetResult();
+}
+
+void WriteConfigLog(int code, const QString& content)
+{
+    CLocalLogMgr::GetInstance()->InsertOperationLog(
+        -1, -1, -1, QDateTime::currentSecsSinceEpoch(), code, ToStdString(content),
+        GetCurrentUserLSH(), false, -1, false, -1);
+}
+
+// One of the client's live databases, however the path names it.
+bool IsOwnDatabase(const QString& path)
+{
+    const QString chosen = QFileInfo(path).canonicalFilePath();
+    if (chosen.isEmpty())
+        return false;
+    for (const QString& own : {NetSysPath(), ResourceSysPath()}) {
+        if (QFileInfo(own).canonicalFilePath() == chosen)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CWindowTitle::OnImportConfigFile()
+{
+    if (!HasUserRight(PERMISSION_IMPORT_EXPORT)) {
+        if (Business() != nullptr) {
+            Business()->ShowInformation(QObject::tr("No import Configuration File privilege."),
+                                        MainWindow(), false);
+        }
+        return;
+    }
+    const QString path = CFileDialog::GetOpenFileName(
+        this, tr("Please Select A Database File"), QStringLiteral("."),
+        tr("Database Files") + QStringLiteral("(*.zip *.db *.mdb)"), nullptr,
+        QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty())
+        return;
+    QString errorText;
+    bool imported = false;
+    if (path.endsWith(QLatin1String(".zip"))) {
+        CDBImportThread worker(path);
+        imported = RunWorker(worker, tr("Being Imported Into The Database"), errorText);
+    } else {
+        if (IsOwnDatabase(path)) {
+            if (Business() != nullptr) {
+                Business()->ShowEventInformation(
+                    tr("Filed to Import the database, not allowed to import this file. ") + path,
+                    this, false);
+            }
+            return;
+        }
+        CDBImportThread worker(QStringList{path});
+        imported = RunWorker(worker, tr("Being imported into the database."), errorText);
+    }
+    if (Business() != nullptr) {
+        if (imported) {
+            Business()->ShowInformation(
+                tr("Import databases successful. Please restart the software."), this, false);
+        } else {
+            Business()->ShowInformation(errorText, nullptr, false);
+        }
+    }
+    WriteConfigLog(kOplogImportConfig, tr("Import Client Config File"));
+}
+
+void CWindowTitle::OnExportConfigFile()
+{
+    if (!HasUserRight(PERMISSION_IMPORT_EXPORT)) {
+        if (Business() != nullptr) {
+            Business()->ShowInformation(tr("No Export Configuration File privilege."),
+                                        MainWindow(), false);
+        }
+        return;
+    }
+    QString path = CFileDialog::GetSaveFileName(this, tr("Export Database File"),
+                                                QStringLiteral("."),
+                                                tr("Config Files") + QStringLiteral("(*.zip)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".zip")))
+        path += QStringLiteral(".zip");
+    CDBExportThread worker(path);
+    QString errorText;
+    const bool exported = RunWorker(worker, tr("Being Exported Database"), errorText);
+    if (Business() != nullptr) {
+        if (exported)
+            Business()->ShowInformation(tr("Export databases successful."), this, false);
+        else
+            Business()->ShowInformation(errorText, nullptr, false);
+    }
+    WriteConfigLog(kOplogExportConfig, tr("Export Client Config File"));
+}
+
+void CWindowTitle::OnAbout()
+{
+    CBaseDialog dialog(this, false, true, true, false, true);
+    dialog.SetTitle(tr("About"));
+    dialog.ShowCloseBtn(true);
+    int height = 200;
+    if (QWidget* pContent = dialog.GetContentFrame()) {
+        ClientConfigMgr config;
+        config.Load(GetAbsolutePath(QStringLiteral("Setup.xml")));
+        const int versionType = config.GetIntValue(ClientConfigMgr::KEY_VERSION_TYPE, 0);
+        Ui_pAboutWnd form;
+        form.setupUi(pContent);
+        if (versionType == 1) {
+            form.m_pRightsLabel->hide();
+            height = 180;
+        }
+        form.label_8->setText(form.label_8->text() + QStringLiteral(" build20130826"));
+        connect(form.m_pOkBtn, &QPushButton::clicked, &dialog, &QDialog::accept);
+        connect(form.label, &CLabel::SignalDoubleClicked, this,
+                &CWindowTitle::OnDoubleClickedAboutLogo);
+    }
+    dialog.resize(520, height);
+    dialog.exec();
+}
+
+void CWindowTitle::OnDoubleClickedAboutLogo()
+{
+    g_bDeviceLibLogOn = !g_bDeviceLibLogOn;
+    const std::string folder = GetExeDir() + "log/devlink/";
+    CreateDirectories(folder);
+    DLK_SetLogToFile(g_bDeviceLibLogOn ? kDeviceLibLogLevel : 0, folder.c_str(), 1);
+}

@@ -1,0 +1,123 @@
+#include "ui/ClientConfig/ClientLanguageMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// An application folder with some of the translation files and a "Setup.xml".
+class LanguageFolder
+{
+public:
+    LanguageFolder(const QStringList& files, const QByteArray& settings)
+    {
+        QDir().mkpath(m_dir.filePath("translations"));
+        for (const QString& name : files) {
+            QFile::copy(QStringLiteral(VANTIC_TEST_QM_DIR "/") + name,
+                        m_dir.filePath("translations/" + name));
+        }
+        if (!settings.isNull()) {
+            QFile file(m_dir.filePath("Setup.xml"));
+            file.open(QIODevice::WriteOnly);
+            file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Config>" + settings
+                       + "</Config>");
+        }
+    }
+    QString Path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QByteArray Settings(int translator, int versionType)
+{
+    return QStringLiteral("<Translator><Value>%1</Value></Translator>"
+                          "<VersionType><Value>%2</Value></VersionType>")
+        .arg(translator)
+        .arg(versionType)
+        .toUtf8();
+}
+
+const QStringList kAllFiles = {"Vantic_en.qm", "Vantic_zh.qm", "qt_zh_CN.qm", "Vantic_gr.qm",
+                               "Vantic_sl.qm", "qt_sl.qm", "Vantic_du.qm"};
+
+} // namespace
+
+TEST(ClientLanguageMgr, SettingsChooseTheEntryAndMissingFilesFallBackToEntryZero)
+{
+    EXPECT_EQ(ClientLanguageMgr::EntryOf(0, 1), 0);
+    EXPECT_EQ(ClientLanguageMgr::EntryOf(0, 0), 12);
+    EXPECT_EQ(ClientLanguageMgr::EntryOf(6, 0), 18);
+    EXPECT_EQ(ClientLanguageMgr::EntryOf(15, 0), 15);
+    EXPECT_EQ(ClientLanguageMgr::EntryOf(15, 1), 15);
+
+    struct Case
+    {
+        const char* name;
+        QStringList files;
+        QByteArray settings;
+        int current;
+    };
+    const Case cases[] = {
+        {"no Setup.xml", kAllFiles, QByteArray(), 12},
+        {"no translation files at all", {}, Settings(0, 0), 12},
+        {"Chinese", kAllFiles, Settings(1, 1), 1},
+        {"Chinese without Qt's file", {"Vantic_zh.qm"}, Settings(1, 1), 0},
+        {"Greek without Qt's file", {"Vantic_gr.qm"}, Settings(2, 1), 2},
+        {"Greek branded", {"Vantic_gr.qm"}, Settings(2, 0), 14},
+        {"French file missing", kAllFiles, Settings(6, 0), 0},
+        // Setup.xml values out of range read as the default.
+        {"Translator -1", kAllFiles, Settings(-1, 1), 0},
+        {"Translator -1 branded", kAllFiles, Settings(-1, 0), 12},
+        {"Translator 15", kAllFiles, Settings(15, 1), 15},
+        {"Translator 24", kAllFiles, Settings(24, 1), 0},
+    };
+    for (const Case& item : cases) {
+        const LanguageFolder folder(item.files, item.settings);
+        const ClientLanguageMgr languages(folder.Path());
+        ASSERT_NE(languages.GetCurrentLanguage(), nullptr) << item.name;
+        EXPECT_EQ(languages.GetCurrentLanguage()->GetIndex(), item.current) << item.name;
+        ASSERT_NE(languages.FindEntry(0), nullptr) << item.name;
+        ASSERT_NE(languages.FindEntry(12), nullptr) << item.name;
+    }
+}
+
+TEST(ClientLanguageMgr, EntriesCarryTheirLocaleAndSplashEdition)
+{
+    const LanguageFolder folder(kAllFiles, Settings(0, 0));
+    const ClientLanguageMgr languages(folder.Path());
+    for (int entry : {0, 1, 2, 3, 5, 12, 13, 14, 15, 17})
+        EXPECT_NE(languages.FindEntry(entry), nullptr) << entry;
+    for (int entry : {4, 6, 7, 8, 9, 10, 11, 16, 23})
+        EXPECT_EQ(languages.FindEntry(entry), nullptr) << entry;
+    EXPECT_EQ(languages.FindEntry(5)->GetLocale().language(), QLocale::Slovak);
+    EXPECT_EQ(languages.FindEntry(2)->GetLocale().language(), QLocale::Greek);
+    EXPECT_EQ(languages.FindEntry(13)->GetLocale(), QLocale(QLocale::Chinese, QLocale::China));
+    EXPECT_EQ(languages.FindEntry(0)->GetLocale(), QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+TEST(ClientLanguageMgr, InstallsTheClientTranslationAndQtsOwnWhenPresent)
+{
+    {
+        const LanguageFolder folder(kAllFiles, Settings(5, 1));
+        const ClientLanguageMgr languages(folder.Path());
+        languages.InstallCurrentTranslators();
+        // Qt's translation is searched first.
+        EXPECT_EQ(QCoreApplication::translate("QObject", "Exit"), "Exit (qt sl)");
+        EXPECT_EQ(QLocale().language(), QLocale::Slovak);
+    }
+    // The manager's translators went with it.
+    EXPECT_EQ(QCoreApplication::translate("QObject", "Exit"), "Exit");
+    {
+        const LanguageFolder folder({"Vantic_gr.qm"}, Settings(2, 1));
+        const ClientLanguageMgr languages(folder.Path());
+        EXPECT_TRUE(languages.GetCurrentLanguage()->GetQtTranslator()->isEmpty());
+        languages.InstallCurrentTranslators();
+        EXPECT_EQ(QCoreApplication::translate("QObject", "Exit"), "Exit (gr)");
+    }
+    QLocale::setDefault(QLocale::c());
+}
