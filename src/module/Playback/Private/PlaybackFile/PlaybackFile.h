@@ -42,6 +42,7 @@ public:
     bool Contains(int64_t time) const { return m_startTime <= time && time <= m_endTime; }
 
 protected:
+    void SetName(const std::string& name) { m_name = name; }
     int64_t CloneEnd(int64_t endTime) const { return endTime == -1 ? m_endTime : endTime; }
 
 private:

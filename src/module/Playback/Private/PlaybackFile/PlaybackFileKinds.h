@@ -60,6 +60,7 @@ public:
     // The end is ignored: a label is always one second long.
     CPlaybackFile* Clone(int64_t startTime, int64_t endTime) const override;
     const std::string& GetLabelId() const { return m_labelId; }
+    void SetLabelName(const std::string& name) { SetName(name); }
 
 private:
     std::string m_labelId;
