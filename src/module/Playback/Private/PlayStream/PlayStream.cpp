@@ -46,17 +46,6 @@ std::string SafeName(const std::string& name)
 
 constexpr uint32_t kClipChunkBytes = 1024 * 1024;
 
-// Frame times of the decoder are local wall-clock times counted as UTC.
-std::string FrameTimeText(int64_t seconds, const char* format)
-{
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm parts = {};
-    gmtime_r(&time, &parts);
-    char text[32] = {};
-    std::strftime(text, sizeof(text), format, &parts);
-    return text;
-}
-
 // Times of files and players are seconds since 1970 shown in local time.
 std::string LocalTimeText(int64_t seconds, const char* format)
 {
@@ -360,8 +349,9 @@ int64_t CPlayStream::GetFrameTime()
 {
     if (!m_bOpen.load())
         return -1;
-    const int64_t timeMs = RNDR_UnpackTime(RNDR_GetSpecialData(m_nPort));
-    return timeMs < 0 ? -1 : timeMs / 1000;
+    // The stream carries local wall-clock times; callers compare with file times, which
+    // are seconds since the epoch, as the local file player gives them.
+    return CPlaybackLocal::PackedTimeToTime(RNDR_GetSpecialData(m_nPort));
 }
 
 uint32_t CPlayStream::GetPlayedTime()
@@ -444,7 +434,7 @@ bool CPlayStream::Snapshot(const tagPlayStreamDescription& description,
         SetError(kModulePlayback, 0, 12);
         return false;
     }
-    const QDateTime shown = QDateTime::fromSecsSinceEpoch(frameTime, Qt::UTC);
+    const QDateTime shown = QDateTime::fromSecsSinceEpoch(frameTime);
     const std::string name = SafeName(description.strFirstName) + "_"
         + SafeName(description.strSecondName) + "_"
         + shown.toString(QStringLiteral("yyyyMMddHHmmss")).toStdString() + "_"
@@ -571,7 +561,7 @@ bool CPlayStream::StartClips(const tagPlayStreamDescription& description,
             SetError(kModulePlayback, 0, 13);
             return false;
         }
-        date = FrameTimeText(frameTime, "%Y%m%d");
+        date = LocalTimeText(frameTime, "%Y%m%d");
     }
     const std::string folder = VideoFolder() + date + "/";
     QDir().mkpath(QString::fromStdString(folder));

@@ -66,6 +66,9 @@ public:
               OpenMode openMode);
     void Stop();
     int InputData(const uint8_t* pData, uint32_t lengthBytes);
+    // Lets an input waiting for room in the decoder give up (a new file is starting); the
+    // next Open sets the mode again.
+    void SetDropWhenFull() { m_fullMode = FULL_MODE_DROP; }
     bool IsHeaderEqual(const uint8_t* pHeader);
     bool Pause(bool bPause);
     bool Fast();
@@ -133,7 +136,7 @@ private:
     bool m_bPaused = false;
     bool m_bSingleFrame = false;
     int m_nSpeedStep = 0;
-    FullMode m_fullMode = FULL_MODE_DROP;
+    std::atomic<FullMode> m_fullMode{FULL_MODE_DROP};
     OpenMode m_openMode = OPEN_MODE_REAL_TIME;
     uint32_t m_u32BFrameSkip = 0;
     uint8_t m_header[kHeaderSizeBytes] = {};
