@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
+#include "module/InfoMgr/DataProcess/SnapshotFileDataProcess.h"
 #include "module/Playback/Private/StorageStream/StorageStream.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/Observable.h"
@@ -11,6 +12,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -109,7 +111,9 @@ public:
     bool IsSoundOn() const { return m_bSoundOn.load(); }
     int GetSpeedStep() const { return m_nSpeedStep; }
     int GetPort() const { return m_nPort; }
-    std::string GetSnapshotPath() const { return m_strSnapshotPath; }
+    std::string GetSnapshotPath();
+    // The record of the last snapshot saved (no LSH: the caller registers it).
+    tagSnapshotFileData GetLastSnapshot();
 
     int GetNotifiedState() const { return m_nState.load(); }
     void Update() override;
@@ -144,6 +148,9 @@ private:
     std::string m_strSnapshotPath;
     // Shared with the display callback, which may still fire after the waiter gave up.
     std::shared_ptr<SnapshotWaiter> m_pSnapshot;
+    tagSnapshotFileData m_lastSnapshot;
+    // Guards the three above; held only to copy them, never while waiting.
+    std::mutex m_snapshotLock;
     std::atomic<bool> m_bSoundOn{false};
     std::atomic<int> m_nState{0};
     int m_nSplitAnalyser = -1;

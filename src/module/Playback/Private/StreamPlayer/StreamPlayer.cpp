@@ -9,7 +9,6 @@
 #include <zrt/ZRT_Time.h>
 
 #include <QDateTime>
-#include <QFileInfo>
 
 #include <chrono>
 
@@ -555,19 +554,16 @@ bool CStreamPlayer::Snapshot()
         CopyError(m_player);
         return false;
     }
-    const std::string path = m_player.GetSnapshotPath();
-    tagSnapshotFileData record;
+    tagSnapshotFileData record = m_player.GetLastSnapshot();
     if (m_bRegisterFiles) {
         try {
             record = CFileMgr::GetInstance()->AddSnapshotFile(
-                m_description.iChannelLSH, m_description.iStreamLSH,
-                QDateTime::currentSecsSinceEpoch(),
-                QFileInfo(QString::fromStdString(path)).fileName().toStdString(), path,
-                static_cast<int>(QFileInfo(QString::fromStdString(path)).size()));
+                record.ChannelLSH, record.StreamLSH, record.CreateTime, record.FileName,
+                record.FilePath, record.FileSize);
         } catch (const CError& error) {
             // The picture stays on disk; only its row is missing.
             VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamPlayer::Snapshot]cannot register %s: %s",
-                       path.c_str(), error.GetErrorMessage());
+                       record.FilePath, error.GetErrorMessage());
             SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_DATABASE, error.GetLevel2());
             return false;
         }
