@@ -24,6 +24,7 @@ constexpr int kSendTimeoutMs = 5000;
 constexpr std::size_t kMaxOpenSearches = 256;
 constexpr std::size_t kMaxOpenPlays = 64;
 constexpr int kMaxSpeedLevel = 4;
+constexpr int kEndGraceMs = 200;
 // What a second of recording weighs in a file's reported size.
 constexpr std::uint64_t kBytesPerSecond = 64 * 1024;
 
@@ -494,6 +495,8 @@ CSimRecordings::Result CSimRecordings::Control(std::uint32_t playId, std::uint32
     std::shared_ptr<Play> play = FindPlay(playId);
     if (play == nullptr)
         return {DLK_ERR_HANDLE, {}};
+    if (play->broken)
+        return {DLK_ERR_RECEIVE, {}};
     CWireReader reader(input);
     const std::int64_t length = play->end - play->start;
     switch (command) {
@@ -635,6 +638,24 @@ void CSimRecordings::ServePlayback(int fd, std::uint32_t playId,
         if (channel->mainSize.width > 0 && channel->mainSize.height > 0)
             size = channel->mainSize;
     }
+    // Whatever ends the stream before the client closes the play breaks it: the client's
+    // next control call hears of it.
+    struct BreakOnExit
+    {
+        Play& play;
+        ~BreakOnExit()
+        {
+            if (!play.closed)
+                play.broken = true;
+        }
+    } breakOnExit{*play};
+    std::uint32_t error = DLK_ERR_NONE;
+    if (m_fault("playsilent", &error)) {
+        // A stream that opens and never delivers.
+        while (alive())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return;
+    }
     std::shared_ptr<const VideoLoop> loop = m_pVideo->Get(label, size.width, size.height);
     if (!alive() || loop == nullptr || loop->frames.empty())
         return;
@@ -659,12 +680,13 @@ void CSimRecordings::ServePlayback(int fd, std::uint32_t playId,
     double sentMs = 0;
     std::size_t index = 0;
     bool cut = false;
-    std::uint32_t error = DLK_ERR_NONE;
     const double cutAfterMs = m_fault("playcut", &error)
                                   ? 1000.0
                                   : m_spec.recording.cutAfterSeconds * 1000.0;
     std::vector<std::uint8_t> packets;
     auto next = std::chrono::steady_clock::now();
+    bool endReached = false;
+    auto endReachedAt = next;
     while (ok && alive()) {
         const std::int64_t seekTo = play->seekTo.exchange(-1);
         if (seekTo >= 0) {
@@ -674,10 +696,19 @@ void CSimRecordings::ServePlayback(int fd, std::uint32_t playId,
             next = std::chrono::steady_clock::now();
         }
         if (timeMs >= static_cast<double>(endMs)) {
-            play->sentAll = true;
+            // The end is told once the last frames have had time to reach the client, so
+            // that one who stops at the end loses none of them.
+            const auto now = std::chrono::steady_clock::now();
+            if (!endReached) {
+                endReached = true;
+                endReachedAt = now;
+            } else if (now - endReachedAt >= std::chrono::milliseconds(kEndGraceMs)) {
+                play->sentAll = true;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             continue;
         }
+        endReached = false;
         if (play->paused) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             next = std::chrono::steady_clock::now();

@@ -84,6 +84,7 @@ private:
         std::atomic<std::int64_t> playedTo{0};
         std::atomic<bool> sentAll{false};
         std::atomic<bool> closed{false};
+        std::atomic<bool> broken{false}; // the stream ended before the client closed it
     };
 
     Result StartSearch(devlink::FindKind kind, const std::vector<std::uint8_t>& input);
