@@ -80,6 +80,19 @@ std::vector<std::uint8_t> RecordBytes(const T& record)
     return std::vector<std::uint8_t>(begin, begin + sizeof(T));
 }
 
+// A record file as the search entry of a device (DLK_FINDDATA_V30) or a PC NVR server.
+template <typename Entry>
+std::vector<std::uint8_t> FileEntry(const SimRecordFile& file)
+{
+    Entry data{};
+    CopyText(data.fileName, sizeof data.fileName, file.name);
+    data.startTime = ToDeviceTime(file.start);
+    data.stopTime = ToDeviceTime(file.end);
+    data.fileSize = file.sizeBytes;
+    data.fileType = file.type;
+    return RecordBytes(data);
+}
+
 std::vector<std::uint8_t> U32Bytes(std::uint32_t value)
 {
     CWireWriter writer;
@@ -284,23 +297,10 @@ CSimRecordings::Result CSimRecordings::StartSearch(FindKind kind,
         if (!m_channelCheck(channel))
             return {DLK_ERR_CHANNEL, {}};
         for (const SimRecordFile& file : Files(channel, from, to, type, runCap)) {
-            if (kind == FindKind::File) {
-                DLK_FINDDATA_V30 data{};
-                CopyText(data.fileName, sizeof data.fileName, file.name);
-                data.startTime = ToDeviceTime(file.start);
-                data.stopTime = ToDeviceTime(file.end);
-                data.fileSize = file.sizeBytes;
-                data.fileType = file.type;
-                search.entries.push_back(RecordBytes(data));
-            } else {
-                DLK_PCNVR_FINDDATA data{};
-                CopyText(data.fileName, sizeof data.fileName, file.name);
-                data.startTime = ToDeviceTime(file.start);
-                data.stopTime = ToDeviceTime(file.end);
-                data.fileSize = file.sizeBytes;
-                data.fileType = file.type;
-                search.entries.push_back(RecordBytes(data));
-            }
+            if (kind == FindKind::File)
+                search.entries.push_back(FileEntry<DLK_FINDDATA_V30>(file));
+            else
+                search.entries.push_back(FileEntry<DLK_PCNVR_FINDDATA>(file));
         }
         break;
     }

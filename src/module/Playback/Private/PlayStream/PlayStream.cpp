@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Log/Log.h"
+#include "module/Playback/Private/PlaybackFile/MediaFolders.h"
 #include "module/Playback/Private/PlaybackLocal/PlaybackLocal.h"
 #include "module/PreviewEx/SoundControler.h"
 
@@ -32,18 +33,6 @@ std::mutex g_portMapLock;
 std::map<int, CPlayStream*> g_portMap;
 
 // Capture file names may carry device and camera names: keep them to one plain name.
-std::string SafeName(const std::string& name)
-{
-    std::string safe;
-    for (char c : name) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        safe += (u < 0x20 || u == 0x7F || c == '/' || c == '\\') ? '_' : c;
-    }
-    while (safe.find("..") != std::string::npos)
-        safe.replace(safe.find(".."), 2, "_");
-    return safe;
-}
-
 constexpr uint32_t kClipChunkBytes = 1024 * 1024;
 
 // Times of files and players are seconds since 1970 shown in local time.
@@ -57,17 +46,6 @@ std::string LocalTimeText(int64_t seconds, const char* format)
     return text;
 }
 
-std::string VideoFolder()
-{
-    std::string folder;
-    if (CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam()) {
-        const char* pFolder = pParam->GetParamInfo()->VideoFile;
-        folder.assign(pFolder, strnlen(pFolder, sizeof(SYSTEM_PARAM_DATA::VideoFile)));
-    }
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder;
-}
 
 void CopyField(char* pField, size_t fieldBytes, const std::string& text)
 {

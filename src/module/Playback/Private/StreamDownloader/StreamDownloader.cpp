@@ -4,6 +4,7 @@
 #include "module/InfoMgr/DeviceMgr/DeviceTime.h"
 #include "module/InfoMgr/FileMgr/FileMgr.h"
 #include "module/Log/Log.h"
+#include "module/Playback/Private/PlaybackFile/MediaFolders.h"
 #include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
 #include "module/Playback/Private/PlaybackLocal/PlaybackLocal.h"
 #include "module/Public/Error.h"
@@ -35,29 +36,6 @@ std::string InsertBeforeLastUnderscore(const std::string& text, const std::strin
     return at == std::string::npos ? text + insert : text.substr(0, at) + insert + text.substr(at);
 }
 
-std::string VideoFolder()
-{
-    std::string folder;
-    if (CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam()) {
-        const char* pFolder = pParam->GetParamInfo()->VideoFile;
-        folder.assign(pFolder, strnlen(pFolder, sizeof(SYSTEM_PARAM_DATA::VideoFile)));
-    }
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder;
-}
-
-// Names in file names: no folder steps, no control characters.
-std::string SafeName(const std::string& name)
-{
-    std::string safe = name;
-    for (char& c : safe) {
-        if (c == '/' || c == '\\' || c == '.' || static_cast<unsigned char>(c) < 0x20)
-            c = '_';
-    }
-    return safe;
-}
-
 } // namespace
 
 CStreamDownloader::CStreamDownloader()
@@ -68,14 +46,6 @@ CStreamDownloader::CStreamDownloader()
 CStreamDownloader::~CStreamDownloader()
 {
     Release();
-}
-
-void CStreamDownloader::CopyError(const CBaseErrorCode& source)
-{
-    int kind = 0;
-    int number = 0;
-    source.SplitErrorCode(kind, number);
-    SetError(kind >> 16, kind & 0xFFFF, number);
 }
 
 bool CStreamDownloader::SetParam(std::unique_ptr<CStreamDownloaderParam> param)

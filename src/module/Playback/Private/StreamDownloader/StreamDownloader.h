@@ -102,7 +102,6 @@ private:
     bool DownloadByTimeInThread();
     int32_t KeptClipLSH() const { return m_bClipKept ? m_clip.LSH : -1; }
     void SetOwnError(int number) { SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, number); }
-    void CopyError(const CBaseErrorCode& source);
 
     CRemoteStream m_stream;
     CStorageStreamEx m_storage;

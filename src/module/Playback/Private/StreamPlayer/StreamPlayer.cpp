@@ -31,14 +31,6 @@ void CStreamPlayer::SetOwnError(int number)
     SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, number);
 }
 
-void CStreamPlayer::CopyError(const CBaseErrorCode& source)
-{
-    int kind = 0;
-    int number = 0;
-    source.SplitErrorCode(kind, number);
-    SetError(kind >> 16, kind & 0xFFFF, number);
-}
-
 bool CStreamPlayer::SetParam(std::unique_ptr<CStreamPlayerParam> param)
 {
     if (IsPlaying()) {

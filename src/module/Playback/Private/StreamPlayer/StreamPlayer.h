@@ -143,7 +143,6 @@ protected:
     int64_t CurrentFileStart() const;
     // An error of the player's own table.
     void SetOwnError(int number);
-    void CopyError(const CBaseErrorCode& source);
 
     CRemoteStream m_stream;
     CPlayStream m_player;
