@@ -68,6 +68,22 @@ TEST_F(RemoteFindTest, ADayOfMoreThanOneRunIsReadWholeWithoutRepeats)
     DLK_Logout_V30(user);
 }
 
+TEST_F(RemoteFindTest, ARunThatDoesNotMoveOnEndsTheSearch)
+{
+    // A device that answers every run from its first recording: full runs for ever.
+    const std::int32_t user = Login("IPC-1");
+    ASSERT_GE(user, 0);
+    s_pSite->Simulator().SetFault(QStringLiteral("IPC-1"), "findstuck", 0, -1);
+    CRemoteFindFileDatas finder;
+    PlaybackFileList files;
+    EXPECT_TRUE(finder.SearchFiles(files, user, 1, NetDiskMap(), false, Yesterday(0),
+                                   Yesterday(23, 59, 59), 255, 255, std::string()));
+    // The second run brought nothing new past the first one's end: no third run.
+    EXPECT_EQ(files.size(), 2 * CRemoteFindFileDatas::kMaxRunEntries);
+    s_pSite->Simulator().ClearFaults(QStringLiteral("IPC-1"));
+    DLK_Logout_V30(user);
+}
+
 TEST_F(RemoteFindTest, NvrAndPcNvrSearchesMakeNvrFiles)
 {
     const std::int32_t nvr = Login("NVR-1");

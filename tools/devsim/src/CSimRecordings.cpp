@@ -294,6 +294,10 @@ CSimRecordings::Result CSimRecordings::StartSearch(FindKind kind,
         }
         if (from < 0 || to < 0 || (type > 13 && type != 255))
             return {DLK_ERR_PARAMETER, {}};
+        // A device that ignores where a further run starts and answers from the beginning.
+        std::uint32_t ignored = DLK_ERR_NONE;
+        if (m_fault("findstuck", &ignored))
+            from = 0;
         if (!m_channelCheck(channel))
             return {DLK_ERR_CHANNEL, {}};
         for (const SimRecordFile& file : Files(channel, from, to, type, runCap)) {
