@@ -124,10 +124,9 @@ std::int32_t StartFind(std::int32_t userId, FindKind kind, const void* condition
     return CFindTable::Instance().Add(find);
 }
 
-// Reads the next batch; false when the search failed (error set on the find).
-void ReadBatch(CFind& find, bool* searching)
+// Reads the next batch into the queue; a failure is kept on the find.
+void ReadBatch(CFind& find)
 {
-    *searching = false;
     std::vector<std::uint8_t> output;
     std::uint32_t error = DLK_ERR_NONE;
     const auto maxEntryBytes = static_cast<std::uint32_t>(kFindBatchEntries * find.entryBytes);
@@ -156,8 +155,6 @@ void ReadBatch(CFind& find, bool* searching)
     } else if (state == FindState::Failed) {
         find.failed = true;
         find.failError = stateError == DLK_ERR_NONE ? DLK_ERR_NOT_PERMITTED : stateError;
-    } else if (state == FindState::Searching) {
-        *searching = true;
     }
 }
 
@@ -169,9 +166,8 @@ int NextEntry(std::int32_t handle, FindKind kind, void* out, std::size_t entryBy
         return DLK_FILE_EXCEPTION;
     }
     std::lock_guard<std::mutex> lock(find->mutex);
-    bool searching = false;
     if (find->entries.empty() && !find->finished && !find->failed)
-        ReadBatch(*find, &searching);
+        ReadBatch(*find);
     if (!find->entries.empty()) {
         std::memcpy(out, find->entries.front().data(), entryBytes);
         find->entries.pop_front();
@@ -187,7 +183,6 @@ int NextEntry(std::int32_t handle, FindKind kind, void* out, std::size_t entryBy
     if (find->finished)
         return find->delivered ? DLK_NOMOREFILE : DLK_FILE_NOFIND;
     // A device still looking, or a batch that came empty: ask again.
-    (void)searching;
     return DLK_ISFINDING;
 }
 
