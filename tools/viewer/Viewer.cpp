@@ -3,7 +3,10 @@
 //
 //   vantic-viewer [--site FILE] [--device NAME] [--channel N] [--user U --password P]
 //                 [--connect ADDRESS:PORT] [--screenshot FILE.png] [--after-ms MS]
-//                 [--timeout-ms MS]
+//                 [--timeout-ms MS] [--playback "yyyy-MM-dd HH:mm:ss" [--speed STEP]]
+//
+// --playback plays the channel's recordings from that local time on instead of the live
+// stream; with --screenshot it grabs the window --after-ms later.
 //
 // Without --connect the simulator runs inside the viewer on free loopback ports, with the
 // demo site. A failed login, a missing or offline channel, or no picture within
@@ -11,6 +14,8 @@
 // window --after-ms after the first picture and once more a second later, and ends; the
 // exit code is 0 only when both grabs show a picture and the picture changed between them
 // (live video), 3 when not, and 1 when the login or the preview failed.
+#include "module/Playback/Private/RemoteFind/RemoteFindFileDatas.h"
+#include "module/Playback/Private/StreamPlayer/StreamPlayer.h"
 #include "module/PreviewEx/Preview/PreviewChannel.h"
 #include "module/Public/ErrorCode.h"
 
@@ -21,6 +26,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -123,6 +129,61 @@ QString DefaultSite()
     return QStringLiteral(VANTIC_VIEWER_SOURCE_SITE);
 }
 
+// Plays the channel's recordings from a local time on; returns the exit code.
+int PlayRecordings(QApplication& app, QWidget& window, CVideoArea& area, QLabel& status,
+                   int32_t userId, int channel, const QString& fromText, int speedStep,
+                   const QString& shotFile, int afterMs)
+{
+    const QDateTime from =
+        QDateTime::fromString(fromText, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!from.isValid()) {
+        std::fprintf(stderr, "--playback takes a local time as yyyy-MM-dd HH:mm:ss\n");
+        return 2;
+    }
+    CRemoteFindFileDatas finder;
+    PlaybackFileList files;
+    finder.SearchFiles(files, userId, channel, NetDiskMap(), false, from.toSecsSinceEpoch(),
+                       from.addDays(1).toSecsSinceEpoch(), 255, 255, std::string());
+    CStreamPlayer player(false);
+    auto param = std::make_unique<CStreamPlayerParam>();
+    param->Window = area.Video()->winId();
+    param->UserID = userId;
+    param->ChannelNo = channel;
+    if (files.empty() || !player.SetParam(std::move(param)) || !player.SetFileList(files)
+        || !player.StartPlayback(from.toSecsSinceEpoch())) {
+        std::fprintf(stderr, "playback did not start (%zu files), error 0x%llx\n", files.size(),
+                     static_cast<unsigned long long>(files.empty() ? finder.GetErrorCode()
+                                                                   : player.GetErrorCode()));
+        return 1;
+    }
+    player.SetSpeed(speedStep);
+    status.setText(QStringLiteral("%1 recordings found").arg(files.size()));
+    int exitCode = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &window, [&] {
+        const int64_t shown = player.GetPlayingTime();
+        if (shown >= 0)
+            status.setText(QStringLiteral("Playback of %1 files, at %2")
+                               .arg(files.size())
+                               .arg(QDateTime::fromSecsSinceEpoch(shown).toString(
+                                   QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+    });
+    timer.start(250);
+    if (!shotFile.isEmpty()) {
+        QTimer::singleShot(afterMs, &window, [&] {
+            const QImage shot = window.grab().toImage();
+            const bool saved = shot.save(shotFile);
+            exitCode = saved && ShowsPicture(area.grab().toImage()) ? 0 : 3;
+            std::printf("%s: %dx%d, %s\n", qPrintable(shotFile), shot.width(), shot.height(),
+                        exitCode == 0 ? "shows a picture" : "shows no picture");
+            app.quit();
+        });
+    }
+    app.exec();
+    player.StopPlayback(false);
+    return exitCode;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -161,8 +222,16 @@ int main(int argc, char** argv)
     const QCommandLineOption timeoutOption(QStringLiteral("timeout-ms"),
                                            QStringLiteral("Give up without a picture after this."),
                                            QStringLiteral("ms"), QStringLiteral("10000"));
+    const QCommandLineOption playbackOption(
+        QStringLiteral("playback"),
+        QStringLiteral("Play the recordings from this local time on instead of the live stream."),
+        QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QCommandLineOption speedOption(QStringLiteral("speed"),
+                                         QStringLiteral("Playback speed step, -3 to 3."),
+                                         QStringLiteral("step"), QStringLiteral("0"));
     parser.addOptions({siteOption, deviceOption, channelOption, userOption, passwordOption,
-                       connectOption, shotOption, afterOption, timeoutOption});
+                       connectOption, shotOption, afterOption, timeoutOption, playbackOption,
+                       speedOption});
     parser.process(app);
     const int channel = parser.value(channelOption).toInt();
     const QString device = parser.value(deviceOption);
@@ -226,7 +295,12 @@ int main(int argc, char** argv)
     window.show();
 
     int exitCode = 0;
-    {
+    if (parser.isSet(playbackOption)) {
+        exitCode = PlayRecordings(app, window, *pArea, *pStatus, userId, channel,
+                                  parser.value(playbackOption), parser.value(speedOption).toInt(),
+                                  parser.isSet(shotOption) ? parser.value(shotOption) : QString(),
+                                  parser.value(afterOption).toInt());
+    } else {
         CPreviewChannel preview;
         if (!preview.SetChannel(userId, channel, 0, false)
             || !preview.StartPreview(pArea->Video()->winId())) {
