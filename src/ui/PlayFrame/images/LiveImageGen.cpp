@@ -1,0 +1,173 @@
+// Build-time generator of the live view's images (":/images/MainView/..."): bars,
+// buttons and states drawn here, pictograms taken from the installed Adwaita icon theme.
+//
+// Usage: vantic_live_imagegen <icon theme folder> <output folder>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+
+namespace {
+
+QString g_themeDir;
+QString g_outDir;
+int g_failures = 0;
+
+QImage NewImage(int widthPx, int heightPx)
+{
+    QImage image(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void Save(const QString& name, const QImage& image)
+{
+    const QString path = g_outDir + "/" + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "live imagegen: cannot write %s\n", qPrintable(path));
+        ++g_failures;
+    }
+}
+
+QImage VerticalGradient(int widthPx, int heightPx, const QColor& top, const QColor& bottom)
+{
+    QImage image = NewImage(widthPx, heightPx);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 0, heightPx);
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    painter.fillRect(image.rect(), gradient);
+    return image;
+}
+
+// Two small chevrons pointing right: "more controls".
+QImage Chevrons(int widthPx, int heightPx, const QColor& color)
+{
+    QImage image = NewImage(widthPx, heightPx);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double mid = heightPx / 2.0;
+    for (double x : {1.5, 5.0}) {
+        QPainterPath path;
+        path.moveTo(x, mid - 3.5);
+        path.lineTo(x + 3.0, mid);
+        path.lineTo(x, mid + 3.5);
+        painter.drawPath(path);
+    }
+    return image;
+}
+
+QImage ThemeIcon(const QString& relPath, int sizePx, const QColor& color)
+{
+    QImageReader reader(g_themeDir + "/scalable/" + relPath);
+    reader.setScaledSize(QSize(sizePx, sizePx));
+    QImage source = reader.read();
+    if (source.isNull()) {
+        std::fprintf(stderr, "live imagegen: cannot read %s\n", qPrintable(relPath));
+        ++g_failures;
+        return NewImage(sizePx, sizePx);
+    }
+    QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), color);
+    return image;
+}
+
+QImage RoundedTile(int widthPx, int heightPx, const QColor& fill, const QColor& border)
+{
+    QImage image = NewImage(widthPx, heightPx);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(fill);
+    painter.setPen(QPen(border, 1));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, widthPx - 1, heightPx - 1), 3, 3);
+    return image;
+}
+
+// A PTZ pad: four arrow heads around a dot.
+QImage PtzPad(int sizePx, const QColor& color)
+{
+    QImage image = NewImage(sizePx, sizePx);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    const double c = sizePx / 2.0;
+    const double r = sizePx * 0.45;
+    const double w = sizePx * 0.16;
+    for (int turn = 0; turn < 4; ++turn) {
+        painter.save();
+        painter.translate(c, c);
+        painter.rotate(90.0 * turn);
+        QPainterPath head;
+        head.moveTo(0, -r);
+        head.lineTo(w, -r + w * 1.3);
+        head.lineTo(-w, -r + w * 1.3);
+        head.closeSubpath();
+        painter.drawPath(head);
+        painter.restore();
+    }
+    painter.drawEllipse(QPointF(c, c), sizePx * 0.12, sizePx * 0.12);
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: vantic_live_imagegen <icon theme folder> <output folder>\n");
+        return 2;
+    }
+    g_themeDir = QString::fromLocal8Bit(argv[1]);
+    g_outDir = QString::fromLocal8Bit(argv[2]);
+
+    Save("MainView/Preview/bottom_background.png",
+         VerticalGradient(64, 28, QColor(58, 62, 66), QColor(28, 30, 33)));
+    Save("MainView/ButtonIcon/cycle_ctrl.png", Chevrons(10, 24, QColor(210, 214, 218)));
+    const QColor light(225, 228, 232);
+    const QString actions = "actions/";
+    const QString status = "status/";
+    const struct
+    {
+        const char* name;
+        QString icon;
+    } themed[] = {
+        {"MainView/Preview/QuickAddTag.png", actions + "bookmark-new-symbolic.svg"},
+        {"MainView/Preview/CustomAddTag.png", actions + "document-edit-symbolic.svg"},
+        {"MainView/Preview/DownLoadTag.png", actions + "document-save-symbolic.svg"},
+        {"MainView/ButtonIcon/StopViewing.png", actions + "media-playback-stop-symbolic.svg"},
+        {"MainView/Preview/playback.png", actions + "media-seek-backward-symbolic.svg"},
+        {"MainView/Preview/eZoom.png", actions + "zoom-in-symbolic.svg"},
+        {"MainView/Preview/in.png", actions + "zoom-in-symbolic.svg"},
+        {"MainView/Preview/out.png", actions + "zoom-out-symbolic.svg"},
+        {"public/Volume/CloseSound.png", status + "audio-volume-muted-symbolic.svg"},
+        {"public/Volume/OpenSound.png", status + "audio-volume-high-symbolic.svg"},
+        {"MainView/PlayBack/play.png", actions + "media-playback-start-symbolic.svg"},
+        {"MainView/PlayBack/pause.png", actions + "media-playback-pause-symbolic.svg"},
+        {"MainView/PlayBack/stop.png", actions + "media-playback-stop-symbolic.svg"},
+        {"MainView/PlayBack/playfastly.png", actions + "media-seek-forward-symbolic.svg"},
+        {"MainView/PlayBack/playslowly.png", actions + "media-seek-backward-symbolic.svg"},
+        {"MainView/PlayBack/forwardplay.png", actions + "media-skip-forward-symbolic.svg"},
+    };
+    for (const auto& entry : themed)
+        Save(entry.name, ThemeIcon(entry.icon, 16, light));
+    Save("MainView/Preview/PTZ.png", PtzPad(16, light));
+    Save("MainView/Preview/hover.png",
+         RoundedTile(25, 25, QColor(255, 255, 255, 40), QColor(255, 255, 255, 110)));
+    Save("MainView/PlayBack/playbar_normal.png",
+         RoundedTile(36, 22, QColor(70, 75, 80), QColor(40, 43, 46)));
+    Save("MainView/PlayBack/playbar_hover.png",
+         RoundedTile(36, 22, QColor(95, 102, 110), QColor(150, 156, 162)));
+    return g_failures == 0 ? 0 : 1;
+}
