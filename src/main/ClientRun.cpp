@@ -73,11 +73,15 @@ QWidget* CreatePlainMainWindow(CVanticApplication& app)
 class CClientSession
 {
 public:
-    ~CClientSession()
+    ~CClientSession() { Close(); }
+
+    void Close()
     {
         if (m_bLoginThreadsStarted && GetStartupHooks().stopLoginThreads)
             GetStartupHooks().stopLoginThreads();
+        m_bLoginThreadsStarted = false;
         delete m_pMainWindow;
+        m_pMainWindow = nullptr;
     }
 
     bool m_bLoginThreadsStarted = false;
@@ -131,6 +135,7 @@ int RunClient(CVanticApplication& app, std::string& stateDump)
             stateDump = hooks.dumpState();
         throw;
     }
+    session.Close();
     WriteLog(Vantic::LOG_LEVEL_INF, __FILE__, __LINE__, "[kd][main]Client ends");
     return 0;
 }

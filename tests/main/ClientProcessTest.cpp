@@ -28,6 +28,17 @@ protected:
                                  "maintain/ResourceSys.db.benchmark"}) {
             ASSERT_TRUE(QFile::copy(shipped + "/" + name, m_appDir.path() + "/" + name)) << name;
         }
+        // A super user who logs in automatically, so the start-up asks nothing.
+        Vantic::CSQLite3Database database;
+        database.Open((m_appDir.path() + "/NetSys.db").toStdString());
+        ASSERT_TRUE(database.Exec("INSERT INTO TInfo_User (Name, Password, Type) "
+                                  "VALUES ('root', 'unused', 0)"));
+        // The operator's own settings row, which a database upgrade keeps.
+        ASSERT_TRUE(database.Exec("CREATE TEMP TABLE OwnRow AS SELECT * FROM TCfg_SystemParam "
+                                  "WHERE ConfigType = 0"));
+        ASSERT_TRUE(database.Exec("UPDATE OwnRow SET ConfigType = 1, IsAutoLogin = 1"));
+        ASSERT_TRUE(database.Exec("INSERT INTO TCfg_SystemParam SELECT * FROM OwnRow"));
+        database.Close();
     }
 
     void Start(QProcess& process)

@@ -2,6 +2,7 @@
 
 #include "ui/ClientConfig/DomElement.h"
 
+#include "module/InfoMgr/DataProcess/DataBaseTools.h"
 #include "module/Log/Log.h"
 #include "module/Public/Utilities/TextUtil.h"
 
@@ -66,6 +67,9 @@ bool ClientConfigMgr::Load(const QString& path)
     }
     // The module's text conversions pick their language codec from this setting.
     Vantic::SetTranslatorSetting(GetItem(KEY_TRANSLATOR) != nullptr ? GetTranslator() : -1);
+    // The database maintenance starts its tool by this name (a bare file name only).
+    if (GetItem(KEY_DB_TOOL_NAME) != nullptr)
+        Vantic::CDataBaseTools::SetConfigToolName(GetDBToolName());
     return true;
 }
 

@@ -29,7 +29,7 @@ void CGraphicsItem::SetWidth(qreal width)
 void CGraphicsItem::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
 {
     if (event->pos().x() < kMinDropX
-        || !event->mimeData()->hasFormat(TabDragData::kDataFormat)) {
+        || !TabDragData::IsOwnTabDrag(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -41,7 +41,7 @@ void CGraphicsItem::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
 void CGraphicsItem::dropEvent(QGraphicsSceneDragDropEvent* event)
 {
     if (event->pos().x() < kMinDropX
-        || !event->mimeData()->hasFormat(TabDragData::kDataFormat)) {
+        || !TabDragData::IsOwnTabDrag(event->mimeData())) {
         event->ignore();
         return;
     }

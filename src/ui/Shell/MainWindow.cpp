@@ -224,11 +224,18 @@ void CMainWindow::SaveAndQuit()
     for (CBaseFrame* pPage : CPageMgr::GetInstance()->GetPages())
         pPage->ReleasePage();
     m_pMainFrame->StopStatusSampling();
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    m_bExiting = true;
+    // Qt 6's quit() would first close every window, which asks again; exit() only
+    // ends the loop.
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void CMainWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_bExiting) {
+        event->accept();
+        return;
+    }
     if (!CUserMgr::GetInstance()->HasPermission(PERMISSION_CLOSE_SOFTWARE, -1)) {
         if (auto* pBusiness = CObjectSingleton<CBusinessInterfaceMgr>::GetInstance())
             pBusiness->ShowEventInformation(tr("No close software privilege."), this, false);

@@ -48,4 +48,5 @@ private:
     CBaseFrame* m_pAlarmPanel = nullptr;     // child; null until the alarm panel exists
     QFrame* m_pAlarmStrip = nullptr;         // child
     QVBoxLayout* m_pLayout = nullptr;
+    bool m_bExiting = false;  // the state is saved and the loop ends
 };

@@ -82,7 +82,8 @@ void StatusWidget::InitUI()
     for (QLabel* pLabel : {m_pCpuLabel, m_pNetworkLabel}) {
         pLabel->setMinimumWidth(43);
         pLabel->setMaximumWidth(43);
-        pLabel->setFont(ArialFont(8, false, 60));
+        // Normal weight: "Network" in bold does not fit the 43 pixels.
+        pLabel->setFont(QFont("Arial", 8));
     }
     m_pGridLayout->addWidget(m_pCpuLabel, 0, 1);
     m_pGridLayout->addWidget(m_pNetworkLabel, 1, 1);

@@ -1,8 +1,22 @@
 #include "ui/Shell/TabDragData.h"
 
+#include <QMimeData>
+#include <QUuid>
 #include <QtEndian>
 
 namespace TabDragData {
+
+QByteArray OwnerToken()
+{
+    static const QByteArray s_token = QUuid::createUuid().toByteArray();
+    return s_token;
+}
+
+bool IsOwnTabDrag(const QMimeData* pMime)
+{
+    return pMime != nullptr && pMime->hasFormat(kDataFormat)
+           && pMime->data(kOwnerFormat) == OwnerToken();
+}
 
 QByteArray Pack(int sourceIndex, int data)
 {

@@ -69,7 +69,8 @@ void CTabItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
         const QSize closeSize(20, 20);
         painter->drawPixmap(m_closeRect.topLeft(),
                             QPixmap(":/images/Tab/TabClose.png")
-                                .scaled(closeSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                                .scaled(closeSize, Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation));
         if (m_bCloseHovered) {
             painter->drawPixmap(m_closeRect.topLeft(),
                                 QPixmap(":/images/Tab/TabCloseHover.png")
@@ -104,7 +105,7 @@ void CTabItem::SetCloseHovered(bool hovered)
 
 void CTabItem::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
-    if (!event->mimeData()->hasFormat(TabDragData::kDataFormat)) {
+    if (!TabDragData::IsOwnTabDrag(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -115,7 +116,7 @@ void CTabItem::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 
 void CTabItem::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
 {
-    if (!event->mimeData()->hasFormat(TabDragData::kDataFormat)) {
+    if (!TabDragData::IsOwnTabDrag(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -124,7 +125,7 @@ void CTabItem::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
 
 void CTabItem::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
 {
-    if (!event->mimeData()->hasFormat(TabDragData::kDataFormat)) {
+    if (!TabDragData::IsOwnTabDrag(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -140,7 +141,7 @@ void CTabItem::dropEvent(QGraphicsSceneDragDropEvent* event)
 {
     const bool dropBefore = m_bDropMarkerLeft;
     ShowDropMarker(false);
-    if (!event->mimeData()->hasFormat(TabDragData::kDataFormat)) {
+    if (!TabDragData::IsOwnTabDrag(event->mimeData())) {
         event->ignore();
         return;
     }

@@ -31,8 +31,8 @@ CTabScene::CTabScene(QObject* parent)
     : QGraphicsScene(parent)
 {
     QPixmap background(":/images/Tab/tab_bg.png");
-    setBackgroundBrush(
-        QBrush(background.scaled(background.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    setBackgroundBrush(QBrush(
+        background.scaled(background.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     m_pEmptyArea = new CGraphicsItem(m_sceneRect.width(), CTabItem::kHeight);
     m_pEmptyArea->setZValue(-1);
     addItem(m_pEmptyArea);
@@ -186,6 +186,7 @@ QMimeData* CTabScene::CreateDragMimeData(int index) const
     auto* pMime = new QMimeData;
     pMime->setData(TabDragData::kDataFormat, TabDragData::Pack(index, TabData(index).toInt()));
     pMime->setData(TabDragData::kTextFormat, TabText(index).toUtf8());
+    pMime->setData(TabDragData::kOwnerFormat, TabDragData::OwnerToken());
     pMime->setImageData(QVariant::fromValue(TabIcon(index)));
     return pMime;
 }
@@ -383,7 +384,7 @@ bool CTabScene::event(QEvent* event)
 void CTabScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
     const QMimeData* pMime = event->mimeData();
-    if (!pMime->hasFormat(TabDragData::kDataFormat)) {
+    if (!TabDragData::IsOwnTabDrag(pMime)) {
         event->ignore();
         return;
     }

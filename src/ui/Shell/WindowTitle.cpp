@@ -1,5 +1,7 @@
 #include "ui/Shell/WindowTitle.h"
 
+#include "module/InfoMgr/VoiceTalk/VoiceBroadcast.h"
+#include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
 #include "module/Public/ObjectSingleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
@@ -252,11 +254,12 @@ void CWindowTitle::CreateMenuBar()
     const bool loginDialog = bool(GetShellDialogs().runLoginDialog);
 
     QMenu* pFile = m_pMenuBar->addMenu(tr("&File"));
-    addEntries(pFile, {{QT_TR_NOOP("Open Snapshot File"), "SnapShot.png", MENU_OPEN_SNAPSHOT, false},
-                       {QT_TR_NOOP("Open Video File"), "Video.png", MENU_OPEN_VIDEO, false},
-                       {QT_TR_NOOP("Open Log File"), "Log.png", MENU_OPEN_LOG, false},
-                       {nullptr, nullptr, 0, false},
-                       {QT_TR_NOOP("Exit"), "Exit.png", MENU_EXIT, true}});
+    addEntries(pFile,
+               {{QT_TR_NOOP("Open Snapshot File"), "SnapShot.png", MENU_OPEN_SNAPSHOT, false},
+                {QT_TR_NOOP("Open Video File"), "Video.png", MENU_OPEN_VIDEO, false},
+                {QT_TR_NOOP("Open Log File"), "Log.png", MENU_OPEN_LOG, false},
+                {nullptr, nullptr, 0, false},
+                {QT_TR_NOOP("Exit"), "Exit.png", MENU_EXIT, true}});
     QMenu* pSystem = m_pMenuBar->addMenu(tr("&System"));
     addEntries(pSystem,
                {{QT_TR_NOOP("Lock"), "LockUser.png", MENU_LOCK, loginDialog},
@@ -482,8 +485,15 @@ void CWindowTitle::OnSwitchUser()
     const auto& runLoginDialog = GetShellDialogs().runLoginDialog;
     if (!runLoginDialog)
         return;
-    // No voice talk or broadcast can run before the live view exists, so
-    // nothing has to be stopped first.
+    if (CVoiceIntercom::GetInstance()->IsTalking()
+        || CVoiceBroadcast::GetInstance()->IsClientAudioStarted()) {
+        if (CBusinessInterfaceMgr* pBusiness = Business()) {
+            pBusiness->ShowInformation(QObject::tr("Some device is proceeding voice talk "
+                                                   "broadcast or voice talk, please stop first."),
+                                       this, false);
+        }
+        return;
+    }
     runLoginDialog(1, this, {});
 }
 

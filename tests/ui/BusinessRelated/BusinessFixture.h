@@ -30,8 +30,13 @@ protected:
     void SetUp() override
     {
         CPreviewSiteTest::SetUp();
-        m_pEvents = new CEventModel();
-        CModelMgr::GetInstance()->AddModel(MODEL_EVENT, m_pEvents);
+        // The registry builds its models on first use; after an earlier test deleted
+        // them, the event list is registered anew.
+        CModelMgr* pModels = CModelMgr::GetInstance();
+        if (pModels->GetModel(MODEL_EVENT) == nullptr)
+            pModels->AddModel(MODEL_EVENT, new CEventModel());
+        m_pEvents = qobject_cast<CEventModel*>(pModels->GetModel(MODEL_EVENT));
+        ASSERT_NE(m_pEvents, nullptr);
         UserMgr()->Load();
         m_pSuper = UserMgr()->RegisterSuperUser("root", "rootpw");
         m_pOperator = UserMgr()->AddUser("operator", "operatorpw", Vantic::USER_DATA::Operator);

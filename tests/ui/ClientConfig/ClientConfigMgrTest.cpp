@@ -1,5 +1,7 @@
 #include "ui/ClientConfig/ClientConfigMgr.h"
 
+#include "module/InfoMgr/DataProcess/DataBaseTools.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -91,4 +93,17 @@ TEST_F(ClientConfigMgrTest, BrokenOrMissingFileAddsNothing)
     EXPECT_FALSE(LoadEntries("<LogLevel><Value>2</Value></LogLevel><Unclosed>"));
     EXPECT_EQ(m_config.GetItem(1), nullptr);
     EXPECT_EQ(m_config.GetLogLevel(), 0);
+}
+
+TEST_F(ClientConfigMgrTest, DatabaseToolNameReachesTheMaintenance)
+{
+    using Vantic::CDataBaseTools;
+    ASSERT_TRUE(LoadEntries("<DBToolName><Value>SetupTool.exe</Value></DBToolName>"));
+    EXPECT_EQ(m_config.GetDBToolName(), "SetupTool.exe");
+    EXPECT_TRUE(CDataBaseTools::GetToolPath(CDataBaseTools::ConfigTool).endsWith("/SetupTool"));
+    // A path is not a tool name: the maintenance keeps the one it had.
+    m_config.Clear();
+    ASSERT_TRUE(LoadEntries("<DBToolName><Value>../bin/evil</Value></DBToolName>"));
+    EXPECT_TRUE(CDataBaseTools::GetToolPath(CDataBaseTools::ConfigTool).endsWith("/SetupTool"));
+    CDataBaseTools::SetConfigToolName("Cfgdbtool");
 }

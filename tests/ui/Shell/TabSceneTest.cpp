@@ -69,6 +69,7 @@ std::unique_ptr<QMimeData> TabMime(const QString& text, int data)
     pMime->setData(TabDragData::kDataFormat, TabDragData::Pack(0, data));
     pMime->setData(TabDragData::kTextFormat, text.toUtf8());
     pMime->setImageData(QVariant::fromValue(QIcon()));
+    pMime->setData(TabDragData::kOwnerFormat, TabDragData::OwnerToken());
     return pMime;
 }
 
@@ -281,10 +282,14 @@ TEST(TabScene, DropsOnTheEmptyAreaCountFromX20AndNeverDuplicateATab)
     DropAt(bar, pMime.get(), QPoint(600, 20));
     EXPECT_EQ(bar.m_scene.GetCount(), 1);
 
-    // Data without the tab format is refused.
+    // Data without the tab format, or a tab of another program, is refused.
     QMimeData plain;
     plain.setText("x");
     EXPECT_FALSE(DropAt(bar, &plain, QPoint(600, 20)));
+    const auto pForeign = TabMime("Playback", 5);
+    pForeign->setData(TabDragData::kOwnerFormat, "another client");
+    EXPECT_FALSE(DropAt(bar, pForeign.get(), QPoint(600, 20)));
+    EXPECT_EQ(bar.m_scene.GetCount(), 1);
 }
 
 TEST(TabScene, ADropOnThePinnedTabGoesBehindThePinnedGroup)

@@ -75,6 +75,7 @@ TEST_F(ServerModelsTest, NvrListAndItsNameListStayInStep)
         EXPECT_FALSE(model.AddNVR(hNVR));
     }
     ASSERT_EQ(names.rowCount(), 4);
+    EXPECT_EQ(model.GetNVRCount(), 4);
     EXPECT_EQ(names.index(3, 0).data().toString(), "NVR D");
     EXPECT_EQ(model.index(0, 1).data(ResourceModel::IpSortRole).toString(), "010.001.020.003");
     EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "NVR Serial");

@@ -167,6 +167,25 @@ TEST(GroupTreeViewTest, DropTargetsKeysAndShiftSelection)
         }
     }
 
+    // A drop inside the view under the model's own format (as the import page sets
+    // it) reports its place and inserts nothing.
+    const QString ownFormat = "application/x-qstandarditemmodeldatalist";
+    view.SetMimeType(ownFormat);
+    view.setDragDropMode(QAbstractItemView::DragDrop);
+    QSignalSpy dropSpy(&view, &CGroupTreeView::SignalDrop);
+    QMimeData payload;
+    payload.setData(ownFormat, view.DragPayload(model.index(1, 0, model.index(0, 0))));
+    const QPoint lastCamera = RowPoint(view, model.index(3, 0, model.index(0, 0)), true);
+    QDragEnterEvent enter(lastCamera, Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(lastCamera, Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &drop);
+    ASSERT_EQ(dropSpy.count(), 1);
+    EXPECT_EQ(dropSpy.at(0).at(0).toInt(), 4);
+    EXPECT_EQ(dropSpy.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), 4);
+
     // Shift with a navigation key goes to the parent; other keys stay here.
     view.setCurrentIndex(model.index(0, 0));
     QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);

@@ -15,6 +15,7 @@ public:
     // Disarms the decoder, deletes it, then drops its row.
     bool RemoveDecoder(int row);
     bool UpdateDecoderRow(const Vantic::CHandle<Vantic::CDecoder>& hDecoder);
+    int GetDecoderCount() const { return ServerCount(); }
     Vantic::CHandle<Vantic::CDecoder> GetDecoder(int row) const { return ServerAt(row); }
     Vantic::CHandle<Vantic::CDecoder> GetDecoderByIndex(const QModelIndex& index) const
     {

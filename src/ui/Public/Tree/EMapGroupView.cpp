@@ -20,14 +20,9 @@ CEMapGroupView::CEMapGroupView(QWidget* parent)
 
 void CEMapGroupView::mousePressEvent(QMouseEvent* event)
 {
-    CTableView::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-        m_ptPress = event->position().toPoint();
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid()) {
-        setCurrentIndex(index);
+    const QModelIndex index = PressRow(event, m_ptPress);
+    if (index.isValid())
         emit PressedSig(index);
-    }
 }
 
 QByteArray CEMapGroupView::DragPayload(const QModelIndex& index) const

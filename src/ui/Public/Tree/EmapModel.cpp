@@ -13,7 +13,7 @@
 
 #include <QMetaObject>
 
-#include <cmath>
+#include <functional>
 
 using Vantic::CEmap;
 using Vantic::CGroup;
@@ -86,6 +86,12 @@ EmapModel::EmapModel(QObject* parent)
     connect(this, &QAbstractItemModel::rowsRemoved, this, &EmapModel::OnRowsRemoved);
 }
 
+EmapModel::~EmapModel()
+{
+    // The group tree removes its rows as it goes; this part is gone by then.
+    disconnect(this, &QAbstractItemModel::rowsRemoved, this, &EmapModel::OnRowsRemoved);
+}
+
 bool EmapModel::IsGroupRow(const QModelIndex& index) const
 {
     return index.isValid() && !index.parent().isValid() && index.model() == this
@@ -102,6 +108,11 @@ CHandle<CEmap> EmapModel::MapOfGroup(const CHandle<CGroup>& hGroup) const
 CHandle<CEmap> EmapModel::MapOfRow(int groupRow) const
 {
     return MapOfGroup(GetGroup(groupRow));
+}
+
+CHandle<CEmap> EmapModel::GroupMapOf(const QModelIndex& groupIndex) const
+{
+    return IsGroupRow(groupIndex) ? MapOfRow(groupIndex.row()) : CHandle<CEmap>();
 }
 
 CEmapItem* EmapModel::InsertMapItem(const CHandle<CEmap>& hEmap, const QModelIndex& groupIndex)
@@ -340,34 +351,33 @@ bool EmapModel::GetMapHotZones(const QModelIndex& groupIndex,
     return true;
 }
 
-bool EmapModel::SetMapViewPos(const QModelIndex& groupIndex, int x, int y)
+bool EmapModel::ChangeGroupMap(const QModelIndex& groupIndex,
+                               const std::function<void(CEmap&)>& change)
 {
-    const CHandle<CEmap> hEmap = IsGroupRow(groupIndex) ? MapOfRow(groupIndex.row()) : CHandle<CEmap>();
+    const CHandle<CEmap> hEmap = GroupMapOf(groupIndex);
     try {
-        return !hEmap.Empty() && (hEmap->SetViewPos(x, y), true);
+        if (hEmap.Empty())
+            return false;
+        change(*hEmap);
     } catch (const Vantic::CHandleException&) {
         return false;
     }
+    return true;
+}
+
+bool EmapModel::SetMapViewPos(const QModelIndex& groupIndex, int x, int y)
+{
+    return ChangeGroupMap(groupIndex, [x, y](CEmap& emap) { emap.SetViewPos(x, y); });
 }
 
 bool EmapModel::SetMapScale(const QModelIndex& groupIndex, double scale)
 {
-    const CHandle<CEmap> hEmap = IsGroupRow(groupIndex) ? MapOfRow(groupIndex.row()) : CHandle<CEmap>();
-    try {
-        return !hEmap.Empty() && (hEmap->SetScale(scale), true);
-    } catch (const Vantic::CHandleException&) {
-        return false;
-    }
+    return ChangeGroupMap(groupIndex, [scale](CEmap& emap) { emap.SetScale(scale); });
 }
 
 bool EmapModel::SetMapLockScale(const QModelIndex& groupIndex, bool lock)
 {
-    const CHandle<CEmap> hEmap = IsGroupRow(groupIndex) ? MapOfRow(groupIndex.row()) : CHandle<CEmap>();
-    try {
-        return !hEmap.Empty() && (hEmap->SetLockScale(lock), true);
-    } catch (const Vantic::CHandleException&) {
-        return false;
-    }
+    return ChangeGroupMap(groupIndex, [lock](CEmap& emap) { emap.SetLockScale(lock); });
 }
 
 bool EmapModel::HasCameras(const QModelIndex& groupIndex) const
@@ -473,7 +483,7 @@ bool EmapModel::AddHotZone(const QModelIndex& groupIndex, const QModelIndex& tar
         return false;
     const QModelIndex targetGroup = targetIndex.parent().isValid() ? targetIndex.parent() : targetIndex;
     const CHandle<CEmap> hTarget = MapOfRow(targetGroup.row());
-    const CHandle<CEmap> hEmap = IsGroupRow(groupIndex) ? MapOfRow(groupIndex.row()) : CHandle<CEmap>();
+    const CHandle<CEmap> hEmap = GroupMapOf(groupIndex);
     if (hTarget.Empty() || hEmap.Empty())
         return false;
     try {
@@ -490,7 +500,7 @@ bool EmapModel::AddHotZone(const QModelIndex& groupIndex, const QModelIndex& tar
 
 bool EmapModel::RemoveHotZone(const QModelIndex& groupIndex, const CHandle<CHotZone>& hHotZone)
 {
-    const CHandle<CEmap> hEmap = IsGroupRow(groupIndex) ? MapOfRow(groupIndex.row()) : CHandle<CEmap>();
+    const CHandle<CEmap> hEmap = GroupMapOf(groupIndex);
     if (hEmap.Empty() || hHotZone.Empty())
         return false;
     try {
@@ -504,7 +514,7 @@ bool EmapModel::RemoveHotZone(const QModelIndex& groupIndex, const CHandle<CHotZ
 
 bool EmapModel::SetHotZonePos(const QModelIndex& groupIndex, int hotZoneLsh, int x, int y)
 {
-    const CHandle<CEmap> hEmap = IsGroupRow(groupIndex) ? MapOfRow(groupIndex.row()) : CHandle<CEmap>();
+    const CHandle<CEmap> hEmap = GroupMapOf(groupIndex);
     try {
         if (hEmap.Empty())
             return false;

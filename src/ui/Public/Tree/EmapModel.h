@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QList>
 
+#include <functional>
+
 class CEmapItem;
 
 struct tagEmapViewInfo
@@ -52,6 +54,7 @@ class EmapModel : public CGroupModel
     Q_OBJECT
 public:
     explicit EmapModel(QObject* parent = nullptr);
+    ~EmapModel() override;
 
     bool AddMap(const QModelIndex& groupIndex, const QString& mapFilePath, const QString& name);
     bool ModifyMap(const QModelIndex& groupIndex, const QString& mapFilePath, const QString& name);
@@ -102,6 +105,11 @@ private:
 
     bool IsGroupRow(const QModelIndex& index) const;
     Vantic::CHandle<Vantic::CEmap> MapOfRow(int groupRow) const;
+    // The map of a group row; empty for any other index.
+    Vantic::CHandle<Vantic::CEmap> GroupMapOf(const QModelIndex& groupIndex) const;
+    // Hands the group's map to the change; false without a map.
+    bool ChangeGroupMap(const QModelIndex& groupIndex,
+                        const std::function<void(Vantic::CEmap&)>& change);
     Vantic::CHandle<Vantic::CEmap> MapOfGroup(const Vantic::CHandle<Vantic::CGroup>& hGroup) const;
     // The camera of a camera row and its group's map; false when either is missing.
     bool CameraAndMap(const QModelIndex& cameraIndex, Vantic::CHandle<Vantic::CStream>& hStream,

@@ -324,8 +324,22 @@ void CGroupModel::Update()
 
 void CGroupModel::EmitStreamEvent(const CHandle<CStream>& hStream)
 {
+    // Thousands of cameras may change at once (a device logging out): their
+    // notices travel as one batch, with one queued call, not one signal each.
     qVantic::CStreamEvent event(hStream);
-    emit SignalStreamEvent(event);
+    QueueStreamEvent(event);
+}
+
+void CGroupModel::QueueStreamEvent(const qVantic::CStreamEvent& event)
+{
+    {
+        QMutexLocker locker(&m_pendingLock);
+        m_pendingStreamEvents.append(event);
+        if (m_bFlushQueued)
+            return;
+        m_bFlushQueued = true;
+    }
+    QMetaObject::invokeMethod(this, &CGroupModel::FlushStreamEvents, Qt::QueuedConnection);
 }
 
 void CGroupModel::ForgetStreamItem(CStreamItem* pItem)
@@ -428,13 +442,7 @@ void CGroupModel::OnStreamsReordered(int groupRow, const CHandle<CGroup>& hGroup
 
 void CGroupModel::OnStreamEvent(qVantic::CStreamEvent& event)
 {
-    // Batched: thousands of cameras changing at once become one pass and a few
-    // ranged dataChanged signals instead of one signal per row.
-    m_pendingStreamEvents.append(event);
-    if (m_bFlushQueued)
-        return;
-    m_bFlushQueued = true;
-    QMetaObject::invokeMethod(this, &CGroupModel::FlushStreamEvents, Qt::QueuedConnection);
+    QueueStreamEvent(event);
 }
 
 bool CGroupModel::ApplyStreamEvent(const qVantic::CStreamEvent& event,
@@ -469,8 +477,12 @@ bool CGroupModel::ApplyStreamEvent(const qVantic::CStreamEvent& event,
 
 void CGroupModel::FlushStreamEvents()
 {
-    m_bFlushQueued = false;
-    const QList<qVantic::CStreamEvent> events = std::exchange(m_pendingStreamEvents, {});
+    QList<qVantic::CStreamEvent> events;
+    {
+        QMutexLocker locker(&m_pendingLock);
+        events.swap(m_pendingStreamEvents);
+        m_bFlushQueued = false;
+    }
     QSet<CStreamItem*> changed;
     QList<CStreamItem*> iconReset;
     QList<QPersistentModelIndex> deleted;

@@ -56,7 +56,7 @@ public:
 
     // The notifying thread: hands the groups with a change to the GUI thread.
     void Update() override;
-    // The notifying thread of a camera item.
+    // The notifying thread of a camera item: queues the notice for the next batch.
     void EmitStreamEvent(const Vantic::CHandle<Vantic::CStream>& hStream);
     // A camera item that goes.
     void ForgetStreamItem(CStreamItem* pItem);
@@ -83,6 +83,7 @@ private:
     void OnStreamsRemoved(int groupRow, const Vantic::CHandle<Vantic::CGroup>& hGroup);
     void OnStreamsReordered(int groupRow, const Vantic::CHandle<Vantic::CGroup>& hGroup);
     void EraseGroupRow(int row);
+    void QueueStreamEvent(const qVantic::CStreamEvent& event);
     void FlushStreamEvents();
     bool ApplyStreamEvent(const qVantic::CStreamEvent& event, QList<CStreamItem*>& iconReset);
 
@@ -93,7 +94,8 @@ private:
     QMap<Vantic::CObservable*, std::vector<Vantic::CHandle<Vantic::CStream>>> m_streamLists;
     // The camera rows by the camera's link (items owned by the tree); GUI thread only.
     QHash<Vantic::CObservable*, CStreamItem*> m_streamItems;
-    // Camera notices that wait for the next batch, GUI thread only.
+    // Camera notices that wait for the next batch, from any thread.
+    QMutex m_pendingLock;
     QList<qVantic::CStreamEvent> m_pendingStreamEvents;
     bool m_bFlushQueued = false;
 };

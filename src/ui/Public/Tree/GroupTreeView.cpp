@@ -1,7 +1,5 @@
 #include "ui/Public/Tree/GroupTreeView.h"
 
-#include "ui/BusinessRelated/UIBusiness.h"
-
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDragMoveEvent>
@@ -80,14 +78,9 @@ void CGroupTreeView::mousePressEvent(QMouseEvent* event)
 
 QByteArray CGroupTreeView::DragPayload(const QModelIndex& index) const
 {
-    QByteArray data;
     if (!index.isValid() || model() == nullptr || model()->mimeTypes().contains(m_mimeType))
-        return data;
-    if (index.parent().isValid())
-        PackDragData(index.parent().row(), index.row(), data);
-    else
-        PackDragData(index.row(), -1, data);
-    return data;
+        return QByteArray();
+    return RowPayload(index);
 }
 
 void CGroupTreeView::mouseMoveEvent(QMouseEvent* event)

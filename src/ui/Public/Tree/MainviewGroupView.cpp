@@ -1,7 +1,6 @@
 #include "ui/Public/Tree/MainviewGroupView.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
-#include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/Public/Tree/GroupItem.h"
 #include "ui/Public/Tree/MainviewGroupModel.h"
 #include "ui/Public/Tree/StreamItem.h"
@@ -388,14 +387,9 @@ void CMainviewGroupView::OnMenuTriggered(QAction* pAction)
 
 void CMainviewGroupView::mousePressEvent(QMouseEvent* event)
 {
-    CTableView::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-        m_ptPress = event->position().toPoint();
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid()) {
-        setCurrentIndex(index);
+    const QModelIndex index = PressRow(event, m_ptPress);
+    if (index.isValid())
         emit PressedSig(index);
-    }
 }
 
 void CMainviewGroupView::mouseMoveEvent(QMouseEvent* event)
@@ -418,11 +412,7 @@ QByteArray CMainviewGroupView::DragPayload(const QModelIndex& index) const
     QStandardItem* pItem = pModel != nullptr && index.isValid() ? pModel->itemFromIndex(index) : nullptr;
     if (dynamic_cast<CGroupItem*>(pItem) == nullptr && dynamic_cast<CStreamItem*>(pItem) == nullptr)
         return data;
-    if (index.parent().isValid())
-        PackDragData(index.parent().row(), index.row(), data);
-    else
-        PackDragData(index.row(), -1, data);
-    return data;
+    return RowPayload(index);
 }
 
 void CMainviewGroupView::startDrag(Qt::DropActions)

@@ -15,6 +15,7 @@ public:
     // Disarms the NVR, deletes it, then drops its row.
     bool RemoveNVR(int row);
     bool UpdateNVRRow(const Vantic::CHandle<Vantic::CNVR>& hNVR);
+    int GetNVRCount() const { return ServerCount(); }
     Vantic::CHandle<Vantic::CNVR> GetNVR(int row) const { return ServerAt(row); }
     Vantic::CHandle<Vantic::CNVR> GetNVRByIndex(const QModelIndex& index) const
     {

@@ -61,6 +61,7 @@ public:
         return removeRow(row);
     }
     Vantic::CHandle<T> ServerAt(int row) const { return m_servers.At(row); }
+    int ServerCount() const { return m_servers.Count(); }
     Vantic::CHandle<T> ServerByIndex(const QModelIndex& index) const
     {
         return index.isValid() ? m_servers.At(index.row()) : Vantic::CHandle<T>();

@@ -62,6 +62,11 @@ QImage Gradient(int widthPx, int heightPx, const QColor& top, const QColor& bott
     QLinearGradient gradient(0, 0, 0, heightPx);
     gradient.setColorAt(0, top);
     gradient.setColorAt(1, bottom);
+    if (!border.isValid() && radiusPx == 0) {
+        // Backgrounds are stretched or tiled: every pixel opaque, edges included.
+        painter.fillRect(image.rect(), gradient);
+        return image;
+    }
     painter.setBrush(gradient);
     painter.setPen(border.isValid() ? QPen(border, 1) : QPen(Qt::NoPen));
     painter.drawRoundedRect(QRectF(0.5, 0.5, widthPx - 1, heightPx - 1), radiusPx, radiusPx);
@@ -125,10 +130,17 @@ int main(int argc, char** argv)
 
     // Title bar.
     Save("title/title_bg.png", Gradient(8, 30, QColor(70, 74, 80), QColor(44, 47, 51)));
-    Save("title/Eye.png", ThemeIcon("devices/camera-web-symbolic.svg", 22, light));
+    {
+        QImage eye = NewImage(33, 30);
+        QPainter painter(&eye);
+        painter.drawImage(QPoint(7, 4), ThemeIcon("devices/camera-web-symbolic.svg", 22, light));
+        painter.end();
+        Save("title/Eye.png", eye);
+    }
     Save("title/Unlock.png", ThemeIcon("status/changes-allow-symbolic.svg", 20, light));
     Save("title/Unlock_hover.png", ThemeIcon("status/changes-allow-symbolic.svg", 20, hover));
-    Save("title/lock.png", ThemeIcon("status/changes-prevent-symbolic.svg", 20, QColor(240, 90, 80)));
+    const QColor locked(240, 90, 80);
+    Save("title/lock.png", ThemeIcon("status/changes-prevent-symbolic.svg", 20, locked));
     Save("title/lock_hover.png", ThemeIcon("status/changes-prevent-symbolic.svg", 20, hover));
     Save("title/mini.png", ThemeIcon("ui/window-minimize-symbolic.svg", 20, light));
     Save("title/mini_hover.png", ThemeIcon("ui/window-minimize-symbolic.svg", 20, hover));
@@ -165,7 +177,8 @@ int main(int argc, char** argv)
     for (const PageIcon& page : pages) {
         Save(QString("ControlPanel/%1.png").arg(page.panelName),
              Tile(page.icon, 80, 70, 40, page.color, white));
-        Save(QString("Tab/%1.png").arg(page.tabName), Tile(page.icon, 32, 32, 20, page.color, white));
+        Save(QString("Tab/%1.png").arg(page.tabName),
+             Tile(page.icon, 32, 32, 20, page.color, white));
     }
 
     // Menu bar.
