@@ -169,5 +169,23 @@ int main(int argc, char** argv)
          RoundedTile(36, 22, QColor(70, 75, 80), QColor(40, 43, 46)));
     Save("MainView/PlayBack/playbar_hover.png",
          RoundedTile(36, 22, QColor(95, 102, 110), QColor(150, 156, 162)));
+
+    // The time line's pictures.
+    Save("public/Timeslider/move-left.png", ThemeIcon(actions + "go-previous-symbolic.svg", 19, light));
+    Save("public/Timeslider/move-right.png", ThemeIcon(actions + "go-next-symbolic.svg", 19, light));
+    Save("public/Timeslider/zoomin.png", ThemeIcon(actions + "zoom-in-symbolic.svg", 16, light));
+    Save("public/Timeslider/zoomout.png", ThemeIcon(actions + "zoom-out-symbolic.svg", 16, light));
+    Save("public/Timeslider/zoom_hover.png",
+         RoundedTile(32, 26, QColor(255, 255, 255, 40), QColor(255, 255, 255, 110)));
+    Save("public/Timeslider/zoom_in.png",
+         RoundedTile(32, 26, QColor(0, 0, 0, 90), QColor(255, 255, 255, 90)));
+    Save("public/Timeslider/timeslider_Background.png",
+         VerticalGradient(64, 64, QColor(44, 47, 51), QColor(24, 26, 29)));
+    Save("public/Timeslider/slider-left-bar.png",
+         RoundedTile(6, 11, QColor(70, 74, 79), QColor(95, 100, 106)));
+    Save("public/Timeslider/slider-bar.png", VerticalGradient(8, 11, QColor(78, 82, 88),
+                                                               QColor(58, 62, 66)));
+    Save("public/Timeslider/slider-right-bar.png",
+         RoundedTile(6, 11, QColor(70, 74, 79), QColor(95, 100, 106)));
     return g_failures == 0 ? 0 : 1;
 }
