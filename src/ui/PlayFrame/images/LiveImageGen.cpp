@@ -120,6 +120,56 @@ QImage PtzPad(int sizePx, const QColor& color)
     return image;
 }
 
+// An arrow head pointing up, turned by the given angle (0 up, 45 up-right, ...).
+QImage Arrow(int sizePx, double angle, const QColor& color)
+{
+    QImage image = NewImage(sizePx, sizePx);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(sizePx / 2.0, sizePx / 2.0);
+    painter.rotate(angle);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    QPainterPath head;
+    head.moveTo(0, -sizePx * 0.38);
+    head.lineTo(sizePx * 0.32, sizePx * 0.18);
+    head.lineTo(-sizePx * 0.32, sizePx * 0.18);
+    head.closeSubpath();
+    painter.drawPath(head);
+    return image;
+}
+
+// A plus or a minus sign.
+QImage Sign(int sizePx, bool plus, const QColor& color)
+{
+    QImage image = NewImage(sizePx, sizePx);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, sizePx / 7.0, Qt::SolidLine, Qt::RoundCap));
+    const double c = sizePx / 2.0;
+    const double r = sizePx * 0.32;
+    painter.drawLine(QPointF(c - r, c), QPointF(c + r, c));
+    if (plus)
+        painter.drawLine(QPointF(c, c - r), QPointF(c, c + r));
+    return image;
+}
+
+// A wiper blade at an angle over its arc.
+QImage Wiper(int sizePx, double angle, const QColor& color)
+{
+    QImage image = NewImage(sizePx, sizePx);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 1.2));
+    const QRectF arc(2, 4, sizePx - 4, (sizePx - 4) * 2);
+    painter.drawArc(arc, 20 * 16, 140 * 16);
+    painter.setPen(QPen(color, 2.0, Qt::SolidLine, Qt::RoundCap));
+    painter.translate(sizePx / 2.0, sizePx - 3);
+    painter.rotate(angle);
+    painter.drawLine(QPointF(0, 0), QPointF(0, -(sizePx - 6)));
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -169,6 +219,31 @@ int main(int argc, char** argv)
          RoundedTile(36, 22, QColor(70, 75, 80), QColor(40, 43, 46)));
     Save("MainView/PlayBack/playbar_hover.png",
          RoundedTile(36, 22, QColor(95, 102, 110), QColor(150, 156, 162)));
+
+    // The PTZ panel's pictures.
+    const struct
+    {
+        const char* name;
+        double angle;
+    } arrows[] = {{"MainView/PTZ/Ptz_UpLeft.png", -45}, {"MainView/PTZ/PTZ_Up.png", 0},
+                  {"MainView/PTZ/Ptz_UpRight.png", 45},  {"MainView/PTZ/Ptz_Left.png", -90},
+                  {"MainView/PTZ/Ptz_Right.png", 90},    {"MainView/PTZ/Ptz_DownLeft.png", -135},
+                  {"MainView/PTZ/Ptz_Down.png", 180},    {"MainView/PTZ/Ptz_DownRight.png", 135}};
+    for (const auto& arrow : arrows)
+        Save(arrow.name, Arrow(21, arrow.angle, light));
+    Save("MainView/PTZ/middle.png", ThemeIcon(actions + "view-refresh-symbolic.svg", 21, light));
+    Save("MainView/PTZ/add.png", Sign(21, true, light));
+    Save("MainView/PTZ/subtract.png", Sign(21, false, light));
+    Save("MainView/PTZ/focus_distance.png", ThemeIcon(actions + "zoom-fit-best-symbolic.svg", 21, light));
+    Save("MainView/PTZ/foucus_point.png", ThemeIcon(actions + "find-location-symbolic.svg", 21, light));
+    Save("MainView/PTZ/aperture.png", ThemeIcon(status + "display-brightness-symbolic.svg", 21, light));
+    Save("MainView/PTZ/Onekeyfocus.png", ThemeIcon(actions + "zoom-original-symbolic.svg", 21, light));
+    Save("MainView/PTZ/location.png", ThemeIcon(actions + "mark-location-symbolic.svg", 21, light));
+    Save("MainView/PTZ/light.png", ThemeIcon(status + "weather-clear-symbolic.svg", 21, QColor(255, 214, 64)));
+    Save("MainView/PTZ/LightFalse.png", ThemeIcon(status + "weather-clear-symbolic.svg", 21, light));
+    Save("MainView/PTZ/WiperLeft.png", Wiper(21, -50, light));
+    Save("MainView/PTZ/rain_brush.png", Wiper(21, 50, QColor(120, 190, 255)));
+    Save("MainView/PTZ/stateback.png", ThemeIcon(actions + "edit-undo-symbolic.svg", 21, light));
 
     // The time line's pictures.
     Save("public/Timeslider/move-left.png", ThemeIcon(actions + "go-previous-symbolic.svg", 19, light));
