@@ -339,7 +339,13 @@ void CPreviewPlayWnd::SetStopPreivewState(const CHandle<CStream>& hStream, unsig
 
 void CPreviewPlayWnd::OnPreviewWndEnableUpdate(int enable)
 {
-    m_pVideoFrame->setUpdatesEnabled(enable != 0);
+    // The decoder draws through a render widget inside the video frame; switching the
+    // frame's updates off would switch that child off too and blank the picture. Only the
+    // frame's own background painting follows the switch.
+    const bool paints = enable != 0;
+    m_pVideoFrame->setAttribute(Qt::WA_NoSystemBackground, !paints);
+    m_pVideoFrame->setAttribute(Qt::WA_OpaquePaintEvent, !paints);
+    m_bVideoFramePaints = paints;
 }
 
 void CPreviewPlayWnd::OnShowMessage(const QString& title, const QString& text)

@@ -41,6 +41,8 @@ public:
     CPreviewPlayBottom* GetBottomBar() const { return m_pBottomBar; }
     CMainviewPreviewWndTop* GetTopBar() const { return m_pTopBar; }
     QRect GetVideoRect() const;
+    // False while a live picture is shown: the frame leaves its area to the decoder.
+    bool IsVideoFramePainting() const { return m_bVideoFramePaints; }
 
 signals:
     void PreviewStopSig(unsigned int streamLsh);
@@ -91,4 +93,5 @@ private:
     int m_nDisplayScale = -1;
     Vantic::CPreviewStream* m_pPreview = nullptr; // the base frame's
     CPTZControlWnd* m_pPTZWnd = nullptr;          // not owned
+    bool m_bVideoFramePaints = true;
 };

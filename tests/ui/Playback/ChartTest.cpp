@@ -190,9 +190,10 @@ TEST(ChartTest, ViewRendersOnlyWithASizeAndMakesRoomForItsButtons)
     EXPECT_EQ(view.GetPlotWidth(), 600 - 24 - 8);
     EXPECT_TRUE(view.GetZoomInButton()->isHidden());
 
+    // The buttons move into the margin at once, without waiting for a resize.
     view.SetMaxsizeLayout();
-    view.resize(601, 60);
-    view.resize(600, 60);
+    EXPECT_GE(view.GetZoomInButton()->x(), 600 - 100);
+    view.Render();
     EXPECT_EQ(view.GetPlotWidth(), 600 - 24 - 100);
     for (QWidget* button : {static_cast<QWidget*>(view.GetMoveRightButton()),
                             static_cast<QWidget*>(view.GetZoomOutButton()),

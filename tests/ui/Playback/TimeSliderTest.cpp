@@ -149,7 +149,6 @@ TEST_F(TimeSliderTest, RecordBarsAreCutToTheShownDays)
     const QDateTime day(QDate(2024, 3, 10), QTime(0, 0));
     QList<CDateTimePair> pairs;
     pairs << CDateTimePair(day.addSecs(-3600), day.addSecs(3600));            // 23:00 to 01:00
-    pairs << CDateTimePair(day.addDays(-1), day.addDays(2));                  // encloses all
     pairs << CDateTimePair(day.addDays(3), day.addDays(4));                   // elsewhere
     pairs << CDateTimePair(QDateTime(), day.addSecs(60));                     // invalid
     CDateTimePair typed(day.addSecs(7200), day.addSecs(9000));
@@ -158,18 +157,25 @@ TEST_F(TimeSliderTest, RecordBarsAreCutToTheShownDays)
     pairs << typed;
     slider.AddRecordSegments(pairs);
     CTimeRectSeries* bars = slider.GetRecordSeries();
-    EXPECT_EQ(bars->GetRectCount(), 3);
+    EXPECT_EQ(bars->GetRectCount(), 2);
 
-    // Drawn: the first from the day start, the enclosing one across the whole line.
-    QCoreApplication::processEvents();
-    const QImage image = slider.GetChartView()->GetBackBuffer().toImage();
+    // 1000 px for the day: 86.4 s a pixel.
+    const auto pixel = [&](int x) {
+        QCoreApplication::processEvents();
+        return slider.GetChartView()->GetBackBuffer().toImage().pixelColor(24 + x, 32);
+    };
     const QColor grey(131, 131, 131);
-    EXPECT_EQ(image.pixelColor(24 + 20, 32), grey);   // 00:28, inside both grey bars
-    EXPECT_EQ(image.pixelColor(24 + 900, 32), grey);  // 21:36, only the enclosing bar
-    EXPECT_EQ(image.pixelColor(24 + 90, 32), QColor(Qt::red)); // 02:09
+    EXPECT_EQ(pixel(20), grey);             // 00:28, cut to start at 00:00
+    EXPECT_NE(pixel(60), grey);             // 01:26, after its end
+    EXPECT_EQ(pixel(90), QColor(Qt::red));  // 02:09
 
+    // A recording that covers every shown day is drawn across the whole line.
     slider.ClearSegments();
     EXPECT_EQ(bars->GetRectCount(), 0);
+    slider.AddRecordSegments({CDateTimePair(day.addDays(-1), day.addDays(2))});
+    EXPECT_EQ(bars->GetRectCount(), 1);
+    EXPECT_EQ(pixel(1), grey);
+    EXPECT_EQ(pixel(900), grey);
 }
 
 TEST_F(TimeSliderTest, MoveButtonsStepAndHoldOffPlayTimes)

@@ -70,17 +70,21 @@ TEST_F(PreviewPlayWndTest, StartShowsTheLivePictureAndStopReturnsToIdle)
     ASSERT_TRUE(WaitForSignal(started));
     EXPECT_EQ(started.front().front().toUInt(), lsh);
     EXPECT_TRUE(wnd.GetBottomBar()->m_pBtnStopPreview->isEnabled());
-    EXPECT_FALSE(wnd.GetVideoFrame()->updatesEnabled());
+    EXPECT_FALSE(wnd.IsVideoFramePainting());
     EXPECT_EQ(wnd.GetCurrentStream(), hStream);
-    // Frames reach the window's own video frame.
+    // Frames reach a render widget inside the window's video frame, which stays live.
     CPreviewStream* pPreview = wnd.GetStreamMgr()->GetPreviewStream();
     EXPECT_TRUE(VanticTest::WaitForNewFrames(*pPreview));
+    const QList<QWidget*> renderers = wnd.GetVideoFrame()->findChildren<QWidget*>();
+    ASSERT_FALSE(renderers.isEmpty());
+    for (QWidget* renderer : renderers)
+        EXPECT_TRUE(renderer->updatesEnabled());
 
     wnd.GetBottomBar()->m_pBtnStopPreview->click();
     ASSERT_TRUE(WaitForSignal(stopped));
     EXPECT_EQ(stopped.front().front().toUInt(), lsh);
     EXPECT_FALSE(wnd.IsPreviewing());
-    EXPECT_TRUE(wnd.GetVideoFrame()->updatesEnabled());
+    EXPECT_TRUE(wnd.IsVideoFramePainting());
     EXPECT_FALSE(wnd.GetBottomBar()->m_pBtnStopPreview->isEnabled());
     EXPECT_TRUE(wnd.IsSelected());
 }

@@ -130,12 +130,17 @@ QImage Arrow(int sizePx, double angle, const QColor& color)
     painter.rotate(angle);
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
-    QPainterPath head;
-    head.moveTo(0, -sizePx * 0.38);
-    head.lineTo(sizePx * 0.32, sizePx * 0.18);
-    head.lineTo(-sizePx * 0.32, sizePx * 0.18);
-    head.closeSubpath();
-    painter.drawPath(head);
+    // A head and a shaft, so that diagonal arrows still read as arrows.
+    QPainterPath arrow;
+    arrow.moveTo(0, -sizePx * 0.44);
+    arrow.lineTo(sizePx * 0.28, -sizePx * 0.08);
+    arrow.lineTo(sizePx * 0.08, -sizePx * 0.08);
+    arrow.lineTo(sizePx * 0.08, sizePx * 0.42);
+    arrow.lineTo(-sizePx * 0.08, sizePx * 0.42);
+    arrow.lineTo(-sizePx * 0.08, -sizePx * 0.08);
+    arrow.lineTo(-sizePx * 0.28, -sizePx * 0.08);
+    arrow.closeSubpath();
+    painter.drawPath(arrow);
     return image;
 }
 
@@ -220,7 +225,8 @@ int main(int argc, char** argv)
     Save("MainView/PlayBack/playbar_hover.png",
          RoundedTile(36, 22, QColor(95, 102, 110), QColor(150, 156, 162)));
 
-    // The PTZ panel's pictures.
+    // The PTZ panel's pictures, dark on the light button picture.
+    const QColor ink(52, 56, 61);
     const struct
     {
         const char* name;
@@ -230,20 +236,20 @@ int main(int argc, char** argv)
                   {"MainView/PTZ/Ptz_Right.png", 90},    {"MainView/PTZ/Ptz_DownLeft.png", -135},
                   {"MainView/PTZ/Ptz_Down.png", 180},    {"MainView/PTZ/Ptz_DownRight.png", 135}};
     for (const auto& arrow : arrows)
-        Save(arrow.name, Arrow(21, arrow.angle, light));
-    Save("MainView/PTZ/middle.png", ThemeIcon(actions + "view-refresh-symbolic.svg", 21, light));
-    Save("MainView/PTZ/add.png", Sign(21, true, light));
-    Save("MainView/PTZ/subtract.png", Sign(21, false, light));
-    Save("MainView/PTZ/focus_distance.png", ThemeIcon(actions + "zoom-fit-best-symbolic.svg", 21, light));
-    Save("MainView/PTZ/foucus_point.png", ThemeIcon(actions + "find-location-symbolic.svg", 21, light));
-    Save("MainView/PTZ/aperture.png", ThemeIcon(status + "display-brightness-symbolic.svg", 21, light));
-    Save("MainView/PTZ/Onekeyfocus.png", ThemeIcon(actions + "zoom-original-symbolic.svg", 21, light));
-    Save("MainView/PTZ/location.png", ThemeIcon(actions + "mark-location-symbolic.svg", 21, light));
-    Save("MainView/PTZ/light.png", ThemeIcon(status + "weather-clear-symbolic.svg", 21, QColor(255, 214, 64)));
-    Save("MainView/PTZ/LightFalse.png", ThemeIcon(status + "weather-clear-symbolic.svg", 21, light));
-    Save("MainView/PTZ/WiperLeft.png", Wiper(21, -50, light));
-    Save("MainView/PTZ/rain_brush.png", Wiper(21, 50, QColor(120, 190, 255)));
-    Save("MainView/PTZ/stateback.png", ThemeIcon(actions + "edit-undo-symbolic.svg", 21, light));
+        Save(arrow.name, Arrow(21, arrow.angle, ink));
+    Save("MainView/PTZ/middle.png", ThemeIcon(actions + "view-refresh-symbolic.svg", 21, ink));
+    Save("MainView/PTZ/add.png", Sign(21, true, ink));
+    Save("MainView/PTZ/subtract.png", Sign(21, false, ink));
+    Save("MainView/PTZ/focus_distance.png", ThemeIcon(actions + "zoom-fit-best-symbolic.svg", 21, ink));
+    Save("MainView/PTZ/foucus_point.png", ThemeIcon(actions + "find-location-symbolic.svg", 21, ink));
+    Save("MainView/PTZ/aperture.png", ThemeIcon(status + "display-brightness-symbolic.svg", 21, ink));
+    Save("MainView/PTZ/Onekeyfocus.png", ThemeIcon(actions + "zoom-original-symbolic.svg", 21, ink));
+    Save("MainView/PTZ/location.png", ThemeIcon(actions + "mark-location-symbolic.svg", 21, ink));
+    Save("MainView/PTZ/light.png", ThemeIcon(status + "weather-clear-symbolic.svg", 21, QColor(230, 160, 0)));
+    Save("MainView/PTZ/LightFalse.png", ThemeIcon(status + "weather-clear-symbolic.svg", 21, ink));
+    Save("MainView/PTZ/WiperLeft.png", Wiper(21, -50, ink));
+    Save("MainView/PTZ/rain_brush.png", Wiper(21, 50, QColor(20, 110, 210)));
+    Save("MainView/PTZ/stateback.png", ThemeIcon(actions + "edit-undo-symbolic.svg", 21, ink));
 
     // The time line's pictures.
     Save("public/Timeslider/move-left.png", ThemeIcon(actions + "go-previous-symbolic.svg", 19, light));

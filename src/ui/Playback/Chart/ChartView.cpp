@@ -72,6 +72,8 @@ void CChartView::SetMaxsizeLayout()
 {
     m_nLeftMargin = 24;
     m_nRightMargin = kMaxsizeRightMargin;
+    // Placed now too: the widget may not be resized again before the buttons are used.
+    PlaceButtons();
     for (QWidget* button : std::initializer_list<QWidget*>{m_pMoveLeftBtn, m_pMoveRightBtn,
                                                            m_pZoomInBtn, m_pZoomOutBtn})
         button->show();
@@ -81,6 +83,7 @@ void CChartView::SetNormalLayout()
 {
     m_nLeftMargin = 24;
     m_nRightMargin = kNormalRightMargin;
+    PlaceButtons();
     for (QWidget* button : std::initializer_list<QWidget*>{m_pMoveLeftBtn, m_pMoveRightBtn,
                                                            m_pZoomInBtn, m_pZoomOutBtn})
         button->hide();
@@ -141,7 +144,7 @@ void CChartView::paintEvent(QPaintEvent* event)
     painter.drawText(QRectF(box), m_strCursorText, QTextOption());
 }
 
-void CChartView::resizeEvent(QResizeEvent* event)
+void CChartView::PlaceButtons()
 {
     int x = width() - m_nRightMargin + 2;
     m_pMoveRightBtn->move(x, 19);
@@ -149,6 +152,11 @@ void CChartView::resizeEvent(QResizeEvent* event)
     m_pZoomOutBtn->move(x, 17);
     x += m_pZoomOutBtn->width() + 3;
     m_pZoomInBtn->move(x, 17);
+}
+
+void CChartView::resizeEvent(QResizeEvent* event)
+{
+    PlaceButtons();
     QFrame::resizeEvent(event);
     Render();
 }

@@ -46,6 +46,7 @@ protected:
 
 private:
     void UpdatePlotRect();
+    void PlaceButtons();
 
     QPixmap m_backBuffer;
     QRect m_cursorTextBox;
