@@ -185,11 +185,8 @@ bool g_SyncDeviceTime(const CHandle<CStream>& hStream, QWidget* parent)
 
 bool g_DeviceTimeToDateTime(const tagDeviceTime& deviceTime, QDateTime& dateTime)
 {
-    dateTime = QDateTime(QDate(static_cast<int>(deviceTime.year), static_cast<int>(deviceTime.month),
-                               static_cast<int>(deviceTime.day)),
-                         QTime(static_cast<int>(deviceTime.hour),
-                               static_cast<int>(deviceTime.minute),
-                               static_cast<int>(deviceTime.second), 0));
+    dateTime = QDateTime(QDate(deviceTime.Year, deviceTime.Month, deviceTime.Day),
+                         QTime(deviceTime.Hour, deviceTime.Minute, deviceTime.Second, 0));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/InfoMgr/DeviceMgr/DeviceTime.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
 
@@ -15,17 +16,6 @@ namespace Vantic {
 class CPreviewStream;
 }
 
-// The device library's time record as the live view reads it.
-struct tagDeviceTime
-{
-    uint32_t year = 0;
-    uint32_t month = 0;
-    uint32_t day = 0;
-    uint32_t hour = 0;
-    uint32_t minute = 0;
-    uint32_t second = 0;
-};
-
 // Helpers around an action on a camera: each checks rights and logins, acts, writes the
 // operation log and shows its own failure, so callers only look at the result.
 
@@ -37,6 +27,7 @@ bool g_CheckDeviceLogin(Vantic::CHandle<Vantic::CStream> hStream, QWidget* paren
 bool g_CheckNVRLogin(Vantic::CHandle<Vantic::CStream> hStream);
 // Sets the camera's device clock to this computer's local time.
 bool g_SyncDeviceTime(const Vantic::CHandle<Vantic::CStream>& hStream, QWidget* parent);
-bool g_DeviceTimeToDateTime(const tagDeviceTime& deviceTime, QDateTime& dateTime);
+// Fields are taken as they are, without range checks.
+bool g_DeviceTimeToDateTime(const Vantic::tagDeviceTime& deviceTime, QDateTime& dateTime);
 // A picture of a local recording file into the folder.
 bool g_SnapshotLocalFile(const std::string& filePath, const std::string& pictureFolder);

@@ -104,10 +104,8 @@ void CPreviewPlayWnd::SetSelected(int selected)
                                                  "background-color: rgb(77,82 ,86);}"));
 }
 
-void CPreviewPlayWnd::InitToolState()
+void CPreviewPlayWnd::ShowIdleLook()
 {
-    m_pBottomBar->m_pBtnStopPreview->setEnabled(false);
-    m_pBottomBar->SetMode(CPreviewPlayBottom::LiveMode, false);
     m_pBottomBar->hide();
     m_pTopBar->hide();
     emit SignalPreviewWndEnableUpdate(1);
@@ -115,6 +113,13 @@ void CPreviewPlayWnd::InitToolState()
         m_pPlaybackFrame->hide();
         m_pCurFrame = m_pVideoFrame;
     }
+}
+
+void CPreviewPlayWnd::InitToolState()
+{
+    m_pBottomBar->m_pBtnStopPreview->setEnabled(false);
+    m_pBottomBar->SetMode(CPreviewPlayBottom::LiveMode, false);
+    ShowIdleLook();
     if (m_bSelected == 1)
         emit SignalResetCalenderStatus();
 }
@@ -321,13 +326,7 @@ void CPreviewPlayWnd::SetStopPreivewState(const CHandle<CStream>& hStream, unsig
         WriteCameraOperationLog(OPLOG_STOP_PREVIEW, hStream);
     if (IsPlaybackMode())
         m_pBottomBar->SetMode(CPreviewPlayBottom::LiveMode, false);
-    m_pBottomBar->hide();
-    m_pTopBar->hide();
-    emit SignalPreviewWndEnableUpdate(1);
-    if (IsPlaybackMode()) {
-        m_pPlaybackFrame->hide();
-        m_pCurFrame = m_pVideoFrame;
-    }
+    ShowIdleLook();
     m_pBottomBar->m_pBtnVoiceTalk->setToolTip(tr("Start Talking"));
     emit PreviewStopSig(streamLsh);
     update();

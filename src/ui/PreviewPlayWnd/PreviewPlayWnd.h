@@ -68,6 +68,8 @@ protected:
 
 private:
     void InitToolState();
+    // Bars hidden, the frame painting again, back in the live picture frame.
+    void ShowIdleLook();
     void LayoutVideo(int availableWidth, int availableHeight);
     void SetStartPreviewState(const Vantic::CHandle<Vantic::CStream>& hStream);
     void SetStopPreivewState(const Vantic::CHandle<Vantic::CStream>& hStream,

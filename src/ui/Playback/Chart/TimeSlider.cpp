@@ -240,28 +240,28 @@ QString CTimeSlider::CentreText() const
 
 void CTimeSlider::MoveRight()
 {
-    m_bDragging = true;
-    double minimum = 0;
-    double maximum = 0;
-    GetViewRange(minimum, maximum);
-    const double width = maximum - minimum;
-    const double newMaximum =
-        std::min(maximum + MoveStep(m_nZoomLevel), static_cast<double>(m_nMaxValue));
-    SetViewRange(newMaximum - width, newMaximum);
-    m_pChartView->SetCursorText(CentreText());
-    PostUpdate();
+    StepView(MoveStep(m_nZoomLevel));
 }
 
 void CTimeSlider::MoveLeft()
+{
+    StepView(-MoveStep(m_nZoomLevel));
+}
+
+void CTimeSlider::StepView(double step)
 {
     m_bDragging = true;
     double minimum = 0;
     double maximum = 0;
     GetViewRange(minimum, maximum);
     const double width = maximum - minimum;
-    const double newMinimum =
-        std::max(minimum - MoveStep(m_nZoomLevel), static_cast<double>(m_nMinValue));
-    SetViewRange(newMinimum, newMinimum + width);
+    if (step >= 0) {
+        const double newMaximum = std::min(maximum + step, static_cast<double>(m_nMaxValue));
+        SetViewRange(newMaximum - width, newMaximum);
+    } else {
+        const double newMinimum = std::max(minimum + step, static_cast<double>(m_nMinValue));
+        SetViewRange(newMinimum, newMinimum + width);
+    }
     m_pChartView->SetCursorText(CentreText());
     PostUpdate();
 }

@@ -86,6 +86,8 @@ private:
     void SetZoomLevel(int level);
     void SetViewWidth(double width);
     void SetViewRange(double minimum, double maximum);
+    // A move-button step: positive towards later times, kept within the reachable range.
+    void StepView(double step);
     QString CentreText() const;
     int64_t OriginSeconds() const { return m_origin.toSecsSinceEpoch(); }
     int64_t ClampToShownDays(int64_t time) const;
