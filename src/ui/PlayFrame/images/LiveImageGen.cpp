@@ -1,7 +1,7 @@
 // Build-time generator of the live view's images (":/images/MainView/..."): bars,
 // buttons and states drawn here, pictograms taken from the installed Adwaita icon theme.
 //
-// Usage: vantic_live_imagegen <icon theme folder> <output folder>
+// Usage: vantic_live_imagegen <icon theme folder> <output folder> <layout templates>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -10,6 +10,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QFile>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 
@@ -175,13 +177,70 @@ QImage Wiper(int sizePx, double angle, const QColor& color)
     return image;
 }
 
+// The split pictures of the split picker, drawn from the layout templates themselves.
+void SaveSplitPictures(const QString& templatePath, const QColor& color)
+{
+    QFile file(templatePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "live imagegen: cannot read %s\n", qPrintable(templatePath));
+        ++g_failures;
+        return;
+    }
+    QXmlStreamReader xml(&file);
+    QString name;
+    int side = 0;
+    QList<QRect> cells;
+    const auto flush = [&]() {
+        if (name.isEmpty() || side <= 0)
+            return;
+        const QStringList parts = name.split(QLatin1Char('-'));
+        const QString file = QStringLiteral("MainView/CutWnd/Cut_%1_%2.png")
+                                 .arg(side)
+                                 .arg(parts.value(1));
+        QImage image = NewImage(40, 32);
+        QPainter painter(&image);
+        painter.setPen(QPen(color, 1));
+        const double cellWidth = 38.0 / side;
+        const double cellHeight = 30.0 / side;
+        for (const QRect& cell : cells) {
+            painter.drawRect(QRectF(1 + cell.x() * cellWidth, 1 + cell.y() * cellHeight,
+                                    cell.width() * cellWidth, cell.height() * cellHeight));
+        }
+        Save(file, image);
+    };
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("ElementConfig")) {
+            name.clear();
+            side = 0;
+            cells.clear();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("Name")) {
+            name = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("Type")) {
+            side = xml.readElementText().toInt();
+        } else if (xml.isStartElement()
+                   && xml.name().compare(QLatin1String("element"), Qt::CaseInsensitive) == 0) {
+            const QXmlStreamAttributes a = xml.attributes();
+            if (a.value(QLatin1String("name")).isEmpty()) {
+                cells << QRect(a.value(QLatin1String("column")).toInt(),
+                               a.value(QLatin1String("row")).toInt(),
+                               a.value(QLatin1String("columnSpan")).toInt(),
+                               a.value(QLatin1String("rowSpan")).toInt());
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("ElementConfig")) {
+            flush();
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: vantic_live_imagegen <icon theme folder> <output folder>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: vantic_live_imagegen <icon theme folder> <output folder> "
+                             "<layout templates>\n");
         return 2;
     }
     g_themeDir = QString::fromLocal8Bit(argv[1]);
@@ -224,6 +283,13 @@ int main(int argc, char** argv)
          RoundedTile(36, 22, QColor(70, 75, 80), QColor(40, 43, 46)));
     Save("MainView/PlayBack/playbar_hover.png",
          RoundedTile(36, 22, QColor(95, 102, 110), QColor(150, 156, 162)));
+
+    // The split picker, the start button and the play area.
+    SaveSplitPictures(QString::fromLocal8Bit(argv[3]), light);
+    Save("MainView/ButtonIcon/StartViewing.png",
+         ThemeIcon(actions + "media-playback-start-symbolic.svg", 16, light));
+    Save("MainView/PlayArea_Background.png",
+         VerticalGradient(64, 64, QColor(20, 21, 23), QColor(8, 8, 9)));
 
     // The PTZ panel's pictures, dark on the light button picture.
     const QColor ink(52, 56, 61);
