@@ -253,8 +253,8 @@ TEST_F(PlayFrameTest, DestroyedFrameStopsTheTalkOfItsCamera)
     CHandle<CStream> hStream = AddCamera("DVR-1", 2, nullptr);
     ASSERT_FALSE(hStream.Empty());
     CStreamVoiceIntercom* pTalk = CSingleton<CStreamVoiceIntercom>::GetInstance();
-    CSoundTalkMgr starter(nullptr);
-    ASSERT_TRUE(starter.StartTalk(hStream));
+    // The device may still be closing the talk of an earlier test.
+    ASSERT_TRUE(WaitUntil([&] { return pTalk->StartTalk(hStream); }, 10000));
     // A frame that no longer previews leaves the talk alone.
     {
         CPreviewPlayFrame frame;
