@@ -1,5 +1,7 @@
 #include "ui/PlayFrame/BasePlayFrame.h"
 
+#include "ui/PlayFrame/PlayWndGroup.h"
+
 CBasePlayFrame::CBasePlayFrame(QWidget* parent)
     : QFrame(parent)
 {
@@ -23,4 +25,11 @@ void CBasePlayFrame::SetSelected(int state)
 WId CBasePlayFrame::GetVideoWinId() const
 {
     return m_pVideoArea->winId();
+}
+
+void CBasePlayFrame::mousePressEvent(QMouseEvent* event)
+{
+    if (m_pGroup)
+        m_pGroup->SelectWnd(this);
+    QFrame::mousePressEvent(event);
 }

@@ -288,6 +288,7 @@ int main(int argc, char** argv)
     SaveSplitPictures(QString::fromLocal8Bit(argv[3]), light);
     Save("MainView/ButtonIcon/StartViewing.png",
          ThemeIcon(actions + "media-playback-start-symbolic.svg", 16, light));
+    Save("cursor/EZoom.png", ThemeIcon(actions + "zoom-in-symbolic.svg", 22, light));
     Save("MainView/PlayArea_Background.png",
          VerticalGradient(64, 64, QColor(20, 21, 23), QColor(8, 8, 9)));
 
