@@ -2,11 +2,15 @@
 
 #include "ui_PTZControlWnd.h"
 
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/TVWallMgr/TvwallPTZControl.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/RightCheck.h"
 #include "ui/PTZ/PTZMgr.h"
+
+#include <devlink/Devlink.h>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -76,6 +80,10 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, CPTZControlTarget::Mode mode)
     connect(m_pUi->m_pBtn3D, &QPushButton::clicked, this, &CPTZControlWnd::OnClickBtn3D);
     connect(m_pUi->m_pBtnLight, &QPushButton::clicked, this, &CPTZControlWnd::OnClickBtnLight);
     connect(m_pUi->m_pBtnWiper, &QPushButton::clicked, this, &CPTZControlWnd::OnClickBtnWiper);
+    connect(m_pUi->m_pBtnKeyFocus, &QPushButton::clicked, this,
+            &CPTZControlWnd::ClickBtnOneKeyFocus);
+    connect(m_pUi->m_pBtnResetPos, &QPushButton::clicked, this,
+            &CPTZControlWnd::ClickBtnResetPosition);
     connect(this, &CPTZControlWnd::UpdateBtnsStateSig, this, &CPTZControlWnd::OnUpdateBtnsState);
     connect(this, &CPTZControlWnd::SignalPTZWndClosed, this, &CPTZControlWnd::OnClickBtn3D);
 
@@ -351,6 +359,48 @@ void CPTZControlWnd::OnUpdateWiperIcon()
     const bool showOn = button->isCheckable();
     button->setCheckable(!showOn);
     button->setIcon(QIcon(QString::fromLatin1(showOn ? kWiperOn : kWiperOff)));
+}
+
+void CPTZControlWnd::ClickBtnOneKeyFocus()
+{
+    SendLensCommand(&DLK_FocusOnePush, QT_TR_NOOP("Onekey focus failed."));
+}
+
+void CPTZControlWnd::ClickBtnResetPosition()
+{
+    SendLensCommand(&DLK_ResetLens, QT_TR_NOOP("Reset length failed."));
+}
+
+void CPTZControlWnd::SendLensCommand(int (*call)(int32_t, int32_t), const char* failureText)
+{
+    if (!m_target.IsValid())
+        return;
+    int channelNo = -1;
+    int userId = -1;
+    try {
+        const CHandle<CChannel> hChannel = m_target.GetChannel();
+        if (hChannel.Empty())
+            return;
+        channelNo = hChannel->GetChannelInfo()->ChannelNo;
+        // In TV-wall mode too the camera's own device is addressed, not the decoder.
+        const CHandle<CDevice> hDevice =
+            CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+        if (hDevice.Empty())
+            return;
+        userId = hDevice->GetUserID();
+    } catch (const CHandleException&) {
+        return;
+    }
+    if (call(userId, channelNo) != 0)
+        return;
+    CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+    if (!pMgr)
+        return;
+    // Module 7 has no text of its own: the device library's text of the number.
+    const QString text = CBusinessInterfaceMgr::BuildErrorText(
+        MakeErrorKind(ERROR_MODULE_DEVICE_CONFIG, ERROR_LIBRARY_DEVLINK),
+        static_cast<int>(DLK_GetLastError()), tr(failureText), QString());
+    pMgr->ShowInformation(text, this);
 }
 
 bool CPTZControlWnd::eventFilter(QObject* watched, QEvent* event)

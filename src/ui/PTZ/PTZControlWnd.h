@@ -68,6 +68,8 @@ public slots:
     void OnUpdateLightIcon();
     void OnUpdateWiperIcon();
     void OnClickedCloseBtn();
+    void ClickBtnOneKeyFocus();
+    void ClickBtnResetPosition();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +85,8 @@ private:
     void Notify(int type, int value = 0);
     void Reattach(bool attached);
     static int ArrowCommand(int key);
+    // One-touch focus or lens initialization on the camera's own device.
+    void SendLensCommand(int (*call)(int32_t, int32_t), const char* failureText);
 
     std::unique_ptr<Ui::CPTZControlClass> m_pUi;
     CPTZControlTarget m_target;

@@ -200,3 +200,22 @@ TEST_F(PTZControlWndTest, TvwallPanelHasNoPatrolTabAndNo3D)
         EXPECT_FALSE(stream.GetButton(name)->icon().pixmap(21, 21).isNull()) << name;
     }
 }
+
+TEST_F(PTZControlWndTest, LensButtonsReachTheCameraOrShowTheRefusal)
+{
+    CPTZControlWnd panel(nullptr, CPTZControlTarget::StreamMode);
+    ASSERT_TRUE(panel.SetPreview(&m_preview));
+    Mark();
+    panel.GetButton("m_pBtnKeyFocus")->click();
+    panel.GetButton("m_pBtnResetPos")->click();
+    const auto all = Site().Simulator().PtzCommands("DVR-1");
+    ASSERT_EQ(all.size(), m_before + 2);
+    EXPECT_EQ(all[m_before].kind, static_cast<uint32_t>(devlink::PtzKind::FocusOnePush));
+    EXPECT_EQ(all[m_before + 1].kind, static_cast<uint32_t>(devlink::PtzKind::ResetLens));
+    EXPECT_EQ(all[m_before].channel, 1);
+
+    ASSERT_TRUE(Site().Simulator().SetFault(QStringLiteral("DVR-1"), "ptz",
+                                            DLK_ERR_NOT_PERMITTED, 1));
+    panel.GetButton("m_pBtnKeyFocus")->click();
+    EXPECT_TRUE(NoticeText().startsWith("Onekey focus failed. ")) << NoticeText().toStdString();
+}

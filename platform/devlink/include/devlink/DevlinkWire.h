@@ -77,7 +77,8 @@ enum class Op : std::uint32_t {
 };
 
 enum class PtzKind : std::uint32_t {
-    Control = 1, ControlWithSpeed, Preset, Cruise, Track, GetCruise, SelZoomIn,
+    Control = 1, ControlWithSpeed, Preset, Cruise, Track, GetCruise, SelZoomIn, FocusOnePush,
+    ResetLens,
 };
 
 enum class MatrixOp : std::uint32_t {
