@@ -677,6 +677,16 @@ int DLK_PTZTrack_Other(std::int32_t userId, std::int32_t channel, std::uint32_t 
     return Ptz(userId, channel, PtzKind::Track, command, 0, 0, 0);
 }
 
+int DLK_FocusOnePush(std::int32_t userId, std::int32_t channel)
+{
+    return Ptz(userId, channel, PtzKind::FocusOnePush, 0, 0, 0, 0);
+}
+
+int DLK_ResetLens(std::int32_t userId, std::int32_t channel)
+{
+    return Ptz(userId, channel, PtzKind::ResetLens, 0, 0, 0, 0);
+}
+
 int DLK_GetPTZCruise(std::int32_t userId, std::int32_t channel, std::int32_t route,
                      DLK_CRUISE_RET* cruise)
 {

@@ -1198,6 +1198,8 @@ CSimDevice::Result CSimDevice::Ptz(std::int32_t channel, const std::vector<std::
     case PtzKind::Preset:
         return {a == 0 || a > 255 ? DLK_ERR_PARAMETER : DLK_ERR_NONE, {}};
     case PtzKind::Cruise:
+    case PtzKind::FocusOnePush:
+    case PtzKind::ResetLens:
         return {DLK_ERR_NONE, {}};
     case PtzKind::GetCruise: {
         DLK_CRUISE_RET cruise{};

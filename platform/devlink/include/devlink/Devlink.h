@@ -511,6 +511,9 @@ int DLK_GetPTZCruise(std::int32_t userId, std::int32_t channel, std::int32_t rou
                      DLK_CRUISE_RET* cruise);
 int DLK_PTZSelZoomIn_EX(std::int32_t userId, std::int32_t channel,
                         const DLK_POINT_FRAME* frame);
+// One-touch focus and lens initialization of a channel's camera.
+int DLK_FocusOnePush(std::int32_t userId, std::int32_t channel);
+int DLK_ResetLens(std::int32_t userId, std::int32_t channel);
 
 // ---- Alarms ----
 std::int32_t DLK_SetupAlarmChan_V41(std::int32_t userId, const DLK_ARMING_PARAM* param);

@@ -107,7 +107,8 @@ enum class PlayKind : std::uint32_t {
 constexpr std::uint32_t kFindBatchEntries = 64;
 
 enum class PtzKind : std::uint32_t {
-    Control = 1, ControlWithSpeed, Preset, Cruise, Track, GetCruise, SelZoomIn,
+    Control = 1, ControlWithSpeed, Preset, Cruise, Track, GetCruise, SelZoomIn, FocusOnePush,
+    ResetLens,
 };
 
 enum class MatrixOp : std::uint32_t {
