@@ -387,6 +387,26 @@ void GenerateAll()
         Save("public/Timeslider/IconCommand.png", Solid(12, 12, QColor(230, 170, 30)));
         Save("public/Timeslider/IconIPCOtherEvent.png", Solid(12, 12, QColor(150, 80, 200)));
     }
+    // The alarm and event panel and its dialogs.
+    {
+        const QColor red(200, 50, 40);
+        const QColor green(60, 160, 70);
+        Save("AlarmEvent/Email.png", ThemeIcon(actions + "mail-send-symbolic.svg", 16, dark));
+        Save("AlarmEvent/TVWall.png", ThemeIcon(devices + "video-display-symbolic.svg", 16, dark));
+        Save("AlarmEvent/Alarm.png", ThemeIcon(status + "dialog-warning-symbolic.svg", 16, red));
+        Save("AlarmEvent/AlarmClean.png",
+             ThemeIcon(status + "dialog-warning-symbolic.svg", 16, QColor(160, 160, 160)));
+        Save("AlarmEvent/Sound.png", ThemeIcon(status + "audio-volume-high-symbolic.svg", 16, dark));
+        Save("AlarmEvent/SoundOff.png",
+             ThemeIcon(status + "audio-volume-muted-symbolic.svg", 16, dark));
+        Save("AlarmEvent/AutoPreview.png",
+             ThemeIcon(devices + "camera-web-symbolic.svg", 16, green));
+        Save("AlarmEvent/Clear.png", ThemeIcon(actions + "edit-clear-all-symbolic.svg", 16, dark));
+        Save("AlarmEvent/Max.png", ThemeIcon(actions + "go-up-symbolic.svg", 16, dark));
+        Save("AlarmEvent/Min.png", ThemeIcon(actions + "go-down-symbolic.svg", 16, dark));
+        Save("MainView/ButtonIcon/StartViewing.png",
+             ThemeIcon(actions + "media-playback-start-symbolic.svg", 16, green));
+    }
     for (int frame = 1; frame <= 8; ++frame)
         Save(QString("Import/Animation%1.png").arg(frame), SpinnerFrame(frame, 44));
     for (int frame = 0; frame < 8; ++frame)

@@ -74,6 +74,8 @@ enum class Op : std::uint32_t {
     Reboot = 13,
     Restore = 14,
     GetDeviceConfig = 15, // arg command, input condition, outSize
+    GetAlarmOut = 16,     // outSize 96: one state byte per output number
+    SetAlarmOut = 17,     // channel output number (0-31 analog, 32-95 IP), arg 1 open 0 close
 };
 
 enum class PtzKind : std::uint32_t {
