@@ -6,6 +6,7 @@
 #include "module/Log/Log.h"
 #include "module/Public/ObjectSingleton.h"
 #include "module/Public/Utilities/TextUtil.h"
+#include "ui/AlarmEvent/AlarmEventWiring.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ClientConfigMgr.h"
 #include "ui/LoginDevice/LoginDevice.h"
@@ -175,6 +176,7 @@ void WireShellHooks()
 {
     CStartupHooks& hooks = GetStartupHooks();
     GetShellDialogs().runLoginDialog = &RunLoginDialog;
+    RegisterAlarmEventUi();
     hooks.initEnvironment = &InitEnvironment;
     hooks.readLogLevel = [] { return ClientConfiguration().GetLogLevel(); };
     hooks.readDeviceAbilityType = [] { return ClientConfiguration().GetDeviceAbilityType(); };

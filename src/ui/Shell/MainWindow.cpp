@@ -62,8 +62,10 @@ CMainWindow::CMainWindow(QWidget* parent)
     m_pLayout->setSpacing(0);
 
     m_pAlarmPanel = CPageMgr::GetInstance()->CreatePage(PAGE_ALARM_EVENT);
-    if (m_pAlarmPanel != nullptr)
+    if (m_pAlarmPanel != nullptr) {
         m_pAlarmPanel->setParent(pCentral);
+        connect(m_pAlarmPanel, SIGNAL(Raise(bool)), this, SLOT(OnRaiseAlarm(bool)));
+    }
 
     m_pMainFrame = new CBaseDragFrame(this);
     connect(m_pMainFrame->GetTitle(), &CWindowTitle::SetIsLock, this, &CMainWindow::SignalIsLock);
