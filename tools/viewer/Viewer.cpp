@@ -1,12 +1,17 @@
 // vantic-viewer: shows the live stream of one camera of a simulated site in a window,
-// through the preview engine (a CPreviewChannel on the shared connection pool).
+// through the preview engine (a CPreviewChannel on the shared connection pool), or with
+// --playback its recordings from a local time on, found by the record search and played
+// by the stream player.
 //
 //   vantic-viewer [--site FILE] [--device NAME] [--channel N] [--user U --password P]
 //                 [--connect ADDRESS:PORT] [--screenshot FILE.png] [--after-ms MS]
+//                 [--playback "yyyy-MM-dd HH:mm:ss" [--speed STEP]]
 //
 // Without --connect the simulator runs inside the viewer on free loopback ports, with the
 // demo site. --screenshot grabs the window once frames are shown (after --after-ms) and
 // ends; the exit code is 0 only when the grab shows a picture that is not all one colour.
+#include "module/Playback/Private/RemoteFind/RemoteFindFileDatas.h"
+#include "module/Playback/Private/StreamPlayer/StreamPlayer.h"
 #include "module/PreviewEx/Preview/PreviewChannel.h"
 
 #include "devsim/CSimulator.h"
@@ -15,6 +20,7 @@
 #include <framedeck/Framedeck.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QImage>
@@ -91,8 +97,15 @@ int main(int argc, char** argv)
     const QCommandLineOption afterOption(QStringLiteral("after-ms"),
                                          QStringLiteral("Wait before the grab."),
                                          QStringLiteral("ms"), QStringLiteral("2000"));
+    const QCommandLineOption playbackOption(
+        QStringLiteral("playback"),
+        QStringLiteral("Play the recordings from this local time on instead of the live stream."),
+        QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QCommandLineOption speedOption(QStringLiteral("speed"),
+                                         QStringLiteral("Playback speed step, -3 to 3."),
+                                         QStringLiteral("step"), QStringLiteral("0"));
     parser.addOptions({siteOption, deviceOption, channelOption, userOption, passwordOption,
-                       connectOption, shotOption, afterOption});
+                       connectOption, shotOption, afterOption, playbackOption, speedOption});
     parser.process(app);
 
     std::unique_ptr<devsim::CSimulator> pSimulator;
@@ -155,7 +168,63 @@ int main(int argc, char** argv)
     window.show();
 
     int exitCode = 0;
-    {
+    auto grabLater = [&]() {
+        QTimer::singleShot(parser.value(afterOption).toInt(), &window, [&] {
+            const QImage shot = window.grab().toImage();
+            const bool saved = shot.save(parser.value(shotOption));
+            exitCode = saved && ShowsPicture(shot) ? 0 : 3;
+            std::printf("%s: %dx%d, %s\n", qPrintable(parser.value(shotOption)), shot.width(),
+                        shot.height(), exitCode == 0 ? "shows a picture" : "shows no picture");
+            app.quit();
+        });
+    };
+    if (parser.isSet(playbackOption)) {
+        const QDateTime from = QDateTime::fromString(parser.value(playbackOption),
+                                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!from.isValid()) {
+            std::fprintf(stderr, "--playback takes a local time as yyyy-MM-dd HH:mm:ss\n");
+            exitCode = 2;
+        } else {
+            const int channel = parser.value(channelOption).toInt();
+            CRemoteFindFileDatas finder;
+            PlaybackFileList files;
+            finder.SearchFiles(files, userId, channel, NetDiskMap(), false,
+                               from.toSecsSinceEpoch(), from.addDays(1).toSecsSinceEpoch(), 255,
+                               255, std::string());
+            CStreamPlayer player(false);
+            auto param = std::make_unique<CStreamPlayerParam>();
+            param->Window = pVideo->winId();
+            param->UserID = userId;
+            param->ChannelNo = channel;
+            if (files.empty() || !player.SetParam(std::move(param)) || !player.SetFileList(files)
+                || !player.StartPlayback(from.toSecsSinceEpoch())) {
+                std::fprintf(stderr, "playback did not start (%zu files), error 0x%llx\n",
+                             files.size(),
+                             static_cast<unsigned long long>(files.empty()
+                                                                 ? finder.GetErrorCode()
+                                                                 : player.GetErrorCode()));
+                exitCode = 1;
+            } else {
+                player.SetSpeed(parser.value(speedOption).toInt());
+                pStatus->setText(QStringLiteral("%1 recordings found").arg(files.size()));
+                QTimer status;
+                QObject::connect(&status, &QTimer::timeout, &window, [&] {
+                    const int64_t shown = player.GetPlayingTime();
+                    if (shown >= 0)
+                        pStatus->setText(
+                            QStringLiteral("Playback of %1 files, at %2")
+                                .arg(files.size())
+                                .arg(QDateTime::fromSecsSinceEpoch(shown).toString(
+                                    QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+                });
+                status.start(250);
+                if (parser.isSet(shotOption))
+                    grabLater();
+                app.exec();
+                player.StopPlayback(false);
+            }
+        }
+    } else {
         CPreviewChannel preview;
         if (!preview.SetChannel(userId, parser.value(channelOption).toInt(), 0, false)
             || !preview.StartPreview(pVideo->winId())) {
@@ -175,17 +244,8 @@ int main(int argc, char** argv)
                                          .arg(RNDR_UnpackTime(RNDR_GetSpecialData(port))));
             });
             status.start(500);
-            if (parser.isSet(shotOption)) {
-                QTimer::singleShot(parser.value(afterOption).toInt(), &window, [&] {
-                    const QImage shot = window.grab().toImage();
-                    const bool saved = shot.save(parser.value(shotOption));
-                    exitCode = saved && ShowsPicture(shot) ? 0 : 3;
-                    std::printf("%s: %dx%d, %s\n", qPrintable(parser.value(shotOption)),
-                                shot.width(), shot.height(),
-                                exitCode == 0 ? "shows a picture" : "shows no picture");
-                    app.quit();
-                });
-            }
+            if (parser.isSet(shotOption))
+                grabLater();
             app.exec();
             preview.StopPreview();
         }

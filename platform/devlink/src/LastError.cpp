@@ -40,6 +40,7 @@ const ErrorEntry g_errorTexts[] = {
     {DLK_ERR_RESOLVE, "The IP server does not know the device."},
     {DLK_ERR_DEVICE_OFFLINE, "The device is not online at the IP server."},
     {DLK_ERR_VOICE_BUSY, "A voice talk already runs on the device."},
+    {DLK_ERR_NO_RECORD, "No recording was found for the time or name."},
 };
 
 } // namespace

@@ -16,6 +16,8 @@ public:
         m_u64ErrorCode = MakeErrorCode(module, library, number);
     }
     uint64_t GetErrorCode() const { return m_u64ErrorCode; }
+    // Takes over a part's error unchanged, so the innermost cause is what shows.
+    void CopyError(const CBaseErrorCode& source) { m_u64ErrorCode = source.m_u64ErrorCode; }
     // The kind (module << 16 | library) and the number, as the error texts take them.
     void SplitErrorCode(int& kind, int& number) const
     {

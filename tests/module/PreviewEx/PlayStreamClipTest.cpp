@@ -224,3 +224,134 @@ TEST_F(PlayStreamClipTest, ClipsAreRefusedLiveAndWhereTheFolderCannotBeWritten)
     EXPECT_FALSE(play.IsClipping());
     EXPECT_TRUE(states.States().empty());
 }
+
+namespace {
+
+// Every free decoder port, held until the object goes.
+class CAllPortsTaken
+{
+public:
+    CAllPortsTaken()
+    {
+        int port = -1;
+        while (RNDR_GetPort(&port))
+            m_ports.push_back(port);
+    }
+    ~CAllPortsTaken()
+    {
+        for (int port : m_ports)
+            RNDR_FreePort(port);
+    }
+
+private:
+    std::vector<int> m_ports;
+};
+
+} // namespace
+
+TEST_F(PlayStreamClipTest, AClipThatCannotBeReadBackIsKeptAndSplittingGoesOn)
+{
+    const MemoryStream stream = MakeMemoryStream(150, 25);
+    CPlayStream play;
+    CClipStates states(play);
+    play.SetClipSplitBytes(60 * 1024);
+    ASSERT_TRUE(OpenFileMode(play, stream));
+    Feed(play, stream, 0, 5);
+    ASSERT_TRUE(play.StartClips(m_description, -1));
+    std::vector<std::string> files;
+    {
+        // No port for the player that reads a finished file's times and picture.
+        CAllPortsTaken noPorts;
+        Feed(play, stream, 5, 150);
+        EXPECT_TRUE(play.IsClipping());
+        files.push_back(play.GetLastClipPath());
+        play.StopClips();
+        files.push_back(play.GetLastClipPath());
+    }
+    const std::vector<int> seen = states.States();
+    ASSERT_GE(seen.size(), 2u);
+    for (int state : seen)
+        EXPECT_EQ(state, CPlayStream::PLAY_STREAM_STATE_CLIP_DONE);
+    EXPECT_NE(files[0], files[1]);
+    for (const std::string& file : files) {
+        EXPECT_GT(ReadWholeFile(file).size(), 40u) << file;
+        EXPECT_TRUE(OpenInPlayer(file).bOpened) << file;
+    }
+    const tagClipFileData clip = play.GetLastClip();
+    EXPECT_EQ(std::string(clip.FilePath), files[1]);
+    EXPECT_EQ(std::string(clip.Picture), "");
+    EXPECT_LE(clip.FileStartTime, clip.FileStopTime);
+}
+
+namespace {
+
+// Takes a snapshot of another stream while this one finishes its clip.
+class CSnapshotDuringClipFinish : public CObserver
+{
+public:
+    CSnapshotDuringClipFinish(CPlayStream& clipping, CPlayStream& other)
+        : m_clipping(clipping), m_other(other)
+    {
+        Attach(&m_clipping);
+    }
+    ~CSnapshotDuringClipFinish() override { Detach(&m_clipping); }
+    void Update() override
+    {
+        if (m_clipping.GetNotifiedState() != CPlayStream::PLAY_STREAM_STATE_CLIP_DONE)
+            return;
+        // The clipping stream keeps showing frames meanwhile; its drawing must not hold up
+        // the other stream's.
+        tagPlayStreamDescription description;
+        description.strFirstName = "other";
+        m_taken = m_other.Snapshot(description, m_path);
+    }
+
+    std::string m_path;
+    bool m_taken = false;
+
+private:
+    CPlayStream& m_clipping;
+    CPlayStream& m_other;
+};
+
+} // namespace
+
+TEST_F(PlayStreamClipTest, AFinishingClipDoesNotStallOtherWindows)
+{
+    const MemoryStream stream = MakeMemoryStream(200, 25);
+    CPlayStream clipping;
+    CPlayStream other;
+    ASSERT_TRUE(OpenFileMode(clipping, stream));
+    ASSERT_TRUE(OpenFileMode(other, stream));
+    Feed(clipping, stream, 0, 200);
+    Feed(other, stream, 0, 200);
+    ASSERT_TRUE(WaitUntil([&] { return other.GetFrameTime() >= 0; }, 20000));
+    ASSERT_TRUE(clipping.StartClips(m_description, -1));
+    CSnapshotDuringClipFinish observer(clipping, other);
+    observer.m_path = m_appDir.FilePath("other.jpg").toStdString();
+    clipping.StopClips();
+    EXPECT_TRUE(observer.m_taken);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(observer.m_path)));
+    const tagSnapshotFileData last = other.GetLastSnapshot();
+    EXPECT_EQ(std::string(last.FilePath), observer.m_path);
+    EXPECT_GT(last.FileSize, 0);
+}
+
+TEST_F(PlayStreamClipTest, ASnapshotThatCannotBeWrittenGivesTheDecodersReason)
+{
+    const MemoryStream stream = MakeMemoryStream(200, 25);
+    CPlayStream play;
+    ASSERT_TRUE(OpenFileMode(play, stream));
+    Feed(play, stream, 0, 200);
+    ASSERT_TRUE(WaitUntil([&] { return play.GetFrameTime() >= 0; }, 20000));
+    // A path below a plain file: the frame comes, the file cannot be made.
+    QFile blocker(m_appDir.FilePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(play.Snapshot(m_description, m_appDir.FilePath("blocker/x.jpg").toStdString()));
+    int kind = 0;
+    int number = 0;
+    play.SplitErrorCode(kind, number);
+    EXPECT_EQ(kind, MakeErrorKind(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_FRAMEDECK));
+    EXPECT_NE(number, 0);
+}

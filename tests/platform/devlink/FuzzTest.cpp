@@ -64,7 +64,7 @@ std::vector<std::uint8_t> RandomCall(std::mt19937& random)
 {
     CWireWriter call;
     // Any operation but a reboot, which would take the device away for a second.
-    std::uint32_t op = 1 + random() % 16;
+    std::uint32_t op = 1 + random() % static_cast<std::uint32_t>(Op::LabelDelete);
     if (op == static_cast<std::uint32_t>(Op::Reboot))
         op = static_cast<std::uint32_t>(Op::RemoteControl);
     call.U32(op);

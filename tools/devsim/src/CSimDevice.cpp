@@ -97,6 +97,14 @@ CSimDevice::CSimDevice(const DeviceSpec& spec, const QString& stateFolder,
               },
               spec.patches)
 {
+    m_recordings = std::make_unique<CSimRecordings>(
+        spec, video,
+        [this](const std::string& key, std::uint32_t* error) { return CheckFault(key, error); },
+        [this](std::int32_t channel) {
+            // An NVR server records the channels of the site's devices it serves.
+            return m_spec.role == DeviceRole::NvrServer ? channel >= 1 && channel <= 256
+                                                        : IsVideoChannel(channel);
+        });
     for (int i = 0; i < spec.decoder.decodeChannels; ++i)
         m_decodeChannels[spec.decoder.startDecodeChannel + i] = DecodeChannel();
     for (std::size_t i = 0; i < spec.ip.size(); ++i) {
@@ -508,10 +516,14 @@ void CSimDevice::RunAttach(int fd, const Frame& hello)
     else if (kind == AttachKind::LiveStream && IsIpChannel(channel)
              && !IsIpChannelOnline(channel))
         error = DLK_ERR_NOT_SUPPORTED;
+    else if (kind == AttachKind::Playback
+             && !m_recordings->HasPlay(static_cast<std::uint32_t>(channel)))
+        error = DLK_ERR_HANDLE;
     else if (kind != AttachKind::LiveStream && kind != AttachKind::ZeroStream
-             && kind != AttachKind::VoiceTalk && kind != AttachKind::Broadcast)
+             && kind != AttachKind::VoiceTalk && kind != AttachKind::Broadcast
+             && kind != AttachKind::Playback)
         error = DLK_ERR_PARAMETER;
-    if (error == DLK_ERR_NONE) {
+    if (error == DLK_ERR_NONE && kind != AttachKind::Playback) {
         const char* key = kind == AttachKind::VoiceTalk  ? "voice"
                           : kind == AttachKind::Broadcast ? "broadcast"
                                                           : "realplay";
@@ -537,6 +549,13 @@ void CSimDevice::RunAttach(int fd, const Frame& hello)
     const bool sent = SendFrame(fd, MsgType::AttachResult, 0, result.Bytes(), kSendTimeoutMs);
     if (error != DLK_ERR_NONE)
         return;
+    if (kind == AttachKind::Playback) {
+        if (sent)
+            m_recordings->ServePlayback(fd, static_cast<std::uint32_t>(channel), [&]() {
+                return !m_stopping && session->alive;
+            });
+        return;
+    }
     if (kind == AttachKind::LiveStream || kind == AttachKind::ZeroStream) {
         if (sent)
             ServeStream(fd, session, kind, channel, streamType);
@@ -684,6 +703,8 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
                                           std::uint32_t arg, std::uint32_t outSize,
                                           const std::vector<std::uint8_t>& input)
 {
+    if (CSimRecordings::Handles(op))
+        return m_recordings->HandleCall(op, channel, arg, input);
     std::uint32_t error = DLK_ERR_NONE;
     switch (op) {
     case Op::GetConfig:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CConfigStore.h"
+#include "CSimRecordings.h"
 #include "CSiteConfig.h"
 #include "CTcpServer.h"
 #include "devsim/CSimulator.h"
@@ -63,6 +64,8 @@ public:
     // Samples received by broadcast members so far.
     std::uint64_t BroadcastBytes() const { return m_broadcastBytes; }
     std::vector<PtzCommand> PtzCommands();
+    // The recordings this device keeps.
+    CSimRecordings& Recordings() { return *m_recordings; }
 
 private:
     struct Session {
@@ -156,6 +159,7 @@ private:
     std::set<std::int32_t> m_offlineIpChannels;
     std::map<std::string, int> m_counters;
     std::vector<PtzCommand> m_ptzCommands;
+    std::unique_ptr<CSimRecordings> m_recordings; // owned
 };
 
 } // namespace devsim

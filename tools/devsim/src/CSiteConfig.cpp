@@ -275,6 +275,10 @@ bool ReadDevice(const QJsonObject& object, const QString& baseFolder, DeviceSpec
         for (const QJsonValue& size : object.value("captureSizes").toArray())
             device->captureSizes.push_back(size.toInt());
     }
+    if (object.contains("recording")
+        && !ReadRecording(object.value("recording").toObject(), device->name,
+                          &device->recording, error))
+        return false;
     const QJsonObject abilities = object.value("abilities").toObject();
     for (auto it = abilities.begin(); it != abilities.end(); ++it) {
         bool ok = false;

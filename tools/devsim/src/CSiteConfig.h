@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -38,6 +39,20 @@ struct RecordPatch {
     std::int32_t channel = -1;
     std::uint32_t offset = 0;
     QByteArray bytes;
+};
+
+// What a device has recorded: every video channel holds files of fileSeconds from local
+// midnight `days` days ago up to now, generated on request (no disk). See README.md.
+struct RecordingSpec {
+    bool enabled = false;
+    int days = 7;
+    int fileSeconds = 3600;
+    int gapSeconds = 0;        // silence before each file
+    int motionEvery = 0;       // every n-th file is a motion recording (type 1); 0 none
+    int alarmEvery = 0;        // every n-th file is an alarm recording (type 2); 0 none
+    int maxRunEntries = 4000;  // a search run stops after this many entries
+    std::uint32_t searchError = 0; // every search fails with this error
+    int cutAfterSeconds = 0;   // playback streams stop after this much data; 0 never
 };
 
 using Divisions = std::vector<std::uint8_t>; // window counts, in the record's order
@@ -96,7 +111,12 @@ struct DeviceSpec {
     std::vector<RecordPatch> patches;
     DecoderSpec decoder;
     std::vector<int> captureSizes{0, 1, 2, 3};       // JPEG size codes it accepts
+    RecordingSpec recording;
 };
+
+// Reads a device's "recording" object; false with *error set on a bad value.
+bool ReadRecording(const QJsonObject& object, const QString& device, RecordingSpec* spec,
+                   QString* error);
 
 struct StreamServerSpec {
     QString name;

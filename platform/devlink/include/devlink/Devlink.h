@@ -556,3 +556,6 @@ int DLK_MatrixGetDecChanInfo_V30(std::int32_t userId, std::uint32_t decodeChanne
                                  DLK_MATRIX_DEC_CHAN_INFO* info);
 
 } // extern "C"
+
+// Recordings: searches, playback and labels.
+#include "devlink/DevlinkRecord.h"

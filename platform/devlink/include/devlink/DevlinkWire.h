@@ -55,6 +55,7 @@ enum class AttachKind : std::uint32_t {
     ZeroStream = 2,
     VoiceTalk = 3,
     Broadcast = 4,
+    Playback = 5,          // channel = the play id that PlayOpen gave
 };
 
 // Operations of a Call frame.
@@ -74,9 +75,38 @@ enum class Op : std::uint32_t {
     Reboot = 13,
     Restore = 14,
     GetDeviceConfig = 15, // arg command, input condition, outSize
-    GetAlarmOut = 16,     // outSize 96: one state byte per output number
-    SetAlarmOut = 17,     // channel output number (0-31 analog, 32-95 IP), arg 1 open 0 close
+    // Recordings (DevlinkRecord.h): searches in batches, playback, labels.
+    FindStart = 16,       // arg FindKind, input condition record; output u32 search id
+    FindNext = 17,        // arg search id; output u32 FindState, u32 error, blob entries
+    FindClose = 18,       // arg search id
+    PlayOpen = 19,        // arg PlayKind, channel, input range/name/condition; output u32 id
+    PlayControl = 20,     // arg command, channel = play id, input/output u32 or time
+    PlayClose = 21,       // channel = play id
+    LabelInsert = 22,     // channel = play id, input record; output 64-byte identifier
+    LabelModify = 23,     // input record
+    LabelDelete = 24,     // input record
+    // Alarm outputs.
+    GetAlarmOut = 25,     // outSize 96: one state byte per output number
+    SetAlarmOut = 26,     // channel output number (0-31 analog, 32-95 IP), arg 1 open 0 close
 };
+
+// What a FindStart searches; each kind has its own condition and entry record.
+enum class FindKind : std::uint32_t {
+    File = 1, PcnvrFile = 2, Label = 3, Smart = 4,
+};
+
+// A FindNext batch's news: more to come, the run is over, the device is still looking,
+// or the search failed with the error that follows.
+enum class FindState : std::uint32_t {
+    More = 0, Finished = 1, Searching = 2, Failed = 3,
+};
+
+enum class PlayKind : std::uint32_t {
+    ByTime = 1, ByName = 2, PcnvrByTime = 3,
+};
+
+// Entries of one FindNext reply at most: a device answers in batches.
+constexpr std::uint32_t kFindBatchEntries = 64;
 
 enum class PtzKind : std::uint32_t {
     Control = 1, ControlWithSpeed, Preset, Cruise, Track, GetCruise, SelZoomIn,

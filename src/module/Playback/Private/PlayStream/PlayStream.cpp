@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Log/Log.h"
+#include "module/Playback/Private/PlaybackFile/MediaFolders.h"
 #include "module/Playback/Private/PlaybackLocal/PlaybackLocal.h"
 #include "module/PreviewEx/SoundControler.h"
 
@@ -32,30 +33,7 @@ std::mutex g_portMapLock;
 std::map<int, CPlayStream*> g_portMap;
 
 // Capture file names may carry device and camera names: keep them to one plain name.
-std::string SafeName(const std::string& name)
-{
-    std::string safe;
-    for (char c : name) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        safe += (u < 0x20 || u == 0x7F || c == '/' || c == '\\') ? '_' : c;
-    }
-    while (safe.find("..") != std::string::npos)
-        safe.replace(safe.find(".."), 2, "_");
-    return safe;
-}
-
 constexpr uint32_t kClipChunkBytes = 1024 * 1024;
-
-// Frame times of the decoder are local wall-clock times counted as UTC.
-std::string FrameTimeText(int64_t seconds, const char* format)
-{
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm parts = {};
-    gmtime_r(&time, &parts);
-    char text[32] = {};
-    std::strftime(text, sizeof(text), format, &parts);
-    return text;
-}
 
 // Times of files and players are seconds since 1970 shown in local time.
 std::string LocalTimeText(int64_t seconds, const char* format)
@@ -68,17 +46,6 @@ std::string LocalTimeText(int64_t seconds, const char* format)
     return text;
 }
 
-std::string VideoFolder()
-{
-    std::string folder;
-    if (CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam()) {
-        const char* pFolder = pParam->GetParamInfo()->VideoFile;
-        folder.assign(pFolder, strnlen(pFolder, sizeof(SYSTEM_PARAM_DATA::VideoFile)));
-    }
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder;
-}
 
 void CopyField(char* pField, size_t fieldBytes, const std::string& text)
 {
@@ -104,7 +71,9 @@ struct CPlayStream::SnapshotWaiter
     std::mutex lock;
     std::condition_variable done;
     bool bPending = true;
+    bool bShown = false;     // a frame came while the snapshot was pending
     bool bConverted = false;
+    uint32_t renderError = 0; // why a shown frame could not be saved
     std::string strPath;
 };
 
@@ -360,8 +329,9 @@ int64_t CPlayStream::GetFrameTime()
 {
     if (!m_bOpen.load())
         return -1;
-    const int64_t timeMs = RNDR_UnpackTime(RNDR_GetSpecialData(m_nPort));
-    return timeMs < 0 ? -1 : timeMs / 1000;
+    // The stream carries local wall-clock times; callers compare with file times, which
+    // are seconds since the epoch, as the local file player gives them.
+    return CPlaybackLocal::PackedTimeToTime(RNDR_GetSpecialData(m_nPort));
 }
 
 uint32_t CPlayStream::GetPlayedTime()
@@ -444,7 +414,7 @@ bool CPlayStream::Snapshot(const tagPlayStreamDescription& description,
         SetError(kModulePlayback, 0, 12);
         return false;
     }
-    const QDateTime shown = QDateTime::fromSecsSinceEpoch(frameTime, Qt::UTC);
+    const QDateTime shown = QDateTime::fromSecsSinceEpoch(frameTime);
     const std::string name = SafeName(description.strFirstName) + "_"
         + SafeName(description.strSecondName) + "_"
         + shown.toString(QStringLiteral("yyyyMMddHHmmss")).toStdString() + "_"
@@ -464,11 +434,13 @@ bool CPlayStream::Snapshot(const tagPlayStreamDescription& description,
     auto pWaiter = std::make_shared<SnapshotWaiter>();
     pWaiter->strPath = path;
     {
-        ZRT_Guard guard(m_clipLock);
+        std::lock_guard<std::mutex> guard(m_snapshotLock);
         m_pSnapshot = pWaiter;
         m_strSnapshotPath = path;
     }
+    bool bShown = false;
     bool bConverted = false;
+    uint32_t renderError = 0;
     {
         std::unique_lock<std::mutex> lock(pWaiter->lock);
         if (!pWaiter->done.wait_for(lock, std::chrono::milliseconds(kSnapshotTimeoutMs),
@@ -476,16 +448,32 @@ bool CPlayStream::Snapshot(const tagPlayStreamDescription& description,
             VANTIC_LOG(LOG_LEVEL_ERR, "[kd]CPlayStream::Snapshot: no frame was shown in time");
             pWaiter->bPending = false;
         }
+        bShown = pWaiter->bShown;
         bConverted = pWaiter->bConverted;
+        renderError = pWaiter->renderError;
     }
     {
-        ZRT_Guard guard(m_clipLock);
+        std::lock_guard<std::mutex> guard(m_snapshotLock);
         m_pSnapshot.reset();
     }
     if (!bConverted) {
-        SetError(kModulePlayback, 0, 12);
+        // A picture that came but could not be written says why, in the decoder's terms.
+        if (bShown)
+            SetError(kModulePlayback, ERROR_LIBRARY_FRAMEDECK, static_cast<int>(renderError));
+        else
+            SetError(kModulePlayback, 0, 12);
         return false;
     }
+    tagSnapshotFileData record;
+    record.ChannelLSH = description.iChannelLSH;
+    record.StreamLSH = description.iStreamLSH;
+    record.CreateTime = QDateTime::currentSecsSinceEpoch();
+    CopyField(record.FileName, sizeof(record.FileName),
+              QFileInfo(QString::fromStdString(path)).fileName().toStdString());
+    CopyField(record.FilePath, sizeof(record.FilePath), path);
+    record.FileSize = static_cast<int>(QFileInfo(QString::fromStdString(path)).size());
+    std::lock_guard<std::mutex> guard(m_snapshotLock);
+    m_lastSnapshot = record;
     return true;
 }
 
@@ -494,11 +482,13 @@ void CPlayStream::OnDisplayFrame(int port, const char* pBuffer, int sizeBytes, i
 {
     std::shared_ptr<SnapshotWaiter> pWaiter;
     {
+        // Only the stream's snapshot lock, which nobody holds while waiting: a stream busy
+        // with its clip must not hold up the drawing of every other window.
         std::lock_guard<std::mutex> guard(g_portMapLock);
         auto it = g_portMap.find(port);
         if (it == g_portMap.end())
             return;
-        ZRT_Guard clipGuard(it->second->m_clipLock);
+        std::lock_guard<std::mutex> snapshotGuard(it->second->m_snapshotLock);
         pWaiter = it->second->m_pSnapshot;
     }
     if (!pWaiter)
@@ -506,9 +496,14 @@ void CPlayStream::OnDisplayFrame(int port, const char* pBuffer, int sizeBytes, i
     std::lock_guard<std::mutex> lock(pWaiter->lock);
     if (!pWaiter->bPending)
         return;
+    pWaiter->bShown = true;
     pWaiter->bConverted = RNDR_ConvertToJpegFile(pBuffer, sizeBytes, width, height, frameType,
                                                  pWaiter->strPath.c_str())
                           != 0;
+    if (!pWaiter->bConverted) {
+        // The conversion belongs to no port: a port error is an older one, or none.
+        pWaiter->renderError = RNDR_ERR_WRITE_FILE;
+    }
     pWaiter->bPending = false;
     pWaiter->done.notify_all();
 }
@@ -571,7 +566,7 @@ bool CPlayStream::StartClips(const tagPlayStreamDescription& description,
             SetError(kModulePlayback, 0, 13);
             return false;
         }
-        date = FrameTimeText(frameTime, "%Y%m%d");
+        date = LocalTimeText(frameTime, "%Y%m%d");
     }
     const std::string folder = VideoFolder() + date + "/";
     QDir().mkpath(QString::fromStdString(folder));
@@ -637,18 +632,19 @@ void CPlayStream::FailClip()
 void CPlayStream::FinishClipFile()
 {
     m_clipWriter.StopStorage(std::string());
-    int64_t startTime = -1;
-    int64_t endTime = -1;
+    // Without the local player's reading (no free decoder port, say) the clip keeps the
+    // times it was written between and no picture: the file itself is sound.
+    int64_t startTime = m_llClipCreateTime;
+    int64_t endTime = static_cast<int64_t>(std::time(nullptr));
     std::string pictureName;
-    {
-        CPlaybackLocal player;
-        if (!player.OpenFile(m_strClipPath, 0))
-            throw CStorageException();
+    const std::string writtenPath = m_strClipPath;
+    const std::string writtenName = m_strClipName;
+    CPlaybackLocal player;
+    if (player.OpenFile(writtenPath, 0)) {
         startTime = player.GetFileStartTime();
         endTime = player.GetFileEndTime();
         const std::string suffix = "_" + LocalTimeText(startTime, "%Y%m%d%H%M%S") + "_"
             + LocalTimeText(endTime, "%Y%m%d%H%M%S");
-        const std::string writtenPath = m_strClipPath;
         m_strClipName = InsertBeforeLastUnderscore(m_strClipName, suffix);
         m_strClipPath = InsertBeforeLastUnderscore(m_strClipPath, suffix);
         const std::string picturePath = m_strClipPath + ".jpg";
@@ -659,14 +655,25 @@ void CPlayStream::FinishClipFile()
             VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CPlayStream::StopClips]抓图失败：%s",
                        picturePath.c_str());
         player.CloseFile();
-        m_strClipName += ".mp4";
-        m_strClipPath += ".mp4";
-        if (ZRT_FileExists(m_strClipPath.c_str()))
-            ZRT_DeleteFile(m_strClipPath.c_str());
-        if (ZRT_RenameFile(writtenPath.c_str(), m_strClipPath.c_str()) != 0) {
-            m_strClipPath = writtenPath;
-            throw CStorageException();
-        }
+    } else {
+        VANTIC_LOG(LOG_LEVEL_ERR,
+                   "[kd][CPlayStream::StopClips]cannot read the finished clip %s, kept as it is",
+                   writtenPath.c_str());
+    }
+    // Parts of one clip without their times share a name: never overwrite an earlier one.
+    const std::string stemName = m_strClipName;
+    const std::string stemPath = m_strClipPath;
+    m_strClipName = stemName + ".mp4";
+    m_strClipPath = stemPath + ".mp4";
+    for (int part = 2; ZRT_FileExists(m_strClipPath.c_str()); ++part) {
+        m_strClipName = stemName + "_" + std::to_string(part) + ".mp4";
+        m_strClipPath = stemPath + "_" + std::to_string(part) + ".mp4";
+    }
+    if (ZRT_RenameFile(writtenPath.c_str(), m_strClipPath.c_str()) != 0) {
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CPlayStream::StopClips]cannot rename %s, kept as it is",
+                   writtenPath.c_str());
+        m_strClipPath = writtenPath;
+        m_strClipName = writtenName;
     }
     m_strLastClipPath = m_strClipPath;
     tagClipFileData clip;
@@ -760,6 +767,18 @@ void CPlayStream::WriteClip(const uint8_t* pData, uint32_t lengthBytes)
     } catch (const CStorageException&) {
         FailClip();
     }
+}
+
+std::string CPlayStream::GetSnapshotPath()
+{
+    std::lock_guard<std::mutex> guard(m_snapshotLock);
+    return m_strSnapshotPath;
+}
+
+tagSnapshotFileData CPlayStream::GetLastSnapshot()
+{
+    std::lock_guard<std::mutex> guard(m_snapshotLock);
+    return m_lastSnapshot;
 }
 
 tagClipFileData CPlayStream::GetLastClip()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
+#include "module/InfoMgr/DataProcess/SnapshotFileDataProcess.h"
 #include "module/Playback/Private/StorageStream/StorageStream.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/Observable.h"
@@ -11,6 +12,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,9 @@ public:
               OpenMode openMode);
     void Stop();
     int InputData(const uint8_t* pData, uint32_t lengthBytes);
+    // Lets an input waiting for room in the decoder give up (a new file is starting); the
+    // next Open sets the mode again.
+    void SetDropWhenFull() { m_fullMode = FULL_MODE_DROP; }
     bool IsHeaderEqual(const uint8_t* pHeader);
     bool Pause(bool bPause);
     bool Fast();
@@ -106,7 +111,9 @@ public:
     bool IsSoundOn() const { return m_bSoundOn.load(); }
     int GetSpeedStep() const { return m_nSpeedStep; }
     int GetPort() const { return m_nPort; }
-    std::string GetSnapshotPath() const { return m_strSnapshotPath; }
+    std::string GetSnapshotPath();
+    // The record of the last snapshot saved (no LSH: the caller registers it).
+    tagSnapshotFileData GetLastSnapshot();
 
     int GetNotifiedState() const { return m_nState.load(); }
     void Update() override;
@@ -133,7 +140,7 @@ private:
     bool m_bPaused = false;
     bool m_bSingleFrame = false;
     int m_nSpeedStep = 0;
-    FullMode m_fullMode = FULL_MODE_DROP;
+    std::atomic<FullMode> m_fullMode{FULL_MODE_DROP};
     OpenMode m_openMode = OPEN_MODE_REAL_TIME;
     uint32_t m_u32BFrameSkip = 0;
     uint8_t m_header[kHeaderSizeBytes] = {};
@@ -141,6 +148,9 @@ private:
     std::string m_strSnapshotPath;
     // Shared with the display callback, which may still fire after the waiter gave up.
     std::shared_ptr<SnapshotWaiter> m_pSnapshot;
+    tagSnapshotFileData m_lastSnapshot;
+    // Guards the three above; held only to copy them, never while waiting.
+    std::mutex m_snapshotLock;
     std::atomic<bool> m_bSoundOn{false};
     std::atomic<int> m_nState{0};
     int m_nSplitAnalyser = -1;

@@ -1,0 +1,58 @@
+// One find run of the device library, shared by the record-file, label and smart searches:
+// open, read entries to the end (waiting while the device is still looking), close.
+#pragma once
+
+#include "module/Public/BaseErrorCode.h"
+
+#include <devlink/Devlink.h>
+#include <zrt/ZRT_Time.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace Vantic {
+
+constexpr unsigned int kFindPollMs = 10;
+
+// Copies a text into a fixed field, cut at its width, the rest zero.
+inline void CopyTextField(char* field, size_t width, const std::string& text)
+{
+    std::memset(field, 0, width);
+    std::memcpy(field, text.data(), std::min(width, text.size()));
+}
+
+// False when the search could not be opened or failed on the way; the entries read so far
+// have been handled either way. The device library's error goes to errors.
+template <typename Entry, typename Open, typename Next, typename Close, typename Handle>
+bool RunFind(CBaseErrorCode& errors, Open open, Next next, Close close, Handle handle)
+{
+    const int32_t find = open();
+    if (find < 0) {
+        errors.SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_DEVLINK,
+                        static_cast<int>(DLK_GetLastError()));
+        return false;
+    }
+    bool ok = true;
+    for (;;) {
+        Entry entry{};
+        const int status = next(find, &entry);
+        if (status == DLK_FILE_SUCCESS) {
+            handle(entry);
+        } else if (status == DLK_ISFINDING) {
+            ZRT_Sleep(kFindPollMs);
+        } else {
+            if (status == DLK_FILE_EXCEPTION) {
+                errors.SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_DEVLINK,
+                                static_cast<int>(DLK_GetLastError()));
+                ok = false;
+            }
+            break;
+        }
+    }
+    close(find);
+    return ok;
+}
+
+} // namespace Vantic

@@ -1,0 +1,255 @@
+// Recordings downloaded from the simulated devices into clip files that a local player
+// opens: by time over two files, by file list resumed after a cut, and the refusals.
+#include "RecordingSite.h"
+
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/InfoMgr/FileMgr/FileMgr.h"
+#include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
+#include "module/Playback/Private/PlaybackLocal/PlaybackLocal.h"
+#include "module/Playback/Private/StreamDownloader/StreamDownloader.h"
+
+#include "support/appdir/TempAppDir.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+using namespace Vantic;
+using namespace VanticTest;
+
+namespace {
+
+// No file of the list continues an earlier clip.
+const std::vector<std::int32_t> kNone;
+
+class CDownloadStates : public CObserver
+{
+public:
+    explicit CDownloadStates(CStreamDownloader& downloader) : m_downloader(downloader)
+    {
+        Attach(&m_downloader);
+    }
+    ~CDownloadStates() override { Detach(&m_downloader); }
+    void Update() override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_states.push_back(m_downloader.GetState());
+        m_values.push_back(m_downloader.GetStateValue());
+    }
+    std::vector<int> States()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_states;
+    }
+    bool Saw(int state)
+    {
+        const std::vector<int> states = States();
+        return std::find(states.begin(), states.end(), state) != states.end();
+    }
+    int ValueOf(int state)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (size_t i = 0; i < m_states.size(); ++i) {
+            if (m_states[i] == state)
+                return m_values[i];
+        }
+        return -2;
+    }
+
+private:
+    CStreamDownloader& m_downloader;
+    std::mutex m_lock;
+    std::vector<int> m_states;
+    std::vector<int> m_values;
+};
+
+struct LocalFile
+{
+    bool opened = false;
+    std::int64_t start = -1;
+    std::int64_t end = -1;
+};
+
+LocalFile OpenLocally(const std::string& path)
+{
+    LocalFile file;
+    CPlaybackLocal player;
+    file.opened = player.OpenFile(path, 0);
+    if (file.opened) {
+        file.start = player.GetFileStartTime();
+        file.end = player.GetFileEndTime();
+        player.CloseFile();
+    }
+    return file;
+}
+
+class StreamDownloaderTest : public CRecordingSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_appDir.IsValid());
+        CSystemParamMgr::GetInstance()->Init();
+        CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+        ASSERT_NE(pParam, nullptr);
+        ASSERT_TRUE(pParam->SetVideoFile(m_mediaDir.filePath("video").toStdString()));
+        m_userId = Login("DVR-1");
+        ASSERT_GE(m_userId, 0);
+    }
+    void TearDown() override
+    {
+        DLK_Logout_V30(m_userId);
+        CSystemParamMgr::GetInstance()->Fini();
+        CRecordingSiteTest::TearDown();
+    }
+    std::unique_ptr<CStreamDownloaderParam> Param(std::int32_t user)
+    {
+        auto param = std::make_unique<CStreamDownloaderParam>();
+        param->LoginHandles[CStreamDownloaderParam::kSourceDevice] = user;
+        param->ChannelNos[CStreamDownloaderParam::kSourceDevice] = 1;
+        param->StreamLSH = 7;
+        param->ChannelLSH = 3;
+        param->GroupName = "Lobby";
+        param->StreamName = "Door/1";
+        return param;
+    }
+    std::vector<tagClipFileData> Clips()
+    {
+        std::vector<tagClipFileData> clips;
+        CFileMgr::GetInstance()->QueryClipFiles(clips, 0, 4102444800LL, 7);
+        return clips;
+    }
+
+    CTempAppDir m_appDir;
+    QTemporaryDir m_mediaDir;
+    std::int32_t m_userId = -1;
+};
+
+TEST_F(StreamDownloaderTest, ByTimeMakesOneClipPerSegment)
+{
+    CDVRContinuousFile first("a", 400000, Yesterday(10), Yesterday(10, 0, 4), 0, false);
+    CDVRContinuousFile second("b", 600000, Yesterday(10, 0, 4), Yesterday(10, 0, 10), 0, false);
+    CStreamDownloader downloader;
+    CDownloadStates states(downloader);
+    ASSERT_TRUE(downloader.SetParam(Param(m_userId)));
+    ASSERT_TRUE(downloader.Download({&first, &second}, Yesterday(10, 0, 2), Yesterday(10, 0, 6)));
+    EXPECT_TRUE(downloader.IsDownloading());
+    EXPECT_FALSE(downloader.SetParam(Param(m_userId)));
+    EXPECT_TRUE(WaitFor([&] { return states.Saw(CStreamDownloader::StateDownloadEnd); }));
+    const std::vector<int> expected{CStreamDownloader::StateDownloadStart,
+                                    CStreamDownloader::StateFileEnd,
+                                    CStreamDownloader::StateFileEnd,
+                                    CStreamDownloader::StateDownloadEnd};
+    EXPECT_EQ(states.States(), expected);
+    EXPECT_EQ(downloader.GetDownloadPercent(), 100);
+
+    std::vector<tagClipFileData> clips = Clips();
+    ASSERT_EQ(clips.size(), 2u);
+    std::sort(clips.begin(), clips.end(), [](const auto& a, const auto& b) {
+        return a.FileStartTime < b.FileStartTime;
+    });
+    const std::int64_t bounds[][2] = {{Yesterday(10, 0, 2), Yesterday(10, 0, 4)},
+                                      {Yesterday(10, 0, 4), Yesterday(10, 0, 6)}};
+    for (int i = 0; i < 2; ++i) {
+        const tagClipFileData& clip = clips[static_cast<size_t>(i)];
+        EXPECT_EQ(clip.FileStartTime, bounds[i][0]);
+        EXPECT_EQ(clip.FileStopTime, bounds[i][1]);
+        EXPECT_EQ(clip.ChannelLSH, 3);
+        EXPECT_TRUE(QFileInfo(clip.FilePath).fileName().startsWith("Lobby_Door_1_"));
+        EXPECT_TRUE(QFileInfo(clip.FilePath).fileName().endsWith(".mp4"));
+        EXPECT_EQ(clip.FileSize, QFileInfo(clip.FilePath).size());
+        EXPECT_TRUE(QFileInfo::exists(QFileInfo(clip.FilePath).dir().filePath(clip.Picture)));
+        const LocalFile local = OpenLocally(clip.FilePath);
+        ASSERT_TRUE(local.opened) << clip.FilePath;
+        EXPECT_GE(local.start, bounds[i][0]);
+        EXPECT_LE(local.end, bounds[i][1]);
+        EXPECT_GE(local.end - local.start, 1);
+    }
+}
+
+TEST_F(StreamDownloaderTest, AFileCutMidStreamIsKeptAndResumedToTheEnd)
+{
+    CDVRContinuousFile file("a", 600000, Yesterday(12), Yesterday(12, 0, 5), 0, false);
+    CStreamDownloader downloader;
+    CDownloadStates states(downloader);
+    ASSERT_TRUE(downloader.SetParam(Param(m_userId)));
+    s_pSite->Simulator().SetFault(QStringLiteral("DVR-1"), "playcut", DLK_ERR_RECEIVE, 1);
+    ASSERT_TRUE(downloader.Download({&file}, kNone, kNone));
+    ASSERT_TRUE(WaitFor([&] { return states.Saw(CStreamDownloader::StateDownloadException); }));
+    const int keptLSH = states.ValueOf(CStreamDownloader::StateDownloadException);
+    ASSERT_GE(keptLSH, 0);
+    tagClipFileData part;
+    ASSERT_TRUE(CFileMgr::GetInstance()->GetClipFile(keptLSH, part));
+    const LocalFile cut = OpenLocally(part.FilePath);
+    ASSERT_TRUE(cut.opened);
+    EXPECT_LT(cut.end, Yesterday(12, 0, 4));
+
+    // A resume whose stream never delivers leaves the earlier part and its row alone.
+    s_pSite->Simulator().SetFault(QStringLiteral("DVR-1"), "playsilent", 0, 1);
+    EXPECT_FALSE(downloader.Download({&file}, std::vector<std::int32_t>{0}, {keptLSH}));
+    EXPECT_TRUE(QFileInfo::exists(part.FilePath));
+    tagClipFileData survived;
+    EXPECT_TRUE(CFileMgr::GetInstance()->GetClipFile(keptLSH, survived));
+
+    CDownloadStates resumedStates(downloader);
+    ASSERT_TRUE(downloader.Download({&file}, std::vector<std::int32_t>{0}, {keptLSH}));
+    EXPECT_TRUE(WaitFor([&] { return resumedStates.Saw(CStreamDownloader::StateDownloadEnd); }));
+    EXPECT_FALSE(resumedStates.Saw(CStreamDownloader::StateDownloadException));
+    // The same file and row, now holding the whole recording.
+    ASSERT_EQ(Clips().size(), 1u);
+    tagClipFileData whole;
+    ASSERT_TRUE(CFileMgr::GetInstance()->GetClipFile(keptLSH, whole));
+    EXPECT_EQ(std::string(whole.FilePath), std::string(part.FilePath));
+    EXPECT_EQ(whole.FileSize, QFileInfo(whole.FilePath).size());
+    EXPECT_GT(whole.FileSize, part.FileSize);
+    const LocalFile resumed = OpenLocally(whole.FilePath);
+    ASSERT_TRUE(resumed.opened);
+    EXPECT_EQ(resumed.start, cut.start);
+    EXPECT_GE(resumed.end, Yesterday(12, 0, 4));
+}
+
+TEST_F(StreamDownloaderTest, RefusalsLeaveNothingBehind)
+{
+    CDVRContinuousFile file("a", 1000, Yesterday(13), Yesterday(13, 0, 5), 0, false);
+    CStreamDownloader downloader;
+    EXPECT_FALSE(downloader.Download({&file}, kNone, kNone));
+    ASSERT_TRUE(downloader.SetParam(Param(-1)));
+    EXPECT_FALSE(downloader.Download({&file}, kNone, kNone));
+    EXPECT_EQ(downloader.GetErrorCode(),
+              MakeErrorCode(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE,
+                            CStreamDownloader::DOWNLOADER_ERROR_DEVICE_LOGIN));
+    ASSERT_TRUE(downloader.SetParam(Param(m_userId)));
+    EXPECT_FALSE(downloader.Download({&file}, Yesterday(13, 0, 3), Yesterday(13, 0, 2)));
+    EXPECT_FALSE(downloader.Download({&file}, {0}, kNone));
+
+    // A stream that never delivers: refused after the wait, and its file is gone.
+    s_pSite->Simulator().SetFault(QStringLiteral("DVR-1"), "playsilent", 0, 1);
+    EXPECT_FALSE(downloader.Download({&file}, kNone, kNone));
+    EXPECT_EQ(downloader.GetErrorCode(),
+              MakeErrorCode(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE,
+                            CStreamDownloader::DOWNLOADER_ERROR_NO_DATA));
+    EXPECT_FALSE(downloader.IsDownloading());
+    EXPECT_TRUE(QDir(m_mediaDir.filePath("video")).entryList(QDir::Files).isEmpty());
+    const QStringList days = QDir(m_mediaDir.filePath("video")).entryList(QDir::Dirs
+                                                                          | QDir::NoDotAndDotDot);
+    for (const QString& day : days)
+        EXPECT_TRUE(QDir(m_mediaDir.filePath("video/" + day)).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(Clips().empty());
+}
+
+TEST(DownloadRangeTest, ExpectedBytesCountEachFilesShareOfTheRange)
+{
+    CDVRContinuousFile before("a", 1000, 0, 100, 0, false);
+    CDVRContinuousFile inside("b", 500, 200, 300, 0, false);
+    CDVRContinuousFile across("c", 1010, 300, 400, 0, false);
+    CDVRContinuousFile after("d", 9999, 500, 600, 0, false);
+    // [150, 349]: none of the first, all of the second, 50 of 101 seconds of the third.
+    EXPECT_EQ(CStreamDownloader::ExpectedRangeBytes({&before, &inside, &across, &after}, 150, 349),
+              500 + 500);
+    EXPECT_EQ(CStreamDownloader::ExpectedRangeBytes({&before}, 100, 200), 0);
+}
+
+} // namespace
