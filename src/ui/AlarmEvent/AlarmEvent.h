@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/AlarmEvent/AlarmPreview.h"
 #include "ui/AlarmEvent/PendingCommentStore.h"
 #include "ui/Shell/BaseFrame.h"
 
@@ -9,7 +10,6 @@
 #include <functional>
 
 class CAlarmModel;
-class CAlarmPreview;
 class CPushButton;
 class CTableView;
 class QCheckBox;

@@ -48,6 +48,8 @@ protected:
     }
     void TearDown() override
     {
+        // Pending alarms would be replayed to the next suite's listeners.
+        CAlarmMgr::GetInstance()->EndAllAlarms();
         CAlarmMgr::GetInstance()->Stop();
         CLocalLogMgr::GetInstance()->Stop();
         CSystemParamMgr::GetInstance()->Fini();

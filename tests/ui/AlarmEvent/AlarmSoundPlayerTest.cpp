@@ -1,8 +1,11 @@
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/Public/Utilities/TextUtil.h"
 #include "support/appdir/TempAppDir.h"
 #include "ui/AlarmEvent/AlarmSoundPlayer.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
 
 
 using namespace Vantic;
@@ -28,14 +31,16 @@ protected:
 
 TEST_F(AlarmSoundPlayerTest, EachTypeTakesItsSettingRelativeToTheAppFolder)
 {
+    // The application folder is fixed for the process by its first use.
+    const QDir appDir(GetAppDir());
     const struct
     {
         int type;
         QString path;
     } cases[] = {
-        {3, m_appDir.FilePath("sounds/motion.wav")}, {1, "/opt/device.wav"},
-        {12, "/opt/device.wav"},                     {10, "/opt/device.wav"},
-        {2, m_appDir.FilePath("video.wav")},          {9, m_appDir.FilePath("video.wav")},
+        {3, appDir.filePath("sounds/motion.wav")}, {1, "/opt/device.wav"},
+        {12, "/opt/device.wav"},                   {10, "/opt/device.wav"},
+        {2, appDir.filePath("video.wav")},          {9, appDir.filePath("video.wav")},
         {0, QString()},                               {11, QString()},
         {13, QString()},                              {901, QString()},
     };
