@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QIcon>
 
 #include <algorithm>
@@ -34,9 +35,19 @@ QString SourceText(int sourceKind)
     }
 }
 
+// Icons are shared by every row, so each picture is decoded once.
+const QIcon& CachedIcon(const char* iconPath)
+{
+    static QHash<const char*, QIcon> s_icons;
+    auto it = s_icons.find(iconPath);
+    if (it == s_icons.end())
+        it = s_icons.insert(iconPath, QIcon(QString::fromLatin1(iconPath)));
+    return it.value();
+}
+
 void SetButton(QStandardItem* pItem, const char* iconPath)
 {
-    pItem->setIcon(QIcon(QString::fromLatin1(iconPath)));
+    pItem->setIcon(CachedIcon(iconPath));
     pItem->setData(true, AlarmRole::ButtonCell);
 }
 
