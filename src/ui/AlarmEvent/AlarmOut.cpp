@@ -24,7 +24,7 @@ const char* const kSeparatorStyle =
 } // namespace
 
 CAlarmOut::CAlarmOut(QWidget* parent)
-    : CBaseDialog(parent, true, true, false, false, false)
+    : CBaseDialog(parent, true, true, false, false, true)
 {
     BuildForm();
     setFixedSize(360, 400);

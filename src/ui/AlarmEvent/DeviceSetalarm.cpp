@@ -98,7 +98,7 @@ void LogArming(int targetLSH, int logType, const char* content, int userLSH)
 } // namespace
 
 CDeviceSetalarm::CDeviceSetalarm(QWidget* parent)
-    : CBaseDialog(parent, true, true, true, false, false)
+    : CBaseDialog(parent, true, true, true, false, true)
 {
     SetTitle(tr("Device Setalarm"));
     ShowCloseBtn(true);
