@@ -395,6 +395,37 @@ void GenerateAll()
         Save("public/Timeslider/IconCommand.png", Solid(12, 12, QColor(230, 170, 30)));
         Save("public/Timeslider/IconIPCOtherEvent.png", Solid(12, 12, QColor(150, 80, 200)));
     }
+    // The alarm and event panel and its dialogs.
+    {
+        const QColor red(200, 50, 40);
+        const QColor green(60, 160, 70);
+        const QColor light(235, 235, 235);
+        const QColor hover(255, 214, 120);
+        Save("AlarmEvent/Email.png", ThemeIcon(actions + "mail-send-symbolic.svg", 16, dark));
+        Save("AlarmEvent/TVWall.png", ThemeIcon(devices + "video-display-symbolic.svg", 16, dark));
+        Save("AlarmEvent/Alarm.png", ThemeIcon(status + "dialog-warning-symbolic.svg", 16, red));
+        Save("AlarmEvent/AlarmClean.png",
+             ThemeIcon(status + "dialog-warning-symbolic.svg", 16, QColor(160, 160, 160)));
+        Save("AlarmEvent/AlarmPreview.png", ThemeIcon(devices + "camera-web-symbolic.svg", 16, red));
+        Save("AlarmEvent/ding.png", ThemeIcon(actions + "view-pin-symbolic.svg", 20, light));
+        Save("AlarmEvent/ding_hover.png", ThemeIcon(actions + "view-pin-symbolic.svg", 20, hover));
+        Save("AlarmEvent/ding_release.png",
+             ThemeIcon(actions + "view-pin-symbolic.svg", 20, QColor(150, 150, 150)));
+        Save("AlarmEvent/ding_release_hover.png",
+             ThemeIcon(actions + "view-pin-symbolic.svg", 20, hover));
+        Save("AlarmEvent/show.png", ThemeIcon(actions + "go-up-symbolic.svg", 20, light));
+        Save("AlarmEvent/ShowOn.png", ThemeIcon(actions + "go-up-symbolic.svg", 20, hover));
+        Save("AlarmEvent/hide.png", ThemeIcon(actions + "go-down-symbolic.svg", 20, light));
+        Save("AlarmEvent/HideOn.png", ThemeIcon(actions + "go-down-symbolic.svg", 20, hover));
+        Save("MainView/AlarmInfo.png", Solid(32, 30, QColor(64, 64, 64)));
+        Save("public/Volume/OpenSound.png",
+             ThemeIcon(status + "audio-volume-high-symbolic.svg", 16, light));
+        Save("public/Volume/CloseSound.png",
+             ThemeIcon(status + "audio-volume-muted-symbolic.svg", 16, light));
+        Save("MainView/ButtonIcon/StartViewing.png",
+             ThemeIcon(actions + "media-playback-start-symbolic.svg", 16, green));
+        Save("MainView/PlayBack/play_background.png", Solid(32, 32, QColor(20, 20, 20)));
+    }
     for (int frame = 1; frame <= 8; ++frame)
         Save(QString("Import/Animation%1.png").arg(frame), SpinnerFrame(frame, 44));
     for (int frame = 0; frame < 8; ++frame)

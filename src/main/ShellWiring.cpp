@@ -6,7 +6,10 @@
 #include "module/Log/Log.h"
 #include "module/Public/ObjectSingleton.h"
 #include "module/Public/Utilities/TextUtil.h"
+#include "ui/AlarmEvent/AlarmEvent.h"
+#include "ui/AlarmEvent/AlarmEventWiring.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/EmailSender.h"
 #include "ui/ClientConfig/ClientConfigMgr.h"
 #include "ui/LoginDevice/LoginDevice.h"
 #include "ui/Public/Tree/ModelMgr.h"
@@ -175,6 +178,10 @@ void WireShellHooks()
 {
     CStartupHooks& hooks = GetStartupHooks();
     GetShellDialogs().runLoginDialog = &RunLoginDialog;
+    RegisterAlarmEventUi();
+    CAlarmEvent::SetEmailSender([](const QString& subject, const QString& body, QWidget* pParent) {
+        SendEmail(subject, body, QStringList(), pParent);
+    });
     hooks.initEnvironment = &InitEnvironment;
     hooks.readLogLevel = [] { return ClientConfiguration().GetLogLevel(); };
     hooks.readDeviceAbilityType = [] { return ClientConfiguration().GetDeviceAbilityType(); };

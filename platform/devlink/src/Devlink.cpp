@@ -488,6 +488,21 @@ int DLK_RebootDVR(std::int32_t userId)
     return CallExact(userId, Op::Reboot, -1, 0, nullptr, 0, nullptr, 0);
 }
 
+int DLK_GetAlarmOut_V30(std::int32_t userId, std::uint8_t* states)
+{
+    if (states == nullptr)
+        return Fail(DLK_ERR_PARAMETER);
+    return CallExact(userId, Op::GetAlarmOut, -1, 0, nullptr, 0, states, DLK_MAX_ALARMOUT_V30);
+}
+
+int DLK_SetAlarmOut(std::int32_t userId, std::int32_t outputNo, std::int32_t open)
+{
+    if (outputNo < 0 || outputNo >= DLK_MAX_ALARMOUT_V30 || (open != 0 && open != 1))
+        return Fail(DLK_ERR_PARAMETER);
+    return CallExact(userId, Op::SetAlarmOut, outputNo, static_cast<std::uint32_t>(open),
+                     nullptr, 0, nullptr, 0);
+}
+
 int DLK_RestoreConfig(std::int32_t userId)
 {
     return CallExact(userId, Op::Restore, -1, 0, nullptr, 0, nullptr, 0);

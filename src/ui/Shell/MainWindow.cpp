@@ -62,11 +62,16 @@ CMainWindow::CMainWindow(QWidget* parent)
     m_pLayout->setSpacing(0);
 
     m_pAlarmPanel = CPageMgr::GetInstance()->CreatePage(PAGE_ALARM_EVENT);
-    if (m_pAlarmPanel != nullptr)
+    if (m_pAlarmPanel != nullptr) {
         m_pAlarmPanel->setParent(pCentral);
+        connect(m_pAlarmPanel, SIGNAL(Raise(bool)), this, SLOT(OnRaiseAlarm(bool)));
+        connect(m_pAlarmPanel, SIGNAL(ShowAlarmToTab(int)), this, SLOT(OnShowAlarmInTab(int)));
+    }
 
     m_pMainFrame = new CBaseDragFrame(this);
     connect(m_pMainFrame->GetTitle(), &CWindowTitle::SetIsLock, this, &CMainWindow::SignalIsLock);
+    connect(m_pMainFrame, &CBaseDragFrame::SignalCloseAlarmFromTab, this,
+            &CMainWindow::OnCloseAlarmFromTab);
 
     m_pAlarmStrip = new QFrame(this);
     m_pAlarmStrip->setFixedHeight(kAlarmStripHeight);
@@ -189,10 +194,16 @@ void CMainWindow::OnCloseAlarmFromTab()
 {
     if (m_pAlarmPanel == nullptr)
         return;
-    m_pAlarmPanel->setParent(this);
+    m_pAlarmPanel->setParent(centralWidget());
     m_pAlarmStrip->show();
-    m_pAlarmPanel->show();
-    m_pAlarmPanel->raise();
+    QMetaObject::invokeMethod(m_pAlarmPanel, "OnCloseTab");
+    OnRaiseAlarm(false);
+}
+
+void CMainWindow::OnShowAlarmInTab(int pageType)
+{
+    m_pAlarmStrip->hide();
+    CBaseDragFrame::SendOpenPage(m_pMainFrame, pageType);
 }
 
 void CMainWindow::OnOpenGuide()

@@ -30,6 +30,8 @@ public slots:
     void OnRaiseAlarm(bool raise);
     void OnHideAlarmErea();
     void OnCloseAlarmFromTab();
+    // The alarm panel was maximised: it leaves its strip for a tab of the main frame.
+    void OnShowAlarmInTab(int pageType);
     void OnOpenGuide();
     void OnCloseWindow();
 

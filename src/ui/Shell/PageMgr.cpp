@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QHash>
 
 using namespace Vantic;
 
@@ -54,6 +55,12 @@ const tagPageItem g_pageItems[] = {
 };
 
 constexpr int kInitStepCount = 15;
+
+QHash<int, CPageMgr::PageFactory>& PageFactories()
+{
+    static QHash<int, CPageMgr::PageFactory> s_factories;
+    return s_factories;
+}
 const int kMainViewTypes[] = {PAGE_MAIN_VIEW, PAGE_MAIN_VIEW_2, PAGE_MAIN_VIEW_3,
                               PAGE_MAIN_VIEW_4};
 
@@ -88,7 +95,12 @@ QString CPageMgr::GetTabIconPath(int pageType)
 bool CPageMgr::IsPageAvailable(int pageType)
 {
     // The other pages come with their subsystems; until then the factory has none.
-    return pageType == PAGE_CONTROL_PANEL;
+    return pageType == PAGE_CONTROL_PANEL || PageFactories().contains(pageType);
+}
+
+void CPageMgr::RegisterPageFactory(int pageType, const PageFactory& factory)
+{
+    PageFactories().insert(pageType, factory);
 }
 
 CBaseFrame* CPageMgr::FindPage(int pageType) const
@@ -187,7 +199,9 @@ CBaseFrame* CPageMgr::CreatePage(int pageType)
     case PAGE_SCREEN_MANAGEMENT:
         return CreatePluginPage(pageType);
     default:
-        // The system option is a dialog; the other pages are not in this build yet.
+        // The system option is a dialog; the other pages come from their subsystems.
+        if (const PageFactory factory = PageFactories().value(pageType))
+            return factory();
         return nullptr;
     }
 }

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class CBaseFrame;
 class CMainWindow;
 class QWidget;
@@ -67,6 +69,9 @@ public:
     CMainWindow* GetMainWindow() const { return m_pMainWindow; }
     // Whether the factory can make a page of that type in this build.
     static bool IsPageAvailable(int pageType);
+    // Pages of higher subsystems register their creator at start-up.
+    using PageFactory = std::function<CBaseFrame*()>;
+    static void RegisterPageFactory(int pageType, const PageFactory& factory);
 
     static QString GetPageTitle(int pageType);
     static QString GetTabIconPath(int pageType);

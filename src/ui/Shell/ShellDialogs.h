@@ -13,6 +13,8 @@ struct CShellDialogs
     // SignalIsLock. Returns the exec result.
     std::function<int(int mode, QWidget* pParent, const std::function<void(bool)>& onLock)>
         runLoginDialog;
+    // The arming dialog of the menu's "Device Setalarm", run modally.
+    std::function<void(QWidget* pParent)> runDeviceSetalarm;
 };
 
 CShellDialogs& GetShellDialogs();

@@ -298,7 +298,8 @@ void CWindowTitle::CreateMenuBar()
                          MENU_DEVICE_MANAGEMENT, pageOpens(PAGE_DEVICE_MANAGEMENT)},
                         {nullptr, nullptr, 0, false},
                         {QT_TR_NOOP("Broadcast"), "BroadCast.png", MENU_BROADCAST, false},
-                        {QT_TR_NOOP("Device Setalarm"), "Alarm.png", MENU_DEVICE_SETALARM, false}});
+                        {QT_TR_NOOP("Device Setalarm"), "Alarm.png", MENU_DEVICE_SETALARM,
+                         static_cast<bool>(GetShellDialogs().runDeviceSetalarm)}});
     QMenu* pHelp = m_pMenuBar->addMenu(tr("&Help"));
     addEntries(pHelp, {{QT_TR_NOOP("Open Guide"), "Guide.png", MENU_OPEN_GUIDE, false},
                        {QT_TR_NOOP("User Manual"), "Help.png", MENU_USER_MANUAL, true},
@@ -516,7 +517,11 @@ void CWindowTitle::OnOpenSnapshotFile() {}
 void CWindowTitle::OnOpenVideoFile() {}
 void CWindowTitle::OnOpenLogFile() {}
 void CWindowTitle::OnBroadCast() {}
-void CWindowTitle::OnMenuDeviceSetalarm() {}
+void CWindowTitle::OnMenuDeviceSetalarm()
+{
+    if (GetShellDialogs().runDeviceSetalarm)
+        GetShellDialogs().runDeviceSetalarm(this);
+}
 void CWindowTitle::OnOpenGuide() {}
 
 void CWindowTitle::mousePressEvent(QMouseEvent* event)

@@ -824,6 +824,24 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
         if (CheckFault("reboot", &error))
             return {error, {}};
         return {DLK_ERR_NONE, {}};
+    case Op::GetAlarmOut: {
+        if (CheckFault("alarmout:get", &error))
+            return {error, {}};
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return {DLK_ERR_NONE, std::vector<std::uint8_t>(m_alarmOutStates.begin(),
+                                                        m_alarmOutStates.end())};
+    }
+    case Op::SetAlarmOut: {
+        if (CheckFault("alarmout:set", &error))
+            return {error, {}};
+        const bool analog = channel >= 0 && channel < m_spec.alarmOut && channel < 32;
+        const bool ip = channel >= 32 && channel < 32 + m_spec.ipAlarmOut && channel < 96;
+        if (!analog && !ip)
+            return {DLK_ERR_PARAMETER, {}};
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_alarmOutStates[static_cast<size_t>(channel)] = arg != 0 ? 1 : 0;
+        return {DLK_ERR_NONE, {}};
+    }
     case Op::Restore:
         if (CheckFault("restore", &error))
             return {error, {}};

@@ -151,6 +151,7 @@ private:
     std::chrono::steady_clock::time_point m_restartUntil;
 
     std::mutex m_mutex;
+    std::array<std::uint8_t, 96> m_alarmOutStates{}; // 1 open, by output number
     std::vector<std::shared_ptr<Session>> m_sessions;
     std::vector<std::shared_ptr<StreamState>> m_streams;
     std::set<int> m_voiceFds;

@@ -461,6 +461,11 @@ int DLK_GetVideoEffect(std::int32_t userId, std::int32_t channel, std::uint32_t*
 int DLK_SetVideoEffect(std::int32_t userId, std::int32_t channel, std::uint32_t brightness,
                        std::uint32_t contrast, std::uint32_t saturation, std::uint32_t hue);
 int DLK_RebootDVR(std::int32_t userId);
+// Alarm outputs: byte n of the 96-byte buffer is 1 when output n is open
+// (0-31 analog, 32-95 IP); switching takes the output number and 1 open, 0 close.
+constexpr int DLK_MAX_ALARMOUT_V30 = 96;
+int DLK_GetAlarmOut_V30(std::int32_t userId, std::uint8_t* states);
+int DLK_SetAlarmOut(std::int32_t userId, std::int32_t outputNo, std::int32_t open);
 int DLK_RestoreConfig(std::int32_t userId);
 int DLK_GetDVRWorkState_V30(std::int32_t userId, DLK_WORKSTATE_V30* workState);
 int DLK_CaptureJPEGPicture(std::int32_t userId, std::int32_t channel,

@@ -86,6 +86,9 @@ enum class Op : std::uint32_t {
     LabelInsert = 22,     // channel = play id, input record; output 64-byte identifier
     LabelModify = 23,     // input record
     LabelDelete = 24,     // input record
+    // Alarm outputs.
+    GetAlarmOut = 25,     // outSize 96: one state byte per output number
+    SetAlarmOut = 26,     // channel output number (0-31 analog, 32-95 IP), arg 1 open 0 close
 };
 
 // What a FindStart searches; each kind has its own condition and entry record.

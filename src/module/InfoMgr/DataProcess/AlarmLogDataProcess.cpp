@@ -85,14 +85,14 @@ bool CAlarmLogDataProcess::Insert(const tagAlarmLogData& data)
 
 bool CAlarmLogDataProcess::UpdateComment(const char* comment, int deviceLSH, int channelLSH,
                                          int nvrLSH, int decoderLSH, std::int64_t happenTime,
-                                         int logType, int currentUserLSH)
+                                         int logType, int /*currentUserLSH*/)
 {
+    // The alarm is the same whoever was logged in when it was written (or nobody),
+    // so the user is not part of the match.
     return ExecNetSysSQL(
         "UPDATE TLog_Alarm SET Comment = ? WHERE (DeviceLSH = ? AND ChannelLSH = ? AND "
-        "NVRLSH = ? AND DecoderLSH = ? AND HappenTime = ? AND LogType = ? AND "
-        "CurrentUserLSH = ?)",
-        {comment, deviceLSH, channelLSH, nvrLSH, decoderLSH, DateTimeText(happenTime), logType,
-         currentUserLSH});
+        "NVRLSH = ? AND DecoderLSH = ? AND HappenTime = ? AND LogType = ?)",
+        {comment, deviceLSH, channelLSH, nvrLSH, decoderLSH, DateTimeText(happenTime), logType});
 }
 
 void CAlarmLogDataProcess::Select(std::vector<tagAlarmLogData>& result, int logType,

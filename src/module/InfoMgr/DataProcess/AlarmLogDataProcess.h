@@ -35,6 +35,7 @@ class CAlarmLogDataProcess
 {
 public:
     static bool Insert(const tagAlarmLogData& data);
+    // Matches the alarm by its source, time and type; the user is not matched.
     static bool UpdateComment(const char* comment, int deviceLSH, int channelLSH, int nvrLSH,
                               int decoderLSH, std::int64_t happenTime, int logType,
                               int currentUserLSH);

@@ -264,6 +264,9 @@ TEST_F(TableTest, AlarmAndOperationLogSearches)
 
     ASSERT_TRUE(CAlarmLogDataProcess::UpdateComment("seen", 3, -1, -1, -1, now, 1, -1));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TLog_Alarm WHERE Comment = 'seen'"), 1);
+    // A comment given under another user still reaches the alarm.
+    ASSERT_TRUE(CAlarmLogDataProcess::UpdateComment("again", 3, -1, -1, -1, now, 1, 42));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TLog_Alarm WHERE Comment = 'again'"), 1);
 
     ASSERT_TRUE(CAlarmLogDataProcess::DeleteBefore(LocalTime(2024, 5, 2, 0, 0)));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TLog_Alarm"), 6);

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "ui/AlarmEvent/AlarmPreview.h"
+#include "ui/AlarmEvent/PendingCommentStore.h"
+#include "ui/Shell/BaseFrame.h"
+
+#include <QItemSelection>
+#include <QPointer>
+
+#include <functional>
+
+class CAlarmModel;
+class CPushButton;
+class CTableView;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+class QTimer;
+class QToolButton;
+
+// The alarm and event panel: docked as a 30-pixel strip along the bottom of
+// the main window, unfolding upwards to a table of alarms or of events, or
+// maximised into a tab of the page area.
+class CAlarmEvent : public CBaseFrame
+{
+    Q_OBJECT
+public:
+    enum { PageType = 16, FoldedHeight = 30, UnfoldedHeight = 215 };
+    // Sends a built alarm text by e-mail; installed by the shell's services.
+    using EmailSender = std::function<void(const QString& subject, const QString& body,
+                                           QWidget* parent)>;
+    static void SetEmailSender(const EmailSender& sender);
+
+    explicit CAlarmEvent(QWidget* parent = nullptr);
+    ~CAlarmEvent() override;
+
+    int GetPageType() const override { return PageType; }
+    void UpdateRight() override;
+    bool IsContentShown() const { return m_bContentShown; }
+    bool IsMaximized() const { return m_bMaximized; }
+    bool IsAutoHide() const { return m_bAutoHide; }
+    bool IsAlarmTab() const { return m_bAlarmTab; }
+
+    CAlarmModel* GetAlarmModel() const { return m_pAlarmModel; }
+    QSortFilterProxyModel* GetAlarmProxy() const { return m_pAlarmProxy; }
+    CTableView* GetView() const { return m_pView; }
+    QLabel* GetInformationLabel() const { return m_pInformationLabel; }
+    CAlarmPreview* GetPreviewDialog() const { return m_pPreview.data(); }
+    QCheckBox* GetFilterBox(int group) const;
+    QToolButton* GetVoiceButton() const { return m_pVoiceBtn; }
+    QToolButton* GetAutoPreviewButton() const { return m_pAlarmAutoPreviewBtn; }
+    // The filter pattern of the ticked boxes.
+    QString FilterPattern() const;
+
+signals:
+    void Raise(bool raise);
+    void ShowMaxSize();
+    void ShowAlarmToTab(int pageType);
+
+public slots:
+    void on_btnShowHideContent_clicked();
+    void OnVoiceBtnClicked();
+    void on_btnMaxsize_clicked();
+    void OnMaxsizeState();
+    void OnCloseTab();
+    void OnStateChanged(int state);
+    void OnClickAction(const QModelIndex& index);
+    void RightMouseResponse(const QPoint& position);
+    void OnClear();
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnAlarmRowInserted(const QModelIndex& parent, int first, int last);
+    void OnEventRowInserted(const QModelIndex& parent, int first, int last);
+    void OnEditingFinished(const QModelIndex& index);
+    void OnAutoPreviewBtnClicked();
+    void OnAutoPreview();
+    void OnSortTable(int section);
+    void OnDoubleClicked(const QModelIndex& index);
+    void OnLock();
+    void OnAutoHide();
+    void OnEventBtnClicked();
+    void OnAlarmbtnClicked();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void BuildForm();
+    void InitView();
+    void SwitchTab(bool alarmTab);
+    void CollapseContent();
+    void ExpandContent();
+    void SetInformationText(const QString& text);
+    void OpenPreview(int alarmId);
+    void ClosePreview();
+    void SendAlarmEmail(const QModelIndex& index);
+    void ShowAlarmPicture(const QModelIndex& index);
+    void ApplyMaximized();
+    static tagAlarmCommentKey KeyOf(const QModelIndex& previewCell);
+
+    bool m_bContentShown = false;
+    bool m_bAlarmTab = true;
+    bool m_bMaximized = false;
+    bool m_bAutoHide = false;
+    CAlarmModel* m_pAlarmModel = nullptr;          // child
+    QStandardItemModel* m_pEventModel = nullptr;   // shared, not owned
+    QSortFilterProxyModel* m_pAlarmProxy = nullptr; // child
+    QSortFilterProxyModel* m_pEventProxy = nullptr; // child
+    QTimer* m_pAutoHideTimer = nullptr;            // child
+    CPendingCommentStore m_pendingComments;
+    QPointer<CAlarmPreview> m_pPreview;            // child while open
+
+    QFrame* m_pFrameUp = nullptr;
+    QFrame* m_pFrameDown = nullptr;
+    QToolButton* m_pBtnAlarm = nullptr;
+    QToolButton* m_pBtnEvents = nullptr;
+    QToolButton* m_pClearAlarmBtn = nullptr;
+    QToolButton* m_pAlarmAutoPreviewBtn = nullptr;
+    QToolButton* m_pVoiceBtn = nullptr;
+    QLabel* m_pInformationLabel = nullptr;
+    CPushButton* m_pLockBtn = nullptr;
+    CPushButton* m_pBtnMaxsize = nullptr;
+    CPushButton* m_pBtnShowHideContent = nullptr;
+    CTableView* m_pView = nullptr;
+    QList<QCheckBox*> m_filterBoxes;
+};

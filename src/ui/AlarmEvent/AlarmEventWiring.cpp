@@ -1,0 +1,16 @@
+#include "ui/AlarmEvent/AlarmEventWiring.h"
+
+#include "ui/AlarmEvent/AlarmEvent.h"
+#include "ui/AlarmEvent/AlarmPreview.h"
+#include "ui/AlarmEvent/DeviceSetalarm.h"
+#include "ui/Shell/PageMgr.h"
+#include "ui/Shell/ShellDialogs.h"
+
+void RegisterAlarmEventUi()
+{
+    CPageMgr::RegisterPageFactory(PAGE_ALARM_EVENT, [] { return new CAlarmEvent(nullptr); });
+    GetShellDialogs().runDeviceSetalarm = [](QWidget* pParent) {
+        CDeviceSetalarm dialog(pParent);
+        dialog.exec();
+    };
+}

@@ -1,0 +1,218 @@
+#include "ui/AlarmEvent/AlarmModel.h"
+
+#include "module/Alarm/Core/AlarmInfo.h"
+#include "module/Alarm/Core/AlarmMgr.h"
+#include "module/Alarm/Core/VCAAlarmInfoBase.h"
+#include "ui/AlarmEvent/AlarmInfoEvent.h"
+#include "ui/AlarmEvent/AlarmRoles.h"
+#include "ui/AlarmEvent/AlarmSoundPlayer.h"
+#include "ui/Public/UiCommon.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QIcon>
+
+#include <algorithm>
+
+using namespace Vantic;
+
+namespace {
+
+const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
+
+QString SourceText(int sourceKind)
+{
+    switch (sourceKind) {
+    case ALARM_SOURCE_DEVICE:
+        return CAlarmModel::tr("DVR");
+    case ALARM_SOURCE_NVR:
+        return CAlarmModel::tr("NVR");
+    case ALARM_SOURCE_DECODER:
+        return CAlarmModel::tr("Decoder");
+    default:
+        return QString();
+    }
+}
+
+// Icons are shared by every row, so each picture is decoded once.
+const QIcon& CachedIcon(const char* iconPath)
+{
+    static QHash<const char*, QIcon> s_icons;
+    auto it = s_icons.find(iconPath);
+    if (it == s_icons.end())
+        it = s_icons.insert(iconPath, QIcon(QString::fromLatin1(iconPath)));
+    return it.value();
+}
+
+void SetButton(QStandardItem* pItem, const char* iconPath)
+{
+    pItem->setIcon(CachedIcon(iconPath));
+    pItem->setData(true, AlarmRole::ButtonCell);
+}
+
+} // namespace
+
+CAlarmModel::CAlarmModel(QObject* parent)
+    : QStandardItemModel(parent)
+    , CAlarmListener(-1, -1)
+    , m_pSoundPlayer(new CAlarmSoundPlayer(this))
+{
+    const QStringList headers = {tr("ID"),          tr("Alarm Time"),     tr("Alarm Source"),
+                                 tr("Alarm Detail"), tr("Alarm Content"), tr("Preview"),
+                                 tr("Send Email"),  tr("Show In TV Wall"), tr("Picture"),
+                                 tr("Alarm Notation")};
+    setColumnCount(ALARM_COL_COUNT);
+    for (int column = 0; column < ALARM_COL_COUNT; ++column) {
+        setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::DisplayRole);
+        setHeaderData(column, Qt::Horizontal,
+                      int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    }
+    CAlarmMgr::GetInstance()->AddAlarmListener(this);
+}
+
+CAlarmModel::~CAlarmModel()
+{
+    CAlarmMgr::GetInstance()->RemoveAlarmListener(this);
+}
+
+void CAlarmModel::OnAlarm(CAlarmInfo* pAlarmInfo)
+{
+    if (pAlarmInfo != nullptr)
+        QCoreApplication::postEvent(this, new CAlarmInfoEvent(pAlarmInfo->Clone(), true));
+}
+
+void CAlarmModel::OnAlarmEnd(CAlarmInfo* pAlarmInfo)
+{
+    if (pAlarmInfo != nullptr)
+        QCoreApplication::postEvent(this, new CAlarmInfoEvent(pAlarmInfo->Clone(), false));
+}
+
+void CAlarmModel::customEvent(QEvent* event)
+{
+    const int type = int(event->type());
+    if (type != CAlarmInfoEvent::AlarmStart && type != CAlarmInfoEvent::AlarmEnd) {
+        QStandardItemModel::customEvent(event);
+        return;
+    }
+    auto* pAlarmEvent = dynamic_cast<CAlarmInfoEvent*>(event);
+    if (pAlarmEvent == nullptr || pAlarmEvent->GetAlarmInfo() == nullptr)
+        return;
+    AddAlarmRow(*pAlarmEvent->GetAlarmInfo(), pAlarmEvent->IsStart());
+}
+
+int CAlarmModel::FindStartRow(const CAlarmInfo& alarm) const
+{
+    const QString timeText =
+        QDateTime::fromSecsSinceEpoch(alarm.GetAlarmTime()).toString(kTimeFormat);
+    const unsigned deviceKey = unsigned(alarm.GetSourceLSH());
+    const unsigned channelKey = unsigned(alarm.GetChannelLSH());
+    for (int row = 0; row < rowCount(); ++row) {
+        if (item(row, ALARM_COL_TIME)->text() != timeText)
+            continue;
+        const QStandardItem* pPreview = item(row, ALARM_COL_PREVIEW);
+        if (pPreview->data(AlarmRole::SourceKind).toInt() == alarm.GetSourceKind()
+            && pPreview->data(AlarmRole::DeviceLSH).toUInt() == deviceKey
+            && pPreview->data(AlarmRole::ChannelLSH).toUInt() == channelKey
+            && pPreview->data(AlarmRole::AlarmTime).toLongLong() == alarm.GetAlarmTime()
+            && pPreview->data(AlarmRole::AlarmType).toInt() == alarm.GetAlarmType())
+            return row;
+    }
+    return -1;
+}
+
+void CAlarmModel::AddAlarmRow(const CAlarmInfo& alarm, bool isStart)
+{
+    const int alarmType = alarm.GetAlarmType();
+    const int channelKey = alarm.GetChannelLSH();
+    const QString detail = UiToolkit::ToQString(alarm.GetDescription().c_str());
+    const QString typeName = UiToolkit::ToQString(alarm.GetAlarmName());
+    const qint64 alarmTime = alarm.GetAlarmTime();
+
+    if (rowCount() >= MaxRows)
+        removeRows(MaxRows - 1, rowCount() - (MaxRows - 1));
+
+    int alarmId = ++m_nIdCounter;
+    QString notation;
+    if (!isStart) {
+        const int startRow = FindStartRow(alarm);
+        if (startRow >= 0) {
+            alarmId = item(startRow, ALARM_COL_ID)->data(AlarmRole::IdSortKey).toInt();
+            --m_nIdCounter;
+            notation = item(startRow, ALARM_COL_NOTATION)->text();
+        }
+    }
+
+    QList<QStandardItem*> cells;
+    for (int column = 0; column < ALARM_COL_COUNT; ++column) {
+        auto* pItem = new QStandardItem;
+        pItem->setForeground(QColor(255, 0, 0, 255));
+        if (column != ALARM_COL_NOTATION)
+            pItem->setEditable(false);
+        cells.append(pItem);
+    }
+    cells[ALARM_COL_ID]->setText(QString::number(alarmId));
+    cells[ALARM_COL_ID]->setData(alarmId, AlarmRole::IdSortKey);
+    const QDateTime shownTime = isStart ? QDateTime::fromSecsSinceEpoch(alarmTime)
+                                        : QDateTime::currentDateTime();
+    cells[ALARM_COL_TIME]->setText(shownTime.toString(kTimeFormat));
+    cells[ALARM_COL_SOURCE]->setText(SourceText(alarm.GetSourceKind()));
+    cells[ALARM_COL_DETAIL]->setText(detail);
+    cells[ALARM_COL_CONTENT]->setText(typeName + ' ' + (isStart ? tr("Start") : tr("Stop")));
+    cells[ALARM_COL_CONTENT]->setData(QString("Filter%1").arg(alarmType, 3, 10, QChar('0')),
+                                      AlarmRole::FilterKey);
+
+    QStandardItem* pPreview = cells[ALARM_COL_PREVIEW];
+    pPreview->setData(unsigned(alarm.GetSourceLSH()), AlarmRole::DeviceLSH);
+    pPreview->setData(unsigned(channelKey), AlarmRole::ChannelLSH);
+    pPreview->setData(alarmId, AlarmRole::AlarmId);
+    pPreview->setData(alarmTime, AlarmRole::AlarmTime);
+    pPreview->setData(alarm.GetSourceKind(), AlarmRole::SourceKind);
+    pPreview->setData(detail, AlarmRole::Detail);
+    pPreview->setData(typeName, AlarmRole::TypeName);
+    pPreview->setData(isStart, AlarmRole::IsStart);
+    pPreview->setData(alarmType, AlarmRole::AlarmType);
+
+    if (isStart) {
+        if (channelKey != -1) {
+            SetButton(pPreview, ":/images/MainView/ButtonIcon/StartViewing.png");
+            SetButton(cells[ALARM_COL_TVWALL], ":/images/AlarmEvent/TVWall.png");
+        }
+        SetButton(cells[ALARM_COL_EMAIL], ":/images/AlarmEvent/Email.png");
+        if (IsVCAAlarmType(alarmType)) {
+            const auto* pVca = dynamic_cast<const CVCAAlarmInfoBase*>(&alarm);
+            const int pictureKey = pVca != nullptr ? pVca->GetPictureLSH() : -1;
+            cells[ALARM_COL_PICTURE]->setData(pictureKey, AlarmRole::PictureLSH);
+            if (pictureKey != -1)
+                SetButton(cells[ALARM_COL_PICTURE], ":images/MainView/Preview/snapshot.png");
+        }
+    }
+    cells[ALARM_COL_NOTATION]->setText(notation);
+    cells[ALARM_COL_NOTATION]->setData(int(NotationMaxBytes), AlarmRole::EditorMaxBytes);
+
+    insertRow(0, cells);
+
+    if (isStart && channelKey != -1) {
+        emit SignalUpdateAlarm();
+        if (m_bAutoPreview)
+            emit SignalOutoPreview();
+    }
+    if (m_bSoundOn)
+        m_pSoundPlayer->PlayForType(alarmType);
+}
+
+QModelIndexList CAlarmModel::GetPreviewRows() const
+{
+    QModelIndexList rows = match(index(0, ALARM_COL_PREVIEW), AlarmRole::ButtonCell, true, -1,
+                                 Qt::MatchExactly);
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& left, const QModelIndex& right) {
+        return left.data(AlarmRole::AlarmId).toInt() < right.data(AlarmRole::AlarmId).toInt();
+    });
+    return rows;
+}
+
+void CAlarmModel::Clear()
+{
+    removeRows(0, rowCount());
+    m_nIdCounter = 0;
+}

@@ -1,0 +1,152 @@
+#include "ui/AlarmEvent/AlarmOut.h"
+
+#include "ui/Public/MessageBox.h"
+#include "ui/Public/Table/TableView.h"
+
+#include <devlink/Devlink.h>
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kSeparatorStyle =
+    "QFrame{background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, \n"
+    "stop:0 transparent, stop:0.33 transparent, \n"
+    "stop:0.4 rgba(160, 160, 160, 255), stop:0.5 rgba(160, 160, 160, 255),\n"
+    "stop:0.5 rgba(255, 255, 255, 255), stop:0.55 rgba(240, 240, 240, 255),\n"
+    "stop:0.55 transparent, stop:1 transparent);}";
+
+} // namespace
+
+CAlarmOut::CAlarmOut(QWidget* parent)
+    : CBaseDialog(parent, true, true, false, false, true)
+{
+    BuildForm();
+    setFixedSize(360, 400);
+    ShowCloseBtn(true);
+    connect(m_pModel, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex&) {
+                OnCheckedDataChanged(topLeft);
+            });
+}
+
+CAlarmOut::~CAlarmOut() = default;
+
+void CAlarmOut::BuildForm()
+{
+    auto* pForm = new QWidget;
+    pForm->setObjectName("DlgAlarmOut");
+    pForm->setMinimumSize(370, 314);
+    pForm->setStyleSheet("QLineEdit,QComboBox,QSpinBox{height: 24px;}");
+    auto* pLayoutWidget = new QWidget(pForm);
+    pLayoutWidget->setObjectName("layoutWidget");
+    pLayoutWidget->setGeometry(20, 30, 311, 271);
+    auto* pVertical = new QVBoxLayout(pLayoutWidget);
+    pVertical->setObjectName("verticalLayout");
+    pVertical->setContentsMargins(0, 0, 0, 0);
+    auto* pHorizontal = new QHBoxLayout;
+    pHorizontal->setObjectName("horizontalLayout");
+    m_pTitle = new QLabel(QCoreApplication::translate("DlgAlarmOut", "Alarm Output Control"),
+                          pLayoutWidget);
+    m_pTitle->setObjectName("m_lableTitle");
+    m_pTitle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_pTitle->setMinimumSize(50, 20);
+    m_pTitle->setMaximumHeight(20);
+    m_pTitle->adjustSize();
+    auto* pSeparator = new QFrame(pLayoutWidget);
+    pSeparator->setObjectName("frame_15");
+    pSeparator->setFrameShape(QFrame::StyledPanel);
+    pSeparator->setFrameShadow(QFrame::Raised);
+    pSeparator->setMinimumSize(100, 16);
+    pSeparator->setMaximumSize(300, 16);
+    pSeparator->setStyleSheet(kSeparatorStyle);
+    pHorizontal->addWidget(m_pTitle);
+    pHorizontal->addWidget(pSeparator);
+    pVertical->addLayout(pHorizontal);
+    m_pTable = new CTableView(pLayoutWidget);
+    m_pTable->setObjectName("m_ptableWidget_Alarmout");
+    m_pTable->setMinimumSize(100, 183);
+    m_pTable->setMaximumSize(500, 500);
+    m_pTable->setStyleSheet("background:white;");
+    m_pModel = new QStandardItemModel(0, 1, this);
+    m_pTable->setModel(m_pModel);
+    pVertical->addWidget(m_pTable);
+    AddContentWidget(pForm);
+}
+
+void CAlarmOut::SetDevice(int loginId, const std::bitset<MaxOutputs>& present)
+{
+    m_nLoginId = loginId;
+    m_present = present;
+}
+
+int CAlarmOut::OutputOfRow(int row) const
+{
+    return row >= 0 && row < m_rowOutputs.size() ? m_rowOutputs.at(row) : -1;
+}
+
+void CAlarmOut::ShowAlarmOut()
+{
+    ShowAlarmOut(false);
+}
+
+void CAlarmOut::ShowAlarmOut(bool show)
+{
+    m_bShow = show;
+    m_bReady = false;
+    DLK_GetAlarmOut_V30(m_nLoginId, m_states.data());
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_pModel->setColumnCount(1);
+    m_pTable->setHeaderHidden(true);
+    m_rowOutputs.clear();
+    m_nAnalogCount = 0;
+    m_nIpCount = 0;
+    // Each row keeps its physical output number, so gaps in the numbering
+    // read and switch the right output.
+    for (int output = 0; output < MaxOutputs; ++output) {
+        if (!m_present.test(size_t(output)))
+            continue;
+        const bool analog = output < FirstIpOutput;
+        const QString text = analog ? tr("Analog Alarm Output ") + QString::number(output + 1)
+                                    : tr("IP Alarm Output ")
+                                          + QString::number(output - (FirstIpOutput - 1));
+        auto* pItem = new QStandardItem(text);
+        pItem->setToolTip(text);
+        pItem->setEditable(false);
+        pItem->setCheckable(true);
+        pItem->setCheckState(m_states[size_t(output)] == 1 ? Qt::Checked : Qt::Unchecked);
+        m_pModel->appendRow(pItem);
+        m_rowOutputs.append(output);
+        if (analog)
+            ++m_nAnalogCount;
+        else
+            ++m_nIpCount;
+    }
+    m_bReady = true;
+}
+
+void CAlarmOut::OnCheckedDataChanged(const QModelIndex& index)
+{
+    if (!m_bReady || m_bReverting || !index.isValid())
+        return;
+    const int output = OutputOfRow(index.row());
+    if (output < 0)
+        return;
+    const bool open = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    if (DLK_SetAlarmOut(m_nLoginId, output, open ? 1 : 0))
+        return;
+    // The device kept its state: show that state again.
+    m_bReverting = true;
+    m_pModel->setData(index, open ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    m_bReverting = false;
+    const QString text = index.data().toString();
+    ShowMessageBox(QCoreApplication::translate("Vantic", "Information"),
+                   open ? tr("Opening ") + text + tr(" failed")
+                        : tr("Closeing ") + text + tr(" failed"),
+                   this);
+}

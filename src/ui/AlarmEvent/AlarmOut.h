@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/Public/BaseDialog.h"
+
+#include <QVector>
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+
+class CTableView;
+class QLabel;
+class QModelIndex;
+class QStandardItemModel;
+
+// The alarm outputs of one logged-in device, analog first, then IP, each with
+// a check box that shows and switches whether the output is open.
+class CAlarmOut : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    enum { MaxOutputs = 96, FirstIpOutput = 32 };
+
+    explicit CAlarmOut(QWidget* parent = nullptr);
+    ~CAlarmOut() override;
+
+    // The device's login and which output numbers exist (0-31 analog, 32-95 IP).
+    void SetDevice(int loginId, const std::bitset<MaxOutputs>& present);
+    // Output number of a list row, -1 for none.
+    int OutputOfRow(int row) const;
+    QStandardItemModel* Model() const { return m_pModel; }
+    int AnalogCount() const { return m_nAnalogCount; }
+    int IpCount() const { return m_nIpCount; }
+
+public slots:
+    void ShowAlarmOut(bool show);
+    void ShowAlarmOut();
+    void OnCheckedDataChanged(const QModelIndex& index);
+
+private:
+    void BuildForm();
+
+    int m_nLoginId = -1;
+    std::bitset<MaxOutputs> m_present;
+    std::array<std::uint8_t, MaxOutputs> m_states{};
+    QVector<int> m_rowOutputs; // output number of each row
+    int m_nAnalogCount = 0;
+    int m_nIpCount = 0;
+    bool m_bShow = false;
+    bool m_bReady = false;
+    bool m_bReverting = false;
+    QStandardItemModel* m_pModel = nullptr; // child
+    QLabel* m_pTitle = nullptr;             // child
+    CTableView* m_pTable = nullptr;         // child
+};

@@ -1,0 +1,272 @@
+#include "ui/AlarmEvent/DeviceSetalarm.h"
+
+#include "module/Alarm/Core/AlarmMgr.h"
+#include "module/InfoMgr/DataProcess/DecoderDataProcess.h"
+#include "module/InfoMgr/DeviceMgr/Device.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/NVRMgr/NVR.h"
+#include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Public/HandleException.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/Table/TableView.h"
+#include "ui/Public/Tree/DeviceModel.h"
+#include "ui/Public/Tree/EventModel.h"
+#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Public/Tree/NVRModel.h"
+#include "ui/Public/UiCommon.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QStandardItemModel>
+#include <QTabWidget>
+
+#include <vector>
+
+using namespace Vantic;
+
+namespace {
+
+enum ArmLogType {
+    LOG_DEVICE_ARMED = 2100,
+    LOG_DEVICE_UNARMED = 2101,
+    LOG_DECODER_ARMED = 2102,
+    LOG_DECODER_UNARMED = 2103
+};
+
+const char* const kTabStyle =
+    "        QTabBar::tab {            background-color:rgb(210,210,210);"
+    "            border: 2px solid rgb(188,188,188);            border-bottom-color: #C2C7CB;"
+    "            border-top-left-radius: 4px;            border-top-right-radius: 4px;"
+    "            min-width: 24ex;            padding: 2px;        }"
+    "        QTabBar::tab:selected        {            background-color: rgb(227,227,227);"
+    "            border-color: rgb(205,205,205);            border-bottom-color: #C2C7CB;"
+    "        }        QTabBar::tab:!selected {            margin-top: 2px;        }";
+
+QStandardItemModel* NewModel()
+{
+    auto* pModel = new QStandardItemModel(0, 2);
+    pModel->setHorizontalHeaderLabels(
+        {CDeviceSetalarm::tr("All"), CDeviceSetalarm::tr("Status of Guard")});
+    for (int column = 0; column < 2; ++column)
+        pModel->setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter),
+                              Qt::TextAlignmentRole);
+    pModel->setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+    return pModel;
+}
+
+void AppendRow(QStandardItemModel* pModel, const QString& name)
+{
+    auto* pName = new QStandardItem(name);
+    pName->setCheckable(true);
+    pName->setEditable(false);
+    auto* pState = new QStandardItem;
+    pState->setEditable(false);
+    pModel->appendRow({pName, pState});
+}
+
+void SetArmedState(QStandardItemModel* pModel, int row, bool armed)
+{
+    QStandardItem* pState = pModel->item(row, 1);
+    pState->setIcon(QIcon(armed ? ":/images/AlarmEvent/Alarm.png"
+                                : ":/images/AlarmEvent/AlarmClean.png"));
+    pState->setToolTip(armed ? CDeviceSetalarm::tr("On Guard") : CDeviceSetalarm::tr("Off Guard"));
+    pState->setData(armed, Qt::UserRole);
+    pModel->item(row, 0)->setCheckState(armed ? Qt::Checked : Qt::Unchecked);
+}
+
+bool WasArmed(const QStandardItemModel* pModel, int row)
+{
+    return pModel->item(row, 1)->data(Qt::UserRole).toBool();
+}
+
+bool IsChecked(const QStandardItemModel* pModel, int row)
+{
+    return pModel->item(row, 0)->checkState() == Qt::Checked;
+}
+
+void LogArming(int targetLSH, int logType, const char* content, int userLSH)
+{
+    CLocalLogMgr::GetInstance()->InsertOperationLog(
+        targetLSH, -1, -1, QDateTime::currentSecsSinceEpoch(), logType,
+        UiToolkit::ToStdString(QCoreApplication::translate("Vantic", content)), userLSH, false, -1,
+        false, -1);
+}
+
+} // namespace
+
+CDeviceSetalarm::CDeviceSetalarm(QWidget* parent)
+    : CBaseDialog(parent, true, true, true, false, true)
+{
+    SetTitle(tr("Device Setalarm"));
+    ShowCloseBtn(true);
+    BuildModels();
+
+    m_pTabWidget = new QTabWidget;
+    m_pTabWidget->setObjectName("m_pTabWidget");
+    m_pTabWidget->setStyleSheet(kTabStyle);
+    m_pTabWidget->setTabPosition(QTabWidget::North);
+    m_pTabWidget->setTabShape(QTabWidget::Rounded);
+    m_pTabWidget->addTab(AddTab("DVR", m_pDvrModel, m_pDvrView), tr("DVR"));
+    m_pTabWidget->addTab(AddTab("NVR", m_pNvrModel, m_pNvrView), tr("NVR"));
+    m_pTabWidget->addTab(AddTab("Decoder", m_pDecoderModel, m_pDecoderView), tr("Decoder"));
+    AddContentWidget(m_pTabWidget);
+    if (QLayout* pLayout = GetContentFrame()->layout())
+        pLayout->setContentsMargins(6, 6, 6, 6);
+    setFixedSize(500, 400);
+
+    // Confirm applies the changes instead of the base dialog's plain accept.
+    ConfirmButton()->disconnect(SIGNAL(clicked(bool)));
+    connect(ConfirmButton(), &QAbstractButton::clicked, this, &CDeviceSetalarm::OnClickOk);
+    LoadArmedStates();
+}
+
+CDeviceSetalarm::~CDeviceSetalarm()
+{
+    // The views go with the dialog; detach them before their models go.
+    for (CTableView* pView : {m_pDvrView, m_pNvrView, m_pDecoderView})
+        pView->setModel(nullptr);
+    delete m_pDvrModel;
+    delete m_pNvrModel;
+    delete m_pDecoderModel;
+}
+
+QWidget* CDeviceSetalarm::AddTab(const QString& name, QStandardItemModel* pModel,
+                                 CTableView*& pView)
+{
+    auto* pPage = new QWidget;
+    pPage->setObjectName(name);
+    auto* pLayout = new QGridLayout(pPage);
+    pLayout->setContentsMargins(2, 2, 0, 0);
+    pView = new CTableView(pPage);
+    pView->setModel(pModel);
+    pView->setColumnWidth(0, 300);
+    pLayout->addWidget(pView, 0, 0);
+    return pPage;
+}
+
+void CDeviceSetalarm::BuildModels()
+{
+    m_pDvrModel = NewModel();
+    m_pNvrModel = NewModel();
+    m_pDecoderModel = NewModel();
+    CModelMgr* pModels = CModelMgr::GetInstance();
+    auto* pDevices = dynamic_cast<DeviceModel*>(pModels->GetModel(MODEL_DEVICE));
+    m_bHasDeviceModel = pDevices != nullptr;
+    if (!m_bHasDeviceModel)
+        return;
+    for (int row = 0; row < pDevices->rowCount(); ++row)
+        AppendRow(m_pDvrModel, pDevices->index(row, 0).data().toString());
+    auto* pNvrs = dynamic_cast<NVRModel*>(pModels->GetModel(MODEL_NVR));
+    m_bHasNvrModel = pNvrs != nullptr;
+    if (!m_bHasNvrModel)
+        return;
+    for (int row = 0; row < pNvrs->rowCount(); ++row)
+        AppendRow(m_pNvrModel, pNvrs->index(row, 0).data().toString());
+    std::vector<tagDecoderData> decoders;
+    CScreenhubPlugin::GetInstance()->GetAllDecoders(decoders);
+    for (const tagDecoderData& decoder : decoders) {
+        AppendRow(m_pDecoderModel, UiToolkit::ToQString(decoder.Name));
+        m_pDecoderModel->item(m_pDecoderModel->rowCount() - 1, 0)
+            ->setData(decoder.LSH, DecoderLSHRole);
+    }
+}
+
+void CDeviceSetalarm::LoadArmedStates()
+{
+    if (!m_bHasDeviceModel)
+        return;
+    CAlarmMgr* pAlarms = CAlarmMgr::GetInstance();
+    auto* pDevices = dynamic_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE));
+    for (int row = 0; row < m_pDvrModel->rowCount(); ++row)
+        SetArmedState(m_pDvrModel, row, pAlarms->IsDeviceArmed(pDevices->GetDevice(row)));
+    if (!m_bHasNvrModel)
+        return;
+    auto* pNvrs = dynamic_cast<NVRModel*>(CModelMgr::GetInstance()->GetModel(MODEL_NVR));
+    for (int row = 0; row < m_pNvrModel->rowCount(); ++row)
+        SetArmedState(m_pNvrModel, row, pAlarms->IsNVRArmed(pNvrs->GetNVR(row)));
+    std::vector<tagDecoderData> decoders;
+    CScreenhubPlugin::GetInstance()->GetAllDecoders(decoders);
+    for (int row = 0; row < m_pDecoderModel->rowCount() && row < int(decoders.size()); ++row)
+        SetArmedState(m_pDecoderModel, row, decoders[size_t(row)].RuntimeE != 0);
+}
+
+void CDeviceSetalarm::OnClickOk()
+{
+    USER_DATA user;
+    CUserMgr::GetInstance()->GetCurrentUser(user);
+    if (!m_bHasDeviceModel) {
+        accept();
+        return;
+    }
+    CAlarmMgr* pAlarms = CAlarmMgr::GetInstance();
+    CModelMgr* pModels = CModelMgr::GetInstance();
+    auto* pDevices = dynamic_cast<DeviceModel*>(pModels->GetModel(MODEL_DEVICE));
+    for (int row = 0; row < m_pDvrModel->rowCount() && pDevices != nullptr; ++row) {
+        const bool checked = IsChecked(m_pDvrModel, row);
+        const bool armed = WasArmed(m_pDvrModel, row);
+        if (checked == armed)
+            continue;
+        const CHandle<CDevice> hDevice = pDevices->GetDevice(row);
+        if (hDevice.Empty())
+            continue;
+        if (checked)
+            pAlarms->ArmDevice(hDevice);
+        else
+            pAlarms->DisarmDevice(hDevice);
+        try {
+            const int deviceLSH = hDevice->GetDeviceInfo()->LSH;
+            if (checked)
+                LogArming(deviceLSH, LOG_DEVICE_ARMED, QT_TRANSLATE_NOOP("Vantic", "Set Armed"),
+                          user.LSH);
+            else
+                LogArming(deviceLSH, LOG_DEVICE_UNARMED,
+                          QT_TRANSLATE_NOOP("Vantic", "Set Unarmed"), user.LSH);
+        } catch (const CHandleException&) {
+            // Gone in the meantime: nothing to log.
+        }
+    }
+    if (!m_bHasNvrModel) {
+        accept();
+        return;
+    }
+    auto* pNvrs = dynamic_cast<NVRModel*>(pModels->GetModel(MODEL_NVR));
+    for (int row = 0; row < m_pNvrModel->rowCount() && pNvrs != nullptr; ++row) {
+        const bool checked = IsChecked(m_pNvrModel, row);
+        if (checked == WasArmed(m_pNvrModel, row))
+            continue;
+        const CHandle<CNVR> hNvr = pNvrs->GetNVR(row);
+        if (hNvr.Empty())
+            continue;
+        if (checked)
+            pAlarms->ArmNVR(hNvr);
+        else
+            pAlarms->DisarmNVR(hNvr);
+    }
+    QStringList failures;
+    for (int row = 0; row < m_pDecoderModel->rowCount(); ++row) {
+        const bool checked = IsChecked(m_pDecoderModel, row);
+        if (checked == WasArmed(m_pDecoderModel, row))
+            continue;
+        const QString name = m_pDecoderModel->item(row, 0)->text();
+        const int decoderLSH = m_pDecoderModel->item(row, 0)->data(DecoderLSHRole).toInt();
+        if (CScreenhubPlugin::GetInstance()->SetGuardDecoder(UiToolkit::ToStdString(name), checked)
+            == 0) {
+            failures << (checked ? tr("%1: arming failed") : tr("%1: disarming failed")).arg(name);
+            continue;
+        }
+        if (checked)
+            LogArming(decoderLSH, LOG_DECODER_ARMED, QT_TRANSLATE_NOOP("Vantic", "Set Armed"),
+                      user.LSH);
+        else
+            LogArming(decoderLSH, LOG_DECODER_UNARMED, QT_TRANSLATE_NOOP("Vantic", "Set Unarmed"),
+                      user.LSH);
+    }
+    if (!failures.isEmpty()) {
+        if (auto* pEvents = dynamic_cast<CEventModel*>(pModels->GetModel(MODEL_EVENT)))
+            pEvents->AddEventMessage(failures.join('\n'), QDateTime::currentDateTime(), false);
+    }
+    accept();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "module/InfoMgr/DeviceMgr/AlarmIn.h"
+#include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "module/Public/Handle.h"
+#include "ui/Public/DateTimePair.h"
+#include "ui/Public/Table/TreeViewItem.h"
+
+#include <QList>
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+class IEventSearchSource;
+
+// Runs one event search away from the GUI thread and hands the found files to
+// the page in batches of 500, waiting after each batch until the page took it.
+class CEventSearchThread : public QThread
+{
+    Q_OBJECT
+public:
+    enum { BatchSize = 500 };
+
+    CEventSearchThread();
+    ~CEventSearchThread() override;
+
+    void SetPlaybackEvent(IEventSearchSource* pSource) { m_pSource = pSource; }
+    void SetMotionSearch(const Vantic::CHandle<Vantic::CChannel>& hChannel, qint64 startSec,
+                         qint64 endSec);
+    void SetAlarmInSearch(const Vantic::CHandle<Vantic::CAlarmIn>& hAlarmIn, qint64 startSec,
+                          qint64 endSec);
+    void StartSearch();
+    void StopSearch();
+    // The page has taken the last batch.
+    void ContinueSearch();
+    bool IsStopped();
+
+signals:
+    void SetInfoToView(QList<CTreeViewItem*> rows, int done, int total);
+    void SetTimeToView(QList<CDateTimePair> pairs);
+    void SignalSearchFail();
+    void SendWriteOver();
+    void SendSearchError(QString text);
+
+protected:
+    void run() override;
+
+private:
+    Vantic::CHandle<Vantic::CChannel> m_hChannel;
+    Vantic::CHandle<Vantic::CAlarmIn> m_hAlarmIn;
+    qint64 m_nStartSec = 0;
+    qint64 m_nEndSec = 0;
+    QWaitCondition m_wake;
+    bool m_bStop = false; // guarded by m_mutex
+    QMutex m_mutex;
+    IEventSearchSource* m_pSource = nullptr; // not owned
+    bool m_bMotion = true;
+};

@@ -1,0 +1,66 @@
+// The simulated site with two DVRs and an NVR server, their shared models
+// registered as the main window registers them.
+#pragma once
+
+#include "../../module/InfoMgr/DeviceMgr/ResourceFixture.h"
+
+#include "module/Alarm/Core/AlarmMgr.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "support/TestEnvironment.h"
+#include "ui/Public/Tree/DeviceModel.h"
+#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Public/Tree/NVRModel.h"
+
+#include <vector>
+
+namespace VanticTest {
+
+class CAlarmEventTest : public CResourceTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        StartSite(SourceDir() + "/tests/ui/AlarmEvent/alarm-site.json");
+    }
+    void SetUp() override
+    {
+        CResourceTest::SetUp();
+        for (const char* name : {"DVR-1", "DVR-2"}) {
+            Vantic::CHandle<Vantic::CDevice> hDevice = AddSiteDevice(name);
+            ASSERT_FALSE(hDevice.Empty()) << name;
+            m_devices.push_back(hDevice);
+        }
+        CModelMgr::GetInstance()->AddModel(MODEL_DEVICE, new DeviceModel);
+        CModelMgr::GetInstance()->AddModel(MODEL_NVR, new NVRModel);
+    }
+    void TearDown() override
+    {
+        CModelMgr::GetInstance()->DeleteAllModels();
+        for (const Vantic::CHandle<Vantic::CDevice>& hDevice : m_devices)
+            Vantic::CAlarmMgr::GetInstance()->DisarmDevice(hDevice);
+        m_devices.clear();
+        CResourceTest::TearDown();
+    }
+
+    // Every queued operation-log entry written, then those of one type.
+    static std::vector<Vantic::tagOperationLogData> OperationLogs(int logType)
+    {
+        Vantic::CLocalLogMgr* pLog = Vantic::CLocalLogMgr::GetInstance();
+        pLog->Start();
+        EXPECT_TRUE(WaitUntil([&] { return pLog->GetQueuedCount() == 0; }));
+        pLog->Stop();
+        std::vector<Vantic::tagOperationLogData> rows;
+        pLog->QueryOperationLog(rows, -1, -1, -1, -1, 0, 4102444800);
+        std::vector<Vantic::tagOperationLogData> ofType;
+        for (const Vantic::tagOperationLogData& row : rows) {
+            if (row.LogType == logType)
+                ofType.push_back(row);
+        }
+        return ofType;
+    }
+
+    std::vector<Vantic::CHandle<Vantic::CDevice>> m_devices;
+};
+
+} // namespace VanticTest

@@ -1,0 +1,216 @@
+#include "module/Alarm/Core/AlarmInfoTypes.h"
+#include "ui/AlarmEvent/AlarmEvent.h"
+#include "ui/AlarmEvent/AlarmModel.h"
+#include "ui/AlarmEvent/AlarmPreview.h"
+#include "ui/AlarmEvent/AlarmRoles.h"
+#include "ui/Public/Table/TableView.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QPushButton>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Vantic;
+
+namespace {
+
+constexpr int kDevice = 7;
+constexpr int64_t kTime = 1700000000;
+
+template <typename T, typename... Args>
+void Deliver(CAlarmModel* pModel, bool isStart, Args&&... args)
+{
+    T* pAlarm = T::Create(std::forward<Args>(args)...);
+    if (isStart)
+        pModel->OnAlarm(pAlarm);
+    else
+        pModel->OnAlarmEnd(pAlarm);
+    FreeAlarmInfo(pAlarm);
+    QCoreApplication::sendPostedEvents(pModel);
+}
+
+void Motion(CAlarmModel* pModel, bool isStart, int channel)
+{
+    Deliver<CMotionDetectionAlarmInfo>(pModel, isStart, ALARM_SOURCE_DEVICE, kDevice, channel,
+                                       std::string("cam"), kTime);
+}
+
+QList<int> VisibleTypes(const CAlarmEvent& panel)
+{
+    QList<int> types;
+    QSortFilterProxyModel* pProxy = panel.GetAlarmProxy();
+    for (int row = 0; row < pProxy->rowCount(); ++row)
+        types << pProxy->index(row, ALARM_COL_PREVIEW).data(AlarmRole::AlarmType).toInt();
+    std::sort(types.begin(), types.end());
+    return types;
+}
+
+// Edits the notation of the model row as the view's editor does.
+void Comment(CAlarmEvent& panel, int modelRow, const QString& text)
+{
+    CAlarmModel* pModel = panel.GetAlarmModel();
+    pModel->item(modelRow, ALARM_COL_NOTATION)->setText(text);
+    panel.OnEditingFinished(
+        panel.GetAlarmProxy()->mapFromSource(pModel->index(modelRow, ALARM_COL_NOTATION)));
+}
+
+} // namespace
+
+TEST(AlarmEventPanelTest, FilterBoxesShowTheirGroupsOnly)
+{
+    CAlarmEvent panel;
+    CAlarmModel* pModel = panel.GetAlarmModel();
+    Motion(pModel, true, 1);
+    Deliver<CResolutionNotMatchAlarmInfo>(pModel, true, ALARM_SOURCE_DEVICE, kDevice, 2,
+                                          std::string("res"));
+    Deliver<CSemaphoreAlarmInfo>(pModel, true, ALARM_SOURCE_DEVICE, kDevice, 3,
+                                 std::string("in"));
+    Deliver<CVCAIntrusionAlarmInfo>(pModel, true, ALARM_SOURCE_DEVICE, kDevice, 4,
+                                    std::string("zone"), kTime, -1);
+    Deliver<CHDDFullAlarmInfo>(pModel, true, ALARM_SOURCE_DEVICE, kDevice, std::string("disk"));
+    Deliver<CSignalLossAlarmInfo>(pModel, true, ALARM_SOURCE_DEVICE, kDevice, 5,
+                                  std::string("lost"));
+    EXPECT_EQ(VisibleTypes(panel), QList<int>({0, 1, 2, 3, 13, 904}));
+
+    for (int group = 0; group < 5; ++group)
+        panel.GetFilterBox(group)->setChecked(false);
+    EXPECT_EQ(panel.GetAlarmProxy()->rowCount(), 0);
+
+    const struct
+    {
+        int group;
+        QList<int> types;
+    } cases[] = {{0, {3}}, {1, {2}}, {2, {0}}, {3, {1, 13}}, {4, {904}}};
+    for (const auto& item : cases) {
+        panel.GetFilterBox(item.group)->setChecked(true);
+        EXPECT_EQ(VisibleTypes(panel), item.types) << item.group;
+        panel.GetFilterBox(item.group)->setChecked(false);
+    }
+}
+
+TEST(AlarmEventPanelTest, CommentsFollowTheAlarmToItsEndRow)
+{
+    CAlarmEvent panel;
+    CAlarmModel* pModel = panel.GetAlarmModel();
+
+    // Typed before the end arrives: the end row shows it.
+    Motion(pModel, true, 1);
+    Comment(panel, 0, "checked");
+    Motion(pModel, false, 1);
+    EXPECT_EQ(pModel->item(0, ALARM_COL_NOTATION)->text(), "checked");
+    EXPECT_FALSE(pModel->index(0, ALARM_COL_PREVIEW).data(AlarmRole::IsStart).toBool());
+
+    // Typed on a start row that has its end row: both rows at once.
+    Motion(pModel, true, 2);
+    Motion(pModel, false, 2);
+    Comment(panel, 1, "both");
+    EXPECT_EQ(pModel->item(0, ALARM_COL_NOTATION)->text(), "both");
+    EXPECT_EQ(pModel->item(1, ALARM_COL_NOTATION)->text(), "both");
+}
+
+TEST(AlarmEventPanelTest, HiddenRowsNeitherLabelNorTakeComments)
+{
+    CAlarmEvent panel;
+    CAlarmModel* pModel = panel.GetAlarmModel();
+    Motion(pModel, true, 1);
+    EXPECT_TRUE(panel.GetInformationLabel()->text().endsWith(" Start"));
+    Comment(panel, 0, "pending");
+
+    panel.GetFilterBox(0)->setChecked(false);
+    panel.GetInformationLabel()->setText("before");
+    Motion(pModel, false, 1);
+    EXPECT_EQ(panel.GetInformationLabel()->text(), "before");
+    EXPECT_EQ(pModel->item(0, ALARM_COL_NOTATION)->text(), "pending"); // from the start row
+}
+
+TEST(AlarmEventPanelTest, FoldsUnfoldsAndMaximises)
+{
+    CAlarmEvent panel;
+    QSignalSpy raises(&panel, &CAlarmEvent::Raise);
+    QSignalSpy toTab(&panel, &CAlarmEvent::ShowAlarmToTab);
+    EXPECT_FALSE(panel.IsContentShown());
+    EXPECT_EQ(panel.maximumHeight(), CAlarmEvent::FoldedHeight);
+
+    panel.on_btnShowHideContent_clicked();
+    EXPECT_TRUE(panel.IsContentShown());
+    EXPECT_EQ(panel.height(), CAlarmEvent::UnfoldedHeight);
+    ASSERT_EQ(raises.count(), 1);
+    EXPECT_TRUE(raises.takeFirst().at(0).toBool());
+
+    panel.on_btnMaxsize_clicked();
+    EXPECT_TRUE(panel.IsMaximized());
+    EXPECT_EQ(panel.maximumHeight(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(panel.minimumHeight(), 0);
+    ASSERT_EQ(toTab.count(), 1);
+    EXPECT_EQ(toTab.at(0).at(0).toInt(), 16);
+
+    panel.OnCloseTab();
+    EXPECT_FALSE(panel.IsMaximized());
+    EXPECT_FALSE(panel.IsContentShown());
+    EXPECT_EQ(panel.maximumHeight(), CAlarmEvent::FoldedHeight);
+}
+
+TEST(AlarmEventPanelTest, AutoHideFoldsAfterThePointerLeaves)
+{
+    CAlarmEvent panel;
+    // Shown first, so that the window system's own enter and leave are over.
+    panel.move(500, 500);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    panel.OnLock();
+    ASSERT_TRUE(panel.IsAutoHide());
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(&panel, &enter);
+    EXPECT_TRUE(panel.IsContentShown());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&panel, &leave);
+    EXPECT_TRUE(panel.IsContentShown());
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return !panel.IsContentShown(); }));
+
+    // Pinned again: leaving keeps it open.
+    panel.OnLock();
+    panel.on_btnShowHideContent_clicked();
+    QCoreApplication::sendEvent(&panel, &leave);
+    EXPECT_FALSE(VanticTest::WaitUntil([&] { return !panel.IsContentShown(); }, 1500));
+}
+
+TEST(AlarmEventPanelTest, ButtonsToggleSoundAndAutoPreview)
+{
+    CAlarmEvent panel;
+    EXPECT_FALSE(panel.GetAlarmModel()->IsSoundOn());
+    panel.GetVoiceButton()->click();
+    EXPECT_TRUE(panel.GetAlarmModel()->IsSoundOn());
+    EXPECT_EQ(panel.GetVoiceButton()->toolTip(), "Close Sound");
+    panel.GetAutoPreviewButton()->click();
+    EXPECT_TRUE(panel.GetAlarmModel()->IsAutoPreview());
+    EXPECT_EQ(panel.GetAutoPreviewButton()->toolTip(), "Close AutoPreview");
+
+    // A camera alarm now opens the preview on the lowest ID; a second one keeps it.
+    Motion(panel.GetAlarmModel(), true, 1);
+    ASSERT_NE(panel.GetPreviewDialog(), nullptr);
+    CAlarmPreview* pPreview = panel.GetPreviewDialog();
+    EXPECT_EQ(pPreview->GetAlarmId(), 1);
+    EXPECT_FALSE(pPreview->NextButton()->isEnabled());
+    Motion(panel.GetAlarmModel(), true, 2);
+    EXPECT_EQ(panel.GetPreviewDialog(), pPreview);
+    EXPECT_EQ(pPreview->GetAlarmId(), 1);
+    EXPECT_TRUE(pPreview->NextButton()->isEnabled());
+
+    // The Preview button of another row switches the open dialog.
+    const QModelIndex second = panel.GetAlarmProxy()->index(0, ALARM_COL_PREVIEW);
+    panel.OnClickAction(second);
+    EXPECT_EQ(panel.GetPreviewDialog(), pPreview);
+    EXPECT_EQ(pPreview->GetAlarmId(), 2);
+    EXPECT_TRUE(pPreview->PreviousButton()->isEnabled());
+
+    panel.UpdateRight();
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return panel.GetPreviewDialog() == nullptr; }));
+}
