@@ -1,21 +1,96 @@
 #pragma once
 
+#include "module/InfoMgr/GroupMgr/Group.h"
+#include "module/Public/Handle.h"
+#include "module/Public/Utilities/TextUtil.h"
+#include "ui/Playback/SnapShotDialog.h"
+
 #include <QFrame>
+#include <QList>
+#include <QMap>
+#include <QModelIndex>
+#include <QPointer>
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
-// The local snapshot browser's frame. Here: the backup of the selected files to a
-// place the operator chooses, copied on a worker behind a busy dialog.
+class CComboBox;
+class CDateTimeEdit;
+class CPageInfo;
+class CPicLabelList;
+class CPushButton;
+class CUserDataInterface;
+class QLabel;
+
+class StreamComboModel;
+
+// The camera, start and stop time and Search button above the tiles.
+class CPictureFilterBar
+{
+public:
+    void SetupUi(QWidget* pForm);
+
+    QFrame* m_pFrameClip = nullptr;
+    QLabel* m_pLabelGroupName = nullptr;
+    CComboBox* m_pComboStream = nullptr;
+    QLabel* m_pLabelStartTime = nullptr;
+    CDateTimeEdit* m_pEditStartDateTime = nullptr;
+    QLabel* m_pLabelStopTime = nullptr;
+    CDateTimeEdit* m_pEditStopDateTime = nullptr;
+    CPushButton* m_pSearchBtn = nullptr;
+};
+
+// One local file as the browsers show it, from a snapshot or a clip row.
+struct LocalFileRecord
+{
+    int LSH = -1;
+    int StreamLSH = -1;
+    std::int64_t CreateTime = 0;
+    QString FileName;
+    QString FilePath;
+    std::int64_t FileSizeBytes = 0;
+};
+
+// Snapshot or clip rows as the browsers show them.
+template <class Row>
+std::vector<LocalFileRecord> ToLocalFileRecords(const std::vector<Row>& rows)
+{
+    std::vector<LocalFileRecord> records;
+    records.reserve(rows.size());
+    for (const Row& row : rows) {
+        LocalFileRecord record;
+        record.LSH = row.LSH;
+        record.StreamLSH = row.StreamLSH;
+        record.CreateTime = row.CreateTime;
+        record.FileName = Vantic::CharArrayToQString(row.FileName);
+        record.FilePath = Vantic::CharArrayToQString(row.FilePath);
+        record.FileSizeBytes = static_cast<std::int64_t>(row.FileSize);
+        records.push_back(record);
+    }
+    return records;
+}
+
+// The browser of the snapshots this client took, as pages of tiles: search by
+// group or camera and time, open one in the viewer, back up or delete the
+// selected ones.
 class CDisplayPicture : public QFrame
 {
     Q_OBJECT
 public:
     explicit CDisplayPicture(QWidget* parent = nullptr);
+    ~CDisplayPicture() override;
 
     enum class FileKind { Picture, Clip };
     // What the copy does with a target that exists once the operator agreed to go on.
     enum class ExistingTarget { Replace, Keep };
+
+    bool SetCameraList(const QModelIndex& groupIndex);
+    // 0 tiles shown, -1 nothing to show or an empty group.
+    virtual int SetStream(const Vantic::CHandle<Vantic::CGroup>& hGroup);
+    virtual bool SaveAs();
+    virtual bool DeleteSelected();
+    virtual void Search();
 
     // True when the copy ran (its outcome arrives in OnSaveAsFinished); false when
     // the operator cancelled or a check refused it.
@@ -30,9 +105,64 @@ public:
     // share gets " (2)", " (3)"... before its suffix so no copy replaces another.
     static QStringList FolderTargets(const QString& folder, const QStringList& sources);
 
+    const CPictureFilterBar& FilterBar() const { return m_filterBar; }
+    CPicLabelList* PictureList() const { return m_pPicList; }
+    CPageInfo* Pager() const { return m_pPager; }
+    QLabel* TitleLabel() const { return m_pTitleLabel; }
+    SnapShotDialog* Viewer() const { return m_pViewer; }
+    const QList<uint>& ShownSerials() const { return m_shownSerials; }
+    int RecordCount() const { return m_nRecordCount; }
+    // The tool tip of a tile.
+    virtual QString InfoText(const LocalFileRecord& record) const;
+
 signals:
     void StopSaveChase();
 
 public slots:
+    void OnSearch();
+    void StreamComboSelected(int row);
     void OnSaveAsFinished(bool allCopied, const QStringList& failedSources);
+    void OnSetPageInfo(uint pageCount, uint currentPage);
+    void OnLabelClicked();
+    virtual void OnLabelDbClicked(uint serial);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+    // What differs between the snapshot and the clip browser.
+    virtual std::vector<LocalFileRecord> QueryByStream(int64_t start, int64_t stop, int streamLSH);
+    virtual std::vector<LocalFileRecord> QueryByGroup(int64_t start, int64_t stop,
+                                                      const Vantic::CHandle<Vantic::CGroup>& g);
+    virtual QString Title() const;
+    virtual QString TilePath(const LocalFileRecord& record) const;
+    virtual FileKind Kind() const { return FileKind::Picture; }
+    virtual bool DeleteFile(int lsh);
+    virtual int BackupRight() const { return 13; }
+    virtual QString NoBackupRightText() const;
+    virtual QString NothingSelectedText() const;
+
+    int ShowRecords(const std::vector<LocalFileRecord>& records);
+    void ClearResult();
+    void RemoveTiles(const QList<uint>& serials);
+    // The selected tiles' paths (role 33) in selection order; empty when none.
+    QList<uint> SelectedTiles();
+
+    bool m_bSnapshotMode = false;
+
+private:
+    void SetTileData(const std::vector<LocalFileRecord>& records);
+    QString TileText(uint serial, int role) const;
+
+    QLabel* m_pTitleLabel = nullptr;     // child
+    QFrame* m_pFilterFrame = nullptr;    // child
+    CPictureFilterBar m_filterBar;
+    CPicLabelList* m_pPicList = nullptr; // child
+    CPageInfo* m_pPager = nullptr;       // child
+    StreamComboModel* m_pCameraModel = nullptr; // owned
+    QMap<uint, CUserDataInterface*> m_tileData; // owned values
+    QMap<uint, CUserDataInterface*> m_selectionData; // not owned: entries of m_tileData
+    QList<uint> m_shownSerials;
+    int m_nRecordCount = 0;
+    Vantic::CHandle<Vantic::CGroup> m_hGroup;
+    QPointer<SnapShotDialog> m_pViewer;
 };

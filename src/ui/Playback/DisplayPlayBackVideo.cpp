@@ -1,0 +1,78 @@
+#include "ui/Playback/DisplayPlayBackVideo.h"
+
+#include "module/InfoMgr/FileMgr/FileMgr.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+using namespace Vantic;
+
+CDisplayPlayBackVideo::CDisplayPlayBackVideo(QWidget* parent)
+    : CDisplayPicture(parent)
+{
+}
+
+int CDisplayPlayBackVideo::SetStream(const CHandle<CGroup>& hGroup)
+{
+    const int result = CDisplayPicture::SetStream(hGroup);
+    m_bSnapshotMode = false;
+    return result;
+}
+
+QString CDisplayPlayBackVideo::InfoText(const LocalFileRecord& record) const
+{
+    const double sizeMB = qMax(0.01, double(record.FileSizeBytes) / 1048576.0);
+    return QStringList{tr("Name:") + ' ' + record.FileName, tr("Path:") + ' ' + record.FilePath,
+                       tr("Size(MB):") + QString::number(sizeMB, 'f', 2),
+                       tr("Create Time:") + ' '
+                           + QDateTime::fromSecsSinceEpoch(record.CreateTime)
+                                 .toString("yyyy-MM-dd hh:mm:ss")}
+        .join('\n');
+}
+
+void CDisplayPlayBackVideo::OnLabelDbClicked(uint /*serial*/)
+{
+    // A clip tile never opens the picture viewer.
+}
+
+std::vector<LocalFileRecord> CDisplayPlayBackVideo::QueryByStream(int64_t start, int64_t stop,
+                                                                  int streamLSH)
+{
+    std::vector<tagClipFileData> rows;
+    CFileMgr::GetInstance()->QueryClipFiles(rows, start, stop, streamLSH);
+    return ToLocalFileRecords(rows);
+}
+
+std::vector<LocalFileRecord> CDisplayPlayBackVideo::QueryByGroup(int64_t start, int64_t stop,
+                                                                 const CHandle<CGroup>& hGroup)
+{
+    std::vector<tagClipFileData> rows;
+    CFileMgr::GetInstance()->QueryClipFilesOfGroup(rows, start, stop, hGroup);
+    return ToLocalFileRecords(rows);
+}
+
+QString CDisplayPlayBackVideo::Title() const
+{
+    return tr("Local Clips");
+}
+
+QString CDisplayPlayBackVideo::TilePath(const LocalFileRecord& record) const
+{
+    QString path = record.FilePath;
+    return path.replace(".mp4", ".jpg");
+}
+
+bool CDisplayPlayBackVideo::DeleteFile(int lsh)
+{
+    return CFileMgr::GetInstance()->DelClipFile(lsh, FILE_DELETE_WITH_FILE);
+}
+
+QString CDisplayPlayBackVideo::NoBackupRightText() const
+{
+    return tr("No backup record file privilege.");
+}
+
+QString CDisplayPlayBackVideo::NothingSelectedText() const
+{
+    return tr("Please choose a clip.");
+}
