@@ -65,6 +65,21 @@ public:
     bool SetZeroZoom(float x, float y, bool zoomed);
     bool GetZeroZoom(float& x, float& y, bool& zoomed);
 
+    // PTZ run states shared by every panel and play window on this camera; GUI thread
+    // only, never stored.
+    bool Get3DPosition() const { return m_b3DPosition; }
+    void Set3DPosition(bool on) { m_b3DPosition = on; }
+    bool GetLightOn() const { return m_bLightOn; }
+    void SetLightOn(bool on) { m_bLightOn = on; }
+    bool GetWiperOn() const { return m_bWiperOn; }
+    void SetWiperOn(bool on) { m_bWiperOn = on; }
+    bool GetAutoTurn() const { return m_bAutoTurn; }
+    void SetAutoTurn(bool on) { m_bAutoTurn = on; }
+    bool GetPatternRecording() const { return m_bPatternRecording; }
+    void SetPatternRecording(bool on) { m_bPatternRecording = on; }
+    bool GetPatternRunning() const { return m_bPatternRunning; }
+    void SetPatternRunning(bool on) { m_bPatternRunning = on; }
+
     // Forwarded to the owning device.
     const tagDeviceData* GetDeviceInfo() const;
     int GetUserID() const;
@@ -95,6 +110,12 @@ private:
     ZRT_Mutex m_nvrLock;
     ZRT_Mutex m_presetLock;
     std::vector<tagPresetData> m_presets;
+    bool m_b3DPosition = false;
+    bool m_bLightOn = false;
+    bool m_bWiperOn = false;
+    bool m_bAutoTurn = false;
+    bool m_bPatternRecording = false;
+    bool m_bPatternRunning = false;
 };
 
 } // namespace Vantic

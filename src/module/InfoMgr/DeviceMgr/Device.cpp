@@ -638,21 +638,33 @@ bool CDevice::SyncTime()
 
 bool CDevice::GetChannelWorkState(void* pOutEntry, const CHandle<CChannel>& hChannel)
 {
+    // Every failure stores its own error, so the caller never shows an older one.
     std::shared_lock<boost::shared_mutex> lock(m_dataLock);
-    if (pOutEntry == nullptr || hChannel.Empty() || !m_bLogin)
+    if (pOutEntry == nullptr || hChannel.Empty()) {
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DEVICE_ERROR_PARAMETER);
         return false;
+    }
+    if (!m_bLogin) {
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DEVICE_ERROR_NOT_LOGIN);
+        return false;
+    }
     bool found = false;
     for (const CHandle<CChannel>& hOwn : m_channels)
         found = found || hOwn == hChannel;
-    if (!found || hChannel->GetChannelInfo()->ChannelType == CHANNEL_TYPE_ZERO)
+    const int index = hChannel->GetChannelInfo()->ChannelNo - m_nStartChannel;
+    // The block holds 64 channel records.
+    if (!found || hChannel->GetChannelInfo()->ChannelType == CHANNEL_TYPE_ZERO || index < 0
+        || index >= 64) {
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DEVICE_ERROR_CHANNEL_INDEX);
         return false;
+    }
     DLK_WORKSTATE_V30 workState;
     std::memset(&workState, 0, sizeof(workState));
-    if (DLK_GetDVRWorkState_V30(m_nUserID, &workState) == 0)
+    if (DLK_GetDVRWorkState_V30(m_nUserID, &workState) == 0) {
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK,
+                 static_cast<int>(DLK_GetLastError()));
         return false;
-    const int index = hChannel->GetChannelInfo()->ChannelNo - m_nStartChannel;
-    if (index < 0 || index >= 64)
-        return false;
+    }
     std::memcpy(pOutEntry, &workState.channels[index], sizeof(DLK_CHANNEL_STATE));
     return true;
 }

@@ -29,6 +29,8 @@ public:
     // channel or device is gone.
     bool StopTalk(const CHandle<CStream>& hStream, VoiceStopReason reason);
     bool IsTalking(const CHandle<CStream>& hStream);
+    // The camera the talk is bound to; empty when none.
+    CHandle<CStream> GetTalkStream() { return GetBoundStream(); }
 
     // Follows the talk (CVoiceIntercom).
     void Update() override;

@@ -1,0 +1,203 @@
+#include "ui/LiveDialogs/StreamStateWnd.h"
+
+#include "ui_StreamStateWnd.h"
+
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/Group.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "ui/Public/Table/TableView.h"
+
+#include <devlink/Devlink.h>
+
+#include <QKeyEvent>
+#include <QTime>
+#include <QTimer>
+
+using namespace Vantic;
+
+namespace {
+
+CHandle<CDevice> DeviceOf(const CHandle<CStream>& hStream)
+{
+    CHandle<CChannel> hChannel = hStream->GetChannel();
+    if (hChannel.Empty())
+        return {};
+    return CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+}
+
+} // namespace
+
+CStreamStateWnd::CStreamStateWnd(QWidget* parent)
+    : CBaseDialog(parent, false, false, false, false, false)
+    , m_pUi(std::make_unique<Ui::CStreamStateClass>())
+{
+    auto* content = new QWidget(this);
+    m_pUi->setupUi(content);
+    AddContentWidget(content);
+    setFixedSize(600, 420);
+    CTableView* table = m_pUi->m_pTableStreamState;
+    table->SetHeaderLabels({tr("Time"), tr("Record Status"), tr("Signal Status"),
+                            tr("Hardware Status"), tr("Bitrate(Kbps)"), tr("Connect Number"),
+                            tr("Connected IP Camera")});
+    const int widths[] = {70, 90, 90, 90, 80, 60, 60};
+    for (int column = 0; column < 7; ++column)
+        table->setColumnWidth(column, widths[column]);
+    m_pTimer = new QTimer(this);
+    connect(m_pTimer, &QTimer::timeout, this, &CStreamStateWnd::UpdateStreamState);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    SetTitle(tr("Camera State"));
+    ShowCloseBtn(true);
+    SetCloseBtnCloses(false);
+    connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CStreamStateWnd::ClickedCloseBtn);
+}
+
+CStreamStateWnd::~CStreamStateWnd() = default;
+
+CTableView* CStreamStateWnd::GetTable() const { return m_pUi->m_pTableStreamState; }
+QLabel* CStreamStateWnd::GetGroupNameLabel() const { return m_pUi->m_pGroupNameLabel; }
+QLabel* CStreamStateWnd::GetCameraNameLabel() const { return m_pUi->m_pCameraNameLabel; }
+
+unsigned int CStreamStateWnd::BitRateKbps(uint32_t bitsPerSecond)
+{
+    if (bitsPerSecond >= 1 && bitsPerSecond <= 1023)
+        return 1;
+    return bitsPerSecond / 1024;
+}
+
+void CStreamStateWnd::SetStream(const CHandle<CStream>& hStream)
+{
+    if (hStream != m_hStream)
+        ClearTable();
+    m_hStream = hStream;
+    FillLabels();
+}
+
+void CStreamStateWnd::FillLabels()
+{
+    try {
+        const CHandle<CGroup> hGroup =
+            CSingleton<CGroupMgr>::GetInstance()->GetGroupOfStream(m_hStream);
+        if (m_hStream.Empty() || hGroup.Empty()) {
+            ClearLabels();
+            return;
+        }
+        const QString groupName = QString::fromLocal8Bit(hGroup->GetGroupInfo()->Name);
+        const QString cameraName = QString::fromLocal8Bit(m_hStream->GetStreamInfo().Name);
+        m_pUi->m_pGroupNameLabel->setText(groupName);
+        m_pUi->m_pGroupNameLabel->setToolTip(groupName);
+        m_pUi->m_pCameraNameLabel->setText(cameraName);
+        m_pUi->m_pCameraNameLabel->setToolTip(cameraName);
+    } catch (const CHandleException&) {
+        ClearLabels();
+    }
+}
+
+void CStreamStateWnd::ClearLabels()
+{
+    for (QLabel* label : {m_pUi->m_pGroupNameLabel, m_pUi->m_pCameraNameLabel}) {
+        label->clear();
+        label->setToolTip(QString());
+    }
+}
+
+bool CStreamStateWnd::Refresh()
+{
+    if (m_hStream.Empty())
+        return false;
+    SampleResult result = SampleResult::Added;
+    if (GetTable()->GetRowCount() == 0)
+        result = TakeSample();
+    m_pTimer->start(RefreshIntervalMs);
+    if (result == SampleResult::Unreachable) {
+        ClearTable();
+        ClearLabels();
+        return false;
+    }
+    return result == SampleResult::Added;
+}
+
+void CStreamStateWnd::UpdateStreamState()
+{
+    if (TakeSample() == SampleResult::Unreachable) {
+        ClearTable();
+        ClearLabels();
+    }
+}
+
+CStreamStateWnd::SampleResult CStreamStateWnd::TakeSample()
+{
+    DLK_CHANNEL_STATE state;
+    std::memset(&state, 0, sizeof(state));
+    try {
+        if (m_hStream.Empty())
+            return SampleResult::Unreachable;
+        CHandle<CDevice> hDevice = DeviceOf(m_hStream);
+        if (hDevice.Empty())
+            return SampleResult::Unreachable;
+        if (!hDevice->GetChannelWorkState(&state, m_hStream->GetChannel()))
+            return SampleResult::QueryFailed;
+    } catch (const CHandleException&) {
+        return SampleResult::Unreachable;
+    }
+    CTableView* table = GetTable();
+    if (table->GetRowCount() >= MaxRows)
+        table->RemoveLastRow();
+    const int row = table->PrependRow();
+    if (row < 0)
+        return SampleResult::QueryFailed;
+    table->SetItemText(row, 0, QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+    table->SetItemText(row, 1, state.recording != 0 ? tr("Record") : tr("No Record"));
+    table->SetItemText(row, 2, state.signalLost != 0 ? tr("Loss") : tr("Normal"));
+    table->SetItemText(row, 3, state.hardwareFault != 0 ? tr("Exception") : tr("Normal"));
+    table->SetItemText(row, 4, QString::number(BitRateKbps(state.bitRate)));
+    table->SetItemText(row, 5, QString::number(static_cast<int32_t>(state.linkCount)));
+    table->SetItemText(row, 6, QString::number(static_cast<int32_t>(state.ipLinkCount)));
+    return SampleResult::Added;
+}
+
+void CStreamStateWnd::GetDeviceError(int& errorKind, int& errorNumber) const
+{
+    errorKind = 0;
+    errorNumber = 0;
+    try {
+        if (m_hStream.Empty())
+            return;
+        const CHandle<CDevice> hDevice = DeviceOf(m_hStream);
+        if (!hDevice.Empty())
+            hDevice->SplitErrorCode(errorKind, errorNumber);
+    } catch (const CHandleException&) {
+        errorKind = 0;
+        errorNumber = 0;
+    }
+}
+
+void CStreamStateWnd::ClearTable()
+{
+    if (m_pTimer->isActive())
+        m_pTimer->stop();
+    GetTable()->ClearAll();
+}
+
+void CStreamStateWnd::ClickedCloseBtn()
+{
+    ClearTable();
+    hide();
+}
+
+void CStreamStateWnd::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        ClickedCloseBtn();
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        accept();
+        break;
+    default:
+        break;
+    }
+    CBaseDialog::keyPressEvent(event);
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ui/PTZ/PTZControlTarget.h"
+#include "ui/PTZ/PTZPanel.h"
+#include "ui/Public/BaseDialog.h"
+
+#include <QHash>
+
+#include <memory>
+
+namespace Ui {
+class CPTZControlClass;
+}
+namespace Vantic {
+class CPreviewStream;
+}
+class CPushButton;
+class CSlider;
+class QTabWidget;
+class QTimer;
+
+// The PTZ panel: direction pad, lens buttons, speed, light, wiper, auto turn and 3D
+// positioning for the camera of one live picture or TV-wall window. Every command goes
+// through the panel's target; run states live on the camera's channel and reach every
+// panel on it through the registry.
+class CPTZControlWnd : public CBaseDialog, public CPTZPanel
+{
+    Q_OBJECT
+public:
+    CPTZControlWnd(QWidget* parent, CPTZControlTarget::Mode mode);
+    ~CPTZControlWnd() override;
+
+    bool SetPreview(Vantic::CPreviewStream* pPreview);
+    void SetTvwallControl(Vantic::CTvwallPTZControl* pControl);
+    Vantic::CHandle<Vantic::CStream> GetStream() const { return m_target.GetStream(); }
+    // Moves (11-16, 21-28; argument 0 start, else stop), light 2, wiper 3, auto turn 29.
+    bool PTZControl(int command, int argument, int speed);
+    bool SelZoomIn(const DLK_POINT_FRAME& record) { return m_target.SelZoomIn(record); }
+    // Clears run states without a device command; gives the 3D flag as it was.
+    bool ClearPTZStates(bool autoTurn, bool patternRunning, bool position3D);
+    void SetPTZEnabled(bool enabled);
+    bool IsPTZEnabled() const;
+    void Show3DButton(bool show);
+    void ClosePTZWnd();
+
+    CPTZControlTarget* GetPTZTarget() override { return &m_target; }
+    void UpdatePTZState(int type, int value) override;
+
+    CSlider* GetSpeedSlider() const;
+    CPushButton* GetButton(const char* objectName) const;
+    QTabWidget* GetTabWidget() const;
+    bool IsLightBlinking() const;
+    bool IsWiperBlinking() const;
+
+signals:
+    void UpdateBtnsStateSig();
+    void UpdateTableSig();
+    void SetDefaultTableSig();
+    void SignalPTZWndClosed();
+    void SignalOpen3DPos();
+
+public slots:
+    void OnUpdateBtnsState();
+    void OnAutoTurn();
+    void OnClickBtn3D();
+    void OnClickBtnLight();
+    void OnClickBtnWiper();
+    void OnUpdateLightIcon();
+    void OnUpdateWiperIcon();
+    void OnClickedCloseBtn();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    bool MoveControl(int command, bool stop, int speed);
+    bool ToggleSwitch(int command, bool on, int stateType);
+    void ApplyActiveStyle(CPushButton* button, bool active);
+    void ApplyBlink(CPushButton* button, QTimer* timer, bool on, const char* onIcon,
+                    const char* offIcon);
+    void Notify(int type, int value = 0);
+    void Reattach(bool attached);
+    static int ArrowCommand(int key);
+
+    std::unique_ptr<Ui::CPTZControlClass> m_pUi;
+    CPTZControlTarget m_target;
+    QTimer* m_pLightTimer = nullptr; // child
+    QTimer* m_pWiperTimer = nullptr; // child
+    Vantic::CPreviewStream* m_pLastPreview = nullptr; // not owned
+    QHash<QObject*, int> m_moveCommands;               // button -> command
+};

@@ -1,0 +1,81 @@
+#include "ui/PlayFrame/BasePreviewPlayFrame.h"
+
+#include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
+#include "module/InfoMgr/GroupMgr/Group.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/OperationLog.h"
+
+#include <QCursor>
+
+using namespace Vantic;
+
+CBasePreviewPlayFrame::CBasePreviewPlayFrame(QWidget* parent)
+    : QFrame(parent)
+{
+    m_pStreamMgr = new CPreviewStreamMgr();
+    m_pTalkMgr = new CSoundTalkMgr(this);
+}
+
+CBasePreviewPlayFrame::~CBasePreviewPlayFrame()
+{
+    m_pTalkMgr->StopTalk(GetPlayingStream());
+    delete m_pStreamMgr;
+    m_pStreamMgr = nullptr;
+    delete m_pTalkMgr;
+    m_pTalkMgr = nullptr;
+}
+
+CHandle<CStream> CBasePreviewPlayFrame::GetPlayingStream() const
+{
+    CPreviewStream* pPreview = m_pStreamMgr ? m_pStreamMgr->GetPreviewStream() : nullptr;
+    if (!pPreview || !pPreview->IsPreviewing())
+        return CHandle<CStream>();
+    return pPreview->GetStream();
+}
+
+bool CBasePreviewPlayFrame::IsCursorInside() const
+{
+    return rect().contains(mapFromGlobal(QCursor::pos()));
+}
+
+void CBasePreviewPlayFrame::SetVoiceTalkState(CSoundTalkMgr::StateType state,
+                                              unsigned int streamLsh)
+{
+    emit SignalUpdateTalkState(state, streamLsh);
+}
+
+void CBasePreviewPlayFrame::OnRecordFileFinished()
+{
+    CPreviewStream* pPreview = m_pStreamMgr ? m_pStreamMgr->GetPreviewStream() : nullptr;
+    if (!pPreview)
+        return;
+    const tagClipFileData clip = pPreview->GetLastRecordFile();
+    if (clip.LSH == -1)
+        return;
+    CHandle<CGroup> hGroup;
+    CHandle<CStream> hStream;
+    CSingleton<CGroupMgr>::GetInstance()->FindStream(hGroup, hStream, clip.StreamLSH);
+    if (hGroup.Empty())
+        return;
+    int groupLsh = -1;
+    try {
+        groupLsh = hGroup->GetGroupInfo()->LSH;
+    } catch (const CHandleException&) {
+        return;
+    }
+    const int userLsh = GetCurrentUserLSH();
+    CLocalLogMgr* pLog = CLocalLogMgr::GetInstance();
+    // The entries carry the file's own times, not the time it was reported.
+    pLog->InsertOperationLog(-1, groupLsh, clip.StreamLSH, clip.FileStartTime,
+                             OPLOG_START_PREVIEW_RECORD,
+                             tr("Start Preview Record").toStdString(), userLsh, false, -1,
+                             false, -1);
+    pLog->InsertOperationLog(-1, groupLsh, clip.StreamLSH, clip.FileStopTime,
+                             OPLOG_STOP_PREVIEW_RECORD, tr("Stop Preview Record").toStdString(),
+                             userLsh, false, -1, true, clip.LSH);
+    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+        pMgr->ShowInformation(QString::fromUtf8(clip.FilePath), this, true);
+}

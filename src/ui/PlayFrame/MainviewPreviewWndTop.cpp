@@ -1,0 +1,41 @@
+#include "ui/PlayFrame/MainviewPreviewWndTop.h"
+
+#include "ui/Public/PushButton.h"
+
+namespace {
+
+const char kIndicatorStyle[] = "QPushButton{border-image: none; color: rgb(255, 255, 255);}";
+
+} // namespace
+
+CMainviewPreviewWndTop::CMainviewPreviewWndTop(QWidget* parent)
+    : CPlayWndBottom(parent)
+{
+    InitButtons();
+    m_nMode = 0;
+    SetMode(0);
+}
+
+void CMainviewPreviewWndTop::InitButtons()
+{
+    m_pBtnRecordState = new CPushButton(this);
+    m_pBtnRecordState->setIcon(QIcon(QStringLiteral(":/images/MainView/Preview/record.png")));
+    m_pBtnSpeed = new CPushButton(QStringLiteral("1x"), this);
+    for (CPushButton* indicator : {m_pBtnRecordState, m_pBtnSpeed}) {
+        indicator->setFixedSize(25, 25);
+        indicator->setDown(true);
+        indicator->setStyleSheet(QString::fromLatin1(kIndicatorStyle));
+    }
+}
+
+void CMainviewPreviewWndTop::SetMode(int mode)
+{
+    resize(44, 28);
+    m_pBtnRecordState->hide();
+    m_pBtnSpeed->hide();
+    QList<CPushButton*> right;
+    right << (mode != 0 ? m_pBtnSpeed : m_pBtnRecordState);
+    SetButtons(QList<CPushButton*>(), right);
+    RelayoutButtons();
+    m_nMode = mode;
+}

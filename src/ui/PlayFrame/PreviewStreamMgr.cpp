@@ -1,0 +1,52 @@
+#include "ui/PlayFrame/PreviewStreamMgr.h"
+
+#include <QMetaType>
+
+using namespace Vantic;
+
+CPreviewStreamMgr::CPreviewStreamMgr()
+{
+    qRegisterMetaType<CPreviewStreamMgr::StateType>("CPreviewStream::StateType");
+    qRegisterMetaType<CPreviewStreamMgr::StateType>("CPreviewStreamMgr::StateType");
+    m_pPreviewStream = std::make_unique<CPreviewStream>();
+    m_bStreamGood = true;
+    Attach(m_pPreviewStream.get());
+}
+
+CPreviewStreamMgr::~CPreviewStreamMgr()
+{
+    Detach(m_pPreviewStream.get());
+    m_pPreviewStream.reset();
+}
+
+void CPreviewStreamMgr::Update()
+{
+    if (!m_pPreviewStream)
+        return;
+    const int state = m_pPreviewStream->GetNotifiedState();
+    switch (state) {
+    case CBasePreview::PREVIEW_STATE_CONNECT_FAILED:
+        if (!m_bStreamGood)
+            return;
+        m_bStreamGood = false;
+        break;
+    case CBasePreview::PREVIEW_STATE_CONNECTED:
+        if (m_bStreamGood)
+            return;
+        m_bStreamGood = true;
+        break;
+    case CBasePreview::PREVIEW_STATE_STOPPED:
+        m_bStreamGood = true;
+        break;
+    default:
+        break;
+    }
+    unsigned int streamLsh = 0;
+    try {
+        const CHandle<CStream> hStream = m_pPreviewStream->GetStream();
+        streamLsh = static_cast<unsigned int>(hStream->GetStreamInfo().LSH);
+    } catch (const CHandleException&) {
+        return;
+    }
+    emit UpdatePlayStateSig(static_cast<StateType>(state), streamLsh);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "module/PreviewEx/Preview/PreviewStream.h"
+#include "module/Public/Observer.h"
+
+#include <QObject>
+
+#include <memory>
+
+// Owns the live preview object of one play frame and relays its states to the GUI
+// thread as UpdatePlayStateSig (state, stream LSH). A lost stream is reported once per
+// outage however often the stream layer repeats it.
+class CPreviewStreamMgr : public QObject, public Vantic::CObserver
+{
+    Q_OBJECT
+public:
+    using StateType = Vantic::CBasePreview::StateType;
+
+    CPreviewStreamMgr();
+    ~CPreviewStreamMgr() override;
+
+    Vantic::CPreviewStream* GetPreviewStream() const { return m_pPreviewStream.get(); }
+    bool IsStreamGood() const { return m_bStreamGood; }
+
+    // On the notifying thread; touches no widget.
+    void Update() override;
+
+signals:
+    void UpdatePlayStateSig(CPreviewStreamMgr::StateType state, unsigned int streamLsh);
+
+private:
+    std::unique_ptr<Vantic::CPreviewStream> m_pPreviewStream; // owned
+    // Notifications of one preview never overlap, so the flag needs no lock.
+    bool m_bStreamGood = true;
+};

@@ -1,0 +1,91 @@
+#include "ui/PlayFrame/SoundTalkMgr.h"
+
+#include "ui/PlayFrame/BasePreviewPlayFrame.h"
+
+#include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
+#include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+
+#include <QMetaType>
+
+using namespace Vantic;
+
+namespace {
+
+constexpr unsigned int kNoStream = static_cast<unsigned int>(-1);
+
+unsigned int StreamLsh(const CHandle<CStream>& hStream)
+{
+    try {
+        return static_cast<unsigned int>(hStream->GetStreamInfo().LSH);
+    } catch (const CHandleException&) {
+        return kNoStream;
+    }
+}
+
+CStreamVoiceIntercom* StreamTalk()
+{
+    return CSingleton<CStreamVoiceIntercom>::GetInstance();
+}
+
+} // namespace
+
+CSoundTalkMgr::CSoundTalkMgr(CBasePreviewPlayFrame* pOwner)
+    : m_pOwner(pOwner)
+{
+    qRegisterMetaType<CSoundTalkMgr::StateType>("CStreamVoiceIntercom::StateType");
+    qRegisterMetaType<CSoundTalkMgr::StateType>("CSoundTalkMgr::StateType");
+    // Direct on the GUI thread, queued from the device library's threads.
+    connect(this, &CSoundTalkMgr::SignalUpdateTalkState, this,
+            &CSoundTalkMgr::OnUpdateTalkState, Qt::AutoConnection);
+    Attach(StreamTalk());
+}
+
+CSoundTalkMgr::~CSoundTalkMgr()
+{
+    Detach(StreamTalk());
+}
+
+bool CSoundTalkMgr::StartTalk(const CHandle<CStream>& hStream)
+{
+    if (hStream.Empty())
+        return false;
+    if (StreamTalk()->StartTalk(hStream))
+        return true;
+    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance()) {
+        pMgr->ShowObjectError(*CSingleton<CVoiceIntercom>::GetInstance(), QString(),
+                              tr("Start voice talking failed."), m_pOwner);
+    }
+    return false;
+}
+
+bool CSoundTalkMgr::StopTalk(const CHandle<CStream>& hStream)
+{
+    if (hStream.Empty())
+        return true;
+    return StreamTalk()->StopTalk(hStream, VOICE_STOP_NORMAL);
+}
+
+bool CSoundTalkMgr::IsTalking(const CHandle<CStream>& hStream)
+{
+    return !hStream.Empty() && StreamTalk()->IsTalking(hStream);
+}
+
+void CSoundTalkMgr::Update()
+{
+    CStreamVoiceIntercom* pTalk = StreamTalk();
+    const int state = pTalk->GetState();
+    const CHandle<CStream> hStream = pTalk->GetTalkStream();
+    emit SignalUpdateTalkState(static_cast<StateType>(state),
+                               hStream.Empty() ? kNoStream : StreamLsh(hStream));
+}
+
+void CSoundTalkMgr::OnUpdateTalkState(StateType state, unsigned int streamLsh)
+{
+    if (streamLsh == kNoStream || !m_pOwner)
+        return;
+    const CHandle<CStream> hPlaying = m_pOwner->GetPlayingStream();
+    if (hPlaying.Empty() || StreamLsh(hPlaying) != streamLsh)
+        return;
+    m_pOwner->SetVoiceTalkState(state, streamLsh);
+}

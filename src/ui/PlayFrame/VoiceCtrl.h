@@ -1,0 +1,32 @@
+#pragma once
+
+#include "module/Public/Observer.h"
+
+#include <QObject>
+
+#include <cstdint>
+
+// Takes and gives back the one sound output for a decoder port and reports winning and
+// losing it as SoundStateChangedSig.
+class CVoiceCtrl : public QObject, public Vantic::CObserver
+{
+    Q_OBJECT
+public:
+    CVoiceCtrl() = default;
+    ~CVoiceCtrl() override;
+
+    bool OpenSound(int port);
+    bool CloseSound();
+    bool IsSoundOpen();
+    void SetVolume(uint16_t volume);
+    uint16_t GetVolume();
+    int GetPort() const { return m_nPort; }
+
+    void Update() override;
+
+signals:
+    void SoundStateChangedSig(bool soundOpen);
+
+private:
+    int m_nPort = -1;
+};

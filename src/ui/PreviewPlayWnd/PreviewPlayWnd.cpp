@@ -1,0 +1,421 @@
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
+#include "module/Public/Utilities/WindowUtil.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/OperationLog.h"
+#include "ui/BusinessRelated/RightCheck.h"
+#include "ui/BusinessRelated/Starters.h"
+#include "ui/BusinessRelated/UIBusiness.h"
+#include "ui/MainViewBusiness/MainViewBusiness.h"
+#include "ui/PTZ/PTZControlWnd.h"
+#include "ui/PlayFrame/MainviewPreviewWndTop.h"
+#include "ui/PlayFrame/PreviewPlayBottom.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/Tree/EventModel.h"
+#include "ui/Public/Tree/ModelMgr.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QToolButton>
+
+using namespace Vantic;
+
+namespace {
+
+constexpr int kPreviewRight = 1;
+constexpr int kPTZRight = 2;
+constexpr unsigned int kNoStream = static_cast<unsigned int>(-1);
+
+QString StreamName(const CHandle<CStream>& hStream)
+{
+    try {
+        return hStream.Empty() ? QString() : QString::fromUtf8(hStream->GetStreamInfo().Name);
+    } catch (const CHandleException&) {
+        return QString();
+    }
+}
+
+QFrame* NewPictureFrame(QWidget* parent, int x, int y)
+{
+    auto* frame = new QFrame(parent);
+    frame->move(x, y);
+    frame->setStyleSheet(QStringLiteral("border: none;"));
+    frame->setMouseTracking(true);
+    return frame;
+}
+
+} // namespace
+
+CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
+    : CBasePreviewPlayFrame(parent)
+    , m_nWndIndex(wndIndex)
+{
+    setObjectName(QStringLiteral("CPreviewPlayWnd"));
+    m_pPreview = m_pStreamMgr->GetPreviewStream();
+    setAcceptDrops(true);
+    connect(m_pStreamMgr, &CPreviewStreamMgr::UpdatePlayStateSig, this,
+            &CPreviewPlayWnd::UpdatePreviewState, Qt::QueuedConnection);
+    setMouseTracking(true);
+
+    m_pVideoFrame = NewPictureFrame(this, m_nBorderX, m_nBorderY);
+    m_pVideoFrame->installEventFilter(this);
+    m_hVideoWnd = m_pVideoFrame->winId();
+    m_pPlaybackFrame = NewPictureFrame(this, m_nBorderX, m_nBorderY);
+    m_pPlaybackFrame->hide();
+    m_pVideoFrame->raise();
+    m_pCurFrame = m_pVideoFrame;
+
+    m_pTopBar = new CMainviewPreviewWndTop(this);
+    m_pTopBar->setStyleSheet(QStringLiteral("border: none;"));
+    m_pTopBar->setMouseTracking(true);
+    m_pTopBar->hide();
+    m_pBottomBar = new CPreviewPlayBottom(this);
+    m_pBottomBar->setStyleSheet(QStringLiteral("border: none;"));
+    m_pBottomBar->installEventFilter(this);
+    m_pBottomBar->setMouseTracking(true);
+    m_pBottomBar->hide();
+
+    SetSelected(0);
+    InitToolState();
+    setFocusPolicy(Qt::StrongFocus);
+
+    connect(m_pBottomBar->m_pBtnStopPreview, &QToolButton::clicked, this,
+            &CPreviewPlayWnd::StopPreviewSlot);
+    connect(m_pBottomBar, &CPlayWndBottom::SignalWndClicked, this,
+            &CPreviewPlayWnd::ChildWndClicked);
+    connect(this, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate, this,
+            &CPreviewPlayWnd::OnPreviewWndEnableUpdate);
+    connect(this, &CPreviewPlayWnd::SignalShowMessage, this, &CPreviewPlayWnd::OnShowMessage);
+}
+
+CPreviewPlayWnd::~CPreviewPlayWnd() = default;
+
+void CPreviewPlayWnd::SetSelected(int selected)
+{
+    if (selected != 0 && selected != 1)
+        return;
+    m_bSelected = selected;
+    setStyleSheet(selected == 1 ? QStringLiteral("CPreviewPlayWnd{border: 1px solid yellow; "
+                                                 "background-color: rgb(77,82 ,86);}")
+                                : QStringLiteral("CPreviewPlayWnd{border: 1px solid black; "
+                                                 "background-color: rgb(77,82 ,86);}"));
+}
+
+void CPreviewPlayWnd::ShowIdleLook()
+{
+    m_pBottomBar->hide();
+    m_pTopBar->hide();
+    emit SignalPreviewWndEnableUpdate(1);
+    if (IsPlaybackMode()) {
+        m_pPlaybackFrame->hide();
+        m_pCurFrame = m_pVideoFrame;
+    }
+}
+
+void CPreviewPlayWnd::InitToolState()
+{
+    m_pBottomBar->m_pBtnStopPreview->setEnabled(false);
+    m_pBottomBar->SetMode(CPreviewPlayBottom::LiveMode, false);
+    ShowIdleLook();
+    if (m_bSelected == 1)
+        emit SignalResetCalenderStatus();
+}
+
+bool CPreviewPlayWnd::IsPreviewing() const
+{
+    return m_pPreview && m_pPreview->IsPreviewing();
+}
+
+int CPreviewPlayWnd::GetDeviceType() const
+{
+    try {
+        const CHandle<CStream> hStream = GetCurrentStream();
+        if (hStream.Empty())
+            return -1;
+        CHandle<CChannel> hChannel = hStream->GetChannel();
+        if (hChannel.Empty())
+            return -1;
+        const CHandle<CDevice> hDevice =
+            CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+        return hDevice.Empty() ? -1 : hDevice->GetDeviceInfo()->DVRType;
+    } catch (const CHandleException&) {
+        return -1;
+    }
+}
+
+bool CPreviewPlayWnd::StartPreview(const CHandle<CStream>& hStream)
+{
+    if (IsPreviewing())
+        StopPreview();
+    if (!g_CheckDeviceLogin(hStream, this))
+        return false;
+    if (!HasCameraRight(kPreviewRight, hStream)) {
+        emit SignalShowMessage(tr("Information"),
+                               StreamName(hStream) + QStringLiteral(" ") + tr("No preview privilege."));
+        return false;
+    }
+    if (!g_StartPreview(m_pPreview, hStream, m_hVideoWnd, this))
+        return false;
+    m_pBottomBar->SetTrackAvailable(GetDeviceType() == TrackingZoomDeviceType);
+    m_pBottomBar->SetMode(m_pBottomBar->GetMode(), false);
+    return true;
+}
+
+void CPreviewPlayWnd::PrepareStopPreview()
+{
+    if (m_pPTZWnd && m_pPTZWnd->isVisible()) {
+        m_pPTZWnd->ClearPTZStates(false, false, true);
+        AttachPTZWnd(false);
+    }
+    emit SignalCloseDownload();
+    if (m_pPreview->IsRecording())
+        m_pPreview->StopRecord();
+    if (m_pPreview->IsSoundOn())
+        m_pPreview->StopSound();
+}
+
+void CPreviewPlayWnd::StopPreview()
+{
+    PrepareStopPreview();
+    if (IsPreviewing())
+        m_pPreview->StopPreview();
+}
+
+void CPreviewPlayWnd::StopPreviewSlot()
+{
+    ActivateWnd();
+    StopPreview();
+}
+
+void CPreviewPlayWnd::ChildWndClicked()
+{
+    ActivateWnd();
+}
+
+void CPreviewPlayWnd::ActivateWnd()
+{
+    if (m_pPTZWnd) {
+        AttachPTZWnd(true);
+        m_pPTZWnd->SetPTZEnabled(CheckCameraRight(kPTZRight, GetCurrentStream(), this,
+                                                  m_pPTZWnd->isVisible() ? RIGHT_NOTIFY : 0));
+    }
+    SetSelected(1);
+    setFocus();
+}
+
+void CPreviewPlayWnd::AttachPTZWnd(bool attach)
+{
+    if (!m_pPTZWnd || !m_pPreview)
+        return;
+    if (attach) {
+        m_pPTZWnd->SetPreview(m_pPreview);
+        return;
+    }
+    try {
+        const CHandle<CStream> hPanel = m_pPTZWnd->GetStream();
+        const CHandle<CStream> hOwn = GetCurrentStream();
+        if (!hPanel.Empty()
+            && (hOwn.Empty() || hPanel->GetStreamInfo().LSH == hOwn->GetStreamInfo().LSH))
+            m_pPTZWnd->SetPreview(nullptr);
+    } catch (const CHandleException&) {
+        m_pPTZWnd->SetPreview(nullptr);
+    }
+}
+
+void CPreviewPlayWnd::SetRecordLook(bool recording)
+{
+    const QString icon = recording ? QStringLiteral(":/images/MainView/Preview/Recording.png")
+                                   : QStringLiteral(":/images/MainView/Preview/record.png");
+    const QString text = recording ? tr("Stop recording") : tr("Start recording");
+    m_pTopBar->m_pBtnRecordState->setText(text);
+    m_pTopBar->m_pBtnRecordState->setIcon(QIcon(icon));
+    m_pBottomBar->m_pBtnPreviewRecord->setIcon(QIcon(icon));
+    m_pBottomBar->m_pBtnPreviewRecord->setToolTip(text);
+}
+
+void CPreviewPlayWnd::SetSoundLook(bool soundOn)
+{
+    m_pBottomBar->m_pBtnVoiceCtrl->setIcon(
+        QIcon(soundOn ? QStringLiteral(":/images/public/Volume/OpenSound.png")
+                      : QStringLiteral(":/images/public/Volume/CloseSound.png")));
+    m_pBottomBar->m_pBtnVoiceCtrl->setToolTip(soundOn ? tr("Close Sound") : tr("Open Sound"));
+}
+
+void CPreviewPlayWnd::UpdatePreviewState(CPreviewStreamMgr::StateType state,
+                                         unsigned int streamLsh)
+{
+    CHandle<CStream> hStream;
+    if (streamLsh != kNoStream) {
+        CHandle<CGroup> hGroup;
+        CSingleton<CGroupMgr>::GetInstance()->FindStream(hGroup, hStream,
+                                                          static_cast<int>(streamLsh));
+    }
+    CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+    switch (state) {
+    case CBasePreview::PREVIEW_STATE_STARTED:
+        SetStartPreviewState(hStream);
+        break;
+    case CBasePreview::PREVIEW_STATE_STOPPED:
+        SetStopPreivewState(hStream, streamLsh);
+        break;
+    case CBasePreview::PREVIEW_STATE_RECORD_STARTED:
+        SetRecordLook(true);
+        break;
+    case CBasePreview::PREVIEW_STATE_RECORD_STOPPED:
+        SetRecordLook(false);
+        break;
+    case CBasePreview::PREVIEW_STATE_RECORD_FILE:
+        OnRecordFileFinished();
+        break;
+    case CBasePreview::PREVIEW_STATE_RECORD_ERROR:
+        if (pMgr)
+            pMgr->ShowInformation(tr("The disk free space is not enough for recording."), this);
+        break;
+    case CBasePreview::PREVIEW_STATE_CONNECTED:
+        if (pMgr && !hStream.Empty())
+            pMgr->ShowEventInformation(StreamName(hStream) + QStringLiteral(" ")
+                                           + tr("Reconnect successful."),
+                                       this);
+        break;
+    case CBasePreview::PREVIEW_STATE_CONNECT_FAILED:
+        if (pMgr && !hStream.Empty())
+            pMgr->ShowObjectError(*m_pPreview, StreamName(hStream),
+                                  tr("Get stream failed, begin reconnect."), this);
+        break;
+    case CBasePreview::PREVIEW_STATE_SOUND_OPENED:
+        SetSoundLook(true);
+        break;
+    case CBasePreview::PREVIEW_STATE_SOUND_CLOSED:
+        SetSoundLook(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void CPreviewPlayWnd::SetStartPreviewState(const CHandle<CStream>& hStream)
+{
+    if (hStream.Empty())
+        return;
+    m_pBottomBar->m_pBtnStopPreview->setEnabled(true);
+    if (IsCursorInside() && IsEnableToolBar())
+        m_pBottomBar->show();
+    // The engine draws into the video frame; Qt must not paint over it.
+    emit SignalPreviewWndEnableUpdate(0);
+    const bool talking =
+        CSingleton<CStreamVoiceIntercom>::GetInstance()->IsTalking(hStream);
+    m_pBottomBar->m_pBtnVoiceTalk->setToolTip(talking ? tr("Stop Talking") : tr("Start Talking"));
+    try {
+        emit PreviewStartSig(static_cast<unsigned int>(hStream->GetStreamInfo().LSH));
+    } catch (const CHandleException&) {
+        return;
+    }
+    if (m_bSelected == 1)
+        emit SignalStartCheckRemoteFile();
+    if (m_pPTZWnd && m_pPTZWnd->GetPTZTarget()->GetStream() == hStream)
+        AttachPTZWnd(true);
+}
+
+void CPreviewPlayWnd::SetStopPreivewState(const CHandle<CStream>& hStream, unsigned int streamLsh)
+{
+    m_pBottomBar->m_pBtnStopPreview->setEnabled(false);
+    if (!hStream.Empty())
+        WriteCameraOperationLog(OPLOG_STOP_PREVIEW, hStream);
+    if (IsPlaybackMode())
+        m_pBottomBar->SetMode(CPreviewPlayBottom::LiveMode, false);
+    ShowIdleLook();
+    m_pBottomBar->m_pBtnVoiceTalk->setToolTip(tr("Start Talking"));
+    emit PreviewStopSig(streamLsh);
+    update();
+    if (m_pPTZWnd && m_pPTZWnd->GetStream().Empty())
+        AttachPTZWnd(false);
+    if (m_bSelected == 1)
+        emit SignalResetCalenderStatus();
+}
+
+void CPreviewPlayWnd::OnPreviewWndEnableUpdate(int enable)
+{
+    // The decoder draws through a render widget inside the video frame; switching the
+    // frame's updates off would switch that child off too and blank the picture. Only the
+    // frame's own background painting follows the switch.
+    const bool paints = enable != 0;
+    m_pVideoFrame->setAttribute(Qt::WA_NoSystemBackground, !paints);
+    m_pVideoFrame->setAttribute(Qt::WA_OpaquePaintEvent, !paints);
+    m_bVideoFramePaints = paints;
+}
+
+void CPreviewPlayWnd::OnShowMessage(const QString& title, const QString& text)
+{
+    Q_UNUSED(title);
+    auto* pEvents = qobject_cast<CEventModel*>(CModelMgr::GetInstance()->GetModel(MODEL_EVENT));
+    if (pEvents)
+        pEvents->AddEventMessage(text, QDateTime::currentDateTime(), false);
+}
+
+void CPreviewPlayWnd::SetDisplayScale(int scale)
+{
+    m_nDisplayScale = scale;
+    LayoutVideo(width() - 2 * m_nBorderX, height() - 2 * m_nBorderY);
+}
+
+QRect CPreviewPlayWnd::GetVideoRect() const
+{
+    return QRect(m_nVideoX, m_nVideoY, m_nVideoWidth, m_nVideoHeight);
+}
+
+void CPreviewPlayWnd::LayoutVideo(int availableWidth, int availableHeight)
+{
+    m_nVideoWidth = availableWidth;
+    m_nVideoHeight = availableHeight;
+    if (m_nDisplayScale == Scale4x3)
+        FitAspectRatio(4, 3, availableWidth, availableHeight, m_nVideoWidth, m_nVideoHeight);
+    else if (m_nDisplayScale == Scale16x9)
+        FitAspectRatio(16, 9, availableWidth, availableHeight, m_nVideoWidth, m_nVideoHeight);
+    m_nVideoX = (availableWidth - m_nVideoWidth) / 2 + m_nBorderX;
+    m_nVideoY = (availableHeight - m_nVideoHeight) / 2 + m_nBorderY;
+    for (QFrame* frame : {m_pVideoFrame, m_pPlaybackFrame})
+        frame->setGeometry(m_nVideoX, m_nVideoY, m_nVideoWidth, m_nVideoHeight);
+}
+
+void CPreviewPlayWnd::resizeEvent(QResizeEvent* event)
+{
+    const int w = width();
+    const int h = height();
+    LayoutVideo(w - 2 * m_nBorderX, h - 2 * m_nBorderY);
+    m_pTopBar->setGeometry(w - m_nBorderX - m_pTopBar->width(), m_nBorderY, m_pTopBar->width(),
+                           BarHeight);
+    m_pBottomBar->setGeometry(m_nBorderX, h - 2 * m_nBorderY - BarHeight, w - 2 * m_nBorderX,
+                              BarHeight);
+    m_pBottomBar->FitTrackSlider(m_pBottomBar->width());
+    CBasePreviewPlayFrame::resizeEvent(event);
+}
+
+bool CPreviewPlayWnd::event(QEvent* event)
+{
+    if (event->type() == QEvent::Enter) {
+        if (IsPreviewing() && IsEnableToolBar())
+            m_pBottomBar->show();
+    } else if (event->type() == QEvent::Leave) {
+        if (!m_pBottomBar->IsCursorInExtendWnd()) {
+            m_pBottomBar->hide();
+            m_pTopBar->hide();
+        }
+    }
+    return CBasePreviewPlayFrame::event(event);
+}
+
+void CPreviewPlayWnd::paintEvent(QPaintEvent* event)
+{
+    if (IsPreviewing())
+        m_pPreview->RefreshPlay();
+    CBasePreviewPlayFrame::paintEvent(event);
+}
+
+void CPreviewPlayWnd::mousePressEvent(QMouseEvent* event)
+{
+    ActivateWnd();
+    CBasePreviewPlayFrame::mousePressEvent(event);
+}

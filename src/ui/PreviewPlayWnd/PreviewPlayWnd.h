@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ui/PlayFrame/BasePreviewPlayFrame.h"
+
+class CMainviewPreviewWndTop;
+class CPreviewPlayBottom;
+class CPTZControlWnd;
+
+// One play window of the live view's split screen: starts and stops a camera's live
+// picture, which the media engine renders into the window's native video frame, and shows
+// the preview states on its bars. The window paints only its border and bars.
+class CPreviewPlayWnd : public CBasePreviewPlayFrame
+{
+    Q_OBJECT
+public:
+    static constexpr int BarHeight = 27;
+    // Display scales: 4:3, 16:9; anything else fills the window.
+    enum DisplayScale { Scale4x3 = 1, Scale16x9 = 2 };
+    // The one device type code that offers tracking zoom.
+    static constexpr int TrackingZoomDeviceType = 43;
+
+    CPreviewPlayWnd(int wndIndex, QWidget* parent = nullptr);
+    ~CPreviewPlayWnd() override;
+
+    void SetPTZWnd(CPTZControlWnd* pPTZWnd) { m_pPTZWnd = pPTZWnd; }
+    void SetSelected(int selected);
+    bool IsSelected() const { return m_bSelected == 1; }
+    int GetWndIndex() const { return m_nWndIndex; }
+    WId GetVideoWndId() const { return m_hVideoWnd; }
+    bool StartPreview(const Vantic::CHandle<Vantic::CStream>& hStream);
+    void StopPreview();
+    bool IsPreviewing() const;
+    Vantic::CHandle<Vantic::CStream> GetCurrentStream() const { return GetPlayingStream(); }
+    int GetDeviceType() const;
+    bool IsPlaybackMode() const { return m_pCurFrame == m_pPlaybackFrame; }
+    void SetDisplayScale(int scale);
+    void ActivateWnd();
+    void AttachPTZWnd(bool attach);
+
+    QFrame* GetVideoFrame() const { return m_pVideoFrame; }
+    CPreviewPlayBottom* GetBottomBar() const { return m_pBottomBar; }
+    CMainviewPreviewWndTop* GetTopBar() const { return m_pTopBar; }
+    QRect GetVideoRect() const;
+    // False while a live picture is shown: the frame leaves its area to the decoder.
+    bool IsVideoFramePainting() const { return m_bVideoFramePaints; }
+
+signals:
+    void PreviewStopSig(unsigned int streamLsh);
+    void PreviewStartSig(unsigned int streamLsh);
+    void SignalPreviewWndEnableUpdate(int enable);
+    void SignalShowMessage(const QString& title, const QString& text);
+    void SignalCloseDownload();
+    void SignalResetCalenderStatus();
+    void SignalStartCheckRemoteFile();
+
+public slots:
+    void UpdatePreviewState(CPreviewStreamMgr::StateType state, unsigned int streamLsh);
+    void OnPreviewWndEnableUpdate(int enable);
+    void OnShowMessage(const QString& title, const QString& text);
+    void StopPreviewSlot();
+    void ChildWndClicked();
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void InitToolState();
+    // Bars hidden, the frame painting again, back in the live picture frame.
+    void ShowIdleLook();
+    void LayoutVideo(int availableWidth, int availableHeight);
+    void SetStartPreviewState(const Vantic::CHandle<Vantic::CStream>& hStream);
+    void SetStopPreivewState(const Vantic::CHandle<Vantic::CStream>& hStream,
+                             unsigned int streamLsh);
+    void PrepareStopPreview();
+    void SetRecordLook(bool recording);
+    void SetSoundLook(bool soundOn);
+
+    int m_nBorderX = 1;
+    int m_nBorderY = 1;
+    int m_nVideoWidth = 0;
+    int m_nVideoHeight = 0;
+    int m_nVideoX = 0;
+    int m_nVideoY = 0;
+    int m_bSelected = 0;
+    CPreviewPlayBottom* m_pBottomBar = nullptr;  // child
+    CMainviewPreviewWndTop* m_pTopBar = nullptr; // child
+    QFrame* m_pCurFrame = nullptr;               // the picture frame shown
+    QFrame* m_pVideoFrame = nullptr;             // child
+    QFrame* m_pPlaybackFrame = nullptr;          // child
+    int m_nWndIndex = 0;
+    WId m_hVideoWnd = 0;
+    int m_nDisplayScale = -1;
+    Vantic::CPreviewStream* m_pPreview = nullptr; // the base frame's
+    CPTZControlWnd* m_pPTZWnd = nullptr;          // not owned
+    bool m_bVideoFramePaints = true;
+};

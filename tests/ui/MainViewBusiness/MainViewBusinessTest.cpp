@@ -1,0 +1,138 @@
+// The live view's business helpers against the simulated site: snapshots with their log
+// entry, login checks, clock setting and the messages of their failures.
+#include "ui/BusinessRelated/BusinessFixture.h"
+
+#include "ui/MainViewBusiness/MainViewBusiness.h"
+
+#include "module/InfoMgr/DataProcess/OperationLogDataProcess.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/PreviewEx/Preview/PreviewStream.h"
+#include "ui/BusinessRelated/Starters.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+#include <limits>
+
+using namespace Vantic;
+using VanticTest::CBusinessTest;
+
+namespace {
+
+class MainViewBusinessTest : public CBusinessTest
+{
+protected:
+    void SetUp() override
+    {
+        CBusinessTest::SetUp();
+        CLocalLogMgr::GetInstance()->Start();
+    }
+    void TearDown() override
+    {
+        CLocalLogMgr::GetInstance()->Stop();
+        CBusinessTest::TearDown();
+    }
+    // Every operation-log row written so far; stopping the writer flushes the queue.
+    static std::vector<tagOperationLogData> WrittenRows()
+    {
+        CLocalLogMgr::GetInstance()->Stop();
+        std::vector<tagOperationLogData> rows;
+        COperationLogDataProcess::Select(rows, -1, -1, -1, -1, 0,
+                                         std::numeric_limits<int32_t>::max());
+        CLocalLogMgr::GetInstance()->Start();
+        return rows;
+    }
+
+    QWidget m_parent;
+};
+
+} // namespace
+
+TEST_F(MainViewBusinessTest, SnapshotStoresThePictureAndLogsItsTime)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    CHandle<CStream> hStream = AddCamera("IPC-1", 1, nullptr);
+    ASSERT_FALSE(hStream.Empty());
+    CPreviewStream preview;
+    ASSERT_TRUE(g_StartPreview(&preview, hStream, 0, nullptr));
+    ASSERT_TRUE(VanticTest::WaitForNewFrames(preview));
+
+    QString path = "unchanged";
+    EXPECT_FALSE(g_PreviewSnapshot(&preview, &path, nullptr));
+    EXPECT_EQ(path, "unchanged");
+
+    ASSERT_TRUE(g_PreviewSnapshot(&preview, &path, &m_parent));
+    EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    const tagSnapshotFileData snapshot = preview.GetLastSnapshot();
+    preview.StopPreview();
+
+    const std::vector<tagOperationLogData> rows = WrittenRows();
+    ASSERT_FALSE(rows.empty());
+    const tagOperationLogData& row = rows.back();
+    EXPECT_EQ(row.LogType, 204);
+    EXPECT_EQ(std::string(row.Content), "Preview Snapshot");
+    EXPECT_EQ(row.HappenTime, snapshot.CreateTime);
+    EXPECT_EQ(row.StreamLSH, hStream->GetStreamInfo().LSH);
+    EXPECT_EQ(row.GroupLSH, hStream->GetStreamInfo().GroupLSH);
+}
+
+TEST_F(MainViewBusinessTest, DeviceLoginCheckLogsInOrShowsTheRefusal)
+{
+    CHandle<CDevice> hDevice;
+    CHandle<CStream> hStream = AddCamera("DVR-1", 1, &hDevice);
+    ASSERT_FALSE(hStream.Empty());
+    hDevice->Logout();
+    EXPECT_TRUE(g_CheckDeviceLogin(hStream, &m_parent));
+    EXPECT_TRUE(hDevice->IsLogin());
+    EXPECT_FALSE(g_CheckDeviceLogin(CHandle<CStream>(), &m_parent));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pEvents->rowCount(), 0);
+
+    // A device that refuses the login.
+    hDevice->Logout();
+    tagDeviceData data = hDevice->GetDeviceInfoCopy();
+    const QString name = QString::fromUtf8(data.Name);
+    ASSERT_TRUE(Site().Simulator().SetFault(QStringLiteral("DVR-1"), "login",
+                                            DLK_ERR_PASSWORD, 1));
+    EXPECT_FALSE(g_CheckDeviceLogin(hStream, &m_parent));
+    const QStringList rows = EventTexts(1);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0].startsWith(name + " logins failed. ")) << rows[0].toStdString();
+}
+
+TEST_F(MainViewBusinessTest, TimeSyncNeedsTheRightAndLogsTheDevice)
+{
+    CHandle<CDevice> hDevice;
+    CHandle<CStream> hStream = AddCamera("DVR-1", 1, &hDevice);
+    ASSERT_FALSE(hStream.Empty());
+
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    EXPECT_FALSE(g_SyncDeviceTime(hStream, &m_parent));
+    const QStringList refused = EventTexts(1);
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(WrittenRows().empty());
+
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    ASSERT_TRUE(g_SyncDeviceTime(hStream, &m_parent));
+    const std::vector<tagOperationLogData> rows = WrittenRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].LogType, 500);
+    EXPECT_EQ(rows[0].DeviceLSH, hDevice->GetDeviceInfo()->LSH);
+    EXPECT_EQ(rows[0].GroupLSH, -1);
+    EXPECT_EQ(std::string(rows[0].Content), "Synchronize Time");
+    EXPECT_FALSE(g_SyncDeviceTime(CHandle<CStream>(), &m_parent));
+}
+
+TEST_F(MainViewBusinessTest, ObjectErrorTextsLeaveOutEmptyParts)
+{
+    struct Case { const char* first; const char* second; const char* start; };
+    const Case cases[] = {{"Cam", "Snapshot failed.", "Cam Snapshot failed. Error code is "},
+                          {"", "Snapshot failed.", "Snapshot failed. Error code is "},
+                          {"", "", "Error code is "}};
+    for (const Case& c : cases) {
+        const QString text = CBusinessInterfaceMgr::BuildErrorText(
+            MakeErrorKind(ERROR_MODULE_PREVIEW, ERROR_LIBRARY_DEVLINK), 13, c.first, c.second);
+        EXPECT_TRUE(text.startsWith(c.start)) << text.toStdString();
+    }
+}

@@ -1,0 +1,142 @@
+// The live play window against the simulated site: starting and stopping a camera's
+// picture, the states it shows, rights, layout and selection.
+#include "ui/BusinessRelated/BusinessFixture.h"
+
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+
+#include "ui/PlayFrame/PreviewPlayBottom.h"
+
+#include <QSignalSpy>
+#include <QToolButton>
+
+using namespace Vantic;
+using VanticTest::CBusinessTest;
+using VanticTest::WaitUntil;
+
+namespace {
+
+class PreviewPlayWndTest : public CBusinessTest
+{
+protected:
+    bool WaitForSignal(QSignalSpy& spy, int count = 1)
+    {
+        return WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return spy.size() >= count;
+            },
+            10000);
+    }
+};
+
+} // namespace
+
+TEST_F(PreviewPlayWndTest, SelectionAndVideoLayout)
+{
+    CPreviewPlayWnd wnd(5);
+    EXPECT_EQ(wnd.GetWndIndex(), 5);
+    const QString unselected = wnd.styleSheet();
+    wnd.SetSelected(2);
+    EXPECT_EQ(wnd.styleSheet(), unselected);
+    EXPECT_FALSE(wnd.IsSelected());
+    wnd.SetSelected(1);
+    EXPECT_TRUE(wnd.styleSheet().contains("yellow"));
+
+    wnd.resize(400, 400);
+    wnd.show();
+    wnd.SetDisplayScale(CPreviewPlayWnd::Scale4x3);
+    EXPECT_EQ(wnd.GetVideoRect(), QRect(1, 51, 398, 298));
+    EXPECT_EQ(wnd.GetVideoFrame()->geometry(), QRect(1, 51, 398, 298));
+    wnd.SetDisplayScale(0);
+    EXPECT_EQ(wnd.GetVideoRect(), QRect(1, 1, 398, 398));
+    // The bar keeps its own minimum height of 28 below the 27 rows it is given.
+    EXPECT_EQ(wnd.GetBottomBar()->geometry().topLeft(), QPoint(1, 400 - 2 - 27));
+    EXPECT_EQ(wnd.GetBottomBar()->width(), 398);
+}
+
+TEST_F(PreviewPlayWndTest, StartShowsTheLivePictureAndStopReturnsToIdle)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    CHandle<CStream> hStream = AddCamera("IPC-1", 1, nullptr);
+    ASSERT_FALSE(hStream.Empty());
+    const unsigned int lsh = static_cast<unsigned int>(hStream->GetStreamInfo().LSH);
+    CPreviewPlayWnd wnd(0);
+    wnd.resize(352, 288);
+    wnd.show();
+    QSignalSpy started(&wnd, &CPreviewPlayWnd::PreviewStartSig);
+    QSignalSpy stopped(&wnd, &CPreviewPlayWnd::PreviewStopSig);
+
+    ASSERT_TRUE(wnd.StartPreview(hStream));
+    ASSERT_TRUE(WaitForSignal(started));
+    EXPECT_EQ(started.front().front().toUInt(), lsh);
+    EXPECT_TRUE(wnd.GetBottomBar()->m_pBtnStopPreview->isEnabled());
+    EXPECT_FALSE(wnd.IsVideoFramePainting());
+    EXPECT_EQ(wnd.GetCurrentStream(), hStream);
+    // Frames reach a render widget inside the window's video frame, which stays live.
+    CPreviewStream* pPreview = wnd.GetStreamMgr()->GetPreviewStream();
+    EXPECT_TRUE(VanticTest::WaitForNewFrames(*pPreview));
+    const QList<QWidget*> renderers = wnd.GetVideoFrame()->findChildren<QWidget*>();
+    ASSERT_FALSE(renderers.isEmpty());
+    for (QWidget* renderer : renderers)
+        EXPECT_TRUE(renderer->updatesEnabled());
+
+    wnd.GetBottomBar()->m_pBtnStopPreview->click();
+    ASSERT_TRUE(WaitForSignal(stopped));
+    EXPECT_EQ(stopped.front().front().toUInt(), lsh);
+    EXPECT_FALSE(wnd.IsPreviewing());
+    EXPECT_TRUE(wnd.IsVideoFramePainting());
+    EXPECT_FALSE(wnd.GetBottomBar()->m_pBtnStopPreview->isEnabled());
+    EXPECT_TRUE(wnd.IsSelected());
+}
+
+TEST_F(PreviewPlayWndTest, AnotherCameraReplacesTheFirst)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    CHandle<CDevice> hDevice;
+    CHandle<CStream> hFirst = AddCamera("DVR-1", 1, &hDevice);
+    ASSERT_FALSE(hFirst.Empty());
+    CHandle<CStream> hSecond =
+        hFirst->GetGroup()->AddStream(hDevice->GetChannelByChannelNo(2), -1);
+    ASSERT_FALSE(hSecond.Empty());
+    CPreviewPlayWnd wnd(1);
+    QSignalSpy started(&wnd, &CPreviewPlayWnd::PreviewStartSig);
+    QSignalSpy stopped(&wnd, &CPreviewPlayWnd::PreviewStopSig);
+    ASSERT_TRUE(wnd.StartPreview(hFirst));
+    ASSERT_TRUE(WaitForSignal(started));
+    ASSERT_TRUE(wnd.StartPreview(hSecond));
+    ASSERT_TRUE(WaitForSignal(started, 2));
+    EXPECT_GE(stopped.size(), 1);
+    EXPECT_EQ(wnd.GetCurrentStream(), hSecond);
+    wnd.StopPreview();
+}
+
+TEST_F(PreviewPlayWndTest, MissingRightAddsOneRowAndStartsNothing)
+{
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    CHandle<CStream> hStream = AddCamera("DVR-1", 2, nullptr);
+    ASSERT_FALSE(hStream.Empty());
+    CPreviewPlayWnd wnd(2);
+    EXPECT_FALSE(wnd.StartPreview(hStream));
+    const QStringList rows = EventTexts(1);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0].endsWith("No preview privilege.")) << rows[0].toStdString();
+    EXPECT_FALSE(wnd.IsPreviewing());
+    EXPECT_TRUE(NoticeText().isEmpty());
+}
+
+TEST_F(PreviewPlayWndTest, StatesWithoutACameraChangeNothing)
+{
+    CPreviewPlayWnd wnd(3);
+    const unsigned int none = static_cast<unsigned int>(-1);
+    QSignalSpy stopped(&wnd, &CPreviewPlayWnd::PreviewStopSig);
+    for (int state : {CBasePreview::PREVIEW_STATE_CONNECTED,
+                      CBasePreview::PREVIEW_STATE_CONNECT_FAILED,
+                      CBasePreview::PREVIEW_STATE_VOLUME}) {
+        wnd.UpdatePreviewState(static_cast<CPreviewStreamMgr::StateType>(state), none);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pEvents->rowCount(), 0);
+    EXPECT_TRUE(NoticeText().isEmpty());
+    wnd.UpdatePreviewState(CBasePreview::PREVIEW_STATE_STOPPED, none);
+    EXPECT_EQ(stopped.size(), 1);
+}
