@@ -172,3 +172,29 @@ TEST_F(MultiTimeSliderTest, ReleaseOverARowTellsItsTimeMenuOpensOnlyAFilledPopup
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MultiTimeSliderTest, RowsAreDrawnWhereTheRecordingsAreAndNotBetween)
+{
+    const QDateTime midnight(kDay, QTime(0, 0));
+    QList<CDateTimePair> pairs;
+    // Many short recordings fill 00:00-01:00, one lone recording 02:00-03:00.
+    for (int i = 0; i < 360; ++i)
+        pairs.append(Pair(midnight.addSecs(i * 10), midnight.addSecs(i * 10 + 10)));
+    pairs.append(Pair(midnight.addSecs(7200), midnight.addSecs(10800)));
+    m_slider.AddRecordSegments(pairs, 0);
+    CMultiChartView* pChart = m_slider.Chart();
+    pChart->Render();
+    const QImage image = pChart->GetBackBuffer().toImage();
+    const int y = pChart->VerticalAxis().GetStartPixel() + 40 * 126 / 124;
+    const auto xAt = [](int seconds) { return 112 + seconds * 900 / 86400; };
+    const QRgb recorded = QColor(113, 160, 250).rgb();
+    EXPECT_EQ(image.pixel(xAt(600), y), recorded);
+    EXPECT_EQ(image.pixel(xAt(3000), y), recorded);
+    EXPECT_NE(image.pixel(xAt(5400), y), recorded);
+    EXPECT_EQ(image.pixel(xAt(9000), y), recorded);
+    EXPECT_NE(image.pixel(xAt(14400), y), recorded);
+}
+
+} // namespace
