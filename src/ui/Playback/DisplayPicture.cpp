@@ -298,13 +298,17 @@ QString CDisplayPicture::TileText(uint serial, int role) const
 
 QString CDisplayPicture::InfoText(const LocalFileRecord& record) const
 {
-    const int64_t sizeKB = qMax<int64_t>(1, record.FileSizeBytes / 1024);
     return QStringList{tr("Name:") + ' ' + record.FileName, tr("Path:") + ' ' + record.FilePath,
-                       tr("Size(KB):") + QString::number(sizeKB),
+                       SizeText(record.FileSizeBytes),
                        tr("Create Time:") + ' '
                            + QDateTime::fromSecsSinceEpoch(record.CreateTime)
                                  .toString("yyyy-MM-dd hh:mm:ss")}
         .join('\n');
+}
+
+QString CDisplayPicture::SizeText(int64_t sizeBytes) const
+{
+    return tr("Size(KB):") + QString::number(qMax<int64_t>(1, sizeBytes / 1024));
 }
 
 void CDisplayPicture::OnSetPageInfo(uint pageCount, uint currentPage)

@@ -113,7 +113,7 @@ public:
     const QList<uint>& ShownSerials() const { return m_shownSerials; }
     int RecordCount() const { return m_nRecordCount; }
     // The tool tip of a tile.
-    virtual QString InfoText(const LocalFileRecord& record) const;
+    QString InfoText(const LocalFileRecord& record) const;
 
 signals:
     void StopSaveChase();
@@ -134,6 +134,8 @@ protected:
     virtual std::vector<LocalFileRecord> QueryByGroup(int64_t start, int64_t stop,
                                                       const Vantic::CHandle<Vantic::CGroup>& g);
     virtual QString Title() const;
+    // The size line of a tile's tool tip.
+    virtual QString SizeText(int64_t sizeBytes) const;
     virtual QString TilePath(const LocalFileRecord& record) const;
     virtual FileKind Kind() const { return FileKind::Picture; }
     virtual bool DeleteFile(int lsh);
@@ -144,7 +146,7 @@ protected:
     int ShowRecords(const std::vector<LocalFileRecord>& records);
     void ClearResult();
     void RemoveTiles(const QList<uint>& serials);
-    // The selected tiles' paths (role 33) in selection order; empty when none.
+
     QList<uint> SelectedTiles();
 
     bool m_bSnapshotMode = false;

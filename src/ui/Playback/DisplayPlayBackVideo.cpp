@@ -2,8 +2,6 @@
 
 #include "module/InfoMgr/FileMgr/FileMgr.h"
 
-#include <QDateTime>
-#include <QLocale>
 
 using namespace Vantic;
 
@@ -19,15 +17,9 @@ int CDisplayPlayBackVideo::SetStream(const CHandle<CGroup>& hGroup)
     return result;
 }
 
-QString CDisplayPlayBackVideo::InfoText(const LocalFileRecord& record) const
+QString CDisplayPlayBackVideo::SizeText(int64_t sizeBytes) const
 {
-    const double sizeMB = qMax(0.01, double(record.FileSizeBytes) / 1048576.0);
-    return QStringList{tr("Name:") + ' ' + record.FileName, tr("Path:") + ' ' + record.FilePath,
-                       tr("Size(MB):") + QString::number(sizeMB, 'f', 2),
-                       tr("Create Time:") + ' '
-                           + QDateTime::fromSecsSinceEpoch(record.CreateTime)
-                                 .toString("yyyy-MM-dd hh:mm:ss")}
-        .join('\n');
+    return tr("Size(MB):") + QString::number(qMax(0.01, double(sizeBytes) / 1048576.0), 'f', 2);
 }
 
 void CDisplayPlayBackVideo::OnLabelDbClicked(uint /*serial*/)

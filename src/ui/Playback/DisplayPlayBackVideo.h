@@ -11,7 +11,6 @@ public:
     explicit CDisplayPlayBackVideo(QWidget* parent = nullptr);
 
     int SetStream(const Vantic::CHandle<Vantic::CGroup>& hGroup) override;
-    QString InfoText(const LocalFileRecord& record) const override;
 
 public slots:
     void OnLabelDbClicked(uint serial) override;
@@ -22,6 +21,7 @@ protected:
     std::vector<LocalFileRecord> QueryByGroup(int64_t start, int64_t stop,
                                               const Vantic::CHandle<Vantic::CGroup>& g) override;
     QString Title() const override;
+    QString SizeText(int64_t sizeBytes) const override;
     QString TilePath(const LocalFileRecord& record) const override;
     FileKind Kind() const override { return FileKind::Clip; }
     bool DeleteFile(int lsh) override;
