@@ -147,6 +147,8 @@ protected:
     void ClearResult();
     void RemoveTiles(const QList<uint>& serials);
 
+    // The selected tiles in selection order, their data in the selection map; empty
+    // (and the operator told) when none.
     QList<uint> SelectedTiles();
 
     bool m_bSnapshotMode = false;
