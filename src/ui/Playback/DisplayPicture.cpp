@@ -290,10 +290,10 @@ void CDisplayPicture::SetTileData(const std::vector<LocalFileRecord>& records)
     }
 }
 
-QString CDisplayPicture::TileText(uint serial, int role) const
+QVariant CDisplayPicture::TileData(uint serial, int role) const
 {
     const CUserDataInterface* pData = m_tileData.value(serial);
-    return pData != nullptr ? pData->GetData(role).toString() : QString();
+    return pData != nullptr ? pData->GetData(role) : QVariant();
 }
 
 QString CDisplayPicture::InfoText(const LocalFileRecord& record) const

@@ -150,12 +150,14 @@ protected:
     // The selected tiles in selection order, their data in the selection map; empty
     // (and the operator told) when none.
     QList<uint> SelectedTiles();
+    // A value of a shown tile; empty for an unknown tile.
+    QVariant TileData(uint serial, int role) const;
+    QString TileText(uint serial, int role) const { return TileData(serial, role).toString(); }
 
     bool m_bSnapshotMode = false;
 
 private:
     void SetTileData(const std::vector<LocalFileRecord>& records);
-    QString TileText(uint serial, int role) const;
 
     QLabel* m_pTitleLabel = nullptr;     // child
     QFrame* m_pFilterFrame = nullptr;    // child

@@ -1,6 +1,10 @@
 #include "ui/Playback/DisplayPlayBackVideo.h"
 
 #include "module/InfoMgr/FileMgr/FileMgr.h"
+#include "ui/BusinessRelated/UIBusiness.h"
+#include "ui/Playback/BasePlayWnd.h"
+
+#include <QDebug>
 
 
 using namespace Vantic;
@@ -22,9 +26,29 @@ QString CDisplayPlayBackVideo::SizeText(int64_t sizeBytes) const
     return tr("Size(MB):") + QString::number(qMax(0.01, double(sizeBytes) / 1048576.0), 'f', 2);
 }
 
-void CDisplayPlayBackVideo::OnLabelDbClicked(uint /*serial*/)
+void CDisplayPlayBackVideo::OnLabelDbClicked(uint serial)
 {
-    // A clip tile never opens the picture viewer.
+    if (!ShownSerials().contains(serial))
+        return;
+    // The clip plays from the path stored with it, whatever its picture is called.
+    const int lsh = TileData(serial, 35).toInt();
+    tagClipFileData clip;
+    if (!CFileMgr::GetInstance()->GetClipFile(lsh, clip)) {
+        qDebug() << "FindClipFileByLSH faild: Lsh=" << lsh;
+        return;
+    }
+    tagPlaySourceData keys;
+    if (!FindStreamKeys(keys.GroupLSH, keys.DeviceLSH, clip.StreamLSH)) {
+        qDebug() << "GetLSHByStream faild: uStreamLSH=" << clip.StreamLSH;
+        return;
+    }
+    keys.StreamLSH = clip.StreamLSH;
+    if (m_pPlayer == nullptr)
+        m_pPlayer = new CBasePlayWnd(this, false);
+    m_pPlayer->SetSourceKeys(keys);
+    m_pPlayer->SetFileName(ToStdString(CharArrayToQString(clip.FilePath)));
+    m_pPlayer->show();
+    m_pPlayer->OnStartPlay();
 }
 
 std::vector<LocalFileRecord> CDisplayPlayBackVideo::QueryByStream(int64_t start, int64_t stop,

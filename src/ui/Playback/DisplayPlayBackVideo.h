@@ -2,6 +2,8 @@
 
 #include "ui/Playback/DisplayPicture.h"
 
+class CBasePlayWnd;
+
 // The same browser over the clips this client recorded; tiles show each clip's
 // picture stored beside it.
 class CDisplayPlayBackVideo : public CDisplayPicture
@@ -11,6 +13,8 @@ public:
     explicit CDisplayPlayBackVideo(QWidget* parent = nullptr);
 
     int SetStream(const Vantic::CHandle<Vantic::CGroup>& hGroup) override;
+
+    CBasePlayWnd* Player() const { return m_pPlayer; }
 
 public slots:
     void OnLabelDbClicked(uint serial) override;
@@ -28,4 +32,7 @@ protected:
     int BackupRight() const override { return 14; }
     QString NoBackupRightText() const override;
     QString NothingSelectedText() const override;
+
+private:
+    CBasePlayWnd* m_pPlayer = nullptr; // child, made on the first clip and kept
 };

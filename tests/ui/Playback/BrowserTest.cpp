@@ -6,7 +6,9 @@
 #include "support/appdir/TempAppDir.h"
 #include "support/site/CTestSite.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Playback/BasePlayWnd.h"
 #include "ui/Playback/DisplayPlayBackVideo.h"
+#include "../../platform/framedeck/TestMp4File.h"
 #include "ui/Public/Calendar/DateTimeEdit.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/PicLabelList.h"
@@ -209,6 +211,34 @@ TEST_F(BrowserTest, BackupNeedsTheRightOnEverySelectedCamera)
     EXPECT_FALSE(frame.SaveAs());
     ASSERT_EQ(events.count(), 1);
     EXPECT_EQ(events.at(0).at(0).toString(), "No backup capture file privilege.");
+}
+
+TEST_F(BrowserTest, ClipDoubleClickPlaysTheStoredFileInOneKeptPlayer)
+{
+    const QString clipPath = m_dir.filePath("clip.mp4");
+    VanticTest::TestMp4Settings settings;
+    ASSERT_TRUE(VanticTest::WriteTestMp4(clipPath, settings).ok);
+    QImage(16, 12, QImage::Format_RGB32).save(m_dir.filePath("clip.jpg"));
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    CFileMgr::GetInstance()->AddClipFile(-1, m_first, 0, now, "clip.mp4",
+                                         m_dir.filePath("clip.jpg").toStdString(),
+                                         clipPath.toStdString(), now - 4, now, 1000);
+    CDisplayPlayBackVideo frame;
+    frame.resize(1000, 700);
+    frame.show();
+    ASSERT_EQ(frame.SetStream(m_hGroup), 0);
+    EXPECT_EQ(frame.TitleLabel()->text(), "Local Clips");
+    ASSERT_EQ(frame.ShownSerials().size(), 1);
+    frame.OnLabelDbClicked(frame.ShownSerials().first());
+    CBasePlayWnd* pPlayer = frame.Player();
+    ASSERT_NE(pPlayer, nullptr);
+    EXPECT_EQ(pPlayer->GetFileName(), clipPath.toStdString());
+    EXPECT_TRUE(pPlayer->Engine().IsOpen());
+    frame.OnLabelDbClicked(frame.ShownSerials().first());
+    EXPECT_EQ(frame.Player(), pPlayer);
+    // A clip tile never opens the picture viewer.
+    EXPECT_EQ(frame.Viewer(), nullptr);
+    pPlayer->OnStopPlay();
 }
 
 } // namespace
