@@ -28,17 +28,17 @@ CMultiChartView::CMultiChartView(QWidget* parent)
     m_cursorTextBox = QFontMetrics(font()).boundingRect(QRect(), Qt::AlignLeft,
                                                          QStringLiteral("2010-07-29 00:00:00"));
     m_pMoveLeftBtn = NewButton<CDelayButton>(this, "m_pMoveLeftBtn",
-                                             ":/images/public/Timeslider/move-left.png");
+                                             ":/images/public/Timeslider/MultiMoveLeft.png");
     m_pMoveLeftBtn->resize(19, 19);
     m_pMoveLeftBtn->move(77, 4);
     m_pMoveRightBtn = NewButton<CDelayButton>(this, "m_pMoveRightBtn",
-                                              ":/images/public/Timeslider/move-right.png");
+                                              ":/images/public/Timeslider/MultiMoveRight.png");
     m_pMoveRightBtn->resize(19, 19);
     m_pZoomInBtn =
-        NewButton<CPushButton>(this, "m_pZoomInBtn", ":/images/public/Timeslider/zoomin.png");
+        NewButton<CPushButton>(this, "m_pZoomInBtn", ":/images/public/Timeslider/MultiZoomin.png");
     m_pZoomInBtn->setFixedSize(19, 19);
     m_pZoomOutBtn =
-        NewButton<CPushButton>(this, "m_pZoomOutBtn", ":/images/public/Timeslider/zoomout.png");
+        NewButton<CPushButton>(this, "m_pZoomOutBtn", ":/images/public/Timeslider/MultiZoomout.png");
     m_pZoomOutBtn->setFixedSize(19, 19);
     m_pScrollBar = new QScrollBar(Qt::Vertical, this);
     m_pScrollBar->setSingleStep(kRowUnits);

@@ -32,21 +32,6 @@ constexpr int kBrushRole = CDateTimePair::BrushRole;
 constexpr int kRefreshMs = 5000;
 constexpr int kHoverUpdateOffset = 2000;
 
-// The rows' menu icon; drawn here when the image set has none.
-QPixmap MenuPixmap()
-{
-    QPixmap pixmap(QStringLiteral(":images/public/Timeslider/Menu.png"));
-    if (!pixmap.isNull())
-        return pixmap;
-    pixmap = QPixmap(14, 12);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(QColor(170, 170, 170), 2));
-    for (int y : {2, 6, 10})
-        painter.drawLine(1, y, 13, y);
-    return pixmap;
-}
-
 } // namespace
 
 QRect g_GetPopupGeometry(const QRect& anchor, QWidget* pPopup)
@@ -111,7 +96,7 @@ CMultiTimeSlider::CMultiTimeSlider(QWidget* parent)
     pMouseText->m_color = QColor(255, 0, 0);
     m_pChart->AddSeries(pMouseText);
     auto* pImages = new CImageSeries();
-    const QPixmap menu = MenuPixmap();
+    const QPixmap menu(QStringLiteral(":images/public/Timeslider/Menu.png"));
     for (int k = 0; k < kRowSeriesCount; ++k)
         pImages->AddImage(80, 35 + CMultiChartView::kRowUnits * k, menu);
     m_pChart->AddSeries(pImages);

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -101,6 +102,27 @@ TEST(PlayerForm, LocalAndRemoteBarsDifferOnlyAsTheirPlayersNeed)
         EXPECT_EQ(pButton->minimumSize(), QSize(35, 24));
         EXPECT_EQ(pButton->maximumSize(), QSize(35, 24));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlaybackImages, EveryPictureThePlayersAndTheTimeLineNameIsThere)
+{
+    QStringList names;
+    for (const char* name : {"Play", "Pause", "Stop", "SlowlyForward", "NextForward", "Frame",
+                             "Zoom", "Sound", "SoundClose", "Snapshot", "Video"})
+        names << QString(":/images/Player/%1.png").arg(name)
+              << QString(":/images/Player/%1Hover.png").arg(name);
+    for (const char* name : {"Cif", "CifHover", "4cif", "4cifHover", "Scrobar", "Thumb",
+                             "ThumbDown"})
+        names << QString(":/images/Player/%1.png").arg(name);
+    for (const char* name : {"MultiMoveLeft", "MultiMoveRight", "MultiZoomin", "MultiZoomout",
+                             "Menu"})
+        names << QString(":/images/public/Timeslider/%1.png").arg(name);
+    for (const QString& name : names)
+        EXPECT_FALSE(QImage(name).isNull()) << name.toStdString();
 }
 
 } // namespace
