@@ -181,7 +181,7 @@ void CBasePlayWnd::ApplyState(int state)
         m_form.m_pBtnToCloseSound->setEnabled(true);
         m_form.m_pBtnZoom->setEnabled(true);
         m_form.m_pBtnToCloseSound->SetVolume(m_player.GetVolume());
-        m_form.m_pFramePlayWnd->setUpdatesEnabled(false);
+        // The frame keeps painting: the decoder's picture is a child widget of it.
         m_pTimer->start(kTimerMs);
         m_form.m_pSlider->setValue(0);
         m_form.m_pSlider->setEnabled(true);
@@ -258,7 +258,6 @@ void CBasePlayWnd::OnStateStopPlayEvent()
     SetLook(Look::Initial);
     m_form.m_pBtnToOpenSound->show();
     m_form.m_pBtnToOpenSound->SetVolume(m_player.GetVolume());
-    m_form.m_pFramePlayWnd->setUpdatesEnabled(true);
     m_pTimer->stop();
     m_form.m_pSlider->setValue(0);
     m_form.m_pSlider->setEnabled(false);
