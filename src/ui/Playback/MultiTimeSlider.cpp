@@ -373,9 +373,8 @@ void CMultiTimeSlider::AddPairs(const QList<CDateTimePair>& pairs, int row)
         const QVariant brushValue = pair.GetData(kBrushRole);
         const QDateTime start = pair.GetBegin();
         const QDateTime end = pair.GetEnd();
-        const bool startInside = start >= m_rangeStart && start <= m_rangeEnd;
-        const bool endInside = end >= m_rangeStart && end <= m_rangeEnd;
-        if (!startInside && !endInside)
+        // A recording that covers all shown days is drawn too.
+        if (end < m_rangeStart || start > m_rangeEnd)
             continue;
         const QDateTime clippedStart = std::max(start, m_rangeStart);
         const QDateTime clippedEnd = std::min(end, m_rangeEnd);

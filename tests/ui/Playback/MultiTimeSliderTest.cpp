@@ -107,14 +107,14 @@ TEST_F(MultiTimeSliderTest, RecordsAreClippedToTheShownDaysAndFilteredPerRow)
     const QDateTime midnight(kDay, QTime(0, 0));
     m_slider.AddRecordSegments(
         {Pair(midnight.addSecs(-3600), midnight.addSecs(3600), 1),      // from 00:00
-         Pair(midnight.addSecs(-3600), midnight.addDays(1).addSecs(60)), // spans: skipped
+         Pair(midnight.addSecs(-3600), midnight.addDays(1).addSecs(60)), // spans the day
          Pair(midnight.addDays(2), midnight.addDays(2).addSecs(60)),     // outside: skipped
          Pair(midnight.addSecs(7200), midnight.addSecs(7260), 2)},
         3);
     m_slider.AddRecordSegments({Pair(midnight, midnight.addSecs(5))}, 16); // no such row
     CTimeRectSeries* pRow = m_slider.RowSeries(3);
     ASSERT_NE(pRow, nullptr);
-    EXPECT_EQ(pRow->GetRectCount(), 2);
+    EXPECT_EQ(pRow->GetRectCount(), 3);
 
     m_slider.AddFilterItem(3, QIcon(), "Motion", 1);
     m_slider.AddFilterItem(3, QIcon(), "Manual", 2);
@@ -123,7 +123,7 @@ TEST_F(MultiTimeSliderTest, RecordsAreClippedToTheShownDaysAndFilteredPerRow)
     pPopup->OnClickOkBtn();
     EXPECT_EQ(pRow->GetFilter(), QList<int>{2});
     m_slider.RemoveRecordType(2, 3);
-    EXPECT_EQ(pRow->GetRectCount(), 1);
+    EXPECT_EQ(pRow->GetRectCount(), 2);
     m_slider.ClearRow(3);
     EXPECT_EQ(pRow->GetRectCount(), 0);
     EXPECT_EQ(pRow->GetFilter(), QList<int>{-1});
@@ -184,6 +184,8 @@ TEST_F(MultiTimeSliderTest, RowsAreDrawnWhereTheRecordingsAreAndNotBetween)
         pairs.append(Pair(midnight.addSecs(i * 10), midnight.addSecs(i * 10 + 10)));
     pairs.append(Pair(midnight.addSecs(7200), midnight.addSecs(10800)));
     m_slider.AddRecordSegments(pairs, 0);
+    // One recording from the day before to the day after fills row 1.
+    m_slider.AddRecordSegments({Pair(midnight.addDays(-1), midnight.addDays(2))}, 1);
     CMultiChartView* pChart = m_slider.Chart();
     pChart->Render();
     const QImage image = pChart->GetBackBuffer().toImage();
@@ -195,6 +197,9 @@ TEST_F(MultiTimeSliderTest, RowsAreDrawnWhereTheRecordingsAreAndNotBetween)
     EXPECT_NE(image.pixel(xAt(5400), y), recorded);
     EXPECT_EQ(image.pixel(xAt(9000), y), recorded);
     EXPECT_NE(image.pixel(xAt(14400), y), recorded);
+    const int y1 = y + 24 * 126 / 124;
+    for (int seconds : {60, 43200, 86000})
+        EXPECT_EQ(image.pixel(xAt(seconds), y1), recorded) << seconds;
 }
 
 } // namespace
