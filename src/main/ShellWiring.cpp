@@ -12,6 +12,8 @@
 #include "ui/BusinessRelated/EmailSender.h"
 #include "ui/ClientConfig/ClientConfigMgr.h"
 #include "ui/LoginDevice/LoginDevice.h"
+#include "ui/Playback/SnapShotDialog.h"
+#include "ui/Public/MessageBox.h"
 #include "ui/Public/Tree/ModelMgr.h"
 #include "ui/Public/UiCommon.h"
 #include "ui/Shell/DragFrameMgr.h"
@@ -196,4 +198,10 @@ void WireShellHooks()
     hooks.stopLoginThreads = [] { StopLoginThreads(LoginThreads()); };
     hooks.createMainWindow = &CreateMainWindow;
     hooks.releaseUi = &ReleaseUi;
+    // A double click on the snapshot notice opens a new viewer each time.
+    SetSnapshotViewerFactory([](QWidget* pParent, const QString& path) {
+        auto* pViewer = new SnapShotDialog(pParent);
+        pViewer->SetPath(path);
+        pViewer->show();
+    });
 }

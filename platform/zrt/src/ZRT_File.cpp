@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 int ZRT_GetCurExePath(char* buffer, unsigned int bufferSizeBytes)
 {
@@ -179,4 +180,76 @@ int ZRT_FileClose(int file)
     if (file < 0)
         return -1;
     return close(file) == 0 ? 0 : -1;
+}
+
+namespace {
+
+bool CopyDescriptor(int source, int target)
+{
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t readBytes = read(source, buffer, sizeof(buffer));
+        if (readBytes == 0)
+            return true;
+        if (readBytes < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        ssize_t writtenBytes = 0;
+        while (writtenBytes < readBytes) {
+            const ssize_t n = write(target, buffer + writtenBytes,
+                                    static_cast<size_t>(readBytes - writtenBytes));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            writtenBytes += n;
+        }
+    }
+}
+
+} // namespace
+
+int ZRT_CopyFile(const char* sourcePath, const char* targetPath, int failIfExists)
+{
+    if (sourcePath == nullptr || targetPath == nullptr)
+        return -1;
+    const int source = open(sourcePath, O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        return -1;
+    struct stat info{};
+    if (fstat(source, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(source);
+        return -1;
+    }
+    // A replaced target is written beside it and renamed over it, so a failed copy
+    // (or a copy of a file onto itself) never destroys what was there.
+    std::string writePath = targetPath;
+    int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+    if (!failIfExists)
+        writePath += ".copy-XXXXXX";
+    int target = -1;
+    if (failIfExists) {
+        target = open(writePath.c_str(), flags, 0644);
+    } else {
+        target = mkstemp(writePath.data());
+        if (target >= 0)
+            fchmod(target, 0644);
+    }
+    if (target < 0) {
+        close(source);
+        return -1;
+    }
+    bool ok = CopyDescriptor(source, target);
+    close(source);
+    ok = close(target) == 0 && ok;
+    if (ok && !failIfExists)
+        ok = rename(writePath.c_str(), targetPath) == 0;
+    if (!ok) {
+        unlink(writePath.c_str());
+        return -1;
+    }
+    return 0;
 }

@@ -41,6 +41,8 @@ public:
     CPushButton* CancelButton() const { return m_pCancelBtn; }
     CPushButton* CloseButton() const { return m_pCloseBtn; }
     CPushButton* LeftButton() const { return m_pLeftBtn; }
+    CPushButton* CifButton() const { return m_pCifBtn; }
+    CPushButton* FourCifButton() const { return m_p4CifBtn; }
     QFrame* BottomFrame() const { return m_pBottomFrame; }
     QGridLayout* MainLayout() const { return m_pgridBaseDialog; }
 

@@ -12,6 +12,9 @@ int ZRT_MakeDir(const char* path);
 int ZRT_RemoveDir(const char* path);
 int ZRT_DeleteFile(const char* path);
 int ZRT_RenameFile(const char* oldPath, const char* newPath);
+// Copies a file byte for byte; with failIfExists an existing target is left as it
+// is and the copy fails. 0, or -1 on failure (a partly written target is removed).
+int ZRT_CopyFile(const char* sourcePath, const char* targetPath, int failIfExists);
 // 1 when the path names an existing file or folder, else 0.
 int ZRT_FileExists(const char* path);
 

@@ -43,6 +43,10 @@ void CTimeRectSeries::Draw(QPainter& painter)
     XRange(minimum, maximum);
     const bool all = m_filter.contains(-1);
     for (const QList<TimeRectItem>& list : std::as_const(m_rects)) {
+        // Neighbours of one look that meet on the same pixels are filled as one
+        // rectangle: a day of short recordings puts several on each pixel.
+        QRect pending;
+        const QBrush* pPendingBrush = nullptr;
         for (const TimeRectItem& item : list) {
             if (!all && !m_filter.contains(item.type))
                 continue;
@@ -57,9 +61,20 @@ void CTimeRectSeries::Draw(QPainter& painter)
             const int bottom = m_bRowsMapped ? YToPixel(item.end.y()) : item.end.y();
             m_nLastTop = top;
             m_nLastBottom = bottom;
-            painter.fillRect(QRect(px1, top, std::max(1, px2 - px1), item.end.y() - item.start.y()),
-                             item.brush);
+            const QRect rect(px1, top, std::max(1, px2 - px1), item.end.y() - item.start.y());
+            if (pPendingBrush != nullptr && *pPendingBrush == item.brush
+                && rect.top() == pending.top() && rect.height() == pending.height()
+                && rect.left() <= pending.right() + 1 && rect.right() >= pending.left() - 1) {
+                pending = pending.united(rect);
+                continue;
+            }
+            if (pPendingBrush != nullptr)
+                painter.fillRect(pending, *pPendingBrush);
+            pending = rect;
+            pPendingBrush = &item.brush;
         }
+        if (pPendingBrush != nullptr)
+            painter.fillRect(pending, *pPendingBrush);
     }
 }
 

@@ -1,0 +1,536 @@
+#include "ui/Playback/BasePlayWnd.h"
+
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/InfoMgr/FileMgr/FileMgr.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/Public/Utilities/TextUtil.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/OperationLog.h"
+#include "ui/BusinessRelated/UIBusiness.h"
+#include "ui/PlayFrame/PlayWndFrame.h"
+#include "ui/Playback/PlaySlider.h"
+#include "ui/Public/FileDialog.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/VolumeButton.h"
+
+#include <framedeck/Framedeck.h>
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Vantic;
+
+namespace {
+
+constexpr int kOperationStartLocalPlayback = 1000;
+constexpr int kOperationStopLocalPlayback = 1001;
+constexpr int kTimerMs = 1000;
+constexpr size_t kMaxFileNameLength = 256;
+
+CBusinessInterfaceMgr* Business()
+{
+    return CBusinessInterfaceMgr::GetInstance();
+}
+
+QString SizeButtonStyle(const char* image)
+{
+    return QStringLiteral(
+               "QPushButton{border: none;margin:0px;border-image:url(:/images/Player/%1);}")
+        .arg(QLatin1String(image));
+}
+
+int PlayPerformance()
+{
+    const CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    const int value = pParam != nullptr ? pParam->GetParamInfo()->PlayPerformance : 0;
+    return value >= 0 && value <= 2 ? value : 0;
+}
+
+QString ClipFolder()
+{
+    const CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    return pParam != nullptr ? CharArrayToQString(pParam->GetParamInfo()->VideoFile) : QString();
+}
+
+} // namespace
+
+CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool showOpenButton)
+    : CBaseDialog(parent, false, false, false, false, true)
+{
+    m_form.SetupUi(GetContentFrame());
+    SetTitle(tr("Player"));
+    ShowCloseBtn(true);
+    CifButton()->show();
+    FourCifButton()->show();
+    connect(CifButton(), &QPushButton::clicked, this, &CBasePlayWnd::OnCifBtnClicked);
+    connect(FourCifButton(), &QPushButton::clicked, this, &CBasePlayWnd::On4CifBtnClicked);
+
+    OnCifBtnClicked();
+    m_pTimer = new QTimer(this);
+    connect(m_pTimer, &QTimer::timeout, this, &CBasePlayWnd::OnTimer);
+    connect(m_form.m_pBtnPlay, &QAbstractButton::clicked, this, &CBasePlayWnd::OnStartPlay);
+    connect(m_form.m_pBtnStop, &QAbstractButton::clicked, this, &CBasePlayWnd::OnStopPlay);
+    connect(m_form.m_pBtnFast, &QAbstractButton::clicked, this, &CBasePlayWnd::OnFast);
+    connect(m_form.m_pBtnSlow, &QAbstractButton::clicked, this, &CBasePlayWnd::OnSlow);
+    connect(m_form.m_pBtnFrame, &QAbstractButton::clicked, this, &CBasePlayWnd::OnFrame);
+    connect(m_form.m_pBtnNormal, &QAbstractButton::clicked, this, &CBasePlayWnd::OnNormal);
+    connect(m_form.m_pBtnPause, &QAbstractButton::clicked, this, &CBasePlayWnd::OnPause);
+    connect(m_form.m_pBtnZoom, &QAbstractButton::clicked, this, &CBasePlayWnd::OnEnableZoom);
+    connect(m_form.m_pBtnSnapshot, &QAbstractButton::clicked, this, &CBasePlayWnd::OnSnapshot);
+    connect(m_form.m_pBtnToOpenSound, &CVolumeButton::SignalVoiceOpened, this,
+            &CBasePlayWnd::OnOpenVoiceClicked);
+    connect(m_form.m_pBtnToCloseSound, &CVolumeButton::SignalVolumeValueChanged, this,
+            &CBasePlayWnd::OnVolumeChanged);
+    connect(m_form.m_pBtnToCloseSound, &CVolumeButton::SignalVoiceOpened, this,
+            &CBasePlayWnd::OnCloseVoiceClicked);
+    connect(m_form.m_pSlider, &CPlaySlider::SliderMousePress, this,
+            &CBasePlayWnd::OnMousePressSlider);
+    connect(m_form.m_pSlider, &CPlaySlider::SliderMouseRelease, this,
+            &CBasePlayWnd::SliderChanged);
+    connect(this, &CBasePlayWnd::StateStopPlaySignal, this, &CBasePlayWnd::OnStateStopPlayEvent);
+    // Queued: the end of the file is told on the decoder's thread.
+    connect(this, &CBasePlayWnd::SignalFilePlayEnd, this, &CBasePlayWnd::OnStopPlay,
+            Qt::QueuedConnection);
+    if (showOpenButton)
+        connect(m_form.m_pBtnPath, &QAbstractButton::clicked, this, &CBasePlayWnd::OpenFile);
+    m_form.m_pBtnPlay->setToolTip(tr("Play"));
+    m_form.m_pBtnStop->setToolTip(tr("Stop"));
+    m_form.m_pBtnFast->setToolTip(tr("Fast"));
+    m_form.m_pBtnSlow->setToolTip(tr("Slow"));
+    m_form.m_pBtnFrame->setToolTip(tr("Frame"));
+    m_form.m_pBtnNormal->setToolTip(tr("Play"));
+    m_form.m_pBtnPause->setToolTip(tr("Pause"));
+    m_form.m_pBtnSnapshot->setToolTip(tr("Snapshot"));
+    m_form.m_pBtnPath->setToolTip(tr("Open file"));
+    m_form.m_pBtnToOpenSound->setToolTip(tr("Open Sound"));
+    m_form.m_pBtnToCloseSound->setToolTip(tr("Close Sound"));
+    setAcceptDrops(true);
+
+    m_form.m_pBtnToOpenSound->SetVoiceIcon(QIcon(":/images/public/Volume/CloseSound.png"));
+    m_form.m_pBtnToOpenSound->SetEnabled(false);
+    m_form.m_pBtnToCloseSound->SetVoiceIcon(QIcon(":/images/public/Volume/OpenSound.png"));
+    m_form.m_pBtnToCloseSound->SetEnabled(true);
+
+    SetLook(Look::Initial);
+    m_form.m_pBtnToOpenSound->show();
+    m_form.m_pBtnToCloseSound->hide();
+    {
+        const QSignalBlocker blocker(m_form.m_pBtnToOpenSound);
+        m_form.m_pBtnToOpenSound->SetVolume(m_player.GetVolume());
+    }
+    m_form.m_pFramePlayWnd->installEventFilter(this);
+    installEventFilter(this);
+    if (!showOpenButton)
+        m_form.m_pBtnPath->hide();
+    m_form.m_pLabelSpeed->setParent(m_form.frameContent);
+    m_form.m_pLabelSpeed->raise();
+    m_form.m_pLabelSpeed->hide();
+    m_form.m_pLabelState->setText("00:00:00/00:00:00");
+    Attach(&m_player);
+}
+
+CBasePlayWnd::~CBasePlayWnd()
+{
+    Detach(&m_player);
+    m_player.CloseFile();
+}
+
+void CBasePlayWnd::SetFileName(const std::string& fileName)
+{
+    if (fileName.empty() || ToQString(fileName.c_str()).size() >= int(kMaxFileNameLength))
+        return;
+    m_strFileName = fileName;
+}
+
+QString CBasePlayWnd::SpeedText(int speedLevel)
+{
+    return speedLevel >= 0 ? QString("X%1").arg(1 << speedLevel)
+                           : QString("X1/%1").arg(1 << -speedLevel);
+}
+
+void CBasePlayWnd::Update()
+{
+    const int state = m_player.GetNotifiedState();
+    // Widgets are touched on the GUI thread only.
+    if (QThread::currentThread() == thread())
+        ApplyState(state);
+    else
+        QMetaObject::invokeMethod(this, "ApplyState", Qt::QueuedConnection, Q_ARG(int, state));
+}
+
+void CBasePlayWnd::ApplyState(int state)
+{
+    switch (state) {
+    case CPlaybackLocal::PLAYBACK_LOCAL_STATE_OPENED:
+        SetLook(Look::Playing);
+        m_form.m_pBtnToOpenSound->setEnabled(true);
+        m_form.m_pBtnToCloseSound->setEnabled(true);
+        m_form.m_pBtnZoom->setEnabled(true);
+        m_form.m_pBtnToCloseSound->SetVolume(m_player.GetVolume());
+        // The frame keeps painting: the decoder's picture is a child widget of it.
+        m_pTimer->start(kTimerMs);
+        m_form.m_pSlider->setValue(0);
+        m_form.m_pSlider->setEnabled(true);
+        m_form.m_pLabelSpeed->setText("X1");
+        m_totalTime = QTime(0, 0, 0).addSecs(m_player.GetFileLength());
+        m_form.m_pLabelState->setText("00:00:00/" + m_totalTime.toString("hh:mm:ss"));
+        WriteOperationLog(kOperationStartLocalPlayback, tr("Start Local Playback"));
+        m_form.m_pLabelSpeed->show();
+        break;
+    case CPlaybackLocal::PLAYBACK_LOCAL_STATE_CLOSED:
+        m_form.m_pLabelState->setText("00:00:00/00:00:00");
+        emit StateStopPlaySignal();
+        WriteOperationLog(kOperationStopLocalPlayback, tr("Stop Local Playback"));
+        break;
+    case CPlaybackLocal::PLAYBACK_LOCAL_STATE_PAUSED:
+        SetLook(Look::Paused);
+        break;
+    case CPlaybackLocal::PLAYBACK_LOCAL_STATE_STEPPED:
+        SetLook(Look::Stepping);
+        m_form.m_pSlider->setValue(m_player.GetPlayPos());
+        break;
+    case CPlaybackLocal::PLAYBACK_LOCAL_STATE_FASTER:
+    case CPlaybackLocal::PLAYBACK_LOCAL_STATE_SLOWER:
+        SetLook(Look::Playing);
+        m_form.m_pLabelSpeed->setText(SpeedText(m_player.GetSpeedLevel()));
+        break;
+    case CPlaybackLocal::PLAYBACK_LOCAL_STATE_NORMAL:
+        SetLook(Look::Playing);
+        m_form.m_pLabelSpeed->setText("X1");
+        break;
+    case CPlaybackLocal::PLAYBACK_LOCAL_STATE_SOUND_ON:
+        m_form.m_pBtnToOpenSound->hide();
+        m_form.m_pBtnToCloseSound->show();
+        m_form.m_pBtnToCloseSound->SetVolume(m_player.GetVolume());
+        break;
+    case CPlaybackLocal::PLAYBACK_LOCAL_STATE_SOUND_OFF:
+        m_form.m_pBtnToCloseSound->hide();
+        m_form.m_pBtnToOpenSound->show();
+        m_form.m_pBtnToCloseSound->SetVolume(m_player.GetVolume());
+        break;
+    case CPlaybackLocal::PLAYBACK_LOCAL_STATE_FILE_END:
+        emit SignalFilePlayEnd();
+        break;
+    default:
+        break;
+    }
+}
+
+void CBasePlayWnd::SetLook(Look look)
+{
+    const bool initial = look == Look::Initial;
+    const bool playing = look == Look::Playing;
+    const bool stepping = look == Look::Stepping;
+    m_form.m_pBtnPlay->setVisible(initial);
+    m_form.m_pBtnPause->setVisible(playing);
+    m_form.m_pBtnNormal->setVisible(look == Look::Paused || stepping);
+    m_form.m_pBtnPlay->setEnabled(true);
+    m_form.m_pBtnStop->setEnabled(!initial);
+    m_form.m_pBtnFast->setEnabled(playing);
+    m_form.m_pBtnSlow->setEnabled(playing);
+    m_form.m_pBtnFrame->setEnabled(playing || stepping);
+    m_form.m_pBtnSnapshot->setEnabled(playing);
+    if (initial) {
+        m_form.m_pBtnToCloseSound->hide();
+        m_form.m_pLabelSpeed->hide();
+        m_form.m_pBtnToOpenSound->setEnabled(false);
+        m_form.m_pBtnToCloseSound->setEnabled(false);
+        m_form.m_pBtnZoom->setEnabled(false);
+    }
+}
+
+void CBasePlayWnd::OnStateStopPlayEvent()
+{
+    SetLook(Look::Initial);
+    m_form.m_pBtnToOpenSound->show();
+    m_form.m_pBtnToOpenSound->SetVolume(m_player.GetVolume());
+    m_pTimer->stop();
+    m_form.m_pSlider->setValue(0);
+    m_form.m_pSlider->setEnabled(false);
+}
+
+void CBasePlayWnd::OnStartPlay()
+{
+    if (m_strFileName.empty())
+        return;
+    const int bFrames = PlayPerformance();
+    if (!m_player.OpenFile(m_strFileName, m_form.m_pFramePlayWnd->winId())) {
+        if (Business() != nullptr)
+            Business()->ShowObjectError(m_player, QString(), tr("Start playback failed!"), this);
+        return;
+    }
+    m_player.SetThrowBFrame(bFrames);
+    m_player.RegisterDrawFun(
+        [](int port, RNDR_DC dc, void* pUser) {
+            OnDraw(port, dc, pUser);
+        },
+        this);
+}
+
+void CBasePlayWnd::OnDraw(int /*port*/, void* dc, void* pUser)
+{
+    auto* pThis = static_cast<CBasePlayWnd*>(pUser);
+    if (pThis == nullptr || dc == nullptr || !pThis->m_bZoomOn.load())
+        return;
+    pThis->m_form.m_pFramePlayWnd->DrawZoomRect(*static_cast<QPainter*>(dc));
+}
+
+void CBasePlayWnd::OnStopPlay()
+{
+    m_player.CloseFile();
+    if (m_bZoomOn)
+        ZoomOff();
+}
+
+void CBasePlayWnd::OnPause()
+{
+    m_player.Pause(true);
+}
+
+void CBasePlayWnd::OnNormal()
+{
+    m_player.PlayNormal();
+}
+
+void CBasePlayWnd::OnFast()
+{
+    m_player.Fast();
+}
+
+void CBasePlayWnd::OnSlow()
+{
+    m_player.Slow();
+}
+
+void CBasePlayWnd::OnFrame()
+{
+    m_player.OneByOne();
+}
+
+void CBasePlayWnd::RefreshTimeLabel()
+{
+    if (!m_player.IsOpen())
+        return;
+    const QTime played = QTime(0, 0, 0).addSecs(int(m_player.GetPlayedTime()));
+    m_form.m_pLabelState->setText(played.toString("hh:mm:ss") + "/"
+                                  + m_totalTime.toString("hh:mm:ss"));
+}
+
+void CBasePlayWnd::OnTimer()
+{
+    if (m_bSliderDragged)
+        return;
+    if (!m_player.IsPaused() && !m_player.IsStepping())
+        m_form.m_pSlider->setValue(m_player.GetPlayPos());
+    RefreshTimeLabel();
+}
+
+void CBasePlayWnd::OnMousePressSlider(int /*value*/)
+{
+    m_bSliderDragged = true;
+}
+
+void CBasePlayWnd::SliderChanged(int value)
+{
+    m_bSliderDragged = false;
+    // Past either end of the slider the position is its end.
+    if (m_player.IsOpen() && m_player.SetPlayPos(std::clamp(value, 0, 99)))
+        RefreshTimeLabel();
+}
+
+void CBasePlayWnd::OpenFile()
+{
+    const QString start = m_strFileName.empty() ? ClipFolder() : ToQString(m_strFileName.c_str());
+    const QString path = CFileDialog::GetOpenFileName(
+        this, tr("Select Video File"), start, tr("Video Files") + " (*.mp4)", nullptr,
+        QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty())
+        return;
+    SetFileName(ToStdString(path));
+    OnStartPlay();
+}
+
+void CBasePlayWnd::OnCifBtnClicked()
+{
+    CifButton()->setEnabled(false);
+    CifButton()->setStyleSheet(SizeButtonStyle("CifHover.png"));
+    FourCifButton()->setEnabled(true);
+    FourCifButton()->setStyleSheet(SizeButtonStyle("4cif.png"));
+    SetVideoSize(0);
+}
+
+void CBasePlayWnd::On4CifBtnClicked()
+{
+    CifButton()->setEnabled(true);
+    CifButton()->setStyleSheet(SizeButtonStyle("Cif.png"));
+    FourCifButton()->setEnabled(false);
+    FourCifButton()->setStyleSheet(SizeButtonStyle("4cifHover.png"));
+    SetVideoSize(1);
+}
+
+void CBasePlayWnd::SetVideoSize(int size)
+{
+    if (size == 0) {
+        m_form.m_pFramePlayWnd->setMinimumSize(352, 288);
+        resize(360, 408);
+    } else if (size == 1) {
+        m_form.m_pFramePlayWnd->setMinimumSize(704, 576);
+        resize(712, 696);
+    }
+}
+
+void CBasePlayWnd::OnVolumeChanged(int value)
+{
+    qDebug() << QString("[kd]CBasePlayWnd::OnVolumeChanged %1").arg(value);
+    m_player.SetVolume(static_cast<uint16_t>(value));
+    const QSignalBlocker blocker(m_form.m_pBtnToCloseSound);
+    m_form.m_pBtnToCloseSound->SetVolume(value);
+}
+
+void CBasePlayWnd::OnOpenVoiceClicked(bool open)
+{
+    if (!open)
+        return;
+    if (m_player.PlaySound())
+        m_form.m_pBtnToCloseSound->ShowVolumeWidget();
+    else if (Business() != nullptr)
+        Business()->ShowInformation(tr("The video file does not support voice."), this);
+}
+
+void CBasePlayWnd::OnCloseVoiceClicked(bool close)
+{
+    if (!close)
+        m_player.StopSound();
+    m_form.m_pBtnToOpenSound->ShowVolumeWidget();
+}
+
+void CBasePlayWnd::OnEnableZoom()
+{
+    if (!m_bZoomOn) {
+        m_form.m_pBtnZoom->setStyleSheet(
+            "QToolButton{border-image: url(:/images/Player/ZoomHover.png);}"
+            "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}");
+        m_form.m_pFramePlayWnd->SetZoomCursor(true);
+        m_bZoomOn = true;
+    } else {
+        ZoomOff();
+    }
+}
+
+void CBasePlayWnd::ZoomOff()
+{
+    m_form.m_pBtnZoom->setStyleSheet(
+        "QToolButton{border-image: url(:/images/Player/Zoom.png);}"
+        "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}");
+    m_bZoomOn = false;
+    m_player.SetDisplayRegion(0, 0, 0, 0);
+    m_form.m_pFramePlayWnd->SetZoomCursor(false);
+}
+
+void CBasePlayWnd::OnSnapshot()
+{
+    if (!m_player.IsOpen() || m_player.IsPaused() || m_player.IsStepping())
+        return;
+    if (!m_player.Snapshot(std::string())) {
+        if (Business() != nullptr)
+            Business()->ShowObjectError(m_player, QString(), tr("Snapshot failed!"), this);
+        return;
+    }
+    const QString path = ToQString(m_player.GetSnapshotPath().c_str());
+    if (Business() != nullptr)
+        Business()->ShowSnapshotInformation(path, this);
+    if (m_sourceKeys.StreamLSH == -1)
+        return;
+    const QFileInfo info(path);
+    CFileMgr::GetInstance()->AddSnapshotFile(
+        m_sourceKeys.ChannelLSH, m_sourceKeys.StreamLSH, QDateTime::currentSecsSinceEpoch(),
+        ToStdString(info.fileName()), ToStdString(path),
+        info.exists() ? static_cast<int>(info.size()) : 0);
+}
+
+void CBasePlayWnd::WriteOperationLog(int type, const QString& content)
+{
+    CLocalLogMgr::GetInstance()->InsertOperationLog(
+        m_sourceKeys.DeviceLSH, m_sourceKeys.GroupLSH, m_sourceKeys.StreamLSH,
+        QDateTime::currentSecsSinceEpoch(), type, ToStdString(content), GetCurrentUserLSH(),
+        false, -1, false, -1);
+}
+
+bool CBasePlayWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_form.m_pFramePlayWnd) {
+        if (event->type() == QEvent::MouseButtonRelease && m_bZoomOn) {
+            const tagZoomPoints points = m_form.m_pFramePlayWnd->GetZoomPoints();
+            m_player.SetDisplayRegion(float(points.start.x()), float(points.start.y()),
+                                      float(points.end.x()), float(points.end.y()));
+        } else if (event->type() == QEvent::Resize) {
+            const auto* pResize = static_cast<QResizeEvent*>(event);
+            m_form.m_pLabelSpeed->move(pResize->size().width() - m_form.m_pLabelSpeed->width(), 0);
+        }
+        return false;
+    }
+    if (watched == this) {
+        switch (event->type()) {
+        case QEvent::DragEnter: {
+            auto* pDrag = static_cast<QDragEnterEvent*>(event);
+            const QList<QUrl> urls = pDrag->mimeData()->urls();
+            if (urls.size() == 1 && urls.first().toLocalFile().endsWith(".mp4"))
+                pDrag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* pDrop = static_cast<QDropEvent*>(event);
+            const QList<QUrl> urls = pDrop->mimeData()->urls();
+            if (urls.size() == 1) {
+                m_player.CloseFile();
+                if (m_bZoomOn)
+                    ZoomOff();
+                SetFileName(ToStdString(urls.first().toLocalFile()));
+                OnStartPlay();
+            }
+            pDrop->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Enter:
+            if (m_player.IsOpen())
+                m_form.m_pLabelSpeed->show();
+            break;
+        case QEvent::Leave:
+            m_form.m_pLabelSpeed->hide();
+            break;
+        default:
+            break;
+        }
+    }
+    return CBaseDialog::eventFilter(watched, event);
+}
+
+void CBasePlayWnd::paintEvent(QPaintEvent* event)
+{
+    m_player.RefreshPlay();
+    CBaseDialog::paintEvent(event);
+}
+
+void CBasePlayWnd::closeEvent(QCloseEvent* event)
+{
+    m_player.CloseFile();
+    if (m_bZoomOn)
+        ZoomOff();
+    m_strFileName.clear();
+    OnCifBtnClicked();
+    CBaseDialog::closeEvent(event);
+}

@@ -1,0 +1,94 @@
+#include "ui/Playback/DisplayPlayBackVideo.h"
+
+#include "module/InfoMgr/FileMgr/FileMgr.h"
+#include "ui/BusinessRelated/UIBusiness.h"
+#include "ui/Playback/BasePlayWnd.h"
+
+#include <QDebug>
+
+
+using namespace Vantic;
+
+CDisplayPlayBackVideo::CDisplayPlayBackVideo(QWidget* parent)
+    : CDisplayPicture(parent)
+{
+}
+
+int CDisplayPlayBackVideo::SetStream(const CHandle<CGroup>& hGroup)
+{
+    const int result = CDisplayPicture::SetStream(hGroup);
+    m_bSnapshotMode = false;
+    return result;
+}
+
+QString CDisplayPlayBackVideo::SizeText(int64_t sizeBytes) const
+{
+    return tr("Size(MB):") + QString::number(qMax(0.01, double(sizeBytes) / 1048576.0), 'f', 2);
+}
+
+void CDisplayPlayBackVideo::OnLabelDbClicked(uint serial)
+{
+    if (!ShownSerials().contains(serial))
+        return;
+    // The clip plays from the path stored with it, whatever its picture is called.
+    const int lsh = TileData(serial, 35).toInt();
+    tagClipFileData clip;
+    if (!CFileMgr::GetInstance()->GetClipFile(lsh, clip)) {
+        qDebug() << "FindClipFileByLSH faild: Lsh=" << lsh;
+        return;
+    }
+    tagPlaySourceData keys;
+    if (!FindStreamKeys(keys.GroupLSH, keys.DeviceLSH, clip.StreamLSH)) {
+        qDebug() << "GetLSHByStream faild: uStreamLSH=" << clip.StreamLSH;
+        return;
+    }
+    keys.StreamLSH = clip.StreamLSH;
+    if (m_pPlayer == nullptr)
+        m_pPlayer = new CBasePlayWnd(this, false);
+    m_pPlayer->SetSourceKeys(keys);
+    m_pPlayer->SetFileName(ToStdString(CharArrayToQString(clip.FilePath)));
+    m_pPlayer->show();
+    m_pPlayer->OnStartPlay();
+}
+
+std::vector<LocalFileRecord> CDisplayPlayBackVideo::QueryByStream(int64_t start, int64_t stop,
+                                                                  int streamLSH)
+{
+    std::vector<tagClipFileData> rows;
+    CFileMgr::GetInstance()->QueryClipFiles(rows, start, stop, streamLSH);
+    return ToLocalFileRecords(rows);
+}
+
+std::vector<LocalFileRecord> CDisplayPlayBackVideo::QueryByGroup(int64_t start, int64_t stop,
+                                                                 const CHandle<CGroup>& hGroup)
+{
+    std::vector<tagClipFileData> rows;
+    CFileMgr::GetInstance()->QueryClipFilesOfGroup(rows, start, stop, hGroup);
+    return ToLocalFileRecords(rows);
+}
+
+QString CDisplayPlayBackVideo::Title() const
+{
+    return tr("Local Clips");
+}
+
+QString CDisplayPlayBackVideo::TilePath(const LocalFileRecord& record) const
+{
+    QString path = record.FilePath;
+    return path.replace(".mp4", ".jpg");
+}
+
+bool CDisplayPlayBackVideo::DeleteFile(int lsh)
+{
+    return CFileMgr::GetInstance()->DelClipFile(lsh, FILE_DELETE_WITH_FILE);
+}
+
+QString CDisplayPlayBackVideo::NoBackupRightText() const
+{
+    return tr("No backup record file privilege.");
+}
+
+QString CDisplayPlayBackVideo::NothingSelectedText() const
+{
+    return tr("Please choose a clip.");
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/Public/BaseDialog.h"
+
+class CPathComboBox;
+class QLabel;
+
+// Shows one picture file of the local disk; files can be dropped on it. Every
+// picture shown is written to the operation log. Deletes itself when closed.
+class SnapShotDialog : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    explicit SnapShotDialog(QWidget* parent);
+
+    void SetPath(const QString& path);
+
+    CPathComboBox* PathBox() const { return m_pPathCombo; }
+    QLabel* ImageLabel() const { return m_pImageLabel; }
+
+public slots:
+    void OnComboBoxChanged(const QString& path);
+
+protected:
+    bool event(QEvent* event) override;
+    // Drags over the picture label reach the dialog's own handling.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CPathComboBox* m_pPathCombo = nullptr; // child
+    QLabel* m_pImageLabel = nullptr;       // child
+};

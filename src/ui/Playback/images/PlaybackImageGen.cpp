@@ -1,0 +1,195 @@
+// Build-time generator of the file players' and the multi-channel time line's images
+// (":/images/Player/...", ":/images/public/Timeslider/Multi...", "Menu.png"): simple
+// pictograms of our own on the players' grey buttons.
+//
+// Usage: vantic_playback_imagegen <output folder>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QString g_outDir;
+int g_failures = 0;
+
+using Glyph = std::function<void(QPainter&, const QColor&)>;
+
+void Save(const QString& name, const QImage& image)
+{
+    const QString path = g_outDir + "/" + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "playback imagegen: cannot write %s\n", qPrintable(path));
+        ++g_failures;
+    }
+}
+
+QImage Draw(int widthPx, int heightPx, const QColor& background, const QColor& ink,
+            const Glyph& glyph)
+{
+    QImage image(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (background.alpha() > 0) {
+        painter.setPen(QColor(150, 150, 150));
+        painter.setBrush(background);
+        painter.drawRoundedRect(QRectF(0.5, 0.5, widthPx - 1, heightPx - 1), 3, 3);
+    }
+    glyph(painter, ink);
+    return image;
+}
+
+QPainterPath Triangle(double left, double top, double widthPx, double heightPx, bool right)
+{
+    QPainterPath path;
+    const double tip = right ? left + widthPx : left;
+    const double base = right ? left : left + widthPx;
+    path.moveTo(base, top);
+    path.lineTo(tip, top + heightPx / 2);
+    path.lineTo(base, top + heightPx);
+    path.closeSubpath();
+    return path;
+}
+
+// A 35 x 24 player button and its lighter hover form.
+void Button(const char* name, const Glyph& glyph)
+{
+    Save(QString("Player/%1.png").arg(name), Draw(35, 24, QColor(225, 225, 225), QColor(50, 50, 50), glyph));
+    Save(QString("Player/%1Hover.png").arg(name),
+         Draw(35, 24, QColor(245, 245, 245), QColor(20, 90, 170), glyph));
+}
+
+void Fill(QPainter& painter, const QColor& ink, const QPainterPath& path)
+{
+    painter.fillPath(path, ink);
+}
+
+void Speaker(QPainter& painter, const QColor& ink, bool on)
+{
+    QPainterPath path;
+    path.moveTo(11, 10);
+    path.lineTo(14, 10);
+    path.lineTo(18, 6);
+    path.lineTo(18, 18);
+    path.lineTo(14, 14);
+    path.lineTo(11, 14);
+    path.closeSubpath();
+    painter.fillPath(path, ink);
+    painter.setPen(QPen(ink, 1.5));
+    if (on) {
+        painter.drawArc(QRectF(17, 8, 5, 8), -60 * 16, 120 * 16);
+        painter.drawArc(QRectF(17, 5, 9, 14), -60 * 16, 120 * 16);
+    } else {
+        painter.drawLine(QPointF(21, 9), QPointF(26, 15));
+        painter.drawLine(QPointF(26, 9), QPointF(21, 15));
+    }
+}
+
+void PlayerImages()
+{
+    Button("Play", [](QPainter& p, const QColor& ink) { Fill(p, ink, Triangle(13, 6, 10, 12, true)); });
+    Button("Pause", [](QPainter& p, const QColor& ink) {
+        p.fillRect(QRectF(12, 6, 4, 12), ink);
+        p.fillRect(QRectF(19, 6, 4, 12), ink);
+    });
+    Button("Stop", [](QPainter& p, const QColor& ink) { p.fillRect(QRectF(12, 7, 11, 10), ink); });
+    Button("SlowlyForward", [](QPainter& p, const QColor& ink) {
+        Fill(p, ink, Triangle(9, 7, 8, 10, false));
+        Fill(p, ink, Triangle(17, 7, 8, 10, false));
+    });
+    Button("NextForward", [](QPainter& p, const QColor& ink) {
+        Fill(p, ink, Triangle(9, 7, 8, 10, true));
+        Fill(p, ink, Triangle(17, 7, 8, 10, true));
+    });
+    Button("Frame", [](QPainter& p, const QColor& ink) {
+        Fill(p, ink, Triangle(11, 7, 9, 10, true));
+        p.fillRect(QRectF(21, 7, 3, 10), ink);
+    });
+    Button("Zoom", [](QPainter& p, const QColor& ink) {
+        p.setPen(QPen(ink, 2));
+        p.drawEllipse(QRectF(11, 5, 10, 10));
+        p.drawLine(QPointF(19.5, 13.5), QPointF(24, 18));
+    });
+    Button("Sound", [](QPainter& p, const QColor& ink) { Speaker(p, ink, true); });
+    Button("SoundClose", [](QPainter& p, const QColor& ink) { Speaker(p, ink, false); });
+    Button("Snapshot", [](QPainter& p, const QColor& ink) {
+        p.setPen(QPen(ink, 1.5));
+        p.drawRoundedRect(QRectF(10, 8, 15, 10), 2, 2);
+        p.drawEllipse(QRectF(14.5, 9.5, 6, 6));
+        p.fillRect(QRectF(13, 6, 4, 2), ink);
+    });
+    Button("Video", [](QPainter& p, const QColor& ink) {
+        p.setPen(QPen(ink, 1.5));
+        p.drawRect(QRectF(10, 9, 15, 9));
+        p.drawLine(QPointF(10, 9), QPointF(13, 6));
+        p.drawLine(QPointF(13, 6), QPointF(18, 6));
+        p.drawLine(QPointF(18, 6), QPointF(19, 9));
+    });
+    const auto text = [](const QString& label) {
+        return [label](QPainter& p, const QColor& ink) {
+            QFont font;
+            font.setPixelSize(10);
+            font.setBold(true);
+            p.setFont(font);
+            p.setPen(ink);
+            p.drawText(QRectF(0, 0, 34, 20), Qt::AlignCenter, label);
+        };
+    };
+    Save("Player/Cif.png", Draw(34, 20, QColor(70, 70, 70), QColor(230, 230, 230), text("CIF")));
+    Save("Player/CifHover.png", Draw(34, 20, QColor(20, 90, 170), Qt::white, text("CIF")));
+    Save("Player/4cif.png", Draw(34, 20, QColor(70, 70, 70), QColor(230, 230, 230), text("4CIF")));
+    Save("Player/4cifHover.png", Draw(34, 20, QColor(20, 90, 170), Qt::white, text("4CIF")));
+    Save("Player/Scrobar.png", Draw(20, 3, QColor(90, 90, 90), Qt::transparent,
+                                    [](QPainter&, const QColor&) {}));
+    const auto thumb = [](const QColor& color) {
+        return Draw(9, 9, Qt::transparent, color, [](QPainter& p, const QColor& ink) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawEllipse(QRectF(0.5, 0.5, 8, 8));
+        });
+    };
+    Save("Player/Thumb.png", thumb(QColor(240, 240, 240)));
+    Save("Player/ThumbDown.png", thumb(QColor(20, 90, 170)));
+}
+
+void TimeLineImages()
+{
+    const QColor ink(200, 200, 200);
+    const auto small = [&](const char* name, const Glyph& glyph) {
+        Save(QString("public/Timeslider/%1.png").arg(name), Draw(19, 19, QColor(60, 60, 60), ink, glyph));
+    };
+    small("MultiMoveLeft", [](QPainter& p, const QColor& c) { Fill(p, c, Triangle(6, 5, 6, 9, false)); });
+    small("MultiMoveRight", [](QPainter& p, const QColor& c) { Fill(p, c, Triangle(7, 5, 6, 9, true)); });
+    small("MultiZoomin", [](QPainter& p, const QColor& c) {
+        p.fillRect(QRectF(4, 8.5, 11, 2), c);
+        p.fillRect(QRectF(8.5, 4, 2, 11), c);
+    });
+    small("MultiZoomout", [](QPainter& p, const QColor& c) { p.fillRect(QRectF(4, 8.5, 11, 2), c); });
+    Save("public/Timeslider/Menu.png", Draw(14, 12, Qt::transparent, QColor(170, 170, 170),
+                                            [](QPainter& p, const QColor& c) {
+                                                for (int y : {1, 5, 9})
+                                                    p.fillRect(QRectF(1, y, 12, 2), c);
+                                            }));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: vantic_playback_imagegen <output folder>\n");
+        return 2;
+    }
+    g_outDir = QString::fromLocal8Bit(argv[1]);
+    PlayerImages();
+    TimeLineImages();
+    return g_failures == 0 ? 0 : 1;
+}
