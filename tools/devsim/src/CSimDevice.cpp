@@ -355,14 +355,11 @@ void CSimDevice::RunLogin(int fd, const Frame& hello)
         || proofFrame.type != static_cast<std::uint16_t>(MsgType::Proof)
         || proofFrame.payload.size() != kProofBytes)
         return;
-    const UserSpec* account = nullptr;
-    for (const UserSpec& candidate : m_spec.users) {
-        if (candidate.name == user)
-            account = &candidate;
-    }
+    std::string password;
+    const bool known = UserPassword(user, &password);
     std::uint32_t error = DLK_ERR_NONE;
-    if (account == nullptr
-        || !ProofsEqual(ComputeProof(ProofRole::Client, account->password, user, clientNonce,
+    if (!known
+        || !ProofsEqual(ComputeProof(ProofRole::Client, password, user, clientNonce,
                                      deviceNonce).data(),
                         proofFrame.payload.data()))
         error = DLK_ERR_PASSWORD;
@@ -403,7 +400,7 @@ void CSimDevice::RunLogin(int fd, const Frame& hello)
     session->fd = fd;
     session->user = user;
     RandomBytes(session->token.data(), session->token.size());
-    const auto deviceProof = ComputeProof(ProofRole::Device, account->password, user,
+    const auto deviceProof = ComputeProof(ProofRole::Device, password, user,
                                           clientNonce, deviceNonce);
     result.Raw(&info, sizeof info);
     result.Raw(session->token.data(), session->token.size());

@@ -64,6 +64,22 @@ public:
     std::uint64_t BroadcastBytes() const { return m_broadcastBytes; }
     std::vector<PtzCommand> PtzCommands();
 
+    // LAN discovery: what the device announces and the changes made through it.
+    struct NetworkIdentity {
+        std::string address;
+        std::string mask;
+        std::uint16_t port = 0;
+    };
+    NetworkIdentity Network();
+    std::string MacAddress() const;
+    // False (nothing changed) when the password is not the first user's.
+    bool UpdateNetwork(const NetworkIdentity& identity, const std::string& password);
+    // False when the device takes no restore code or the code differs.
+    bool RestorePassword(const std::string& code);
+    // Accounts: logins check the current password, which a password change replaces.
+    bool UserPassword(const std::string& user, std::string* password);
+    bool SetUserPassword(const std::string& user, const std::string& password);
+
 private:
     struct Session {
         int fd = -1;
@@ -141,6 +157,8 @@ private:
     std::atomic<std::uint64_t> m_broadcastBytes{0};
     std::atomic<std::uint64_t> m_talkBytes{0};
     std::thread m_restartThread;
+    bool m_networkChanged = false;  // under m_mutex, with m_network
+    NetworkIdentity m_network;
 
     std::mutex m_mutex;
     std::vector<std::shared_ptr<Session>> m_sessions;

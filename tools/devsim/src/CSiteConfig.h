@@ -96,6 +96,11 @@ struct DeviceSpec {
     std::vector<RecordPatch> patches;
     DecoderSpec decoder;
     std::vector<int> captureSizes{0, 1, 2, 3};       // JPEG size codes it accepts
+    // What it answers to LAN discovery.
+    std::uint32_t discoveryType = 0;  // the type code, or the role's range for decoders
+    std::string model;                // the description; the role name when empty
+    std::string restoreCode;          // empty: password restores are refused
+    std::string factoryPassword;      // the first user's password after a restore
 };
 
 struct StreamServerSpec {
@@ -113,6 +118,7 @@ struct SiteSpec {
     std::uint16_t resolverPort = 7071;
     std::uint16_t relayPort = 7660;
     std::uint16_t controlPort = 7069;
+    std::uint16_t discoveryPort = 7089;  // UDP
     int frameRate = 25;
     int loopSeconds = 4;
 };
