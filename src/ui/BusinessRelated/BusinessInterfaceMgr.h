@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module/Public/Handle.h"
+#include "module/Public/HandleException.h"
 #include "module/Public/ObjectSingleton.h"
 
 #include <QObject>
@@ -48,6 +50,17 @@ public:
         ShowErrorCode(static_cast<int>(static_cast<uint32_t>(code >> 32)),
                       static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)), firstText,
                       secondText, parent);
+    }
+    // The same through a handle; nothing when the object is gone.
+    template <class T>
+    void ShowObjectError(const Vantic::CHandle<T>& hObject, const QString& firstText,
+                         const QString& secondText, QWidget* parent)
+    {
+        try {
+            if (!hObject.Empty())
+                ShowObjectError(*hObject, firstText, secondText, parent);
+        } catch (const Vantic::CHandleException&) {
+        }
     }
 
     // The parent travels guarded: a request queued from a worker thread may be

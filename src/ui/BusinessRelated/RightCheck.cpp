@@ -24,12 +24,14 @@ const TextRow kCameraRightMessages[] = {
     {PERMISSION_CAMERA_CONFIG, QT_TRANSLATE_NOOP("RightCheck", "No camera configure privilege.")},
     {PERMISSION_PLAYBACK, QT_TRANSLATE_NOOP("RightCheck", "No remote playback privilege.")},
     {PERMISSION_DOWNLOAD, QT_TRANSLATE_NOOP("RightCheck", "No remote download privilege.")},
-    {PERMISSION_REMOTE_RECORD, QT_TRANSLATE_NOOP("RightCheck", "No playback video file privilege.")},
+    {PERMISSION_REMOTE_RECORD,
+     QT_TRANSLATE_NOOP("RightCheck", "No playback video file privilege.")},
     {PERMISSION_VOICE_TALK, QT_TRANSLATE_NOOP("RightCheck", "No voice talk privilege.")},
     {PERMISSION_SYNC_TIME, QT_TRANSLATE_NOOP("RightCheck", "No synchronize time privilege.")},
     {PERMISSION_BACKUP_SNAPSHOT,
      QT_TRANSLATE_NOOP("RightCheck", "No local snapshot file backup privilege.")},
-    {PERMISSION_BACKUP_RECORD, QT_TRANSLATE_NOOP("RightCheck", "No local record file backup privilege.")},
+    {PERMISSION_BACKUP_RECORD,
+     QT_TRANSLATE_NOOP("RightCheck", "No local record file backup privilege.")},
     {PERMISSION_BROADCAST, QT_TRANSLATE_NOOP("RightCheck", "No audio broadcast privilege.")},
 };
 

@@ -33,11 +33,11 @@ bool g_StartPreview(CPreviewStream* pPreview, const CHandle<CStream>& hStream, W
     }
     try {
         const QString name = CharArrayToQString(hStream->GetStreamInfo().Name);
-        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance()) {
-            pMgr->ShowObjectError(static_cast<const CBasePreview&>(*pPreview), name,
-                                  Translate(QT_TRANSLATE_NOOP("Starters", "starts preview failed.")),
+        const QString failed =
+            Translate(QT_TRANSLATE_NOOP("Starters", "starts preview failed."));
+        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+            pMgr->ShowObjectError(static_cast<const CBasePreview&>(*pPreview), name, failed,
                                   parent);
-        }
     } catch (const CHandleException&) {
         // The camera went away: nothing to name in a message.
     }
@@ -54,16 +54,14 @@ void ShowStreamException(const CHandle<CStream>& hStream, int kind, QWidget* par
     } catch (const CHandleException&) {
         return;
     }
-    QString text;
-    if (kind == STREAM_EXCEPTION_PLAYBACK) {
-        text = Translate(QT_TRANSLATE_NOOP(
-                             "Starters", "Exception occurs while camera %1 playback, stop playback!"))
-                   .arg(name);
-    } else if (kind == STREAM_EXCEPTION_DOWNLOAD) {
-        text = Translate(QT_TRANSLATE_NOOP(
-                             "Starters", "Exception occurs while camera %1 download, stop download!"))
-                   .arg(name);
-    }
+    const char* pText = nullptr;
+    if (kind == STREAM_EXCEPTION_PLAYBACK)
+        pText = QT_TRANSLATE_NOOP("Starters",
+                                  "Exception occurs while camera %1 playback, stop playback!");
+    else if (kind == STREAM_EXCEPTION_DOWNLOAD)
+        pText = QT_TRANSLATE_NOOP("Starters",
+                                  "Exception occurs while camera %1 download, stop download!");
+    const QString text = pText != nullptr ? Translate(pText).arg(name) : QString();
     if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
         pMgr->ShowEventInformation(text, parent, false);
 }

@@ -12,8 +12,8 @@ class CPreviewStream;
 // Starts live preview of the camera in the window: the start, its operation-log
 // entry, and on failure "<camera> starts preview failed. <error text>". The caller
 // has checked the preview right.
-bool g_StartPreview(Vantic::CPreviewStream* pPreview, const Vantic::CHandle<Vantic::CStream>& hStream,
-                    WId window, QWidget* parent);
+bool g_StartPreview(Vantic::CPreviewStream* pPreview,
+                    const Vantic::CHandle<Vantic::CStream>& hStream, WId window, QWidget* parent);
 
 // The kinds of ShowStreamException.
 enum enumStreamExceptionKind

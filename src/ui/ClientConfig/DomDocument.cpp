@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTextCodec>
+#include <QTextStream>
 
 #include <memory>
 
@@ -13,6 +14,23 @@ std::unique_ptr<QDomDocument>& Current()
 {
     static std::unique_ptr<QDomDocument> s_document;
     return s_document;
+}
+
+// The document as text. The declaration is written as it stands: Qt's own
+// serialiser knows no GB2312 and would complain; the bytes are encoded afterwards.
+QString DocumentText(const QDomDocument& document)
+{
+    QString text;
+    QTextStream stream(&text);
+    for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml")) {
+            stream << "<?xml " << node.toProcessingInstruction().data() << "?>\n";
+            continue;
+        }
+        node.save(stream, 0);
+    }
+    stream.flush();
+    return text;
 }
 
 } // namespace
@@ -41,7 +59,7 @@ bool CDomDocument::SaveFile(const QString& path)
     if (!Current())
         New();
     QTextCodec* pCodec = QTextCodec::codecForName("GB2312");
-    const QString text = Current()->toString(0);
+    const QString text = DocumentText(*Current());
     const QByteArray bytes = pCodec != nullptr ? pCodec->fromUnicode(text) : text.toUtf8();
     // A crash or full disk while writing leaves the previous file in place.
     QSaveFile file(path);

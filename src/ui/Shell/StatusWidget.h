@@ -38,7 +38,10 @@ public:
     void SetMainWindow(QWidget* pWindow) { m_pMainWindow = pWindow; }
     void StopSampling();
     // Replaces the sampler as the source of the figures (tests).
-    void SetFigureSource(std::function<StatusFigures()> source) { m_figureSource = std::move(source); }
+    void SetFigureSource(std::function<StatusFigures()> source)
+    {
+        m_figureSource = std::move(source);
+    }
     // Replaces the clock (tests).
     void SetDateSource(std::function<QDate()> source) { m_dateSource = std::move(source); }
     int GetCpuLevel() const { return m_nCpuLevel; }

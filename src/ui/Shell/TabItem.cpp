@@ -69,7 +69,8 @@ void CTabItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
         const QSize closeSize(20, 20);
         painter->drawPixmap(m_closeRect.topLeft(),
                             QPixmap(":/images/Tab/TabClose.png")
-                                .scaled(closeSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                                .scaled(closeSize, Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation));
         if (m_bCloseHovered) {
             painter->drawPixmap(m_closeRect.topLeft(),
                                 QPixmap(":/images/Tab/TabCloseHover.png")

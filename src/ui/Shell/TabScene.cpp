@@ -31,8 +31,8 @@ CTabScene::CTabScene(QObject* parent)
     : QGraphicsScene(parent)
 {
     QPixmap background(":/images/Tab/tab_bg.png");
-    setBackgroundBrush(
-        QBrush(background.scaled(background.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    setBackgroundBrush(QBrush(
+        background.scaled(background.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     m_pEmptyArea = new CGraphicsItem(m_sceneRect.width(), CTabItem::kHeight);
     m_pEmptyArea->setZValue(-1);
     addItem(m_pEmptyArea);

@@ -252,11 +252,12 @@ void CWindowTitle::CreateMenuBar()
     const bool loginDialog = bool(GetShellDialogs().runLoginDialog);
 
     QMenu* pFile = m_pMenuBar->addMenu(tr("&File"));
-    addEntries(pFile, {{QT_TR_NOOP("Open Snapshot File"), "SnapShot.png", MENU_OPEN_SNAPSHOT, false},
-                       {QT_TR_NOOP("Open Video File"), "Video.png", MENU_OPEN_VIDEO, false},
-                       {QT_TR_NOOP("Open Log File"), "Log.png", MENU_OPEN_LOG, false},
-                       {nullptr, nullptr, 0, false},
-                       {QT_TR_NOOP("Exit"), "Exit.png", MENU_EXIT, true}});
+    addEntries(pFile,
+               {{QT_TR_NOOP("Open Snapshot File"), "SnapShot.png", MENU_OPEN_SNAPSHOT, false},
+                {QT_TR_NOOP("Open Video File"), "Video.png", MENU_OPEN_VIDEO, false},
+                {QT_TR_NOOP("Open Log File"), "Log.png", MENU_OPEN_LOG, false},
+                {nullptr, nullptr, 0, false},
+                {QT_TR_NOOP("Exit"), "Exit.png", MENU_EXIT, true}});
     QMenu* pSystem = m_pMenuBar->addMenu(tr("&System"));
     addEntries(pSystem,
                {{QT_TR_NOOP("Lock"), "LockUser.png", MENU_LOCK, loginDialog},

@@ -91,3 +91,15 @@ TEST_F(BusinessInterfaceMgrTest, SecondNoticeReusesTheBox)
     Business()->HideInformation();
     EXPECT_TRUE(NoticeText().isEmpty());
 }
+
+TEST_F(BusinessInterfaceMgrTest, ObjectErrorsThroughHandles)
+{
+    CHandle<CDevice> hDevice = DeviceMgr()->AddByAddress("Gone", "127.0.0.1", 1, "admin", "x", "");
+    ASSERT_FALSE(hDevice.Empty());
+    ASSERT_FALSE(hDevice->Login());
+    Business()->ShowObjectError(hDevice, "Gone", "login failed.", nullptr);
+    Business()->ShowObjectError(CHandle<CDevice>(), "Nothing", "shown.", nullptr);
+    const QStringList rows = EventTexts(1);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.front(), "Gone login failed. Error code is 7.(Failed to connect to the device.)");
+}

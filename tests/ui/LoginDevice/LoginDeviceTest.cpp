@@ -3,6 +3,7 @@
 #include "ui/LoginDevice/LoginDevice.h"
 
 #include "module/Alarm/Core/AlarmMgr.h"
+#include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 #include "support/TestEnvironment.h"
 
 #include <algorithm>
@@ -93,6 +94,7 @@ protected:
     void TearDown() override
     {
         StopLoginThreads(m_threads);
+        CDecoderMgr::GetInstance()->ReleaseDecoders();
         CLoginDevice::SetTiming(CLoginDevice::Timing());
         CLoginDevice::SetMinuteSource({});
         CResourceTest::TearDown();
@@ -213,4 +215,21 @@ TEST_F(LoginDeviceTest, EmptyKindsKeepPassingAndStopPromptly)
     StopLoginThreads(m_threads);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
     EXPECT_TRUE(m_threads.empty());
+}
+
+TEST_F(LoginDeviceTest, ServersAndDecodersAreLoggedInAgain)
+{
+    CHandle<CNVR> hNVR = NVRMgr()->AddNVR("Server", "127.0.0.1", Port("NVRS-1"), "admin", "12345");
+    CHandle<CDecoder> hDecoder = CDecoderMgr::GetInstance()->AddDecoder(
+        "Wall", "127.0.0.1", Port("DEC-28"), "admin", "12345");
+    ASSERT_FALSE(hNVR.Empty());
+    ASSERT_FALSE(hDecoder.Empty());
+    hNVR->Logout();
+    hDecoder->Logout();
+    ASSERT_FALSE(hNVR->IsLogin());
+    ASSERT_FALSE(hDecoder->IsLogin());
+
+    StartLoginThreads(m_threads);
+    EXPECT_TRUE(VanticTest::WaitUntil([&]() { return hNVR->IsLogin(); }, 15000));
+    EXPECT_TRUE(VanticTest::WaitUntil([&]() { return hDecoder->IsLogin(); }, 15000));
 }

@@ -1,7 +1,9 @@
 #include "ShellFixture.h"
 
 #include "ui/Shell/BaseDragFrame.h"
+#include "ui/Public/PushButton.h"
 #include "ui/Shell/TabScene.h"
+#include "ui/Shell/WindowTitle.h"
 
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -182,4 +184,27 @@ TEST_F(PageFrameTest, TheFreeMainViewIsTheOneInTheMainWindowOrElseOneOpenNowhere
     pFrames->InsertType(detachedId, 0, 19);
     pFrames->InsertType(detachedId, 0, 20);
     EXPECT_EQ(CPageMgr::GetInstance()->GetRealMainViewType(), 2);
+}
+
+TEST_F(PageFrameTest, TheAlarmPanelTakesItsMaximisedLookBeforeItsTabOpens)
+{
+    CTestPage alarm(16);
+    QStringList order;
+    QObject::connect(m_pMain, &CBaseDragFrame::SignalShowMaxAlarm, [&order] { order << "max"; });
+    CBaseDragFrame::SendOpenPage(m_pMain, 16);
+    order << (TabTypes(*m_pMain) == QList<int>{16} ? "tab" : "no tab");
+    EXPECT_EQ(order, (QStringList{"max", "tab"}));
+    EXPECT_EQ(alarm.m_nShown, 1);
+}
+
+TEST_F(PageFrameTest, OnlyTheMainWindowHasMenusStatusAndALockButton)
+{
+    auto* pDetached = new CBaseDragFrame(m_pHost.get());
+    EXPECT_NE(m_pMain->GetStatusWidget(), nullptr);
+    EXPECT_NE(m_pMain->GetTitle()->GetMenuBar(), nullptr);
+    EXPECT_FALSE(m_pMain->GetTitle()->GetLockButton()->isHidden());
+    EXPECT_EQ(pDetached->GetStatusWidget(), nullptr);
+    EXPECT_EQ(pDetached->GetTitle()->GetMenuBar(), nullptr);
+    EXPECT_TRUE(pDetached->GetTitle()->GetLockButton()->isHidden());
+    EXPECT_TRUE(pDetached->GetTitle()->GetMinimizeButton()->isHidden());
 }

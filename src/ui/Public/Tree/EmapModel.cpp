@@ -86,6 +86,12 @@ EmapModel::EmapModel(QObject* parent)
     connect(this, &QAbstractItemModel::rowsRemoved, this, &EmapModel::OnRowsRemoved);
 }
 
+EmapModel::~EmapModel()
+{
+    // The group tree removes its rows as it goes; this part is gone by then.
+    disconnect(this, &QAbstractItemModel::rowsRemoved, this, &EmapModel::OnRowsRemoved);
+}
+
 bool EmapModel::IsGroupRow(const QModelIndex& index) const
 {
     return index.isValid() && !index.parent().isValid() && index.model() == this

@@ -54,6 +54,7 @@ class EmapModel : public CGroupModel
     Q_OBJECT
 public:
     explicit EmapModel(QObject* parent = nullptr);
+    ~EmapModel() override;
 
     bool AddMap(const QModelIndex& groupIndex, const QString& mapFilePath, const QString& name);
     bool ModifyMap(const QModelIndex& groupIndex, const QString& mapFilePath, const QString& name);

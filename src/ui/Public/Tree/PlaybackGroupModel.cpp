@@ -15,8 +15,14 @@ CPlaybackGroupModel::CPlaybackGroupModel(QObject* parent)
         for (int child = 0; child < pGroupItem->rowCount(); ++child)
             MakeCodeCheckable(pGroupItem->child(child));
     }
-    connect(this, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft) { OnCheckBoxChanged(topLeft); });
+    m_checkConnection = connect(this, &QAbstractItemModel::dataChanged, this,
+                                [this](const QModelIndex& topLeft) { OnCheckBoxChanged(topLeft); });
+}
+
+CPlaybackGroupModel::~CPlaybackGroupModel()
+{
+    // The group tree changes its rows as it goes; this part is gone by then.
+    disconnect(m_checkConnection);
 }
 
 void CPlaybackGroupModel::MakeCodeCheckable(QStandardItem* pItem)

@@ -11,6 +11,7 @@ public:
     enum { MaxCheckedCameras = 16 };
 
     explicit CPlaybackGroupModel(QObject* parent = nullptr);
+    ~CPlaybackGroupModel() override;
 
     QStandardItem* InsertStreamItem(const Vantic::CHandle<Vantic::CStream>& hStream,
                                     int position, const QModelIndex& groupIndex) override;
@@ -21,4 +22,6 @@ public slots:
 private:
     static void MakeCodeCheckable(QStandardItem* pItem);
     bool IsZeroChannel(const QModelIndex& index) const;
+
+    QMetaObject::Connection m_checkConnection;
 };

@@ -139,7 +139,8 @@ int main(int argc, char** argv)
     }
     Save("title/Unlock.png", ThemeIcon("status/changes-allow-symbolic.svg", 20, light));
     Save("title/Unlock_hover.png", ThemeIcon("status/changes-allow-symbolic.svg", 20, hover));
-    Save("title/lock.png", ThemeIcon("status/changes-prevent-symbolic.svg", 20, QColor(240, 90, 80)));
+    const QColor locked(240, 90, 80);
+    Save("title/lock.png", ThemeIcon("status/changes-prevent-symbolic.svg", 20, locked));
     Save("title/lock_hover.png", ThemeIcon("status/changes-prevent-symbolic.svg", 20, hover));
     Save("title/mini.png", ThemeIcon("ui/window-minimize-symbolic.svg", 20, light));
     Save("title/mini_hover.png", ThemeIcon("ui/window-minimize-symbolic.svg", 20, hover));
@@ -176,7 +177,8 @@ int main(int argc, char** argv)
     for (const PageIcon& page : pages) {
         Save(QString("ControlPanel/%1.png").arg(page.panelName),
              Tile(page.icon, 80, 70, 40, page.color, white));
-        Save(QString("Tab/%1.png").arg(page.tabName), Tile(page.icon, 32, 32, 20, page.color, white));
+        Save(QString("Tab/%1.png").arg(page.tabName),
+             Tile(page.icon, 32, 32, 20, page.color, white));
     }
 
     // Menu bar.
