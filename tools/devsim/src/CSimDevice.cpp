@@ -734,6 +734,14 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
         }
         return {DLK_ERR_NONE, {}};
     }
+    case Op::SetUserPassword:
+        if (CheckFault("password", &error))
+            return {error, {}};
+        return SetSingleUserPassword(session, input);
+    case Op::FlowSample:
+        if (CheckFault("flowtest", &error))
+            return {error, {}};
+        return FlowSample(static_cast<std::int32_t>(arg));
     case Op::Matrix:
         if (CheckFault("matrix", &error))
             return {error, {}};
@@ -797,6 +805,8 @@ CSimDevice::Result CSimDevice::GetConfig(std::uint32_t command, std::int32_t cha
         PutU32(&record, 20, static_cast<std::uint32_t>(now.time().second()));
         return {DLK_ERR_NONE, record};
     }
+    if (command == kCmdUserTable)
+        return {DLK_ERR_NONE, UserTable()};
     return {DLK_ERR_NONE, m_store.Get(*row, channel)};
 }
 
@@ -827,6 +837,10 @@ CSimDevice::Result CSimDevice::SetConfig(std::uint32_t command, std::int32_t cha
             return {DLK_ERR_PARAMETER, {}};
         std::lock_guard<std::mutex> lock(m_mutex);
         m_clockOffsetMs = QDateTime::currentDateTime().msecsTo(QDateTime(date, time));
+        return {DLK_ERR_NONE, {}};
+    }
+    if (command == kCmdUserTable + 1) {
+        SetUserTable(input);
         return {DLK_ERR_NONE, {}};
     }
     if (!m_store.Set(*row, channel, input.data(), input.size()))
@@ -1087,6 +1101,11 @@ CSimDevice::Result CSimDevice::WorkState()
         const std::int32_t channel = m_spec.ipStartChannel + static_cast<std::int32_t>(i);
         fill(channel, m_offlineIpChannels.count(channel) == 0);
     }
+    // Disks: 33 entries of volume, free space (MB) and state from byte 4.
+    for (std::size_t i = 0; i < m_spec.disksMB.size() && i < 33; ++i) {
+        const std::uint32_t entry[3] = {m_spec.disksMB[i], m_spec.disksFreeMB[i], 0};
+        std::memcpy(state.diskStates + 12 * i, entry, sizeof entry);
+    }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&state);
     return {DLK_ERR_NONE, std::vector<std::uint8_t>(bytes, bytes + sizeof state)};
 }
@@ -1317,6 +1336,7 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
         break;
     }
     default:
+        FillHardwareRecord(row.getCommand, &record);
         break;
     }
     return record;

@@ -24,6 +24,10 @@ namespace devsim {
 
 class CVideoLibrary;
 
+// The user table (get; set is the next number): 4 bytes, then 32 entries of 792 bytes
+// with the name (32 bytes) and the password (16 bytes) at their start.
+constexpr std::uint32_t kCmdUserTable = 1006;
+
 class CSimDevice
 {
 public:
@@ -53,6 +57,7 @@ public:
     void SetStreamSlowFactor(double factor);
     // The next count calls matching key fail with error (count < 0: until cleared).
     // Keys: "login", "get:<cmd>", "set:<cmd>", "ability:<type>", "realplay", "voice",
+    // "password", "flowtest",
     // "broadcast", "alarm", "capture", "workstate", "ptz", "matrix", "keyframe", "remote".
     void SetFault(const std::string& key, std::uint32_t error, int count);
     void ClearFaults();
@@ -127,6 +132,12 @@ private:
                   const std::vector<std::uint8_t>& input);
 
     std::vector<std::uint8_t> DefaultRecord(const CommandRow& row, std::int32_t channel);
+    // Accounts, disks and network ports; in CSimDeviceNetwork.cpp.
+    Result SetSingleUserPassword(const Session& session, const std::vector<std::uint8_t>& input);
+    Result FlowSample(std::int32_t portIndex);
+    std::vector<std::uint8_t> UserTable();
+    void SetUserTable(const std::vector<std::uint8_t>& table);
+    void FillHardwareRecord(std::uint32_t command, std::vector<std::uint8_t>* record) const;
     std::vector<std::uint8_t> DecoderAbility(std::uint32_t type) const;
     const Divisions& DivisionsOf(const std::vector<Divisions>& perOutput, int index) const;
     // Whether an ability record describes the decoder's outputs (type codes 27, 28, 29, 201).

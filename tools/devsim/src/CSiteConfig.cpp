@@ -272,10 +272,15 @@ bool ReadDevice(const QJsonObject& object, const QString& baseFolder, DeviceSpec
     device->alarmOut = object.value("alarmOut").toInt(0);
     device->ipAlarmIn = object.value("ipAlarmIn").toInt(0);
     device->ipAlarmOut = object.value("ipAlarmOut").toInt(0);
-    for (const QJsonValue& disk : object.value("disks").toArray())
-        device->disksMB.push_back(static_cast<std::uint32_t>(disk.toObject()
-                                                                 .value("capacityMB")
-                                                                 .toDouble(1000000)));
+    for (const QJsonValue& disk : object.value("disks").toArray()) {
+        const QJsonObject entry = disk.toObject();
+        const double capacityMB = entry.value("capacityMB").toDouble(1000000);
+        device->disksMB.push_back(static_cast<std::uint32_t>(capacityMB));
+        device->disksFreeMB.push_back(
+            static_cast<std::uint32_t>(entry.value("freeMB").toDouble(capacityMB / 2)));
+    }
+    device->networkPorts = std::clamp(object.value("networkPorts").toInt(1), 1, 2);
+    device->bondedPorts = object.value("bondedPorts").toBool(false);
     if (object.contains("softwareVersion"))
         device->softwareVersion = static_cast<std::uint32_t>(
             object.value("softwareVersion").toString().toUInt(nullptr, 0));

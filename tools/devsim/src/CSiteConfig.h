@@ -88,6 +88,9 @@ struct DeviceSpec {
     int ipAlarmIn = 0;
     int ipAlarmOut = 0;
     std::vector<std::uint32_t> disksMB;
+    std::vector<std::uint32_t> disksFreeMB;         // one per disk
+    int networkPorts = 1;
+    bool bondedPorts = false;
     std::uint32_t softwareVersion = 0x03020000;
     bool firmwareOffered = false;
     VideoSize mainSize{704, 576};

@@ -74,6 +74,9 @@ enum class Op : std::uint32_t {
     Reboot = 13,
     Restore = 14,
     GetDeviceConfig = 15, // arg command, input condition, outSize
+    // Accounts and network figures (DevlinkAccount.h).
+    SetUserPassword = 40, // input user record, password record
+    FlowSample = 41,      // arg port index; output sample record
 };
 
 enum class PtzKind : std::uint32_t {
