@@ -1,5 +1,7 @@
 #include "ui/Shell/WindowTitle.h"
 
+#include "module/InfoMgr/VoiceTalk/VoiceBroadcast.h"
+#include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
 #include "module/Public/ObjectSingleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
@@ -483,8 +485,15 @@ void CWindowTitle::OnSwitchUser()
     const auto& runLoginDialog = GetShellDialogs().runLoginDialog;
     if (!runLoginDialog)
         return;
-    // No voice talk or broadcast can run before the live view exists, so
-    // nothing has to be stopped first.
+    if (CVoiceIntercom::GetInstance()->IsTalking()
+        || CVoiceBroadcast::GetInstance()->IsClientAudioStarted()) {
+        if (CBusinessInterfaceMgr* pBusiness = Business()) {
+            pBusiness->ShowInformation(QObject::tr("Some device is proceeding voice talk "
+                                                   "broadcast or voice talk, please stop first."),
+                                       this, false);
+        }
+        return;
+    }
     runLoginDialog(1, this, {});
 }
 

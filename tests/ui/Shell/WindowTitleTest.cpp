@@ -1,8 +1,11 @@
+#include "module/InfoMgr/VoiceTalk/VoiceBroadcast.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Shell/ShellDialogs.h"
 #include "ui/Shell/WindowTitle.h"
 
 #include <gtest/gtest.h>
+
+#include <devlink/Devlink.h>
 
 #include <QAction>
 #include <QDialog>
@@ -145,4 +148,26 @@ TEST(WindowTitle, EveryWayOutOfTheUnlockDialogButAnUnlockKeepsTheClientLocked)
     EXPECT_FALSE(locks.last().at(0).toBool());
     EXPECT_FALSE(title.IsLockedLook());
     GetShellDialogs().runLoginDialog = nullptr;
+}
+
+TEST_F(WindowTitleTest, NoUserSwitchWhileTheClientBroadcasts)
+{
+    QWidget window;
+    CWindowTitle title(&window, true);
+    int dialogs = 0;
+    GetShellDialogs().runLoginDialog = [&dialogs](int, QWidget*,
+                                                  const std::function<void(bool)>&) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    };
+    ASSERT_NE(DLK_Init(), 0);
+    Vantic::CVoiceBroadcast* pBroadcast = Vantic::CVoiceBroadcast::GetInstance();
+    ASSERT_TRUE(pBroadcast->StartClientAudio());
+    title.OnSwitchUser();
+    EXPECT_EQ(dialogs, 0);
+    pBroadcast->StopClientAudio();
+    title.OnSwitchUser();
+    EXPECT_EQ(dialogs, 1);
+    GetShellDialogs().runLoginDialog = nullptr;
+    DLK_Cleanup();
 }
