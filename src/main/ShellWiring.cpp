@@ -8,6 +8,7 @@
 #include "module/Public/Utilities/TextUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ClientConfigMgr.h"
+#include "ui/ImportRelated/DeviceDeploymentSettings.h"
 #include "ui/LoginDevice/LoginDevice.h"
 #include "ui/Public/Tree/ModelMgr.h"
 #include "ui/Public/UiCommon.h"
@@ -87,6 +88,7 @@ void InitEnvironment(CVanticApplication& app)
 {
     CObjectSingleton<CBusinessInterfaceMgr>::CreateInstance(&app);
     ClientConfiguration().Load(GetAbsolutePath("Setup.xml"));
+    CDeviceDeploymentSettings::Load(ClientConfiguration());
     // A missing or damaged file leaves the default layout to the main window.
     GetDragFrameMgr()->LoadRestore(CMainWindow::RestoreFilePath());
 }
