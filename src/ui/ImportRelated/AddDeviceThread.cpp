@@ -26,6 +26,8 @@
 #include <QDateTime>
 #include <QMutexLocker>
 
+#include <climits>
+
 using namespace Vantic;
 
 namespace {
@@ -78,7 +80,14 @@ CAddDeviceThread::CAddDeviceThread(const QList<DSCV_DEVICE_INFO>& devices,
 CAddDeviceThread::~CAddDeviceThread()
 {
     Stop();
-    wait();
+    // The worker may be waiting for a model call on the GUI thread: keep serving
+    // them until it ends, or cancelling would deadlock.
+    QCoreApplication* pApp = QCoreApplication::instance();
+    const bool onGuiThread = pApp != nullptr && QThread::currentThread() == pApp->thread();
+    while (!wait(onGuiThread ? 20 : ULONG_MAX)) {
+        if (onGuiThread)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 void CAddDeviceThread::Stop()

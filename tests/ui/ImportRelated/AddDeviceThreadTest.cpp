@@ -141,4 +141,17 @@ TEST_F(AddDeviceThreadTest, StoppedBeforeItsTurnADeviceIsRefused)
     EXPECT_TRUE(DeviceMgr()->GetDeviceByName("127.0.0.1").Empty());
 }
 
+TEST_F(AddDeviceThreadTest, DestroyedWhileRunningEndsWithoutDeadlock)
+{
+    QList<DSCV_DEVICE_INFO> devices;
+    for (const char* device : {"DVR-1", "NVR-1", "IPC-1"})
+        devices << Discovered("127.0.0.1", Port(device));
+    auto pThread = std::make_unique<CAddDeviceThread>(devices, "admin", "12345",
+                                                      CAddDeviceThread::KindDevice, true);
+    pThread->start();
+    // Blocks the GUI thread at once, while the worker needs it for the first model call.
+    pThread.reset();
+    EXPECT_LE(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE)->rowCount(), 1);
+}
+
 } // namespace
