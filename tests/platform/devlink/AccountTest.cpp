@@ -3,6 +3,7 @@
 #include "devlink/Devlink.h"
 #include "devlink/DevlinkAccount.h"
 #include "devsim/CSimulator.h"
+#include "support/site/InlineSite.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,9 @@ class AccountTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        devsim::SimulatorOptions options;
-        options.siteJson = kSite;
-        options.portMode = devsim::PortMode::Ephemeral;
-        options.prepareVideo = false;
         QString error;
-        ASSERT_TRUE(m_simulator.Start(options, &error)) << error.toStdString();
+        ASSERT_TRUE(VanticTest::StartInlineSite(m_simulator, kSite, &error))
+            << error.toStdString();
         ASSERT_TRUE(DLK_Init());
     }
 

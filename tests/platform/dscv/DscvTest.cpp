@@ -1,6 +1,7 @@
 // The discovery library against the simulator's discovery port.
 #include "devlink/Devlink.h"
 #include "devsim/CSimulator.h"
+#include "support/site/InlineSite.h"
 #include "dscv/Dscv.h"
 #include "dscv/DscvWire.h"
 
@@ -66,12 +67,9 @@ class DscvTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        devsim::SimulatorOptions options;
-        options.siteJson = kSite;
-        options.portMode = devsim::PortMode::Ephemeral;
-        options.prepareVideo = false;
         QString error;
-        ASSERT_TRUE(m_simulator.Start(options, &error)) << error.toStdString();
+        ASSERT_TRUE(VanticTest::StartInlineSite(m_simulator, kSite, &error))
+            << error.toStdString();
         const std::string targets = "127.0.0.1:" + std::to_string(m_simulator.DiscoveryPort());
         ASSERT_EQ(DSCV_SetTargets(targets.c_str()), 1);
         DSCV_SetReplyTimeout(3000);

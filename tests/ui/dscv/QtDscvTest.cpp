@@ -9,6 +9,7 @@
 #include "ui/Public/Tree/ModelMgr.h"
 
 #include "devsim/CSimulator.h"
+#include "support/site/InlineSite.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -79,12 +80,9 @@ protected:
 
     void SetUp() override
     {
-        devsim::SimulatorOptions options;
-        options.siteJson = kSite;
-        options.portMode = devsim::PortMode::Ephemeral;
-        options.prepareVideo = false;
         QString error;
-        ASSERT_TRUE(m_simulator.Start(options, &error)) << error.toStdString();
+        ASSERT_TRUE(VanticTest::StartInlineSite(m_simulator, kSite, &error))
+            << error.toStdString();
         const QByteArray targets =
             "127.0.0.1:" + QByteArray::number(m_simulator.DiscoveryPort());
         ASSERT_EQ(DSCV_SetTargets(targets.constData()), 1);
