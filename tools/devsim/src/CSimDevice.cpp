@@ -806,7 +806,7 @@ CSimDevice::Result CSimDevice::GetConfig(std::uint32_t command, std::int32_t cha
         return {DLK_ERR_NONE, record};
     }
     if (command == kCmdUserTable)
-        return {DLK_ERR_NONE, UserTable()};
+        return {DLK_ERR_NONE, UserTable(m_store.Get(*row, channel))};
     return {DLK_ERR_NONE, m_store.Get(*row, channel)};
 }
 
@@ -839,10 +839,8 @@ CSimDevice::Result CSimDevice::SetConfig(std::uint32_t command, std::int32_t cha
         m_clockOffsetMs = QDateTime::currentDateTime().msecsTo(QDateTime(date, time));
         return {DLK_ERR_NONE, {}};
     }
-    if (command == kCmdUserTable + 1) {
+    if (command == kCmdUserTable + 1)
         SetUserTable(input);
-        return {DLK_ERR_NONE, {}};
-    }
     if (!m_store.Set(*row, channel, input.data(), input.size()))
         return {DLK_ERR_BUSY, {}};
     return {DLK_ERR_NONE, {}};

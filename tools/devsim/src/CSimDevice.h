@@ -135,7 +135,9 @@ private:
     // Accounts, disks and network ports; in CSimDeviceNetwork.cpp.
     Result SetSingleUserPassword(const Session& session, const std::vector<std::uint8_t>& input);
     Result FlowSample(std::int32_t portIndex);
-    std::vector<std::uint8_t> UserTable();
+    // The stored table with the accounts' current passwords (their names and
+    // passwords alone while nothing was stored).
+    std::vector<std::uint8_t> UserTable(std::vector<std::uint8_t> stored);
     void SetUserTable(const std::vector<std::uint8_t>& table);
     void FillHardwareRecord(std::uint32_t command, std::vector<std::uint8_t>* record) const;
     std::vector<std::uint8_t> DecoderAbility(std::uint32_t type) const;

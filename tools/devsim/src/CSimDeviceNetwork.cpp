@@ -151,17 +151,32 @@ CSimDevice::Result CSimDevice::FlowSample(std::int32_t portIndex)
     return {DLK_ERR_NONE, sample};
 }
 
-std::vector<std::uint8_t> CSimDevice::UserTable()
+std::vector<std::uint8_t> CSimDevice::UserTable(std::vector<std::uint8_t> table)
 {
-    std::vector<std::uint8_t> table(4 + kUserEntries * kUserEntryBytes, 0);
-    StoreU32(&table, 0, static_cast<std::uint32_t>(table.size()));
+    table.resize(4 + kUserEntries * kUserEntryBytes, 0);
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (std::size_t i = 0; i < m_spec.users.size() && i < kUserEntries; ++i) {
+    bool named = false;
+    for (std::size_t i = 0; i < kUserEntries && !named; ++i)
+        named = table[4 + i * kUserEntryBytes] != 0;
+    if (!named) {
+        StoreU32(&table, 0, static_cast<std::uint32_t>(table.size()));
+        for (std::size_t i = 0; i < m_spec.users.size() && i < kUserEntries; ++i) {
+            const std::string& name = m_spec.users[i].name;
+            std::memcpy(&table[4 + i * kUserEntryBytes], name.data(),
+                        std::min(name.size(), kNameBytes - 1));
+        }
+    }
+    // Every entry of a user the device has shows that user's current password.
+    for (std::size_t i = 0; i < kUserEntries; ++i) {
         std::uint8_t* entry = &table[4 + i * kUserEntryBytes];
-        const UserSpec& user = m_spec.users[i];
-        std::memcpy(entry, user.name.data(), std::min(user.name.size(), kNameBytes - 1));
-        std::memcpy(entry + kNameBytes, user.password.data(),
-                    std::min(user.password.size(), kPasswordBytes));
+        const std::string name = FieldText(entry, kNameBytes);
+        for (const UserSpec& user : m_spec.users) {
+            if (!name.empty() && user.name == name) {
+                std::memset(entry + kNameBytes, 0, kPasswordBytes);
+                std::memcpy(entry + kNameBytes, user.password.data(),
+                            std::min(user.password.size(), kPasswordBytes));
+            }
+        }
     }
     return table;
 }
