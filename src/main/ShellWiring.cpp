@@ -11,6 +11,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/EmailSender.h"
 #include "ui/ClientConfig/ClientConfigMgr.h"
+#include "ui/ImportRelated/DeviceDeploymentSettings.h"
 #include "ui/LoginDevice/LoginDevice.h"
 #include "ui/Playback/SnapShotDialog.h"
 #include "ui/Public/MessageBox.h"
@@ -92,6 +93,7 @@ void InitEnvironment(CVanticApplication& app)
 {
     CObjectSingleton<CBusinessInterfaceMgr>::CreateInstance(&app);
     ClientConfiguration().Load(GetAbsolutePath("Setup.xml"));
+    CDeviceDeploymentSettings::Load(ClientConfiguration());
     // A missing or damaged file leaves the default layout to the main window.
     GetDragFrameMgr()->LoadRestore(CMainWindow::RestoreFilePath());
 }

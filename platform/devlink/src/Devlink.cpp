@@ -897,3 +897,123 @@ int DLK_MatrixGetDecChanInfo_V30(std::int32_t userId, std::uint32_t decodeChanne
 }
 
 } // extern "C"
+
+// Accounts and network flow tests (DevlinkAccount.h).
+
+#include "devlink/DevlinkAccount.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <pthread.h>
+
+namespace {
+
+struct CFlowTest {
+    std::int32_t handle = -1;
+    std::int32_t userId = -1;
+    DLK_FLOW_TEST_PARAM parameter{};
+    DLK_FLOW_TEST_CALLBACK callback = nullptr;
+    void* user = nullptr;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool stop = false;
+    std::thread thread;
+};
+
+std::mutex g_flowMutex;
+std::map<std::int32_t, std::shared_ptr<CFlowTest>> g_flowTests;
+std::int32_t g_nextFlowHandle = 0;
+
+bool FlowSample(std::int32_t userId, std::int32_t portIndex, DLK_FLOW_SAMPLE* sample)
+{
+    return CallExact(userId, Op::FlowSample, -1, static_cast<std::uint32_t>(portIndex), nullptr,
+                     0, sample, sizeof(DLK_FLOW_SAMPLE))
+           != 0;
+}
+
+void RunFlowTest(const std::shared_ptr<CFlowTest>& test)
+{
+    pthread_setname_np(pthread_self(), "dlk-flowtest");
+    const auto interval = std::chrono::milliseconds(
+        100 * static_cast<std::int64_t>(test->parameter.interval == 0 ? 10
+                                                                      : test->parameter.interval));
+    while (true) {
+        {
+            std::unique_lock<std::mutex> lock(test->mutex);
+            if (test->wake.wait_for(lock, interval, [&]() { return test->stop; }))
+                return;
+        }
+        DLK_FLOW_SAMPLE sample{};
+        // A lost link skips samples; the test ends only when stopped.
+        if (FlowSample(test->userId, test->parameter.portIndex, &sample))
+            test->callback(test->handle, &sample, test->user);
+    }
+}
+
+} // namespace
+
+int DLK_SetSingleUserPWD(std::int32_t userId, const DLK_SINGLE_USER* user,
+                         const DLK_SINGLE_PASSWORD* password)
+{
+    if (user == nullptr || password == nullptr)
+        return Fail(DLK_ERR_PARAMETER);
+    CWireWriter input;
+    input.Raw(user, sizeof *user);
+    input.Raw(password, sizeof *password);
+    const std::vector<std::uint8_t>& bytes = input.Bytes();
+    return CallExact(userId, Op::SetUserPassword, -1, 0, bytes.data(), bytes.size(), nullptr,
+                     0);
+}
+
+std::int32_t DLK_StartNetworkFlowTest(std::int32_t userId, const DLK_FLOW_TEST_PARAM* parameter,
+                                      DLK_FLOW_TEST_CALLBACK callback, void* user)
+{
+    if (parameter == nullptr || callback == nullptr) {
+        Fail(DLK_ERR_PARAMETER);
+        return -1;
+    }
+    DLK_FLOW_SAMPLE first{};
+    if (!FlowSample(userId, parameter->portIndex, &first))
+        return -1;
+    auto test = std::make_shared<CFlowTest>();
+    test->userId = userId;
+    test->parameter = *parameter;
+    test->callback = callback;
+    test->user = user;
+    {
+        std::lock_guard<std::mutex> lock(g_flowMutex);
+        test->handle = g_nextFlowHandle++;
+        g_flowTests[test->handle] = test;
+    }
+    test->thread = std::thread([test]() { RunFlowTest(test); });
+    Succeed();
+    return test->handle;
+}
+
+int DLK_StopNetworkFlowTest(std::int32_t handle)
+{
+    std::shared_ptr<CFlowTest> test;
+    {
+        std::lock_guard<std::mutex> lock(g_flowMutex);
+        const auto it = g_flowTests.find(handle);
+        if (it == g_flowTests.end())
+            return Fail(DLK_ERR_HANDLE);
+        test = it->second;
+        g_flowTests.erase(it);
+    }
+    {
+        std::lock_guard<std::mutex> lock(test->mutex);
+        test->stop = true;
+    }
+    test->wake.notify_all();
+    // Stopped from its own callback: the thread ends after the callback returns.
+    if (test->thread.get_id() == std::this_thread::get_id())
+        test->thread.detach();
+    else
+        test->thread.join();
+    return Succeed();
+}

@@ -29,6 +29,9 @@ const KeySpec kKeys[ClientConfigMgr::KEY_COUNT] = {
     {"VersionType", 0, std::numeric_limits<int>::max()},
     {"DBToolName", 0, 0},
     {"DeviceAbilityType", 0, 255},
+    {"DeviceFactoryPassword", 0, 0},
+    {"DdnsHosts", 0, 0},
+    {"DdnsSuffix", 0, 0},
 };
 
 void LogSetupProblem(const QString& text)
@@ -127,4 +130,10 @@ void ClientConfigMgr::Clear()
 {
     qDeleteAll(m_entries);
     m_entries.clear();
+}
+
+QString ClientConfigMgr::GetTextValue(int keyNumber) const
+{
+    const ClientConfig* pEntry = GetItem(keyNumber);
+    return pEntry != nullptr ? pEntry->GetValue() : QString();
 }

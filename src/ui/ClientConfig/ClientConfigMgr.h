@@ -22,7 +22,10 @@ public:
         KEY_VERSION_TYPE = 2,
         KEY_DB_TOOL_NAME = 3,
         KEY_DEVICE_ABILITY_TYPE = 4,
-        KEY_COUNT = 5,
+        KEY_DEVICE_FACTORY_PASSWORD = 5,
+        KEY_DDNS_HOSTS = 6,
+        KEY_DDNS_SUFFIX = 7,
+        KEY_COUNT = 8,
     };
 
     ClientConfigMgr();
@@ -48,6 +51,8 @@ public:
     QTextCodec* GetLocaleCodec() const { return m_pLocaleCodec; }
     // The entry's value when it exists (even empty), else "Cfgdbtool.exe".
     QString GetDBToolName() const;
+    // A text setting; empty when the entry is missing.
+    QString GetTextValue(int keyNumber) const;
 
     void Clear();
 

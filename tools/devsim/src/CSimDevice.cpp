@@ -399,14 +399,11 @@ void CSimDevice::RunLogin(int fd, const Frame& hello)
         || proofFrame.type != static_cast<std::uint16_t>(MsgType::Proof)
         || proofFrame.payload.size() != kProofBytes)
         return;
-    const UserSpec* account = nullptr;
-    for (const UserSpec& candidate : m_spec.users) {
-        if (candidate.name == user)
-            account = &candidate;
-    }
+    std::string password;
+    const bool known = UserPassword(user, &password);
     std::uint32_t error = DLK_ERR_NONE;
-    if (account == nullptr
-        || !ProofsEqual(ComputeProof(ProofRole::Client, account->password, user, clientNonce,
+    if (!known
+        || !ProofsEqual(ComputeProof(ProofRole::Client, password, user, clientNonce,
                                      deviceNonce).data(),
                         proofFrame.payload.data()))
         error = DLK_ERR_PASSWORD;
@@ -447,7 +444,7 @@ void CSimDevice::RunLogin(int fd, const Frame& hello)
     session->fd = fd;
     session->user = user;
     RandomBytes(session->token.data(), session->token.size());
-    const auto deviceProof = ComputeProof(ProofRole::Device, account->password, user,
+    const auto deviceProof = ComputeProof(ProofRole::Device, password, user,
                                           clientNonce, deviceNonce);
     result.Raw(&info, sizeof info);
     result.Raw(session->token.data(), session->token.size());
@@ -812,6 +809,14 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
         }
         return {DLK_ERR_NONE, {}};
     }
+    case Op::SetUserPassword:
+        if (CheckFault("password", &error))
+            return {error, {}};
+        return SetSingleUserPassword(session, input);
+    case Op::FlowSample:
+        if (CheckFault("flowtest", &error))
+            return {error, {}};
+        return FlowSample(static_cast<std::int32_t>(arg));
     case Op::Matrix:
         if (CheckFault("matrix", &error))
             return {error, {}};
@@ -893,6 +898,8 @@ CSimDevice::Result CSimDevice::GetConfig(std::uint32_t command, std::int32_t cha
         PutU32(&record, 20, static_cast<std::uint32_t>(now.time().second()));
         return {DLK_ERR_NONE, record};
     }
+    if (command == kCmdUserTable)
+        return {DLK_ERR_NONE, UserTable(m_store.Get(*row, channel))};
     return {DLK_ERR_NONE, m_store.Get(*row, channel)};
 }
 
@@ -925,6 +932,8 @@ CSimDevice::Result CSimDevice::SetConfig(std::uint32_t command, std::int32_t cha
         m_clockOffsetMs = QDateTime::currentDateTime().msecsTo(QDateTime(date, time));
         return {DLK_ERR_NONE, {}};
     }
+    if (command == kCmdUserTable + 1)
+        SetUserTable(input);
     if (!m_store.Set(*row, channel, input.data(), input.size()))
         return {DLK_ERR_BUSY, {}};
     return {DLK_ERR_NONE, {}};
@@ -1183,6 +1192,11 @@ CSimDevice::Result CSimDevice::WorkState()
         const std::int32_t channel = m_spec.ipStartChannel + static_cast<std::int32_t>(i);
         fill(channel, m_offlineIpChannels.count(channel) == 0);
     }
+    // Disks: 33 entries of volume, free space (MB) and state from byte 4.
+    for (std::size_t i = 0; i < m_spec.disksMB.size() && i < 33; ++i) {
+        const std::uint32_t entry[3] = {m_spec.disksMB[i], m_spec.disksFreeMB[i], 0};
+        std::memcpy(state.diskStates + 12 * i, entry, sizeof entry);
+    }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&state);
     return {DLK_ERR_NONE, std::vector<std::uint8_t>(bytes, bytes + sizeof state)};
 }
@@ -1415,6 +1429,7 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
         break;
     }
     default:
+        FillHardwareRecord(row.getCommand, &record);
         break;
     }
     return record;

@@ -26,6 +26,10 @@ namespace devsim {
 
 class CVideoLibrary;
 
+// The user table (get; set is the next number): 4 bytes, then 32 entries of 792 bytes
+// with the name (32 bytes) and the password (16 bytes) at their start.
+constexpr std::uint32_t kCmdUserTable = 1006;
+
 class CSimDevice
 {
 public:
@@ -55,6 +59,7 @@ public:
     void SetStreamSlowFactor(double factor);
     // The next count calls matching key fail with error (count < 0: until cleared).
     // Keys: "login", "get:<cmd>", "set:<cmd>", "ability:<type>", "realplay", "voice",
+    // "password", "flowtest",
     // "broadcast", "alarm", "capture", "workstate", "ptz", "matrix", "keyframe", "remote".
     void SetFault(const std::string& key, std::uint32_t error, int count);
     void ClearFaults();
@@ -67,6 +72,22 @@ public:
     std::vector<PtzCommand> PtzCommands();
     // The recordings this device keeps.
     CSimRecordings& Recordings() { return *m_recordings; }
+
+    // LAN discovery: what the device announces and the changes made through it.
+    struct NetworkIdentity {
+        std::string address;
+        std::string mask;
+        std::uint16_t port = 0;
+    };
+    NetworkIdentity Network();
+    std::string MacAddress() const;
+    // False (nothing changed) when the password is not the first user's.
+    bool UpdateNetwork(const NetworkIdentity& identity, const std::string& password);
+    // False when the device takes no restore code or the code differs.
+    bool RestorePassword(const std::string& code);
+    // Accounts: logins check the current password, which a password change replaces.
+    bool UserPassword(const std::string& user, std::string* password);
+    bool SetUserPassword(const std::string& user, const std::string& password);
 
 private:
     struct Session {
@@ -115,6 +136,14 @@ private:
                   const std::vector<std::uint8_t>& input);
 
     std::vector<std::uint8_t> DefaultRecord(const CommandRow& row, std::int32_t channel);
+    // Accounts, disks and network ports; in CSimDeviceNetwork.cpp.
+    Result SetSingleUserPassword(const Session& session, const std::vector<std::uint8_t>& input);
+    Result FlowSample(std::int32_t portIndex);
+    // The stored table with the accounts' current passwords (their names and
+    // passwords alone while nothing was stored).
+    std::vector<std::uint8_t> UserTable(std::vector<std::uint8_t> stored);
+    void SetUserTable(const std::vector<std::uint8_t>& table);
+    void FillHardwareRecord(std::uint32_t command, std::vector<std::uint8_t>* record) const;
     std::vector<std::uint8_t> DecoderAbility(std::uint32_t type) const;
     const Divisions& DivisionsOf(const std::vector<Divisions>& perOutput, int index) const;
     // Whether an ability record describes the decoder's outputs (type codes 27, 28, 29, 201).
@@ -149,6 +178,8 @@ private:
     std::thread m_restartThread;
     bool m_restarting = false;
     std::chrono::steady_clock::time_point m_restartUntil;
+    bool m_networkChanged = false;  // under m_mutex, with m_network
+    NetworkIdentity m_network;
 
     std::mutex m_mutex;
     std::array<std::uint8_t, 96> m_alarmOutStates{}; // 1 open, by output number

@@ -1,5 +1,6 @@
 #include "devsim/CSimulator.h"
 
+#include "CDiscoveryResponder.h"
 #include "CSimDevice.h"
 #include "CSiteConfig.h"
 #include "CSmsServer.h"
@@ -100,6 +101,10 @@ bool CSimulator::Start(const SimulatorOptions& options, QString* error)
             return false;
         }
     }
+    if (!StartDiscovery(ephemeral, error)) {
+        Stop();
+        return false;
+    }
     if (options.prepareVideo) {
         m_prepareStop = false;
         m_prepareThread = std::thread([this]() {
@@ -131,6 +136,7 @@ bool CSimulator::Start(const SimulatorOptions& options, QString* error)
 void CSimulator::Stop()
 {
     StopAlarmScript();
+    m_pDiscovery.reset();
     m_prepareStop = true;
     if (m_prepareThread.joinable())
         m_prepareThread.join();
@@ -310,8 +316,11 @@ bool CSimulator::SetStreamSlowFactor(const QString& device, double factor)
 bool CSimulator::Restart(const QString& device, int downMs)
 {
     CSimDevice* found = Find(device);
-    if (found != nullptr)
+    if (found != nullptr) {
+        if (m_pDiscovery != nullptr)
+            m_pDiscovery->SayGoodbye(found);
         found->Restart(downMs);
+    }
     return found != nullptr;
 }
 

@@ -207,6 +207,22 @@ bool ReadDecoder(const QJsonObject& decoder, const QString& device, DecoderSpec*
     return true;
 }
 
+void ReadDiscovery(const QJsonObject& object, DeviceSpec* device)
+{
+    // Decoders and NVR servers are found with the type ranges clients filter on.
+    std::uint32_t type = device->typeCode;
+    if (device->role == DeviceRole::Decoder)
+        type = 0x4900 | (device->typeCode & 0xFF);
+    else if (device->role == DeviceRole::NvrServer)
+        type = 0x9F00;
+    device->discoveryType = static_cast<std::uint32_t>(
+        object.value("discoveryType").toDouble(static_cast<double>(type)));
+    device->model = object.value("model").toString().toStdString();
+    const QJsonObject restore = object.value("restore").toObject();
+    device->restoreCode = restore.value("code").toString().toStdString();
+    device->factoryPassword = restore.value("password").toString().toStdString();
+}
+
 bool ReadDevice(const QJsonObject& object, const QString& baseFolder, DeviceSpec* device,
                 QString* error)
 {
@@ -256,14 +272,20 @@ bool ReadDevice(const QJsonObject& object, const QString& baseFolder, DeviceSpec
     device->alarmOut = object.value("alarmOut").toInt(0);
     device->ipAlarmIn = object.value("ipAlarmIn").toInt(0);
     device->ipAlarmOut = object.value("ipAlarmOut").toInt(0);
-    for (const QJsonValue& disk : object.value("disks").toArray())
-        device->disksMB.push_back(static_cast<std::uint32_t>(disk.toObject()
-                                                                 .value("capacityMB")
-                                                                 .toDouble(1000000)));
+    for (const QJsonValue& disk : object.value("disks").toArray()) {
+        const QJsonObject entry = disk.toObject();
+        const double capacityMB = entry.value("capacityMB").toDouble(1000000);
+        device->disksMB.push_back(static_cast<std::uint32_t>(capacityMB));
+        device->disksFreeMB.push_back(
+            static_cast<std::uint32_t>(entry.value("freeMB").toDouble(capacityMB / 2)));
+    }
+    device->networkPorts = std::clamp(object.value("networkPorts").toInt(1), 1, 2);
+    device->bondedPorts = object.value("bondedPorts").toBool(false);
     if (object.contains("softwareVersion"))
         device->softwareVersion = static_cast<std::uint32_t>(
             object.value("softwareVersion").toString().toUInt(nullptr, 0));
     device->firmwareOffered = object.value("firmwareOffered").toBool(false);
+    ReadDiscovery(object, device);
     const QJsonArray mainSize = object.value("mainSize").toArray();
     if (mainSize.size() == 2)
         device->mainSize = {mainSize[0].toInt(), mainSize[1].toInt()};
@@ -347,6 +369,7 @@ bool CSiteConfig::Parse(const QByteArray& json, const QString& baseFolder, SiteS
     site->resolverPort = static_cast<std::uint16_t>(root.value("resolverPort").toInt(7071));
     site->relayPort = static_cast<std::uint16_t>(root.value("relayPort").toInt(7660));
     site->controlPort = static_cast<std::uint16_t>(root.value("controlPort").toInt(7069));
+    site->discoveryPort = static_cast<std::uint16_t>(root.value("discoveryPort").toInt(7089));
     site->frameRate = qBound(1, root.value("frameRate").toInt(25), 60);
     site->loopSeconds = qBound(1, root.value("loopSeconds").toInt(4), 60);
     for (const QJsonValue& entry : root.value("devices").toArray()) {

@@ -103,6 +103,9 @@ struct DeviceSpec {
     int ipAlarmIn = 0;
     int ipAlarmOut = 0;
     std::vector<std::uint32_t> disksMB;
+    std::vector<std::uint32_t> disksFreeMB;         // one per disk
+    int networkPorts = 1;
+    bool bondedPorts = false;
     std::uint32_t softwareVersion = 0x03020000;
     bool firmwareOffered = false;
     VideoSize mainSize{704, 576};
@@ -114,6 +117,11 @@ struct DeviceSpec {
     DecoderSpec decoder;
     std::vector<int> captureSizes{0, 1, 2, 3};       // JPEG size codes it accepts
     RecordingSpec recording;
+    // What it answers to LAN discovery.
+    std::uint32_t discoveryType = 0;  // the type code, or the role's range for decoders
+    std::string model;                // the description; the role name when empty
+    std::string restoreCode;          // empty: password restores are refused
+    std::string factoryPassword;      // the first user's password after a restore
 };
 
 // Reads a device's "recording" object; false with *error set on a bad value.
@@ -135,6 +143,7 @@ struct SiteSpec {
     std::uint16_t resolverPort = 7071;
     std::uint16_t relayPort = 7660;
     std::uint16_t controlPort = 7069;
+    std::uint16_t discoveryPort = 7089;  // UDP
     int frameRate = 25;
     int loopSeconds = 4;
 };

@@ -89,6 +89,9 @@ enum class Op : std::uint32_t {
     // Alarm outputs.
     GetAlarmOut = 25,     // outSize 96: one state byte per output number
     SetAlarmOut = 26,     // channel output number (0-31 analog, 32-95 IP), arg 1 open 0 close
+    // Accounts and network figures (DevlinkAccount.h).
+    SetUserPassword = 40, // input user record, password record
+    FlowSample = 41,      // arg port index; output sample record
 };
 
 // What a FindStart searches; each kind has its own condition and entry record.

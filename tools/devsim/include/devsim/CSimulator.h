@@ -19,7 +19,16 @@ class CSimDevice;
 class CTcpServer;
 class CVideoLibrary;
 class CSmsServer;
+class CDiscoveryResponder;
 struct SiteSpec;
+
+// What a device announces to LAN discovery, as changed through it.
+struct DiscoveredAs {
+    std::string macAddress;
+    std::string address;
+    std::string mask;
+    std::uint16_t port = 0;
+};
 
 // A PTZ command as a simulated device received it, in order of arrival.
 struct PtzCommand {
@@ -67,6 +76,13 @@ public:
     std::uint16_t ResolverPort() const;
     std::uint16_t RelayPort() const;
     std::uint16_t ControlPort() const;
+    // The UDP port on which the devices answer LAN discovery.
+    std::uint16_t DiscoveryPort() const;
+    // False when the device is unknown.
+    bool DiscoveryIdentity(const QString& device, DiscoveredAs* identity) const;
+    // A user's current password on a device; false when either is unknown.
+    bool UserPassword(const QString& device, const std::string& user,
+                      std::string* password) const;
     // The configuration port of a stream-media server by name; 0 when unknown.
     std::uint16_t StreamServerPort(const QString& name) const;
     QString StreamServerAddress(const QString& name) const;
@@ -118,6 +134,8 @@ private:
     // The alarm control request (and alarm script step); in CSimAlarms.cpp.
     bool TriggerAlarmRequest(const QJsonObject& request, int* reached);
     bool LoadAlarmScript(const SimulatorOptions& options, QString* error);
+    // In CSimDiscovery.cpp.
+    bool StartDiscovery(bool ephemeral, QString* error);
     void StopAlarmScript();
 
     std::unique_ptr<SiteSpec> m_pSite;
@@ -127,6 +145,7 @@ private:
     std::unique_ptr<CTcpServer> m_pResolver;
     std::unique_ptr<CTcpServer> m_pRelay;
     std::unique_ptr<CTcpServer> m_pControl;
+    std::unique_ptr<CDiscoveryResponder> m_pDiscovery;
     std::string m_address;
     std::atomic<bool> m_prepareStop{false};
     std::thread m_prepareThread;

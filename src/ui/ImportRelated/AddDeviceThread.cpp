@@ -1,0 +1,357 @@
+#include "AddDeviceThread.h"
+
+#include "ui/BusinessRelated/OperationLog.h"
+#include "ui/ClientConfig/ErrorTextMgr.h"
+#include "ui/ClientConfig/TempSettings.h"
+#include "ui/Public/Tree/DecodeDevModel.h"
+#include "ui/Public/Tree/DeviceModel.h"
+#include "ui/Public/Tree/EventModel.h"
+#include "ui/Public/Tree/GroupModel.h"
+#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Public/Tree/NVRModel.h"
+
+#include "module/Alarm/Core/AlarmMgr.h"
+#include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/NVRMgr/NVRMgr.h"
+#include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
+#include "module/Public/ErrorCode.h"
+#include "module/Public/Singleton.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMutexLocker>
+
+#include <climits>
+
+using namespace Vantic;
+
+namespace {
+
+constexpr int kOplogAddDevice = 0;
+constexpr int kOplogAddNVR = 4;
+constexpr int kOplogAddDecoder = 11;
+constexpr int kOplogAddGroup = 100;
+constexpr int kOplogImportCamera = 103;
+constexpr int kScreenhubAdded = 1;
+constexpr int kScreenhubKindGroup = 3;
+// Login refusals worth telling, per kind: not this kind of equipment, already known.
+constexpr int32_t kDecoderNotDecoder = 0x3010B;
+constexpr int32_t kNVRNotNVR = 0x50109;
+
+void WriteOperationLog(int type, const QString& content, int groupLsh = -1, int streamLsh = -1)
+{
+    CSingleton<CLocalLogMgr>::GetInstance()->InsertOperationLog(
+        -1, groupLsh, streamLsh, QDateTime::currentSecsSinceEpoch(), type,
+        ToStdString(content), GetCurrentUserLSH(), false, -1, false, -1);
+}
+
+bool IsUsable(const QString& text)
+{
+    return !text.isEmpty() && !text.contains('\'');
+}
+
+template <class TModel>
+TModel* SharedModel(int number)
+{
+    return dynamic_cast<TModel*>(CModelMgr::GetInstance()->GetModel(number));
+}
+
+} // namespace
+
+CAddDeviceThread::CAddDeviceThread(const QList<DSCV_DEVICE_INFO>& devices,
+                                   const QString& userName, const QString& password, int kind,
+                                   bool importToGroup, QObject* parent)
+    : QThread(parent)
+    , m_devices(devices)
+    , m_userName(userName)
+    , m_password(password)
+    , m_kind(kind)
+    , m_importToGroup(kind == KindDevice && importToGroup)
+{
+    setObjectName("AddDevice");
+    qRegisterMetaType<QList<uint>>("QList<unsigned int>");
+}
+
+CAddDeviceThread::~CAddDeviceThread()
+{
+    Stop();
+    // The worker may be waiting for a model call on the GUI thread: keep serving
+    // them until it ends, or cancelling would deadlock.
+    QCoreApplication* pApp = QCoreApplication::instance();
+    const bool onGuiThread = pApp != nullptr && QThread::currentThread() == pApp->thread();
+    while (!wait(onGuiThread ? 20 : ULONG_MAX)) {
+        if (onGuiThread)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void CAddDeviceThread::Stop()
+{
+    QMutexLocker lock(&m_mutex);
+    m_stop = true;
+}
+
+void CAddDeviceThread::OnStopThread()
+{
+    Stop();
+}
+
+bool CAddDeviceThread::IsStopped()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_stop;
+}
+
+void CAddDeviceThread::RunOnGuiThread(const std::function<void()>& call)
+{
+    QCoreApplication* pApp = QCoreApplication::instance();
+    if (pApp == nullptr || QThread::currentThread() == pApp->thread())
+        call();
+    else
+        QMetaObject::invokeMethod(pApp, call, Qt::BlockingQueuedConnection);
+}
+
+void CAddDeviceThread::run()
+{
+    AddAll();
+    emit SignalAddEnd(m_addedDevices, m_failedEntries, m_limitReached);
+    if (m_kind == KindDevice && m_importToGroup)
+        emit SignalImportEnd(m_importFailures);
+    emit SignalOver();
+}
+
+void CAddDeviceThread::AddAll()
+{
+    m_limitReached = false;
+    const int modelNumber = m_kind == KindDevice    ? MODEL_DEVICE
+                            : m_kind == KindDecoder ? MODEL_DECODER
+                                                    : MODEL_NVR;
+    const int limit = m_kind == KindDevice ? kMaxDevices
+                      : m_kind == KindDecoder ? kMaxDecoders
+                                              : kMaxNVRs;
+    const QString logText = m_kind == KindDevice    ? tr("Add Device")
+                            : m_kind == KindDecoder ? tr("Add Decoder")
+                                                    : tr("Add NVR");
+    const int logType = m_kind == KindDevice    ? kOplogAddDevice
+                        : m_kind == KindDecoder ? kOplogAddDecoder
+                                                : kOplogAddNVR;
+    for (const DSCV_DEVICE_INFO& info : m_devices) {
+        int listed = 0;
+        RunOnGuiThread([&]() {
+            if (QStandardItemModel* pModel = CModelMgr::GetInstance()->GetModel(modelNumber))
+                listed = pModel->rowCount();
+        });
+        if (listed >= limit) {
+            m_limitReached = true;
+            break;
+        }
+        const QString address = ToQString(info.IPv4Address);
+        if (!AddOneDevice(address, address, static_cast<unsigned short>(info.Port))) {
+            m_failedEntries << address;
+            continue;
+        }
+        if (m_kind == KindDevice)
+            m_addedDevices << static_cast<uint>(m_lastAddedDevice);
+        WriteOperationLog(logType, logText);
+    }
+}
+
+bool CAddDeviceThread::AddOneDevice(const QString& name, const QString& address,
+                                    unsigned short port)
+{
+    if (IsStopped() || !IsUsable(address) || !IsUsable(m_userName) || !IsUsable(m_password)
+        || port == 0)
+        return false;
+    try {
+        switch (m_kind) {
+        case KindDevice:
+            return AddEncoder(name, address, port);
+        case KindDecoder:
+            return AddDecoder(name, address, port);
+        case KindNVR:
+            return AddNVR(name, address, port);
+        default:
+            return false;
+        }
+    } catch (const CHandleException&) {
+        return false;
+    }
+}
+
+void CAddDeviceThread::ReportLoginRefusal(uint64_t errorCode, int32_t firstNumber)
+{
+    const auto number = static_cast<int32_t>(errorCode & 0xFFFFFFFFu);
+    if (number != firstNumber && number != firstNumber + 1)
+        return;
+    const QString text = CSingleton<CErrorTextMgr>::GetInstance()->GetErrorText(
+        static_cast<uint32_t>(MakeErrorKind(2, 0)), number);
+    if (auto* pEvents = SharedModel<CEventModel>(MODEL_EVENT))
+        pEvents->AddEventMessage(text, QDateTime::currentDateTime(), true);
+}
+
+bool CAddDeviceThread::AddEncoder(const QString& name, const QString& address,
+                                  unsigned short port)
+{
+    CDeviceMgr* pDevices = CSingleton<CDeviceMgr>::GetInstance();
+    if (!pDevices->GetDeviceByName(ToStdString(name)).Empty()) {
+        // A known name ends every import of this run.
+        m_importToGroup = false;
+        return false;
+    }
+    if (!IsValidIPv4(address) && !IsValidIPv6(address))
+        return false;
+    CHandle<CDevice> hDevice = pDevices->AddByAddress(
+        ToStdString(name), ToStdString(address), port, ToStdString(m_userName),
+        ToStdString(m_password), std::string());
+    if (hDevice.Empty())
+        return false;
+    if (!hDevice->Login())
+        ReportLoginRefusal(hDevice->GetErrorCode(), DEVICE_ERROR_NOT_ENCODER);
+    RunOnGuiThread([&]() {
+        if (auto* pModel = SharedModel<DeviceModel>(MODEL_DEVICE))
+            pModel->AddDevice(hDevice);
+    });
+    CSingleton<CAlarmMgr>::GetInstance()->ArmDevice(hDevice);
+    m_lastAddedDevice = hDevice->GetDeviceInfoCopy().LSH;
+    CTempSettings settings;
+    settings.SetValue("Device/UserName", m_userName);
+    settings.SetValue("Device/Password", m_password);
+    if (m_importToGroup) {
+        m_currentPrefix = address + ": ";
+        if (hDevice->IsLogin())
+            ImportDeviceCameras(hDevice);
+        else
+            m_importFailures << m_currentPrefix + tr("Failed to connect to the device.");
+    }
+    return true;
+}
+
+bool CAddDeviceThread::AddDecoder(const QString& name, const QString& address,
+                                  unsigned short port)
+{
+    CDecoderMgr* pDecoders = CSingleton<CDecoderMgr>::GetInstance();
+    if (!pDecoders->GetDecoderByName(ToStdString(name)).Empty()
+        || !pDecoders->GetDecoderByAddress(ToStdString(address), port).Empty()
+        || !IsValidIPv4(address))
+        return false;
+    CHandle<CDecoder> hDecoder = pDecoders->AddDecoder(
+        ToStdString(name), ToStdString(address), port, ToStdString(m_userName),
+        ToStdString(m_password));
+    if (hDecoder.Empty())
+        return false;
+    if (!hDecoder->Login())
+        ReportLoginRefusal(hDecoder->GetErrorCode(), kDecoderNotDecoder);
+    // The TV-wall page takes new decoders once it exists; its own model refresh
+    // covers them until then.
+    RunOnGuiThread([&]() {
+        if (auto* pModel = SharedModel<DecodeDevModel>(MODEL_DECODER))
+            pModel->AddDecoder(hDecoder);
+    });
+    CSingleton<CAlarmMgr>::GetInstance()->ArmDecoder(hDecoder);
+    CTempSettings settings;
+    settings.SetValue("Decode/UserName", m_userName);
+    settings.SetValue("Decode/Password", m_password);
+    return true;
+}
+
+bool CAddDeviceThread::AddNVR(const QString& name, const QString& address, unsigned short port)
+{
+    CNVRMgr* pNVRs = CSingleton<CNVRMgr>::GetInstance();
+    if (!pNVRs->GetNVRByName(ToStdString(name)).Empty()
+        || !pNVRs->GetNVRByAddress(ToStdString(address), port).Empty() || !IsValidIPv4(address))
+        return false;
+    CHandle<CNVR> hNVR = pNVRs->AddNVR(ToStdString(name), ToStdString(address), port,
+                                       ToStdString(m_userName), ToStdString(m_password));
+    if (hNVR.Empty())
+        return false;
+    if (!hNVR->Login())
+        ReportLoginRefusal(hNVR->GetErrorCode(), kNVRNotNVR);
+    RunOnGuiThread([&]() {
+        if (auto* pModel = SharedModel<NVRModel>(MODEL_NVR))
+            pModel->AddNVR(hNVR);
+    });
+    CSingleton<CAlarmMgr>::GetInstance()->ArmNVR(hNVR);
+    CTempSettings settings;
+    settings.SetValue("NVR/UserName", m_userName);
+    settings.SetValue("NVR/Password", m_password);
+    return true;
+}
+
+void CAddDeviceThread::ImportDeviceCameras(const CHandle<CDevice>& hDevice)
+{
+    const QString groupName = ToQString(hDevice->GetDeviceInfoCopy().Name);
+    CHandle<CGroup> hGroup =
+        CSingleton<CGroupMgr>::GetInstance()->GetGroupByName(ToStdString(groupName));
+    if (hGroup.Empty())
+        hGroup = CreateGroup(groupName);
+    if (hGroup.Empty())
+        return;
+    std::vector<CHandle<CChannel>> channels;
+    hDevice->GetOnlineChannels(channels);
+    for (const CHandle<CChannel>& hChannel : channels) {
+        if (!CanAddCameraToGroup(hGroup))
+            break;
+        CHandle<CStream> hStream = hGroup->AddStream(hChannel, -1);
+        if (!hStream.Empty())
+            WriteOperationLog(kOplogImportCamera, tr("Import Camera"),
+                              hGroup->GetGroupInfo()->LSH, hStream->GetStreamInfo().LSH);
+    }
+}
+
+CHandle<CGroup> CAddDeviceThread::CreateGroup(const QString& name)
+{
+    CGroupMgr* pGroups = CSingleton<CGroupMgr>::GetInstance();
+    std::vector<CHandle<CGroup>> groups;
+    pGroups->GetAllGroups(groups);
+    if (static_cast<int>(groups.size()) >= kMaxGroups) {
+        m_importFailures << m_currentPrefix + tr("Group number already achieved maximum.");
+        return CHandle<CGroup>();
+    }
+    CHandle<CGroup> hGroup = pGroups->AddGroup(ToStdString(name));
+    if (hGroup.Empty()) {
+        m_importFailures << m_currentPrefix + tr("Create group failed!");
+        return hGroup;
+    }
+    bool shown = false;
+    RunOnGuiThread([&]() {
+        if (auto* pModel = SharedModel<CGroupModel>(MODEL_GROUP))
+            shown = pModel->AddGroup(hGroup);
+        for (int number : {MODEL_EMAP, MODEL_MAINVIEW_GROUP, MODEL_TVWALL_STREAM,
+                           MODEL_PLAYBACK_GROUP}) {
+            if (auto* pModel = SharedModel<CGroupModel>(number))
+                pModel->AddGroup(hGroup);
+        }
+    });
+    if (shown) {
+        const int lsh = hGroup->GetGroupInfo()->LSH;
+        WriteOperationLog(kOplogAddGroup, tr("Add Group"), lsh);
+        CSingleton<CScreenhubPlugin>::GetInstance()->UpdateGroup(kScreenhubAdded,
+                                                                 kScreenhubKindGroup, lsh);
+    }
+    return hGroup;
+}
+
+bool CAddDeviceThread::CanAddCameraToGroup(const CHandle<CGroup>& hGroup)
+{
+    if (hGroup.Empty())
+        return false;
+    if (hGroup->GetStreamCount() >= kMaxCamerasInGroup) {
+        m_importFailures << m_currentPrefix + tr("This group has maximum cameras.");
+        return false;
+    }
+    std::vector<CHandle<CGroup>> groups;
+    CSingleton<CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    int cameras = 0;
+    for (const CHandle<CGroup>& hOther : groups)
+        cameras += hOther->GetStreamCount();
+    if (cameras >= kMaxCamerasInAllGroups) {
+        m_importFailures << m_currentPrefix + tr("Already has maximum cameras.");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,115 @@
+#include "ModifyPasswordDialog.h"
+
+#include "AddDvrLoginThread.h"
+#include "DeviceDeploymentSettings.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/MessageBox.h"
+#include "ui/Public/PushButton.h"
+
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <devlink/Devlink.h>
+#include <devlink/DevlinkAccount.h>
+
+#include <QLineEdit>
+
+#include <cstring>
+
+namespace {
+// What the device's password record holds.
+constexpr int kPasswordBytes = 16;
+
+bool IsPlainAscii(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+CModifyPasswordDialog::CModifyPasswordDialog(const Vantic::CHandle<Vantic::CDevice>& hDevice,
+                                             QWidget* parent)
+    : CBaseDialog(parent, true, true, false, true, true)
+    , m_hDevice(hDevice)
+{
+    m_form = BuildDeviceForm(GetContentFrame(), "ModifyPasswordClass",
+                             tr("Current password is insecure, please change the password."),
+                             tr("New Password:"), tr("Confirm Password:"));
+    ShowCloseBtn(false);
+    ShowLeftBtn(false);
+    SetConfirmAccepts(false);
+    disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
+    SetTitle(tr("Warning"));
+    m_form.password->setMaxLength(kPasswordBytes);
+    m_form.confirmation->setMaxLength(kPasswordBytes);
+    FillDeviceForm(m_form, m_hDevice);
+    connect(ConfirmButton(), &QPushButton::clicked, this,
+            &CModifyPasswordDialog::OnModifyPassword);
+    SetConfirmBtnText(tr("Confirm"));
+}
+
+CModifyPasswordDialog::~CModifyPasswordDialog() = default;
+
+void CModifyPasswordDialog::OnModifyPassword()
+{
+    const QString newPassword = m_form.password->text();
+    const QString again = m_form.confirmation->text();
+    if (RefuseQuote(m_form.password, newPassword) || RefuseQuote(m_form.confirmation, again))
+        return;
+    if (newPassword.isEmpty()) {
+        ShowFieldTip(m_form.password, tr("Password cannot be empty."));
+        return;
+    }
+    // The device keeps 16 bytes of plain ASCII; anything else would be stored and sent
+    // differently.
+    if (!IsPlainAscii(newPassword)) {
+        ShowFieldTip(m_form.password,
+                     tr("Password can contain only letters, digits and ASCII symbols."));
+        return;
+    }
+    if (newPassword != again) {
+        ShowFieldTip(m_form.confirmation, tr("The password you typed do not match."));
+        return;
+    }
+    const QString factory = CDeviceDeploymentSettings::FactoryPassword();
+    if (!factory.isEmpty() && newPassword == factory) {
+        m_form.confirmation->setFocus();
+        ShowFieldTip(m_form.password, tr("Please do not use original password!"));
+        m_form.confirmation->setFocus();
+        return;
+    }
+
+    DLK_SINGLE_USER user{};
+    user.size = sizeof user;
+    DLK_SINGLE_PASSWORD password{};
+    password.size = sizeof password;
+    const QByteArray bytes = newPassword.toLatin1();
+    std::memcpy(password.password, bytes.constData(),
+                std::min<std::size_t>(bytes.size(), sizeof password.password));
+    bool changed = false;
+    if (!m_hDevice.Empty()) {
+        const QByteArray userName =
+            Vantic::ToByteArray(Vantic::CharArrayToQString(m_hDevice->GetDeviceInfoCopy().UserName));
+        std::memcpy(user.userName, userName.constData(),
+                    std::min<std::size_t>(userName.size(), sizeof user.userName));
+        changed = DLK_SetSingleUserPWD(m_hDevice->GetUserID(), &user, &password) != 0;
+    }
+    if (changed) {
+        m_hDevice->SetPassword(bytes.toStdString());
+        m_hDevice->Logout();
+        // A failed second login leaves the device to the background login threads.
+        CAddDvrLoginThread::LoginBehindBusyDialog(m_hDevice, this);
+        ShowMessageBox(tr("Information"), tr("Password changed successfully!"), this, true);
+    } else {
+        std::int32_t error = static_cast<std::int32_t>(DLK_GetLastError());
+        const QString errorText = error != 0 ? Vantic::ToQString(DLK_GetErrorMsg(&error))
+                                             : QString();
+        ShowMessageBox(tr("Information"), tr("Password changed failed!"), this);
+        if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+            pBusiness->AddEventListItem(tr("Password changed failed!") + errorText);
+    }
+    accept();
+}

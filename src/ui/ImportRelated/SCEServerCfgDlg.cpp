@@ -1,0 +1,195 @@
+#include "SCEServerCfgDlg.h"
+
+#include "DeviceFormUtil.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/IntValidator.h"
+#include "ui/Public/PushButton.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpacerItem>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kChannel = 1;
+constexpr int kResolutionOffset = 5;
+constexpr int kBitRateOffset = 8;
+constexpr int kFrameRateOffset = 12;
+constexpr std::uint32_t kCustomBitRate = 0x80000000u;
+constexpr int kMinCustomKbps = 32;
+constexpr int kMaxCustomKbps = 16384;
+
+std::uint32_t ReadU32(const std::uint8_t* bytes)
+{
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes, 4);
+    return value;
+}
+
+void SelectByCode(QComboBox* pCombo, int code)
+{
+    pCombo->setCurrentIndex(pCombo->findData(code));
+}
+
+} // namespace
+
+CSCEServerCfgDlg::CSCEServerCfgDlg(QWidget* parent)
+    : CBaseDialog(parent, true, true, true, false, true)
+    , m_pAbility(std::make_unique<Vantic::AudioVideoCompressAbility>())
+{
+    auto* pForm = new QWidget(GetContentFrame());
+    pForm->setObjectName("QSCEServerCfgDlg");
+    pForm->setFixedSize(400, 300);
+    auto* pGridHolder = new QWidget(pForm);
+    pGridHolder->setGeometry(41, 65, 326, 101);
+    auto* pGrid = new QGridLayout(pGridHolder);
+    pGrid->setContentsMargins(0, 0, 0, 0);
+    auto label = [&](const char* name, const QString& text, int row) {
+        auto* pLabel = new QLabel(text, pGridHolder);
+        pLabel->setObjectName(name);
+        pLabel->setFixedWidth(80);
+        pGrid->addWidget(pLabel, row, 0);
+    };
+    auto combo = [&](const char* name, int row) {
+        auto* pCombo = new QComboBox(pGridHolder);
+        pCombo->setObjectName(name);
+        pCombo->setFixedWidth(150);
+        pGrid->addWidget(pCombo, row, 1);
+        return pCombo;
+    };
+    label("label", tr("Resolution:"), 0);
+    m_pComboResolution = combo("m_pComboResolution", 0);
+    pGrid->addItem(new QSpacerItem(54, 17, QSizePolicy::Expanding), 0, 2);
+    label("label_2", tr("Max BitRate:"), 1);
+    m_pComboMaxBitrate = combo("m_pComboMaxBitrate", 1);
+    auto* pCustom = new QHBoxLayout();
+    m_plineEditCustomiseMaxBitRate = new QLineEdit(pGridHolder);
+    m_plineEditCustomiseMaxBitRate->setObjectName("m_plineEditCustomiseMaxBitRate");
+    m_plineEditCustomiseMaxBitRate->setFixedWidth(50);
+    m_pKbpsLabel = new QLabel(tr("Kbps"), pGridHolder);
+    m_pKbpsLabel->setObjectName("label_4");
+    pCustom->addWidget(m_plineEditCustomiseMaxBitRate);
+    pCustom->addWidget(m_pKbpsLabel);
+    pGrid->addLayout(pCustom, 1, 2);
+    label("label_3", tr("Frame Rate:"), 2);
+    m_pComboFrameRate = combo("m_pComboFrameRate", 2);
+    pGrid->addItem(new QSpacerItem(58, 20, QSizePolicy::Expanding), 2, 2);
+    AddContentWidget(pForm);
+
+    ShowCloseBtn(true);
+    SetConfirmAccepts(false);
+    connect(ConfirmButton(), &QPushButton::clicked, this, &CSCEServerCfgDlg::Save);
+    connect(m_pComboMaxBitrate, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CSCEServerCfgDlg::MaxBitRateComboChanged);
+    m_plineEditCustomiseMaxBitRate->setValidator(
+        new CIntValidator(kMinCustomKbps, kMaxCustomKbps, m_plineEditCustomiseMaxBitRate));
+    m_plineEditCustomiseMaxBitRate->setToolTip(tr("Max bitrate ranges from 32 to 16384."));
+    m_record.fill(0);
+    m_frameRates = {{0, 25}, {5, 1},   {6, 2},   {7, 4},   {8, 6},
+                    {9, 8},  {10, 10}, {11, 12}, {12, 16}, {13, 20},
+                    {14, 15}, {15, 18}, {16, 22}, {17, 30}, {18, 60}};
+    m_bitRates = {{-1, "Customize(32-16384)"}, {23, "2048kbps"}, {25, "4096kbps"},
+                  {26, "8192kbps"}};
+}
+
+CSCEServerCfgDlg::~CSCEServerCfgDlg() = default;
+
+int CSCEServerCfgDlg::LoadAbility(int userId)
+{
+    m_userId = userId;
+    m_abilityResult =
+        Vantic::CRemoteCfgApi::GetAudioVideoCompressAbility(userId, kChannel, *m_pAbility);
+    if (m_abilityResult != 0)
+        return -1;
+    m_pComboResolution->clear();
+    static const QMap<int, const char*> resolutions{{3, "Low"}, {19, "Middle"}, {27, "High"}};
+    for (int slot = 0; slot < Vantic::AudioVideoCompressAbility::kSlotCount; ++slot) {
+        const int resolution = m_pAbility->mainResolutionIndexes[slot];
+        if (resolutions.contains(resolution))
+            m_pComboResolution->addItem(tr(resolutions.value(resolution)), resolution);
+        const int frameRate = m_pAbility->mainFrameRates[slot];
+        if (frameRate >= 0 && m_frameRates.value(frameRate, 0) != 0)
+            m_pComboFrameRate->addItem(QString::number(m_frameRates.value(frameRate)),
+                                       frameRate);
+    }
+    const int minimumKbps = m_pAbility->mainBitrate[0];
+    const int maximumKbps = m_pAbility->mainBitrate[1];
+    for (auto it = m_bitRates.cbegin(); it != m_bitRates.cend(); ++it) {
+        const int kbps = QString(it.value()).remove("kbps").toInt();
+        if (kbps == 0)
+            m_pComboMaxBitrate->addItem(tr("Customize") + "(32-16384)", it.key());
+        else if (kbps >= minimumKbps && kbps <= maximumKbps)
+            m_pComboMaxBitrate->addItem(QString::number(kbps), it.key());
+    }
+    return 0;
+}
+
+int CSCEServerCfgDlg::LoadConfig()
+{
+    Vantic::CRemoteCfgApi::CompressionConfigBlock record{};
+    if (Vantic::CRemoteCfgApi::GetCompressionConfig(m_userId, kChannel, record) != 0)
+        return -1;
+    m_record = record;
+    m_configRead = true;
+    SelectByCode(m_pComboResolution, m_record[kResolutionOffset]);
+    SelectByCode(m_pComboFrameRate, static_cast<int>(ReadU32(&m_record[kFrameRateOffset])));
+    const std::uint32_t bitRate = ReadU32(&m_record[kBitRateOffset]);
+    if ((bitRate & kCustomBitRate) != 0) {
+        m_plineEditCustomiseMaxBitRate->setText(
+            QString::number((bitRate & ~kCustomBitRate) / 1024));
+        SelectByCode(m_pComboMaxBitrate, -1);
+    } else {
+        SelectByCode(m_pComboMaxBitrate, static_cast<int>(bitRate));
+    }
+    return 0;
+}
+
+void CSCEServerCfgDlg::MaxBitRateComboChanged(int index)
+{
+    const bool custom = m_pComboMaxBitrate->itemData(index).toInt() < 0;
+    m_plineEditCustomiseMaxBitRate->setVisible(custom);
+    m_pKbpsLabel->setVisible(custom);
+}
+
+void CSCEServerCfgDlg::Save()
+{
+    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    // Only a record read from the device is written back: zeros would overwrite the
+    // device's other stream settings.
+    if (m_abilityResult != 0 || !m_configRead) {
+        if (pBusiness != nullptr)
+            pBusiness->ShowInformation(tr("Save failed."), this);
+        return;
+    }
+    const int resolution = m_pComboResolution->currentData().toInt();
+    const int frameRate = m_pComboFrameRate->currentData().toInt();
+    std::uint32_t bitRate = static_cast<std::uint32_t>(m_pComboMaxBitrate->currentData().toInt());
+    if (m_pComboMaxBitrate->currentData().toInt() < 0) {
+        bool isNumber = false;
+        const qint64 kbps = m_plineEditCustomiseMaxBitRate->text().trimmed().toLongLong(&isNumber);
+        if (!isNumber || kbps < kMinCustomKbps || kbps > kMaxCustomKbps) {
+            ShowFieldTip(m_plineEditCustomiseMaxBitRate,
+                         tr("Max bit rate ranges from 32 to 16384."));
+            return;
+        }
+        bitRate = static_cast<std::uint32_t>(kbps * 1024) | kCustomBitRate;
+    }
+    m_record[kResolutionOffset] = static_cast<std::uint8_t>(resolution);
+    std::memcpy(&m_record[kBitRateOffset], &bitRate, 4);
+    const auto frameRateCode = static_cast<std::uint32_t>(frameRate);
+    std::memcpy(&m_record[kFrameRateOffset], &frameRateCode, 4);
+    if (Vantic::CRemoteCfgApi::SetCompressionConfig(m_userId, kChannel, m_record) != 0) {
+        if (pBusiness != nullptr)
+            pBusiness->ShowInformation(tr("Save failed."), this);
+        return;
+    }
+    if (pBusiness != nullptr)
+        pBusiness->ShowInformation(tr("Save successful."), this);
+    accept();
+}

@@ -1,0 +1,32 @@
+#include "ui/ImportRelated/DeviceDeploymentSettings.h"
+
+#include "ui/ClientConfig/ClientConfigMgr.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(DeviceDeploymentSettings, ComeFromSetupXmlAndAreEmptyWithoutIt)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Setup.xml");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Setup><DeviceFactoryPassword><Value>246810</Value></DeviceFactoryPassword>"
+               "<DdnsHosts><Value> ddns.example.net ; , dyn.example.org</Value></DdnsHosts>"
+               "<DdnsSuffix><Value> .ddns.example.net </Value></DdnsSuffix></Setup>");
+    file.close();
+    ClientConfigMgr config;
+    ASSERT_TRUE(config.Load(path));
+    CDeviceDeploymentSettings::Load(config);
+    EXPECT_EQ(CDeviceDeploymentSettings::FactoryPassword(), "246810");
+    EXPECT_EQ(CDeviceDeploymentSettings::DdnsHosts(),
+              (QStringList{"ddns.example.net", "dyn.example.org"}));
+    EXPECT_EQ(CDeviceDeploymentSettings::DdnsSuffix(), ".ddns.example.net");
+
+    ClientConfigMgr empty;
+    CDeviceDeploymentSettings::Load(empty);
+    EXPECT_TRUE(CDeviceDeploymentSettings::FactoryPassword().isEmpty());
+    EXPECT_TRUE(CDeviceDeploymentSettings::DdnsHosts().isEmpty());
+}

@@ -1,0 +1,196 @@
+// The login thread, the upgrade confirmation and the password change against the
+// simulated site.
+#include "../BusinessRelated/BusinessFixture.h"
+
+#include "ui/ImportRelated/AddDvrLoginThread.h"
+#include "ui/ImportRelated/ConfirmUpgradeDialog.h"
+#include "ui/ImportRelated/DeviceDeploymentSettings.h"
+#include "ui/ImportRelated/ModifyPasswordDialog.h"
+
+#include "ui/Public/PushButton.h"
+#include "ui/Public/ToolTip.h"
+#include "ui/Public/WarningDlg.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <cstring>
+#include <vector>
+
+using namespace VanticTest;
+
+namespace {
+
+// Closes every message box that opens until destroyed, noting its text.
+class CMessageBoxCloser
+{
+public:
+    CMessageBoxCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() {
+            auto* pBox = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget());
+            if (pBox != nullptr) {
+                m_titles << pBox->GetTitle();
+                pBox->close();
+            }
+        });
+        m_timer.start(20);
+    }
+    QStringList m_titles;
+
+private:
+    QTimer m_timer;
+};
+
+class DeviceDialogsTest : public CBusinessTest
+{
+protected:
+    void TearDown() override
+    {
+        CDeviceDeploymentSettings::Set(QString(), {}, QString());
+        CToolTip::hideText();
+        CBusinessTest::TearDown();
+    }
+
+    QLineEdit* Field(QWidget* pDialog, const char* name)
+    {
+        return pDialog->findChild<QLineEdit*>(name);
+    }
+};
+
+TEST_F(DeviceDialogsTest, LoginThreadReportsTheLoginAndAlwaysEnds)
+{
+    Vantic::CHandle<Vantic::CDevice> hDevice = AddSiteDevice("DVR-1");
+    ASSERT_FALSE(hDevice.Empty());
+    hDevice->Logout();
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "login", DLK_ERR_PASSWORD, 1));
+    EXPECT_FALSE(CAddDvrLoginThread::LoginBehindBusyDialog(hDevice, nullptr));
+    EXPECT_FALSE(hDevice->IsLogin());
+    EXPECT_TRUE(CAddDvrLoginThread::LoginBehindBusyDialog(hDevice, nullptr));
+    EXPECT_TRUE(hDevice->IsLogin());
+}
+
+TEST(ConfirmUpgradeTable, OnlyTheFirstEntryOfTheUserCounts)
+{
+    std::vector<std::uint8_t> table(25348, 0);
+    auto entry = [&](int index, const char* name, const char* password) {
+        std::uint8_t* p = &table[4 + 792 * index];
+        std::memcpy(p, name, std::strlen(name));
+        std::memcpy(p + 32, password, std::strlen(password));
+    };
+    entry(0, "viewer", "v1");
+    entry(1, "admin", "0123456789abcdef");  // fills the field, no terminator
+    entry(2, "admin", "second");
+    struct Case {
+        const char* user;
+        const char* typed;
+        bool matches;
+    };
+    for (const Case& c : {Case{"admin", "0123456789abcdef", true}, Case{"admin", "second", false},
+                          Case{"admin", "0123456789abcde", false}, Case{"viewer", "v1", true},
+                          Case{"nobody", "", false}})
+        EXPECT_EQ(CConfirmUpgradeDialog::UserTableMatches(table.data(), table.size(), c.user,
+                                                          c.typed),
+                  c.matches)
+            << c.user << " " << c.typed;
+}
+
+TEST_F(DeviceDialogsTest, UpgradeConfirmationAcceptsOnlyTheDevicesPassword)
+{
+    Vantic::CHandle<Vantic::CDevice> hDevice = AddSiteDevice("DVR-1");
+    ASSERT_TRUE(hDevice->Login());
+    CConfirmUpgradeDialog dialog(hDevice, nullptr);
+    EXPECT_EQ(Field(&dialog, "m_pNickNameLEdit")->text(), "DVR-1");
+    EXPECT_EQ(Field(&dialog, "m_pUserNameLEdit")->text(), "admin");
+    QSignalSpy shown(Business(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QLineEdit* pPassword = Field(&dialog, "m_pNewPasswordLEdit");
+    pPassword->setText("12'45");
+    dialog.ConfirmButton()->click();
+    EXPECT_EQ(CToolTip::text(), "Password cannot contain the following symbol (').");
+    EXPECT_EQ(shown.count(), 0);
+    pPassword->setText("54321");
+    dialog.ConfirmButton()->click();
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), "Password mismatch!");
+    EXPECT_EQ(accepted.count(), 0);
+    pPassword->setText("12345");
+    dialog.ConfirmButton()->click();
+    EXPECT_EQ(accepted.count(), 1);
+}
+
+TEST_F(DeviceDialogsTest, PasswordChangeChecksItsFieldsInOrder)
+{
+    CDeviceDeploymentSettings::Set("888888", {}, QString());
+    Vantic::CHandle<Vantic::CDevice> hDevice = AddSiteDevice("DVR-1");
+    CModifyPasswordDialog dialog(hDevice, nullptr);
+    QLineEdit* pNew = Field(&dialog, "m_pNewPasswordLEdit");
+    QLineEdit* pAgain = Field(&dialog, "m_pConfirmPasswordLEdit");
+    EXPECT_EQ(pNew->maxLength(), 16);
+    struct Case {
+        const char* typed;
+        const char* again;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"ab'c", "ab'c", "Password cannot contain the following symbol (')."},
+        {"abc", "ab'c", "Password cannot contain the following symbol (')."},
+        {"", "", "Password cannot be empty."},
+        {"abc", "abd", "The password you typed do not match."},
+        {"888888", "888888", "Please do not use original password!"},
+        {"pässword", "pässword", "Password can contain only letters, digits and ASCII symbols."},
+    };
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    for (const Case& c : cases) {
+        pNew->setText(QString::fromUtf8(c.typed));
+        pAgain->setText(QString::fromUtf8(c.again));
+        dialog.OnModifyPassword();
+        EXPECT_EQ(CToolTip::text(), c.tip) << c.typed << " / " << c.again;
+    }
+    EXPECT_EQ(finished.count(), 0);
+}
+
+TEST_F(DeviceDialogsTest, PasswordChangeSetsStoresAndLogsInAgain)
+{
+    Vantic::CHandle<Vantic::CDevice> hDevice = AddSiteDevice("DVR-1");
+    ASSERT_TRUE(hDevice->Login());
+    {
+        CModifyPasswordDialog dialog(hDevice, nullptr);
+        Field(&dialog, "m_pNewPasswordLEdit")->setText("0123456789abcdef");
+        Field(&dialog, "m_pConfirmPasswordLEdit")->setText("0123456789abcdef");
+        CMessageBoxCloser closer;
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        dialog.OnModifyPassword();
+        EXPECT_EQ(accepted.count(), 1);
+        EXPECT_EQ(closer.m_titles, QStringList{"Information"});
+    }
+    std::string password;
+    ASSERT_TRUE(Site().Simulator().UserPassword("DVR-1", "admin", &password));
+    EXPECT_EQ(password, "0123456789abcdef");
+    EXPECT_STREQ(hDevice->GetDeviceInfoCopy().UserPwd, "0123456789abcdef");
+    EXPECT_TRUE(hDevice->IsLogin());
+
+    // A refused change keeps the stored password and tells the event list.
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "password", DLK_ERR_NO_RIGHT, 1));
+    const int eventsBefore = m_pEvents->rowCount();
+    CModifyPasswordDialog dialog(hDevice, nullptr);
+    Field(&dialog, "m_pNewPasswordLEdit")->setText("other");
+    Field(&dialog, "m_pConfirmPasswordLEdit")->setText("other");
+    CMessageBoxCloser closer;
+    dialog.OnModifyPassword();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_STREQ(hDevice->GetDeviceInfoCopy().UserPwd, "0123456789abcdef");
+    ASSERT_TRUE(Site().Simulator().UserPassword("DVR-1", "admin", &password));
+    EXPECT_EQ(password, "0123456789abcdef");
+    // The event list takes the row through the GUI thread's queue.
+    QElapsedTimer timer;
+    timer.start();
+    while (m_pEvents->rowCount() == eventsBefore && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(m_pEvents->rowCount(), eventsBefore + 1);
+}
+
+} // namespace
