@@ -15,9 +15,15 @@
 #include "ui/PlayFrame/PreviewPlayBottom.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Tree/EventModel.h"
+#include "ui/Public/Tree/MainviewGroupModel.h"
+#include "ui/Public/Tree/MainviewGroupView.h"
 #include "ui/Public/Tree/ModelMgr.h"
 
 #include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QEvent>
 #include <QToolButton>
 
@@ -418,4 +424,66 @@ void CPreviewPlayWnd::mousePressEvent(QMouseEvent* event)
 {
     ActivateWnd();
     CBasePreviewPlayFrame::mousePressEvent(event);
+}
+
+void CPreviewPlayWnd::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit DoubleClickedSignal();
+    CBasePreviewPlayFrame::mouseDoubleClickEvent(event);
+}
+
+bool CPreviewPlayWnd::CanAcceptDrag(const QObject* pSource)
+{
+    return qobject_cast<const CMainviewGroupView*>(pSource) != nullptr;
+}
+
+void CPreviewPlayWnd::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (CanAcceptDrag(event->source()) && event->mimeData()->hasFormat("Group/Stream"))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CPreviewPlayWnd::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (CanAcceptDrag(event->source()) && event->mimeData()->hasFormat("Group/Stream"))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CPreviewPlayWnd::dropEvent(QDropEvent* event)
+{
+    if (!CanAcceptDrag(event->source()) || !event->mimeData()->hasFormat("Group/Stream")) {
+        event->ignore();
+        return;
+    }
+    int groupRow = -1;
+    int cameraRow = -1;
+    UnpackDragData(event->mimeData()->data("Group/Stream"), groupRow, cameraRow);
+    event->acceptProposedAction();
+    if (groupRow < 0)
+        return;
+    if (cameraRow >= 0) {
+        emit SignalDropStream(groupRow, cameraRow);
+        return;
+    }
+    auto* pModel = qobject_cast<CGroupModel*>(
+        CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
+    if (pModel == nullptr)
+        return;
+    CHandle<CGroup> hGroup = pModel->GetGroup(groupRow);
+    if (hGroup.Empty())
+        return;
+    try {
+        emit SignalDragGroupPreview(static_cast<unsigned int>(hGroup->GetGroupInfo()->LSH));
+    } catch (const CHandleException&) {
+        // The group went away during the drag.
+    }
+}
+
+bool CPreviewPlayWnd::IsRecording() const
+{
+    return IsPreviewing() && m_pPreview->IsRecording();
 }

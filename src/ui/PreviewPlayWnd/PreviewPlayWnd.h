@@ -30,6 +30,7 @@ public:
     bool StartPreview(const Vantic::CHandle<Vantic::CStream>& hStream);
     void StopPreview();
     bool IsPreviewing() const;
+    bool IsRecording() const;
     Vantic::CHandle<Vantic::CStream> GetCurrentStream() const { return GetPlayingStream(); }
     int GetDeviceType() const;
     bool IsPlaybackMode() const { return m_pCurFrame == m_pPlaybackFrame; }
@@ -41,6 +42,8 @@ public:
     CPreviewPlayBottom* GetBottomBar() const { return m_pBottomBar; }
     CMainviewPreviewWndTop* GetTopBar() const { return m_pTopBar; }
     QRect GetVideoRect() const;
+    // Only the live-view tree drags cameras and groups onto play windows.
+    static bool CanAcceptDrag(const QObject* pSource);
     // False while a live picture is shown: the frame leaves its area to the decoder.
     bool IsVideoFramePainting() const { return m_bVideoFramePaints; }
 
@@ -52,6 +55,11 @@ signals:
     void SignalCloseDownload();
     void SignalResetCalenderStatus();
     void SignalStartCheckRemoteFile();
+    void DoubleClickedSignal();
+    // A group of the live-view tree dropped on the window, by the group's key.
+    void SignalDragGroupPreview(unsigned int groupLsh);
+    // A camera of the live-view tree dropped on the window, by its model rows.
+    void SignalDropStream(int groupRow, int cameraRow);
 
 public slots:
     void UpdatePreviewState(CPreviewStreamMgr::StateType state, unsigned int streamLsh);
@@ -65,6 +73,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void InitToolState();

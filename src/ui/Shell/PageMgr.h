@@ -67,6 +67,8 @@ public:
     CMainWindow* GetMainWindow() const { return m_pMainWindow; }
     // Whether the factory can make a page of that type in this build.
     static bool IsPageAvailable(int pageType);
+    // The live view lives above the shell and hands its pages in here.
+    static void SetMainViewFactory(CBaseFrame* (*factory)(int pageType));
 
     static QString GetPageTitle(int pageType);
     static QString GetTabIconPath(int pageType);
