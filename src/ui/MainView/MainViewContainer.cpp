@@ -8,6 +8,7 @@
 #include "ui/Public/Tree/MainviewGroupView.h"
 #include "ui/Public/Tree/ModelMgr.h"
 
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/Public/HandleException.h"
 
 #include <QDebug>
@@ -281,8 +282,17 @@ void CMainViewContainer::UpdateStreamIcon(const CHandle<CStream>& hStream)
     pItem->setData(QIcon(QLatin1String(icon)), Qt::DecorationRole);
 }
 
+void CMainViewContainer::UpdateStreamIconByLsh(unsigned int streamLsh)
+{
+    CHandle<CGroup> hGroup;
+    CHandle<CStream> hStream;
+    if (CGroupMgr::GetInstance()->FindStream(hGroup, hStream, static_cast<int>(streamLsh)))
+        UpdateStreamIcon(hStream);
+}
+
 void CMainViewContainer::OnStreamPreviewStarted(unsigned int streamLsh)
 {
+    UpdateStreamIconByLsh(streamLsh);
     for (const QPointer<CMainViewMulit>& pPage : m_pages) {
         if (pPage)
             pPage->EnableStreamMenu(streamLsh);
@@ -291,6 +301,7 @@ void CMainViewContainer::OnStreamPreviewStarted(unsigned int streamLsh)
 
 void CMainViewContainer::OnStreamPreviewStopped(unsigned int streamLsh)
 {
+    UpdateStreamIconByLsh(streamLsh);
     bool active = false;
     for (const QPointer<CMainViewMulit>& pPage : m_pages) {
         if (pPage) {

@@ -73,6 +73,7 @@ private:
     CMainViewContainer();
     ~CMainViewContainer();
     CMainViewMulit* GetFullestMainView() const;
+    void UpdateStreamIconByLsh(unsigned int streamLsh);
 
     // Pages and windows are parented into the main window once shown and go with it.
     std::vector<QPointer<CMainViewMulit>> m_pages;

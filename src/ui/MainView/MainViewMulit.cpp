@@ -34,13 +34,15 @@ QToolButton* AddToolButton(QWidget* parent, QHBoxLayout* pRow, const char* objec
 {
     auto* pButton = new QToolButton(parent);
     pButton->setObjectName(QLatin1String(objectName));
-    pButton->setFixedWidth(46);
     pButton->setIconSize(QSize(40, 32));
     const QIcon image{QString::fromLatin1(icon)};
-    if (image.availableSizes().isEmpty())
+    if (image.availableSizes().isEmpty()) {
+        // No picture in this build: the button names itself.
         pButton->setText(QCoreApplication::translate("CMainViewMulitWndClass", tip));
-    else
+    } else {
+        pButton->setFixedWidth(46);
         pButton->setIcon(image);
+    }
     pButton->setToolTip(QCoreApplication::translate("CMainViewMulitWndClass", tip));
     pRow->addWidget(pButton);
     return pButton;
