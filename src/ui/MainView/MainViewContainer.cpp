@@ -351,12 +351,8 @@ int CMainViewContainer::KeyboardMoveWindow(int poolIndex, int keyDirection)
 
 void CMainViewContainer::KeyboardPTZControl(int poolIndex, int command, int value, int speed)
 {
-    CPreviewPlayWnd* pWnd = GetPoolWnd(poolIndex);
-    if (pWnd == nullptr || m_pPTZWnd == nullptr)
-        return;
-    // The window's own PTZ path: its camera, checked right, the shared panel.
-    pWnd->ActivateWnd();
-    m_pPTZWnd->PTZControl(command, value, speed);
+    if (CPreviewPlayWnd* pWnd = GetPoolWnd(poolIndex))
+        pWnd->PreviewWndPTZControl(command, value, speed);
 }
 
 void CKeyboardWndSelection::SetWindow(int poolIndex)

@@ -188,6 +188,7 @@ void CMainViewMulit::ConnectWindow(CPreviewPlayWnd* pWnd)
                      [this, pWnd](int groupRow, int cameraRow) {
                          OnGetDropSigFromGroup(groupRow, cameraRow, pWnd);
                      });
+    pWnd->SetMainView(this);
     pWnd->SetPTZWnd(m_pPTZWnd);
     pWnd->setParent(m_pFramePlayArea);
 }
@@ -208,6 +209,8 @@ void CMainViewMulit::SetAvaliablePlayWnd(const QList<CPreviewPlayWnd*>& windows)
     for (QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
         if (pWnd && !windows.contains(pWnd.data())) {
             DisconnectWindow(pWnd);
+            if (pWnd->GetMainView() == this)
+                pWnd->SetMainView(nullptr);
             pWnd->hide();
             pWnd = nullptr;
         }

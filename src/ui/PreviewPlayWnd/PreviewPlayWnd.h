@@ -5,6 +5,7 @@
 class CMainviewPreviewWndTop;
 class CPreviewPlayBottom;
 class CPTZControlWnd;
+class CMainViewMulit;
 
 // One play window of the live view's split screen: starts and stops a camera's live
 // picture, which the media engine renders into the window's native video frame, and shows
@@ -42,8 +43,17 @@ public:
     CPreviewPlayBottom* GetBottomBar() const { return m_pBottomBar; }
     CMainviewPreviewWndTop* GetTopBar() const { return m_pTopBar; }
     QRect GetVideoRect() const;
-    // Only the live-view tree drags cameras and groups onto play windows.
-    static bool CanAcceptDrag(const QObject* pSource);
+    // Only the tree of this window's own page drags cameras and groups onto it.
+    bool CanAcceptDrag(const QObject* pSource) const;
+    void SetMainView(CMainViewMulit* pPage) { m_pMainView = pPage; }
+    CMainViewMulit* GetMainView() const { return m_pMainView; }
+
+    // PTZ command 21 to 29 of the zone under pos: a 3 x 3 grid over the picture whose
+    // lower edge keeps clear of a bottom bar of barHeight.
+    static int PTZZone(const QPoint& pos, int windowHeight, const QRect& video, int barHeight);
+    int GetPTZDirection(const QPoint& pos) const;
+    // stop: 0 start, 1 stop; speed 0 takes the PTZ panel's speed.
+    void PreviewWndPTZControl(int command, int stop, int speed);
     // False while a live picture is shown: the frame leaves its area to the decoder.
     bool IsVideoFramePainting() const { return m_bVideoFramePaints; }
 
@@ -74,6 +84,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -108,4 +123,8 @@ private:
     Vantic::CPreviewStream* m_pPreview = nullptr; // the base frame's
     CPTZControlWnd* m_pPTZWnd = nullptr;          // not owned
     bool m_bVideoFramePaints = true;
+    CMainViewMulit* m_pMainView = nullptr;        // not owned
+    int m_nPTZCmd = -1;                           // direction started by the mouse
+    bool m_bMousePTZ = false;
+    void StartMousePTZ(int zone);
 };

@@ -157,13 +157,41 @@ TEST(LiveViewPageTest, GroupSplitChoice)
     EXPECT_EQ(CMainViewMulit::ChooseGroupSplit(4, 0), 0);
 }
 
-TEST(LiveViewPageTest, OnlyTheLiveViewTreeMayDropOnAPlayWindow)
+TEST(LiveViewPageTest, OnlyThePagesOwnTreeMayDropOnAPlayWindow)
 {
-    CMainviewGroupView tree;
-    QLabel other;
+    CMainViewMulit page;
+    CMainViewMulit otherPage;
     CPreviewPlayWnd window(0);
-    EXPECT_TRUE(CPreviewPlayWnd::CanAcceptDrag(&tree));
-    EXPECT_FALSE(CPreviewPlayWnd::CanAcceptDrag(&other));
-    EXPECT_FALSE(CPreviewPlayWnd::CanAcceptDrag(&window));
-    EXPECT_FALSE(CPreviewPlayWnd::CanAcceptDrag(nullptr));
+    CPreviewPlayWnd otherWindow(1);
+    page.SetAvaliablePlayWnd({&window});
+    QLabel stranger;
+    EXPECT_EQ(window.GetMainView(), &page);
+    EXPECT_TRUE(window.CanAcceptDrag(page.GetGroupView()));
+    EXPECT_FALSE(window.CanAcceptDrag(otherPage.GetGroupView()));
+    EXPECT_FALSE(window.CanAcceptDrag(&stranger));
+    EXPECT_FALSE(window.CanAcceptDrag(&otherWindow));
+    EXPECT_FALSE(window.CanAcceptDrag(nullptr));
+    // A window handed back forgets the page.
+    page.SetAvaliablePlayWnd({});
+    EXPECT_FALSE(window.CanAcceptDrag(page.GetGroupView()));
+    window.setParent(nullptr);
+}
+
+// 400 x 400 window, borders 1, the picture fills it: the 3 x 3 grid ends above a
+// 27-pixel bottom bar when the tool bar is on.
+TEST(LiveViewPageTest, PTZZonesOfTheMouse)
+{
+    const QRect video(1, 1, 398, 398);
+    struct Case { int x; int y; int bar; int zone; };
+    for (const Case c : {Case{200, 200, 27, 29}, Case{10, 10, 27, 25}, Case{390, 390, 27, 28},
+                         Case{200, 124, 27, 21}, Case{200, 125, 27, 29}, Case{133, 200, 27, 29},
+                         Case{132, 200, 27, 23}, Case{266, 200, 27, 24}, Case{265, 200, 27, 29},
+                         Case{200, 250, 27, 22}, Case{200, 249, 27, 29}, Case{10, 390, 27, 27},
+                         Case{390, 10, 27, 26},
+                         // Tool bar off: rows split at 133 and 265.
+                         Case{200, 132, 0, 21}, Case{200, 133, 0, 29}, Case{200, 266, 0, 22},
+                         Case{200, 265, 0, 29}}) {
+        EXPECT_EQ(CPreviewPlayWnd::PTZZone(QPoint(c.x, c.y), 400, video, c.bar), c.zone)
+            << c.x << "," << c.y << " bar " << c.bar;
+    }
 }
