@@ -48,6 +48,19 @@ QToolButton* AddToolButton(QWidget* parent, QHBoxLayout* pRow, const char* objec
     return pButton;
 }
 
+// False for an empty handle or a group that has gone.
+bool ReadGroupStreams(const CHandle<CGroup>& hGroup, std::vector<CHandle<CStream>>& streams)
+{
+    if (hGroup.Empty())
+        return false;
+    try {
+        hGroup->GetStreams(streams);
+    } catch (const CHandleException&) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CMainViewMulit::CMainViewMulit()
@@ -432,14 +445,9 @@ CHandle<CGroup> CMainViewMulit::GroupOfIndex(const QModelIndex& index) const
 
 bool CMainViewMulit::RequestGroupPreview(const CHandle<CGroup>& hGroup, bool chooseSplit)
 {
-    if (hGroup.Empty() || !CheckGroupPreviewRight(hGroup, this))
-        return false;
     std::vector<CHandle<CStream>> streams;
-    try {
-        hGroup->GetStreams(streams);
-    } catch (const CHandleException&) {
+    if (hGroup.Empty() || !CheckGroupPreviewRight(hGroup, this) || !ReadGroupStreams(hGroup, streams))
         return false;
-    }
     CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
     for (const CHandle<CStream>& hStream : streams) {
         if (pContainer->IsStreamPreviewing(hStream))
@@ -456,14 +464,9 @@ bool CMainViewMulit::RequestGroupPreview(const CHandle<CGroup>& hGroup, bool cho
 
 bool CMainViewMulit::StartGroupPreview(const CHandle<CGroup>& hGroup)
 {
-    if (hGroup.Empty())
-        return false;
     std::vector<CHandle<CStream>> streams;
-    try {
-        hGroup->GetStreams(streams);
-    } catch (const CHandleException&) {
+    if (!ReadGroupStreams(hGroup, streams))
         return false;
-    }
     // Without group cycling a group larger than the split shows its first cameras.
     const int count = std::min<int>(static_cast<int>(streams.size()),
                                     std::min<int>(m_iShowPlayWndCount, GetPlayWndCount()));

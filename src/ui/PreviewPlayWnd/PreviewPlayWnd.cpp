@@ -566,7 +566,7 @@ bool CPreviewPlayWnd::CanAcceptDrag(const QObject* pSource) const
     return pTree != nullptr && m_pMainView != nullptr && pTree->GetMainViewMulit() == m_pMainView;
 }
 
-void CPreviewPlayWnd::dragEnterEvent(QDragEnterEvent* event)
+void CPreviewPlayWnd::AnswerDrag(QDropEvent* event) const
 {
     if (CanAcceptDrag(event->source()) && event->mimeData()->hasFormat("Group/Stream"))
         event->acceptProposedAction();
@@ -574,12 +574,14 @@ void CPreviewPlayWnd::dragEnterEvent(QDragEnterEvent* event)
         event->ignore();
 }
 
+void CPreviewPlayWnd::dragEnterEvent(QDragEnterEvent* event)
+{
+    AnswerDrag(event);
+}
+
 void CPreviewPlayWnd::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (CanAcceptDrag(event->source()) && event->mimeData()->hasFormat("Group/Stream"))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    AnswerDrag(event);
 }
 
 void CPreviewPlayWnd::dropEvent(QDropEvent* event)

@@ -127,4 +127,5 @@ private:
     int m_nPTZCmd = -1;                           // direction started by the mouse
     bool m_bMousePTZ = false;
     void StartMousePTZ(int zone);
+    void AnswerDrag(QDropEvent* event) const;
 };
