@@ -45,6 +45,10 @@ CMainViewContainer::CMainViewContainer()
         auto* pWnd = new CPreviewPlayWnd(i);
         pWnd->hide();
         m_windows.emplace_back(pWnd);
+        // The tree icon follows every window, also one whose page has just let it go.
+        const auto updateIcon = [this](unsigned int lsh) { UpdateStreamIconByLsh(lsh); };
+        QObject::connect(pWnd, &CPreviewPlayWnd::PreviewStartSig, pWnd, updateIcon);
+        QObject::connect(pWnd, &CPreviewPlayWnd::PreviewStopSig, pWnd, updateIcon);
         qInfo("[wfe][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%d] ", i,
               static_cast<int>(pWnd->GetVideoWndId()));
     }
@@ -292,7 +296,6 @@ void CMainViewContainer::UpdateStreamIconByLsh(unsigned int streamLsh)
 
 void CMainViewContainer::OnStreamPreviewStarted(unsigned int streamLsh)
 {
-    UpdateStreamIconByLsh(streamLsh);
     for (const QPointer<CMainViewMulit>& pPage : m_pages) {
         if (pPage)
             pPage->EnableStreamMenu(streamLsh);
@@ -301,7 +304,6 @@ void CMainViewContainer::OnStreamPreviewStarted(unsigned int streamLsh)
 
 void CMainViewContainer::OnStreamPreviewStopped(unsigned int streamLsh)
 {
-    UpdateStreamIconByLsh(streamLsh);
     bool active = false;
     for (const QPointer<CMainViewMulit>& pPage : m_pages) {
         if (pPage) {

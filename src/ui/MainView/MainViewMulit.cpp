@@ -7,6 +7,7 @@
 #include "ui/LiveDialogs/StreamStateWnd.h"
 #include "ui/PTZ/PTZControlWnd.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/Public/MessageBox.h"
 #include "ui/Public/Tree/MainviewGroupModel.h"
 #include "ui/Public/Tree/MainviewGroupView.h"
 
@@ -18,7 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
-#include <QMessageBox>
+#include <QDialog>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -613,9 +614,9 @@ void CMainViewMulit::DisableStreamMenu(unsigned int streamLsh)
 bool CMainViewMulit::CanClose()
 {
     if (HasActivePreview()) {
-        if (QMessageBox::question(this, tr("Information"),
-                                  tr("This operation will stop preview, do you want continue?"))
-            != QMessageBox::Yes)
+        if (ShowQuestionBox(tr("Information"),
+                            tr("This operation will stop preview, do you want continue?"), this)
+            != QDialog::Accepted)
             return false;
         StopWork();
     }
