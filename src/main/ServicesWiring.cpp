@@ -4,6 +4,9 @@
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "ui/ClientConfig/ClientLanguageMgr.h"
 #include "ui/ClientConfig/Keyboard/KeyboardMgr.h"
+#include "ui/MainView/MainViewContainer.h"
+#include "ui/MainView/MainViewMulit.h"
+#include "ui/Shell/PageMgr.h"
 #include "ui/VanticApplication/StartupHooks.h"
 #include "ui/VanticApplication/VanticApplication.h"
 
@@ -12,6 +15,9 @@ using namespace Vantic;
 void WireServiceHooks()
 {
     CStartupHooks& hooks = GetStartupHooks();
+    CPageMgr::SetMainViewFactory([](int pageType) -> CBaseFrame* {
+        return CMainViewContainer::GetInstance()->GetMainView(pageType);
+    });
     hooks.initEnvironment = [previous = hooks.initEnvironment](CVanticApplication& app) {
         if (previous)
             previous(app);
@@ -38,10 +44,12 @@ void WireServiceHooks()
         CKeyboardMgr::GetInstance()->CloseComKeyboard();
         CKeyboardMgr::GetInstance()->CloseJoystick();
         CKeyboardMgr::GetInstance()->SetMessageParent(nullptr);
+        CKeyboardMgr::GetInstance()->SetTarget(nullptr);
     };
     hooks.createMainWindow = [previous = hooks.createMainWindow](CVanticApplication& app) {
         QWidget* pWindow = previous ? previous(app) : nullptr;
         CKeyboardMgr::GetInstance()->SetMessageParent(pWindow);
+        CKeyboardMgr::GetInstance()->SetTarget(CMainViewContainer::GetInstance());
         return pWindow;
     };
 }

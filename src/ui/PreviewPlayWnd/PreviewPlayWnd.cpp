@@ -15,9 +15,19 @@
 #include "ui/PlayFrame/PreviewPlayBottom.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Tree/EventModel.h"
+#include "ui/Public/Tree/MainviewGroupModel.h"
+#include "ui/Public/Tree/MainviewGroupView.h"
 #include "ui/Public/Tree/ModelMgr.h"
 
 #include <QDateTime>
+#include <QDebug>
+#include <QDragEnterEvent>
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <QThread>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QEvent>
 #include <QToolButton>
 
@@ -416,6 +426,195 @@ void CPreviewPlayWnd::paintEvent(QPaintEvent* event)
 
 void CPreviewPlayWnd::mousePressEvent(QMouseEvent* event)
 {
+    const bool wasSelected = IsSelected();
     ActivateWnd();
+    // The first click on a window only selects it; later ones steer the camera.
+    if (event->button() == Qt::LeftButton && m_pPTZWnd && m_pPTZWnd->isVisible() && wasSelected) {
+        StartMousePTZ(GetPTZDirection(event->pos()));
+        m_bMousePTZ = true;
+    }
     CBasePreviewPlayFrame::mousePressEvent(event);
+}
+
+int CPreviewPlayWnd::PTZZone(const QPoint& pos, int windowHeight, const QRect& video,
+                             int barHeight)
+{
+    const int h = video.height();
+    int he = h;
+    if (windowHeight / 2 - barHeight < h / 2)
+        he = h - (h / 2 - (windowHeight / 2 - barHeight));
+    const int x1 = video.x() + video.width() / 3;
+    const int x2 = x1 + video.width() / 3;
+    const int y1 = video.y() + he / 3;
+    const int y2 = y1 + he / 3;
+    const int row = pos.y() < y1 ? 0 : (pos.y() > y2 ? 2 : 1);
+    const int column = pos.x() < x1 ? 0 : (pos.x() > x2 ? 2 : 1);
+    static const int kZones[3][3] = {{25, 21, 26}, {23, 29, 24}, {27, 22, 28}};
+    return kZones[row][column];
+}
+
+int CPreviewPlayWnd::GetPTZDirection(const QPoint& pos) const
+{
+    return PTZZone(pos, height(), GetVideoRect(), IsEnableToolBar() ? m_pBottomBar->height() : 0);
+}
+
+void CPreviewPlayWnd::StartMousePTZ(int zone)
+{
+    if (zone < 0)
+        return;
+    if (zone == 29) {
+        // The panel toggles auto pan; no stop follows.
+        PreviewWndPTZControl(29, 0, 0);
+        return;
+    }
+    PreviewWndPTZControl(zone, 0, 0);
+    m_nPTZCmd = zone;
+}
+
+void CPreviewPlayWnd::PreviewWndPTZControl(int command, int stop, int speed)
+{
+    if (m_pPTZWnd == nullptr)
+        return;
+    AttachPTZWnd(true);
+    const bool allowed = CheckCameraRight(kPTZRight, GetCurrentStream(), this,
+                                          stop == 0 ? RIGHT_NOTIFY : 0);
+    m_pPTZWnd->SetPTZEnabled(allowed);
+    if (allowed)
+        m_pPTZWnd->PTZControl(command, stop, speed);
+    qDebug() << "CPreviewPlayWnd::PreviewWndPTZControl " << command << " " << stop;
+}
+
+void CPreviewPlayWnd::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_pPTZWnd && m_pPTZWnd->isVisible() && IsSelected() && IsPreviewing() && !IsPlaybackMode()
+        && m_bMousePTZ) {
+        const int zone = GetPTZDirection(event->pos());
+        if (zone >= 21 && zone <= 28 && zone != m_nPTZCmd)
+            StartMousePTZ(zone);
+    }
+    CBasePreviewPlayFrame::mouseMoveEvent(event);
+}
+
+void CPreviewPlayWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        if (m_nPTZCmd >= 0 && m_nPTZCmd != 29)
+            PreviewWndPTZControl(m_nPTZCmd, 1, 0);
+        m_nPTZCmd = -1;
+        m_bMousePTZ = false;
+    }
+    CBasePreviewPlayFrame::mouseReleaseEvent(event);
+}
+
+namespace {
+int ArrowCommand(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return 23;
+    case Qt::Key_Up: return 21;
+    case Qt::Key_Right: return 24;
+    case Qt::Key_Down: return 22;
+    default: return -1;
+    }
+}
+} // namespace
+
+void CPreviewPlayWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat()) {
+        event->ignore();
+        return;
+    }
+    const int command = ArrowCommand(event->key());
+    if (command >= 0)
+        PreviewWndPTZControl(command, 0, 0);
+    CBasePreviewPlayFrame::keyPressEvent(event);
+}
+
+void CPreviewPlayWnd::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat()) {
+        event->ignore();
+        return;
+    }
+    const int command = ArrowCommand(event->key());
+    if (command >= 0)
+        PreviewWndPTZControl(command, 1, 0);
+}
+
+void CPreviewPlayWnd::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y();
+    if (delta != 0) {
+        const int command = delta > 0 ? 12 : 11;
+        PreviewWndPTZControl(command, 0, 0);
+        QThread::msleep(100);
+        PreviewWndPTZControl(command, 1, 0);
+    }
+    CBasePreviewPlayFrame::wheelEvent(event);
+}
+
+void CPreviewPlayWnd::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit DoubleClickedSignal();
+    CBasePreviewPlayFrame::mouseDoubleClickEvent(event);
+}
+
+bool CPreviewPlayWnd::CanAcceptDrag(const QObject* pSource) const
+{
+    const auto* pTree = qobject_cast<const CMainviewGroupView*>(pSource);
+    return pTree != nullptr && m_pMainView != nullptr && pTree->GetMainViewMulit() == m_pMainView;
+}
+
+void CPreviewPlayWnd::AnswerDrag(QDropEvent* event) const
+{
+    if (CanAcceptDrag(event->source()) && event->mimeData()->hasFormat("Group/Stream"))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CPreviewPlayWnd::dragEnterEvent(QDragEnterEvent* event)
+{
+    AnswerDrag(event);
+}
+
+void CPreviewPlayWnd::dragMoveEvent(QDragMoveEvent* event)
+{
+    AnswerDrag(event);
+}
+
+void CPreviewPlayWnd::dropEvent(QDropEvent* event)
+{
+    if (!CanAcceptDrag(event->source()) || !event->mimeData()->hasFormat("Group/Stream")) {
+        event->ignore();
+        return;
+    }
+    int groupRow = -1;
+    int cameraRow = -1;
+    UnpackDragData(event->mimeData()->data("Group/Stream"), groupRow, cameraRow);
+    event->acceptProposedAction();
+    if (groupRow < 0)
+        return;
+    if (cameraRow >= 0) {
+        emit SignalDropStream(groupRow, cameraRow);
+        return;
+    }
+    auto* pModel = qobject_cast<CGroupModel*>(
+        CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
+    if (pModel == nullptr)
+        return;
+    CHandle<CGroup> hGroup = pModel->GetGroup(groupRow);
+    if (hGroup.Empty())
+        return;
+    try {
+        emit SignalDragGroupPreview(static_cast<unsigned int>(hGroup->GetGroupInfo()->LSH));
+    } catch (const CHandleException&) {
+        // The group went away during the drag.
+    }
+}
+
+bool CPreviewPlayWnd::IsRecording() const
+{
+    return IsPreviewing() && m_pPreview->IsRecording();
 }

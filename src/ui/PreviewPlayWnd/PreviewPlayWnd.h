@@ -5,6 +5,7 @@
 class CMainviewPreviewWndTop;
 class CPreviewPlayBottom;
 class CPTZControlWnd;
+class CMainViewMulit;
 
 // One play window of the live view's split screen: starts and stops a camera's live
 // picture, which the media engine renders into the window's native video frame, and shows
@@ -30,6 +31,7 @@ public:
     bool StartPreview(const Vantic::CHandle<Vantic::CStream>& hStream);
     void StopPreview();
     bool IsPreviewing() const;
+    bool IsRecording() const;
     Vantic::CHandle<Vantic::CStream> GetCurrentStream() const { return GetPlayingStream(); }
     int GetDeviceType() const;
     bool IsPlaybackMode() const { return m_pCurFrame == m_pPlaybackFrame; }
@@ -41,6 +43,17 @@ public:
     CPreviewPlayBottom* GetBottomBar() const { return m_pBottomBar; }
     CMainviewPreviewWndTop* GetTopBar() const { return m_pTopBar; }
     QRect GetVideoRect() const;
+    // Only the tree of this window's own page drags cameras and groups onto it.
+    bool CanAcceptDrag(const QObject* pSource) const;
+    void SetMainView(CMainViewMulit* pPage) { m_pMainView = pPage; }
+    CMainViewMulit* GetMainView() const { return m_pMainView; }
+
+    // PTZ command 21 to 29 of the zone under pos: a 3 x 3 grid over the picture whose
+    // lower edge keeps clear of a bottom bar of barHeight.
+    static int PTZZone(const QPoint& pos, int windowHeight, const QRect& video, int barHeight);
+    int GetPTZDirection(const QPoint& pos) const;
+    // stop: 0 start, 1 stop; speed 0 takes the PTZ panel's speed.
+    void PreviewWndPTZControl(int command, int stop, int speed);
     // False while a live picture is shown: the frame leaves its area to the decoder.
     bool IsVideoFramePainting() const { return m_bVideoFramePaints; }
 
@@ -52,6 +65,11 @@ signals:
     void SignalCloseDownload();
     void SignalResetCalenderStatus();
     void SignalStartCheckRemoteFile();
+    void DoubleClickedSignal();
+    // A group of the live-view tree dropped on the window, by the group's key.
+    void SignalDragGroupPreview(unsigned int groupLsh);
+    // A camera of the live-view tree dropped on the window, by its model rows.
+    void SignalDropStream(int groupRow, int cameraRow);
 
 public slots:
     void UpdatePreviewState(CPreviewStreamMgr::StateType state, unsigned int streamLsh);
@@ -65,6 +83,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void InitToolState();
@@ -96,4 +123,9 @@ private:
     Vantic::CPreviewStream* m_pPreview = nullptr; // the base frame's
     CPTZControlWnd* m_pPTZWnd = nullptr;          // not owned
     bool m_bVideoFramePaints = true;
+    CMainViewMulit* m_pMainView = nullptr;        // not owned
+    int m_nPTZCmd = -1;                           // direction started by the mouse
+    bool m_bMousePTZ = false;
+    void StartMousePTZ(int zone);
+    void AnswerDrag(QDropEvent* event) const;
 };

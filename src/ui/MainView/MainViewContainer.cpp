@@ -1,0 +1,371 @@
+#include "ui/MainView/MainViewContainer.h"
+
+#include "ui/LiveDialogs/StreamStateWnd.h"
+#include "ui/MainView/MainViewMulit.h"
+#include "ui/PTZ/PTZControlWnd.h"
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/Public/Tree/MainviewGroupModel.h"
+#include "ui/Public/Tree/MainviewGroupView.h"
+#include "ui/Public/Tree/ModelMgr.h"
+
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/Public/HandleException.h"
+
+#include <QDebug>
+#include <QFrame>
+#include <QStandardItem>
+
+using namespace Vantic;
+
+namespace {
+
+const int kPageTypes[CMainViewContainer::PageCount] = {2, 18, 19, 20};
+
+} // namespace
+
+CMainViewContainer::CMainViewContainer()
+{
+    auto* pModel = qobject_cast<CMainviewGroupModel*>(
+        CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
+    for (int i = 0; i < PageCount; ++i) {
+        auto* pPage = new CMainViewMulit();
+        pPage->SetPageIndex(i);
+        pPage->SetGroupModel(pModel);
+        m_pages.emplace_back(pPage);
+    }
+    m_pPTZWnd = new CPTZControlWnd(m_pages[0]->GetPlayArea(), CPTZControlTarget::StreamMode);
+    m_pPTZWnd->resize(205, 390);
+    m_pPTZWnd->hide();
+    m_pStreamStateWnd = new CStreamStateWnd(m_pages[0]);
+    for (const QPointer<CMainViewMulit>& pPage : m_pages) {
+        pPage->SetPtzWnd(m_pPTZWnd);
+        pPage->SetStreamStateWnd(m_pStreamStateWnd);
+    }
+    for (int i = 0; i < WindowCount; ++i) {
+        auto* pWnd = new CPreviewPlayWnd(i);
+        pWnd->hide();
+        m_windows.emplace_back(pWnd);
+        // The tree icon follows every window, also one whose page has just let it go.
+        const auto updateIcon = [this](unsigned int lsh) { UpdateStreamIconByLsh(lsh); };
+        QObject::connect(pWnd, &CPreviewPlayWnd::PreviewStartSig, pWnd, updateIcon);
+        QObject::connect(pWnd, &CPreviewPlayWnd::PreviewStopSig, pWnd, updateIcon);
+        qInfo("[wfe][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%d] ", i,
+              static_cast<int>(pWnd->GetVideoWndId()));
+    }
+    CMainviewGroupView::SetPlayStateQueries(
+        [this](const CHandle<CStream>& hStream) { return IsStreamPreviewing(hStream); },
+        [this](const CHandle<CStream>& hStream) { return IsStreamRecording(hStream); });
+}
+
+// Pages and windows belong to the main window once shown and are deleted with it.
+CMainViewContainer::~CMainViewContainer() = default;
+
+int CMainViewContainer::GetMainViewIndex(int pageType)
+{
+    for (int i = 0; i < PageCount; ++i) {
+        if (kPageTypes[i] == pageType)
+            return i;
+    }
+    return -1;
+}
+
+int CMainViewContainer::GetWndShareOnOpen(int openCount)
+{
+    switch (openCount) {
+    case 1: return 64;
+    case 2: return 32;
+    case 3:
+    case 4: return 16;
+    default: return 0;
+    }
+}
+
+int CMainViewContainer::GetWndShareOnClose(int openCount)
+{
+    switch (openCount) {
+    case 1: return 64;
+    case 2:
+    case 3: return 32;
+    case 4: return 16;
+    default: return 0;
+    }
+}
+
+CMainViewMulit* CMainViewContainer::GetPage(int index) const
+{
+    return index >= 0 && index < PageCount ? m_pages[static_cast<size_t>(index)].data() : nullptr;
+}
+
+CMainViewMulit* CMainViewContainer::GetMainView(int pageType) const
+{
+    return GetPage(GetMainViewIndex(pageType));
+}
+
+int CMainViewContainer::GetOpenedMainViewCount() const
+{
+    int count = 0;
+    for (const QPointer<CMainViewMulit>& pPage : m_pages)
+        count += pPage && pPage->IsOpened() ? 1 : 0;
+    return count;
+}
+
+CMainViewMulit* CMainViewContainer::GetFullestMainView() const
+{
+    CMainViewMulit* pFullest = nullptr;
+    for (const QPointer<CMainViewMulit>& pPage : m_pages) {
+        if (pPage && pPage->IsOpened()
+            && (pFullest == nullptr || pPage->GetPlayWndCount() > pFullest->GetPlayWndCount()))
+            pFullest = pPage;
+    }
+    return pFullest;
+}
+
+CMainViewMulit* CMainViewContainer::OpenMainView(int pageType)
+{
+    CMainViewMulit* pPage = GetMainView(pageType);
+    qDebug() << "==wfe== CMainViewContainer::OpenMainView GetMainViewIndex = "
+             << GetMainViewIndex(pageType) << " Opened = " << (pPage && pPage->IsOpened());
+    if (pPage == nullptr || pPage->IsOpened())
+        return pPage;
+    const int share = GetWndShareOnOpen(GetOpenedMainViewCount() + 1);
+    if (share < 1)
+        return nullptr;
+    QList<CPreviewPlayWnd*> windows;
+    if (CMainViewMulit* pDonor = GetFullestMainView()) {
+        const QList<CPreviewPlayWnd*> donorWindows = pDonor->GetPlayWndList();
+        const int keep = std::max(0, static_cast<int>(donorWindows.size()) - share);
+        pDonor->SetAvaliablePlayWnd(donorWindows.mid(0, keep));
+        windows = donorWindows.mid(keep);
+    } else {
+        for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows)
+            windows.append(pWnd);
+    }
+    pPage->SetAvaliablePlayWnd(windows);
+    pPage->SetOpened();
+    return pPage;
+}
+
+void CMainViewContainer::CloseMainView(int pageType)
+{
+    CMainViewMulit* pPage = GetMainView(pageType);
+    if (pPage == nullptr || !pPage->IsOpened())
+        return;
+    const QList<CPreviewPlayWnd*> freed = pPage->GetPlayWndList();
+    pPage->SetAvaliablePlayWnd({});
+    pPage->SetClosed();
+    const int target = GetWndShareOnClose(GetOpenedMainViewCount());
+    int handed = 0;
+    for (const QPointer<CMainViewMulit>& pOpen : m_pages) {
+        if (!pOpen || !pOpen->IsOpened())
+            continue;
+        const int give = std::min(target - pOpen->GetPlayWndCount(),
+                                  static_cast<int>(freed.size()) - handed);
+        if (give <= 0)
+            continue;
+        pOpen->SetAvaliablePlayWnd(pOpen->GetPlayWndList() + freed.mid(handed, give));
+        handed += give;
+    }
+}
+
+bool CMainViewContainer::CanOpenMainView(int pageType, bool& cycling) const
+{
+    cycling = false;
+    const int index = GetMainViewIndex(pageType);
+    if (index < 0)
+        return false;
+    qDebug() << "==wfe== CMainViewContainer::CanOpenMainView GetMainViewIndex = " << index
+             << " Opened = " << GetPage(index)->IsOpened();
+    // Nothing cycles without group cycling, so a page may always open.
+    return true;
+}
+
+CPreviewPlayWnd* CMainViewContainer::GetPoolWnd(int poolIndex) const
+{
+    return poolIndex >= 0 && poolIndex < WindowCount
+               ? m_windows[static_cast<size_t>(poolIndex)].data()
+               : nullptr;
+}
+
+int CMainViewContainer::GetPoolIndex(const CPreviewPlayWnd* pWnd) const
+{
+    for (int i = 0; pWnd != nullptr && i < WindowCount; ++i) {
+        if (m_windows[static_cast<size_t>(i)] == pWnd)
+            return i;
+    }
+    return -1;
+}
+
+int CMainViewContainer::GetMainViewIndexOfWnd(int poolIndex) const
+{
+    CPreviewPlayWnd* pWnd = GetPoolWnd(poolIndex);
+    for (int i = 0; pWnd != nullptr && i < PageCount; ++i) {
+        if (m_pages[static_cast<size_t>(i)] && m_pages[static_cast<size_t>(i)]->ContainsWindow(pWnd))
+            return i;
+    }
+    return -1;
+}
+
+int CMainViewContainer::GetPositionId(int poolIndex) const
+{
+    const int pageIndex = GetMainViewIndexOfWnd(poolIndex);
+    if (pageIndex < 0)
+        return -1;
+    return pageIndex * 1000 + GetPage(pageIndex)->IndexOfWindow(GetPoolWnd(poolIndex));
+}
+
+int CMainViewContainer::GetPoolIndexByPositionId(int positionId) const
+{
+    if (positionId < 0)
+        return -1;
+    CMainViewMulit* pPage = GetPage(positionId / 1000);
+    const int position = positionId % 1000;
+    if (pPage == nullptr || position >= pPage->GetPlayWndCount())
+        return -1;
+    QList<CPreviewPlayWnd*> windows;
+    pPage->GetPlayWnds(position, 1, windows);
+    return windows.isEmpty() || windows.first() == nullptr ? -1 : windows.first()->GetWndIndex();
+}
+
+bool CMainViewContainer::IsStreamPreviewing(const CHandle<CStream>& hStream) const
+{
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd && pWnd->IsPreviewing() && pWnd->GetCurrentStream() == hStream)
+            return true;
+    }
+    return false;
+}
+
+bool CMainViewContainer::IsStreamRecording(const CHandle<CStream>& hStream) const
+{
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd && pWnd->IsPreviewing() && pWnd->GetCurrentStream() == hStream
+            && pWnd->IsRecording())
+            return true;
+    }
+    return false;
+}
+
+void CMainViewContainer::StopStreamPreview(const CHandle<CStream>& hStream)
+{
+    if (hStream.Empty())
+        return;
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd && pWnd->IsPreviewing() && pWnd->GetCurrentStream() == hStream)
+            pWnd->StopPreview();
+    }
+}
+
+void CMainViewContainer::StopStreamPreviewOutsideCycle(const CHandle<CStream>& hStream)
+{
+    // No window cycles yet: every window showing the camera stops.
+    StopStreamPreview(hStream);
+}
+
+void CMainViewContainer::UpdateStreamIcon(const CHandle<CStream>& hStream)
+{
+    auto* pModel = qobject_cast<CMainviewGroupModel*>(
+        CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
+    if (pModel == nullptr || hStream.Empty())
+        return;
+    QStandardItem* pItem = pModel->itemFromIndex(pModel->GetStreamIndex(hStream));
+    if (pItem == nullptr)
+        return;
+    bool online = false;
+    try {
+        online = hStream->IsOnline();
+    } catch (const CHandleException&) {
+        return;
+    }
+    const char* icon = ":/images/public/TreeView/camera_playing.png";
+    if (!online)
+        icon = ":/images/public/TreeView/camera_dis.png";
+    else if (!IsStreamPreviewing(hStream))
+        icon = ":/images/public/TreeView/camera.png";
+    else if (IsStreamRecording(hStream))
+        icon = ":/images/public/TreeView/camera_recording.png";
+    pItem->setData(QIcon(QLatin1String(icon)), Qt::DecorationRole);
+}
+
+void CMainViewContainer::UpdateStreamIconByLsh(unsigned int streamLsh)
+{
+    CHandle<CGroup> hGroup;
+    CHandle<CStream> hStream;
+    if (CGroupMgr::GetInstance()->FindStream(hGroup, hStream, static_cast<int>(streamLsh)))
+        UpdateStreamIcon(hStream);
+}
+
+void CMainViewContainer::OnStreamPreviewStarted(unsigned int streamLsh)
+{
+    for (const QPointer<CMainViewMulit>& pPage : m_pages) {
+        if (pPage)
+            pPage->EnableStreamMenu(streamLsh);
+    }
+}
+
+void CMainViewContainer::OnStreamPreviewStopped(unsigned int streamLsh)
+{
+    bool active = false;
+    for (const QPointer<CMainViewMulit>& pPage : m_pages) {
+        if (pPage) {
+            pPage->DisableStreamMenu(streamLsh);
+            active = active || pPage->HasActivePreview();
+        }
+    }
+    if (!active && m_pPTZWnd)
+        m_pPTZWnd->ClosePTZWnd();
+}
+
+QPoint CMainViewContainer::GetPTZWndPos(CMainViewMulit* pPage)
+{
+    if (pPage == nullptr)
+        return QPoint(0, 0);
+    if (pPage == m_pPTZPage && m_pPTZWnd && m_pPTZWnd->isVisible())
+        return m_pPTZWnd->pos();
+    m_pPTZPage = pPage;
+    return pPage->PtzWndPosition();
+}
+
+void CMainViewContainer::SetKeyboardWindow(int, int poolIndex)
+{
+    CKeyboardWndSelection::GetInstance()->SetWindow(poolIndex);
+}
+
+int CMainViewContainer::KeyboardMoveWindow(int poolIndex, int keyDirection)
+{
+    const int pageIndex = GetMainViewIndexOfWnd(poolIndex);
+    if (pageIndex < 0)
+        return -1;
+    int direction = CPlayWndLayout::Up;
+    switch (keyDirection) {
+    case 1: direction = CPlayWndLayout::Down; break;
+    case 2: direction = CPlayWndLayout::Previous; break;
+    case 3: direction = CPlayWndLayout::Next; break;
+    default: break;
+    }
+    CMainViewMulit* pPage = GetPage(pageIndex);
+    CPreviewPlayWnd* pNeighbour = pPage->NeighbourWindow(GetPoolWnd(poolIndex), direction);
+    const int neighbourIndex = GetPoolIndex(pNeighbour);
+    if (neighbourIndex < 0 || GetMainViewIndexOfWnd(neighbourIndex) != pageIndex)
+        return -1;
+    pPage->SetCurrentPlayWnd(pNeighbour, false);
+    return neighbourIndex;
+}
+
+void CMainViewContainer::KeyboardPTZControl(int poolIndex, int command, int value, int speed)
+{
+    if (CPreviewPlayWnd* pWnd = GetPoolWnd(poolIndex))
+        pWnd->PreviewWndPTZControl(command, value, speed);
+}
+
+void CKeyboardWndSelection::SetWindow(int poolIndex)
+{
+    if (poolIndex == m_nPoolIndex)
+        return;
+    m_nPoolIndex = poolIndex;
+    m_nNoSelection = 0;
+}
+
+int CKeyboardWndSelection::GetWindow() const
+{
+    return m_nNoSelection != 0 ? -1 : m_nPoolIndex;
+}

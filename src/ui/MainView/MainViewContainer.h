@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ui/ClientConfig/Keyboard/KeyboardTarget.h"
+
+#include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/Public/Handle.h"
+#include "module/Public/Singleton.h"
+
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+
+#include <vector>
+
+class CMainViewMulit;
+class CMainviewGroupModel;
+class CPreviewPlayWnd;
+class CPTZControlWnd;
+class CStreamStateWnd;
+class QWidget;
+
+// The live view: four pages sharing 64 play windows among the open ones, and the
+// questions and commands about a camera across all of them. GUI thread only.
+class CMainViewContainer : public Vantic::CSingleton<CMainViewContainer>, public CKeyboardTarget
+{
+public:
+    static constexpr int PageCount = 4;
+    static constexpr int WindowCount = 64;
+
+    static int GetMainViewIndex(int pageType);
+    static int GetWndShareOnOpen(int openCount);
+    static int GetWndShareOnClose(int openCount);
+
+    CMainViewMulit* GetMainView(int pageType) const;
+    CMainViewMulit* GetPage(int index) const;
+    CMainViewMulit* OpenMainView(int pageType);
+    void CloseMainView(int pageType);
+    bool CanOpenMainView(int pageType, bool& cycling) const;
+    int GetOpenedMainViewCount() const;
+    CPreviewPlayWnd* GetPoolWnd(int poolIndex) const;
+    int GetPoolIndex(const CPreviewPlayWnd* pWnd) const;
+    int GetMainViewIndexOfWnd(int poolIndex) const;
+    int GetPositionId(int poolIndex) const;
+    int GetPoolIndexByPositionId(int positionId) const;
+    // No cycling exists yet, so no window cycles.
+    bool IsPoolWndCycling(int) const { return false; }
+
+    bool IsStreamPreviewing(const Vantic::CHandle<Vantic::CStream>& hStream) const;
+    bool IsStreamRecording(const Vantic::CHandle<Vantic::CStream>& hStream) const;
+    void StopStreamPreview(const Vantic::CHandle<Vantic::CStream>& hStream);
+    void StopStreamPreviewOutsideCycle(const Vantic::CHandle<Vantic::CStream>& hStream);
+    void UpdateStreamIcon(const Vantic::CHandle<Vantic::CStream>& hStream);
+    void OnStreamPreviewStarted(unsigned int streamLsh);
+    void OnStreamPreviewStopped(unsigned int streamLsh);
+
+    QPoint GetPTZWndPos(CMainViewMulit* pPage);
+    void SetKeyboardWindow(int, int poolIndex);
+    int KeyboardMoveWindow(int poolIndex, int keyDirection);
+    void KeyboardPTZControl(int poolIndex, int command, int value, int speed);
+
+    // The control keyboard.
+    void PTZControlByIndex(int windowIndex, int command, int value, int speed) override
+    {
+        KeyboardPTZControl(windowIndex, command, value, speed);
+    }
+    void SwitchWindowByDirection(int windowIndex, int direction) override
+    {
+        KeyboardMoveWindow(windowIndex, direction);
+    }
+
+private:
+    friend class Vantic::CSingleton<CMainViewContainer>;
+    CMainViewContainer();
+    ~CMainViewContainer();
+    CMainViewMulit* GetFullestMainView() const;
+    void UpdateStreamIconByLsh(unsigned int streamLsh);
+
+    // Pages and windows are parented into the main window once shown and go with it.
+    std::vector<QPointer<CMainViewMulit>> m_pages;
+    std::vector<QPointer<CPreviewPlayWnd>> m_windows;
+    QPointer<CPTZControlWnd> m_pPTZWnd;
+    QPointer<CStreamStateWnd> m_pStreamStateWnd;
+    QPointer<CMainViewMulit> m_pPTZPage;
+};
+
+// The window the control keyboard acts on; -1 until one is chosen.
+class CKeyboardWndSelection : public Vantic::CSingleton<CKeyboardWndSelection>
+{
+public:
+    void SetWindow(int poolIndex);
+    int GetWindow() const;
+
+private:
+    friend class Vantic::CSingleton<CKeyboardWndSelection>;
+    CKeyboardWndSelection() = default;
+    int m_nNoSelection = -1;
+    int m_nPoolIndex = -1;
+};

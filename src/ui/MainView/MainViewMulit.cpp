@@ -1,0 +1,644 @@
+#include "ui/MainView/MainViewMulit.h"
+
+#include "ui/BusinessRelated/RightCheck.h"
+#include "ui/MainView/MainViewContainer.h"
+#include "ui/MainView/MainviewStartButton.h"
+#include "ui/MainView/SelectCutNum.h"
+#include "ui/LiveDialogs/StreamStateWnd.h"
+#include "ui/PTZ/PTZControlWnd.h"
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/Public/MessageBox.h"
+#include "ui/Public/Tree/MainviewGroupModel.h"
+#include "ui/Public/Tree/MainviewGroupView.h"
+
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/Public/HandleException.h"
+
+#include <QDebug>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QDialog>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Vantic;
+
+namespace {
+
+const char* const kTemplatePath = ":/template/Default.xml";
+const int kPageTypes[] = {2, 18, 19, 20};
+
+QToolButton* AddToolButton(QWidget* parent, QHBoxLayout* pRow, const char* objectName,
+                           const char* icon, const char* tip)
+{
+    auto* pButton = new QToolButton(parent);
+    pButton->setObjectName(QLatin1String(objectName));
+    pButton->setIconSize(QSize(40, 32));
+    const QIcon image{QString::fromLatin1(icon)};
+    if (image.availableSizes().isEmpty()) {
+        // No picture in this build: the button names itself.
+        pButton->setText(QCoreApplication::translate("CMainViewMulitWndClass", tip));
+    } else {
+        pButton->setFixedWidth(46);
+        pButton->setIcon(image);
+    }
+    pButton->setToolTip(QCoreApplication::translate("CMainViewMulitWndClass", tip));
+    pRow->addWidget(pButton);
+    return pButton;
+}
+
+// False for an empty handle or a group that has gone.
+bool ReadGroupStreams(const CHandle<CGroup>& hGroup, std::vector<CHandle<CStream>>& streams)
+{
+    if (hGroup.Empty())
+        return false;
+    try {
+        hGroup->GetStreams(streams);
+    } catch (const CHandleException&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CMainViewMulit::CMainViewMulit()
+    : CBaseFrame(nullptr)
+{
+    BuildForm();
+    m_pSelectCutNum = new CSelectCutNum(m_pBtnCutMore);
+    m_pGroupTree->SetMainViewMulit(this);
+    m_pFramePlayArea->installEventFilter(this);
+    connect(m_pGroupTree, &QAbstractItemView::doubleClicked, this,
+            &CMainViewMulit::OnGroupDoubleClicked);
+    connect(m_pGroupTree, &CMainviewGroupView::DropSig, this,
+            &CMainViewMulit::OnGetDropSigFromGroup);
+    connect(m_pBtnStartPreview, &QToolButton::clicked, this,
+            &CMainViewMulit::OnStartPreviewBtnClicked);
+    connect(m_pBtnCutMore, &QToolButton::clicked, this, &CMainViewMulit::OnCutMoreBtnClicked);
+    connect(m_pBtnShrink, &QPushButton::clicked, this, &CMainViewMulit::OnShrinkBtnClicked);
+    connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedBtn, this,
+            &CMainViewMulit::OnCutBtnNumClicked);
+    connect(m_pSelectCutNum, &CSelectCutNum::SignalPopupClosed, this,
+            [this] { m_pPopupOwner = nullptr; });
+}
+
+CMainViewMulit::~CMainViewMulit()
+{
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd)
+            DisconnectWindow(pWnd);
+    }
+}
+
+void CMainViewMulit::BuildForm()
+{
+    setObjectName(QStringLiteral("CMainViewMulitWndClass"));
+    resize(1057, 698);
+    setStyleSheet(QStringLiteral(
+        "QWidget#CMainViewMulitWndClass{background-color: rgb(204, 204, 204);}"));
+    auto* pGrid = new QGridLayout(this);
+    pGrid->setSpacing(0);
+    pGrid->setContentsMargins(0, 0, 0, 0);
+
+    m_pFrameGroup = new QFrame(this);
+    m_pFrameGroup->setObjectName(QStringLiteral("m_pFrameGroup"));
+    m_pFrameGroup->setFixedWidth(210);
+    m_pFrameGroup->setMinimumHeight(210);
+    auto* pGroupGrid = new QGridLayout(m_pFrameGroup);
+    pGroupGrid->setContentsMargins(0, 0, 0, 0);
+    m_pGroupTree = new CMainviewGroupView(m_pFrameGroup);
+    m_pGroupTree->setObjectName(QStringLiteral("m_pGroupTree"));
+    pGroupGrid->addWidget(m_pGroupTree, 1, 0);
+    pGrid->addWidget(m_pFrameGroup, 0, 0);
+
+    auto* pGap = new QWidget(this);
+    pGap->setObjectName(QStringLiteral("widgetGap"));
+    pGap->setFixedWidth(10);
+    auto* pGapLayout = new QVBoxLayout(pGap);
+    pGapLayout->setContentsMargins(0, 0, 0, 0);
+    m_pBtnShrink = new QPushButton(pGap);
+    m_pBtnShrink->setObjectName(QStringLiteral("m_pBtnShrink"));
+    m_pBtnShrink->setFixedSize(10, 39);
+    m_pBtnShrink->setStyleSheet(QStringLiteral(
+        "border-image: url(:/images/public/separate/SepHide.png);\nborder:none;"));
+    pGapLayout->addWidget(m_pBtnShrink, 0, Qt::AlignVCenter);
+    pGrid->addWidget(pGap, 0, 1);
+
+    m_pFramePlayArea = new QFrame(this);
+    m_pFramePlayArea->setObjectName(QStringLiteral("m_pFramePlayArea"));
+    m_pFramePlayArea->setStyleSheet(QStringLiteral(
+        "QFrame#m_pFramePlayArea{border-image: url(:/images/MainView/PlayArea_Background.png);\n}"));
+    m_pFramePlayArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    pGrid->addWidget(m_pFramePlayArea, 0, 2);
+
+    m_pFramePlayState = new QFrame(this);
+    m_pFramePlayState->setObjectName(QStringLiteral("m_pFramePlayState"));
+    m_pFramePlayState->setFixedHeight(4);
+    pGrid->addWidget(m_pFramePlayState, 1, 0, 1, 3);
+
+    m_pFrameBottom = new QFrame(this);
+    m_pFrameBottom->setObjectName(QStringLiteral("m_pFrameBottom"));
+    m_pFrameBottom->setFixedHeight(56);
+    m_pFrameBottom->setStyleSheet(QStringLiteral(
+        "QFrame#m_pFrameBottom{background-color: rgb(60, 60, 60);}\n"
+        "QToolButton\n{\n\tborder: transparent;\n\tcolor: rgb(255, 255, 255);\n}\n"
+        "QToolButton:disabled\n{\n\tborder: transparent;\n    color:gray;\n}"));
+    auto* pRow = new QHBoxLayout(m_pFrameBottom);
+    pRow->setSpacing(2);
+    pRow->addStretch(1);
+    m_pBtnFullScreen = AddToolButton(m_pFrameBottom, pRow, "m_pBtnFullScreen",
+                                     ":/images/MainView/ButtonIcon/FullScreen.png",
+                                     "Full Screen");
+    m_pBtnFullScreen->setEnabled(false); // full screen comes with the page window's registry
+    m_pBtnCutMore = AddToolButton(m_pFrameBottom, pRow, "m_pBtnCutMore",
+                                  ":/images/MainView/CutWnd/more-screen.png", "Screen");
+    m_pBtnStartPreview = new CMainviewStartButton(m_pFrameBottom);
+    m_pBtnStartPreview->setObjectName(QStringLiteral("m_pBtnStartPreview"));
+    m_pBtnStartPreview->setFixedWidth(46);
+    m_pBtnStartPreview->setIconSize(QSize(40, 32));
+    m_pBtnStartPreview->setToolTip(
+        QCoreApplication::translate("CMainViewMulitWndClass", "Start Viewing"));
+    pRow->addWidget(m_pBtnStartPreview);
+    pGrid->addWidget(m_pFrameBottom, 2, 0, 1, 3);
+    pGrid->setColumnStretch(2, 1);
+    pGrid->setRowStretch(0, 1);
+}
+
+void CMainViewMulit::SetPageIndex(int index)
+{
+    m_nPageType = index >= 0 && index < 4 ? kPageTypes[index] : 2;
+}
+
+void CMainViewMulit::SetGroupModel(CMainviewGroupModel* pModel)
+{
+    if (pModel == m_pModel)
+        return;
+    for (const QMetaObject::Connection& connection : m_modelConnections)
+        disconnect(connection);
+    m_modelConnections.clear();
+    m_pModel = pModel;
+    m_pGroupTree->setModel(pModel);
+    if (pModel == nullptr)
+        return;
+    m_pGroupTree->setCurrentIndex(pModel->index(0, 0));
+    m_modelConnections << connect(pModel, &CMainviewGroupModel::SignalUpdateStreamIcon, this,
+                                  &CMainViewMulit::OnUpdateStreamIcon);
+}
+
+void CMainViewMulit::ConnectWindow(CPreviewPlayWnd* pWnd)
+{
+    QList<QMetaObject::Connection>& links = m_wndConnections[pWnd];
+    links << connect(pWnd, &CPreviewPlayWnd::PreviewStopSig, this, &CMainViewMulit::OnPlayBeStopped)
+          << connect(pWnd, &CPreviewPlayWnd::PreviewStartSig, this,
+                     &CMainViewMulit::OnPlayBeStarted)
+          << connect(pWnd, &CPreviewPlayWnd::DoubleClickedSignal, this,
+                     &CMainViewMulit::OnDoubleClickedPlayWnd)
+          << connect(pWnd, &CPreviewPlayWnd::SignalDragGroupPreview, this,
+                     &CMainViewMulit::OnDragGroupPreview)
+          << connect(pWnd, &CPreviewPlayWnd::SignalDropStream, this,
+                     [this, pWnd](int groupRow, int cameraRow) {
+                         OnGetDropSigFromGroup(groupRow, cameraRow, pWnd);
+                     });
+    pWnd->SetMainView(this);
+    pWnd->SetPTZWnd(m_pPTZWnd);
+    pWnd->setParent(m_pFramePlayArea);
+}
+
+void CMainViewMulit::DisconnectWindow(CPreviewPlayWnd* pWnd)
+{
+    for (const QMetaObject::Connection& connection : m_wndConnections.take(pWnd))
+        disconnect(connection);
+}
+
+void CMainViewMulit::SetAvaliablePlayWnd(const QList<CPreviewPlayWnd*>& windows)
+{
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd)
+            pWnd->SetSelected(0);
+    }
+    m_pCurWnd = nullptr;
+    for (QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd && !windows.contains(pWnd.data())) {
+            DisconnectWindow(pWnd);
+            if (pWnd->GetMainView() == this)
+                pWnd->SetMainView(nullptr);
+            pWnd->hide();
+            pWnd = nullptr;
+        }
+    }
+    const bool firstHandOver = m_typeSplite == 0;
+    m_windows.clear();
+    if (windows.isEmpty())
+        return;
+    for (CPreviewPlayWnd* pWnd : windows) {
+        if (!m_wndConnections.contains(pWnd))
+            ConnectWindow(pWnd);
+        m_windows.append(pWnd);
+    }
+    m_pSelectCutNum->SetAvailableWndCount(static_cast<int>(windows.size()));
+    int split = m_typeSplite;
+    if (firstHandOver || windows.size() < m_iShowPlayWndCount)
+        split = 2;
+    tagLayoutInitParam param;
+    param.templatePath = QString::fromLatin1(kTemplatePath);
+    param.container = m_pFramePlayArea;
+    for (CPreviewPlayWnd* pWnd : windows)
+        param.windows.append(pWnd);
+    param.splitType = split;
+    m_layout.Init(param);
+    m_typeSplite = split;
+    m_iShowPlayWndCount = CPlayWndLayout::GetWindowCount(split);
+    SetCurrentPlayWnd(windows.first(), true);
+    qDebug() << "==wfe== CMainViewMulit::SetAvaliablePlayWnd m_typeSplite = " << m_typeSplite
+             << " m_iPlayWndCount = " << windows.size()
+             << " m_iShowPlayWndCount = " << m_iShowPlayWndCount;
+}
+
+void CMainViewMulit::SetClosed()
+{
+    m_bOpened = false;
+    if (m_pCurWnd)
+        m_pCurWnd->SetSelected(0);
+    m_pCurWnd = nullptr;
+}
+
+void CMainViewMulit::SetCurrentPlayWnd(CPreviewPlayWnd* pWnd, bool force)
+{
+    if (pWnd != nullptr)
+        CMainViewContainer::GetInstance()->SetKeyboardWindow(0, pWnd->GetWndIndex());
+    if (pWnd == m_pCurWnd && !force)
+        return;
+    if (m_pCurWnd && m_pCurWnd != pWnd && ContainsWindow(m_pCurWnd))
+        m_pCurWnd->SetSelected(0);
+    m_pCurWnd = pWnd;
+    if (pWnd == nullptr)
+        return;
+    pWnd->SetSelected(1);
+    if (m_pModel) {
+        const QModelIndex index = m_pModel->GetStreamIndex(pWnd->GetCurrentStream());
+        if (index.isValid())
+            m_pGroupTree->setCurrentIndex(index);
+    }
+    UpdateToolBar();
+}
+
+CPreviewPlayWnd* CMainViewMulit::GetCurrentPlayWnd() const
+{
+    return m_pCurWnd;
+}
+
+void CMainViewMulit::SetStreamStateWnd(CStreamStateWnd* pWnd)
+{
+    m_pStreamStateWnd = pWnd;
+}
+
+void CMainViewMulit::SetPtzWnd(CPTZControlWnd* pPTZWnd)
+{
+    m_pPTZWnd = pPTZWnd;
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd)
+            pWnd->SetPTZWnd(pPTZWnd);
+    }
+}
+
+void CMainViewMulit::GetPlayWnds(int first, int count, QList<CPreviewPlayWnd*>& windows) const
+{
+    windows.clear();
+    if (first < 0 || count < 0 || m_windows.size() < first + count)
+        return;
+    for (int i = first; i < first + count; ++i)
+        windows.append(m_windows[i]);
+}
+
+QList<CPreviewPlayWnd*> CMainViewMulit::GetPlayWndList() const
+{
+    QList<CPreviewPlayWnd*> windows;
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows)
+        windows.append(pWnd);
+    return windows;
+}
+
+int CMainViewMulit::IndexOfWindow(const CPreviewPlayWnd* pWnd) const
+{
+    if (pWnd == nullptr)
+        return -1;
+    for (int i = 0; i < m_windows.size(); ++i) {
+        if (m_windows[i] == pWnd)
+            return i;
+    }
+    return -1;
+}
+
+int CMainViewMulit::IndexByPoolIndex(int poolIndex) const
+{
+    if (poolIndex < 0 || poolIndex >= CMainViewContainer::WindowCount)
+        return -1;
+    for (int i = 0; i < m_windows.size(); ++i) {
+        if (m_windows[i] && m_windows[i]->GetWndIndex() == poolIndex)
+            return i;
+    }
+    return -1;
+}
+
+CPreviewPlayWnd* CMainViewMulit::NeighbourWindow(CPreviewPlayWnd* pWnd, int direction) const
+{
+    if (pWnd != nullptr && pWnd->isVisible())
+        return static_cast<CPreviewPlayWnd*>(m_layout.GetNeighbourWindow(pWnd, direction));
+    return m_windows.isEmpty() ? nullptr : m_windows.first().data();
+}
+
+bool CMainViewMulit::IsWindowMaximized(const CPreviewPlayWnd* pWnd) const
+{
+    return pWnd != nullptr && pWnd->width() == m_pFramePlayArea->width();
+}
+
+void CMainViewMulit::SetSplitType(int type)
+{
+    const int count = CPlayWndLayout::GetWindowCount(type);
+    if (type == 0 || count <= 0)
+        return;
+    m_iShowPlayWndCount = count;
+    for (int i = 0; i < m_windows.size(); ++i) {
+        if (m_windows[i])
+            m_windows[i]->setVisible(i < count);
+    }
+    m_layout.SetSplitType(type);
+    m_typeSplite = type;
+    if (m_pCurWnd && IndexOfWindow(m_pCurWnd) < count)
+        m_pCurWnd->ActivateWnd();
+    else if (!m_windows.isEmpty() && m_windows.first())
+        m_windows.first()->ActivateWnd();
+}
+
+QPoint CMainViewMulit::PtzWndPosition() const
+{
+    const QPoint topLeft = m_pFramePlayState->mapToGlobal(QPoint(0, 0));
+    const int height = m_pPTZWnd ? m_pPTZWnd->height() : 0;
+    return QPoint(topLeft.x() + 2, topLeft.y() - height);
+}
+
+void CMainViewMulit::OnCutMoreBtnClicked()
+{
+    if (m_pPopupOwner == m_pBtnCutMore) {
+        m_pSelectCutNum->hide();
+        m_pPopupOwner = nullptr;
+        return;
+    }
+    m_pSelectCutNum->setFocusPolicy(Qt::StrongFocus);
+    m_pSelectCutNum->show();
+    const QPoint corner = m_pBtnCutMore->mapToGlobal(QPoint(0, 0));
+    m_pSelectCutNum->move(corner.x(), corner.y() - m_pSelectCutNum->height());
+    m_pPopupOwner = m_pBtnCutMore;
+}
+
+void CMainViewMulit::OnShrinkBtnClicked()
+{
+    m_bTreeHidden = !m_bTreeHidden;
+    m_pFrameGroup->setVisible(!m_bTreeHidden);
+    m_pBtnShrink->setStyleSheet(
+        m_bTreeHidden ? QStringLiteral("border-image: url(:/images/public/separate/SepShow.png); border:none;")
+                      : QStringLiteral("border-image: url(:/images/public/separate/SepHide.png); border:none;"));
+}
+
+void CMainViewMulit::OnDoubleClickedPlayWnd()
+{
+    auto* pWnd = qobject_cast<CPreviewPlayWnd*>(sender());
+    if (pWnd == nullptr || m_typeSplite == 1)
+        return;
+    if (!m_layout.IsSingleWindowMode()) {
+        if (pWnd->IsPreviewing())
+            m_layout.ShowSingleWindow(pWnd);
+    } else {
+        m_layout.RestoreSplit();
+    }
+}
+
+int CMainViewMulit::ChooseGroupSplit(int cameraCount, int windowCount)
+{
+    if (cameraCount <= 0 || windowCount <= 0)
+        return 0;
+    return CPlayWndLayout::FindSplitType(std::min(cameraCount, windowCount), windowCount);
+}
+
+CHandle<CGroup> CMainViewMulit::GroupAt(int groupRow) const
+{
+    if (groupRow < 0 || !m_pModel)
+        return CHandle<CGroup>();
+    return m_pModel->GetGroup(groupRow);
+}
+
+CHandle<CStream> CMainViewMulit::StreamAt(int groupRow, int cameraRow) const
+{
+    if (groupRow < 0 || cameraRow < 0 || !m_pModel)
+        return CHandle<CStream>();
+    return m_pModel->GetStream(groupRow, cameraRow);
+}
+
+CHandle<CGroup> CMainViewMulit::GroupOfIndex(const QModelIndex& index) const
+{
+    if (!index.isValid() || !m_pModel)
+        return CHandle<CGroup>();
+    return m_pModel->GetGroupByIndex(index.parent().isValid() ? index.parent() : index);
+}
+
+bool CMainViewMulit::RequestGroupPreview(const CHandle<CGroup>& hGroup, bool chooseSplit)
+{
+    std::vector<CHandle<CStream>> streams;
+    if (hGroup.Empty() || !CheckGroupPreviewRight(hGroup, this) || !ReadGroupStreams(hGroup, streams))
+        return false;
+    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    for (const CHandle<CStream>& hStream : streams) {
+        if (pContainer->IsStreamPreviewing(hStream))
+            pContainer->StopStreamPreview(hStream);
+    }
+    if (chooseSplit) {
+        const int split = ChooseGroupSplit(static_cast<int>(streams.size()), GetPlayWndCount());
+        if (split == 0)
+            return false;
+        SetSplitType(split);
+    }
+    return StartGroupPreview(hGroup);
+}
+
+bool CMainViewMulit::StartGroupPreview(const CHandle<CGroup>& hGroup)
+{
+    std::vector<CHandle<CStream>> streams;
+    if (!ReadGroupStreams(hGroup, streams))
+        return false;
+    // Without group cycling a group larger than the split shows its first cameras.
+    const int count = std::min<int>(static_cast<int>(streams.size()),
+                                    std::min<int>(m_iShowPlayWndCount, GetPlayWndCount()));
+    for (int i = 0; i < count; ++i) {
+        CPreviewPlayWnd* pWnd = m_windows[i];
+        if (pWnd == nullptr)
+            continue;
+        qInfo("[wfe][StartGroupPreview]CPreviewPlayWnd [%d] WindowHandle [%d] ",
+              pWnd->GetWndIndex(), static_cast<int>(pWnd->GetVideoWndId()));
+        pWnd->StartPreview(streams[static_cast<size_t>(i)]);
+    }
+    UpdateToolBar();
+    return true;
+}
+
+bool CMainViewMulit::UiStartStreamPreview(const CHandle<CStream>& hStream, CPreviewPlayWnd* pWnd)
+{
+    if (pWnd == nullptr || hStream.Empty() || !CheckStreamPreviewRight(hStream, this))
+        return false;
+    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    const int poolIndex = pContainer->GetPoolIndex(pWnd);
+    if (poolIndex < 0 || poolIndex >= CMainViewContainer::WindowCount)
+        return false;
+    pContainer->StopStreamPreviewOutsideCycle(hStream);
+    const bool result = pWnd->StartPreview(hStream);
+    qInfo("[wfe][UiStartStreamPreview]CPreviewPlayWnd [%d] WindowHandle [%d] ", poolIndex,
+          static_cast<int>(pWnd->GetVideoWndId()));
+    return result;
+}
+
+void CMainViewMulit::StopWindow(CPreviewPlayWnd* pWnd)
+{
+    if (pWnd != nullptr && pWnd->IsPreviewing())
+        pWnd->StopPreview();
+}
+
+void CMainViewMulit::StopAllPreview()
+{
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows)
+        StopWindow(pWnd);
+    UpdateToolBar();
+}
+
+bool CMainViewMulit::HasActivePreview() const
+{
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd && pWnd->IsPreviewing())
+            return true;
+    }
+    return false;
+}
+
+void CMainViewMulit::OnStartPreviewBtnClicked()
+{
+    if (m_pBtnStartPreview->GetState() == CMainviewStartButton::StopState) {
+        StopWork();
+        return;
+    }
+    const CHandle<CGroup> hGroup = GroupOfIndex(m_pGroupTree->currentIndex());
+    if (!hGroup.Empty() && RequestGroupPreview(hGroup, true))
+        m_pBtnStartPreview->SetState(CMainviewStartButton::StopState);
+}
+
+void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index)
+{
+    if (!index.isValid() || !m_pModel)
+        return;
+    if (!index.parent().isValid()) {
+        StopAllPreview();
+        if (RequestGroupPreview(GroupOfIndex(index), true))
+            m_pBtnStartPreview->SetState(CMainviewStartButton::StopState);
+        return;
+    }
+    const CHandle<CStream> hStream = m_pModel->GetStreamByIndex(index);
+    if (hStream.Empty())
+        return;
+    if (m_pCurWnd && m_pCurWnd->IsPreviewing() && m_pCurWnd->GetCurrentStream() == hStream) {
+        StopWindow(m_pCurWnd);
+        return;
+    }
+    UiStartStreamPreview(hStream, m_pCurWnd);
+    UpdateToolBar();
+}
+
+void CMainViewMulit::OnGetDropSigFromGroup(int groupRow, int cameraRow, void* pTarget)
+{
+    auto* pWnd = qobject_cast<CPreviewPlayWnd*>(static_cast<QObject*>(pTarget));
+    if (pWnd == nullptr || !ContainsWindow(pWnd))
+        return;
+    const CHandle<CStream> hStream = StreamAt(groupRow, cameraRow);
+    if (hStream.Empty())
+        return;
+    UiStartStreamPreview(hStream, pWnd);
+    UpdateToolBar();
+}
+
+void CMainViewMulit::OnDragGroupPreview(unsigned int groupLsh)
+{
+    StopAllPreview();
+    const CHandle<CGroup> hGroup =
+        CGroupMgr::GetInstance()->GetGroupByLsh(static_cast<int>(groupLsh));
+    if (RequestGroupPreview(hGroup, true))
+        m_pBtnStartPreview->SetState(CMainviewStartButton::StopState);
+}
+
+void CMainViewMulit::OnPlayBeStarted(unsigned int streamLsh)
+{
+    CMainViewContainer::GetInstance()->OnStreamPreviewStarted(streamLsh);
+    UpdateToolBar();
+}
+
+void CMainViewMulit::OnPlayBeStopped(unsigned int streamLsh)
+{
+    if (!HasActivePreview())
+        m_pBtnStartPreview->SetState(CMainviewStartButton::StartState);
+    CMainViewContainer::GetInstance()->OnStreamPreviewStopped(streamLsh);
+}
+
+void CMainViewMulit::OnUpdateStreamIcon(QStandardItem* pItem)
+{
+    if (!m_pModel || pItem == nullptr)
+        return;
+    CMainViewContainer::GetInstance()->UpdateStreamIcon(
+        m_pModel->GetStreamByIndex(pItem->index()));
+}
+
+void CMainViewMulit::UpdateToolBar()
+{
+    m_pBtnStartPreview->SetState(HasActivePreview() ? CMainviewStartButton::StopState
+                                                    : CMainviewStartButton::StartState);
+    m_pBtnCutMore->setEnabled(true);
+}
+
+void CMainViewMulit::EnableStreamMenu(unsigned int streamLsh)
+{
+    m_pGroupTree->NotifyPreviewStarted(streamLsh);
+}
+
+void CMainViewMulit::DisableStreamMenu(unsigned int streamLsh)
+{
+    m_pGroupTree->NotifyPreviewStopped(streamLsh);
+}
+
+bool CMainViewMulit::CanClose()
+{
+    if (HasActivePreview()) {
+        if (ShowQuestionBox(tr("Information"),
+                            tr("This operation will stop preview, do you want continue?"), this)
+            != QDialog::Accepted)
+            return false;
+        StopWork();
+    }
+    // The tab goes: its windows return to the other open pages.
+    CMainViewContainer::GetInstance()->CloseMainView(m_nPageType);
+    return true;
+}
+
+void CMainViewMulit::OnPageShow()
+{
+    CMainViewContainer::GetInstance()->OpenMainView(m_nPageType);
+}
+
+void CMainViewMulit::ReleasePage()
+{
+    StopAllPreview();
+    m_pPTZWnd = nullptr;
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd) {
+            pWnd->SetPTZWnd(nullptr);
+            DisconnectWindow(pWnd);
+        }
+    }
+    SetClosed();
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "ui/PlayWndLayout/PlayWndLayout.h"
+#include "ui/Shell/BaseFrame.h"
+
+#include "module/InfoMgr/GroupMgr/Group.h"
+#include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/Public/Handle.h"
+
+#include <QList>
+#include <QMap>
+#include <QMetaObject>
+#include <QModelIndex>
+#include <QPoint>
+#include <QPointer>
+
+#include <vector>
+
+class CMainviewGroupModel;
+class CMainviewGroupView;
+class CMainviewStartButton;
+class CPreviewPlayWnd;
+class CPTZControlWnd;
+class CSelectCutNum;
+class CStreamStateWnd;
+class QFrame;
+class QPushButton;
+class QStandardItem;
+class QToolButton;
+
+// One live-view page: the live-view camera tree beside a split screen of the play
+// windows that the main-view container lends it, with the preview tool bar below.
+class CMainViewMulit : public CBaseFrame
+{
+    Q_OBJECT
+public:
+    CMainViewMulit();
+    ~CMainViewMulit() override;
+
+    void SetPageIndex(int index);
+    int GetPageType() const override { return m_nPageType; }
+    void SetGroupModel(CMainviewGroupModel* pModel);
+    void SetAvaliablePlayWnd(const QList<CPreviewPlayWnd*>& windows);
+    void SetOpened() { m_bOpened = true; }
+    void SetClosed();
+    bool IsOpened() const { return m_bOpened; }
+
+    void SetCurrentPlayWnd(CPreviewPlayWnd* pWnd, bool force);
+    CPreviewPlayWnd* GetCurrentPlayWnd() const;
+    void SetPtzWnd(CPTZControlWnd* pPTZWnd);
+    void SetStreamStateWnd(CStreamStateWnd* pWnd);
+    QFrame* GetPlayArea() const { return m_pFramePlayArea; }
+    CMainviewGroupView* GetGroupView() const { return m_pGroupTree; }
+
+    void GetPlayWnds(int first, int count, QList<CPreviewPlayWnd*>& windows) const;
+    QList<CPreviewPlayWnd*> GetPlayWndList() const;
+    int GetPlayWndCount() const { return static_cast<int>(m_windows.size()); }
+    int IndexOfWindow(const CPreviewPlayWnd* pWnd) const;
+    int IndexByPoolIndex(int poolIndex) const;
+    bool ContainsWindow(const CPreviewPlayWnd* pWnd) const { return IndexOfWindow(pWnd) >= 0; }
+    CPreviewPlayWnd* NeighbourWindow(CPreviewPlayWnd* pWnd, int direction) const;
+    bool IsWindowMaximized(const CPreviewPlayWnd* pWnd) const;
+    int ShownWindowCount() const { return m_iShowPlayWndCount; }
+    int GetSplitType() const { return m_typeSplite; }
+    void SetSplitType(int type);
+    QPoint PtzWndPosition() const;
+
+    // Group preview: all true on success.
+    bool RequestGroupPreview(const Vantic::CHandle<Vantic::CGroup>& hGroup, bool chooseSplit);
+    bool StartGroupPreview(const Vantic::CHandle<Vantic::CGroup>& hGroup);
+    bool UiStartStreamPreview(const Vantic::CHandle<Vantic::CStream>& hStream,
+                              CPreviewPlayWnd* pWnd);
+    void StopAllPreview();
+    void StopWindow(CPreviewPlayWnd* pWnd);
+    bool HasActivePreview() const;
+    Vantic::CHandle<Vantic::CStream> StreamAt(int groupRow, int cameraRow) const;
+    Vantic::CHandle<Vantic::CGroup> GroupAt(int groupRow) const;
+    // The split with the fewest windows that shows min(cameras, windows) of a page
+    // holding the given windows; 0 when nothing can be shown.
+    static int ChooseGroupSplit(int cameraCount, int windowCount);
+
+    bool CanClose() override;
+    bool IsIdle() override { return !HasActivePreview(); }
+    void ReleasePage() override;
+    void StopWork() override { StopAllPreview(); }
+    void OnPageShow() override;
+
+    // Forwarded by the container to the page's tree.
+    void EnableStreamMenu(unsigned int streamLsh);
+    void DisableStreamMenu(unsigned int streamLsh);
+
+public slots:
+    void OnDoubleClickedPlayWnd();
+    void OnCutMoreBtnClicked();
+    void OnCutBtnNumClicked(int type) { SetSplitType(type); }
+    void OnShrinkBtnClicked();
+    void OnStartPreviewBtnClicked();
+    void OnGroupDoubleClicked(const QModelIndex& index);
+    void OnGetDropSigFromGroup(int groupRow, int cameraRow, void* pTarget);
+    void OnDragGroupPreview(unsigned int groupLsh);
+    void OnPlayBeStarted(unsigned int streamLsh);
+    void OnPlayBeStopped(unsigned int streamLsh);
+    void OnUpdateStreamIcon(QStandardItem* pItem);
+    void UpdateToolBar();
+
+private:
+    void BuildForm();
+    void ConnectWindow(CPreviewPlayWnd* pWnd);
+    void DisconnectWindow(CPreviewPlayWnd* pWnd);
+    Vantic::CHandle<Vantic::CGroup> GroupOfIndex(const QModelIndex& index) const;
+
+    int m_nPageType = 2;
+    bool m_bOpened = false;
+    bool m_bTreeHidden = false;
+    CMainviewGroupView* m_pGroupTree = nullptr;
+    QPointer<CMainviewGroupModel> m_pModel;
+    QList<QMetaObject::Connection> m_modelConnections;
+    QList<QPointer<CPreviewPlayWnd>> m_windows;
+    QMap<CPreviewPlayWnd*, QList<QMetaObject::Connection>> m_wndConnections;
+    QPointer<CPreviewPlayWnd> m_pCurWnd;
+    int m_typeSplite = 0;
+    int m_iShowPlayWndCount = 0;
+    CPlayWndLayout m_layout;
+    CSelectCutNum* m_pSelectCutNum = nullptr;
+    QToolButton* m_pPopupOwner = nullptr;
+    QPointer<CPTZControlWnd> m_pPTZWnd;
+    QPointer<CStreamStateWnd> m_pStreamStateWnd;
+
+    QFrame* m_pFrameGroup = nullptr;
+    QPushButton* m_pBtnShrink = nullptr;
+    QFrame* m_pFramePlayArea = nullptr;
+    QFrame* m_pFramePlayState = nullptr;
+    QFrame* m_pFrameBottom = nullptr;
+    QToolButton* m_pBtnFullScreen = nullptr;
+    QToolButton* m_pBtnCutMore = nullptr;
+    CMainviewStartButton* m_pBtnStartPreview = nullptr;
+};

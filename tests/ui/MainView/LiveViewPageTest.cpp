@@ -1,0 +1,197 @@
+#include "ui/MainView/MainViewContainer.h"
+#include "ui/MainView/MainViewMulit.h"
+#include "ui/PlayWndLayout/PlayWndLayout.h"
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/Public/Tree/MainviewGroupView.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+namespace {
+
+QList<CPreviewPlayWnd*> PoolWindows(int first, int count)
+{
+    QList<CPreviewPlayWnd*> windows;
+    for (int i = first; i < first + count; ++i)
+        windows.append(CMainViewContainer::GetInstance()->GetPoolWnd(i));
+    return windows;
+}
+
+int SplitNamed(const char* name)
+{
+    for (int type = 1; type <= CPlayWndLayout::MaxSplitType; ++type) {
+        if (CPlayWndLayout::GetTemplateName(type) == name)
+            return type;
+    }
+    return 0;
+}
+
+int WindowsOf(int pageType)
+{
+    return CMainViewContainer::GetInstance()->GetMainView(pageType)->GetPlayWndCount();
+}
+
+} // namespace
+
+TEST(LiveViewContainerTest, SharesAndPageTypes)
+{
+    struct Case { int open; int onOpen; int onClose; };
+    for (const Case c : {Case{0, 0, 0}, Case{1, 64, 64}, Case{2, 32, 32}, Case{3, 16, 32},
+                         Case{4, 16, 16}, Case{5, 0, 0}}) {
+        EXPECT_EQ(CMainViewContainer::GetWndShareOnOpen(c.open), c.onOpen) << c.open;
+        EXPECT_EQ(CMainViewContainer::GetWndShareOnClose(c.open), c.onClose) << c.open;
+    }
+    for (const auto& [type, index] : {std::pair{2, 0}, {18, 1}, {19, 2}, {20, 3}, {3, -1}})
+        EXPECT_EQ(CMainViewContainer::GetMainViewIndex(type), index) << type;
+
+    CMainViewMulit page;
+    page.SetPageIndex(3);
+    EXPECT_EQ(page.GetPageType(), 20);
+    page.SetPageIndex(7);
+    EXPECT_EQ(page.GetPageType(), 2);
+}
+
+// Opening all four pages and closing them again moves the 64 windows as the
+// share table says, and a position id names the same window both ways.
+TEST(LiveViewContainerTest, OpenCloseRedistributesTheWindows)
+{
+    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    ASSERT_EQ(pContainer->GetOpenedMainViewCount(), 0);
+    EXPECT_EQ(pContainer->GetPositionId(5), -1);
+
+    pContainer->OpenMainView(2);
+    EXPECT_EQ(WindowsOf(2), 64);
+    EXPECT_EQ(pContainer->GetMainView(2)->GetSplitType(), 2); // first hand-over: 2x2-4
+    EXPECT_EQ(pContainer->OpenMainView(2), pContainer->GetMainView(2));
+    pContainer->OpenMainView(18);
+    EXPECT_EQ(std::make_pair(WindowsOf(2), WindowsOf(18)), std::make_pair(32, 32));
+    // Page 1 took the donor's last 32 windows in their order.
+    EXPECT_EQ(pContainer->GetMainView(18)->GetPlayWndList(), PoolWindows(32, 32));
+    pContainer->OpenMainView(19);
+    EXPECT_EQ(WindowsOf(2), 16);
+    EXPECT_EQ(WindowsOf(18), 32);
+    EXPECT_EQ(WindowsOf(19), 16);
+    pContainer->OpenMainView(20);
+    for (int type : {2, 18, 19, 20})
+        EXPECT_EQ(WindowsOf(type), 16) << type;
+    EXPECT_EQ(pContainer->OpenMainView(7), nullptr);
+
+    // Window 3 of page 1 is 1003 and back.
+    CMainViewMulit* pPage1 = pContainer->GetMainView(18);
+    QList<CPreviewPlayWnd*> windows;
+    pPage1->GetPlayWnds(3, 1, windows);
+    ASSERT_EQ(windows.size(), 1);
+    const int pool = windows.first()->GetWndIndex();
+    EXPECT_EQ(pContainer->GetPositionId(pool), 1003);
+    EXPECT_EQ(pContainer->GetPoolIndexByPositionId(1003), pool);
+    for (int id : {-1, 4000, 1016, 1999})
+        EXPECT_EQ(pContainer->GetPoolIndexByPositionId(id), -1) << id;
+    EXPECT_EQ(pPage1->IndexByPoolIndex(pool), 3);
+    EXPECT_EQ(pPage1->IndexByPoolIndex(64), -1);
+
+    // 16 windows: 8..15 fit, 10 + 8 does not.
+    pPage1->GetPlayWnds(8, 8, windows);
+    EXPECT_EQ(windows.size(), 8);
+    pPage1->GetPlayWnds(10, 8, windows);
+    EXPECT_TRUE(windows.isEmpty());
+
+    pContainer->CloseMainView(18);
+    EXPECT_EQ(WindowsOf(18), 0);
+    EXPECT_EQ(pPage1->GetCurrentPlayWnd(), nullptr);
+    EXPECT_EQ(WindowsOf(2) + WindowsOf(19) + WindowsOf(20), 64);
+    EXPECT_EQ(WindowsOf(2), 32);
+    pContainer->CloseMainView(2);
+    pContainer->CloseMainView(19);
+    EXPECT_EQ(WindowsOf(20), 64);
+    EXPECT_EQ(pContainer->GetMainView(20)->GetCurrentPlayWnd(),
+              pContainer->GetMainView(20)->GetPlayWndList().first());
+    pContainer->CloseMainView(20);
+    EXPECT_EQ(pContainer->GetOpenedMainViewCount(), 0);
+}
+
+TEST(LiveViewContainerTest, SplitAndKeyboardMoves)
+{
+    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    CMainViewMulit* pPage = pContainer->OpenMainView(2);
+    ASSERT_NE(pPage, nullptr);
+    const int grid3x3 = SplitNamed("3x3-9");
+    pPage->SetSplitType(grid3x3);
+    EXPECT_EQ(pPage->ShownWindowCount(), 9);
+    pPage->SetSplitType(0);
+    EXPECT_EQ(pPage->GetSplitType(), grid3x3);
+
+    CPreviewPlayWnd* pFirst = pPage->GetPlayWndList().first();
+    pPage->SetCurrentPlayWnd(pFirst, true);
+    EXPECT_EQ(CKeyboardWndSelection::GetInstance()->GetWindow(), pFirst->GetWndIndex());
+    pPage->show();
+    // Right, then down, from window 0 of a 3x3 grid.
+    const int next = pContainer->KeyboardMoveWindow(pFirst->GetWndIndex(), 3);
+    EXPECT_EQ(pPage->IndexByPoolIndex(next), 1);
+    EXPECT_EQ(pPage->GetCurrentPlayWnd()->GetWndIndex(), next);
+    const int below = pContainer->KeyboardMoveWindow(next, 1);
+    EXPECT_EQ(pPage->IndexByPoolIndex(below), 4);
+    EXPECT_EQ(pContainer->KeyboardMoveWindow(64, 1), -1);
+    pPage->hide();
+
+    // Handing fewer windows than the split shows goes back to 2x2-4.
+    pPage->SetSplitType(CPlayWndLayout::FindSplitType(16, 16));
+    pPage->SetAvaliablePlayWnd(PoolWindows(0, 8));
+    EXPECT_EQ(pPage->GetSplitType(), 2);
+    pPage->SetSplitType(grid3x3);
+    pPage->SetAvaliablePlayWnd(PoolWindows(0, 9));
+    EXPECT_EQ(pPage->GetSplitType(), grid3x3);
+    pContainer->CloseMainView(2);
+    pPage->SetAvaliablePlayWnd({});
+}
+
+TEST(LiveViewPageTest, GroupSplitChoice)
+{
+    struct Case { int cameras; int windows; const char* split; };
+    for (const Case c : {Case{6, 16, "3x3-6"}, Case{7, 16, "4x4-8"}, Case{20, 16, "4x4-16"},
+                         Case{1, 64, "1x1-1"}, Case{4, 16, "2x2-4"}}) {
+        EXPECT_EQ(CPlayWndLayout::GetTemplateName(CMainViewMulit::ChooseGroupSplit(c.cameras, c.windows)),
+                  c.split) << c.cameras;
+    }
+    EXPECT_EQ(CMainViewMulit::ChooseGroupSplit(0, 16), 0);
+    EXPECT_EQ(CMainViewMulit::ChooseGroupSplit(4, 0), 0);
+}
+
+TEST(LiveViewPageTest, OnlyThePagesOwnTreeMayDropOnAPlayWindow)
+{
+    CMainViewMulit page;
+    CMainViewMulit otherPage;
+    CPreviewPlayWnd window(0);
+    CPreviewPlayWnd otherWindow(1);
+    page.SetAvaliablePlayWnd({&window});
+    QLabel stranger;
+    EXPECT_EQ(window.GetMainView(), &page);
+    EXPECT_TRUE(window.CanAcceptDrag(page.GetGroupView()));
+    EXPECT_FALSE(window.CanAcceptDrag(otherPage.GetGroupView()));
+    EXPECT_FALSE(window.CanAcceptDrag(&stranger));
+    EXPECT_FALSE(window.CanAcceptDrag(&otherWindow));
+    EXPECT_FALSE(window.CanAcceptDrag(nullptr));
+    // A window handed back forgets the page.
+    page.SetAvaliablePlayWnd({});
+    EXPECT_FALSE(window.CanAcceptDrag(page.GetGroupView()));
+    window.setParent(nullptr);
+}
+
+// 400 x 400 window, borders 1, the picture fills it: the 3 x 3 grid ends above a
+// 27-pixel bottom bar when the tool bar is on.
+TEST(LiveViewPageTest, PTZZonesOfTheMouse)
+{
+    const QRect video(1, 1, 398, 398);
+    struct Case { int x; int y; int bar; int zone; };
+    for (const Case c : {Case{200, 200, 27, 29}, Case{10, 10, 27, 25}, Case{390, 390, 27, 28},
+                         Case{200, 124, 27, 21}, Case{200, 125, 27, 29}, Case{133, 200, 27, 29},
+                         Case{132, 200, 27, 23}, Case{266, 200, 27, 24}, Case{265, 200, 27, 29},
+                         Case{200, 250, 27, 22}, Case{200, 249, 27, 29}, Case{10, 390, 27, 27},
+                         Case{390, 10, 27, 26},
+                         // Tool bar off: rows split at 133 and 265.
+                         Case{200, 132, 0, 21}, Case{200, 133, 0, 29}, Case{200, 266, 0, 22},
+                         Case{200, 265, 0, 29}}) {
+        EXPECT_EQ(CPreviewPlayWnd::PTZZone(QPoint(c.x, c.y), 400, video, c.bar), c.zone)
+            << c.x << "," << c.y << " bar " << c.bar;
+    }
+}
