@@ -304,6 +304,7 @@ void CPlaybackRemote::SetDrawCallback(RNDR_DrawCallback callback, void* user)
 std::vector<CStreamPlayer*> CPlaybackRemote::GetPlaybackStreams() { return {&m_player}; }
 tagClipFileData CPlaybackRemote::GetLastClip() { return m_player.GetLastClip(); }
 tagSnapshotFileData CPlaybackRemote::GetLastSnapshot() { return m_player.GetLastSnapshot(); }
+std::string CPlaybackRemote::GetCapturePicName() { return m_player.GetCapturePicName(); }
 
 // ---- Relay timer ----
 

@@ -140,6 +140,7 @@ public:
     std::vector<CStreamPlayer*> GetPlaybackStreams();
     tagClipFileData GetLastClip();
     tagSnapshotFileData GetLastSnapshot();
+    std::string GetCapturePicName();
 
     // Download.
     bool StartDownload(const PlaybackFileList& files, const std::vector<int32_t>& resumeIndexes,
