@@ -197,6 +197,23 @@ TEST_F(PlaybackRemoteTest, DownloadByTimeRunsToItsEnd)
     EXPECT_GT(remote.GetDownloadedBytes(), 0);
 }
 
+TEST_F(PlaybackRemoteTest, DeviceGoingOfflineEndsPlaybackAbnormally)
+{
+    CPlaybackRemote remote;
+    CRemoteStates states(remote);
+    ASSERT_TRUE(BindAndSearch(remote, 1));
+    ASSERT_TRUE(remote.PlayByTime(m_window.winId(), Yesterday(10)));
+    m_hDevice->Logout();
+    ASSERT_TRUE(WaitUntil([&] { return states.Saw(CPlaybackRemote::StatePlayException); }, 15000));
+    EXPECT_FALSE(remote.IsPlaying());
+    EXPECT_FALSE(remote.IsStreamReady());
+    // Offline without an NVR: nothing to search.
+    PlaybackFileList files;
+    EXPECT_FALSE(remote.SearchFiles(files, Yesterday(10), Yesterday(12), 255, 255, ""));
+    EXPECT_EQ(ErrorNumber(remote), CPlaybackRemote::PLAYBACK_ERROR_NO_CAMERA);
+    EXPECT_TRUE(files.empty());
+}
+
 TEST(PlaybackRemoteSize, SharesOfFilesInTheRange)
 {
     CDVRContinuousFile whole("a", 2000, 0, 199, 0, false);
