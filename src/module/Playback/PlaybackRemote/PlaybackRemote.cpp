@@ -3,6 +3,7 @@
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/Public/HandleException.h"
 #include "module/PreviewEx/Preview/PreviewInformation.h"
+#include "module/PreviewEx/Preview/PreviewStream.h"
 
 #include <devlink/Devlink.h>
 #include <relaylink/Relaylink.h>
@@ -346,11 +347,11 @@ void CPlaybackRemote::run()
         return;
     }
     m_nRelayState = RELAY_STATE_RELAYED_LIMITED;
-    ShowPreviewInformation(kRelayNotice);
+    ShowPreviewInformation(CPreviewStream::kRelayNotice);
     {
         // A monotonic wait: a change of the wall clock neither shortens nor extends it.
         std::unique_lock<std::mutex> lock(m_stopMutex);
-        m_stopSignal.wait_for(lock, std::chrono::seconds(kRelayLimitSeconds),
+        m_stopSignal.wait_for(lock, std::chrono::seconds(CPreviewStream::kRelayLimitSeconds),
                               [this] { return m_bStop; });
     }
     m_player.StopPlayback(false);
@@ -436,6 +437,24 @@ std::unique_ptr<CStreamDownloaderParam> CPlaybackRemote::MakeDownloadParam(
     return param;
 }
 
+template <class StartFunction>
+bool CPlaybackRemote::StartDownloadWith(const CHandle<CStream>& hStream, StartFunction start)
+{
+    m_downloader.StopDownload(false);
+    std::unique_ptr<CStreamDownloaderParam> param;
+    try {
+        param = MakeDownloadParam(hStream);
+    } catch (const CHandleException&) {
+        SetOwnError(PLAYBACK_ERROR_DVR_SEARCH);
+        return false;
+    }
+    if (!m_downloader.SetParam(std::move(param)) || !start()) {
+        CopyError(m_downloader);
+        return false;
+    }
+    return true;
+}
+
 bool CPlaybackRemote::StartDownload(const PlaybackFileList& files,
                                     const std::vector<int32_t>& resumeIndexes,
                                     const std::vector<int32_t>& resumeClipLSHs)
@@ -452,20 +471,9 @@ bool CPlaybackRemote::StartDownload(const PlaybackFileList& files,
             return false;
         }
     }
-    m_downloader.StopDownload(false);
-    std::unique_ptr<CStreamDownloaderParam> param;
-    try {
-        param = MakeDownloadParam(hStream);
-    } catch (const CHandleException&) {
-        SetOwnError(PLAYBACK_ERROR_DVR_SEARCH);
-        return false;
-    }
-    if (!m_downloader.SetParam(std::move(param))
-        || !m_downloader.Download(files, resumeIndexes, resumeClipLSHs)) {
-        CopyError(m_downloader);
-        return false;
-    }
-    return true;
+    return StartDownloadWith(hStream, [&] {
+        return m_downloader.Download(files, resumeIndexes, resumeClipLSHs);
+    });
 }
 
 bool CPlaybackRemote::StartDownloadByTime(int64_t startTime, int64_t endTime)
@@ -481,20 +489,9 @@ bool CPlaybackRemote::StartDownloadByTime(int64_t startTime, int64_t endTime)
         SetOwnError(PLAYBACK_ERROR_BUSY);
         return false;
     }
-    m_downloader.StopDownload(false);
-    std::unique_ptr<CStreamDownloaderParam> param;
-    try {
-        param = MakeDownloadParam(hStream);
-    } catch (const CHandleException&) {
-        SetOwnError(PLAYBACK_ERROR_DVR_SEARCH);
-        return false;
-    }
-    if (!m_downloader.SetParam(std::move(param))
-        || !m_downloader.Download(allFiles, startTime, endTime)) {
-        CopyError(m_downloader);
-        return false;
-    }
-    return true;
+    return StartDownloadWith(hStream, [&] {
+        return m_downloader.Download(allFiles, startTime, endTime);
+    });
 }
 
 void CPlaybackRemote::StopDownload() { m_downloader.StopDownload(false); }

@@ -89,10 +89,6 @@ public:
         RELAY_STATE_RELAYED = 1,
         RELAY_STATE_RELAYED_LIMITED = 2,
     };
-    static constexpr int kRelayLimitSeconds = 600;
-    static constexpr const char* kRelayNotice
-        = "Current connection is connected via relay, the connection will be disconnected "
-          "in 10min.";
     // The NVR's IP-channel parameters.
     static constexpr uint32_t kIpChannelConfigCommand = 1062;
     static constexpr size_t kIpChannelConfigBytes = 50792;
@@ -199,6 +195,13 @@ private:
     void SetOwnError(int number) { SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, number); }
     bool CopyPlayerError();
     std::unique_ptr<CStreamDownloaderParam> MakeDownloadParam(const CHandle<CStream>& hStream);
+    // Stops the running download and hands the camera's parameters to the downloader;
+    // then the download of either kind starts.
+    template <class StartFunction>
+    bool StartDownloadWith(const CHandle<CStream>& hStream, StartFunction start);
+    // A label operation on the camera's device, refused with error 2 without a camera.
+    template <class LabelFunction>
+    bool ChangeLabel(LabelFunction change);
     int64_t JumpToSmartTarget(int64_t target);
 
     CMixStreamPlayerEx m_player;

@@ -196,7 +196,8 @@ CDVRLabelFile* CPlaybackRemote::InsertRecordLabel(const std::string& name)
     }
 }
 
-bool CPlaybackRemote::ModifyRecordLabel(const std::string& name, int64_t time)
+template <class LabelFunction>
+bool CPlaybackRemote::ChangeLabel(LabelFunction change)
 {
     ZRT_Guard guard(m_labelLock);
     if (!IsStreamReady()) {
@@ -204,7 +205,7 @@ bool CPlaybackRemote::ModifyRecordLabel(const std::string& name, int64_t time)
         return false;
     }
     try {
-        if (m_labelFinder.ModifyLabel(GetStream()->GetChannel()->GetUserID(), name, time))
+        if (change(GetStream()->GetChannel()->GetUserID()))
             return true;
         CopyError(m_labelFinder);
     } catch (const CHandleException&) {
@@ -212,20 +213,15 @@ bool CPlaybackRemote::ModifyRecordLabel(const std::string& name, int64_t time)
     return false;
 }
 
+bool CPlaybackRemote::ModifyRecordLabel(const std::string& name, int64_t time)
+{
+    return ChangeLabel(
+        [&](int32_t userId) { return m_labelFinder.ModifyLabel(userId, name, time); });
+}
+
 bool CPlaybackRemote::DeleteRecordLabel(int64_t time)
 {
-    ZRT_Guard guard(m_labelLock);
-    if (!IsStreamReady()) {
-        SetOwnError(PLAYBACK_ERROR_NO_CAMERA);
-        return false;
-    }
-    try {
-        if (m_labelFinder.DeleteLabel(GetStream()->GetChannel()->GetUserID(), time))
-            return true;
-        CopyError(m_labelFinder);
-    } catch (const CHandleException&) {
-    }
-    return false;
+    return ChangeLabel([&](int32_t userId) { return m_labelFinder.DeleteLabel(userId, time); });
 }
 
 // ---- Smart search ----

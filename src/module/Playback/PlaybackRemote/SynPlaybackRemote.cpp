@@ -120,36 +120,32 @@ bool SynPlaybackRemote::Pause(bool pause)
     return ok;
 }
 
-bool SynPlaybackRemote::Fast()
+bool SynPlaybackRemote::ForEachPlaying(bool (CPlaybackRemote::*operation)())
 {
-    ZRT_Guard guard(m_mutex);
     bool ok = true;
     for (CPlaybackRemote* pMember : m_members) {
         if (pMember->IsPlaying())
-            ok = pMember->Fast() && ok;
+            ok = (pMember->*operation)() && ok;
     }
     return ok;
+}
+
+bool SynPlaybackRemote::Fast()
+{
+    ZRT_Guard guard(m_mutex);
+    return ForEachPlaying(&CPlaybackRemote::Fast);
 }
 
 bool SynPlaybackRemote::Slow()
 {
     ZRT_Guard guard(m_mutex);
-    bool ok = true;
-    for (CPlaybackRemote* pMember : m_members) {
-        if (pMember->IsPlaying())
-            ok = pMember->Slow() && ok;
-    }
-    return ok;
+    return ForEachPlaying(&CPlaybackRemote::Slow);
 }
 
 bool SynPlaybackRemote::PlayNormal()
 {
     ZRT_Guard guard(m_mutex);
-    bool ok = true;
-    for (CPlaybackRemote* pMember : m_members) {
-        if (pMember->IsPlaying())
-            ok = pMember->PlayNormal() && ok;
-    }
+    const bool ok = ForEachPlaying(&CPlaybackRemote::PlayNormal);
     m_bHold = false;
     return ok;
 }

@@ -62,6 +62,8 @@ protected:
 
 private:
     std::vector<int64_t> PlayingTimes();
+    // The operation on every playing member; true when every call succeeded.
+    bool ForEachPlaying(bool (CPlaybackRemote::*operation)());
     // Sleeps one step, ending early when the thread is asked to stop.
     void SleepStep();
 
