@@ -55,9 +55,10 @@ int ErrorNumber(const CBaseErrorCode& object)
     return kind == (ERROR_MODULE_PLAYBACK << 16) ? number : -1000 - number;
 }
 
-int64_t Yesterday(int hour, int minute = 0)
+int64_t Yesterday(int hour, int minute = 0, int second = 0)
 {
-    return QDateTime(QDate::currentDate().addDays(-1), QTime(hour, minute)).toSecsSinceEpoch();
+    return QDateTime(QDate::currentDate().addDays(-1), QTime(hour, minute, second))
+        .toSecsSinceEpoch();
 }
 
 class PlaybackRemoteTest : public CPreviewSiteTest
@@ -212,6 +213,59 @@ TEST_F(PlaybackRemoteTest, DeviceGoingOfflineEndsPlaybackAbnormally)
     EXPECT_FALSE(remote.SearchFiles(files, Yesterday(10), Yesterday(12), 255, 255, ""));
     EXPECT_EQ(ErrorNumber(remote), CPlaybackRemote::PLAYBACK_ERROR_NO_CAMERA);
     EXPECT_TRUE(files.empty());
+}
+
+TEST_F(PlaybackRemoteTest, SmartHitsAreJumpedBetween)
+{
+    CPlaybackRemote remote;
+    ASSERT_TRUE(BindAndSearch(remote, 1));
+    std::vector<uint8_t> area(DLK_SMART_MAP_BYTES, 1);
+    std::vector<CDVRSmartFile*> hits;
+    // Motion lies 10 to 20 s into some ten-minute files, the first at 10:20.
+    ASSERT_TRUE(remote.SmartSearch(hits, Yesterday(10), Yesterday(12), area.data(), 2));
+    ASSERT_GE(hits.size(), 2u);
+    const int64_t firstStart = hits[0]->GetStartTime();
+    const int64_t firstEnd = hits[0]->GetEndTime();
+    const int64_t secondStart = hits[1]->GetStartTime();
+    const int64_t lastEnd = hits.back()->GetEndTime();
+    ASSERT_EQ(firstStart, Yesterday(10, 20, 10));
+    ASSERT_EQ(firstEnd, Yesterday(10, 20, 20));
+
+    EXPECT_EQ(remote.PlayNextSmartFile(), -1); // not playing
+    EXPECT_EQ(ErrorNumber(remote), CPlaybackRemote::PLAYBACK_ERROR_BUSY);
+    struct Case
+    {
+        int64_t time;
+        bool hasNext;
+        bool hasPrev;
+    };
+    const Case cases[] = {{-1, false, false},
+                          {lastEnd - 6, true, true},
+                          {lastEnd - 5, false, true},
+                          {firstEnd + 5, true, false},
+                          {firstEnd + 6, true, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(remote.HasNextSmartFile(c.time), c.hasNext) << c.time;
+        EXPECT_EQ(remote.HasPrevSmartFile(c.time), c.hasPrev) << c.time;
+    }
+
+    ASSERT_TRUE(remote.PlayByTime(m_window.winId(), Yesterday(10, 20)));
+    ASSERT_TRUE(WaitUntil([&] { return remote.GetPlayingTime() >= Yesterday(10, 20); }, 15000));
+    // Five seconds ahead lies before the first hit: its start.
+    EXPECT_EQ(remote.PlayNextSmartFile(), firstStart);
+    ASSERT_TRUE(WaitUntil([&] { return remote.GetPlayingTime() >= firstStart; }, 15000));
+    // Now inside the first hit: the second.
+    EXPECT_EQ(remote.PlayNextSmartFile(), secondStart);
+    ASSERT_TRUE(WaitUntil([&] { return remote.GetPlayingTime() >= secondStart; }, 15000));
+    EXPECT_EQ(remote.PlayPrevSmartFile(), firstStart);
+    ASSERT_TRUE(WaitUntil([&] {
+        const int64_t now = remote.GetPlayingTime();
+        return now >= firstStart && now < secondStart;
+    }, 15000));
+    // Nothing before the first hit, and no error for it.
+    remote.SetError(0, 0, 0);
+    EXPECT_EQ(remote.PlayPrevSmartFile(), -1);
+    EXPECT_EQ(remote.GetErrorCode(), 0u);
 }
 
 TEST(PlaybackRemoteSize, SharesOfFilesInTheRange)
