@@ -65,7 +65,6 @@ constexpr size_t kSerialWidth = 256;
 bool MatchesDevice(const uint8_t* block, const uint8_t* source, const tagDeviceData& device,
                    int channelNo)
 {
-    const std::string address(device.Address, strnlen(device.Address, kAddressWidth));
     auto addressIs = [&](const uint8_t* field) { return SameText(device.Address, field, kAddressWidth); };
     switch (source[0]) {
     case 0: {
