@@ -294,7 +294,10 @@ protected:
     }
     void PutU32(size_t offset, uint32_t value) { std::memcpy(&m_block[offset], &value, 4); }
     void PutU16(size_t offset, uint16_t value) { std::memcpy(&m_block[offset], &value, 2); }
-    void PutText(size_t offset, const char* text) { std::strcpy(reinterpret_cast<char*>(&m_block[offset]), text); }
+    void PutText(size_t offset, const char* text)
+    {
+        std::strcpy(reinterpret_cast<char*>(&m_block[offset]), text);
+    }
     uint8_t* Source() { return &m_block[19028 + 496]; }
     size_t SourceAt(size_t field) { return 19028 + 496 + field; }
     int32_t Match(int channelNo)

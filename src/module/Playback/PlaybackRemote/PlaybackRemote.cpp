@@ -65,7 +65,9 @@ constexpr size_t kSerialWidth = 256;
 bool MatchesDevice(const uint8_t* block, const uint8_t* source, const tagDeviceData& device,
                    int channelNo)
 {
-    auto addressIs = [&](const uint8_t* field) { return SameText(device.Address, field, kAddressWidth); };
+    auto addressIs = [&](const uint8_t* field) {
+        return SameText(device.Address, field, kAddressWidth);
+    };
     switch (source[0]) {
     case 0: {
         const uint8_t deviceIndex = source[5];
@@ -283,7 +285,10 @@ bool CPlaybackRemote::StartClip() { return m_player.StartClip() || CopyPlayerErr
 void CPlaybackRemote::StopClip() { m_player.StopClip(); }
 bool CPlaybackRemote::PlaySound() { return m_player.PlaySound() || CopyPlayerError(); }
 bool CPlaybackRemote::StopSound() { return m_player.StopSound(); }
-bool CPlaybackRemote::SetVolume(uint16_t volume) { return m_player.SetVolume(volume) || CopyPlayerError(); }
+bool CPlaybackRemote::SetVolume(uint16_t volume)
+{
+    return m_player.SetVolume(volume) || CopyPlayerError();
+}
 bool CPlaybackRemote::IsPlaying() const { return m_player.IsPlaying(); }
 int64_t CPlaybackRemote::GetPlayingTime() { return m_player.GetPlayingTime(); }
 int CPlaybackRemote::GetSpeed() const { return m_player.GetSpeed(); }
@@ -291,7 +296,10 @@ bool CPlaybackRemote::IsPaused() { return m_player.IsPaused(); }
 bool CPlaybackRemote::IsClipping() const { return m_player.IsClipping(); }
 bool CPlaybackRemote::IsSoundOn() { return m_player.IsSoundOn(); }
 uint16_t CPlaybackRemote::GetVolume() { return m_player.GetVolume(); }
-std::shared_ptr<CPlaybackFile> CPlaybackRemote::GetCurrentFile() { return m_player.GetCurrentFile(); }
+std::shared_ptr<CPlaybackFile> CPlaybackRemote::GetCurrentFile()
+{
+    return m_player.GetCurrentFile();
+}
 
 // NAS recordings are played through the device that wrote them; no share is read here.
 bool CPlaybackRemote::IsReadingNAS() { return false; }
@@ -495,10 +503,16 @@ bool CPlaybackRemote::StartDownloadByTime(int64_t startTime, int64_t endTime)
 
 void CPlaybackRemote::StopDownload() { m_downloader.StopDownload(false); }
 bool CPlaybackRemote::IsDownloading() const { return m_downloader.IsDownloading(); }
-bool CPlaybackRemote::SetDownloadSpeed(int32_t rateKiB) { return m_downloader.SetDownloadSpeed(rateKiB); }
+bool CPlaybackRemote::SetDownloadSpeed(int32_t rateKiB)
+{
+    return m_downloader.SetDownloadSpeed(rateKiB);
+}
 int32_t CPlaybackRemote::GetDownloadPercent() const { return m_downloader.GetDownloadPercent(); }
 int32_t CPlaybackRemote::GetDownloadIndex() const { return m_downloader.GetCurrentIndex(); }
-int32_t CPlaybackRemote::GetDownloadFinishedIndex() const { return m_downloader.GetFinishedIndex(); }
+int32_t CPlaybackRemote::GetDownloadFinishedIndex() const
+{
+    return m_downloader.GetFinishedIndex();
+}
 int64_t CPlaybackRemote::GetDownloadedBytes() const { return m_downloader.GetDownloadedBytes(); }
 int64_t CPlaybackRemote::GetDownloadTotalBytes() const { return m_downloader.GetTotalBytes(); }
 tagClipFileData CPlaybackRemote::GetDownloadClip() { return m_downloader.GetClipData(); }
