@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstring>
 
+#include <pthread.h>
+
 namespace Vantic {
 
 namespace {
@@ -119,7 +121,6 @@ void CObservablePlaybackRemote::NotifyValue(int state, int value, uint32_t threa
 CPlaybackRemote::CPlaybackRemote()
     : m_player(true)
 {
-    setObjectName(QStringLiteral("PlaybackRelay"));
     Attach(&m_player);
     Attach(&m_downloader);
 }
@@ -323,19 +324,25 @@ void CPlaybackRemote::StopRelayTimer()
         m_bStop = true;
     }
     m_stopSignal.notify_all();
-    wait();
+    if (m_relayThread.joinable())
+        m_relayThread.join();
 }
 
 void CPlaybackRemote::StartRelayTimer()
 {
+    if (m_relayThread.joinable())
+        StopRelayTimer();
     {
         std::lock_guard<std::mutex> guard(m_stopMutex);
         m_bStop = false;
     }
-    start(QThread::InheritPriority);
+    m_relayThread = std::thread([this] {
+        pthread_setname_np(pthread_self(), "PlaybackRelay");
+        Run();
+    });
 }
 
-void CPlaybackRemote::run()
+void CPlaybackRemote::Run()
 {
     CHandle<CStream> hStream = GetStream();
     int mode = RELAY_STATE_DIRECT;

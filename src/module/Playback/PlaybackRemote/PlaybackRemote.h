@@ -13,13 +13,14 @@
 
 #include <zrt/ZRT_Mutex.h>
 
-#include <QThread>
+#include <QtGui/qwindowdefs.h>
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Vantic {
@@ -47,11 +48,11 @@ private:
 
 // The engine side of one playback window: searches one camera's recordings on its device,
 // its NVR and the PC NVR server, plays them through a mixed player and downloads them.
-// Its own thread ends a playback over a time-limited relay after ten minutes.
+// Its own thread ends a playback over a time-limited relay after ten minutes (a standard
+// thread, started after every start or jump and joined before the next).
 class CPlaybackRemote : public CObservablePlaybackRemote,
                         public CObserver,
-                        public CBaseErrorCode,
-                        public QThread
+                        public CBaseErrorCode
 {
 public:
     enum StateType
@@ -184,10 +185,9 @@ public:
 
     void Update() override;
 
-protected:
-    void run() override;
-
 private:
+    // The relay timer.
+    void Run();
     bool FindNVRChannel(int32_t& nvrUserId, int32_t& nvrChannel, bool& pcNvr,
                         const CHandle<CStream>& hStream);
     void StopRelayTimer();
@@ -233,6 +233,7 @@ private:
     std::mutex m_stopMutex;
     std::condition_variable m_stopSignal;
     bool m_bStop = false;
+    std::thread m_relayThread; // only the controlling thread starts and joins it
 };
 
 } // namespace Vantic
