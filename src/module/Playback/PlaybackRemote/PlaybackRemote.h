@@ -203,6 +203,8 @@ private:
     template <class LabelFunction>
     bool ChangeLabel(LabelFunction change);
     int64_t JumpToSmartTarget(int64_t target);
+    // The playing time, or -1 with error 0 when nothing plays.
+    int64_t PlayingTimeForJump();
 
     CMixStreamPlayerEx m_player;
     CStreamDownloader m_downloader;

@@ -264,14 +264,20 @@ int64_t CPlaybackRemote::JumpToSmartTarget(int64_t target)
     return target;
 }
 
+int64_t CPlaybackRemote::PlayingTimeForJump()
+{
+    const int64_t now = GetPlayingTime();
+    if (now == -1)
+        SetOwnError(PLAYBACK_ERROR_BUSY);
+    return now;
+}
+
 int64_t CPlaybackRemote::PlayNextSmartFile()
 {
     ZRT_Guard guard(m_labelLock);
-    const int64_t now = GetPlayingTime();
-    if (now == -1) {
-        SetOwnError(PLAYBACK_ERROR_BUSY);
+    const int64_t now = PlayingTimeForJump();
+    if (now == -1)
         return -1;
-    }
     const PlaybackFileList hits = AsFileList(m_smartHits);
     FileLocation found;
     if (!FindFileAtTime(hits, now + kSmartJumpSeconds, &found)) {
@@ -294,11 +300,9 @@ int64_t CPlaybackRemote::PlayNextSmartFile()
 int64_t CPlaybackRemote::PlayPrevSmartFile()
 {
     ZRT_Guard guard(m_labelLock);
-    const int64_t now = GetPlayingTime();
-    if (now == -1) {
-        SetOwnError(PLAYBACK_ERROR_BUSY);
+    const int64_t now = PlayingTimeForJump();
+    if (now == -1)
         return -1;
-    }
     const PlaybackFileList hits = AsFileList(m_smartHits);
     if (hits.empty()) {
         SetOwnError(PLAYBACK_ERROR_SMART_SEARCH);
