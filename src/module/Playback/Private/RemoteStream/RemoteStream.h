@@ -42,6 +42,7 @@ public:
 
     void SetDataCallBack(DLK_PlayDataCallback callback, void* user);
     bool IsOpen() const { return m_nHandle != -1; }
+    int32_t GetHandle() const { return m_nHandle; }
     // Plays the file's play window from the device (every kind up to 5).
     bool StartByTime(const std::shared_ptr<CPlaybackFile>& file, int32_t userId,
                      int32_t channel);

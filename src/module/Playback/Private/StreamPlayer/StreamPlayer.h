@@ -105,6 +105,8 @@ public:
     bool RefreshPlay();
     bool IsPaused();
     int GetSpeed() const { return m_nSpeedStep.load(); }
+    // The device playback handle of the file playing; -1 when none plays.
+    int32_t GetRemoteStreamHandle() const { return m_stream.GetHandle(); }
 
     bool Snapshot();
     std::string GetCapturePicName();

@@ -1,0 +1,445 @@
+// The searches of the remote playback controller: record files on the device, its NVR and
+// the PC NVR server, labels, smart search with its jumps, record days and download sizes.
+#include "module/Playback/PlaybackRemote/PlaybackRemote.h"
+
+#include "module/Public/HandleException.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Vantic {
+
+namespace {
+
+constexpr int64_t kSmartJumpSeconds = 5;
+
+PlaybackFileList AsFileList(const std::vector<CDVRSmartFile*>& hits)
+{
+    return PlaybackFileList(hits.begin(), hits.end());
+}
+
+NetDiskMap NetDisksOf(CChannel& channel)
+{
+    NetDiskMap map;
+    const std::map<int, std::vector<uint8_t>>* pDisks = channel.GetNetDisks();
+    if (pDisks == nullptr)
+        return map;
+    for (const auto& [index, bytes] : *pDisks) {
+        NetDiskEntry entry{};
+        std::copy_n(bytes.begin(), std::min(bytes.size(), entry.size()), entry.begin());
+        map[index] = entry;
+    }
+    return map;
+}
+
+} // namespace
+
+bool CPlaybackRemote::SearchFiles(PlaybackFileList& files, int64_t startTime, int64_t endTime,
+                                  int32_t recordType, int32_t lockFilter,
+                                  const std::string& cardNumber)
+{
+    ZRT_Guard guard(m_searchLock);
+    files.clear();
+    if (m_player.IsPlaying() || m_downloader.IsDownloading()) {
+        SetOwnError(PLAYBACK_ERROR_BUSY);
+        return false;
+    }
+    CHandle<CStream> hStream = GetStream();
+    if (hStream.Empty()) {
+        SetOwnError(PLAYBACK_ERROR_NO_CAMERA);
+        return false;
+    }
+    bool ok = true;
+    bool deviceFailed = false;
+    bool online = false;
+    try {
+        online = hStream->IsOnline();
+        if (online) {
+            CHandle<CChannel>& hChannel = hStream->GetChannel();
+            if (!m_deviceFinder.SearchFiles(m_deviceFiles, hChannel->GetUserID(),
+                                            hChannel->GetChannelInfo()->ChannelNo,
+                                            NetDisksOf(*hChannel), false, startTime, endTime,
+                                            recordType, lockFilter, cardNumber)) {
+                CopyError(m_deviceFinder);
+                m_deviceFiles.clear();
+                m_deviceFinder.ReleaseFiles();
+                deviceFailed = true;
+                ok = false;
+            }
+        } else {
+            m_deviceFiles.clear();
+        }
+    } catch (const CHandleException&) {
+        SetOwnError(PLAYBACK_ERROR_DVR_SEARCH);
+        return false;
+    }
+
+    if (!deviceFailed) {
+        bool nvrFailed = false;
+        bool pcnvrFailed = false;
+        try {
+            if (!FindNVRChannel(m_nNVRUserID, m_nNVRChannel, m_bPCNVR, hStream)) {
+                m_nvrFiles.clear();
+            } else if (m_bPCNVR) {
+                PlaybackFileList nvrFound;
+                nvrFailed = !m_nvrFinder.SearchFiles(nvrFound, m_nNVRUserID, m_nNVRChannel,
+                                                     NetDiskMap(), true, startTime, endTime,
+                                                     recordType, lockFilter, cardNumber);
+                if (!nvrFailed) {
+                    CHandle<CChannel>& hChannel = hStream->GetChannel();
+                    PlaybackFileList pcnvrFound;
+                    pcnvrFailed = !m_pcnvrFinder.SearchPCNVRFiles(
+                        pcnvrFound, m_nNVRUserID, hChannel->GetChannelInfo()->ChannelNo,
+                        startTime, endTime, recordType, lockFilter, cardNumber,
+                        *hChannel->GetDeviceInfo());
+                    m_nvrFiles = pcnvrFailed ? PlaybackFileList() : pcnvrFound;
+                    m_nvrFiles.insert(m_nvrFiles.end(), nvrFound.begin(), nvrFound.end());
+                    if (!pcnvrFailed && !pcnvrFound.empty() && !nvrFound.empty())
+                        SortByStartTime(&m_nvrFiles);
+                }
+            } else {
+                nvrFailed = !m_nvrFinder.SearchFiles(m_nvrFiles, m_nNVRUserID, m_nNVRChannel,
+                                                     NetDiskMap(), true, startTime, endTime,
+                                                     recordType, lockFilter, cardNumber);
+            }
+        } catch (const CHandleException&) {
+            SetOwnError(PLAYBACK_ERROR_NVR_SEARCH);
+            return false;
+        }
+        if (nvrFailed) {
+            CopyError(m_nvrFinder);
+            m_nvrFiles.clear();
+            m_nvrFinder.ReleaseFiles();
+            ok = false;
+        } else if (pcnvrFailed) {
+            CopyError(m_pcnvrFinder);
+            m_pcnvrFinder.ReleaseFiles();
+            ok = false;
+        } else if (m_nNVRUserID == -1 && !online) {
+            SetOwnError(PLAYBACK_ERROR_NO_CAMERA);
+            ok = false;
+        }
+    }
+
+    files = m_deviceFiles;
+    files.insert(files.end(), m_nvrFiles.begin(), m_nvrFiles.end());
+    if (!m_deviceFiles.empty() && !m_nvrFiles.empty())
+        SortByStartTime(&files);
+    m_allFiles = files;
+    m_llSearchStart = startTime;
+    m_llSearchEnd = endTime;
+    m_nSearchRecordType = recordType;
+    m_nSearchLockFilter = lockFilter;
+    m_strSearchCard = cardNumber;
+    return ok;
+}
+
+void CPlaybackRemote::GetSearchParam(int64_t& startTime, int64_t& endTime, int32_t& recordType,
+                                     int32_t& lockFilter, std::string& cardNumber)
+{
+    ZRT_Guard guard(m_searchLock);
+    startTime = m_llSearchStart;
+    endTime = m_llSearchEnd;
+    recordType = m_nSearchRecordType;
+    lockFilter = m_nSearchLockFilter;
+    cardNumber = m_strSearchCard;
+}
+
+// ---- Labels ----
+
+bool CPlaybackRemote::SearchLabelFiles(std::vector<CDVRLabelFile*>& labels, int64_t startTime,
+                                       int64_t endTime, const std::string& name)
+{
+    ZRT_Guard guard(m_labelLock);
+    labels.clear();
+    if (!IsStreamReady()) {
+        SetOwnError(PLAYBACK_ERROR_NO_CAMERA);
+        return false;
+    }
+    try {
+        CHandle<CChannel>& hChannel = GetStream()->GetChannel();
+        if (m_labelFinder.SearchLabels(labels, hChannel->GetUserID(),
+                                       hChannel->GetChannelInfo()->ChannelNo, startTime,
+                                       endTime, name))
+            return true;
+    } catch (const CHandleException&) {
+        SetOwnError(PLAYBACK_ERROR_DVR_SEARCH);
+        return false;
+    }
+    labels.clear();
+    m_labelFinder.ReleaseLabels();
+    CopyError(m_labelFinder);
+    return false;
+}
+
+CDVRLabelFile* CPlaybackRemote::InsertRecordLabel(const std::string& name)
+{
+    ZRT_Guard guard(m_labelLock);
+    if (!IsStreamReady()) {
+        SetOwnError(PLAYBACK_ERROR_NO_CAMERA);
+        return nullptr;
+    }
+    const int64_t time = GetPlayingTime();
+    if (time == -1) {
+        SetOwnError(PLAYBACK_ERROR_LABEL_INSERT);
+        return nullptr;
+    }
+    try {
+        CDVRLabelFile* pLabel = m_labelFinder.InsertLabel(GetStream()->GetChannel()->GetUserID(),
+                                                          time, m_player.GetRemoteStreamHandle(),
+                                                          name);
+        if (pLabel == nullptr)
+            CopyError(m_labelFinder);
+        return pLabel;
+    } catch (const CHandleException&) {
+        return nullptr;
+    }
+}
+
+template <class LabelFunction>
+bool CPlaybackRemote::ChangeLabel(LabelFunction change)
+{
+    ZRT_Guard guard(m_labelLock);
+    if (!IsStreamReady()) {
+        SetOwnError(PLAYBACK_ERROR_NO_CAMERA);
+        return false;
+    }
+    try {
+        if (change(GetStream()->GetChannel()->GetUserID()))
+            return true;
+        CopyError(m_labelFinder);
+    } catch (const CHandleException&) {
+    }
+    return false;
+}
+
+bool CPlaybackRemote::ModifyRecordLabel(const std::string& name, int64_t time)
+{
+    return ChangeLabel(
+        [&](int32_t userId) { return m_labelFinder.ModifyLabel(userId, name, time); });
+}
+
+bool CPlaybackRemote::DeleteRecordLabel(int64_t time)
+{
+    return ChangeLabel([&](int32_t userId) { return m_labelFinder.DeleteLabel(userId, time); });
+}
+
+// ---- Smart search ----
+
+bool CPlaybackRemote::SmartSearch(std::vector<CDVRSmartFile*>& hits, int64_t startTime,
+                                  int64_t endTime, const uint8_t* motionMap, int32_t sensitivity)
+{
+    ZRT_Guard guard(m_labelLock);
+    hits.clear();
+    if (!IsStreamReady()) {
+        SetOwnError(PLAYBACK_ERROR_NO_CAMERA);
+        return false;
+    }
+    bool ok = false;
+    try {
+        CHandle<CChannel>& hChannel = GetStream()->GetChannel();
+        ok = m_smartFinder.SmartSearch(hits, hChannel->GetUserID(),
+                                       hChannel->GetChannelInfo()->ChannelNo, startTime, endTime,
+                                       motionMap, sensitivity);
+    } catch (const CHandleException&) {
+        SetOwnError(PLAYBACK_ERROR_DVR_SEARCH);
+        m_smartHits.clear();
+        return false;
+    }
+    if (!ok) {
+        hits.clear();
+        m_smartFinder.ReleaseFiles();
+        CopyError(m_smartFinder);
+    }
+    m_smartHits = hits;
+    return ok;
+}
+
+int64_t CPlaybackRemote::JumpToSmartTarget(int64_t target)
+{
+    if (!m_player.SetPlaybackTime(target)) {
+        CopyError(m_player);
+        return -1;
+    }
+    return target;
+}
+
+int64_t CPlaybackRemote::PlayingTimeForJump()
+{
+    const int64_t now = GetPlayingTime();
+    if (now == -1)
+        SetOwnError(PLAYBACK_ERROR_BUSY);
+    return now;
+}
+
+int64_t CPlaybackRemote::PlayNextSmartFile()
+{
+    ZRT_Guard guard(m_labelLock);
+    const int64_t now = PlayingTimeForJump();
+    if (now == -1)
+        return -1;
+    const PlaybackFileList hits = AsFileList(m_smartHits);
+    FileLocation found;
+    if (!FindFileAtTime(hits, now + kSmartJumpSeconds, &found)) {
+        SetOwnError(PLAYBACK_ERROR_SMART_SEARCH);
+        return -1;
+    }
+    int64_t target = found.position;
+    if (found.position == now + kSmartJumpSeconds) {
+        // The moment ahead lies inside this hit: go to the following one.
+        const size_t next = static_cast<size_t>(found.index) + 1;
+        if (next >= hits.size()) {
+            SetOwnError(PLAYBACK_ERROR_SMART_SEARCH);
+            return -1;
+        }
+        target = hits[next]->GetPlayStartTime();
+    }
+    return JumpToSmartTarget(target);
+}
+
+int64_t CPlaybackRemote::PlayPrevSmartFile()
+{
+    ZRT_Guard guard(m_labelLock);
+    const int64_t now = PlayingTimeForJump();
+    if (now == -1)
+        return -1;
+    const PlaybackFileList hits = AsFileList(m_smartHits);
+    if (hits.empty()) {
+        SetOwnError(PLAYBACK_ERROR_SMART_SEARCH);
+        return -1;
+    }
+    FileLocation found;
+    size_t target = hits.size() - 1;
+    if (FindFileAtTime(hits, now - kSmartJumpSeconds, &found)) {
+        if (found.index == 0)
+            return -1;
+        target = static_cast<size_t>(found.index) - 1;
+    }
+    return JumpToSmartTarget(hits[target]->GetPlayStartTime());
+}
+
+bool CPlaybackRemote::HasNextSmartFile(int64_t time)
+{
+    ZRT_Guard guard(m_labelLock);
+    return time != -1 && !m_smartHits.empty()
+           && m_smartHits.back()->GetEndTime() > time + kSmartJumpSeconds;
+}
+
+bool CPlaybackRemote::HasPrevSmartFile(int64_t time)
+{
+    ZRT_Guard guard(m_labelLock);
+    return time != -1 && !m_smartHits.empty()
+           && m_smartHits.front()->GetEndTime() < time - kSmartJumpSeconds;
+}
+
+// ---- Calendar ----
+
+void CPlaybackRemote::GetRecordDays(std::vector<int64_t>& days, int64_t startTime,
+                                    int64_t endTime, int32_t recordType, int32_t lockFilter,
+                                    const std::string& cardNumber)
+{
+    days.clear();
+    CHandle<CStream> hStream = GetStream();
+    if (hStream.Empty()) {
+        SetOwnError(PLAYBACK_ERROR_NO_CAMERA);
+        return;
+    }
+    std::set<int64_t> found;
+    try {
+        CHandle<CChannel>& hChannel = hStream->GetChannel();
+        const int channelNo = hChannel->GetChannelInfo()->ChannelNo;
+        std::vector<int64_t> part;
+        if (hStream->IsOnline()) {
+            m_calendarFinder.SearchRecordDays(part, hChannel->GetUserID(), channelNo, startTime,
+                                              endTime, recordType, lockFilter, cardNumber);
+            found.insert(part.begin(), part.end());
+        }
+        int32_t nvrUserId = -1;
+        int32_t nvrChannel = -1;
+        bool pcNvr = false;
+        if (FindNVRChannel(nvrUserId, nvrChannel, pcNvr, hStream)) {
+            part.clear();
+            m_calendarFinder.SearchRecordDays(part, nvrUserId, nvrChannel, startTime, endTime,
+                                              recordType, lockFilter, cardNumber);
+            found.insert(part.begin(), part.end());
+            if (pcNvr) {
+                part.clear();
+                m_calendarFinder.SearchPCNVRRecordDays(part, nvrUserId, channelNo, startTime,
+                                                       endTime, recordType, lockFilter,
+                                                       cardNumber, *hChannel->GetDeviceInfo());
+                found.insert(part.begin(), part.end());
+            }
+        }
+    } catch (const CHandleException&) {
+        SetOwnError(PLAYBACK_ERROR_DVR_SEARCH);
+        return;
+    }
+    days.assign(found.begin(), found.end());
+}
+
+bool CPlaybackRemote::IsFilesExisted(int64_t time, int32_t recordType, int32_t lockFilter,
+                                     const std::string& cardNumber)
+{
+    if (!IsStreamReady()) {
+        SetOwnError(PLAYBACK_ERROR_NO_CAMERA);
+        return false;
+    }
+    try {
+        CHandle<CChannel>& hChannel = GetStream()->GetChannel();
+        return m_calendarFinder.IsFilesExisted(hChannel->GetUserID(),
+                                               hChannel->GetChannelInfo()->ChannelNo, time,
+                                               recordType, lockFilter, cardNumber);
+    } catch (const CHandleException&) {
+        SetOwnError(PLAYBACK_ERROR_DVR_SEARCH);
+        return false;
+    }
+}
+
+// ---- Download size ----
+
+uint64_t CPlaybackRemote::GetDownloadSize(int64_t startTime, int64_t endTime)
+{
+    if (startTime > endTime)
+        return 0;
+    ZRT_Guard guard(m_searchLock);
+    return DownloadSizeOf(m_allFiles, startTime, endTime);
+}
+
+uint64_t CPlaybackRemote::DownloadSizeOf(const PlaybackFileList& files, int64_t startTime,
+                                         int64_t endTime)
+{
+    if (startTime > endTime)
+        return 0;
+    auto share = [](uint32_t size, int64_t part, int64_t whole) {
+        return static_cast<uint64_t>(static_cast<long double>(size) * part / whole + 0.5L);
+    };
+    int64_t from = startTime;
+    uint64_t sum = 0;
+    for (const CPlaybackFile* file : files) {
+        const int64_t start = file->GetStartTime();
+        const int64_t end = file->GetEndTime();
+        const int64_t length = end - start + 1;
+        if (length <= 0)
+            continue;
+        if (start < from) {
+            if (end <= from)
+                continue;
+            if (end >= endTime)
+                return sum + share(file->GetFileSize(), endTime - from + 1, length);
+            sum += share(file->GetFileSize(), end - from + 1, length);
+            from = end;
+        } else {
+            if (start >= endTime)
+                break;
+            if (end < endTime) {
+                sum += file->GetFileSize();
+                from = end;
+            } else {
+                return sum + share(file->GetFileSize(), endTime - start + 1, length);
+            }
+        }
+    }
+    return sum;
+}
+
+} // namespace Vantic

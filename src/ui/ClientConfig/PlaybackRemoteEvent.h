@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/ClientConfig/CustomEventTypes.h"
+
+#include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
+#include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/Public/Handle.h"
+
+#include <QEvent>
+#include <QMetaType>
+
+namespace Vantic {
+class CPlaybackRemote;
+}
+
+namespace qVantic {
+
+// What a playback controller, its downloader and its player showed at one notification,
+// copied on the notifying thread for the playback window on the GUI thread.
+class CPlaybackRemoteEvent : public QEvent
+{
+public:
+    CPlaybackRemoteEvent();
+    CPlaybackRemoteEvent(Vantic::CPlaybackRemote* pPlayback, int groupKey, int streamKey);
+    CPlaybackRemoteEvent(const CPlaybackRemoteEvent& other) = default;
+    CPlaybackRemoteEvent& operator=(const CPlaybackRemoteEvent& other) = default;
+    ~CPlaybackRemoteEvent() override = default;
+
+    int GetState() const { return m_nState; }
+    const Vantic::tagClipFileData& GetDownloadFile() const { return m_downloadFile; }
+    const Vantic::tagClipFileData& GetClipFile() const { return m_clipFile; }
+    int GetDownloadIndex() const { return m_nDownloadIndex; }
+    int GetEndedIndex() const { return m_nEndedIndex; }
+    Vantic::CHandle<Vantic::CStream> GetStream() const { return m_hStream; }
+    int GetGroupKey() const { return m_nGroupKey; }
+    int GetStreamKey() const { return m_nStreamKey; }
+    int GetProgress() const { return m_nProgress; }
+    int GetExtraValue() const { return m_nExtraValue; }
+
+private:
+    int m_nState = 0;
+    Vantic::tagClipFileData m_downloadFile;
+    Vantic::tagClipFileData m_clipFile;
+    int m_nDownloadIndex = -1;
+    int m_nEndedIndex = -1;
+    Vantic::CHandle<Vantic::CStream> m_hStream;
+    int m_nGroupKey = -1;
+    int m_nStreamKey = -1;
+    int m_nProgress = -1;
+    int m_nExtraValue = -1;
+};
+
+} // namespace qVantic
+
+Q_DECLARE_METATYPE(qVantic::CPlaybackRemoteEvent)
