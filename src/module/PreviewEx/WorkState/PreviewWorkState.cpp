@@ -21,10 +21,11 @@ const char* const kDeleteGroups = "DELETE FROM TState_Group WHERE ModuleNo = 1;"
 
 // A failed statement has been offered to the error handlers already; the caller goes
 // on with the next one.
-bool Exec(const char* sql, const SqlParams& params = SqlParams())
+template <class Statement>
+bool Guarded(const char* sql, const Statement& statement)
 {
     try {
-        return ExecNetSysSQL(sql, params);
+        return statement();
     } catch (const CError& error) {
         WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "[kd][CPreviewWorkState]%s failed: %s",
                  sql, error.what());
@@ -32,15 +33,14 @@ bool Exec(const char* sql, const SqlParams& params = SqlParams())
     }
 }
 
+bool Exec(const char* sql, const SqlParams& params = SqlParams())
+{
+    return Guarded(sql, [&] { return ExecNetSysSQL(sql, params); });
+}
+
 bool Query(const char* sql, CSQLite3Recordset& recordset)
 {
-    try {
-        return QueryNetSysSQL(sql, recordset);
-    } catch (const CError& error) {
-        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "[kd][CPreviewWorkState]%s failed: %s",
-                 sql, error.what());
-        return false;
-    }
+    return Guarded(sql, [&] { return QueryNetSysSQL(sql, recordset); });
 }
 
 template <class Item>
