@@ -11,6 +11,7 @@
 #include "module/InfoMgr/DataProcess/DataBaseStartup.h"
 #include "module/InitModule/InitModule.h"
 #include "module/PreviewEx/SoundControler.h"
+#include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 #include "ui/Public/ChaseDialog.h"
 #include "ui/Public/ScheduleStore/RecordScheduleStore.h"
@@ -76,6 +77,8 @@ void WireStartupHooks()
         g_pScheduleStore = std::make_unique<CRecordScheduleStore>();
         SetScheduleTemplateStore(g_pScheduleStore.get());
     };
+    // The second line of the error report: what played and cycled when it broke.
+    hooks.dumpState = [] { return CPreviewMgr::GetInstance()->DumpState(); };
     hooks.addAlarmListener = [] {
         std::unique_ptr<CAlarmAppLog>& pAlarmLog = ApplicationAlarmLog();
         if (!pAlarmLog)

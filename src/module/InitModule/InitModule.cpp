@@ -15,6 +15,7 @@
 #include "module/InfoMgr/SMSMgr/SMSMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Log/Log.h"
+#include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/DebugConfig/DebugConfig.h"
 #include "module/Public/Error.h"
 #include "module/Public/ErrorMgr.h"
@@ -73,6 +74,9 @@ const ManagerStep g_managerSteps[] = {
      [] { CSingleton<CLocalLogMgr>::GetInstance()->Stop(); }},
     {"device exceptions", [] { CSingleton<CExceptionMgr>::GetInstance()->Start(); },
      [] { CSingleton<CExceptionMgr>::GetInstance()->Stop(); }},
+    // A refused start keeps the saved work state as it was; the next start loads it anew.
+    {"preview state", [] { CSingleton<CPreviewMgr>::GetInstance()->Start(); },
+     [] { CSingleton<CPreviewMgr>::GetInstance()->Stop(); }, [] {}},
     {"time synchronisation", [] { CSingleton<CSyncTimeMgr>::GetInstance()->Start(); },
      [] { CSingleton<CSyncTimeMgr>::GetInstance()->Stop(); }},
     // Last in, first out: the plug-in lets go before the managers it reads unload.

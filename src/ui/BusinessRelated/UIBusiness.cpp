@@ -4,6 +4,7 @@
 #include "module/InfoMgr/DeviceMgr/ChannelPicture.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Utilities/TextUtil.h"
 
@@ -204,6 +205,49 @@ bool IsZeroChannelStream(const CHandle<CStream>& hStream)
     try {
         CHandle<CChannel> hChannel = ChannelOf(hStream);
         return !hChannel.Empty() && hChannel->GetChannelInfo()->ChannelType == CHANNEL_TYPE_ZERO;
+    } catch (const CHandleException&) {
+        return false;
+    }
+}
+
+namespace {
+
+int GroupLshOf(const CHandle<CGroup>& hGroup)
+{
+    try {
+        return hGroup.Empty() ? -1 : hGroup->GetGroupInfo()->LSH;
+    } catch (const CHandleException&) {
+        return -1;
+    }
+}
+
+bool IsGroupLshCycling(int groupLSH)
+{
+    return groupLSH != -1 && CPreviewMgr::GetInstance()->GetGroupCycling().IsGroupCycling(groupLSH);
+}
+
+} // namespace
+
+bool IsGroupBusy(const CHandle<CGroup>& hGroup)
+{
+    const int groupLSH = GroupLshOf(hGroup);
+    return groupLSH != -1
+           && (CPreviewMgr::GetInstance()->IsGroupWorking(groupLSH) || IsGroupLshCycling(groupLSH));
+}
+
+bool IsGroupCycling(const CHandle<CGroup>& hGroup)
+{
+    return IsGroupLshCycling(GroupLshOf(hGroup));
+}
+
+bool IsStreamBusy(const CHandle<CStream>& hStream)
+{
+    try {
+        if (hStream.Empty())
+            return false;
+        const tagStreamData data = hStream->GetStreamInfo();
+        return CPreviewMgr::GetInstance()->IsStreamWorking(data.LSH)
+               || IsGroupLshCycling(data.GroupLSH);
     } catch (const CHandleException&) {
         return false;
     }

@@ -55,6 +55,12 @@ bool IsZeroChannelStream(const Vantic::CHandle<Vantic::CStream>& hStream);
 bool SetGroupStreamDefaultName(const Vantic::CHandle<Vantic::CGroup>& hGroup,
                                const Vantic::CHandle<Vantic::CChannel>& hChannel);
 
+// Live-view state: whether deleting or changing the group or camera would cut a
+// preview, a playback or a group cycle. False for an empty handle.
+bool IsGroupBusy(const Vantic::CHandle<Vantic::CGroup>& hGroup);
+bool IsGroupCycling(const Vantic::CHandle<Vantic::CGroup>& hGroup);
+bool IsStreamBusy(const Vantic::CHandle<Vantic::CStream>& hStream);
+
 bool GetZeroChannelZoomState(const Vantic::CHandle<Vantic::CStream>& hStream);
 bool SetZeroChannelZoom(const Vantic::CHandle<Vantic::CStream>& hStream, float x, float y,
                         bool on);

@@ -1,9 +1,11 @@
+#include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/DataProcess/UserDataProcess.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/InitModule/InitModule.h"
+#include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/Error.h"
 #include "support/appdir/TempAppDir.h"
 
@@ -84,6 +86,25 @@ TEST_F(InitModuleTest, AManagerThatCannotLoadLeavesTheModuleStopped)
     EXPECT_EQ(DeviceCount(), 0u);
     EXPECT_EQ(CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam(), nullptr);
     FiniModule();
+}
+
+TEST_F(InitModuleTest, TheLiveViewWorkStateIsLoadedAtStartAndSavedAtFinish)
+{
+    StoreUser("root", USER_DATA::SuperAdmin);
+    ASSERT_TRUE(ExecNetSysSQL("INSERT INTO TState_Stream (StreamLSH, Param1, ModuleNo) "
+                              "VALUES (12, 2005, 1)"));
+    InitModule(3);
+    CPreviewWorkState& state = CPreviewMgr::GetInstance()->GetGroupCycling();
+    ASSERT_EQ(state.GetPreviewStreams().size(), 1u);
+    EXPECT_EQ(state.GetPreviewStreams()[0].Window, 2005);
+
+    state.AddGroupCycling(4, {25, 0});
+    FiniModule();
+    CSQLite3Recordset rows;
+    ASSERT_TRUE(QueryNetSysSQL("SELECT GroupLSH, Param2 FROM TState_Group", rows));
+    ASSERT_FALSE(rows.IsEOF());
+    EXPECT_EQ(rows.GetString(1), "25,0");
+    state.Clear();
 }
 
 TEST(ConnectTimeoutTest, FollowsTheNetworkPerformanceSetting)

@@ -2,6 +2,8 @@
 
 #include "ui/BusinessRelated/UIBusiness.h"
 
+#include "module/PreviewEx/WorkState/PreviewMgr.h"
+
 #include <QDir>
 #include <QScreen>
 #include <QWidget>
@@ -124,4 +126,31 @@ TEST_F(UIBusinessSiteTest, CameraKeysAndNames)
               QString::fromUtf8(hDevice->GetDeviceInfo()->Name) + "_"
                   + QString::fromUtf8(hChannel->GetChannelInfo()->Name));
     EXPECT_FALSE(SetGroupStreamDefaultName(hGroup, hDevice->GetChannelByChannelNo(3)));
+}
+
+TEST_F(UIBusinessSiteTest, GroupsAndCamerasBusyWhilePlayedOrCycling)
+{
+    CHandle<CStream> hStream = AddCamera("DVR-1", 1, nullptr);
+    ASSERT_FALSE(hStream.Empty());
+    CHandle<CGroup> hGroup = GetStreamGroup(hStream);
+    const int groupLSH = hGroup->GetGroupInfo()->LSH;
+    CPreviewMgr* pMgr = CPreviewMgr::GetInstance();
+    EXPECT_FALSE(IsGroupBusy(hGroup));
+    EXPECT_FALSE(IsStreamBusy(hStream));
+    EXPECT_FALSE(IsGroupBusy(CHandle<CGroup>()));
+    EXPECT_FALSE(IsStreamBusy(CHandle<CStream>()));
+
+    ASSERT_TRUE(pMgr->GetGroupCycling().AddPreviewStream(hStream, 3));
+    EXPECT_TRUE(IsGroupBusy(hGroup));
+    EXPECT_TRUE(IsStreamBusy(hStream));
+    EXPECT_FALSE(IsGroupCycling(hGroup));
+    pMgr->GetGroupCycling().RemovePreviewStream(hStream->GetStreamInfo().LSH);
+    EXPECT_FALSE(IsStreamBusy(hStream));
+
+    pMgr->GetGroupCycling().AddGroupCycling(groupLSH, {20, 0});
+    EXPECT_TRUE(IsGroupCycling(hGroup));
+    EXPECT_TRUE(IsGroupBusy(hGroup));
+    EXPECT_TRUE(IsStreamBusy(hStream));
+    pMgr->GetGroupCycling().RemoveGroupCycling(groupLSH);
+    EXPECT_FALSE(IsGroupBusy(hGroup));
 }

@@ -5,6 +5,7 @@
 #include "ui/Public/Tree/MainviewGroupModel.h"
 #include "ui/Public/Tree/StreamItem.h"
 
+#include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QSignalSpy>
@@ -161,4 +162,35 @@ TEST_F(GroupModelTest, LookupsOutOfRangeGiveEmptyResults)
     EXPECT_EQ(model.rowCount(), 2);
     model.RemoveGroup(hGroup);
     EXPECT_EQ(model.rowCount(), 1);
+}
+
+TEST_F(GroupModelTest, GroupsAndCamerasInUseByPreviewPlaybackOrCycling)
+{
+    CGroupModel model;
+    ASSERT_EQ(model.GetGroup(0), m_hGroup);
+    const std::vector<CHandle<CStream>> streams = model.GetGroupStreams(0);
+    ASSERT_EQ(streams.size(), 2u);
+    CPreviewMgr* pMgr = CPreviewMgr::GetInstance();
+    const int groupLSH = m_hGroup->GetGroupInfo()->LSH;
+
+    EXPECT_FALSE(model.IsGroupInUse(m_hGroup));
+    EXPECT_FALSE(model.IsStreamInUse(streams[0]));
+    EXPECT_FALSE(model.IsGroupInUse(CHandle<CGroup>()));
+    EXPECT_FALSE(model.IsStreamInUse(CHandle<CStream>()));
+
+    ASSERT_TRUE(pMgr->AddPlaybackStream(streams[1]));
+    EXPECT_TRUE(model.IsGroupInUse(m_hGroup));
+    EXPECT_FALSE(model.IsGroupCycling(m_hGroup));
+    EXPECT_FALSE(model.IsStreamInUse(streams[0]));
+    EXPECT_TRUE(model.IsStreamInUse(streams[1]));
+    pMgr->RemovePlaybackStream(streams[1]->GetStreamInfo().LSH);
+
+    // A cycling group holds every camera of its rows.
+    pMgr->GetGroupCycling().AddGroupCycling(groupLSH, {20, 0});
+    EXPECT_TRUE(model.IsGroupCycling(m_hGroup));
+    EXPECT_TRUE(model.IsGroupInUse(m_hGroup));
+    EXPECT_TRUE(model.IsStreamInUse(streams[0]));
+    pMgr->GetGroupCycling().RemoveGroupCycling(groupLSH);
+    EXPECT_FALSE(model.IsStreamInUse(streams[0]));
+    EXPECT_FALSE(model.IsGroupInUse(m_hGroup));
 }

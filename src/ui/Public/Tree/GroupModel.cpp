@@ -1,11 +1,13 @@
 #include "ui/Public/Tree/GroupModel.h"
 
+#include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/Public/Tree/GroupItem.h"
 #include "ui/Public/Tree/ResourceModelUtil.h"
 #include "ui/Public/Tree/StreamItem.h"
 #include "ui/Public/Tree/TreeIcons.h"
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Utilities/TextUtil.h"
 
@@ -303,6 +305,30 @@ QList<int> CGroupModel::GetAllStreamLsh() const
         }
     }
     return keys;
+}
+
+bool CGroupModel::IsGroupCycling(const CHandle<CGroup>& hGroup) const
+{
+    return ::IsGroupCycling(hGroup);
+}
+
+bool CGroupModel::IsGroupInUse(const CHandle<CGroup>& hGroup) const
+{
+    return IsGroupBusy(hGroup);
+}
+
+bool CGroupModel::IsStreamInUse(const CHandle<CStream>& hStream) const
+{
+    try {
+        if (hStream.Empty())
+            return false;
+        if (Vantic::CPreviewMgr::GetInstance()->IsStreamWorking(hStream->GetStreamInfo().LSH))
+            return true;
+    } catch (const Vantic::CHandleException&) {
+        return false;
+    }
+    const QModelIndex index = GetStreamIndex(hStream);
+    return index.isValid() && IsGroupCycling(GetGroupByIndex(index.parent()));
 }
 
 void CGroupModel::Update()

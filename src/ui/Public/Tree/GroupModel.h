@@ -53,6 +53,12 @@ public:
     QModelIndex GetStreamIndex(const Vantic::CHandle<Vantic::CStream>& hStream) const;
     bool GetItemType(const QModelIndex& index, int& type) const;
     QList<int> GetAllStreamLsh() const;
+    // Whether the live view or a playback holds the group or camera; false for an
+    // empty handle.
+    bool IsGroupCycling(const Vantic::CHandle<Vantic::CGroup>& hGroup) const;
+    bool IsGroupInUse(const Vantic::CHandle<Vantic::CGroup>& hGroup) const;
+    // The camera plays, or the group whose row holds it cycles.
+    bool IsStreamInUse(const Vantic::CHandle<Vantic::CStream>& hStream) const;
 
     // The notifying thread: hands the groups with a change to the GUI thread.
     void Update() override;
