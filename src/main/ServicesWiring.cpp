@@ -5,6 +5,7 @@
 #include "ui/ClientConfig/ClientLanguageMgr.h"
 #include "ui/ClientConfig/Keyboard/KeyboardMgr.h"
 #include "ui/MainView/MainViewContainer.h"
+#include "ui/Shell/BaseDragFrame.h"
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/Shell/PageMgr.h"
 #include "ui/VanticApplication/StartupHooks.h"
@@ -15,6 +16,8 @@ using namespace Vantic;
 void WireServiceHooks()
 {
     CStartupHooks& hooks = GetStartupHooks();
+    CBaseDragFrame::SetMemoryShortageHandler(
+        [] { CMainViewContainer::GetInstance()->SetMemNotEnoughStopPlay(); });
     CPageMgr::SetMainViewFactory([](int pageType) -> CBaseFrame* {
         return CMainViewContainer::GetInstance()->GetMainView(pageType);
     });

@@ -9,6 +9,7 @@
 #include "ui/Public/Tree/ModelMgr.h"
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/Log/Log.h"
 #include "module/Public/HandleException.h"
 
 #include <QDebug>
@@ -88,6 +89,17 @@ int CMainViewContainer::GetWndShareOnClose(int openCount)
     case 3: return 32;
     case 4: return 16;
     default: return 0;
+    }
+}
+
+void CMainViewContainer::SetMemNotEnoughStopPlay()
+{
+    Vantic::WriteLog(Vantic::LOG_LEVEL_INF, __FILE__, __LINE__,
+                     "[wfe][CMainViewContainer::SetMemNotEnoughStopPlay]Not enough memory, "
+                     "StopAllWorking.");
+    for (const auto& pPage : m_pages) {
+        if (pPage)
+            pPage->StopAllPreview();
     }
 }
 

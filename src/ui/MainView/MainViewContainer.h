@@ -50,6 +50,8 @@ public:
     void StopStreamPreview(const Vantic::CHandle<Vantic::CStream>& hStream);
     void StopStreamPreviewOutsideCycle(const Vantic::CHandle<Vantic::CStream>& hStream);
     void UpdateStreamIcon(const Vantic::CHandle<Vantic::CStream>& hStream);
+    // The client ran short of memory: every page stops its video.
+    void SetMemNotEnoughStopPlay();
     void OnStreamPreviewStarted(unsigned int streamLsh);
     void OnStreamPreviewStopped(unsigned int streamLsh);
 

@@ -274,10 +274,25 @@ void CBaseDragFrame::OnCurrentDateChange(QDate)
     // The live view takes the date for its playback calendars once it exists.
 }
 
+namespace {
+std::function<void()>& MemoryShortageHandler()
+{
+    static std::function<void()> s_handler;
+    return s_handler;
+}
+} // namespace
+
+void CBaseDragFrame::SetMemoryShortageHandler(const std::function<void()>& handler)
+{
+    MemoryShortageHandler() = handler;
+}
+
 void CBaseDragFrame::OnMemNotEnough()
 {
     Vantic::WriteLog(Vantic::LOG_LEVEL_INF, __FILE__, __LINE__,
                      "[kd][CBaseDragFrame]memory limit reached");
+    if (MemoryShortageHandler())
+        MemoryShortageHandler()();
 }
 
 bool CBaseDragFrame::event(QEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDate>
 #include <QFrame>
 
@@ -31,6 +33,8 @@ public:
 
     // Sends the page window the synchronous request to open a page.
     static void SendOpenPage(CBaseDragFrame* pFrame, int pageType);
+    // What a memory shortage stops; the live view installs it, the shell lies below it.
+    static void SetMemoryShortageHandler(const std::function<void()>& handler);
     // Posts the request to make that page's tab current.
     static void PostCurrentPage(CBaseDragFrame* pFrame, int pageType);
 

@@ -111,3 +111,14 @@ TEST_F(LiveViewPreviewTest, GroupFillsTheFirstWindowsAndAChosenSplitFitsIt)
     EXPECT_FALSE(m_pPage->HasActivePreview());
     EXPECT_FALSE(m_pPage->RequestGroupPreview(CHandle<CGroup>(), true));
 }
+
+TEST_F(LiveViewPreviewTest, MemoryShortageStopsEveryPreview)
+{
+    const CHandle<CGroup> hGroup = OpenPageWithGroup();
+    ASSERT_NE(m_pPage, nullptr);
+    ASSERT_TRUE(m_pPage->RequestGroupPreview(hGroup, true));
+    ASSERT_TRUE(WaitPreviewing(0, 4));
+
+    CMainViewContainer::GetInstance()->SetMemNotEnoughStopPlay();
+    EXPECT_FALSE(m_pPage->HasActivePreview());
+}
