@@ -3,76 +3,16 @@
 // frames, bars, grooves and backgrounds have no counterpart there and are drawn here.
 //
 // Usage: vantic_imagegen <icon theme folder> <output folder>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "ImageGenKit.h"
+
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-#include <cstdio>
-#include <functional>
-
 namespace {
 
-QString g_themeDir;
-QString g_outDir;
-int g_failures = 0;
-
-QImage NewImage(int widthPx, int heightPx)
-{
-    QImage image(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void Save(const QString& name, const QImage& image)
-{
-    const QString path = g_outDir + "/" + name;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "imagegen: cannot write %s\n", qPrintable(path));
-        ++g_failures;
-    }
-}
-
-// A symbolic theme icon, scaled and tinted with one colour.
-QImage ThemeIcon(const QString& relPath, int sizePx, const QColor& color)
-{
-    QImageReader reader(g_themeDir + "/" + relPath);
-    reader.setScaledSize(QSize(sizePx, sizePx));
-    QImage source = reader.read();
-    if (source.isNull()) {
-        std::fprintf(stderr, "imagegen: cannot read %s: %s\n", qPrintable(relPath),
-                     qPrintable(reader.errorString()));
-        ++g_failures;
-        return NewImage(sizePx, sizePx);
-    }
-    QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), color);
-    return image;
-}
-
-QImage Panel(int widthPx, int heightPx, const QColor& top, const QColor& bottom,
-             const QColor& border, int radiusPx)
-{
-    QImage image = NewImage(widthPx, heightPx);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient gradient(0, 0, 0, heightPx);
-    gradient.setColorAt(0, top);
-    gradient.setColorAt(1, bottom);
-    painter.setBrush(gradient);
-    painter.setPen(border.isValid() ? QPen(border, 1) : QPen(Qt::NoPen));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, widthPx - 1, heightPx - 1), radiusPx, radiusPx);
-    return image;
-}
+using namespace Vantic::ImageGen;
 
 QImage Solid(int widthPx, int heightPx, const QColor& color)
 {
@@ -436,14 +376,6 @@ void GenerateAll()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: vantic_imagegen <icon theme folder> <output folder>\n");
-        return 2;
-    }
-    g_themeDir = QString::fromLocal8Bit(argv[1]);
-    g_outDir = QString::fromLocal8Bit(argv[2]);
-    GenerateAll();
-    return g_failures == 0 ? 0 : 1;
+    return Run(argc, argv, "imagegen", "vantic_imagegen <icon theme folder> <output folder>", 0,
+               [](const QStringList&) { GenerateAll(); });
 }

@@ -2,51 +2,22 @@
 // buttons and states drawn here, pictograms taken from the installed Adwaita icon theme.
 //
 // Usage: vantic_live_imagegen <icon theme folder> <output folder> <layout templates>
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
+#include "ImageGenKit.h"
+
+#include <QFile>
 #include <QImage>
-#include <QImageReader>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QFile>
 #include <QXmlStreamReader>
-
-#include <cstdio>
 
 namespace {
 
-QString g_themeDir;
-QString g_outDir;
-int g_failures = 0;
+using namespace Vantic::ImageGen;
 
-QImage NewImage(int widthPx, int heightPx)
+// A theme icon named under the theme's scalable folder.
+QImage ScalableIcon(const QString& relPath, int sizePx, const QColor& color)
 {
-    QImage image(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void Save(const QString& name, const QImage& image)
-{
-    const QString path = g_outDir + "/" + name;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "live imagegen: cannot write %s\n", qPrintable(path));
-        ++g_failures;
-    }
-}
-
-QImage VerticalGradient(int widthPx, int heightPx, const QColor& top, const QColor& bottom)
-{
-    QImage image = NewImage(widthPx, heightPx);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 0, heightPx);
-    gradient.setColorAt(0, top);
-    gradient.setColorAt(1, bottom);
-    painter.fillRect(image.rect(), gradient);
-    return image;
+    return ThemeIcon("scalable/" + relPath, sizePx, color);
 }
 
 // Two small chevrons pointing right: "more controls".
@@ -64,23 +35,6 @@ QImage Chevrons(int widthPx, int heightPx, const QColor& color)
         path.lineTo(x, mid + 3.5);
         painter.drawPath(path);
     }
-    return image;
-}
-
-QImage ThemeIcon(const QString& relPath, int sizePx, const QColor& color)
-{
-    QImageReader reader(g_themeDir + "/scalable/" + relPath);
-    reader.setScaledSize(QSize(sizePx, sizePx));
-    QImage source = reader.read();
-    if (source.isNull()) {
-        std::fprintf(stderr, "live imagegen: cannot read %s\n", qPrintable(relPath));
-        ++g_failures;
-        return NewImage(sizePx, sizePx);
-    }
-    QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), color);
     return image;
 }
 
@@ -182,8 +136,7 @@ void SaveSplitPictures(const QString& templatePath, const QColor& color)
 {
     QFile file(templatePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "live imagegen: cannot read %s\n", qPrintable(templatePath));
-        ++g_failures;
+        Fail(QStringLiteral("cannot read %1: %2").arg(templatePath, file.errorString()));
         return;
     }
     QXmlStreamReader xml(&file);
@@ -233,19 +186,8 @@ void SaveSplitPictures(const QString& templatePath, const QColor& color)
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+void GenerateAll(const QString& templatePath)
 {
-    QGuiApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: vantic_live_imagegen <icon theme folder> <output folder> "
-                             "<layout templates>\n");
-        return 2;
-    }
-    g_themeDir = QString::fromLocal8Bit(argv[1]);
-    g_outDir = QString::fromLocal8Bit(argv[2]);
-
     Save("MainView/Preview/bottom_background.png",
          VerticalGradient(64, 28, QColor(58, 62, 66), QColor(28, 30, 33)));
     Save("MainView/ButtonIcon/cycle_ctrl.png", Chevrons(10, 24, QColor(210, 214, 218)));
@@ -275,7 +217,7 @@ int main(int argc, char** argv)
         {"MainView/PlayBack/forwardplay.png", actions + "media-skip-forward-symbolic.svg"},
     };
     for (const auto& entry : themed)
-        Save(entry.name, ThemeIcon(entry.icon, 16, light));
+        Save(entry.name, ScalableIcon(entry.icon, 16, light));
     Save("MainView/Preview/PTZ.png", PtzPad(16, light));
     Save("MainView/Preview/hover.png",
          RoundedTile(25, 25, QColor(255, 255, 255, 40), QColor(255, 255, 255, 110)));
@@ -285,10 +227,10 @@ int main(int argc, char** argv)
          RoundedTile(36, 22, QColor(95, 102, 110), QColor(150, 156, 162)));
 
     // The split picker, the start button and the play area.
-    SaveSplitPictures(QString::fromLocal8Bit(argv[3]), light);
+    SaveSplitPictures(templatePath, light);
     Save("MainView/ButtonIcon/StartViewing.png",
-         ThemeIcon(actions + "media-playback-start-symbolic.svg", 16, light));
-    Save("cursor/EZoom.png", ThemeIcon(actions + "zoom-in-symbolic.svg", 22, light));
+         ScalableIcon(actions + "media-playback-start-symbolic.svg", 16, light));
+    Save("cursor/EZoom.png", ScalableIcon(actions + "zoom-in-symbolic.svg", 22, light));
     Save("MainView/PlayArea_Background.png",
          VerticalGradient(64, 64, QColor(20, 21, 23), QColor(8, 8, 9)));
 
@@ -304,25 +246,25 @@ int main(int argc, char** argv)
                   {"MainView/PTZ/Ptz_Down.png", 180},    {"MainView/PTZ/Ptz_DownRight.png", 135}};
     for (const auto& arrow : arrows)
         Save(arrow.name, Arrow(21, arrow.angle, ink));
-    Save("MainView/PTZ/middle.png", ThemeIcon(actions + "view-refresh-symbolic.svg", 21, ink));
+    Save("MainView/PTZ/middle.png", ScalableIcon(actions + "view-refresh-symbolic.svg", 21, ink));
     Save("MainView/PTZ/add.png", Sign(21, true, ink));
     Save("MainView/PTZ/subtract.png", Sign(21, false, ink));
-    Save("MainView/PTZ/focus_distance.png", ThemeIcon(actions + "zoom-fit-best-symbolic.svg", 21, ink));
-    Save("MainView/PTZ/foucus_point.png", ThemeIcon(actions + "find-location-symbolic.svg", 21, ink));
-    Save("MainView/PTZ/aperture.png", ThemeIcon(status + "display-brightness-symbolic.svg", 21, ink));
-    Save("MainView/PTZ/Onekeyfocus.png", ThemeIcon(actions + "zoom-original-symbolic.svg", 21, ink));
-    Save("MainView/PTZ/location.png", ThemeIcon(actions + "mark-location-symbolic.svg", 21, ink));
-    Save("MainView/PTZ/light.png", ThemeIcon(status + "weather-clear-symbolic.svg", 21, QColor(230, 160, 0)));
-    Save("MainView/PTZ/LightFalse.png", ThemeIcon(status + "weather-clear-symbolic.svg", 21, ink));
+    Save("MainView/PTZ/focus_distance.png", ScalableIcon(actions + "zoom-fit-best-symbolic.svg", 21, ink));
+    Save("MainView/PTZ/foucus_point.png", ScalableIcon(actions + "find-location-symbolic.svg", 21, ink));
+    Save("MainView/PTZ/aperture.png", ScalableIcon(status + "display-brightness-symbolic.svg", 21, ink));
+    Save("MainView/PTZ/Onekeyfocus.png", ScalableIcon(actions + "zoom-original-symbolic.svg", 21, ink));
+    Save("MainView/PTZ/location.png", ScalableIcon(actions + "mark-location-symbolic.svg", 21, ink));
+    Save("MainView/PTZ/light.png", ScalableIcon(status + "weather-clear-symbolic.svg", 21, QColor(230, 160, 0)));
+    Save("MainView/PTZ/LightFalse.png", ScalableIcon(status + "weather-clear-symbolic.svg", 21, ink));
     Save("MainView/PTZ/WiperLeft.png", Wiper(21, -50, ink));
     Save("MainView/PTZ/rain_brush.png", Wiper(21, 50, QColor(20, 110, 210)));
-    Save("MainView/PTZ/stateback.png", ThemeIcon(actions + "edit-undo-symbolic.svg", 21, ink));
+    Save("MainView/PTZ/stateback.png", ScalableIcon(actions + "edit-undo-symbolic.svg", 21, ink));
 
     // The time line's pictures.
-    Save("public/Timeslider/move-left.png", ThemeIcon(actions + "go-previous-symbolic.svg", 19, light));
-    Save("public/Timeslider/move-right.png", ThemeIcon(actions + "go-next-symbolic.svg", 19, light));
-    Save("public/Timeslider/zoomin.png", ThemeIcon(actions + "zoom-in-symbolic.svg", 16, light));
-    Save("public/Timeslider/zoomout.png", ThemeIcon(actions + "zoom-out-symbolic.svg", 16, light));
+    Save("public/Timeslider/move-left.png", ScalableIcon(actions + "go-previous-symbolic.svg", 19, light));
+    Save("public/Timeslider/move-right.png", ScalableIcon(actions + "go-next-symbolic.svg", 19, light));
+    Save("public/Timeslider/zoomin.png", ScalableIcon(actions + "zoom-in-symbolic.svg", 16, light));
+    Save("public/Timeslider/zoomout.png", ScalableIcon(actions + "zoom-out-symbolic.svg", 16, light));
     Save("public/Timeslider/zoom_hover.png",
          RoundedTile(32, 26, QColor(255, 255, 255, 40), QColor(255, 255, 255, 110)));
     Save("public/Timeslider/zoom_in.png",
@@ -335,5 +277,13 @@ int main(int argc, char** argv)
                                                                QColor(58, 62, 66)));
     Save("public/Timeslider/slider-right-bar.png",
          RoundedTile(6, 11, QColor(70, 74, 79), QColor(95, 100, 106)));
-    return g_failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return Run(argc, argv, "live imagegen",
+               "vantic_live_imagegen <icon theme folder> <output folder> <layout templates>", 1,
+               [](const QStringList& extraArguments) { GenerateAll(extraArguments.at(0)); });
 }

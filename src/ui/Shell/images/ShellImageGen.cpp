@@ -3,74 +3,20 @@
 // recoloured and scaled; backgrounds and frames are drawn here.
 //
 // Usage: vantic_shell_imagegen <icon theme folder> <output folder>
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
+#include "ImageGenKit.h"
+
 #include <QImage>
-#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 
-#include <cstdio>
-
 namespace {
 
-QString g_themeDir;
-QString g_outDir;
-int g_failures = 0;
+using namespace Vantic::ImageGen;
 
-QImage NewImage(int widthPx, int heightPx)
+// A theme icon named under the theme's scalable folder.
+QImage ScalableIcon(const QString& relPath, int sizePx, const QColor& color)
 {
-    QImage image(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void Save(const QString& name, const QImage& image)
-{
-    const QString path = g_outDir + "/" + name;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "shell imagegen: cannot write %s\n", qPrintable(path));
-        ++g_failures;
-    }
-}
-
-QImage ThemeIcon(const QString& relPath, int sizePx, const QColor& color)
-{
-    QImageReader reader(g_themeDir + "/scalable/" + relPath);
-    reader.setScaledSize(QSize(sizePx, sizePx));
-    QImage source = reader.read();
-    if (source.isNull()) {
-        std::fprintf(stderr, "shell imagegen: cannot read %s\n", qPrintable(relPath));
-        ++g_failures;
-        return NewImage(sizePx, sizePx);
-    }
-    QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), color);
-    return image;
-}
-
-QImage Gradient(int widthPx, int heightPx, const QColor& top, const QColor& bottom,
-                const QColor& border = QColor(), int radiusPx = 0)
-{
-    QImage image = NewImage(widthPx, heightPx);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient gradient(0, 0, 0, heightPx);
-    gradient.setColorAt(0, top);
-    gradient.setColorAt(1, bottom);
-    if (!border.isValid() && radiusPx == 0) {
-        // Backgrounds are stretched or tiled: every pixel opaque, edges included.
-        painter.fillRect(image.rect(), gradient);
-        return image;
-    }
-    painter.setBrush(gradient);
-    painter.setPen(border.isValid() ? QPen(border, 1) : QPen(Qt::NoPen));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, widthPx - 1, heightPx - 1), radiusPx, radiusPx);
-    return image;
+    return ThemeIcon("scalable/" + relPath, sizePx, color);
 }
 
 // A pictogram centred on a rounded tile of the given size.
@@ -88,7 +34,7 @@ QImage Tile(const QString& icon, int widthPx, int heightPx, int iconPx, const QC
     painter.setBrush(gradient);
     painter.setPen(QPen(tileColor.darker(130), 1));
     painter.drawRoundedRect(tile, side / 6.0, side / 6.0);
-    const QImage glyph = ThemeIcon(icon, iconPx, iconColor);
+    const QImage glyph = ScalableIcon(icon, iconPx, iconColor);
     painter.drawImage(QPointF((widthPx - iconPx) / 2.0, (heightPx - iconPx) / 2.0), glyph);
     return image;
 }
@@ -101,53 +47,44 @@ struct PageIcon
     QColor color;
 };
 
-} // namespace
-
-int main(int argc, char** argv)
+void GenerateAll()
 {
-    QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: vantic_shell_imagegen <icon theme folder> <output folder>\n");
-        return 2;
-    }
-    g_themeDir = QString::fromLocal8Bit(argv[1]);
-    g_outDir = QString::fromLocal8Bit(argv[2]);
     const QColor white(255, 255, 255);
     const QColor light(235, 235, 235);
     const QColor hover(120, 190, 255);
 
     // Tab bar.
-    Save("Tab/tab_bg.png", Gradient(8, 42, QColor(74, 78, 84), QColor(46, 49, 53)));
+    Save("Tab/tab_bg.png", VerticalGradient(8, 42, QColor(74, 78, 84), QColor(46, 49, 53)));
     Save("Tab/TabSelect.png",
-         Gradient(160, 39, QColor(104, 140, 92), QColor(70, 119, 53), QColor(40, 70, 30), 4));
+         Panel(160, 39, QColor(104, 140, 92), QColor(70, 119, 53), QColor(40, 70, 30), 4));
     Save("Tab/TabUnselect.png",
-         Gradient(160, 39, QColor(96, 100, 106), QColor(66, 70, 76), QColor(36, 38, 42), 4));
-    Save("Tab/TabClose.png", ThemeIcon("ui/window-close-symbolic.svg", 20, light));
-    Save("Tab/TabCloseHover.png", ThemeIcon("ui/window-close-symbolic.svg", 20, hover));
-    Save("Tab/DetailBtn.png", ThemeIcon("actions/go-down-symbolic.svg", 13, light));
+         Panel(160, 39, QColor(96, 100, 106), QColor(66, 70, 76), QColor(36, 38, 42), 4));
+    Save("Tab/TabClose.png", ScalableIcon("ui/window-close-symbolic.svg", 20, light));
+    Save("Tab/TabCloseHover.png", ScalableIcon("ui/window-close-symbolic.svg", 20, hover));
+    Save("Tab/DetailBtn.png", ScalableIcon("actions/go-down-symbolic.svg", 13, light));
     Save("Tab/StatusBk.png",
-         Gradient(186, 36, QColor(58, 62, 68), QColor(30, 32, 36), QColor(20, 20, 20), 6));
+         Panel(186, 36, QColor(58, 62, 68), QColor(30, 32, 36), QColor(20, 20, 20), 6));
 
     // Title bar.
-    Save("title/title_bg.png", Gradient(8, 30, QColor(70, 74, 80), QColor(44, 47, 51)));
+    Save("title/title_bg.png", VerticalGradient(8, 30, QColor(70, 74, 80), QColor(44, 47, 51)));
     {
         QImage eye = NewImage(33, 30);
         QPainter painter(&eye);
-        painter.drawImage(QPoint(7, 4), ThemeIcon("devices/camera-web-symbolic.svg", 22, light));
+        painter.drawImage(QPoint(7, 4), ScalableIcon("devices/camera-web-symbolic.svg", 22, light));
         painter.end();
         Save("title/Eye.png", eye);
     }
-    Save("title/Unlock.png", ThemeIcon("status/changes-allow-symbolic.svg", 20, light));
-    Save("title/Unlock_hover.png", ThemeIcon("status/changes-allow-symbolic.svg", 20, hover));
+    Save("title/Unlock.png", ScalableIcon("status/changes-allow-symbolic.svg", 20, light));
+    Save("title/Unlock_hover.png", ScalableIcon("status/changes-allow-symbolic.svg", 20, hover));
     const QColor locked(240, 90, 80);
-    Save("title/lock.png", ThemeIcon("status/changes-prevent-symbolic.svg", 20, locked));
-    Save("title/lock_hover.png", ThemeIcon("status/changes-prevent-symbolic.svg", 20, hover));
-    Save("title/mini.png", ThemeIcon("ui/window-minimize-symbolic.svg", 20, light));
-    Save("title/mini_hover.png", ThemeIcon("ui/window-minimize-symbolic.svg", 20, hover));
-    Save("title/back.png", ThemeIcon("ui/window-restore-symbolic.svg", 20, light));
-    Save("title/back_hover.png", ThemeIcon("ui/window-restore-symbolic.svg", 20, hover));
-    Save("title/full-screen.png", ThemeIcon("ui/window-maximize-symbolic.svg", 20, light));
-    Save("title/full-screen_hover.png", ThemeIcon("ui/window-maximize-symbolic.svg", 20, hover));
+    Save("title/lock.png", ScalableIcon("status/changes-prevent-symbolic.svg", 20, locked));
+    Save("title/lock_hover.png", ScalableIcon("status/changes-prevent-symbolic.svg", 20, hover));
+    Save("title/mini.png", ScalableIcon("ui/window-minimize-symbolic.svg", 20, light));
+    Save("title/mini_hover.png", ScalableIcon("ui/window-minimize-symbolic.svg", 20, hover));
+    Save("title/back.png", ScalableIcon("ui/window-restore-symbolic.svg", 20, light));
+    Save("title/back_hover.png", ScalableIcon("ui/window-restore-symbolic.svg", 20, hover));
+    Save("title/full-screen.png", ScalableIcon("ui/window-maximize-symbolic.svg", 20, light));
+    Save("title/full-screen_hover.png", ScalableIcon("ui/window-maximize-symbolic.svg", 20, hover));
 
     // Pages: control-panel tiles and tab icons.
     const PageIcon pages[] = {
@@ -203,6 +140,14 @@ int main(int argc, char** argv)
         {"About", "actions/help-about-symbolic.svg"},
     };
     for (const auto& entry : menuIcons)
-        Save(QString("MenuBar/%1.png").arg(entry.name), ThemeIcon(entry.icon, 16, menu));
-    return g_failures == 0 ? 0 : 1;
+        Save(QString("MenuBar/%1.png").arg(entry.name), ScalableIcon(entry.icon, 16, menu));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return Run(argc, argv, "shell imagegen",
+               "vantic_shell_imagegen <icon theme folder> <output folder>", 0,
+               [](const QStringList&) { GenerateAll(); });
 }
