@@ -45,8 +45,12 @@ void RenderSink::AttachOnGuiThread(WId window)
     if (!m_attached)
         return;
     QWidget* parent = window != 0 ? QWidget::find(window) : nullptr;
-    if (m_pWidget && m_pWidget->parentWidget() == parent)
+    if (m_pWidget && m_pWidget->parentWidget() == parent) {
+        // The widget stays, but a detach since its last resize zeroed the size frames are
+        // made for: without it the decoding thread hands over none.
+        SetTargetSize(m_pWidget->size());
         return;
+    }
     DetachOnGuiThread();
     if (parent == nullptr)
         return;

@@ -170,9 +170,14 @@ TEST_F(PreviewStreamTest, ChannelGoingOfflineDropsTheConnectionAndComingBackReco
     EXPECT_EQ(preview.GetRelayState(), CPreviewStream::RELAY_STATE_DIRECT);
     EXPECT_EQ(CRealStreamPool::GetInstance()->GetStreamCount(), 1);
 
+    // As when the device's link breaks and the exception handling logs it out.
+    states.Clear();
     hDevice->Logout();
     EXPECT_TRUE(preview.IsPreviewing()) << "the window keeps its last picture";
     EXPECT_EQ(CRealStreamPool::GetInstance()->GetStreamCount(), 0);
+    ASSERT_TRUE(states.Saw(CBasePreview::PREVIEW_STATE_CONNECT_FAILED))
+        << "the window is told its picture is frozen";
+    EXPECT_EQ(states.ErrorAt(CBasePreview::PREVIEW_STATE_CONNECT_FAILED), PreviewError(0, 24));
 
     states.Clear();
     ASSERT_TRUE(hDevice->Login());

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include <thread>
+
 using namespace VanticTest;
 
 namespace {
@@ -193,4 +195,42 @@ TEST(FramedeckRender, ADrawCallbackMayStopItsPort)
     ASSERT_TRUE(WaitUntil([&] { return window.findChildren<QWidget*>().isEmpty(); }));
     EXPECT_TRUE(RNDR_CloseStream(s_port));
     EXPECT_TRUE(RNDR_FreePort(s_port));
+}
+
+TEST(FramedeckRender, AStreamReopenedFromAnotherThreadIsDrawnAgain)
+{
+    // A live stream reopens on its data thread when a reconnected device sends its header:
+    // the detach and attach reach the GUI thread only afterwards, and the window is kept.
+    const TestStream stream = MakeTestStream(352, 288, 26, 25);
+    QWidget window;
+    window.resize(320, 240);
+    window.show();
+    int port = -1;
+    ASSERT_TRUE(RNDR_GetPort(&port));
+    ASSERT_TRUE(RNDR_OpenStream(port, stream.bytes.data(), streamformat::kHeaderSize, 1 << 21));
+    ASSERT_TRUE(RNDR_Play(port, window.winId()));
+    QWidget* target = window.findChildren<QWidget*>().value(0);
+    ASSERT_NE(target, nullptr);
+    const auto showsPicture = [&] {
+        const QImage shown = target->grab().toImage();
+        return !shown.isNull() && (shown.pixelColor(160, 120).rgb() & 0xFFFFFF) != 0;
+    };
+    FeedAll(port, stream);
+    ASSERT_TRUE(WaitUntil(showsPicture));
+
+    bool reopened = false;
+    std::thread data([&] {
+        reopened = RNDR_Stop(port) && RNDR_CloseStream(port)
+                   && RNDR_OpenStream(port, stream.bytes.data(), streamformat::kHeaderSize,
+                                      1 << 21)
+                   && RNDR_Play(port, window.winId());
+    });
+    data.join();
+    ASSERT_TRUE(reopened);
+    ASSERT_TRUE(WaitUntil([&] { return !showsPicture(); })); // the old picture is gone
+    FeedAll(port, stream);
+    EXPECT_TRUE(WaitUntil(showsPicture));
+    EXPECT_TRUE(RNDR_Stop(port));
+    EXPECT_TRUE(RNDR_CloseStream(port));
+    EXPECT_TRUE(RNDR_FreePort(port));
 }

@@ -6,6 +6,7 @@
 #include "module/Public/HandleException.h"
 
 #include <relaylink/Relaylink.h>
+#include <zrt/ZRT_Thread.h>
 
 #include <chrono>
 #include <cstring>
@@ -238,10 +239,21 @@ void CPreviewStream::Update()
         break;
     }
     case STREAM_STATE_OFFLINE: {
-        // The window keeps its last picture; coming online reconnects.
-        ZRT_Guard guard(m_previewLock);
-        if (m_bPreviewing.load())
-            m_wrapper.Stop(this);
+        // The window keeps its last picture; coming online reconnects. Without the
+        // connection no watchdog reports the loss, so it is reported here: else the frozen
+        // picture looks live.
+        bool bLost = false;
+        {
+            ZRT_Guard guard(m_previewLock);
+            if (m_bPreviewing.load()) {
+                m_wrapper.Stop(this);
+                bLost = true;
+            }
+        }
+        if (bLost) {
+            SetPreviewError(ERROR_LIBRARY_MODULE, PREVIEW_ERROR_CAMERA_OFFLINE);
+            Notify(PREVIEW_STATE_CONNECT_FAILED, ZRT_Thread_GetSelfId());
+        }
         break;
     }
     case STREAM_STATE_DELETED:

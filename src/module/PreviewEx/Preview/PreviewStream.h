@@ -13,10 +13,10 @@
 namespace Vantic {
 
 // The live preview of a camera entry of a group. Follows the entry: its channel going
-// offline drops the connection (the window keeps its last picture), coming online
-// reconnects, a change of the entry resets the preview. PTZ commands reach the entry's
-// current login. A worker thread ends a preview over a time-limited relay after ten
-// minutes.
+// offline drops the connection (the window keeps its last picture and is told the
+// connection failed), coming online reconnects, a change of the entry resets the
+// preview. PTZ commands reach the entry's current login. A worker thread ends a preview
+// over a time-limited relay after ten minutes.
 class CPreviewStream : public CBasePreview, public CPTZCtrlImpl, public QThread
 {
 public:
