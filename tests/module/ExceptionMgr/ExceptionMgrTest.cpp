@@ -138,6 +138,8 @@ TEST_F(ExceptionMgrTest, BrokenVoiceStopsOnlyTheTalkOfThatLogin)
 
     ASSERT_TRUE(m_site.Simulator().DropVoice("DVR-1"));
     ASSERT_TRUE(VanticTest::WaitUntil([&] { return !pTalk->IsTalking(); }));
+    // The states are told after the talk has stopped, from the exception thread.
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return states.States().size() >= 2; }));
     EXPECT_EQ(states.States(),
               std::vector<int>({VOICE_TALK_STATE_BROKEN, VOICE_TALK_STATE_ENDED}));
     EXPECT_TRUE(m_hDevice->IsLogin());
