@@ -4,6 +4,7 @@
 #include "module/InfoMgr/DeviceMgr/ChannelPicture.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/PreviewEx/Preview/PreviewStream.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Utilities/TextUtil.h"
@@ -238,6 +239,36 @@ bool IsGroupBusy(const CHandle<CGroup>& hGroup)
 bool IsGroupCycling(const CHandle<CGroup>& hGroup)
 {
     return IsGroupLshCycling(GroupLshOf(hGroup));
+}
+
+namespace {
+// A flag of the previewed camera's channel; false when anything is missing.
+template <typename Read>
+bool PreviewChannelFlag(CPreviewStream* pPreview, Read read)
+{
+    if (pPreview == nullptr)
+        return false;
+    try {
+        CHandle<CStream> hStream = pPreview->GetStream();
+        if (hStream.Empty())
+            return false;
+        CHandle<CChannel>& hChannel = hStream->GetChannel();
+        return !hChannel.Empty() && read(*hChannel);
+    } catch (const CHandleException&) {
+        return false;
+    }
+}
+} // namespace
+
+bool IsPlayWndAutoTurn(CPreviewStream* pPreview)
+{
+    return PreviewChannelFlag(pPreview, [](CChannel& channel) { return channel.GetAutoTurn(); });
+}
+
+bool IsPlayWnd3DPosition(CPreviewStream* pPreview)
+{
+    return PreviewChannelFlag(pPreview,
+                              [](CChannel& channel) { return channel.Get3DPosition(); });
 }
 
 bool IsStreamBusy(const CHandle<CStream>& hStream)

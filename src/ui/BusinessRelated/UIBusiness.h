@@ -11,6 +11,10 @@
 
 #include <cstdint>
 
+namespace Vantic {
+class CPreviewStream;
+}
+
 class QWidget;
 
 // Drag payloads: up to two 32-bit values, least significant byte first; a negative
@@ -60,6 +64,10 @@ bool SetGroupStreamDefaultName(const Vantic::CHandle<Vantic::CGroup>& hGroup,
 bool IsGroupBusy(const Vantic::CHandle<Vantic::CGroup>& hGroup);
 bool IsGroupCycling(const Vantic::CHandle<Vantic::CGroup>& hGroup);
 bool IsStreamBusy(const Vantic::CHandle<Vantic::CStream>& hStream);
+// The auto-pan and 3D-positioning flags the previewed camera's channel keeps; false
+// without a preview or a camera.
+bool IsPlayWndAutoTurn(Vantic::CPreviewStream* pPreview);
+bool IsPlayWnd3DPosition(Vantic::CPreviewStream* pPreview);
 
 bool GetZeroChannelZoomState(const Vantic::CHandle<Vantic::CStream>& hStream);
 bool SetZeroChannelZoom(const Vantic::CHandle<Vantic::CStream>& hStream, float x, float y,

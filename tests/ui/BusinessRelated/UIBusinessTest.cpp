@@ -2,6 +2,7 @@
 
 #include "ui/BusinessRelated/UIBusiness.h"
 
+#include "module/PreviewEx/Preview/PreviewStream.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 
 #include <QDir>
@@ -153,4 +154,25 @@ TEST_F(UIBusinessSiteTest, GroupsAndCamerasBusyWhilePlayedOrCycling)
     EXPECT_TRUE(IsStreamBusy(hStream));
     pMgr->GetGroupCycling().RemoveGroupCycling(groupLSH);
     EXPECT_FALSE(IsGroupBusy(hGroup));
+}
+
+TEST_F(UIBusinessSiteTest, PlayWindowFlagsComeFromThePreviewedCamerasChannel)
+{
+    CHandle<CStream> hStream = AddCamera("DVR-1", 1, nullptr);
+    ASSERT_FALSE(hStream.Empty());
+    CPreviewStream preview;
+    EXPECT_FALSE(IsPlayWndAutoTurn(nullptr));
+    EXPECT_FALSE(IsPlayWnd3DPosition(&preview)); // no camera yet
+
+    preview.SetStream(hStream);
+    CHandle<CChannel>& hChannel = hStream->GetChannel();
+    ASSERT_FALSE(hChannel.Empty());
+    EXPECT_FALSE(IsPlayWndAutoTurn(&preview));
+    hChannel->SetAutoTurn(true);
+    EXPECT_TRUE(IsPlayWndAutoTurn(&preview));
+    EXPECT_FALSE(IsPlayWnd3DPosition(&preview));
+    hChannel->Set3DPosition(true);
+    EXPECT_TRUE(IsPlayWnd3DPosition(&preview));
+    hChannel->SetAutoTurn(false);
+    hChannel->Set3DPosition(false);
 }
