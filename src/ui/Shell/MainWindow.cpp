@@ -1,9 +1,12 @@
 #include "ui/Shell/MainWindow.h"
 
 #include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
+#include "module/Public/HandleException.h"
 #include "module/Public/ObjectSingleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/OperationLog.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/UiCommon.h"
 #include "ui/Shell/BaseDragFrame.h"
@@ -241,6 +244,20 @@ void CMainWindow::SaveAndQuit()
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
+void CMainWindow::StopVoiceTalkAtExit()
+{
+    CStreamVoiceIntercom* pTalk = CStreamVoiceIntercom::GetInstance();
+    try {
+        const CHandle<CStream> hStream = pTalk->GetTalkStream();
+        if (hStream.Empty() || !pTalk->IsTalking(hStream))
+            return;
+        if (pTalk->StopTalk(hStream, VOICE_STOP_NORMAL))
+            WriteCameraOperationLog(OPLOG_STOP_VOICE_TALK, hStream);
+    } catch (const CHandleException&) {
+        // The camera went while the client was closing: nothing left to stop.
+    }
+}
+
 void CMainWindow::closeEvent(QCloseEvent* event)
 {
     if (m_bExiting) {
@@ -257,6 +274,7 @@ void CMainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    StopVoiceTalkAtExit();
     SaveAndQuit();
     event->accept();
 }

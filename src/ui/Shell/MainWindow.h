@@ -14,6 +14,8 @@ class CMainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    // A talk still running when the operator ends the client is stopped and logged.
+    static void StopVoiceTalkAtExit();
     explicit CMainWindow(QWidget* parent = nullptr);
     ~CMainWindow() override;
 

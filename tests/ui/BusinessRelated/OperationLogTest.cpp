@@ -1,6 +1,9 @@
 #include "BusinessFixture.h"
 
 #include "ui/BusinessRelated/OperationLog.h"
+#include "ui/Shell/MainWindow.h"
+
+#include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
 #include "ui/BusinessRelated/Starters.h"
 
 #include "module/InfoMgr/DataProcess/OperationLogDataProcess.h"
@@ -133,4 +136,22 @@ TEST_F(OperationLogTest, StreamExceptionMessages)
               (QStringList{"Exception occurs while camera " + name + " download, stop download!",
                            "Exception occurs while camera " + name
                                + " playback, stop playback!"}));
+}
+
+TEST_F(OperationLogTest, ExitStopsARunningTalkAndLogsItOnce)
+{
+    CHandle<CStream> hStream = AddCamera("DVR-1", 3, nullptr);
+    ASSERT_FALSE(hStream.Empty());
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    CMainWindow::StopVoiceTalkAtExit(); // no talk: nothing stopped, nothing logged
+    CStreamVoiceIntercom* pTalk = CStreamVoiceIntercom::GetInstance();
+    // The device may still be closing the talk of an earlier test.
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return pTalk->StartTalk(hStream); }, 10000));
+
+    CMainWindow::StopVoiceTalkAtExit();
+    EXPECT_FALSE(pTalk->IsTalking(hStream));
+    int stops = 0;
+    for (const tagOperationLogData& row : WrittenRows())
+        stops += row.LogType == OPLOG_STOP_VOICE_TALK ? 1 : 0;
+    EXPECT_EQ(stops, 1);
 }
