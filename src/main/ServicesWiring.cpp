@@ -18,9 +18,12 @@ void WireServiceHooks()
     CStartupHooks& hooks = GetStartupHooks();
     CBaseDragFrame::SetMemoryShortageHandler(
         [] { CMainViewContainer::GetInstance()->SetMemNotEnoughStopPlay(); });
-    CPageMgr::SetMainViewFactory([](int pageType) -> CBaseFrame* {
-        return CMainViewContainer::GetInstance()->GetMainView(pageType);
-    });
+    // The live view lives above the shell and hands its four pages in here.
+    for (int pageType : {PAGE_MAIN_VIEW, PAGE_MAIN_VIEW_2, PAGE_MAIN_VIEW_3, PAGE_MAIN_VIEW_4}) {
+        CPageMgr::RegisterPageFactory(pageType, [pageType]() -> CBaseFrame* {
+            return CMainViewContainer::GetInstance()->GetMainView(pageType);
+        });
+    }
     hooks.initEnvironment = [previous = hooks.initEnvironment](CVanticApplication& app) {
         if (previous)
             previous(app);

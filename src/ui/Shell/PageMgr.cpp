@@ -92,20 +92,10 @@ QString CPageMgr::GetTabIconPath(int pageType)
     return pItem != nullptr ? QString(":images/Tab/") + pItem->tabIcon : QString();
 }
 
-namespace {
-CBaseFrame* (*g_mainViewFactory)(int) = nullptr;
-} // namespace
-
-void CPageMgr::SetMainViewFactory(CBaseFrame* (*factory)(int pageType))
-{
-    g_mainViewFactory = factory;
-}
-
 bool CPageMgr::IsPageAvailable(int pageType)
 {
     // The other pages come with their subsystems; until then the factory has none.
-    return pageType == PAGE_CONTROL_PANEL || PageFactories().contains(pageType)
-           || (g_mainViewFactory != nullptr && pageType == PAGE_MAIN_VIEW);
+    return pageType == PAGE_CONTROL_PANEL || PageFactories().contains(pageType);
 }
 
 void CPageMgr::RegisterPageFactory(int pageType, const PageFactory& factory)
@@ -208,11 +198,6 @@ CBaseFrame* CPageMgr::CreatePage(int pageType)
     case PAGE_DECODER_MANAGEMENT:
     case PAGE_SCREEN_MANAGEMENT:
         return CreatePluginPage(pageType);
-    case PAGE_MAIN_VIEW:
-    case PAGE_MAIN_VIEW_2:
-    case PAGE_MAIN_VIEW_3:
-    case PAGE_MAIN_VIEW_4:
-        return g_mainViewFactory != nullptr ? g_mainViewFactory(pageType) : nullptr;
     default:
         // The system option is a dialog; the other pages come from their subsystems.
         if (const PageFactory factory = PageFactories().value(pageType))

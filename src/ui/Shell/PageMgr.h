@@ -72,8 +72,6 @@ public:
     // Pages of higher subsystems register their creator at start-up.
     using PageFactory = std::function<CBaseFrame*()>;
     static void RegisterPageFactory(int pageType, const PageFactory& factory);
-    // The live view lives above the shell and hands its pages in here.
-    static void SetMainViewFactory(CBaseFrame* (*factory)(int pageType));
 
     static QString GetPageTitle(int pageType);
     static QString GetTabIconPath(int pageType);
