@@ -75,8 +75,13 @@ TEST_F(PreviewPlayWndTest, StartShowsTheLivePictureAndStopReturnsToIdle)
     // Frames reach a render widget inside the window's video frame, which stays live.
     CPreviewStream* pPreview = wnd.GetStreamMgr()->GetPreviewStream();
     EXPECT_TRUE(VanticTest::WaitForNewFrames(*pPreview));
-    const QList<QWidget*> renderers = wnd.GetVideoFrame()->findChildren<QWidget*>();
-    ASSERT_FALSE(renderers.isEmpty());
+    // The render widget is made on the GUI thread from the starting thread's queued request,
+    // which may still be pending when the first frame is decoded.
+    QList<QWidget*> renderers;
+    ASSERT_TRUE(WaitUntil([&] {
+        renderers = wnd.GetVideoFrame()->findChildren<QWidget*>();
+        return !renderers.isEmpty();
+    }));
     for (QWidget* renderer : renderers)
         EXPECT_TRUE(renderer->updatesEnabled());
 
