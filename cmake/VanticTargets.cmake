@@ -2,9 +2,11 @@
 #
 #   vantic_add_subdirectories()
 #       adds every child folder that has a CMakeLists.txt, in name order.
-#   vantic_add_library(<name> [UI] [NO_PCH] SOURCES ... [LIBS ...])
+#   vantic_add_library(<name> [UI] [OBJECT] [NO_PCH] SOURCES ... [LIBS ...])
 #       a static library; UI libraries get the widget set of Qt. Headers are
 #       included from the tree root of src/ ("module/Public/Singleton.h").
+#       OBJECT makes an object library instead, for a folder whose code lives
+#       in the library that links it (the two need each other).
 #   vantic_add_test(<name> [SOURCES ...] [LIBS ...])
 #       a GoogleTest program tests/<name>, run by CTest on the offscreen platform.
 #   vantic_add_bench(<name> SOURCES ... [LIBS ...])
@@ -31,8 +33,12 @@ function(_vantic_use_pch target kind)
 endfunction()
 
 function(vantic_add_library name)
-    cmake_parse_arguments(ARG "UI;NO_PCH" "" "SOURCES;LIBS" ${ARGN})
-    add_library(${name} STATIC ${ARG_SOURCES})
+    cmake_parse_arguments(ARG "UI;OBJECT;NO_PCH" "" "SOURCES;LIBS" ${ARGN})
+    if(ARG_OBJECT)
+        add_library(${name} OBJECT ${ARG_SOURCES})
+    else()
+        add_library(${name} STATIC ${ARG_SOURCES})
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     if(ARG_UI)
         target_link_libraries(${name} PUBLIC vantic_qt_ui ${ARG_LIBS})
@@ -74,3 +80,4 @@ function(vantic_add_bench name)
     target_link_libraries(${target} PRIVATE benchmark::benchmark ${ARG_LIBS})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
+
