@@ -15,7 +15,7 @@
 // exit code is 0 only when both grabs show a picture and the picture changed between them
 // (live video), 3 when not, and 1 when the login or the preview failed.
 #include "module/Playback/Private/RemoteFind/RemoteFindFileDatas.h"
-#include "module/Playback/Private/StreamPlayer/StreamPlayer.h"
+#include "module/Playback/StreamPlayer/StreamPlayer.h"
 #include "module/PreviewEx/Preview/PreviewChannel.h"
 #include "module/Public/ErrorCode.h"
 

@@ -2,7 +2,7 @@
 
 #include "ui/ClientConfig/EventMetaTypes.h"
 
-#include "module/Playback/Private/StreamDownloader/StreamDownloader.h"
+#include "module/Playback/StreamDownloader/StreamDownloader.h"
 
 namespace qVantic {
 

@@ -2,7 +2,7 @@
 
 #include "ui/ClientConfig/EventMetaTypes.h"
 
-#include "module/Playback/Private/StreamPlayer/StreamPlayer.h"
+#include "module/Playback/StreamPlayer/StreamPlayer.h"
 
 namespace qVantic {
 

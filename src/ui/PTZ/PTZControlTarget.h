@@ -2,7 +2,7 @@
 
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
-#include "module/PreviewEx/Private/PTZ/StreamPTZCtrl.h"
+#include "module/PreviewEx/PTZ/StreamPTZCtrl.h"
 #include "module/Public/Handle.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/Playback/Private/PlaybackLocal/PlaybackLocal.h"
+#include "module/Playback/PlaybackLocal/PlaybackLocal.h"
 #include "module/Public/Observer.h"
 #include "ui/Playback/PlayerForm.h"
 #include "ui/Public/BaseDialog.h"

@@ -5,8 +5,8 @@
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/FileMgr/FileMgr.h"
 #include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
-#include "module/Playback/Private/PlaybackLocal/PlaybackLocal.h"
-#include "module/Playback/Private/StreamDownloader/StreamDownloader.h"
+#include "module/Playback/PlaybackLocal/PlaybackLocal.h"
+#include "module/Playback/StreamDownloader/StreamDownloader.h"
 
 #include "support/appdir/TempAppDir.h"
 

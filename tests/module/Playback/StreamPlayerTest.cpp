@@ -4,8 +4,8 @@
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
-#include "module/Playback/Private/StreamPlayer/MixStreamPlayerEx.h"
-#include "module/Playback/Private/StreamPlayer/StreamPlayer.h"
+#include "module/Playback/StreamPlayer/MixStreamPlayerEx.h"
+#include "module/Playback/StreamPlayer/StreamPlayer.h"
 
 #include "support/appdir/TempAppDir.h"
 

@@ -3,9 +3,9 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
-#include "module/PreviewEx/Private/PTZ/PTZCtrl.h"
-#include "module/PreviewEx/Private/PTZ/PTZCtrlImpl.h"
-#include "module/PreviewEx/Private/PTZ/StreamPTZCtrl.h"
+#include "module/PreviewEx/PTZ/PTZCtrl.h"
+#include "module/PreviewEx/PTZ/PTZCtrlImpl.h"
+#include "module/PreviewEx/PTZ/StreamPTZCtrl.h"
 
 #include "support/appdir/TempAppDir.h"
 #include "support/site/CTestSite.h"

@@ -4,8 +4,8 @@
 #include "LocalPlayFiles.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
-#include "module/Playback/Private/PlayStream/PlayStream.h"
-#include "module/Playback/Private/PlaybackLocal/PlaybackLocal.h"
+#include "module/Playback/PlayStream/PlayStream.h"
+#include "module/Playback/PlaybackLocal/PlaybackLocal.h"
 #include "module/PreviewEx/SoundControler.h"
 
 #include "support/TestEnvironment.h"

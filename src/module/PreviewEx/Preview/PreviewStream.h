@@ -2,7 +2,7 @@
 
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/PreviewEx/Preview/BasePreview.h"
-#include "module/PreviewEx/Private/PTZ/PTZCtrlImpl.h"
+#include "module/PreviewEx/PTZ/PTZCtrlImpl.h"
 #include "module/Public/Handle.h"
 
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "module/PreviewEx/Private/PTZ/PTZCtrlImplStream.h"
+#include "module/PreviewEx/PTZ/PTZCtrlImplStream.h"
 
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/HandleException.h"

@@ -1,8 +1,8 @@
-#include "module/Playback/Private/PlaybackLocal/PlaybackLocal.h"
+#include "module/Playback/PlaybackLocal/PlaybackLocal.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Log/Log.h"
-#include "module/Playback/Private/PlaybackLocal/LocalPlayPortTable.h"
+#include "module/Playback/PlaybackLocal/LocalPlayPortTable.h"
 #include "module/PreviewEx/SoundControler.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 

@@ -1,4 +1,4 @@
-#include "module/Playback/Private/StreamPlayer/MixStreamPlayerEx.h"
+#include "module/Playback/StreamPlayer/MixStreamPlayerEx.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Log/Log.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "module/PreviewEx/Private/PTZ/PTZCtrl.h"
-#include "module/PreviewEx/Private/PTZ/PTZCtrlImplStream.h"
+#include "module/PreviewEx/PTZ/PTZCtrl.h"
+#include "module/PreviewEx/PTZ/PTZCtrlImplStream.h"
 #include "module/Public/BaseErrorCode.h"
 
 namespace Vantic {

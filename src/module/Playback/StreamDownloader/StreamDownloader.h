@@ -4,8 +4,8 @@
 #include "module/Playback/Private/PlaybackFile/PlaybackFile.h"
 #include "module/Playback/Private/RemoteStream/RemoteStream.h"
 #include "module/Playback/Private/StorageStream/StorageStreamEx.h"
-#include "module/Playback/Private/StreamDownloader/ObservableStreamDownloader.h"
-#include "module/Playback/Private/StreamDownloader/StreamDownloaderParam.h"
+#include "module/Playback/StreamDownloader/ObservableStreamDownloader.h"
+#include "module/Playback/StreamDownloader/StreamDownloaderParam.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/BaseThread.h"
 

@@ -1,4 +1,4 @@
-#include "module/Playback/Private/PlaybackLocal/ObservablePlaybackLocal.h"
+#include "module/Playback/PlaybackLocal/ObservablePlaybackLocal.h"
 
 namespace Vantic {
 

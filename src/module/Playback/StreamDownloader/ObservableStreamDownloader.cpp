@@ -1,4 +1,4 @@
-#include "module/Playback/Private/StreamDownloader/ObservableStreamDownloader.h"
+#include "module/Playback/StreamDownloader/ObservableStreamDownloader.h"
 
 #include <zrt/ZRT_Thread.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/Playback/Private/StreamPlayer/StreamPlayer.h"
+#include "module/Playback/StreamPlayer/StreamPlayer.h"
 
 namespace Vantic {
 

@@ -1,4 +1,4 @@
-#include "module/Playback/Private/StreamPlayer/StreamPlayer.h"
+#include "module/Playback/StreamPlayer/StreamPlayer.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/FileMgr/FileMgr.h"

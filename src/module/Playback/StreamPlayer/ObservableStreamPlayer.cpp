@@ -1,4 +1,4 @@
-#include "module/Playback/Private/StreamPlayer/ObservableStreamPlayer.h"
+#include "module/Playback/StreamPlayer/ObservableStreamPlayer.h"
 
 #include <zrt/ZRT_Thread.h>
 

@@ -1,7 +1,7 @@
-#include "module/PreviewEx/Private/PTZ/PTZCtrl.h"
+#include "module/PreviewEx/PTZ/PTZCtrl.h"
 
 #include "module/Log/Log.h"
-#include "module/PreviewEx/Private/PTZ/PTZCtrlImpl.h"
+#include "module/PreviewEx/PTZ/PTZCtrlImpl.h"
 
 #include <devlink/Devlink.h>
 

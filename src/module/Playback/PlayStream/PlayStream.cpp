@@ -1,9 +1,9 @@
-#include "module/Playback/Private/PlayStream/PlayStream.h"
+#include "module/Playback/PlayStream/PlayStream.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Log/Log.h"
 #include "module/Playback/Private/PlaybackFile/MediaFolders.h"
-#include "module/Playback/Private/PlaybackLocal/PlaybackLocal.h"
+#include "module/Playback/PlaybackLocal/PlaybackLocal.h"
 #include "module/PreviewEx/SoundControler.h"
 
 #include <demuxa/Demuxa.h>

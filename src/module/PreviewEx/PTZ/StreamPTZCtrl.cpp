@@ -1,4 +1,4 @@
-#include "module/PreviewEx/Private/PTZ/StreamPTZCtrl.h"
+#include "module/PreviewEx/PTZ/StreamPTZCtrl.h"
 
 namespace Vantic {
 

@@ -1,4 +1,4 @@
-#include "module/Playback/Private/StreamDownloader/StreamDownloader.h"
+#include "module/Playback/StreamDownloader/StreamDownloader.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/DeviceMgr/DeviceTime.h"
@@ -6,7 +6,7 @@
 #include "module/Log/Log.h"
 #include "module/Playback/Private/PlaybackFile/MediaFolders.h"
 #include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
-#include "module/Playback/Private/PlaybackLocal/PlaybackLocal.h"
+#include "module/Playback/PlaybackLocal/PlaybackLocal.h"
 #include "module/Public/Error.h"
 
 #include <zrt/ZRT_File.h>

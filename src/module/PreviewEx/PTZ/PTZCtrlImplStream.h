@@ -1,7 +1,7 @@
 #pragma once
 
 #include "module/InfoMgr/GroupMgr/Stream.h"
-#include "module/PreviewEx/Private/PTZ/PTZCtrlImpl.h"
+#include "module/PreviewEx/PTZ/PTZCtrlImpl.h"
 #include "module/Public/Handle.h"
 
 #include <zrt/ZRT_Mutex.h>

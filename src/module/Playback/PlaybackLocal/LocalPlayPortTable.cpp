@@ -1,4 +1,4 @@
-#include "module/Playback/Private/PlaybackLocal/LocalPlayPortTable.h"
+#include "module/Playback/PlaybackLocal/LocalPlayPortTable.h"
 
 namespace Vantic {
 

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""The build-graph check finds each kind of fault in a small tree, and passes a clean one."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'CheckBuildGraph.py')
+
+
+def write(root, path, text=''):
+    full = os.path.join(root, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, 'w', encoding='utf-8') as out:
+        out.write(text)
+    return full
+
+
+class CheckBuildGraphTest(unittest.TestCase):
+    def run_check(self, files, targets):
+        """targets: (name, kind, folder, [sources], [libs]) with paths under src/."""
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in files.items():
+                write(root, 'src/' + path, text)
+            lines = []
+            for name, kind, folder, sources, libs in targets:
+                lines.append('\t'.join([
+                    name, kind, os.path.join(root, 'src', folder),
+                    '|'.join(os.path.join(root, 'src', s) for s in sources), '|'.join(libs)]))
+            graph = write(root, 'build-graph.txt', '\n'.join(lines) + '\n')
+            result = subprocess.run([sys.executable, CHECK, root, graph],
+                                    capture_output=True, text=True, check=False)
+            return result.returncode, result.stdout
+
+    def base_files(self):
+        return {
+            'low/CMakeLists.txt': '',
+            'low/Low.h': '',
+            'low/Low.cpp': '#include "low/Low.h"\n',
+            'low/Private/Hidden.h': '',
+            'low/Private/Hidden.cpp': '#include "low/Private/Hidden.h"\n#include "low/Low.h"\n',
+            'high/CMakeLists.txt': '',
+            'high/High.h': '#include "low/Low.h"\n',
+            'high/High.cpp': '#include "high/High.h"\n',
+            'high/Part/Part.cpp': '#include "../High.h"\n',
+        }
+
+    def base_targets(self):
+        return [
+            ('low', 'STATIC_LIBRARY', 'low', ['low/Low.cpp', 'low/Private/Hidden.cpp'], []),
+            ('high', 'STATIC_LIBRARY', 'high', ['high/High.cpp', 'high/Part/Part.cpp'], ['low']),
+        ]
+
+    def test_clean_tree_passes(self):
+        code, output = self.run_check(self.base_files(), self.base_targets())
+        self.assertEqual(code, 0, output)
+
+    def test_each_fault_is_reported(self):
+        files = self.base_files()
+        files['low/Low.cpp'] += '#include "high/High.h"\n'
+        files['high/High.cpp'] += '#include "low/Private/Hidden.h"\n'
+        files['side/CMakeLists.txt'] = ''
+        files['side/Side.cpp'] = ''
+        files['high/Own/CMakeLists.txt'] = ''
+        files['high/Own/Own.cpp'] = ''
+        files['high/Left/Left.h'] = '#include "high/Right/Right.h"\n'
+        files['high/Right/Right.h'] = '#include "high/Left/Left.h"\n'
+        targets = self.base_targets()
+        targets[1][3].extend(['side/Side.cpp', 'high/Own/Own.cpp'])
+        targets.append(('loop', 'STATIC_LIBRARY', 'side', [], ['loop2']))
+        targets.append(('loop2', 'STATIC_LIBRARY', 'side', [], ['loop']))
+        code, output = self.run_check(files, targets)
+        self.assertEqual(code, 1, output)
+        for expected in ('src/low/Low.cpp:2 includes src/high/High.h upward',
+                         'src/high/High.cpp:2 includes src/low/Private/Hidden.h, private to',
+                         'compiles src/side/Side.cpp from another folder',
+                         'compiles src/high/Own/Own.cpp of the child library folder',
+                         'link cycle: loop -> loop2 -> loop',
+                         'folder include cycle: high/Left, high/Right'):
+            self.assertIn(expected, output)
+
+    def test_object_library_counts_as_part_of_its_user(self):
+        files = self.base_files()
+        files['log/CMakeLists.txt'] = ''
+        files['log/Log.cpp'] = '#include "low/Low.h"\n'
+        targets = self.base_targets()
+        targets.append(('log', 'OBJECT_LIBRARY', 'log', ['log/Log.cpp'], []))
+        targets[0][4].append('log')
+        code, output = self.run_check(files, targets)
+        self.assertEqual(code, 0, output)
+
+
+if __name__ == '__main__':
+    unittest.main()
