@@ -755,7 +755,7 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
                                           const std::vector<std::uint8_t>& input)
 {
     if (CSimRecordings::Handles(op))
-        return m_recordings->HandleCall(op, channel, arg, input);
+        return m_recordings->HandleCall(op, channel, arg, outSize, input);
     std::uint32_t error = DLK_ERR_NONE;
     switch (op) {
     case Op::GetConfig:
