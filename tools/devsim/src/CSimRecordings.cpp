@@ -1,6 +1,8 @@
 #include "CSimRecordings.h"
 
 #include "CVideoLibrary.h"
+#include "diskread/RecordingFile.h"
+#include "hostutil/Hostutil.h"
 #include "devlink/Devlink.h"
 #include "devlink/WireReader.h"
 #include "devlink/WireWriter.h"
@@ -8,6 +10,8 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonObject>
 #include <QPainter>
@@ -124,6 +128,29 @@ bool ReadRecording(const QJsonObject& object, const QString& device, RecordingSp
     spec->maxRunEntries = object.value("maxRunEntries").toInt(spec->maxRunEntries);
     spec->searchError = static_cast<std::uint32_t>(object.value("searchError").toInt(0));
     spec->cutAfterSeconds = object.value("cutAfterSeconds").toInt(0);
+    const QJsonObject nas = object.value("nas").toObject();
+    if (!nas.isEmpty()) {
+        NasSpec& n = spec->nas;
+        n.enabled = true;
+        n.host = nas.value("host").toString().toStdString();
+        n.directory = nas.value("directory").toString().toStdString();
+        n.disk = nas.value("disk").toInt(8);
+        n.unit = nas.value("unit").toInt(0);
+        n.dataFolders = nas.value("dataFolders").toInt(1);
+        n.user = nas.value("user").toString().toStdString();
+        n.password = nas.value("password").toString().toStdString();
+        const bool hostOk = !n.host.empty() && n.host.size() < 16
+                            && n.host.find_first_not_of("0123456789.") == std::string::npos;
+        const bool directoryOk = n.directory.size() > 1 && n.directory.size() < 128
+                                 && n.directory[0] == '/'
+                                 && n.directory.find("..") == std::string::npos
+                                 && n.directory.find('\\') == std::string::npos;
+        if (!hostOk || !directoryOk || n.disk < 8 || n.disk > 11 || n.unit < 0 || n.unit > 1
+            || n.dataFolders < 1 || n.dataFolders > 99 || n.user.empty()) {
+            *error = QStringLiteral("device '%1': a NAS value is out of range").arg(device);
+            return false;
+        }
+    }
     if (spec->days < 0 || spec->days > 366 || spec->fileSeconds < 1
         || spec->fileSeconds > 86400 || spec->gapSeconds < 0 || spec->gapSeconds > 86400
         || spec->motionEvery < 0 || spec->alarmEvery < 0 || spec->maxRunEntries < 1
@@ -196,7 +223,15 @@ std::vector<SimRecordFile> CSimRecordings::Files(std::int32_t channel, std::int6
         file.end = end;
         file.type = fileType;
         char name[64];
-        std::snprintf(name, sizeof name, "ch%02d_%lld", channel, static_cast<long long>(start));
+        if (rec.nas.enabled) {
+            // The name says on which NAS disk and in which data folder the file is.
+            std::snprintf(name, sizeof name, "nas%02d%02d%02d%02d%011lld", channel, rec.nas.disk,
+                          rec.nas.unit, static_cast<int>(slot % rec.nas.dataFolders),
+                          static_cast<long long>(start));
+        } else {
+            std::snprintf(name, sizeof name, "ch%02d_%lld", channel,
+                          static_cast<long long>(start));
+        }
         file.name = name;
         file.sizeBytes = static_cast<std::uint32_t>(
             std::min<std::uint64_t>(0xFFFFFFFFu, static_cast<std::uint64_t>(end - start)
@@ -204,6 +239,87 @@ std::vector<SimRecordFile> CSimRecordings::Files(std::int32_t channel, std::int6
         files.push_back(file);
     }
     return files;
+}
+
+bool CSimRecordings::PublishNasShare(const std::vector<std::int32_t>& channels,
+                                     std::string* error)
+{
+    const NasSpec& nas = m_spec.recording.nas;
+    if (!nas.enabled || !m_spec.recording.enabled)
+        return true;
+    // The client names the share after the directory, its second slash made an underscore.
+    std::string share = nas.directory.substr(1);
+    const std::size_t slash = share.find('/');
+    if (slash != std::string::npos)
+        share[slash] = '_';
+    const QString hostFolder = QString::fromStdString(hostutil::ShareRoot() + "/" + nas.host);
+    if (!QDir().mkpath(hostFolder)) {
+        *error = "cannot create " + hostFolder.toStdString();
+        return false;
+    }
+    QFile accounts(hostFolder + "/.accounts");
+    const QByteArray line = QByteArray::fromStdString(hostutil::AccountLine(nas.user, nas.password));
+    bool known = false;
+    if (accounts.open(QIODevice::ReadOnly)) {
+        while (!accounts.atEnd())
+            known = known || accounts.readLine().trimmed() == line;
+        accounts.close();
+    }
+    if (!known && (!accounts.open(QIODevice::Append) || accounts.write(line + "\n") < 0)) {
+        *error = "cannot write " + accounts.fileName().toStdString();
+        return false;
+    }
+    accounts.close();
+    std::int64_t origin = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        origin = Origin();
+    }
+    for (std::int32_t channel : channels) {
+        VideoSize size = m_spec.mainSize;
+        const int analogIndex = channel - m_spec.startChannel;
+        const int ipIndex = channel - m_spec.ipStartChannel;
+        const ChannelSpec* spec = nullptr;
+        if (analogIndex >= 0 && analogIndex < static_cast<int>(m_spec.analog.size()))
+            spec = &m_spec.analog[static_cast<std::size_t>(analogIndex)];
+        else if (ipIndex >= 0 && ipIndex < static_cast<int>(m_spec.ip.size()))
+            spec = &m_spec.ip[static_cast<std::size_t>(ipIndex)];
+        if (spec != nullptr && spec->mainSize.width > 0 && spec->mainSize.height > 0)
+            size = spec->mainSize;
+        std::shared_ptr<const VideoLoop> loop = m_pVideo->Get(size.width, size.height);
+        if (loop == nullptr || loop->frames.empty() || loop->muxed.size() != loop->frames.size()) {
+            *error = "no video for the NAS recording";
+            return false;
+        }
+        diskread::Recording recording;
+        recording.origin = origin;
+        recording.fileSeconds = m_spec.recording.fileSeconds;
+        recording.gapSeconds = m_spec.recording.gapSeconds;
+        recording.header.width = static_cast<std::uint16_t>(loop->width);
+        recording.header.height = static_cast<std::uint16_t>(loop->height);
+        recording.header.frameRateMilli = loop->frameRateMilli;
+        recording.loopMs = static_cast<std::int64_t>(loop->frames.size()) * 1000000
+                           / std::max<std::uint32_t>(1, loop->frameRateMilli);
+        for (std::size_t i = 0; i < loop->frames.size(); ++i) {
+            diskread::LoopFrame frame;
+            frame.loopTimeMs = loop->muxed[i].loopTimeMs;
+            frame.keyFrame = loop->frames[i].keyFrame;
+            frame.packets = loop->muxed[i].packets;
+            recording.frames.push_back(std::move(frame));
+        }
+        for (int folder = 0; folder < nas.dataFolders; ++folder) {
+            const QString dataFolder = QStringLiteral("%1/%2/datadir%3")
+                                           .arg(hostFolder, QString::fromStdString(share))
+                                           .arg(folder);
+            const std::string path = dataFolder.toStdString() + "/"
+                                     + diskread::RecordingFileName(channel);
+            if (!QDir().mkpath(dataFolder) || !diskread::WriteRecording(path, recording)) {
+                *error = "cannot write " + path;
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool CSimRecordings::FileOfName(const std::string& name, SimRecordFile* file) const

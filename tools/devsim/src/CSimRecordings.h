@@ -51,6 +51,10 @@ public:
                                      std::uint32_t type, std::size_t maxEntries) const;
     // The file a name stands for; false when the name is not one of this device's.
     bool FileOfName(const std::string& name, SimRecordFile* file) const;
+    // Writes the NAS share the recordings are in (when the device records to a NAS): the
+    // account and, in every data folder, each video channel's recording file. False with
+    // *error set when it cannot.
+    bool PublishNasShare(const std::vector<std::int32_t>& channels, std::string* error);
     // Replaces the clock (tests); seconds since the epoch.
     void SetNow(NowFunction now);
 
