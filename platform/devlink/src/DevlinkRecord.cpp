@@ -294,7 +294,60 @@ int DLK_FindNextFile_V30(std::int32_t findHandle, DLK_FINDDATA_V30* data)
 
 int DLK_FindClose_V30(std::int32_t findHandle)
 {
+    // Closes record-file and event searches alike.
+    if (CFindTable::Instance().Find(findHandle, FindKind::Event) != nullptr)
+        return CloseFind(findHandle, FindKind::Event);
     return CloseFind(findHandle, FindKind::File);
+}
+
+std::int32_t DLK_FindFileByEvent(std::int32_t userId, const DLK_EVENT_COND* condition)
+{
+    return StartFind(userId, FindKind::Event, condition, sizeof(DLK_EVENT_COND),
+                     sizeof(DLK_EVENT_FINDDATA));
+}
+
+int DLK_FindNextEvent(std::int32_t findHandle, DLK_EVENT_FINDDATA* data)
+{
+    return NextEntry(findHandle, FindKind::Event, data, sizeof(DLK_EVENT_FINDDATA));
+}
+
+std::int32_t DLK_FindPicture(std::int32_t userId, const DLK_PICTURE_COND* condition)
+{
+    return StartFind(userId, FindKind::Picture, condition, sizeof(DLK_PICTURE_COND),
+                     sizeof(DLK_PICTURE_FINDDATA));
+}
+
+int DLK_FindNextPicture(std::int32_t findHandle, DLK_PICTURE_FINDDATA* data)
+{
+    return NextEntry(findHandle, FindKind::Picture, data, sizeof(DLK_PICTURE_FINDDATA));
+}
+
+int DLK_CloseFindPicture(std::int32_t findHandle)
+{
+    return CloseFind(findHandle, FindKind::Picture);
+}
+
+int DLK_GetPicture_V30(std::int32_t userId, const char* fileName, char* buffer,
+                       std::uint32_t bufferSize, std::uint32_t* returnedSize)
+{
+    if (fileName == nullptr || buffer == nullptr || returnedSize == nullptr)
+        return Fail(DLK_ERR_PARAMETER);
+    const std::size_t nameBytes = strnlen(fileName, DLK_PICTURE_NAME_LEN);
+    if (nameBytes == 0)
+        return Fail(DLK_ERR_PARAMETER);
+    std::shared_ptr<CSession> session = LiveSession(userId);
+    if (session == nullptr)
+        return 0;
+    std::vector<std::uint8_t> output;
+    std::uint32_t error = DLK_ERR_NONE;
+    if (!session->Call(Op::GetPicture, 0, 0, fileName, nameBytes, bufferSize, &output, &error))
+        return Fail(error);
+    // The device was told the room there is; a longer answer is not to be trusted.
+    if (output.size() > bufferSize)
+        return Fail(DLK_ERR_BAD_DATA);
+    std::memcpy(buffer, output.data(), output.size());
+    *returnedSize = static_cast<std::uint32_t>(output.size());
+    return Succeed();
 }
 
 std::int32_t DLK_FindFile_PCNVR(std::int32_t userId, const DLK_PCNVR_FILECOND* condition)

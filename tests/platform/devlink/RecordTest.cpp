@@ -2,6 +2,7 @@
 #include "DevlinkFixture.h"
 
 #include <QDateTime>
+#include <QImage>
 
 #include <atomic>
 #include <chrono>
@@ -397,3 +398,141 @@ TEST_F(RecordTest, PcnvrServerSearchesAndPlaysForADevice)
 }
 
 } // namespace
+
+namespace {
+
+template <typename Entry, typename Next>
+std::vector<Entry> RunSearch(std::int32_t findHandle, Next next, int* lastStatus)
+{
+    std::vector<Entry> entries;
+    for (;;) {
+        Entry entry{};
+        const int status = next(findHandle, &entry);
+        if (status == DLK_FILE_SUCCESS)
+            entries.push_back(entry);
+        else if (status != DLK_ISFINDING) {
+            *lastStatus = status;
+            return entries;
+        }
+    }
+}
+
+DLK_EVENT_COND EventCondition(std::uint16_t major, int source, const QDateTime& from,
+                              const QDateTime& to)
+{
+    DLK_EVENT_COND cond{};
+    cond.majorType = major;
+    cond.minorType = 0xFFFF;
+    cond.startTime = DeviceTimeOf(from);
+    cond.stopTime = DeviceTimeOf(to);
+    cond.sources[source] = 1;
+    return cond;
+}
+
+} // namespace
+
+TEST_F(RecordTest, EventSearchFindsMotionOfAChannelAndAlarmInputsOnEveryChannel)
+{
+    const std::int32_t user = Login("DVR-1");
+    ASSERT_GE(user, 0);
+    // Two hours of ten-minute files: every third is a motion recording, every fifth an alarm
+    // recording; the alarm file ending at the start of the range is outside it.
+    struct Case {
+        std::uint16_t major;
+        int source;
+        std::size_t events;
+        int offset;                    // seconds into its recording an event starts
+        std::vector<int> channelIndexes;
+    } cases[] = {
+        {DLK_EVENT_MOTION, 1, 4, 10, {1}},          // channel 2
+        {DLK_EVENT_ALARMIN, 3, 2, 5, {0, 1, 2, 3}}, // alarm input 3 records every channel
+    };
+    for (const Case& c : cases) {
+        const DLK_EVENT_COND cond = EventCondition(c.major, c.source, Yesterday(6), Yesterday(8));
+        const std::int32_t find = DLK_FindFileByEvent(user, &cond);
+        ASSERT_GE(find, 0) << DLK_GetLastError();
+        int status = 0;
+        const std::vector<DLK_EVENT_FINDDATA> events =
+            RunSearch<DLK_EVENT_FINDDATA>(find, DLK_FindNextEvent, &status);
+        EXPECT_TRUE(DLK_FindClose_V30(find));
+        EXPECT_EQ(status, DLK_NOMOREFILE);
+        ASSERT_EQ(events.size(), c.events) << "major " << c.major;
+        for (const DLK_EVENT_FINDDATA& event : events) {
+            EXPECT_EQ(event.majorType, c.major);
+            EXPECT_EQ(TimeOf(event.startTime).secsTo(TimeOf(event.stopTime)), 10);
+            EXPECT_EQ(TimeOf(event.startTime).time().second(), c.offset);
+            std::vector<int> named;
+            for (int j = 0; j < 64; ++j) {
+                if (event.channels[j] == 1)
+                    named.push_back(j);
+            }
+            EXPECT_EQ(named, c.channelIndexes);
+        }
+    }
+    // A source the device does not have fails the search.
+    const DLK_EVENT_COND badChannel = EventCondition(DLK_EVENT_MOTION, 9, Yesterday(6), Yesterday(8));
+    EXPECT_EQ(DLK_FindFileByEvent(user, &badChannel), -1);
+    EXPECT_EQ(DLK_GetLastError(), DLK_ERR_CHANNEL);
+    const DLK_EVENT_COND badInput = EventCondition(DLK_EVENT_ALARMIN, 4, Yesterday(6), Yesterday(8));
+    EXPECT_EQ(DLK_FindFileByEvent(user, &badInput), -1);
+    EXPECT_EQ(DLK_GetLastError(), DLK_ERR_PARAMETER);
+    // Event searches are their own kind: the record-file call does not read them.
+    const DLK_EVENT_COND motion = EventCondition(DLK_EVENT_MOTION, 0, Yesterday(6), Yesterday(8));
+    const std::int32_t find = DLK_FindFileByEvent(user, &motion);
+    ASSERT_GE(find, 0);
+    DLK_FINDDATA_V30 file{};
+    EXPECT_EQ(DLK_FindNextFile_V30(find, &file), DLK_FILE_EXCEPTION);
+    EXPECT_EQ(DLK_GetLastError(), DLK_ERR_HANDLE);
+    EXPECT_TRUE(DLK_FindClose_V30(find));
+    EXPECT_FALSE(DLK_FindClose_V30(find));
+}
+
+TEST_F(RecordTest, PictureSearchAndDownloadOfStoredPictures)
+{
+    const std::int32_t user = Login("DVR-1");
+    ASSERT_GE(user, 0);
+    auto search = [&](std::uint8_t type, const char* card) {
+        DLK_PICTURE_COND cond{};
+        cond.size = sizeof cond;
+        cond.channel = 1;
+        cond.pictureType = type;
+        cond.useCardNo = card[0] != 0 ? 1 : 0;
+        std::strncpy(cond.cardNumber, card, sizeof cond.cardNumber);
+        cond.startTime = DeviceTimeOf(Yesterday(6));
+        cond.stopTime = DeviceTimeOf(Yesterday(8));
+        const std::int32_t find = DLK_FindPicture(user, &cond);
+        EXPECT_GE(find, 0) << DLK_GetLastError();
+        int status = 0;
+        std::vector<DLK_PICTURE_FINDDATA> pictures =
+            RunSearch<DLK_PICTURE_FINDDATA>(find, DLK_FindNextPicture, &status);
+        EXPECT_TRUE(DLK_CloseFindPicture(find));
+        return pictures;
+    };
+    // One picture at each of the four motion and two alarm events of the two hours.
+    const std::vector<DLK_PICTURE_FINDDATA> all = search(0xFF, "");
+    ASSERT_EQ(all.size(), 6u);
+    EXPECT_EQ(search(1, "").size(), 4u);
+    EXPECT_EQ(search(2, "").size(), 2u);
+    EXPECT_TRUE(search(0xFF, "1234").empty());
+
+    const DLK_PICTURE_FINDDATA& first = all.front();
+    const std::string name(first.fileName, strnlen(first.fileName, sizeof first.fileName));
+    std::vector<char> buffer(first.fileSize);
+    std::uint32_t returned = 0;
+    ASSERT_TRUE(DLK_GetPicture_V30(user, name.c_str(), buffer.data(),
+                                   static_cast<std::uint32_t>(buffer.size()), &returned))
+        << DLK_GetLastError();
+    EXPECT_EQ(returned, first.fileSize);
+    const QImage picture = QImage::fromData(
+        QByteArray(buffer.data(), static_cast<int>(returned)), "JPEG");
+    EXPECT_EQ(picture.size(), QSize(352, 288));
+
+    EXPECT_FALSE(DLK_GetPicture_V30(user, name.c_str(), buffer.data(), returned - 1, &returned));
+    EXPECT_EQ(DLK_GetLastError(), DLK_ERR_BUFFER_TOO_SMALL);
+    EXPECT_FALSE(DLK_GetPicture_V30(user, "pic01_12", buffer.data(),
+                                    static_cast<std::uint32_t>(buffer.size()), &returned));
+    EXPECT_EQ(DLK_GetLastError(), DLK_ERR_NO_RECORD);
+    EXPECT_FALSE(DLK_GetPicture_V30(user, "", buffer.data(),
+                                    static_cast<std::uint32_t>(buffer.size()), &returned));
+    EXPECT_EQ(DLK_GetLastError(), DLK_ERR_PARAMETER);
+}

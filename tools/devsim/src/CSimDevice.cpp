@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -143,6 +144,18 @@ bool CSimDevice::Start(const std::string& address, std::uint16_t port)
 {
     m_stopping = false;
     m_address = address;
+    if (m_spec.recording.nas.enabled) {
+        std::vector<std::int32_t> channels;
+        for (std::int32_t channel = 0; channel < 256; ++channel) {
+            if (IsVideoChannel(channel))
+                channels.push_back(channel);
+        }
+        std::string error;
+        if (!m_recordings->PublishNasShare(channels, &error)) {
+            std::fprintf(stderr, "devsim: %s: %s\n", qPrintable(m_spec.name), error.c_str());
+            return false;
+        }
+    }
     if (!m_server.Start(address, port, [this](int fd) { HandleConnection(fd); }))
         return false;
     m_port = m_server.Port();
@@ -755,7 +768,7 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
                                           const std::vector<std::uint8_t>& input)
 {
     if (CSimRecordings::Handles(op))
-        return m_recordings->HandleCall(op, channel, arg, input);
+        return m_recordings->HandleCall(op, channel, arg, outSize, input);
     std::uint32_t error = DLK_ERR_NONE;
     switch (op) {
     case Op::GetConfig:

@@ -1,13 +1,20 @@
 #include "CSimRecordings.h"
 
 #include "CVideoLibrary.h"
+#include "diskread/RecordingFile.h"
+#include "hostutil/Hostutil.h"
 #include "devlink/Devlink.h"
 #include "devlink/WireReader.h"
 #include "devlink/WireWriter.h"
 #include "streamformat/StreamMuxer.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QJsonObject>
+#include <QPainter>
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +34,13 @@ constexpr int kMaxSpeedLevel = 4;
 constexpr int kEndGraceMs = 200;
 // What a second of recording weighs in a file's reported size.
 constexpr std::uint64_t kBytesPerSecond = 64 * 1024;
+// Every stored picture is padded to this length, so a search can name its size.
+constexpr std::uint32_t kPictureBytes = 40 * 1024;
+// A motion event starts ten seconds into each motion recording and lasts ten seconds; an
+// alarm-input event starts five seconds into each alarm recording.
+constexpr std::int64_t kMotionOffset = 10;
+constexpr std::int64_t kAlarmOffset = 5;
+constexpr std::int64_t kEventSeconds = 10;
 
 DLK_TIME ToDeviceTime(std::int64_t seconds)
 {
@@ -114,6 +128,29 @@ bool ReadRecording(const QJsonObject& object, const QString& device, RecordingSp
     spec->maxRunEntries = object.value("maxRunEntries").toInt(spec->maxRunEntries);
     spec->searchError = static_cast<std::uint32_t>(object.value("searchError").toInt(0));
     spec->cutAfterSeconds = object.value("cutAfterSeconds").toInt(0);
+    const QJsonObject nas = object.value("nas").toObject();
+    if (!nas.isEmpty()) {
+        NasSpec& n = spec->nas;
+        n.enabled = true;
+        n.host = nas.value("host").toString().toStdString();
+        n.directory = nas.value("directory").toString().toStdString();
+        n.disk = nas.value("disk").toInt(8);
+        n.unit = nas.value("unit").toInt(0);
+        n.dataFolders = nas.value("dataFolders").toInt(1);
+        n.user = nas.value("user").toString().toStdString();
+        n.password = nas.value("password").toString().toStdString();
+        const bool hostOk = !n.host.empty() && n.host.size() < 16
+                            && n.host.find_first_not_of("0123456789.") == std::string::npos;
+        const bool directoryOk = n.directory.size() > 1 && n.directory.size() < 128
+                                 && n.directory[0] == '/'
+                                 && n.directory.find("..") == std::string::npos
+                                 && n.directory.find('\\') == std::string::npos;
+        if (!hostOk || !directoryOk || n.disk < 8 || n.disk > 11 || n.unit < 0 || n.unit > 1
+            || n.dataFolders < 1 || n.dataFolders > 99 || n.user.empty()) {
+            *error = QStringLiteral("device '%1': a NAS value is out of range").arg(device);
+            return false;
+        }
+    }
     if (spec->days < 0 || spec->days > 366 || spec->fileSeconds < 1
         || spec->fileSeconds > 86400 || spec->gapSeconds < 0 || spec->gapSeconds > 86400
         || spec->motionEvery < 0 || spec->alarmEvery < 0 || spec->maxRunEntries < 1
@@ -186,7 +223,15 @@ std::vector<SimRecordFile> CSimRecordings::Files(std::int32_t channel, std::int6
         file.end = end;
         file.type = fileType;
         char name[64];
-        std::snprintf(name, sizeof name, "ch%02d_%lld", channel, static_cast<long long>(start));
+        if (rec.nas.enabled) {
+            // The name says on which NAS disk and in which data folder the file is.
+            std::snprintf(name, sizeof name, "nas%02d%02d%02d%02d%011lld", channel, rec.nas.disk,
+                          rec.nas.unit, static_cast<int>(slot % rec.nas.dataFolders),
+                          static_cast<long long>(start));
+        } else {
+            std::snprintf(name, sizeof name, "ch%02d_%lld", channel,
+                          static_cast<long long>(start));
+        }
         file.name = name;
         file.sizeBytes = static_cast<std::uint32_t>(
             std::min<std::uint64_t>(0xFFFFFFFFu, static_cast<std::uint64_t>(end - start)
@@ -194,6 +239,87 @@ std::vector<SimRecordFile> CSimRecordings::Files(std::int32_t channel, std::int6
         files.push_back(file);
     }
     return files;
+}
+
+bool CSimRecordings::PublishNasShare(const std::vector<std::int32_t>& channels,
+                                     std::string* error)
+{
+    const NasSpec& nas = m_spec.recording.nas;
+    if (!nas.enabled || !m_spec.recording.enabled)
+        return true;
+    // The client names the share after the directory, its second slash made an underscore.
+    std::string share = nas.directory.substr(1);
+    const std::size_t slash = share.find('/');
+    if (slash != std::string::npos)
+        share[slash] = '_';
+    const QString hostFolder = QString::fromStdString(hostutil::ShareRoot() + "/" + nas.host);
+    if (!QDir().mkpath(hostFolder)) {
+        *error = "cannot create " + hostFolder.toStdString();
+        return false;
+    }
+    QFile accounts(hostFolder + "/.accounts");
+    const QByteArray line = QByteArray::fromStdString(hostutil::AccountLine(nas.user, nas.password));
+    bool known = false;
+    if (accounts.open(QIODevice::ReadOnly)) {
+        while (!accounts.atEnd())
+            known = known || accounts.readLine().trimmed() == line;
+        accounts.close();
+    }
+    if (!known && (!accounts.open(QIODevice::Append) || accounts.write(line + "\n") < 0)) {
+        *error = "cannot write " + accounts.fileName().toStdString();
+        return false;
+    }
+    accounts.close();
+    std::int64_t origin = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        origin = Origin();
+    }
+    for (std::int32_t channel : channels) {
+        VideoSize size = m_spec.mainSize;
+        const int analogIndex = channel - m_spec.startChannel;
+        const int ipIndex = channel - m_spec.ipStartChannel;
+        const ChannelSpec* spec = nullptr;
+        if (analogIndex >= 0 && analogIndex < static_cast<int>(m_spec.analog.size()))
+            spec = &m_spec.analog[static_cast<std::size_t>(analogIndex)];
+        else if (ipIndex >= 0 && ipIndex < static_cast<int>(m_spec.ip.size()))
+            spec = &m_spec.ip[static_cast<std::size_t>(ipIndex)];
+        if (spec != nullptr && spec->mainSize.width > 0 && spec->mainSize.height > 0)
+            size = spec->mainSize;
+        std::shared_ptr<const VideoLoop> loop = m_pVideo->Get(size.width, size.height);
+        if (loop == nullptr || loop->frames.empty() || loop->muxed.size() != loop->frames.size()) {
+            *error = "no video for the NAS recording";
+            return false;
+        }
+        diskread::Recording recording;
+        recording.origin = origin;
+        recording.fileSeconds = m_spec.recording.fileSeconds;
+        recording.gapSeconds = m_spec.recording.gapSeconds;
+        recording.header.width = static_cast<std::uint16_t>(loop->width);
+        recording.header.height = static_cast<std::uint16_t>(loop->height);
+        recording.header.frameRateMilli = loop->frameRateMilli;
+        recording.loopMs = static_cast<std::int64_t>(loop->frames.size()) * 1000000
+                           / std::max<std::uint32_t>(1, loop->frameRateMilli);
+        for (std::size_t i = 0; i < loop->frames.size(); ++i) {
+            diskread::LoopFrame frame;
+            frame.loopTimeMs = loop->muxed[i].loopTimeMs;
+            frame.keyFrame = loop->frames[i].keyFrame;
+            frame.packets = loop->muxed[i].packets;
+            recording.frames.push_back(std::move(frame));
+        }
+        for (int folder = 0; folder < nas.dataFolders; ++folder) {
+            const QString dataFolder = QStringLiteral("%1/%2/datadir%3")
+                                           .arg(hostFolder, QString::fromStdString(share))
+                                           .arg(folder);
+            const std::string path = dataFolder.toStdString() + "/"
+                                     + diskread::RecordingFileName(channel);
+            if (!QDir().mkpath(dataFolder) || !diskread::WriteRecording(path, recording)) {
+                *error = "cannot write " + path;
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool CSimRecordings::FileOfName(const std::string& name, SimRecordFile* file) const
@@ -215,10 +341,11 @@ bool CSimRecordings::FileOfName(const std::string& name, SimRecordFile* file) co
 
 bool CSimRecordings::Handles(Op op)
 {
-    return op >= Op::FindStart && op <= Op::LabelDelete;
+    return (op >= Op::FindStart && op <= Op::LabelDelete) || op == Op::GetPicture;
 }
 
 CSimRecordings::Result CSimRecordings::HandleCall(Op op, std::int32_t channel, std::uint32_t arg,
+                                                  std::uint32_t outSize,
                                                   const std::vector<std::uint8_t>& input)
 {
     switch (op) {
@@ -249,6 +376,8 @@ CSimRecordings::Result CSimRecordings::HandleCall(Op op, std::int32_t channel, s
         return ModifyLabel(input);
     case Op::LabelDelete:
         return DeleteLabel(input);
+    case Op::GetPicture:
+        return Picture(input, outSize);
     default:
         return {DLK_ERR_NOT_SUPPORTED, {}};
     }
@@ -367,6 +496,50 @@ CSimRecordings::Result CSimRecordings::StartSearch(FindKind kind,
         }
         break;
     }
+    case FindKind::Event: {
+        DLK_EVENT_COND cond{};
+        if (!ReadRecord(input, &cond))
+            return {DLK_ERR_PARAMETER, {}};
+        const std::int64_t from = FromDeviceTime(cond.startTime);
+        const std::int64_t to = FromDeviceTime(cond.stopTime);
+        if (from < 0 || to < 0
+            || (cond.majorType != DLK_EVENT_MOTION && cond.majorType != DLK_EVENT_ALARMIN))
+            return {DLK_ERR_PARAMETER, {}};
+        const std::uint32_t result = FindEvents(cond, from, to, runCap, &search.entries);
+        if (result != DLK_ERR_NONE)
+            return {result, {}};
+        break;
+    }
+    case FindKind::Picture: {
+        DLK_PICTURE_COND cond{};
+        if (!ReadRecord(input, &cond) || cond.size != sizeof cond)
+            return {DLK_ERR_PARAMETER, {}};
+        const std::int64_t from = FromDeviceTime(cond.startTime);
+        const std::int64_t to = FromDeviceTime(cond.stopTime);
+        if (from < 0 || to < 0)
+            return {DLK_ERR_PARAMETER, {}};
+        if (!m_channelCheck(cond.channel))
+            return {DLK_ERR_CHANNEL, {}};
+        // Pictures carry no card number: a search for one finds nothing.
+        if (cond.useCardNo != 0)
+            break;
+        // One picture at each event recording's event; its type is the recording's.
+        for (const SimRecordFile& file : Files(cond.channel, from, to, 255, SIZE_MAX)) {
+            if (search.entries.size() >= runCap)
+                break;
+            if (file.type == 0 || (cond.pictureType != 0xFF && cond.pictureType != file.type))
+                continue;
+            const std::int64_t taken = file.start + (file.type == 1 ? kMotionOffset : kAlarmOffset);
+            if (taken < from || taken > to || taken > file.end)
+                continue;
+            DLK_PICTURE_FINDDATA data{};
+            CopyText(data.fileName, sizeof data.fileName, PictureName(cond.channel, taken));
+            data.time = ToDeviceTime(taken);
+            data.fileSize = kPictureBytes;
+            search.entries.push_back(RecordBytes(data));
+        }
+        break;
+    }
     default:
         return {DLK_ERR_PARAMETER, {}};
     }
@@ -377,6 +550,130 @@ CSimRecordings::Result CSimRecordings::StartSearch(FindKind kind,
     const std::uint32_t id = m_nextId++;
     m_searches[id] = std::move(search);
     return {DLK_ERR_NONE, U32Bytes(id)};
+}
+
+std::uint32_t CSimRecordings::FindEvents(const DLK_EVENT_COND& cond, std::int64_t from,
+                                         std::int64_t to, std::size_t runCap,
+                                         std::deque<std::vector<std::uint8_t>>* entries) const
+{
+    // The video channels an event can name, by their index from the first channel.
+    std::vector<std::int32_t> videoChannels;
+    for (std::int32_t index = 0; index < 64; ++index) {
+        if (m_channelCheck(m_spec.startChannel + index))
+            videoChannels.push_back(m_spec.startChannel + index);
+    }
+    std::vector<std::int32_t> sources;
+    for (std::int32_t index = 0; index < static_cast<std::int32_t>(sizeof cond.sources); ++index) {
+        if (cond.sources[index] == 0)
+            continue;
+        if (cond.majorType == DLK_EVENT_MOTION) {
+            if (!m_channelCheck(m_spec.startChannel + index))
+                return DLK_ERR_CHANNEL;
+            sources.push_back(m_spec.startChannel + index);
+        } else {
+            if (index >= m_spec.alarmIn + m_spec.ipAlarmIn)
+                return DLK_ERR_PARAMETER;
+            sources.push_back(index);
+        }
+    }
+    if (sources.empty() || videoChannels.empty())
+        return DLK_ERR_NONE;
+    // Events by start time; one event may name several channels.
+    std::map<std::int64_t, DLK_EVENT_FINDDATA> events;
+    auto add = [&](std::int64_t start, std::int64_t end, std::int32_t channel) {
+        if (end < from || start > to)
+            return;
+        auto it = events.find(start);
+        if (it == events.end()) {
+            if (events.size() >= runCap)
+                return;
+            DLK_EVENT_FINDDATA data{};
+            data.majorType = cond.majorType;
+            data.minorType = cond.minorType;
+            data.startTime = ToDeviceTime(start);
+            data.stopTime = ToDeviceTime(end);
+            it = events.emplace(start, data).first;
+        }
+        const std::int32_t index = channel - m_spec.startChannel;
+        if (index >= 0 && index < 64)
+            it->second.channels[index] = 1;
+    };
+    if (cond.majorType == DLK_EVENT_MOTION) {
+        for (std::int32_t channel : sources) {
+            for (const SimRecordFile& file : Files(channel, from, to, 1, runCap))
+                add(file.start + kMotionOffset,
+                    std::min(file.start + kMotionOffset + kEventSeconds, file.end), channel);
+        }
+    } else {
+        // An alarm input starts recording on every video channel of the device; the
+        // schedule is the same on each.
+        for (const SimRecordFile& file : Files(videoChannels.front(), from, to, 2, runCap)) {
+            for (std::int32_t channel : videoChannels)
+                add(file.start + kAlarmOffset,
+                    std::min(file.start + kAlarmOffset + kEventSeconds, file.end), channel);
+        }
+    }
+    for (const auto& event : events)
+        entries->push_back(RecordBytes(event.second));
+    return DLK_ERR_NONE;
+}
+
+std::string CSimRecordings::PictureName(std::int32_t channel, std::int64_t taken)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "pic%02d_%lld", channel, static_cast<long long>(taken));
+    return name;
+}
+
+CSimRecordings::Result CSimRecordings::Picture(const std::vector<std::uint8_t>& input,
+                                               std::uint32_t room) const
+{
+    const std::string name(input.begin(), input.end());
+    int channel = 0;
+    long long taken = 0;
+    char rest = 0;
+    if (std::sscanf(name.c_str(), "pic%2d_%lld%c", &channel, &taken, &rest) != 2
+        || PictureName(channel, taken) != name)
+        return {DLK_ERR_PARAMETER, {}};
+    // Only the pictures a search can find exist.
+    bool found = false;
+    for (const SimRecordFile& file : Files(channel, taken, taken, 255, 4)) {
+        const std::int64_t offset = file.type == 1 ? kMotionOffset : kAlarmOffset;
+        found = found || (file.type != 0 && file.start + offset == taken);
+    }
+    if (!found)
+        return {DLK_ERR_NO_RECORD, {}};
+    if (room < kPictureBytes)
+        return {DLK_ERR_BUFFER_TOO_SMALL, {}};
+    QImage image(352, 288, QImage::Format_RGB32);
+    image.fill(QColor(60, 40, 90));
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::white);
+        painter.drawRect(4, 4, image.width() - 9, image.height() - 9);
+        painter.drawText(image.rect(), Qt::AlignCenter,
+                         QStringLiteral("Channel %1\n%2")
+                             .arg(channel)
+                             .arg(QDateTime::fromSecsSinceEpoch(taken).toString(
+                                 "yyyy-MM-dd HH:mm:ss")));
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPEG", 80) || jpeg.size() < 2
+        || static_cast<std::uint32_t>(jpeg.size()) + 4 > kPictureBytes)
+        return {DLK_ERR_RESOURCE, {}};
+    // A comment segment after the start marker pads the picture to its announced size
+    // and keeps it a valid JPEG.
+    const std::uint32_t segment = kPictureBytes - static_cast<std::uint32_t>(jpeg.size());
+    std::vector<std::uint8_t> bytes(jpeg.begin(), jpeg.begin() + 2);
+    bytes.push_back(0xFF);
+    bytes.push_back(0xFE);
+    bytes.push_back(static_cast<std::uint8_t>((segment - 2) >> 8));
+    bytes.push_back(static_cast<std::uint8_t>((segment - 2) & 0xFF));
+    bytes.resize(bytes.size() + segment - 4, 0x20);
+    bytes.insert(bytes.end(), jpeg.begin() + 2, jpeg.end());
+    return {DLK_ERR_NONE, bytes};
 }
 
 CSimRecordings::Result CSimRecordings::NextBatch(std::uint32_t searchId)

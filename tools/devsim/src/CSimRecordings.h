@@ -1,9 +1,11 @@
 // A simulated device's recordings: the files of its schedule, computed on request, the
 // searches over them in device-sized batches, playback by time or by name with its
-// controls, and the record labels. The pictures come from the channel's test pattern.
+// controls, the record labels, the events that caused motion and alarm recordings and the
+// pictures taken at them. The video comes from the channel's test pattern.
 #pragma once
 
 #include "CSiteConfig.h"
+#include "devlink/Devlink.h"
 #include "devlink/DevlinkWire.h"
 
 #include <atomic>
@@ -49,12 +51,16 @@ public:
                                      std::uint32_t type, std::size_t maxEntries) const;
     // The file a name stands for; false when the name is not one of this device's.
     bool FileOfName(const std::string& name, SimRecordFile* file) const;
+    // Writes the NAS share the recordings are in (when the device records to a NAS): the
+    // account and, in every data folder, each video channel's recording file. False with
+    // *error set when it cannot.
+    bool PublishNasShare(const std::vector<std::int32_t>& channels, std::string* error);
     // Replaces the clock (tests); seconds since the epoch.
     void SetNow(NowFunction now);
 
     static bool Handles(devlink::Op op);
     Result HandleCall(devlink::Op op, std::int32_t channel, std::uint32_t arg,
-                      const std::vector<std::uint8_t>& input);
+                      std::uint32_t outSize, const std::vector<std::uint8_t>& input);
     bool HasPlay(std::uint32_t playId);
     // Streams a play on fd until it ends, the peer goes or keepGoing() says stop.
     void ServePlayback(int fd, std::uint32_t playId, const std::function<bool()>& keepGoing);
@@ -89,6 +95,14 @@ private:
 
     Result StartSearch(devlink::FindKind kind, const std::vector<std::uint8_t>& input);
     Result NextBatch(std::uint32_t searchId);
+    // The events of a search condition, in time order, at most runCap; an error for a
+    // source the device does not have.
+    std::uint32_t FindEvents(const DLK_EVENT_COND& cond, std::int64_t from, std::int64_t to,
+                             std::size_t runCap,
+                             std::deque<std::vector<std::uint8_t>>* entries) const;
+    static std::string PictureName(std::int32_t channel, std::int64_t taken);
+    // A stored picture's bytes; room is what the caller can take.
+    Result Picture(const std::vector<std::uint8_t>& input, std::uint32_t room) const;
     Result OpenPlay(devlink::PlayKind kind, std::int32_t channel,
                     const std::vector<std::uint8_t>& input);
     Result Control(std::uint32_t playId, std::uint32_t command,

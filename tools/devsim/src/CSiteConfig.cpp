@@ -303,6 +303,19 @@ bool ReadDevice(const QJsonObject& object, const QString& baseFolder, DeviceSpec
         && !ReadRecording(object.value("recording").toObject(), device->name,
                           &device->recording, error))
         return false;
+    if (device->recording.nas.enabled) {
+        // The network disk in the device's NFS record: type 0 (NAS), address, directory.
+        const NasSpec& nas = device->recording.nas;
+        constexpr int kEntryBytes = 344;
+        QByteArray entry(kEntryBytes, '\0');
+        entry.replace(4, static_cast<int>(nas.host.size()), nas.host.c_str());
+        entry.replace(148, static_cast<int>(nas.directory.size()), nas.directory.c_str());
+        RecordPatch patch;
+        patch.command = 1038;
+        patch.offset = static_cast<std::uint32_t>(4 + (2 * nas.disk + nas.unit - 16) * kEntryBytes);
+        patch.bytes = entry;
+        device->patches.push_back(patch);
+    }
     const QJsonObject abilities = object.value("abilities").toObject();
     for (auto it = abilities.begin(); it != abilities.end(); ++it) {
         bool ok = false;

@@ -43,6 +43,19 @@ struct RecordPatch {
 
 // What a device has recorded: every video channel holds files of fileSeconds from local
 // midnight `days` days ago up to now, generated on request (no disk). See README.md.
+// A NAS the device records to: a network disk of its configuration (command 1038) and the
+// share folder its recordings are in, written under the share root of the host library.
+struct NasSpec {
+    bool enabled = false;
+    std::string host;          // IPv4 address text
+    std::string directory;     // "/share" or "/share/sub"
+    int disk = 8;              // 8-11: the disk number recordings name
+    int unit = 0;              // 0-1
+    int dataFolders = 1;       // datadir0 ... datadirN-1
+    std::string user;          // the share's account
+    std::string password;
+};
+
 struct RecordingSpec {
     bool enabled = false;
     int days = 7;
@@ -53,6 +66,7 @@ struct RecordingSpec {
     int maxRunEntries = 4000;  // a search run stops after this many entries
     std::uint32_t searchError = 0; // every search fails with this error
     int cutAfterSeconds = 0;   // playback streams stop after this much data; 0 never
+    NasSpec nas;
 };
 
 using Divisions = std::vector<std::uint8_t>; // window counts, in the record's order

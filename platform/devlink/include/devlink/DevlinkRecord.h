@@ -1,5 +1,6 @@
-// Devlink calls for recordings on a device: record-file, label and smart searches,
-// playback by time, by name and through a PC NVR server, playback control and labels.
+// Devlink calls for recordings on a device: record-file, label, smart, event and picture
+// searches, stored pictures, playback by time, by name and through a PC NVR server,
+// playback control and labels.
 // Included by Devlink.h; see PROTOCOL.md for how they travel.
 #pragma once
 
@@ -185,6 +186,61 @@ struct DLK_SMART_RESULT {
 };
 static_assert(sizeof(DLK_SMART_RESULT) == 48, "layout");
 
+// Event search: the recordings a motion event of a channel or an alarm input caused.
+// 484 bytes.
+struct DLK_EVENT_COND {
+    std::uint16_t majorType;    // 0: DLK_EVENT_MOTION or DLK_EVENT_ALARMIN
+    std::uint16_t minorType;    // 2: 0xFFFF = every kind
+    DLK_TIME startTime;         // 4
+    DLK_TIME stopTime;          // 28
+    std::uint8_t reserved0[132]; // 52
+    // 184: 1 marks a searched source: channel number minus the first channel (motion),
+    // or the alarm input's number (alarm input).
+    std::uint8_t sources[256];
+    std::uint8_t reserved1[44]; // 440
+};
+static_assert(sizeof(DLK_EVENT_COND) == 484, "layout");
+
+constexpr std::uint16_t DLK_EVENT_MOTION = 0;
+constexpr std::uint16_t DLK_EVENT_ALARMIN = 1;
+
+// One event. 128 bytes.
+struct DLK_EVENT_FINDDATA {
+    std::uint16_t majorType;    // 0
+    std::uint16_t minorType;    // 2
+    DLK_TIME startTime;         // 4
+    DLK_TIME stopTime;          // 28
+    std::uint8_t channels[64];  // 52: 1 marks channel number first channel + index
+    std::uint8_t reserved[12];  // 116
+};
+static_assert(sizeof(DLK_EVENT_FINDDATA) == 128, "layout");
+
+constexpr std::size_t DLK_PICTURE_NAME_LEN = 64;
+constexpr std::size_t DLK_CARD_NUMBER_LEN = 40;
+
+// Search of the pictures a device stored. 140 bytes.
+struct DLK_PICTURE_COND {
+    std::uint32_t size;         // 0: 140
+    std::int32_t channel;       // 4
+    std::uint8_t pictureType;   // 8: 0xFF = every type
+    std::uint8_t useCardNo;     // 9
+    std::uint8_t reserved0[2];  // 10
+    char cardNumber[DLK_CARD_NUMBER_LEN]; // 12
+    DLK_TIME startTime;         // 52
+    DLK_TIME stopTime;          // 76
+    std::uint8_t reserved1[40]; // 100
+};
+static_assert(sizeof(DLK_PICTURE_COND) == 140, "layout");
+
+// One stored picture. 132 bytes.
+struct DLK_PICTURE_FINDDATA {
+    char fileName[DLK_PICTURE_NAME_LEN]; // 0: not necessarily terminated
+    DLK_TIME time;              // 64: when it was taken
+    std::uint32_t fileSize;     // 88: bytes DLK_GetPicture_V30 delivers
+    char cardNumber[DLK_CARD_NUMBER_LEN]; // 92
+};
+static_assert(sizeof(DLK_PICTURE_FINDDATA) == 132, "layout");
+
 #pragma pack(pop)
 
 // Recorded data: (play handle, data type DLK_SYSHEAD / DLK_STREAMDATA, bytes, length, user).
@@ -206,6 +262,18 @@ int DLK_StopFindLabel(std::int32_t findHandle);
 std::int32_t DLK_SmartSearch(std::int32_t userId, const DLK_SMART_COND* condition);
 int DLK_SearchNextInfo(std::int32_t findHandle, DLK_SMART_RESULT* data);
 int DLK_StopSearch(std::int32_t findHandle);
+// An event search is closed with DLK_FindClose_V30.
+std::int32_t DLK_FindFileByEvent(std::int32_t userId, const DLK_EVENT_COND* condition);
+int DLK_FindNextEvent(std::int32_t findHandle, DLK_EVENT_FINDDATA* data);
+std::int32_t DLK_FindPicture(std::int32_t userId, const DLK_PICTURE_COND* condition);
+int DLK_FindNextPicture(std::int32_t findHandle, DLK_PICTURE_FINDDATA* data);
+int DLK_CloseFindPicture(std::int32_t findHandle);
+
+// ---- Stored pictures ----
+// Copies a picture a picture search named into buffer; *returnedSize is its length.
+// A buffer smaller than the picture fails with DLK_ERR_BUFFER_TOO_SMALL.
+int DLK_GetPicture_V30(std::int32_t userId, const char* fileName, char* buffer,
+                       std::uint32_t bufferSize, std::uint32_t* returnedSize);
 
 // ---- Labels ----
 // On the recording a playback handle plays; the new label's identifier fills labelId.

@@ -89,6 +89,7 @@ enum class Op : std::uint32_t {
     // Alarm outputs.
     GetAlarmOut = 25,     // outSize 96: one state byte per output number
     SetAlarmOut = 26,     // channel output number (0-31 analog, 32-95 IP), arg 1 open 0 close
+    GetPicture = 27,      // input the picture's name; output its bytes
     // Accounts and network figures (DevlinkAccount.h).
     SetUserPassword = 40, // input user record, password record
     FlowSample = 41,      // arg port index; output sample record
@@ -96,7 +97,7 @@ enum class Op : std::uint32_t {
 
 // What a FindStart searches; each kind has its own condition and entry record.
 enum class FindKind : std::uint32_t {
-    File = 1, PcnvrFile = 2, Label = 3, Smart = 4,
+    File = 1, PcnvrFile = 2, Label = 3, Smart = 4, Event = 5, Picture = 6,
 };
 
 // A FindNext batch's news: more to come, the run is over, the device is still looking,
