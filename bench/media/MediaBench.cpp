@@ -24,6 +24,8 @@
 
 #include "streamformat/StreamParser.h"
 
+#include "../support/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 #include <devlink/Devlink.h>
 #include <framedeck/Framedeck.h>
@@ -85,45 +87,11 @@ const char* const kSiteJson = R"({
     ]
 })";
 
-void Result(const char* measure, double value, const char* unit, const char* target, bool met)
-{
-    std::printf("RESULT|%s|%.3f|%s|%s|%s\n", measure, value, unit, target, met ? "met" : "NOT met");
-}
-
-double ThreadCpuSeconds()
-{
-    timespec now = {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-// utime + stime of another process, from /proc/<pid>/stat.
-double OtherProcessCpuSeconds(qint64 pid)
-{
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1.0;
-    const QByteArray text = file.readAll();
-    // Fields after the command name, which ends with the last ')'.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1.0;
-    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
-    return (fields[11].toDouble() + fields[12].toDouble()) / ticks;
-}
-
-double LoadAverage()
-{
-    double loads[1] = {0.0};
-    return getloadavg(loads, 1) == 1 ? loads[0] : -1.0;
-}
-
-double ProcessCpuSeconds()
-{
-    timespec now = {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
+using VanticBench::LoadAverage;
+using VanticBench::OtherProcessCpuSeconds;
+using VanticBench::ProcessCpuSeconds;
+using VanticBench::Result;
+using VanticBench::ThreadCpuSeconds;
 
 double Percentile(std::vector<double> values, double fraction)
 {
@@ -141,67 +109,30 @@ class CBenchSite
 public:
     bool Start()
     {
-        m_stateFolder = QDir::temp().filePath(QStringLiteral("vantic-bench-media"));
-        QDir().mkpath(m_stateFolder);
-        const QString siteFile = QDir(m_stateFolder).filePath(QStringLiteral("site.json"));
-        QFile site(siteFile);
-        if (!site.open(QIODevice::WriteOnly))
+        if (!m_site.Start())
             return false;
-        site.write(kSiteJson);
-        site.close();
-        const QString runFile = QDir(m_stateFolder).filePath(QStringLiteral("devsim.run"));
-        QFile::remove(runFile);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(VANTIC_DEVSIM_PROGRAM),
-                        {QStringLiteral("--site"), siteFile, QStringLiteral("--state"),
-                         m_stateFolder, QStringLiteral("--ephemeral")});
-        if (!m_process.waitForStarted(10000))
-            return false;
-        const Clock::time_point until = Clock::now() + std::chrono::seconds(30);
-        while (!QFile::exists(runFile) && Clock::now() < until)
-            QThread::msleep(50);
-        QFile run(runFile);
-        if (!run.open(QIODevice::ReadOnly))
-            return false;
-        const QJsonObject status = QJsonDocument::fromJson(run.readAll()).object();
-        for (const QJsonValue& device : status.value(QStringLiteral("devices")).toArray()) {
-            const QJsonObject entry = device.toObject();
-            m_ports[entry.value(QStringLiteral("name")).toString()]
-                = static_cast<uint16_t>(entry.value(QStringLiteral("port")).toInt());
-        }
-        return Login(QStringLiteral("IPC-HD"), m_hdUser)
-               && Login(QStringLiteral("DVR-16"), m_dvrUser)
-               && Login(QStringLiteral("NVR-64"), m_nvrUser);
+        m_hdUser = m_site.Login(QStringLiteral("IPC-HD"), "admin", "bench123");
+        m_dvrUser = m_site.Login(QStringLiteral("DVR-16"), "admin", "bench123");
+        m_nvrUser = m_site.Login(QStringLiteral("NVR-64"), "admin", "bench123");
+        return m_hdUser >= 0 && m_dvrUser >= 0 && m_nvrUser >= 0;
     }
     void Stop()
     {
-        if (m_hdUser >= 0)
-            DLK_Logout_V30(m_hdUser);
-        if (m_dvrUser >= 0)
-            DLK_Logout_V30(m_dvrUser);
-        if (m_nvrUser >= 0)
-            DLK_Logout_V30(m_nvrUser);
-        m_process.terminate();
-        if (!m_process.waitForFinished(10000))
-            m_process.kill();
+        for (int32_t user : {m_hdUser, m_dvrUser, m_nvrUser}) {
+            if (user >= 0)
+                DLK_Logout_V30(user);
+        }
+        m_site.Stop();
     }
     int32_t HdUser() const { return m_hdUser; }
     int32_t DvrUser() const { return m_dvrUser; }
     int32_t NvrUser() const { return m_nvrUser; }
-    qint64 Pid() const { return m_process.processId(); }
-    QString StateFolder() const { return m_stateFolder; }
+    qint64 Pid() const { return m_site.Pid(); }
+    QString StateFolder() const { return m_site.StateFolder(); }
 
 private:
-    bool Login(const QString& name, int32_t& userId)
-    {
-        DLK_DEVICEINFO_V30 info{};
-        userId = DLK_Login_V30("127.0.0.1", m_ports.value(name), "admin", "bench123", &info);
-        return userId >= 0;
-    }
-
-    QProcess m_process;
-    QString m_stateFolder;
-    QMap<QString, uint16_t> m_ports;
+    VanticBench::CBenchSite m_site{VANTIC_DEVSIM_PROGRAM, kSiteJson,
+                                   QStringLiteral("vantic-bench-media")};
     int32_t m_hdUser = -1;
     int32_t m_dvrUser = -1;
     int32_t m_nvrUser = -1;

@@ -1,0 +1,188 @@
+// A download's write rate against the rate the simulator sends at, in one run, steady state
+// against steady state. The simulator (its own process) is told to send yesterday's 1080p
+// recording at 16 MiB/s.
+//
+//   bench_download_rate    one run, then a "RESULT" line for bench/run-all
+//
+// Send side: a plain device-library playback at that rate whose callback only counts the
+// bytes, for 5 s after 1 s. Download side: the stream downloader fetching a recording of the
+// same channel at the same rate into the video folder of a temporary application folder:
+// the growth of the files on disk (MP4, remuxed from the stream) over 5 s after 1 s.
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
+#include "module/Playback/StreamDownloader/StreamDownloader.h"
+
+#include "../support/BenchSupport.h"
+
+#include "support/appdir/TempAppDir.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+
+using namespace Vantic;
+using namespace VanticBench;
+
+namespace {
+
+constexpr std::uint32_t kRateKiB = 16 * 1024;
+constexpr int kWarmMs = 1000;
+constexpr int kMeasureMs = 5000;
+constexpr double kTargetShare = 0.8;
+
+const char* const kSiteJson = R"({
+    "frameRate": 25, "loopSeconds": 4,
+    "devices": [
+        {"name": "IPC-HD", "role": "ipc", "serial": "BENCHDOWN0001",
+         "users": [{"name": "admin", "password": "bench123"}],
+         "analogChannels": ["Full HD"], "mainSize": [1920, 1080], "subSize": [160, 120],
+         "recording": {"days": 1, "fileSeconds": 3600}}
+    ]
+})";
+
+std::int64_t Yesterday(int hour)
+{
+    return QDateTime(QDate::currentDate().addDays(-1), QTime(hour, 0)).toSecsSinceEpoch();
+}
+
+DLK_TIME DeviceTime(std::int64_t seconds)
+{
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(seconds);
+    return DLK_TIME{local.date().year(), local.date().month(), local.date().day(),
+                    local.time().hour(), local.time().minute(), local.time().second()};
+}
+
+std::int64_t FolderBytes(const QString& folder)
+{
+    std::int64_t bytes = 0;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        bytes += it.fileInfo().size();
+    }
+    return bytes;
+}
+
+std::atomic<std::int64_t> g_received{0};
+
+void OnData(std::int32_t, std::uint32_t, std::uint8_t*, std::uint32_t size, void*)
+{
+    g_received += size;
+}
+
+// Bytes per second that arrive from a playback told to send at kRateKiB.
+double SendRate(std::int32_t user)
+{
+    const DLK_TIME start = DeviceTime(Yesterday(10));
+    const DLK_TIME stop = DeviceTime(Yesterday(11));
+    const std::int32_t handle = DLK_PlayBackByTime(user, 1, &start, &stop, nullptr);
+    std::uint32_t rate = kRateKiB;
+    if (handle < 0 || !DLK_SetPlayDataCallBack(handle, &OnData, nullptr)
+        || !DLK_PlayBackControl(handle, DLK_PLAYSTART, 0, nullptr)
+        || !DLK_PlayBackControl_V40(handle, DLK_PLAY_SETSPEED, &rate, sizeof rate, nullptr,
+                                    nullptr))
+        return -1.0;
+    // The simulator encodes the channel's video before the first play of a new site.
+    const auto firstBy = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (g_received == 0 && std::chrono::steady_clock::now() < firstBy)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(kWarmMs));
+    const std::int64_t before = g_received;
+    const auto t0 = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(kMeasureMs));
+    const std::int64_t after = g_received;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    DLK_StopPlayBack(handle);
+    return static_cast<double>(after - before) / seconds;
+}
+
+// Bytes per second the downloader writes to disk at kRateKiB.
+double WriteRate(std::int32_t user, const QString& videoFolder)
+{
+    CDVRContinuousFile file("bench", 0, Yesterday(12), Yesterday(13), 0, false);
+    CStreamDownloader downloader;
+    auto param = std::make_unique<CStreamDownloaderParam>();
+    param->LoginHandles[CStreamDownloaderParam::kSourceDevice] = user;
+    param->ChannelNos[CStreamDownloaderParam::kSourceDevice] = 1;
+    param->StreamLSH = 1;
+    param->ChannelLSH = 1;
+    param->GroupName = "Bench";
+    param->StreamName = "FullHD";
+    if (!downloader.SetParam(std::move(param)) || !downloader.Download({&file}, std::vector<std::int32_t>(),
+                                                    std::vector<std::int32_t>())
+        || !downloader.SetDownloadSpeed(static_cast<std::int32_t>(kRateKiB))) {
+        std::fprintf(stderr, "the download did not start: error %u\n",
+                     static_cast<unsigned>(downloader.GetErrorCode()));
+        return -1.0;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(kWarmMs));
+    const std::int64_t before = FolderBytes(videoFolder);
+    const auto t0 = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(kMeasureMs));
+    const std::int64_t after = FolderBytes(videoFolder);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (!downloader.IsDownloading()) {
+        std::fprintf(stderr, "the download ended early: error %u\n",
+                     static_cast<unsigned>(downloader.GetErrorCode()));
+        return -1.0;
+    }
+    downloader.StopDownload(false);
+    return static_cast<double>(after - before) / seconds;
+}
+
+int Run()
+{
+    VanticTest::CTempAppDir appDir;
+    QTemporaryDir media;
+    CSystemParamMgr::GetInstance()->Init();
+    CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    const QString videoFolder = media.filePath(QStringLiteral("video"));
+    if (!appDir.IsValid() || pParam == nullptr
+        || !pParam->SetVideoFile(videoFolder.toStdString())) {
+        std::fprintf(stderr, "the application folder could not be prepared\n");
+        return 1;
+    }
+    CBenchSite site(VANTIC_DEVSIM_PROGRAM, kSiteJson, QStringLiteral("vantic-bench-download"));
+    if (!DLK_Init() || !site.Start()) {
+        std::fprintf(stderr, "the simulator did not start\n");
+        return 1;
+    }
+    const std::int32_t user = site.Login(QStringLiteral("IPC-HD"), "admin", "bench123");
+    const double load = LoadAverage();
+    const double sent = user >= 0 ? SendRate(user) : -1.0;
+    const double written = sent > 0 ? WriteRate(user, videoFolder) : -1.0;
+    if (user >= 0)
+        DLK_Logout_V30(user);
+    site.Stop();
+    CSystemParamMgr::GetInstance()->Fini();
+    if (sent <= 0 || written <= 0) {
+        std::fprintf(stderr, "a side did not run (sent %.0f, written %.0f B/s)\n", sent, written);
+        return 1;
+    }
+    std::printf("download at %u KiB/s: the simulator sends %.2f MiB/s, the downloader writes "
+                "%.2f MiB/s to disk; load %.1f\n",
+                kRateKiB, sent / 1048576.0, written / 1048576.0, load);
+    const double share = written / sent;
+    Result("download_write_share_of_send_rate", share, "x", ">= 0.8", share >= kTargetShare);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("VANTIC_SOURCE_DIR"))
+        qputenv("VANTIC_SOURCE_DIR", VANTIC_SOURCE_DIR_DEFAULT);
+    if (qEnvironmentVariableIsEmpty("VANTIC_BUILD_APP_DIR"))
+        qputenv("VANTIC_BUILD_APP_DIR", VANTIC_APP_DIR_DEFAULT);
+    QCoreApplication app(argc, argv);
+    const int result = Run();
+    DLK_Cleanup();
+    return result;
+}
