@@ -66,17 +66,19 @@ const int kAlarmTypesByName[ModuleTextTable::ALARM_NAME_COUNT] = {
 
 std::unique_ptr<CAlarmMgr> CAlarmMgr::Create(CModuleContext& context)
 {
-    return std::make_unique<CAlarmMgr>(*context.Get<CAlarmCenter>(), *context.Get<CDeviceMgr>(),
-                                       *context.Get<CNVRMgr>(), *context.Get<CDecoderMgr>());
+    const tagAlarmFactoryServices services = CAlarmFactoryV30::ServicesIn(context);
+    return std::make_unique<CAlarmMgr>(services.Center, services.Devices, services.NVRs,
+                                       services.Decoders,
+                                       std::make_unique<CAlarmFactoryV30>(services));
 }
 
 CAlarmMgr::CAlarmMgr(CAlarmCenter& center, CDeviceMgr& deviceMgr, CNVRMgr& nvrMgr,
-                     CDecoderMgr& decoderMgr)
+                     CDecoderMgr& decoderMgr, std::unique_ptr<CAlarmFactoryV30> pFactory)
     : m_center(center)
     , m_deviceMgr(deviceMgr)
     , m_nvrMgr(nvrMgr)
     , m_decoderMgr(decoderMgr)
-    , m_pFactory(std::make_unique<CAlarmFactoryV30>())
+    , m_pFactory(std::move(pFactory))
 {
 }
 

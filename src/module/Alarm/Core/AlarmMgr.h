@@ -28,7 +28,7 @@ class CAlarmMgr : public CSingleton<CAlarmMgr>
 public:
     static std::unique_ptr<CAlarmMgr> Create(CModuleContext& context);
     CAlarmMgr(CAlarmCenter& center, CDeviceMgr& deviceMgr, CNVRMgr& nvrMgr,
-              CDecoderMgr& decoderMgr);
+              CDecoderMgr& decoderMgr, std::unique_ptr<CAlarmFactoryV30> pFactory);
     ~CAlarmMgr();
     // Null clears the slot; a message listener clears it before it goes.
     void SetMessageListener(CAlarmMgrMessageListener* pListener);

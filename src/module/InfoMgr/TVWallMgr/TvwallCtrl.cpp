@@ -106,18 +106,16 @@ std::unique_ptr<CTvwallCtrl> CTvwallCtrl::Create(CModuleContext& context)
 {
     return std::make_unique<CTvwallCtrl>(*context.Get<CDecoderMgr>(), *context.Get<CDeviceMgr>(),
                                          *context.Get<CGroupMgr>(), *context.Get<CSMSMgr>(),
-                                         *context.Get<CSystemParamMgr>(),
-                                         *context.Get<CTvwallMgr>());
+                                         *context.Get<CSystemParamMgr>());
 }
 
 CTvwallCtrl::CTvwallCtrl(CDecoderMgr& decoderMgr, CDeviceMgr& deviceMgr, CGroupMgr& groupMgr,
-                         CSMSMgr& smsMgr, CSystemParamMgr& paramMgr, CTvwallMgr& tvwallMgr)
+                         CSMSMgr& smsMgr, CSystemParamMgr& paramMgr)
     : m_decoderMgr(decoderMgr)
     , m_deviceMgr(deviceMgr)
     , m_groupMgr(groupMgr)
     , m_smsMgr(smsMgr)
     , m_paramMgr(paramMgr)
-    , m_tvwallMgr(tvwallMgr)
 {
     m_decoderMgr.GetAllDecoders(m_decoders);
 }
@@ -821,14 +819,16 @@ CHandle<CStream> CTvwallCtrl::GetWindowStream(const MonitorInfo* pMonitor, int w
     return CHandle<CStream>();
 }
 
+// The output settings are read from the database when their manager is built: it is
+// asked for only here, when a wall is operated.
 bool CTvwallCtrl::SetOutputMode(int mode)
 {
-    return m_tvwallMgr.SetCurOutputCfg(mode);
+    return CTvwallMgr::GetInstance()->SetCurOutputCfg(mode);
 }
 
 int CTvwallCtrl::GetOutputMode()
 {
-    return m_tvwallMgr.GetCurOutputCfg();
+    return CTvwallMgr::GetInstance()->GetCurOutputCfg();
 }
 
 } // namespace Vantic

@@ -20,7 +20,6 @@ class CDeviceMgr;
 class CGroupMgr;
 class CSMSMgr;
 class CSystemParamMgr;
-class CTvwallMgr;
 
 // Result codes of the decode operations.
 enum TvwallResult
@@ -69,7 +68,7 @@ class CTvwallCtrl : public CSingleton<CTvwallCtrl>, public CBaseErrorCode
 public:
     static std::unique_ptr<CTvwallCtrl> Create(CModuleContext& context);
     CTvwallCtrl(CDecoderMgr& decoderMgr, CDeviceMgr& deviceMgr, CGroupMgr& groupMgr,
-                CSMSMgr& smsMgr, CSystemParamMgr& paramMgr, CTvwallMgr& tvwallMgr);
+                CSMSMgr& smsMgr, CSystemParamMgr& paramMgr);
     virtual ~CTvwallCtrl() = default;
     CHandle<CDecoder> GetDecoder(int decoderIndex);
     void GetDecoders(std::vector<CHandle<CDecoder>>& decoders);
@@ -122,7 +121,6 @@ private:
     CGroupMgr& m_groupMgr; // not owned
     CSMSMgr& m_smsMgr; // not owned
     CSystemParamMgr& m_paramMgr; // not owned
-    CTvwallMgr& m_tvwallMgr; // not owned
 
     // Output, login, window and decode channel of a monitor's selected window.
     // Pauses or resumes the cycle of the selected window.
