@@ -4,6 +4,7 @@
 #include "DisplayCheck.h"
 #include "StartupWiring.h"
 
+#include "module/InfoMgr/DeviceMgr/ServerPorts.h"
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"
 #include "module/Public/Utilities/ModuleUtil.h"
@@ -42,6 +43,8 @@ void EndLog()
 int main(int argc, char** argv)
 {
     LogInit();
+    // A site on other server ports (the simulator, a lab) names them at start-up.
+    CModuleContext::Current().SetServerPorts(ServerPortsFromEnvironment());
     const std::string& appFolder = GetExeDir();
     const std::string logFolder = appFolder.empty() ? std::string() : appFolder + "Log/";
     char logFolderBuffer[260] = {};

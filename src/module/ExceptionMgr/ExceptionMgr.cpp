@@ -17,6 +17,19 @@ constexpr int kSleepMs = 40;
 
 } // namespace
 
+std::unique_ptr<CExceptionMgr> CExceptionMgr::Create(CModuleContext& context)
+{
+    return std::make_unique<CExceptionMgr>(*context.Get<CDeviceMgr>(), *context.Get<CNVRMgr>(),
+                                           *context.Get<CVoiceIntercom>());
+}
+
+CExceptionMgr::CExceptionMgr(CDeviceMgr& devices, CNVRMgr& nvrs, CVoiceIntercom& voiceTalk)
+    : m_devices(devices)
+    , m_nvrs(nvrs)
+    , m_voiceTalk(voiceTalk)
+{
+}
+
 CExceptionMgr::~CExceptionMgr()
 {
     CBaseThread::Stop();
@@ -48,7 +61,7 @@ void CExceptionMgr::HandleException(std::uint32_t type, std::int32_t userId)
     if (type == EXCEPTION_EXCHANGE)
         m_pending.emplace_back(type, userId);
     else if (type == EXCEPTION_VOICE)
-        CSingleton<CVoiceIntercom>::GetInstance()->StopTalk(userId, VOICE_STOP_BROKEN);
+        m_voiceTalk.StopTalk(userId, VOICE_STOP_BROKEN);
 }
 
 size_t CExceptionMgr::GetPendingCount()
@@ -72,7 +85,7 @@ bool CExceptionMgr::LogoutOwner(std::int32_t userId)
 {
     try {
         CHandle<CDevice> hDevice =
-            CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByUserID(userId);
+            m_devices.GetDeviceByUserID(userId);
         if (!hDevice.Empty()) {
             hDevice->Logout();
             const tagDeviceData device = hDevice->GetDeviceInfoCopy();
@@ -86,7 +99,7 @@ bool CExceptionMgr::LogoutOwner(std::int32_t userId)
                    error.what());
     }
     try {
-        CHandle<CNVR> hNVR = CSingleton<CNVRMgr>::GetInstance()->GetNVRByUserID(userId);
+        CHandle<CNVR> hNVR = m_nvrs.GetNVRByUserID(userId);
         if (!hNVR.Empty()) {
             hNVR->Logout();
             VANTIC_LOG(LOG_LEVEL_INF, "[kd][CExceptionMgr::Run]Receive EXCEPTION_EXCHANGE "

@@ -7,9 +7,14 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <utility>
 
 namespace Vantic {
+
+class CDeviceMgr;
+class CNVRMgr;
+class CVoiceIntercom;
 
 // Turns the device library's exception reports into actions of the resource
 // model: a broken link logs the device or NVR server out (on this worker, not
@@ -17,6 +22,9 @@ namespace Vantic {
 class CExceptionMgr : public CSingleton<CExceptionMgr>, public CBaseThread
 {
 public:
+    static std::unique_ptr<CExceptionMgr> Create(CModuleContext& context);
+    CExceptionMgr(CDeviceMgr& devices, CNVRMgr& nvrs, CVoiceIntercom& voiceTalk);
+    ~CExceptionMgr() override;
     // Registers the library's exception callback, then starts the worker.
     void Start();
     // Stops the worker, then unregisters the callback.
@@ -34,9 +42,9 @@ protected:
     bool Run() override;
 
 private:
-    friend class CSingleton<CExceptionMgr>;
-    CExceptionMgr() = default;
-    ~CExceptionMgr() override;
+    CDeviceMgr& m_devices; // not owned
+    CNVRMgr& m_nvrs; // not owned
+    CVoiceIntercom& m_voiceTalk; // not owned
 
     void HandleException(std::uint32_t type, std::int32_t userId);
     // False when the login belongs to no device and no NVR server.

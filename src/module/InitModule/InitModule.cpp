@@ -39,52 +39,49 @@ namespace Vantic {
 
 namespace {
 
-// The module managers, started top to bottom and finished bottom to top. A
-// manager joins the module by one line here. A refused start takes each step
-// down with its discard, or its finish where that writes nothing.
+// The module managers, built and started top to bottom in the current module
+// context and finished bottom to top; the context destroys them in the reverse of
+// their building when it goes. A manager joins the module by one entry here. A
+// refused start takes each step down with its discard, or its finish where that
+// writes nothing.
 struct ManagerStep
 {
     const char* name;
-    void (*start)();
-    void (*finish)();
-    void (*discard)() = nullptr;
+    void (*build)(CModuleContext&);
+    void (*start)(CModuleContext&);
+    void (*finish)(CModuleContext&);
+    void (*discard)(CModuleContext&) = nullptr;
 };
+
+template <class T, auto Start, auto Finish>
+constexpr ManagerStep Step(const char* name, void (*discard)(CModuleContext&) = nullptr)
+{
+    return {name, [](CModuleContext& c) { c.Get<T>(); },
+            [](CModuleContext& c) { (c.Get<T>()->*Start)(); },
+            [](CModuleContext& c) { (c.Get<T>()->*Finish)(); }, discard};
+}
 
 const ManagerStep g_managerSteps[] = {
-    {"NVR servers", [] { CSingleton<CNVRMgr>::GetInstance()->Load(); },
-     [] { CSingleton<CNVRMgr>::GetInstance()->Unload(); }},
-    {"devices", [] { CSingleton<CDeviceMgr>::GetInstance()->Load(); },
-     [] { CSingleton<CDeviceMgr>::GetInstance()->Unload(); }},
-    {"stream-media servers", [] { CSingleton<CSMSMgr>::GetInstance()->Load(); },
-     [] { CSingleton<CSMSMgr>::GetInstance()->Unload(); }},
-    {"groups", [] { CSingleton<CGroupMgr>::GetInstance()->Load(); },
-     [] { CSingleton<CGroupMgr>::GetInstance()->Unload(); },
-     [] { CSingleton<CGroupMgr>::GetInstance()->Discard(); }},
-    {"decoders", [] { CSingleton<CDecoderMgr>::GetInstance()->LoadDecoders(); },
-     [] { CSingleton<CDecoderMgr>::GetInstance()->ReleaseDecoders(); }},
-    {"e-maps", [] { CSingleton<CEmapMgr>::GetInstance()->Load(); },
-     [] { CSingleton<CEmapMgr>::GetInstance()->Unload(); }},
-    {"system parameters", [] { CSingleton<CSystemParamMgr>::GetInstance()->Init(); },
-     [] { CSingleton<CSystemParamMgr>::GetInstance()->Fini(); }},
-    {"users", [] { CSingleton<CUserMgr>::GetInstance()->Load(); },
-     [] { CSingleton<CUserMgr>::GetInstance()->Unload(); }},
-    {"alarm core", [] { CSingleton<CAlarmMgr>::GetInstance()->Start(); },
-     [] { CSingleton<CAlarmMgr>::GetInstance()->Stop(); }},
-    {"client log", [] { CSingleton<CLocalLogMgr>::GetInstance()->Start(); },
-     [] { CSingleton<CLocalLogMgr>::GetInstance()->Stop(); }},
-    {"device exceptions", [] { CSingleton<CExceptionMgr>::GetInstance()->Start(); },
-     [] { CSingleton<CExceptionMgr>::GetInstance()->Stop(); }},
+    Step<CNVRMgr, &CNVRMgr::Load, &CNVRMgr::Unload>("NVR servers"),
+    Step<CDeviceMgr, &CDeviceMgr::Load, &CDeviceMgr::Unload>("devices"),
+    Step<CSMSMgr, &CSMSMgr::Load, &CSMSMgr::Unload>("stream-media servers"),
+    Step<CGroupMgr, &CGroupMgr::Load, &CGroupMgr::Unload>(
+        "groups", [](CModuleContext& c) { c.Get<CGroupMgr>()->Discard(); }),
+    Step<CDecoderMgr, &CDecoderMgr::LoadDecoders, &CDecoderMgr::ReleaseDecoders>("decoders"),
+    Step<CEmapMgr, &CEmapMgr::Load, &CEmapMgr::Unload>("e-maps"),
+    Step<CSystemParamMgr, &CSystemParamMgr::Init, &CSystemParamMgr::Fini>("system parameters"),
+    Step<CUserMgr, &CUserMgr::Load, &CUserMgr::Unload>("users"),
+    Step<CAlarmMgr, &CAlarmMgr::Start, &CAlarmMgr::Stop>("alarm core"),
+    Step<CLocalLogMgr, &CLocalLogMgr::Start, &CLocalLogMgr::Stop>("client log"),
+    Step<CExceptionMgr, &CExceptionMgr::Start, &CExceptionMgr::Stop>("device exceptions"),
     // A refused start keeps the saved work state as it was; the next start loads it anew.
-    {"preview state", [] { CSingleton<CPreviewMgr>::GetInstance()->Start(); },
-     [] { CSingleton<CPreviewMgr>::GetInstance()->Stop(); }, [] {}},
-    {"time synchronisation", [] { CSingleton<CSyncTimeMgr>::GetInstance()->Start(); },
-     [] { CSingleton<CSyncTimeMgr>::GetInstance()->Stop(); }},
+    Step<CPreviewMgr, &CPreviewMgr::Start, &CPreviewMgr::Stop>("preview state",
+                                                               [](CModuleContext&) {}),
+    Step<CSyncTimeMgr, &CSyncTimeMgr::Start, &CSyncTimeMgr::Stop>("time synchronisation"),
     // Last in, first out: the plug-in lets go before the managers it reads unload.
-    {"display-control plug-in", [] { CSingleton<CScreenhubPlugin>::GetInstance()->Init(); },
-     [] { CSingleton<CScreenhubPlugin>::GetInstance()->Fini(); }},
+    Step<CScreenhubPlugin, &CScreenhubPlugin::Init, &CScreenhubPlugin::Fini>(
+        "display-control plug-in"),
 };
-
-std::atomic<bool> g_bModuleStarted{false};
 
 void LogBoth(const std::string& text)
 {
@@ -148,23 +145,23 @@ void LogLoaded(const char* kind, size_t count, const std::string& names)
 }
 
 // What the start built from the databases, so that the log shows it.
-void LogLoaded()
+void LogLoaded(CModuleContext& context)
 {
     std::vector<CHandle<CDevice>> devices;
-    CSingleton<CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+    context.Get<CDeviceMgr>()->GetAllDevices(devices);
     std::vector<CHandle<CNVR>> nvrs;
-    CSingleton<CNVRMgr>::GetInstance()->GetAllNVRs(nvrs);
+    context.Get<CNVRMgr>()->GetAllNVRs(nvrs);
     std::vector<CHandle<CSMS>> servers;
-    CSingleton<CSMSMgr>::GetInstance()->GetAllSMS(servers);
+    context.Get<CSMSMgr>()->GetAllSMS(servers);
     std::vector<CHandle<CGroup>> groups;
-    CSingleton<CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    context.Get<CGroupMgr>()->GetAllGroups(groups);
     int cameras = 0;
     for (const CHandle<CGroup>& hGroup : groups)
         cameras += hGroup->GetStreamCount();
     std::vector<CHandle<CDecoder>> decoders;
-    CSingleton<CDecoderMgr>::GetInstance()->GetAllDecoders(decoders);
+    context.Get<CDecoderMgr>()->GetAllDecoders(decoders);
     std::vector<CHandle<CEmap>> maps;
-    CSingleton<CEmapMgr>::GetInstance()->GetAllEmaps(maps);
+    context.Get<CEmapMgr>()->GetAllEmaps(maps);
     char line[512] = {};
     std::snprintf(line, sizeof(line),
                   "[kd][InitModule]Loaded %zu devices, %zu NVR servers, %zu stream-media "
@@ -174,9 +171,9 @@ void LogLoaded()
     LogBoth(line);
 }
 
-int ReadNetworkPerformance()
+int ReadNetworkPerformance(CModuleContext& context)
 {
-    CSystemParam* pParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
+    CSystemParam* pParam = context.Get<CSystemParamMgr>()->GetSystemParam();
     return pParam != nullptr ? pParam->GetParamInfo()->NetworkPerformance : -1;
 }
 
@@ -188,24 +185,24 @@ void SetConnectTimeout(int networkPerformance)
 }
 
 // What the managers read from the databases, named, until a window lists it.
-void LogLoadedResources()
+void LogLoadedResources(CModuleContext& context)
 {
     std::vector<CHandle<CDevice>> devices;
-    CSingleton<CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+    context.Get<CDeviceMgr>()->GetAllDevices(devices);
     LogLoaded("devices", devices.size(), JoinNames(devices, [](const CHandle<CDevice>& h) {
                   return h->GetDeviceInfo()->Name;
               }));
     std::vector<CHandle<CNVR>> nvrs;
-    CSingleton<CNVRMgr>::GetInstance()->GetAllNVRs(nvrs);
+    context.Get<CNVRMgr>()->GetAllNVRs(nvrs);
     LogLoaded("NVR servers", nvrs.size(),
               JoinNames(nvrs, [](const CHandle<CNVR>& h) { return h->GetNVRInfo()->Name; }));
     std::vector<CHandle<CDecoder>> decoders;
-    CSingleton<CDecoderMgr>::GetInstance()->GetAllDecoders(decoders);
+    context.Get<CDecoderMgr>()->GetAllDecoders(decoders);
     LogLoaded("decoders", decoders.size(), JoinNames(decoders, [](const CHandle<CDecoder>& h) {
                   return h->GetDecoderInfo()->Name;
               }));
     std::vector<CHandle<CGroup>> groups;
-    CSingleton<CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    context.Get<CGroupMgr>()->GetAllGroups(groups);
     LogLoaded("groups", groups.size(), JoinNames(groups, [](const CHandle<CGroup>& h) {
                   return h->GetGroupInfo()->Name;
               }));
@@ -227,17 +224,25 @@ int GetConnectTimeoutMs(int networkPerformance)
     }
 }
 
+void BuildModuleManagers(CModuleContext& context)
+{
+    for (const ManagerStep& step : g_managerSteps)
+        step.build(context);
+}
+
 bool IsModuleStarted()
 {
-    return g_bModuleStarted.load();
+    const CModuleRun* pRun = CModuleContext::Current().Find<CModuleRun>();
+    return pRun != nullptr && pRun->IsStarted();
 }
 
 void InitModule(int logLevel)
 {
-    if (g_bModuleStarted.load())
+    CModuleContext& context = CModuleContext::Current();
+    if (IsModuleStarted())
         return;
 
-    CSingleton<CDebugConfig>::GetInstance();
+    context.Get<CDebugConfig>();
     if (DLK_Init() == 0)
         throw std::logic_error("Inital devlink failed!");
     fnRelaylink_startup(GetExeDir().c_str());
@@ -254,20 +259,21 @@ void InitModule(int logLevel)
 
     LogWhereFrom();
     LogSqliteBuild();
-    CSingleton<CErrorMgr>::GetInstance();
+    context.Get<CErrorMgr>();
 
+    BuildModuleManagers(context);
     const size_t count = sizeof(g_managerSteps) / sizeof(g_managerSteps[0]);
     size_t started = 0;
     try {
         for (; started < count; ++started)
-            g_managerSteps[started].start();
+            g_managerSteps[started].start(context);
     } catch (...) {
         // The failing step goes too: what its load built before the error.
         LogBoth(Format("[kd][InitModule]Loading %s failed; the start is undone",
                        g_managerSteps[started].name));
         for (size_t i = started + 1; i > 0; --i) {
             const ManagerStep& step = g_managerSteps[i - 1];
-            (step.discard != nullptr ? step.discard : step.finish)();
+            (step.discard != nullptr ? step.discard : step.finish)(context);
         }
         FiniStreamClientLib();
         fnRelaylink_shutdown();
@@ -275,23 +281,47 @@ void InitModule(int logLevel)
         throw;
     }
 
-    LogLoaded();
-    SetConnectTimeout(ReadNetworkPerformance());
-    LogLoadedResources();
-    g_bModuleStarted.store(true);
+    LogLoaded(context);
+    SetConnectTimeout(ReadNetworkPerformance(context));
+    LogLoadedResources(context);
+    // Built after the managers, so a context dropped while started finishes the
+    // module before it destroys them.
+    context.Get<CModuleRun>()->SetStarted(true);
 }
 
 void FiniModule()
 {
-    if (!g_bModuleStarted.load())
+    if (CModuleRun* pRun = CModuleContext::Current().Find<CModuleRun>())
+        pRun->Finish();
+}
+
+std::unique_ptr<CModuleRun> CModuleRun::Create(CModuleContext& context)
+{
+    return std::make_unique<CModuleRun>(context);
+}
+
+CModuleRun::CModuleRun(CModuleContext& context)
+    : m_context(context)
+{
+}
+
+CModuleRun::~CModuleRun()
+{
+    // The program finishes the module itself; what is left at exit stays as it was.
+    if (!m_context.IsProcessContext())
+        Finish();
+}
+
+void CModuleRun::Finish()
+{
+    if (!m_bStarted.exchange(false))
         return;
     const size_t count = sizeof(g_managerSteps) / sizeof(g_managerSteps[0]);
     for (size_t i = count; i > 0; --i)
-        g_managerSteps[i - 1].finish();
+        g_managerSteps[i - 1].finish(m_context);
     FiniStreamClientLib();
     fnRelaylink_shutdown();
     DLK_Cleanup();
-    g_bModuleStarted.store(false);
 }
 
 } // namespace Vantic

@@ -5,7 +5,8 @@ class QObject;
 namespace Vantic {
 
 // A Qt object that the application creates once with a parent (which owns it);
-// the getter only hands it out. Created on the GUI thread during start-up.
+// the getter only hands it out. Created on the GUI thread during start-up. Unlike
+// CSingleton it belongs to no module context: its Qt parent decides its life.
 template <class T>
 class CObjectSingleton
 {

@@ -1,46 +1,37 @@
 #pragma once
 
+#include "module/Public/ModuleContext.h"
 #include "module/Public/Noncopyable.h"
 
-#include <zrt/ZRT_Mutex.h>
-
-#include <atomic>
+#include <memory>
 
 namespace Vantic {
 
-// One T per process, created on first use and destroyed at process exit.
-// Instances go in the reverse order of the first calls of their getters.
+// One T per module context (see CModuleContext): GetInstance() hands out the
+// current context's T, built on its first call. A T that needs collaborators
+// declares `static std::unique_ptr<T> Create(CModuleContext&)` and takes them in
+// its constructor; others are built with their default constructor.
 template <class T>
 class CSingleton : private CNoncopyable
 {
 public:
-    static T* GetInstance()
-    {
-        // Thread-safe initialisation of the holder; its destructor runs at exit.
-        static Holder s_holder;
-        T* pInstance = s_holder.m_pInstance.load(std::memory_order_acquire);
-        if (pInstance == nullptr) {
-            ZRT_Guard guard(s_holder.m_lock);
-            pInstance = s_holder.m_pInstance.load(std::memory_order_relaxed);
-            if (pInstance == nullptr) {
-                pInstance = new T();
-                s_holder.m_pInstance.store(pInstance, std::memory_order_release);
-            }
-        }
-        return pInstance;
-    }
+    static T* GetInstance() { return CModuleContext::Current().Get<T>(); }
 
 protected:
     CSingleton() = default;
     ~CSingleton() = default;
 
 private:
-    struct Holder
+    friend class CModuleContext;
+
+    static void* MakeIn(CModuleContext& context)
     {
-        std::atomic<T*> m_pInstance{nullptr};
-        ZRT_Mutex m_lock;
-        ~Holder() { delete m_pInstance.exchange(nullptr); }
-    };
+        if constexpr (ContextDetail::HasCreate<T>::value)
+            return T::Create(context).release();
+        else
+            return new T();
+    }
+    static void Free(void* pObject) { delete static_cast<T*>(pObject); }
 };
 
 } // namespace Vantic

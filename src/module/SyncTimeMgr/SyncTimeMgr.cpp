@@ -31,6 +31,18 @@ int ParseTimeOfDay(const char* text)
 
 } // namespace
 
+std::unique_ptr<CSyncTimeMgr> CSyncTimeMgr::Create(CModuleContext& context)
+{
+    return std::make_unique<CSyncTimeMgr>(*context.Get<CDeviceMgr>(),
+                                          *context.Get<CSystemParamMgr>());
+}
+
+CSyncTimeMgr::CSyncTimeMgr(CDeviceMgr& devices, CSystemParamMgr& params)
+    : m_devices(devices)
+    , m_params(params)
+{
+}
+
 CSyncTimeMgr::~CSyncTimeMgr()
 {
     CBaseThread::Stop();
@@ -38,7 +50,7 @@ CSyncTimeMgr::~CSyncTimeMgr()
 
 void CSyncTimeMgr::Start()
 {
-    const CSystemParam* pParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
+    const CSystemParam* pParam = m_params.GetSystemParam();
     if (pParam != nullptr && pParam->GetParamInfo()->IsAutoSyncTime)
         StartThread();
 }
@@ -90,7 +102,7 @@ bool CSyncTimeMgr::Run()
 
 bool CSyncTimeMgr::CheckNow()
 {
-    const CSystemParam* pParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
+    const CSystemParam* pParam = m_params.GetSystemParam();
     if (pParam == nullptr)
         return false;
     char syncText[sizeof(SYSTEM_PARAM_DATA::SyncTime)] = {};
@@ -112,7 +124,7 @@ bool CSyncTimeMgr::CheckNow()
         if (nowSeconds < syncSeconds || m_nLastRunDate == today)
             return false;
         m_nLastRunDate = today;
-        CSingleton<CDeviceMgr>::GetInstance()->SyncTimeAll(m_synced, m_failed);
+        m_devices.SyncTimeAll(m_synced, m_failed);
     }
     NotifyState(SYNC_TIME_STATE_DONE);
     return true;

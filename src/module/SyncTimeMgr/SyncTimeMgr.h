@@ -9,9 +9,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Vantic {
+
+class CDeviceMgr;
+class CSystemParamMgr;
 
 // Sets every device's clock to the PC's once a day, at the first check after
 // the configured time of day (SyncTime) on a day that has not had its run, so
@@ -23,6 +27,10 @@ class CSyncTimeMgr : public CSingleton<CSyncTimeMgr>,
 public:
     // Seconds since 1970; replaceable so that tests can move the clock.
     using ClockFunction = std::function<std::int64_t()>;
+
+    static std::unique_ptr<CSyncTimeMgr> Create(CModuleContext& context);
+    CSyncTimeMgr(CDeviceMgr& devices, CSystemParamMgr& params);
+    ~CSyncTimeMgr() override;
 
     // Module start: starts the thread when automatic synchronisation is on.
     void Start();
@@ -44,12 +52,10 @@ protected:
     bool Run() override;
 
 private:
-    friend class CSingleton<CSyncTimeMgr>;
-    CSyncTimeMgr() = default;
-    ~CSyncTimeMgr() override;
-
     std::int64_t Now();
 
+    CDeviceMgr& m_devices;        // not owned
+    CSystemParamMgr& m_params;    // not owned
     ZRT_Mutex m_listLock;
     std::vector<tagDeviceData> m_synced;
     std::vector<tagDeviceData> m_failed;

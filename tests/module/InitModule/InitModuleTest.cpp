@@ -7,7 +7,7 @@
 #include "module/InitModule/InitModule.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/Error.h"
-#include "support/appdir/TempAppDir.h"
+#include "support/appdir/TestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +47,10 @@ size_t DeviceCount()
 class InitModuleTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_appDir.IsValid()); }
-    void TearDown() override { FiniModule(); }
+    // A module left started is finished when the context goes.
+    void SetUp() override { ASSERT_TRUE(m_context.IsValid()); }
 
-    VanticTest::CTempAppDir m_appDir;
+    VanticTest::CTestContext m_context;
 };
 
 TEST_F(InitModuleTest, StartsOnceAndFinishesOnce)
@@ -105,6 +105,33 @@ TEST_F(InitModuleTest, TheLiveViewWorkStateIsLoadedAtStartAndSavedAtFinish)
     ASSERT_FALSE(rows.IsEOF());
     EXPECT_EQ(rows.GetString(1), "25,0");
     state.Clear();
+}
+
+TEST_F(InitModuleTest, ADroppedContextFinishesItsModule)
+{
+    StoreDevice("first");
+    StoreUser("root", USER_DATA::SuperAdmin);
+    CDeviceMgr* pOuterDevices = CSingleton<CDeviceMgr>::GetInstance();
+    {
+        CModuleContext inner;
+        InitModule(3);
+        ASSERT_TRUE(IsModuleStarted());
+        EXPECT_NE(CSingleton<CDeviceMgr>::GetInstance(), pOuterDevices);
+        EXPECT_EQ(DeviceCount(), 1u);
+        CPreviewMgr::GetInstance()->GetGroupCycling().AddGroupCycling(4, {25, 0});
+    }
+    // The finish saved the work state, and the outer context never started.
+    CSQLite3Recordset rows;
+    ASSERT_TRUE(QueryNetSysSQL("SELECT GroupLSH, Param2 FROM TState_Group", rows));
+    ASSERT_FALSE(rows.IsEOF());
+    EXPECT_EQ(rows.GetString(1), "25,0");
+    EXPECT_FALSE(IsModuleStarted());
+    EXPECT_EQ(DeviceCount(), 0u);
+
+    // The libraries were let go too: the module starts again here.
+    InitModule(3);
+    EXPECT_TRUE(IsModuleStarted());
+    EXPECT_EQ(DeviceCount(), 1u);
 }
 
 TEST(ConnectTimeoutTest, FollowsTheNetworkPerformanceSetting)

@@ -50,4 +50,14 @@ QString CTestSite::VideoCacheFolder()
     return QDir(BuildAppDir()).filePath("../testdata/devsim-video");
 }
 
+Vantic::tagServerPorts CTestSite::ServerPorts()
+{
+    Vantic::tagServerPorts ports;
+    ports.IPServer = m_simulator.ResolverPort();
+    const unsigned short smsPort = m_simulator.StreamServerPort("SMS-1");
+    if (smsPort != 0)
+        ports.SMSState = smsPort;
+    return ports;
+}
+
 } // namespace VanticTest

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "devsim/CSimulator.h"
+#include "module/Public/ModuleContext.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -29,6 +30,9 @@ public:
     std::uint16_t Port(const QString& device) const { return m_simulator.DevicePort(device); }
     const char* Address() const { return "127.0.0.1"; }
     QString StateFolder() const { return m_stateFolder; }
+    // The site's resolver as IP server, and its stream-media server "SMS-1" (when it
+    // has one) for the state queries; set them on a test's module context.
+    Vantic::tagServerPorts ServerPorts();
 
     static QString DefaultSiteFile();
     // The video loops are cached here across test runs, so they are encoded once.

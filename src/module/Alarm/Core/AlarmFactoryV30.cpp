@@ -217,8 +217,16 @@ size_t GetAlarmRecordBlocksInUse()
            + RecordPool(DLK_COMM_ALARM_V30).GetBlocksInUse();
 }
 
-CAlarmFactoryV30::CAlarmFactoryV30()
-    : m_messagePool(sizeof(tagAlarmMessage), 32)
+tagAlarmFactoryServices CAlarmFactoryV30::ServicesIn(CModuleContext& context)
+{
+    return {*context.Get<CAlarmCenter>(), *context.Get<CCachestoreClient>(),
+            *context.Get<CDeviceMgr>(),   *context.Get<CNVRMgr>(),
+            *context.Get<CDecoderMgr>(),  *context.Get<CFileMgr>()};
+}
+
+CAlarmFactoryV30::CAlarmFactoryV30(const tagAlarmFactoryServices& services)
+    : m_services(services)
+    , m_messagePool(sizeof(tagAlarmMessage), 32)
 {
 }
 
@@ -236,7 +244,7 @@ void CAlarmFactoryV30::Start()
 {
     if (IsRunning())
         return;
-    CCachestoreClient::GetInstance()->Create(&CAlarmFactoryV30::StorageCallback);
+    m_services.Pictures.Create(&CAlarmFactoryV30::StorageCallback);
     if (!CBaseThread::Start())
         return;
     m_bAccepting.store(true);
@@ -251,7 +259,7 @@ void CAlarmFactoryV30::Stop()
     while (m_callbacksInFlight.load() > 0)
         ZRT_Sleep(1);
     CBaseThread::Stop();
-    CCachestoreClient::GetInstance()->Destroy();
+    m_services.Pictures.Destroy();
 }
 
 bool CAlarmFactoryV30::InitInstance()
@@ -313,7 +321,7 @@ bool CAlarmFactoryV30::PushMessage(int32_t command, const DLK_ALARM_SENDER* pSen
                                                          sizeof(rule.deviceAddress),
                                                          rule.devicePort, rule.channel);
                 char storedPath[CACHESTORE_MAX_PATH + 1] = {};
-                if (CCachestoreClient::GetInstance()->StoreFile(name.c_str(), rule.picture,
+                if (m_services.Pictures.StoreFile(name.c_str(), rule.picture,
                                                                 rule.pictureLength,
                                                                 storedPath)) {
                     picturePath = FieldText(storedPath, CACHESTORE_MAX_PATH);
@@ -379,6 +387,7 @@ void CAlarmFactoryV30::DestroyMessage(tagAlarmMessage* pMessage)
 void CAlarmFactoryV30::StorageCallback(int32_t code, const char* /*pText*/, int32_t /*number*/,
                                        void* /*pRecord*/)
 {
+    // The store's callback carries no user data: the current alarm core is meant.
     if (code == CACHESTORE_EVENT_NO_FOLDER)
         CAlarmMgr::GetInstance()->ReportNotice(1);
 }
@@ -421,7 +430,7 @@ void CAlarmFactoryV30::ProcessMessage(tagAlarmMessage* pMessage)
         default:
             break;
         }
-        CAlarmCenter::GetInstance()->ProcessAlarm(alarms);
+        m_services.Center.ProcessAlarm(alarms);
     } catch (const CHandleException& e) {
         VANTIC_LOG(LOG_LEVEL_INF,
                    "[kd][CAlarmFactoryV30::Run]由于设备或者流已经被删除，该条报警无效，[%s]",
@@ -451,9 +460,10 @@ size_t CAlarmFactoryV30::GetQueuedCount()
 
 bool CAlarmFactoryV30::LookupDecoder(const std::string& serial, tagDecoderData& data)
 {
+    // The plug-in is built after the alarm core, so it is asked for at the call.
     if (CScreenhubPlugin::GetInstance()->FindDecoderBySerial(serial, data))
         return true;
-    CHandle<CDecoder> hDecoder = CDecoderMgr::GetInstance()->GetDecoderBySerial(serial);
+    CHandle<CDecoder> hDecoder = m_services.Decoders.GetDecoderBySerial(serial);
     if (hDecoder.Empty())
         return false;
     data = *hDecoder->GetDecoderInfo();
@@ -630,7 +640,7 @@ void CAlarmFactoryV30::ConvertAlarmInfo(AlarmInfoVector& alarms, const DLK_ALARM
 {
     alarms.clear();
     const std::string serial = FieldText(sender.serialNumber, sizeof(sender.serialNumber));
-    CHandle<CDevice> hDevice = CDeviceMgr::GetInstance()->GetDeviceBySerial(serial);
+    CHandle<CDevice> hDevice = m_services.Devices.GetDeviceBySerial(serial);
     CDevice& device = *hDevice;
     const uint32_t alarmType = ReadU32(pRecord + offsetof(DLK_ALARM_RECORD, alarmType));
     const uint32_t inputNumber =
@@ -652,7 +662,7 @@ void CAlarmFactoryV30::ConvertAlarmV30(AlarmInfoVector& alarms, const DLK_ALARM_
     const uint8_t* pDisks = pRecord + offsetof(DLK_ALARM_RECORD_V30, disks);
     const size_t diskCount = sizeof(DLK_ALARM_RECORD_V30::disks);
 
-    CHandle<CDevice> hDevice = CDeviceMgr::GetInstance()->GetDeviceBySerial(serial);
+    CHandle<CDevice> hDevice = m_services.Devices.GetDeviceBySerial(serial);
     if (!hDevice.Empty()) {
         if (!hDevice->IsLogin())
             return;
@@ -662,7 +672,7 @@ void CAlarmFactoryV30::ConvertAlarmV30(AlarmInfoVector& alarms, const DLK_ALARM_
                            sizeof(DLK_ALARM_RECORD_V30::channels), pDisks, 1, diskCount, true);
         return;
     }
-    CHandle<CNVR> hNVR = CNVRMgr::GetInstance()->GetNVRBySerial(serial);
+    CHandle<CNVR> hNVR = m_services.NVRs.GetNVRBySerial(serial);
     if (!hNVR.Empty()) {
         if (!hNVR->IsLogin())
             return;
@@ -685,7 +695,7 @@ void CAlarmFactoryV30::ConvertAuxAlarm(AlarmInfoVector& alarms, const DLK_ALARM_
 {
     alarms.clear();
     const std::string serial = FieldText(sender.serialNumber, sizeof(sender.serialNumber));
-    CHandle<CDevice> hDevice = CDeviceMgr::GetInstance()->GetDeviceBySerial(serial);
+    CHandle<CDevice> hDevice = m_services.Devices.GetDeviceBySerial(serial);
     CDevice& device = *hDevice;
     const uint32_t channelNo = ReadU32(pRecord + offsetof(DLK_AUX_ALARM_RECORD, channel));
     const uint8_t kind = pRecord[offsetof(DLK_AUX_ALARM_RECORD, kind)];
@@ -724,7 +734,7 @@ void CAlarmFactoryV30::ConvertRuleAlarm(AlarmInfoVector& alarms, const DLK_ALARM
 {
     alarms.clear();
     const std::string serial = FieldText(sender.serialNumber, sizeof(sender.serialNumber));
-    CHandle<CDevice> hDevice = CDeviceMgr::GetInstance()->GetDeviceBySerial(serial);
+    CHandle<CDevice> hDevice = m_services.Devices.GetDeviceBySerial(serial);
     CDevice& device = *hDevice;
     const int64_t timeSec = static_cast<int64_t>(std::time(nullptr));
     const uint32_t ruleEvent = ReadU32(pRecord + offsetof(DLK_RULE_ALARM_RECORD, ruleEvent));
@@ -740,7 +750,7 @@ void CAlarmFactoryV30::ConvertRuleAlarm(AlarmInfoVector& alarms, const DLK_ALARM
     int pictureLSH = -1;
     if (!picturePath.empty()) {
         const tagSnapshotFileData row =
-            CFileMgr::GetInstance()->AddSnapshotFile(-1, -1, timeSec, pKeyText, picturePath, 0);
+            m_services.Files.AddSnapshotFile(-1, -1, timeSec, pKeyText, picturePath, 0);
         pictureLSH = row.LSH;
     }
     if (!known) {

@@ -23,8 +23,26 @@
 
 namespace Vantic {
 
+class CAlarmCenter;
 class CAlarmInfo;
+class CCachestoreClient;
+class CModuleContext;
+class CDecoderMgr;
+class CDeviceMgr;
+class CFileMgr;
+class CNVRMgr;
 struct tagAlarmMessage;
+
+// What the factory reads and hands its alarms to besides the device library.
+struct tagAlarmFactoryServices
+{
+    CAlarmCenter& Center;        // not owned
+    CCachestoreClient& Pictures; // not owned
+    CDeviceMgr& Devices;         // not owned
+    CNVRMgr& NVRs;               // not owned
+    CDecoderMgr& Decoders;       // not owned
+    CFileMgr& Files;             // not owned
+};
 
 using AlarmInfoPtr = std::shared_ptr<CAlarmInfo>;
 using AlarmInfoVector = std::vector<AlarmInfoPtr>;
@@ -36,7 +54,9 @@ public:
     static constexpr size_t kDefaultQueueLimit = 50000;
     static constexpr unsigned int kPassIntervalMs = 40;
 
-    CAlarmFactoryV30();
+    explicit CAlarmFactoryV30(const tagAlarmFactoryServices& services);
+    // The services of a context, built there when missing.
+    static tagAlarmFactoryServices ServicesIn(CModuleContext& context);
     ~CAlarmFactoryV30() override;
 
     void Start() override;
@@ -103,8 +123,9 @@ private:
     static std::string FormatDiskList(const uint8_t* pDisks, size_t diskBytes, size_t diskCount);
     // The display-control plug-in's decoders; the decoder manager's when it finds none
     // (the plug-in is absent or knows no such decoder).
-    static bool LookupDecoder(const std::string& serial, tagDecoderData& data);
+    bool LookupDecoder(const std::string& serial, tagDecoderData& data);
 
+    tagAlarmFactoryServices m_services;
     std::deque<tagAlarmMessage*> m_queue;
     size_t m_queueLimit = kDefaultQueueLimit;
     CFixedBlockPool m_messagePool;

@@ -64,8 +64,21 @@ const int kAlarmTypesByName[ModuleTextTable::ALARM_NAME_COUNT] = {
 
 } // namespace
 
-CAlarmMgr::CAlarmMgr()
-    : m_pFactory(std::make_unique<CAlarmFactoryV30>())
+std::unique_ptr<CAlarmMgr> CAlarmMgr::Create(CModuleContext& context)
+{
+    const tagAlarmFactoryServices services = CAlarmFactoryV30::ServicesIn(context);
+    return std::make_unique<CAlarmMgr>(services.Center, services.Devices, services.NVRs,
+                                       services.Decoders,
+                                       std::make_unique<CAlarmFactoryV30>(services));
+}
+
+CAlarmMgr::CAlarmMgr(CAlarmCenter& center, CDeviceMgr& deviceMgr, CNVRMgr& nvrMgr,
+                     CDecoderMgr& decoderMgr, std::unique_ptr<CAlarmFactoryV30> pFactory)
+    : m_center(center)
+    , m_deviceMgr(deviceMgr)
+    , m_nvrMgr(nvrMgr)
+    , m_decoderMgr(decoderMgr)
+    , m_pFactory(std::move(pFactory))
 {
 }
 
@@ -218,32 +231,32 @@ void CAlarmMgr::Start()
 
     // Rows are there already: no row is written here.
     std::vector<CHandle<CDevice>> devices;
-    CDeviceMgr::GetInstance()->GetAllDevices(devices);
+    m_deviceMgr.GetAllDevices(devices);
     ArmStored(devices, rows, COLUMN_DEVICE, [this](const CHandle<CDevice>& hDevice) {
         bool created = false;
         Insert(m_deviceGuards, hDevice, created)->OnGuard();
     });
     std::vector<CHandle<CNVR>> nvrs;
-    CNVRMgr::GetInstance()->GetAllNVRs(nvrs);
+    m_nvrMgr.GetAllNVRs(nvrs);
     ArmStored(nvrs, rows, COLUMN_NVR, [this](const CHandle<CNVR>& hNVR) {
         bool created = false;
         Insert(m_nvrGuards, hNVR, created)->OnGuard();
     });
     std::vector<CHandle<CDecoder>> decoders;
-    CDecoderMgr::GetInstance()->GetAllDecoders(decoders);
+    m_decoderMgr.GetAllDecoders(decoders);
     ArmStored(decoders, rows, COLUMN_DECODER, [this](const CHandle<CDecoder>& hDecoder) {
         bool created = false;
         Insert(m_decoderGuards, hDecoder, created)->OnGuard();
     });
 
-    CAlarmCenter::GetInstance()->Start();
+    m_center.Start();
     m_pFactory->Start();
 }
 
 void CAlarmMgr::Stop()
 {
     m_pFactory->Stop();
-    CAlarmCenter::GetInstance()->Stop();
+    m_center.Stop();
     Clear(m_deviceGuards);
     Clear(m_nvrGuards);
     Clear(m_decoderGuards);
@@ -311,17 +324,17 @@ bool CAlarmMgr::IsDecoderArmed(const CHandle<CDecoder>& hDecoder)
 
 void CAlarmMgr::AddAlarmListener(CAlarmListener* pListener)
 {
-    CAlarmCenter::GetInstance()->AddListener(pListener);
+    m_center.AddListener(pListener);
 }
 
 void CAlarmMgr::RemoveAlarmListener(CAlarmListener* pListener)
 {
-    CAlarmCenter::GetInstance()->RemoveListener(pListener);
+    m_center.RemoveListener(pListener);
 }
 
 void CAlarmMgr::EndAllAlarms()
 {
-    CAlarmCenter::GetInstance()->EndAllAlarms();
+    m_center.EndAllAlarms();
 }
 
 CAlarmFactoryV30* CAlarmMgr::GetFactory()

@@ -14,14 +14,22 @@
 
 namespace Vantic {
 
+class CAlarmCenter;
 class CAlarmListener;
 class CAlarmMgrMessageListener;
 class CBaseAlarmFactory;
+class CDecoderMgr;
+class CDeviceMgr;
+class CNVRMgr;
 class CAlarmFactoryV30;
 
 class CAlarmMgr : public CSingleton<CAlarmMgr>
 {
 public:
+    static std::unique_ptr<CAlarmMgr> Create(CModuleContext& context);
+    CAlarmMgr(CAlarmCenter& center, CDeviceMgr& deviceMgr, CNVRMgr& nvrMgr,
+              CDecoderMgr& decoderMgr, std::unique_ptr<CAlarmFactoryV30> pFactory);
+    ~CAlarmMgr();
     // Null clears the slot; a message listener clears it before it goes.
     void SetMessageListener(CAlarmMgrMessageListener* pListener);
     void ReportMessage(const std::string& message);
@@ -59,9 +67,10 @@ public:
     static void ApplyAlarmTypeNames();
 
 private:
-    friend class CSingleton<CAlarmMgr>;
-    CAlarmMgr();
-    ~CAlarmMgr();
+    CAlarmCenter& m_center; // not owned
+    CDeviceMgr& m_deviceMgr; // not owned
+    CNVRMgr& m_nvrMgr; // not owned
+    CDecoderMgr& m_decoderMgr; // not owned
 
     // One map per target type, keyed by the identity of the handle's shared link.
     template <class T, class TGuard>

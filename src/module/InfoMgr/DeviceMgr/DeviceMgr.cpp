@@ -12,13 +12,6 @@ namespace Vantic {
 
 namespace {
 
-// Device types whose clock the client does not set.
-bool IsNoDetectionType(int typeCode)
-{
-    return CSingleton<CDeviceTypeAbility>::GetInstance()->IsNoDetectionType(
-        static_cast<uint16_t>(typeCode));
-}
-
 void DestroyDevice(CHandle<CDevice>& hDevice)
 {
     CDevice* pDevice = hDevice.operator->();
@@ -38,6 +31,17 @@ uint64_t CDeviceMgr::GetErrorCode()
 {
     ZRT_Guard guard(m_errorLock);
     return CBaseErrorCode::GetErrorCode();
+}
+
+std::unique_ptr<CDeviceMgr> CDeviceMgr::Create(CModuleContext& context)
+{
+    return std::make_unique<CDeviceMgr>(context, *context.Get<CDeviceTypeAbility>());
+}
+
+CDeviceMgr::CDeviceMgr(CModuleContext& context, CDeviceTypeAbility& abilities)
+    : m_context(context)
+    , m_abilities(abilities)
+{
 }
 
 CDeviceMgr::~CDeviceMgr()
@@ -208,7 +212,8 @@ void CDeviceMgr::DeleteAt(int index)
     }
     // Its cameras leave every group with it, whoever asked for the deletion; the
     // rows went with the device's row.
-    CSingleton<CGroupMgr>::GetInstance()->RemoveDeviceStreams(hDevice);
+    if (CGroupMgr* pGroups = m_context.Find<CGroupMgr>())
+        pGroups->RemoveDeviceStreams(hDevice);
     DestroyDevice(hDevice);
 }
 
@@ -331,7 +336,9 @@ bool CDeviceMgr::SyncTimeAll(std::vector<tagDeviceData>& succeeded,
     std::shared_lock<boost::shared_mutex> lock(m_listLock);
     bool result = true;
     for (const CHandle<CDevice>& hDevice : m_devices) {
-        if (IsNoDetectionType(hDevice->GetDeviceInfo()->DVRType))
+        // Device types whose clock the client does not set.
+        if (m_abilities.IsNoDetectionType(
+                static_cast<uint16_t>(hDevice->GetDeviceInfo()->DVRType)))
             continue;
         if (hDevice->SyncTime()) {
             succeeded.push_back(hDevice->GetDeviceInfoCopy());

@@ -9,17 +9,25 @@
 #include <zrt/ZRT_Mutex.h>
 
 #include <cstdint>
-
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Vantic {
+
+class CDeviceTypeAbility;
 
 // The one owner of every encoding device. Lookups take the list lock shared;
 // loading, adding and deleting take it exclusively.
 class CDeviceMgr : public CSingleton<CDeviceMgr>, public CBaseErrorCode
 {
 public:
+    static std::unique_ptr<CDeviceMgr> Create(CModuleContext& context);
+    // The group manager is built on top of this one, so it is looked up in the
+    // context when a deletion needs it.
+    CDeviceMgr(CModuleContext& context, CDeviceTypeAbility& abilities);
+    ~CDeviceMgr();
+
     void Load();
     void Unload();
 
@@ -68,9 +76,8 @@ public:
     uint64_t GetErrorCode();
 
 private:
-    friend class CSingleton<CDeviceMgr>;
-    CDeviceMgr() = default;
-    ~CDeviceMgr();
+    CModuleContext& m_context;         // not owned; owns this
+    CDeviceTypeAbility& m_abilities;   // not owned
 
     CHandle<CDevice> AddDevice(tagDeviceData& data, int foreignCount);
     // The address-based logins differ only by their login type.

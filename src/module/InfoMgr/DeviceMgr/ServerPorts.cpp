@@ -6,7 +6,6 @@ namespace Vantic {
 
 namespace {
 
-// Read at each call, so a test may point the client at a simulator started late.
 unsigned short PortFromEnvironment(const char* name, unsigned short fallback)
 {
     bool ok = false;
@@ -16,14 +15,23 @@ unsigned short PortFromEnvironment(const char* name, unsigned short fallback)
 
 } // namespace
 
+// Read at each call, so a test may point the client at a simulator started late.
 unsigned short GetIPServerPort()
 {
-    return PortFromEnvironment("VANTIC_IPSERVER_PORT", kDefaultIPServerPort);
+    return CModuleContext::Current().GetServerPorts().IPServer;
 }
 
 unsigned short GetSMSStatePort()
 {
-    return PortFromEnvironment("VANTIC_SMS_STATE_PORT", kDefaultSMSStatePort);
+    return CModuleContext::Current().GetServerPorts().SMSState;
+}
+
+tagServerPorts ServerPortsFromEnvironment()
+{
+    tagServerPorts ports;
+    ports.IPServer = PortFromEnvironment("VANTIC_IPSERVER_PORT", ports.IPServer);
+    ports.SMSState = PortFromEnvironment("VANTIC_SMS_STATE_PORT", ports.SMSState);
+    return ports;
 }
 
 } // namespace Vantic

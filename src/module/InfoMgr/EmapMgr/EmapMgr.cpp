@@ -7,6 +7,16 @@
 
 namespace Vantic {
 
+std::unique_ptr<CEmapMgr> CEmapMgr::Create(CModuleContext& context)
+{
+    return std::make_unique<CEmapMgr>(*context.Get<CGroupMgr>());
+}
+
+CEmapMgr::CEmapMgr(CGroupMgr& groups)
+    : m_groups(groups)
+{
+}
+
 CEmapMgr::~CEmapMgr()
 {
     Unload();
@@ -25,7 +35,7 @@ void CEmapMgr::Load()
 {
     std::vector<tagEmapData> rows;
     CEmapDataProcess::Select(rows);
-    CGroupMgr* pGroupMgr = CSingleton<CGroupMgr>::GetInstance();
+    CGroupMgr* pGroupMgr = &m_groups;
     for (const tagEmapData& row : rows) {
         CHandle<CGroup> hGroup = pGroupMgr->GetGroupByLsh(row.GroupLSH);
         if (hGroup.Empty()) {

@@ -7,16 +7,22 @@
 
 #include <zrt/ZRT_Mutex.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Vantic {
+
+class CGroupMgr;
 
 // The electronic maps, at most one per camera group; loaded after the group manager.
 // Its list is guarded: a group deleted on a worker thread reaches Update there.
 class CEmapMgr : public CSingleton<CEmapMgr>, public CObserver
 {
 public:
+    static std::unique_ptr<CEmapMgr> Create(CModuleContext& context);
+    explicit CEmapMgr(CGroupMgr& groups);
+    ~CEmapMgr() override;
     // Throws CError (level 4) for a map or hot spot whose group or stream is missing;
     // the maps built before stay.
     void Load();
@@ -33,9 +39,7 @@ public:
     void Update() override;
 
 private:
-    friend class CSingleton<CEmapMgr>;
-    CEmapMgr() = default;
-    ~CEmapMgr() override;
+    CGroupMgr& m_groups; // not owned
 
     static void Destroy(CHandle<CEmap>& hEmap);
 

@@ -19,6 +19,17 @@ void DestroyGroup(CHandle<CGroup>& hGroup)
 
 } // namespace
 
+std::unique_ptr<CGroupMgr> CGroupMgr::Create(CModuleContext& context)
+{
+    return std::make_unique<CGroupMgr>(*context.Get<CDeviceMgr>());
+}
+
+// The streams' channels belong to the device manager, built first and so gone last.
+CGroupMgr::CGroupMgr(CDeviceMgr& deviceMgr)
+    : m_deviceMgr(deviceMgr)
+{
+}
+
 CGroupMgr::~CGroupMgr()
 {
     Unload();
@@ -44,7 +55,6 @@ void CGroupMgr::ReportGroupChange(int operation, int kind, int lsh)
 void CGroupMgr::Load()
 {
     std::unique_lock<boost::shared_mutex> lock(m_lock);
-    CSingleton<CDeviceMgr>::GetInstance();
     std::vector<tagGroupData> rows;
     CGroupDataProcess::Select(rows);
     m_groups.reserve(m_groups.size() + rows.size());

@@ -7,10 +7,13 @@
 #include <boost/thread/shared_mutex.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Vantic {
+
+class CDeviceMgr;
 
 // Operations and object kinds reported to the display-control plug-in.
 enum GroupChangeOperation
@@ -30,6 +33,9 @@ enum GroupChangeKind
 class CGroupMgr : public CSingleton<CGroupMgr>
 {
 public:
+    static std::unique_ptr<CGroupMgr> Create(CModuleContext& context);
+    explicit CGroupMgr(CDeviceMgr& deviceMgr);
+    ~CGroupMgr();
     // Receives (operation, kind, LSH) of every stream added to or removed from a
     // group; the display-control bridge registers itself here at its start.
     using GroupChangeHandler = std::function<void(int operation, int kind, int lsh)>;
@@ -62,9 +68,7 @@ public:
     void SaveAllSequences();
 
 private:
-    friend class CSingleton<CGroupMgr>;
-    CGroupMgr() = default;
-    ~CGroupMgr();
+    CDeviceMgr& m_deviceMgr; // not owned
 
     std::vector<CHandle<CGroup>> m_groups;
     boost::shared_mutex m_lock;

@@ -47,9 +47,9 @@ void CopyLogText(char (&field)[N], const std::string& text)
 }
 
 // The retention period in days; 0 (keep everything) before the parameters are loaded.
-int ReadLogRetentionDays()
+int ReadLogRetentionDays(CSystemParamMgr& params)
 {
-    const CSystemParam* pParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
+    const CSystemParam* pParam = params.GetSystemParam();
     return pParam != nullptr ? pParam->GetParamInfo()->LogRetentionTime : 0;
 }
 
@@ -66,6 +66,21 @@ bool ExecuteCommand(CLocalLogCmd& command)
 }
 
 } // namespace
+
+std::unique_ptr<CLocalLogMgr> CLocalLogMgr::Create(CModuleContext& context)
+{
+    return std::make_unique<CLocalLogMgr>(*context.Get<CCachestoreClient>(),
+                                          *context.Get<CGroupMgr>(),
+                                          *context.Get<CSystemParamMgr>());
+}
+
+CLocalLogMgr::CLocalLogMgr(CCachestoreClient& cachestore, CGroupMgr& groups,
+                           CSystemParamMgr& params)
+    : m_cachestore(cachestore)
+    , m_groups(groups)
+    , m_params(params)
+{
+}
 
 CLocalLogMgr::~CLocalLogMgr()
 {
@@ -288,13 +303,13 @@ std::int64_t CLocalLogMgr::GetDayStart(int days)
 
 void CLocalLogMgr::CleanUpOldLogs()
 {
-    const int retentionDays = ReadLogRetentionDays();
+    const int retentionDays = ReadLogRetentionDays(m_params);
     if (retentionDays > 0) {
         const std::int64_t limit = GetDayStart(-retentionDays);
         CAlarmLogDataProcess::DeleteBefore(limit);
         COperationLogDataProcess::DeleteBefore(limit);
         CSystemLogDataProcess::DeleteBefore(limit);
-        CSingleton<CCachestoreClient>::GetInstance()->DeleteFilesBefore(limit);
+        m_cachestore.DeleteFilesBefore(limit);
     }
     const std::int64_t tomorrow = GetDayStart(1);
     ZRT_Guard guard(m_queueLock);
@@ -363,7 +378,7 @@ bool CLocalLogMgr::AlarmLogScope(int groupLSH, int streamLSH, std::vector<int>& 
         }
     };
     try {
-        CGroupMgr* pGroups = CSingleton<CGroupMgr>::GetInstance();
+        CGroupMgr* pGroups = &m_groups;
         if (groupLSH == -1) {
             std::vector<CHandle<CGroup>> groups;
             pGroups->GetAllGroups(groups);

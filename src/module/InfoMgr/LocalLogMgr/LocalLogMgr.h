@@ -20,6 +20,10 @@
 
 namespace Vantic {
 
+class CCachestoreClient;
+class CGroupMgr;
+class CSystemParamMgr;
+
 // The client log (TLog_Alarm, TLog_Operation, TLog_System). Write calls only
 // queue a command; the worker takes the whole queue under its lock and writes it
 // outside the lock in one transaction per pass, so callers (alarm intake) never
@@ -29,6 +33,9 @@ namespace Vantic {
 class CLocalLogMgr : public CSingleton<CLocalLogMgr>, public CBaseThread
 {
 public:
+    static std::unique_ptr<CLocalLogMgr> Create(CModuleContext& context);
+    CLocalLogMgr(CCachestoreClient& cachestore, CGroupMgr& groups, CSystemParamMgr& params);
+    ~CLocalLogMgr() override;
     // Seconds since 1970; replaceable so that tests can move the day on.
     using ClockFunction = std::function<std::int64_t()>;
 
@@ -87,9 +94,9 @@ protected:
     bool Run() override;
 
 private:
-    friend class CSingleton<CLocalLogMgr>;
-    CLocalLogMgr() = default;
-    ~CLocalLogMgr() override;
+    CCachestoreClient& m_cachestore; // not owned
+    CGroupMgr& m_groups; // not owned
+    CSystemParamMgr& m_params; // not owned
 
     struct QueuedCommand
     {

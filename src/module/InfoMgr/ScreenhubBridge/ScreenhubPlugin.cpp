@@ -90,15 +90,13 @@ void CScreenhubPlugin::Init()
                                                    &CScreenhubCallbacks::GetSystemParamData);
 
     // Streams added to or removed from groups reach the plug-in as they happen.
-    CSingleton<CGroupMgr>::GetInstance()->SetGroupChangeHandler(
-        [](int operation, int kind, int lsh) {
-            CSingleton<CScreenhubPlugin>::GetInstance()->UpdateGroup(operation, kind, lsh);
-        });
+    m_groupMgr.SetGroupChangeHandler(
+        [this](int operation, int kind, int lsh) { UpdateGroup(operation, kind, lsh); });
 }
 
 void CScreenhubPlugin::Fini()
 {
-    CSingleton<CGroupMgr>::GetInstance()->SetGroupChangeHandler(nullptr);
+    m_groupMgr.SetGroupChangeHandler(nullptr);
     if (auto pRelease = Find<SCREENHUB_ReleaseEntry>("ReleaseScreenhub"))
         pRelease();
     m_connection.handle = nullptr;
@@ -225,6 +223,22 @@ bool CScreenhubPlugin::FindDecoderByLsh(int lsh, tagDecoderData& decoder)
         return false;
     FillClientRecord(record, decoder);
     return true;
+}
+
+std::unique_ptr<CScreenhubPlugin> CScreenhubPlugin::Create(CModuleContext& context)
+{
+    return std::make_unique<CScreenhubPlugin>(*context.Get<CGroupMgr>());
+}
+
+CScreenhubPlugin::CScreenhubPlugin(CGroupMgr& groupMgr)
+    : m_groupMgr(groupMgr)
+{
+}
+
+CScreenhubPlugin::~CScreenhubPlugin()
+{
+    // The group manager outlives the plug-in: no change may reach it once gone.
+    m_groupMgr.SetGroupChangeHandler(nullptr);
 }
 
 } // namespace Vantic

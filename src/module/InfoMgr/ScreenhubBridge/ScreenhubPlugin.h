@@ -9,12 +9,15 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QWidget;
 
 namespace Vantic {
+
+class CGroupMgr;
 
 // The client's one bridge to the display-control plug-in, loaded at run time
 // from the application folder. Every call looks its entry up by name; when the
@@ -23,6 +26,9 @@ namespace Vantic {
 class CScreenhubPlugin : public CSingleton<CScreenhubPlugin>
 {
 public:
+    static std::unique_ptr<CScreenhubPlugin> Create(CModuleContext& context);
+    explicit CScreenhubPlugin(CGroupMgr& groupMgr);
+    ~CScreenhubPlugin();
     // Module start: hands the plug-in the resource database and registers the
     // callbacks, then passes group changes on. Module finish undoes it.
     void Init();
@@ -72,9 +78,7 @@ public:
     static std::string GetLibraryPath();
 
 private:
-    friend class CSingleton<CScreenhubPlugin>;
-    CScreenhubPlugin() = default;
-    ~CScreenhubPlugin() = default;
+    CGroupMgr& m_groupMgr; // not owned
 
     // The entry, or null; the first successful lookup loads the library for good.
     void* Resolve(const char* entry);

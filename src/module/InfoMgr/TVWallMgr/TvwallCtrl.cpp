@@ -102,9 +102,22 @@ bool Contains(const std::vector<int>& values, int value)
 
 } // namespace
 
-CTvwallCtrl::CTvwallCtrl()
+std::unique_ptr<CTvwallCtrl> CTvwallCtrl::Create(CModuleContext& context)
 {
-    CSingleton<CDecoderMgr>::GetInstance()->GetAllDecoders(m_decoders);
+    return std::make_unique<CTvwallCtrl>(*context.Get<CDecoderMgr>(), *context.Get<CDeviceMgr>(),
+                                         *context.Get<CGroupMgr>(), *context.Get<CSMSMgr>(),
+                                         *context.Get<CSystemParamMgr>());
+}
+
+CTvwallCtrl::CTvwallCtrl(CDecoderMgr& decoderMgr, CDeviceMgr& deviceMgr, CGroupMgr& groupMgr,
+                         CSMSMgr& smsMgr, CSystemParamMgr& paramMgr)
+    : m_decoderMgr(decoderMgr)
+    , m_deviceMgr(deviceMgr)
+    , m_groupMgr(groupMgr)
+    , m_smsMgr(smsMgr)
+    , m_paramMgr(paramMgr)
+{
+    m_decoderMgr.GetAllDecoders(m_decoders);
 }
 
 void CTvwallCtrl::SetLibraryError()
@@ -172,7 +185,7 @@ void CTvwallCtrl::GetMonitors(std::vector<MonitorInfo*>& monitors, TvwallMonitor
             if (output.Width == 0 || output.Height == 0)
                 continue;
             std::vector<tagDecoderOutputRegionData> regions;
-            CSingleton<CDecoderMgr>::GetInstance()->GetOutputRegions(regions, output.LSH);
+            m_decoderMgr.GetOutputRegions(regions, output.LSH);
 
             auto pMonitor = std::make_unique<MonitorInfo>();
             pMonitor->SetDecoderIndex(i);
@@ -332,7 +345,7 @@ bool CTvwallCtrl::SaveMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveTy
             hOutput->SetSize(0, 0);
         }
     }
-    CDecoderMgr* pDecoderMgr = CSingleton<CDecoderMgr>::GetInstance();
+    CDecoderMgr* pDecoderMgr = &m_decoderMgr;
     pDecoderMgr->DeleteAllOutputRegions();
     std::vector<std::vector<int>> usedChannels(m_decoders.size());
 
@@ -379,7 +392,7 @@ bool CTvwallCtrl::MakeStreamSource(const CHandle<CStream>& hStream,
         return false;
     const tagStreamData stream = hStream->GetStreamInfo();
     if (stream.SMSLSH != -1) {
-        CHandle<CSMS> hServer = CSingleton<CSMSMgr>::GetInstance()->GetSMSByLsh(stream.SMSLSH);
+        CHandle<CSMS> hServer = m_smsMgr.GetSMSByLsh(stream.SMSLSH);
         if (hServer.Empty())
             return false;
         const tagSMSData* pServer = hServer->GetSMSInfo();
@@ -392,7 +405,7 @@ bool CTvwallCtrl::MakeStreamSource(const CHandle<CStream>& hStream,
     CHandle<CChannel> hChannel = hStream->GetChannel();
     if (hChannel.Empty())
         return false;
-    CHandle<CDevice> hDevice = CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+    CHandle<CDevice> hDevice = m_deviceMgr.GetDeviceByChannel(hChannel);
     if (hDevice.Empty())
         return false;
     const tagDeviceData device = hDevice->GetDeviceInfoCopy();
@@ -473,7 +486,7 @@ int CTvwallCtrl::StartDynamicDecode(const CHandle<CStream>& hStream, MonitorInfo
     const int window = pMonitor->GetSelectedWindow();
     const int outputLSH = hOutput->GetDecOutputInfo()->LSH;
     const tagStreamData stream = hStream->GetStreamInfo();
-    CDecoderMgr* pDecoderMgr = CSingleton<CDecoderMgr>::GetInstance();
+    CDecoderMgr* pDecoderMgr = &m_decoderMgr;
     pDecoderMgr->ClearStreamsOnWall(outputLSH, window);
     pDecoderMgr->AddStreamOnWall(outputLSH, window, stream.GroupLSH, stream.LSH, true);
     pMonitor->SetWindowDecodeState(window, 0);
@@ -510,7 +523,7 @@ int CTvwallCtrl::StartCycleDecode(const std::vector<CHandle<CStream>>& streams,
     std::memset(pList.get(), 0, sizeof(DLK_MATRIX_LOOP_DECINFO));
     pList->size = sizeof(DLK_MATRIX_LOOP_DECINFO);
     uint32_t dwellSeconds = kDefaultCycleSeconds;
-    CSystemParam* pParam = CSingleton<CSystemParamMgr>::GetInstance()->GetSystemParam();
+    CSystemParam* pParam = m_paramMgr.GetSystemParam();
     if (pParam != nullptr && pParam->GetParamInfo()->TVWallCycleTime > 0)
         dwellSeconds = static_cast<uint32_t>(pParam->GetParamInfo()->TVWallCycleTime);
     pList->dwellSeconds = dwellSeconds;
@@ -537,7 +550,7 @@ int CTvwallCtrl::StartCycleDecode(const std::vector<CHandle<CStream>>& streams,
     }
     const int window = pMonitor->GetSelectedWindow();
     const int outputLSH = hOutput->GetDecOutputInfo()->LSH;
-    CDecoderMgr* pDecoderMgr = CSingleton<CDecoderMgr>::GetInstance();
+    CDecoderMgr* pDecoderMgr = &m_decoderMgr;
     pDecoderMgr->ClearStreamsOnWall(outputLSH, window);
     for (const CHandle<CStream>& hStream : streams) {
         const tagStreamData stream = hStream->GetStreamInfo();
@@ -671,7 +684,7 @@ bool CTvwallCtrl::SetWindowRole(MonitorInfo* pMonitor, int window, int role)
         return false;
     }
     const int outputLSH = hOutput->GetDecOutputInfo()->LSH;
-    CDecoderMgr* pDecoderMgr = CSingleton<CDecoderMgr>::GetInstance();
+    CDecoderMgr* pDecoderMgr = &m_decoderMgr;
     std::vector<tagDecoderOutputRegionData> regions;
     pDecoderMgr->GetOutputRegions(regions, outputLSH);
     for (const tagDecoderOutputRegionData& region : regions) {
@@ -735,9 +748,9 @@ void CTvwallCtrl::GetWindowStreams(std::vector<CHandle<CStream>>& streams,
     if (hOutput.Empty())
         return;
     std::vector<tagStreamOnWallData> rows;
-    CSingleton<CDecoderMgr>::GetInstance()->GetStreamsOnWall(
+    m_decoderMgr.GetStreamsOnWall(
         rows, hOutput->GetDecOutputInfo()->LSH, window);
-    CGroupMgr* pGroupMgr = CSingleton<CGroupMgr>::GetInstance();
+    CGroupMgr* pGroupMgr = &m_groupMgr;
     for (const tagStreamOnWallData& row : rows) {
         CHandle<CGroup> hGroup = pGroupMgr->GetGroupByLsh(row.GroupLSH);
         if (hGroup.Empty())
@@ -782,7 +795,7 @@ CHandle<CStream> CTvwallCtrl::GetWindowStream(const MonitorInfo* pMonitor, int w
         if (stream.SMSLSH == -1) {
             CHandle<CChannel> hChannel = hStream->GetChannel();
             CHandle<CDevice> hDevice =
-                CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+                m_deviceMgr.GetDeviceByChannel(hChannel);
             if (hDevice.Empty())
                 continue;
             const tagDeviceData device = hDevice->GetDeviceInfoCopy();
@@ -792,7 +805,7 @@ CHandle<CStream> CTvwallCtrl::GetWindowStream(const MonitorInfo* pMonitor, int w
             }
         } else {
             CHandle<CSMS> hServer =
-                CSingleton<CSMSMgr>::GetInstance()->GetSMSByLsh(stream.SMSLSH);
+                m_smsMgr.GetSMSByLsh(stream.SMSLSH);
             if (hServer.Empty())
                 continue;
             const tagSMSData* pServer = hServer->GetSMSInfo();
@@ -806,14 +819,16 @@ CHandle<CStream> CTvwallCtrl::GetWindowStream(const MonitorInfo* pMonitor, int w
     return CHandle<CStream>();
 }
 
+// The output settings are read from the database when their manager is built: it is
+// asked for only here, when a wall is operated.
 bool CTvwallCtrl::SetOutputMode(int mode)
 {
-    return CSingleton<CTvwallMgr>::GetInstance()->SetCurOutputCfg(mode);
+    return CTvwallMgr::GetInstance()->SetCurOutputCfg(mode);
 }
 
 int CTvwallCtrl::GetOutputMode()
 {
-    return CSingleton<CTvwallMgr>::GetInstance()->GetCurOutputCfg();
+    return CTvwallMgr::GetInstance()->GetCurOutputCfg();
 }
 
 } // namespace Vantic

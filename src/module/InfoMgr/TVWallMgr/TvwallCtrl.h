@@ -7,12 +7,19 @@
 #include "module/Public/Handle.h"
 #include "module/Public/Singleton.h"
 
+#include <memory>
 #include <vector>
 
 struct DLK_MATRIX_STREAM_SOURCE;
 struct DLK_MATRIX_DISPLAY_CFG;
 
 namespace Vantic {
+
+class CDecoderMgr;
+class CDeviceMgr;
+class CGroupMgr;
+class CSMSMgr;
+class CSystemParamMgr;
 
 // Result codes of the decode operations.
 enum TvwallResult
@@ -59,6 +66,10 @@ constexpr int kTvwallMaxCycleCameras = 64;
 class CTvwallCtrl : public CSingleton<CTvwallCtrl>, public CBaseErrorCode
 {
 public:
+    static std::unique_ptr<CTvwallCtrl> Create(CModuleContext& context);
+    CTvwallCtrl(CDecoderMgr& decoderMgr, CDeviceMgr& deviceMgr, CGroupMgr& groupMgr,
+                CSMSMgr& smsMgr, CSystemParamMgr& paramMgr);
+    virtual ~CTvwallCtrl() = default;
     CHandle<CDecoder> GetDecoder(int decoderIndex);
     void GetDecoders(std::vector<CHandle<CDecoder>>& decoders);
     void AddDecoder(const CHandle<CDecoder>& hDecoder);
@@ -101,13 +112,15 @@ public:
                                                  int preferredChannel,
                                                  std::vector<int>& usedChannels);
     // Fills a zeroed stream source for a camera; false when it cannot be reached.
-    static bool MakeStreamSource(const CHandle<CStream>& hStream,
-                                 DLK_MATRIX_STREAM_SOURCE& source);
+    bool MakeStreamSource(const CHandle<CStream>& hStream,
+                          DLK_MATRIX_STREAM_SOURCE& source);
 
 private:
-    friend class CSingleton<CTvwallCtrl>;
-    CTvwallCtrl();
-    virtual ~CTvwallCtrl() = default;
+    CDecoderMgr& m_decoderMgr; // not owned
+    CDeviceMgr& m_deviceMgr; // not owned
+    CGroupMgr& m_groupMgr; // not owned
+    CSMSMgr& m_smsMgr; // not owned
+    CSystemParamMgr& m_paramMgr; // not owned
 
     // Output, login, window and decode channel of a monitor's selected window.
     // Pauses or resumes the cycle of the selected window.

@@ -8,14 +8,20 @@
 
 namespace Vantic {
 
-CStreamVoiceIntercom::CStreamVoiceIntercom()
+std::unique_ptr<CStreamVoiceIntercom> CStreamVoiceIntercom::Create(CModuleContext& context)
 {
-    Attach(CSingleton<CVoiceIntercom>::GetInstance());
+    return std::make_unique<CStreamVoiceIntercom>(*context.Get<CVoiceIntercom>());
+}
+
+CStreamVoiceIntercom::CStreamVoiceIntercom(CVoiceIntercom& voiceTalk)
+    : m_voiceTalk(voiceTalk)
+{
+    Attach(&m_voiceTalk);
 }
 
 CStreamVoiceIntercom::~CStreamVoiceIntercom()
 {
-    Detach(CSingleton<CVoiceIntercom>::GetInstance());
+    Detach(&m_voiceTalk);
     ZRT_Guard guard(m_boundLock);
     Detach(m_hStream.GetLink());
 }
@@ -45,7 +51,7 @@ bool CStreamVoiceIntercom::StartTalk(const CHandle<CStream>& hStream)
     int userId = -1;
     if (!FindUserID(hStream, userId))
         return false;
-    CVoiceIntercom* pTalk = CSingleton<CVoiceIntercom>::GetInstance();
+    CVoiceIntercom* pTalk = &m_voiceTalk;
     if (pTalk->IsTalking()) {
         // The previous camera of this device stops talking for the views only.
         if (pTalk->GetUserID() == userId)
@@ -73,7 +79,7 @@ bool CStreamVoiceIntercom::StopTalk(const CHandle<CStream>& hStream, VoiceStopRe
     int userId = -1;
     if (!FindUserID(hStream, userId))
         return false;
-    CVoiceIntercom* pTalk = CSingleton<CVoiceIntercom>::GetInstance();
+    CVoiceIntercom* pTalk = &m_voiceTalk;
     if (!pTalk->IsTalking() || GetBoundStream() != hStream)
         return true;
     ZRT_Guard guard(m_stopMutex);
@@ -89,7 +95,7 @@ bool CStreamVoiceIntercom::IsTalking(const CHandle<CStream>& hStream)
 
 void CStreamVoiceIntercom::Update()
 {
-    CVoiceIntercom* pTalk = CSingleton<CVoiceIntercom>::GetInstance();
+    CVoiceIntercom* pTalk = &m_voiceTalk;
     const int state = pTalk->GetState();
     if (state != VOICE_TALK_STATE_ENDED && state != VOICE_TALK_STATE_BROKEN)
         return; // the bound stream's link notifies too; only the talk's end matters

@@ -9,8 +9,11 @@
 #include <zrt/ZRT_Mutex.h>
 
 #include <atomic>
+#include <memory>
 
 namespace Vantic {
+
+class CVoiceIntercom;
 
 class CStream;
 
@@ -23,6 +26,9 @@ class CStreamVoiceIntercom : public CSingleton<CStreamVoiceIntercom>,
                              public CObserver
 {
 public:
+    static std::unique_ptr<CStreamVoiceIntercom> Create(CModuleContext& context);
+    explicit CStreamVoiceIntercom(CVoiceIntercom& voiceTalk);
+    ~CStreamVoiceIntercom() override;
     // True when the talk runs and is bound to the stream afterwards.
     bool StartTalk(const CHandle<CStream>& hStream);
     // Stops the talk when it is bound to the stream; false when the stream's
@@ -36,9 +42,7 @@ public:
     void Update() override;
 
 private:
-    friend class CSingleton<CStreamVoiceIntercom>;
-    CStreamVoiceIntercom();
-    ~CStreamVoiceIntercom() override;
+    CVoiceIntercom& m_voiceTalk; // not owned
 
     // The login handle of the stream's device; false when a handle on the way is empty.
     static bool FindUserID(const CHandle<CStream>& hStream, int& userId);

@@ -103,7 +103,7 @@ protected:
                 text};
     }
 
-    CAlarmFactoryV30 m_factory;
+    CAlarmFactoryV30 m_factory{CAlarmFactoryV30::ServicesIn(m_context.Context())};
     CHandle<CDevice> m_hDevice;
     int m_deviceLSH = -1;
     std::vector<int> m_channelLSH;

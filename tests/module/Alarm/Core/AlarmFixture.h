@@ -16,7 +16,7 @@
 #include "module/Alarm/Core/SecondsTick.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
-#include "support/appdir/TempAppDir.h"
+#include "support/appdir/TestContext.h"
 #include "support/site/CTestSite.h"
 
 namespace VanticTest {
@@ -139,13 +139,9 @@ protected:
         delete s_pSite;
         s_pSite = nullptr;
     }
-    void SetUp() override { ASSERT_TRUE(m_appDir.IsValid()); }
-    void TearDown() override
-    {
-        Vantic::CAlarmCenter::GetInstance()->EndAllAlarms();
-        Vantic::CGroupMgr::GetInstance()->Unload();
-        Vantic::CDeviceMgr::GetInstance()->Unload();
-    }
+    void SetUp() override { ASSERT_TRUE(m_context.IsValid()); }
+    // The managers and the alarm centre go with the context.
+    void TearDown() override {}
 
     static Vantic::CHandle<Vantic::CDevice> AddSiteDevice(const char* name)
     {
@@ -154,7 +150,8 @@ protected:
     }
 
     static inline CTestSite* s_pSite = nullptr;
-    CTempAppDir m_appDir;
+    CTestContext m_context;
+    CTempAppDir& m_appDir = m_context.AppDir();
 };
 
 } // namespace VanticTest

@@ -205,12 +205,30 @@ TEST(ServerPortsTest, EnvironmentNamesAPortOrTheUsualOneApplies)
             qunsetenv("VANTIC_IPSERVER_PORT");
         else
             qputenv("VANTIC_IPSERVER_PORT", value);
-        EXPECT_EQ(GetIPServerPort(), port) << (value != nullptr ? value : "unset");
+        EXPECT_EQ(ServerPortsFromEnvironment().IPServer, port)
+            << (value != nullptr ? value : "unset");
     }
     qunsetenv("VANTIC_SMS_STATE_PORT");
-    EXPECT_EQ(GetSMSStatePort(), 11119);
+    EXPECT_EQ(ServerPortsFromEnvironment().SMSState, 11119);
     qputenv("VANTIC_SMS_STATE_PORT", "12000");
-    EXPECT_EQ(GetSMSStatePort(), 12000);
+    EXPECT_EQ(ServerPortsFromEnvironment().SMSState, 12000);
     qputenv("VANTIC_IPSERVER_PORT", savedIPServer);
     qputenv("VANTIC_SMS_STATE_PORT", savedSMS);
+}
+
+TEST(ServerPortsTest, TheCurrentContextNamesThePorts)
+{
+    CModuleContext outer;
+    outer.SetServerPorts({8123, 12000});
+    EXPECT_EQ(GetIPServerPort(), 8123);
+    EXPECT_EQ(GetSMSStatePort(), 12000);
+    {
+        // The environment is no longer read where the ports are used.
+        qputenv("VANTIC_IPSERVER_PORT", "9000");
+        CModuleContext inner;
+        EXPECT_EQ(GetIPServerPort(), kDefaultIPServerPort);
+        EXPECT_EQ(GetSMSStatePort(), kDefaultSMSStatePort);
+        qunsetenv("VANTIC_IPSERVER_PORT");
+    }
+    EXPECT_EQ(GetIPServerPort(), 8123);
 }

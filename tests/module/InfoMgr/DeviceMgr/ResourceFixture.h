@@ -1,5 +1,5 @@
-// A temporary application folder and a simulated site for the resource-model
-// suites; every manager is emptied after each test.
+// A fresh module context over a temporary application folder and a simulated site
+// for the resource-model suites; each test's managers go with its context.
 #pragma once
 
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
@@ -8,7 +8,7 @@
 #include "module/InfoMgr/SMSMgr/SMSMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Public/Observer.h"
-#include "support/appdir/TempAppDir.h"
+#include "support/appdir/TestContext.h"
 #include "support/site/CTestSite.h"
 
 #include <devlink/Devlink.h>
@@ -79,12 +79,6 @@ protected:
         ASSERT_TRUE(s_pSite->Start(&error)) << error.toStdString();
         qputenv("VANTIC_RELAY_SERVER",
                 "127.0.0.1:" + QByteArray::number(s_pSite->Simulator().RelayPort()));
-        qputenv("VANTIC_IPSERVER_PORT",
-                QByteArray::number(s_pSite->Simulator().ResolverPort()));
-        // The state queries go to the site's stream-media server.
-        const unsigned short smsPort = s_pSite->Simulator().StreamServerPort("SMS-1");
-        if (smsPort != 0)
-            qputenv("VANTIC_SMS_STATE_PORT", QByteArray::number(smsPort));
         ASSERT_TRUE(DLK_Init());
         DLK_SetConnectTime(3000, 0);
         fnRelaylink_startup("");
@@ -98,18 +92,14 @@ protected:
         delete s_pSite;
         s_pSite = nullptr;
         qunsetenv("VANTIC_RELAY_SERVER");
-        qunsetenv("VANTIC_IPSERVER_PORT");
-        qunsetenv("VANTIC_SMS_STATE_PORT");
     }
-    void SetUp() override { ASSERT_TRUE(m_appDir.IsValid()); }
-    void TearDown() override
+    void SetUp() override
     {
-        Vantic::CSingleton<Vantic::CGroupMgr>::GetInstance()->Unload();
-        Vantic::CSingleton<Vantic::CSMSMgr>::GetInstance()->Unload();
-        Vantic::CSingleton<Vantic::CDeviceMgr>::GetInstance()->Unload();
-        Vantic::CSingleton<Vantic::CNVRMgr>::GetInstance()->Unload();
-        Vantic::CSingleton<Vantic::CUserMgr>::GetInstance()->Unload();
+        ASSERT_TRUE(m_context.IsValid());
+        m_context.Context().SetServerPorts(s_pSite->ServerPorts());
     }
+    // The managers go with the context.
+    void TearDown() override {}
 
     static CTestSite& Site() { return *s_pSite; }
     static unsigned short Port(const char* device)
@@ -137,7 +127,8 @@ protected:
     }
 
     static inline CTestSite* s_pSite = nullptr;
-    CTempAppDir m_appDir;
+    CTestContext m_context;
+    CTempAppDir& m_appDir = m_context.AppDir();
 };
 
 } // namespace VanticTest

@@ -92,10 +92,10 @@ TEST_F(SMSTest, StateQueryReadsWhatTheServerWasGiven)
     EXPECT_EQ(listenPort, 7554);
 
     // Nobody answers on the state port.
-    const QByteArray statePort = qgetenv("VANTIC_SMS_STATE_PORT");
-    qputenv("VANTIC_SMS_STATE_PORT", "1");
+    Vantic::tagServerPorts ports = m_context.Context().GetServerPorts();
+    ports.SMSState = 1;
+    m_context.Context().SetServerPorts(ports);
     EXPECT_FALSE(hSMS->QueryState(poolStart, poolEnd, listenPort));
-    qputenv("VANTIC_SMS_STATE_PORT", statePort);
     EXPECT_EQ(hSMS->GetErrorCode(), SMSError(ERROR_LIBRARY_FLOWRECV, SMS_ERROR_CLIENT_INIT));
     EXPECT_EQ(listenPort, 7554);
 }
