@@ -15,6 +15,7 @@
 #include "module/InfoMgr/SMSMgr/SMSMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Log/Log.h"
+#include "module/PreviewEx/Preview/TimerWorker.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/DebugConfig/DebugConfig.h"
 #include "module/Public/Error.h"
@@ -75,6 +76,8 @@ const ManagerStep g_managerSteps[] = {
     {"device exceptions", [] { CSingleton<CExceptionMgr>::GetInstance()->Start(); },
      [] { CSingleton<CExceptionMgr>::GetInstance()->Stop(); }},
     // A refused start keeps the saved work state as it was; the next start loads it anew.
+    // Its thread starts with the first timed job; stopping drops jobs still waiting.
+    {"preview timer", [] {}, [] { CTimerWorker::Module().Stop(); }},
     {"preview state", [] { CSingleton<CPreviewMgr>::GetInstance()->Start(); },
      [] { CSingleton<CPreviewMgr>::GetInstance()->Stop(); }, [] {}},
     {"time synchronisation", [] { CSingleton<CSyncTimeMgr>::GetInstance()->Start(); },
