@@ -54,7 +54,7 @@ ContainerReader::~ContainerReader()
 
 void ContainerReader::CloseContext()
 {
-    av_packet_free(&m_pPacket);
+    m_pPacket.reset();
     av_bsf_free(&m_pFilter);
     avformat_close_input(&m_pFormat);
     m_videoIndex = -1;
@@ -97,7 +97,7 @@ bool ContainerReader::OpenContext()
     const AVStream* video = m_pFormat->streams[m_videoIndex];
     // MP4 keeps its parameter sets apart from the frames; the decoder takes Annex B.
     const AVBitStreamFilter* annexB = av_bsf_get_by_name("h264_mp4toannexb");
-    m_pPacket = av_packet_alloc();
+    m_pPacket = AllocPacket();
     if (annexB == nullptr || m_pPacket == nullptr || av_bsf_alloc(annexB, &m_pFilter) < 0
         || avcodec_parameters_copy(m_pFilter->par_in, video->codecpar) < 0) {
         CloseContext();
@@ -124,11 +124,11 @@ bool ContainerReader::Open(const std::string& path)
     std::int64_t firstPts = 0;
     std::int64_t lastPts = 0;
     auto scan = [&](bool firstOnly) {
-        while (av_read_frame(m_pFormat, m_pPacket) >= 0) {
+        while (av_read_frame(m_pFormat, m_pPacket.get()) >= 0) {
             const bool isVideo = m_pPacket->stream_index == m_videoIndex;
             const std::int64_t pts
                 = m_pPacket->pts != AV_NOPTS_VALUE ? m_pPacket->pts : m_pPacket->dts;
-            av_packet_unref(m_pPacket);
+            av_packet_unref(m_pPacket.get());
             if (!isVideo || pts == AV_NOPTS_VALUE)
                 continue;
             if (!seen) {
@@ -180,7 +180,7 @@ bool ContainerReader::Next(streamformat::AccessUnit* unit)
     if (m_pFormat == nullptr || unit == nullptr)
         return false;
     for (;;) {
-        if (av_bsf_receive_packet(m_pFilter, m_pPacket) == 0) {
+        if (av_bsf_receive_packet(m_pFilter, m_pPacket.get()) == 0) {
             const std::int64_t pts
                 = m_pPacket->pts != AV_NOPTS_VALUE ? m_pPacket->pts : m_pPacket->dts;
             unit->kind = streamformat::AccessUnit::Video;
@@ -193,14 +193,14 @@ bool ContainerReader::Next(streamformat::AccessUnit* unit)
             unit->startOffset = 0;
             unit->endOffset = 0;
             m_afterSeek = false;
-            av_packet_unref(m_pPacket);
+            av_packet_unref(m_pPacket.get());
             return true;
         }
-        if (av_read_frame(m_pFormat, m_pPacket) < 0)
+        if (av_read_frame(m_pFormat, m_pPacket.get()) < 0)
             return false;
         if (m_pPacket->stream_index == m_videoIndex) {
-            if (av_bsf_send_packet(m_pFilter, m_pPacket) < 0)
-                av_packet_unref(m_pPacket); // a damaged frame is dropped
+            if (av_bsf_send_packet(m_pFilter, m_pPacket.get()) < 0)
+                av_packet_unref(m_pPacket.get()); // a damaged frame is dropped
             continue;
         }
         if (m_pPacket->stream_index == m_audioIndex && m_pPacket->size > 0) {
@@ -213,10 +213,10 @@ bool ContainerReader::Next(streamformat::AccessUnit* unit)
             unit->pts = static_cast<std::uint64_t>(
                 pts != AV_NOPTS_VALUE ? ToTicks(pts, m_audioIndex) : 0);
             unit->frameTimeMs = BaseTimeMs() + static_cast<std::int64_t>(unit->pts / 90);
-            av_packet_unref(m_pPacket);
+            av_packet_unref(m_pPacket.get());
             return true;
         }
-        av_packet_unref(m_pPacket);
+        av_packet_unref(m_pPacket.get());
     }
 }
 

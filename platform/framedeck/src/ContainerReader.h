@@ -7,6 +7,7 @@
 // ISO 8601), shown as local time; a file without one has frames without times.
 #pragma once
 
+#include "AvHolders.h"
 #include "streamformat/StreamParser.h"
 
 #include <cstdint>
@@ -14,7 +15,6 @@
 
 struct AVBSFContext;
 struct AVFormatContext;
-struct AVPacket;
 
 namespace framedeck {
 
@@ -47,7 +47,7 @@ private:
     std::string m_path;
     AVFormatContext* m_pFormat = nullptr;
     AVBSFContext* m_pFilter = nullptr;
-    AVPacket* m_pPacket = nullptr;
+    PacketPtr m_pPacket;
     int m_videoIndex = -1;
     int m_audioIndex = -1;
     std::int64_t m_originPts = 0; // video stream time base

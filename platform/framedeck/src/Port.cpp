@@ -627,8 +627,8 @@ bool Port::SetVolume(std::uint16_t volume)
     return applied ? Succeed() : Fail(RNDR_ERR_NO_SOUND);
 }
 
-void Port::Run()
-{
+// What the port's thread keeps between its steps; lives as long as the thread.
+struct Port::RunState {
     VideoDecoder decoder;
     FrameConverter converter;
     streamformat::StreamParser parser;
@@ -636,120 +636,29 @@ void Port::Run()
     std::vector<std::uint8_t> chunk;
     std::int64_t skipBeforeMs = std::numeric_limits<std::int64_t>::min();
     bool endReported = false;
-    AVFrame* lastShown = nullptr; // kept to draw it again (new region, paused picture)
+    FramePtr lastShown; // kept to draw it again (new region, paused picture)
+    ContainerReader* container = nullptr; // not owned: m_pContainer, fixed while the thread runs
+    std::int64_t baseTimeMs = 0;
+};
 
+void Port::Run()
+{
+    RunState state;
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_hasHeader)
-        parser.SetHeader(m_header);
-    ContainerReader* const container = m_pContainer.get();
-    const std::int64_t baseTimeMs = container != nullptr ? container->BaseTimeMs()
-                                    : m_hasHeader        ? m_header.baseTimeMs
-                                                         : 0;
-
-    auto dueTime = [this](std::uint64_t pts, Clock::time_point now) {
-        if (!m_clockValid) {
-            m_clockValid = true;
-            m_clockWall = now;
-            m_clockPts = pts;
-            return now;
-        }
-        const double factor = std::pow(2.0, m_speedLevel);
-        const double deltaUs = static_cast<double>(static_cast<std::int64_t>(pts - m_clockPts))
-                               / 90.0 * 1000.0 / factor;
-        const Clock::time_point due
-            = m_clockWall + std::chrono::microseconds(static_cast<std::int64_t>(deltaUs));
-        // Far behind or a jump in the times: start the clock again at this frame.
-        if (due < now - std::chrono::seconds(1) || due > now + std::chrono::seconds(5)) {
-            m_clockWall = now;
-            m_clockPts = pts;
-            return now;
-        }
-        return due;
-    };
+        state.parser.SetHeader(m_header);
+    state.container = m_pContainer.get();
+    state.baseTimeMs = state.container != nullptr ? state.container->BaseTimeMs()
+                       : m_hasHeader              ? m_header.baseTimeMs
+                                                  : 0;
 
     while (!m_quit) {
         if (m_resetRequested || m_seekRequested) {
-            const bool seek = m_seekRequested;
-            const float position = m_seekPosition;
-            m_resetRequested = false;
-            m_seekRequested = false;
-            FreeFrames(&decoded);
-            parser.Reset();
-            decoder.Reset();
-            InvalidateClock();
-            endReported = false;
-            skipBeforeMs = std::numeric_limits<std::int64_t>::min();
-            if (seek && m_pFile != nullptr) {
-                const std::int64_t target
-                    = m_fileStartMs
-                      + static_cast<std::int64_t>(std::llround(
-                          position * static_cast<double>(m_fileEndMs - m_fileStartMs)));
-                std::FILE* file = m_pFile;
-                const streamformat::StreamHeader header = m_header;
-                const bool hasHeader = m_hasHeader;
-                const std::int64_t fileStartMs = m_fileStartMs;
-                lock.unlock();
-                const std::int64_t dataStart
-                    = hasHeader ? static_cast<std::int64_t>(streamformat::kHeaderSize) : 0;
-                const std::int64_t size = FileSize(file);
-                // Bisect on the offset for the target time, then take the key frame before it.
-                std::int64_t low = dataStart;
-                std::int64_t high = size;
-                while (high - low > 512 * 1024) {
-                    const std::int64_t middle = low + (high - low) / 2;
-                    const std::vector<ScannedFrame> frames
-                        = ScanFile(file, hasHeader ? &header : nullptr, middle, 512 * 1024);
-                    if (frames.empty() || frames.front().timeMs > target)
-                        high = middle;
-                    else
-                        low = middle;
-                }
-                const std::int64_t windowStart = std::max(dataStart, low - 2 * kScanWindowBytes);
-                const std::vector<ScannedFrame> frames
-                    = ScanFile(file, hasHeader ? &header : nullptr, windowStart,
-                               low + 1024 * 1024 - windowStart);
-                // The last key frame at or before the target, else the first one after it.
-                std::int64_t offset = target <= fileStartMs ? dataStart : low;
-                bool found = false;
-                for (const ScannedFrame& frame : frames) {
-                    if (!frame.keyFrame)
-                        continue;
-                    if (frame.timeMs <= target || !found)
-                        offset = frame.offset;
-                    found = true;
-                    if (frame.timeMs > target)
-                        break;
-                }
-                std::fseek(file, static_cast<long>(offset), SEEK_SET);
-                lock.lock();
-                m_fileEnded = false;
-                skipBeforeMs = target;
-            } else if (seek && container != nullptr) {
-                const std::int64_t target
-                    = m_fileStartMs
-                      + static_cast<std::int64_t>(std::llround(
-                          position * static_cast<double>(m_fileEndMs - m_fileStartMs)));
-                const std::int64_t offsetMs = target - m_fileStartMs;
-                lock.unlock();
-                container->Seek(offsetMs);
-                lock.lock();
-                m_fileEnded = false;
-                skipBeforeMs = target;
-            }
+            Restart(lock, state);
             continue;
         }
         if (m_redrawRequested) {
-            m_redrawRequested = false;
-            if (lastShown != nullptr && m_playing && m_pSink->IsAttached()) {
-                const RNDR_RECT region = m_region;
-                const bool hasRegion = m_hasRegion;
-                lock.unlock();
-                const QImage image = converter.ToImage(lastShown, hasRegion ? &region : nullptr,
-                                                       m_pSink->TargetSize());
-                if (!image.isNull())
-                    m_pSink->PushFrame(image);
-                lock.lock();
-            }
+            Redraw(lock, state);
             continue;
         }
         if (!m_playing) {
@@ -758,158 +667,292 @@ void Port::Run()
         }
         const bool step = m_stepRequests > 0;
         const bool held = (m_paused || m_stepping) && !step;
-        const Clock::time_point now = Clock::now();
-        Clock::time_point due = now;
-        if (!decoded.empty() && !held) {
-            bool showNow = !m_fileMode || step;
-            if (!showNow) {
-                due = dueTime(decoded.front().pts, now);
-                showNow = due <= now;
-            }
-            if (showNow) {
-                DecodedFrame shown = decoded.front();
-                decoded.pop_front();
-                if (step) {
-                    --m_stepRequests;
-                    InvalidateClock();
-                }
-                m_lastFrameMs = shown.timeMs;
-                if (m_firstFrameMs < 0)
-                    m_firstFrameMs = shown.timeMs;
-                m_pictureWidth = shown.frame->width;
-                m_pictureHeight = shown.frame->height;
-                const RNDR_DisplayCallback display = m_display;
-                const RNDR_RECT region = m_region;
-                const bool hasRegion = m_hasRegion;
-                m_inCallback = true;
-                lock.unlock();
-                if (display != nullptr) {
-                    if (const std::vector<char>* yv12 = converter.ToYv12(shown.frame)) {
-                        display(m_number, yv12->data(), static_cast<int>(yv12->size()),
-                                shown.frame->width, shown.frame->height,
-                                static_cast<int>((shown.pts / 90) & 0x7FFFFFFF), RNDR_FRAME_YV12,
-                                0);
-                    }
-                }
-                if (m_pSink->IsAttached()) {
-                    const QImage image = converter.ToImage(
-                        shown.frame, hasRegion ? &region : nullptr, m_pSink->TargetSize());
-                    if (!image.isNull())
-                        m_pSink->PushFrame(image);
-                }
-                av_frame_free(&lastShown);
-                lastShown = shown.frame;
-                lock.lock();
-                m_inCallback = false;
-                m_callbackDone.notify_all();
-                continue;
-            }
-        }
+        Clock::time_point due = Clock::now();
+        if (!state.decoded.empty() && !held && ShowNextFrame(lock, state, step, &due))
+            continue;
         const std::size_t limit = m_fileMode ? std::max<std::uint32_t>(1, m_displayBuffers) : 1;
-        if (decoded.size() < limit) {
-            streamformat::AccessUnit unit;
-            bool haveUnit = false;
-            if (container != nullptr) {
-                if (!m_fileEnded) {
-                    lock.unlock();
-                    haveUnit = container->Next(&unit);
-                    lock.lock();
-                    if (!haveUnit) {
-                        m_fileEnded = true;
-                        continue;
-                    }
-                }
-            } else {
-                haveUnit = parser.Next(&unit);
-            }
-            if (haveUnit) {
-                const bool audible = !m_paused && !m_stepping && m_speedLevel == 0;
-                const std::uint32_t throwBFrames = m_throwBFrames;
-                // A tile of a quarter of the picture or less, and no one taking the whole
-                // picture (display callback: snapshots).
-                const QSize target = m_pSink->IsAttached() ? m_pSink->TargetSize() : QSize();
-                const bool reducedDetail
-                    = m_display == nullptr && !target.isEmpty() && m_pictureWidth > 0
-                      && target.width() * 2 <= m_pictureWidth
-                      && target.height() * 2 <= m_pictureHeight;
-                lock.unlock();
-                if (unit.kind == streamformat::AccessUnit::Video) {
-                    decoder.SetBFramesToDrop(throwBFrames);
-                    decoder.SetReducedDetail(reducedDetail);
-                    std::deque<DecodedFrame> fresh;
-                    decoder.Decode(unit, baseTimeMs, &fresh);
-                    for (DecodedFrame& frame : fresh) {
-                        if (frame.timeMs < skipBeforeMs)
-                            av_frame_free(&frame.frame); // decoded only to reach the seek target
-                        else
-                            decoded.push_back(frame);
-                    }
-                } else if (audible) {
-                    SoundOutput::Instance().PlayUlaw(m_number, unit.data.data(), unit.data.size());
-                }
-                lock.lock();
-                continue;
-            }
-            if (m_source == Source::Stream && m_readAt < m_buffer.size()) {
-                const std::size_t count = std::min(kParseChunkBytes, m_buffer.size() - m_readAt);
-                chunk.assign(m_buffer.begin() + static_cast<std::ptrdiff_t>(m_readAt),
-                             m_buffer.begin() + static_cast<std::ptrdiff_t>(m_readAt + count));
-                m_readAt += count;
-                if (m_readAt == m_buffer.size()) {
-                    m_buffer.clear();
-                    m_readAt = 0;
-                }
-                lock.unlock();
-                parser.Input(chunk.data(), chunk.size());
-                lock.lock();
-                continue;
-            }
-            if (m_source == Source::File && !m_fileEnded) {
-                std::FILE* file = m_pFile;
-                lock.unlock();
-                chunk.resize(kFileChunkBytes);
-                const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file);
-                if (count > 0)
-                    parser.Input(chunk.data(), count);
-                else
-                    parser.Flush();
-                lock.lock();
-                if (count == 0)
-                    m_fileEnded = true;
-                continue;
-            }
-            if (m_source == Source::File && m_fileEnded && !decoder.IsDrained()) {
-                lock.unlock();
-                std::deque<DecodedFrame> fresh;
-                decoder.Drain(baseTimeMs, &fresh);
-                for (DecodedFrame& frame : fresh)
-                    decoded.push_back(frame);
-                lock.lock();
-                continue;
-            }
-            if (m_source == Source::File && m_fileEnded && decoded.empty() && !endReported) {
-                endReported = true;
-                const RNDR_FileEndCallback fileEnd = m_fileEnd;
-                void* user = m_fileEndUser;
-                if (fileEnd != nullptr) {
-                    m_inCallback = true;
-                    lock.unlock();
-                    fileEnd(m_number, user);
-                    lock.lock();
-                    m_inCallback = false;
-                    m_callbackDone.notify_all();
-                }
-                continue;
-            }
-        }
-        if (decoded.empty() || held)
+        if (state.decoded.size() < limit && Feed(lock, state))
+            continue;
+        if (state.decoded.empty() || held)
             m_wake.wait(lock);
         else
             m_wake.wait_until(lock, due);
     }
+    // The frames go with the state, after the lock: freeing needs no lock.
     lock.unlock();
-    FreeFrames(&decoded);
-    av_frame_free(&lastShown);
+}
+
+std::chrono::steady_clock::time_point Port::DueTime(std::uint64_t pts,
+                                                    std::chrono::steady_clock::time_point now)
+{
+    if (!m_clockValid) {
+        m_clockValid = true;
+        m_clockWall = now;
+        m_clockPts = pts;
+        return now;
+    }
+    const double factor = std::pow(2.0, m_speedLevel);
+    const double deltaUs = static_cast<double>(static_cast<std::int64_t>(pts - m_clockPts))
+                           / 90.0 * 1000.0 / factor;
+    const Clock::time_point due
+        = m_clockWall + std::chrono::microseconds(static_cast<std::int64_t>(deltaUs));
+    // Far behind or a jump in the times: start the clock again at this frame.
+    if (due < now - std::chrono::seconds(1) || due > now + std::chrono::seconds(5)) {
+        m_clockWall = now;
+        m_clockPts = pts;
+        return now;
+    }
+    return due;
+}
+
+void Port::Restart(std::unique_lock<std::mutex>& lock, RunState& state)
+{
+    const bool seek = m_seekRequested;
+    const float position = m_seekPosition;
+    m_resetRequested = false;
+    m_seekRequested = false;
+    state.decoded.clear();
+    state.parser.Reset();
+    state.decoder.Reset();
+    InvalidateClock();
+    state.endReported = false;
+    state.skipBeforeMs = std::numeric_limits<std::int64_t>::min();
+    if (!seek || (m_pFile == nullptr && state.container == nullptr))
+        return;
+    const std::int64_t target
+        = m_fileStartMs
+          + static_cast<std::int64_t>(
+              std::llround(position * static_cast<double>(m_fileEndMs - m_fileStartMs)));
+    if (m_pFile != nullptr) {
+        SeekFile(lock, target);
+    } else {
+        const std::int64_t offsetMs = target - m_fileStartMs;
+        lock.unlock();
+        state.container->Seek(offsetMs);
+        lock.lock();
+    }
+    m_fileEnded = false;
+    state.skipBeforeMs = target;
+}
+
+void Port::SeekFile(std::unique_lock<std::mutex>& lock, std::int64_t target)
+{
+    std::FILE* file = m_pFile;
+    const streamformat::StreamHeader header = m_header;
+    const bool hasHeader = m_hasHeader;
+    const std::int64_t fileStartMs = m_fileStartMs;
+    lock.unlock();
+    const std::int64_t dataStart
+        = hasHeader ? static_cast<std::int64_t>(streamformat::kHeaderSize) : 0;
+    const std::int64_t size = FileSize(file);
+    // Bisect on the offset for the target time, then take the key frame before it.
+    std::int64_t low = dataStart;
+    std::int64_t high = size;
+    while (high - low > 512 * 1024) {
+        const std::int64_t middle = low + (high - low) / 2;
+        const std::vector<ScannedFrame> frames
+            = ScanFile(file, hasHeader ? &header : nullptr, middle, 512 * 1024);
+        if (frames.empty() || frames.front().timeMs > target)
+            high = middle;
+        else
+            low = middle;
+    }
+    const std::int64_t windowStart = std::max(dataStart, low - 2 * kScanWindowBytes);
+    const std::vector<ScannedFrame> frames = ScanFile(
+        file, hasHeader ? &header : nullptr, windowStart, low + 1024 * 1024 - windowStart);
+    // The last key frame at or before the target, else the first one after it.
+    std::int64_t offset = target <= fileStartMs ? dataStart : low;
+    bool found = false;
+    for (const ScannedFrame& frame : frames) {
+        if (!frame.keyFrame)
+            continue;
+        if (frame.timeMs <= target || !found)
+            offset = frame.offset;
+        found = true;
+        if (frame.timeMs > target)
+            break;
+    }
+    std::fseek(file, static_cast<long>(offset), SEEK_SET);
+    lock.lock();
+}
+
+void Port::Redraw(std::unique_lock<std::mutex>& lock, RunState& state)
+{
+    m_redrawRequested = false;
+    if (!state.lastShown || !m_playing || !m_pSink->IsAttached())
+        return;
+    const RNDR_RECT region = m_region;
+    const bool hasRegion = m_hasRegion;
+    lock.unlock();
+    const QImage image = state.converter.ToImage(
+        state.lastShown.get(), hasRegion ? &region : nullptr, m_pSink->TargetSize());
+    if (!image.isNull())
+        m_pSink->PushFrame(image);
+    lock.lock();
+}
+
+bool Port::ShowNextFrame(std::unique_lock<std::mutex>& lock, RunState& state, bool step,
+                         Clock::time_point* due)
+{
+    bool showNow = !m_fileMode || step;
+    if (!showNow) {
+        const Clock::time_point now = Clock::now();
+        *due = DueTime(state.decoded.front().pts, now);
+        showNow = *due <= now;
+    }
+    if (!showNow)
+        return false;
+    DecodedFrame shown = std::move(state.decoded.front());
+    state.decoded.pop_front();
+    if (step) {
+        --m_stepRequests;
+        InvalidateClock();
+    }
+    m_lastFrameMs = shown.timeMs;
+    if (m_firstFrameMs < 0)
+        m_firstFrameMs = shown.timeMs;
+    m_pictureWidth = shown.frame->width;
+    m_pictureHeight = shown.frame->height;
+    const RNDR_DisplayCallback display = m_display;
+    const RNDR_RECT region = m_region;
+    const bool hasRegion = m_hasRegion;
+    m_inCallback = true;
+    lock.unlock();
+    if (display != nullptr) {
+        if (const std::vector<char>* yv12 = state.converter.ToYv12(shown.frame.get())) {
+            display(m_number, yv12->data(), static_cast<int>(yv12->size()), shown.frame->width,
+                    shown.frame->height, static_cast<int>((shown.pts / 90) & 0x7FFFFFFF),
+                    RNDR_FRAME_YV12, 0);
+        }
+    }
+    if (m_pSink->IsAttached()) {
+        const QImage image = state.converter.ToImage(
+            shown.frame.get(), hasRegion ? &region : nullptr, m_pSink->TargetSize());
+        if (!image.isNull())
+            m_pSink->PushFrame(image);
+    }
+    state.lastShown = std::move(shown.frame);
+    lock.lock();
+    m_inCallback = false;
+    m_callbackDone.notify_all();
+    return true;
+}
+
+bool Port::Feed(std::unique_lock<std::mutex>& lock, RunState& state)
+{
+    streamformat::AccessUnit unit;
+    bool haveUnit = false;
+    if (state.container != nullptr) {
+        if (!m_fileEnded) {
+            lock.unlock();
+            haveUnit = state.container->Next(&unit);
+            lock.lock();
+            if (!haveUnit) {
+                m_fileEnded = true;
+                return true;
+            }
+        }
+    } else {
+        haveUnit = state.parser.Next(&unit);
+    }
+    if (haveUnit) {
+        DecodeUnit(lock, state, unit);
+        return true;
+    }
+    if (m_source == Source::Stream && m_readAt < m_buffer.size()) {
+        ParseStreamChunk(lock, state);
+        return true;
+    }
+    if (m_source != Source::File)
+        return false;
+    if (!m_fileEnded) {
+        ParseFileChunk(lock, state);
+        return true;
+    }
+    if (!state.decoder.IsDrained()) {
+        lock.unlock();
+        state.decoder.Drain(state.baseTimeMs, &state.decoded);
+        lock.lock();
+        return true;
+    }
+    if (state.decoded.empty() && !state.endReported) {
+        ReportFileEnd(lock, state);
+        return true;
+    }
+    return false;
+}
+
+void Port::DecodeUnit(std::unique_lock<std::mutex>& lock, RunState& state,
+                      const streamformat::AccessUnit& unit)
+{
+    const bool audible = !m_paused && !m_stepping && m_speedLevel == 0;
+    const std::uint32_t throwBFrames = m_throwBFrames;
+    // A tile of a quarter of the picture or less, and no one taking the whole picture
+    // (display callback: snapshots).
+    const QSize target = m_pSink->IsAttached() ? m_pSink->TargetSize() : QSize();
+    const bool reducedDetail = m_display == nullptr && !target.isEmpty() && m_pictureWidth > 0
+                               && target.width() * 2 <= m_pictureWidth
+                               && target.height() * 2 <= m_pictureHeight;
+    lock.unlock();
+    if (unit.kind == streamformat::AccessUnit::Video) {
+        state.decoder.SetBFramesToDrop(throwBFrames);
+        state.decoder.SetReducedDetail(reducedDetail);
+        std::deque<DecodedFrame> fresh;
+        state.decoder.Decode(unit, state.baseTimeMs, &fresh);
+        for (DecodedFrame& frame : fresh) {
+            // Frames before a seek target were decoded only to reach it.
+            if (frame.timeMs >= state.skipBeforeMs)
+                state.decoded.push_back(std::move(frame));
+        }
+    } else if (audible) {
+        SoundOutput::Instance().PlayUlaw(m_number, unit.data.data(), unit.data.size());
+    }
+    lock.lock();
+}
+
+void Port::ParseStreamChunk(std::unique_lock<std::mutex>& lock, RunState& state)
+{
+    const std::size_t count = std::min(kParseChunkBytes, m_buffer.size() - m_readAt);
+    state.chunk.assign(m_buffer.begin() + static_cast<std::ptrdiff_t>(m_readAt),
+                       m_buffer.begin() + static_cast<std::ptrdiff_t>(m_readAt + count));
+    m_readAt += count;
+    if (m_readAt == m_buffer.size()) {
+        m_buffer.clear();
+        m_readAt = 0;
+    }
+    lock.unlock();
+    state.parser.Input(state.chunk.data(), state.chunk.size());
+    lock.lock();
+}
+
+void Port::ParseFileChunk(std::unique_lock<std::mutex>& lock, RunState& state)
+{
+    std::FILE* file = m_pFile;
+    lock.unlock();
+    state.chunk.resize(kFileChunkBytes);
+    const std::size_t count = std::fread(state.chunk.data(), 1, state.chunk.size(), file);
+    if (count > 0)
+        state.parser.Input(state.chunk.data(), count);
+    else
+        state.parser.Flush();
+    lock.lock();
+    if (count == 0)
+        m_fileEnded = true;
+}
+
+void Port::ReportFileEnd(std::unique_lock<std::mutex>& lock, RunState& state)
+{
+    state.endReported = true;
+    const RNDR_FileEndCallback fileEnd = m_fileEnd;
+    void* user = m_fileEndUser;
+    if (fileEnd == nullptr)
+        return;
+    m_inCallback = true;
+    lock.unlock();
+    fileEnd(m_number, user);
+    lock.lock();
+    m_inCallback = false;
+    m_callbackDone.notify_all();
 }
 
 } // namespace framedeck

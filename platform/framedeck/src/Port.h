@@ -3,6 +3,7 @@
 
 #include "framedeck/Framedeck.h"
 #include "streamformat/StreamHeader.h"
+#include "streamformat/StreamParser.h"
 
 #include <QSize>
 
@@ -15,8 +16,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-struct AVFrame;
 
 namespace framedeck {
 
@@ -87,7 +86,30 @@ private:
     void StopThread(std::unique_lock<std::mutex>* lock);
     void WaitForCallbacks(std::unique_lock<std::mutex>* lock);
     void InvalidateClock() { m_clockValid = false; }
+
+    // The port's thread: one step per turn, each with the port's lock held on entry and
+    // exit and released around decoding, drawing, file reading and callbacks.
+    struct RunState;
+    using TimePoint = std::chrono::steady_clock::time_point;
     void Run();
+    // When a frame of that time is due on the play clock (started at the first frame).
+    TimePoint DueTime(std::uint64_t pts, TimePoint now);
+    // A reset or a seek: drops what was decoded, and for a seek moves the source.
+    void Restart(std::unique_lock<std::mutex>& lock, RunState& state);
+    void SeekFile(std::unique_lock<std::mutex>& lock, std::int64_t targetMs);
+    // The shown frame again, e.g. with a new region.
+    void Redraw(std::unique_lock<std::mutex>& lock, RunState& state);
+    // Shows the next decoded frame when it is due; else sets *due to when it will be.
+    bool ShowNextFrame(std::unique_lock<std::mutex>& lock, RunState& state, bool step,
+                       TimePoint* due);
+    // Brings one unit, chunk or drain step nearer to a decoded frame; false when there is
+    // nothing to do until something changes.
+    bool Feed(std::unique_lock<std::mutex>& lock, RunState& state);
+    void DecodeUnit(std::unique_lock<std::mutex>& lock, RunState& state,
+                    const streamformat::AccessUnit& unit);
+    void ParseStreamChunk(std::unique_lock<std::mutex>& lock, RunState& state);
+    void ParseFileChunk(std::unique_lock<std::mutex>& lock, RunState& state);
+    void ReportFileEnd(std::unique_lock<std::mutex>& lock, RunState& state);
 
     const int m_number;
     mutable std::mutex m_mutex;

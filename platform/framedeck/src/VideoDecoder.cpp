@@ -9,19 +9,10 @@ extern "C" {
 
 namespace framedeck {
 
-void FreeFrames(std::deque<DecodedFrame>* frames)
-{
-    for (DecodedFrame& decoded : *frames)
-        av_frame_free(&decoded.frame);
-    frames->clear();
-}
-
 VideoDecoder::VideoDecoder() = default;
 
 VideoDecoder::~VideoDecoder()
 {
-    av_frame_free(&m_pFrame);
-    av_packet_free(&m_pPacket);
     avcodec_free_context(&m_pContext);
 }
 
@@ -37,8 +28,8 @@ bool VideoDecoder::EnsureOpen()
         av_log_set_level(AV_LOG_FATAL);
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
     m_pContext = codec != nullptr ? avcodec_alloc_context3(codec) : nullptr;
-    m_pPacket = av_packet_alloc();
-    m_pFrame = av_frame_alloc();
+    m_pPacket = AllocPacket();
+    m_pFrame = AllocFrame();
     if (m_pContext == nullptr || m_pPacket == nullptr || m_pFrame == nullptr) {
         m_failed = true;
         avcodec_free_context(&m_pContext);
@@ -83,15 +74,15 @@ void VideoDecoder::Decode(const streamformat::AccessUnit& unit, std::int64_t bas
         return;
     if (unit.data.empty() || unit.data.size() > 64 * 1024 * 1024 || !EnsureOpen())
         return;
-    if (av_new_packet(m_pPacket, static_cast<int>(unit.data.size())) < 0)
+    if (av_new_packet(m_pPacket.get(), static_cast<int>(unit.data.size())) < 0)
         return;
     std::memcpy(m_pPacket->data, unit.data.data(), unit.data.size());
     m_pPacket->pts = static_cast<std::int64_t>(unit.pts);
     m_pPacket->dts = m_pPacket->pts;
     if (unit.keyFrame)
         m_pPacket->flags |= AV_PKT_FLAG_KEY;
-    const int result = avcodec_send_packet(m_pContext, m_pPacket);
-    av_packet_unref(m_pPacket);
+    const int result = avcodec_send_packet(m_pContext, m_pPacket.get());
+    av_packet_unref(m_pPacket.get());
     m_drained = false;
     if (result < 0 && result != AVERROR(EAGAIN)) {
         m_needKeyFrame = true;
@@ -104,26 +95,26 @@ void VideoDecoder::Decode(const streamformat::AccessUnit& unit, std::int64_t bas
 void VideoDecoder::Receive(std::int64_t baseTimeMs, std::deque<DecodedFrame>* out)
 {
     for (;;) {
-        const int result = avcodec_receive_frame(m_pContext, m_pFrame);
+        const int result = avcodec_receive_frame(m_pContext, m_pFrame.get());
         if (result < 0)
             break;
         if (m_pFrame->width <= 0 || m_pFrame->height <= 0 || m_pFrame->data[0] == nullptr) {
-            av_frame_unref(m_pFrame);
+            av_frame_unref(m_pFrame.get());
             continue;
         }
         DecodedFrame decoded;
-        decoded.frame = av_frame_alloc();
+        decoded.frame = AllocFrame();
         if (decoded.frame == nullptr) {
-            av_frame_unref(m_pFrame);
+            av_frame_unref(m_pFrame.get());
             continue;
         }
-        av_frame_move_ref(decoded.frame, m_pFrame);
+        av_frame_move_ref(decoded.frame.get(), m_pFrame.get());
         const std::int64_t pts = decoded.frame->best_effort_timestamp != AV_NOPTS_VALUE
             ? decoded.frame->best_effort_timestamp
             : decoded.frame->pts;
         decoded.pts = pts >= 0 ? static_cast<std::uint64_t>(pts) : 0;
         decoded.timeMs = baseTimeMs + static_cast<std::int64_t>(decoded.pts / 90);
-        out->push_back(decoded);
+        out->push_back(std::move(decoded));
     }
 }
 

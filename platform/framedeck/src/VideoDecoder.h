@@ -2,24 +2,21 @@
 // key frame after a gap or an error.
 #pragma once
 
+#include "AvHolders.h"
 #include "streamformat/StreamParser.h"
 
 #include <cstdint>
 #include <deque>
 
 struct AVCodecContext;
-struct AVFrame;
-struct AVPacket;
 
 namespace framedeck {
 
 struct DecodedFrame {
-    AVFrame* frame = nullptr; // owned by whoever holds the DecodedFrame
+    FramePtr frame;
     std::uint64_t pts = 0;
     std::int64_t timeMs = 0;
 };
-
-void FreeFrames(std::deque<DecodedFrame>* frames);
 
 class VideoDecoder {
 public:
@@ -49,8 +46,8 @@ private:
     void Receive(std::int64_t baseTimeMs, std::deque<DecodedFrame>* out);
 
     AVCodecContext* m_pContext = nullptr;
-    AVPacket* m_pPacket = nullptr;
-    AVFrame* m_pFrame = nullptr;
+    PacketPtr m_pPacket;
+    FramePtr m_pFrame; // what the decoder hands out, moved into a DecodedFrame
     bool m_needKeyFrame = true;
     bool m_drained = false;
     bool m_failed = false;

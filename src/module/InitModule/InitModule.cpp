@@ -15,6 +15,7 @@
 #include "module/InfoMgr/SMSMgr/SMSMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Log/Log.h"
+#include "module/PreviewEx/Preview/TimerWorker.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/DebugConfig/DebugConfig.h"
 #include "module/Public/Error.h"
@@ -75,6 +76,9 @@ const ManagerStep g_managerSteps[] = {
     Step<CLocalLogMgr, &CLocalLogMgr::Start, &CLocalLogMgr::Stop>("client log"),
     Step<CExceptionMgr, &CExceptionMgr::Start, &CExceptionMgr::Stop>("device exceptions"),
     // A refused start keeps the saved work state as it was; the next start loads it anew.
+    // Its thread starts with the first timed job; stopping drops jobs still waiting.
+    {"preview timer", [](CModuleContext&) {}, [](CModuleContext&) {},
+     [](CModuleContext&) { CTimerWorker::Module().Stop(); }},
     Step<CPreviewMgr, &CPreviewMgr::Start, &CPreviewMgr::Stop>("preview state",
                                                                [](CModuleContext&) {}),
     Step<CSyncTimeMgr, &CSyncTimeMgr::Start, &CSyncTimeMgr::Stop>("time synchronisation"),

@@ -4,13 +4,7 @@ namespace Vantic {
 
 void CObservableSoundControler::Notify(int state)
 {
-    struct Reset
-    {
-        std::atomic<int>& state;
-        ~Reset() { state = 0; }
-    };
-    m_nState = state;
-    Reset reset{m_nState};
+    const CNotifiedValues<int>::CScope scope(m_notified, state);
     CObservable::Notify();
 }
 

@@ -24,48 +24,74 @@ void CSoundControler::SetError(int source, int number)
 
 bool CSoundControler::OpenSound(int port, CObserver* pOwner)
 {
-    ZRT_Guard guard(m_lock);
-    if (port < 0 || pOwner == nullptr) {
-        SetError(ERROR_LIBRARY_MODULE, 0);
-        return false;
+    CObserver* pPrevious = nullptr;
+    bool bOpened = false;
+    {
+        ZRT_Guard guard(m_lock);
+        if (port < 0 || pOwner == nullptr) {
+            SetError(ERROR_LIBRARY_MODULE, 0);
+            return false;
+        }
+        bool bStopped = false;
+        pPrevious = TakeSound(bStopped);
+        bOpened = RNDR_PlaySound(port) != 0;
+        if (!bOpened) {
+            SetError(ERROR_LIBRARY_FRAMEDECK, static_cast<int>(RNDR_GetLastError(port)));
+        } else {
+            RNDR_SetVolume(port, m_nVolume);
+            m_pOwner = pOwner;
+            m_nPort = port;
+            m_bOpen = true;
+        }
     }
-    CloseSound(m_pOwner);
-    if (!RNDR_PlaySound(port)) {
-        SetError(ERROR_LIBRARY_FRAMEDECK, static_cast<int>(RNDR_GetLastError(port)));
+    // The previous owner learns it lost the sound before anyone hears of the new one.
+    if (pPrevious != nullptr)
+        ReportClosed(pPrevious);
+    if (!bOpened)
         return false;
-    }
-    RNDR_SetVolume(port, m_nVolume);
-    m_pOwner = pOwner;
-    m_nPort = port;
     pOwner->Attach(this);
-    m_bOpen = true;
     Notify(SOUND_STATE_OPENED);
     return true;
 }
 
 bool CSoundControler::CloseSound(CObserver* pObserver)
 {
-    ZRT_Guard guard(m_lock);
-    if (!IsOwner(pObserver))
-        return true;
-    const bool stopped = RNDR_StopSound() != 0;
+    CObserver* pOwner = nullptr;
+    bool bStopped = false;
+    {
+        ZRT_Guard guard(m_lock);
+        if (!IsOwner(pObserver))
+            return true;
+        pOwner = TakeSound(bStopped);
+    }
+    ReportClosed(pOwner);
+    return bStopped;
+}
+
+CObserver* CSoundControler::TakeSound(bool& bStopped)
+{
+    if (!m_bOpen || m_pOwner == nullptr)
+        return nullptr;
+    bStopped = RNDR_StopSound() != 0;
+    CObserver* pOwner = m_pOwner;
     m_bOpen = false;
+    m_pOwner = nullptr;
+    m_nPort = -1;
+    return pOwner;
+}
+
+void CSoundControler::ReportClosed(CObserver* pOwner)
+{
     // The owner still observes, so that it learns it lost the sound; it stops observing
     // even when an observer throws.
     struct Release
     {
         CSoundControler* pControler;
-        ~Release()
-        {
-            if (pControler->m_pOwner != nullptr)
-                pControler->m_pOwner->Detach(pControler);
-            pControler->m_pOwner = nullptr;
-            pControler->m_nPort = -1;
-        }
+        CObserver* pOwner;
+        ~Release() { pOwner->Detach(pControler); }
     };
-    Release release{this};
+    Release release{this, pOwner};
     Notify(SOUND_STATE_CLOSED);
-    return stopped;
 }
 
 bool CSoundControler::IsOwner(CObserver* pObserver)
@@ -88,9 +114,15 @@ int CSoundControler::GetSoundPort()
 
 void CSoundControler::SetVolume(uint16_t volume, CObserver* pObserver)
 {
-    ZRT_Guard guard(m_lock);
-    if (volume == m_nVolume)
-        return;
+    {
+        ZRT_Guard guard(m_lock);
+        if (volume == m_nVolume)
+            return;
+        m_nVolume = volume;
+        // Without a sound port the call goes out with -1 and is refused; the volume waits
+        // for the next owner.
+        RNDR_SetVolume(m_nPort, volume);
+    }
     struct Silence
     {
         CSoundControler* pControler;
@@ -109,10 +141,6 @@ void CSoundControler::SetVolume(uint16_t volume, CObserver* pObserver)
         }
     };
     Silence silence(this, pObserver);
-    m_nVolume = volume;
-    // Without a sound port the call goes out with -1 and is refused; the volume waits
-    // for the next owner.
-    RNDR_SetVolume(m_nPort, volume);
     Notify(SOUND_STATE_VOLUME);
 }
 

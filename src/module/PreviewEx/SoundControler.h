@@ -14,8 +14,8 @@ class CObserver;
 // The one sound output: a player that wants sound opens it on its decoder port, which
 // takes it from the previous owner first. All players share one volume. Observers learn
 // of changes through GetNotifiedState: 1 volume changed, 2 sound opened, 3 sound closed.
-// Calls are serialised by the controller's lock; observers are called with it held.
-// An owner closes its sound before it is destroyed.
+// The controller's lock guards the owner, port and volume; observers are told after it
+// is released. An owner closes its sound before it is destroyed.
 class CSoundControler : public CSingleton<CSoundControler>, public CObservableSoundControler
 {
     friend class CSingleton<CSoundControler>;
@@ -49,8 +49,12 @@ private:
     ~CSoundControler() override;
 
     void SetError(int source, int number);
+    // Under m_lock: stops the sound and forgets its owner, whom it returns (nullptr when
+    // no sound was open); ReportClosed tells everyone once the lock is released.
+    CObserver* TakeSound(bool& bStopped);
+    void ReportClosed(CObserver* pOwner);
 
-    ZRT_Mutex m_lock;
+    ZRT_Mutex m_lock; // never held while observers are told
     bool m_bOpen = false;
     CObserver* m_pOwner = nullptr;
     uint16_t m_nVolume = kDefaultVolume;

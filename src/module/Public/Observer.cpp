@@ -27,12 +27,20 @@ CObserver& CObserver::operator=(const CObserver& other)
         boost::shared_lock<boost::shared_mutex> lock(const_cast<CObserver&>(other).m_lock);
         observed = other.m_observed;
     }
-    boost::unique_lock<boost::shared_mutex> lock(m_lock);
-    for (CObservable* pSubject : m_observed)
+    std::list<CObservable*> previous;
+    {
+        boost::unique_lock<boost::shared_mutex> lock(m_lock);
+        previous.swap(m_observed);
+    }
+    // Outside our lock: a removal may wait for a call of ours on another thread, which
+    // may itself attach or detach.
+    for (CObservable* pSubject : previous)
         pSubject->RemoveObserver(this);
-    m_observed = observed;
-    for (CObservable* pSubject : m_observed)
+    boost::unique_lock<boost::shared_mutex> lock(m_lock);
+    for (CObservable* pSubject : observed) {
+        m_observed.push_back(pSubject);
         pSubject->AddObserver(this);
+    }
     return *this;
 }
 
@@ -55,12 +63,15 @@ void CObserver::Detach(CObservable* pSubject)
 {
     if (pSubject == nullptr)
         return;
-    boost::unique_lock<boost::shared_mutex> lock(m_lock);
-    const auto it = std::find(m_observed.begin(), m_observed.end(), pSubject);
-    if (it == m_observed.end())
-        return;
+    {
+        boost::unique_lock<boost::shared_mutex> lock(m_lock);
+        const auto it = std::find(m_observed.begin(), m_observed.end(), pSubject);
+        if (it == m_observed.end())
+            return;
+        m_observed.erase(it);
+    }
+    // Outside our lock, as in the assignment.
     pSubject->RemoveObserver(this);
-    m_observed.erase(it);
 }
 
 } // namespace Vantic

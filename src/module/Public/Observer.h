@@ -10,7 +10,8 @@ class CObservable;
 
 // The follower of the observer pattern. Detaches itself from everything it
 // watches when destroyed; a derived observer that other threads may notify must
-// stop those notifications at the start of its own destructor.
+// stop those notifications at the start of its own destructor (a Detach there waits
+// for a call running on another thread).
 class CObserver
 {
 public:
@@ -25,8 +26,8 @@ public:
     // Removes one attachment; nothing when not attached.
     void Detach(CObservable* pSubject);
 
-    // Runs on the notifying thread; must not attach to, detach from or notify
-    // the subject that is notifying.
+    // Runs on the notifying thread, with no lock of the subject held: it may attach to,
+    // detach from or notify the subject that is notifying.
     virtual void Update() = 0;
 
 private:

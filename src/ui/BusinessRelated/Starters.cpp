@@ -60,8 +60,8 @@ bool g_StartPreview(CPreviewStream* pPreview, const CHandle<CStream>& hStream, W
     if (pPreview == nullptr || hStream.Empty())
         return false;
     pPreview->SetStream(hStream);
+    // Play also arms the end of a time-limited relay.
     if (pPreview->Play(window)) {
-        pPreview->start(QThread::InheritPriority);
         WriteCameraOperationLog(OPLOG_START_PREVIEW, hStream);
         return true;
     }

@@ -26,14 +26,12 @@ void CPreviewStreamMgr::Update()
     const int state = m_pPreviewStream->GetNotifiedState();
     switch (state) {
     case CBasePreview::PREVIEW_STATE_CONNECT_FAILED:
-        if (!m_bStreamGood)
+        if (!m_bStreamGood.exchange(false))
             return;
-        m_bStreamGood = false;
         break;
     case CBasePreview::PREVIEW_STATE_CONNECTED:
-        if (m_bStreamGood)
+        if (m_bStreamGood.exchange(true))
             return;
-        m_bStreamGood = true;
         break;
     case CBasePreview::PREVIEW_STATE_STOPPED:
         m_bStreamGood = true;

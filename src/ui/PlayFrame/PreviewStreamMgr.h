@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <memory>
 
 // Owns the live preview object of one play frame and relays its states to the GUI
@@ -30,6 +31,6 @@ signals:
 
 private:
     std::unique_ptr<Vantic::CPreviewStream> m_pPreviewStream; // owned
-    // Notifications of one preview never overlap, so the flag needs no lock.
-    bool m_bStreamGood = true;
+    // Notifications of one preview may come from two threads at once.
+    std::atomic<bool> m_bStreamGood{true};
 };

@@ -12,6 +12,11 @@
 #include <QImage>
 #include <QWidget>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
 using namespace Vantic;
 using namespace VanticTest;
 
@@ -126,6 +131,56 @@ TEST_F(PreviewChannelTest, WindowChangeKeepsTheSoundAndPauseHoldsThePicture)
 
     preview.StopPreview();
     EXPECT_FALSE(preview.IsSoundOn());
+}
+
+namespace {
+
+// Told of a stop, has another thread touch the preview and waits for it, as a window
+// that hands the stop to the GUI thread and waits for its answer would.
+class CCrossThreadStopObserver : public CObserver
+{
+public:
+    explicit CCrossThreadStopObserver(CBasePreview& preview)
+        : m_preview(preview)
+    {
+        Attach(&m_preview);
+    }
+    ~CCrossThreadStopObserver() override
+    {
+        Detach(&m_preview);
+        for (std::thread& helper : m_helpers)
+            helper.join();
+    }
+    void Update() override
+    {
+        if (m_preview.GetNotifiedState() != CBasePreview::PREVIEW_STATE_STOPPED)
+            return;
+        auto pDone = std::make_shared<std::atomic<bool>>(false);
+        m_helpers.emplace_back([this, pDone] {
+            m_preview.ChangeWindow(0);
+            *pDone = true;
+        });
+        // Joined only at the end: with a preview lock held here it would never return.
+        m_answered.push_back(WaitUntil([&] { return pDone->load(); }, 5000));
+    }
+
+    CBasePreview& m_preview;
+    std::vector<std::thread> m_helpers;
+    std::vector<bool> m_answered;
+};
+
+} // namespace
+
+TEST_F(PreviewChannelTest, StopsAreToldWithNoPreviewLockHeld)
+{
+    CPreviewChannel preview;
+    CCrossThreadStopObserver observer(preview);
+    ASSERT_TRUE(preview.SetChannel(s_userId, 1, 0, false));
+    ASSERT_TRUE(preview.StartPreview(0));
+    // A restart stops the running preview first, then a reset stops the new one.
+    ASSERT_TRUE(preview.StartPreview(0));
+    preview.Reset();
+    EXPECT_EQ(observer.m_answered, (std::vector<bool>{true, true}));
 }
 
 namespace {

@@ -6,8 +6,13 @@
 
 #include <framedeck/Framedeck.h>
 
+#include "support/TestEnvironment.h"
+
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+#include <thread>
 #include <vector>
 
 using namespace Vantic;
@@ -133,4 +138,33 @@ TEST_F(SoundControlerTest, VolumeChangesReachOthersButNotTheCallerAndFollowTheOw
     m_pControler->SetVolume(3000, nullptr);
     ASSERT_TRUE(m_pControler->OpenSound(m_secondPort, &m_second));
     EXPECT_EQ(m_pControler->GetVolume(), 3000);
+}
+
+TEST_F(SoundControlerTest, ObserversAreToldWithTheControllerFree)
+{
+    // An observer that asks another thread about the controller and waits for the answer,
+    // as a window that hands the change to the GUI thread would.
+    struct CAskingWatcher : public CObserver
+    {
+        void Update() override
+        {
+            auto pAnswered = std::make_shared<std::atomic<bool>>(false);
+            std::thread asker([pAnswered] {
+                CSoundControler::GetInstance()->GetVolume();
+                *pAnswered = true;
+            });
+            m_answered.push_back(
+                VanticTest::WaitUntil([&] { return pAnswered->load(); }, 5000));
+            // Not joined: with the lock held here it could not return.
+            asker.detach();
+        }
+        std::vector<bool> m_answered;
+    };
+    CAskingWatcher watcher;
+    watcher.Attach(m_pControler);
+    ASSERT_TRUE(m_pControler->OpenSound(m_firstPort, &m_first));
+    m_pControler->SetVolume(1234, nullptr);
+    ASSERT_TRUE(m_pControler->CloseSound(&m_first));
+    watcher.Detach(m_pControler);
+    EXPECT_EQ(watcher.m_answered, (std::vector<bool>{true, true, true}));
 }

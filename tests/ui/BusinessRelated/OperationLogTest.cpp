@@ -114,7 +114,7 @@ TEST_F(OperationLogTest, PreviewStartLogsOnceOrShowsTheError)
     ASSERT_TRUE(hDevice->Login());
     CPreviewStream preview;
     ASSERT_TRUE(g_StartPreview(&preview, hStream, 0, nullptr));
-    EXPECT_TRUE(preview.isRunning());
+    EXPECT_TRUE(preview.IsPreviewing());
     preview.StopPreview();
 
     const std::vector<tagOperationLogData> rows = WrittenRows();

@@ -14,6 +14,7 @@
 #include "ui/BusinessRelated/Starters.h"
 
 #include <QFile>
+#include <QThread>
 
 using namespace Vantic;
 using VanticTest::CBusinessTest;

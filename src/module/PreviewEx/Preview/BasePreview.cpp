@@ -82,17 +82,50 @@ void CBasePreview::SetPlayError()
 
 bool CBasePreview::StartPreview(WId window)
 {
-    m_previewLock.Lock();
-    if (!m_bWanted.load()) {
-        m_previewLock.Unlock();
+    // The recorder reports its stop to our observers: done before the lock is taken.
+    StopRecord();
+    bool bStopped = false;
+    bool bStartable = false;
+    {
+        ZRT_Guard guard(m_previewLock);
+        if (!m_bWanted.load()) {
+            SetPreviewError(ERROR_LIBRARY_MODULE, PREVIEW_ERROR_REFUSED);
+            return false;
+        }
+        bStopped = StopUnderLock();
+        bStartable = CanStart();
+        if (bStartable)
+            PrepareStart(window);
+    }
+    if (bStopped)
+        ReportStopped();
+    if (!bStartable)
+        return false;
+
+    // Outside the lock: the subclass reads its camera through handles.
+    tagRealStreamParam param;
+    if (!FillStreamParam(param)) {
         SetPreviewError(ERROR_LIBRARY_MODULE, PREVIEW_ERROR_REFUSED);
         return false;
     }
-    StopPreview();
-    if (!CanStart()) {
-        m_previewLock.Unlock();
-        return false;
+    {
+        ZRT_Guard guard(m_previewLock);
+        // Set before subscribing: the header may arrive before Start returns.
+        m_bPreviewing = true;
+        bool bAdded = false;
+        m_wrapper.Start(bAdded, this, param);
+        if (!bAdded) {
+            m_bPreviewing = false;
+            SetPreviewError(m_wrapper.GetErrorSource(), m_wrapper.GetErrorNumber());
+            return false;
+        }
     }
+    Notify(PREVIEW_STATE_STARTED, ZRT_Thread_GetSelfId());
+    return true;
+}
+
+void CBasePreview::PrepareStart(WId window)
+{
     uint32_t bFrameSkip = 0;
     uint32_t displayBuffers = 15;
     bool bHasParam = false;
@@ -105,49 +138,36 @@ bool CBasePreview::StartPreview(WId window)
             displayBuffers = s_displayBuffers[pData->NetworkPerformance];
         bHasParam = true;
     }
-    {
-        std::lock_guard<std::mutex> guard(m_playLock);
-        if (bHasParam) {
-            m_u32BFrameSkip = bFrameSkip;
-            m_u32DisplayBuffers = displayBuffers;
-        }
-        m_window = window;
-        m_drawCallback = nullptr;
-        m_pDrawUser = nullptr;
-        m_bReopenPending = false;
-        m_bSoundBeforeChange = false;
-        m_bHasHeader = false;
-        std::memset(m_header, 0, sizeof(m_header));
+    std::lock_guard<std::mutex> guard(m_playLock);
+    if (bHasParam) {
+        m_u32BFrameSkip = bFrameSkip;
+        m_u32DisplayBuffers = displayBuffers;
     }
-    m_previewLock.Unlock();
-
-    tagRealStreamParam param;
-    if (!FillStreamParam(param)) {
-        SetPreviewError(ERROR_LIBRARY_MODULE, PREVIEW_ERROR_REFUSED);
-        return false;
-    }
-
-    ZRT_Guard guard(m_previewLock);
-    // Set before subscribing: the header may arrive before Start returns.
-    m_bPreviewing = true;
-    bool bAdded = false;
-    m_wrapper.Start(bAdded, this, param);
-    if (!bAdded) {
-        m_bPreviewing = false;
-        SetPreviewError(m_wrapper.GetErrorSource(), m_wrapper.GetErrorNumber());
-        return false;
-    }
-    guard.Release();
-    Notify(PREVIEW_STATE_STARTED, ZRT_Thread_GetSelfId());
-    return true;
+    m_window = window;
+    m_drawCallback = nullptr;
+    m_pDrawUser = nullptr;
+    m_bReopenPending = false;
+    m_bSoundBeforeChange = false;
+    m_bHasHeader = false;
+    std::memset(m_header, 0, sizeof(m_header));
 }
 
 void CBasePreview::StopPreview()
 {
     StopRecord();
-    ZRT_Guard guard(m_previewLock);
+    bool bStopped = false;
+    {
+        ZRT_Guard guard(m_previewLock);
+        bStopped = StopUnderLock();
+    }
+    if (bStopped)
+        ReportStopped();
+}
+
+bool CBasePreview::StopUnderLock()
+{
     if (!m_bPreviewing.load())
-        return;
+        return false;
     {
         std::lock_guard<std::mutex> playGuard(m_playLock);
         m_play.StopSound();
@@ -156,21 +176,29 @@ void CBasePreview::StopPreview()
     // Live play streams are opened to drop when full, so the data thread never waits
     // on the decoder and the unsubscribe below cannot hang on it.
     m_wrapper.Stop(this);
-    {
-        std::lock_guard<std::mutex> playGuard(m_playLock);
-        m_play.Stop();
-        m_bReopenPending = false;
-    }
-    guard.Release();
+    std::lock_guard<std::mutex> playGuard(m_playLock);
+    m_play.Stop();
+    m_bReopenPending = false;
+    return true;
+}
+
+void CBasePreview::ReportStopped()
+{
     OnStopped();
     Notify(PREVIEW_STATE_STOPPED, ZRT_Thread_GetSelfId());
 }
 
 void CBasePreview::Reset()
 {
-    ZRT_Guard guard(m_previewLock);
-    StopPreview();
-    m_bWanted = false;
+    StopRecord();
+    bool bStopped = false;
+    {
+        ZRT_Guard guard(m_previewLock);
+        bStopped = StopUnderLock();
+        m_bWanted = false;
+    }
+    if (bStopped)
+        ReportStopped();
 }
 
 bool CBasePreview::ChangeWindow(WId window)

@@ -37,8 +37,8 @@ struct tagPreviewSnapshotInfo
 // Finished recording files are registered as clips with a picture of their first frame.
 //
 // Observers are told on the thread that caused the change (the GUI thread, the
-// connection's thread or the data thread); they must only queue work, never start or
-// stop a preview from inside Update.
+// connection's thread or the data thread), with none of the preview's locks held; they
+// should only queue work. Notifications from two threads may run at once.
 class CBasePreview : public CObservablePreview,
                      public CObserver,
                      public CRealStreamImpl,
@@ -123,13 +123,20 @@ protected:
     bool HandlePartUpdate();
     void SetPreviewError(int library, int number);
 
-    // Serialises start, stop, stream changes and reconnects; recursive.
+    // Serialises start, stop, stream changes and reconnects; recursive. Never held while
+    // observers are told.
     ZRT_Mutex m_previewLock;
     CRealStreamWrapper m_wrapper;
     std::atomic<bool> m_bWanted{false};
     std::atomic<bool> m_bPreviewing{false};
 
 private:
+    // The stop's share under m_previewLock; true when a preview was running, and
+    // ReportStopped is then due once the lock is released.
+    bool StopUnderLock();
+    void ReportStopped();
+    // Under m_previewLock: the play settings of a new start.
+    void PrepareStart(WId window);
     // Under m_playLock.
     bool ReopenPlay(const uint8_t* pHeader, uint32_t headerLengthBytes, bool bKeepSound);
     void SetPlayError();

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "module/Public/Observable.h"
+#include "module/Public/ObservableState.h"
 
-#include <zrt/ZRT_Mutex.h>
-
-#include <atomic>
 #include <cstdint>
 
 namespace Vantic {
 
 // The observable side of a preview: the state and a value (the notifying thread's id)
-// are held while observers are told, then cleared.
+// read by observers while they are told, 0 otherwise. The values are held per notifying
+// thread, so no lock is held while the observers run.
 class CObservablePreview : public CObservable
 {
 public:
@@ -18,15 +17,18 @@ public:
 
     virtual void Notify(int state, uint32_t value);
 
-    int GetNotifiedState() const { return m_nState.load(); }
-    uint32_t GetNotifiedValue() const { return m_u32Value.load(); }
+    int GetNotifiedState() const { return m_notified.Current().nState; }
+    uint32_t GetNotifiedValue() const { return m_notified.Current().u32Value; }
 
 private:
     using CObservable::Notify;
 
-    ZRT_Mutex m_notifyLock;
-    std::atomic<int> m_nState{0};
-    std::atomic<uint32_t> m_u32Value{0};
+    struct Values
+    {
+        int nState = 0;
+        uint32_t u32Value = 0;
+    };
+    CNotifiedValues<Values> m_notified;
 };
 
 } // namespace Vantic

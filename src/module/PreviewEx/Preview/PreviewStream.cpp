@@ -3,6 +3,7 @@
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/Log/Log.h"
 #include "module/PreviewEx/Preview/PreviewInformation.h"
+#include "module/PreviewEx/Preview/TimerWorker.h"
 #include "module/Public/HandleException.h"
 
 #include <relaylink/Relaylink.h>
@@ -31,7 +32,7 @@ CPreviewStream::CPreviewStream() = default;
 
 CPreviewStream::~CPreviewStream()
 {
-    StopWorker();
+    CancelRelayLimit();
     // Stopped here, while the subclass still answers the base's calls.
     Reset();
     std::lock_guard<std::mutex> guard(m_streamLock);
@@ -40,15 +41,16 @@ CPreviewStream::~CPreviewStream()
     m_pObservedLink = nullptr;
 }
 
-void CPreviewStream::StopWorker()
+void CPreviewStream::CancelRelayLimit()
 {
+    CTimerWorker::JobId job = 0;
     {
-        std::lock_guard<std::mutex> guard(m_stopLock);
-        m_bStopRequested = true;
+        std::lock_guard<std::mutex> guard(m_relayLock);
+        std::swap(job, m_relayLimitJob);
     }
-    m_stopSignal.notify_all();
-    if (QThread::currentThread() != this)
-        wait();
+    // Waits for a limit that is ending the preview right now.
+    if (job != 0)
+        CTimerWorker::Module().Cancel(job);
 }
 
 void CPreviewStream::SetStream(const CHandle<CStream>& hStream)
@@ -79,14 +81,10 @@ CHandle<CStream> CPreviewStream::GetStream()
 
 bool CPreviewStream::Play(WId window)
 {
-    StopWorker();
+    CancelRelayLimit();
     if (!StartPreview(window))
         return false;
-    {
-        std::lock_guard<std::mutex> guard(m_stopLock);
-        m_bStopRequested = false;
-    }
-    start(QThread::InheritPriority);
+    ApplyRelayLimit();
     return true;
 }
 
@@ -225,17 +223,22 @@ void CPreviewStream::Update()
     }
     switch (state) {
     case STREAM_STATE_ONLINE: {
-        ZRT_Guard guard(m_previewLock);
-        if (!m_bPreviewing.load())
-            return;
-        m_wrapper.Stop(this);
-        tagRealStreamParam param;
-        if (!FillStreamParam(param)) {
-            Reset();
-            return;
+        bool bReconnected = false;
+        {
+            ZRT_Guard guard(m_previewLock);
+            if (!m_bPreviewing.load())
+                return;
+            m_wrapper.Stop(this);
+            tagRealStreamParam param;
+            bReconnected = FillStreamParam(param);
+            if (bReconnected) {
+                bool bAdded = false;
+                m_wrapper.Start(bAdded, this, param);
+            }
         }
-        bool bAdded = false;
-        m_wrapper.Start(bAdded, this, param);
+        // The reset tells the observers: not under the lock.
+        if (!bReconnected)
+            Reset();
         break;
     }
     case STREAM_STATE_OFFLINE: {
@@ -264,7 +267,7 @@ void CPreviewStream::Update()
     }
 }
 
-void CPreviewStream::run()
+void CPreviewStream::ApplyRelayLimit()
 {
     CHandle<CStream> hStream = GetStream();
     uint16_t tunnelPort = 0;
@@ -289,14 +292,10 @@ void CPreviewStream::run()
     }
     m_nRelayState = RELAY_STATE_RELAYED_LIMITED;
     ShowPreviewInformation(kRelayNotice);
-    {
-        // Waits on a monotonic clock, so a change of the wall clock neither ends the
-        // preview early nor keeps it past its limit.
-        std::unique_lock<std::mutex> lock(m_stopLock);
-        m_stopSignal.wait_for(lock, std::chrono::seconds(kRelayLimitSeconds),
-                              [this] { return m_bStopRequested; });
-    }
-    StopPreview();
+    const CTimerWorker::JobId job = CTimerWorker::Module().Schedule(
+        std::chrono::seconds(kRelayLimitSeconds), [this] { StopPreview(); });
+    std::lock_guard<std::mutex> guard(m_relayLock);
+    m_relayLimitJob = job;
 }
 
 } // namespace Vantic

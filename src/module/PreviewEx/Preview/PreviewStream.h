@@ -3,11 +3,9 @@
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/PreviewEx/Preview/BasePreview.h"
 #include "module/PreviewEx/PTZ/PTZCtrlImpl.h"
+#include "module/PreviewEx/Preview/TimerWorker.h"
 #include "module/Public/Handle.h"
 
-#include <QThread>
-
-#include <condition_variable>
 #include <mutex>
 
 namespace Vantic {
@@ -15,9 +13,9 @@ namespace Vantic {
 // The live preview of a camera entry of a group. Follows the entry: its channel going
 // offline drops the connection (the window keeps its last picture and is told the
 // connection failed), coming online reconnects, a change of the entry resets the
-// preview. PTZ commands reach the entry's current login. A worker thread ends a preview
-// over a time-limited relay after ten minutes.
-class CPreviewStream : public CBasePreview, public CPTZCtrlImpl, public QThread
+// preview. PTZ commands reach the entry's current login. A preview over a time-limited
+// relay is ended after ten minutes by a job on the module's timer worker.
+class CPreviewStream : public CBasePreview, public CPTZCtrlImpl
 {
 public:
     // How the device is reached.
@@ -50,19 +48,21 @@ protected:
     bool FillStreamParam(tagRealStreamParam& param) override;
     bool GetSnapshotInfo(tagPreviewSnapshotInfo& info) override;
     bool GetRecordInfo(tagRecordInfo& info) override;
-    void run() override;
 
 private:
-    void StopWorker();
+    // Learns how the device is reached; over a time-limited relay, tells the operator
+    // and schedules the end of the preview.
+    void ApplyRelayLimit();
+    // Drops the scheduled end; waits for one that is running.
+    void CancelRelayLimit();
 
     std::mutex m_streamLock;
     CHandle<CStream> m_hStream;
     CObservable* m_pObservedLink = nullptr;
     std::atomic<int> m_nRelayState{RELAY_STATE_DIRECT};
 
-    std::mutex m_stopLock;
-    std::condition_variable m_stopSignal;
-    bool m_bStopRequested = false;
+    std::mutex m_relayLock;
+    CTimerWorker::JobId m_relayLimitJob = 0; // 0: none scheduled
 };
 
 } // namespace Vantic

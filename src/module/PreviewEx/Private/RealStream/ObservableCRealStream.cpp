@@ -5,16 +5,8 @@ namespace Vantic {
 void CObservableCRealStream::Notify(int state, uint32_t threadId, int errorSource,
                                     int errorNumber)
 {
-    ZRT_Guard guard(m_notifyLock);
-    m_nState = state;
-    m_u32ThreadId = threadId;
-    m_nErrorSource = errorSource;
-    m_nErrorNumber = errorNumber;
-    struct Reset
-    {
-        std::atomic<int>& state;
-        ~Reset() { state = REAL_STREAM_STATE_NONE; }
-    } reset{m_nState};
+    const CNotifiedValues<Values>::CScope scope(
+        m_notified, Values{state, threadId, errorSource, errorNumber});
     CObservable::Notify();
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "module/Public/Observable.h"
+#include "module/Public/ObservableState.h"
 
-#include <zrt/ZRT_Mutex.h>
-
-#include <atomic>
 #include <cstdint>
 
 namespace Vantic {
@@ -17,8 +15,9 @@ enum RealStreamState
     REAL_STREAM_STATE_FAILED = 2,
 };
 
-// The observable side of a live stream: the state, the notifying thread and the error
-// held while observers are told.
+// The observable side of a live stream: the state, the notifying thread and the error,
+// read by observers while they are told (held per notifying thread, no lock across the
+// calls).
 class CObservableCRealStream : public CObservable
 {
 public:
@@ -26,19 +25,22 @@ public:
 
     virtual void Notify(int state, uint32_t threadId, int errorSource, int errorNumber);
 
-    int GetNotifiedState() const { return m_nState.load(); }
-    uint32_t GetNotifiedThreadId() const { return m_u32ThreadId.load(); }
-    int GetNotifiedErrorSource() const { return m_nErrorSource.load(); }
-    int GetNotifiedErrorNumber() const { return m_nErrorNumber.load(); }
+    int GetNotifiedState() const { return m_notified.Current().nState; }
+    uint32_t GetNotifiedThreadId() const { return m_notified.Current().u32ThreadId; }
+    int GetNotifiedErrorSource() const { return m_notified.Current().nErrorSource; }
+    int GetNotifiedErrorNumber() const { return m_notified.Current().nErrorNumber; }
 
 private:
     using CObservable::Notify;
 
-    ZRT_Mutex m_notifyLock;
-    std::atomic<int> m_nState{0};
-    std::atomic<uint32_t> m_u32ThreadId{0};
-    std::atomic<int> m_nErrorSource{0};
-    std::atomic<int> m_nErrorNumber{0};
+    struct Values
+    {
+        int nState = REAL_STREAM_STATE_NONE;
+        uint32_t u32ThreadId = 0;
+        int nErrorSource = 0;
+        int nErrorNumber = 0;
+    };
+    CNotifiedValues<Values> m_notified;
 };
 
 } // namespace Vantic

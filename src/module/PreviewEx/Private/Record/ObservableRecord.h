@@ -1,16 +1,14 @@
 #pragma once
 
 #include "module/Public/Observable.h"
+#include "module/Public/ObservableState.h"
 
-#include <zrt/ZRT_Mutex.h>
-
-#include <atomic>
 #include <cstdint>
 
 namespace Vantic {
 
-// The observable side of a local recorder: the state and the notifying thread, held while
-// observers are told.
+// The observable side of a local recorder: the state and the notifying thread, read by
+// observers while they are told (held per notifying thread, no lock across the calls).
 class CObservableRecord : public CObservable
 {
 public:
@@ -18,15 +16,18 @@ public:
 
     virtual void Notify(int state);
 
-    int GetNotifiedState() const { return m_nState.load(); }
-    uint32_t GetNotifiedThreadId() const { return m_u32ThreadId.load(); }
+    int GetNotifiedState() const { return m_notified.Current().nState; }
+    uint32_t GetNotifiedThreadId() const { return m_notified.Current().u32ThreadId; }
 
 private:
     using CObservable::Notify;
 
-    ZRT_Mutex m_notifyLock;
-    std::atomic<int> m_nState{0};
-    std::atomic<uint32_t> m_u32ThreadId{0};
+    struct Values
+    {
+        int nState = 0;
+        uint32_t u32ThreadId = 0;
+    };
+    CNotifiedValues<Values> m_notified;
 };
 
 } // namespace Vantic

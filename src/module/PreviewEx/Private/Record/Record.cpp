@@ -6,11 +6,14 @@
 
 #include <cachestore/Cachestore.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <map>
 #include <mutex>
-#include <set>
+#include <vector>
 
 namespace Vantic {
 
@@ -18,10 +21,82 @@ namespace {
 
 constexpr int kErrorNoStorage = 1;
 
-// Recorders alive: a message that comes after its recorder is gone is dropped, and a
-// recorder is not destroyed while a message is handed to it.
-std::recursive_mutex g_liveLock;
-std::set<CRecord*> g_liveRecorders;
+// Recorders alive, each with the storage messages being handed to it right now: a
+// message that comes after its recorder is gone is dropped, and a recorder's destruction
+// waits for the messages handed to it on other threads. No lock is held while a message
+// reaches the recorder's observers.
+class CLiveRecorders
+{
+public:
+    void Add(CRecord* pRecord)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_pins[pRecord] = 0;
+    }
+    void Remove(CRecord* pRecord)
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        const auto it = m_pins.find(pRecord);
+        if (it == m_pins.end())
+            return;
+        // A message handed over on this very thread cannot end before this returns.
+        const int own = static_cast<int>(
+            std::count(Pinned().begin(), Pinned().end(), pRecord));
+        m_unpinned.wait(lock, [&] { return it->second <= own; });
+        m_pins.erase(it);
+    }
+
+    // Holds a recorder alive while a message is handed to it.
+    class CPin
+    {
+    public:
+        CPin(CLiveRecorders& live, CRecord* pRecord)
+            : m_live(live)
+            , m_pRecord(pRecord)
+        {
+            std::lock_guard<std::mutex> guard(m_live.m_lock);
+            const auto it = m_live.m_pins.find(pRecord);
+            if (it == m_live.m_pins.end())
+                return;
+            ++it->second;
+            Pinned().push_back(pRecord);
+            m_bHeld = true;
+        }
+        ~CPin()
+        {
+            if (!m_bHeld)
+                return;
+            std::lock_guard<std::mutex> guard(m_live.m_lock);
+            Pinned().pop_back();
+            const auto it = m_live.m_pins.find(m_pRecord);
+            if (it != m_live.m_pins.end())
+                --it->second;
+            m_live.m_unpinned.notify_all();
+        }
+        CPin(const CPin&) = delete;
+        CPin& operator=(const CPin&) = delete;
+        // False when the recorder is gone.
+        bool Held() const { return m_bHeld; }
+
+    private:
+        CLiveRecorders& m_live;
+        CRecord* m_pRecord; // not owned
+        bool m_bHeld = false;
+    };
+
+private:
+    static std::vector<CRecord*>& Pinned()
+    {
+        thread_local std::vector<CRecord*> t_pinned;
+        return t_pinned;
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_unpinned;
+    std::map<CRecord*, int> m_pins; // recorders alive, with their hand-overs running
+};
+
+CLiveRecorders g_liveRecorders;
 
 // Every recorder passes the same context record.
 const CACHESTORE_RECORD_CONTEXT g_context;
@@ -106,15 +181,13 @@ private:
 CRecord::CRecord()
 {
     CRecordStorage::Instance();
-    std::lock_guard<std::recursive_mutex> guard(g_liveLock);
-    g_liveRecorders.insert(this);
+    g_liveRecorders.Add(this);
 }
 
 CRecord::~CRecord()
 {
     StopRecord();
-    std::lock_guard<std::recursive_mutex> guard(g_liveLock);
-    g_liveRecorders.erase(this);
+    g_liveRecorders.Remove(this);
 }
 
 bool CRecord::StartRecord(const tagRecordInfo& info, const uint8_t* pHeader,
@@ -227,9 +300,9 @@ int CRecord::RecordMsgCallBack(int32_t message, void* pData, void* pUser)
     VANTIC_LOG(LOG_LEVEL_DBG, " -------- RecordMsgCallBack [%d] --------", message);
     switch (message) {
     case CACHESTORE_MSG_ERROR: {
-        std::lock_guard<std::recursive_mutex> guard(g_liveLock);
         CRecord* pRecord = static_cast<CRecord*>(pUser);
-        if (g_liveRecorders.count(pRecord) != 0)
+        const CLiveRecorders::CPin pin(g_liveRecorders, pRecord);
+        if (pin.Held())
             NotifyFromStorage(pRecord, RECORD_STATE_ERROR);
         break;
     }
@@ -243,9 +316,9 @@ int CRecord::RecordMsgCallBack(int32_t message, void* pData, void* pUser)
             break;
         const char* pPath = static_cast<const char*>(pData) + CACHESTORE_RECORD_NAME_BYTES;
         const std::string path(pPath, strnlen(pPath, CACHESTORE_MAX_RECORD_PATH));
-        std::lock_guard<std::recursive_mutex> guard(g_liveLock);
         CRecord* pRecord = static_cast<CRecord*>(pUser);
-        if (g_liveRecorders.count(pRecord) == 0)
+        const CLiveRecorders::CPin pin(g_liveRecorders, pRecord);
+        if (!pin.Held())
             break;
         {
             ZRT_Guard recordGuard(pRecord->m_recordLock);
