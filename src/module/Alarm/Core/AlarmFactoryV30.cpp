@@ -21,6 +21,7 @@
 #include "module/Log/Log.h"
 #include "module/Public/HandleException.h"
 #include "zrt/ZRT_Time.h"
+#include "module/Public/Utilities/TextUtil.h"
 
 namespace Vantic {
 
@@ -48,10 +49,6 @@ bool IsPooledRecord(int32_t command)
     return command == DLK_COMM_ALARM || command == DLK_COMM_ALARM_V30;
 }
 
-std::string FieldText(const char* pField, size_t widthBytes)
-{
-    return std::string(pField, strnlen(pField, widthBytes));
-}
 
 uint32_t ReadU32(const uint8_t* pBytes)
 {

@@ -3,6 +3,7 @@
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/InfoMgr/DeviceMgr/AlarmIn.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "module/InfoMgr/DeviceMgr/LoginAddress.h"
 #include "module/InfoMgr/DeviceMgr/ObservableDevice.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/Handle.h"
@@ -135,7 +136,8 @@ private:
                              unsigned short port, const std::string& userName,
                              const std::string& password, const std::string& multicastAddress,
                              int loginType);
-    bool LoginResolve(int loginType, std::string& outAddress, unsigned short& outPort);
+    // The address query of the record's login type; the data lock is held.
+    LoginAddressQuery MakeLoginAddressQuery() const;
     bool LoginTunnel(int& userId, void* pReply);
     void DestroyTunnels();
     void NotifyUnlocked(int state);
