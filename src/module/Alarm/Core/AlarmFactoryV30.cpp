@@ -22,6 +22,7 @@
 #include "module/Public/HandleException.h"
 #include "zrt/ZRT_Time.h"
 #include "module/Public/Utilities/TextUtil.h"
+#include "module/Public/SoftAssert.h"
 
 namespace Vantic {
 
@@ -266,8 +267,8 @@ void CAlarmFactoryV30::MessageCallback(int32_t command, DLK_ALARM_SENDER* pSende
                                        char* pRecord, uint32_t lengthBytes, void* pUser)
 {
     auto* pFactory = static_cast<CAlarmFactoryV30*>(pUser);
-    if (pFactory == nullptr)
-        return;
+    // The factory registers itself as the callback's user data.
+    VANTIC_ASSERT(pFactory != nullptr, return);
     pFactory->m_callbacksInFlight.fetch_add(1);
     if (pFactory->m_bAccepting.load() && pFactory->IsRunning())
         pFactory->PushMessage(command, pSender, pRecord, lengthBytes);
