@@ -2,7 +2,7 @@
 
 #include "module/InfoMgr/DataProcess/DecoderOutputWndDivideDataProcess.h"
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
-#include "module/InfoMgr/DeviceMgr/LoginAddress.h"
+#include "module/Public/Utilities/LoginAddress.h"
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
 #include "module/InfoMgr/DeviceMgr/ServerPorts.h"
 #include "module/Log/Log.h"
@@ -208,27 +208,25 @@ bool CDecoder::Login()
     std::memset(&reply, 0, sizeof(reply));
     int32_t userId = -1;
 
-    LoginAddressQuery query;
-    query.address = m_decoderData.Address;
-    query.port = m_decoderData.Port;
+    LoginAddressKind kind = LoginAddressKind::Address;
     switch (m_decoderData.LoginType) {
     case DECODER_LOGIN_ADDRESS:
-        query.kind = LoginAddressKind::Address;
         break;
     case DECODER_LOGIN_DOMAIN:
-        query.kind = LoginAddressKind::DomainName;
+        kind = LoginAddressKind::DomainName;
         break;
     case DECODER_LOGIN_IPSERVER:
-        query.kind = LoginAddressKind::ResolveServer;
-        query.serverAddress = m_decoderData.IPServerAddr;
-        query.serverPort = GetIPServerPort();
-        query.lookup = DeviceIdLookup::NameAndSerial;
-        query.deviceName = FieldText(m_decoderData.Name);
-        query.serialNumber = FieldText(m_decoderData.Identifier);
+        kind = LoginAddressKind::ResolveServer;
         break;
     default:
         throw CError(ERROR_LEVEL1_VALUE, "未知的登录类型", 0);
     }
+    // The IP server knows a decoder by its name and serial number together.
+    LoginAddressQuery query = LoginAddressQueryOf(m_decoderData, kind);
+    query.serverPort = GetIPServerPort();
+    query.lookup = DeviceIdLookup::NameAndSerial;
+    query.deviceName = FieldText(m_decoderData.Name);
+    query.serialNumber = FieldText(m_decoderData.Identifier);
     const LoginAddress target = ResolveLoginAddress(query);
     if (target.error == LoginAddressError::NameNotResolved) {
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DECODER_ERROR_DNS);

@@ -7,6 +7,7 @@
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
 #include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
 #include "module/Log/Log.h"
+#include "module/Public/Utilities/LoginAddress.h"
 #include "module/Public/ErrorCode.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 
@@ -115,27 +116,17 @@ void CDevice::NotifyUnlocked(int state)
 
 LoginAddressQuery CDevice::MakeLoginAddressQuery() const
 {
-    LoginAddressQuery query;
-    query.address = m_deviceData.Address;
-    query.port = m_deviceData.Port;
-    switch (m_deviceData.LoginType) {
-    case DEVICE_LOGIN_DOMAIN:
-        query.kind = LoginAddressKind::DomainName;
-        break;
-    case DEVICE_LOGIN_IPSERVER:
-    case DEVICE_LOGIN_DDNS:
-        query.kind = LoginAddressKind::ResolveServer;
-        query.serverAddress = m_deviceData.IPServerAddr;
-        query.serverPort = m_deviceData.ServerPort;
-        query.serverName = ServerNameResolution::Resolve;
-        query.lookup = DeviceIdLookup::IdAsSerialThenName;
-        query.deviceId = m_deviceData.IDForLoginIPServer;
-        query.resolvedPort = ResolvedPort::FromServer;
-        break;
-    default:
-        query.kind = LoginAddressKind::Address;
-        break;
-    }
+    const int loginType = m_deviceData.LoginType;
+    if (loginType == DEVICE_LOGIN_DOMAIN)
+        return LoginAddressQueryOf(m_deviceData, LoginAddressKind::DomainName);
+    if (loginType != DEVICE_LOGIN_IPSERVER && loginType != DEVICE_LOGIN_DDNS)
+        return LoginAddressQueryOf(m_deviceData, LoginAddressKind::Address);
+    // The record names its server's port; the server may be given by name.
+    LoginAddressQuery query = LoginAddressQueryOf(m_deviceData, LoginAddressKind::ResolveServer);
+    query.serverPort = m_deviceData.ServerPort;
+    query.serverName = ServerNameResolution::Resolve;
+    query.deviceId = FieldText(m_deviceData.IDForLoginIPServer);
+    query.resolvedPort = ResolvedPort::FromServer;
     return query;
 }
 

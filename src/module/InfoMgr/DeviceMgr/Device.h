@@ -3,7 +3,6 @@
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/InfoMgr/DeviceMgr/AlarmIn.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
-#include "module/InfoMgr/DeviceMgr/LoginAddress.h"
 #include "module/InfoMgr/DeviceMgr/ObservableDevice.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/Handle.h"
@@ -17,6 +16,8 @@
 #include <vector>
 
 namespace Vantic {
+
+struct LoginAddressQuery;
 
 // How a device is reached, as stored in LoginType.
 enum DeviceLoginType

@@ -1,7 +1,7 @@
 #include "module/InfoMgr/NVRMgr/NVR.h"
 
 #include "module/InfoMgr/DeviceMgr/DeviceTime.h"
-#include "module/InfoMgr/DeviceMgr/LoginAddress.h"
+#include "module/Public/Utilities/LoginAddress.h"
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
 #include "module/InfoMgr/DeviceMgr/ServerPorts.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
@@ -47,26 +47,22 @@ bool CNVR::Login()
     int userId = -1;
     bool called = false;
 
-    LoginAddressQuery query;
-    query.address = m_nvrData.Address;
-    query.port = m_nvrData.Port;
+    LoginAddressKind kind = LoginAddressKind::Address;
     switch (m_nvrData.LoginType) {
     case NVR_LOGIN_ADDRESS:
-        query.kind = LoginAddressKind::Address;
         break;
     case NVR_LOGIN_DOMAIN:
-        query.kind = LoginAddressKind::DomainName;
+        kind = LoginAddressKind::DomainName;
         break;
     case NVR_LOGIN_IPSERVER:
-        query.kind = LoginAddressKind::ResolveServer;
-        query.serverAddress = m_nvrData.IPServerAddr;
-        query.serverPort = GetIPServerPort();
-        query.lookup = DeviceIdLookup::IdAsSerialThenName;
-        query.deviceId = m_nvrData.IDForLoginIPServer;
+        kind = LoginAddressKind::ResolveServer;
         break;
     default:
         throw CError(ERROR_LEVEL1_VALUE, "未知的登录类型", 0);
     }
+    LoginAddressQuery query = LoginAddressQueryOf(m_nvrData, kind);
+    query.serverPort = GetIPServerPort();
+    query.deviceId = FieldText(m_nvrData.IDForLoginIPServer);
     const LoginAddress target = ResolveLoginAddress(query);
     if (target.error == LoginAddressError::NameNotResolved) {
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, NVR_ERROR_DNS);

@@ -1,6 +1,6 @@
 #include "ResourceFixture.h"
 
-#include "module/InfoMgr/DeviceMgr/LoginAddress.h"
+#include "module/Public/Utilities/LoginAddress.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "module/InfoMgr/DeviceMgr/LoginAddress.h"
+#include "module/Public/Utilities/LoginAddress.h"
 
 #include "module/Public/SoftAssert.h"
 #include "module/Public/Utilities/ModuleUtil.h"

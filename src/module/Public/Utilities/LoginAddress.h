@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module/Public/Utilities/TextUtil.h"
+
 #include <string>
 
 namespace Vantic {
@@ -77,6 +79,19 @@ struct LoginAddress
 
     bool IsValid() const { return error == LoginAddressError::None; }
 };
+
+// A query of kind with the fields that device, NVR server and decoder records share:
+// the stored address and port and the resolution server's address.
+template <class Record>
+LoginAddressQuery LoginAddressQueryOf(const Record& data, LoginAddressKind kind)
+{
+    LoginAddressQuery query;
+    query.kind = kind;
+    query.address = FieldText(data.Address);
+    query.port = data.Port;
+    query.serverAddress = FieldText(data.IPServerAddr);
+    return query;
+}
 
 // Finds the address and port a login connects to. Blocks for the name service and the
 // resolution server; call it without holding a device's data lock.
