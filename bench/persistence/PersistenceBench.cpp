@@ -143,7 +143,7 @@ void BM_AlarmLogWrite_RawSQLite(benchmark::State& state)
         sqlite3_prepare_v2(pHandle, g_insertSql, -1, &pStatement, nullptr);
         sqlite3_exec(pHandle, "begin immediate;", nullptr, nullptr, nullptr);
         for (const tagAlarmLogData& row : rows) {
-            BindRow(pStatement, row, DateTimeText(row.HappenTime));
+            BindRow(pStatement, row, TimeToString(row.HappenTime));
             sqlite3_step(pStatement);
             sqlite3_reset(pStatement);
         }
@@ -167,7 +167,7 @@ ScratchDataBase& SearchDataBase()
         sqlite3_exec(pHandle, "begin immediate;", nullptr, nullptr, nullptr);
         for (int i = 0; i < g_searchRows; ++i) {
             const tagAlarmLogData row = AlarmRow(i);
-            BindRow(pStatement, row, DateTimeText(row.HappenTime));
+            BindRow(pStatement, row, TimeToString(row.HappenTime));
             sqlite3_step(pStatement);
             sqlite3_reset(pStatement);
         }
@@ -240,9 +240,9 @@ void BM_AlarmSearchPage_RawSQLite(benchmark::State& state)
     ScratchDataBase& scratch = SearchDataBase();
     sqlite3* pHandle = OpenRaw(scratch.path);
     const SearchCase search = Case(static_cast<int>(state.range(0)));
-    const std::string begin = DateTimeText(search.begin);
-    const std::string end = DateTimeText(search.end);
-    const std::string afterTime = DateTimeText(search.after.HappenTime);
+    const std::string begin = TimeToString(search.begin);
+    const std::string end = TimeToString(search.end);
+    const std::string afterTime = TimeToString(search.after.HappenTime);
     std::vector<tagAlarmLogData> page;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();

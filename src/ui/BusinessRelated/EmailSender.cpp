@@ -39,12 +39,6 @@ bool FitsField(const char* text)
     return std::strlen(text) < static_cast<size_t>(PW_FIELD_BYTES);
 }
 
-void CopyField(char (&field)[PW_FIELD_BYTES], const char* text)
-{
-    std::memset(field, 0, sizeof field);
-    std::strncpy(field, text, PW_FIELD_BYTES - 1);
-}
-
 void ShowEmailError(int errorNumber, const QString& detail, QWidget* parent)
 {
     if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance()) {
@@ -88,12 +82,12 @@ void SendEmail(const QString& subject, const QString& body, const QStringList& a
         return;
     }
     PW_ADDRESS_BLOCK sender{};
-    CopyField(sender.name, settings.SMTPUserName);
-    CopyField(sender.address, settings.EmailFrom);
-    CopyField(sender.display, settings.EmailFrom);
+    CopyTextToBuffer(sender.name, settings.SMTPUserName);
+    CopyTextToBuffer(sender.address, settings.EmailFrom);
+    CopyTextToBuffer(sender.display, settings.EmailFrom);
     PW_ADDRESS_BLOCK receiver{};
-    CopyField(receiver.address, settings.EmailTo);
-    CopyField(receiver.display, settings.EmailTo);
+    CopyTextToBuffer(receiver.address, settings.EmailTo);
+    CopyTextToBuffer(receiver.display, settings.EmailTo);
 
     // The text goes out in UTF-8 and the mail says so.
     const QByteArray subjectBytes = subject.toUtf8();

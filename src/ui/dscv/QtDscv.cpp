@@ -34,11 +34,6 @@ QtDscv* g_pTarget = nullptr;
 
 const char* const kBlueHeading = "color: rgb(88, 166, 220);";
 
-QString FieldText(const char* field)
-{
-    return Vantic::ToQString(field);
-}
-
 } // namespace
 
 QtDscv::QtDscv(int mode, QWidget* parent, Qt::WindowFlags flags)
@@ -238,7 +233,7 @@ void QtDscv::HandleReport(const DSCV_REPORT& report)
     case DSCV_RESULT_GONE: {
         const DSCV_DEVICE_INFO info = Dscv::DeviceInfoFromReport(report);
         ZRT_OutputDebug("[EC] DSCV_DEC info, Dev SerialNO = %s.", info.SerialNumber);
-        emit DeviceOfflineSignal(FieldText(info.SerialNumber));
+        emit DeviceOfflineSignal(Vantic::CharArrayToQString(info.SerialNumber));
         break;
     }
     default:
@@ -259,7 +254,7 @@ bool QtDscv::DeviceIsAdded(const char* serialNumber) const
     auto holds = [&](const QStandardItemModel* pModel) {
         if (pModel == nullptr)
             return false;
-        const QString serial = FieldText(serialNumber);
+        const QString serial = Vantic::ToQString(serialNumber);
         for (int row = 0; row < pModel->rowCount(); ++row) {
             if (pModel->index(row, kSerialColumn).data().toString() == serial)
                 return true;
@@ -324,9 +319,9 @@ void QtDscv::OnDeviceOnline(DSCV_DEVICE_INFO info)
         items << (column == QtDscvItemModel::ColumnIp ? new CIpStandardItem(QString())
                                                       : new QStandardItem());
     m_pModel->appendRow(items);
-    FillRow(row, FieldText(info.SerialNumber), FieldText(info.IPv4Address),
-            FieldText(info.Description), static_cast<int>(info.Port),
-            FieldText(info.StartTime));
+    FillRow(row, Vantic::CharArrayToQString(info.SerialNumber), Vantic::CharArrayToQString(info.IPv4Address),
+            Vantic::CharArrayToQString(info.Description), static_cast<int>(info.Port),
+            Vantic::CharArrayToQString(info.StartTime));
 }
 
 void QtDscv::OnDeviceUpdate(DSCV_DEVICE_INFO info)
@@ -342,12 +337,12 @@ void QtDscv::OnDeviceUpdate(DSCV_DEVICE_INFO info)
             break;
         }
     }
-    const QString serial = FieldText(info.SerialNumber);
+    const QString serial = Vantic::CharArrayToQString(info.SerialNumber);
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
         if (m_pModel->index(row, QtDscvItemModel::ColumnSerial).data().toString() != serial)
             continue;
-        FillRow(row, serial, FieldText(info.IPv4Address), FieldText(info.Description),
-                static_cast<int>(info.Port), FieldText(info.StartTime));
+        FillRow(row, serial, Vantic::CharArrayToQString(info.IPv4Address), Vantic::CharArrayToQString(info.Description),
+                static_cast<int>(info.Port), Vantic::CharArrayToQString(info.StartTime));
         const QModelIndexList selected = m_pTable->selectionModel()->selectedRows();
         if (selected.size() == 1 && selected.first().row() == row
             && m_pTable->currentIndex().row() == row)
@@ -362,7 +357,7 @@ void QtDscv::OnDeviceOffline(QString serialNumber)
     const QModelIndexList selected = m_pTable->selectionModel()->selectedRows();
     const int notedRow = selected.size() == 1 ? selected.first().row() : -1;
     for (int i = 0; i < m_strDeviList.size(); ++i) {
-        if (FieldText(m_strDeviList.at(i).SerialNumber) != serialNumber)
+        if (Vantic::CharArrayToQString(m_strDeviList.at(i).SerialNumber) != serialNumber)
             continue;
         ZRT_OutputDebug("[EC] m_strDeviList.remove info, Dev ip = %s, Dev serialNum = %s.",
                         m_strDeviList.at(i).IPv4Address, m_strDeviList.at(i).SerialNumber);
@@ -393,7 +388,7 @@ int QtDscv::FindRecord(const QString& serial, const QString& address, int port) 
 {
     for (int i = 0; i < m_strDeviList.size(); ++i) {
         const DSCV_DEVICE_INFO& info = m_strDeviList.at(i);
-        if (FieldText(info.SerialNumber) == serial && FieldText(info.IPv4Address) == address
+        if (Vantic::CharArrayToQString(info.SerialNumber) == serial && Vantic::CharArrayToQString(info.IPv4Address) == address
             && static_cast<int>(info.Port) == port)
             return i;
     }
@@ -428,12 +423,12 @@ void QtDscv::ShowDetails(int row)
         record = row;
     const DSCV_DEVICE_INFO& info = m_strDeviList.at(record);
     SetNetworkEditorsEnabled(!Dscv::IsNetworkFixed(info.DeviceType));
-    m_pSerialEdit->setText(FieldText(info.SerialNumber));
+    m_pSerialEdit->setText(Vantic::CharArrayToQString(info.SerialNumber));
     m_pSerialEdit->setCursorPosition(0);
-    m_pMacEdit->setText(FieldText(info.MacAddress));
-    m_pSoftwareEdit->setText(FieldText(info.SoftwareVersion));
-    m_pAddressEdit->setText(FieldText(info.IPv4Address));
-    m_pMaskEdit->setText(FieldText(info.SubnetMask));
+    m_pMacEdit->setText(Vantic::CharArrayToQString(info.MacAddress));
+    m_pSoftwareEdit->setText(Vantic::CharArrayToQString(info.SoftwareVersion));
+    m_pAddressEdit->setText(Vantic::CharArrayToQString(info.IPv4Address));
+    m_pMaskEdit->setText(Vantic::CharArrayToQString(info.SubnetMask));
     m_pPortEdit->setText(QString::number(info.Port));
 }
 
@@ -514,7 +509,7 @@ void QtDscv::OnModifyNetPara()
             m_pModel->index(row, QtDscvItemModel::ColumnSerial).data().toString();
         FillRow(row, QString(), address, QString(), port, QString());
         for (DSCV_DEVICE_INFO& known : m_strDeviList) {
-            if (FieldText(known.SerialNumber) == serial) {
+            if (Vantic::CharArrayToQString(known.SerialNumber) == serial) {
                 Dscv::SetField(known.IPv4Address, address.toLatin1());
                 Dscv::SetField(known.SubnetMask, mask.toLatin1());
                 known.Port = static_cast<uint32_t>(port);

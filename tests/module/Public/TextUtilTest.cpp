@@ -164,3 +164,55 @@ TEST(WindowUtilTest, GeometryHelpers)
 
     EXPECT_EQ(GetTopLevelWindow(nullptr), nullptr);
 }
+
+TEST(TextUtilTest, FixedFieldsAreWrittenAndReadWithinTheirWidth)
+{
+    // "ab" then "é" (two bytes) and "监" (three bytes).
+    const std::string text = "ab\xC3\xA9\xE7\x9B\x91";
+    struct Case
+    {
+        const char* what;
+        size_t maxTextBytes;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"a limit below the field's width", 3, "ab"},
+        {"a limit at the end of a character", 4, "ab\xC3\xA9"},
+        {"a limit past the field is the field less its end", 100, "ab\xC3\xA9"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.what);
+        char field[6];
+        std::memset(field, 'x', sizeof(field));
+        CopyTextToBuffer(field, text, item.maxTextBytes);
+        EXPECT_EQ(std::string(field), item.stored);
+        // Everything after the text is zero.
+        for (size_t i = item.stored.size(); i < sizeof(field); ++i)
+            EXPECT_EQ(field[i], '\0') << i;
+    }
+
+    // A wire field need not end with a zero: the text may fill it.
+    char wire[7];
+    CopyTextToField(wire, text);
+    EXPECT_EQ(FieldText(wire), "ab\xC3\xA9\xE7\x9B\x91");
+    CopyTextToField(wire, text + "z");
+    EXPECT_EQ(FieldText(wire), text);
+    CopyTextToField(wire, "\xE7\x9B\x91\xE7\x9B\x91\xE7\x9B\x91");
+    EXPECT_EQ(FieldText(wire), "\xE7\x9B\x91\xE7\x9B\x91");
+
+    const uint8_t bytes[4] = {'s', 'n', 0, 'x'};
+    EXPECT_EQ(FieldText(bytes, sizeof(bytes)), "sn");
+    EXPECT_EQ(FieldText(static_cast<const char*>(nullptr), 4), "");
+}
+
+TEST(TextUtilTest, OneLocalTimeFormatterBehindEveryForm)
+{
+    const int64_t time = 1700000000;
+    const std::string full = TimeToString(time);
+    EXPECT_EQ(FormatLocalTime(time, "%Y-%m-%d %H:%M:%S", "-"), full);
+    EXPECT_EQ(TimeOfDayToString(time), full.substr(11));
+    EXPECT_EQ(TimeOfDayToString(-5), "00:00:00");
+    EXPECT_EQ(FormatLocalTime(-5, "%Y", "none"), "none");
+    // The year 10000 does not fit the fixed forms.
+    EXPECT_EQ(TimeToString(253402300800LL + 2 * 86400), "0000-00-00 00:00:00");
+}

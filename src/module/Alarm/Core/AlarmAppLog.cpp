@@ -6,6 +6,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Public/SoftAssert.h"
 
 namespace Vantic {
 
@@ -22,8 +23,7 @@ CAlarmAppLog::~CAlarmAppLog()
 
 void CAlarmAppLog::OnAlarm(CAlarmInfo* pAlarmInfo)
 {
-    if (pAlarmInfo == nullptr)
-        return;
+    VANTIC_ASSERT(pAlarmInfo != nullptr, return);
     USER_DATA user;
     if (!CUserMgr::GetInstance()->GetCurrentUser(user))
         return;

@@ -9,6 +9,7 @@
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/Log/Log.h"
+#include "module/Public/SoftAssert.h"
 #include "zrt/ZRT_Time.h"
 
 namespace Vantic {
@@ -171,8 +172,7 @@ void CAlarmCenter::DeliverToAll(CAlarmInfo* pAlarmInfo, Delivery delivery)
 
 void CAlarmCenter::AddListener(CAlarmListener* pListener)
 {
-    if (pListener == nullptr)
-        return;
+    VANTIC_ASSERT(pListener != nullptr, return);
     ZRT_Guard guard(m_mutex);
     if (pListener->m_bRegistered.load())
         return;

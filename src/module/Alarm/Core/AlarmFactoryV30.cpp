@@ -21,6 +21,8 @@
 #include "module/Log/Log.h"
 #include "module/Public/HandleException.h"
 #include "zrt/ZRT_Time.h"
+#include "module/Public/Utilities/TextUtil.h"
+#include "module/Public/SoftAssert.h"
 
 namespace Vantic {
 
@@ -48,10 +50,6 @@ bool IsPooledRecord(int32_t command)
     return command == DLK_COMM_ALARM || command == DLK_COMM_ALARM_V30;
 }
 
-std::string FieldText(const char* pField, size_t widthBytes)
-{
-    return std::string(pField, strnlen(pField, widthBytes));
-}
 
 uint32_t ReadU32(const uint8_t* pBytes)
 {
@@ -277,8 +275,8 @@ void CAlarmFactoryV30::MessageCallback(int32_t command, DLK_ALARM_SENDER* pSende
                                        char* pRecord, uint32_t lengthBytes, void* pUser)
 {
     auto* pFactory = static_cast<CAlarmFactoryV30*>(pUser);
-    if (pFactory == nullptr)
-        return;
+    // The factory registers itself as the callback's user data.
+    VANTIC_ASSERT(pFactory != nullptr, return);
     pFactory->m_callbacksInFlight.fetch_add(1);
     if (pFactory->m_bAccepting.load() && pFactory->IsRunning())
         pFactory->PushMessage(command, pSender, pRecord, lengthBytes);

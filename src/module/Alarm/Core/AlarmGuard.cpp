@@ -11,6 +11,7 @@
 #include "module/Log/Log.h"
 #include "module/Public/DebugConfig/ModuleTextTable.h"
 #include "module/Public/HandleException.h"
+#include "module/Public/Utilities/TextUtil.h"
 
 namespace Vantic {
 
@@ -19,10 +20,6 @@ namespace {
 constexpr int kDeviceFailureChars = 499;
 constexpr int kServerFailureChars = 199;
 
-std::string FieldText(const char* pField, size_t widthBytes)
-{
-    return std::string(pField, strnlen(pField, widthBytes));
-}
 
 } // namespace
 

@@ -20,10 +20,10 @@ void ReadRows(CSQLite3Recordset& recordset, std::vector<tagAlarmLogData>& result
             data.DecoderLSH = recordset.GetInt(4);
             data.HappenTime = recordset.GetDateTime(5);
             data.LogType = recordset.GetInt(6);
-            CopyText(data.Content, recordset.GetString(7));
-            CopyText(data.Details, recordset.GetString(8));
+            CopyTextToBuffer(data.Content, recordset.GetString(7));
+            CopyTextToBuffer(data.Details, recordset.GetString(8));
             data.CurrentUserLSH = recordset.GetInt(9);
-            CopyText(data.Comment, recordset.GetString(10));
+            CopyTextToBuffer(data.Comment, recordset.GetString(10));
             data.IsSnapshot = recordset.GetInt(11) != 0;
             data.SnapShotFileLSH = recordset.GetInt(12);
             result.push_back(data);
@@ -39,8 +39,8 @@ void ReadRows(CSQLite3Recordset& recordset, std::vector<tagAlarmLogData>& result
 
 std::string RangeStart(SqlParams& params, std::int64_t begin, std::int64_t end)
 {
-    params.emplace_back(DateTimeText(begin));
-    params.emplace_back(DateTimeText(end));
+    params.emplace_back(TimeToString(begin));
+    params.emplace_back(TimeToString(end));
     return "SELECT * FROM TLog_Alarm WHERE (HappenTime >= ? AND HappenTime <= ?";
 }
 
@@ -78,8 +78,8 @@ bool CAlarmLogDataProcess::Insert(const tagAlarmLogData& data)
         "Content, Details, CurrentUserLSH, Comment, IsSnapshot, SnapShotFileLSH) VALUES "
         "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
         {data.DeviceLSH, data.ChannelLSH, data.NVRLSH, data.DecoderLSH,
-         DateTimeText(data.HappenTime), data.LogType, FieldText(data.Content),
-         FieldText(data.Details), data.CurrentUserLSH, FieldText(data.Comment),
+         TimeToString(data.HappenTime), data.LogType, StoredFieldText(data.Content),
+         StoredFieldText(data.Details), data.CurrentUserLSH, StoredFieldText(data.Comment),
          data.IsSnapshot ? 1 : 0, data.SnapShotFileLSH});
 }
 
@@ -92,7 +92,7 @@ bool CAlarmLogDataProcess::UpdateComment(const char* comment, int deviceLSH, int
     return ExecNetSysSQL(
         "UPDATE TLog_Alarm SET Comment = ? WHERE (DeviceLSH = ? AND ChannelLSH = ? AND "
         "NVRLSH = ? AND DecoderLSH = ? AND HappenTime = ? AND LogType = ?)",
-        {comment, deviceLSH, channelLSH, nvrLSH, decoderLSH, DateTimeText(happenTime), logType});
+        {comment, deviceLSH, channelLSH, nvrLSH, decoderLSH, TimeToString(happenTime), logType});
 }
 
 void CAlarmLogDataProcess::Select(std::vector<tagAlarmLogData>& result, int logType,
@@ -126,9 +126,9 @@ void CAlarmLogDataProcess::SelectPage(std::vector<tagAlarmLogData>& result, int 
         // The key is the range's start; a second lower bound would let SQLite start the
         // index scan at the range's beginning instead.
         sql = "SELECT * FROM TLog_Alarm WHERE ((HappenTime, LSH) > (?, ?) AND HappenTime <= ?";
-        params.emplace_back(DateTimeText(after.HappenTime));
+        params.emplace_back(TimeToString(after.HappenTime));
         params.emplace_back(after.LSH);
-        params.emplace_back(DateTimeText(end));
+        params.emplace_back(TimeToString(end));
     } else {
         sql = RangeStart(params, begin, end);
     }
@@ -172,7 +172,7 @@ void CAlarmLogDataProcess::Select(std::vector<tagAlarmLogData>& result, int logT
 
 bool CAlarmLogDataProcess::DeleteBefore(std::int64_t time)
 {
-    return ExecNetSysSQL("DELETE FROM TLog_Alarm WHERE (HappenTime < ?);", {DateTimeText(time)});
+    return ExecNetSysSQL("DELETE FROM TLog_Alarm WHERE (HappenTime < ?);", {TimeToString(time)});
 }
 
 bool CAlarmLogDataProcess::DeleteAll()

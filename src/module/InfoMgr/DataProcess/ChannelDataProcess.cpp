@@ -11,11 +11,11 @@ namespace {
 void ReadRow(const CSQLite3Recordset& recordset, tagChannelData& data)
 {
     data.LSH = recordset.GetInt(0);
-    CopyText(data.Name, recordset.GetString(1));
+    CopyTextToBuffer(data.Name, recordset.GetString(1));
     data.DeviceLSH = recordset.GetInt(2);
     data.ChannelType = recordset.GetInt(3);
     data.ChannelNo = recordset.GetInt(4);
-    CopyText(data.PicturePath, recordset.GetString(5));
+    CopyTextToBuffer(data.PicturePath, recordset.GetString(5));
     data.NVRLSH = recordset.GetInt(6);
 }
 
@@ -73,8 +73,8 @@ bool CChannelDataProcess::Insert(tagChannelData& data)
 {
     return InsertNetSysRow("INSERT INTO TInfo_Channel (Name, DeviceLSH, ChannelType, ChannelNo, "
                            "PicturePath, NVRLSH) VALUES (?, ?, ?, ?, ?, ?);",
-                           {FieldText(data.Name), data.DeviceLSH, data.ChannelType,
-                            data.ChannelNo, FieldText(data.PicturePath), data.NVRLSH},
+                           {StoredFieldText(data.Name), data.DeviceLSH, data.ChannelType,
+                            data.ChannelNo, StoredFieldText(data.PicturePath), data.NVRLSH},
                            "TInfo_Channel", data.LSH);
 }
 
@@ -82,8 +82,8 @@ bool CChannelDataProcess::Update(const tagChannelData& data)
 {
     return ExecNetSysSQL("UPDATE TInfo_Channel SET Name = ?, DeviceLSH = ?, ChannelType = ?, "
                          "ChannelNo = ?, PicturePath = ?, NVRLSH = ? WHERE LSH = ?;",
-                         {FieldText(data.Name), data.DeviceLSH, data.ChannelType, data.ChannelNo,
-                          FieldText(data.PicturePath), data.NVRLSH, data.LSH});
+                         {StoredFieldText(data.Name), data.DeviceLSH, data.ChannelType, data.ChannelNo,
+                          StoredFieldText(data.PicturePath), data.NVRLSH, data.LSH});
 }
 
 bool CChannelDataProcess::Delete(int lsh)

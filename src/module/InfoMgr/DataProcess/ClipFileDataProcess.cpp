@@ -14,9 +14,9 @@ tagClipFileData ReadRow(const CSQLite3Recordset& recordset)
     data.StreamLSH = recordset.GetInt(2);
     data.FileType = recordset.GetInt(3);
     data.CreateTime = recordset.GetDateTime(4);
-    CopyText(data.FileName, recordset.GetString(5));
-    CopyText(data.Picture, recordset.GetString(6));
-    CopyText(data.FilePath, recordset.GetString(7));
+    CopyTextToBuffer(data.FileName, recordset.GetString(5));
+    CopyTextToBuffer(data.Picture, recordset.GetString(6));
+    CopyTextToBuffer(data.FilePath, recordset.GetString(7));
     data.FileStartTime = recordset.GetDateTime(8);
     data.FileStopTime = recordset.GetDateTime(9);
     data.FileSize = recordset.GetInt64(10);
@@ -38,12 +38,12 @@ SqlParams RowValues(const tagClipFileData& data)
     return {data.ChannelLSH,
             data.StreamLSH,
             data.FileType,
-            DateTimeText(data.CreateTime),
-            FieldText(data.FileName),
-            FieldText(data.Picture),
-            FieldText(data.FilePath),
-            DateTimeText(data.FileStartTime),
-            DateTimeText(data.FileStopTime),
+            TimeToString(data.CreateTime),
+            StoredFieldText(data.FileName),
+            StoredFieldText(data.Picture),
+            StoredFieldText(data.FilePath),
+            TimeToString(data.FileStartTime),
+            TimeToString(data.FileStopTime),
             static_cast<long long>(data.FileSize)};
 }
 
@@ -68,7 +68,7 @@ void CClipFileDataProcess::SelectOverlapping(std::vector<tagClipFileData>& resul
     result.clear();
     ReadRows("SELECT * FROM TInfo_ClipFile WHERE (FileStopTime >= ? AND FileStartTime <= ? AND "
              "StreamLSH = ?);",
-             {DateTimeText(begin), DateTimeText(end), streamLSH}, result);
+             {TimeToString(begin), TimeToString(end), streamLSH}, result);
 }
 
 void CClipFileDataProcess::SelectByStreams(std::vector<tagClipFileData>& result,
@@ -78,7 +78,7 @@ void CClipFileDataProcess::SelectByStreams(std::vector<tagClipFileData>& result,
     result.clear();
     if (streams.empty())
         return;
-    SqlParams params {DateTimeText(begin), DateTimeText(end)};
+    SqlParams params {TimeToString(begin), TimeToString(end)};
     std::string sql = "SELECT * FROM TInfo_ClipFile WHERE (CreateTime >= ? AND CreateTime <= ? "
                       " AND (1 = 0";
     for (int stream : streams) {

@@ -11,39 +11,6 @@
 
 namespace Vantic {
 
-void CopyText(char* pField, size_t fieldSize, const std::string& text)
-{
-    if (pField == nullptr || fieldSize == 0)
-        return;
-    const size_t length = std::min(text.size(), fieldSize - 1);
-    std::memcpy(pField, text.data(), length);
-    std::memset(pField + length, 0, fieldSize - length);
-}
-
-std::string DateTimeText(std::int64_t time)
-{
-    if (time < 0)
-        return "0000-00-00 00:00:00";
-    const std::time_t value = static_cast<std::time_t>(time);
-    std::tm broken {};
-    localtime_r(&value, &broken);
-    char text[32] = {};
-    std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &broken);
-    return text;
-}
-
-std::string TimeOfDayText(std::int64_t time)
-{
-    if (time < 0)
-        return "00:00:00";
-    const std::time_t value = static_cast<std::time_t>(time);
-    std::tm broken {};
-    localtime_r(&value, &broken);
-    char text[16] = {};
-    std::strftime(text, sizeof(text), "%H:%M:%S", &broken);
-    return text;
-}
-
 bool ProtectPassword(const std::string& plain, std::string& stored, const char* origin)
 {
     if (CSecretProtector::Protect(plain, stored))
@@ -58,7 +25,7 @@ void ReadPasswordInto(char* pField, size_t fieldSize, const std::string& stored,
     std::string plain;
     if (CSecretProtector::Unprotect(stored, plain) == CSecretProtector::ReadUndecryptable)
         LogDataError("[kd][%s]A stored password cannot be decrypted, it reads as empty", origin);
-    CopyText(pField, fieldSize, plain);
+    CopyTextToBuffer(pField, fieldSize, plain);
 }
 
 void LogDataError(const char* format, ...)

@@ -9,15 +9,15 @@ namespace {
 bool RowValues(const tagDecoderData& data, SqlParams& params, const char* origin)
 {
     std::string password;
-    if (!ProtectPassword(FieldText(data.UserPwd), password, origin))
+    if (!ProtectPassword(StoredFieldText(data.UserPwd), password, origin))
         return false;
-    params = {FieldText(data.Name),
-              FieldText(data.Address),
-              FieldText(data.UserName),
+    params = {StoredFieldText(data.Name),
+              StoredFieldText(data.Address),
+              StoredFieldText(data.UserName),
               password,
               data.Port,
-              FieldText(data.Identifier),
-              FieldText(data.IPServerAddr),
+              StoredFieldText(data.Identifier),
+              StoredFieldText(data.IPServerAddr),
               data.LoginType,
               data.BNCOutputNum,
               data.VGAOutputNum,
@@ -38,13 +38,13 @@ void CDecoderDataProcess::Select(std::vector<tagDecoderData>& result)
     for (; !recordset.IsEOF(); recordset.MoveNext()) {
         tagDecoderData data;
         data.LSH = recordset.GetInt(0);
-        CopyText(data.Name, recordset.GetString(1));
-        CopyText(data.Address, recordset.GetString(2));
-        CopyText(data.UserName, recordset.GetString(3));
+        CopyTextToBuffer(data.Name, recordset.GetString(1));
+        CopyTextToBuffer(data.Address, recordset.GetString(2));
+        CopyTextToBuffer(data.UserName, recordset.GetString(3));
         ReadPassword(data.UserPwd, recordset.GetString(4), "CDecoderDataProcess::Select");
         data.Port = static_cast<unsigned short>(recordset.GetInt(5));
-        CopyText(data.Identifier, recordset.GetString(6));
-        CopyText(data.IPServerAddr, recordset.GetString(7));
+        CopyTextToBuffer(data.Identifier, recordset.GetString(6));
+        CopyTextToBuffer(data.IPServerAddr, recordset.GetString(7));
         data.LoginType = recordset.GetInt(8);
         data.BNCOutputNum = recordset.GetInt(9);
         data.VGAOutputNum = recordset.GetInt(10);

@@ -17,7 +17,7 @@ void CDecoderOutputDataProcess::SelectByDecoderLSH(std::vector<tagDecoderOutputD
     for (; !recordset.IsEOF(); recordset.MoveNext()) {
         tagDecoderOutputData data;
         data.LSH = recordset.GetInt(0);
-        CopyText(data.Name, recordset.GetString(1));
+        CopyTextToBuffer(data.Name, recordset.GetString(1));
         data.DecoderLSH = recordset.GetInt(2);
         data.OutputNo = recordset.GetInt(3);
         data.OutputType = recordset.GetInt(4);
@@ -36,7 +36,7 @@ bool CDecoderOutputDataProcess::Insert(tagDecoderOutputData& data)
     return InsertNetSysRow(
         "INSERT INTO TInfo_DecoderOutput (Name, DecoderLSH, OutputNo, OutputType, IsEnable, "
         "DivideType, XPos, YPos, Width, Height) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-        {FieldText(data.Name), data.DecoderLSH, data.OutputNo, data.OutputType, data.IsEnable,
+        {StoredFieldText(data.Name), data.DecoderLSH, data.OutputNo, data.OutputType, data.IsEnable,
          data.DivideType, data.XPos, data.YPos, data.Width, data.Height},
         "TInfo_DecoderOutput", data.LSH);
 }
@@ -46,7 +46,7 @@ bool CDecoderOutputDataProcess::Update(const tagDecoderOutputData& data)
     return ExecNetSysSQL(
         "UPDATE TInfo_DecoderOutput SET Name = ?, DecoderLSH = ?, OutputNo = ?, OutputType = ?, "
         "IsEnable = ?, DivideType = ?, XPos = ?, YPos = ?, Width = ?, Height = ? WHERE LSH = ?;",
-        {FieldText(data.Name), data.DecoderLSH, data.OutputNo, data.OutputType, data.IsEnable,
+        {StoredFieldText(data.Name), data.DecoderLSH, data.OutputNo, data.OutputType, data.IsEnable,
          data.DivideType, data.XPos, data.YPos, data.Width, data.Height, data.LSH});
 }
 

@@ -17,7 +17,7 @@ void CDecoderOutputRegionDataProcess::SelectByOutputLSH(
         tagDecoderOutputRegionData data;
         data.DecoderOutputLSH = recordset.GetInt(0);
         data.RegionNo = recordset.GetInt(1);
-        CopyText(data.RegionIndex, recordset.GetString(2));
+        CopyTextToBuffer(data.RegionIndex, recordset.GetString(2));
         data.Usage = recordset.GetInt(3);
         result.push_back(data);
     }
@@ -27,7 +27,7 @@ bool CDecoderOutputRegionDataProcess::Insert(const tagDecoderOutputRegionData& d
 {
     return ExecNetSysSQL("INSERT INTO TInfo_DecoderOutputRegion (DecoderOutputLSH, RegionNo, "
                          "RegionIndex, Usage) VALUES (?, ?, ?, ?);",
-                         {data.DecoderOutputLSH, data.RegionNo, FieldText(data.RegionIndex),
+                         {data.DecoderOutputLSH, data.RegionNo, StoredFieldText(data.RegionIndex),
                           data.Usage});
 }
 

@@ -11,14 +11,14 @@ namespace {
 void ReadRow(const CSQLite3Recordset& recordset, tagDeviceData& data)
 {
     data.LSH = recordset.GetInt(0);
-    CopyText(data.Name, recordset.GetString(1));
-    CopyText(data.Address, recordset.GetString(2));
-    CopyText(data.UserName, recordset.GetString(3));
+    CopyTextToBuffer(data.Name, recordset.GetString(1));
+    CopyTextToBuffer(data.Address, recordset.GetString(2));
+    CopyTextToBuffer(data.UserName, recordset.GetString(3));
     ReadPassword(data.UserPwd, recordset.GetString(4), "CDeviceDataProcess::Select");
     data.Port = static_cast<unsigned short>(recordset.GetInt(5));
-    CopyText(data.Identifier, recordset.GetString(6));
-    CopyText(data.IPServerAddr, recordset.GetString(7));
-    CopyText(data.MulticastAddr, recordset.GetString(8));
+    CopyTextToBuffer(data.Identifier, recordset.GetString(6));
+    CopyTextToBuffer(data.IPServerAddr, recordset.GetString(7));
+    CopyTextToBuffer(data.MulticastAddr, recordset.GetString(8));
     data.LoginType = recordset.GetInt(9);
     data.InputChanNum = recordset.GetInt(10);
     data.InputIpChanNum = recordset.GetInt(11);
@@ -27,7 +27,7 @@ void ReadRow(const CSQLite3Recordset& recordset, tagDeviceData& data)
     data.ZeroChanNum = recordset.GetInt(14);
     data.StarChanNo = recordset.GetInt(15);
     data.DVRType = recordset.GetInt(16);
-    CopyText(data.IDForLoginIPServer, recordset.GetString(17));
+    CopyTextToBuffer(data.IDForLoginIPServer, recordset.GetString(17));
     data.ServerPort = static_cast<unsigned short>(recordset.GetInt(18));
     data.CompanyType = recordset.GetInt(19);
 }
@@ -35,16 +35,16 @@ void ReadRow(const CSQLite3Recordset& recordset, tagDeviceData& data)
 bool RowValues(const tagDeviceData& data, SqlParams& params, const char* origin)
 {
     std::string password;
-    if (!ProtectPassword(FieldText(data.UserPwd), password, origin))
+    if (!ProtectPassword(StoredFieldText(data.UserPwd), password, origin))
         return false;
-    params = {FieldText(data.Name),
-              FieldText(data.Address),
-              FieldText(data.UserName),
+    params = {StoredFieldText(data.Name),
+              StoredFieldText(data.Address),
+              StoredFieldText(data.UserName),
               password,
               data.Port,
-              FieldText(data.Identifier),
-              FieldText(data.IPServerAddr),
-              FieldText(data.MulticastAddr),
+              StoredFieldText(data.Identifier),
+              StoredFieldText(data.IPServerAddr),
+              StoredFieldText(data.MulticastAddr),
               data.LoginType,
               data.InputChanNum,
               data.InputIpChanNum,
@@ -53,7 +53,7 @@ bool RowValues(const tagDeviceData& data, SqlParams& params, const char* origin)
               data.ZeroChanNum,
               data.StarChanNo,
               data.DVRType,
-              FieldText(data.IDForLoginIPServer),
+              StoredFieldText(data.IDForLoginIPServer),
               data.ServerPort,
               data.CompanyType};
     return true;

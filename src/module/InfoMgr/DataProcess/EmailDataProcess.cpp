@@ -11,12 +11,12 @@ bool CEmailDataProcess::Select(tagEmailData& data)
         data = tagEmailData();
         return false;
     }
-    CopyText(data.SMTPAddr, recordset.GetString(0));
+    CopyTextToBuffer(data.SMTPAddr, recordset.GetString(0));
     data.SMTPPort = static_cast<unsigned short>(recordset.GetInt(1));
-    CopyText(data.SMTPUserName, recordset.GetString(2));
+    CopyTextToBuffer(data.SMTPUserName, recordset.GetString(2));
     ReadPassword(data.SMTPPwd, recordset.GetString(3), "CEmailDataProcess::Select");
-    CopyText(data.EmailFrom, recordset.GetString(4));
-    CopyText(data.EmailTo, recordset.GetString(5));
+    CopyTextToBuffer(data.EmailFrom, recordset.GetString(4));
+    CopyTextToBuffer(data.EmailTo, recordset.GetString(5));
     data.IsSSL = recordset.GetInt(6) != 0;
     return true;
 }
@@ -24,11 +24,11 @@ bool CEmailDataProcess::Select(tagEmailData& data)
 bool CEmailDataProcess::Save(const tagEmailData& data)
 {
     std::string password;
-    if (!ProtectPassword(FieldText(data.SMTPPwd), password, "CEmailDataProcess::Save"))
+    if (!ProtectPassword(StoredFieldText(data.SMTPPwd), password, "CEmailDataProcess::Save"))
         return false;
-    const SqlParams params {FieldText(data.SMTPAddr),  data.SMTPPort,
-                            FieldText(data.SMTPUserName), password,
-                            FieldText(data.EmailFrom), FieldText(data.EmailTo),
+    const SqlParams params {StoredFieldText(data.SMTPAddr),  data.SMTPPort,
+                            StoredFieldText(data.SMTPUserName), password,
+                            StoredFieldText(data.EmailFrom), StoredFieldText(data.EmailTo),
                             data.IsSSL};
     tagEmailData current;
     if (Select(current)) {

@@ -17,8 +17,8 @@ CEmailParam::~CEmailParam()
 template <size_t N>
 bool CEmailParam::SetText(char (&field)[N], const std::string& value)
 {
-    if (FieldText(field) != value.substr(0, N - 1)) {
-        CopyText(field, value);
+    if (StoredFieldText(field) != value.substr(0, N - 1)) {
+        CopyTextToBuffer(field, value);
         m_bDirty = true;
     }
     return true;

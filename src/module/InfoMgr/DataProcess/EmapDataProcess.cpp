@@ -25,9 +25,9 @@ void CEmapDataProcess::Select(std::vector<tagEmapData>& result)
     for (; !recordset.IsEOF(); recordset.MoveNext()) {
         tagEmapData data;
         data.LSH = recordset.GetInt(0);
-        CopyText(data.Name, recordset.GetString(1));
+        CopyTextToBuffer(data.Name, recordset.GetString(1));
         data.GroupLSH = recordset.GetInt(2);
-        CopyText(data.MapFilePath, recordset.GetString(3));
+        CopyTextToBuffer(data.MapFilePath, recordset.GetString(3));
         data.ViewXPos = recordset.GetInt(4);
         data.ViewYPos = recordset.GetInt(5);
         data.IsLockScale = recordset.GetInt(6) != 0;
@@ -41,7 +41,7 @@ bool CEmapDataProcess::Insert(tagEmapData& data)
     return InsertNetSysRow(
         "INSERT INTO TInfo_Emap (Name, GroupLSH, MapFilePath, ViewXPos, ViewYPos, IsLockScale, "
         "Scale) VALUES (?, ?, ?, ?, ?, ?, ?);",
-        {FieldText(data.Name), data.GroupLSH, FieldText(data.MapFilePath), data.ViewXPos,
+        {StoredFieldText(data.Name), data.GroupLSH, StoredFieldText(data.MapFilePath), data.ViewXPos,
          data.ViewYPos, data.IsLockScale, SixDecimals(data.Scale)},
         "TInfo_Emap", data.LSH);
 }
@@ -51,7 +51,7 @@ bool CEmapDataProcess::Update(const tagEmapData& data)
     return ExecNetSysSQL(
         "UPDATE TInfo_Emap SET Name = ?, GroupLSH = ?, MapFilePath = ?, ViewXPos = ?, "
         "ViewYPos = ?, IsLockScale = ?, Scale = ? WHERE (LSH = ?);",
-        {FieldText(data.Name), data.GroupLSH, FieldText(data.MapFilePath), data.ViewXPos,
+        {StoredFieldText(data.Name), data.GroupLSH, StoredFieldText(data.MapFilePath), data.ViewXPos,
          data.ViewYPos, data.IsLockScale, SixDecimals(data.Scale), data.LSH});
 }
 

@@ -11,8 +11,8 @@ namespace {
 void ReadRow(const CSQLite3Recordset& recordset, tagGroupData& data)
 {
     data.LSH = recordset.GetInt(0);
-    CopyText(data.Name, recordset.GetString(1));
-    CopyText(data.GroupIndex, recordset.GetString(2));
+    CopyTextToBuffer(data.Name, recordset.GetString(1));
+    CopyTextToBuffer(data.GroupIndex, recordset.GetString(2));
 }
 
 } // namespace
@@ -45,14 +45,14 @@ bool CGroupDataProcess::SelectByLSH(int lsh, tagGroupData& data)
 bool CGroupDataProcess::Insert(tagGroupData& data)
 {
     return InsertNetSysRow("INSERT INTO TInfo_Group (Name, GroupIndex) VALUES (?, ?);",
-                           {FieldText(data.Name), FieldText(data.GroupIndex)}, "TInfo_Group",
+                           {StoredFieldText(data.Name), StoredFieldText(data.GroupIndex)}, "TInfo_Group",
                            data.LSH);
 }
 
 bool CGroupDataProcess::Update(const tagGroupData& data)
 {
     return ExecNetSysSQL("UPDATE TInfo_Group SET Name = ?, GroupIndex = ? WHERE (LSH = ?);",
-                         {FieldText(data.Name), FieldText(data.GroupIndex), data.LSH});
+                         {StoredFieldText(data.Name), StoredFieldText(data.GroupIndex), data.LSH});
 }
 
 bool CGroupDataProcess::Delete(int lsh)

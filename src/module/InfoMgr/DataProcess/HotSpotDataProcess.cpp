@@ -13,7 +13,7 @@ void CHotSpotDataProcess::SelectByEmapLSH(std::vector<tagHotSpotData>& result, i
     for (; !recordset.IsEOF(); recordset.MoveNext()) {
         tagHotSpotData data;
         data.LSH = recordset.GetInt(0);
-        CopyText(data.Name, recordset.GetString(1));
+        CopyTextToBuffer(data.Name, recordset.GetString(1));
         data.EmapLSH = recordset.GetInt(2);
         data.StreamLSH = recordset.GetInt(3);
         data.XPos = recordset.GetInt(4);
@@ -29,7 +29,7 @@ bool CHotSpotDataProcess::Insert(tagHotSpotData& data)
     return InsertNetSysRow(
         "INSERT INTO TInfo_HotSpot (Name, EmapLSH, StreamLSH, XPos, YPos, Color, PicIndex) "
         "VALUES (?, ?, ?, ?, ?, ?, ?);",
-        {FieldText(data.Name), data.EmapLSH, data.StreamLSH, data.XPos, data.YPos, data.Color,
+        {StoredFieldText(data.Name), data.EmapLSH, data.StreamLSH, data.XPos, data.YPos, data.Color,
          data.PicIndex},
         "TInfo_HotSpot", data.LSH);
 }
@@ -39,7 +39,7 @@ bool CHotSpotDataProcess::Update(const tagHotSpotData& data)
     return ExecNetSysSQL(
         "UPDATE TInfo_HotSpot SET Name = ?, EmapLSH = ?, StreamLSH = ?, XPos = ?, YPos = ?, "
         "Color = ?, PicIndex = ? WHERE (LSH = ?);",
-        {FieldText(data.Name), data.EmapLSH, data.StreamLSH, data.XPos, data.YPos, data.Color,
+        {StoredFieldText(data.Name), data.EmapLSH, data.StreamLSH, data.XPos, data.YPos, data.Color,
          data.PicIndex, data.LSH});
 }
 

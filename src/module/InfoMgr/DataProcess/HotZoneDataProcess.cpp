@@ -15,7 +15,7 @@ void CHotZoneDataProcess::SelectByLocation(std::vector<tagHotZoneData>& result, 
     for (; !recordset.IsEOF(); recordset.MoveNext()) {
         tagHotZoneData data;
         data.LSH = recordset.GetInt(0);
-        CopyText(data.Name, recordset.GetString(1));
+        CopyTextToBuffer(data.Name, recordset.GetString(1));
         data.XPos = recordset.GetInt(2);
         data.YPos = recordset.GetInt(3);
         data.Color = recordset.GetInt(4);
@@ -31,7 +31,7 @@ bool CHotZoneDataProcess::Insert(tagHotZoneData& data)
     return InsertNetSysRow(
         "INSERT INTO TInfo_HotZone (Name, XPos, YPos, Color, PicIndex, LocationEMapLSH, "
         "AssociatedEMapLSH) VALUES (?, ?, ?, ?, ?, ?, ?);",
-        {FieldText(data.Name), data.XPos, data.YPos, data.Color, data.PicIndex,
+        {StoredFieldText(data.Name), data.XPos, data.YPos, data.Color, data.PicIndex,
          data.LocationEMapLSH, data.AssociatedEMapLSH},
         "TInfo_HotZone", data.LSH);
 }
@@ -41,7 +41,7 @@ bool CHotZoneDataProcess::Update(const tagHotZoneData& data)
     return ExecNetSysSQL(
         "UPDATE TInfo_HotZone SET Name = ?, XPos = ?, YPos = ?, Color = ?, PicIndex = ?, "
         "LocationEMapLSH = ?, AssociatedEMapLSH = ? WHERE (LSH = ?);",
-        {FieldText(data.Name), data.XPos, data.YPos, data.Color, data.PicIndex,
+        {StoredFieldText(data.Name), data.XPos, data.YPos, data.Color, data.PicIndex,
          data.LocationEMapLSH, data.AssociatedEMapLSH, data.LSH});
 }
 

@@ -9,13 +9,13 @@ namespace {
 bool RowValues(const tagNVRData& data, SqlParams& params, const char* origin)
 {
     std::string password;
-    if (!ProtectPassword(FieldText(data.UserPwd), password, origin))
+    if (!ProtectPassword(StoredFieldText(data.UserPwd), password, origin))
         return false;
-    params = {FieldText(data.Name),         FieldText(data.Address),
-              FieldText(data.UserName),     password,
-              data.Port,                    FieldText(data.Identifier),
-              FieldText(data.IPServerAddr), data.LoginType,
-              FieldText(data.IDForLoginIPServer)};
+    params = {StoredFieldText(data.Name),         StoredFieldText(data.Address),
+              StoredFieldText(data.UserName),     password,
+              data.Port,                    StoredFieldText(data.Identifier),
+              StoredFieldText(data.IPServerAddr), data.LoginType,
+              StoredFieldText(data.IDForLoginIPServer)};
     return true;
 }
 
@@ -30,15 +30,15 @@ void CNVRDataProcess::Select(std::vector<tagNVRData>& result)
     for (; !recordset.IsEOF(); recordset.MoveNext()) {
         tagNVRData data;
         data.LSH = recordset.GetInt(0);
-        CopyText(data.Name, recordset.GetString(1));
-        CopyText(data.Address, recordset.GetString(2));
-        CopyText(data.UserName, recordset.GetString(3));
+        CopyTextToBuffer(data.Name, recordset.GetString(1));
+        CopyTextToBuffer(data.Address, recordset.GetString(2));
+        CopyTextToBuffer(data.UserName, recordset.GetString(3));
         ReadPassword(data.UserPwd, recordset.GetString(4), "CNVRDataProcess::Select");
         data.Port = static_cast<unsigned short>(recordset.GetInt(5));
-        CopyText(data.Identifier, recordset.GetString(6));
-        CopyText(data.IPServerAddr, recordset.GetString(7));
+        CopyTextToBuffer(data.Identifier, recordset.GetString(6));
+        CopyTextToBuffer(data.IPServerAddr, recordset.GetString(7));
         data.LoginType = recordset.GetInt(8);
-        CopyText(data.IDForLoginIPServer, recordset.GetString(9));
+        CopyTextToBuffer(data.IDForLoginIPServer, recordset.GetString(9));
         result.push_back(data);
     }
 }

@@ -30,8 +30,8 @@ std::string SearchStart(SqlParams& params, int category, int currentUserLSH,
                         std::int64_t begin, std::int64_t end)
 {
     std::string sql = "SELECT * FROM TLog_Operation WHERE (HappenTime >= ? AND HappenTime <= ?";
-    params.emplace_back(DateTimeText(begin));
-    params.emplace_back(DateTimeText(end));
+    params.emplace_back(TimeToString(begin));
+    params.emplace_back(TimeToString(end));
     if (category != -1) {
         const CategoryRange* pRange = nullptr;
         for (const CategoryRange& range : g_categories) {
@@ -66,7 +66,7 @@ void ReadRows(CSQLite3Recordset& recordset, std::vector<tagOperationLogData>& re
             data.StreamLSH = recordset.GetInt(3);
             data.HappenTime = recordset.GetDateTime(4);
             data.LogType = recordset.GetInt(5);
-            CopyText(data.Content, recordset.GetString(6));
+            CopyTextToBuffer(data.Content, recordset.GetString(6));
             data.CurrentUserLSH = recordset.GetInt(7);
             data.IsSnapshot = recordset.GetInt(8) != 0;
             data.SnapShotFileLSH = recordset.GetInt(9);
@@ -91,8 +91,8 @@ bool COperationLogDataProcess::Insert(const tagOperationLogData& data)
         "INSERT INTO TLog_Operation (DeviceLSH, GroupLSH, StreamLSH, HappenTime, LogType, "
         "Content, CurrentUserLSH, IsSnapshot, SnapShotFileLSH, IsClip, ClipFileLSH) VALUES "
         "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-        {data.DeviceLSH, data.GroupLSH, data.StreamLSH, DateTimeText(data.HappenTime),
-         data.LogType, FieldText(data.Content), data.CurrentUserLSH, data.IsSnapshot ? 1 : 0,
+        {data.DeviceLSH, data.GroupLSH, data.StreamLSH, TimeToString(data.HappenTime),
+         data.LogType, StoredFieldText(data.Content), data.CurrentUserLSH, data.IsSnapshot ? 1 : 0,
          data.SnapShotFileLSH, data.IsClip ? 1 : 0, data.ClipFileLSH});
 }
 
@@ -133,7 +133,7 @@ void COperationLogDataProcess::SelectWithoutGroup(std::vector<tagOperationLogDat
 bool COperationLogDataProcess::DeleteBefore(std::int64_t time)
 {
     return ExecNetSysSQL("DELETE FROM TLog_Operation WHERE (HappenTime < ?);",
-                         {DateTimeText(time)});
+                         {TimeToString(time)});
 }
 
 bool COperationLogDataProcess::DeleteAll()

@@ -15,7 +15,7 @@ void CPresetDataProcess::SelectByChannelLSH(std::vector<tagPresetData>& result, 
     for (; !recordset.IsEOF(); recordset.MoveNext()) {
         tagPresetData data;
         data.LSH = recordset.GetInt(0);
-        CopyText(data.Name, recordset.GetString(1));
+        CopyTextToBuffer(data.Name, recordset.GetString(1));
         data.ChannelLSH = recordset.GetInt(2);
         data.PresetNo = recordset.GetInt(3);
         result.push_back(data);
@@ -26,14 +26,14 @@ bool CPresetDataProcess::Insert(tagPresetData& data)
 {
     return InsertNetSysRow(
         "INSERT INTO TInfo_Preset (Name, ChannelLSH, PresetNo) VALUES (?, ?, ?);",
-        {FieldText(data.Name), data.ChannelLSH, data.PresetNo}, "TInfo_Preset", data.LSH);
+        {StoredFieldText(data.Name), data.ChannelLSH, data.PresetNo}, "TInfo_Preset", data.LSH);
 }
 
 bool CPresetDataProcess::Update(const tagPresetData& data)
 {
     return ExecNetSysSQL(
         "UPDATE TInfo_Preset SET Name = ?, ChannelLSH = ?, PresetNo = ? WHERE LSH = ?;",
-        {FieldText(data.Name), data.ChannelLSH, data.PresetNo, data.LSH});
+        {StoredFieldText(data.Name), data.ChannelLSH, data.PresetNo, data.LSH});
 }
 
 bool CPresetDataProcess::Delete(int lsh)

@@ -13,7 +13,7 @@ void CRecordScheduleTemplateDataProcess::Select(std::vector<tagRecordScheduleTem
     for (; !recordset.IsEOF(); recordset.MoveNext()) {
         tagRecordScheduleTemplateData data;
         data.No = recordset.GetInt(0);
-        CopyText(data.Name, recordset.GetString(1));
+        CopyTextToBuffer(data.Name, recordset.GetString(1));
         result.push_back(data);
     }
 }

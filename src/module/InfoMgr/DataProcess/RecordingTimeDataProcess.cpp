@@ -29,7 +29,7 @@ bool CRecordingTimeDataProcess::Insert(tagRecordingTimeData& data)
 {
     return InsertNetSysRow("INSERT INTO TCfg_RecordingTime (BeginTime, EndTime, RecordType, "
                            "RecordScheduleLSH) VALUES(?, ?, ?, ?);",
-                           {TimeOfDayText(data.BeginTime), TimeOfDayText(data.EndTime),
+                           {TimeOfDayToString(data.BeginTime), TimeOfDayToString(data.EndTime),
                             data.RecordType, data.RecordScheduleLSH},
                            "TCfg_RecordingTime", data.LSH);
 }
@@ -38,7 +38,7 @@ bool CRecordingTimeDataProcess::Update(const tagRecordingTimeData& data)
 {
     return ExecNetSysSQL("UPDATE TCfg_RecordingTime SET BeginTime = ?, EndTime = ?, "
                          "RecordType = ?, RecordScheduleLSH = ? WHERE LSH = ?;",
-                         {TimeOfDayText(data.BeginTime), TimeOfDayText(data.EndTime),
+                         {TimeOfDayToString(data.BeginTime), TimeOfDayToString(data.EndTime),
                           data.RecordType, data.RecordScheduleLSH, data.LSH});
 }
 

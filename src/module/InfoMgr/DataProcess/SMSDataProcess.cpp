@@ -13,8 +13,8 @@ void CSMSDataProcess::Select(std::vector<tagSMSData>& result)
     for (; !recordset.IsEOF(); recordset.MoveNext()) {
         tagSMSData data;
         data.LSH = recordset.GetInt(0);
-        CopyText(data.Name, recordset.GetString(1));
-        CopyText(data.Address, recordset.GetString(2));
+        CopyTextToBuffer(data.Name, recordset.GetString(1));
+        CopyTextToBuffer(data.Address, recordset.GetString(2));
         data.Port = static_cast<unsigned short>(recordset.GetInt(3));
         data.Protocol = recordset.GetInt(4);
         result.push_back(data);
@@ -25,7 +25,7 @@ bool CSMSDataProcess::Insert(tagSMSData& data)
 {
     return InsertNetSysRow(
         "INSERT INTO TInfo_SMS (Name, Address, Port, Protocol) VALUES (?, ?, ?, ?);",
-        {FieldText(data.Name), FieldText(data.Address), data.Port, data.Protocol}, "TInfo_SMS",
+        {StoredFieldText(data.Name), StoredFieldText(data.Address), data.Port, data.Protocol}, "TInfo_SMS",
         data.LSH);
 }
 
@@ -33,7 +33,7 @@ bool CSMSDataProcess::Update(const tagSMSData& data)
 {
     return ExecNetSysSQL(
         "UPDATE TInfo_SMS SET Name = ?, Address = ?, Port = ?, Protocol = ? WHERE (LSH = ?);",
-        {FieldText(data.Name), FieldText(data.Address), data.Port, data.Protocol, data.LSH});
+        {StoredFieldText(data.Name), StoredFieldText(data.Address), data.Port, data.Protocol, data.LSH});
 }
 
 bool CSMSDataProcess::Delete(int lsh)

@@ -13,8 +13,8 @@ tagSnapshotFileData ReadRow(const CSQLite3Recordset& recordset)
     data.ChannelLSH = recordset.GetInt(1);
     data.StreamLSH = recordset.GetInt(2);
     data.CreateTime = recordset.GetDateTime(3);
-    CopyText(data.FileName, recordset.GetString(4));
-    CopyText(data.FilePath, recordset.GetString(5));
+    CopyTextToBuffer(data.FileName, recordset.GetString(4));
+    CopyTextToBuffer(data.FilePath, recordset.GetString(5));
     data.FileSize = recordset.GetInt(6);
     return data;
 }
@@ -50,7 +50,7 @@ void CSnapshotFileDataProcess::SelectByStream(std::vector<tagSnapshotFileData>& 
     result.clear();
     ReadRows("SELECT * FROM TInfo_SnapshotFile WHERE (CreateTime >= ? AND CreateTime <= ? AND "
              "StreamLSH = ?);",
-             {DateTimeText(begin), DateTimeText(end), streamLSH}, result);
+             {TimeToString(begin), TimeToString(end), streamLSH}, result);
 }
 
 void CSnapshotFileDataProcess::SelectByStreams(std::vector<tagSnapshotFileData>& result,
@@ -60,7 +60,7 @@ void CSnapshotFileDataProcess::SelectByStreams(std::vector<tagSnapshotFileData>&
     result.clear();
     if (streams.empty())
         return;
-    SqlParams params {DateTimeText(begin), DateTimeText(end)};
+    SqlParams params {TimeToString(begin), TimeToString(end)};
     std::string sql = "SELECT * FROM TInfo_SnapshotFile WHERE (CreateTime >= ? AND "
                       "CreateTime <= ? AND (1 = 0";
     for (int stream : streams) {
@@ -76,8 +76,8 @@ bool CSnapshotFileDataProcess::Insert(tagSnapshotFileData& data)
     return InsertNetSysRow(
         "INSERT INTO TInfo_SnapshotFile (ChannelLSH, StreamLSH, CreateTime, FileName, FilePath, "
         "FileSize) VALUES (?, ?, ?, ?, ?, ?);",
-        {data.ChannelLSH, data.StreamLSH, DateTimeText(data.CreateTime), FieldText(data.FileName),
-         FieldText(data.FilePath), data.FileSize},
+        {data.ChannelLSH, data.StreamLSH, TimeToString(data.CreateTime), StoredFieldText(data.FileName),
+         StoredFieldText(data.FilePath), data.FileSize},
         "TInfo_SnapshotFile", data.LSH);
 }
 
@@ -86,8 +86,8 @@ bool CSnapshotFileDataProcess::Update(const tagSnapshotFileData& data)
     return ExecNetSysSQL(
         "UPDATE TInfo_SnapshotFile SET ChannelLSH = ?, StreamLSH = ?, CreateTime = ?, "
         "FileName = ?, FilePath = ?, FileSize = ? WHERE LSH = ?;",
-        {data.ChannelLSH, data.StreamLSH, DateTimeText(data.CreateTime), FieldText(data.FileName),
-         FieldText(data.FilePath), data.FileSize, data.LSH});
+        {data.ChannelLSH, data.StreamLSH, TimeToString(data.CreateTime), StoredFieldText(data.FileName),
+         StoredFieldText(data.FilePath), data.FileSize, data.LSH});
 }
 
 bool CSnapshotFileDataProcess::DeleteByLSH(int lsh)

@@ -12,13 +12,13 @@ namespace {
 void ReadRow(const CSQLite3Recordset& recordset, tagStreamData& data)
 {
     data.LSH = recordset.GetInt(0);
-    CopyText(data.Name, recordset.GetString(1));
+    CopyTextToBuffer(data.Name, recordset.GetString(1));
     data.GroupLSH = recordset.GetInt(2);
     data.ChannelLSH = recordset.GetInt(3);
     data.StreamType = recordset.GetInt(4);
     data.Protocol = recordset.GetInt(5);
     data.SMSLSH = recordset.GetInt(6);
-    CopyText(data.StreamIndex, recordset.GetString(7));
+    CopyTextToBuffer(data.StreamIndex, recordset.GetString(7));
     data.IsInAlarm = recordset.GetInt(8) != 0;
     data.Sequence = recordset.GetInt(9);
 }
@@ -90,8 +90,8 @@ bool CStreamDataProcess::Insert(tagStreamData& data)
     return InsertNetSysRow(
         "INSERT INTO TInfo_Stream (Name, GroupLSH, ChannelLSH, StreamType, Protocol, SMSLSH, "
         "StreamIndex, IsInAlarm, Sequence) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);",
-        {FieldText(data.Name), data.GroupLSH, data.ChannelLSH, data.StreamType, data.Protocol,
-         data.SMSLSH, FieldText(data.StreamIndex), data.IsInAlarm, data.Sequence},
+        {StoredFieldText(data.Name), data.GroupLSH, data.ChannelLSH, data.StreamType, data.Protocol,
+         data.SMSLSH, StoredFieldText(data.StreamIndex), data.IsInAlarm, data.Sequence},
         "TInfo_Stream", data.LSH);
 }
 
@@ -100,8 +100,8 @@ bool CStreamDataProcess::Update(const tagStreamData& data)
     return ExecNetSysSQL(
         "UPDATE TInfo_Stream SET Name = ?, GroupLSH = ?, ChannelLSH = ?, StreamType = ?, "
         "Protocol = ?, SMSLSH = ?, StreamIndex = ?, IsInAlarm = ?, Sequence = ? WHERE LSH = ?;",
-        {FieldText(data.Name), data.GroupLSH, data.ChannelLSH, data.StreamType, data.Protocol,
-         data.SMSLSH, FieldText(data.StreamIndex), data.IsInAlarm, data.Sequence, data.LSH});
+        {StoredFieldText(data.Name), data.GroupLSH, data.ChannelLSH, data.StreamType, data.Protocol,
+         data.SMSLSH, StoredFieldText(data.StreamIndex), data.IsInAlarm, data.Sequence, data.LSH});
 }
 
 bool CStreamDataProcess::UpdateSequence(int sequence, int lsh)

@@ -10,7 +10,7 @@ bool CSystemLogDataProcess::Insert(const tagSystemLogData& data)
 {
     return ExecNetSysSQL("INSERT INTO TLog_System (HappenTime, LogType, Content, CurrentUserLSH) "
                          "VALUES (?, ?, ?, ?);",
-                         {DateTimeText(data.HappenTime), data.LogType, FieldText(data.Content),
+                         {TimeToString(data.HappenTime), data.LogType, StoredFieldText(data.Content),
                           data.CurrentUserLSH});
 }
 
@@ -18,7 +18,7 @@ void CSystemLogDataProcess::Select(std::vector<tagSystemLogData>& result, int lo
                                    int currentUserLSH, std::int64_t begin, std::int64_t end)
 {
     result.clear();
-    SqlParams params {DateTimeText(begin), DateTimeText(end)};
+    SqlParams params {TimeToString(begin), TimeToString(end)};
     std::string sql = "SELECT * FROM TLog_System WHERE (HappenTime >= ? AND HappenTime <= ? ";
     if (logType != -1) {
         sql += " AND LogType = ?";
@@ -38,7 +38,7 @@ void CSystemLogDataProcess::Select(std::vector<tagSystemLogData>& result, int lo
             data.LSH = recordset.GetInt(0);
             data.HappenTime = recordset.GetDateTime(1);
             data.LogType = recordset.GetInt(2);
-            CopyText(data.Content, recordset.GetString(3));
+            CopyTextToBuffer(data.Content, recordset.GetString(3));
             data.CurrentUserLSH = recordset.GetInt(4);
             result.push_back(data);
             recordset.MoveNext();
@@ -54,7 +54,7 @@ void CSystemLogDataProcess::Select(std::vector<tagSystemLogData>& result, int lo
 bool CSystemLogDataProcess::DeleteBefore(std::int64_t time)
 {
     return ExecNetSysSQL("DELETE FROM TLog_System WHERE (HappenTime < ?);",
-                         {DateTimeText(time)});
+                         {TimeToString(time)});
 }
 
 bool CSystemLogDataProcess::DeleteAll()

@@ -56,9 +56,9 @@ bool CSystemParam::SetValue(T& field, const T& value)
 template <size_t N>
 bool CSystemParam::SetText(char (&field)[N], const std::string& value)
 {
-    if (FieldText(field) == value.substr(0, N - 1))
+    if (StoredFieldText(field) == value.substr(0, N - 1))
         return false;
-    CopyText(field, value);
+    CopyTextToBuffer(field, value);
     m_bDirty = true;
     return true;
 }

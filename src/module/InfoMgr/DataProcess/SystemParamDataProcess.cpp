@@ -22,20 +22,20 @@ bool CSystemParamDataProcess::Select(SYSTEM_PARAM_DATA& data, int configType)
     data.IsEnableToolBar = recordset.GetInt(4) != 0;
     data.IsAutoStart = recordset.GetInt(5) != 0;
     data.IsAutoLogin = recordset.GetInt(6) != 0;
-    CopyText(data.VideoFile, recordset.GetString(7));
-    CopyText(data.CaptureFile, recordset.GetString(8));
-    CopyText(data.DeviceConfigFile, recordset.GetString(9));
-    CopyText(data.MotionSoundFile, recordset.GetString(10));
-    CopyText(data.VideoAbnormalSoundFile, recordset.GetString(11));
-    CopyText(data.AlarmInputSoundFile, recordset.GetString(12));
-    CopyText(data.DeviceAbnormalSoundFile, recordset.GetString(13));
+    CopyTextToBuffer(data.VideoFile, recordset.GetString(7));
+    CopyTextToBuffer(data.CaptureFile, recordset.GetString(8));
+    CopyTextToBuffer(data.DeviceConfigFile, recordset.GetString(9));
+    CopyTextToBuffer(data.MotionSoundFile, recordset.GetString(10));
+    CopyTextToBuffer(data.VideoAbnormalSoundFile, recordset.GetString(11));
+    CopyTextToBuffer(data.AlarmInputSoundFile, recordset.GetString(12));
+    CopyTextToBuffer(data.DeviceAbnormalSoundFile, recordset.GetString(13));
     data.ConfigType = configType;
     data.DatabaseVersion = recordset.GetInt(15);
     data.NetworkPerformance = recordset.GetInt(17);
     data.PlayPerformance = recordset.GetInt(18);
     data.DisplayScale = recordset.GetInt(19);
     data.IsAutoSyncTime = recordset.GetInt(20) != 0;
-    CopyText(data.SyncTime, recordset.GetString(21));
+    CopyTextToBuffer(data.SyncTime, recordset.GetString(21));
     data.IsResumePreview = recordset.GetInt(22) != 0;
     data.InstantPlaybackTime = recordset.GetInt(23);
     data.COMJoystick = recordset.GetInt(24);
@@ -53,17 +53,17 @@ bool CSystemParamDataProcess::Save(const SYSTEM_PARAM_DATA& data)
                       data.IsEnableToolBar,
                       data.IsAutoStart,
                       data.IsAutoLogin,
-                      FieldText(data.VideoFile),
-                      FieldText(data.CaptureFile),
-                      FieldText(data.DeviceConfigFile),
-                      FieldText(data.MotionSoundFile),
-                      FieldText(data.VideoAbnormalSoundFile),
-                      FieldText(data.AlarmInputSoundFile),
-                      FieldText(data.DeviceAbnormalSoundFile)};
+                      StoredFieldText(data.VideoFile),
+                      StoredFieldText(data.CaptureFile),
+                      StoredFieldText(data.DeviceConfigFile),
+                      StoredFieldText(data.MotionSoundFile),
+                      StoredFieldText(data.VideoAbnormalSoundFile),
+                      StoredFieldText(data.AlarmInputSoundFile),
+                      StoredFieldText(data.DeviceAbnormalSoundFile)};
     if (exists) {
         params.insert(params.end(),
                       {data.NetworkPerformance, data.PlayPerformance, data.DisplayScale,
-                       data.IsAutoSyncTime, FieldText(data.SyncTime), data.IsResumePreview,
+                       data.IsAutoSyncTime, StoredFieldText(data.SyncTime), data.IsResumePreview,
                        data.InstantPlaybackTime, data.COMJoystick, SYSTEM_PARAM_DATA::User});
         return ExecNetSysSQL(
             "UPDATE TCfg_SystemParam SET TVWallCycleTime = ?, LogRetentionTime = ?,  "
@@ -77,7 +77,7 @@ bool CSystemParamDataProcess::Save(const SYSTEM_PARAM_DATA& data)
     }
     params.insert(params.end(),
                   {SYSTEM_PARAM_DATA::User, data.NetworkPerformance, data.PlayPerformance,
-                   data.DisplayScale, data.IsAutoSyncTime, FieldText(data.SyncTime),
+                   data.DisplayScale, data.IsAutoSyncTime, StoredFieldText(data.SyncTime),
                    data.IsResumePreview, data.InstantPlaybackTime, data.COMJoystick});
     return ExecNetSysSQL(
         "INSERT INTO TCfg_SystemParam (TVWallCycleTime, LogRetentionTime,  PictureQuality, "

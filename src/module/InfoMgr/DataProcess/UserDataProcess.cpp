@@ -9,7 +9,7 @@ namespace {
 
 bool EnsureHashed(USER_DATA& data)
 {
-    const std::string stored = FieldText(data.Password);
+    const std::string stored = StoredFieldText(data.Password);
     if (CPasswordHasher::IsHash(stored))
         return true;
     return CUserDataProcess::SetPassword(data, stored);
@@ -26,8 +26,8 @@ void CUserDataProcess::Select(std::vector<USER_DATA>& result)
     for (; !recordset.IsEOF(); recordset.MoveNext()) {
         USER_DATA data;
         data.LSH = recordset.GetInt(0);
-        CopyText(data.Name, recordset.GetString(1));
-        CopyText(data.Password, recordset.GetString(2));
+        CopyTextToBuffer(data.Name, recordset.GetString(1));
+        CopyTextToBuffer(data.Password, recordset.GetString(2));
         data.Type = recordset.GetInt(3);
         data.LoginTimes = recordset.GetInt(4);
         data.LastLoginTime = recordset.GetDateTime(5);
@@ -41,8 +41,8 @@ bool CUserDataProcess::Insert(USER_DATA& data)
         return false;
     return InsertNetSysRow("INSERT INTO TInfo_User (Name, Password, Type, LoginTimes, "
                            "LastLoginTime) VALUES (?, ?, ?, ?, ?);",
-                           {FieldText(data.Name), FieldText(data.Password), data.Type,
-                            data.LoginTimes, DateTimeText(data.LastLoginTime)},
+                           {StoredFieldText(data.Name), StoredFieldText(data.Password), data.Type,
+                            data.LoginTimes, TimeToString(data.LastLoginTime)},
                            "TInfo_User", data.LSH);
 }
 
@@ -52,8 +52,8 @@ bool CUserDataProcess::Update(USER_DATA& data)
         return false;
     return ExecNetSysSQL("UPDATE TInfo_User Set Name = ?, Password = ?, Type = ?, "
                          "LoginTimes = ?, LastLoginTime = ? WHERE (LSH = ?)",
-                         {FieldText(data.Name), FieldText(data.Password), data.Type,
-                          data.LoginTimes, DateTimeText(data.LastLoginTime), data.LSH});
+                         {StoredFieldText(data.Name), StoredFieldText(data.Password), data.Type,
+                          data.LoginTimes, TimeToString(data.LastLoginTime), data.LSH});
 }
 
 bool CUserDataProcess::Delete(int lsh)
@@ -73,13 +73,13 @@ bool CUserDataProcess::SetPassword(USER_DATA& data, const std::string& password)
         LogDataError("[kd][CUserDataProcess::SetPassword]Password hashing failed");
         return false;
     }
-    CopyText(data.Password, hash);
+    CopyTextToBuffer(data.Password, hash);
     return true;
 }
 
 bool CUserDataProcess::VerifyPassword(const USER_DATA& data, const std::string& password)
 {
-    return CPasswordHasher::Verify(FieldText(data.Password), password) == CPasswordHasher::Match;
+    return CPasswordHasher::Verify(StoredFieldText(data.Password), password) == CPasswordHasher::Match;
 }
 
 } // namespace Vantic

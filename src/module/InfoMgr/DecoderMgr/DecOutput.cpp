@@ -49,7 +49,7 @@ bool CDecOutput::SetName(const std::string& name)
     if (EqualText(m_outputData.Name, name, 64))
         return true;
     tagDecoderOutputData data = m_outputData;
-    CopyText(data.Name, name, 64);
+    CopyTextToBuffer(data.Name, name, 64);
     if (!CDecoderOutputDataProcess::Update(data))
         return false;
     m_outputData = data;

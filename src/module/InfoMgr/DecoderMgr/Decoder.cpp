@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/DataProcess/DecoderOutputWndDivideDataProcess.h"
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
+#include "module/Public/Utilities/LoginAddress.h"
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
 #include "module/InfoMgr/DeviceMgr/ServerPorts.h"
 #include "module/Log/Log.h"
@@ -205,43 +206,35 @@ bool CDecoder::Login()
 
     DLK_DEVICEINFO_V30 reply;
     std::memset(&reply, 0, sizeof(reply));
-    char address[65] = {};
     int32_t userId = -1;
 
+    LoginAddressKind kind = LoginAddressKind::Address;
     switch (m_decoderData.LoginType) {
     case DECODER_LOGIN_ADDRESS:
-        userId = DLK_Login_V30(m_decoderData.Address, m_decoderData.Port, m_decoderData.UserName,
-                               m_decoderData.UserPwd, &reply);
         break;
-    case DECODER_LOGIN_DOMAIN: {
-        const std::vector<std::string> addresses = GetHostAddresses(m_decoderData.Address);
-        if (addresses.empty()) {
-            SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DECODER_ERROR_DNS);
-            return false;
-        }
-        CopyText(address, addresses.front(), 64);
-        userId = DLK_Login_V30(address, m_decoderData.Port, m_decoderData.UserName,
-                               m_decoderData.UserPwd, &reply);
+    case DECODER_LOGIN_DOMAIN:
+        kind = LoginAddressKind::DomainName;
         break;
-    }
-    case DECODER_LOGIN_IPSERVER: {
-        const std::string name = FieldText(m_decoderData.Name, sizeof(m_decoderData.Name));
-        const std::string serial =
-            FieldText(m_decoderData.Identifier, sizeof(m_decoderData.Identifier));
-        if (DLK_GetDVRIPByResolveSvr(m_decoderData.IPServerAddr, GetIPServerPort(),
-                                     reinterpret_cast<const uint8_t*>(name.c_str()),
-                                     static_cast<uint16_t>(name.size()),
-                                     reinterpret_cast<const uint8_t*>(serial.c_str()),
-                                     static_cast<uint16_t>(serial.size()), address)
-            != 0) {
-            address[64] = '\0';
-            userId = DLK_Login_V30(address, m_decoderData.Port, m_decoderData.UserName,
-                                   m_decoderData.UserPwd, &reply);
-        }
+    case DECODER_LOGIN_IPSERVER:
+        kind = LoginAddressKind::ResolveServer;
         break;
-    }
     default:
         throw CError(ERROR_LEVEL1_VALUE, "未知的登录类型", 0);
+    }
+    // The IP server knows a decoder by its name and serial number together.
+    LoginAddressQuery query = LoginAddressQueryOf(m_decoderData, kind);
+    query.serverPort = GetIPServerPort();
+    query.lookup = DeviceIdLookup::NameAndSerial;
+    query.deviceName = FieldText(m_decoderData.Name);
+    query.serialNumber = FieldText(m_decoderData.Identifier);
+    const LoginAddress target = ResolveLoginAddress(query);
+    if (target.error == LoginAddressError::NameNotResolved) {
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DECODER_ERROR_DNS);
+        return false;
+    }
+    if (target.IsValid()) {
+        userId = DLK_Login_V30(target.address.c_str(), target.port, m_decoderData.UserName,
+                               m_decoderData.UserPwd, &reply);
     }
 
     if (userId < 0) {
@@ -261,7 +254,7 @@ bool CDecoder::Login()
         return false;
     }
     if (m_decoderData.LoginType == DECODER_LOGIN_IPSERVER)
-        CopyText(m_decoderData.Address, address, 64);
+        CopyTextToBuffer(m_decoderData.Address, target.address, 64);
 
     const int deviceType = reply.deviceType;
     std::vector<uint8_t> decoderAbility(kDecoderAbilityBytes, 0);
@@ -324,7 +317,7 @@ bool CDecoder::Login()
         ReleaseOutputs();
         CDecoderOutputDataProcess::DeleteByDecoderLSH(m_decoderData.LSH);
         if (!sameDevice)
-            CopyText(m_decoderData.Identifier, serial, kSerialBytes);
+            CopyTextToBuffer(m_decoderData.Identifier, serial, kSerialBytes);
         m_decoderData.BNCOutputNum = bncCount;
         m_decoderData.VGAOutputNum = vgaCount;
         m_decoderData.HDMIOutputNum = hdmiCount;
@@ -368,7 +361,7 @@ void CDecoder::BuildOutputsFromDecoderAbility(const uint8_t* ability)
                                    int divisionsAt, int divisionBytes) {
         for (int i = 0; i < count; ++i) {
             tagDecoderOutputData data;
-            CopyText(data.Name, OutputName(i + 1), 64);
+            CopyTextToBuffer(data.Name, OutputName(i + 1), 64);
             data.OutputNo = firstNo + i;
             data.OutputType = type;
             const std::vector<int> divisions =
@@ -385,7 +378,7 @@ void CDecoder::BuildOutputsFromDecoderAbility(const uint8_t* ability)
         CDecOutput::DivisionsFromBytes(ability + kBNCDivisionsAt, kBNCDivisionBytes);
     for (int j = 0; j < m_decoderData.BNCOutputNum; ++j) {
         tagDecoderOutputData data;
-        CopyText(data.Name, OutputName(j + 1), 64);
+        CopyTextToBuffer(data.Name, OutputName(j + 1), 64);
         data.OutputNo = j + 9;
         data.OutputType = DEC_OUTPUT_BNC;
         AppendOutput(data, bncDivisions);
@@ -419,7 +412,7 @@ void CDecoder::BuildOutputsFromMultiAbility(const uint8_t* ability)
     for (int l = 0; l < m_decoderData.BNCOutputNum && l < static_cast<int>(bncList.size());
          ++l) {
         tagDecoderOutputData data;
-        CopyText(data.Name, OutputName(l + 1), 64);
+        CopyTextToBuffer(data.Name, OutputName(l + 1), 64);
         data.OutputNo = start + bncList[static_cast<size_t>(l)];
         data.OutputType = DEC_OUTPUT_BNC;
         AppendOutput(data, bncDivisions);
@@ -427,7 +420,7 @@ void CDecoder::BuildOutputsFromMultiAbility(const uint8_t* ability)
     for (int m = 0; m < m_decoderData.VGAOutputNum && m < static_cast<int>(displayList.size());
          ++m) {
         tagDecoderOutputData data;
-        CopyText(data.Name, OutputName(m + 1), 64);
+        CopyTextToBuffer(data.Name, OutputName(m + 1), 64);
         const int relativeNo = displayList[static_cast<size_t>(m)];
         data.OutputNo = start + relativeNo;
         data.OutputType = DEC_OUTPUT_MULTI;
@@ -604,11 +597,11 @@ bool CDecoder::Modify(const std::string& name, const std::string& address, unsig
         return false;
     }
     tagDecoderData data = m_decoderData;
-    CopyText(data.Name, name, 64);
-    CopyText(data.Address, address, 64);
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.Address, address, 64);
     data.Port = port;
-    CopyText(data.UserName, userName, 64);
-    CopyText(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
     data.LoginType = loginType;
     if (!CDecoderDataProcess::Update(data))
         return false;
@@ -651,12 +644,12 @@ bool CDecoder::ModifyByIPServer(const std::string& name, unsigned short port,
         data.HDMIOutputNum = 0;
         data.DVIOutputNum = 0;
     }
-    CopyText(data.Name, name, 64);
+    CopyTextToBuffer(data.Name, name, 64);
     data.Port = port;
-    CopyText(data.UserName, userName, 64);
-    CopyText(data.UserPwd, password, 64);
-    CopyText(data.Identifier, serial, 256);
-    CopyText(data.IPServerAddr, serverAddress, 64);
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.Identifier, serial, 256);
+    CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
     data.LoginType = DECODER_LOGIN_IPSERVER;
     if (!CDecoderDataProcess::Update(data))
         return false;

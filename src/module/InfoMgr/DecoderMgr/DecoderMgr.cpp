@@ -87,11 +87,11 @@ CHandle<CDecoder> CDecoderMgr::AddWithType(const std::string& name, const std::s
         }
     }
     tagDecoderData data;
-    CopyText(data.Name, name, 64);
-    CopyText(data.Address, address, 64);
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.Address, address, 64);
     data.Port = port;
-    CopyText(data.UserName, userName, 64);
-    CopyText(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
     data.LoginType = loginType;
     return Append(data);
 }
@@ -130,12 +130,12 @@ CHandle<CDecoder> CDecoderMgr::AddDecoderByIPServer(const std::string& name,
         }
     }
     tagDecoderData data;
-    CopyText(data.Name, name, 64);
+    CopyTextToBuffer(data.Name, name, 64);
     data.Port = port;
-    CopyText(data.UserName, userName, 64);
-    CopyText(data.UserPwd, password, 64);
-    CopyText(data.Identifier, serial, 256);
-    CopyText(data.IPServerAddr, serverAddress, 64);
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.Identifier, serial, 256);
+    CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
     data.LoginType = DECODER_LOGIN_IPSERVER;
     return Append(data);
 }
@@ -311,7 +311,7 @@ bool CDecoderMgr::AddOutputRegion(int outputLSH, int regionNo, const std::string
     tagDecoderOutputRegionData data;
     data.DecoderOutputLSH = outputLSH;
     data.RegionNo = regionNo;
-    CopyText(data.RegionIndex, regionIndex, 64);
+    CopyTextToBuffer(data.RegionIndex, regionIndex, 64);
     data.Usage = usage;
     return CDecoderOutputRegionDataProcess::Insert(data);
 }

@@ -106,7 +106,7 @@ void CChannel::SetPicturePath(const std::string& path)
     std::unique_lock<boost::shared_mutex> lock(m_recordLock);
     if (EqualText(m_channelData.PicturePath, path, 256))
         return;
-    CopyText(m_channelData.PicturePath, path, 256);
+    CopyTextToBuffer(m_channelData.PicturePath, path, 256);
     StoreRecord();
 }
 
@@ -148,7 +148,7 @@ bool CChannel::RefreshName()
         return true;
     std::unique_lock<boost::shared_mutex> lock(m_recordLock);
     if (name != m_channelData.Name) {
-        CopyText(m_channelData.Name, name, 64);
+        CopyTextToBuffer(m_channelData.Name, name, 64);
         StoreRecord();
     }
     return true;
@@ -237,7 +237,7 @@ bool CChannel::SetPresetName(const std::string& name, int presetNo)
         m_presets.swap(presets);
     }
     tagPresetData& preset = m_presets[static_cast<size_t>(presetNo - 1)];
-    CopyText(preset.Name, name, 64);
+    CopyTextToBuffer(preset.Name, name, 64);
     return CPresetDataProcess::Update(preset);
 }
 

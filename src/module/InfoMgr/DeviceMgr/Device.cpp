@@ -7,6 +7,7 @@
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
 #include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
 #include "module/Log/Log.h"
+#include "module/Public/Utilities/LoginAddress.h"
 #include "module/Public/ErrorCode.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 
@@ -15,8 +16,6 @@
 #include <zrt/ZRT_Time.h>
 
 #include <QDebug>
-
-#include <arpa/inet.h>
 
 #include <cstring>
 #include <ctime>
@@ -39,12 +38,6 @@ bool IsEncodingDeviceType(int typeCode)
 {
     return CSingleton<CDeviceTypeAbility>::GetInstance()->IsPlainEncoderType(
         static_cast<uint16_t>(typeCode));
-}
-
-bool IsIPAddressText(const char* text)
-{
-    unsigned char buffer[16] = {};
-    return inet_pton(AF_INET, text, buffer) == 1 || inet_pton(AF_INET6, text, buffer) == 1;
 }
 
 void LogLoginFailure(const char* name, int32_t& code)
@@ -121,40 +114,20 @@ void CDevice::NotifyUnlocked(int state)
     NotifyState(state);
 }
 
-bool CDevice::LoginResolve(int loginType, std::string& outAddress, unsigned short& outPort)
+LoginAddressQuery CDevice::MakeLoginAddressQuery() const
 {
-    std::string serverAddress = m_deviceData.IPServerAddr;
-    if (!IsIPAddressText(serverAddress.c_str())) {
-        const std::vector<std::string> addresses = GetHostAddresses(serverAddress);
-        if (addresses.empty()) {
-            SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DEVICE_ERROR_DNS);
-            return false;
-        }
-        serverAddress = addresses.front();
-    }
-    const std::string identifier = m_deviceData.IDForLoginIPServer;
-    const auto* pIdentifier = reinterpret_cast<const uint8_t*>(identifier.c_str());
-    const auto length = static_cast<uint16_t>(identifier.size());
-    const uint8_t empty[1] = {0};
-    char address[65] = {};
-    uint32_t port = 0;
-    int resolved = DLK_GetDVRIPByResolveSvr_EX(serverAddress.c_str(), m_deviceData.ServerPort,
-                                               empty, 0, pIdentifier, length, address, &port);
-    if (resolved == 0) {
-        resolved = DLK_GetDVRIPByResolveSvr_EX(serverAddress.c_str(), m_deviceData.ServerPort,
-                                               pIdentifier, length, empty, 0, address, &port);
-    }
-    if (resolved == 0) {
-        int32_t code = 0;
-        LogLoginFailure(m_deviceData.Name, code);
-        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, code);
-        return false;
-    }
-    (void)loginType;
-    address[64] = '\0';
-    outAddress = address;
-    outPort = static_cast<unsigned short>(port);
-    return true;
+    const int loginType = m_deviceData.LoginType;
+    if (loginType == DEVICE_LOGIN_DOMAIN)
+        return LoginAddressQueryOf(m_deviceData, LoginAddressKind::DomainName);
+    if (loginType != DEVICE_LOGIN_IPSERVER && loginType != DEVICE_LOGIN_DDNS)
+        return LoginAddressQueryOf(m_deviceData, LoginAddressKind::Address);
+    // The record names its server's port; the server may be given by name.
+    LoginAddressQuery query = LoginAddressQueryOf(m_deviceData, LoginAddressKind::ResolveServer);
+    query.serverPort = m_deviceData.ServerPort;
+    query.serverName = ServerNameResolution::Resolve;
+    query.deviceId = FieldText(m_deviceData.IDForLoginIPServer);
+    query.resolvedPort = ResolvedPort::FromServer;
+    return query;
 }
 
 bool CDevice::Login()
@@ -178,35 +151,30 @@ bool CDevice::Login()
 
     switch (loginType) {
     case DEVICE_LOGIN_ADDRESS:
+    case DEVICE_LOGIN_DOMAIN:
+    case DEVICE_LOGIN_IPSERVER:
+    case DEVICE_LOGIN_DDNS: {
+        const LoginAddressQuery query = MakeLoginAddressQuery();
         dataLock.unlock();
-        userId = DLK_Login_V30(m_deviceData.Address, m_deviceData.Port, m_deviceData.UserName,
-                               m_deviceData.UserPwd, &reply);
-        dataLock.lock();
-        loginAddress = m_deviceData.Address;
-        break;
-    case DEVICE_LOGIN_DOMAIN: {
-        dataLock.unlock();
-        const std::vector<std::string> addresses = GetHostAddresses(m_deviceData.Address);
-        if (addresses.empty()) {
+        const LoginAddress target = ResolveLoginAddress(query);
+        if (target.error == LoginAddressError::NameNotResolved) {
             SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DEVICE_ERROR_DNS);
             return false;
         }
-        loginAddress = addresses.front().substr(0, 64);
-        userId = DLK_Login_V30(loginAddress.c_str(), m_deviceData.Port, m_deviceData.UserName,
+        if (target.error == LoginAddressError::ServerFailed) {
+            int32_t code = 0;
+            LogLoginFailure(m_deviceData.Name, code);
+            SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK, code);
+            return false;
+        }
+        userId = DLK_Login_V30(target.address.c_str(), target.port, m_deviceData.UserName,
                                m_deviceData.UserPwd, &reply);
         dataLock.lock();
+        loginAddress = target.address;
+        outAddress = target.address;
+        outPort = target.port;
         break;
     }
-    case DEVICE_LOGIN_IPSERVER:
-    case DEVICE_LOGIN_DDNS:
-        dataLock.unlock();
-        if (!LoginResolve(loginType, outAddress, outPort))
-            return false;
-        userId = DLK_Login_V30(outAddress.c_str(), outPort, m_deviceData.UserName,
-                               m_deviceData.UserPwd, &reply);
-        dataLock.lock();
-        loginAddress = outAddress;
-        break;
     case DEVICE_LOGIN_TUNNEL:
         dataLock.unlock();
         if (!LoginTunnel(userId, &reply)) {
@@ -244,7 +212,7 @@ bool CDevice::Login()
     m_deviceData.DVRType = reply.deviceTypeCode;
     if (loginType == DEVICE_LOGIN_IPSERVER || loginType == DEVICE_LOGIN_DDNS) {
         if (outAddress != m_deviceData.Address) {
-            CopyText(m_deviceData.Address, outAddress, 64);
+            CopyTextToBuffer(m_deviceData.Address, outAddress, 64);
             changed = true;
         }
         if (m_deviceData.Port != outPort) {
@@ -254,7 +222,7 @@ bool CDevice::Login()
     }
     const std::string serial = FieldText(reply.serialNumber, sizeof(reply.serialNumber));
     if (serial != m_deviceData.Identifier) {
-        CopyText(m_deviceData.Identifier, serial, 48);
+        CopyTextToBuffer(m_deviceData.Identifier, serial, 48);
         changed = true;
     }
     if (reply.analogChannelCount != m_deviceData.RealChanNum
@@ -452,13 +420,13 @@ bool CDevice::ModifyByAddressType(const std::string& name, const std::string& ad
     if (CDeviceDataProcess::ExistsName(name.c_str(), m_deviceData.LSH))
         return false;
     tagDeviceData data = m_deviceData;
-    CopyText(data.IPServerAddr, std::string());
-    CopyText(data.Name, name, 64);
-    CopyText(data.Address, address, 64);
+    CopyTextToBuffer(data.IPServerAddr, std::string());
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.Address, address, 64);
     data.Port = port;
-    CopyText(data.UserName, userName, 64);
-    CopyText(data.UserPwd, password, 64);
-    CopyText(data.MulticastAddr, multicastAddress);
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.MulticastAddr, multicastAddress);
     data.LoginType = loginType;
     if (!CDeviceDataProcess::Update(data))
         return false;
@@ -506,14 +474,14 @@ bool CDevice::ModifyByIPServer(const std::string& name, const std::string& userN
     if (CDeviceDataProcess::ExistsName(name.c_str(), m_deviceData.LSH))
         return false;
     tagDeviceData data = m_deviceData;
-    CopyText(data.Address, std::string());
-    CopyText(data.Name, name, 64);
-    CopyText(data.UserName, userName, 64);
-    CopyText(data.UserPwd, password, 64);
-    CopyText(data.IPServerAddr, serverAddress, 64);
-    CopyText(data.MulticastAddr, multicastAddress);
+    CopyTextToBuffer(data.Address, std::string());
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
+    CopyTextToBuffer(data.MulticastAddr, multicastAddress);
     data.LoginType = loginType;
-    CopyText(data.IDForLoginIPServer, identifier, 256);
+    CopyTextToBuffer(data.IDForLoginIPServer, identifier, 256);
     data.ServerPort = serverPort;
     if (!CDeviceDataProcess::Update(data))
         return false;
@@ -532,11 +500,11 @@ bool CDevice::ModifyForeign(const std::string& name, const std::string& address,
     if (CDeviceDataProcess::ExistsName(name.c_str(), m_deviceData.LSH))
         return false;
     tagDeviceData data = m_deviceData;
-    CopyText(data.Name, name, 64);
-    CopyText(data.Address, address, 64);
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.Address, address, 64);
     data.Port = port;
-    CopyText(data.UserName, userName, 64);
-    CopyText(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
     data.LoginType = DEVICE_LOGIN_ADDRESS;
     data.CompanyType = manufacturer;
     if (!CDeviceDataProcess::Update(data))
@@ -551,7 +519,7 @@ bool CDevice::SetPassword(const std::string& password)
 {
     std::unique_lock<boost::shared_mutex> loginLock(m_loginLock);
     std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
-    CopyText(m_deviceData.UserPwd, password, 64);
+    CopyTextToBuffer(m_deviceData.UserPwd, password, 64);
     CDeviceDataProcess::Update(m_deviceData);
     return true;
 }

@@ -17,6 +17,8 @@
 
 namespace Vantic {
 
+struct LoginAddressQuery;
+
 // How a device is reached, as stored in LoginType.
 enum DeviceLoginType
 {
@@ -135,7 +137,8 @@ private:
                              unsigned short port, const std::string& userName,
                              const std::string& password, const std::string& multicastAddress,
                              int loginType);
-    bool LoginResolve(int loginType, std::string& outAddress, unsigned short& outPort);
+    // The address query of the record's login type; the data lock is held.
+    LoginAddressQuery MakeLoginAddressQuery() const;
     bool LoginTunnel(int& userId, void* pReply);
     void DestroyTunnels();
     void NotifyUnlocked(int state);

@@ -97,7 +97,7 @@ CHandle<CChannel> CDevice::CreateChannel(const std::string& prefix, int number, 
                                          int channelNo)
 {
     tagChannelData row;
-    CopyText(row.Name, ChannelName(prefix, number), 64);
+    CopyTextToBuffer(row.Name, ChannelName(prefix, number), 64);
     row.DeviceLSH = m_deviceData.LSH;
     row.ChannelType = type;
     row.ChannelNo = channelNo;

@@ -105,12 +105,12 @@ CHandle<CDevice> CDeviceMgr::AddWithAddress(int loginType, const std::string& na
         return CHandle<CDevice>();
     }
     tagDeviceData data;
-    CopyText(data.Name, name, 64);
-    CopyText(data.Address, address, 64);
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.Address, address, 64);
     data.Port = port;
-    CopyText(data.UserName, userName, 64);
-    CopyText(data.UserPwd, password, 64);
-    CopyText(data.MulticastAddr, multicastAddress);
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.MulticastAddr, multicastAddress);
     data.LoginType = loginType;
     return AddDevice(data, 0);
 }
@@ -161,13 +161,13 @@ CHandle<CDevice> CDeviceMgr::AddByIPServer(const std::string& name, const std::s
         return CHandle<CDevice>();
     }
     tagDeviceData data;
-    CopyText(data.Name, name, 64);
-    CopyText(data.UserName, userName, 64);
-    CopyText(data.UserPwd, password, 64);
-    CopyText(data.IPServerAddr, serverAddress, 64);
-    CopyText(data.MulticastAddr, multicastAddress);
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
+    CopyTextToBuffer(data.MulticastAddr, multicastAddress);
     data.LoginType = loginType;
-    CopyText(data.IDForLoginIPServer, identifier, 256);
+    CopyTextToBuffer(data.IDForLoginIPServer, identifier, 256);
     data.ServerPort = serverPort;
     return AddDevice(data, 0);
 }
@@ -187,11 +187,11 @@ CHandle<CDevice> CDeviceMgr::AddForeign(const std::string& name, const std::stri
         return CHandle<CDevice>();
     }
     tagDeviceData data;
-    CopyText(data.Name, name, 64);
-    CopyText(data.Address, address, 64);
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.Address, address, 64);
     data.Port = port;
-    CopyText(data.UserName, userName, 64);
-    CopyText(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
     data.LoginType = DEVICE_LOGIN_ADDRESS;
     data.CompanyType = manufacturer;
     return AddDevice(data, channelCount);

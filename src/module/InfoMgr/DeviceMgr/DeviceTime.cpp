@@ -1,5 +1,7 @@
 #include "module/InfoMgr/DeviceMgr/DeviceTime.h"
 
+#include "module/Public/Utilities/TextUtil.h"
+
 #include <cstdio>
 #include <ctime>
 
@@ -46,17 +48,9 @@ int64_t DeviceTimeToTime(const tagDeviceTime& deviceTime)
 
 std::string TimeToTimeString(int64_t timeSeconds)
 {
-    const std::string zeros(14, '0');
-    if (timeSeconds < 0)
-        return zeros;
-    const time_t value = static_cast<time_t>(timeSeconds);
-    struct tm local = {};
-    if (localtime_r(&value, &local) == nullptr)
-        return zeros;
-    char text[32] = {};
-    if (strftime(text, sizeof text, "%Y%m%d%H%M%S", &local) != 14)
-        return zeros;
-    return text;
+    const std::string text = FormatLocalTime(timeSeconds, "%Y%m%d%H%M%S", "00000000000000");
+    // A year past 9999 does not fit the form.
+    return text.size() == 14 ? text : std::string(14, '0');
 }
 
 } // namespace Vantic

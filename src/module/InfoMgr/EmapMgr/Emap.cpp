@@ -84,7 +84,7 @@ bool CEmap::SetName(const std::string& name)
         if (EqualText(m_emapData.Name, name, 64))
             return true;
         tagEmapData data = m_emapData;
-        CopyText(data.Name, name, 64);
+        CopyTextToBuffer(data.Name, name, 64);
         if (!Store(data))
             return false;
     }
@@ -100,7 +100,7 @@ bool CEmap::SetMapFilePath(const std::string& path)
     if (EqualText(m_emapData.MapFilePath, path, 256))
         return true;
     tagEmapData data = m_emapData;
-    CopyText(data.MapFilePath, path, 256);
+    CopyTextToBuffer(data.MapFilePath, path, 256);
     return Store(data);
 }
 
@@ -144,7 +144,7 @@ CHandle<CHotSpot> CEmap::AddHotSpot(const CHandle<CStream>& hStream)
         return hHotSpot;
     const tagStreamData stream = hStream->GetStreamInfo();
     tagHotSpotData data;
-    CopyText(data.Name, stream.Name, 64);
+    CopyTextToBuffer(data.Name, stream.Name, 64);
     data.EmapLSH = m_emapData.LSH;
     data.StreamLSH = stream.LSH;
     if (!CHotSpotDataProcess::Insert(data))
@@ -221,7 +221,7 @@ CHandle<CHotZone> CEmap::AddHotZone(const std::string& name, int x, int y, int c
                                     int picIndex, int associatedEmapLSH)
 {
     tagHotZoneData data;
-    CopyText(data.Name, name, 64);
+    CopyTextToBuffer(data.Name, name, 64);
     data.XPos = x;
     data.YPos = y;
     data.Color = color;

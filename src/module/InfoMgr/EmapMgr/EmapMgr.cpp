@@ -78,9 +78,9 @@ CHandle<CEmap> CEmapMgr::CreateEmap(const CHandle<CGroup>& hGroup,
     if (!hEmap.Empty())
         return hEmap;
     tagEmapData data;
-    CopyText(data.Name, hGroup->GetGroupInfo()->Name, 64);
+    CopyTextToBuffer(data.Name, hGroup->GetGroupInfo()->Name, 64);
     data.GroupLSH = hGroup->GetGroupInfo()->LSH;
-    CopyText(data.MapFilePath, mapFilePath, 256);
+    CopyTextToBuffer(data.MapFilePath, mapFilePath, 256);
     if (!CEmapDataProcess::Insert(data))
         return CHandle<CEmap>();
     hEmap = CHandle<CEmap>(new CEmap(data, hGroup), true);

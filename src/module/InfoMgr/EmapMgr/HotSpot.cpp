@@ -25,7 +25,7 @@ bool CHotSpot::SetName(const std::string& name)
     if (EqualText(m_hotSpotData.Name, name, 64))
         return true;
     tagHotSpotData data = m_hotSpotData;
-    CopyText(data.Name, name, 64);
+    CopyTextToBuffer(data.Name, name, 64);
     return Store(data);
 }
 

@@ -24,7 +24,7 @@ bool CHotZone::SetName(const std::string& name)
     if (EqualText(m_hotZoneData.Name, name, 64))
         return true;
     tagHotZoneData data = m_hotZoneData;
-    CopyText(data.Name, name, 64);
+    CopyTextToBuffer(data.Name, name, 64);
     return Store(data);
 }
 

@@ -44,8 +44,8 @@ tagSnapshotFileData CFileMgr::AddSnapshotFile(int channelLSH, int streamLSH,
     data.ChannelLSH = channelLSH;
     data.StreamLSH = streamLSH;
     data.CreateTime = createTime;
-    CopyText(data.FileName, fileName);
-    CopyText(data.FilePath, filePath);
+    CopyTextToBuffer(data.FileName, fileName);
+    CopyTextToBuffer(data.FilePath, filePath);
     data.FileSize = fileSizeBytes;
     CSnapshotFileDataProcess::Insert(data);
     return data;
@@ -62,9 +62,9 @@ tagClipFileData CFileMgr::AddClipFile(int channelLSH, int streamLSH, int fileTyp
     data.StreamLSH = streamLSH;
     data.FileType = fileType;
     data.CreateTime = createTime;
-    CopyText(data.FileName, fileName);
-    CopyText(data.Picture, picturePath);
-    CopyText(data.FilePath, filePath);
+    CopyTextToBuffer(data.FileName, fileName);
+    CopyTextToBuffer(data.Picture, picturePath);
+    CopyTextToBuffer(data.FilePath, filePath);
     data.FileStartTime = startTime;
     data.FileStopTime = stopTime;
     data.FileSize = fileSizeBytes;

@@ -101,7 +101,7 @@ bool CGroup::SetName(const std::string& name)
     if (EqualText(m_groupData.Name, name, 64))
         return true;
     tagGroupData data = m_groupData;
-    CopyText(data.Name, name, 64);
+    CopyTextToBuffer(data.Name, name, 64);
     CGroupDataProcess::Update(data);
     m_groupData = data;
     NotifyState(GROUP_STATE_RENAMED);
@@ -118,7 +118,7 @@ bool CGroup::SetGroupIndex(const std::string& groupIndex)
     if (CGroupDataProcess::ExistsGroupIndex(text.c_str()))
         return false;
     tagGroupData data = m_groupData;
-    CopyText(data.GroupIndex, text, 64);
+    CopyTextToBuffer(data.GroupIndex, text, 64);
     CGroupDataProcess::Update(data);
     m_groupData = data;
     return true;
@@ -179,7 +179,7 @@ CHandle<CStream> CGroup::InsertStream(const CHandle<CDevice>& hDevice,
             }
         }
         tagStreamData row;
-        CopyText(row.Name,
+        CopyTextToBuffer(row.Name,
                  std::string(hDevice->GetDeviceInfo()->Name) + "_" + pChannelData->Name, 128);
         row.GroupLSH = m_groupData.LSH;
         row.ChannelLSH = pChannelData->LSH;

@@ -89,7 +89,7 @@ CHandle<CGroup> CGroupMgr::AddGroup(const std::string& name)
         return CHandle<CGroup>();
     std::unique_lock<boost::shared_mutex> lock(m_lock);
     tagGroupData data;
-    CopyText(data.Name, name, 64);
+    CopyTextToBuffer(data.Name, name, 64);
     if (!CGroupDataProcess::Insert(data))
         return CHandle<CGroup>();
     CHandle<CGroup> hGroup(new CGroup(data), true);

@@ -92,7 +92,7 @@ bool CStream::SetName(const std::string& name)
         std::unique_lock<boost::shared_mutex> lock(m_lock);
         if (EqualText(m_streamData.Name, name, 128))
             return true;
-        CopyText(m_streamData.Name, name, 128);
+        CopyTextToBuffer(m_streamData.Name, name, 128);
         CStreamDataProcess::Update(m_streamData);
     }
     CObservableStream::Notify(STREAM_STATE_RENAMED);
@@ -130,7 +130,7 @@ bool CStream::SetStreamIndex(const std::string& streamIndex)
     std::unique_lock<boost::shared_mutex> lock(m_lock);
     if (EqualText(m_streamData.StreamIndex, streamIndex, 64))
         return true;
-    CopyText(m_streamData.StreamIndex, streamIndex, 64);
+    CopyTextToBuffer(m_streamData.StreamIndex, streamIndex, 64);
     CStreamDataProcess::Update(m_streamData);
     return true;
 }

@@ -15,6 +15,7 @@
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"
 #include "module/Public/HandleException.h"
+#include "module/Public/Utilities/TextUtil.h"
 
 #include <chrono>
 
@@ -33,18 +34,6 @@ constexpr size_t kWakeQueuedCommands = 1000;
 constexpr int kMaxWriteAttempts = 3;
 constexpr int kSecondsPerDay = 86400;
 
-// At most the field's width less one byte; a UTF-8 sequence is never split.
-template <size_t N>
-void CopyLogText(char (&field)[N], const std::string& text)
-{
-    size_t length = std::min(text.size(), N - 1);
-    if (length < text.size()) {
-        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-            --length;
-    }
-    std::memcpy(field, text.data(), length);
-    field[length] = '\0';
-}
 
 // The retention period in days; 0 (keep everything) before the parameters are loaded.
 int ReadLogRetentionDays(CSystemParamMgr& params)
@@ -99,8 +88,8 @@ void CLocalLogMgr::InsertAlarmLog(int deviceLSH, int channelLSH, int nvrLSH, int
     data.DecoderLSH = decoderLSH;
     data.HappenTime = happenTime;
     data.LogType = logType;
-    CopyLogText(data.Content, content);
-    CopyLogText(data.Details, details);
+    CopyTextToBuffer(data.Content, content);
+    CopyTextToBuffer(data.Details, details);
     data.CurrentUserLSH = currentUserLSH;
     data.IsSnapshot = isSnapshot;
     data.SnapShotFileLSH = snapshotFileLSH;
@@ -128,7 +117,7 @@ void CLocalLogMgr::InsertOperationLog(int deviceLSH, int groupLSH, int streamLSH
     data.StreamLSH = streamLSH;
     data.HappenTime = happenTime;
     data.LogType = logType;
-    CopyLogText(data.Content, content);
+    CopyTextToBuffer(data.Content, content);
     data.CurrentUserLSH = currentUserLSH;
     data.IsSnapshot = isSnapshot;
     data.SnapShotFileLSH = snapshotFileLSH;
@@ -143,7 +132,7 @@ void CLocalLogMgr::InsertSystemLog(std::int64_t happenTime, int logType,
     tagSystemLogData data;
     data.HappenTime = happenTime;
     data.LogType = logType;
-    CopyLogText(data.Content, content);
+    CopyTextToBuffer(data.Content, content);
     data.CurrentUserLSH = currentUserLSH;
     Queue(new CSystemLogInsertCmd(data));
 }

@@ -1,6 +1,7 @@
 #include "module/InfoMgr/NVRMgr/NVR.h"
 
 #include "module/InfoMgr/DeviceMgr/DeviceTime.h"
+#include "module/Public/Utilities/LoginAddress.h"
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
 #include "module/InfoMgr/DeviceMgr/ServerPorts.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
@@ -43,50 +44,34 @@ bool CNVR::Login()
 
     DLK_DEVICEINFO_V30 reply;
     std::memset(&reply, 0, sizeof(reply));
-    char address[65] = {};
     int userId = -1;
     bool called = false;
 
+    LoginAddressKind kind = LoginAddressKind::Address;
     switch (m_nvrData.LoginType) {
     case NVR_LOGIN_ADDRESS:
-        userId = DLK_Login_V30(m_nvrData.Address, m_nvrData.Port, m_nvrData.UserName,
-                               m_nvrData.UserPwd, &reply);
-        called = true;
         break;
-    case NVR_LOGIN_DOMAIN: {
-        const std::vector<std::string> addresses = GetHostAddresses(m_nvrData.Address);
-        if (addresses.empty()) {
-            SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, NVR_ERROR_DNS);
-            return false;
-        }
-        CopyText(address, addresses.front(), 64);
-        userId = DLK_Login_V30(address, m_nvrData.Port, m_nvrData.UserName, m_nvrData.UserPwd,
-                               &reply);
-        called = true;
+    case NVR_LOGIN_DOMAIN:
+        kind = LoginAddressKind::DomainName;
         break;
-    }
-    case NVR_LOGIN_IPSERVER: {
-        const std::string identifier = m_nvrData.IDForLoginIPServer;
-        const auto* pIdentifier = reinterpret_cast<const uint8_t*>(identifier.c_str());
-        const auto length = static_cast<uint16_t>(identifier.size());
-        const uint8_t empty[1] = {0};
-        const unsigned short serverPort = GetIPServerPort();
-        int resolved = DLK_GetDVRIPByResolveSvr(m_nvrData.IPServerAddr, serverPort, empty, 0,
-                                                pIdentifier, length, address);
-        if (resolved == 0) {
-            resolved = DLK_GetDVRIPByResolveSvr(m_nvrData.IPServerAddr, serverPort, pIdentifier,
-                                                length, empty, 0, address);
-        }
-        if (resolved != 0) {
-            address[64] = '\0';
-            userId = DLK_Login_V30(address, m_nvrData.Port, m_nvrData.UserName,
-                                   m_nvrData.UserPwd, &reply);
-            called = true;
-        }
+    case NVR_LOGIN_IPSERVER:
+        kind = LoginAddressKind::ResolveServer;
         break;
-    }
     default:
         throw CError(ERROR_LEVEL1_VALUE, "未知的登录类型", 0);
+    }
+    LoginAddressQuery query = LoginAddressQueryOf(m_nvrData, kind);
+    query.serverPort = GetIPServerPort();
+    query.deviceId = FieldText(m_nvrData.IDForLoginIPServer);
+    const LoginAddress target = ResolveLoginAddress(query);
+    if (target.error == LoginAddressError::NameNotResolved) {
+        SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, NVR_ERROR_DNS);
+        return false;
+    }
+    if (target.IsValid()) {
+        userId = DLK_Login_V30(target.address.c_str(), target.port, m_nvrData.UserName,
+                               m_nvrData.UserPwd, &reply);
+        called = true;
     }
 
     if (!called || userId < 0) {
@@ -139,9 +124,9 @@ bool CNVR::Login()
     }
 
     if (m_nvrData.LoginType == NVR_LOGIN_IPSERVER)
-        CopyText(m_nvrData.Address, address, 64);
+        CopyTextToBuffer(m_nvrData.Address, target.address, 64);
     if (serial != m_nvrData.Identifier) {
-        CopyText(m_nvrData.Identifier, serial, 48);
+        CopyTextToBuffer(m_nvrData.Identifier, serial, 48);
         CNVRDataProcess::Update(m_nvrData);
     }
     m_nUserID = userId;
@@ -195,11 +180,11 @@ bool CNVR::Modify(const std::string& name, const std::string& address, unsigned 
     if (pMgr->IsNameUsed(name, m_nvrData.LSH) || pMgr->IsAddressUsed(address, port, m_nvrData.LSH))
         return false;
     tagNVRData data = m_nvrData;
-    CopyText(data.Name, name, 64);
-    CopyText(data.Address, address, 64);
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.Address, address, 64);
     data.Port = port;
-    CopyText(data.UserName, userName, 64);
-    CopyText(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
     data.LoginType = loginType;
     if (!CNVRDataProcess::Update(data))
         return false;
@@ -233,13 +218,13 @@ bool CNVR::ModifyByIPServer(const std::string& name, unsigned short port,
     if (CSingleton<CNVRMgr>::GetInstance()->IsNameUsed(name, m_nvrData.LSH))
         return false;
     tagNVRData data = m_nvrData;
-    CopyText(data.Name, name, 64);
+    CopyTextToBuffer(data.Name, name, 64);
     data.Port = port;
-    CopyText(data.UserName, userName, 64);
-    CopyText(data.UserPwd, password, 64);
-    CopyText(data.IPServerAddr, serverAddress, 64);
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
     data.LoginType = NVR_LOGIN_IPSERVER;
-    CopyText(data.IDForLoginIPServer, identifier, 256);
+    CopyTextToBuffer(data.IDForLoginIPServer, identifier, 256);
     if (!CNVRDataProcess::Update(data))
         return false;
     m_nvrData = data;

@@ -66,11 +66,11 @@ CHandle<CNVR> CNVRMgr::AddWithType(const std::string& name, const std::string& a
     if (IsNameUsed(name, -1) || IsAddressUsed(address, port, -1))
         return CHandle<CNVR>();
     tagNVRData data;
-    CopyText(data.Name, name, 64);
-    CopyText(data.Address, address, 64);
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.Address, address, 64);
     data.Port = port;
-    CopyText(data.UserName, userName, 64);
-    CopyText(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
     data.LoginType = loginType;
     return Append(data);
 }
@@ -103,13 +103,13 @@ CHandle<CNVR> CNVRMgr::AddNVRByIPServer(const std::string& name, unsigned short 
     if (IsNameUsed(name, -1))
         return CHandle<CNVR>();
     tagNVRData data;
-    CopyText(data.Name, name, 64);
+    CopyTextToBuffer(data.Name, name, 64);
     data.Port = port;
-    CopyText(data.UserName, userName, 64);
-    CopyText(data.UserPwd, password, 64);
-    CopyText(data.IPServerAddr, serverAddress, 64);
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
     data.LoginType = NVR_LOGIN_IPSERVER;
-    CopyText(data.IDForLoginIPServer, identifier, 256);
+    CopyTextToBuffer(data.IDForLoginIPServer, identifier, 256);
     return Append(data);
 }
 

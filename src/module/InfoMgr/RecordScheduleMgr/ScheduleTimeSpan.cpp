@@ -7,8 +7,8 @@ namespace Vantic {
 bool ScheduleTimeSpan::operator==(const ScheduleTimeSpan& other) const
 {
     return RecordType == other.RecordType
-           && TimeOfDayText(StartTime) == TimeOfDayText(other.StartTime)
-           && TimeOfDayText(EndTime) == TimeOfDayText(other.EndTime);
+           && TimeOfDayToString(StartTime) == TimeOfDayToString(other.StartTime)
+           && TimeOfDayToString(EndTime) == TimeOfDayToString(other.EndTime);
 }
 
 } // namespace Vantic

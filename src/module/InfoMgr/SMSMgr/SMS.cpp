@@ -28,7 +28,7 @@ bool CSMS::SetName(const std::string& name)
     if (EqualText(m_smsData.Name, name, 64))
         return true;
     tagSMSData data = m_smsData;
-    CopyText(data.Name, name, 64);
+    CopyTextToBuffer(data.Name, name, 64);
     CSMSDataProcess::Update(data);
     m_smsData = data;
     guard.Release();
@@ -50,7 +50,7 @@ bool CSMS::SetAddress(const std::string& address, unsigned short port)
     tagSMSData data = m_smsData;
     bool changed = false;
     if (!EqualText(data.Address, address, 64)) {
-        CopyText(data.Address, address, 64);
+        CopyTextToBuffer(data.Address, address, 64);
         changed = true;
     }
     if (data.Port != port) {

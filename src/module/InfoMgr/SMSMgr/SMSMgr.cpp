@@ -54,8 +54,8 @@ CHandle<CSMS> CSMSMgr::AddSMS(const std::string& name, const std::string& addres
     if (IsNameUsed(name, -1) || IsAddressUsed(address, port, -1))
         return CHandle<CSMS>();
     tagSMSData data;
-    CopyText(data.Name, name, 64);
-    CopyText(data.Address, address, 64);
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.Address, address, 64);
     data.Port = port;
     if (!CSMSDataProcess::Insert(data))
         return CHandle<CSMS>();

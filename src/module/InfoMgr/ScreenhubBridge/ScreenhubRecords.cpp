@@ -1,5 +1,7 @@
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubRecords.h"
 
+#include "module/Public/Utilities/TextUtil.h"
+
 #include <cstring>
 
 namespace Vantic {
@@ -14,21 +16,13 @@ static_assert(sizeof(SCREENHUB_CHANNEL_RECORD) == 348 && sizeof(tagChannelData) 
 static_assert(sizeof(SCREENHUB_DEVICE_RECORD) == sizeof(tagDeviceData));
 static_assert(sizeof(SCREENHUB_DECODER_RECORD) == 928 && sizeof(tagDecoderData) == 928);
 
-// Same-sized text fields; the target always ends terminated.
-template <size_t N>
-void CopyText(char (&target)[N], const char (&source)[N])
-{
-    std::memcpy(target, source, N);
-    target[N - 1] = '\0';
-}
-
 } // namespace
 
 void FillPluginRecord(const tagSMSData& source, SCREENHUB_SMS_RECORD& target)
 {
     target.LSH = source.LSH;
-    CopyText(target.Name, source.Name);
-    CopyText(target.Address, source.Address);
+    CopyTextToBuffer(target.Name, FieldText(source.Name));
+    CopyTextToBuffer(target.Address, FieldText(source.Address));
     target.Port = source.Port;
     target.Protocol = source.Protocol;
 }
@@ -36,20 +30,20 @@ void FillPluginRecord(const tagSMSData& source, SCREENHUB_SMS_RECORD& target)
 void FillPluginRecord(const tagGroupData& source, SCREENHUB_GROUP_RECORD& target)
 {
     target.LSH = source.LSH;
-    CopyText(target.Name, source.Name);
-    CopyText(target.GroupIndex, source.GroupIndex);
+    CopyTextToBuffer(target.Name, FieldText(source.Name));
+    CopyTextToBuffer(target.GroupIndex, FieldText(source.GroupIndex));
 }
 
 void FillPluginRecord(const tagStreamData& source, SCREENHUB_STREAM_RECORD& target)
 {
     target.LSH = source.LSH;
-    CopyText(target.Name, source.Name);
+    CopyTextToBuffer(target.Name, FieldText(source.Name));
     target.GroupLSH = source.GroupLSH;
     target.ChannelLSH = source.ChannelLSH;
     target.StreamType = source.StreamType;
     target.Protocol = source.Protocol;
     target.SMSLSH = source.SMSLSH;
-    CopyText(target.StreamIndex, source.StreamIndex);
+    CopyTextToBuffer(target.StreamIndex, FieldText(source.StreamIndex));
     target.IsInAlarm = source.IsInAlarm;
     target.Sequence = source.Sequence;
 }
@@ -57,25 +51,25 @@ void FillPluginRecord(const tagStreamData& source, SCREENHUB_STREAM_RECORD& targ
 void FillPluginRecord(const tagChannelData& source, SCREENHUB_CHANNEL_RECORD& target)
 {
     target.LSH = source.LSH;
-    CopyText(target.Name, source.Name);
+    CopyTextToBuffer(target.Name, FieldText(source.Name));
     target.DeviceLSH = source.DeviceLSH;
     target.ChannelType = source.ChannelType;
     target.ChannelNo = source.ChannelNo;
-    CopyText(target.PicturePath, source.PicturePath);
+    CopyTextToBuffer(target.PicturePath, FieldText(source.PicturePath));
     target.NVRLSH = source.NVRLSH;
 }
 
 void FillPluginRecord(const tagDeviceData& source, SCREENHUB_DEVICE_RECORD& target)
 {
     target.LSH = source.LSH;
-    CopyText(target.Name, source.Name);
-    CopyText(target.Address, source.Address);
-    CopyText(target.UserName, source.UserName);
-    CopyText(target.UserPwd, source.UserPwd);
+    CopyTextToBuffer(target.Name, FieldText(source.Name));
+    CopyTextToBuffer(target.Address, FieldText(source.Address));
+    CopyTextToBuffer(target.UserName, FieldText(source.UserName));
+    CopyTextToBuffer(target.UserPwd, FieldText(source.UserPwd));
     target.Port = source.Port;
-    CopyText(target.Identifier, source.Identifier);
-    CopyText(target.IPServerAddr, source.IPServerAddr);
-    CopyText(target.MulticastAddr, source.MulticastAddr);
+    CopyTextToBuffer(target.Identifier, FieldText(source.Identifier));
+    CopyTextToBuffer(target.IPServerAddr, FieldText(source.IPServerAddr));
+    CopyTextToBuffer(target.MulticastAddr, FieldText(source.MulticastAddr));
     target.LoginType = source.LoginType;
     target.InputChanNum = source.InputChanNum;
     target.InputIpChanNum = source.InputIpChanNum;
@@ -84,7 +78,7 @@ void FillPluginRecord(const tagDeviceData& source, SCREENHUB_DEVICE_RECORD& targ
     target.ZeroChanNum = source.ZeroChanNum;
     target.StarChanNo = source.StarChanNo;
     target.DVRType = source.DVRType;
-    CopyText(target.IDForLoginIPServer, source.IDForLoginIPServer);
+    CopyTextToBuffer(target.IDForLoginIPServer, FieldText(source.IDForLoginIPServer));
     target.CompanyType = source.CompanyType;
 }
 
@@ -97,20 +91,20 @@ void FillPluginRecord(const SYSTEM_PARAM_DATA& source, SCREENHUB_SYSTEM_PARAM_RE
     target.IsEnableToolBar = source.IsEnableToolBar;
     target.IsAutoStart = source.IsAutoStart;
     target.IsAutoLogin = source.IsAutoLogin;
-    CopyText(target.VideoFile, source.VideoFile);
-    CopyText(target.CaptureFile, source.CaptureFile);
-    CopyText(target.DeviceConfigFile, source.DeviceConfigFile);
-    CopyText(target.MotionSoundFile, source.MotionSoundFile);
-    CopyText(target.VideoAbnormalSoundFile, source.VideoAbnormalSoundFile);
-    CopyText(target.AlarmInputSoundFile, source.AlarmInputSoundFile);
-    CopyText(target.DeviceAbnormalSoundFile, source.DeviceAbnormalSoundFile);
+    CopyTextToBuffer(target.VideoFile, FieldText(source.VideoFile));
+    CopyTextToBuffer(target.CaptureFile, FieldText(source.CaptureFile));
+    CopyTextToBuffer(target.DeviceConfigFile, FieldText(source.DeviceConfigFile));
+    CopyTextToBuffer(target.MotionSoundFile, FieldText(source.MotionSoundFile));
+    CopyTextToBuffer(target.VideoAbnormalSoundFile, FieldText(source.VideoAbnormalSoundFile));
+    CopyTextToBuffer(target.AlarmInputSoundFile, FieldText(source.AlarmInputSoundFile));
+    CopyTextToBuffer(target.DeviceAbnormalSoundFile, FieldText(source.DeviceAbnormalSoundFile));
     target.ConfigType = source.ConfigType;
     target.DatabaseVersion = source.DatabaseVersion;
     target.NetworkPerformance = source.NetworkPerformance;
     target.PlayPerformance = source.PlayPerformance;
     target.DisplayScale = source.DisplayScale;
     target.IsAutoSyncTime = source.IsAutoSyncTime;
-    CopyText(target.SyncTime, source.SyncTime);
+    CopyTextToBuffer(target.SyncTime, FieldText(source.SyncTime));
     target.IsResumePreview = source.IsResumePreview;
     target.InstantPlaybackTime = source.InstantPlaybackTime;
     target.COMJoystick = source.COMJoystick;
@@ -119,13 +113,13 @@ void FillPluginRecord(const SYSTEM_PARAM_DATA& source, SCREENHUB_SYSTEM_PARAM_RE
 void FillClientRecord(const SCREENHUB_DECODER_RECORD& source, tagDecoderData& target)
 {
     target.LSH = source.LSH;
-    CopyText(target.Name, source.Name);
-    CopyText(target.Address, source.Address);
-    CopyText(target.UserName, source.UserName);
-    CopyText(target.UserPwd, source.UserPwd);
+    CopyTextToBuffer(target.Name, FieldText(source.Name));
+    CopyTextToBuffer(target.Address, FieldText(source.Address));
+    CopyTextToBuffer(target.UserName, FieldText(source.UserName));
+    CopyTextToBuffer(target.UserPwd, FieldText(source.UserPwd));
     target.Port = source.Port;
-    CopyText(target.Identifier, source.Identifier);
-    CopyText(target.IPServerAddr, source.IPServerAddr);
+    CopyTextToBuffer(target.Identifier, FieldText(source.Identifier));
+    CopyTextToBuffer(target.IPServerAddr, FieldText(source.IPServerAddr));
     target.LoginType = source.LoginType;
     target.BNCOutputNum = source.BNCOutputNum;
     target.VGAOutputNum = source.VGAOutputNum;

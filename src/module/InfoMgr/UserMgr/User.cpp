@@ -100,7 +100,7 @@ bool CUser::SetName(const std::string& name)
         return false;
     std::unique_lock<boost::shared_mutex> lock(ManagerLock());
     USER_DATA data = m_userData;
-    CopyText(data.Name, name, 64);
+    CopyTextToBuffer(data.Name, name, 64);
     if (!CUserDataProcess::Update(data))
         return false;
     m_userData = data;

@@ -103,7 +103,7 @@ CUser* CUserMgr::CreateUser(const std::string& name, const std::string& password
     if (name.empty() || FindByName(name) != nullptr)
         return nullptr;
     USER_DATA data;
-    CopyText(data.Name, name, 64);
+    CopyTextToBuffer(data.Name, name, 64);
     data.Type = type;
     if (!CUserDataProcess::SetPassword(data, password) || !CUserDataProcess::Insert(data))
         return nullptr;

@@ -5,6 +5,7 @@
 #include "module/Playback/Private/PlaybackFile/MediaFolders.h"
 #include "module/Playback/PlaybackLocal/PlaybackLocal.h"
 #include "module/PreviewEx/SoundControler.h"
+#include "module/Public/Utilities/TextUtil.h"
 
 #include <demuxa/Demuxa.h>
 #include <zrt/ZRT_File.h>
@@ -35,24 +36,8 @@ std::map<int, CPlayStream*> g_portMap;
 // Capture file names may carry device and camera names: keep them to one plain name.
 constexpr uint32_t kClipChunkBytes = 1024 * 1024;
 
-// Times of files and players are seconds since 1970 shown in local time.
-std::string LocalTimeText(int64_t seconds, const char* format)
-{
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm parts = {};
-    localtime_r(&time, &parts);
-    char text[32] = {};
-    std::strftime(text, sizeof(text), format, &parts);
-    return text;
-}
 
 
-void CopyField(char* pField, size_t fieldBytes, const std::string& text)
-{
-    const size_t length = std::min(text.size(), fieldBytes - 1);
-    std::memcpy(pField, text.data(), length);
-    pField[length] = '\0';
-}
 
 // Inserts the suffix before the last "_" of the text.
 std::string InsertBeforeLastUnderscore(const std::string& text, const std::string& suffix)
@@ -476,9 +461,9 @@ bool CPlayStream::Snapshot(const tagPlayStreamDescription& description,
     record.ChannelLSH = description.iChannelLSH;
     record.StreamLSH = description.iStreamLSH;
     record.CreateTime = QDateTime::currentSecsSinceEpoch();
-    CopyField(record.FileName, sizeof(record.FileName),
+    CopyTextToBuffer(record.FileName, sizeof(record.FileName),
               QFileInfo(QString::fromStdString(path)).fileName().toStdString());
-    CopyField(record.FilePath, sizeof(record.FilePath), path);
+    CopyTextToBuffer(record.FilePath, sizeof(record.FilePath), path);
     record.FileSize = static_cast<int>(QFileInfo(QString::fromStdString(path)).size());
     std::lock_guard<std::mutex> guard(m_snapshotLock);
     m_lastSnapshot = record;
@@ -540,7 +525,7 @@ bool CPlayStream::StartClips(const tagPlayStreamDescription& description,
 
     std::string date;
     if (fileStartTime != -1)
-        date = LocalTimeText(fileStartTime, "%Y%m%d");
+        date = FormatLocalTime(fileStartTime, "%Y%m%d", "");
     // The clip starts at the first key frame the history ring holds.
     std::vector<uint8_t> tail;
     size_t fedBytes = 0;
@@ -574,7 +559,7 @@ bool CPlayStream::StartClips(const tagPlayStreamDescription& description,
             SetError(kModulePlayback, 0, 13);
             return false;
         }
-        date = LocalTimeText(frameTime, "%Y%m%d");
+        date = FormatLocalTime(frameTime, "%Y%m%d", "");
     }
     const std::string folder = VideoFolder() + date + "/";
     QDir().mkpath(QString::fromStdString(folder));
@@ -651,8 +636,8 @@ void CPlayStream::FinishClipFile()
     if (player.OpenFile(writtenPath, 0)) {
         startTime = player.GetFileStartTime();
         endTime = player.GetFileEndTime();
-        const std::string suffix = "_" + LocalTimeText(startTime, "%Y%m%d%H%M%S") + "_"
-            + LocalTimeText(endTime, "%Y%m%d%H%M%S");
+        const std::string suffix = "_" + FormatLocalTime(startTime, "%Y%m%d%H%M%S", "") + "_"
+            + FormatLocalTime(endTime, "%Y%m%d%H%M%S", "");
         m_strClipName = InsertBeforeLastUnderscore(m_strClipName, suffix);
         m_strClipPath = InsertBeforeLastUnderscore(m_strClipPath, suffix);
         const std::string picturePath = m_strClipPath + ".jpg";
@@ -689,9 +674,9 @@ void CPlayStream::FinishClipFile()
     clip.StreamLSH = m_clipDescription.iStreamLSH;
     clip.FileType = 1;
     clip.CreateTime = m_llClipCreateTime;
-    CopyField(clip.FileName, sizeof(clip.FileName), m_strClipName);
-    CopyField(clip.Picture, sizeof(clip.Picture), pictureName);
-    CopyField(clip.FilePath, sizeof(clip.FilePath), m_strClipPath);
+    CopyTextToBuffer(clip.FileName, sizeof(clip.FileName), m_strClipName);
+    CopyTextToBuffer(clip.Picture, sizeof(clip.Picture), pictureName);
+    CopyTextToBuffer(clip.FilePath, sizeof(clip.FilePath), m_strClipPath);
     clip.FileStartTime = startTime;
     clip.FileStopTime = endTime;
     clip.FileSize = static_cast<int64_t>(m_u64ClipBytes);

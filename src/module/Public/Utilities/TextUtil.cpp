@@ -1,5 +1,6 @@
 #include "module/Public/Utilities/TextUtil.h"
 
+#include "module/Public/SoftAssert.h"
 #include "module/Public/Utilities/AppFolder.h"
 
 #include <QDir>
@@ -8,7 +9,9 @@
 #include <QStringList>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <ctime>
 
 namespace Vantic {
@@ -56,6 +59,12 @@ std::string ToStdString(const QString& text, TextEncoding encoding)
     return ToByteArray(text, encoding).toStdString();
 }
 
+std::string FieldText(const char* pField, size_t widthBytes)
+{
+    VANTIC_ASSERT(pField != nullptr, return std::string());
+    return std::string(pField, strnlen(pField, widthBytes));
+}
+
 std::string CutToByteLimit(const std::string& text, size_t maxBytes)
 {
     if (text.size() <= maxBytes)
@@ -67,28 +76,50 @@ std::string CutToByteLimit(const std::string& text, size_t maxBytes)
     return text.substr(0, end);
 }
 
-void CopyTextToBuffer(char* pBuffer, size_t bufferSizeBytes, const std::string& text)
+void CopyTextToBuffer(char* pBuffer, size_t bufferSizeBytes, const std::string& text,
+                      size_t maxTextBytes)
 {
-    if (pBuffer == nullptr || bufferSizeBytes == 0)
-        return;
+    VANTIC_ASSERT(pBuffer != nullptr && bufferSizeBytes > 0, return);
     std::memset(pBuffer, 0, bufferSizeBytes);
-    const std::string cut = CutToByteLimit(text, bufferSizeBytes - 1);
+    const std::string cut = CutToByteLimit(text, std::min(maxTextBytes, bufferSizeBytes));
     std::memcpy(pBuffer, cut.data(), cut.size());
 }
 
-std::string TimeToString(int64_t secondsSince1970)
+std::string FormatLocalTime(int64_t secondsSince1970, const char* format,
+                            const char* invalidText)
 {
-    const char* const kInvalid = "0000-00-00 00:00:00";
     if (secondsSince1970 < 0)
-        return kInvalid;
+        return invalidText;
     const time_t seconds = static_cast<time_t>(secondsSince1970);
     tm local{};
     if (localtime_r(&seconds, &local) == nullptr)
-        return kInvalid;
-    char text[64] = {};
-    if (std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &local) != 19)
-        return kInvalid;
+        return invalidText;
+    char text[128] = {};
+    if (std::strftime(text, sizeof(text), format, &local) == 0)
+        return invalidText;
     return text;
+}
+
+namespace {
+
+// A fixed-width form that came out longer (a year past 9999) counts as unrepresentable.
+std::string FormatFixedWidth(int64_t secondsSince1970, const char* format,
+                             const char* invalidText)
+{
+    const std::string text = FormatLocalTime(secondsSince1970, format, invalidText);
+    return text.size() == std::strlen(invalidText) ? text : std::string(invalidText);
+}
+
+} // namespace
+
+std::string TimeToString(int64_t secondsSince1970)
+{
+    return FormatFixedWidth(secondsSince1970, "%Y-%m-%d %H:%M:%S", "0000-00-00 00:00:00");
+}
+
+std::string TimeOfDayToString(int64_t secondsSince1970)
+{
+    return FormatFixedWidth(secondsSince1970, "%H:%M:%S", "00:00:00");
 }
 
 QString FormatFileSize(uint64_t sizeBytes)

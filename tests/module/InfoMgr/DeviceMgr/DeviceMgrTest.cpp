@@ -232,3 +232,17 @@ TEST(ServerPortsTest, TheCurrentContextNamesThePorts)
     }
     EXPECT_EQ(GetIPServerPort(), 8123);
 }
+
+TEST_F(DeviceMgrTest, LongNamesAreCutBetweenCharacters)
+{
+    // 30 characters of three bytes: 90 bytes for a 64-byte name.
+    const QString longName = QString(30, QChar(0x76D1));
+    CHandle<CDevice> hDevice = DeviceMgr()->AddByAddress(
+        longName.toStdString(), "127.0.0.1", Port("DVR-1"), "admin", "12345", "");
+    ASSERT_FALSE(hDevice.Empty());
+    tagDeviceData row;
+    ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(hDevice->GetDeviceInfo()->LSH, row));
+    // 21 whole characters (63 bytes); none is cut in the middle.
+    EXPECT_EQ(QString::fromUtf8(row.Name), QString(21, QChar(0x76D1)));
+    EXPECT_STREQ(row.Name, hDevice->GetDeviceInfo()->Name);
+}

@@ -4,6 +4,7 @@
 #include "module/Playback/Private/PlaybackFile/PlaybackTime.h"
 #include "module/Playback/Private/RemoteFind/RemoteFindRun.h"
 #include "module/Public/Error.h"
+#include "module/Public/Utilities/TextUtil.h"
 
 #include <zrt/ZRT_Debug.h>
 #include <zrt/ZRT_Time.h>
@@ -36,11 +37,6 @@ int TwoDigits(const std::string& text, size_t position)
     return digit(text[position]) * 10 + digit(text[position + 1]);
 }
 
-std::string FieldText(const uint8_t* field, size_t width)
-{
-    const auto* text = reinterpret_cast<const char*>(field);
-    return std::string(text, strnlen(text, width));
-}
 
 bool HasText(const char* field, size_t width)
 {
@@ -191,8 +187,7 @@ bool CRemoteFindFileDatas::SearchBatched(Source source, PlaybackFileList& files,
         deviceCondition.isLocked = static_cast<uint32_t>(lockFilter);
         if (!cardNumber.empty()) {
             deviceCondition.useCardNo = 1;
-            CopyTextField(deviceCondition.cardNumber, sizeof deviceCondition.cardNumber,
-                          cardNumber);
+            CopyTextToField(deviceCondition.cardNumber, cardNumber);
         }
         deviceCondition.startTime = ToDlkTime(startTime);
         deviceCondition.stopTime = ToDlkTime(stopTime);
@@ -200,18 +195,15 @@ bool CRemoteFindFileDatas::SearchBatched(Source source, PlaybackFileList& files,
         condition = &deviceCondition;
     } else {
         serverCondition.size = sizeof serverCondition;
-        CopyTextField(serverCondition.deviceAddress, sizeof serverCondition.deviceAddress,
-                      device->Address);
+        CopyTextToField(serverCondition.deviceAddress, device->Address);
         serverCondition.devicePort = device->Port;
-        CopyTextField(serverCondition.deviceSerial, sizeof serverCondition.deviceSerial,
-                      device->Identifier);
+        CopyTextToField(serverCondition.deviceSerial, device->Identifier);
         serverCondition.channel = channel;
         serverCondition.fileType = static_cast<uint32_t>(recordType);
         serverCondition.isLocked = static_cast<uint32_t>(lockFilter);
         if (!cardNumber.empty()) {
             serverCondition.useCardNo = 1;
-            CopyTextField(serverCondition.cardNumber, sizeof serverCondition.cardNumber,
-                          cardNumber);
+            CopyTextToField(serverCondition.cardNumber, cardNumber);
         }
         serverCondition.startTime = ToDlkTime(startTime);
         serverCondition.stopTime = ToDlkTime(stopTime);
@@ -313,7 +305,7 @@ bool CRemoteFindFileDatas::IsFilesExisted(int32_t userId, int32_t channel, int64
     condition.isLocked = static_cast<uint32_t>(lockFilter);
     if (!cardNumber.empty()) {
         condition.useCardNo = 1;
-        CopyTextField(condition.cardNumber, sizeof condition.cardNumber, cardNumber);
+        CopyTextToField(condition.cardNumber, cardNumber);
     }
     condition.startTime = ToDlkTime(timeInDay);
     condition.startTime.hour = 0;

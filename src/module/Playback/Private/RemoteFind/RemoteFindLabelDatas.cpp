@@ -42,7 +42,7 @@ bool CRemoteFindLabelDatas::SearchLabels(std::vector<CDVRLabelFile*>& labels, in
     condition.channel = channel;
     condition.startTime = ToDlkTime(startTime);
     condition.stopTime = ToDlkTime(endTime);
-    CopyTextField(condition.labelName, sizeof condition.labelName, name);
+    CopyTextToField(condition.labelName, name);
     bool result = true;
     int64_t runStart = startTime;
     std::vector<CDVRLabelFile*> batch;
@@ -101,7 +101,7 @@ CDVRLabelFile* CRemoteFindLabelDatas::InsertLabel(int32_t userId, int64_t time,
         record.quickAdd = 1;
         labelName = kQuickLabelName;
     } else {
-        CopyTextField(record.labelName, sizeof record.labelName, name);
+        CopyTextToField(record.labelName, name);
     }
     char labelId[DLK_LABEL_ID_LEN + 1] = {};
     if (!DLK_InsertRecordLabel(playHandle, &record, labelId)) {
@@ -129,8 +129,8 @@ bool CRemoteFindLabelDatas::ModifyLabel(int32_t userId, const std::string& name,
     if (label->GetName() == name)
         return true;
     DLK_LABEL_MODIFY record{};
-    CopyTextField(record.labelId, sizeof record.labelId, label->GetLabelId());
-    CopyTextField(record.labelName, sizeof record.labelName, name);
+    CopyTextToField(record.labelId, label->GetLabelId());
+    CopyTextToField(record.labelName, name);
     if (!DLK_ModifyRecordLabel(userId, &record)) {
         SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_DEVLINK,
                  static_cast<int>(DLK_GetLastError()));
@@ -151,7 +151,7 @@ bool CRemoteFindLabelDatas::DeleteLabel(int32_t userId, int64_t time)
     record.size = sizeof record;
     record.mode = 1;
     record.count = 1;
-    CopyTextField(record.labelIds[0], DLK_LABEL_ID_LEN, (*it)->GetLabelId());
+    CopyTextToField(record.labelIds[0], (*it)->GetLabelId());
     if (!DLK_DelRecordLabel(userId, &record)) {
         SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_DEVLINK,
                  static_cast<int>(DLK_GetLastError()));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "module/Public/BaseErrorCode.h"
+#include "module/Public/Utilities/TextUtil.h"
 
 #include <devlink/Devlink.h>
 #include <zrt/ZRT_Time.h>
@@ -16,12 +17,6 @@ namespace Vantic {
 
 constexpr unsigned int kFindPollMs = 10;
 
-// Copies a text into a fixed field, cut at its width, the rest zero.
-inline void CopyTextField(char* field, size_t width, const std::string& text)
-{
-    std::memset(field, 0, width);
-    std::memcpy(field, text.data(), std::min(width, text.size()));
-}
 
 // False when the search could not be opened or failed on the way; the entries read so far
 // have been handled either way. The device library's error goes to errors.

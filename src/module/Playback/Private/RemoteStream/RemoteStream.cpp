@@ -3,6 +3,7 @@
 #include "module/Log/Log.h"
 #include "module/Playback/Private/PlaybackFile/PlaybackTime.h"
 #include "module/Public/Error.h"
+#include "module/Public/Utilities/TextUtil.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,11 +14,6 @@ namespace {
 
 constexpr std::size_t kMaxFileNameBytes = 100;
 
-void CopyField(char* field, std::size_t width, const std::string& text)
-{
-    std::memset(field, 0, width);
-    std::memcpy(field, text.data(), std::min(width, text.size()));
-}
 
 } // namespace
 
@@ -91,9 +87,9 @@ bool CRemoteStream::StartPCNVR(const std::shared_ptr<CPlaybackFile>& file, int32
     }
     DLK_PCNVR_PLAYCOND condition{};
     condition.size = sizeof condition;
-    CopyField(condition.deviceAddress, sizeof condition.deviceAddress, info.DeviceAddress);
+    CopyTextToField(condition.deviceAddress, info.DeviceAddress);
     condition.devicePort = static_cast<uint16_t>(info.DevicePort & 0xFFFF);
-    CopyField(condition.deviceSerial, sizeof condition.deviceSerial, info.DeviceSerial);
+    CopyTextToField(condition.deviceSerial, info.DeviceSerial);
     condition.channel = channel;
     condition.startTime = ToDlkTime(file->GetPlayStartTime());
     condition.stopTime = ToDlkTime(file->GetPlayEndTime());
