@@ -66,7 +66,7 @@ private:
     CGroupMgr() = default;
     ~CGroupMgr();
 
-    std::vector<CHandle<CGroup>> m_groups;
+    std::vector<CHandle<CGroup>> m_groups; // owned
     boost::shared_mutex m_lock;
     GroupChangeHandler m_changeHandler;
     ZRT_Mutex m_handlerLock;
