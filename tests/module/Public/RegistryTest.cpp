@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Vantic;
@@ -96,4 +99,30 @@ TEST(RegistryTest, ClearEmptiesEveryCopyAndAPinOutlivesIt)
     EXPECT_TRUE(watchOther.expired()) << "nobody pinned it: gone with the list";
     EXPECT_EQ(pPinned->m_strName, "kept");
     EXPECT_THROW(hItem->m_nKey, CGeneralHandleException<CItem>);
+}
+
+TEST(RegistryTest, RemovalOnOneThreadWhileAnotherCallsThroughAHandle)
+{
+    // Run under the sanitizer presets too: no race, no use after free.
+    for (int round = 0; round < 50; ++round) {
+        CRegistry<CItem> registry;
+        const CHandle<CItem> hItem = registry.Create(round, "busy");
+        std::atomic<int> calls{0};
+        std::atomic<bool> wrongData{false};
+        std::thread caller([hCopy = hItem, round, &calls, &wrongData] {
+            while (const std::shared_ptr<CItem> pItem = hCopy.Lock()) {
+                if (pItem->m_nKey != round || pItem->m_strName != "busy")
+                    wrongData = true;
+                ++calls;
+            }
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (calls.load() < 10 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        EXPECT_GE(calls.load(), 10);
+        EXPECT_TRUE(registry.Remove(hItem));
+        caller.join();
+        EXPECT_FALSE(wrongData.load());
+        EXPECT_TRUE(hItem.Empty());
+    }
 }
