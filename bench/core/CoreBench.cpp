@@ -65,8 +65,7 @@ BENCHMARK(BM_NotifyObservers)->Arg(1)->Arg(16);
 
 void BM_HandleCopyAndDereference(benchmark::State& state)
 {
-    CBenchObject object;
-    const CHandle<CBenchObject> handle(&object, true);
+    const CHandle<CBenchObject> handle(std::make_shared<CBenchObject>(), true);
     for (auto _ : state) {
         const CHandle<CBenchObject> copy = handle;
         benchmark::DoNotOptimize(copy->m_nValue);

@@ -83,33 +83,21 @@ void CExceptionMgr::ExitInstance()
 
 bool CExceptionMgr::LogoutOwner(std::int32_t userId)
 {
-    try {
-        CHandle<CDevice> hDevice =
-            m_devices.GetDeviceByUserID(userId);
-        if (!hDevice.Empty()) {
-            hDevice->Logout();
-            const tagDeviceData device = hDevice->GetDeviceInfoCopy();
-            VANTIC_LOG(LOG_LEVEL_INF, "[kd][CExceptionMgr::Run]Receive EXCEPTION_EXCHANGE "
-                       "exception, device name [%s]", device.Name);
-            return true;
-        }
-    } catch (const CHandleException& error) {
-        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CExceptionMgr::Run]CHandleException after receive "
-                   "EXCEPTION_EXCHANGE exception, Device is not existed, msg: [%s]",
-                   error.what());
+    // Pinned while logged out: a deletion meanwhile waits for the pin.
+    if (const std::shared_ptr<CDevice> pDevice =
+            m_devices.GetDeviceByUserID(userId).Lock()) {
+        pDevice->Logout();
+        const tagDeviceData device = pDevice->GetDeviceInfoCopy();
+        VANTIC_LOG(LOG_LEVEL_INF, "[kd][CExceptionMgr::Run]Receive EXCEPTION_EXCHANGE "
+                   "exception, device name [%s]", device.Name);
+        return true;
     }
-    try {
-        CHandle<CNVR> hNVR = m_nvrs.GetNVRByUserID(userId);
-        if (!hNVR.Empty()) {
-            hNVR->Logout();
-            VANTIC_LOG(LOG_LEVEL_INF, "[kd][CExceptionMgr::Run]Receive EXCEPTION_EXCHANGE "
-                       "exception, pcnvr name [%s]", hNVR->GetNVRInfo()->Name);
-            return true;
-        }
-    } catch (const CHandleException& error) {
-        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CExceptionMgr::Run]CHandleException after receive "
-                   "EXCEPTION_EXCHANGE exception, PCNVR is not existed, msg: [%s]",
-                   error.what());
+    if (const std::shared_ptr<CNVR> pNVR =
+            m_nvrs.GetNVRByUserID(userId).Lock()) {
+        pNVR->Logout();
+        VANTIC_LOG(LOG_LEVEL_INF, "[kd][CExceptionMgr::Run]Receive EXCEPTION_EXCHANGE "
+                   "exception, pcnvr name [%s]", pNVR->GetNVRInfo()->Name);
+        return true;
     }
     return false;
 }

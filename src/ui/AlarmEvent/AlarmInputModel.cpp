@@ -23,11 +23,8 @@ constexpr int kCameraItem = 1;
 
 int DeviceLSHOf(const CHandle<CDevice>& hDevice)
 {
-    try {
-        return hDevice->GetDeviceInfo()->LSH;
-    } catch (const CHandleException&) {
-        return -1;
-    }
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    return pDevice == nullptr ? -1 : pDevice->GetDeviceInfo()->LSH;
 }
 
 } // namespace
@@ -121,24 +118,20 @@ void CAlarmInputModel::AppendRows(const QList<QList<QStandardItem*>>& rows)
 void CAlarmInputModel::TakeStream(const CHandle<CStream>& hStream,
                                   QList<QList<QStandardItem*>>& rows)
 {
-    CHandle<CDevice> hDevice;
-    try {
-        CHandle<CChannel> hChannel = hStream->GetChannel();
-        hDevice = CDeviceMgr::GetInstance()->GetDeviceByChannel(hChannel);
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
         return;
-    }
+    const CHandle<CDevice> hDevice =
+        CDeviceMgr::GetInstance()->GetDeviceByChannel(pStream->GetChannel());
     if (hDevice.Empty())
         return;
     CAlarmInputPropty* pPropty = FindPropty(hDevice);
     if (pPropty == nullptr) {
         Attach(hDevice.GetLink());
         pPropty = new CAlarmInputPropty(hDevice);
-        try {
-            if (!hDevice->IsLogin())
-                hDevice->Login();
-        } catch (const CHandleException&) {
-        }
+        const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+        if (pDevice != nullptr && !pDevice->IsLogin())
+            pDevice->Login();
         AppendAlarmInRows(hDevice, rows);
         std::lock_guard<std::mutex> lock(m_proptyMutex);
         m_propties.push_back(pPropty);
@@ -279,12 +272,8 @@ void CAlarmInputModel::OnDeviceEvent(qVantic::CDeviceEvent& event)
     case kStateAlarmInRenamed: {
         const unsigned deviceLSH = unsigned(DeviceLSHOf(hDevice));
         std::vector<CHandle<CAlarmIn>> alarmIns;
-        try {
-            CHandle<CDevice> hCopy = hDevice;
-            hCopy->GetAlarmIns(alarmIns);
-        } catch (const CHandleException&) {
-            alarmIns.clear();
-        }
+        if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+            pDevice->GetAlarmIns(alarmIns);
         int firstRow = 0;
         for (int row = 0; row < rowCount(); ++row) {
             if (item(row)->data(DeviceLSHRole).toUInt() == deviceLSH) {
@@ -299,10 +288,8 @@ void CAlarmInputModel::OnDeviceEvent(qVantic::CDeviceEvent& event)
             if (item(row)->data(DeviceLSHRole).toUInt() != deviceLSH)
                 continue;
             QString name;
-            try {
-                name = UiToolkit::ToQString(alarmIns[offset]->GetName().c_str());
-            } catch (const CHandleException&) {
-            }
+            if (const std::shared_ptr<CAlarmIn> pAlarmIn = alarmIns[offset].Lock())
+                name = UiToolkit::ToQString(pAlarmIn->GetName().c_str());
             if (item(row)->text() != name) {
                 item(row)->setData(name, Qt::EditRole);
                 break;
@@ -324,14 +311,14 @@ bool CAlarmInputModel::HasAlarmIn(const CHandle<CAlarmIn>& hAlarmIn)
             devices.push_back(pPropty->GetDevice());
     }
     for (CHandle<CDevice>& hDevice : devices) {
-        try {
-            std::vector<CHandle<CAlarmIn>> alarmIns;
-            hDevice->GetAlarmIns(alarmIns);
-            for (const CHandle<CAlarmIn>& hKnown : alarmIns) {
-                if (hKnown == hAlarmIn)
-                    return true;
-            }
-        } catch (const CHandleException&) {
+        const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+        if (pDevice == nullptr)
+            continue;
+        std::vector<CHandle<CAlarmIn>> alarmIns;
+        pDevice->GetAlarmIns(alarmIns);
+        for (const CHandle<CAlarmIn>& hKnown : alarmIns) {
+            if (hKnown == hAlarmIn)
+                return true;
         }
     }
     return false;

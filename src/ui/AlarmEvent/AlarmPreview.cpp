@@ -145,19 +145,17 @@ void CAlarmPreview::OnUpdateState()
         std::vector<CHandle<CGroup>> groups;
         CGroupMgr::GetInstance()->GetAllGroups(groups);
         for (CHandle<CGroup>& hGroup : groups) {
-            std::vector<CHandle<CStream>> streams;
-            try {
-                hGroup->GetStreams(streams);
-            } catch (const CHandleException&) {
+            const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+            if (pGroup == nullptr)
                 continue;
-            }
+            std::vector<CHandle<CStream>> streams;
+            pGroup->GetStreams(streams);
             for (CHandle<CStream>& hStream : streams) {
-                try {
-                    if (hStream->GetChannel()->GetChannelInfo()->LSH != channelLSH)
-                        continue;
-                } catch (const CHandleException&) {
+                const std::shared_ptr<CStream> pStream = hStream.Lock();
+                const std::shared_ptr<CChannel> pChannel =
+                    pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
+                if (pChannel == nullptr || pChannel->GetChannelInfo()->LSH != channelLSH)
                     continue;
-                }
                 StartStreamPreview(hStream);
                 SetAlarmTexts(detail, typeName);
                 return;
@@ -177,17 +175,14 @@ void CAlarmPreview::SetAlarmTexts(const QString& detail, const QString& typeName
 void CAlarmPreview::LogPreview(const CHandle<CStream>& hStream, int logType, const char* content,
                                int userLSH)
 {
-    if (hStream.Empty())
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
         return;
-    try {
-        CHandle<CStream> hCopy = hStream;
-        const tagStreamData data = hCopy->GetStreamInfo();
-        CLocalLogMgr::GetInstance()->InsertOperationLog(
-            -1, data.GroupLSH, data.LSH, QDateTime::currentSecsSinceEpoch(), logType,
-            UiToolkit::ToStdString(QCoreApplication::translate("Vantic", content)), userLSH, false,
-            -1, false, -1);
-    } catch (const CHandleException&) {
-    }
+    const tagStreamData data = pStream->GetStreamInfo();
+    CLocalLogMgr::GetInstance()->InsertOperationLog(
+        -1, data.GroupLSH, data.LSH, QDateTime::currentSecsSinceEpoch(), logType,
+        UiToolkit::ToStdString(QCoreApplication::translate("Vantic", content)), userLSH, false,
+        -1, false, -1);
 }
 
 void CAlarmPreview::StartStreamPreview(const CHandle<CStream>& hStream)

@@ -216,17 +216,17 @@ void CDeviceSetalarm::OnClickOk()
             pAlarms->ArmDevice(hDevice);
         else
             pAlarms->DisarmDevice(hDevice);
-        try {
-            const int deviceLSH = hDevice->GetDeviceInfo()->LSH;
-            if (checked)
-                LogArming(deviceLSH, LOG_DEVICE_ARMED, QT_TRANSLATE_NOOP("Vantic", "Set Armed"),
-                          user.LSH);
-            else
-                LogArming(deviceLSH, LOG_DEVICE_UNARMED,
-                          QT_TRANSLATE_NOOP("Vantic", "Set Unarmed"), user.LSH);
-        } catch (const CHandleException&) {
-            // Gone in the meantime: nothing to log.
-        }
+        // Gone in the meantime: nothing to log.
+        const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+        if (pDevice == nullptr)
+            continue;
+        const int deviceLSH = pDevice->GetDeviceInfo()->LSH;
+        if (checked)
+            LogArming(deviceLSH, LOG_DEVICE_ARMED, QT_TRANSLATE_NOOP("Vantic", "Set Armed"),
+                      user.LSH);
+        else
+            LogArming(deviceLSH, LOG_DEVICE_UNARMED, QT_TRANSLATE_NOOP("Vantic", "Set Unarmed"),
+                      user.LSH);
     }
     if (!m_bHasNvrModel) {
         accept();

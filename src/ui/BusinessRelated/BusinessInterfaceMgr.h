@@ -56,11 +56,8 @@ public:
     void ShowObjectError(const Vantic::CHandle<T>& hObject, const QString& firstText,
                          const QString& secondText, QWidget* parent)
     {
-        try {
-            if (!hObject.Empty())
-                ShowObjectError(*hObject, firstText, secondText, parent);
-        } catch (const Vantic::CHandleException&) {
-        }
+        if (const std::shared_ptr<T> pObject = hObject.Lock())
+            ShowObjectError(*pObject, firstText, secondText, parent);
     }
 
     // The parent travels guarded: a request queued from a worker thread may be

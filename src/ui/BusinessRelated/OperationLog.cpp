@@ -66,14 +66,11 @@ void Insert(int groupLSH, int streamLSH, int code, const char* text)
 // camera that vanished while its record was read).
 bool InsertForStream(const CHandle<CStream>& hStream, int code, const char* text)
 {
-    if (hStream.Empty())
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
         return false;
-    try {
-        const tagStreamData stream = hStream->GetStreamInfo();
-        Insert(stream.GroupLSH, stream.LSH, code, text);
-    } catch (const CHandleException&) {
-        return false;
-    }
+    const tagStreamData stream = pStream->GetStreamInfo();
+    Insert(stream.GroupLSH, stream.LSH, code, text);
     return true;
 }
 
@@ -99,14 +96,10 @@ bool WriteHotspotOperationLog(int code, const CHandle<CStream>& hStream)
 
 bool WriteMapOperationLog(int code, const CHandle<CGroup>& hGroup)
 {
-    if (hGroup.Empty())
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    if (pGroup == nullptr)
         return false;
-    try {
-        const int groupLSH = hGroup->GetGroupInfo()->LSH;
-        Insert(groupLSH, -1, code, FindText(kMapTexts, code));
-    } catch (const CHandleException&) {
-        return false;
-    }
+    Insert(pGroup->GetGroupInfo()->LSH, -1, code, FindText(kMapTexts, code));
     return true;
 }
 

@@ -62,18 +62,15 @@ QString GetCameraRightMessage(int rightId)
 bool CheckCameraRight(int rightId, const CHandle<CStream>& hStream, QWidget* parent,
                       int notifyMode)
 {
-    if (hStream.Empty())
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
         return false;
-    try {
-        const tagStreamData stream = hStream->GetStreamInfo();
-        if (UserHolds(rightId, stream.LSH))
-            return true;
-        if (notifyMode == RIGHT_NOTIFY) {
-            const QString message = GetCameraRightMessage(rightId);
-            Report(CharArrayToQString(stream.Name) + ' ' + message, parent);
-        }
-    } catch (const CHandleException&) {
-        // The camera went away meanwhile.
+    const tagStreamData stream = pStream->GetStreamInfo();
+    if (UserHolds(rightId, stream.LSH))
+        return true;
+    if (notifyMode == RIGHT_NOTIFY) {
+        const QString message = GetCameraRightMessage(rightId);
+        Report(CharArrayToQString(stream.Name) + ' ' + message, parent);
     }
     return false;
 }
@@ -99,35 +96,33 @@ bool HasUserRight(int rightId)
 
 bool CheckGroupPreviewRight(const CHandle<CGroup>& hGroup, QWidget* parent)
 {
-    if (hGroup.Empty())
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    if (pGroup == nullptr)
         return false;
-    try {
-        std::vector<CHandle<CStream>> streams;
-        hGroup->GetStreams(streams);
-        for (const CHandle<CStream>& hStream : streams) {
-            if (!UserHolds(PERMISSION_PREVIEW, hStream->GetStreamInfo().LSH)) {
-                Report(Translate(QT_TRANSLATE_NOOP(
-                           "RightCheck", "Some camera don't have preview privilege.")),
-                       parent);
-                return false;
-            }
+    std::vector<CHandle<CStream>> streams;
+    pGroup->GetStreams(streams);
+    for (const CHandle<CStream>& hStream : streams) {
+        // A camera gone meanwhile refuses the group without a report.
+        const std::shared_ptr<CStream> pStream = hStream.Lock();
+        if (pStream == nullptr)
+            return false;
+        if (!UserHolds(PERMISSION_PREVIEW, pStream->GetStreamInfo().LSH)) {
+            Report(Translate(QT_TRANSLATE_NOOP(
+                       "RightCheck", "Some camera don't have preview privilege.")),
+                   parent);
+            return false;
         }
-    } catch (const CHandleException&) {
-        return false;
     }
     return true;
 }
 
 bool CheckStreamPreviewRight(const CHandle<CStream>& hStream, QWidget* parent)
 {
-    if (hStream.Empty())
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
         return false;
-    try {
-        if (UserHolds(PERMISSION_PREVIEW, hStream->GetStreamInfo().LSH))
-            return true;
-    } catch (const CHandleException&) {
-        return false;
-    }
+    if (UserHolds(PERMISSION_PREVIEW, pStream->GetStreamInfo().LSH))
+        return true;
     Report(Translate(QT_TRANSLATE_NOOP("RightCheck", "Camera don't have preview privilege.")),
            parent);
     return false;

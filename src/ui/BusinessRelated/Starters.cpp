@@ -36,20 +36,14 @@ int PlaybackStreamLSH(CPlaybackRemote* pPlayback, CHandle<CStream>& hStream)
     if (pPlayback == nullptr)
         return -1;
     hStream = pPlayback->GetStream();
-    try {
-        return hStream.Empty() ? -1 : hStream->GetStreamInfo().LSH;
-    } catch (const CHandleException&) {
-        return -1;
-    }
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    return pStream == nullptr ? -1 : pStream->GetStreamInfo().LSH;
 }
 
 QString StreamName(const CHandle<CStream>& hStream)
 {
-    try {
-        return CharArrayToQString(hStream->GetStreamInfo().Name);
-    } catch (const CHandleException&) {
-        return QString();
-    }
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    return pStream == nullptr ? QString() : CharArrayToQString(pStream->GetStreamInfo().Name);
 }
 
 } // namespace
@@ -65,29 +59,23 @@ bool g_StartPreview(CPreviewStream* pPreview, const CHandle<CStream>& hStream, W
         WriteCameraOperationLog(OPLOG_START_PREVIEW, hStream);
         return true;
     }
-    try {
-        const QString name = CharArrayToQString(hStream->GetStreamInfo().Name);
-        const QString failed =
-            Translate(QT_TRANSLATE_NOOP("Starters", "starts preview failed."));
-        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
-            pMgr->ShowObjectError(static_cast<const CBasePreview&>(*pPreview), name, failed,
-                                  parent);
-    } catch (const CHandleException&) {
-        // The camera went away: nothing to name in a message.
-    }
+    // A camera that went away leaves nothing to name in a message.
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
+        return false;
+    const QString name = CharArrayToQString(pStream->GetStreamInfo().Name);
+    const QString failed = Translate(QT_TRANSLATE_NOOP("Starters", "starts preview failed."));
+    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+        pMgr->ShowObjectError(static_cast<const CBasePreview&>(*pPreview), name, failed, parent);
     return false;
 }
 
 void ShowStreamException(const CHandle<CStream>& hStream, int kind, QWidget* parent)
 {
-    if (hStream.Empty())
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
         return;
-    QString name;
-    try {
-        name = CharArrayToQString(hStream->GetStreamInfo().Name);
-    } catch (const CHandleException&) {
-        return;
-    }
+    const QString name = CharArrayToQString(pStream->GetStreamInfo().Name);
     const char* pText = nullptr;
     if (kind == STREAM_EXCEPTION_PLAYBACK)
         pText = QT_TRANSLATE_NOOP("Starters",

@@ -132,53 +132,44 @@ bool GetStreamDeviceAndChannel(int& deviceLSH, int& channelLSH, const CHandle<CS
 {
     deviceLSH = -1;
     channelLSH = -1;
-    try {
-        CHandle<CChannel> hChannel = ChannelOf(hStream);
-        if (hChannel.Empty())
-            return false;
-        channelLSH = hChannel->GetChannelInfo()->LSH;
-        deviceLSH = hChannel->GetDeviceInfo()->LSH;
-        return true;
-    } catch (const CHandleException&) {
-        deviceLSH = -1;
-        channelLSH = -1;
+    const std::shared_ptr<CChannel> pChannel = ChannelOf(hStream).Lock();
+    if (pChannel == nullptr)
         return false;
-    }
+    channelLSH = pChannel->GetChannelInfo()->LSH;
+    deviceLSH = pChannel->GetDeviceInfo()->LSH;
+    return true;
 }
 
 bool GetStreamKeys(int& groupLSH, int& streamLSH, int& channelLSH, const CHandle<CStream>& hStream)
 {
-    try {
-        if (hStream.Empty())
-            return false;
-        const tagStreamData stream = hStream->GetStreamInfo();
-        groupLSH = stream.GroupLSH;
-        streamLSH = stream.LSH;
-        CHandle<CChannel> hChannel = hStream->GetChannel();
-        if (hChannel.Empty())
-            return false;
-        channelLSH = hChannel->GetChannelInfo()->LSH;
-        return true;
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
         return false;
-    }
+    const tagStreamData stream = pStream->GetStreamInfo();
+    groupLSH = stream.GroupLSH;
+    streamLSH = stream.LSH;
+    const std::shared_ptr<CChannel> pChannel = pStream->GetChannel().Lock();
+    if (pChannel == nullptr)
+        return false;
+    channelLSH = pChannel->GetChannelInfo()->LSH;
+    return true;
 }
 
 bool FindStreamKeys(int& groupLSH, int& deviceLSH, int streamLSH)
 {
-    try {
-        CHandle<CGroup> hGroup;
-        CHandle<CStream> hStream;
-        if (!CGroupMgr::GetInstance()->FindStream(hGroup, hStream, streamLSH))
-            return false;
-        groupLSH = hGroup->GetGroupInfo()->LSH;
-        CHandle<CDevice> hDevice =
-            CDeviceMgr::GetInstance()->GetDeviceByChannel(hStream->GetChannel());
-        deviceLSH = hDevice.Empty() ? -1 : hDevice->GetDeviceInfo()->LSH;
-        return true;
-    } catch (const CHandleException&) {
+    CHandle<CGroup> hGroup;
+    CHandle<CStream> hStream;
+    if (!CGroupMgr::GetInstance()->FindStream(hGroup, hStream, streamLSH))
         return false;
-    }
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pGroup == nullptr || pStream == nullptr)
+        return false;
+    groupLSH = pGroup->GetGroupInfo()->LSH;
+    const std::shared_ptr<CDevice> pDevice =
+        CDeviceMgr::GetInstance()->GetDeviceByChannel(pStream->GetChannel()).Lock();
+    deviceLSH = pDevice == nullptr ? -1 : pDevice->GetDeviceInfo()->LSH;
+    return true;
 }
 
 CHandle<CGroup> GetStreamGroup(const CHandle<CStream>& hStream)
@@ -190,36 +181,26 @@ CHandle<CGroup> GetStreamGroup(const CHandle<CStream>& hStream)
 
 QString GetGroupStreamName(const CHandle<CStream>& hStream, const QString& separator)
 {
-    try {
-        const CHandle<CGroup> hGroup = GetStreamGroup(hStream);
-        if (hGroup.Empty())
-            return QString();
-        return CharArrayToQString(hGroup->GetGroupInfo()->Name) + separator
-               + CharArrayToQString(hStream->GetStreamInfo().Name);
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CGroup> pGroup = GetStreamGroup(hStream).Lock();
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pGroup == nullptr || pStream == nullptr)
         return QString();
-    }
+    return CharArrayToQString(pGroup->GetGroupInfo()->Name) + separator
+           + CharArrayToQString(pStream->GetStreamInfo().Name);
 }
 
 bool IsZeroChannelStream(const CHandle<CStream>& hStream)
 {
-    try {
-        CHandle<CChannel> hChannel = ChannelOf(hStream);
-        return !hChannel.Empty() && hChannel->GetChannelInfo()->ChannelType == CHANNEL_TYPE_ZERO;
-    } catch (const CHandleException&) {
-        return false;
-    }
+    const std::shared_ptr<CChannel> pChannel = ChannelOf(hStream).Lock();
+    return pChannel != nullptr && pChannel->GetChannelInfo()->ChannelType == CHANNEL_TYPE_ZERO;
 }
 
 namespace {
 
 int GroupLshOf(const CHandle<CGroup>& hGroup)
 {
-    try {
-        return hGroup.Empty() ? -1 : hGroup->GetGroupInfo()->LSH;
-    } catch (const CHandleException&) {
-        return -1;
-    }
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    return pGroup == nullptr ? -1 : pGroup->GetGroupInfo()->LSH;
 }
 
 bool IsGroupLshCycling(int groupLSH)
@@ -248,15 +229,11 @@ bool PreviewChannelFlag(CPreviewStream* pPreview, Read read)
 {
     if (pPreview == nullptr)
         return false;
-    try {
-        CHandle<CStream> hStream = pPreview->GetStream();
-        if (hStream.Empty())
-            return false;
-        CHandle<CChannel>& hChannel = hStream->GetChannel();
-        return !hChannel.Empty() && read(*hChannel);
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pStream = pPreview->GetStream().Lock();
+    if (pStream == nullptr)
         return false;
-    }
+    const std::shared_ptr<CChannel> pChannel = pStream->GetChannel().Lock();
+    return pChannel != nullptr && read(*pChannel);
 }
 } // namespace
 
@@ -273,67 +250,53 @@ bool IsPlayWnd3DPosition(CPreviewStream* pPreview)
 
 bool IsStreamBusy(const CHandle<CStream>& hStream)
 {
-    try {
-        if (hStream.Empty())
-            return false;
-        const tagStreamData data = hStream->GetStreamInfo();
-        return CPreviewMgr::GetInstance()->IsStreamWorking(data.LSH)
-               || IsGroupLshCycling(data.GroupLSH);
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
         return false;
-    }
+    const tagStreamData data = pStream->GetStreamInfo();
+    return CPreviewMgr::GetInstance()->IsStreamWorking(data.LSH)
+           || IsGroupLshCycling(data.GroupLSH);
 }
 
 bool SetGroupStreamDefaultName(const CHandle<CGroup>& hGroup, const CHandle<CChannel>& hChannel)
 {
-    try {
-        if (hGroup.Empty() || hChannel.Empty())
-            return false;
-        CHandle<CStream> hStream = hGroup->GetStreamByChannelLsh(hChannel->GetChannelInfo()->LSH);
-        if (hStream.Empty())
-            return false;
-        const QString name = CharArrayToQString(hChannel->GetDeviceInfo()->Name) + '_'
-                             + CharArrayToQString(hChannel->GetChannelInfo()->Name);
-        return hStream->SetName(ToStdString(name));
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+    if (pGroup == nullptr || pChannel == nullptr)
         return false;
-    }
+    const std::shared_ptr<CStream> pStream =
+        pGroup->GetStreamByChannelLsh(pChannel->GetChannelInfo()->LSH).Lock();
+    if (pStream == nullptr)
+        return false;
+    const QString name = CharArrayToQString(pChannel->GetDeviceInfo()->Name) + '_'
+                         + CharArrayToQString(pChannel->GetChannelInfo()->Name);
+    return pStream->SetName(ToStdString(name));
 }
 
 bool GetZeroChannelZoomState(const CHandle<CStream>& hStream)
 {
-    try {
-        CHandle<CChannel> hChannel = ChannelOf(hStream);
-        if (hChannel.Empty())
-            return false;
-        float x = 0;
-        float y = 0;
-        bool zoomed = false;
-        return hChannel->GetZeroZoom(x, y, zoomed) && zoomed;
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CChannel> pChannel = ChannelOf(hStream).Lock();
+    if (pChannel == nullptr)
         return false;
-    }
+    float x = 0;
+    float y = 0;
+    bool zoomed = false;
+    return pChannel->GetZeroZoom(x, y, zoomed) && zoomed;
 }
 
 bool SetZeroChannelZoom(const CHandle<CStream>& hStream, float x, float y, bool on)
 {
-    try {
-        CHandle<CChannel> hChannel = ChannelOf(hStream);
-        return !hChannel.Empty() && hChannel->SetZeroZoom(x, y, on);
-    } catch (const CHandleException&) {
-        return false;
-    }
+    const std::shared_ptr<CChannel> pChannel = ChannelOf(hStream).Lock();
+    return pChannel != nullptr && pChannel->SetZeroZoom(x, y, on);
 }
 
 void RefreshDeviceChannels(const CHandle<CDevice>& hDevice)
 {
-    try {
-        if (hDevice.Empty())
-            return;
-        hDevice->RefreshDevice();
-        DeleteDevicePictureDir(hDevice->GetDeviceInfo()->LSH);
-    } catch (const CHandleException&) {
-    }
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
+        return;
+    pDevice->RefreshDevice();
+    DeleteDevicePictureDir(pDevice->GetDeviceInfo()->LSH);
 }
 
 void ClearAllChannelPictures()
@@ -341,11 +304,8 @@ void ClearAllChannelPictures()
     std::vector<CHandle<CDevice>> devices;
     CDeviceMgr::GetInstance()->GetAllDevices(devices);
     for (const CHandle<CDevice>& hDevice : devices) {
-        try {
-            if (!hDevice.Empty())
-                DeleteDevicePictureDir(hDevice->GetDeviceInfo()->LSH);
-        } catch (const CHandleException&) {
-        }
+        if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+            DeleteDevicePictureDir(pDevice->GetDeviceInfo()->LSH);
     }
 }
 

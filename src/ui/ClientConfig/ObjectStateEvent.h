@@ -26,13 +26,9 @@ protected:
         : QEvent(QEvent::Type(EVENT_TYPE_DEFAULT))
         , m_hObject(hObject)
     {
-        // The handle may empty itself on another thread between the test and the read.
-        try {
-            if (!hObject.Empty())
-                m_nState = hObject->GetState();
-        } catch (const Vantic::CHandleException&) {
-            m_nState = 0;
-        }
+        // The handle may empty itself on another thread: read through a pin.
+        if (const std::shared_ptr<T> pObject = hObject.Lock())
+            m_nState = pObject->GetState();
     }
     CObjectStateEvent(const CObjectStateEvent& other)
         : QEvent(other)

@@ -17,12 +17,13 @@ using namespace Vantic;
 
 namespace {
 
-CHandle<CDevice> DeviceOf(const CHandle<CStream>& hStream)
+// The camera's device, pinned; nullptr when the camera or its device is gone.
+std::shared_ptr<CDevice> DeviceOf(CStream& stream)
 {
-    CHandle<CChannel> hChannel = hStream->GetChannel();
+    const CHandle<CChannel>& hChannel = stream.GetChannel();
     if (hChannel.Empty())
-        return {};
-    return CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+        return nullptr;
+    return CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel).Lock();
 }
 
 } // namespace
@@ -74,22 +75,19 @@ void CStreamStateWnd::SetStream(const CHandle<CStream>& hStream)
 
 void CStreamStateWnd::FillLabels()
 {
-    try {
-        const CHandle<CGroup> hGroup =
-            CSingleton<CGroupMgr>::GetInstance()->GetGroupOfStream(m_hStream);
-        if (m_hStream.Empty() || hGroup.Empty()) {
-            ClearLabels();
-            return;
-        }
-        const QString groupName = QString::fromLocal8Bit(hGroup->GetGroupInfo()->Name);
-        const QString cameraName = QString::fromLocal8Bit(m_hStream->GetStreamInfo().Name);
-        m_pUi->m_pGroupNameLabel->setText(groupName);
-        m_pUi->m_pGroupNameLabel->setToolTip(groupName);
-        m_pUi->m_pCameraNameLabel->setText(cameraName);
-        m_pUi->m_pCameraNameLabel->setToolTip(cameraName);
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pStream = m_hStream.Lock();
+    const std::shared_ptr<CGroup> pGroup =
+        CSingleton<CGroupMgr>::GetInstance()->GetGroupOfStream(m_hStream).Lock();
+    if (pStream == nullptr || pGroup == nullptr) {
         ClearLabels();
+        return;
     }
+    const QString groupName = QString::fromLocal8Bit(pGroup->GetGroupInfo()->Name);
+    const QString cameraName = QString::fromLocal8Bit(pStream->GetStreamInfo().Name);
+    m_pUi->m_pGroupNameLabel->setText(groupName);
+    m_pUi->m_pGroupNameLabel->setToolTip(groupName);
+    m_pUi->m_pCameraNameLabel->setText(cameraName);
+    m_pUi->m_pCameraNameLabel->setToolTip(cameraName);
 }
 
 void CStreamStateWnd::ClearLabels()
@@ -128,17 +126,12 @@ CStreamStateWnd::SampleResult CStreamStateWnd::TakeSample()
 {
     DLK_CHANNEL_STATE state;
     std::memset(&state, 0, sizeof(state));
-    try {
-        if (m_hStream.Empty())
-            return SampleResult::Unreachable;
-        CHandle<CDevice> hDevice = DeviceOf(m_hStream);
-        if (hDevice.Empty())
-            return SampleResult::Unreachable;
-        if (!hDevice->GetChannelWorkState(&state, m_hStream->GetChannel()))
-            return SampleResult::QueryFailed;
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pStream = m_hStream.Lock();
+    const std::shared_ptr<CDevice> pDevice = pStream == nullptr ? nullptr : DeviceOf(*pStream);
+    if (pDevice == nullptr)
         return SampleResult::Unreachable;
-    }
+    if (!pDevice->GetChannelWorkState(&state, pStream->GetChannel()))
+        return SampleResult::QueryFailed;
     CTableView* table = GetTable();
     if (table->GetRowCount() >= MaxRows)
         table->RemoveLastRow();
@@ -159,16 +152,10 @@ void CStreamStateWnd::GetDeviceError(int& errorKind, int& errorNumber) const
 {
     errorKind = 0;
     errorNumber = 0;
-    try {
-        if (m_hStream.Empty())
-            return;
-        const CHandle<CDevice> hDevice = DeviceOf(m_hStream);
-        if (!hDevice.Empty())
-            hDevice->SplitErrorCode(errorKind, errorNumber);
-    } catch (const CHandleException&) {
-        errorKind = 0;
-        errorNumber = 0;
-    }
+    const std::shared_ptr<CStream> pStream = m_hStream.Lock();
+    const std::shared_ptr<CDevice> pDevice = pStream == nullptr ? nullptr : DeviceOf(*pStream);
+    if (pDevice != nullptr)
+        pDevice->SplitErrorCode(errorKind, errorNumber);
 }
 
 void CStreamStateWnd::ClearTable()

@@ -282,12 +282,10 @@ void CMainViewContainer::UpdateStreamIcon(const CHandle<CStream>& hStream)
     QStandardItem* pItem = pModel->itemFromIndex(pModel->GetStreamIndex(hStream));
     if (pItem == nullptr)
         return;
-    bool online = false;
-    try {
-        online = hStream->IsOnline();
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
         return;
-    }
+    const bool online = pStream->IsOnline();
     const char* icon = ":/images/public/TreeView/camera_playing.png";
     if (!online)
         icon = ":/images/public/TreeView/camera_dis.png";

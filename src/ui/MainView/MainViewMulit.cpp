@@ -52,13 +52,10 @@ QToolButton* AddToolButton(QWidget* parent, QHBoxLayout* pRow, const char* objec
 // False for an empty handle or a group that has gone.
 bool ReadGroupStreams(const CHandle<CGroup>& hGroup, std::vector<CHandle<CStream>>& streams)
 {
-    if (hGroup.Empty())
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    if (pGroup == nullptr)
         return false;
-    try {
-        hGroup->GetStreams(streams);
-    } catch (const CHandleException&) {
-        return false;
-    }
+    pGroup->GetStreams(streams);
     return true;
 }
 

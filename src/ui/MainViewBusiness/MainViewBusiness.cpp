@@ -32,29 +32,25 @@ QString Tr(const char* text)
 // The device of the camera, logged in now when it was not; empty when there is none.
 CHandle<CDevice> LoggedInDevice(const CHandle<CStream>& hStream)
 {
-    try {
-        if (hStream.Empty())
-            return {};
-        CHandle<CChannel> hChannel = hStream->GetChannel();
-        if (hChannel.Empty())
-            return {};
-        CHandle<CDevice> hDevice =
-            CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
-        if (!hDevice.Empty() && !hDevice->IsLogin())
-            hDevice->Login();
-        return hDevice;
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
         return {};
-    }
+    CHandle<CChannel> hChannel = pStream->GetChannel();
+    if (hChannel.Empty())
+        return {};
+    CHandle<CDevice> hDevice = CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
+        return {};
+    if (!pDevice->IsLogin())
+        pDevice->Login();
+    return hDevice;
 }
 
 QString DeviceName(const CHandle<CDevice>& hDevice)
 {
-    try {
-        return QString::fromUtf8(hDevice->GetDeviceInfo()->Name);
-    } catch (const CHandleException&) {
-        return QString();
-    }
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    return pDevice == nullptr ? QString() : QString::fromUtf8(pDevice->GetDeviceInfo()->Name);
 }
 
 void ShowDeviceError(const CHandle<CDevice>& hDevice, const char* action, QWidget* parent)
@@ -62,10 +58,8 @@ void ShowDeviceError(const CHandle<CDevice>& hDevice, const char* action, QWidge
     CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
     if (!pMgr)
         return;
-    try {
-        pMgr->ShowObjectError(*hDevice, DeviceName(hDevice), Tr(action), parent);
-    } catch (const CHandleException&) {
-    }
+    if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+        pMgr->ShowObjectError(*pDevice, DeviceName(hDevice), Tr(action), parent);
 }
 
 } // namespace
@@ -75,17 +69,12 @@ bool g_PreviewSnapshot(CPreviewStream* pPreview, QString* pPicturePath, QWidget*
     if (!parent || !pPreview)
         return false;
     const CHandle<CStream> hStream = pPreview->GetStream();
-    tagStreamData stream;
-    try {
-        const CHandle<CGroup> hGroup =
-            CSingleton<CGroupMgr>::GetInstance()->GetGroupOfStream(hStream);
-        if (hStream.Empty() || hGroup.Empty())
-            return false;
-        stream = hStream->GetStreamInfo();
-        hGroup->GetGroupInfo();
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr
+        || CSingleton<CGroupMgr>::GetInstance()->GetGroupOfStream(hStream).Empty()) {
         return false;
     }
+    const tagStreamData stream = pStream->GetStreamInfo();
     if (!CheckCameraRight(kSnapshotRight, hStream, parent, RIGHT_NOTIFY))
         return false;
     const int space = CheckCaptureDiskSpace(QString());
@@ -125,33 +114,26 @@ bool g_CheckDeviceLogin(CHandle<CStream> hStream, QWidget* parent)
     const CHandle<CDevice> hDevice = LoggedInDevice(hStream);
     if (hDevice.Empty())
         return false;
-    try {
-        if (hDevice->IsLogin())
-            return true;
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
         return false;
-    }
+    if (pDevice->IsLogin())
+        return true;
     ShowDeviceError(hDevice, QT_TRANSLATE_NOOP("MainViewBusiness", "logins failed."), parent);
     return false;
 }
 
 bool g_CheckNVRLogin(CHandle<CStream> hStream)
 {
-    try {
-        if (hStream.Empty())
-            return false;
-        CHandle<CChannel> hChannel = hStream->GetChannel();
-        if (hChannel.Empty())
-            return false;
-        CHandle<CNVR> hNVR = hChannel->GetNVR();
-        if (hNVR.Empty())
-            return false;
-        if (!hNVR->IsLogin())
-            hNVR->Login();
-        return hNVR->IsLogin();
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    const std::shared_ptr<CChannel> pChannel =
+        pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
+    const std::shared_ptr<CNVR> pNVR = pChannel == nullptr ? nullptr : pChannel->GetNVR().Lock();
+    if (pNVR == nullptr)
         return false;
-    }
+    if (!pNVR->IsLogin())
+        pNVR->Login();
+    return pNVR->IsLogin();
 }
 
 bool g_SyncDeviceTime(const CHandle<CStream>& hStream, QWidget* parent)
@@ -163,14 +145,11 @@ bool g_SyncDeviceTime(const CHandle<CStream>& hStream, QWidget* parent)
     const CHandle<CDevice> hDevice = LoggedInDevice(hStream);
     if (hDevice.Empty())
         return false;
-    int deviceLsh = -1;
-    bool synced = false;
-    try {
-        deviceLsh = hDevice->GetDeviceInfo()->LSH;
-        synced = hDevice->SyncTime();
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
         return false;
-    }
+    const int deviceLsh = pDevice->GetDeviceInfo()->LSH;
+    const bool synced = pDevice->SyncTime();
     if (!synced) {
         ShowDeviceError(hDevice, QT_TRANSLATE_NOOP("MainViewBusiness", "Synchronize time failed."),
                         parent);

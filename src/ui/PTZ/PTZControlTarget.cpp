@@ -74,34 +74,22 @@ CHandle<CStream> CPTZControlTarget::GetStream() const
 
 CHandle<CChannel> CPTZControlTarget::GetChannel() const
 {
-    try {
-        CHandle<CStream> hStream = GetStream();
-        return hStream.Empty() ? CHandle<CChannel>() : hStream->GetChannel();
-    } catch (const CHandleException&) {
-        return CHandle<CChannel>();
-    }
+    const std::shared_ptr<CStream> pStream = GetStream().Lock();
+    return pStream == nullptr ? CHandle<CChannel>() : pStream->GetChannel();
 }
 
 template <class Getter>
 bool CPTZControlTarget::ReadFlag(Getter getter) const
 {
-    try {
-        const CHandle<CChannel> hChannel = GetChannel();
-        return !hChannel.Empty() && ((*hChannel).*getter)();
-    } catch (const CHandleException&) {
-        return false;
-    }
+    const std::shared_ptr<CChannel> pChannel = GetChannel().Lock();
+    return pChannel != nullptr && ((*pChannel).*getter)();
 }
 
 template <class Setter>
 void CPTZControlTarget::WriteFlag(Setter setter, bool on)
 {
-    try {
-        CHandle<CChannel> hChannel = GetChannel();
-        if (!hChannel.Empty())
-            ((*hChannel).*setter)(on);
-    } catch (const CHandleException&) {
-    }
+    if (const std::shared_ptr<CChannel> pChannel = GetChannel().Lock())
+        ((*pChannel).*setter)(on);
 }
 
 bool CPTZControlTarget::Get3DPosition() const { return ReadFlag(&CChannel::Get3DPosition); }
@@ -246,12 +234,8 @@ bool CPTZControlTarget::IsLoggedIn()
 {
     // The controller does not record a missing login; without this the operator would
     // see whatever failed before.
-    bool loggedIn = false;
-    try {
-        const CHandle<CChannel> hChannel = GetChannel();
-        loggedIn = !hChannel.Empty() && hChannel->GetUserID() != -1;
-    } catch (const CHandleException&) {
-    }
+    const std::shared_ptr<CChannel> pChannel = GetChannel().Lock();
+    const bool loggedIn = pChannel != nullptr && pChannel->GetUserID() != -1;
     if (!loggedIn)
         m_ptzCtrl.SetError(ERROR_MODULE_PREVIEW, ERROR_LIBRARY_MODULE, kPreviewNotLoggedIn);
     return loggedIn;
@@ -266,11 +250,8 @@ void CPTZControlTarget::ResetLastMove()
 void CPTZControlTarget::ShowFailure()
 {
     QString name;
-    try {
-        if (!m_hStream.Empty())
-            name = QString::fromUtf8(m_hStream->GetStreamInfo().Name);
-    } catch (const CHandleException&) {
-    }
+    if (const std::shared_ptr<CStream> pStream = m_hStream.Lock())
+        name = QString::fromUtf8(pStream->GetStreamInfo().Name);
     CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
     if (!pMgr)
         return;

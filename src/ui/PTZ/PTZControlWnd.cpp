@@ -375,22 +375,17 @@ void CPTZControlWnd::SendLensCommand(int (*call)(int32_t, int32_t), const char* 
 {
     if (!m_target.IsValid())
         return;
-    int channelNo = -1;
-    int userId = -1;
-    try {
-        const CHandle<CChannel> hChannel = m_target.GetChannel();
-        if (hChannel.Empty())
-            return;
-        channelNo = hChannel->GetChannelInfo()->ChannelNo;
-        // In TV-wall mode too the camera's own device is addressed, not the decoder.
-        const CHandle<CDevice> hDevice =
-            CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
-        if (hDevice.Empty())
-            return;
-        userId = hDevice->GetUserID();
-    } catch (const CHandleException&) {
+    const CHandle<CChannel> hChannel = m_target.GetChannel();
+    const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+    if (pChannel == nullptr)
         return;
-    }
+    const int channelNo = pChannel->GetChannelInfo()->ChannelNo;
+    // In TV-wall mode too the camera's own device is addressed, not the decoder.
+    const std::shared_ptr<CDevice> pDevice =
+        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel).Lock();
+    if (pDevice == nullptr)
+        return;
+    const int userId = pDevice->GetUserID();
     if (call(userId, channelNo) != 0)
         return;
     CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();

@@ -58,14 +58,10 @@ void CBasePreviewPlayFrame::OnRecordFileFinished()
     CHandle<CGroup> hGroup;
     CHandle<CStream> hStream;
     CSingleton<CGroupMgr>::GetInstance()->FindStream(hGroup, hStream, clip.StreamLSH);
-    if (hGroup.Empty())
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    if (pGroup == nullptr)
         return;
-    int groupLsh = -1;
-    try {
-        groupLsh = hGroup->GetGroupInfo()->LSH;
-    } catch (const CHandleException&) {
-        return;
-    }
+    const int groupLsh = pGroup->GetGroupInfo()->LSH;
     const int userLsh = GetCurrentUserLSH();
     CLocalLogMgr* pLog = CLocalLogMgr::GetInstance();
     // The entries carry the file's own times, not the time it was reported.

@@ -39,12 +39,9 @@ void CPreviewStreamMgr::Update()
     default:
         break;
     }
-    unsigned int streamLsh = 0;
-    try {
-        const CHandle<CStream> hStream = m_pPreviewStream->GetStream();
-        streamLsh = static_cast<unsigned int>(hStream->GetStreamInfo().LSH);
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pStream = m_pPreviewStream->GetStream().Lock();
+    if (pStream == nullptr)
         return;
-    }
+    const auto streamLsh = static_cast<unsigned int>(pStream->GetStreamInfo().LSH);
     emit UpdatePlayStateSig(static_cast<StateType>(state), streamLsh);
 }

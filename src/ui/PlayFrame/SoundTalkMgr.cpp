@@ -16,11 +16,9 @@ constexpr unsigned int kNoStream = static_cast<unsigned int>(-1);
 
 unsigned int StreamLsh(const CHandle<CStream>& hStream)
 {
-    try {
-        return static_cast<unsigned int>(hStream->GetStreamInfo().LSH);
-    } catch (const CHandleException&) {
-        return kNoStream;
-    }
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    return pStream == nullptr ? kNoStream
+                              : static_cast<unsigned int>(pStream->GetStreamInfo().LSH);
 }
 
 CStreamVoiceIntercom* StreamTalk()

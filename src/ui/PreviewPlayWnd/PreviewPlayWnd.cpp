@@ -41,11 +41,8 @@ constexpr unsigned int kNoStream = static_cast<unsigned int>(-1);
 
 QString StreamName(const CHandle<CStream>& hStream)
 {
-    try {
-        return hStream.Empty() ? QString() : QString::fromUtf8(hStream->GetStreamInfo().Name);
-    } catch (const CHandleException&) {
-        return QString();
-    }
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    return pStream == nullptr ? QString() : QString::fromUtf8(pStream->GetStreamInfo().Name);
 }
 
 QFrame* NewPictureFrame(QWidget* parent, int x, int y)
@@ -141,19 +138,12 @@ bool CPreviewPlayWnd::IsPreviewing() const
 
 int CPreviewPlayWnd::GetDeviceType() const
 {
-    try {
-        const CHandle<CStream> hStream = GetCurrentStream();
-        if (hStream.Empty())
-            return -1;
-        CHandle<CChannel> hChannel = hStream->GetChannel();
-        if (hChannel.Empty())
-            return -1;
-        const CHandle<CDevice> hDevice =
-            CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
-        return hDevice.Empty() ? -1 : hDevice->GetDeviceInfo()->DVRType;
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pStream = GetCurrentStream().Lock();
+    if (pStream == nullptr)
         return -1;
-    }
+    const std::shared_ptr<CDevice> pDevice =
+        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(pStream->GetChannel()).Lock();
+    return pDevice == nullptr ? -1 : pDevice->GetDeviceInfo()->DVRType;
 }
 
 bool CPreviewPlayWnd::StartPreview(const CHandle<CStream>& hStream)
@@ -224,13 +214,10 @@ void CPreviewPlayWnd::AttachPTZWnd(bool attach)
         m_pPTZWnd->SetPreview(m_pPreview);
         return;
     }
-    try {
-        const CHandle<CStream> hPanel = m_pPTZWnd->GetStream();
-        const CHandle<CStream> hOwn = GetCurrentStream();
-        if (!hPanel.Empty()
-            && (hOwn.Empty() || hPanel->GetStreamInfo().LSH == hOwn->GetStreamInfo().LSH))
-            m_pPTZWnd->SetPreview(nullptr);
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pPanel = m_pPTZWnd->GetStream().Lock();
+    const std::shared_ptr<CStream> pOwn = GetCurrentStream().Lock();
+    if (pPanel != nullptr
+        && (pOwn == nullptr || pPanel->GetStreamInfo().LSH == pOwn->GetStreamInfo().LSH)) {
         m_pPTZWnd->SetPreview(nullptr);
     }
 }
@@ -318,11 +305,10 @@ void CPreviewPlayWnd::SetStartPreviewState(const CHandle<CStream>& hStream)
     const bool talking =
         CSingleton<CStreamVoiceIntercom>::GetInstance()->IsTalking(hStream);
     m_pBottomBar->m_pBtnVoiceTalk->setToolTip(talking ? tr("Stop Talking") : tr("Start Talking"));
-    try {
-        emit PreviewStartSig(static_cast<unsigned int>(hStream->GetStreamInfo().LSH));
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
         return;
-    }
+    emit PreviewStartSig(static_cast<unsigned int>(pStream->GetStreamInfo().LSH));
     if (m_bSelected == 1)
         emit SignalStartCheckRemoteFile();
     if (m_pPTZWnd && m_pPTZWnd->GetPTZTarget()->GetStream() == hStream)
@@ -607,11 +593,9 @@ void CPreviewPlayWnd::dropEvent(QDropEvent* event)
     CHandle<CGroup> hGroup = pModel->GetGroup(groupRow);
     if (hGroup.Empty())
         return;
-    try {
-        emit SignalDragGroupPreview(static_cast<unsigned int>(hGroup->GetGroupInfo()->LSH));
-    } catch (const CHandleException&) {
-        // The group went away during the drag.
-    }
+    // The group may have gone away during the drag.
+    if (const std::shared_ptr<CGroup> pGroup = hGroup.Lock())
+        emit SignalDragGroupPreview(static_cast<unsigned int>(pGroup->GetGroupInfo()->LSH));
 }
 
 bool CPreviewPlayWnd::IsRecording() const

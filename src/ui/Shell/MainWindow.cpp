@@ -247,15 +247,12 @@ void CMainWindow::SaveAndQuit()
 void CMainWindow::StopVoiceTalkAtExit()
 {
     CStreamVoiceIntercom* pTalk = CStreamVoiceIntercom::GetInstance();
-    try {
-        const CHandle<CStream> hStream = pTalk->GetTalkStream();
-        if (hStream.Empty() || !pTalk->IsTalking(hStream))
-            return;
-        if (pTalk->StopTalk(hStream, VOICE_STOP_NORMAL))
-            WriteCameraOperationLog(OPLOG_STOP_VOICE_TALK, hStream);
-    } catch (const CHandleException&) {
-        // The camera went while the client was closing: nothing left to stop.
-    }
+    // A camera that went while the client was closing leaves nothing to stop.
+    const CHandle<CStream> hStream = pTalk->GetTalkStream();
+    if (hStream.Empty() || !pTalk->IsTalking(hStream))
+        return;
+    if (pTalk->StopTalk(hStream, VOICE_STOP_NORMAL))
+        WriteCameraOperationLog(OPLOG_STOP_VOICE_TALK, hStream);
 }
 
 void CMainWindow::closeEvent(QCloseEvent* event)

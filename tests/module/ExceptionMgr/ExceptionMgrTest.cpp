@@ -26,9 +26,9 @@ public:
     explicit CLogoutCounter(const CHandle<CDevice>& hDevice)
         : m_hDevice(hDevice)
     {
-        Attach(m_hDevice.operator->());
+        Attach(m_hDevice.Get());
     }
-    ~CLogoutCounter() override { Detach(m_hDevice.operator->()); }
+    ~CLogoutCounter() override { Detach(m_hDevice.Get()); }
     void Update() override
     {
         if (m_hDevice->GetState() == DEVICE_STATE_LOGOUT)

@@ -53,22 +53,22 @@ TEST(HandleTest, EmptyHandleRefusesDereference)
     } catch (const CGeneralHandleException<CThing>& exception) {
         EXPECT_STREQ(exception.what(), "empty Handle cannot be dereferenced");
     }
-    EXPECT_THROW(*handle, CHandleException);
+    EXPECT_EQ(handle.Lock(), nullptr);
 }
 
 TEST(HandleTest, CopiesShareOneLinkAndAllSeeTheObjectGo)
 {
-    CThing thing;
-    CHandle<CThing> owner(&thing, true);
+    auto pThing = std::make_shared<CThing>();
+    CHandle<CThing> owner(pThing, true);
     CHandle<CThing> holder = owner;
     CHandle<CThing> assigned;
     assigned = holder;
     EXPECT_TRUE(owner == holder);
     EXPECT_TRUE(assigned == owner);
-    EXPECT_EQ(&*holder, &thing);
+    EXPECT_EQ(holder.Lock(), pThing);
 
     // Built separately for the same object: a different link.
-    CHandle<CThing> separate(&thing, false);
+    CHandle<CThing> separate(pThing, false);
     EXPECT_FALSE(separate == owner);
 
     owner.Reset(nullptr, false);
@@ -80,8 +80,8 @@ TEST(HandleTest, CopiesShareOneLinkAndAllSeeTheObjectGo)
 
 TEST(HandleTest, LinkRelaysNotificationsAndReportsTheEmptying)
 {
-    auto pThing = std::make_unique<CThing>();
-    CHandle<CThing> owner(pThing.get(), true);
+    auto pThing = std::make_shared<CThing>();
+    CHandle<CThing> owner(pThing, true);
     CLinkWatcher watcher(owner);
 
     pThing->Notify(3);
@@ -89,10 +89,10 @@ TEST(HandleTest, LinkRelaysNotificationsAndReportsTheEmptying)
     EXPECT_EQ(watcher.m_nStateDuringLast, 3);
 
     // Same target and flag: no notification.
-    owner.Reset(pThing.get(), true);
+    owner.Reset(pThing, true);
     EXPECT_EQ(watcher.m_nUpdates, 1);
 
-    // The manager empties the handle, then deletes the object.
+    // The registry empties the handle; the object goes with its last share.
     owner.Reset(nullptr, true);
     EXPECT_EQ(watcher.m_nUpdates, 2);
     EXPECT_TRUE(watcher.m_bEmptyDuringLast);
@@ -102,7 +102,8 @@ TEST(HandleTest, LinkRelaysNotificationsAndReportsTheEmptying)
 
 TEST(HandleTest, ObserversOfALinkAreDetachedWhenItsLastHandleGoes)
 {
-    CThing thing;
+    auto pThing = std::make_shared<CThing>();
+    CThing& thing = *pThing;
     int updates = 0;
     class CCounter : public CObserver
     {
@@ -112,7 +113,7 @@ TEST(HandleTest, ObserversOfALinkAreDetachedWhenItsLastHandleGoes)
         int& m_updates;
     } counter(updates);
     {
-        CHandle<CThing> handle(&thing, true);
+        CHandle<CThing> handle(pThing, true);
         counter.Attach(handle.GetLink());
         thing.Notify(1);
         EXPECT_EQ(updates, 1);

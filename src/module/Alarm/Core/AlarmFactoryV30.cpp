@@ -633,13 +633,27 @@ void CAlarmFactoryV30::ConvertServerAlarm(AlarmInfoVector& alarms, int sourceKin
     }
 }
 
+namespace {
+
+// The device that sent the alarm, pinned for the conversion. A sender that is
+// not, or no longer, listed throws: the converters' callers drop the message.
+std::shared_ptr<CDevice> SenderDevice(CDeviceMgr& devices, const std::string& serial)
+{
+    std::shared_ptr<CDevice> pDevice = devices.GetDeviceBySerial(serial).Lock();
+    if (pDevice == nullptr)
+        throw CGeneralHandleException<CDevice>("empty Handle cannot be dereferenced");
+    return pDevice;
+}
+
+} // namespace
+
 void CAlarmFactoryV30::ConvertAlarmInfo(AlarmInfoVector& alarms, const DLK_ALARM_SENDER& sender,
                                         const uint8_t* pRecord)
 {
     alarms.clear();
     const std::string serial = FieldText(sender.serialNumber, sizeof(sender.serialNumber));
-    CHandle<CDevice> hDevice = m_services.Devices.GetDeviceBySerial(serial);
-    CDevice& device = *hDevice;
+    const std::shared_ptr<CDevice> pDevice = SenderDevice(m_services.Devices, serial);
+    CDevice& device = *pDevice;
     const uint32_t alarmType = ReadU32(pRecord + offsetof(DLK_ALARM_RECORD, alarmType));
     const uint32_t inputNumber =
         ReadU32(pRecord + offsetof(DLK_ALARM_RECORD, alarmInputNumber));
@@ -660,11 +674,12 @@ void CAlarmFactoryV30::ConvertAlarmV30(AlarmInfoVector& alarms, const DLK_ALARM_
     const uint8_t* pDisks = pRecord + offsetof(DLK_ALARM_RECORD_V30, disks);
     const size_t diskCount = sizeof(DLK_ALARM_RECORD_V30::disks);
 
-    CHandle<CDevice> hDevice = m_services.Devices.GetDeviceBySerial(serial);
-    if (!hDevice.Empty()) {
-        if (!hDevice->IsLogin())
+    const std::shared_ptr<CDevice> pDevice =
+        m_services.Devices.GetDeviceBySerial(serial).Lock();
+    if (pDevice != nullptr) {
+        if (!pDevice->IsLogin())
             return;
-        ConvertDeviceAlarm(alarms, *hDevice, alarmType, inputNumber,
+        ConvertDeviceAlarm(alarms, *pDevice, alarmType, inputNumber,
                            pRecord + offsetof(DLK_ALARM_RECORD_V30, linkedChannels),
                            pRecord + offsetof(DLK_ALARM_RECORD_V30, channels), 1,
                            sizeof(DLK_ALARM_RECORD_V30::channels), pDisks, 1, diskCount, true);
@@ -693,8 +708,8 @@ void CAlarmFactoryV30::ConvertAuxAlarm(AlarmInfoVector& alarms, const DLK_ALARM_
 {
     alarms.clear();
     const std::string serial = FieldText(sender.serialNumber, sizeof(sender.serialNumber));
-    CHandle<CDevice> hDevice = m_services.Devices.GetDeviceBySerial(serial);
-    CDevice& device = *hDevice;
+    const std::shared_ptr<CDevice> pDevice = SenderDevice(m_services.Devices, serial);
+    CDevice& device = *pDevice;
     const uint32_t channelNo = ReadU32(pRecord + offsetof(DLK_AUX_ALARM_RECORD, channel));
     const uint8_t kind = pRecord[offsetof(DLK_AUX_ALARM_RECORD, kind)];
     if (kind > 3) {
@@ -732,8 +747,8 @@ void CAlarmFactoryV30::ConvertRuleAlarm(AlarmInfoVector& alarms, const DLK_ALARM
 {
     alarms.clear();
     const std::string serial = FieldText(sender.serialNumber, sizeof(sender.serialNumber));
-    CHandle<CDevice> hDevice = m_services.Devices.GetDeviceBySerial(serial);
-    CDevice& device = *hDevice;
+    const std::shared_ptr<CDevice> pDevice = SenderDevice(m_services.Devices, serial);
+    CDevice& device = *pDevice;
     const int64_t timeSec = static_cast<int64_t>(std::time(nullptr));
     const uint32_t ruleEvent = ReadU32(pRecord + offsetof(DLK_RULE_ALARM_RECORD, ruleEvent));
     const uint8_t channelNo = pRecord[offsetof(DLK_RULE_ALARM_RECORD, channel)];

@@ -62,11 +62,8 @@ CAlarmGuard<T>::~CAlarmGuard()
 template <class T>
 bool CAlarmGuard<T>::CanGuard()
 {
-    try {
-        return !m_hTarget.Empty() && m_hTarget->IsLogin();
-    } catch (const CHandleException&) {
-        return false;
-    }
+    const std::shared_ptr<T> pTarget = m_hTarget.Lock();
+    return pTarget != nullptr && pTarget->IsLogin();
 }
 
 template <class T>
@@ -80,40 +77,34 @@ template <class T>
 bool CAlarmGuard<T>::OnGuard()
 {
     ZRT_Guard guard(m_mutex);
-    try {
-        if (!CanGuard())
-            return false;
-        if (m_nAlarmHandle != -1)
-            return true;
-        const int32_t alarmHandle = SetupChannel(*m_hTarget);
-        if (alarmHandle != -1) {
-            m_nAlarmHandle = alarmHandle;
-            guard.Release();
-            NotifyGuardState(GUARD_STATE_ARMED);
-            return true;
-        }
-        const uint32_t errorNumber = DLK_GetLastError();
-        const std::string text = FailureText(*m_hTarget, errorNumber);
-        VANTIC_LOG(LOG_LEVEL_DBG, FailureLogLine(), text.c_str());
+    // Pinned for the whole set-up: the target cannot go while its channel opens.
+    const std::shared_ptr<T> pTarget = m_hTarget.Lock();
+    if (pTarget == nullptr || !pTarget->IsLogin())
+        return false;
+    if (m_nAlarmHandle != -1)
+        return true;
+    const int32_t alarmHandle = SetupChannel(*pTarget);
+    if (alarmHandle != -1) {
+        m_nAlarmHandle = alarmHandle;
         guard.Release();
-        CAlarmMgr::GetInstance()->ReportMessage(text);
-        return false;
-    } catch (const CHandleException&) {
-        return false;
+        NotifyGuardState(GUARD_STATE_ARMED);
+        return true;
     }
+    const uint32_t errorNumber = DLK_GetLastError();
+    const std::string text = FailureText(*pTarget, errorNumber);
+    VANTIC_LOG(LOG_LEVEL_DBG, FailureLogLine(), text.c_str());
+    guard.Release();
+    CAlarmMgr::GetInstance()->ReportMessage(text);
+    return false;
 }
 
 template <class T>
 void CAlarmGuard<T>::Update()
 {
-    int state = 0;
-    try {
-        if (m_hTarget.Empty())
-            return;
-        state = m_hTarget->GetState();
-    } catch (const CHandleException&) {
+    const std::shared_ptr<T> pTarget = m_hTarget.Lock();
+    if (pTarget == nullptr)
         return;
-    }
+    const int state = pTarget->GetState();
     if (state == 1) {
         OnGuard();
         return;

@@ -119,11 +119,9 @@ CHandle<TGuard> CAlarmMgr::Insert(CGuardMap<T, TGuard>& map, const CHandle<T>& h
     auto found = map.entries.find(hTarget.GetLink());
     if (found != map.entries.end())
         return found->second.hGuard;
-    auto* pGuard = new TGuard(hTarget, m_bAutoArm);
     typename CGuardMap<T, TGuard>::Entry entry;
     entry.hTarget = hTarget;
-    entry.hGuard = CHandle<TGuard>(pGuard, true);
-    entry.pGuard = pGuard;
+    entry.hGuard = CHandle<TGuard>(std::make_shared<TGuard>(hTarget, m_bAutoArm), true);
     map.entries.emplace(hTarget.GetLink(), entry);
     created = true;
     return entry.hGuard;
@@ -132,43 +130,38 @@ CHandle<TGuard> CAlarmMgr::Insert(CGuardMap<T, TGuard>& map, const CHandle<T>& h
 template <class T, class TGuard>
 CHandle<TGuard> CAlarmMgr::Arm(CGuardMap<T, TGuard>& map, const CHandle<T>& hTarget, int column)
 {
-    try {
-        if (hTarget.Empty())
-            return CHandle<TGuard>();
-        const int lsh = TargetLSH(*hTarget);
-        bool created = false;
-        CHandle<TGuard> hGuard = Insert(map, hTarget, created);
-        if (created)
-            CAlarmGuardDataProcess::Insert(MakeRow(column, lsh));
-        // Offline targets stay armed: the guard opens the channel at their login.
-        hGuard->OnGuard();
-        return hGuard;
-    } catch (const CHandleException&) {
+    const std::shared_ptr<T> pTarget = hTarget.Lock();
+    if (pTarget == nullptr)
         return CHandle<TGuard>();
-    }
+    const int lsh = TargetLSH(*pTarget);
+    bool created = false;
+    CHandle<TGuard> hGuard = Insert(map, hTarget, created);
+    if (created)
+        CAlarmGuardDataProcess::Insert(MakeRow(column, lsh));
+    // Offline targets stay armed: the guard opens the channel at their login.
+    if (const std::shared_ptr<TGuard> pGuard = hGuard.Lock())
+        pGuard->OnGuard();
+    return hGuard;
 }
 
 template <class T, class TGuard>
 void CAlarmMgr::Disarm(CGuardMap<T, TGuard>& map, const CHandle<T>& hTarget, int column)
 {
-    try {
-        CHandle<TGuard> hGuard;
-        TGuard* pGuard = nullptr;
-        {
-            ZRT_Guard guard(map.mutex);
-            auto found = map.entries.find(hTarget.GetLink());
-            if (found == map.entries.end())
-                return;
-            hGuard = found->second.hGuard;
-            pGuard = found->second.pGuard;
-            map.entries.erase(found);
-        }
-        // Every copy of the guard handle becomes empty before the guard goes.
-        hGuard.Reset(nullptr, false);
-        delete pGuard;
-        CAlarmGuardDataProcess::Delete(MakeRow(column, TargetLSH(*hTarget)));
-    } catch (const CHandleException&) {
+    CHandle<TGuard> hGuard;
+    {
+        ZRT_Guard guard(map.mutex);
+        auto found = map.entries.find(hTarget.GetLink());
+        if (found == map.entries.end())
+            return;
+        hGuard = found->second.hGuard;
+        map.entries.erase(found);
     }
+    // Every copy of the guard handle becomes empty; the guard goes with the
+    // last pin.
+    hGuard.Reset(nullptr, false);
+    // A target already gone took its row with it.
+    if (const std::shared_ptr<T> pTarget = hTarget.Lock())
+        CAlarmGuardDataProcess::Delete(MakeRow(column, TargetLSH(*pTarget)));
 }
 
 template <class T, class TGuard>
@@ -196,7 +189,6 @@ void CAlarmMgr::Clear(CGuardMap<T, TGuard>& map)
     }
     for (auto& item : entries) {
         item.second.hGuard.Reset(nullptr, false);
-        delete item.second.pGuard;
     }
 }
 
@@ -208,15 +200,15 @@ void ArmStored(std::vector<CHandle<T>>& targets, const std::vector<tagAlarmGuard
                int column, TArm arm)
 {
     for (CHandle<T>& hTarget : targets) {
-        try {
-            const int lsh = TargetLSH(*hTarget);
-            for (const tagAlarmGuardData& row : rows) {
-                if (lsh != -1 && RowLSH(row, column) == lsh) {
-                    arm(hTarget);
-                    break;
-                }
+        const std::shared_ptr<T> pTarget = hTarget.Lock();
+        if (pTarget == nullptr)
+            continue;
+        const int lsh = TargetLSH(*pTarget);
+        for (const tagAlarmGuardData& row : rows) {
+            if (lsh != -1 && RowLSH(row, column) == lsh) {
+                arm(hTarget);
+                break;
             }
-        } catch (const CHandleException&) {
         }
     }
 }

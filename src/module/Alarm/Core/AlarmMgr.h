@@ -78,9 +78,8 @@ private:
     {
         struct Entry
         {
-            CHandle<T> hTarget;
-            CHandle<TGuard> hGuard;
-            TGuard* pGuard = nullptr;
+            CHandle<T> hTarget;      // not owned: the target's registry owns it
+            CHandle<TGuard> hGuard;  // owned: emptied when the entry goes
         };
         std::map<const CObservable*, Entry> entries;
         ZRT_Mutex mutex;

@@ -146,16 +146,14 @@ void CDecoder::LoadOutputs()
     for (const tagDecoderOutputData& row : rows) {
         std::vector<int> divisions;
         CDecoderOutputWndDivideDataProcess::SelectByOutputLSH(divisions, row.LSH);
-        m_outputs.emplace_back(new CDecOutput(row, divisions, false), true);
+        m_outputs.emplace_back(std::make_shared<CDecOutput>(row, divisions, false), true);
     }
 }
 
 void CDecoder::ReleaseDecChannels()
 {
     for (CHandle<CDecChannel>& hChannel : m_decChannels) {
-        CDecChannel* pChannel = hChannel.operator->();
         hChannel.Reset(nullptr, false);
-        delete pChannel;
     }
     m_decChannels.clear();
 }
@@ -163,9 +161,7 @@ void CDecoder::ReleaseDecChannels()
 void CDecoder::ReleaseOutputs()
 {
     for (CHandle<CDecOutput>& hOutput : m_outputs) {
-        CDecOutput* pOutput = hOutput.operator->();
         hOutput.Reset(nullptr, false);
-        delete pOutput;
     }
     m_outputs.clear();
 }
@@ -307,7 +303,7 @@ bool CDecoder::Login()
     }
 
     for (int i = 0; i < decChanCount; ++i)
-        m_decChannels.emplace_back(new CDecChannel(startDecChan + i, true), true);
+        m_decChannels.emplace_back(std::make_shared<CDecChannel>(startDecChan + i, true), true);
 
     const bool sameDevice =
         serial == FieldText(m_decoderData.Identifier, sizeof(m_decoderData.Identifier));
@@ -350,7 +346,7 @@ void CDecoder::AppendOutput(tagDecoderOutputData& data, const std::vector<int>& 
     if (!CDecoderOutputDataProcess::Insert(data))
         return;
     CDecoderOutputWndDivideDataProcess::InsertAll(divisions, data.LSH);
-    m_outputs.emplace_back(new CDecOutput(data, divisions, true), true);
+    m_outputs.emplace_back(std::make_shared<CDecOutput>(data, divisions, true), true);
 }
 
 void CDecoder::BuildOutputsFromDecoderAbility(const uint8_t* ability)

@@ -108,8 +108,8 @@ private:
     tagDecoderData m_decoderData;
     int32_t m_nUserID = -1;
     int m_nKind = DECODER_KIND_NONE;
-    std::vector<CHandle<CDecChannel>> m_decChannels;
-    std::vector<CHandle<CDecOutput>> m_outputs;
+    std::vector<CHandle<CDecChannel>> m_decChannels; // owned
+    std::vector<CHandle<CDecOutput>> m_outputs; // owned
     ZRT_Mutex m_mutex;
 };
 

@@ -2,59 +2,50 @@
 
 #include "module/InfoMgr/DeviceMgr/ResourceText.h"
 
-#include <boost/thread/locks.hpp>
-
 namespace Vantic {
-
-using CReadLock = boost::shared_lock<boost::shared_mutex>;
-using CWriteLock = boost::unique_lock<boost::shared_mutex>;
 
 CDecoderMgr::~CDecoderMgr()
 {
     ReleaseDecoders();
 }
 
+namespace {
+
+bool NameTaken(const CDecoder& decoder, const std::string& name, int ownLSH)
+{
+    const tagDecoderData* pData = decoder.GetDecoderInfo();
+    return pData->LSH != ownLSH && EqualText(pData->Name, name, 64);
+}
+
+bool AddressTaken(const CDecoder& decoder, const std::string& address, unsigned short port,
+                  int ownLSH)
+{
+    const tagDecoderData* pData = decoder.GetDecoderInfo();
+    return pData->LSH != ownLSH && EqualText(pData->Address, address, 64)
+           && pData->Port == port;
+}
+
+bool SerialTaken(const CDecoder& decoder, const std::string& serial, int ownLSH)
+{
+    const tagDecoderData* pData = decoder.GetDecoderInfo();
+    return pData->LSH != ownLSH && EqualText(pData->Identifier, serial, 256);
+}
+
+} // namespace
+
 void CDecoderMgr::LoadDecoders()
 {
     std::vector<tagDecoderData> rows;
     CDecoderDataProcess::Select(rows);
-    std::vector<CHandle<CDecoder>> loaded;
-    loaded.reserve(rows.size());
-    try {
-        for (const tagDecoderData& row : rows)
-            loaded.emplace_back(new CDecoder(row), true);
-    } catch (...) {
-        // The decoders loaded before the failing row go with the refused start.
-        Release(loaded);
-        throw;
-    }
-    CWriteLock lock(m_lock);
-    m_decoders.insert(m_decoders.end(), loaded.begin(), loaded.end());
-}
-
-void CDecoderMgr::Release(std::vector<CHandle<CDecoder>>& decoders)
-{
-    for (CHandle<CDecoder>& hDecoder : decoders) {
-        if (hDecoder.Empty())
-            continue;
-        // Every copy becomes empty before the object goes, so no holder reaches it.
-        CDecoder* pDecoder = hDecoder.operator->();
-        hDecoder.Reset(nullptr, false);
-        delete pDecoder;
-    }
-    decoders.clear();
+    // A failing row refuses the start; the decoders built before it go with it.
+    m_decoders.Load(rows);
 }
 
 void CDecoderMgr::ReleaseDecoders()
 {
-    std::vector<CHandle<CDecoder>> taken;
-    {
-        CWriteLock lock(m_lock);
-        taken.swap(m_decoders);
-    }
-    // Destroyed outside the lock: a decoder's logout notifies observers, which may
+    // Released outside the lock: a decoder's logout notifies observers, which may
     // look decoders up.
-    Release(taken);
+    m_decoders.Clear();
 }
 
 void CDecoderMgr::DeleteAllDecoders()
@@ -63,13 +54,12 @@ void CDecoderMgr::DeleteAllDecoders()
     CDecoderDataProcess::DeleteAll();
 }
 
-CHandle<CDecoder> CDecoderMgr::Append(tagDecoderData& data)
+CHandle<CDecoder> CDecoderMgr::Append(CRegistry<CDecoder>::CEditor& decoders,
+                                      tagDecoderData& data)
 {
     if (!CDecoderDataProcess::Insert(data))
         return CHandle<CDecoder>();
-    CHandle<CDecoder> hDecoder(new CDecoder(data), true);
-    m_decoders.push_back(hDecoder);
-    return hDecoder;
+    return decoders.Create(data);
 }
 
 CHandle<CDecoder> CDecoderMgr::AddWithType(const std::string& name, const std::string& address,
@@ -78,22 +68,21 @@ CHandle<CDecoder> CDecoderMgr::AddWithType(const std::string& name, const std::s
 {
     if (name.empty() || address.empty() || userName.empty() || password.empty())
         return CHandle<CDecoder>();
-    CWriteLock lock(m_lock);
-    for (const CHandle<CDecoder>& hDecoder : m_decoders) {
-        const tagDecoderData* pData = hDecoder->GetDecoderInfo();
-        if (EqualText(pData->Name, name, 64)
-            || (EqualText(pData->Address, address, 64) && pData->Port == port)) {
+    return m_decoders.Edit([&](CRegistry<CDecoder>::CEditor& decoders) {
+        if (decoders.AnyOf([&](const CDecoder& decoder) {
+                return NameTaken(decoder, name, -1) || AddressTaken(decoder, address, port, -1);
+            })) {
             return CHandle<CDecoder>();
         }
-    }
-    tagDecoderData data;
-    CopyTextToBuffer(data.Name, name, 64);
-    CopyTextToBuffer(data.Address, address, 64);
-    data.Port = port;
-    CopyTextToBuffer(data.UserName, userName, 64);
-    CopyTextToBuffer(data.UserPwd, password, 64);
-    data.LoginType = loginType;
-    return Append(data);
+        tagDecoderData data;
+        CopyTextToBuffer(data.Name, name, 64);
+        CopyTextToBuffer(data.Address, address, 64);
+        data.Port = port;
+        CopyTextToBuffer(data.UserName, userName, 64);
+        CopyTextToBuffer(data.UserPwd, password, 64);
+        data.LoginType = loginType;
+        return Append(decoders, data);
+    });
 }
 
 CHandle<CDecoder> CDecoderMgr::AddDecoder(const std::string& name, const std::string& address,
@@ -121,23 +110,23 @@ CHandle<CDecoder> CDecoderMgr::AddDecoderByIPServer(const std::string& name,
 {
     if (name.empty() || serverAddress.empty() || userName.empty() || password.empty())
         return CHandle<CDecoder>();
-    CWriteLock lock(m_lock);
-    for (const CHandle<CDecoder>& hDecoder : m_decoders) {
-        const tagDecoderData* pData = hDecoder->GetDecoderInfo();
-        if (EqualText(pData->Name, name, 64)
-            || (!serial.empty() && EqualText(pData->Identifier, serial, 256))) {
+    return m_decoders.Edit([&](CRegistry<CDecoder>::CEditor& decoders) {
+        if (decoders.AnyOf([&](const CDecoder& decoder) {
+                return NameTaken(decoder, name, -1)
+                       || (!serial.empty() && SerialTaken(decoder, serial, -1));
+            })) {
             return CHandle<CDecoder>();
         }
-    }
-    tagDecoderData data;
-    CopyTextToBuffer(data.Name, name, 64);
-    data.Port = port;
-    CopyTextToBuffer(data.UserName, userName, 64);
-    CopyTextToBuffer(data.UserPwd, password, 64);
-    CopyTextToBuffer(data.Identifier, serial, 256);
-    CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
-    data.LoginType = DECODER_LOGIN_IPSERVER;
-    return Append(data);
+        tagDecoderData data;
+        CopyTextToBuffer(data.Name, name, 64);
+        data.Port = port;
+        CopyTextToBuffer(data.UserName, userName, 64);
+        CopyTextToBuffer(data.UserPwd, password, 64);
+        CopyTextToBuffer(data.Identifier, serial, 256);
+        CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
+        data.LoginType = DECODER_LOGIN_IPSERVER;
+        return Append(decoders, data);
+    });
 }
 
 void CDecoderMgr::DeleteDecoder(const CHandle<CDecoder>& hDecoder)
@@ -147,74 +136,48 @@ void CDecoderMgr::DeleteDecoder(const CHandle<CDecoder>& hDecoder)
 
 void CDecoderMgr::DeleteDecoderAt(int index)
 {
-    std::vector<CHandle<CDecoder>> taken;
-    {
-        CWriteLock lock(m_lock);
-        if (index < 0 || index >= static_cast<int>(m_decoders.size()))
-            return;
-        CHandle<CDecoder> hDecoder = m_decoders[static_cast<size_t>(index)];
-        CDecoderDataProcess::Delete(hDecoder->GetDecoderInfo()->LSH);
-        m_decoders.erase(m_decoders.begin() + index);
-        taken.push_back(hDecoder);
-    }
-    Release(taken);
-}
-
-std::vector<CHandle<CDecoder>> CDecoderMgr::Copy()
-{
-    CReadLock lock(m_lock);
-    return m_decoders;
+    CHandle<CDecoder> hDecoder = m_decoders.TakeAt(index, [](CDecoder& decoder) {
+        CDecoderDataProcess::Delete(decoder.GetDecoderInfo()->LSH);
+    });
+    CRegistry<CDecoder>::Release(hDecoder);
 }
 
 CHandle<CDecoder> CDecoderMgr::GetDecoderByIndex(int index)
 {
-    CReadLock lock(m_lock);
-    if (index < 0 || index >= static_cast<int>(m_decoders.size()))
-        return CHandle<CDecoder>();
-    return m_decoders[static_cast<size_t>(index)];
+    return m_decoders.At(index);
 }
 
 void CDecoderMgr::GetAllDecoders(std::vector<CHandle<CDecoder>>& decoders)
 {
-    decoders = Copy();
+    decoders = m_decoders.All();
 }
 
 CHandle<CDecoder> CDecoderMgr::GetDecoderByLSH(int lsh)
 {
-    CReadLock lock(m_lock);
-    for (const CHandle<CDecoder>& hDecoder : m_decoders) {
-        if (hDecoder->GetDecoderInfo()->LSH == lsh)
-            return hDecoder;
-    }
-    return CHandle<CDecoder>();
+    return m_decoders.FindIf(
+        [lsh](const CDecoder& decoder) { return decoder.GetDecoderInfo()->LSH == lsh; });
 }
 
 CHandle<CDecoder> CDecoderMgr::GetDecoderByName(const std::string& name)
 {
-    CReadLock lock(m_lock);
-    for (const CHandle<CDecoder>& hDecoder : m_decoders) {
-        if (name == hDecoder->GetDecoderInfo()->Name)
-            return hDecoder;
-    }
-    return CHandle<CDecoder>();
+    return m_decoders.FindIf(
+        [&name](const CDecoder& decoder) { return name == decoder.GetDecoderInfo()->Name; });
 }
 
 CHandle<CDecoder> CDecoderMgr::GetDecoderBySerial(const std::string& serial)
 {
-    CReadLock lock(m_lock);
-    for (const CHandle<CDecoder>& hDecoder : m_decoders) {
-        if (EqualText(hDecoder->GetDecoderInfo()->Identifier, serial, 256))
-            return hDecoder;
-    }
-    return CHandle<CDecoder>();
+    return m_decoders.FindIf([&serial](const CDecoder& decoder) {
+        return EqualText(decoder.GetDecoderInfo()->Identifier, serial, 256);
+    });
 }
 
 CHandle<CDecoder> CDecoderMgr::GetDecoderByUserID(int userId)
 {
     // The login handle is read under each decoder's mutex, which a login holds for
     // its whole run: search a copy so the list lock is not held meanwhile.
-    for (const CHandle<CDecoder>& hDecoder : Copy()) {
-        if (!hDecoder.Empty() && hDecoder->GetUserID() == userId)
+    for (const CHandle<CDecoder>& hDecoder : m_decoders.All()) {
+        const std::shared_ptr<CDecoder> pDecoder = hDecoder.Lock();
+        if (pDecoder && pDecoder->GetUserID() == userId)
             return hDecoder;
     }
     return CHandle<CDecoder>();
@@ -225,58 +188,37 @@ CHandle<CDecoder> CDecoderMgr::GetDecoderByAddress(const std::string& address,
 {
     if (address.empty())
         return CHandle<CDecoder>();
-    CReadLock lock(m_lock);
-    for (const CHandle<CDecoder>& hDecoder : m_decoders) {
-        const tagDecoderData* pData = hDecoder->GetDecoderInfo();
-        if (EqualText(pData->Address, address, 64) && pData->Port == port)
-            return hDecoder;
-    }
-    return CHandle<CDecoder>();
+    return m_decoders.FindIf(
+        [&](const CDecoder& decoder) { return AddressTaken(decoder, address, port, -1); });
 }
 
 int CDecoderMgr::IndexOfDecoder(const CHandle<CDecoder>& hDecoder)
 {
-    CReadLock lock(m_lock);
-    for (size_t i = 0; i < m_decoders.size(); ++i) {
-        if (m_decoders[i] == hDecoder)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return m_decoders.IndexOf(hDecoder);
 }
 
 bool CDecoderMgr::IsNameUsed(const std::string& name, int ownLSH)
 {
-    CReadLock lock(m_lock);
-    for (const CHandle<CDecoder>& hDecoder : m_decoders) {
-        const tagDecoderData* pData = hDecoder->GetDecoderInfo();
-        if (pData->LSH != ownLSH && EqualText(pData->Name, name, 64))
-            return true;
-    }
-    return false;
+    return !m_decoders
+                .FindIf([&](const CDecoder& decoder) { return NameTaken(decoder, name, ownLSH); })
+                .Empty();
 }
 
 bool CDecoderMgr::IsAddressUsed(const std::string& address, unsigned short port, int ownLSH)
 {
-    CReadLock lock(m_lock);
-    for (const CHandle<CDecoder>& hDecoder : m_decoders) {
-        const tagDecoderData* pData = hDecoder->GetDecoderInfo();
-        if (pData->LSH != ownLSH && EqualText(pData->Address, address, 64)
-            && pData->Port == port) {
-            return true;
-        }
-    }
-    return false;
+    return !m_decoders
+                .FindIf([&](const CDecoder& decoder) {
+                    return AddressTaken(decoder, address, port, ownLSH);
+                })
+                .Empty();
 }
 
 bool CDecoderMgr::IsSerialUsed(const std::string& serial, int ownLSH)
 {
-    CReadLock lock(m_lock);
-    for (const CHandle<CDecoder>& hDecoder : m_decoders) {
-        const tagDecoderData* pData = hDecoder->GetDecoderInfo();
-        if (pData->LSH != ownLSH && EqualText(pData->Identifier, serial, 256))
-            return true;
-    }
-    return false;
+    return !m_decoders
+                .FindIf(
+                    [&](const CDecoder& decoder) { return SerialTaken(decoder, serial, ownLSH); })
+                .Empty();
 }
 
 bool CDecoderMgr::LoginAllDecoders()
@@ -284,18 +226,18 @@ bool CDecoderMgr::LoginAllDecoders()
     bool result = true;
     // Logins run on a copy: holding the list lock across network calls would block
     // every add and delete meanwhile.
-    for (const CHandle<CDecoder>& hDecoder : Copy()) {
-        if (!hDecoder.Empty())
-            result = hDecoder->Login();
+    for (const CHandle<CDecoder>& hDecoder : m_decoders.All()) {
+        if (const std::shared_ptr<CDecoder> pDecoder = hDecoder.Lock())
+            result = pDecoder->Login();
     }
     return result;
 }
 
 void CDecoderMgr::LogoutAllDecoders()
 {
-    for (const CHandle<CDecoder>& hDecoder : Copy()) {
-        if (!hDecoder.Empty())
-            hDecoder->Logout();
+    for (const CHandle<CDecoder>& hDecoder : m_decoders.All()) {
+        if (const std::shared_ptr<CDecoder> pDecoder = hDecoder.Lock())
+            pDecoder->Logout();
     }
 }
 

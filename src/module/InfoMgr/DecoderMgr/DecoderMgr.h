@@ -4,9 +4,9 @@
 #include "module/InfoMgr/DataProcess/StreamOnWallDataProcess.h"
 #include "module/InfoMgr/DecoderMgr/Decoder.h"
 #include "module/Public/Handle.h"
+#include "module/Public/Registry.h"
 #include "module/Public/Singleton.h"
 
-#include <boost/thread/shared_mutex.hpp>
 
 #include <string>
 #include <vector>
@@ -75,12 +75,10 @@ private:
     CHandle<CDecoder> AddWithType(const std::string& name, const std::string& address,
                                   unsigned short port, const std::string& userName,
                                   const std::string& password, int loginType);
-    CHandle<CDecoder> Append(tagDecoderData& data);
-    std::vector<CHandle<CDecoder>> Copy();
-    static void Release(std::vector<CHandle<CDecoder>>& decoders);
+    static CHandle<CDecoder> Append(CRegistry<CDecoder>::CEditor& decoders,
+                                    tagDecoderData& data);
 
-    std::vector<CHandle<CDecoder>> m_decoders;
-    boost::shared_mutex m_lock;
+    CRegistry<CDecoder> m_decoders; // owned
 };
 
 } // namespace Vantic

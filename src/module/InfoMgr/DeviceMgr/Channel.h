@@ -102,7 +102,7 @@ private:
     tagChannelData m_channelData;
     CDevice* m_pDevice = nullptr;
     std::atomic<bool> m_bOnline{false};
-    CHandle<CNVR> m_hNVR;
+    CHandle<CNVR> m_hNVR; // not owned: the NVR manager's
     bool m_bNVRAttached = false;
     std::list<CStream*> m_streams;
     ZRT_Mutex m_streamLock;

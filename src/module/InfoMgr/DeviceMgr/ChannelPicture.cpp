@@ -169,38 +169,36 @@ bool CapturePicture(std::uint32_t& errorCode, int userId, int channelNo, int cac
 std::string GetChannelPicturePath(const CHandle<CChannel>& hChannel,
                                   ChannelPictureRefresh refresh)
 {
-    try {
-        if (hChannel.Empty())
-            return std::string();
-        const tagChannelData* pData = hChannel->GetChannelInfo();
-        const std::string stored = pData->PicturePath;
-        if (refresh == CHANNEL_PICTURE_KEEP && FileExists(stored))
-            return stored;
-        if (pData->ChannelType == CHANNEL_TYPE_ZERO) {
-            const std::string path = GetChannelPictureFolder() + "example_pic.png";
-            hChannel->SetPicturePath(path);
+    // Pinned for the capture: its record stays valid even if it is deleted meanwhile.
+    const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+    if (pChannel == nullptr)
+        return std::string();
+    const tagChannelData* pData = pChannel->GetChannelInfo();
+    const std::string stored = pData->PicturePath;
+    if (refresh == CHANNEL_PICTURE_KEEP && FileExists(stored))
+        return stored;
+    if (pData->ChannelType == CHANNEL_TYPE_ZERO) {
+        const std::string path = GetChannelPictureFolder() + "example_pic.png";
+        pChannel->SetPicturePath(path);
+        return path;
+    }
+    if (pChannel->IsOnline()) {
+        const std::string deviceFolder = GetDevicePictureFolder(pData->DeviceLSH);
+        ZRT_MakeDir(GetChannelPictureFolder().c_str());
+        ZRT_MakeDir(deviceFolder.c_str());
+        const std::string path = deviceFolder + std::to_string(pData->DeviceLSH) + "_"
+                                 + std::to_string(pData->ChannelNo) + "_"
+                                 + std::to_string(pData->LSH) + ".jpg";
+        DLK_JPEGPARA parameters = {};
+        std::uint32_t errorCode = 0;
+        if (CapturePicture(errorCode, pChannel->GetUserID(), pData->ChannelNo, pData->LSH,
+                           parameters, path)) {
+            pChannel->SetPicturePath(path);
             return path;
         }
-        if (hChannel->IsOnline()) {
-            const std::string deviceFolder = GetDevicePictureFolder(pData->DeviceLSH);
-            ZRT_MakeDir(GetChannelPictureFolder().c_str());
-            ZRT_MakeDir(deviceFolder.c_str());
-            const std::string path = deviceFolder + std::to_string(pData->DeviceLSH) + "_"
-                                     + std::to_string(pData->ChannelNo) + "_"
-                                     + std::to_string(pData->LSH) + ".jpg";
-            DLK_JPEGPARA parameters = {};
-            std::uint32_t errorCode = 0;
-            if (CapturePicture(errorCode, hChannel->GetUserID(), pData->ChannelNo, pData->LSH,
-                               parameters, path)) {
-                hChannel->SetPicturePath(path);
-                return path;
-            }
-        }
-        hChannel->SetPicturePath(std::string());
-        return std::string();
-    } catch (const CHandleException&) {
-        return std::string(); // the channel was deleted meanwhile
     }
+    pChannel->SetPicturePath(std::string());
+    return std::string();
 }
 
 void DeleteDevicePictureDir(int deviceLSH)

@@ -60,9 +60,7 @@ CDevice::CDevice(const tagDeviceData& data, int foreignCount)
     } catch (...) {
         // The destructor does not run for a device that failed to load.
         for (CHandle<CChannel>& hChannel : m_channels) {
-            CChannel* pChannel = hChannel.operator->();
             hChannel.Reset(nullptr, false);
-            delete pChannel;
         }
         m_channels.clear();
         throw;
@@ -101,9 +99,7 @@ CDevice::~CDevice()
         m_nForeignCount = 0;
     }
     for (CHandle<CChannel>& hChannel : channels) {
-        CChannel* pChannel = hChannel.operator->();
         hChannel.Reset(nullptr, false);
-        delete pChannel;
     }
     if (!channels.empty())
         NotifyState(DEVICE_STATE_CHANNELS_REMOVED);

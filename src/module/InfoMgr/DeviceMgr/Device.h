@@ -146,12 +146,12 @@ private:
     tagDeviceData m_deviceData;
     int m_nUserID = -1;
     bool m_bLogin = false;
-    std::vector<CHandle<CChannel>> m_channels;
+    std::vector<CHandle<CChannel>> m_channels; // owned
     int m_nAnalogCount = 0;
     int m_nIPCount = 0;
     int m_nStartChannel = 1;
     std::string m_strLoginAddress;
-    std::vector<CHandle<CAlarmIn>> m_alarmIns;
+    std::vector<CHandle<CAlarmIn>> m_alarmIns; // owned
     std::map<int, std::vector<uint8_t>> m_netDisks;
     int m_nRefreshCount = 0;
     ZRT_Mutex m_refreshMutex;

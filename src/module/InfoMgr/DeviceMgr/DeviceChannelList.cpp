@@ -78,17 +78,14 @@ bool ReadZeroChannelEnabled(int userId, int channelNo, bool& enabled)
 // by another thread is skipped.
 bool ApplyOnline(CHandle<CChannel>& hChannel, bool online)
 {
-    try {
-        if (hChannel->IsOnline() == online)
-            return false;
-        if (online)
-            hChannel->SetOnline();
-        else
-            hChannel->SetOffline();
-        return true;
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+    if (pChannel == nullptr || pChannel->IsOnline() == online)
         return false;
-    }
+    if (online)
+        pChannel->SetOnline();
+    else
+        pChannel->SetOffline();
+    return true;
 }
 
 } // namespace
@@ -102,7 +99,7 @@ CHandle<CChannel> CDevice::CreateChannel(const std::string& prefix, int number, 
     row.ChannelType = type;
     row.ChannelNo = channelNo;
     CChannelDataProcess::Insert(row);
-    return CHandle<CChannel>(new CChannel(row, this, false), true);
+    return CHandle<CChannel>(std::make_shared<CChannel>(row, this, false), true);
 }
 
 void CDevice::DestroyChannels(std::vector<CHandle<CChannel>>& channels)
@@ -110,10 +107,9 @@ void CDevice::DestroyChannels(std::vector<CHandle<CChannel>>& channels)
     for (CHandle<CChannel>& hChannel : channels)
         hChannel->Notify(CHANNEL_STATE_DELETED);
     for (CHandle<CChannel>& hChannel : channels) {
-        CChannel* pChannel = hChannel.operator->();
-        CChannelDataProcess::Delete(pChannel->GetChannelInfo()->LSH);
+        if (const std::shared_ptr<CChannel> pChannel = hChannel.Lock())
+            CChannelDataProcess::Delete(pChannel->GetChannelInfo()->LSH);
         hChannel.Reset(nullptr, false);
-        delete pChannel;
     }
 }
 
@@ -159,7 +155,7 @@ void CDevice::LoadChannels()
         for (const tagChannelData& row : rows) {
             if (row.ChannelType != type)
                 continue;
-            m_channels.emplace_back(new CChannel(row, this, false), true);
+            m_channels.emplace_back(std::make_shared<CChannel>(row, this, false), true);
             if (type == CHANNEL_TYPE_FOREIGN)
                 ++foreign;
         }
@@ -377,9 +373,7 @@ void CDevice::RemoveAlarmIns()
         alarmIns.swap(m_alarmIns);
     }
     for (CHandle<CAlarmIn>& hAlarmIn : alarmIns) {
-        CAlarmIn* pAlarmIn = hAlarmIn.operator->();
         hAlarmIn.Reset(nullptr, false);
-        delete pAlarmIn;
     }
 }
 
@@ -446,14 +440,12 @@ bool CDevice::RefreshDevice()
     for (size_t i = static_cast<size_t>(ownAnalog + ownIP); i < channels.size(); ++i) {
         CHandle<CChannel> hChannel = channels[i];
         bool enabled = false;
-        try {
-            if (!ReadZeroChannelEnabled(userId, hChannel->GetChannelInfo()->ChannelNo,
-                                        enabled)) {
-                VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CDevice]设备 %s 获取零通道信息，原因：%s",
-                           m_deviceData.Name, DLK_GetErrorMsg());
-                continue;
-            }
-        } catch (const CHandleException&) {
+        const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+        if (pChannel == nullptr)
+            continue;
+        if (!ReadZeroChannelEnabled(userId, pChannel->GetChannelInfo()->ChannelNo, enabled)) {
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CDevice]设备 %s 获取零通道信息，原因：%s",
+                       m_deviceData.Name, DLK_GetErrorMsg());
             continue;
         }
         changed = ApplyOnline(hChannel, enabled) || changed;
@@ -520,10 +512,8 @@ bool CDevice::RefreshAlarmIns(int userId, const std::vector<uint8_t>& ipParamete
                 linked.push_back(startChannel + k);
         }
         if (position < existing.size()) {
-            try {
-                existing[position]->UpdateLinkedChannels(linked);
-            } catch (const CHandleException&) {
-            }
+            if (const std::shared_ptr<CAlarmIn> pAlarmIn = existing[position].Lock())
+                pAlarmIn->UpdateLinkedChannels(linked);
             ++position;
             continue;
         }
@@ -537,7 +527,7 @@ bool CDevice::RefreshAlarmIns(int userId, const std::vector<uint8_t>& ipParamete
             name = std::string(m_deviceData.Name) + "_"
                    + FormatIPChanLabelIn(deviceIds, kIPSlots, ref);
         }
-        created.emplace_back(new CAlarmIn(alarmInNo, name, 1, this, linked), true);
+        created.emplace_back(std::make_shared<CAlarmIn>(alarmInNo, name, 1, this, linked), true);
         ++position;
         changed = true;
     }
@@ -552,9 +542,7 @@ bool CDevice::RefreshAlarmIns(int userId, const std::vector<uint8_t>& ipParamete
         }
     }
     for (CHandle<CAlarmIn>& hAlarmIn : removed) {
-        CAlarmIn* pAlarmIn = hAlarmIn.operator->();
         hAlarmIn.Reset(nullptr, false);
-        delete pAlarmIn;
         changed = true;
     }
     return changed;

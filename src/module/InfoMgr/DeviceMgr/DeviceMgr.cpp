@@ -5,18 +5,11 @@
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/Public/ErrorCode.h"
 
-#include <mutex>
-#include <shared_mutex>
 
 namespace Vantic {
 
 namespace {
 
-void DestroyDevice(CHandle<CDevice>& hDevice)
-{
-    CDevice* pDevice = hDevice.operator->();
-    hDevice.Reset(nullptr, false);
-    delete pDevice;
 }
 
 } // namespace
@@ -53,40 +46,29 @@ void CDeviceMgr::Load()
 {
     std::vector<tagDeviceData> rows;
     CDeviceDataProcess::Select(rows);
-    std::unique_lock<boost::shared_mutex> lock(m_listLock);
-    m_devices.reserve(m_devices.size() + rows.size());
-    for (const tagDeviceData& row : rows)
-        m_devices.emplace_back(new CDevice(row, 0), true);
+    m_devices.Load(rows, 0);
 }
 
 void CDeviceMgr::Unload()
 {
-    std::vector<CHandle<CDevice>> devices;
-    {
-        std::unique_lock<boost::shared_mutex> lock(m_listLock);
-        devices.swap(m_devices);
-    }
-    // Outside the list lock: the logouts notify observers that look devices up.
-    for (CHandle<CDevice>& hDevice : devices)
-        DestroyDevice(hDevice);
+    // Released outside the list lock: the logouts notify observers that look
+    // devices up.
+    m_devices.Clear();
 }
 
-bool CDeviceMgr::IsNameUsed(const std::string& name)
+bool CDeviceMgr::IsNameUsed(const CRegistry<CDevice>::CEditor& devices, const std::string& name)
 {
-    for (const CHandle<CDevice>& hDevice : m_devices) {
-        if (EqualText(hDevice->GetDeviceInfo()->Name, name, 64))
-            return true;
-    }
-    return false;
+    return devices.AnyOf([&name](const CDevice& device) {
+        return EqualText(device.GetDeviceInfo()->Name, name, 64);
+    });
 }
 
-CHandle<CDevice> CDeviceMgr::AddDevice(tagDeviceData& data, int foreignCount)
+CHandle<CDevice> CDeviceMgr::AddDevice(CRegistry<CDevice>::CEditor& devices,
+                                       tagDeviceData& data, int foreignCount)
 {
     if (!CDeviceDataProcess::Insert(data))
         return CHandle<CDevice>();
-    CHandle<CDevice> hDevice(new CDevice(data, foreignCount), true);
-    m_devices.push_back(hDevice);
-    return hDevice;
+    return devices.Create(data, foreignCount);
 }
 
 CHandle<CDevice> CDeviceMgr::AddWithAddress(int loginType, const std::string& name,
@@ -95,24 +77,25 @@ CHandle<CDevice> CDeviceMgr::AddWithAddress(int loginType, const std::string& na
                                             const std::string& password,
                                             const std::string& multicastAddress)
 {
-    std::unique_lock<boost::shared_mutex> lock(m_listLock);
-    if (name.empty() || address.empty() || userName.empty()) {
-        SetManagerError(DEVICE_ERROR_PARAMETER);
-        return CHandle<CDevice>();
-    }
-    if (IsNameUsed(name)) {
-        SetManagerError(DEVICE_ERROR_NAME_ADDRESS_USED);
-        return CHandle<CDevice>();
-    }
-    tagDeviceData data;
-    CopyTextToBuffer(data.Name, name, 64);
-    CopyTextToBuffer(data.Address, address, 64);
-    data.Port = port;
-    CopyTextToBuffer(data.UserName, userName, 64);
-    CopyTextToBuffer(data.UserPwd, password, 64);
-    CopyTextToBuffer(data.MulticastAddr, multicastAddress);
-    data.LoginType = loginType;
-    return AddDevice(data, 0);
+    return m_devices.Edit([&](CRegistry<CDevice>::CEditor& devices) {
+        if (name.empty() || address.empty() || userName.empty()) {
+            SetManagerError(DEVICE_ERROR_PARAMETER);
+            return CHandle<CDevice>();
+        }
+        if (IsNameUsed(devices, name)) {
+            SetManagerError(DEVICE_ERROR_NAME_ADDRESS_USED);
+            return CHandle<CDevice>();
+        }
+        tagDeviceData data;
+        CopyTextToBuffer(data.Name, name, 64);
+        CopyTextToBuffer(data.Address, address, 64);
+        data.Port = port;
+        CopyTextToBuffer(data.UserName, userName, 64);
+        CopyTextToBuffer(data.UserPwd, password, 64);
+        CopyTextToBuffer(data.MulticastAddr, multicastAddress);
+        data.LoginType = loginType;
+        return AddDevice(devices, data, 0);
+    });
 }
 
 CHandle<CDevice> CDeviceMgr::AddByAddress(const std::string& name, const std::string& address,
@@ -149,27 +132,28 @@ CHandle<CDevice> CDeviceMgr::AddByIPServer(const std::string& name, const std::s
                                            const std::string& identifier, int loginType,
                                            const std::string& multicastAddress)
 {
-    std::unique_lock<boost::shared_mutex> lock(m_listLock);
-    if (name.empty() || userName.empty() || password.empty() || serverAddress.empty()
-        || identifier.empty()
-        || (loginType != DEVICE_LOGIN_IPSERVER && loginType != DEVICE_LOGIN_DDNS)) {
-        SetManagerError(DEVICE_ERROR_PARAMETER);
-        return CHandle<CDevice>();
-    }
-    if (IsNameUsed(name)) {
-        SetManagerError(DEVICE_ERROR_NAME_IDENTIFIER_USED);
-        return CHandle<CDevice>();
-    }
-    tagDeviceData data;
-    CopyTextToBuffer(data.Name, name, 64);
-    CopyTextToBuffer(data.UserName, userName, 64);
-    CopyTextToBuffer(data.UserPwd, password, 64);
-    CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
-    CopyTextToBuffer(data.MulticastAddr, multicastAddress);
-    data.LoginType = loginType;
-    CopyTextToBuffer(data.IDForLoginIPServer, identifier, 256);
-    data.ServerPort = serverPort;
-    return AddDevice(data, 0);
+    return m_devices.Edit([&](CRegistry<CDevice>::CEditor& devices) {
+        if (name.empty() || userName.empty() || password.empty() || serverAddress.empty()
+            || identifier.empty()
+            || (loginType != DEVICE_LOGIN_IPSERVER && loginType != DEVICE_LOGIN_DDNS)) {
+            SetManagerError(DEVICE_ERROR_PARAMETER);
+            return CHandle<CDevice>();
+        }
+        if (IsNameUsed(devices, name)) {
+            SetManagerError(DEVICE_ERROR_NAME_IDENTIFIER_USED);
+            return CHandle<CDevice>();
+        }
+        tagDeviceData data;
+        CopyTextToBuffer(data.Name, name, 64);
+        CopyTextToBuffer(data.UserName, userName, 64);
+        CopyTextToBuffer(data.UserPwd, password, 64);
+        CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
+        CopyTextToBuffer(data.MulticastAddr, multicastAddress);
+        data.LoginType = loginType;
+        CopyTextToBuffer(data.IDForLoginIPServer, identifier, 256);
+        data.ServerPort = serverPort;
+        return AddDevice(devices, data, 0);
+    });
 }
 
 CHandle<CDevice> CDeviceMgr::AddForeign(const std::string& name, const std::string& address,
@@ -177,44 +161,41 @@ CHandle<CDevice> CDeviceMgr::AddForeign(const std::string& name, const std::stri
                                         const std::string& password, int manufacturer,
                                         int channelCount)
 {
-    std::unique_lock<boost::shared_mutex> lock(m_listLock);
-    if (name.empty() || address.empty() || userName.empty() || password.empty()) {
-        SetManagerError(DEVICE_ERROR_PARAMETER);
-        return CHandle<CDevice>();
-    }
-    if (IsNameUsed(name)) {
-        SetManagerError(DEVICE_ERROR_NAME_ADDRESS_USED);
-        return CHandle<CDevice>();
-    }
-    tagDeviceData data;
-    CopyTextToBuffer(data.Name, name, 64);
-    CopyTextToBuffer(data.Address, address, 64);
-    data.Port = port;
-    CopyTextToBuffer(data.UserName, userName, 64);
-    CopyTextToBuffer(data.UserPwd, password, 64);
-    data.LoginType = DEVICE_LOGIN_ADDRESS;
-    data.CompanyType = manufacturer;
-    return AddDevice(data, channelCount);
+    return m_devices.Edit([&](CRegistry<CDevice>::CEditor& devices) {
+        if (name.empty() || address.empty() || userName.empty() || password.empty()) {
+            SetManagerError(DEVICE_ERROR_PARAMETER);
+            return CHandle<CDevice>();
+        }
+        if (IsNameUsed(devices, name)) {
+            SetManagerError(DEVICE_ERROR_NAME_ADDRESS_USED);
+            return CHandle<CDevice>();
+        }
+        tagDeviceData data;
+        CopyTextToBuffer(data.Name, name, 64);
+        CopyTextToBuffer(data.Address, address, 64);
+        data.Port = port;
+        CopyTextToBuffer(data.UserName, userName, 64);
+        CopyTextToBuffer(data.UserPwd, password, 64);
+        data.LoginType = DEVICE_LOGIN_ADDRESS;
+        data.CompanyType = manufacturer;
+        return AddDevice(devices, data, channelCount);
+    });
 }
 
 void CDeviceMgr::DeleteAt(int index)
 {
-    CHandle<CDevice> hDevice;
-    {
-        std::unique_lock<boost::shared_mutex> lock(m_listLock);
-        if (index < 0 || index >= static_cast<int>(m_devices.size())) {
-            SetManagerError(DEVICE_ERROR_DEVICE_INDEX);
-            return;
-        }
-        hDevice = m_devices[static_cast<size_t>(index)];
-        CDeviceDataProcess::Delete(hDevice->GetDeviceInfo()->LSH);
-        m_devices.erase(m_devices.begin() + index);
+    CHandle<CDevice> hDevice = m_devices.TakeAt(index, [](CDevice& device) {
+        CDeviceDataProcess::Delete(device.GetDeviceInfo()->LSH);
+    });
+    if (hDevice.Empty()) {
+        SetManagerError(DEVICE_ERROR_DEVICE_INDEX);
+        return;
     }
     // Its cameras leave every group with it, whoever asked for the deletion; the
     // rows went with the device's row.
     if (CGroupMgr* pGroups = m_context.Find<CGroupMgr>())
         pGroups->RemoveDeviceStreams(hDevice);
-    DestroyDevice(hDevice);
+    CRegistry<CDevice>::Release(hDevice);
 }
 
 void CDeviceMgr::DeleteDevice(const CHandle<CDevice>& hDevice)
@@ -224,108 +205,72 @@ void CDeviceMgr::DeleteDevice(const CHandle<CDevice>& hDevice)
 
 int CDeviceMgr::IndexOf(const CHandle<CDevice>& hDevice)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_listLock);
-    for (size_t i = 0; i < m_devices.size(); ++i) {
-        if (m_devices[i] == hDevice)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return m_devices.IndexOf(hDevice);
 }
 
 CHandle<CDevice> CDeviceMgr::GetDeviceByIndex(int index)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_listLock);
-    if (index < 0 || index >= static_cast<int>(m_devices.size())) {
+    CHandle<CDevice> hDevice = m_devices.At(index);
+    if (hDevice.Empty())
         SetManagerError(DEVICE_ERROR_DEVICE_INDEX);
-        return CHandle<CDevice>();
-    }
-    return m_devices[static_cast<size_t>(index)];
+    return hDevice;
 }
 
 void CDeviceMgr::GetAllDevices(std::vector<CHandle<CDevice>>& devices)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_listLock);
-    devices = m_devices;
+    devices = m_devices.All();
 }
 
 CHandle<CDevice> CDeviceMgr::GetDeviceByLsh(int lsh)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_listLock);
-    for (const CHandle<CDevice>& hDevice : m_devices) {
-        if (hDevice->GetDeviceInfo()->LSH == lsh)
-            return hDevice;
-    }
-    return CHandle<CDevice>();
+    return m_devices.FindIf(
+        [lsh](const CDevice& device) { return device.GetDeviceInfo()->LSH == lsh; });
 }
 
 CHandle<CDevice> CDeviceMgr::GetDeviceByName(const std::string& name)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_listLock);
-    for (const CHandle<CDevice>& hDevice : m_devices) {
-        if (name == hDevice->GetDeviceInfo()->Name)
-            return hDevice;
-    }
-    return CHandle<CDevice>();
+    return m_devices.FindIf(
+        [&name](const CDevice& device) { return name == device.GetDeviceInfo()->Name; });
 }
 
 CHandle<CDevice> CDeviceMgr::GetDeviceBySerial(const std::string& serial)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_listLock);
-    for (const CHandle<CDevice>& hDevice : m_devices) {
-        if (EqualText(hDevice->GetDeviceInfo()->Identifier, serial, 256))
-            return hDevice;
-    }
-    return CHandle<CDevice>();
+    return m_devices.FindIf([&serial](const CDevice& device) {
+        return EqualText(device.GetDeviceInfo()->Identifier, serial, 256);
+    });
 }
 
 CHandle<CDevice> CDeviceMgr::GetDeviceByUserID(int userId)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_listLock);
-    for (const CHandle<CDevice>& hDevice : m_devices) {
-        if (hDevice->GetUserID() == userId)
-            return hDevice;
-    }
-    return CHandle<CDevice>();
+    return m_devices.FindIf([userId](CDevice& device) { return device.GetUserID() == userId; });
 }
 
 CHandle<CDevice> CDeviceMgr::GetDeviceByAddress(const std::string& address, unsigned short port)
 {
     if (address.empty())
         return CHandle<CDevice>();
-    std::shared_lock<boost::shared_mutex> lock(m_listLock);
-    for (const CHandle<CDevice>& hDevice : m_devices) {
-        const tagDeviceData* pData = hDevice->GetDeviceInfo();
-        if (EqualText(pData->Address, address, 64) && pData->Port == port)
-            return hDevice;
-    }
-    return CHandle<CDevice>();
+    return m_devices.FindIf([&](const CDevice& device) {
+        const tagDeviceData* pData = device.GetDeviceInfo();
+        return EqualText(pData->Address, address, 64) && pData->Port == port;
+    });
 }
 
 CHandle<CDevice> CDeviceMgr::GetDeviceByChannel(const CHandle<CChannel>& hChannel)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_listLock);
-    for (const CHandle<CDevice>& hDevice : m_devices) {
-        if (hDevice->IndexOfChannel(hChannel) >= 0)
-            return hDevice;
-    }
-    return CHandle<CDevice>();
+    return m_devices.FindIf(
+        [&hChannel](CDevice& device) { return device.IndexOfChannel(hChannel) >= 0; });
 }
 
 bool CDeviceMgr::FindChannel(int channelLSH, CHandle<CDevice>& hDevice,
                              CHandle<CChannel>& hChannel)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_listLock);
-    for (const CHandle<CDevice>& hCandidate : m_devices) {
-        CHandle<CChannel> hFound = hCandidate->GetChannelByLsh(channelLSH);
-        if (!hFound.Empty()) {
-            hDevice = hCandidate;
-            hChannel = hFound;
-            return true;
-        }
-    }
-    hDevice = CHandle<CDevice>();
-    hChannel = CHandle<CChannel>();
-    return false;
+    CHandle<CChannel> hFound;
+    hDevice = m_devices.FindIf([&](CDevice& device) {
+        hFound = device.GetChannelByLsh(channelLSH);
+        return !hFound.Empty();
+    });
+    hChannel = hDevice.Empty() ? CHandle<CChannel>() : hFound;
+    return !hDevice.Empty();
 }
 
 bool CDeviceMgr::SyncTimeAll(std::vector<tagDeviceData>& succeeded,
@@ -333,31 +278,29 @@ bool CDeviceMgr::SyncTimeAll(std::vector<tagDeviceData>& succeeded,
 {
     succeeded.clear();
     failed.clear();
-    std::shared_lock<boost::shared_mutex> lock(m_listLock);
     bool result = true;
-    for (const CHandle<CDevice>& hDevice : m_devices) {
+    m_devices.ForEach([&](CDevice& device) {
         // Device types whose clock the client does not set.
         if (m_abilities.IsNoDetectionType(
-                static_cast<uint16_t>(hDevice->GetDeviceInfo()->DVRType)))
-            continue;
-        if (hDevice->SyncTime()) {
-            succeeded.push_back(hDevice->GetDeviceInfoCopy());
+                static_cast<uint16_t>(device.GetDeviceInfo()->DVRType)))
+            return;
+        if (device.SyncTime()) {
+            succeeded.push_back(device.GetDeviceInfoCopy());
         } else {
-            failed.push_back(hDevice->GetDeviceInfoCopy());
+            failed.push_back(device.GetDeviceInfoCopy());
             result = false;
         }
-    }
+    });
     return result;
 }
 
 bool CDeviceMgr::LoginAll()
 {
-    std::shared_lock<boost::shared_mutex> lock(m_listLock);
     bool result = true;
-    for (const CHandle<CDevice>& hDevice : m_devices) {
-        if (!hDevice->Login())
+    m_devices.ForEach([&result](CDevice& device) {
+        if (!device.Login())
             result = false;
-    }
+    });
     if (!result)
         SetManagerError(DEVICE_ERROR_LOGIN);
     return result;
@@ -365,9 +308,7 @@ bool CDeviceMgr::LoginAll()
 
 void CDeviceMgr::LogoutAll()
 {
-    std::shared_lock<boost::shared_mutex> lock(m_listLock);
-    for (const CHandle<CDevice>& hDevice : m_devices)
-        hDevice->Logout();
+    m_devices.ForEach([](CDevice& device) { device.Logout(); });
 }
 
 } // namespace Vantic

@@ -3,9 +3,9 @@
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/Handle.h"
+#include "module/Public/Registry.h"
 #include "module/Public/Singleton.h"
 
-#include <boost/thread/shared_mutex.hpp>
 #include <zrt/ZRT_Mutex.h>
 
 #include <cstdint>
@@ -79,17 +79,17 @@ private:
     CModuleContext& m_context;         // not owned; owns this
     CDeviceTypeAbility& m_abilities;   // not owned
 
-    CHandle<CDevice> AddDevice(tagDeviceData& data, int foreignCount);
+    static CHandle<CDevice> AddDevice(CRegistry<CDevice>::CEditor& devices, tagDeviceData& data,
+                                      int foreignCount);
     // The address-based logins differ only by their login type.
     CHandle<CDevice> AddWithAddress(int loginType, const std::string& name,
                                     const std::string& address, unsigned short port,
                                     const std::string& userName, const std::string& password,
                                     const std::string& multicastAddress);
-    bool IsNameUsed(const std::string& name);
+    static bool IsNameUsed(const CRegistry<CDevice>::CEditor& devices, const std::string& name);
     void SetManagerError(int number);
 
-    std::vector<CHandle<CDevice>> m_devices;
-    boost::shared_mutex m_listLock;
+    CRegistry<CDevice> m_devices; // owned
     ZRT_Mutex m_errorLock;
 };
 

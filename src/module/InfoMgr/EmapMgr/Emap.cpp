@@ -17,9 +17,7 @@ void Destroy(CHandle<T>& handle)
 {
     if (handle.Empty())
         return;
-    T* pTarget = handle.operator->();
     handle.Reset(nullptr, false);
-    delete pTarget;
 }
 
 } // namespace
@@ -40,7 +38,7 @@ CEmap::CEmap(const tagEmapData& data, const CHandle<CGroup>& hGroup)
                            spot.LSH, spot.StreamLSH);
                 continue;
             }
-            m_hotSpots.emplace_back(new CHotSpot(spot, hStream), true);
+            m_hotSpots.emplace_back(std::make_shared<CHotSpot>(spot, hStream), true);
             Attach(hStream.GetLink());
         }
     } catch (...) {
@@ -53,7 +51,7 @@ CEmap::CEmap(const tagEmapData& data, const CHandle<CGroup>& hGroup)
     std::vector<tagHotZoneData> zones;
     CHotZoneDataProcess::SelectByLocation(zones, m_emapData.LSH);
     for (const tagHotZoneData& zone : zones)
-        m_hotZones.emplace_back(new CHotZone(zone), true);
+        m_hotZones.emplace_back(std::make_shared<CHotZone>(zone), true);
 }
 
 CEmap::~CEmap()
@@ -149,7 +147,7 @@ CHandle<CHotSpot> CEmap::AddHotSpot(const CHandle<CStream>& hStream)
     data.StreamLSH = stream.LSH;
     if (!CHotSpotDataProcess::Insert(data))
         return CHandle<CHotSpot>();
-    hHotSpot = CHandle<CHotSpot>(new CHotSpot(data, hStream), true);
+    hHotSpot = CHandle<CHotSpot>(std::make_shared<CHotSpot>(data, hStream), true);
     {
         ZRT_Guard guard(m_mutex);
         m_hotSpots.push_back(hHotSpot);
@@ -230,7 +228,7 @@ CHandle<CHotZone> CEmap::AddHotZone(const std::string& name, int x, int y, int c
     data.AssociatedEMapLSH = associatedEmapLSH;
     if (!CHotZoneDataProcess::Insert(data))
         return CHandle<CHotZone>();
-    CHandle<CHotZone> hHotZone(new CHotZone(data), true);
+    CHandle<CHotZone> hHotZone(std::make_shared<CHotZone>(data), true);
     {
         ZRT_Guard guard(m_mutex);
         m_hotZones.push_back(hHotZone);

@@ -52,9 +52,9 @@ private:
     bool Store(const tagEmapData& data);
 
     tagEmapData m_emapData;
-    CHandle<CGroup> m_hGroup;
-    std::vector<CHandle<CHotSpot>> m_hotSpots;
-    std::vector<CHandle<CHotZone>> m_hotZones;
+    CHandle<CGroup> m_hGroup; // not owned: the group manager's
+    std::vector<CHandle<CHotSpot>> m_hotSpots; // owned
+    std::vector<CHandle<CHotZone>> m_hotZones; // owned
     ZRT_Mutex m_mutex;
 };
 

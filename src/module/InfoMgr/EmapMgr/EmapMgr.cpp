@@ -26,9 +26,7 @@ void CEmapMgr::Destroy(CHandle<CEmap>& hEmap)
 {
     if (hEmap.Empty())
         return;
-    CEmap* pEmap = hEmap.operator->();
     hEmap.Reset(nullptr, false);
-    delete pEmap;
 }
 
 void CEmapMgr::Load()
@@ -45,7 +43,7 @@ void CEmapMgr::Load()
                        row.LSH, row.GroupLSH);
             continue;
         }
-        CHandle<CEmap> hEmap(new CEmap(row, hGroup), true);
+        CHandle<CEmap> hEmap(std::make_shared<CEmap>(row, hGroup), true);
         {
             ZRT_Guard guard(m_mutex);
             m_emaps.push_back(hEmap);
@@ -83,7 +81,7 @@ CHandle<CEmap> CEmapMgr::CreateEmap(const CHandle<CGroup>& hGroup,
     CopyTextToBuffer(data.MapFilePath, mapFilePath, 256);
     if (!CEmapDataProcess::Insert(data))
         return CHandle<CEmap>();
-    hEmap = CHandle<CEmap>(new CEmap(data, hGroup), true);
+    hEmap = CHandle<CEmap>(std::make_shared<CEmap>(data, hGroup), true);
     {
         ZRT_Guard guard(m_mutex);
         m_emaps.push_back(hEmap);

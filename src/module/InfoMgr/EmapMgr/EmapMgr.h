@@ -43,7 +43,7 @@ private:
 
     static void Destroy(CHandle<CEmap>& hEmap);
 
-    std::vector<CHandle<CEmap>> m_emaps;
+    std::vector<CHandle<CEmap>> m_emaps; // owned
     ZRT_Mutex m_mutex;
 };
 

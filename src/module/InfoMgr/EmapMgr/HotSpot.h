@@ -27,7 +27,7 @@ private:
     bool Store(const tagHotSpotData& data);
 
     tagHotSpotData m_hotSpotData;
-    CHandle<CStream> m_hStream;
+    CHandle<CStream> m_hStream; // not owned: its group's
 };
 
 } // namespace Vantic

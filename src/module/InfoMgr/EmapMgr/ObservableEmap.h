@@ -67,8 +67,8 @@ private:
 
     ZRT_Mutex m_stateMutex;
     int m_nState = EMAP_STATE_NONE;
-    CHandle<CHotSpot> m_hAddedHotSpot;
-    CHandle<CHotZone> m_hAddedHotZone;
+    CHandle<CHotSpot> m_hAddedHotSpot; // not owned: the map's
+    CHandle<CHotZone> m_hAddedHotZone; // not owned: the map's
 };
 
 } // namespace Vantic

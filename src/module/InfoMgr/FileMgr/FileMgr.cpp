@@ -102,19 +102,16 @@ namespace {
 bool GroupStreamKeys(const CHandle<CGroup>& hGroup, std::vector<int>& keys)
 {
     keys.clear();
-    try {
-        if (hGroup.Empty())
-            return false;
-        std::vector<CHandle<CStream>> streams;
-        hGroup->GetStreams(streams);
-        for (const CHandle<CStream>& hStream : streams) {
-            if (!hStream.Empty())
-                keys.push_back(hStream->GetStreamInfo().LSH);
-        }
-        return true;
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    if (pGroup == nullptr)
         return false;
+    std::vector<CHandle<CStream>> streams;
+    pGroup->GetStreams(streams);
+    for (const CHandle<CStream>& hStream : streams) {
+        if (const std::shared_ptr<CStream> pStream = hStream.Lock())
+            keys.push_back(pStream->GetStreamInfo().LSH);
     }
+    return true;
 }
 
 } // namespace

@@ -48,7 +48,7 @@ CGroup::CGroup(const tagGroupData& data)
                            row.LSH, row.ChannelLSH);
                 continue;
             }
-            CHandle<CStream> hStream(new CStream(row, hChannel, this), true);
+            CHandle<CStream> hStream(std::make_shared<CStream>(row, hChannel, this), true);
             AddToDeviceEntry(hDevice, hStream);
             m_streams.push_back(hStream);
         }
@@ -158,9 +158,7 @@ void CGroup::EraseFromDeviceEntry(const CHandle<CStream>& hStream, DetachMode mo
 
 void CGroup::DestroyStream(CHandle<CStream>& hStream)
 {
-    CStream* pStream = hStream.operator->();
     hStream.Reset(nullptr, false);
-    delete pStream;
 }
 
 CHandle<CStream> CGroup::InsertStream(const CHandle<CDevice>& hDevice,
@@ -185,7 +183,7 @@ CHandle<CStream> CGroup::InsertStream(const CHandle<CDevice>& hDevice,
         row.ChannelLSH = pChannelData->LSH;
         if (!CStreamDataProcess::Insert(row))
             return CHandle<CStream>();
-        hStream = CHandle<CStream>(new CStream(row, hChannel, this), true);
+        hStream = CHandle<CStream>(std::make_shared<CStream>(row, hChannel, this), true);
         if (static_cast<unsigned int>(position) < m_streams.size())
             m_streams.insert(m_streams.begin() + position, hStream);
         else
@@ -375,11 +373,9 @@ bool CGroup::HasDevice(int deviceLSH)
 {
     std::shared_lock<boost::shared_mutex> lock(m_lock);
     for (const auto& entry : m_deviceIndex) {
-        try {
-            if (entry.second.hDevice->GetDeviceInfo()->LSH == deviceLSH)
-                return true;
-        } catch (const CHandleException&) {
-        }
+        const std::shared_ptr<CDevice> pDevice = entry.second.hDevice.Lock();
+        if (pDevice != nullptr && pDevice->GetDeviceInfo()->LSH == deviceLSH)
+            return true;
     }
     return false;
 }
@@ -389,12 +385,13 @@ void CGroup::GetDeviceChannels(std::map<int, std::vector<int>>& deviceChannels)
     std::shared_lock<boost::shared_mutex> lock(m_lock);
     deviceChannels.clear();
     for (const auto& entry : m_deviceIndex) {
-        try {
-            const int deviceLSH = entry.second.hDevice->GetDeviceInfo()->LSH;
-            std::vector<int>& channels = deviceChannels[deviceLSH];
-            for (const CHandle<CStream>& hStream : entry.second.streams)
-                channels.push_back(hStream->GetStreamInfo().ChannelLSH);
-        } catch (const CHandleException&) {
+        const std::shared_ptr<CDevice> pDevice = entry.second.hDevice.Lock();
+        if (pDevice == nullptr)
+            continue;
+        std::vector<int>& channels = deviceChannels[pDevice->GetDeviceInfo()->LSH];
+        for (const CHandle<CStream>& hStream : entry.second.streams) {
+            if (const std::shared_ptr<CStream> pStream = hStream.Lock())
+                channels.push_back(pStream->GetStreamInfo().ChannelLSH);
         }
     }
 }
@@ -417,12 +414,10 @@ void CGroup::Update()
         std::shared_lock<boost::shared_mutex> lock(m_lock);
         for (const auto& entry : m_deviceIndex) {
             const CHandle<CDevice>& hDevice = entry.second.hDevice;
-            int state = DEVICE_STATE_NONE;
-            try {
-                state = hDevice->GetState();
-            } catch (const CHandleException&) {
+            const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+            if (pDevice == nullptr)
                 break;
-            }
+            const int state = pDevice->GetState();
             if (state == DEVICE_STATE_NONE)
                 continue;
             if (state != DEVICE_STATE_CHANNELS_REMOVED)

@@ -73,10 +73,10 @@ private:
     void DetachPending();
 
     tagGroupData m_groupData;
-    std::vector<CHandle<CStream>> m_streams;
+    std::vector<CHandle<CStream>> m_streams; // owned
     std::map<CObservable*, DeviceEntry> m_deviceIndex;
     // Devices whose last stream left during their own notification.
-    std::vector<CHandle<CDevice>> m_pendingDetach;
+    std::vector<CHandle<CDevice>> m_pendingDetach; // not owned: the device manager's
     boost::shared_mutex m_lock;
 };
 

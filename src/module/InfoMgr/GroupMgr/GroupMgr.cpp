@@ -12,9 +12,7 @@ namespace {
 
 void DestroyGroup(CHandle<CGroup>& hGroup)
 {
-    CGroup* pGroup = hGroup.operator->();
     hGroup.Reset(nullptr, false);
-    delete pGroup;
 }
 
 } // namespace
@@ -59,7 +57,7 @@ void CGroupMgr::Load()
     CGroupDataProcess::Select(rows);
     m_groups.reserve(m_groups.size() + rows.size());
     for (const tagGroupData& row : rows)
-        m_groups.emplace_back(new CGroup(row), true);
+        m_groups.emplace_back(std::make_shared<CGroup>(row), true);
 }
 
 void CGroupMgr::Unload()
@@ -92,7 +90,7 @@ CHandle<CGroup> CGroupMgr::AddGroup(const std::string& name)
     CopyTextToBuffer(data.Name, name, 64);
     if (!CGroupDataProcess::Insert(data))
         return CHandle<CGroup>();
-    CHandle<CGroup> hGroup(new CGroup(data), true);
+    CHandle<CGroup> hGroup(std::make_shared<CGroup>(data), true);
     m_groups.push_back(hGroup);
     return hGroup;
 }

@@ -70,7 +70,7 @@ public:
 private:
     CDeviceMgr& m_deviceMgr; // not owned
 
-    std::vector<CHandle<CGroup>> m_groups;
+    std::vector<CHandle<CGroup>> m_groups; // owned
     boost::shared_mutex m_lock;
     GroupChangeHandler m_changeHandler;
     ZRT_Mutex m_handlerLock;

@@ -71,11 +71,8 @@ tagGroupData CStream::GetGroupInfo() const
 
 bool CStream::IsOnline()
 {
-    try {
-        return !m_hChannel.Empty() && m_hChannel->IsOnline();
-    } catch (const CHandleException&) {
-        return false;
-    }
+    const std::shared_ptr<CChannel> pChannel = m_hChannel.Lock();
+    return pChannel != nullptr && pChannel->IsOnline();
 }
 
 CHandle<CSMS> CStream::GetSMS()
@@ -171,14 +168,10 @@ void CStream::ApplyAutoStreamType(int windowsInUse)
 
 void CStream::Update()
 {
-    int channelState = CHANNEL_STATE_NONE;
-    try {
-        if (m_hChannel.Empty())
-            return;
-        channelState = m_hChannel->GetState();
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CChannel> pChannel = m_hChannel.Lock();
+    if (pChannel == nullptr)
         return;
-    }
+    const int channelState = pChannel->GetState();
     switch (channelState) {
     case CHANNEL_STATE_ONLINE:
         CObservableStream::Notify(STREAM_STATE_ONLINE);

@@ -57,8 +57,8 @@ public:
 
 private:
     tagStreamData m_streamData;
-    CHandle<CChannel> m_hChannel;
-    CHandle<CSMS> m_hSMS;
+    CHandle<CChannel> m_hChannel; // not owned: its device's
+    CHandle<CSMS> m_hSMS; // not owned: the stream-media manager's
     bool m_bSMSAttached = false;
     CGroup* m_pGroup = nullptr;
     boost::shared_mutex m_lock;

@@ -358,43 +358,46 @@ void CLocalLogMgr::QueryAlarmLogPage(std::vector<tagAlarmLogData>& result, int l
 bool CLocalLogMgr::AlarmLogScope(int groupLSH, int streamLSH, std::vector<int>& devices,
                                  std::vector<int>& channels)
 {
+    // False when a group, stream or channel went away meanwhile.
     auto appendGroup = [&devices, &channels](const CHandle<CGroup>& hGroup) {
+        const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+        if (pGroup == nullptr)
+            return false;
         std::map<int, std::vector<int>> deviceChannels;
-        hGroup->GetDeviceChannels(deviceChannels);
+        pGroup->GetDeviceChannels(deviceChannels);
         for (const auto& entry : deviceChannels) {
             devices.push_back(entry.first);
             channels.insert(channels.end(), entry.second.begin(), entry.second.end());
         }
+        return true;
     };
-    try {
-        CGroupMgr* pGroups = &m_groups;
-        if (groupLSH == -1) {
-            std::vector<CHandle<CGroup>> groups;
-            pGroups->GetAllGroups(groups);
-            for (const CHandle<CGroup>& hGroup : groups)
-                appendGroup(hGroup);
-            for (std::vector<int>* pKeys : {&devices, &channels}) {
-                std::sort(pKeys->begin(), pKeys->end());
-                pKeys->erase(std::unique(pKeys->begin(), pKeys->end()), pKeys->end());
-            }
-        } else {
-            CHandle<CGroup> hGroup = pGroups->GetGroupByLsh(groupLSH);
-            if (hGroup.Empty())
+    CGroupMgr* pGroups = &m_groups;
+    if (groupLSH == -1) {
+        std::vector<CHandle<CGroup>> groups;
+        pGroups->GetAllGroups(groups);
+        for (const CHandle<CGroup>& hGroup : groups) {
+            if (!appendGroup(hGroup))
                 return false;
-            if (streamLSH == -1) {
-                appendGroup(hGroup);
-            } else {
-                CHandle<CStream> hStream = hGroup->GetStreamByLsh(streamLSH);
-                if (hStream.Empty())
-                    return false;
-                const tagChannelData* pChannel = hStream->GetChannel()->GetChannelInfo();
-                devices.push_back(pChannel->DeviceLSH);
-                channels.push_back(pChannel->LSH);
-            }
         }
-    } catch (const CHandleException&) {
-        return false; // a group, stream or channel went away meanwhile
+        for (std::vector<int>* pKeys : {&devices, &channels}) {
+            std::sort(pKeys->begin(), pKeys->end());
+            pKeys->erase(std::unique(pKeys->begin(), pKeys->end()), pKeys->end());
+        }
+        return true;
     }
+    const CHandle<CGroup> hGroup = pGroups->GetGroupByLsh(groupLSH);
+    if (streamLSH == -1)
+        return appendGroup(hGroup);
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    const std::shared_ptr<CStream> pStream =
+        pGroup == nullptr ? nullptr : pGroup->GetStreamByLsh(streamLSH).Lock();
+    const std::shared_ptr<CChannel> pChannel =
+        pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
+    if (pChannel == nullptr)
+        return false;
+    const tagChannelData* pData = pChannel->GetChannelInfo();
+    devices.push_back(pData->DeviceLSH);
+    channels.push_back(pData->LSH);
     return true;
 }
 

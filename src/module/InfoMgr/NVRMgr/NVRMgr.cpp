@@ -11,34 +11,33 @@ CNVRMgr::~CNVRMgr()
     Unload();
 }
 
+namespace {
+
+bool NameTaken(const CNVR& nvr, const std::string& name, int ownLSH)
+{
+    const tagNVRData* pData = nvr.GetNVRInfo();
+    return pData->LSH != ownLSH && EqualText(pData->Name, name, 64);
+}
+
+bool AddressTaken(const CNVR& nvr, const std::string& address, unsigned short port, int ownLSH)
+{
+    const tagNVRData* pData = nvr.GetNVRInfo();
+    return pData->LSH != ownLSH && EqualText(pData->Address, address, 64)
+           && pData->Port == port;
+}
+
+} // namespace
+
 void CNVRMgr::Load()
 {
     std::vector<tagNVRData> rows;
     CNVRDataProcess::Select(rows);
-    ZRT_Guard guard(m_mutex);
-    m_nvrs.reserve(m_nvrs.size() + rows.size());
-    for (const tagNVRData& row : rows)
-        m_nvrs.emplace_back(new CNVR(row), true);
-}
-
-void CNVRMgr::Release(std::vector<CHandle<CNVR>>& nvrs)
-{
-    for (CHandle<CNVR>& hNVR : nvrs) {
-        CNVR* pNVR = hNVR.operator->();
-        hNVR.Reset(nullptr, false);
-        delete pNVR;
-    }
-    nvrs.clear();
+    m_nvrs.Load(rows);
 }
 
 void CNVRMgr::Unload()
 {
-    std::vector<CHandle<CNVR>> taken;
-    {
-        ZRT_Guard guard(m_mutex);
-        taken.swap(m_nvrs);
-    }
-    Release(taken);
+    m_nvrs.Clear();
 }
 
 void CNVRMgr::DeleteAll()
@@ -47,32 +46,34 @@ void CNVRMgr::DeleteAll()
     CNVRDataProcess::DeleteAll();
 }
 
-CHandle<CNVR> CNVRMgr::Append(tagNVRData& data)
+CHandle<CNVR> CNVRMgr::Append(CRegistry<CNVR>::CEditor& nvrs, tagNVRData& data)
 {
     if (!CNVRDataProcess::Insert(data))
         return CHandle<CNVR>();
-    CHandle<CNVR> hNVR(new CNVR(data), true);
-    m_nvrs.push_back(hNVR);
-    return hNVR;
+    return nvrs.Create(data);
 }
 
 CHandle<CNVR> CNVRMgr::AddWithType(const std::string& name, const std::string& address,
                                    unsigned short port, const std::string& userName,
                                    const std::string& password, int loginType)
 {
-    ZRT_Guard guard(m_mutex);
     if (name.empty() || address.empty() || userName.empty() || password.empty())
         return CHandle<CNVR>();
-    if (IsNameUsed(name, -1) || IsAddressUsed(address, port, -1))
-        return CHandle<CNVR>();
-    tagNVRData data;
-    CopyTextToBuffer(data.Name, name, 64);
-    CopyTextToBuffer(data.Address, address, 64);
-    data.Port = port;
-    CopyTextToBuffer(data.UserName, userName, 64);
-    CopyTextToBuffer(data.UserPwd, password, 64);
-    data.LoginType = loginType;
-    return Append(data);
+    return m_nvrs.Edit([&](CRegistry<CNVR>::CEditor& nvrs) {
+        if (nvrs.AnyOf([&](const CNVR& nvr) { return NameTaken(nvr, name, -1); })
+            || nvrs.AnyOf(
+                [&](const CNVR& nvr) { return AddressTaken(nvr, address, port, -1); })) {
+            return CHandle<CNVR>();
+        }
+        tagNVRData data;
+        CopyTextToBuffer(data.Name, name, 64);
+        CopyTextToBuffer(data.Address, address, 64);
+        data.Port = port;
+        CopyTextToBuffer(data.UserName, userName, 64);
+        CopyTextToBuffer(data.UserPwd, password, 64);
+        data.LoginType = loginType;
+        return Append(nvrs, data);
+    });
 }
 
 CHandle<CNVR> CNVRMgr::AddNVR(const std::string& name, const std::string& address,
@@ -95,22 +96,23 @@ CHandle<CNVR> CNVRMgr::AddNVRByIPServer(const std::string& name, unsigned short 
                                         const std::string& serverAddress,
                                         const std::string& identifier)
 {
-    ZRT_Guard guard(m_mutex);
     if (name.empty() || serverAddress.empty() || userName.empty() || password.empty()
         || identifier.empty()) {
         return CHandle<CNVR>();
     }
-    if (IsNameUsed(name, -1))
-        return CHandle<CNVR>();
-    tagNVRData data;
-    CopyTextToBuffer(data.Name, name, 64);
-    data.Port = port;
-    CopyTextToBuffer(data.UserName, userName, 64);
-    CopyTextToBuffer(data.UserPwd, password, 64);
-    CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
-    data.LoginType = NVR_LOGIN_IPSERVER;
-    CopyTextToBuffer(data.IDForLoginIPServer, identifier, 256);
-    return Append(data);
+    return m_nvrs.Edit([&](CRegistry<CNVR>::CEditor& nvrs) {
+        if (nvrs.AnyOf([&](const CNVR& nvr) { return NameTaken(nvr, name, -1); }))
+            return CHandle<CNVR>();
+        tagNVRData data;
+        CopyTextToBuffer(data.Name, name, 64);
+        data.Port = port;
+        CopyTextToBuffer(data.UserName, userName, 64);
+        CopyTextToBuffer(data.UserPwd, password, 64);
+        CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
+        data.LoginType = NVR_LOGIN_IPSERVER;
+        CopyTextToBuffer(data.IDForLoginIPServer, identifier, 256);
+        return Append(nvrs, data);
+    });
 }
 
 void CNVRMgr::DeleteNVR(const CHandle<CNVR>& hNVR)
@@ -120,146 +122,95 @@ void CNVRMgr::DeleteNVR(const CHandle<CNVR>& hNVR)
 
 void CNVRMgr::DeleteAt(int index)
 {
-    CHandle<CNVR> hNVR;
-    {
-        ZRT_Guard guard(m_mutex);
-        if (index < 0 || index >= static_cast<int>(m_nvrs.size()))
-            return;
-        hNVR = m_nvrs[static_cast<size_t>(index)];
-        CNVRDataProcess::Delete(hNVR->GetNVRInfo()->LSH);
-        m_nvrs.erase(m_nvrs.begin() + index);
-    }
-    // Destroyed outside the list lock: its logout notifies observers, which may
+    CHandle<CNVR> hNVR = m_nvrs.TakeAt(
+        index, [](CNVR& nvr) { CNVRDataProcess::Delete(nvr.GetNVRInfo()->LSH); });
+    // Released outside the list lock: its logout notifies observers, which may
     // look NVRs up from another thread.
-    std::vector<CHandle<CNVR>> taken{hNVR};
-    Release(taken);
+    CRegistry<CNVR>::Release(hNVR);
 }
 
 CHandle<CNVR> CNVRMgr::GetNVRByIndex(int index)
 {
-    ZRT_Guard guard(m_mutex);
-    if (index < 0 || index >= static_cast<int>(m_nvrs.size()))
-        return CHandle<CNVR>();
-    return m_nvrs[static_cast<size_t>(index)];
+    return m_nvrs.At(index);
 }
 
 void CNVRMgr::GetAllNVRs(std::vector<CHandle<CNVR>>& nvrs)
 {
-    ZRT_Guard guard(m_mutex);
-    nvrs = m_nvrs;
+    nvrs = m_nvrs.All();
 }
 
 CHandle<CNVR> CNVRMgr::GetNVRByLsh(int lsh)
 {
-    ZRT_Guard guard(m_mutex);
-    for (const CHandle<CNVR>& hNVR : m_nvrs) {
-        if (hNVR->GetNVRInfo()->LSH == lsh)
-            return hNVR;
-    }
-    return CHandle<CNVR>();
+    return m_nvrs.FindIf([lsh](const CNVR& nvr) { return nvr.GetNVRInfo()->LSH == lsh; });
 }
 
 CHandle<CNVR> CNVRMgr::GetNVRByName(const std::string& name)
 {
-    ZRT_Guard guard(m_mutex);
-    for (const CHandle<CNVR>& hNVR : m_nvrs) {
-        if (name == hNVR->GetNVRInfo()->Name)
-            return hNVR;
-    }
-    return CHandle<CNVR>();
+    return m_nvrs.FindIf([&name](const CNVR& nvr) { return name == nvr.GetNVRInfo()->Name; });
 }
 
 CHandle<CNVR> CNVRMgr::GetNVRBySerial(const std::string& serial)
 {
-    ZRT_Guard guard(m_mutex);
-    for (const CHandle<CNVR>& hNVR : m_nvrs) {
-        if (EqualText(hNVR->GetNVRInfo()->Identifier, serial, 256))
-            return hNVR;
-    }
-    return CHandle<CNVR>();
+    return m_nvrs.FindIf([&serial](const CNVR& nvr) {
+        return EqualText(nvr.GetNVRInfo()->Identifier, serial, 256);
+    });
 }
 
 CHandle<CNVR> CNVRMgr::GetNVRByAddress(const std::string& address, unsigned short port)
 {
     if (address.empty())
         return CHandle<CNVR>();
-    ZRT_Guard guard(m_mutex);
-    for (const CHandle<CNVR>& hNVR : m_nvrs) {
-        const tagNVRData* pData = hNVR->GetNVRInfo();
-        if (EqualText(pData->Address, address, 64) && pData->Port == port)
-            return hNVR;
-    }
-    return CHandle<CNVR>();
+    return m_nvrs.FindIf(
+        [&](const CNVR& nvr) { return AddressTaken(nvr, address, port, -1); });
 }
 
 CHandle<CNVR> CNVRMgr::GetNVRByUserID(int userId)
 {
-    ZRT_Guard guard(m_mutex);
-    for (const CHandle<CNVR>& hNVR : m_nvrs) {
-        if (hNVR->GetUserID() == userId)
-            return hNVR;
-    }
-    return CHandle<CNVR>();
+    return m_nvrs.FindIf([userId](CNVR& nvr) { return nvr.GetUserID() == userId; });
 }
 
 int CNVRMgr::IndexOf(const CHandle<CNVR>& hNVR)
 {
-    ZRT_Guard guard(m_mutex);
-    for (size_t i = 0; i < m_nvrs.size(); ++i) {
-        if (m_nvrs[i] == hNVR)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return m_nvrs.IndexOf(hNVR);
 }
 
 bool CNVRMgr::IsNameUsed(const std::string& name, int ownLSH)
 {
-    ZRT_Guard guard(m_mutex);
-    for (const CHandle<CNVR>& hNVR : m_nvrs) {
-        const tagNVRData* pData = hNVR->GetNVRInfo();
-        if (pData->LSH != ownLSH && EqualText(pData->Name, name, 64))
-            return true;
-    }
-    return false;
+    return !m_nvrs.FindIf([&](const CNVR& nvr) { return NameTaken(nvr, name, ownLSH); })
+                .Empty();
 }
 
 bool CNVRMgr::IsAddressUsed(const std::string& address, unsigned short port, int ownLSH)
 {
-    ZRT_Guard guard(m_mutex);
-    for (const CHandle<CNVR>& hNVR : m_nvrs) {
-        const tagNVRData* pData = hNVR->GetNVRInfo();
-        if (pData->LSH != ownLSH && EqualText(pData->Address, address, 64)
-            && pData->Port == port) {
-            return true;
-        }
-    }
-    return false;
+    return !m_nvrs
+                .FindIf([&](const CNVR& nvr) { return AddressTaken(nvr, address, port, ownLSH); })
+                .Empty();
 }
 
 bool CNVRMgr::LoginAll()
 {
-    std::vector<CHandle<CNVR>> nvrs;
-    GetAllNVRs(nvrs);
     bool result = true;
-    for (CHandle<CNVR>& hNVR : nvrs)
-        result = hNVR->Login();
+    for (const CHandle<CNVR>& hNVR : m_nvrs.All()) {
+        if (const std::shared_ptr<CNVR> pNVR = hNVR.Lock())
+            result = pNVR->Login();
+    }
     return result;
 }
 
 void CNVRMgr::LogoutAll()
 {
-    std::vector<CHandle<CNVR>> nvrs;
-    GetAllNVRs(nvrs);
-    for (CHandle<CNVR>& hNVR : nvrs)
-        hNVR->Logout();
+    for (const CHandle<CNVR>& hNVR : m_nvrs.All()) {
+        if (const std::shared_ptr<CNVR> pNVR = hNVR.Lock())
+            pNVR->Logout();
+    }
 }
 
 bool CNVRMgr::SyncTimeAll()
 {
-    ZRT_Guard guard(m_mutex);
     bool result = true;
-    for (CHandle<CNVR>& hNVR : m_nvrs) {
-        if (!hNVR->SyncTime())
+    for (const CHandle<CNVR>& hNVR : m_nvrs.All()) {
+        const std::shared_ptr<CNVR> pNVR = hNVR.Lock();
+        if (pNVR && !pNVR->SyncTime())
             result = false;
     }
     return result;

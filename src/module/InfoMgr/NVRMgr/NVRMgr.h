@@ -2,9 +2,9 @@
 
 #include "module/InfoMgr/NVRMgr/NVR.h"
 #include "module/Public/Handle.h"
+#include "module/Public/Registry.h"
 #include "module/Public/Singleton.h"
 
-#include <zrt/ZRT_Mutex.h>
 
 #include <string>
 #include <vector>
@@ -58,11 +58,9 @@ private:
     CHandle<CNVR> AddWithType(const std::string& name, const std::string& address,
                               unsigned short port, const std::string& userName,
                               const std::string& password, int loginType);
-    CHandle<CNVR> Append(tagNVRData& data);
-    void Release(std::vector<CHandle<CNVR>>& nvrs);
+    CHandle<CNVR> Append(CRegistry<CNVR>::CEditor& nvrs, tagNVRData& data);
 
-    std::vector<CHandle<CNVR>> m_nvrs;
-    ZRT_Mutex m_mutex;
+    CRegistry<CNVR> m_nvrs; // owned
 };
 
 } // namespace Vantic

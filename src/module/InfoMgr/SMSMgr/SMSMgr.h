@@ -2,9 +2,8 @@
 
 #include "module/InfoMgr/SMSMgr/SMS.h"
 #include "module/Public/Handle.h"
+#include "module/Public/Registry.h"
 #include "module/Public/Singleton.h"
-
-#include <zrt/ZRT_Mutex.h>
 
 #include <string>
 #include <vector>
@@ -40,10 +39,7 @@ private:
     CSMSMgr() = default;
     ~CSMSMgr();
 
-    void Release(std::vector<CHandle<CSMS>>& servers);
-
-    std::vector<CHandle<CSMS>> m_servers;
-    ZRT_Mutex m_mutex;
+    CRegistry<CSMS> m_servers; // owned
 };
 
 } // namespace Vantic

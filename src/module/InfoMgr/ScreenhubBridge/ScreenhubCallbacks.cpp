@@ -80,15 +80,13 @@ bool CScreenhubCallbacks::FindGroup(int groupLSH, SCREENHUB_GROUP_RECORD& group,
         std::vector<SCREENHUB_STREAM_RECORD> records;
         records.reserve(handles.size());
         for (const CHandle<CStream>& hStream : handles) {
-            try {
-                if (hStream.Empty())
-                    continue;
-                const tagStreamData streamData = hStream->GetStreamInfo();
-                records.push_back(ZeroedStreamRecord());
-                FillPluginRecord(streamData, records.back());
-            } catch (const CHandleException&) {
-                // Emptied while we read it: left out like an empty handle.
-            }
+            // Emptied meanwhile: left out like an empty handle.
+            const std::shared_ptr<CStream> pStream = hStream.Lock();
+            if (pStream == nullptr)
+                continue;
+            const tagStreamData streamData = pStream->GetStreamInfo();
+            records.push_back(ZeroedStreamRecord());
+            FillPluginRecord(streamData, records.back());
         }
         FillPluginRecord(groupData, group);
         streams.insert(streams.end(), records.begin(), records.end());
@@ -227,7 +225,7 @@ bool CScreenhubCallbacks::GetStreamHandle(int streamLSH, void*& stream)
         CHandle<CStream> hStream;
         if (!FindGroupStream(streamLSH, hGroup, hStream))
             return false;
-        stream = hStream.operator->();
+        stream = hStream.Get();
         return true;
     });
 }

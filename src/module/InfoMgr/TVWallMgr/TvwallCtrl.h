@@ -135,7 +135,7 @@ private:
                            DLK_MATRIX_DISPLAY_CFG& config);
     void SetLibraryError();
 
-    std::vector<CHandle<CDecoder>> m_decoders;
+    std::vector<CHandle<CDecoder>> m_decoders; // not owned: the decoder manager's
     std::vector<MonitorInfo> m_monitors;
 };
 

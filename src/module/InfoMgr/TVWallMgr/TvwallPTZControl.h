@@ -31,9 +31,9 @@ private:
     bool IsReady() const;
 
     std::unique_ptr<MonitorInfo> m_pMonitor;
-    CHandle<CDecoder> m_hDecoder;
+    CHandle<CDecoder> m_hDecoder; // not owned
     int m_nDecodeChannel = -1;
-    CHandle<CStream> m_hStream;
+    CHandle<CStream> m_hStream; // not owned
 };
 
 } // namespace Vantic

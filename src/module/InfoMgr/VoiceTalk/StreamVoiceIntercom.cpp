@@ -28,16 +28,14 @@ CStreamVoiceIntercom::~CStreamVoiceIntercom()
 
 bool CStreamVoiceIntercom::FindUserID(const CHandle<CStream>& hStream, int& userId)
 {
-    try {
-        CHandle<CChannel>& hChannel = hStream->GetChannel();
-        CDevice* pDevice = hChannel->GetDevice();
-        if (pDevice == nullptr)
-            return false;
-        userId = pDevice->GetUserID();
-        return true;
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    const std::shared_ptr<CChannel> pChannel =
+        pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
+    CDevice* pDevice = pChannel == nullptr ? nullptr : pChannel->GetDevice();
+    if (pDevice == nullptr)
         return false;
-    }
+    userId = pDevice->GetUserID();
+    return true;
 }
 
 CHandle<CStream> CStreamVoiceIntercom::GetBoundStream()

@@ -50,7 +50,7 @@ private:
 
     std::atomic<int> m_nTalkMarker{-1};
     ZRT_Mutex m_boundLock;
-    CHandle<CStream> m_hStream;
+    CHandle<CStream> m_hStream; // not owned: its group's
     ZRT_Mutex m_stopMutex;
 };
 

@@ -36,37 +36,35 @@ void CVoiceBroadcast::StopClientAudio()
 
 int CVoiceBroadcast::AddDevice(const CHandle<CDevice>& hDevice, int voiceChannel)
 {
-    try {
-        if (hDevice.Empty())
-            return -1;
-        if (!StartClientAudio())
-            return -1;
-        int userId = hDevice->GetUserID();
-        if (userId < 0) {
-            if (!hDevice->Login()) {
-                const uint64_t code = hDevice->GetErrorCode();
-                const int kind = static_cast<int>(code >> 32);
-                SetError(kind >> 16, kind & 0xFFFF, static_cast<int>(code & 0xFFFFFFFFu));
-                if (m_nDeviceCount == 0)
-                    StopClientAudio();
-                return -1;
-            }
-            userId = hDevice->GetUserID();
-        }
-        const int broadcastHandle =
-            DLK_AddDVR_V30(userId, static_cast<std::uint32_t>(voiceChannel));
-        if (broadcastHandle < 0) {
-            SetError(ERROR_MODULE_VOICE_BROADCAST, ERROR_LIBRARY_DEVLINK,
-                     static_cast<int>(DLK_GetLastError()));
+    // Pinned for the whole addition: a deletion meanwhile waits for it.
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
+        return -1;
+    if (!StartClientAudio())
+        return -1;
+    int userId = pDevice->GetUserID();
+    if (userId < 0) {
+        if (!pDevice->Login()) {
+            const uint64_t code = pDevice->GetErrorCode();
+            const int kind = static_cast<int>(code >> 32);
+            SetError(kind >> 16, kind & 0xFFFF, static_cast<int>(code & 0xFFFFFFFFu));
             if (m_nDeviceCount == 0)
                 StopClientAudio();
             return -1;
         }
-        ++m_nDeviceCount;
-        return broadcastHandle;
-    } catch (const CHandleException&) {
-        return -1; // the device was deleted meanwhile
+        userId = pDevice->GetUserID();
     }
+    const int broadcastHandle =
+        DLK_AddDVR_V30(userId, static_cast<std::uint32_t>(voiceChannel));
+    if (broadcastHandle < 0) {
+        SetError(ERROR_MODULE_VOICE_BROADCAST, ERROR_LIBRARY_DEVLINK,
+                 static_cast<int>(DLK_GetLastError()));
+        if (m_nDeviceCount == 0)
+            StopClientAudio();
+        return -1;
+    }
+    ++m_nDeviceCount;
+    return broadcastHandle;
 }
 
 bool CVoiceBroadcast::RemoveDevice(int broadcastHandle)

@@ -143,13 +143,11 @@ void CPlaybackRemote::SetStream(const CHandle<CStream>& hStream)
         return;
     Reset();
     CHandle<CStream> hKept;
-    if (!hStream.Empty()) {
-        try {
-            if (hStream->GetChannel()->GetChannelInfo()->ChannelType != CHANNEL_TYPE_ZERO)
-                hKept = hStream;
-        } catch (const CHandleException&) {
-        }
-    }
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    const std::shared_ptr<CChannel> pChannel =
+        pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
+    if (pChannel != nullptr && pChannel->GetChannelInfo()->ChannelType != CHANNEL_TYPE_ZERO)
+        hKept = hStream;
     ZRT_Guard guard(m_streamLock);
     if (m_pObservedLink != nullptr)
         Detach(m_pObservedLink);
@@ -167,14 +165,16 @@ CHandle<CStream> CPlaybackRemote::GetStream()
     return m_hStream;
 }
 
+std::shared_ptr<CChannel> CPlaybackRemote::PinnedChannel()
+{
+    const std::shared_ptr<CStream> pStream = GetStream().Lock();
+    return pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
+}
+
 bool CPlaybackRemote::IsStreamReady()
 {
-    CHandle<CStream> hStream = GetStream();
-    try {
-        return !hStream.Empty() && hStream->IsOnline();
-    } catch (const CHandleException&) {
-        return false;
-    }
+    const std::shared_ptr<CStream> pStream = GetStream().Lock();
+    return pStream != nullptr && pStream->IsOnline();
 }
 
 void CPlaybackRemote::Reset()
@@ -222,35 +222,37 @@ bool CPlaybackRemote::PlayByTime(WId window, int64_t time)
     StopRelayTimer();
     m_player.StopPlayback(false);
 
-    std::unique_ptr<CMixStreamPlayerParam> param;
-    try {
-        CHandle<CChannel>& hChannel = hStream->GetChannel();
-        const tagDeviceData* pDevice = hChannel->GetDeviceInfo();
-        const tagStreamData stream = hStream->GetStreamInfo();
-        FindNVRChannel(m_nNVRUserID, m_nNVRChannel, m_bPCNVR, hStream);
-        if (m_bPCNVR) {
-            auto paramEx = std::make_unique<CMixStreamPlayerParamEx>();
-            paramEx->DevicePort = pDevice->Port;
-            paramEx->DeviceAddress = pDevice->Address;
-            paramEx->DeviceSerial = pDevice->Identifier;
-            param = std::move(paramEx);
-        } else {
-            param = std::make_unique<CMixStreamPlayerParam>();
-        }
-        param->Window = window;
-        param->UserID = hChannel->GetUserID();
-        param->ChannelNo = hChannel->GetChannelInfo()->ChannelNo;
-        param->StreamLSH = stream.LSH;
-        param->ChannelLSH = hChannel->GetChannelInfo()->LSH;
-        param->GroupName = hStream->GetGroupInfo().Name;
-        param->StreamName = stream.Name;
-        param->NVRUserID = m_nNVRUserID;
-        param->NVRChannelNo = m_nNVRChannel;
-        param->IsPCNVR = m_bPCNVR;
-    } catch (const CHandleException&) {
+    // Pinned while the parameters are read: the camera may be deleted meanwhile.
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    const std::shared_ptr<CChannel> pChannel =
+        pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
+    if (pChannel == nullptr) {
         SetOwnError(PLAYBACK_ERROR_BAD_INPUT);
         return false;
     }
+    std::unique_ptr<CMixStreamPlayerParam> param;
+    const tagDeviceData* pDevice = pChannel->GetDeviceInfo();
+    const tagStreamData stream = pStream->GetStreamInfo();
+    FindNVRChannel(m_nNVRUserID, m_nNVRChannel, m_bPCNVR, hStream);
+    if (m_bPCNVR) {
+        auto paramEx = std::make_unique<CMixStreamPlayerParamEx>();
+        paramEx->DevicePort = pDevice->Port;
+        paramEx->DeviceAddress = pDevice->Address;
+        paramEx->DeviceSerial = pDevice->Identifier;
+        param = std::move(paramEx);
+    } else {
+        param = std::make_unique<CMixStreamPlayerParam>();
+    }
+    param->Window = window;
+    param->UserID = pChannel->GetUserID();
+    param->ChannelNo = pChannel->GetChannelInfo()->ChannelNo;
+    param->StreamLSH = stream.LSH;
+    param->ChannelLSH = pChannel->GetChannelInfo()->LSH;
+    param->GroupName = pStream->GetGroupInfo().Name;
+    param->StreamName = stream.Name;
+    param->NVRUserID = m_nNVRUserID;
+    param->NVRChannelNo = m_nNVRChannel;
+    param->IsPCNVR = m_bPCNVR;
     if (!m_player.SetParam(std::move(param)) || !m_player.SetFileLists(deviceFiles, nvrFiles)
         || !m_player.StartPlayback(time))
         return CopyPlayerError();
@@ -345,17 +347,14 @@ void CPlaybackRemote::StartRelayTimer()
 void CPlaybackRemote::Run()
 {
     CHandle<CStream> hStream = GetStream();
-    int mode = RELAY_STATE_DIRECT;
-    try {
-        if (hStream.Empty())
-            return;
-        const tagDeviceData* pDevice = hStream->GetChannel()->GetDeviceInfo();
-        if (pDevice == nullptr)
-            return;
-        mode = ConnectionMode(*pDevice);
-    } catch (const CHandleException&) {
+    // The channel is pinned while its device record is read.
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    const std::shared_ptr<CChannel> pChannel =
+        pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
+    const tagDeviceData* pDevice = pChannel == nullptr ? nullptr : pChannel->GetDeviceInfo();
+    if (pDevice == nullptr)
         return;
-    }
+    const int mode = ConnectionMode(*pDevice);
     if (mode != RELAY_STATE_RELAYED_LIMITED) {
         m_nRelayState = mode == RELAY_STATE_RELAYED ? RELAY_STATE_RELAYED : RELAY_STATE_DIRECT;
         return;
@@ -406,12 +405,10 @@ void CPlaybackRemote::Update()
         Reset();
         return;
     }
-    try {
-        if (hStream->GetState() == STREAM_STATE_OFFLINE) {
-            m_player.StopPlayback(true);
-            m_downloader.StopDownload(true);
-        }
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream != nullptr && pStream->GetState() == STREAM_STATE_OFFLINE) {
+        m_player.StopPlayback(true);
+        m_downloader.StopDownload(true);
     }
 }
 
@@ -420,9 +417,14 @@ void CPlaybackRemote::Update()
 std::unique_ptr<CStreamDownloaderParam> CPlaybackRemote::MakeDownloadParam(
     const CHandle<CStream>& hStream)
 {
-    CHandle<CChannel>& hChannel = hStream->GetChannel();
-    const tagDeviceData* pDevice = hChannel->GetDeviceInfo();
-    const tagStreamData stream = hStream->GetStreamInfo();
+    // nullptr when the camera or its channel is gone.
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    const std::shared_ptr<CChannel> pChannel =
+        pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
+    if (pChannel == nullptr)
+        return nullptr;
+    const tagDeviceData* pDevice = pChannel->GetDeviceInfo();
+    const tagStreamData stream = pStream->GetStreamInfo();
     int32_t nvrUserId = -1;
     int32_t nvrChannel = -1;
     bool pcNvr = false;
@@ -437,16 +439,16 @@ std::unique_ptr<CStreamDownloaderParam> CPlaybackRemote::MakeDownloadParam(
     } else {
         param = std::make_unique<CStreamDownloaderParam>();
     }
-    param->LoginHandles[CStreamDownloaderParam::kSourceDevice] = hChannel->GetUserID();
+    param->LoginHandles[CStreamDownloaderParam::kSourceDevice] = pChannel->GetUserID();
     param->ChannelNos[CStreamDownloaderParam::kSourceDevice]
-        = hChannel->GetChannelInfo()->ChannelNo;
+        = pChannel->GetChannelInfo()->ChannelNo;
     if (nvrUserId != -1) {
         param->LoginHandles[CStreamDownloaderParam::kSourceNvr] = nvrUserId;
         param->ChannelNos[CStreamDownloaderParam::kSourceNvr] = nvrChannel;
     }
     param->StreamLSH = stream.LSH;
-    param->ChannelLSH = hChannel->GetChannelInfo()->LSH;
-    param->GroupName = hStream->GetGroupInfo().Name;
+    param->ChannelLSH = pChannel->GetChannelInfo()->LSH;
+    param->GroupName = pStream->GetGroupInfo().Name;
     param->StreamName = stream.Name;
     return param;
 }
@@ -455,10 +457,8 @@ template <class StartFunction>
 bool CPlaybackRemote::StartDownloadWith(const CHandle<CStream>& hStream, StartFunction start)
 {
     m_downloader.StopDownload(false);
-    std::unique_ptr<CStreamDownloaderParam> param;
-    try {
-        param = MakeDownloadParam(hStream);
-    } catch (const CHandleException&) {
+    std::unique_ptr<CStreamDownloaderParam> param = MakeDownloadParam(hStream);
+    if (param == nullptr) {
         SetOwnError(PLAYBACK_ERROR_DVR_SEARCH);
         return false;
     }
@@ -549,11 +549,14 @@ bool CPlaybackRemote::FindNVRChannel(int32_t& nvrUserId, int32_t& nvrChannel, bo
     nvrUserId = -1;
     nvrChannel = -1;
     pcNvr = false;
-    CHandle<CChannel>& hChannel = hStream->GetChannel();
-    CHandle<CNVR> hNVR = hChannel->GetNVR();
-    if (hNVR.Empty() || !hNVR->IsLogin())
+    // A camera or NVR gone meanwhile has no NVR channel.
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    const std::shared_ptr<CChannel> pChannel =
+        pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
+    const std::shared_ptr<CNVR> pNVR = pChannel == nullptr ? nullptr : pChannel->GetNVR().Lock();
+    if (pNVR == nullptr || !pNVR->IsLogin())
         return false;
-    nvrUserId = hNVR->GetUserID();
+    nvrUserId = pNVR->GetUserID();
     std::vector<uint8_t> block(kIpChannelConfigBytes, 0);
     uint32_t returned = 0;
     if (!DLK_GetDVRConfig(nvrUserId, kIpChannelConfigCommand, 0, block.data(),
@@ -562,8 +565,8 @@ bool CPlaybackRemote::FindNVRChannel(int32_t& nvrUserId, int32_t& nvrChannel, bo
         return false;
     }
     const int32_t channel = MatchNVRChannel(block.data(), block.size(),
-                                            *hChannel->GetDeviceInfo(),
-                                            hChannel->GetChannelInfo()->ChannelNo);
+                                            *pChannel->GetDeviceInfo(),
+                                            pChannel->GetChannelInfo()->ChannelNo);
     if (channel < 0)
         return false;
     nvrChannel = channel;

@@ -103,6 +103,8 @@ public:
     void SetStream(const CHandle<CStream>& hStream);
     CHandle<CStream> GetStream();
     bool IsStreamReady();
+    // The current camera's channel, pinned for a call; nullptr when either is gone.
+    std::shared_ptr<CChannel> PinnedChannel();
     void Reset();
 
     // Playback.

@@ -52,59 +52,62 @@ bool CPlaybackRemote::SearchFiles(PlaybackFileList& files, int64_t startTime, in
     bool ok = true;
     bool deviceFailed = false;
     bool online = false;
-    try {
-        online = hStream->IsOnline();
-        if (online) {
-            CHandle<CChannel>& hChannel = hStream->GetChannel();
-            if (!m_deviceFinder.SearchFiles(m_deviceFiles, hChannel->GetUserID(),
-                                            hChannel->GetChannelInfo()->ChannelNo,
-                                            NetDisksOf(*hChannel), false, startTime, endTime,
-                                            recordType, lockFilter, cardNumber)) {
-                CopyError(m_deviceFinder);
-                m_deviceFiles.clear();
-                m_deviceFinder.ReleaseFiles();
-                deviceFailed = true;
-                ok = false;
-            }
-        } else {
-            m_deviceFiles.clear();
-        }
-    } catch (const CHandleException&) {
+    // Pinned for the search: a deletion meanwhile cannot free them under it.
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr) {
         SetOwnError(PLAYBACK_ERROR_DVR_SEARCH);
         return false;
+    }
+    online = pStream->IsOnline();
+    const std::shared_ptr<CChannel> pChannel = pStream->GetChannel().Lock();
+    if (online) {
+        if (pChannel == nullptr) {
+            SetOwnError(PLAYBACK_ERROR_DVR_SEARCH);
+            return false;
+        }
+        if (!m_deviceFinder.SearchFiles(m_deviceFiles, pChannel->GetUserID(),
+                                        pChannel->GetChannelInfo()->ChannelNo,
+                                        NetDisksOf(*pChannel), false, startTime, endTime,
+                                        recordType, lockFilter, cardNumber)) {
+            CopyError(m_deviceFinder);
+            m_deviceFiles.clear();
+            m_deviceFinder.ReleaseFiles();
+            deviceFailed = true;
+            ok = false;
+        }
+    } else {
+        m_deviceFiles.clear();
     }
 
     if (!deviceFailed) {
         bool nvrFailed = false;
         bool pcnvrFailed = false;
-        try {
-            if (!FindNVRChannel(m_nNVRUserID, m_nNVRChannel, m_bPCNVR, hStream)) {
-                m_nvrFiles.clear();
-            } else if (m_bPCNVR) {
-                PlaybackFileList nvrFound;
-                nvrFailed = !m_nvrFinder.SearchFiles(nvrFound, m_nNVRUserID, m_nNVRChannel,
-                                                     NetDiskMap(), true, startTime, endTime,
-                                                     recordType, lockFilter, cardNumber);
-                if (!nvrFailed) {
-                    CHandle<CChannel>& hChannel = hStream->GetChannel();
-                    PlaybackFileList pcnvrFound;
-                    pcnvrFailed = !m_pcnvrFinder.SearchPCNVRFiles(
-                        pcnvrFound, m_nNVRUserID, hChannel->GetChannelInfo()->ChannelNo,
-                        startTime, endTime, recordType, lockFilter, cardNumber,
-                        *hChannel->GetDeviceInfo());
-                    m_nvrFiles = pcnvrFailed ? PlaybackFileList() : pcnvrFound;
-                    m_nvrFiles.insert(m_nvrFiles.end(), nvrFound.begin(), nvrFound.end());
-                    if (!pcnvrFailed && !pcnvrFound.empty() && !nvrFound.empty())
-                        SortByStartTime(&m_nvrFiles);
+        if (!FindNVRChannel(m_nNVRUserID, m_nNVRChannel, m_bPCNVR, hStream)) {
+            m_nvrFiles.clear();
+        } else if (m_bPCNVR) {
+            PlaybackFileList nvrFound;
+            nvrFailed = !m_nvrFinder.SearchFiles(nvrFound, m_nNVRUserID, m_nNVRChannel,
+                                                 NetDiskMap(), true, startTime, endTime,
+                                                 recordType, lockFilter, cardNumber);
+            if (!nvrFailed) {
+                if (pChannel == nullptr) {
+                    SetOwnError(PLAYBACK_ERROR_NVR_SEARCH);
+                    return false;
                 }
-            } else {
-                nvrFailed = !m_nvrFinder.SearchFiles(m_nvrFiles, m_nNVRUserID, m_nNVRChannel,
-                                                     NetDiskMap(), true, startTime, endTime,
-                                                     recordType, lockFilter, cardNumber);
+                PlaybackFileList pcnvrFound;
+                pcnvrFailed = !m_pcnvrFinder.SearchPCNVRFiles(
+                    pcnvrFound, m_nNVRUserID, pChannel->GetChannelInfo()->ChannelNo,
+                    startTime, endTime, recordType, lockFilter, cardNumber,
+                    *pChannel->GetDeviceInfo());
+                m_nvrFiles = pcnvrFailed ? PlaybackFileList() : pcnvrFound;
+                m_nvrFiles.insert(m_nvrFiles.end(), nvrFound.begin(), nvrFound.end());
+                if (!pcnvrFailed && !pcnvrFound.empty() && !nvrFound.empty())
+                    SortByStartTime(&m_nvrFiles);
             }
-        } catch (const CHandleException&) {
-            SetOwnError(PLAYBACK_ERROR_NVR_SEARCH);
-            return false;
+        } else {
+            nvrFailed = !m_nvrFinder.SearchFiles(m_nvrFiles, m_nNVRUserID, m_nNVRChannel,
+                                                 NetDiskMap(), true, startTime, endTime,
+                                                 recordType, lockFilter, cardNumber);
         }
         if (nvrFailed) {
             CopyError(m_nvrFinder);
@@ -156,16 +159,15 @@ bool CPlaybackRemote::SearchLabelFiles(std::vector<CDVRLabelFile*>& labels, int6
         SetOwnError(PLAYBACK_ERROR_NO_CAMERA);
         return false;
     }
-    try {
-        CHandle<CChannel>& hChannel = GetStream()->GetChannel();
-        if (m_labelFinder.SearchLabels(labels, hChannel->GetUserID(),
-                                       hChannel->GetChannelInfo()->ChannelNo, startTime,
-                                       endTime, name))
-            return true;
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CChannel> pChannel = PinnedChannel();
+    if (pChannel == nullptr) {
         SetOwnError(PLAYBACK_ERROR_DVR_SEARCH);
         return false;
     }
+    if (m_labelFinder.SearchLabels(labels, pChannel->GetUserID(),
+                                   pChannel->GetChannelInfo()->ChannelNo, startTime, endTime,
+                                   name))
+        return true;
     labels.clear();
     m_labelFinder.ReleaseLabels();
     CopyError(m_labelFinder);
@@ -184,16 +186,14 @@ CDVRLabelFile* CPlaybackRemote::InsertRecordLabel(const std::string& name)
         SetOwnError(PLAYBACK_ERROR_LABEL_INSERT);
         return nullptr;
     }
-    try {
-        CDVRLabelFile* pLabel = m_labelFinder.InsertLabel(GetStream()->GetChannel()->GetUserID(),
-                                                          time, m_player.GetRemoteStreamHandle(),
-                                                          name);
-        if (pLabel == nullptr)
-            CopyError(m_labelFinder);
-        return pLabel;
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CChannel> pChannel = PinnedChannel();
+    if (pChannel == nullptr)
         return nullptr;
-    }
+    CDVRLabelFile* pLabel = m_labelFinder.InsertLabel(pChannel->GetUserID(), time,
+                                                      m_player.GetRemoteStreamHandle(), name);
+    if (pLabel == nullptr)
+        CopyError(m_labelFinder);
+    return pLabel;
 }
 
 template <class LabelFunction>
@@ -204,12 +204,12 @@ bool CPlaybackRemote::ChangeLabel(LabelFunction change)
         SetOwnError(PLAYBACK_ERROR_NO_CAMERA);
         return false;
     }
-    try {
-        if (change(GetStream()->GetChannel()->GetUserID()))
-            return true;
-        CopyError(m_labelFinder);
-    } catch (const CHandleException&) {
-    }
+    const std::shared_ptr<CChannel> pChannel = PinnedChannel();
+    if (pChannel == nullptr)
+        return false;
+    if (change(pChannel->GetUserID()))
+        return true;
+    CopyError(m_labelFinder);
     return false;
 }
 
@@ -235,17 +235,15 @@ bool CPlaybackRemote::SmartSearch(std::vector<CDVRSmartFile*>& hits, int64_t sta
         SetOwnError(PLAYBACK_ERROR_NO_CAMERA);
         return false;
     }
-    bool ok = false;
-    try {
-        CHandle<CChannel>& hChannel = GetStream()->GetChannel();
-        ok = m_smartFinder.SmartSearch(hits, hChannel->GetUserID(),
-                                       hChannel->GetChannelInfo()->ChannelNo, startTime, endTime,
-                                       motionMap, sensitivity);
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CChannel> pChannel = PinnedChannel();
+    if (pChannel == nullptr) {
         SetOwnError(PLAYBACK_ERROR_DVR_SEARCH);
         m_smartHits.clear();
         return false;
     }
+    const bool ok = m_smartFinder.SmartSearch(hits, pChannel->GetUserID(),
+                                              pChannel->GetChannelInfo()->ChannelNo, startTime,
+                                              endTime, motionMap, sensitivity);
     if (!ok) {
         hits.clear();
         m_smartFinder.ReleaseFiles();
@@ -345,34 +343,35 @@ void CPlaybackRemote::GetRecordDays(std::vector<int64_t>& days, int64_t startTim
         return;
     }
     std::set<int64_t> found;
-    try {
-        CHandle<CChannel>& hChannel = hStream->GetChannel();
-        const int channelNo = hChannel->GetChannelInfo()->ChannelNo;
-        std::vector<int64_t> part;
-        if (hStream->IsOnline()) {
-            m_calendarFinder.SearchRecordDays(part, hChannel->GetUserID(), channelNo, startTime,
-                                              endTime, recordType, lockFilter, cardNumber);
-            found.insert(part.begin(), part.end());
-        }
-        int32_t nvrUserId = -1;
-        int32_t nvrChannel = -1;
-        bool pcNvr = false;
-        if (FindNVRChannel(nvrUserId, nvrChannel, pcNvr, hStream)) {
-            part.clear();
-            m_calendarFinder.SearchRecordDays(part, nvrUserId, nvrChannel, startTime, endTime,
-                                              recordType, lockFilter, cardNumber);
-            found.insert(part.begin(), part.end());
-            if (pcNvr) {
-                part.clear();
-                m_calendarFinder.SearchPCNVRRecordDays(part, nvrUserId, channelNo, startTime,
-                                                       endTime, recordType, lockFilter,
-                                                       cardNumber, *hChannel->GetDeviceInfo());
-                found.insert(part.begin(), part.end());
-            }
-        }
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    const std::shared_ptr<CChannel> pChannel =
+        pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
+    if (pChannel == nullptr) {
         SetOwnError(PLAYBACK_ERROR_DVR_SEARCH);
         return;
+    }
+    const int channelNo = pChannel->GetChannelInfo()->ChannelNo;
+    std::vector<int64_t> part;
+    if (pStream->IsOnline()) {
+        m_calendarFinder.SearchRecordDays(part, pChannel->GetUserID(), channelNo, startTime,
+                                          endTime, recordType, lockFilter, cardNumber);
+        found.insert(part.begin(), part.end());
+    }
+    int32_t nvrUserId = -1;
+    int32_t nvrChannel = -1;
+    bool pcNvr = false;
+    if (FindNVRChannel(nvrUserId, nvrChannel, pcNvr, hStream)) {
+        part.clear();
+        m_calendarFinder.SearchRecordDays(part, nvrUserId, nvrChannel, startTime, endTime,
+                                          recordType, lockFilter, cardNumber);
+        found.insert(part.begin(), part.end());
+        if (pcNvr) {
+            part.clear();
+            m_calendarFinder.SearchPCNVRRecordDays(part, nvrUserId, channelNo, startTime,
+                                                   endTime, recordType, lockFilter, cardNumber,
+                                                   *pChannel->GetDeviceInfo());
+            found.insert(part.begin(), part.end());
+        }
     }
     days.assign(found.begin(), found.end());
 }
@@ -384,15 +383,14 @@ bool CPlaybackRemote::IsFilesExisted(int64_t time, int32_t recordType, int32_t l
         SetOwnError(PLAYBACK_ERROR_NO_CAMERA);
         return false;
     }
-    try {
-        CHandle<CChannel>& hChannel = GetStream()->GetChannel();
-        return m_calendarFinder.IsFilesExisted(hChannel->GetUserID(),
-                                               hChannel->GetChannelInfo()->ChannelNo, time,
-                                               recordType, lockFilter, cardNumber);
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CChannel> pChannel = PinnedChannel();
+    if (pChannel == nullptr) {
         SetOwnError(PLAYBACK_ERROR_DVR_SEARCH);
         return false;
     }
+    return m_calendarFinder.IsFilesExisted(pChannel->GetUserID(),
+                                           pChannel->GetChannelInfo()->ChannelNo, time,
+                                           recordType, lockFilter, cardNumber);
 }
 
 // ---- Download size ----

@@ -39,12 +39,12 @@ bool DecodeDevModel::RemoveDecoder(int row)
     });
 }
 
-tagServerRowText DecodeDevModel::ReadRowText(const CHandle<CDecoder>& hDecoder) const
+tagServerRowText DecodeDevModel::ReadRowText(const CDecoder& server) const
 {
-    return ServerRows::RowTextOf(*hDecoder->GetDecoderInfo());
+    return ServerRows::RowTextOf(*server.GetDecoderInfo());
 }
 
-tagServerLoginInfo DecodeDevModel::ReadLoginInfo(const CHandle<CDecoder>& hDecoder) const
+tagServerLoginInfo DecodeDevModel::ReadLoginInfo(const CDecoder& server) const
 {
-    return ServerRows::LoginInfoOf(*hDecoder->GetDecoderInfo());
+    return ServerRows::LoginInfoOf(*server.GetDecoderInfo());
 }

@@ -27,6 +27,6 @@ public:
     }
 
 protected:
-    tagServerRowText ReadRowText(const Vantic::CHandle<Vantic::CDecoder>& hDecoder) const override;
-    tagServerLoginInfo ReadLoginInfo(const Vantic::CHandle<Vantic::CDecoder>& hDecoder) const override;
+    tagServerRowText ReadRowText(const Vantic::CDecoder& server) const override;
+    tagServerLoginInfo ReadLoginInfo(const Vantic::CDecoder& server) const override;
 };

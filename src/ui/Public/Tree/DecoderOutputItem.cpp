@@ -13,13 +13,13 @@ CDecoderOutputItem::CDecoderOutputItem(const Vantic::CHandle<Vantic::CDecOutput>
     , m_pOwner(pOwner)
 {
     setEditable(false);
-    try {
-        const Vantic::tagDecoderOutputData data = *hOutput->GetDecOutputInfo();
-        ShowOnline(hOutput->IsLogin());
+    if (const std::shared_ptr<Vantic::CDecOutput> pOutput = hOutput.Lock()) {
+        const Vantic::tagDecoderOutputData data = *pOutput->GetDecOutputInfo();
+        ShowOnline(pOutput->IsLogin());
         if (data.OutputType >= 0 && data.OutputType <= 4)
             setData(data.OutputType, ResourceModel::LeadingKindRole);
         setToolTip(Vantic::CharArrayToQString(data.Name));
-    } catch (const Vantic::CHandleException&) {
+    } else {
         ShowOnline(false);
     }
     Attach(hOutput.GetLink());
@@ -39,10 +39,8 @@ void CDecoderOutputItem::ShowOnline(bool online)
 void CDecoderOutputItem::Update()
 {
     TvwallGroupModel* pOwner = m_pOwner.load();
-    if (pOwner == nullptr || m_hOutput.Empty())
+    if (pOwner == nullptr)
         return;
-    try {
-        pOwner->PostOutputState(m_hOutput, m_hOutput->GetState());
-    } catch (const Vantic::CHandleException&) {
-    }
+    if (const std::shared_ptr<Vantic::CDecOutput> pOutput = m_hOutput.Lock())
+        pOwner->PostOutputState(m_hOutput, pOutput->GetState());
 }

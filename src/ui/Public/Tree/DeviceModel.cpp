@@ -75,11 +75,9 @@ bool DeviceModel::AddDevice(const CHandle<CDevice>& hDevice)
     const int row = rowCount();
     appendRow({ResourceModel::NewCell(), ResourceModel::NewCell(), ResourceModel::NewCell(),
                ResourceModel::NewCell()});
-    try {
-        SetRowTexts(row, hDevice->GetDeviceInfoCopy());
-    } catch (const Vantic::CHandleException&) {
-        // A device that went meanwhile keeps an empty row until its notice removes it.
-    }
+    // A device that went meanwhile keeps an empty row until its notice removes it.
+    if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+        SetRowTexts(row, pDevice->GetDeviceInfoCopy());
     return true;
 }
 
@@ -91,14 +89,13 @@ bool DeviceModel::RemoveDevice(int row)
     Detach(hDevice.GetLink());
     bool removed = removeRow(row);
     m_devices.EraseAt(row);
-    try {
-        Vantic::CSingleton<Vantic::CAlarmMgr>::GetInstance()->DisarmDevice(hDevice);
-        Vantic::CSingleton<Vantic::CGroupMgr>::GetInstance()->RemoveDeviceStreams(hDevice);
-        Vantic::DeleteDevicePictureDir(hDevice->GetDeviceInfoCopy().LSH);
-        Vantic::CSingleton<Vantic::CDeviceMgr>::GetInstance()->DeleteDevice(hDevice);
-    } catch (const Vantic::CHandleException&) {
-        removed = false;
-    }
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
+        return false;
+    Vantic::CSingleton<Vantic::CAlarmMgr>::GetInstance()->DisarmDevice(hDevice);
+    Vantic::CSingleton<Vantic::CGroupMgr>::GetInstance()->RemoveDeviceStreams(hDevice);
+    Vantic::DeleteDevicePictureDir(pDevice->GetDeviceInfoCopy().LSH);
+    Vantic::CSingleton<Vantic::CDeviceMgr>::GetInstance()->DeleteDevice(hDevice);
     return removed;
 }
 
@@ -107,11 +104,10 @@ bool DeviceModel::UpdateDeviceRow(const CHandle<CDevice>& hDevice)
     const int row = FindDevice(hDevice);
     if (row < 0)
         return false;
-    try {
-        SetRowTexts(row, hDevice->GetDeviceInfoCopy());
-    } catch (const Vantic::CHandleException&) {
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
         return false;
-    }
+    SetRowTexts(row, pDevice->GetDeviceInfoCopy());
     ResourceModel::ToggleChange(this, row);
     SetUpgradeCell(row, ResourceModel::NewCell());
     return true;
@@ -129,19 +125,15 @@ int DeviceModel::FindDevice(const CHandle<CDevice>& hDevice) const
 
 bool DeviceModel::GetDeviceLoginInfo(int row, tagDeviceLoginInfo& info) const
 {
-    const CHandle<CDevice> hDevice = m_devices.At(row);
-    try {
-        if (hDevice.Empty())
-            return false;
-        const Vantic::tagDeviceData data = hDevice->GetDeviceInfoCopy();
-        info.Name = Vantic::CharArrayToQString(data.Name);
-        info.UserName = Vantic::CharArrayToQString(data.UserName);
-        info.Password = Vantic::CharArrayToQString(data.UserPwd);
-        info.Address = Vantic::CharArrayToQString(data.Address);
-        info.Port = data.Port;
-    } catch (const Vantic::CHandleException&) {
+    const std::shared_ptr<CDevice> pDevice = m_devices.At(row).Lock();
+    if (pDevice == nullptr)
         return false;
-    }
+    const Vantic::tagDeviceData data = pDevice->GetDeviceInfoCopy();
+    info.Name = Vantic::CharArrayToQString(data.Name);
+    info.UserName = Vantic::CharArrayToQString(data.UserName);
+    info.Password = Vantic::CharArrayToQString(data.UserPwd);
+    info.Address = Vantic::CharArrayToQString(data.Address);
+    info.Port = data.Port;
     return true;
 }
 
@@ -152,22 +144,24 @@ bool DeviceModel::GetDeviceTreeInfo(int row, tagDeviceTreeInfo& info,
         return false;
     const CHandle<CDevice> hDevice = m_devices.At(row);
     info.hDevice = hDevice;
-    try {
-        std::vector<CHandle<Vantic::CChannel>> found;
-        if (hDevice->IsForeign())
-            hDevice->GetChannels(found);
-        else
-            hDevice->GetOnlineChannels(found);
-        for (const CHandle<Vantic::CChannel>& hChannel : found) {
-            const Vantic::tagChannelData data = *hChannel->GetChannelInfo();
-            tagChannelTreeInfo channel;
-            channel.ChannelNo = static_cast<unsigned char>(data.ChannelNo & 0xFF);
-            channel.PicturePath = Vantic::CharArrayToQString(data.PicturePath);
-            channel.hChannel = hChannel;
-            channels.append(channel);
-        }
-    } catch (const Vantic::CHandleException&) {
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
         return false;
+    std::vector<CHandle<Vantic::CChannel>> found;
+    if (pDevice->IsForeign())
+        pDevice->GetChannels(found);
+    else
+        pDevice->GetOnlineChannels(found);
+    for (const CHandle<Vantic::CChannel>& hChannel : found) {
+        const std::shared_ptr<Vantic::CChannel> pChannel = hChannel.Lock();
+        if (pChannel == nullptr)
+            return false;
+        const Vantic::tagChannelData data = *pChannel->GetChannelInfo();
+        tagChannelTreeInfo channel;
+        channel.ChannelNo = static_cast<unsigned char>(data.ChannelNo & 0xFF);
+        channel.PicturePath = Vantic::CharArrayToQString(data.PicturePath);
+        channel.hChannel = hChannel;
+        channels.append(channel);
     }
     return true;
 }
@@ -234,10 +228,8 @@ void DeviceModel::OnDeviceEvent(qVantic::CDeviceEvent& event)
             SetUpgradeCell(row, pItem);
         }
         QString name;
-        try {
-            name = Vantic::CharArrayToQString(hDevice->GetDeviceInfoCopy().Name);
-        } catch (const Vantic::CHandleException&) {
-        }
+        if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+            name = Vantic::CharArrayToQString(pDevice->GetDeviceInfoCopy().Name);
         if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance()) {
             pBusiness->ShowEventInformation(
                 tr("Device") + "(" + name + "):" + tr("New firmware update is available!"),

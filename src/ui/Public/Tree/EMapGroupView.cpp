@@ -34,16 +34,12 @@ QByteArray CEMapGroupView::DragPayload(const QModelIndex& index) const
     auto* pItem = dynamic_cast<CStreamItem*>(pModel->itemFromIndex(index));
     if (pItem == nullptr || !pItem->GetHotSpot().Empty())
         return data;
-    try {
-        const Vantic::CHandle<Vantic::CGroup> hGroup =
-            Vantic::CSingleton<Vantic::CGroupMgr>::GetInstance()->GetGroupOfStream(pItem->GetStream());
-        const Vantic::CHandle<Vantic::CEmap> hEmap =
-            Vantic::CSingleton<Vantic::CEmapMgr>::GetInstance()->GetEmapByGroup(hGroup);
-        if (hEmap.Empty() || hEmap->GetEmapInfo()->IsLockScale)
-            return data;
-    } catch (const Vantic::CHandleException&) {
+    const Vantic::CHandle<Vantic::CGroup> hGroup =
+        Vantic::CSingleton<Vantic::CGroupMgr>::GetInstance()->GetGroupOfStream(pItem->GetStream());
+    const std::shared_ptr<Vantic::CEmap> pEmap =
+        Vantic::CSingleton<Vantic::CEmapMgr>::GetInstance()->GetEmapByGroup(hGroup).Lock();
+    if (pEmap == nullptr || pEmap->GetEmapInfo()->IsLockScale)
         return data;
-    }
     PackDragData(index.parent().row(), index.row(), data);
     return data;
 }

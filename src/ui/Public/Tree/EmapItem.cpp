@@ -22,11 +22,8 @@ CEmapItem::~CEmapItem()
 void CEmapItem::Update()
 {
     EmapModel* pOwner = m_pOwner.load();
-    if (pOwner == nullptr || m_hEmap.Empty())
+    if (pOwner == nullptr)
         return;
-    try {
-        const int state = m_hEmap->GetState();
-        pOwner->PostMapNotice(m_hEmap, state, m_hEmap->GetAddedHotSpot());
-    } catch (const Vantic::CHandleException&) {
-    }
+    if (const std::shared_ptr<Vantic::CEmap> pEmap = m_hEmap.Lock())
+        pOwner->PostMapNotice(m_hEmap, pEmap->GetState(), pEmap->GetAddedHotSpot());
 }

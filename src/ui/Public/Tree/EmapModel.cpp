@@ -354,14 +354,10 @@ bool EmapModel::GetMapHotZones(const QModelIndex& groupIndex,
 bool EmapModel::ChangeGroupMap(const QModelIndex& groupIndex,
                                const std::function<void(CEmap&)>& change)
 {
-    const CHandle<CEmap> hEmap = GroupMapOf(groupIndex);
-    try {
-        if (hEmap.Empty())
-            return false;
-        change(*hEmap);
-    } catch (const Vantic::CHandleException&) {
+    const std::shared_ptr<CEmap> pEmap = GroupMapOf(groupIndex).Lock();
+    if (pEmap == nullptr)
         return false;
-    }
+    change(*pEmap);
     return true;
 }
 

@@ -20,13 +20,11 @@ GroupComboModel::GroupComboModel(bool withAllRow)
 void GroupComboModel::InsertGroupRow(int sourceRow, int row)
 {
     const Vantic::CHandle<Vantic::CGroup> hGroup = m_pSource->GetGroup(sourceRow);
-    try {
-        if (hGroup.Empty())
-            return;
-        const Vantic::tagGroupData* pData = hGroup->GetGroupInfo();
-        insertRow(row, ComboModel::NewRow(Vantic::CharArrayToQString(pData->Name), pData->LSH));
-    } catch (const Vantic::CHandleException&) {
-    }
+    const std::shared_ptr<Vantic::CGroup> pGroup = hGroup.Lock();
+    if (pGroup == nullptr)
+        return;
+    const Vantic::tagGroupData* pData = pGroup->GetGroupInfo();
+    insertRow(row, ComboModel::NewRow(Vantic::CharArrayToQString(pData->Name), pData->LSH));
 }
 
 bool GroupComboModel::SetSourceModel(CGroupModel* pSource)

@@ -24,32 +24,23 @@ namespace {
 
 QString GroupName(const CHandle<CGroup>& hGroup)
 {
-    try {
-        if (!hGroup.Empty())
-            return Vantic::CharArrayToQString(hGroup->GetGroupInfo()->Name);
-    } catch (const Vantic::CHandleException&) {
-    }
-    return QString();
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    return pGroup == nullptr ? QString()
+                             : Vantic::CharArrayToQString(pGroup->GetGroupInfo()->Name);
 }
 
 QString StreamName(const CHandle<CStream>& hStream)
 {
-    try {
-        if (!hStream.Empty())
-            return Vantic::CharArrayToQString(hStream->GetStreamInfo().Name);
-    } catch (const Vantic::CHandleException&) {
-    }
-    return QString();
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    return pStream == nullptr ? QString()
+                              : Vantic::CharArrayToQString(pStream->GetStreamInfo().Name);
 }
 
 std::vector<CHandle<CStream>> CurrentStreams(const CHandle<CGroup>& hGroup)
 {
     std::vector<CHandle<CStream>> streams;
-    try {
-        hGroup->GetStreams(streams);
-    } catch (const Vantic::CHandleException&) {
-        streams.clear();
-    }
+    if (const std::shared_ptr<CGroup> pGroup = hGroup.Lock())
+        pGroup->GetStreams(streams);
     return streams;
 }
 
@@ -297,11 +288,8 @@ QList<int> CGroupModel::GetAllStreamLsh() const
     const int count = GetGroupCount();
     for (int row = 0; row < count; ++row) {
         for (const CHandle<CStream>& hStream : StoredStreams(row)) {
-            try {
-                if (!hStream.Empty())
-                    keys.append(hStream->GetStreamInfo().LSH);
-            } catch (const Vantic::CHandleException&) {
-            }
+            if (const std::shared_ptr<CStream> pStream = hStream.Lock())
+                keys.append(pStream->GetStreamInfo().LSH);
         }
     }
     return keys;
@@ -319,14 +307,11 @@ bool CGroupModel::IsGroupInUse(const CHandle<CGroup>& hGroup) const
 
 bool CGroupModel::IsStreamInUse(const CHandle<CStream>& hStream) const
 {
-    try {
-        if (hStream.Empty())
-            return false;
-        if (Vantic::CPreviewMgr::GetInstance()->IsStreamWorking(hStream->GetStreamInfo().LSH))
-            return true;
-    } catch (const Vantic::CHandleException&) {
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
         return false;
-    }
+    if (Vantic::CPreviewMgr::GetInstance()->IsStreamWorking(pStream->GetStreamInfo().LSH))
+        return true;
     const QModelIndex index = GetStreamIndex(hStream);
     return index.isValid() && IsGroupCycling(GetGroupByIndex(index.parent()));
 }

@@ -39,12 +39,12 @@ bool NVRModel::RemoveNVR(int row)
     });
 }
 
-tagServerRowText NVRModel::ReadRowText(const CHandle<CNVR>& hNVR) const
+tagServerRowText NVRModel::ReadRowText(const CNVR& server) const
 {
-    return ServerRows::RowTextOf(*hNVR->GetNVRInfo());
+    return ServerRows::RowTextOf(*server.GetNVRInfo());
 }
 
-tagServerLoginInfo NVRModel::ReadLoginInfo(const CHandle<CNVR>& hNVR) const
+tagServerLoginInfo NVRModel::ReadLoginInfo(const CNVR& server) const
 {
-    return ServerRows::LoginInfoOf(*hNVR->GetNVRInfo());
+    return ServerRows::LoginInfoOf(*server.GetNVRInfo());
 }

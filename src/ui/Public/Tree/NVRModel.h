@@ -27,6 +27,6 @@ public:
     }
 
 protected:
-    tagServerRowText ReadRowText(const Vantic::CHandle<Vantic::CNVR>& hNVR) const override;
-    tagServerLoginInfo ReadLoginInfo(const Vantic::CHandle<Vantic::CNVR>& hNVR) const override;
+    tagServerRowText ReadRowText(const Vantic::CNVR& server) const override;
+    tagServerLoginInfo ReadLoginInfo(const Vantic::CNVR& server) const override;
 };

@@ -42,13 +42,10 @@ QStandardItem* CPlaybackGroupModel::InsertStreamItem(const Vantic::CHandle<Vanti
 
 bool CPlaybackGroupModel::IsZeroChannel(const QModelIndex& index) const
 {
-    try {
-        const Vantic::CHandle<Vantic::CStream> hStream = GetStreamByIndex(index);
-        return !hStream.Empty()
-               && hStream->GetChannel()->GetChannelInfo()->ChannelType == ZeroChannelType;
-    } catch (const Vantic::CHandleException&) {
-        return false;
-    }
+    const std::shared_ptr<Vantic::CStream> pStream = GetStreamByIndex(index).Lock();
+    const std::shared_ptr<Vantic::CChannel> pChannel =
+        pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
+    return pChannel != nullptr && pChannel->GetChannelInfo()->ChannelType == ZeroChannelType;
 }
 
 void CPlaybackGroupModel::OnCheckBoxChanged(const QModelIndex& index)

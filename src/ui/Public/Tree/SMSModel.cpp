@@ -25,9 +25,9 @@ SMSModel::~SMSModel()
         Detach(hSMS.GetLink());
 }
 
-void SMSModel::SetRow(int row, const CHandle<CSMS>& hSMS)
+void SMSModel::SetRow(int row, const CSMS& server)
 {
-    const Vantic::tagSMSData data = *hSMS->GetSMSInfo();
+    const Vantic::tagSMSData data = *server.GetSMSInfo();
     const QString address = Vantic::CharArrayToQString(data.Address);
     setData(index(row, 0), Vantic::CharArrayToQString(data.Name), Qt::DisplayRole);
     setData(index(row, 0), data.LSH, LshRole);
@@ -37,21 +37,19 @@ void SMSModel::SetRow(int row, const CHandle<CSMS>& hSMS)
 
 void SMSModel::AddSMS(const CHandle<CSMS>& hSMS)
 {
-    try {
-        if (hSMS.Empty())
-            return;
-        const Vantic::tagSMSData data = *hSMS->GetSMSInfo();
-        const QString address = Vantic::CharArrayToQString(data.Address);
-        QStandardItem* pName = ResourceModel::NewCell(Vantic::CharArrayToQString(data.Name));
-        pName->setData(data.LSH, LshRole);
-        QStandardItem* pAddress = ResourceModel::NewCell(address);
-        pAddress->setData(ResourceModel::AddressSortKey(address), ResourceModel::IpSortRole);
-        Attach(hSMS.GetLink());
-        m_servers.push_back(hSMS);
-        appendRow({pName, pAddress});
-    } catch (const Vantic::CHandleException&) {
-        // The server went away while it was read: it gets no row.
-    }
+    // A server that went away meanwhile gets no row.
+    const std::shared_ptr<CSMS> pSMS = hSMS.Lock();
+    if (pSMS == nullptr)
+        return;
+    const Vantic::tagSMSData data = *pSMS->GetSMSInfo();
+    const QString address = Vantic::CharArrayToQString(data.Address);
+    QStandardItem* pName = ResourceModel::NewCell(Vantic::CharArrayToQString(data.Name));
+    pName->setData(data.LSH, LshRole);
+    QStandardItem* pAddress = ResourceModel::NewCell(address);
+    pAddress->setData(ResourceModel::AddressSortKey(address), ResourceModel::IpSortRole);
+    Attach(hSMS.GetLink());
+    m_servers.push_back(hSMS);
+    appendRow({pName, pAddress});
 }
 
 int SMSModel::FindSMS(const CHandle<CSMS>& hSMS) const
@@ -66,13 +64,10 @@ int SMSModel::FindSMS(const CHandle<CSMS>& hSMS) const
 bool SMSModel::UpdateSMS(const CHandle<CSMS>& hSMS)
 {
     const int row = FindSMS(hSMS);
-    if (row < 0 || hSMS.Empty())
+    const std::shared_ptr<CSMS> pSMS = hSMS.Lock();
+    if (row < 0 || pSMS == nullptr)
         return false;
-    try {
-        SetRow(row, hSMS);
-    } catch (const Vantic::CHandleException&) {
-        return false;
-    }
+    SetRow(row, *pSMS);
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
 
 private:
     int FindSMS(const Vantic::CHandle<Vantic::CSMS>& hSMS) const;
-    void SetRow(int row, const Vantic::CHandle<Vantic::CSMS>& hSMS);
+    void SetRow(int row, const Vantic::CSMS& server);
 
     std::vector<Vantic::CHandle<Vantic::CSMS>> m_servers;
 };

@@ -68,14 +68,10 @@ public:
     }
     bool ServerLoginInfo(int row, tagServerLoginInfo& info) const
     {
-        const Vantic::CHandle<T> hServer = m_servers.At(row);
-        try {
-            if (hServer.Empty())
-                return false;
-            info = ReadLoginInfo(hServer);
-        } catch (const Vantic::CHandleException&) {
+        const std::shared_ptr<T> pServer = m_servers.At(row).Lock();
+        if (pServer == nullptr)
             return false;
-        }
+        info = ReadLoginInfo(*pServer);
         return true;
     }
 
@@ -83,15 +79,11 @@ public:
     void Update() override
     {
         for (const Vantic::CHandle<T>& hServer : m_servers.Copy()) {
-            int state = 0;
-            try {
-                state = hServer.Empty() ? 0 : hServer->GetState();
-            } catch (const Vantic::CHandleException&) {
-                state = 0;
-            }
+            const std::shared_ptr<T> pServer = hServer.Lock();
+            const int state = pServer == nullptr ? 0 : pServer->GetState();
             // A server deleted behind the list's back loses its row; the others
             // behind it are still looked at.
-            if (hServer.Empty() || state == LoginState || state == LogoutState) {
+            if (pServer == nullptr || state == LoginState || state == LogoutState) {
                 const Vantic::CHandle<T> hCopy = hServer;
                 QMetaObject::invokeMethod(
                     this, [this, hCopy, state]() { OnServerNotice(hCopy, state); },
@@ -108,17 +100,16 @@ protected:
         ResourceModel::SetHeaders(this, headers);
     }
 
-    virtual tagServerRowText ReadRowText(const Vantic::CHandle<T>& hServer) const = 0;
-    virtual tagServerLoginInfo ReadLoginInfo(const Vantic::CHandle<T>& hServer) const = 0;
+    virtual tagServerRowText ReadRowText(const T& server) const = 0;
+    virtual tagServerLoginInfo ReadLoginInfo(const T& server) const = 0;
 
 private:
     bool ReadRow(const Vantic::CHandle<T>& hServer, tagServerRowText& text) const
     {
-        try {
-            text = ReadRowText(hServer);
-        } catch (const Vantic::CHandleException&) {
+        const std::shared_ptr<T> pServer = hServer.Lock();
+        if (pServer == nullptr)
             return false;
-        }
+        text = ReadRowText(*pServer);
         return true;
     }
 

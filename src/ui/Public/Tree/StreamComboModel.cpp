@@ -16,14 +16,11 @@ StreamComboModel::StreamComboModel(bool withAllRow)
 void StreamComboModel::InsertCameraRow(int sourceRow, int row)
 {
     const Vantic::CHandle<Vantic::CStream> hStream = m_pSource->GetStream(m_nGroupRow, sourceRow);
-    try {
-        if (hStream.Empty())
-            return;
-        const QString text = m_pSource->index(sourceRow, 0, m_groupIndex).data().toString();
-        insertRow(std::min(row, rowCount()),
-                  ComboModel::NewRow(text, hStream->GetStreamInfo().LSH));
-    } catch (const Vantic::CHandleException&) {
-    }
+    const std::shared_ptr<Vantic::CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
+        return;
+    const QString text = m_pSource->index(sourceRow, 0, m_groupIndex).data().toString();
+    insertRow(std::min(row, rowCount()), ComboModel::NewRow(text, pStream->GetStreamInfo().LSH));
 }
 
 bool StreamComboModel::SetSourceModel(CGroupModel* pSource, int groupRow)

@@ -12,12 +12,8 @@ CStreamItem::CStreamItem(const Vantic::CHandle<Vantic::CStream>& hStream, CGroup
 {
     setData(1, ResourceModel::ItemTypeRole);
     setEditable(false);
-    bool online = false;
-    try {
-        online = !hStream.Empty() && hStream->IsOnline();
-    } catch (const Vantic::CHandleException&) {
-        online = false;
-    }
+    const std::shared_ptr<Vantic::CStream> pStream = hStream.Lock();
+    const bool online = pStream != nullptr && pStream->IsOnline();
     setIcon(online ? TreeIcons::Camera() : TreeIcons::CameraOffline());
     Attach(hStream.GetLink());
 }

@@ -20,21 +20,16 @@ namespace {
 
 QString DecoderName(const CHandle<CDecoder>& hDecoder)
 {
-    try {
-        return Vantic::CharArrayToQString(hDecoder->GetDecoderInfo()->Name);
-    } catch (const Vantic::CHandleException&) {
-        return QString();
-    }
+    const std::shared_ptr<CDecoder> pDecoder = hDecoder.Lock();
+    return pDecoder == nullptr ? QString()
+                               : Vantic::CharArrayToQString(pDecoder->GetDecoderInfo()->Name);
 }
 
 std::vector<CHandle<CDecOutput>> OutputsOf(const CHandle<CDecoder>& hDecoder)
 {
     std::vector<CHandle<CDecOutput>> outputs;
-    try {
-        hDecoder->GetOutputs(outputs);
-    } catch (const Vantic::CHandleException&) {
-        outputs.clear();
-    }
+    if (const std::shared_ptr<CDecoder> pDecoder = hDecoder.Lock())
+        pDecoder->GetOutputs(outputs);
     return outputs;
 }
 
@@ -78,10 +73,8 @@ void TvwallGroupModel::AddOutputItem(const CHandle<CDecOutput>& hOutput, int row
     if (pDecoderItem == nullptr)
         return;
     auto* pItem = new CDecoderOutputItem(hOutput, this);
-    try {
-        pItem->setText(Vantic::CharArrayToQString(hOutput->GetDecOutputInfo()->Name));
-    } catch (const Vantic::CHandleException&) {
-    }
+    if (const std::shared_ptr<CDecOutput> pOutput = hOutput.Lock())
+        pItem->setText(Vantic::CharArrayToQString(pOutput->GetDecOutputInfo()->Name));
     pDecoderItem->insertRow(std::clamp(row, 0, pDecoderItem->rowCount()), pItem);
 }
 
@@ -124,15 +117,10 @@ void TvwallGroupModel::RemoveDecoder(const CHandle<CDecoder>& hDecoder)
 
 void TvwallGroupModel::GetOutputRowsByType(int decoderRow, QList<int>& rows, int type) const
 {
-    const CHandle<CDecoder> hDecoder = GetDecoder(decoderRow);
-    if (hDecoder.Empty())
+    const std::shared_ptr<CDecoder> pDecoder = GetDecoder(decoderRow).Lock();
+    if (pDecoder == nullptr)
         return;
-    int outputCount = 0;
-    try {
-        outputCount = hDecoder->GetOutputCount();
-    } catch (const Vantic::CHandleException&) {
-        return;
-    }
+    const int outputCount = pDecoder->GetOutputCount();
     QStandardItem* pDecoderItem = item(decoderRow);
     const int count = std::min(outputCount, pDecoderItem->rowCount());
     for (int row = 0; row < count; ++row) {
@@ -175,14 +163,10 @@ CHandle<CDecoder> TvwallGroupModel::GetDecoder(int row) const
 
 CHandle<CDecOutput> TvwallGroupModel::GetDecoderOutput(int row, int outputRow) const
 {
-    const CHandle<CDecoder> hDecoder = GetDecoder(row);
-    try {
-        if (hDecoder.Empty() || outputRow < 0 || outputRow >= hDecoder->GetOutputCount())
-            return CHandle<CDecOutput>();
-        return hDecoder->GetOutput(outputRow);
-    } catch (const Vantic::CHandleException&) {
+    const std::shared_ptr<CDecoder> pDecoder = GetDecoder(row).Lock();
+    if (pDecoder == nullptr || outputRow < 0 || outputRow >= pDecoder->GetOutputCount())
         return CHandle<CDecOutput>();
-    }
+    return pDecoder->GetOutput(outputRow);
 }
 
 int TvwallGroupModel::FindDecoder(const CHandle<CDecoder>& hDecoder) const

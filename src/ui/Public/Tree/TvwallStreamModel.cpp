@@ -20,12 +20,8 @@ void CTvwallStreamModel::SetPlayingStreams(
         for (size_t position = 0; position < cameras.size(); ++position) {
             const Vantic::CHandle<Vantic::CStream>& hStream = cameras[position];
             CStreamItem* pItem = StreamItemAt(groupRow, int(position));
-            bool online = false;
-            try {
-                online = !hStream.Empty() && hStream->IsOnline();
-            } catch (const Vantic::CHandleException&) {
-                online = false;
-            }
+            const std::shared_ptr<Vantic::CStream> pStream = hStream.Lock();
+            const bool online = pStream != nullptr && pStream->IsOnline();
             if (pItem == nullptr || !online)
                 continue;
             const bool playing = std::find(streams.begin(), streams.end(), hStream) != streams.end();

@@ -195,7 +195,7 @@ TEST_F(ScreenhubBridgeTest, GroupLookupSkipsAnEmptiedStreamAndZeroesTheTail)
     CHandle<CGroup> hGroup = SiteGroup("Entrance", 3);
     const int groupLSH = hGroup->GetGroupInfo()->LSH;
     CHandle<CStream> hMiddle = hGroup->GetStreamAt(1);
-    CStream* pMiddle = hMiddle.operator->();
+    const std::shared_ptr<CStream> pMiddle = hMiddle.Lock();
     hMiddle.Reset(nullptr, false);
 
     SCREENHUB_GROUP_RECORD group = Marked<SCREENHUB_GROUP_RECORD>();
@@ -253,7 +253,7 @@ TEST_F(ScreenhubBridgeTest, StreamChannelAndDeviceLookups)
 
     void* pStream = nullptr;
     ASSERT_TRUE(CScreenhubCallbacks::GetStreamHandle(secondLSH, pStream));
-    EXPECT_EQ(pStream, hGroup->GetStreamAt(1).operator->());
+    EXPECT_EQ(pStream, hGroup->GetStreamAt(1).Get());
 
     std::vector<SCREENHUB_GROUP_RECORD> groups;
     GroupMgr()->AddGroup("Yard");
