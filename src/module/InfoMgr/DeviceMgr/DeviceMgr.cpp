@@ -5,14 +5,7 @@
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/Public/ErrorCode.h"
 
-
 namespace Vantic {
-
-namespace {
-
-}
-
-} // namespace
 
 void CDeviceMgr::SetManagerError(int number)
 {
