@@ -97,6 +97,12 @@ TEST_F(DevlinkTest, KeyFrameRequestBringsAKeyFrameSoon)
     preview.streamType = DLK_STREAM_MAIN;
     const std::int32_t handle = DLK_RealPlay_V40(userId, &preview, OnData, &received);
     ASSERT_GE(handle, 0);
+    // The stream stops before `received` goes, whichever way the test ends: its callback
+    // writes into it.
+    struct StopAtEnd {
+        std::int32_t handle;
+        ~StopAtEnd() { DLK_StopRealPlay(handle); }
+    } stopAtEnd{handle};
     ASSERT_TRUE(VanticTest::WaitUntil([&]() { return received.UnitCount() >= 5; }, 20000));
     std::size_t before = 0;
     {
