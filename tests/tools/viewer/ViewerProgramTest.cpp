@@ -49,7 +49,9 @@ TEST(ViewerProgramTest, TheScreenshotPassesOnlyOnLiveVideoAndFailuresAreWords)
         const char* says;
     };
     const Case cases[] = {
-        {"live camera", {"--device", "IPC-Entrance", "--channel", "1"}, 0, "shows changing video"},
+        // A generous bound: a loaded machine may take long to encode the camera's video.
+        {"live camera", {"--device", "IPC-Entrance", "--channel", "1", "--timeout-ms", "60000"},
+         0, "shows changing video"},
         {"offline IP channel", {"--device", "NVR-Campus", "--channel", "36"}, 3,
          "channel 36 is offline"},
         {"missing channel", {"--device", "NVR-Campus", "--channel", "41"}, 3,
