@@ -3,6 +3,7 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
+#include "module/PreviewEx/Preview/PreviewStreamCycle.h"
 #include "module/Public/Utilities/WindowUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
@@ -39,6 +40,12 @@ constexpr int kPreviewRight = 1;
 constexpr int kPTZRight = 2;
 constexpr unsigned int kNoStream = static_cast<unsigned int>(-1);
 
+std::function<bool(int)>& PoolCycleQuery()
+{
+    static std::function<bool(int)> query;
+    return query;
+}
+
 QString StreamName(const CHandle<CStream>& hStream)
 {
     try {
@@ -65,6 +72,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
 {
     setObjectName(QStringLiteral("CPreviewPlayWnd"));
     m_pPreview = m_pStreamMgr->GetPreviewStream();
+    m_pStreamCycle = std::make_unique<CPreviewStreamCycle>();
     setAcceptDrops(true);
     connect(m_pStreamMgr, &CPreviewStreamMgr::UpdatePlayStateSig, this,
             &CPreviewPlayWnd::UpdatePreviewState, Qt::QueuedConnection);
@@ -101,7 +109,108 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
     connect(this, &CPreviewPlayWnd::SignalShowMessage, this, &CPreviewPlayWnd::OnShowMessage);
 }
 
-CPreviewPlayWnd::~CPreviewPlayWnd() = default;
+CPreviewPlayWnd::~CPreviewPlayWnd()
+{
+    // The worker drives the base frame's preview, which goes after this.
+    m_pStreamCycle.reset();
+}
+
+void CPreviewPlayWnd::SetPoolCycleQuery(std::function<bool(int)> query)
+{
+    PoolCycleQuery() = std::move(query);
+}
+
+void CPreviewPlayWnd::SetCycleClock(CCycleClock* pClock)
+{
+    if (!m_pStreamCycle->IsRunning())
+        m_pStreamCycle = std::make_unique<CPreviewStreamCycle>(pClock);
+}
+
+bool CPreviewPlayWnd::StartCycle(const CHandle<CGroup>& hGroup, uint32_t intervalSeconds)
+{
+    if (!CheckGroupPreviewRight(hGroup, this))
+        return false;
+    std::vector<CHandle<CStream>> streams;
+    try {
+        hGroup->GetStreams(streams);
+    } catch (const CHandleException&) {
+        return false;
+    }
+    return StartCycleStreams(streams, intervalSeconds);
+}
+
+bool CPreviewPlayWnd::StartCycleStreams(const std::vector<CHandle<CStream>>& streams,
+                                        uint32_t intervalSeconds)
+{
+    if (!m_pStreamCycle->SetCycleParams({m_hVideoWnd}, {m_pPreview}, streams, intervalSeconds))
+        return false;
+    if (IsPreviewing())
+        StopPreview();
+    return m_pStreamCycle->Start() && m_pStreamCycle->IsRunning();
+}
+
+void CPreviewPlayWnd::StopCycle()
+{
+    if (!m_pStreamCycle->IsRunning())
+        return;
+    PrepareStopPreview();
+    m_pStreamCycle->Stop();
+    emit SignalPreviewWndEnableUpdate(1);
+}
+
+bool CPreviewPlayWnd::IsCycling() const
+{
+    return m_pStreamCycle->IsRunning();
+}
+
+bool CPreviewPlayWnd::IsStreamInCycle(const CHandle<CStream>& hStream) const
+{
+    return m_pStreamCycle->IsRunning() && m_pStreamCycle->ContainsStream(hStream);
+}
+
+void CPreviewPlayWnd::CyclePrev()
+{
+    if (m_pStreamCycle->IsRunning())
+        m_pStreamCycle->StepBack();
+}
+
+void CPreviewPlayWnd::CycleNext()
+{
+    if (m_pStreamCycle->IsRunning())
+        m_pStreamCycle->StepForward();
+}
+
+bool CPreviewPlayWnd::PlayInCycle(const CHandle<CStream>& hStream)
+{
+    return m_pStreamCycle->PlayInWindow(hStream, m_hVideoWnd);
+}
+
+uint32_t CPreviewPlayWnd::GetCycleTime() const
+{
+    return m_pStreamCycle->GetCycleTime();
+}
+
+int CPreviewPlayWnd::GetCycleGroupLsh() const
+{
+    if (!m_pStreamCycle->IsRunning())
+        return -1;
+    const std::vector<CHandle<CStream>> streams = m_pStreamCycle->GetStreams();
+    if (streams.empty() || streams.front().Empty())
+        return -1;
+    try {
+        return streams.front()->GetGroupInfo().LSH;
+    } catch (const CHandleException&) {
+        return -1;
+    }
+}
+
+bool CPreviewPlayWnd::IsNotCycleWnd() const
+{
+    if (IsCycling())
+        return false;
+    const std::function<bool(int)>& query = PoolCycleQuery();
+    return !query || !query(m_nWndIndex);
+}
 
 void CPreviewPlayWnd::SetSelected(int selected)
 {
@@ -118,7 +227,9 @@ void CPreviewPlayWnd::ShowIdleLook()
 {
     m_pBottomBar->hide();
     m_pTopBar->hide();
-    emit SignalPreviewWndEnableUpdate(1);
+    // Inside a cycle the next camera follows at once; the frame stays the decoder's.
+    if (IsNotCycleWnd())
+        emit SignalPreviewWndEnableUpdate(1);
     if (IsPlaybackMode()) {
         m_pPlaybackFrame->hide();
         m_pCurFrame = m_pVideoFrame;
@@ -197,7 +308,10 @@ void CPreviewPlayWnd::StopPreview()
 void CPreviewPlayWnd::StopPreviewSlot()
 {
     ActivateWnd();
-    StopPreview();
+    if (IsCycling())
+        StopCycle();
+    else
+        StopPreview();
 }
 
 void CPreviewPlayWnd::ChildWndClicked()
@@ -310,7 +424,8 @@ void CPreviewPlayWnd::SetStartPreviewState(const CHandle<CStream>& hStream)
 {
     if (hStream.Empty())
         return;
-    m_pBottomBar->m_pBtnStopPreview->setEnabled(true);
+    // The page's cycle owns the window's camera: only the cycle stops it.
+    m_pBottomBar->m_pBtnStopPreview->setEnabled(IsCycling() || IsNotCycleWnd());
     if (IsCursorInside() && IsEnableToolBar())
         m_pBottomBar->show();
     // The engine draws into the video frame; Qt must not paint over it.

@@ -2,6 +2,17 @@
 
 #include "ui/PlayFrame/BasePreviewPlayFrame.h"
 
+#include "module/InfoMgr/GroupMgr/Group.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace Vantic {
+class CCycleClock;
+class CPreviewStreamCycle;
+} // namespace Vantic
+
 class CMainviewPreviewWndTop;
 class CPreviewPlayBottom;
 class CPTZControlWnd;
@@ -33,6 +44,7 @@ public:
     bool IsPreviewing() const;
     bool IsRecording() const;
     Vantic::CHandle<Vantic::CStream> GetCurrentStream() const { return GetPlayingStream(); }
+    Vantic::CPreviewStream* GetPreviewStream() const { return m_pPreview; }
     int GetDeviceType() const;
     bool IsPlaybackMode() const { return m_pCurFrame == m_pPlaybackFrame; }
     void SetDisplayScale(int scale);
@@ -54,6 +66,26 @@ public:
     int GetPTZDirection(const QPoint& pos) const;
     // stop: 0 start, 1 stop; speed 0 takes the PTZ panel's speed.
     void PreviewWndPTZControl(int command, int stop, int speed);
+    // The window's own group cycle: the group's cameras one after another in this window.
+    bool StartCycle(const Vantic::CHandle<Vantic::CGroup>& hGroup, uint32_t intervalSeconds);
+    bool StartCycleStreams(const std::vector<Vantic::CHandle<Vantic::CStream>>& streams,
+                           uint32_t intervalSeconds);
+    void StopCycle();
+    bool IsCycling() const;
+    bool IsStreamInCycle(const Vantic::CHandle<Vantic::CStream>& hStream) const;
+    void CyclePrev();
+    void CycleNext();
+    // Shows the camera in the running own cycle until it next advances.
+    bool PlayInCycle(const Vantic::CHandle<Vantic::CStream>& hStream);
+    uint32_t GetCycleTime() const;
+    int GetCycleGroupLsh() const;
+    // True unless the window cycles, by its own cycle or its page's.
+    bool IsNotCycleWnd() const;
+    // The live view answers whether a window (by pool index) cycles.
+    static void SetPoolCycleQuery(std::function<bool(int)> query);
+    // Tests drive the cycle's time; not owned, must outlive the window's cycles. Only
+    // taken while no cycle runs.
+    void SetCycleClock(Vantic::CCycleClock* pClock);
     // False while a live picture is shown: the frame leaves its area to the decoder.
     bool IsVideoFramePainting() const { return m_bVideoFramePaints; }
 
@@ -124,6 +156,7 @@ private:
     CPTZControlWnd* m_pPTZWnd = nullptr;          // not owned
     bool m_bVideoFramePaints = true;
     CMainViewMulit* m_pMainView = nullptr;        // not owned
+    std::unique_ptr<Vantic::CPreviewStreamCycle> m_pStreamCycle;
     int m_nPTZCmd = -1;                           // direction started by the mouse
     bool m_bMousePTZ = false;
     void StartMousePTZ(int zone);
