@@ -50,6 +50,8 @@ CMainViewContainer::CMainViewContainer()
         const auto updateIcon = [this](unsigned int lsh) { UpdateStreamIconByLsh(lsh); };
         QObject::connect(pWnd, &CPreviewPlayWnd::PreviewStartSig, pWnd, updateIcon);
         QObject::connect(pWnd, &CPreviewPlayWnd::PreviewStopSig, pWnd, updateIcon);
+        QObject::connect(pWnd, &CPreviewPlayWnd::SignalSwapWindows, pWnd,
+                         [this](int from, int to) { SwapWndStreams(from, to); });
         qInfo("[wfe][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%d] ", i,
               static_cast<int>(pWnd->GetVideoWndId()));
     }
@@ -211,6 +213,32 @@ void CMainViewContainer::StopAllCycling()
         if (pPage)
             pPage->StopAllCycling();
     }
+}
+
+bool CMainViewContainer::SwapWndStreams(int poolIndexA, int poolIndexB)
+{
+    CMainViewMulit* pPageA = GetPage(GetMainViewIndexOfWnd(poolIndexA));
+    CMainViewMulit* pPageB = GetPage(GetMainViewIndexOfWnd(poolIndexB));
+    if (pPageA == nullptr || pPageB == nullptr)
+        return false;
+    CPreviewPlayWnd* pWndA = GetPoolWnd(poolIndexA);
+    CPreviewPlayWnd* pWndB = GetPoolWnd(poolIndexB);
+    const CHandle<CStream> hStreamA = pWndA->GetCurrentStream();
+    const bool recordingA = pWndA->IsRecording();
+    const CHandle<CStream> hStreamB = pWndB->GetCurrentStream();
+    const bool recordingB = pWndB->IsRecording();
+    // Each start first stops its camera in the other window.
+    const bool startedB = pPageA->UiStartStreamPreview(hStreamB, pWndA);
+    if (startedB && recordingB)
+        pWndA->StartLocalRecord();
+    const bool startedA = pPageB->UiStartStreamPreview(hStreamA, pWndB);
+    if (startedA && recordingA)
+        pWndB->StartLocalRecord();
+    for (auto [pPage, pWnd] : {std::pair{pPageA, pWndA}, std::pair{pPageB, pWndB}}) {
+        if (pPage->GetCurrentPlayWnd() == pWnd)
+            pPage->SetCurrentPlayWnd(pWnd, true);
+    }
+    return startedA && startedB;
 }
 
 bool CMainViewContainer::IsPoolWndCycling(int poolIndex) const

@@ -45,6 +45,9 @@ public:
     // The window runs its own cycle or its page's cycle runs.
     bool IsPoolWndCycling(int poolIndex) const;
     bool IsAnyMainViewCycling() const;
+    // Exchanges the cameras (and local recordings) of two windows held by pages; true
+    // when both starts succeeded.
+    bool SwapWndStreams(int poolIndexA, int poolIndexB);
     void StopAllCycling();
 
     bool IsStreamPreviewing(const Vantic::CHandle<Vantic::CStream>& hStream) const;
