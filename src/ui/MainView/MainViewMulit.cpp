@@ -877,6 +877,8 @@ void CMainViewMulit::UpdateToolBar()
         const bool cycling = CMainViewContainer::GetInstance()->IsPoolWndCycling(
             m_pCurWnd->GetWndIndex());
         m_pBtnCycle->setToolTip(cycling ? tr("Stop Cycling") : tr("Start Cycling"));
+        if (m_pBtnCycle->icon().isNull())
+            m_pBtnCycle->setText(m_pBtnCycle->toolTip()); // a button without a picture names itself
     }
     m_pBtnStartPreview->SetState(HasActivePreview() ? CMainviewStartButton::StopState
                                                     : CMainviewStartButton::StartState);

@@ -232,10 +232,24 @@ void CPreviewPlayWnd::SetSelected(int selected)
     if (selected != 0 && selected != 1)
         return;
     m_bSelected = selected;
-    setStyleSheet(selected == 1 ? QStringLiteral("CPreviewPlayWnd{border: 1px solid yellow; "
-                                                 "background-color: rgb(77,82 ,86);}")
-                                : QStringLiteral("CPreviewPlayWnd{border: 1px solid black; "
-                                                 "background-color: rgb(77,82 ,86);}"));
+    ApplyBorder();
+}
+
+void CPreviewPlayWnd::ApplyBorder()
+{
+    const char* colour = m_bStreamLost ? "red" : (m_bSelected == 1 ? "yellow" : "black");
+    setStyleSheet(QStringLiteral("CPreviewPlayWnd{border: 1px solid %1; "
+                                 "background-color: rgb(77,82 ,86);}")
+                      .arg(QLatin1String(colour)));
+}
+
+void CPreviewPlayWnd::SetStreamLost(bool lost)
+{
+    if (lost == m_bStreamLost)
+        return;
+    m_bStreamLost = lost;
+    setToolTip(lost ? tr("Get stream failed, begin reconnect.") : QString());
+    ApplyBorder();
 }
 
 void CPreviewPlayWnd::ShowIdleLook()
@@ -393,6 +407,11 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStreamMgr::StateType state,
                                                           static_cast<int>(streamLsh));
     }
     CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+    if (state == CBasePreview::PREVIEW_STATE_STARTED || state == CBasePreview::PREVIEW_STATE_STOPPED
+        || state == CBasePreview::PREVIEW_STATE_CONNECTED)
+        SetStreamLost(false);
+    else if (state == CBasePreview::PREVIEW_STATE_CONNECT_FAILED && IsPreviewing())
+        SetStreamLost(true);
     switch (state) {
     case CBasePreview::PREVIEW_STATE_STARTED:
         SetStartPreviewState(hStream);

@@ -44,6 +44,9 @@ public:
     void SetPTZWnd(CPTZControlWnd* pPTZWnd) { m_pPTZWnd = pPTZWnd; }
     void SetSelected(int selected);
     bool IsSelected() const { return m_bSelected == 1; }
+    // The camera's stream broke and the engine is reconnecting it: the last picture stands
+    // still and the window says so with its border and tool tip.
+    bool IsStreamLost() const { return m_bStreamLost; }
     int GetWndIndex() const { return m_nWndIndex; }
     WId GetVideoWndId() const { return m_hVideoWnd; }
     bool StartPreview(const Vantic::CHandle<Vantic::CStream>& hStream);
@@ -185,6 +188,9 @@ private:
     CMainViewMulit* m_pMainView = nullptr;        // not owned
     std::unique_ptr<Vantic::CPreviewStreamCycle> m_pStreamCycle;
     bool m_bEZoom = false;
+    bool m_bStreamLost = false;
+    void SetStreamLost(bool lost);
+    void ApplyBorder();
     bool m_bOverBottomBar = false;
     QPoint m_ptPress;
     mutable std::mutex m_drawLock; // the two corners, read by the decoder thread
