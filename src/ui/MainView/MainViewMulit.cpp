@@ -749,24 +749,14 @@ void CMainViewMulit::OnCycleBtnClicked()
     UpdateToolBar();
 }
 
-void CMainViewMulit::OnCyclePreBtnClicked()
+void CMainViewMulit::StepCycle(bool forward)
 {
     if (!m_pCurWnd)
         return;
     if (IsPageCycling())
-        m_pPageCycle->StepBack();
+        forward ? m_pPageCycle->StepForward() : m_pPageCycle->StepBack();
     else
-        m_pCurWnd->CyclePrev();
-}
-
-void CMainViewMulit::OnCycleNextBtnClicked()
-{
-    if (!m_pCurWnd)
-        return;
-    if (IsPageCycling())
-        m_pPageCycle->StepForward();
-    else
-        m_pCurWnd->CycleNext();
+        forward ? m_pCurWnd->CycleNext() : m_pCurWnd->CyclePrev();
 }
 
 void CMainViewMulit::OnCyclePreviewCtrlBtnClicked()

@@ -124,8 +124,8 @@ public slots:
     void OnPlayBeStopped(unsigned int streamLsh);
     void OnUpdateStreamIcon(QStandardItem* pItem);
     void OnCycleBtnClicked();
-    void OnCyclePreBtnClicked();
-    void OnCycleNextBtnClicked();
+    void OnCyclePreBtnClicked() { StepCycle(false); }
+    void OnCycleNextBtnClicked() { StepCycle(true); }
     void OnCyclePreviewCtrlBtnClicked();
     void UpdateToolBar();
 
@@ -134,6 +134,8 @@ private:
     void ConnectWindow(CPreviewPlayWnd* pWnd);
     void DisconnectWindow(CPreviewPlayWnd* pWnd);
     Vantic::CHandle<Vantic::CGroup> GroupOfIndex(const QModelIndex& index) const;
+    // One page of the page cycle, else one camera of the current window's own cycle.
+    void StepCycle(bool forward);
     bool BindStreams(const QList<CPreviewPlayWnd*>& windows,
                      const std::vector<Vantic::CHandle<Vantic::CStream>>& streams,
                      uint32_t dwellSeconds, bool forceCycle);

@@ -66,8 +66,9 @@ protected:
             CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
         ASSERT_NE(m_pModel, nullptr);
         // The client adds a new group to the tree as it creates it.
-        if (!m_pModel->GetGroupIndex(m_hGroup).isValid())
+        if (!m_pModel->GetGroupIndex(m_hGroup).isValid()) {
             ASSERT_TRUE(m_pModel->AddGroup(m_hGroup));
+        }
         m_pPage = CMainViewContainer::GetInstance()->OpenMainView(2);
         ASSERT_NE(m_pPage, nullptr);
         m_pPage->SetGroupModel(m_pModel);

@@ -27,6 +27,15 @@ protected:
             },
             10000);
     }
+    // Logged in, with the IP camera of the site in a 352 x 288 window that is shown.
+    CHandle<CStream> ShownWindowCamera(CPreviewPlayWnd& wnd)
+    {
+        EXPECT_TRUE(UserMgr()->Login("root", "rootpw"));
+        CHandle<CStream> hStream = AddCamera("IPC-1", 1, nullptr);
+        wnd.resize(352, 288);
+        wnd.show();
+        return hStream;
+    }
 };
 
 } // namespace
@@ -56,13 +65,10 @@ TEST_F(PreviewPlayWndTest, SelectionAndVideoLayout)
 
 TEST_F(PreviewPlayWndTest, StartShowsTheLivePictureAndStopReturnsToIdle)
 {
-    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
-    CHandle<CStream> hStream = AddCamera("IPC-1", 1, nullptr);
+    CPreviewPlayWnd wnd(0);
+    const CHandle<CStream> hStream = ShownWindowCamera(wnd);
     ASSERT_FALSE(hStream.Empty());
     const unsigned int lsh = static_cast<unsigned int>(hStream->GetStreamInfo().LSH);
-    CPreviewPlayWnd wnd(0);
-    wnd.resize(352, 288);
-    wnd.show();
     QSignalSpy started(&wnd, &CPreviewPlayWnd::PreviewStartSig);
     QSignalSpy stopped(&wnd, &CPreviewPlayWnd::PreviewStopSig);
 
@@ -148,13 +154,10 @@ TEST_F(PreviewPlayWndTest, StatesWithoutACameraChangeNothing)
 
 TEST_F(PreviewPlayWndTest, ABrokenStreamShowsTheLostLookUntilItsPictureComesBack)
 {
-    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
-    CHandle<CStream> hStream = AddCamera("IPC-1", 1, nullptr);
+    CPreviewPlayWnd wnd(0);
+    const CHandle<CStream> hStream = ShownWindowCamera(wnd);
     ASSERT_FALSE(hStream.Empty());
     const unsigned int lsh = static_cast<unsigned int>(hStream->GetStreamInfo().LSH);
-    CPreviewPlayWnd wnd(0);
-    wnd.resize(352, 288);
-    wnd.show();
     // Without a picture a broken-stream report changes nothing.
     wnd.UpdatePreviewState(CBasePreview::PREVIEW_STATE_CONNECT_FAILED, lsh);
     EXPECT_FALSE(wnd.IsStreamLost());
