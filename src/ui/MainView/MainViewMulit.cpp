@@ -11,6 +11,7 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Tree/MainviewGroupModel.h"
 #include "ui/Public/Tree/MainviewGroupView.h"
+#include "ui/Shell/DragFrameMgr.h"
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/PreviewEx/Preview/PreviewStreamCycle.h"
@@ -21,6 +22,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QDialog>
 #include <QPushButton>
 #include <QToolButton>
@@ -84,6 +87,7 @@ CMainViewMulit::CMainViewMulit()
             &CMainViewMulit::OnStartPreviewBtnClicked);
     connect(m_pBtnCutMore, &QToolButton::clicked, this, &CMainViewMulit::OnCutMoreBtnClicked);
     connect(m_pBtnShrink, &QPushButton::clicked, this, &CMainViewMulit::OnShrinkBtnClicked);
+    connect(m_pBtnFullScreen, &QToolButton::clicked, this, &CMainViewMulit::OnFullScreenBtnClicked);
     connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedBtn, this,
             &CMainViewMulit::OnCutBtnNumClicked);
     connect(m_pSelectCutNum, &CSelectCutNum::SignalPopupClosed, this,
@@ -168,7 +172,6 @@ void CMainViewMulit::BuildForm()
     m_pBtnFullScreen = AddToolButton(m_pFrameBottom, pRow, "m_pBtnFullScreen",
                                      ":/images/MainView/ButtonIcon/FullScreen.png",
                                      "Full Screen");
-    m_pBtnFullScreen->setEnabled(false); // full screen comes with the page window's registry
     m_pBtnCutMore = AddToolButton(m_pFrameBottom, pRow, "m_pBtnCutMore",
                                   ":/images/MainView/CutWnd/more-screen.png", "Screen");
     m_pBtnStartPreview = new CMainviewStartButton(m_pFrameBottom);
@@ -422,6 +425,68 @@ void CMainViewMulit::OnCutMoreBtnClicked()
     const QPoint corner = m_pBtnCutMore->mapToGlobal(QPoint(0, 0));
     m_pSelectCutNum->move(corner.x(), corner.y() - m_pSelectCutNum->height());
     m_pPopupOwner = m_pBtnCutMore;
+}
+
+void CMainViewMulit::OnFullScreenBtnClicked()
+{
+    const bool ptzVisible = m_pPTZWnd && m_pPTZWnd->isVisible();
+    CDragFrameMgr* pRegistry = GetDragFrameMgr();
+    QWidget* pTopLevel = pRegistry != nullptr ? pRegistry->GetParentWindow(m_nPageType) : nullptr;
+    if (pTopLevel != nullptr && !m_bFullScreen) {
+        QScreen* pScreen = pTopLevel->screen();
+        m_pHiddenTopLevel = pTopLevel;
+        m_pFramePlayArea->setParent(nullptr);
+        m_pFramePlayArea->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        if (pScreen != nullptr)
+            m_pFramePlayArea->move(pScreen->geometry().topLeft());
+        m_pFramePlayArea->showMaximized();
+        pTopLevel->hide();
+        SetSplitType(m_typeSplite);
+        m_bFullScreen = true;
+    }
+    if (ptzVisible)
+        m_pPTZWnd->show();
+}
+
+void CMainViewMulit::ExitFullScreen()
+{
+    if (!m_bFullScreen)
+        return;
+    auto* pGrid = qobject_cast<QGridLayout*>(layout());
+    m_pFramePlayArea->setParent(this);
+    m_pFramePlayArea->setWindowFlags(Qt::SubWindow);
+    if (pGrid != nullptr)
+        pGrid->addWidget(m_pFramePlayArea, 0, 2);
+    m_pFramePlayArea->showNormal();
+    SetSplitType(m_typeSplite);
+    if (m_pHiddenTopLevel)
+        m_pHiddenTopLevel->show();
+    m_pHiddenTopLevel = nullptr;
+    m_bFullScreen = false;
+}
+
+void CMainViewMulit::ToggleFullScreen()
+{
+    if (m_bFullScreen)
+        ExitFullScreen();
+    else
+        OnFullScreenBtnClicked();
+}
+
+bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pFramePlayArea) {
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && m_bFullScreen) {
+            ExitFullScreen();
+            return true;
+        }
+        if (event->type() == QEvent::Hide) {
+            m_pSelectCutNum->hide();
+            m_pCycleParams->hide();
+        }
+    }
+    return CBaseFrame::eventFilter(watched, event);
 }
 
 void CMainViewMulit::OnShrinkBtnClicked()

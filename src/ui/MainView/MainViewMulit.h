@@ -72,6 +72,10 @@ public:
     int GetSplitType() const { return m_typeSplite; }
     void SetSplitType(int type);
     QPoint PtzWndPosition() const;
+    // The play area alone on the page window's screen; the page window hides meanwhile.
+    void ToggleFullScreen();
+    void ExitFullScreen();
+    bool IsFullScreen() const { return m_bFullScreen; }
 
     // Group preview: all true on success.
     bool RequestGroupPreview(const Vantic::CHandle<Vantic::CGroup>& hGroup, bool chooseSplit);
@@ -116,6 +120,7 @@ public slots:
     void OnCutMoreBtnClicked();
     void OnCutBtnNumClicked(int type) { SetSplitType(type); }
     void OnShrinkBtnClicked();
+    void OnFullScreenBtnClicked();
     void OnStartPreviewBtnClicked();
     void OnGroupDoubleClicked(const QModelIndex& index);
     void OnGetDropSigFromGroup(int groupRow, int cameraRow, void* pTarget);
@@ -128,6 +133,9 @@ public slots:
     void OnCycleNextBtnClicked() { StepCycle(true); }
     void OnCyclePreviewCtrlBtnClicked();
     void UpdateToolBar();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildForm();
@@ -146,6 +154,8 @@ private:
     int m_nPageType = 2;
     bool m_bOpened = false;
     bool m_bTreeHidden = false;
+    bool m_bFullScreen = false;
+    QPointer<QWidget> m_pHiddenTopLevel; // the page window hidden during full screen
     CMainviewGroupView* m_pGroupTree = nullptr;
     QPointer<CMainviewGroupModel> m_pModel;
     QList<QMetaObject::Connection> m_modelConnections;

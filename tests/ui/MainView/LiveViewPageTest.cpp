@@ -3,6 +3,9 @@
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/Public/Tree/MainviewGroupView.h"
+#include "ui/Shell/DragFrameMgr.h"
+
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -228,4 +231,49 @@ TEST(LiveViewPageTest, DragRectangleGivesTheZoomRegionAndThe3DPositionRecord)
     EXPECT_EQ(rect.xBottom, 300 * 255 / 400);
     EXPECT_EQ(rect.yBottom, 225 * 255 / 300);
     EXPECT_EQ(rect.counter, 0);
+}
+
+TEST(LiveViewPageTest, FullScreenTakesThePlayAreaOutAndEscapeBringsItBack)
+{
+    CMainViewMulit page;
+    QList<CPreviewPlayWnd*> windows;
+    for (int i = 0; i < 4; ++i)
+        windows.append(new CPreviewPlayWnd(i));
+    page.SetAvaliablePlayWnd(windows);
+    QWidget* pArea = page.GetPlayArea();
+
+    // No page window known for the page's type: nothing changes.
+    page.ToggleFullScreen();
+    EXPECT_FALSE(page.IsFullScreen());
+    EXPECT_EQ(pArea->parentWidget(), &page);
+
+    QWidget topLevel;
+    page.setParent(&topLevel);
+    topLevel.show();
+    const int windowId = 7301;
+    GetDragFrameMgr()->RegisterFrame(windowId, &topLevel, &topLevel);
+    GetDragFrameMgr()->InsertType(windowId, 0, page.GetPageType());
+
+    page.ToggleFullScreen();
+    EXPECT_TRUE(page.IsFullScreen());
+    EXPECT_TRUE(pArea->isWindow());
+    EXPECT_FALSE(topLevel.isVisible());
+    EXPECT_EQ(windows.first()->parentWidget(), pArea); // the windows go along
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(pArea, &escape);
+    EXPECT_TRUE(escape.isAccepted());
+    EXPECT_FALSE(page.IsFullScreen());
+    EXPECT_FALSE(pArea->isWindow());
+    EXPECT_EQ(pArea->parentWidget(), &page);
+    EXPECT_TRUE(topLevel.isVisible());
+
+    // Escape outside full screen changes nothing.
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(pArea, &again);
+    EXPECT_FALSE(page.IsFullScreen());
+    EXPECT_EQ(pArea->parentWidget(), &page);
+
+    GetDragFrameMgr()->UnregisterFrame(windowId);
+    page.setParent(nullptr);
 }
