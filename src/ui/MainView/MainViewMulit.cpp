@@ -437,8 +437,9 @@ void CMainViewMulit::OnFullScreenBtnClicked()
         m_pHiddenTopLevel = pTopLevel;
         m_pFramePlayArea->setParent(nullptr);
         m_pFramePlayArea->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        // The whole screen also where no window manager maximises.
         if (pScreen != nullptr)
-            m_pFramePlayArea->move(pScreen->geometry().topLeft());
+            m_pFramePlayArea->setGeometry(pScreen->geometry());
         m_pFramePlayArea->showMaximized();
         pTopLevel->hide();
         SetSplitType(m_typeSplite);
