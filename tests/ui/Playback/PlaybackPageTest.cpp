@@ -1,0 +1,381 @@
+// The remote playback page against the simulated site: which windows a search fills and
+// how the split follows, the search thread's sections, summary and cancel, and the
+// windows' looks through real playback.
+#include "../BusinessRelated/BusinessFixture.h"
+
+#include "ui/Playback/MultiTimeSlider.h"
+#include "ui/Playback/PlayBackWidget.h"
+#include "ui/Playback/PlaybackContext.h"
+#include "ui/Playback/PlaybackSearchThread.h"
+#include "ui/Playback/PlaybackWnd.h"
+#include "ui/PlayWndLayout/PlayWndLayout.h"
+#include "ui/Public/Calendar/CalendarWidget.h"
+#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Public/Tree/PlaybackGroupModel.h"
+#include "ui/Public/VolumeButton.h"
+
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/Playback/PlaybackRemote/PlaybackRemote.h"
+#include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
+
+#include <devlink/Devlink.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QToolButton>
+
+using namespace Vantic;
+using VanticTest::CBusinessTest;
+using VanticTest::WaitUntil;
+
+namespace {
+
+QDate Yesterday()
+{
+    return QDate::currentDate().addDays(-1);
+}
+
+int64_t YesterdayAt(int hour, int minute = 0)
+{
+    return QDateTime(Yesterday(), QTime(hour, minute)).toSecsSinceEpoch();
+}
+
+class PlaybackPageTest : public CBusinessTest
+{
+protected:
+    void SetUp() override
+    {
+        CBusinessTest::SetUp();
+        CLocalLogMgr::GetInstance()->Start();
+        CModelMgr* pModels = CModelMgr::GetInstance();
+        if (pModels->GetModel(MODEL_PLAYBACK_GROUP) == nullptr)
+            pModels->AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(nullptr));
+        m_pModel = qobject_cast<CPlaybackGroupModel*>(pModels->GetModel(MODEL_PLAYBACK_GROUP));
+        ASSERT_NE(m_pModel, nullptr);
+        m_hDevice = AddSiteDevice("DVR-1");
+        ASSERT_FALSE(m_hDevice.Empty());
+        ASSERT_TRUE(m_hDevice->Login());
+        m_pPage = new CPlayBackWidget;
+        m_pPage->resize(1600, 900);
+        m_pPage->show();
+        m_pPage->Form().m_pCalendarWidget->SetSelectedRange(Yesterday(), Yesterday());
+    }
+    void TearDown() override
+    {
+        s_pSite->Simulator().SetStalled(QStringLiteral("DVR-1"), false);
+        s_pSite->Simulator().ClearFaults(QStringLiteral("DVR-1"));
+        delete m_pPage;
+        m_pPage = nullptr;
+        CLocalLogMgr::GetInstance()->Stop();
+        CBusinessTest::TearDown();
+    }
+    CPlaybackContext* Context() const { return m_pPage->Context(); }
+    // Cameras of DVR-1's channels in one group of the tree, in channel order.
+    QModelIndexList AddCameras(int count)
+    {
+        CHandle<CGroup> hGroup = GroupMgr()->AddGroup("Yard");
+        m_pModel->AddGroup(hGroup);
+        QModelIndexList cameras;
+        for (int channel = 1; channel <= count; ++channel) {
+            CHandle<CStream> hStream =
+                hGroup->AddStream(m_hDevice->GetChannelByChannelNo(channel), -1);
+            QCoreApplication::processEvents();
+            WaitUntil([&] {
+                QCoreApplication::processEvents();
+                return m_pModel->GetStreamIndex(hStream).isValid();
+            }, 5000);
+            cameras << m_pModel->GetStreamIndex(hStream);
+        }
+        return cameras;
+    }
+    void Tick(const QModelIndexList& cameras)
+    {
+        for (const QModelIndex& camera : cameras)
+            m_pModel->setData(camera, Qt::Checked, Qt::CheckStateRole);
+    }
+    // Binds a controller of each camera to the windows from 0 on, without searching.
+    void Bind(const QModelIndexList& cameras)
+    {
+        for (int i = 0; i < cameras.size(); ++i) {
+            Context()->SetRemote(i, new CPlaybackRemote);
+            Context()->GetWindow(i)->SetStream(m_pModel->GetStreamByIndex(cameras[i]));
+        }
+        Context()->SetSearchStart(0);
+        Context()->m_nSearchCount = static_cast<int>(cameras.size());
+        Context()->m_searchBeginTime = YesterdayAt(0);
+        Context()->m_searchEndTime = QDateTime(Yesterday(), QTime(23, 59, 59)).toSecsSinceEpoch();
+    }
+    static tagPlaybackResults Marker()
+    {
+        tagPlaybackResults results;
+        results.segments << CDateTimePair(QDateTime::currentDateTime(),
+                                          QDateTime::currentDateTime());
+        return results;
+    }
+
+    CPlaybackGroupModel* m_pModel = nullptr;
+    CHandle<CDevice> m_hDevice;
+    CPlayBackWidget* m_pPage = nullptr;
+};
+
+} // namespace
+
+TEST(PlaybackPage, SearchSplitTargets)
+{
+    struct Case {
+        int current, base, count;
+        bool synchronous;
+        int expected;
+    };
+    const Case cases[] = {
+        {2, 14, 3, false, 8}, // past nine windows: sixteen
+        {2, 0, 2, true, 2},   // synchronous keeps four
+        {1, 0, 2, true, 2},   // and widens one to four
+        {2, 3, 1, false, 2},  // one camera never changes the split
+        {1, 0, 5, false, 4},  // five to nine: nine windows
+        {8, 0, 2, false, 8},  // never narrower
+        {1, 0, 1, false, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CPlayBackWidget::SearchSplitTarget(c.current, c.base, c.count, c.synchronous),
+                  c.expected)
+            << c.current << " " << c.base << " " << c.count;
+}
+
+TEST(PlaybackPage, SectionTypesAndColoursPerRecordType)
+{
+    const QColor blue(103, 121, 254), red(255, 0, 0), green(141, 239, 41),
+        purple(170, 111, 254);
+    struct Case {
+        int type;
+        bool card;
+        QColor colour; // invalid: no brush
+    };
+    const Case cases[] = {{0, false, blue},    {6, true, blue},    {1, false, red},
+                          {4, true, red},      {5, false, green},  {7, false, green},
+                          {7, true, red},      {8, false, QColor()}, {8, true, red},
+                          {9, false, QColor()}, {9, true, green},  {12, false, purple},
+                          {255, false, QColor()}, {14, true, QColor()}};
+    for (const Case& c : cases) {
+        CDateTimePair pair;
+        CPlaybackSearchThread::SetRecordTypeStyle(pair, c.type, c.card);
+        EXPECT_EQ(pair.GetData(CDateTimePair::TypeRole).toInt(), c.type);
+        const QVariant brush = pair.GetData(CDateTimePair::BrushRole);
+        if (c.colour.isValid())
+            EXPECT_EQ(brush.value<QBrush>().color(), c.colour) << c.type << " " << c.card;
+        else
+            EXPECT_FALSE(brush.isValid()) << c.type << " " << c.card;
+    }
+    const CDVRLabelFile tag("Gate", "1", YesterdayAt(10));
+    const CDateTimePair tagPair = CPlaybackSearchThread::MakeSegment(tag);
+    EXPECT_EQ(tagPair.GetData(CDateTimePair::TypeRole).toInt(), 101);
+    EXPECT_EQ(tagPair.GetData(CDateTimePair::BrushRole).value<QBrush>().color(),
+              QColor(255, 239, 11));
+}
+
+TEST(PlaybackPage, WindowLabelsAndSpeedTexts)
+{
+    EXPECT_EQ(CPlaybackWnd::WindowLabel(0), " Window01:");
+    EXPECT_EQ(CPlaybackWnd::WindowLabel(9), " Window10:");
+    EXPECT_EQ(CPlaybackWnd::WindowLabel(15), " Window16:");
+    const std::pair<int, const char*> speeds[] = {{-3, "1/8x"}, {-1, "1/2x"}, {0, "1x"},
+                                                  {3, "8x"},    {4, ""},      {-4, ""}};
+    for (const auto& [step, text] : speeds)
+        EXPECT_EQ(CPlaybackWnd::SpeedText(step), text) << step;
+}
+
+TEST_F(PlaybackPageTest, ConstructedWithWindowZeroSelectedAndFourWindows)
+{
+    EXPECT_EQ(Context()->GetSelectedIndex(), 0);
+    EXPECT_TRUE(Context()->GetWindow(0)->IsSelected());
+    EXPECT_EQ(Context()->m_pLayout->GetSplitType(), 2);
+    EXPECT_TRUE(m_pPage->Form().m_pSynchronousChkBox->isEnabled());
+    EXPECT_TRUE(m_pPage->Form().m_pSyncBtn->isHidden());
+    EXPECT_EQ(m_pPage->GetPageType(), 5);
+
+    // Nine keeps window 5; one goes back to window 0 and disables synchronous playback.
+    m_pPage->OnNineCut();
+    Context()->SelectWindow(5);
+    m_pPage->OnNineCut();
+    EXPECT_EQ(Context()->GetSelectedIndex(), 5);
+    m_pPage->OnOneCut();
+    EXPECT_EQ(Context()->GetSelectedIndex(), 0);
+    EXPECT_FALSE(m_pPage->Form().m_pSynchronousChkBox->isEnabled());
+
+    // An unbound window offers only Full Screen.
+    for (QAction* pAction : Context()->GetWindow(3)->MenuActions()) {
+        if (pAction != nullptr)
+            EXPECT_EQ(pAction->isEnabled(), pAction->text() == "Full Screen")
+                << pAction->text().toStdString();
+    }
+}
+
+TEST_F(PlaybackPageTest, SearchFromWindowFourteenFillsTheLastTwoWindowsAndWidensTheSplit)
+{
+    const QModelIndexList cameras = AddCameras(3);
+    Tick(cameras);
+    Context()->SelectWindow(14);
+    m_pPage->OnSearchPlayback();
+
+    EXPECT_EQ(Context()->m_nSearchCount, 3);
+    EXPECT_EQ(Context()->GetRemoteIndexes(), QList<int>({14, 15}));
+    EXPECT_EQ(Context()->GetRemote(14)->GetStream(), m_pModel->GetStreamByIndex(cameras[0]));
+    EXPECT_EQ(Context()->GetRemote(15)->GetStream(), m_pModel->GetStreamByIndex(cameras[1]));
+    EXPECT_EQ(Context()->m_pLayout->GetSplitType(), 8);
+    EXPECT_FALSE(m_pPage->Form().m_pSynchronousChkBox->isEnabled());
+    // Found sections reach the time line rows of both windows; the ticks are gone.
+    for (int window : {14, 15}) {
+        const tagPlaybackResults records =
+            Context()->GetResults(CPlaybackContext::RecordResults, window);
+        ASSERT_FALSE(records.files.empty()) << window;
+        ASSERT_EQ(records.segments.size(), static_cast<int>(records.files.size()));
+        EXPECT_EQ(records.segments.first().GetBegin().toSecsSinceEpoch(),
+                  records.files.front()->GetStartTime());
+        EXPECT_TRUE(records.segments.first().GetData(CDateTimePair::TypeRole).isValid());
+    }
+    for (const QModelIndex& camera : cameras)
+        EXPECT_EQ(camera.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(Context()->GetWindow(14)->GetTitle(), " Window15:Yard " +
+                                                        QString::fromUtf8(m_pModel->GetStreamByIndex(cameras[0])->GetStreamInfo().Name));
+}
+
+TEST_F(PlaybackPageTest, NothingTickedOrNoRightStopsBeforeAnythingChanges)
+{
+    m_pPage->OnSearchPlayback();
+    EXPECT_EQ(NoticeText(), "Please select a camera to search.");
+
+    const QModelIndexList cameras = AddCameras(1);
+    Tick(cameras);
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    m_pPage->OnSearchPlayback();
+    EXPECT_TRUE(NoticeText().endsWith(" No remote playback privilege.")) << NoticeText().toStdString();
+    EXPECT_TRUE(Context()->GetRemoteIndexes().isEmpty());
+}
+
+TEST_F(PlaybackPageTest, FailedCamerasAreListedOnceInTheSummary)
+{
+    const QModelIndexList cameras = AddCameras(3);
+    Bind(cameras);
+    s_pSite->Simulator().SetFault(QStringLiteral("DVR-1"), "find", DLK_ERR_BUSY, 2);
+    CPlaybackSearchThread thread(Context(), CPlaybackSearchThread::RecordAndTagSearch);
+    QSignalSpy over(&thread, &CPlaybackSearchThread::SendWriteOver);
+    thread.Start();
+    ASSERT_TRUE(thread.wait(30000));
+    EXPECT_EQ(over.count(), 1);
+
+    const QStringList events = EventTexts(1);
+    ASSERT_EQ(events.size(), 1);
+    const QStringList lines = events.first().split('\n');
+    ASSERT_EQ(lines.size(), 4) << events.first().toStdString(); // header, two, trailing break
+    EXPECT_EQ(lines[0], "Failed to find file camera(s) are:");
+    EXPECT_TRUE(lines[1].startsWith("Yard: ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[3].isEmpty());
+    // The failed windows keep empty record results; the third found its files.
+    EXPECT_TRUE(Context()->HasResults(CPlaybackContext::RecordResults, 0));
+    EXPECT_TRUE(Context()->GetResults(CPlaybackContext::RecordResults, 0).files.empty());
+    EXPECT_FALSE(Context()->GetResults(CPlaybackContext::RecordResults, 2).files.empty());
+}
+
+TEST_F(PlaybackPageTest, CancelEndsAtTheNextWindowAndLeavesTheRestUntouched)
+{
+    const QModelIndexList cameras = AddCameras(4);
+    Bind(cameras);
+    for (int window = 0; window < 4; ++window)
+        Context()->SetResults(CPlaybackContext::RecordResults, window, Marker());
+    s_pSite->Simulator().SetStalled(QStringLiteral("DVR-1"), true);
+    CPlaybackSearchThread thread(Context(), CPlaybackSearchThread::RecordSearch);
+    QSignalSpy over(&thread, &CPlaybackSearchThread::SendWriteOver);
+    thread.Start();
+    // Window 0's old results go when its search begins; the device holds the answer.
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !Context()->HasResults(CPlaybackContext::RecordResults, 0); }, 10000));
+    thread.OnStopThread();
+    s_pSite->Simulator().SetStalled(QStringLiteral("DVR-1"), false);
+    ASSERT_TRUE(thread.wait(30000));
+    EXPECT_EQ(over.count(), 1);
+
+    EXPECT_FALSE(Context()->GetResults(CPlaybackContext::RecordResults, 0).files.empty());
+    for (int window = 1; window < 4; ++window)
+        EXPECT_EQ(Context()->GetResults(CPlaybackContext::RecordResults, window).segments.size(),
+                  1)
+            << window;
+    EXPECT_TRUE(NoticeText().isEmpty()) << NoticeText().toStdString();
+}
+
+TEST_F(PlaybackPageTest, PlayPauseAndStopFollowTheControllerStates)
+{
+    const QModelIndexList cameras = AddCameras(1);
+    Tick(cameras);
+    m_pPage->OnSearchPlayback();
+    CPlaybackWnd* pWindow = Context()->GetWindow(0);
+    CPlaybackRemote* pRemote = Context()->GetRemote(0);
+    ASSERT_NE(pRemote, nullptr);
+
+    m_pPage->OnStartPlayback(0, YesterdayAt(10));
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pWindow->Button(CPlaybackWnd::ButtonStop)->isEnabled();
+    }, 15000));
+    EXPECT_TRUE(pWindow->Button(CPlaybackWnd::ButtonPlay)->isHidden());
+    EXPECT_FALSE(pWindow->Button(CPlaybackWnd::ButtonPause)->isHidden());
+    EXPECT_TRUE(m_pPage->Form().m_pVolumeBtn->isEnabled());
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pWindow->TimeLabel()->text().startsWith(Yesterday().toString("yyyy-MM-dd"));
+    }, 15000));
+
+    // A pause the operator asked for leaves Play enabled.
+    pWindow->OnPause();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return !pWindow->Button(CPlaybackWnd::ButtonPlay)->isHidden();
+    }, 15000));
+    EXPECT_TRUE(pWindow->Button(CPlaybackWnd::ButtonPlay)->isEnabled());
+    EXPECT_FALSE(pWindow->Button(CPlaybackWnd::ButtonFast)->isEnabled());
+    // Play on a paused window resumes it instead of starting again.
+    pWindow->OnPlay();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pWindow->Button(CPlaybackWnd::ButtonPlay)->isHidden();
+    }, 15000));
+    EXPECT_TRUE(pRemote->IsPlaying());
+
+    pWindow->OnStop();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return !pWindow->Button(CPlaybackWnd::ButtonStop)->isEnabled();
+    }, 15000));
+    EXPECT_EQ(pWindow->TimeLabel()->text(), "0000-00-00 00:00:00");
+    EXPECT_FALSE(m_pPage->Form().m_pVolumeBtn->isEnabled());
+    std::vector<int> types;
+    for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows())
+        types.push_back(row.LogType);
+    EXPECT_NE(std::find(types.begin(), types.end(), 801), types.end());
+}
+
+TEST_F(PlaybackPageTest, SynchronousClickStartsTheFirstFourWindowsAtTheClickedTime)
+{
+    const QModelIndexList cameras = AddCameras(3);
+    Tick(cameras);
+    m_pPage->OnSearchPlayback();
+    ASSERT_EQ(Context()->GetRemoteIndexes(), QList<int>({0, 1, 2}));
+    m_pPage->Form().m_pSynchronousChkBox->setChecked(true);
+    EXPECT_TRUE(Context()->IsSynchronous());
+    EXPECT_FALSE(m_pPage->Form().m_pOneCutBtn->isEnabled());
+
+    const int64_t clicked = YesterdayAt(11);
+    m_pPage->OnStartPlayback(2, clicked);
+    for (int window = 0; window < 3; ++window) {
+        CPlaybackRemote* pRemote = Context()->GetRemote(window);
+        EXPECT_TRUE(WaitUntil([&] {
+            const int64_t time = pRemote->GetPlayingTime();
+            return time >= clicked && time < clicked + 60;
+        }, 15000)) << window << " at " << pRemote->GetPlayingTime();
+    }
+    m_pPage->Form().m_pSynchronousChkBox->setChecked(false);
+    EXPECT_FALSE(Context()->IsSynchronous());
+    EXPECT_TRUE(m_pPage->Form().m_pOneCutBtn->isEnabled());
+}
