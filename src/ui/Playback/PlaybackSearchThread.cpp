@@ -79,7 +79,7 @@ void CPlaybackSearchThread::run()
 
 void CPlaybackSearchThread::SetRecordTypeStyle(CDateTimePair& pair, int recordType, bool hasCard)
 {
-    pair.SetData(recordType, CDateTimePair::TypeRole);
+    pair.SetData(recordType, CDateTimePair::kRecordKindRole);
     const QColor blue(103, 121, 254);
     const QColor red(255, 0, 0);
     const QColor green(141, 239, 41);
@@ -96,7 +96,7 @@ void CPlaybackSearchThread::SetRecordTypeStyle(CDateTimePair& pair, int recordTy
     default: break;
     }
     if (colour.isValid())
-        pair.SetData(QBrush(colour), CDateTimePair::BrushRole);
+        pair.SetData(QBrush(colour), CDateTimePair::kBrushRole);
 }
 
 CDateTimePair CPlaybackSearchThread::MakeSegment(const CPlaybackFile& file)
@@ -120,13 +120,13 @@ CDateTimePair CPlaybackSearchThread::MakeSegment(const CPlaybackFile& file)
         break;
     }
     case PLAYBACK_FILE_DVR_LABEL:
-        pair.SetData(kTagSectionType, CDateTimePair::TypeRole);
-        pair.SetData(QBrush(QColor(255, 239, 11)), CDateTimePair::BrushRole);
+        pair.SetData(kTagSectionType, CDateTimePair::kRecordKindRole);
+        pair.SetData(QBrush(QColor(255, 239, 11)), CDateTimePair::kBrushRole);
         pair.SetData(QString::fromStdString(file.GetName()), Qt::UserRole);
         break;
     case PLAYBACK_FILE_DVR_SMART:
-        pair.SetData(kSmartSectionType, CDateTimePair::TypeRole);
-        pair.SetData(QBrush(Qt::red), CDateTimePair::BrushRole);
+        pair.SetData(kSmartSectionType, CDateTimePair::kRecordKindRole);
+        pair.SetData(QBrush(Qt::red), CDateTimePair::kBrushRole);
         break;
     default:
         break;

@@ -162,8 +162,8 @@ TEST(PlaybackPage, SectionTypesAndColoursPerRecordType)
     for (const Case& c : cases) {
         CDateTimePair pair;
         CPlaybackSearchThread::SetRecordTypeStyle(pair, c.type, c.card);
-        EXPECT_EQ(pair.GetData(CDateTimePair::TypeRole).toInt(), c.type);
-        const QVariant brush = pair.GetData(CDateTimePair::BrushRole);
+        EXPECT_EQ(pair.GetData(CDateTimePair::kRecordKindRole).toInt(), c.type);
+        const QVariant brush = pair.GetData(CDateTimePair::kBrushRole);
         if (c.colour.isValid())
             EXPECT_EQ(brush.value<QBrush>().color(), c.colour) << c.type << " " << c.card;
         else
@@ -171,8 +171,8 @@ TEST(PlaybackPage, SectionTypesAndColoursPerRecordType)
     }
     const CDVRLabelFile tag("Gate", "1", YesterdayAt(10));
     const CDateTimePair tagPair = CPlaybackSearchThread::MakeSegment(tag);
-    EXPECT_EQ(tagPair.GetData(CDateTimePair::TypeRole).toInt(), 101);
-    EXPECT_EQ(tagPair.GetData(CDateTimePair::BrushRole).value<QBrush>().color(),
+    EXPECT_EQ(tagPair.GetData(CDateTimePair::kRecordKindRole).toInt(), 101);
+    EXPECT_EQ(tagPair.GetData(CDateTimePair::kBrushRole).value<QBrush>().color(),
               QColor(255, 239, 11));
 }
 
@@ -232,9 +232,9 @@ TEST_F(PlaybackPageTest, SearchFromWindowFourteenFillsTheLastTwoWindowsAndWidens
             Context()->GetResults(CPlaybackContext::RecordResults, window);
         ASSERT_FALSE(records.files.empty()) << window;
         ASSERT_EQ(records.segments.size(), static_cast<int>(records.files.size()));
-        EXPECT_EQ(records.segments.first().GetBegin().toSecsSinceEpoch(),
+        EXPECT_EQ(records.segments.first().GetStart().toSecsSinceEpoch(),
                   records.files.front()->GetStartTime());
-        EXPECT_TRUE(records.segments.first().GetData(CDateTimePair::TypeRole).isValid());
+        EXPECT_TRUE(records.segments.first().GetData(CDateTimePair::kRecordKindRole).isValid());
     }
     for (const QModelIndex& camera : cameras)
         EXPECT_EQ(camera.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
