@@ -272,7 +272,6 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& hStream)
         m_nGroupKey = -1;
         if (m_pContext->m_pTagToolBar != nullptr)
             m_pContext->m_pTagToolBar->hide();
-        m_pVideoArea->setUpdatesEnabled(true);
         m_pVideoArea->update();
     } else {
         SetToolBarEnabled(true);
@@ -518,8 +517,6 @@ void CPlaybackWnd::OnPlayStarted()
     m_actions[ActionPlay]->setEnabled(false);
     m_buttons[ButtonPause]->setEnabled(true);
     UpdateToolState();
-    // The decoder paints the video area from now on.
-    m_pVideoArea->setUpdatesEnabled(false);
 }
 
 void CPlaybackWnd::OnPlayStopped(int streamKey)
@@ -538,7 +535,6 @@ void CPlaybackWnd::OnPlayStopped(int streamKey)
     UpdateToolState();
     if (m_pContext->m_pDynamicFrame != nullptr)
         m_pContext->m_pDynamicFrame->hide();
-    m_pVideoArea->setUpdatesEnabled(true);
     m_pVideoArea->update();
     CPreviewMgr::GetInstance()->RemovePlaybackStream(streamKey);
     m_pTimeTimer->stop();
