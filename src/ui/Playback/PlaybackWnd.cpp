@@ -2,6 +2,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
+#include "ui/BusinessRelated/RightCheck.h"
 #include "ui/BusinessRelated/Starters.h"
 #include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
@@ -10,10 +11,12 @@
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/Playback/MultiTimeSlider.h"
 #include "ui/Playback/PlaybackContext.h"
+#include "ui/Playback/PlaybackDownLoad.h"
 #include "ui/Public/VolumeButton.h"
 
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/UserMgr/User.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 #include "module/Playback/PlaybackRemote/SynPlaybackRemote.h"
@@ -112,6 +115,8 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent)
          &CPlaybackWnd::OnSnapshot, false},
         {ButtonRecord, ":/images/MainView/Preview/record.png", QT_TR_NOOP("Start Recording"),
          &CPlaybackWnd::OnRecord, false},
+        {ButtonDownload, ":/images/MainView/Preview/DownLoad.png", QT_TR_NOOP("Download"),
+         &CPlaybackWnd::OnDownLoad, false},
         {ButtonSound, ":/images/public/Volume/CloseSound.png", QT_TR_NOOP("Open Sound"),
          &CPlaybackWnd::OnOpenVoice, false},
     };
@@ -159,6 +164,8 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent)
          &CPlaybackWnd::OnFastPlay},
         {ActionSingleFrame, QT_TR_NOOP("Single Frame"),
          ":/images/MainView/PlayBack/forwardplay.png", &CPlaybackWnd::OnSingleFrame},
+        {ActionDownload, QT_TR_NOOP("DownLoad"), ":/images/MainView/Preview/DownLoad.png",
+         &CPlaybackWnd::OnDownLoad},
         {ActionSnapshot, QT_TR_NOOP("Snapshot"), ":/images/MainView/Preview/snapshot.png",
          &CPlaybackWnd::OnSnapshot},
         {ActionRecord, QT_TR_NOOP("Start Recording"), ":/images/MainView/Preview/record.png",
@@ -173,7 +180,8 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent)
         pAction->setEnabled(row.index == ActionFullScreen);
         if (row.slot != nullptr) {
             if (row.index != ActionPlay && row.index != ActionSnapshot
-                && row.index != ActionRecord && row.index != ActionSound)
+                && row.index != ActionRecord && row.index != ActionSound
+                && row.index != ActionDownload)
                 connect(pAction, &QAction::triggered, this, &CPlaybackWnd::OnSelectedThis);
             connect(pAction, &QAction::triggered, this, row.slot);
         }
@@ -263,6 +271,7 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& hStream)
     if (m_pContext->m_pTimeSlider != nullptr)
         m_pContext->m_pTimeSlider->ClearRow(m_nIndex);
     if (hStream.Empty()) {
+        SetControl(ButtonDownload, ActionDownload, false);
         SetToolBarEnabled(false);
         m_actions[ActionPlay]->setEnabled(false);
         m_strStatusNote.clear();
@@ -275,6 +284,7 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& hStream)
         m_pVideoArea->update();
     } else {
         SetToolBarEnabled(true);
+        SetControl(ButtonDownload, ActionDownload, true);
         m_actions[ActionPlay]->setEnabled(true);
         try {
             const tagStreamData stream = hStream->GetStreamInfo();
@@ -297,6 +307,11 @@ void CPlaybackWnd::ResetWindow()
     if (m_pContext != nullptr)
         m_pContext->SetToolBarMode(m_nIndex, 0);
     OnLeaveFrame();
+    if (m_pDownload != nullptr) {
+        m_pDownload->OnStopDonload();
+        m_pDownload->hide();
+        m_pDownload->Reset();
+    }
     SetStream(CHandle<CStream>());
 }
 
@@ -720,6 +735,32 @@ void CPlaybackWnd::OnOpenVoice()
         m_pContext->ShowPlaybackError(m_nIndex);
 }
 
+void CPlaybackWnd::OnDownLoad()
+{
+    OnSelectedThis();
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr || pRemote->GetStream().Empty())
+        return;
+    if (!CheckCameraRight(PERMISSION_DOWNLOAD, pRemote->GetStream(), this, RIGHT_NOTIFY))
+        return;
+    if (m_pDownload == nullptr) {
+        m_pDownload = new CPlaybackDownLoad(m_pContext, m_nIndex, this);
+        connect(m_pDownload, &CPlaybackDownLoad::SignalBeginDownLoad, this,
+                &CPlaybackWnd::OnSetDownState);
+    }
+    m_pDownload->SetCaption(m_strWindowLabel + m_strGroupName + QLatin1Char(' ')
+                            + m_strCameraName);
+    m_pDownload->LoadFiles();
+    m_pDownload->show();
+}
+
+void CPlaybackWnd::OnSetDownState()
+{
+    disconnect(this, &CPlaybackWnd::SignalPlaybackDownLoadEvent, nullptr, nullptr);
+    connect(this, &CPlaybackWnd::SignalPlaybackDownLoadEvent, m_pDownload,
+            &CPlaybackDownLoad::OnPlaybackRemoteEvent, Qt::QueuedConnection);
+}
+
 QList<QAction*> CPlaybackWnd::MenuActions()
 {
     QWidget* pParent = parentWidget();
@@ -730,7 +771,8 @@ QList<QAction*> CPlaybackWnd::MenuActions()
     return {m_actions[ActionPlay],     m_actions[ActionPause],       m_actions[ActionStop],
             m_actions[ActionSlow],     m_actions[ActionFast],        m_actions[ActionSingleFrame],
             nullptr,                   m_actions[ActionSnapshot],    m_actions[ActionRecord],
-            m_actions[ActionSound],    nullptr,                      m_actions[ActionFullScreen]};
+            m_actions[ActionDownload], m_actions[ActionSound],       nullptr,
+            m_actions[ActionFullScreen]};
 }
 
 void CPlaybackWnd::OnRightMouseResponse(const QPoint&)
@@ -840,4 +882,9 @@ void CPlaybackWnd::dropEvent(QDropEvent* event)
     event->setDropAction(Qt::MoveAction);
     event->accept();
     emit SignalSearchSelected(m_nIndex);
+}
+
+CPlaybackDownLoad* CPlaybackWnd::DownloadDialog() const
+{
+    return m_pDownload;
 }

@@ -7,11 +7,13 @@
 #include "module/Public/Handle.h"
 #include "module/Public/Observer.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
 
 class CPlaybackContext;
+class CPlaybackDownLoad;
 class QAction;
 class QLabel;
 class QTimer;
@@ -25,11 +27,11 @@ class CPlaybackWnd : public CPlayerFrame, public Vantic::CObserver
 public:
     enum ActionIndex {
         ActionPlay, ActionPause, ActionStop, ActionSlow, ActionFast, ActionSingleFrame,
-        ActionSnapshot, ActionRecord, ActionSound, ActionFullScreen, ActionCount
+        ActionDownload, ActionSnapshot, ActionRecord, ActionSound, ActionFullScreen, ActionCount
     };
     enum ButtonIndex {
         ButtonPlay, ButtonPause, ButtonStop, ButtonSlow, ButtonFast, ButtonSingleFrame,
-        ButtonCapture, ButtonRecord, ButtonSound, ButtonCount
+        ButtonCapture, ButtonRecord, ButtonDownload, ButtonSound, ButtonCount
     };
 
     CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent);
@@ -56,6 +58,7 @@ public:
     QAction* Action(ActionIndex index) const { return m_actions[index]; }
     QLabel* TimeLabel() const { return m_pTimeLabel; }
     QLabel* SpeedLabel() const { return m_pSpeedLabel; }
+    CPlaybackDownLoad* DownloadDialog() const;
     // The menu the right click would show, with its actions' states (tests read it).
     QList<QAction*> MenuActions();
 
@@ -87,6 +90,8 @@ public slots:
     void OnSnapshot();
     void OnRecord();
     void OnOpenVoice();
+    void OnDownLoad();
+    void OnSetDownState();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -134,4 +139,5 @@ private:
     int m_nDisplayRatio = 0;
     int m_nDiskSpaceCode = 0; // why the running clip was stopped, shown when it is saved
     QTimer* m_pTimeTimer = nullptr; // child
+    QPointer<CPlaybackDownLoad> m_pDownload; // child, made on first use
 };

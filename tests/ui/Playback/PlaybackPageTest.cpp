@@ -6,6 +6,8 @@
 #include "ui/Playback/MultiTimeSlider.h"
 #include "ui/Playback/PlayBackWidget.h"
 #include "ui/Playback/PlaybackContext.h"
+#include "ui/Playback/PlaybackDownLoad.h"
+#include "ui/Public/PushButton.h"
 #include "ui/Playback/PlaybackSearchThread.h"
 #include "ui/Playback/PlaybackWnd.h"
 #include "ui/PlayWndLayout/PlayWndLayout.h"
@@ -14,6 +16,7 @@
 #include "ui/Public/Tree/PlaybackGroupModel.h"
 #include "ui/Public/VolumeButton.h"
 
+#include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 #include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
@@ -23,6 +26,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QStandardItemModel>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -378,4 +383,107 @@ TEST_F(PlaybackPageTest, SynchronousClickStartsTheFirstFourWindowsAtTheClickedTi
     m_pPage->Form().m_pSynchronousChkBox->setChecked(false);
     EXPECT_FALSE(Context()->IsSynchronous());
     EXPECT_TRUE(m_pPage->Form().m_pOneCutBtn->isEnabled());
+}
+
+TEST(PlaybackDownload, PeriodChecks)
+{
+    const QDateTime ten(Yesterday(), QTime(10, 0));
+    const QDateTime eleven(Yesterday(), QTime(11, 0));
+    const QDateTime noon(Yesterday(), QTime(12, 0));
+    using Periods = std::array<CPlaybackDownLoad::Period, CPlaybackDownLoad::kPeriodCount>;
+    const struct {
+        Periods periods;
+        QString expected;
+    } cases[] = {
+        {Periods{}, ""},
+        {Periods{{{true, ten, eleven}, {true, eleven.addSecs(1), noon}}}, ""},
+        {Periods{{{true, ten, ten}}}, "The segment 1 the start time should be earlier than end time."},
+        {Periods{{{false, ten, ten}, {true, noon, eleven}}},
+         "The segment 2 the start time should be earlier than end time."},
+        // Touching periods cross; an unchecked one never does.
+        {Periods{{{true, ten, eleven}, {true, eleven, noon}}}, "The time cross."},
+        {Periods{{{true, ten, noon}, {false, eleven, noon}, {true, ten.addSecs(-60), ten.addSecs(-1)}}},
+         ""},
+        {Periods{{{true, eleven, noon}, {false}, {false}, {true, ten, noon.addSecs(60)}}},
+         "The time cross."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CPlaybackDownLoad::ValidatePeriods(c.periods), c.expected);
+
+    const QList<QPair<int64_t, int64_t>> files = {{100, 200}, {300, 400}};
+    const struct {
+        int64_t begin, end;
+        bool expected;
+    } overlaps[] = {{150, 250, true},  {250, 350, true}, {50, 500, true},
+                    {201, 299, false}, {400, 410, true}, {10, 99, false}};
+    for (const auto& o : overlaps)
+        EXPECT_EQ(CPlaybackDownLoad::PeriodHasFiles(files, o.begin, o.end), o.expected)
+            << o.begin << "-" << o.end;
+    EXPECT_FALSE(CPlaybackDownLoad::PeriodHasFiles({}, 0, 1000));
+}
+
+TEST_F(PlaybackPageTest, DownloadEnablesWithASelectionAndResumesAFailedFile)
+{
+    Tick(AddCameras(1));
+    m_pPage->OnSearchPlayback();
+    // The device's files last ten minutes and download in real time: the window's list
+    // holds two short ones instead.
+    const int64_t noon = YesterdayAt(12);
+    CDVRContinuousFile first("a", 600000, noon, noon + 5, 0, false);
+    CDVRContinuousFile second("b", 600000, noon + 5, noon + 10, 0, false);
+    tagPlaybackResults records;
+    records.files = {&first, &second};
+    Context()->SetResults(CPlaybackContext::RecordResults, 0, records);
+    CPlaybackWnd* pWindow = Context()->GetWindow(0);
+    pWindow->OnDownLoad();
+    CPlaybackDownLoad* pDialog = pWindow->DownloadDialog();
+    ASSERT_NE(pDialog, nullptr);
+    QStandardItemModel* pFiles = pDialog->FileModel();
+    ASSERT_EQ(pFiles->rowCount(), 2);
+    EXPECT_EQ(pFiles->item(0, 4)->text(), "Wait");
+    EXPECT_FALSE(pDialog->DownloadButton()->isEnabled());
+    pDialog->PeriodCheckBox(0)->setChecked(true);
+    EXPECT_TRUE(pDialog->DownloadButton()->isEnabled());
+    pDialog->PeriodCheckBox(0)->setChecked(false);
+    EXPECT_FALSE(pDialog->DownloadButton()->isEnabled());
+    pFiles->item(0, 0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(pDialog->DownloadButton()->isEnabled());
+
+    // The stream breaks off: the file keeps its tick and gets the partial record's key.
+    s_pSite->Simulator().SetFault(QStringLiteral("DVR-1"), "playcut", DLK_ERR_RECEIVE, 1);
+    pDialog->OnDownLoad();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pFiles->item(0, 4)->text() == "Download Exception";
+    }, 30000)) << pFiles->item(0, 4)->text().toStdString();
+    const QVariant key = pFiles->item(0, 4)->data(CPlaybackDownLoad::ResumeKeyRole);
+    ASSERT_TRUE(key.isValid());
+    EXPECT_GE(key.toInt(), 0);
+    EXPECT_EQ(pFiles->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pDialog->DownloadButton()->isEnabled();
+    }, 10000));
+
+    // The next download continues into the same record and completes the file.
+    pDialog->OnDownLoad();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pFiles->item(0, 4)->text() == "Download Completed";
+    }, 30000)) << pFiles->item(0, 4)->text().toStdString();
+    EXPECT_EQ(pFiles->item(0, 4)->data(CPlaybackDownLoad::ResumeKeyRole).toInt(), -1);
+    EXPECT_EQ(pFiles->item(0, 0)->checkState(), Qt::Unchecked);
+    tagClipFileData clip;
+    ASSERT_TRUE(CClipFileDataProcess::SelectByLSH(clip, key.toInt()));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromUtf8(clip.FilePath)));
+
+    // Every start and every end (the failure included) is in the operation log.
+    int starts = 0;
+    int stops = 0;
+    for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows()) {
+        starts += row.LogType == 804 ? 1 : 0;
+        stops += row.LogType == 805 ? 1 : 0;
+    }
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(stops, 2);
 }

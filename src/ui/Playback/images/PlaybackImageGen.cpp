@@ -217,6 +217,17 @@ void PageImages()
              Fill(p, c, Triangle(28, 10, 6, 6, true));
              Fill(p, c, Triangle(6, 16, 6, 6, false));
          }));
+    Save("MainView/Preview/DownLoad.png",
+         Draw(22, 22, Qt::transparent, white, [](QPainter& p, const QColor& c) {
+             p.fillRect(QRectF(9, 3, 4, 8), c);
+             QPainterPath head;
+             head.moveTo(5, 10);
+             head.lineTo(17, 10);
+             head.lineTo(11, 16);
+             head.closeSubpath();
+             Fill(p, c, head);
+             p.fillRect(QRectF(4, 17, 14, 2), c);
+         }));
     Save("DeviceConfig/search.png",
          Draw(20, 20, Qt::transparent, QColor(60, 60, 60), [](QPainter& p, const QColor& c) {
              p.setPen(QPen(c, 2));
