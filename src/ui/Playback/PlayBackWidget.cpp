@@ -4,11 +4,13 @@
 #include "ui/BusinessRelated/RightCheck.h"
 #include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/BusinessRelated/OperationLog.h"
+#include "ui/PlayFrame/PlayWndBottom.h"
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/Playback/CheckRemoteFileExistThread.h"
 #include "ui/Playback/MultiTimeSlider.h"
 #include "ui/Playback/PlaybackContext.h"
 #include "ui/Playback/PlaybackSearchThread.h"
+#include "ui/Playback/PlaybackTagToolBar.h"
 #include "ui/Playback/PlaybackWnd.h"
 #include "ui/Public/Calendar/CalendarWidget.h"
 #include "ui/Public/ChaseDialog.h"
@@ -100,6 +102,10 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
     m_pContext->m_pFullScreenButton = m_form.m_pFullScreenBtn;
     m_pContext->m_pConnectLabel = m_form.m_pLabelConnectMode;
     m_form.m_pSyncBtn->hide();
+    m_pTagToolBar = new CPlaybackTagToolBar(this);
+    m_pContext->m_pTagToolBar = m_pTagToolBar;
+    connect(m_pTagToolBar, &CPlaybackTagToolBar::SignalHideTag, this,
+            &CPlayBackWidget::OnHideTagToolBar);
 
     m_form.m_pMultiTimeSlider->SetChannelCount(kWindowCount);
     m_pContext->m_pSynPlayback = new SynPlaybackRemote;
@@ -145,6 +151,11 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
                 &CPlayBackWidget::OnStartPlayback);
         connect(pWindow, &CPlaybackWnd::SignalSearchSelected, this,
                 &CPlayBackWidget::OnSearchSelected);
+        connect(pWindow, &CPlaybackWnd::SignalPlay, this, &CPlayBackWidget::OnShowToolBar);
+        connect(pWindow, &CPlaybackWnd::SignalShowTagToolBar, this,
+                &CPlayBackWidget::OnShowTagToolBar);
+        connect(pWindow, &CPlaybackWnd::SignalEnableAddTag, m_pTagToolBar,
+                &CPlaybackTagToolBar::OnEnableAddTag);
         layout.windows << pWindow;
     }
     m_form.m_pMultiTimeSlider->SetChannelNames(rowNames);
@@ -639,6 +650,7 @@ void CPlayBackWidget::GetTimeLineDateRange(QDate& first, QDate& last) const
 
 void CPlayBackWidget::OnSelectedPlaybackWnd(int index)
 {
+    OnShowToolBar(index);
     CPlaybackRemote* pRemote = m_pContext->GetRemote(index);
     const CHandle<CStream> hStream = pRemote != nullptr ? pRemote->GetStream()
                                                         : CHandle<CStream>();
@@ -876,6 +888,82 @@ void CPlayBackWidget::OnVolumeChanged(int volume)
     if (!pRemote->SetVolume(static_cast<uint16_t>(volume)))
         CBusinessInterfaceMgr::GetInstance()->ShowObjectError(*pRemote, QString(),
                                                               tr("Set volume failed!"), this);
+}
+
+void CPlayBackWidget::PlaceUnderSelectedWindow(QWidget* pBar)
+{
+    CPlaybackWnd* pWindow = m_pContext->GetSelectedWindow();
+    if (pWindow == nullptr)
+        return;
+    QPoint position = pWindow->mapToGlobal(QPoint(pWindow->width() - pBar->width(),
+                                                  pWindow->height()));
+    QScreen* pScreen = screen();
+    if (pScreen != nullptr) {
+        const QRect screenRect = pScreen->geometry();
+        QRect rect(position, pBar->size());
+        rect.moveRight(std::min(rect.right(), screenRect.right()));
+        rect.moveBottom(std::min(rect.bottom(), screenRect.bottom()));
+        rect.moveLeft(std::max(rect.left(), screenRect.left()));
+        if (rect.topLeft() != position) {
+            const bool barShown = pWindow->GetToolBar() != nullptr
+                                  && pWindow->GetToolBar()->isVisible();
+            position = rect.topLeft() - QPoint(0, barShown ? pWindow->GetToolBar()->height() : 0);
+        }
+    }
+    pBar->move(position);
+}
+
+void CPlayBackWidget::OnShowToolBar(int index)
+{
+    if (m_pContext->GetToolBarMode(index) == 2)
+        OnShowTagToolBar(index);
+    else
+        m_pTagToolBar->hide();
+}
+
+void CPlayBackWidget::OnShowTagToolBar(int index)
+{
+    disconnect(m_pTagToolBar, &CPlaybackTagToolBar::SignalDefaultAddTag, nullptr, nullptr);
+    disconnect(m_pTagToolBar, &CPlaybackTagToolBar::SignalCustomAddTag, nullptr, nullptr);
+    disconnect(m_pTagToolBar, &CPlaybackTagToolBar::SignalEditTag, nullptr, nullptr);
+    if (CPlaybackWnd* pWindow = m_pContext->GetSelectedWindow()) {
+        connect(m_pTagToolBar, &CPlaybackTagToolBar::SignalDefaultAddTag, pWindow,
+                &CPlaybackWnd::OnAddDefaultTag);
+        connect(m_pTagToolBar, &CPlaybackTagToolBar::SignalCustomAddTag, pWindow,
+                &CPlaybackWnd::OnAddCustomTag);
+        connect(m_pTagToolBar, &CPlaybackTagToolBar::SignalEditTag, pWindow,
+                &CPlaybackWnd::OnEditTag);
+    }
+    if (m_pContext->GetRemote(index) == nullptr || !m_pContext->SupportsTag(index)) {
+        m_pTagToolBar->hide();
+        return;
+    }
+    PlaceUnderSelectedWindow(m_pTagToolBar);
+    m_pTagToolBar->raise();
+    m_pTagToolBar->show();
+}
+
+void CPlayBackWidget::OnHideTagToolBar()
+{
+    m_pTagToolBar->hide();
+    m_pContext->SetToolBarMode(m_pContext->GetSelectedIndex(), 0);
+}
+
+void CPlayBackWidget::hideEvent(QHideEvent* event)
+{
+    m_pTagToolBar->hide();
+    CBaseFrame::hideEvent(event);
+}
+
+void CPlayBackWidget::showEvent(QShowEvent* event)
+{
+    CBaseFrame::showEvent(event);
+    CPlaybackRemote* pRemote = m_pContext->GetSelectedRemote();
+    if (pRemote != nullptr && pRemote->IsPlaying()
+        && m_pContext->GetToolBarMode(m_pContext->GetSelectedIndex()) == 2) {
+        m_pTagToolBar->show();
+        m_pTagToolBar->raise();
+    }
 }
 
 void CPlayBackWidget::OnStopAllPlayback()

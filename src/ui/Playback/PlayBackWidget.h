@@ -14,6 +14,7 @@ class CCheckRemoteFileExistThread;
 class CPlaybackContext;
 class CPlaybackGroupModel;
 class CPlaybackWnd;
+class CPlaybackTagToolBar;
 class QAction;
 
 // The remote playback page (page type 5): cameras ticked in the tree are searched over
@@ -48,6 +49,7 @@ public:
     CPlaybackContext* Context() const { return m_pContext; }
     CPlaybackWnd* Window(int index) const;
     bool IsFullScreen() const { return m_bFullScreen; }
+    CPlaybackTagToolBar* TagToolBar() const { return m_pTagToolBar; }
 
 public slots:
     void OnItemRightClicked(QModelIndex& index);
@@ -74,9 +76,14 @@ public slots:
     void OnCheckRemoteFile();
     void OnRemoteCheckFinish();
     void OnDisplayScaleChanged();
+    void OnShowToolBar(int index);
+    void OnShowTagToolBar(int index);
+    void OnHideTagToolBar();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Ticked cameras in tree order.
@@ -90,6 +97,8 @@ private:
     void UpdateCardControls();
     void UpdateExpandIcons();
     void CheckRemovedCameras();
+    // Under the selected window's right edge, kept on the screen.
+    void PlaceUnderSelectedWindow(QWidget* pBar);
     static int ReadDisplayScale();
 
     Ui_CPlaybackWidgetClass m_form;
@@ -100,6 +109,7 @@ private:
     bool m_bSearching = false;
     bool m_bRowsRemovedPending = false;
     CCheckRemoteFileExistThread* m_pRecordDayCheck = nullptr; // owned
+    CPlaybackTagToolBar* m_pTagToolBar = nullptr; // child window
     QAction* m_pExpandAction = nullptr; // child
     QAction* m_pShrinkAction = nullptr; // child
 };

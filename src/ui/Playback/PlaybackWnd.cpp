@@ -11,7 +11,10 @@
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/Playback/MultiTimeSlider.h"
 #include "ui/Playback/PlaybackContext.h"
+#include "ui/Playback/LineEditDialog.h"
 #include "ui/Playback/PlaybackDownLoad.h"
+#include "ui/Playback/PlaybackEditTag.h"
+#include "ui/Playback/PlaybackSearchThread.h"
 #include "ui/Public/VolumeButton.h"
 
 #include "module/InfoMgr/GroupMgr/Group.h"
@@ -20,6 +23,7 @@
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 #include "module/Playback/PlaybackRemote/SynPlaybackRemote.h"
+#include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Utilities/TextUtil.h"
@@ -111,6 +115,8 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent)
          &CPlaybackWnd::OnFastPlay, false},
         {ButtonSingleFrame, ":/images/MainView/PlayBack/forwardplay.png",
          QT_TR_NOOP("Single Frame"), &CPlaybackWnd::OnSingleFrame, false},
+        {ButtonTag, ":/images/Playback/ShowTagToolBar.png", QT_TR_NOOP("Tag Control"),
+         &CPlaybackWnd::OnOpenTag, false},
         {ButtonCapture, ":/images/MainView/Preview/snapshot.png", QT_TR_NOOP("Capture"),
          &CPlaybackWnd::OnSnapshot, false},
         {ButtonRecord, ":/images/MainView/Preview/record.png", QT_TR_NOOP("Start Recording"),
@@ -164,6 +170,8 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent)
          &CPlaybackWnd::OnFastPlay},
         {ActionSingleFrame, QT_TR_NOOP("Single Frame"),
          ":/images/MainView/PlayBack/forwardplay.png", &CPlaybackWnd::OnSingleFrame},
+        {ActionTag, QT_TR_NOOP("Tag Control"), ":/images/Playback/ShowTagToolBar.png",
+         &CPlaybackWnd::OnOpenTag},
         {ActionDownload, QT_TR_NOOP("DownLoad"), ":/images/MainView/Preview/DownLoad.png",
          &CPlaybackWnd::OnDownLoad},
         {ActionSnapshot, QT_TR_NOOP("Snapshot"), ":/images/MainView/Preview/snapshot.png",
@@ -181,7 +189,7 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent)
         if (row.slot != nullptr) {
             if (row.index != ActionPlay && row.index != ActionSnapshot
                 && row.index != ActionRecord && row.index != ActionSound
-                && row.index != ActionDownload)
+                && row.index != ActionDownload && row.index != ActionTag)
                 connect(pAction, &QAction::triggered, this, &CPlaybackWnd::OnSelectedThis);
             connect(pAction, &QAction::triggered, this, row.slot);
         }
@@ -279,6 +287,7 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& hStream)
         m_strCameraName.clear();
         m_nStreamKey = -1;
         m_nGroupKey = -1;
+        SetControl(ButtonTag, ActionTag, false);
         if (m_pContext->m_pTagToolBar != nullptr)
             m_pContext->m_pTagToolBar->hide();
         m_pVideoArea->update();
@@ -312,6 +321,10 @@ void CPlaybackWnd::ResetWindow()
         m_pDownload->hide();
         m_pDownload->Reset();
     }
+    if (m_pTagList != nullptr) {
+        m_pTagList->hide();
+        m_pTagList->deleteLater();
+    }
     SetStream(CHandle<CStream>());
 }
 
@@ -335,6 +348,22 @@ void CPlaybackWnd::UpdateToolState()
     m_pContext->SetSoundState(m_nIndex, pRemote->IsSoundOn());
     m_pContext->SetConnectMode(
         m_nIndex, pRemote->GetRelayState() == CPlaybackRemote::RELAY_STATE_DIRECT ? 1 : 2);
+    const bool tags = m_pContext->SupportsTag(m_nIndex);
+    SetControl(ButtonTag, ActionTag, tags);
+    if (m_pContext->GetSelectedIndex() != m_nIndex || !tags)
+        return;
+    bool enable = false;
+    const std::shared_ptr<CPlaybackFile> pFile =
+        pRemote->IsPlaying() ? pRemote->GetCurrentFile() : nullptr;
+    if (pFile != nullptr) {
+        const int kind = pFile->GetFileKind();
+        if (kind == PLAYBACK_FILE_DVR_CONTINUOUS || kind == PLAYBACK_FILE_DVR_EVENT
+            || kind == PLAYBACK_FILE_DVR_LABEL)
+            enable = true;
+        else if (kind == PLAYBACK_FILE_NAS_CONTINUOUS)
+            enable = !pRemote->IsReadingNAS();
+    }
+    emit SignalEnableAddTag(enable);
 }
 
 void CPlaybackWnd::OnPlay()
@@ -770,7 +799,8 @@ QList<QAction*> CPlaybackWnd::MenuActions()
             : tr("Full Screen"));
     return {m_actions[ActionPlay],     m_actions[ActionPause],       m_actions[ActionStop],
             m_actions[ActionSlow],     m_actions[ActionFast],        m_actions[ActionSingleFrame],
-            nullptr,                   m_actions[ActionSnapshot],    m_actions[ActionRecord],
+            nullptr,                   m_actions[ActionTag],         nullptr,
+            m_actions[ActionSnapshot], m_actions[ActionRecord],
             m_actions[ActionDownload], m_actions[ActionSound],       nullptr,
             m_actions[ActionFullScreen]};
 }
@@ -882,6 +912,131 @@ void CPlaybackWnd::dropEvent(QDropEvent* event)
     event->setDropAction(Qt::MoveAction);
     event->accept();
     emit SignalSearchSelected(m_nIndex);
+}
+
+CPlaybackEditTag* CPlaybackWnd::TagListDialog() const
+{
+    return m_pTagList;
+}
+
+void CPlaybackWnd::OnOpenTag()
+{
+    if (m_pContext == nullptr)
+        return;
+    if (m_pContext->GetToolBarMode(m_nIndex) == 2 && m_pContext->GetSelectedIndex() == m_nIndex) {
+        if (m_pContext->m_pTagToolBar != nullptr)
+            m_pContext->m_pTagToolBar->hide();
+        m_pContext->SetToolBarMode(m_nIndex, 0);
+        OnSelectedThis();
+        return;
+    }
+    m_pContext->SetToolBarMode(m_nIndex, 2);
+    OnSelectedThis();
+    emit SignalShowTagToolBar(m_nIndex);
+}
+
+void CPlaybackWnd::OnAddDefaultTag()
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    if (pRemote->IsDownloading()) {
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("Please stop download first."),
+                                                              this);
+        return;
+    }
+    OnAddTag(QString());
+}
+
+void CPlaybackWnd::OnAddCustomTag()
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    if (pRemote->IsDownloading()) {
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("Please stop download first."),
+                                                              this);
+        return;
+    }
+    const bool paused = pRemote->IsPaused();
+    pRemote->Pause(true);
+    CLineEditDialog dialog(this);
+    dialog.SetTitle(tr("Add Custom Tag"));
+    const int64_t time = pRemote->GetPlayingTime();
+    if (time >= 0)
+        dialog.SetTimeText(
+            QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    connect(&dialog, &CLineEditDialog::SignalSaveInput, this, &CPlaybackWnd::OnAddTag);
+    dialog.exec();
+    pRemote->Pause(paused);
+}
+
+void CPlaybackWnd::OnAddTag(const QString& name)
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    CDVRLabelFile* pTag = pRemote->InsertRecordLabel(ToStdString(name));
+    if (pTag == nullptr) {
+        m_pContext->ShowPlaybackError(m_nIndex);
+        return;
+    }
+    StoreNewTag(pTag);
+    OnSearchTagFinished();
+    if (m_pTagList != nullptr)
+        m_pTagList->InsertTagFile(pTag);
+}
+
+void CPlaybackWnd::StoreNewTag(CPlaybackFile* pTag)
+{
+    // Tags are kept by their own start time, whatever part of the day is shown.
+    tagPlaybackResults tags = m_pContext->GetResults(CPlaybackContext::TagResults, m_nIndex);
+    const auto at = std::upper_bound(tags.files.begin(), tags.files.end(), pTag,
+                                     [](const CPlaybackFile* a, const CPlaybackFile* b) {
+                                         return a->GetStartTime() < b->GetStartTime();
+                                     });
+    tags.files.insert(at, pTag);
+    tags.segments.clear();
+    for (const CPlaybackFile* pFile : tags.files)
+        tags.segments << CPlaybackSearchThread::MakeSegment(*pFile);
+    m_pContext->SetResults(CPlaybackContext::TagResults, m_nIndex, tags);
+}
+
+void CPlaybackWnd::OnSearchTagFinished()
+{
+    CMultiTimeSlider* pLine = m_pContext->m_pTimeSlider;
+    if (pLine == nullptr)
+        return;
+    pLine->RemoveRecordType(101, m_nIndex);
+    pLine->AddRecordSegments(
+        m_pContext->GetResults(CPlaybackContext::TagResults, m_nIndex).segments, m_nIndex);
+}
+
+void CPlaybackWnd::OnEditTag()
+{
+    if (m_pContext == nullptr)
+        return;
+    if (m_pTagList == nullptr) {
+        m_pTagList = new CPlaybackEditTag(m_pContext, m_nIndex, this);
+        connect(m_pTagList, &CPlaybackEditTag::SignalDeleteTag, this, &CPlaybackWnd::OnDeleteTag);
+        connect(m_pTagList, &CPlaybackEditTag::SignalSetPlaybackTime, this,
+                &CPlaybackWnd::SignalSetPlaybackTime);
+    }
+    m_pTagList->SetTitle(tr("Tag files edit") + QStringLiteral("(") + m_strWindowLabel
+                         + m_strGroupName + QLatin1Char(' ') + m_strCameraName
+                         + QStringLiteral(")"));
+    m_pTagList->show();
+}
+
+void CPlaybackWnd::OnDeleteTag(int row)
+{
+    tagPlaybackResults tags = m_pContext->GetResults(CPlaybackContext::TagResults, m_nIndex);
+    if (row < 0 || row >= static_cast<int>(tags.files.size()))
+        return;
+    tags.files.erase(tags.files.begin() + row);
+    tags.segments.removeAt(row);
+    m_pContext->SetResults(CPlaybackContext::TagResults, m_nIndex, tags);
+    OnSearchTagFinished();
 }
 
 CPlaybackDownLoad* CPlaybackWnd::DownloadDialog() const

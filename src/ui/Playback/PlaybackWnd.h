@@ -12,8 +12,12 @@
 
 #include <array>
 
+namespace Vantic {
+class CPlaybackFile;
+}
 class CPlaybackContext;
 class CPlaybackDownLoad;
+class CPlaybackEditTag;
 class QAction;
 class QLabel;
 class QTimer;
@@ -27,11 +31,11 @@ class CPlaybackWnd : public CPlayerFrame, public Vantic::CObserver
 public:
     enum ActionIndex {
         ActionPlay, ActionPause, ActionStop, ActionSlow, ActionFast, ActionSingleFrame,
-        ActionDownload, ActionSnapshot, ActionRecord, ActionSound, ActionFullScreen, ActionCount
+        ActionTag, ActionDownload, ActionSnapshot, ActionRecord, ActionSound, ActionFullScreen, ActionCount
     };
     enum ButtonIndex {
         ButtonPlay, ButtonPause, ButtonStop, ButtonSlow, ButtonFast, ButtonSingleFrame,
-        ButtonCapture, ButtonRecord, ButtonDownload, ButtonSound, ButtonCount
+        ButtonTag, ButtonCapture, ButtonRecord, ButtonDownload, ButtonSound, ButtonCount
     };
 
     CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent);
@@ -59,6 +63,7 @@ public:
     QLabel* TimeLabel() const { return m_pTimeLabel; }
     QLabel* SpeedLabel() const { return m_pSpeedLabel; }
     CPlaybackDownLoad* DownloadDialog() const;
+    CPlaybackEditTag* TagListDialog() const;
     // The menu the right click would show, with its actions' states (tests read it).
     QList<QAction*> MenuActions();
 
@@ -92,6 +97,13 @@ public slots:
     void OnOpenVoice();
     void OnDownLoad();
     void OnSetDownState();
+    void OnOpenTag();
+    void OnAddDefaultTag();
+    void OnAddCustomTag();
+    void OnAddTag(const QString& name);
+    void OnEditTag();
+    void OnDeleteTag(int row);
+    void OnSearchTagFinished();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,6 +130,8 @@ private:
     void UpdateSpeedLabel();
     void UpdateSoundLook(bool on);
     void UpdateRecordLook(bool recording);
+    // The tag results of the window with the new tag in time order.
+    void StoreNewTag(Vantic::CPlaybackFile* pTag);
     void TakeSynchronousSpeed();
     void FitVideoArea(int boxWidth, int boxHeight);
 
@@ -140,4 +154,5 @@ private:
     int m_nDiskSpaceCode = 0; // why the running clip was stopped, shown when it is saved
     QTimer* m_pTimeTimer = nullptr; // child
     QPointer<CPlaybackDownLoad> m_pDownload; // child, made on first use
+    QPointer<CPlaybackEditTag> m_pTagList;   // child, made on first use
 };

@@ -6,7 +6,9 @@
 #include "ui/Playback/MultiTimeSlider.h"
 #include "ui/Playback/PlayBackWidget.h"
 #include "ui/Playback/PlaybackContext.h"
+#include "ui/Playback/LineEditDialog.h"
 #include "ui/Playback/PlaybackDownLoad.h"
+#include "ui/Playback/PlaybackEditTag.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Playback/PlaybackSearchThread.h"
 #include "ui/Playback/PlaybackWnd.h"
@@ -30,6 +32,8 @@
 #include <QStandardItemModel>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QLineEdit>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Vantic;
@@ -486,4 +490,50 @@ TEST_F(PlaybackPageTest, DownloadEnablesWithASelectionAndResumesAFailedFile)
     }
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(stops, 2);
+}
+
+TEST_F(PlaybackPageTest, ATagAddedWhilePlayingIsListedAndRenamedOnTheDevice)
+{
+    Tick(AddCameras(1));
+    m_pPage->OnSearchPlayback();
+    ASSERT_TRUE(Context()->SupportsTag(0));
+    CPlaybackWnd* pWindow = Context()->GetWindow(0);
+    m_pPage->OnStartPlayback(0, YesterdayAt(10));
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return Context()->GetRemote(0)->GetPlayingTime() >= YesterdayAt(10);
+    }, 15000));
+
+    pWindow->OnAddTag("Gate");
+    const tagPlaybackResults tags = Context()->GetResults(CPlaybackContext::TagResults, 0);
+    ASSERT_EQ(tags.files.size(), 1u);
+    ASSERT_EQ(tags.segments.size(), 1);
+    // The section sits at the tag's own time, whatever part of the day the line shows.
+    EXPECT_EQ(tags.segments.first().GetStart().toSecsSinceEpoch(),
+              tags.files.front()->GetStartTime());
+    EXPECT_EQ(tags.segments.first().GetData(CDateTimePair::kRecordKindRole).toInt(), 101);
+
+    pWindow->OnEditTag();
+    CPlaybackEditTag* pList = pWindow->TagListDialog();
+    ASSERT_NE(pList, nullptr);
+    ASSERT_EQ(pList->Model()->rowCount(), 1);
+    EXPECT_EQ(pList->Model()->item(0, CPlaybackEditTag::NameColumn)->text(), "Gate");
+
+    // Rename through the edit cell's dialog.
+    QTimer::singleShot(0, [] {
+        for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+            if (auto* pDialog = qobject_cast<CLineEditDialog*>(pWidget);
+                pDialog != nullptr && pDialog->isVisible()) {
+                pDialog->NameEdit()->setText("Front gate");
+                pDialog->accept();
+            }
+        }
+    });
+    pList->OnClickAction(pList->Model()->index(0, CPlaybackEditTag::EditColumn));
+    EXPECT_EQ(pList->Model()->item(0, CPlaybackEditTag::NameColumn)->text(), "Front gate");
+    std::vector<CDVRLabelFile*> found;
+    ASSERT_TRUE(Context()->GetRemote(0)->SearchLabelFiles(found, YesterdayAt(0),
+                                                          YesterdayAt(23), std::string()));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front()->GetName(), "Front gate");
 }

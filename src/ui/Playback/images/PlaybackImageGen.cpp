@@ -228,6 +228,39 @@ void PageImages()
              Fill(p, c, head);
              p.fillRect(QRectF(4, 17, 14, 2), c);
          }));
+    // The tag tools: the list, the close cross, a pencil and a bin for its rows.
+    Save("Playback/ShowTagToolBar.png",
+         Draw(22, 22, Qt::transparent, QColor(255, 239, 11), [](QPainter& p, const QColor& c) {
+             QPainterPath tag;
+             tag.moveTo(3, 6);
+             tag.lineTo(13, 6);
+             tag.lineTo(19, 11);
+             tag.lineTo(13, 16);
+             tag.lineTo(3, 16);
+             tag.closeSubpath();
+             Fill(p, c, tag);
+         }));
+    Save("Playback/See.png", Draw(22, 22, Qt::transparent, white, [](QPainter& p, const QColor& c) {
+             for (int y : {5, 10, 15})
+                 p.fillRect(QRectF(4, y, 14, 2), c);
+         }));
+    Save("Playback/CloseDynamicAnalysis.png",
+         Draw(22, 22, Qt::transparent, white, [](QPainter& p, const QColor& c) {
+             p.setPen(QPen(c, 2));
+             p.drawLine(QPointF(6, 6), QPointF(16, 16));
+             p.drawLine(QPointF(16, 6), QPointF(6, 16));
+         }));
+    Save("Playback/Edit.png", Draw(16, 16, Qt::transparent, QColor(60, 60, 60),
+                                   [](QPainter& p, const QColor& c) {
+                                       p.setPen(QPen(c, 2));
+                                       p.drawLine(QPointF(3, 13), QPointF(13, 3));
+                                       p.drawLine(QPointF(3, 14), QPointF(7, 14));
+                                   }));
+    Save("Playback/Delete.png", Draw(16, 16, Qt::transparent, QColor(170, 40, 40),
+                                     [](QPainter& p, const QColor& c) {
+                                         p.fillRect(QRectF(3, 3, 10, 2), c);
+                                         p.fillRect(QRectF(4, 6, 8, 8), c);
+                                     }));
     Save("DeviceConfig/search.png",
          Draw(20, 20, Qt::transparent, QColor(60, 60, 60), [](QPainter& p, const QColor& c) {
              p.setPen(QPen(c, 2));
