@@ -437,19 +437,25 @@ void CPlaybackWnd::OnStop()
 
 void CPlaybackWnd::OnFastPlay()
 {
-    CPlaybackRemote* pRemote = Remote();
-    if (pRemote == nullptr)
-        return;
-    if (IsSynchronous() ? m_pContext->m_pSynPlayback->Fast() : pRemote->Fast())
-        UpdateSpeedLabel();
+    ChangeSpeed(true);
 }
 
 void CPlaybackWnd::OnSlowPlay()
 {
+    ChangeSpeed(false);
+}
+
+void CPlaybackWnd::ChangeSpeed(bool faster)
+{
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
-    if (IsSynchronous() ? m_pContext->m_pSynPlayback->Slow() : pRemote->Slow())
+    bool changed = false;
+    if (IsSynchronous())
+        changed = faster ? m_pContext->m_pSynPlayback->Fast() : m_pContext->m_pSynPlayback->Slow();
+    else
+        changed = faster ? pRemote->Fast() : pRemote->Slow();
+    if (changed)
         UpdateSpeedLabel();
 }
 
@@ -935,29 +941,28 @@ void CPlaybackWnd::OnOpenTag()
     emit SignalShowTagToolBar(m_nIndex);
 }
 
-void CPlaybackWnd::OnAddDefaultTag()
+CPlaybackRemote* CPlaybackWnd::RemoteForNewTag()
 {
     CPlaybackRemote* pRemote = Remote();
-    if (pRemote == nullptr)
-        return;
-    if (pRemote->IsDownloading()) {
+    if (pRemote != nullptr && pRemote->IsDownloading()) {
         CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("Please stop download first."),
                                                               this);
-        return;
+        return nullptr;
     }
-    OnAddTag(QString());
+    return pRemote;
+}
+
+void CPlaybackWnd::OnAddDefaultTag()
+{
+    if (RemoteForNewTag() != nullptr)
+        OnAddTag(QString());
 }
 
 void CPlaybackWnd::OnAddCustomTag()
 {
-    CPlaybackRemote* pRemote = Remote();
+    CPlaybackRemote* pRemote = RemoteForNewTag();
     if (pRemote == nullptr)
         return;
-    if (pRemote->IsDownloading()) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("Please stop download first."),
-                                                              this);
-        return;
-    }
     const bool paused = pRemote->IsPaused();
     pRemote->Pause(true);
     CLineEditDialog dialog(this);

@@ -120,6 +120,9 @@ protected:
 private:
     Vantic::CPlaybackRemote* Remote() const;
     bool IsSynchronous() const;
+    void ChangeSpeed(bool faster);
+    // The controller, unless a download runs (then the operator is told why not).
+    Vantic::CPlaybackRemote* RemoteForNewTag();
     void SetControl(ButtonIndex button, ActionIndex action, bool enabled);
     void EnablePlayControls(bool on);
     void OnPlayStarted();
