@@ -7,6 +7,7 @@
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/Shell/BaseDragFrame.h"
 #include "ui/MainView/MainViewMulit.h"
+#include "ui/Playback/PlayBackWidget.h"
 #include "ui/Shell/PageMgr.h"
 #include "ui/VanticApplication/StartupHooks.h"
 #include "ui/VanticApplication/VanticApplication.h"
@@ -24,6 +25,7 @@ void WireServiceHooks()
             return CMainViewContainer::GetInstance()->GetMainView(pageType);
         });
     }
+    CPageMgr::RegisterPageFactory(PAGE_PLAYBACK, [] { return new CPlayBackWidget(); });
     hooks.initEnvironment = [previous = hooks.initEnvironment](CVanticApplication& app) {
         if (previous)
             previous(app);
