@@ -4,6 +4,7 @@
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "ui/ClientConfig/ClientLanguageMgr.h"
 #include "ui/ClientConfig/Keyboard/KeyboardMgr.h"
+#include "ui/DeviceManage/DeviceManage.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/Shell/BaseDragFrame.h"
 #include "ui/MainView/MainViewMulit.h"
@@ -24,6 +25,8 @@ void WireServiceHooks()
             return CMainViewContainer::GetInstance()->GetMainView(pageType);
         });
     }
+    CPageMgr::RegisterPageFactory(PAGE_DEVICE_MANAGEMENT,
+                                  []() -> CBaseFrame* { return new CDeviceManage(); });
     hooks.initEnvironment = [previous = hooks.initEnvironment](CVanticApplication& app) {
         if (previous)
             previous(app);

@@ -1,0 +1,94 @@
+#include "ImportGroupUtil.h"
+
+#include "ui/BusinessRelated/OperationLog.h"
+#include "ui/Public/Tree/GroupModel.h"
+#include "ui/Public/Tree/ModelMgr.h"
+
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
+#include "module/Public/Singleton.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include <vector>
+
+using namespace Vantic;
+
+namespace ImportGroup {
+
+namespace {
+constexpr int kScreenhubAdded = 1;
+constexpr int kScreenhubKindGroup = 3;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CDeviceManage", text);
+}
+} // namespace
+
+void WriteOperationLog(int type, const QString& content, int deviceLsh, int groupLsh,
+                       int streamLsh)
+{
+    CSingleton<CLocalLogMgr>::GetInstance()->InsertOperationLog(
+        deviceLsh, groupLsh, streamLsh, QDateTime::currentSecsSinceEpoch(), type,
+        ToStdString(content), GetCurrentUserLSH(), false, -1, false, -1);
+}
+
+QString CameraLimitText(const CHandle<CGroup>& hGroup)
+{
+    if (hGroup.Empty())
+        return Tr("Create group failed!");
+    if (hGroup->GetStreamCount() >= kMaxCamerasInGroup)
+        return Tr("This group has maximum cameras.");
+    std::vector<CHandle<CGroup>> groups;
+    CSingleton<CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    int cameras = 0;
+    for (const CHandle<CGroup>& hOther : groups)
+        cameras += hOther->GetStreamCount();
+    if (cameras >= kMaxCamerasInAllGroups)
+        return Tr("Already has maximum cameras.");
+    return QString();
+}
+
+CHandle<CGroup> CreateGroup(const QString& name, QString* failure, const GuiRunner& runOnGui)
+{
+    CGroupMgr* pGroups = CSingleton<CGroupMgr>::GetInstance();
+    std::vector<CHandle<CGroup>> groups;
+    pGroups->GetAllGroups(groups);
+    if (static_cast<int>(groups.size()) >= kMaxGroups) {
+        *failure = Tr("Group number already achieved maximum.");
+        return CHandle<CGroup>();
+    }
+    CHandle<CGroup> hGroup = pGroups->AddGroup(ToStdString(name));
+    if (hGroup.Empty()) {
+        *failure = Tr("Create group failed!");
+        return hGroup;
+    }
+    bool shown = false;
+    const auto addToModels = [&]() {
+        CModelMgr* pModels = CModelMgr::GetInstance();
+        if (auto* pModel = dynamic_cast<CGroupModel*>(pModels->GetModel(MODEL_GROUP)))
+            shown = pModel->AddGroup(hGroup);
+        for (int number : {MODEL_EMAP, MODEL_MAINVIEW_GROUP, MODEL_TVWALL_STREAM,
+                           MODEL_PLAYBACK_GROUP}) {
+            if (auto* pModel = dynamic_cast<CGroupModel*>(pModels->GetModel(number)))
+                pModel->AddGroup(hGroup);
+        }
+    };
+    if (runOnGui)
+        runOnGui(addToModels);
+    else
+        addToModels();
+    if (shown) {
+        const int lsh = hGroup->GetGroupInfo()->LSH;
+        WriteOperationLog(OplogAddGroup, Tr("Add Group"), -1, lsh);
+        CSingleton<CScreenhubPlugin>::GetInstance()->UpdateGroup(kScreenhubAdded,
+                                                                 kScreenhubKindGroup, lsh);
+    }
+    return hGroup;
+}
+
+} // namespace ImportGroup
