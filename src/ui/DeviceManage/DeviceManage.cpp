@@ -297,13 +297,8 @@ void CDeviceManage::ImportDeviceToGroup(int deviceLsh)
                 limitReached = true;
                 // The rest is listed, except channels the group holds already.
                 for (size_t rest = i; rest < channels.size(); ++rest) {
-                    const QString channelName = ChannelName(channels[rest]);
-                    CHandle<CStream> hHeld = hGroup->GetStreamByChannelLsh(
-                        channels[rest]->GetChannelInfo()->LSH);
-                    if (hHeld.Empty())
-                        failures << deviceName + ": " + channelName;
-                    else
-                        hHeld->SetName(ToStdString(deviceName + "_" + channelName));
+                    if (!ImportGroup::RenameIfChannelInGroup(hGroup, channels[rest]))
+                        failures << deviceName + ": " + ChannelName(channels[rest]);
                 }
                 break;
             }

@@ -5,6 +5,7 @@
 #include "ui/Public/Tree/ModelMgr.h"
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "module/Public/Singleton.h"
@@ -20,9 +21,6 @@ using namespace Vantic;
 namespace ImportGroup {
 
 namespace {
-constexpr int kScreenhubAdded = 1;
-constexpr int kScreenhubKindGroup = 3;
-
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("CDeviceManage", text);
@@ -53,18 +51,25 @@ QString CameraLimitText(const CHandle<CGroup>& hGroup)
     return QString();
 }
 
-CHandle<CGroup> CreateGroup(const QString& name, QString* failure, const GuiRunner& runOnGui)
+CHandle<CGroup> CreateGroup(const QString& name, QString* failure, const GuiRunner& runOnGui,
+                            CreateFailure* kind)
 {
+    CreateFailure ignored = CreateFailure::None;
+    if (kind == nullptr)
+        kind = &ignored;
+    *kind = CreateFailure::None;
     CGroupMgr* pGroups = CSingleton<CGroupMgr>::GetInstance();
     std::vector<CHandle<CGroup>> groups;
     pGroups->GetAllGroups(groups);
     if (static_cast<int>(groups.size()) >= kMaxGroups) {
         *failure = Tr("Group number already achieved maximum.");
+        *kind = CreateFailure::GroupLimit;
         return CHandle<CGroup>();
     }
     CHandle<CGroup> hGroup = pGroups->AddGroup(ToStdString(name));
     if (hGroup.Empty()) {
         *failure = Tr("Create group failed!");
+        *kind = CreateFailure::Refused;
         return hGroup;
     }
     bool shown = false;
@@ -85,10 +90,29 @@ CHandle<CGroup> CreateGroup(const QString& name, QString* failure, const GuiRunn
     if (shown) {
         const int lsh = hGroup->GetGroupInfo()->LSH;
         WriteOperationLog(OplogAddGroup, Tr("Add Group"), -1, lsh);
-        CSingleton<CScreenhubPlugin>::GetInstance()->UpdateGroup(kScreenhubAdded,
-                                                                 kScreenhubKindGroup, lsh);
+        TellPlugin(PluginAdded, PluginGroup, lsh);
     }
     return hGroup;
+}
+
+void TellPlugin(int operation, int kind, int key)
+{
+    CSingleton<CScreenhubPlugin>::GetInstance()->UpdateGroup(operation, kind, key);
+}
+
+QString DefaultCameraName(const CHandle<CChannel>& hChannel)
+{
+    return CharArrayToQString(hChannel->GetDeviceInfo()->Name) + "_"
+           + CharArrayToQString(hChannel->GetChannelInfo()->Name);
+}
+
+bool RenameIfChannelInGroup(const CHandle<CGroup>& hGroup, const CHandle<CChannel>& hChannel)
+{
+    CHandle<CStream> hHeld = hGroup->GetStreamByChannelLsh(hChannel->GetChannelInfo()->LSH);
+    if (hHeld.Empty())
+        return false;
+    hHeld->SetName(ToStdString(DefaultCameraName(hChannel)));
+    return true;
 }
 
 } // namespace ImportGroup

@@ -3,6 +3,7 @@
 // models and log entry, and the operation log of device management.
 #pragma once
 
+#include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/Public/Handle.h"
 
@@ -26,7 +27,11 @@ enum OperationLogType
     OplogAddNVR = 4,
     OplogAddDecoder = 11,
     OplogAddGroup = 100,
+    OplogModifyGroup = 101,
+    OplogRemoveGroup = 102,
     OplogImportCamera = 103,
+    OplogModifyCamera = 104,
+    OplogRemoveCamera = 105,
 };
 
 void WriteOperationLog(int type, const QString& content, int deviceLsh = -1, int groupLsh = -1,
@@ -39,9 +44,25 @@ QString CameraLimitText(const Vantic::CHandle<Vantic::CGroup>& hGroup);
 // Item models belong to the GUI thread; a worker passes a runner that gets there.
 using GuiRunner = std::function<void(const std::function<void()>&)>;
 
+enum class CreateFailure { None, GroupLimit, Refused };
+
 // Creates the group and lists it in the group models; an empty handle with the reason
-// in *failure when the group limit is reached or the group manager refuses it.
+// in *failure (and *kind) when the group limit is reached or the group manager refuses it.
 Vantic::CHandle<Vantic::CGroup> CreateGroup(const QString& name, QString* failure,
-                                            const GuiRunner& runOnGui = GuiRunner());
+                                            const GuiRunner& runOnGui = GuiRunner(),
+                                            CreateFailure* kind = nullptr);
+
+// Tells the display-control plug-in of a group (kind 3) or camera entry (kind 4) change.
+enum PluginOperation { PluginAdded = 1, PluginModified = 2, PluginRemoved = 3 };
+enum PluginKind { PluginGroup = 3, PluginCamera = 4 };
+void TellPlugin(int operation, int kind, int key);
+
+// The name a camera entry gets by default: the device's name, "_" and the channel's.
+QString DefaultCameraName(const Vantic::CHandle<Vantic::CChannel>& hChannel);
+
+// When the group holds an entry of the channel already, that entry gets the default
+// name and true comes back.
+bool RenameIfChannelInGroup(const Vantic::CHandle<Vantic::CGroup>& hGroup,
+                            const Vantic::CHandle<Vantic::CChannel>& hChannel);
 
 } // namespace ImportGroup
