@@ -5,6 +5,7 @@
 #include "ui/ClientConfig/ClientLanguageMgr.h"
 #include "ui/ClientConfig/Keyboard/KeyboardMgr.h"
 #include "ui/DeviceManage/DeviceManage.h"
+#include "ui/ImportView/ImportStream.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/Shell/BaseDragFrame.h"
 #include "ui/MainView/MainViewMulit.h"
@@ -27,6 +28,8 @@ void WireServiceHooks()
     }
     CPageMgr::RegisterPageFactory(PAGE_DEVICE_MANAGEMENT,
                                   []() -> CBaseFrame* { return new CDeviceManage(); });
+    CPageMgr::RegisterPageFactory(PAGE_CAMERA_IMPORT,
+                                  []() -> CBaseFrame* { return new CImportStream(); });
     hooks.initEnvironment = [previous = hooks.initEnvironment](CVanticApplication& app) {
         if (previous)
             previous(app);
