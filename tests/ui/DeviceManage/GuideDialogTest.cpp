@@ -8,6 +8,7 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 
+#include <QFile>
 #include <QSignalSpy>
 
 using namespace VanticTest;
@@ -60,6 +61,27 @@ TEST_F(GuideDialogTest, ForwardFollowsDevicesGroupsAndCameras)
     QSignalSpy accepted(&guide, &QDialog::accepted);
     pNext->click();
     EXPECT_EQ(accepted.count(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DeviceScreensImages, EveryImageTheScreensNameIsPresent)
+{
+    for (const char* name :
+         {"button/tool_btn_add.png", "button/Modify.png", "button/ModifySmall.png",
+          "button/Remove.png", "button/config.png", "button/Fresh.png", "button/tool_btn_gap.png",
+          "public/background_gray.png", "public/Schedule/Remove.png", "Import/GroupList/group.png",
+          "Import/Expand.png", "Import/Expand_hover.png", "Import/Expand_down.png",
+          "Import/Fold.png", "Import/Fold_hover.png", "Import/Fold_down.png", "Loading.gif",
+          "Guide/GuideBg.png", "Guide/GuideDevice.png", "Guide/GuideGroup.png",
+          "Guide/GuideImport.png", "Guide/GuideSuccess.png", "Guide/GuideArrow.png",
+          "Guide/GuideArrowDis.png", "Guide/GuideFir.png", "Guide/GuideSec.png",
+          "Guide/GuideSecDis.png", "Guide/GuideThr.png", "Guide/GuideThrDis.png",
+          "Guide/GuideFor.png", "Guide/GuideForDis.png", "public/CheckBox/checkbox.png",
+          "public/CheckBox/uncheckbox.png", "public/lineEdit/SearchEdit.png"})
+        EXPECT_TRUE(QFile::exists(QString(":/images/") + name)) << name;
 }
 
 } // namespace
