@@ -325,7 +325,7 @@ void GenerateAll()
                  Composite(Panel(22, 22, QColor(220, 220, 220), QColor(250, 250, 250),
                                  QColor(120, 120, 120), 3), ThemeIcon(icon, 14, dark)));
         }
-        Save("Guide/GuideBg.png", VerticalGradient(16, 100, QColor(70, 78, 88), QColor(38, 42, 48)));
+        Save("Guide/GuideBg.png", VerticalGradient(16, 100, QColor(112, 120, 128), QColor(84, 90, 98)));
         Save("Guide/GuideDevice.png", ThemeIcon("scalable/devices/computer-symbolic.svg", 48, gold));
         Save("Guide/GuideGroup.png", ThemeIcon("scalable/places/folder-symbolic.svg", 48, gold));
         Save("Guide/GuideImport.png", ThemeIcon(devices + "camera-web-symbolic.svg", 48, gold));

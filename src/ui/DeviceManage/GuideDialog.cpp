@@ -60,6 +60,7 @@ QHBoxLayout* StepBar(QWidget* parent, int step)
             QLabel* pArrow = BackgroundLabel(
                 parent, lit ? ":/images/Guide/GuideArrow.png" : ":/images/Guide/GuideArrowDis.png",
                 22, 22);
+            pArrow->setFixedHeight(22);
             pBar->addWidget(pArrow);
         }
         const QString icon = QString(":/images/Guide/%1%2.png")
@@ -203,6 +204,8 @@ QWidget* CGuideDialog::BuildStepPage(int step, const char* pageName, const char*
     auto* pHeader = new QFrame(pPage);
     pHeader->setObjectName(headerName);
     pHeader->setMinimumHeight(100);
+    // The content takes the height; the header keeps its own.
+    pHeader->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     pHeader->setStyleSheet(
         QString("QFrame#%1\n{\n\tbackground-image: url(:/images/Guide/GuideBg.png);\n}")
             .arg(headerName));
@@ -236,6 +239,7 @@ QWidget* CGuideDialog::BuildStepPage(int step, const char* pageName, const char*
     pGrid->addWidget(pHeader, 0, 0);
     content->setParent(pPage);
     pGrid->addWidget(content, 1, 0);
+    pGrid->setRowStretch(1, 1);
     return pPage;
 }
 
