@@ -1,5 +1,7 @@
 #include "ImportDevTree.h"
 
+#include "DevinfoMoreWidget.h"
+
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/PicGroups.h"
 #include "ui/Public/PicLabel.h"
@@ -67,8 +69,12 @@ CImportDevTree::CImportDevTree(QWidget* parent)
             &CImportDevTree::SignalPicSigleClicked);
     connect(this, &CImportDevTree::SignalMoveToNextChannel, m_pPicGroups,
             &CPicGroups::OnMoveToNext);
+    connect(m_pPicGroups, &CPicGroups::SignalShowTitleExInfo, this,
+            &CImportDevTree::OnShowDevInfo);
     m_pPictureTimer = new QTimer(this);
     connect(m_pPictureTimer, &QTimer::timeout, this, &CImportDevTree::LoadPicture);
+    m_pInfoPopup = new CDevinfoMoreWidget(this);
+    m_pInfoPopup->hide();
 }
 
 CImportDevTree::~CImportDevTree()
@@ -87,6 +93,33 @@ void CImportDevTree::StopLoader()
 void CImportDevTree::Release()
 {
     StopLoader();
+    m_pInfoPopup->StopFlowTest();
+}
+
+void CImportDevTree::OnShowDevInfo(uint serial, const QPoint& position, bool show)
+{
+    const int row = static_cast<int>(m_serials.indexOf(serial));
+    if (row < 0 || serial == 0)
+        return;
+    CHandle<CDevice> hDevice;
+    if (m_pModel->index(row, 0).isValid()) {
+        Row entry;
+        if (!m_pModel->GetDeviceTreeInfo(row, entry.info, entry.channels)) {
+            qDebug("Error: Get DB data error.%s,%d", __FILE__, __LINE__);
+            return;
+        }
+        hDevice = entry.info.hDevice;
+    }
+    if (!show) {
+        m_pInfoPopup->StopFlowTest();
+        m_pInfoPopup->hide();
+        return;
+    }
+    if (m_pInfoPopup->isVisible())
+        return;
+    m_pInfoPopup->ShowDevice(hDevice);
+    m_pInfoPopup->show();
+    m_pInfoPopup->move(position.x(), position.y() + 28);
 }
 
 void CImportDevTree::resizeEvent(QResizeEvent* event)

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 
+class CDevinfoMoreWidget;
 class CPicGroups;
 class QTimer;
 
@@ -35,6 +36,7 @@ public:
     CPicGroups* PictureGroup() const { return m_pPicGroups; }
     const QList<uint>& GroupSerials() const { return m_serials; }
     bool IsLoading() const { return m_pLoader != nullptr && m_pLoader->isRunning(); }
+    CDevinfoMoreWidget* InfoPopup() const { return m_pInfoPopup; }
 
 signals:
     void SignalPicSigleClicked();
@@ -52,6 +54,7 @@ public slots:
     void rowsRemoved(const QModelIndex& parent, int first, int last);
     void LoadPicture();
     void OnTitleBtnClicked(int button, uint serial);
+    void OnShowDevInfo(uint serial, const QPoint& position, bool show);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -77,4 +80,5 @@ private:
     int m_shownRow = -1;
     QList<uint> m_serials;                 // the picture group's serial per row
     QMap<uint, QList<LoadPicRequest>> m_pending;
+    CDevinfoMoreWidget* m_pInfoPopup = nullptr;  // child, hidden until used
 };
