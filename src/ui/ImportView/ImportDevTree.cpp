@@ -1,6 +1,7 @@
 #include "ImportDevTree.h"
 
 #include "DevinfoMoreWidget.h"
+#include "PreviewPlayDlg.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/PicGroups.h"
@@ -71,6 +72,8 @@ CImportDevTree::CImportDevTree(QWidget* parent)
             &CPicGroups::OnMoveToNext);
     connect(m_pPicGroups, &CPicGroups::SignalShowTitleExInfo, this,
             &CImportDevTree::OnShowDevInfo);
+    connect(m_pPicGroups, &CPicGroups::SignalPicDbClicked, this,
+            &CImportDevTree::OnLabelDbClicked);
     m_pPictureTimer = new QTimer(this);
     connect(m_pPictureTimer, &QTimer::timeout, this, &CImportDevTree::LoadPicture);
     m_pInfoPopup = new CDevinfoMoreWidget(this);
@@ -382,6 +385,17 @@ bool CImportDevTree::GetSelectedChannels(QList<CHandle<CChannel>>* pChannels)
         }
     }
     return true;
+}
+
+void CImportDevTree::OnLabelDbClicked(uint)
+{
+    QList<CHandle<CChannel>> channels;
+    if (!GetSelectedChannels(&channels) || channels.isEmpty())
+        return;
+    if (m_pPreviewDlg == nullptr)
+        m_pPreviewDlg = new CPreviewPlayDlg(this);
+    if (m_pPreviewDlg->StartChannelPreview(channels.first()))
+        m_pPreviewDlg->exec();
 }
 
 void CImportDevTree::FoldAll(bool fold)

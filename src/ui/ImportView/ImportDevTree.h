@@ -13,6 +13,7 @@
 #include <QMap>
 
 class CDevinfoMoreWidget;
+class CPreviewPlayDlg;
 class CPicGroups;
 class QTimer;
 
@@ -55,6 +56,7 @@ public slots:
     void LoadPicture();
     void OnTitleBtnClicked(int button, uint serial);
     void OnShowDevInfo(uint serial, const QPoint& position, bool show);
+    void OnLabelDbClicked(uint serial);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -81,4 +83,5 @@ private:
     QList<uint> m_serials;                 // the picture group's serial per row
     QMap<uint, QList<LoadPicRequest>> m_pending;
     CDevinfoMoreWidget* m_pInfoPopup = nullptr;  // child, hidden until used
+    CPreviewPlayDlg* m_pPreviewDlg = nullptr;    // child, made on the first double-click
 };
