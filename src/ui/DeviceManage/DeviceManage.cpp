@@ -41,8 +41,6 @@ using namespace Vantic;
 
 namespace {
 
-constexpr int kPermissionDeviceManagement = 300;
-constexpr int kPermissionDeviceParameters = 100;
 constexpr int kCompressionOnlyType = 705;
 constexpr int kAddressSortRole = 234;
 
@@ -67,11 +65,6 @@ CPushButton* MakeButton(QWidget* page, const char* objectName, const char* text,
 QString ChannelName(const CHandle<CChannel>& hChannel)
 {
     return CharArrayToQString(hChannel->GetChannelInfo()->Name);
-}
-
-bool HasPermission(int permission, int target)
-{
-    return CSingleton<CUserMgr>::GetInstance()->HasPermission(permission, target);
 }
 
 } // namespace
@@ -198,7 +191,7 @@ void CDeviceManage::UpdateRight()
 {
     const QModelIndexList rows = ui.m_pTreeView->selectionModel()->selectedRows(0);
     const int selected = static_cast<int>(rows.size());
-    const bool manage = HasPermission(kPermissionDeviceManagement, -1);
+    const bool manage = ImportGroup::HasPermission(ImportGroup::PermissionDeviceManagement, -1);
     ui.m_pAddBtn->setEnabled(manage);
     ui.m_pDSCVBtn->setEnabled(manage);
     ui.m_pRemoveBtn->setEnabled(manage && selected >= 1);
@@ -210,7 +203,7 @@ void CDeviceManage::UpdateRight()
         try {
             CHandle<CDevice> hDevice = DeviceOfProxyRow(rows.first().row());
             const int lsh = hDevice.Empty() ? -1 : hDevice->GetDeviceInfoCopy().LSH;
-            configurable = HasPermission(kPermissionDeviceParameters, lsh) && !hDevice.Empty()
+            configurable = ImportGroup::HasPermission(ImportGroup::PermissionDeviceParameters, lsh) && !hDevice.Empty()
                            && hDevice->GetDeviceInfoCopy().DVRType == kCompressionOnlyType;
         } catch (const CHandleException&) {
         }
@@ -345,7 +338,7 @@ bool CDeviceManage::CanImportToGroup(const CHandle<CGroup>& hGroup)
 
 void CDeviceManage::on_m_pModifyBtn_clicked()
 {
-    if (!HasPermission(kPermissionDeviceManagement, -1))
+    if (!ImportGroup::HasPermission(ImportGroup::PermissionDeviceManagement, -1))
         return;
     CHandle<CDevice> hDevice = CurrentDevice();
     if (hDevice.Empty())
@@ -416,21 +409,27 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
     UpdateRight();
 }
 
+int CDeviceManage::LoginHandle(const CHandle<CDevice>& hDevice)
+{
+    if (!hDevice->IsLogin())
+        hDevice->Login();
+    const int userId = hDevice->GetUserID();
+    if (userId < 0)
+        CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
+            hDevice, CharArrayToQString(hDevice->GetDeviceInfoCopy().Name), tr("Login failed!"),
+            this);
+    return userId;
+}
+
 void CDeviceManage::on_m_pConfigBtn_clicked()
 {
     CHandle<CDevice> hDevice = CurrentDevice();
     if (hDevice.Empty())
         return;
     try {
-        if (!hDevice->IsLogin())
-            hDevice->Login();
-        const int userId = hDevice->GetUserID();
-        if (userId < 0) {
-            CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
-                hDevice, CharArrayToQString(hDevice->GetDeviceInfoCopy().Name),
-                tr("Login failed!"), this);
+        const int userId = LoginHandle(hDevice);
+        if (userId < 0)
             return;
-        }
         if (hDevice->GetDeviceInfoCopy().DVRType != kCompressionOnlyType)
             return;
         CSCEServerCfgDlg dialog;
@@ -446,19 +445,7 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
 
 void CDeviceManage::OnShowDSCV()
 {
-    QList<DSCV_DEVICE_INFO> chosen;
-    {
-        CBaseDialog dialog(this, false, false, false, false, true);
-        dialog.SetTitle(tr("Online Device"));
-        dialog.ShowCloseBtn(true);
-        auto* pDscv = new QtDscv(1);
-        dialog.AddContentWidget(pDscv);
-        connect(pDscv, &QtDscv::CancleBtn_Clicked, &dialog, &QDialog::reject);
-        connect(pDscv, &QtDscv::SelectDevBtn_Clicked, &dialog, &QDialog::accept);
-        dialog.resize(pDscv->width(), pDscv->height() + 30);
-        if (dialog.exec() == QDialog::Accepted)
-            chosen = pDscv->m_selectDevList;
-    }
+    const QList<DSCV_DEVICE_INFO> chosen = CAddDvrDialog::ChooseOnlineDevices(this);
     if (chosen.size() == 1) {
         AddDevice(ToQString(chosen.first().IPv4Address), QString::number(chosen.first().Port));
     } else if (chosen.size() > 1) {
@@ -505,15 +492,9 @@ void CDeviceManage::OnShowAlarmOut()
     if (hDevice.Empty())
         return;
     try {
-        if (!hDevice->IsLogin())
-            hDevice->Login();
-        const int userId = hDevice->GetUserID();
-        if (userId < 0) {
-            CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
-                hDevice, CharArrayToQString(hDevice->GetDeviceInfoCopy().Name),
-                tr("Login failed!"), this);
+        const int userId = LoginHandle(hDevice);
+        if (userId < 0)
             return;
-        }
         // An output exists when its record's first word is set.
         AlarmOutputSettings settings;
         std::bitset<CAlarmOut::MaxOutputs> present;

@@ -72,6 +72,8 @@ private:
     Vantic::CHandle<Vantic::CDevice> DeviceOfProxyRow(int row) const;
     void MakeProxyRowCurrent(int row);
     void ShowContextMenu(const QPoint& position);
+    // The device's login handle, logging it in first; below 0 with the error shown.
+    int LoginHandle(const Vantic::CHandle<Vantic::CDevice>& hDevice);
 
     CDeviceManageClass ui;
     QSortFilterProxyModel* m_pProxy = nullptr;  // owned by the page

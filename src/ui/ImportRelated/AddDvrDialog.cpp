@@ -653,22 +653,24 @@ void CAddDvrDialog::OnModifyDVR()
     }
 }
 
+QList<DSCV_DEVICE_INFO> CAddDvrDialog::ChooseOnlineDevices(QWidget* parent)
+{
+    CBaseDialog dialog(parent, false, false, false, false, true);
+    dialog.SetTitle(tr("Online Device"));
+    dialog.ShowCloseBtn(true);
+    auto* pDscv = new QtDscv(Dscv::ModeEncoders);
+    dialog.AddContentWidget(pDscv);
+    connect(pDscv, &QtDscv::CancleBtn_Clicked, &dialog, &QDialog::reject);
+    connect(pDscv, &QtDscv::SelectDevBtn_Clicked, &dialog, &QDialog::accept);
+    dialog.resize(pDscv->width(), pDscv->height() + 30);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return pDscv->m_selectDevList;
+}
+
 void CAddDvrDialog::OnDscvSearch()
 {
-    QList<DSCV_DEVICE_INFO> chosen;
-    {
-        CBaseDialog dialog(this, false, false, false, false, true);
-        dialog.SetTitle(tr("Online Device"));
-        dialog.ShowCloseBtn(true);
-        auto* pDscv = new QtDscv(1);
-        dialog.AddContentWidget(pDscv);
-        connect(pDscv, &QtDscv::CancleBtn_Clicked, &dialog, &QDialog::reject);
-        connect(pDscv, &QtDscv::SelectDevBtn_Clicked, &dialog, &QDialog::accept);
-        dialog.resize(pDscv->width(), pDscv->height() + 30);
-        if (dialog.exec() == QDialog::Accepted)
-            chosen = pDscv->m_selectDevList;
-    }
-    TakeDiscovered(chosen);
+    TakeDiscovered(ChooseOnlineDevices(this));
 }
 
 void CAddDvrDialog::TakeDiscovered(const QList<DSCV_DEVICE_INFO>& chosen)

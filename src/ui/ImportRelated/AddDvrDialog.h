@@ -36,6 +36,8 @@ public:
     bool IsImportToGroup() const;
     bool IsBatchMode() const { return m_batchMode; }
     bool IsDeviceIdLogin() const { return m_deviceIdLogin != 0; }
+    // The LAN discovery window for encoding devices; the devices chosen in it.
+    static QList<DSCV_DEVICE_INFO> ChooseOnlineDevices(QWidget* parent);
 
 public slots:
     void DomainStateChanged(int state);

@@ -7,6 +7,7 @@
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
@@ -26,6 +27,11 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CDeviceManage", text);
 }
 } // namespace
+
+bool HasPermission(int permission, int target)
+{
+    return CSingleton<CUserMgr>::GetInstance()->HasPermission(permission, target);
+}
 
 void WriteOperationLog(int type, const QString& content, int deviceLsh, int groupLsh,
                        int streamLsh)

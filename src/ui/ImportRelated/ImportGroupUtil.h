@@ -34,6 +34,15 @@ enum OperationLogType
     OplogRemoveCamera = 105,
 };
 
+// Permissions of device and group management.
+enum Permission
+{
+    PermissionDeviceParameters = 100,
+    PermissionDeviceManagement = 300,
+    PermissionGroupManagement = 301,
+};
+bool HasPermission(int permission, int target = -1);
+
 void WriteOperationLog(int type, const QString& content, int deviceLsh = -1, int groupLsh = -1,
                        int streamLsh = -1);
 

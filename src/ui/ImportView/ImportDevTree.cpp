@@ -4,6 +4,7 @@
 #include "PreviewPlayDlg.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/ImportRelated/ImportGroupUtil.h"
 #include "ui/Public/PicGroups.h"
 #include "ui/Public/PicLabel.h"
 #include "ui/Public/PicLabelList.h"
@@ -19,8 +20,6 @@
 using namespace Vantic;
 
 namespace {
-constexpr int kPermissionDeviceManagement = 300;
-constexpr int kPermissionGroupManagement = 301;
 constexpr int kPicturePollMs = 500;
 
 bool FileExists(const QString& path)
@@ -434,13 +433,12 @@ void CImportDevTree::RefreshDeviceRow(const CHandle<CDevice>& hDevice)
 
 void CImportDevTree::UpdateRight()
 {
-    CUserMgr* pUsers = CSingleton<CUserMgr>::GetInstance();
     // Config opens the remote configuration dialog, which comes with its own
     // subsystem: disabled in every group until then.
     m_pPicGroups->SetTitleButtonEnabled(ButtonConfig, false, 0);
     m_pPicGroups->SetTitleButtonEnabled(
-        ButtonImport, pUsers->HasPermission(kPermissionGroupManagement, -1), 0);
-    const bool manage = pUsers->HasPermission(kPermissionDeviceManagement, -1);
+        ButtonImport, ImportGroup::HasPermission(ImportGroup::PermissionGroupManagement), 0);
+    const bool manage = ImportGroup::HasPermission(ImportGroup::PermissionDeviceManagement);
     m_pPicGroups->SetTitleButtonEnabled(ButtonModify, manage, 0);
     m_pPicGroups->SetTitleButtonEnabled(ButtonRemove, manage, 0);
     m_pPicGroups->ShowCurrentPage();

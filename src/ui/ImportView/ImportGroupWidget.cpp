@@ -33,7 +33,6 @@ using namespace ImportGroup;
 
 namespace {
 
-constexpr int kPermissionGroupManagement = 301;
 const char* const kUnchecked = ":/images/public/CheckBox/uncheckbox.png";
 const char* const kChecked = ":/images/public/CheckBox/checkbox.png";
 
@@ -124,7 +123,7 @@ CGroupModel* CImportGroupWidget::Model() const
 
 bool CImportGroupWidget::MayManage() const
 {
-    return CSingleton<CUserMgr>::GetInstance()->HasPermission(kPermissionGroupManagement, -1);
+    return HasPermission(PermissionGroupManagement);
 }
 
 void CImportGroupWidget::ShowInformation(const QString& text)

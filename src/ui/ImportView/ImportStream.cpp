@@ -34,15 +34,7 @@ using namespace ImportGroup;
 
 namespace {
 
-constexpr int kPermissionDeviceParameters = 100;
-constexpr int kPermissionDeviceManagement = 300;
-constexpr int kPermissionGroupManagement = 301;
 constexpr int kMaxDevices = 256;
-
-bool HasPermission(int permission, int target = -1)
-{
-    return CSingleton<CUserMgr>::GetInstance()->HasPermission(permission, target);
-}
 
 QString FormText(const char* text)
 {
@@ -210,11 +202,11 @@ void CImportStream::showEvent(QShowEvent* event)
 
 void CImportStream::UpdateRight()
 {
-    const bool groups = HasPermission(kPermissionGroupManagement);
+    const bool groups = HasPermission(PermissionGroupManagement);
     m_pImportGroupWidget->SetButtonsEnabled(groups);
     m_pImportAllBtn->setEnabled(groups);
     m_pImportSelectBtn->setEnabled(groups);
-    m_pAddDeviceBtn->setEnabled(HasPermission(kPermissionDeviceManagement));
+    m_pAddDeviceBtn->setEnabled(HasPermission(PermissionDeviceManagement));
     m_pDeviceTree->UpdateRight();
 }
 
@@ -528,7 +520,7 @@ void CImportStream::OnDeviceTreeModify(uint deviceLsh)
         CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(static_cast<int>(deviceLsh));
     if (hDevice.Empty())
         return;
-    if (!HasPermission(kPermissionDeviceManagement)) {
+    if (!HasPermission(PermissionDeviceManagement)) {
         CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No modify device privilege."),
                                                               this);
         return;
@@ -546,7 +538,7 @@ void CImportStream::OnDeviceTreeRemove(uint deviceLsh)
         CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(static_cast<int>(deviceLsh));
     if (hDevice.Empty())
         return;
-    if (!HasPermission(kPermissionDeviceManagement)) {
+    if (!HasPermission(PermissionDeviceManagement)) {
         CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No remove device privilege."),
                                                               this);
         return;
@@ -581,7 +573,7 @@ void CImportStream::OnDeviceTreeImportToGroup(uint deviceLsh)
         CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(static_cast<int>(deviceLsh));
     if (hDevice.Empty())
         return;
-    if (!HasPermission(kPermissionGroupManagement)) {
+    if (!HasPermission(PermissionGroupManagement)) {
         CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No add group privilege."), this);
         return;
     }
@@ -592,7 +584,7 @@ void CImportStream::OnDeviceTreeRemoteConfig(uint deviceLsh)
 {
     // The remote configuration dialog comes with its own subsystem; the title-bar button
     // stays disabled until then, so only the permission answer is given here.
-    if (!HasPermission(kPermissionDeviceParameters, static_cast<int>(deviceLsh)))
+    if (!HasPermission(PermissionDeviceParameters, static_cast<int>(deviceLsh)))
         CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No remote config privilege."),
                                                               this);
 }
