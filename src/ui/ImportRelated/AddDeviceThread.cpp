@@ -208,8 +208,7 @@ bool CAddDeviceThread::AddEncoder(const QString& name, const QString& address,
     });
     CSingleton<CAlarmMgr>::GetInstance()->ArmDevice(hDevice);
     m_lastAddedDevice = hDevice->GetDeviceInfoCopy().LSH;
-    // The one holder of the run: a holder of its own would wipe the store when it goes.
-    CTempSettings& settings = *CSingleton<CTempSettings>::GetInstance();
+    CTempSettings& settings = ImportGroup::AccountStore();
     settings.SetValue("Device/UserName", m_userName);
     settings.SetValue("Device/Password", m_password);
     if (m_importToGroup) {
@@ -244,8 +243,7 @@ bool CAddDeviceThread::AddDecoder(const QString& name, const QString& address,
             pModel->AddDecoder(hDecoder);
     });
     CSingleton<CAlarmMgr>::GetInstance()->ArmDecoder(hDecoder);
-    // The one holder of the run: a holder of its own would wipe the store when it goes.
-    CTempSettings& settings = *CSingleton<CTempSettings>::GetInstance();
+    CTempSettings& settings = ImportGroup::AccountStore();
     settings.SetValue("Decode/UserName", m_userName);
     settings.SetValue("Decode/Password", m_password);
     return true;
@@ -268,8 +266,7 @@ bool CAddDeviceThread::AddNVR(const QString& name, const QString& address, unsig
             pModel->AddNVR(hNVR);
     });
     CSingleton<CAlarmMgr>::GetInstance()->ArmNVR(hNVR);
-    // The one holder of the run: a holder of its own would wipe the store when it goes.
-    CTempSettings& settings = *CSingleton<CTempSettings>::GetInstance();
+    CTempSettings& settings = ImportGroup::AccountStore();
     settings.SetValue("NVR/UserName", m_userName);
     settings.SetValue("NVR/Password", m_password);
     return true;

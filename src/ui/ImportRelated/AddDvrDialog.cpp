@@ -1,6 +1,7 @@
 #include "AddDvrDialog.h"
 
 #include "AddDeviceThread.h"
+#include "ImportGroupUtil.h"
 #include "AddDvrLoginThread.h"
 #include "DeviceDeploymentSettings.h"
 #include "ModifyPasswordDialog.h"
@@ -102,7 +103,7 @@ CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& hDevice, QWidget* parent)
     SetLimits();
     FillProtocols();
 
-    const CTempSettings& settings = *CSingleton<CTempSettings>::GetInstance();
+    const CTempSettings& settings = ImportGroup::AccountStore();
     m_pUserNameLEdit->setText(settings.GetValue("Device/UserName").toString());
     m_pPasswordLEdit->setText(settings.GetValue("Device/Password").toString());
 
@@ -525,8 +526,7 @@ bool CAddDvrDialog::LoginAndReport(const CHandle<CDevice>& hDevice, QWidget* bus
 
 void CAddDvrDialog::RememberAccount(const QString& userName, const QString& password)
 {
-    // The one holder of the run: a holder of its own would wipe the store when it goes.
-    CTempSettings& settings = *CSingleton<CTempSettings>::GetInstance();
+    CTempSettings& settings = ImportGroup::AccountStore();
     settings.SetValue("Device/UserName", userName);
     settings.SetValue("Device/Password", password);
 }

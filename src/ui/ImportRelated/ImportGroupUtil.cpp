@@ -1,6 +1,7 @@
 #include "ImportGroupUtil.h"
 
 #include "ui/BusinessRelated/OperationLog.h"
+#include "ui/ClientConfig/TempSettings.h"
 #include "ui/Public/Tree/GroupModel.h"
 #include "ui/Public/Tree/ModelMgr.h"
 
@@ -27,6 +28,17 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CDeviceManage", text);
 }
 } // namespace
+
+CTempSettings& AccountStore()
+{
+    static CTempSettings* s_pStore = [] {
+        auto* pStore = new CTempSettings();
+        // Cleared while Qt still runs; a static's destructor would come too late.
+        qAddPostRoutine([] { delete s_pStore; });
+        return pStore;
+    }();
+    return *s_pStore;
+}
 
 bool HasPermission(int permission, int target)
 {

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+class CTempSettings;
+
 #include <functional>
 
 namespace ImportGroup {
@@ -42,6 +44,10 @@ enum Permission
     PermissionGroupManagement = 301,
 };
 bool HasPermission(int permission, int target = -1);
+
+// The remembered device accounts of this run, kept until the application object goes
+// (which clears them) rather than until the end of the call that stored them.
+CTempSettings& AccountStore();
 
 void WriteOperationLog(int type, const QString& content, int deviceLsh = -1, int groupLsh = -1,
                        int streamLsh = -1);

@@ -212,4 +212,6 @@ void CDevinfoMoreWidget::customEvent(QEvent* event)
                          + "\n"
                          + QString("Rev:%1kbps").arg(pEvent->GetData(kKeyReceive).toString());
     (type == EventFirstPort ? m_pFirstPort : m_pSecondPort)->setText(text);
+    // The pop-up grows with the lines that arrive after it was shown.
+    adjustSize();
 }

@@ -55,8 +55,9 @@ CImportDevTree::CImportDevTree(QWidget* parent)
         for (const auto& entry : table) {
             TitleButtonInfo info;
             info.id = id++;
-            info.text = text(entry.text);
-            info.toolTip = info.text;
+            // The title bar's buttons are 32 pixels wide: the icon shows, the text is
+            // the tool tip.
+            info.toolTip = text(entry.text);
             info.icon = QIcon(entry.icon);
             list << info;
         }
@@ -120,6 +121,7 @@ void CImportDevTree::OnShowDevInfo(uint serial, const QPoint& position, bool sho
     if (m_pInfoPopup->isVisible())
         return;
     m_pInfoPopup->ShowDevice(hDevice);
+    m_pInfoPopup->adjustSize();
     m_pInfoPopup->show();
     m_pInfoPopup->move(position.x(), position.y() + 28);
 }
