@@ -56,7 +56,9 @@ void PostSample(int type, const DLK_FLOW_SAMPLE* sample, void* user)
 CDevinfoMoreWidget::CDevinfoMoreWidget(QWidget* parent)
     : QFrame(parent)
 {
-    setWindowFlags(windowFlags() | Qt::Popup);
+    // A tool-tip window: a popup would take the mouse from the status button, whose
+    // leave event then hides it and stops the flow tests at once.
+    setWindowFlags(windowFlags() | Qt::ToolTip);
     setStyleSheet("border-style: solid; border-width: 1px; border-color: rgb(0, 0, 0); "
                   "border-radius: 1px; background-color: rgb(255, 255, 220); padding: 0px;");
     m_pLayout = new QFormLayout(this);
