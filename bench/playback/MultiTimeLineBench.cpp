@@ -32,9 +32,9 @@ void FillDay(CMultiTimeSlider& slider)
         for (int i = 0; i < kSegmentsPerChannel; ++i) {
             const QDateTime start = origin.addMSecs(qint64(i) * 21600 + row * 100);
             CDateTimePair pair(start, start.addSecs(15));
-            pair.SetData(i % 2, CDateTimePair::TypeRole);
+            pair.SetData(i % 2, CDateTimePair::kRecordKindRole);
             pair.SetData(QBrush(i % 2 == 0 ? QColor(113, 160, 250) : QColor(220, 60, 60)),
-                         CDateTimePair::BrushRole);
+                         CDateTimePair::kBrushRole);
             pairs.append(pair);
         }
         rows.insert(row, pairs);

@@ -295,6 +295,61 @@ void GenerateAll()
          Composite(Panel(23, 23, QColor(255, 244, 200), QColor(250, 214, 120), QColor(200, 150, 60), 2),
                    ThemeIcon(actions + "edit-find-symbolic.svg", 14, dark)));
 
+    // Device management, camera import and the first-run wizard.
+    {
+        const QColor green(60, 160, 70);
+        const QColor gold(230, 220, 99);
+        const QColor lit(240, 240, 240);
+        const QColor unlit(110, 110, 110);
+        Save("button/tool_btn_add.png", ThemeIcon(actions + "list-add-symbolic.svg", 24, green));
+        Save("button/Modify.png", ThemeIcon(actions + "document-edit-symbolic.svg", 24, blue));
+        Save("button/ModifySmall.png", ThemeIcon(actions + "document-edit-symbolic.svg", 16, blue));
+        Save("button/config.png", ThemeIcon("scalable/emblems/emblem-system-symbolic.svg", 24, dark));
+        Save("button/Fresh.png", ThemeIcon(actions + "view-refresh-symbolic.svg", 16, blue));
+        Save("button/tool_btn_gap.png", Solid(2, 24, QColor(170, 170, 170)));
+        Save("public/background_gray.png", Solid(16, 16, QColor(226, 226, 226)));
+        const struct {
+            const char* name;
+            const char* icon;
+        } folds[] = {{"Expand", "scalable/ui/pan-down-symbolic.svg"},
+                     {"Fold", "scalable/ui/pan-up-symbolic.svg"}};
+        for (const auto& fold : folds) {
+            const QString icon = fold.icon;
+            Save(QString("Import/%1.png").arg(fold.name),
+                 Composite(Panel(22, 22, QColor(250, 250, 250), QColor(220, 220, 220),
+                                 QColor(150, 150, 150), 3), ThemeIcon(icon, 14, dark)));
+            Save(QString("Import/%1_hover.png").arg(fold.name),
+                 Composite(Panel(22, 22, QColor(255, 244, 200), QColor(250, 214, 120),
+                                 QColor(200, 150, 60), 3), ThemeIcon(icon, 14, dark)));
+            Save(QString("Import/%1_down.png").arg(fold.name),
+                 Composite(Panel(22, 22, QColor(220, 220, 220), QColor(250, 250, 250),
+                                 QColor(120, 120, 120), 3), ThemeIcon(icon, 14, dark)));
+        }
+        Save("Guide/GuideBg.png", VerticalGradient(16, 100, QColor(112, 120, 128), QColor(84, 90, 98)));
+        Save("Guide/GuideDevice.png", ThemeIcon("scalable/devices/computer-symbolic.svg", 48, gold));
+        Save("Guide/GuideGroup.png", ThemeIcon("scalable/places/folder-symbolic.svg", 48, gold));
+        Save("Guide/GuideImport.png", ThemeIcon(devices + "camera-web-symbolic.svg", 48, gold));
+        Save("Guide/GuideSuccess.png", ThemeIcon(actions + "object-select-symbolic.svg", 48, gold));
+        Save("Guide/GuideArrow.png", ThemeIcon(actions + "go-next-symbolic.svg", 22, lit));
+        Save("Guide/GuideArrowDis.png", ThemeIcon(actions + "go-next-symbolic.svg", 22, unlit));
+        const char* const steps[] = {"GuideFir", "GuideSec", "GuideThr", "GuideFor"};
+        for (int i = 0; i < 4; ++i) {
+            for (bool on : {true, false}) {
+                QImage badge = Panel(22, 22, on ? QColor(90, 170, 240) : QColor(90, 90, 90),
+                                     on ? QColor(40, 120, 210) : QColor(60, 60, 60),
+                                     QColor(20, 20, 20), 11);
+                QPainter painter(&badge);
+                painter.setPen(on ? Qt::white : QColor(150, 150, 150));
+                QFont font = painter.font();
+                font.setBold(true);
+                font.setPixelSize(13);
+                painter.setFont(font);
+                painter.drawText(badge.rect(), Qt::AlignCenter, QString::number(i + 1));
+                painter.end();
+                Save(QString("Guide/%1%2.png").arg(steps[i]).arg(on ? "" : "Dis"), badge);
+            }
+        }
+    }
     Save("Import/Status.png", ThemeIcon(status + "dialog-information-symbolic.svg", 24, blue));
     Save("Import/importStream.png",
          Composite(Solid(96, 72, QColor(30, 30, 30)),

@@ -4,10 +4,15 @@
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "ui/ClientConfig/ClientLanguageMgr.h"
 #include "ui/ClientConfig/Keyboard/KeyboardMgr.h"
+#include "ui/DeviceManage/DeviceManage.h"
+#include "ui/DeviceManage/GuideDialog.h"
+#include "ui/ImportView/ImportStream.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/Shell/BaseDragFrame.h"
 #include "ui/MainView/MainViewMulit.h"
+#include "ui/Playback/PlayBackWidget.h"
 #include "ui/Shell/PageMgr.h"
+#include "ui/Shell/ShellDialogs.h"
 #include "ui/VanticApplication/StartupHooks.h"
 #include "ui/VanticApplication/VanticApplication.h"
 
@@ -24,6 +29,15 @@ void WireServiceHooks()
             return CMainViewContainer::GetInstance()->GetMainView(pageType);
         });
     }
+    CPageMgr::RegisterPageFactory(PAGE_PLAYBACK, [] { return new CPlayBackWidget(); });
+    CPageMgr::RegisterPageFactory(PAGE_DEVICE_MANAGEMENT,
+                                  []() -> CBaseFrame* { return new CDeviceManage(); });
+    CPageMgr::RegisterPageFactory(PAGE_CAMERA_IMPORT,
+                                  []() -> CBaseFrame* { return new CImportStream(); });
+    GetShellDialogs().runGuide = [](QWidget* pParent) {
+        CGuideDialog guide(pParent);
+        guide.exec();
+    };
     hooks.initEnvironment = [previous = hooks.initEnvironment](CVanticApplication& app) {
         if (previous)
             previous(app);

@@ -36,8 +36,15 @@ public:
     int GetStreamKey() const { return m_nStreamKey; }
     int GetProgress() const { return m_nProgress; }
     int GetExtraValue() const { return m_nExtraValue; }
+    // A failed download's partly written clip-file record, which the next download of that
+    // file continues; -1 for every other state.
+    int GetResumeKey() const { return m_nState == kDownloadFailedState ? m_nExtraValue : -1; }
+    // The downloaded file, shown to the operator as a link to its folder.
+    const char* GetDownloadFilePath() const { return m_downloadFile.FilePath; }
 
 private:
+    static constexpr int kDownloadFailedState = 24;
+
     int m_nState = 0;
     Vantic::tagClipFileData m_downloadFile;
     Vantic::tagClipFileData m_clipFile;

@@ -1,5 +1,7 @@
 #include "AddDeviceThread.h"
 
+#include "ImportGroupUtil.h"
+
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/ClientConfig/TempSettings.h"
@@ -32,23 +34,11 @@ using namespace Vantic;
 
 namespace {
 
-constexpr int kOplogAddDevice = 0;
-constexpr int kOplogAddNVR = 4;
-constexpr int kOplogAddDecoder = 11;
-constexpr int kOplogAddGroup = 100;
-constexpr int kOplogImportCamera = 103;
-constexpr int kScreenhubAdded = 1;
-constexpr int kScreenhubKindGroup = 3;
 // Login refusals worth telling, per kind: not this kind of equipment, already known.
 constexpr int32_t kDecoderNotDecoder = 0x3010B;
 constexpr int32_t kNVRNotNVR = 0x50109;
 
-void WriteOperationLog(int type, const QString& content, int groupLsh = -1, int streamLsh = -1)
-{
-    CSingleton<CLocalLogMgr>::GetInstance()->InsertOperationLog(
-        -1, groupLsh, streamLsh, QDateTime::currentSecsSinceEpoch(), type,
-        ToStdString(content), GetCurrentUserLSH(), false, -1, false, -1);
-}
+using ImportGroup::WriteOperationLog;
 
 bool IsUsable(const QString& text)
 {
@@ -137,9 +127,9 @@ void CAddDeviceThread::AddAll()
     const QString logText = m_kind == KindDevice    ? tr("Add Device")
                             : m_kind == KindDecoder ? tr("Add Decoder")
                                                     : tr("Add NVR");
-    const int logType = m_kind == KindDevice    ? kOplogAddDevice
-                        : m_kind == KindDecoder ? kOplogAddDecoder
-                                                : kOplogAddNVR;
+    const int logType = m_kind == KindDevice    ? ImportGroup::OplogAddDevice
+                        : m_kind == KindDecoder ? ImportGroup::OplogAddDecoder
+                                                : ImportGroup::OplogAddNVR;
     for (const DSCV_DEVICE_INFO& info : m_devices) {
         int listed = 0;
         RunOnGuiThread([&]() {
@@ -218,7 +208,7 @@ bool CAddDeviceThread::AddEncoder(const QString& name, const QString& address,
     });
     CSingleton<CAlarmMgr>::GetInstance()->ArmDevice(hDevice);
     m_lastAddedDevice = hDevice->GetDeviceInfoCopy().LSH;
-    CTempSettings settings;
+    CTempSettings& settings = ImportGroup::AccountStore();
     settings.SetValue("Device/UserName", m_userName);
     settings.SetValue("Device/Password", m_password);
     if (m_importToGroup) {
@@ -253,7 +243,7 @@ bool CAddDeviceThread::AddDecoder(const QString& name, const QString& address,
             pModel->AddDecoder(hDecoder);
     });
     CSingleton<CAlarmMgr>::GetInstance()->ArmDecoder(hDecoder);
-    CTempSettings settings;
+    CTempSettings& settings = ImportGroup::AccountStore();
     settings.SetValue("Decode/UserName", m_userName);
     settings.SetValue("Decode/Password", m_password);
     return true;
@@ -276,7 +266,7 @@ bool CAddDeviceThread::AddNVR(const QString& name, const QString& address, unsig
             pModel->AddNVR(hNVR);
     });
     CSingleton<CAlarmMgr>::GetInstance()->ArmNVR(hNVR);
-    CTempSettings settings;
+    CTempSettings& settings = ImportGroup::AccountStore();
     settings.SetValue("NVR/UserName", m_userName);
     settings.SetValue("NVR/Password", m_password);
     return true;
@@ -298,41 +288,17 @@ void CAddDeviceThread::ImportDeviceCameras(const CHandle<CDevice>& hDevice)
             break;
         CHandle<CStream> hStream = hGroup->AddStream(hChannel, -1);
         if (!hStream.Empty())
-            WriteOperationLog(kOplogImportCamera, tr("Import Camera"),
+            WriteOperationLog(ImportGroup::OplogImportCamera, tr("Import Camera"), -1,
                               hGroup->GetGroupInfo()->LSH, hStream->GetStreamInfo().LSH);
     }
 }
 
 CHandle<CGroup> CAddDeviceThread::CreateGroup(const QString& name)
 {
-    CGroupMgr* pGroups = CSingleton<CGroupMgr>::GetInstance();
-    std::vector<CHandle<CGroup>> groups;
-    pGroups->GetAllGroups(groups);
-    if (static_cast<int>(groups.size()) >= kMaxGroups) {
-        m_importFailures << m_currentPrefix + tr("Group number already achieved maximum.");
-        return CHandle<CGroup>();
-    }
-    CHandle<CGroup> hGroup = pGroups->AddGroup(ToStdString(name));
-    if (hGroup.Empty()) {
-        m_importFailures << m_currentPrefix + tr("Create group failed!");
-        return hGroup;
-    }
-    bool shown = false;
-    RunOnGuiThread([&]() {
-        if (auto* pModel = SharedModel<CGroupModel>(MODEL_GROUP))
-            shown = pModel->AddGroup(hGroup);
-        for (int number : {MODEL_EMAP, MODEL_MAINVIEW_GROUP, MODEL_TVWALL_STREAM,
-                           MODEL_PLAYBACK_GROUP}) {
-            if (auto* pModel = SharedModel<CGroupModel>(number))
-                pModel->AddGroup(hGroup);
-        }
-    });
-    if (shown) {
-        const int lsh = hGroup->GetGroupInfo()->LSH;
-        WriteOperationLog(kOplogAddGroup, tr("Add Group"), lsh);
-        CSingleton<CScreenhubPlugin>::GetInstance()->UpdateGroup(kScreenhubAdded,
-                                                                 kScreenhubKindGroup, lsh);
-    }
+    QString failure;
+    CHandle<CGroup> hGroup = ImportGroup::CreateGroup(name, &failure, RunOnGuiThread);
+    if (hGroup.Empty())
+        m_importFailures << m_currentPrefix + failure;
     return hGroup;
 }
 
@@ -340,18 +306,8 @@ bool CAddDeviceThread::CanAddCameraToGroup(const CHandle<CGroup>& hGroup)
 {
     if (hGroup.Empty())
         return false;
-    if (hGroup->GetStreamCount() >= kMaxCamerasInGroup) {
-        m_importFailures << m_currentPrefix + tr("This group has maximum cameras.");
-        return false;
-    }
-    std::vector<CHandle<CGroup>> groups;
-    CSingleton<CGroupMgr>::GetInstance()->GetAllGroups(groups);
-    int cameras = 0;
-    for (const CHandle<CGroup>& hOther : groups)
-        cameras += hOther->GetStreamCount();
-    if (cameras >= kMaxCamerasInAllGroups) {
-        m_importFailures << m_currentPrefix + tr("Already has maximum cameras.");
-        return false;
-    }
-    return true;
+    const QString limit = ImportGroup::CameraLimitText(hGroup);
+    if (!limit.isEmpty())
+        m_importFailures << m_currentPrefix + limit;
+    return limit.isEmpty();
 }

@@ -4,6 +4,8 @@
 // named after the device.
 #pragma once
 
+#include "ImportGroupUtil.h"
+
 #include "ui/dscv/DscvDeviceInfo.h"
 
 #include "module/InfoMgr/DeviceMgr/Device.h"
@@ -27,9 +29,9 @@ public:
     static constexpr int kMaxDevices = 256;
     static constexpr int kMaxDecoders = 64;
     static constexpr int kMaxNVRs = 16;
-    static constexpr int kMaxGroups = 256;
-    static constexpr int kMaxCamerasInGroup = 64;
-    static constexpr int kMaxCamerasInAllGroups = 1024;
+    static constexpr int kMaxGroups = ImportGroup::kMaxGroups;
+    static constexpr int kMaxCamerasInGroup = ImportGroup::kMaxCamerasInGroup;
+    static constexpr int kMaxCamerasInAllGroups = ImportGroup::kMaxCamerasInAllGroups;
 
     CAddDeviceThread(const QList<DSCV_DEVICE_INFO>& devices, const QString& userName,
                      const QString& password, int kind, bool importToGroup,

@@ -13,6 +13,7 @@ struct Settings
     QString factoryPassword;
     QStringList ddnsHosts;
     QString ddnsSuffix;
+    int versionType = 1;
 };
 
 QMutex g_lock;
@@ -31,14 +32,15 @@ void CDeviceDeploymentSettings::Load(const ClientConfigMgr& config)
             trimmed << host.trimmed();
     }
     Set(config.GetTextValue(ClientConfigMgr::KEY_DEVICE_FACTORY_PASSWORD), trimmed,
-        config.GetTextValue(ClientConfigMgr::KEY_DDNS_SUFFIX).trimmed());
+        config.GetTextValue(ClientConfigMgr::KEY_DDNS_SUFFIX).trimmed(),
+        config.GetIntValue(ClientConfigMgr::KEY_VERSION_TYPE, 1));
 }
 
 void CDeviceDeploymentSettings::Set(const QString& factoryPassword, const QStringList& ddnsHosts,
-                                    const QString& ddnsSuffix)
+                                    const QString& ddnsSuffix, int versionType)
 {
     QMutexLocker lock(&g_lock);
-    g_settings = Settings{factoryPassword, ddnsHosts, ddnsSuffix};
+    g_settings = Settings{factoryPassword, ddnsHosts, ddnsSuffix, versionType};
 }
 
 QString CDeviceDeploymentSettings::FactoryPassword()
@@ -57,4 +59,13 @@ QString CDeviceDeploymentSettings::DdnsSuffix()
 {
     QMutexLocker lock(&g_lock);
     return g_settings.ddnsSuffix;
+}
+
+QString CDeviceDeploymentSettings::DdnsHost()
+{
+    QMutexLocker lock(&g_lock);
+    const QStringList& hosts = g_settings.ddnsHosts;
+    if (g_settings.versionType == 0 && hosts.size() > 1)
+        return hosts.at(1);
+    return hosts.value(0);
 }

@@ -13,9 +13,12 @@ class CDeviceDeploymentSettings
 public:
     static void Load(const ClientConfigMgr& config);
     static void Set(const QString& factoryPassword, const QStringList& ddnsHosts,
-                    const QString& ddnsSuffix);
+                    const QString& ddnsSuffix, int versionType = 1);
 
     static QString FactoryPassword();
     static QStringList DdnsHosts();
+    // The DDNS server preset for the private domain: the first host, or the second
+    // one for a "VersionType" of 0 when there is one.
+    static QString DdnsHost();
     static QString DdnsSuffix();
 };

@@ -50,9 +50,13 @@ CMainViewContainer::CMainViewContainer()
         const auto updateIcon = [this](unsigned int lsh) { UpdateStreamIconByLsh(lsh); };
         QObject::connect(pWnd, &CPreviewPlayWnd::PreviewStartSig, pWnd, updateIcon);
         QObject::connect(pWnd, &CPreviewPlayWnd::PreviewStopSig, pWnd, updateIcon);
+        QObject::connect(pWnd, &CPreviewPlayWnd::SignalSwapWindows, pWnd,
+                         [this](int from, int to) { SwapWndStreams(from, to); });
         qInfo("[wfe][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%d] ", i,
               static_cast<int>(pWnd->GetVideoWndId()));
     }
+    CPreviewPlayWnd::SetPoolCycleQuery(
+        [this](int poolIndex) { return IsPoolWndCycling(poolIndex); });
     CMainviewGroupView::SetPlayStateQueries(
         [this](const CHandle<CStream>& hStream) { return IsStreamPreviewing(hStream); },
         [this](const CHandle<CStream>& hStream) { return IsStreamRecording(hStream); });
@@ -187,8 +191,65 @@ bool CMainViewContainer::CanOpenMainView(int pageType, bool& cycling) const
         return false;
     qDebug() << "==wfe== CMainViewContainer::CanOpenMainView GetMainViewIndex = " << index
              << " Opened = " << GetPage(index)->IsOpened();
-    // Nothing cycles without group cycling, so a page may always open.
-    return true;
+    if (GetPage(index)->IsOpened() || !IsAnyMainViewCycling())
+        return true;
+    // Opening would take windows away from a cycling page.
+    cycling = true;
+    return false;
+}
+
+bool CMainViewContainer::IsAnyMainViewCycling() const
+{
+    for (const QPointer<CMainViewMulit>& pPage : m_pages) {
+        if (pPage && pPage->IsAnyCycling())
+            return true;
+    }
+    return false;
+}
+
+void CMainViewContainer::StopAllCycling()
+{
+    for (const QPointer<CMainViewMulit>& pPage : m_pages) {
+        if (pPage)
+            pPage->StopAllCycling();
+    }
+}
+
+bool CMainViewContainer::SwapWndStreams(int poolIndexA, int poolIndexB)
+{
+    CMainViewMulit* pPageA = GetPage(GetMainViewIndexOfWnd(poolIndexA));
+    CMainViewMulit* pPageB = GetPage(GetMainViewIndexOfWnd(poolIndexB));
+    if (pPageA == nullptr || pPageB == nullptr)
+        return false;
+    CPreviewPlayWnd* pWndA = GetPoolWnd(poolIndexA);
+    CPreviewPlayWnd* pWndB = GetPoolWnd(poolIndexB);
+    const CHandle<CStream> hStreamA = pWndA->GetCurrentStream();
+    const bool recordingA = pWndA->IsRecording();
+    const CHandle<CStream> hStreamB = pWndB->GetCurrentStream();
+    const bool recordingB = pWndB->IsRecording();
+    // Each start first stops its camera in the other window.
+    const bool startedB = pPageA->UiStartStreamPreview(hStreamB, pWndA);
+    if (startedB && recordingB)
+        pWndA->StartLocalRecord();
+    const bool startedA = pPageB->UiStartStreamPreview(hStreamA, pWndB);
+    if (startedA && recordingA)
+        pWndB->StartLocalRecord();
+    for (auto [pPage, pWnd] : {std::pair{pPageA, pWndA}, std::pair{pPageB, pWndB}}) {
+        if (pPage->GetCurrentPlayWnd() == pWnd)
+            pPage->SetCurrentPlayWnd(pWnd, true);
+    }
+    return startedA && startedB;
+}
+
+bool CMainViewContainer::IsPoolWndCycling(int poolIndex) const
+{
+    CPreviewPlayWnd* pWnd = GetPoolWnd(poolIndex);
+    if (pWnd == nullptr)
+        return false;
+    if (pWnd->IsCycling())
+        return true;
+    CMainViewMulit* pPage = GetPage(GetMainViewIndexOfWnd(poolIndex));
+    return pPage != nullptr && pPage->IsWindowCycling(pWnd);
 }
 
 CPreviewPlayWnd* CMainViewContainer::GetPoolWnd(int poolIndex) const
@@ -257,10 +318,48 @@ bool CMainViewContainer::IsStreamRecording(const CHandle<CStream>& hStream) cons
     return false;
 }
 
-void CMainViewContainer::StopStreamPreview(const CHandle<CStream>& hStream)
+bool CMainViewContainer::IsStreamPreviewingOutsideCycle(const CHandle<CStream>& hStream) const
+{
+    for (int i = 0; i < WindowCount; ++i) {
+        const QPointer<CPreviewPlayWnd>& pWnd = m_windows[static_cast<size_t>(i)];
+        if (pWnd && pWnd->IsPreviewing() && pWnd->GetCurrentStream() == hStream
+            && !IsPoolWndCycling(i))
+            return true;
+    }
+    return false;
+}
+
+bool CMainViewContainer::IsStreamCycling(const CHandle<CStream>& hStream) const
+{
+    for (const QPointer<CMainViewMulit>& pPage : m_pages) {
+        if (pPage && pPage->IsStreamInPageCycle(hStream))
+            return true;
+    }
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd && pWnd->IsStreamInCycle(hStream))
+            return true;
+    }
+    return false;
+}
+
+void CMainViewContainer::StopStreamCycling(const CHandle<CStream>& hStream)
+{
+    for (const QPointer<CMainViewMulit>& pPage : m_pages) {
+        if (pPage && pPage->IsStreamInPageCycle(hStream))
+            pPage->StopPageCycle();
+    }
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd && pWnd->IsStreamInCycle(hStream))
+            pWnd->StopCycle();
+    }
+}
+
+void CMainViewContainer::StopStreamPreview(const CHandle<CStream>& hStream, bool stopCycles)
 {
     if (hStream.Empty())
         return;
+    if (stopCycles && IsStreamCycling(hStream))
+        StopStreamCycling(hStream);
     for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
         if (pWnd && pWnd->IsPreviewing() && pWnd->GetCurrentStream() == hStream)
             pWnd->StopPreview();
@@ -269,8 +368,14 @@ void CMainViewContainer::StopStreamPreview(const CHandle<CStream>& hStream)
 
 void CMainViewContainer::StopStreamPreviewOutsideCycle(const CHandle<CStream>& hStream)
 {
-    // No window cycles yet: every window showing the camera stops.
-    StopStreamPreview(hStream);
+    if (hStream.Empty())
+        return;
+    for (int i = 0; i < WindowCount; ++i) {
+        const QPointer<CPreviewPlayWnd>& pWnd = m_windows[static_cast<size_t>(i)];
+        if (pWnd && pWnd->IsPreviewing() && pWnd->GetCurrentStream() == hStream
+            && !IsPoolWndCycling(i))
+            pWnd->StopPreview();
+    }
 }
 
 void CMainViewContainer::UpdateStreamIcon(const CHandle<CStream>& hStream)

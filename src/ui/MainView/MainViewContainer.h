@@ -42,12 +42,21 @@ public:
     int GetMainViewIndexOfWnd(int poolIndex) const;
     int GetPositionId(int poolIndex) const;
     int GetPoolIndexByPositionId(int positionId) const;
-    // No cycling exists yet, so no window cycles.
-    bool IsPoolWndCycling(int) const { return false; }
+    // The window runs its own cycle or its page's cycle runs.
+    bool IsPoolWndCycling(int poolIndex) const;
+    bool IsAnyMainViewCycling() const;
+    // Exchanges the cameras (and local recordings) of two windows held by pages; true
+    // when both starts succeeded.
+    bool SwapWndStreams(int poolIndexA, int poolIndexB);
+    void StopAllCycling();
 
     bool IsStreamPreviewing(const Vantic::CHandle<Vantic::CStream>& hStream) const;
     bool IsStreamRecording(const Vantic::CHandle<Vantic::CStream>& hStream) const;
-    void StopStreamPreview(const Vantic::CHandle<Vantic::CStream>& hStream);
+    bool IsStreamPreviewingOutsideCycle(const Vantic::CHandle<Vantic::CStream>& hStream) const;
+    bool IsStreamCycling(const Vantic::CHandle<Vantic::CStream>& hStream) const;
+    void StopStreamCycling(const Vantic::CHandle<Vantic::CStream>& hStream);
+    // With stopCycles the camera's cycles stop first.
+    void StopStreamPreview(const Vantic::CHandle<Vantic::CStream>& hStream, bool stopCycles);
     void StopStreamPreviewOutsideCycle(const Vantic::CHandle<Vantic::CStream>& hStream);
     void UpdateStreamIcon(const Vantic::CHandle<Vantic::CStream>& hStream);
     // The client ran short of memory: every page stops its video.

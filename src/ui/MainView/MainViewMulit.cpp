@@ -1,6 +1,7 @@
 #include "ui/MainView/MainViewMulit.h"
 
 #include "ui/BusinessRelated/RightCheck.h"
+#include "ui/MainView/CyclePreviewParams.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainviewStartButton.h"
 #include "ui/MainView/SelectCutNum.h"
@@ -10,8 +11,10 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Tree/MainviewGroupModel.h"
 #include "ui/Public/Tree/MainviewGroupView.h"
+#include "ui/Shell/DragFrameMgr.h"
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/PreviewEx/Preview/PreviewStreamCycle.h"
 #include "module/Public/HandleException.h"
 
 #include <QDebug>
@@ -19,6 +22,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QDialog>
 #include <QPushButton>
 #include <QToolButton>
@@ -66,6 +71,9 @@ CMainViewMulit::CMainViewMulit()
 {
     BuildForm();
     m_pSelectCutNum = new CSelectCutNum(m_pBtnCutMore);
+    m_pCycleParams = new CCyclePreviewParams(m_pBtnCyclePreviewCtrl);
+    m_pCycleParams->hide();
+    m_pPageCycle = std::make_unique<CPreviewStreamCycle>();
     m_pGroupTree->SetMainViewMulit(this);
     m_pFramePlayArea->installEventFilter(this);
     connect(m_pGroupTree, &QAbstractItemView::doubleClicked, this,
@@ -76,14 +84,26 @@ CMainViewMulit::CMainViewMulit()
             &CMainViewMulit::OnStartPreviewBtnClicked);
     connect(m_pBtnCutMore, &QToolButton::clicked, this, &CMainViewMulit::OnCutMoreBtnClicked);
     connect(m_pBtnShrink, &QPushButton::clicked, this, &CMainViewMulit::OnShrinkBtnClicked);
+    connect(m_pBtnFullScreen, &QToolButton::clicked, this, &CMainViewMulit::OnFullScreenBtnClicked);
     connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedBtn, this,
             &CMainViewMulit::OnCutBtnNumClicked);
     connect(m_pSelectCutNum, &CSelectCutNum::SignalPopupClosed, this,
             [this] { m_pPopupOwner = nullptr; });
+    connect(m_pCycleParams, &CCyclePreviewParams::SignalPopupClosed, this,
+            [this] { m_pPopupOwner = nullptr; });
+    connect(m_pBtnCycle, &QToolButton::clicked, this, &CMainViewMulit::OnCycleBtnClicked);
+    connect(m_pBtnCyclePre, &QToolButton::clicked, this, &CMainViewMulit::OnCyclePreBtnClicked);
+    connect(m_pBtnCycleNext, &QToolButton::clicked, this,
+            &CMainViewMulit::OnCycleNextBtnClicked);
+    connect(m_pBtnCyclePreviewCtrl, &QToolButton::clicked, this,
+            &CMainViewMulit::OnCyclePreviewCtrlBtnClicked);
+    UpdateToolBar();
 }
 
 CMainViewMulit::~CMainViewMulit()
 {
+    // The worker drives the windows' previews; it ends before anything else goes.
+    m_pPageCycle.reset();
     for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
         if (pWnd)
             DisconnectWindow(pWnd);
@@ -149,7 +169,6 @@ void CMainViewMulit::BuildForm()
     m_pBtnFullScreen = AddToolButton(m_pFrameBottom, pRow, "m_pBtnFullScreen",
                                      ":/images/MainView/ButtonIcon/FullScreen.png",
                                      "Full Screen");
-    m_pBtnFullScreen->setEnabled(false); // full screen comes with the page window's registry
     m_pBtnCutMore = AddToolButton(m_pFrameBottom, pRow, "m_pBtnCutMore",
                                   ":/images/MainView/CutWnd/more-screen.png", "Screen");
     m_pBtnStartPreview = new CMainviewStartButton(m_pFrameBottom);
@@ -159,6 +178,20 @@ void CMainViewMulit::BuildForm()
     m_pBtnStartPreview->setToolTip(
         QCoreApplication::translate("CMainViewMulitWndClass", "Start Viewing"));
     pRow->addWidget(m_pBtnStartPreview);
+    m_pBtnCyclePre = AddToolButton(m_pFrameBottom, pRow, "m_pBtnCyclePre",
+                                   ":/images/MainView/ButtonIcon/cycle_pre.png", "Previous");
+    m_pBtnCycleNext = AddToolButton(m_pFrameBottom, pRow, "m_pBtnCycleNext",
+                                    ":/images/MainView/ButtonIcon/cycle_next.png", "Next");
+    m_pBtnCycle = AddToolButton(m_pFrameBottom, pRow, "m_pBtnCycle",
+                                ":/images/MainView/ButtonIcon/cycle.png", "Start Cycling");
+    m_pBtnCycle->setMinimumWidth(40);
+    m_pBtnCyclePreviewCtrl = new QToolButton(m_pFrameBottom);
+    m_pBtnCyclePreviewCtrl->setObjectName(QStringLiteral("m_pBtnCyclePreviewCtrl"));
+    m_pBtnCyclePreviewCtrl->setFixedSize(16, 35);
+    m_pBtnCyclePreviewCtrl->setStyleSheet(QStringLiteral(
+        "QToolButton{border-image: url(:/images/MainView/ButtonIcon/cycle_ctrl.png);}"));
+    pRow->addWidget(m_pBtnCyclePreviewCtrl);
+    pRow->addStretch(1);
     pGrid->addWidget(m_pFrameBottom, 2, 0, 1, 3);
     pGrid->setColumnStretch(2, 1);
     pGrid->setRowStretch(0, 1);
@@ -391,6 +424,69 @@ void CMainViewMulit::OnCutMoreBtnClicked()
     m_pPopupOwner = m_pBtnCutMore;
 }
 
+void CMainViewMulit::OnFullScreenBtnClicked()
+{
+    const bool ptzVisible = m_pPTZWnd && m_pPTZWnd->isVisible();
+    CDragFrameMgr* pRegistry = GetDragFrameMgr();
+    QWidget* pTopLevel = pRegistry != nullptr ? pRegistry->GetParentWindow(m_nPageType) : nullptr;
+    if (pTopLevel != nullptr && !m_bFullScreen) {
+        QScreen* pScreen = pTopLevel->screen();
+        m_pHiddenTopLevel = pTopLevel;
+        m_pFramePlayArea->setParent(nullptr);
+        m_pFramePlayArea->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        // The whole screen also where no window manager maximises.
+        if (pScreen != nullptr)
+            m_pFramePlayArea->setGeometry(pScreen->geometry());
+        m_pFramePlayArea->showMaximized();
+        pTopLevel->hide();
+        SetSplitType(m_typeSplite);
+        m_bFullScreen = true;
+    }
+    if (ptzVisible)
+        m_pPTZWnd->show();
+}
+
+void CMainViewMulit::ExitFullScreen()
+{
+    if (!m_bFullScreen)
+        return;
+    auto* pGrid = qobject_cast<QGridLayout*>(layout());
+    m_pFramePlayArea->setParent(this);
+    m_pFramePlayArea->setWindowFlags(Qt::SubWindow);
+    if (pGrid != nullptr)
+        pGrid->addWidget(m_pFramePlayArea, 0, 2);
+    m_pFramePlayArea->showNormal();
+    SetSplitType(m_typeSplite);
+    if (m_pHiddenTopLevel)
+        m_pHiddenTopLevel->show();
+    m_pHiddenTopLevel = nullptr;
+    m_bFullScreen = false;
+}
+
+void CMainViewMulit::ToggleFullScreen()
+{
+    if (m_bFullScreen)
+        ExitFullScreen();
+    else
+        OnFullScreenBtnClicked();
+}
+
+bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pFramePlayArea) {
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && m_bFullScreen) {
+            ExitFullScreen();
+            return true;
+        }
+        if (event->type() == QEvent::Hide) {
+            m_pSelectCutNum->hide();
+            m_pCycleParams->hide();
+        }
+    }
+    return CBaseFrame::eventFilter(watched, event);
+}
+
 void CMainViewMulit::OnShrinkBtnClicked()
 {
     m_bTreeHidden = !m_bTreeHidden;
@@ -441,15 +537,34 @@ CHandle<CGroup> CMainViewMulit::GroupOfIndex(const QModelIndex& index) const
     return m_pModel->GetGroupByIndex(index.parent().isValid() ? index.parent() : index);
 }
 
+bool CMainViewMulit::ConfirmStopGroupCycles(const std::vector<CHandle<CStream>>& streams,
+                                            const QString& question)
+{
+    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    const bool cycling = std::any_of(streams.begin(), streams.end(), [&](const auto& hStream) {
+        return pContainer->IsStreamCycling(hStream);
+    });
+    if (!cycling)
+        return true;
+    if (ShowQuestionBox(tr("Information"), question, this) != QDialog::Accepted)
+        return false;
+    for (const CHandle<CStream>& hStream : streams)
+        pContainer->StopStreamCycling(hStream);
+    return true;
+}
+
 bool CMainViewMulit::RequestGroupPreview(const CHandle<CGroup>& hGroup, bool chooseSplit)
 {
     std::vector<CHandle<CStream>> streams;
     if (hGroup.Empty() || !CheckGroupPreviewRight(hGroup, this) || !ReadGroupStreams(hGroup, streams))
         return false;
+    if (!ConfirmStopGroupCycles(
+            streams, tr("This operation will stop current group cycle, do you want continue?")))
+        return false;
     CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
     for (const CHandle<CStream>& hStream : streams) {
         if (pContainer->IsStreamPreviewing(hStream))
-            pContainer->StopStreamPreview(hStream);
+            pContainer->StopStreamPreview(hStream, false);
     }
     if (chooseSplit) {
         const int split = ChooseGroupSplit(static_cast<int>(streams.size()), GetPlayWndCount());
@@ -465,19 +580,69 @@ bool CMainViewMulit::StartGroupPreview(const CHandle<CGroup>& hGroup)
     std::vector<CHandle<CStream>> streams;
     if (!ReadGroupStreams(hGroup, streams))
         return false;
-    // Without group cycling a group larger than the split shows its first cameras.
-    const int count = std::min<int>(static_cast<int>(streams.size()),
-                                    std::min<int>(m_iShowPlayWndCount, GetPlayWndCount()));
-    for (int i = 0; i < count; ++i) {
+    QList<CPreviewPlayWnd*> windows;
+    const int shown = std::min<int>(m_iShowPlayWndCount, GetPlayWndCount());
+    for (int i = 0; i < shown; ++i) {
         CPreviewPlayWnd* pWnd = m_windows[i];
         if (pWnd == nullptr)
             continue;
         qInfo("[wfe][StartGroupPreview]CPreviewPlayWnd [%d] WindowHandle [%d] ",
               pWnd->GetWndIndex(), static_cast<int>(pWnd->GetVideoWndId()));
-        pWnd->StartPreview(streams[static_cast<size_t>(i)]);
+        windows.append(pWnd);
     }
+    const bool result = BindStreams(windows, streams, m_pCycleParams->GetDwellTime(), false);
     UpdateToolBar();
+    return result;
+}
+
+bool CMainViewMulit::BindStreams(const QList<CPreviewPlayWnd*>& windows,
+                                 const std::vector<CHandle<CStream>>& streams,
+                                 uint32_t dwellSeconds, bool forceCycle)
+{
+    if (forceCycle || static_cast<size_t>(windows.size()) < streams.size()) {
+        std::vector<WId> handles;
+        std::vector<CPreviewStream*> previews;
+        for (CPreviewPlayWnd* pWnd : windows) {
+            // A window the page cycle takes over leaves its own cycle or camera first.
+            if (pWnd->IsCycling())
+                pWnd->StopCycle();
+            else if (pWnd->IsPreviewing())
+                pWnd->StopPreview();
+            handles.push_back(pWnd->GetVideoWndId());
+            previews.push_back(pWnd->GetPreviewStream());
+        }
+        if (!m_pPageCycle->SetCycleParams(handles, previews, streams, dwellSeconds))
+            return false;
+        return m_pPageCycle->Start() && m_pPageCycle->IsRunning();
+    }
+    // Each window checks the login, the play result and logs the start itself.
+    for (size_t i = 0; i < streams.size(); ++i)
+        windows[static_cast<int>(i)]->StartPreview(streams[i]);
     return true;
+}
+
+bool CMainViewMulit::StartCycle(const CHandle<CGroup>& hGroup, uint32_t dwellSeconds,
+                                bool allWindows)
+{
+    std::vector<CHandle<CStream>> streams;
+    if (!CheckGroupPreviewRight(hGroup, this) || !ReadGroupStreams(hGroup, streams))
+        return false;
+    QList<CPreviewPlayWnd*> windows;
+    if (allWindows) {
+        const int count = std::min<int>({static_cast<int>(streams.size()), m_iShowPlayWndCount,
+                                         GetPlayWndCount()});
+        for (int i = 0; i < count; ++i) {
+            if (m_windows[i])
+                windows.append(m_windows[i]);
+        }
+    } else {
+        if (!m_pCurWnd)
+            return false;
+        windows.append(m_pCurWnd);
+    }
+    const bool result = BindStreams(windows, streams, dwellSeconds, true);
+    UpdateToolBar();
+    return result;
 }
 
 bool CMainViewMulit::UiStartStreamPreview(const CHandle<CStream>& hStream, CPreviewPlayWnd* pWnd)
@@ -489,7 +654,13 @@ bool CMainViewMulit::UiStartStreamPreview(const CHandle<CStream>& hStream, CPrev
     if (poolIndex < 0 || poolIndex >= CMainViewContainer::WindowCount)
         return false;
     pContainer->StopStreamPreviewOutsideCycle(hStream);
-    const bool result = pWnd->StartPreview(hStream);
+    bool result = false;
+    if (!pContainer->IsPoolWndCycling(poolIndex))
+        result = pWnd->StartPreview(hStream);
+    else if (IsPageCycling() && !pWnd->IsCycling())
+        result = m_pPageCycle->PlayInWindow(hStream, pWnd->GetVideoWndId());
+    else
+        result = pWnd->PlayInCycle(hStream);
     qInfo("[wfe][UiStartStreamPreview]CPreviewPlayWnd [%d] WindowHandle [%d] ", poolIndex,
           static_cast<int>(pWnd->GetVideoWndId()));
     return result;
@@ -497,24 +668,183 @@ bool CMainViewMulit::UiStartStreamPreview(const CHandle<CStream>& hStream, CPrev
 
 void CMainViewMulit::StopWindow(CPreviewPlayWnd* pWnd)
 {
-    if (pWnd != nullptr && pWnd->IsPreviewing())
+    if (pWnd == nullptr)
+        return;
+    if (pWnd->IsCycling())
+        pWnd->StopCycle();
+    else if (pWnd->IsPreviewing())
         pWnd->StopPreview();
 }
 
 void CMainViewMulit::StopAllPreview()
 {
+    StopAllCycling();
     for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows)
         StopWindow(pWnd);
     UpdateToolBar();
 }
 
-bool CMainViewMulit::HasActivePreview() const
+void CMainViewMulit::StopAllCycling()
+{
+    StopPageCycle();
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd)
+            pWnd->StopCycle();
+    }
+}
+
+void CMainViewMulit::StopPageCycle()
+{
+    if (!m_pPageCycle->IsRunning())
+        return;
+    m_pPageCycle->Stop();
+    EnableWindowUpdates(true);
+}
+
+void CMainViewMulit::EnableWindowUpdates(bool enable)
 {
     for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
-        if (pWnd && pWnd->IsPreviewing())
+        if (pWnd)
+            emit pWnd->SignalPreviewWndEnableUpdate(enable ? 1 : 0);
+    }
+}
+
+bool CMainViewMulit::HasActivePreview() const
+{
+    if (IsPageCycling())
+        return true;
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd && (pWnd->IsCycling() || pWnd->IsPreviewing()))
             return true;
     }
     return false;
+}
+
+bool CMainViewMulit::IsPageCycling() const
+{
+    return m_pPageCycle->IsRunning();
+}
+
+bool CMainViewMulit::IsAnyCycling() const
+{
+    if (IsPageCycling())
+        return true;
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd && pWnd->IsCycling())
+            return true;
+    }
+    return false;
+}
+
+bool CMainViewMulit::IsWindowCycling(const CPreviewPlayWnd* pWnd) const
+{
+    return pWnd != nullptr && (pWnd->IsCycling() || (ContainsWindow(pWnd) && IsPageCycling()));
+}
+
+bool CMainViewMulit::IsStreamInPageCycle(const CHandle<CStream>& hStream) const
+{
+    return IsPageCycling() && m_pPageCycle->ContainsStream(hStream);
+}
+
+void CMainViewMulit::GetCycleState(uint32_t& dwellSeconds, int& groupLsh,
+                                   QList<int>& poolIndexes) const
+{
+    poolIndexes.clear();
+    groupLsh = -1;
+    if (!IsPageCycling() || m_iShowPlayWndCount <= 0)
+        return;
+    const std::vector<CHandle<CStream>> streams = m_pPageCycle->GetStreams();
+    if (streams.empty())
+        return;
+    try {
+        groupLsh = streams.front().Empty() ? -1 : streams.front()->GetGroupInfo().LSH;
+    } catch (const CHandleException&) {
+        groupLsh = -1;
+    }
+    if (groupLsh < 0)
+        return;
+    dwellSeconds = m_pPageCycle->GetCycleTime();
+    for (int i = 0; i < std::min<int>(m_iShowPlayWndCount, GetPlayWndCount()); ++i) {
+        if (m_windows[i])
+            poolIndexes.append(m_windows[i]->GetWndIndex());
+    }
+}
+
+void CMainViewMulit::SetCycleClock(CCycleClock* pClock)
+{
+    if (!m_pPageCycle->IsRunning())
+        m_pPageCycle = std::make_unique<CPreviewStreamCycle>(pClock);
+}
+
+void CMainViewMulit::OnCycleBtnClicked()
+{
+    if (m_pCurWnd && m_pCurWnd->IsCycling()) {
+        m_pCurWnd->StopCycle();
+        UpdateToolBar();
+        return;
+    }
+    if (IsPageCycling()) {
+        StopPageCycle();
+        UpdateToolBar();
+        return;
+    }
+    const CHandle<CGroup> hGroup = GroupOfIndex(m_pGroupTree->currentIndex());
+    std::vector<CHandle<CStream>> streams;
+    if (!ReadGroupStreams(hGroup, streams) || streams.empty())
+        return;
+    if (!ConfirmStopGroupCycles(streams,
+                                tr("This group is cycle preivewing. Are you sure to stop?")))
+        return;
+    const uint32_t dwell = m_pCycleParams->GetDwellTime();
+    if (m_pCycleParams->IsMoreWindowsCycle()) {
+        if (HasActivePreview())
+            StopAllPreview();
+        if (static_cast<int>(streams.size()) > m_iShowPlayWndCount)
+            StartCycle(hGroup, dwell, true);
+        else
+            RequestGroupPreview(hGroup, true);
+    } else if (m_pCurWnd) {
+        if (streams.size() > 1)
+            m_pCurWnd->StartCycle(hGroup, dwell);
+        else
+            UiStartStreamPreview(streams.front(), m_pCurWnd);
+    }
+    UpdateToolBar();
+}
+
+void CMainViewMulit::StepCycle(bool forward)
+{
+    if (!m_pCurWnd)
+        return;
+    if (IsPageCycling())
+        forward ? m_pPageCycle->StepForward() : m_pPageCycle->StepBack();
+    else
+        forward ? m_pCurWnd->CycleNext() : m_pCurWnd->CyclePrev();
+}
+
+void CMainViewMulit::OnCyclePreviewCtrlBtnClicked()
+{
+    if (m_pPopupOwner == m_pBtnCyclePreviewCtrl) {
+        m_pCycleParams->hide();
+        m_pPopupOwner = nullptr;
+        return;
+    }
+    if (m_pCurWnd && m_pCurWnd->IsCycling()) {
+        m_pCycleParams->SetMoreWindowsCycle(false);
+        m_pCycleParams->SetDwellTime(m_pCurWnd->GetCycleTime());
+        m_pCycleParams->SetEnabled(false);
+    } else if (IsPageCycling()) {
+        m_pCycleParams->SetMoreWindowsCycle(true);
+        m_pCycleParams->SetDwellTime(m_pPageCycle->GetCycleTime());
+        m_pCycleParams->SetEnabled(false);
+    } else {
+        m_pCycleParams->SetEnabled(true);
+    }
+    const QPoint corner = m_pBtnCyclePreviewCtrl->mapToGlobal(QPoint(0, 0));
+    m_pCycleParams->move(corner.x() - m_pCycleParams->width() / 2,
+                         corner.y() - m_pCycleParams->height());
+    m_pCycleParams->show();
+    m_pPopupOwner = m_pBtnCyclePreviewCtrl;
 }
 
 void CMainViewMulit::OnStartPreviewBtnClicked()
@@ -541,7 +871,10 @@ void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index)
     const CHandle<CStream> hStream = m_pModel->GetStreamByIndex(index);
     if (hStream.Empty())
         return;
-    if (m_pCurWnd && m_pCurWnd->IsPreviewing() && m_pCurWnd->GetCurrentStream() == hStream) {
+    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    if (m_pCurWnd && pContainer->IsStreamPreviewingOutsideCycle(hStream)
+        && m_pCurWnd->IsPreviewing() && m_pCurWnd->GetCurrentStream() == hStream
+        && !IsWindowCycling(m_pCurWnd)) {
         StopWindow(m_pCurWnd);
         return;
     }
@@ -593,9 +926,20 @@ void CMainViewMulit::OnUpdateStreamIcon(QStandardItem* pItem)
 
 void CMainViewMulit::UpdateToolBar()
 {
+    if (m_pCurWnd) {
+        const bool cycling = CMainViewContainer::GetInstance()->IsPoolWndCycling(
+            m_pCurWnd->GetWndIndex());
+        m_pBtnCycle->setToolTip(cycling ? tr("Stop Cycling") : tr("Start Cycling"));
+        if (m_pBtnCycle->icon().isNull())
+            m_pBtnCycle->setText(m_pBtnCycle->toolTip()); // a button without a picture names itself
+    }
     m_pBtnStartPreview->SetState(HasActivePreview() ? CMainviewStartButton::StopState
                                                     : CMainviewStartButton::StartState);
-    m_pBtnCutMore->setEnabled(true);
+    const bool anyCycling = IsAnyCycling();
+    m_pBtnCyclePre->setEnabled(anyCycling);
+    m_pBtnCycleNext->setEnabled(anyCycling);
+    // The page cycle holds the shown windows: the split stays while it runs.
+    m_pBtnCutMore->setEnabled(!anyCycling || !IsPageCycling());
 }
 
 void CMainViewMulit::EnableStreamMenu(unsigned int streamLsh)

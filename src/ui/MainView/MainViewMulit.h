@@ -14,10 +14,18 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <cstdint>
+#include <memory>
 #include <vector>
+
+namespace Vantic {
+class CCycleClock;
+class CPreviewStreamCycle;
+} // namespace Vantic
 
 class CMainviewGroupModel;
 class CMainviewGroupView;
+class CCyclePreviewParams;
 class CMainviewStartButton;
 class CPreviewPlayWnd;
 class CPTZControlWnd;
@@ -64,15 +72,33 @@ public:
     int GetSplitType() const { return m_typeSplite; }
     void SetSplitType(int type);
     QPoint PtzWndPosition() const;
+    // The play area alone on the page window's screen; the page window hides meanwhile.
+    void ToggleFullScreen();
+    void ExitFullScreen();
+    bool IsFullScreen() const { return m_bFullScreen; }
 
     // Group preview: all true on success.
     bool RequestGroupPreview(const Vantic::CHandle<Vantic::CGroup>& hGroup, bool chooseSplit);
     bool StartGroupPreview(const Vantic::CHandle<Vantic::CGroup>& hGroup);
     bool UiStartStreamPreview(const Vantic::CHandle<Vantic::CStream>& hStream,
                               CPreviewPlayWnd* pWnd);
+    bool StartCycle(const Vantic::CHandle<Vantic::CGroup>& hGroup, uint32_t dwellSeconds,
+                    bool allWindows);
     void StopAllPreview();
+    void StopAllCycling();
+    void StopPageCycle();
     void StopWindow(CPreviewPlayWnd* pWnd);
     bool HasActivePreview() const;
+    bool IsPageCycling() const;
+    bool IsAnyCycling() const;
+    bool IsWindowCycling(const CPreviewPlayWnd* pWnd) const;
+    bool IsStreamInPageCycle(const Vantic::CHandle<Vantic::CStream>& hStream) const;
+    // Filled only while the page cycle runs over shown windows.
+    void GetCycleState(uint32_t& dwellSeconds, int& groupLsh, QList<int>& poolIndexes) const;
+    void EnableWindowUpdates(bool enable);
+    CCyclePreviewParams* GetCycleParams() const { return m_pCycleParams; }
+    // Tests drive the page cycle's time; not owned. Only taken while it does not run.
+    void SetCycleClock(Vantic::CCycleClock* pClock);
     Vantic::CHandle<Vantic::CStream> StreamAt(int groupRow, int cameraRow) const;
     Vantic::CHandle<Vantic::CGroup> GroupAt(int groupRow) const;
     // The split with the fewest windows that shows min(cameras, windows) of a page
@@ -94,6 +120,7 @@ public slots:
     void OnCutMoreBtnClicked();
     void OnCutBtnNumClicked(int type) { SetSplitType(type); }
     void OnShrinkBtnClicked();
+    void OnFullScreenBtnClicked();
     void OnStartPreviewBtnClicked();
     void OnGroupDoubleClicked(const QModelIndex& index);
     void OnGetDropSigFromGroup(int groupRow, int cameraRow, void* pTarget);
@@ -101,17 +128,34 @@ public slots:
     void OnPlayBeStarted(unsigned int streamLsh);
     void OnPlayBeStopped(unsigned int streamLsh);
     void OnUpdateStreamIcon(QStandardItem* pItem);
+    void OnCycleBtnClicked();
+    void OnCyclePreBtnClicked() { StepCycle(false); }
+    void OnCycleNextBtnClicked() { StepCycle(true); }
+    void OnCyclePreviewCtrlBtnClicked();
     void UpdateToolBar();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildForm();
     void ConnectWindow(CPreviewPlayWnd* pWnd);
     void DisconnectWindow(CPreviewPlayWnd* pWnd);
     Vantic::CHandle<Vantic::CGroup> GroupOfIndex(const QModelIndex& index) const;
+    // One page of the page cycle, else one camera of the current window's own cycle.
+    void StepCycle(bool forward);
+    bool BindStreams(const QList<CPreviewPlayWnd*>& windows,
+                     const std::vector<Vantic::CHandle<Vantic::CStream>>& streams,
+                     uint32_t dwellSeconds, bool forceCycle);
+    // Asks before a group's running cycles stop; false when the operator declines.
+    bool ConfirmStopGroupCycles(const std::vector<Vantic::CHandle<Vantic::CStream>>& streams,
+                                const QString& question);
 
     int m_nPageType = 2;
     bool m_bOpened = false;
     bool m_bTreeHidden = false;
+    bool m_bFullScreen = false;
+    QPointer<QWidget> m_pHiddenTopLevel; // the page window hidden during full screen
     CMainviewGroupView* m_pGroupTree = nullptr;
     QPointer<CMainviewGroupModel> m_pModel;
     QList<QMetaObject::Connection> m_modelConnections;
@@ -122,6 +166,8 @@ private:
     int m_iShowPlayWndCount = 0;
     CPlayWndLayout m_layout;
     CSelectCutNum* m_pSelectCutNum = nullptr;
+    CCyclePreviewParams* m_pCycleParams = nullptr;
+    std::unique_ptr<Vantic::CPreviewStreamCycle> m_pPageCycle;
     QToolButton* m_pPopupOwner = nullptr;
     QPointer<CPTZControlWnd> m_pPTZWnd;
     QPointer<CStreamStateWnd> m_pStreamStateWnd;
@@ -134,4 +180,8 @@ private:
     QToolButton* m_pBtnFullScreen = nullptr;
     QToolButton* m_pBtnCutMore = nullptr;
     CMainviewStartButton* m_pBtnStartPreview = nullptr;
+    QToolButton* m_pBtnCyclePre = nullptr;
+    QToolButton* m_pBtnCycleNext = nullptr;
+    QToolButton* m_pBtnCycle = nullptr;
+    QToolButton* m_pBtnCyclePreviewCtrl = nullptr;
 };

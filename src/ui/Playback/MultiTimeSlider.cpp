@@ -27,8 +27,8 @@ constexpr int kRowTop = 28;
 constexpr int kRectTop = 34;
 constexpr int kRectBottom = 46;
 constexpr int kHalfDaySeconds = 43200;
-constexpr int kTypeRole = CDateTimePair::TypeRole;
-constexpr int kBrushRole = CDateTimePair::BrushRole;
+constexpr int kTypeRole = CDateTimePair::kRecordKindRole;
+constexpr int kBrushRole = CDateTimePair::kBrushRole;
 constexpr int kRefreshMs = 5000;
 constexpr int kHoverUpdateOffset = 2000;
 
@@ -371,7 +371,7 @@ void CMultiTimeSlider::AddPairs(const QList<CDateTimePair>& pairs, int row)
     for (const CDateTimePair& pair : pairs) {
         const QVariant typeValue = pair.GetData(kTypeRole);
         const QVariant brushValue = pair.GetData(kBrushRole);
-        const QDateTime start = pair.GetBegin();
+        const QDateTime start = pair.GetStart();
         const QDateTime end = pair.GetEnd();
         // A recording that covers all shown days is drawn too.
         if (end < m_rangeStart || start > m_rangeEnd)

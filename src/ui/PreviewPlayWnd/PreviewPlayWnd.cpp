@@ -3,6 +3,7 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
+#include "module/PreviewEx/Preview/PreviewStreamCycle.h"
 #include "module/Public/Utilities/WindowUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
@@ -19,7 +20,10 @@
 #include "ui/Public/Tree/MainviewGroupView.h"
 #include "ui/Public/Tree/ModelMgr.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QDrag>
+#include <QPainter>
 #include <QDebug>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
@@ -38,6 +42,21 @@ namespace {
 constexpr int kPreviewRight = 1;
 constexpr int kPTZRight = 2;
 constexpr unsigned int kNoStream = static_cast<unsigned int>(-1);
+
+const char* const kWindowDragFormat = "PreviewWndIndex/0";
+
+// The decoder's draw hook: the user value is the window, in pointer width.
+void PreviewDrawCallback(int, RNDR_DC dc, void* pUser)
+{
+    if (dc != nullptr && pUser != nullptr)
+        static_cast<const CPreviewPlayWnd*>(pUser)->DrawSelectRect(dc);
+}
+
+std::function<bool(int)>& PoolCycleQuery()
+{
+    static std::function<bool(int)> query;
+    return query;
+}
 
 QString StreamName(const CHandle<CStream>& hStream)
 {
@@ -62,6 +81,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
 {
     setObjectName(QStringLiteral("CPreviewPlayWnd"));
     m_pPreview = m_pStreamMgr->GetPreviewStream();
+    m_pStreamCycle = std::make_unique<CPreviewStreamCycle>();
     setAcceptDrops(true);
     connect(m_pStreamMgr, &CPreviewStreamMgr::UpdatePlayStateSig, this,
             &CPreviewPlayWnd::UpdatePreviewState, Qt::QueuedConnection);
@@ -91,6 +111,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
 
     connect(m_pBottomBar->m_pBtnStopPreview, &QToolButton::clicked, this,
             &CPreviewPlayWnd::StopPreviewSlot);
+    connect(m_pBottomBar->m_pBtnEZoom, &QToolButton::clicked, this, &CPreviewPlayWnd::EZoom);
     connect(m_pBottomBar, &CPlayWndBottom::SignalWndClicked, this,
             &CPreviewPlayWnd::ChildWndClicked);
     connect(this, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate, this,
@@ -98,24 +119,143 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
     connect(this, &CPreviewPlayWnd::SignalShowMessage, this, &CPreviewPlayWnd::OnShowMessage);
 }
 
-CPreviewPlayWnd::~CPreviewPlayWnd() = default;
+CPreviewPlayWnd::~CPreviewPlayWnd()
+{
+    if (m_pPreview)
+        m_pPreview->SetDrawCallback(nullptr, nullptr);
+    // The worker drives the base frame's preview, which goes after this.
+    m_pStreamCycle.reset();
+}
+
+void CPreviewPlayWnd::SetPoolCycleQuery(std::function<bool(int)> query)
+{
+    PoolCycleQuery() = std::move(query);
+}
+
+void CPreviewPlayWnd::SetCycleClock(CCycleClock* pClock)
+{
+    if (!m_pStreamCycle->IsRunning())
+        m_pStreamCycle = std::make_unique<CPreviewStreamCycle>(pClock);
+}
+
+bool CPreviewPlayWnd::StartCycle(const CHandle<CGroup>& hGroup, uint32_t intervalSeconds)
+{
+    if (!CheckGroupPreviewRight(hGroup, this))
+        return false;
+    std::vector<CHandle<CStream>> streams;
+    try {
+        hGroup->GetStreams(streams);
+    } catch (const CHandleException&) {
+        return false;
+    }
+    return StartCycleStreams(streams, intervalSeconds);
+}
+
+bool CPreviewPlayWnd::StartCycleStreams(const std::vector<CHandle<CStream>>& streams,
+                                        uint32_t intervalSeconds)
+{
+    if (!m_pStreamCycle->SetCycleParams({m_hVideoWnd}, {m_pPreview}, streams, intervalSeconds))
+        return false;
+    if (IsPreviewing())
+        StopPreview();
+    return m_pStreamCycle->Start() && m_pStreamCycle->IsRunning();
+}
+
+void CPreviewPlayWnd::StopCycle()
+{
+    if (!m_pStreamCycle->IsRunning())
+        return;
+    PrepareStopPreview();
+    m_pStreamCycle->Stop();
+    emit SignalPreviewWndEnableUpdate(1);
+}
+
+bool CPreviewPlayWnd::IsCycling() const
+{
+    return m_pStreamCycle->IsRunning();
+}
+
+bool CPreviewPlayWnd::IsStreamInCycle(const CHandle<CStream>& hStream) const
+{
+    return m_pStreamCycle->IsRunning() && m_pStreamCycle->ContainsStream(hStream);
+}
+
+void CPreviewPlayWnd::CyclePrev()
+{
+    if (m_pStreamCycle->IsRunning())
+        m_pStreamCycle->StepBack();
+}
+
+void CPreviewPlayWnd::CycleNext()
+{
+    if (m_pStreamCycle->IsRunning())
+        m_pStreamCycle->StepForward();
+}
+
+bool CPreviewPlayWnd::PlayInCycle(const CHandle<CStream>& hStream)
+{
+    return m_pStreamCycle->PlayInWindow(hStream, m_hVideoWnd);
+}
+
+uint32_t CPreviewPlayWnd::GetCycleTime() const
+{
+    return m_pStreamCycle->GetCycleTime();
+}
+
+int CPreviewPlayWnd::GetCycleGroupLsh() const
+{
+    if (!m_pStreamCycle->IsRunning())
+        return -1;
+    const std::vector<CHandle<CStream>> streams = m_pStreamCycle->GetStreams();
+    if (streams.empty() || streams.front().Empty())
+        return -1;
+    try {
+        return streams.front()->GetGroupInfo().LSH;
+    } catch (const CHandleException&) {
+        return -1;
+    }
+}
+
+bool CPreviewPlayWnd::IsNotCycleWnd() const
+{
+    if (IsCycling())
+        return false;
+    const std::function<bool(int)>& query = PoolCycleQuery();
+    return !query || !query(m_nWndIndex);
+}
 
 void CPreviewPlayWnd::SetSelected(int selected)
 {
     if (selected != 0 && selected != 1)
         return;
     m_bSelected = selected;
-    setStyleSheet(selected == 1 ? QStringLiteral("CPreviewPlayWnd{border: 1px solid yellow; "
-                                                 "background-color: rgb(77,82 ,86);}")
-                                : QStringLiteral("CPreviewPlayWnd{border: 1px solid black; "
-                                                 "background-color: rgb(77,82 ,86);}"));
+    ApplyBorder();
+}
+
+void CPreviewPlayWnd::ApplyBorder()
+{
+    const char* colour = m_bStreamLost ? "red" : (m_bSelected == 1 ? "yellow" : "black");
+    setStyleSheet(QStringLiteral("CPreviewPlayWnd{border: 1px solid %1; "
+                                 "background-color: rgb(77,82 ,86);}")
+                      .arg(QLatin1String(colour)));
+}
+
+void CPreviewPlayWnd::SetStreamLost(bool lost)
+{
+    if (lost == m_bStreamLost)
+        return;
+    m_bStreamLost = lost;
+    setToolTip(lost ? tr("Get stream failed, begin reconnect.") : QString());
+    ApplyBorder();
 }
 
 void CPreviewPlayWnd::ShowIdleLook()
 {
     m_pBottomBar->hide();
     m_pTopBar->hide();
-    emit SignalPreviewWndEnableUpdate(1);
+    // Inside a cycle the next camera follows at once; the frame stays the decoder's.
+    if (IsNotCycleWnd())
+        emit SignalPreviewWndEnableUpdate(1);
     if (IsPlaybackMode()) {
         m_pPlaybackFrame->hide();
         m_pCurFrame = m_pVideoFrame;
@@ -187,7 +327,10 @@ void CPreviewPlayWnd::StopPreview()
 void CPreviewPlayWnd::StopPreviewSlot()
 {
     ActivateWnd();
-    StopPreview();
+    if (IsCycling())
+        StopCycle();
+    else
+        StopPreview();
 }
 
 void CPreviewPlayWnd::ChildWndClicked()
@@ -251,6 +394,11 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStreamMgr::StateType state,
                                                           static_cast<int>(streamLsh));
     }
     CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+    if (state == CBasePreview::PREVIEW_STATE_STARTED || state == CBasePreview::PREVIEW_STATE_STOPPED
+        || state == CBasePreview::PREVIEW_STATE_CONNECTED)
+        SetStreamLost(false);
+    else if (state == CBasePreview::PREVIEW_STATE_CONNECT_FAILED && IsPreviewing())
+        SetStreamLost(true);
     switch (state) {
     case CBasePreview::PREVIEW_STATE_STARTED:
         SetStartPreviewState(hStream);
@@ -297,7 +445,9 @@ void CPreviewPlayWnd::SetStartPreviewState(const CHandle<CStream>& hStream)
 {
     if (hStream.Empty())
         return;
-    m_pBottomBar->m_pBtnStopPreview->setEnabled(true);
+    m_pBottomBar->m_pBtnEZoom->setEnabled(true);
+    // The page's cycle owns the window's camera: only the cycle stops it.
+    m_pBottomBar->m_pBtnStopPreview->setEnabled(IsCycling() || IsNotCycleWnd());
     if (IsCursorInside() && IsEnableToolBar())
         m_pBottomBar->show();
     // The engine draws into the video frame; Qt must not paint over it.
@@ -318,6 +468,10 @@ void CPreviewPlayWnd::SetStartPreviewState(const CHandle<CStream>& hStream)
 void CPreviewPlayWnd::SetStopPreivewState(const CHandle<CStream>& hStream, unsigned int streamLsh)
 {
     m_pBottomBar->m_pBtnStopPreview->setEnabled(false);
+    SetEZoom(false);
+    m_pBottomBar->m_pBtnEZoom->setEnabled(false);
+    SetDrawPoints(QPoint(), QPoint());
+    m_pPreview->SetDrawCallback(nullptr, nullptr);
     if (!hStream.Empty())
         WriteCameraOperationLog(OPLOG_STOP_PREVIEW, hStream);
     if (IsPlaybackMode())
@@ -414,10 +568,17 @@ void CPreviewPlayWnd::mousePressEvent(QMouseEvent* event)
 {
     const bool wasSelected = IsSelected();
     ActivateWnd();
-    // The first click on a window only selects it; later ones steer the camera.
-    if (event->button() == Qt::LeftButton && m_pPTZWnd && m_pPTZWnd->isVisible() && wasSelected) {
-        StartMousePTZ(GetPTZDirection(event->pos()));
-        m_bMousePTZ = true;
+    const bool pictureMode = m_bEZoom || IsPlayWnd3DPosition(m_pPreview);
+    if (event->button() == Qt::LeftButton) {
+        // The first click on a window only selects it; later ones steer the camera.
+        if (m_pPTZWnd && m_pPTZWnd->isVisible()) {
+            if (!pictureMode && wasSelected) {
+                StartMousePTZ(GetPTZDirection(event->pos()));
+                m_bMousePTZ = true;
+            }
+        } else {
+            m_ptPress = event->pos();
+        }
     }
     CBasePreviewPlayFrame::mousePressEvent(event);
 }
@@ -472,18 +633,216 @@ void CPreviewPlayWnd::PreviewWndPTZControl(int command, int stop, int speed)
 
 void CPreviewPlayWnd::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_pPTZWnd && m_pPTZWnd->isVisible() && IsSelected() && IsPreviewing() && !IsPlaybackMode()
-        && m_bMousePTZ) {
+    const bool pictureMode = m_bEZoom || IsPlayWnd3DPosition(m_pPreview);
+    if (m_pPTZWnd && m_pPTZWnd->isVisible() && IsSelected() && IsPreviewing() && !IsPlaybackMode()) {
         const int zone = GetPTZDirection(event->pos());
-        if (zone >= 21 && zone <= 28 && zone != m_nPTZCmd)
+        if (!pictureMode && m_bMousePTZ && zone >= 21 && zone <= 28 && zone != m_nPTZCmd)
             StartMousePTZ(zone);
+    } else if ((event->buttons() & Qt::LeftButton) && !pictureMode && IsPreviewing()
+               && m_pMainView != nullptr
+               && (event->pos() - m_ptPress).manhattanLength()
+                      >= QApplication::startDragDistance()) {
+        StartWindowDrag(event);
+        return;
     }
     CBasePreviewPlayFrame::mouseMoveEvent(event);
 }
 
+void CPreviewPlayWnd::StartWindowDrag(QMouseEvent*)
+{
+    auto* pData = new QMimeData;
+    QByteArray packed;
+    PackDragData(m_nWndIndex, 0, packed);
+    pData->setData(QLatin1String(kWindowDragFormat), packed);
+    auto* pDrag = new QDrag(this);
+    pDrag->setMimeData(pData);
+    pDrag->setPixmap(QPixmap(QStringLiteral(":/images/public/TreeView/camera.png")));
+    pDrag->exec(Qt::MoveAction);
+}
+
+QRectF CPreviewPlayWnd::ZoomRegion(const QPoint& start, const QPoint& end, const QSize& frame)
+{
+    if (start.x() == end.x() || frame.width() <= 0 || frame.height() <= 0)
+        return QRectF();
+    const double w = frame.width();
+    const double h = frame.height();
+    // Not normalised: the play stream shows the whole picture for a region dragged
+    // toward the upper left.
+    return QRectF(QPointF(start.x() / w, start.y() / h), QPointF(end.x() / w, end.y() / h));
+}
+
+DLK_POINT_FRAME CPreviewPlayWnd::PositionRect(const QPoint& start, const QPoint& end,
+                                              const QSize& frame, int borderX, int borderY)
+{
+    DLK_POINT_FRAME record{};
+    if (frame.width() <= 0 || frame.height() <= 0)
+        return record;
+    record.xTop = (start.x() - borderX) * 255 / frame.width();
+    record.yTop = (start.y() - borderY) * 255 / frame.height();
+    record.xBottom = (end.x() - borderX) * 255 / frame.width();
+    record.yBottom = (end.y() - borderY) * 255 / frame.height();
+    record.counter = 0;
+    return record;
+}
+
+void CPreviewPlayWnd::SetDrawPoints(const QPoint& start, const QPoint& end)
+{
+    std::lock_guard<std::mutex> guard(m_drawLock);
+    m_ptDrawStart = start;
+    m_ptDrawEnd = end;
+}
+
+void CPreviewPlayWnd::GetDrawPoints(QPoint& start, QPoint& end) const
+{
+    std::lock_guard<std::mutex> guard(m_drawLock);
+    start = m_ptDrawStart;
+    end = m_ptDrawEnd;
+}
+
+void CPreviewPlayWnd::DrawSelectRect(QPainter* pPainter) const
+{
+    QPoint start;
+    QPoint end;
+    GetDrawPoints(start, end);
+    if (pPainter == nullptr || start == end)
+        return;
+    pPainter->setPen(QPen(QColor(172, 168, 168), 1));
+    pPainter->drawLine(start, QPoint(start.x(), end.y()));
+    pPainter->drawLine(start, QPoint(end.x(), start.y()));
+    pPainter->setPen(QPen(QColor(169, 172, 172), 2));
+    pPainter->drawLine(end, QPoint(end.x(), start.y()));
+    pPainter->drawLine(end, QPoint(start.x(), end.y()));
+}
+
+void CPreviewPlayWnd::EZoom()
+{
+    ActivateWnd();
+    SetEZoom(!m_bEZoom);
+}
+
+void CPreviewPlayWnd::SetEZoom(bool on)
+{
+    if (on == m_bEZoom)
+        return;
+    m_bEZoom = on;
+    m_pBottomBar->m_pBtnEZoom->setStyleSheet(
+        on ? QStringLiteral("QToolButton{background-color: rgb(90, 140, 200);}") : QString());
+    if (on) {
+        emit SignalOpenEZoom();
+        const QPixmap cursor(QStringLiteral(":/images/cursor/EZoom.png"));
+        m_pVideoFrame->setCursor(cursor.isNull() ? QCursor(Qt::CrossCursor) : QCursor(cursor, 11, 11));
+    } else {
+        // 2, 2, 1, 1 is no region: the whole picture.
+        if (m_pPreview)
+            m_pPreview->SetDisplayRegion(2.0F, 2.0F, 1.0F, 1.0F);
+        m_pVideoFrame->unsetCursor();
+    }
+}
+
+bool CPreviewPlayWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pBottomBar) {
+        if (event->type() == QEvent::Enter) {
+            m_bOverBottomBar = true;
+            setCursor(Qt::ArrowCursor);
+        } else if (event->type() == QEvent::Leave) {
+            m_bOverBottomBar = false;
+        }
+    } else if (watched == m_pVideoFrame && IsPreviewing() && VideoFrameEvent(event)) {
+        return true;
+    }
+    return CBasePreviewPlayFrame::eventFilter(watched, event);
+}
+
+bool CPreviewPlayWnd::VideoFrameEvent(QEvent* event)
+{
+    const bool position3D = IsPlayWnd3DPosition(m_pPreview);
+    const QSize frame = m_pVideoFrame->size();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* pMouse = static_cast<QMouseEvent*>(event);
+        if (pMouse->button() != Qt::LeftButton || (!position3D && !m_bEZoom))
+            break;
+        SetDrawPoints(pMouse->pos(), pMouse->pos());
+        if (!m_pPreview->SetDrawCallback(&PreviewDrawCallback, this)) {
+            if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+                pMgr->ShowObjectError(*static_cast<CBasePreview*>(m_pPreview),
+                                      tr("start 3D position failed."),
+                                      StreamName(GetCurrentStream()), this);
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto* pMouse = static_cast<QMouseEvent*>(event);
+        if (!(pMouse->buttons() & Qt::LeftButton))
+            break;
+        if (position3D || m_bEZoom) {
+            QPoint start;
+            QPoint end;
+            GetDrawPoints(start, end);
+            SetDrawPoints(start, pMouse->pos());
+        }
+        update();
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        QPoint start;
+        QPoint end;
+        GetDrawPoints(start, end);
+        if (m_bEZoom) {
+            const QRectF region = ZoomRegion(start, end, frame);
+            if (region.isNull())
+                m_pPreview->SetDisplayRegion(1.0F, 1.0F, 0.0F, 0.0F);
+            else
+                m_pPreview->SetDisplayRegion(static_cast<float>(region.left()),
+                                             static_cast<float>(region.top()),
+                                             static_cast<float>(region.right()),
+                                             static_cast<float>(region.bottom()));
+        } else if (position3D && m_pPTZWnd) {
+            m_pPTZWnd->ClearPTZStates(true, true, false);
+            m_pPTZWnd->SelZoomIn(PositionRect(start, end, frame, m_nBorderX, m_nBorderY));
+        }
+        if (m_bEZoom || position3D) {
+            m_pPreview->SetDrawCallback(nullptr, nullptr);
+            SetDrawPoints(QPoint(), QPoint());
+        }
+        update();
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (IsZeroChannelStream(GetCurrentStream()))
+            return ZeroChannelDoubleClick(static_cast<QMouseEvent*>(event));
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool CPreviewPlayWnd::ZeroChannelDoubleClick(QMouseEvent* event)
+{
+    const CHandle<CStream> hStream = GetCurrentStream();
+    if (GetZeroChannelZoomState(hStream)) {
+        // The page's play area is the window's parent while a page holds it.
+        const bool maximized =
+            m_pMainView != nullptr && parentWidget() != nullptr
+            && width() == parentWidget()->width();
+        if (maximized)
+            SetZeroChannelZoom(hStream, 0.0F, 0.0F, false);
+        emit DoubleClickedSignal();
+    } else if (event->buttons() & Qt::LeftButton) {
+        const QSize frame = m_pVideoFrame->size();
+        if (frame.isEmpty()
+            || !SetZeroChannelZoom(hStream, static_cast<float>(event->pos().x()) / frame.width(),
+                                   static_cast<float>(event->pos().y()) / frame.height(), true))
+            emit DoubleClickedSignal();
+    }
+    return true;
+}
+
 void CPreviewPlayWnd::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && !m_bEZoom && !IsPlayWnd3DPosition(m_pPreview)) {
         if (m_nPTZCmd >= 0 && m_nPTZCmd != 29)
             PreviewWndPTZControl(m_nPTZCmd, 1, 0);
         m_nPTZCmd = -1;
@@ -548,16 +907,22 @@ void CPreviewPlayWnd::mouseDoubleClickEvent(QMouseEvent* event)
 
 bool CPreviewPlayWnd::CanAcceptDrag(const QObject* pSource) const
 {
+    if (qobject_cast<const CPreviewPlayWnd*>(pSource) != nullptr)
+        return true;
     const auto* pTree = qobject_cast<const CMainviewGroupView*>(pSource);
     return pTree != nullptr && m_pMainView != nullptr && pTree->GetMainViewMulit() == m_pMainView;
 }
 
 void CPreviewPlayWnd::AnswerDrag(QDropEvent* event) const
 {
-    if (CanAcceptDrag(event->source()) && event->mimeData()->hasFormat("Group/Stream"))
-        event->acceptProposedAction();
-    else
+    const QMimeData* pData = event->mimeData();
+    if (event->source() != nullptr && event->source() != this && CanAcceptDrag(event->source())
+        && (pData->hasFormat("Group/Stream") || pData->hasFormat(kWindowDragFormat))) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
         event->ignore();
+    }
 }
 
 void CPreviewPlayWnd::dragEnterEvent(QDragEnterEvent* event)
@@ -572,7 +937,21 @@ void CPreviewPlayWnd::dragMoveEvent(QDragMoveEvent* event)
 
 void CPreviewPlayWnd::dropEvent(QDropEvent* event)
 {
-    if (!CanAcceptDrag(event->source()) || !event->mimeData()->hasFormat("Group/Stream")) {
+    if (event->source() == nullptr || event->source() == this || !CanAcceptDrag(event->source())) {
+        event->ignore();
+        return;
+    }
+    if (event->mimeData()->hasFormat(kWindowDragFormat)) {
+        int fromIndex = -1;
+        int unused = -1;
+        UnpackDragData(event->mimeData()->data(kWindowDragFormat), fromIndex, unused);
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        if (fromIndex >= 0 && fromIndex != m_nWndIndex)
+            emit SignalSwapWindows(fromIndex, m_nWndIndex);
+        return;
+    }
+    if (!event->mimeData()->hasFormat("Group/Stream")) {
         event->ignore();
         return;
     }
@@ -596,6 +975,11 @@ void CPreviewPlayWnd::dropEvent(QDropEvent* event)
     // The group may have gone away during the drag.
     if (const std::shared_ptr<CGroup> pGroup = hGroup.Lock())
         emit SignalDragGroupPreview(static_cast<unsigned int>(pGroup->GetGroupInfo()->LSH));
+}
+
+bool CPreviewPlayWnd::StartLocalRecord()
+{
+    return IsPreviewing() && !m_pPreview->IsRecording() && m_pPreview->StartRecord();
 }
 
 bool CPreviewPlayWnd::IsRecording() const

@@ -2,10 +2,28 @@
 
 #include "ui/PlayFrame/BasePreviewPlayFrame.h"
 
+#include "module/InfoMgr/GroupMgr/Group.h"
+
+#include <QPoint>
+#include <QRectF>
+
+#include <devlink/Devlink.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace Vantic {
+class CCycleClock;
+class CPreviewStreamCycle;
+} // namespace Vantic
+
 class CMainviewPreviewWndTop;
 class CPreviewPlayBottom;
 class CPTZControlWnd;
 class CMainViewMulit;
+class QPainter;
 
 // One play window of the live view's split screen: starts and stops a camera's live
 // picture, which the media engine renders into the window's native video frame, and shows
@@ -26,13 +44,19 @@ public:
     void SetPTZWnd(CPTZControlWnd* pPTZWnd) { m_pPTZWnd = pPTZWnd; }
     void SetSelected(int selected);
     bool IsSelected() const { return m_bSelected == 1; }
+    // The camera's stream broke and the engine is reconnecting it: the last picture stands
+    // still and the window says so with its border and tool tip.
+    bool IsStreamLost() const { return m_bStreamLost; }
     int GetWndIndex() const { return m_nWndIndex; }
     WId GetVideoWndId() const { return m_hVideoWnd; }
     bool StartPreview(const Vantic::CHandle<Vantic::CStream>& hStream);
     void StopPreview();
     bool IsPreviewing() const;
     bool IsRecording() const;
+    // Local recording of the shown camera into the configured video folder.
+    bool StartLocalRecord();
     Vantic::CHandle<Vantic::CStream> GetCurrentStream() const { return GetPlayingStream(); }
+    Vantic::CPreviewStream* GetPreviewStream() const { return m_pPreview; }
     int GetDeviceType() const;
     bool IsPlaybackMode() const { return m_pCurFrame == m_pPlaybackFrame; }
     void SetDisplayScale(int scale);
@@ -54,6 +78,39 @@ public:
     int GetPTZDirection(const QPoint& pos) const;
     // stop: 0 start, 1 stop; speed 0 takes the PTZ panel's speed.
     void PreviewWndPTZControl(int command, int stop, int speed);
+    // The window's own group cycle: the group's cameras one after another in this window.
+    bool StartCycle(const Vantic::CHandle<Vantic::CGroup>& hGroup, uint32_t intervalSeconds);
+    bool StartCycleStreams(const std::vector<Vantic::CHandle<Vantic::CStream>>& streams,
+                           uint32_t intervalSeconds);
+    void StopCycle();
+    bool IsCycling() const;
+    bool IsStreamInCycle(const Vantic::CHandle<Vantic::CStream>& hStream) const;
+    void CyclePrev();
+    void CycleNext();
+    // Shows the camera in the running own cycle until it next advances.
+    bool PlayInCycle(const Vantic::CHandle<Vantic::CStream>& hStream);
+    uint32_t GetCycleTime() const;
+    int GetCycleGroupLsh() const;
+    // True unless the window cycles, by its own cycle or its page's.
+    bool IsNotCycleWnd() const;
+    // The live view answers whether a window (by pool index) cycles.
+    static void SetPoolCycleQuery(std::function<bool(int)> query);
+    // Tests drive the cycle's time; not owned, must outlive the window's cycles. Only
+    // taken while no cycle runs.
+    void SetCycleClock(Vantic::CCycleClock* pClock);
+    // Digital zoom: a rectangle dragged over the picture is shown enlarged.
+    void SetEZoom(bool on);
+    bool IsEZoom() const { return m_bEZoom; }
+    // The picture part (fractions) a drag from start to end over a frame of the given size
+    // shows; empty when the whole picture shows again (a click without a drag).
+    static QRectF ZoomRegion(const QPoint& start, const QPoint& end, const QSize& frame);
+    // The 3D-positioning rectangle in 255ths of the frame, as the camera takes it.
+    static DLK_POINT_FRAME PositionRect(const QPoint& start, const QPoint& end,
+                                        const QSize& frame, int borderX, int borderY);
+    // The drag rectangle's corners, as the decoder thread reads them.
+    void GetDrawPoints(QPoint& start, QPoint& end) const;
+    // Draws the drag rectangle into the picture; called on the decoder's thread.
+    void DrawSelectRect(QPainter* pPainter) const;
     // False while a live picture is shown: the frame leaves its area to the decoder.
     bool IsVideoFramePainting() const { return m_bVideoFramePaints; }
 
@@ -66,6 +123,9 @@ signals:
     void SignalResetCalenderStatus();
     void SignalStartCheckRemoteFile();
     void DoubleClickedSignal();
+    // Another play window (by pool index) dropped on this one: the two swap cameras.
+    void SignalSwapWindows(int fromPoolIndex, int toPoolIndex);
+    void SignalOpenEZoom();
     // A group of the live-view tree dropped on the window, by the group's key.
     void SignalDragGroupPreview(unsigned int groupLsh);
     // A camera of the live-view tree dropped on the window, by its model rows.
@@ -77,9 +137,11 @@ public slots:
     void OnShowMessage(const QString& title, const QString& text);
     void StopPreviewSlot();
     void ChildWndClicked();
+    void EZoom();
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -124,6 +186,20 @@ private:
     CPTZControlWnd* m_pPTZWnd = nullptr;          // not owned
     bool m_bVideoFramePaints = true;
     CMainViewMulit* m_pMainView = nullptr;        // not owned
+    std::unique_ptr<Vantic::CPreviewStreamCycle> m_pStreamCycle;
+    bool m_bEZoom = false;
+    bool m_bStreamLost = false;
+    void SetStreamLost(bool lost);
+    void ApplyBorder();
+    bool m_bOverBottomBar = false;
+    QPoint m_ptPress;
+    mutable std::mutex m_drawLock; // the two corners, read by the decoder thread
+    QPoint m_ptDrawStart;
+    QPoint m_ptDrawEnd;
+    bool VideoFrameEvent(QEvent* event);
+    bool ZeroChannelDoubleClick(QMouseEvent* event);
+    void SetDrawPoints(const QPoint& start, const QPoint& end);
+    void StartWindowDrag(QMouseEvent* event);
     int m_nPTZCmd = -1;                           // direction started by the mouse
     bool m_bMousePTZ = false;
     void StartMousePTZ(int zone);

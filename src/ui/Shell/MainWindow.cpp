@@ -1,5 +1,8 @@
 #include "ui/Shell/MainWindow.h"
 
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "ui/Shell/ShellDialogs.h"
+
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
 #include "module/Public/HandleException.h"
@@ -211,8 +214,28 @@ void CMainWindow::OnShowAlarmInTab(int pageType)
 
 void CMainWindow::OnOpenGuide()
 {
-    // The first-run guide comes with device management; until then the
-    // operator starts from the control panel.
+    // Only a new installation, where no group holds a camera, is led through it.
+    if (!GetShellDialogs().runGuide)
+        return;
+    std::vector<Vantic::CHandle<Vantic::CGroup>> groups;
+    Vantic::CSingleton<Vantic::CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    for (const Vantic::CHandle<Vantic::CGroup>& hGroup : groups) {
+        try {
+            if (!hGroup.Empty() && !hGroup->GetStreamAt(0).Empty())
+                return;
+        } catch (const Vantic::CHandleException&) {
+        }
+    }
+    RunGuide(this);
+}
+
+void CMainWindow::RunGuide(QWidget* pParent)
+{
+    if (!GetShellDialogs().runGuide)
+        return;
+    GetShellDialogs().runGuide(pParent);
+    CPageMgr::GetInstance()->ShowPage(PAGE_CONTROL_PANEL);
+    CPageMgr::GetInstance()->ShowPage(PAGE_MAIN_VIEW);
 }
 
 void CMainWindow::resizeEvent(QResizeEvent* event)

@@ -35,6 +35,8 @@ public slots:
     // The alarm panel was maximised: it leaves its strip for a tab of the main frame.
     void OnShowAlarmInTab(int pageType);
     void OnOpenGuide();
+    // The wizard, then the control panel and the first main view.
+    static void RunGuide(QWidget* pParent);
     void OnCloseWindow();
 
 protected:

@@ -15,6 +15,8 @@ struct CShellDialogs
         runLoginDialog;
     // The arming dialog of the menu's "Device Setalarm", run modally.
     std::function<void(QWidget* pParent)> runDeviceSetalarm;
+    // The first-run wizard, run modally.
+    std::function<void(QWidget* pParent)> runGuide;
 };
 
 CShellDialogs& GetShellDialogs();

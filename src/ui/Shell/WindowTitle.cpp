@@ -6,6 +6,7 @@
 #include "module/Public/Utilities/TextUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/PushButton.h"
+#include "ui/Shell/MainWindow.h"
 #include "ui/Shell/PageMgr.h"
 #include "ui/Shell/ShellDialogs.h"
 
@@ -301,7 +302,8 @@ void CWindowTitle::CreateMenuBar()
                         {QT_TR_NOOP("Device Setalarm"), "Alarm.png", MENU_DEVICE_SETALARM,
                          static_cast<bool>(GetShellDialogs().runDeviceSetalarm)}});
     QMenu* pHelp = m_pMenuBar->addMenu(tr("&Help"));
-    addEntries(pHelp, {{QT_TR_NOOP("Open Guide"), "Guide.png", MENU_OPEN_GUIDE, false},
+    addEntries(pHelp, {{QT_TR_NOOP("Open Guide"), "Guide.png", MENU_OPEN_GUIDE,
+                        static_cast<bool>(GetShellDialogs().runGuide)},
                        {QT_TR_NOOP("User Manual"), "Help.png", MENU_USER_MANUAL, true},
                        {QT_TR_NOOP("About"), "About.png", MENU_ABOUT, true}});
     if (QAction* pManual = FindMenuAction(MENU_USER_MANUAL)) {
@@ -522,7 +524,10 @@ void CWindowTitle::OnMenuDeviceSetalarm()
     if (GetShellDialogs().runDeviceSetalarm)
         GetShellDialogs().runDeviceSetalarm(this);
 }
-void CWindowTitle::OnOpenGuide() {}
+void CWindowTitle::OnOpenGuide()
+{
+    CMainWindow::RunGuide(this);
+}
 
 void CWindowTitle::mousePressEvent(QMouseEvent* event)
 {

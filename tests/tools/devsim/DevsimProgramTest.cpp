@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 namespace {
@@ -164,4 +165,28 @@ TEST(DevsimProgram, DemoSiteIsValid)
     ASSERT_TRUE(simulator.Start(options, &error)) << error.toStdString();
     EXPECT_EQ(simulator.Status().value("devices").toArray().size(), 6);
     EXPECT_NE(simulator.StreamServerPort("SMS-Main"), 0);
+}
+
+TEST(DevsimProgram, ADeviceWithItsOwnAddressListensAndIsDiscoveredThere)
+{
+    devsim::CSimulator simulator;
+    devsim::SimulatorOptions options;
+    options.siteJson = R"({"devices": [
+        {"name": "Own", "role": "ipc", "serial": "TOWN0001", "address": "127.0.0.12",
+         "users": [{"name": "admin", "password": "12345"}], "analogChannels": ["Cam"]},
+        {"name": "Shared", "role": "ipc", "serial": "TSHR0001",
+         "users": [{"name": "admin", "password": "12345"}], "analogChannels": ["Cam"]}]})";
+    options.portMode = devsim::PortMode::Ephemeral;
+    options.prepareVideo = false;
+    QString error;
+    ASSERT_TRUE(simulator.Start(options, &error)) << error.toStdString();
+    devsim::DiscoveredAs own;
+    devsim::DiscoveredAs shared;
+    ASSERT_TRUE(simulator.DiscoveryIdentity("Own", &own));
+    ASSERT_TRUE(simulator.DiscoveryIdentity("Shared", &shared));
+    EXPECT_EQ(own.address, "127.0.0.12");
+    EXPECT_EQ(shared.address, "127.0.0.1");
+    QTcpSocket socket;
+    socket.connectToHost("127.0.0.12", simulator.DevicePort("Own"));
+    EXPECT_TRUE(socket.waitForConnected(5000));
 }

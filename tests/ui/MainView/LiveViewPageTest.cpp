@@ -3,6 +3,9 @@
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/Public/Tree/MainviewGroupView.h"
+#include "ui/Shell/DragFrameMgr.h"
+
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -157,7 +160,7 @@ TEST(LiveViewPageTest, GroupSplitChoice)
     EXPECT_EQ(CMainViewMulit::ChooseGroupSplit(4, 0), 0);
 }
 
-TEST(LiveViewPageTest, OnlyThePagesOwnTreeMayDropOnAPlayWindow)
+TEST(LiveViewPageTest, OnlyThePagesOwnTreeOrAPlayWindowMayDropOnAPlayWindow)
 {
     CMainViewMulit page;
     CMainViewMulit otherPage;
@@ -169,7 +172,8 @@ TEST(LiveViewPageTest, OnlyThePagesOwnTreeMayDropOnAPlayWindow)
     EXPECT_TRUE(window.CanAcceptDrag(page.GetGroupView()));
     EXPECT_FALSE(window.CanAcceptDrag(otherPage.GetGroupView()));
     EXPECT_FALSE(window.CanAcceptDrag(&stranger));
-    EXPECT_FALSE(window.CanAcceptDrag(&otherWindow));
+    // Any play window may be dragged in: the two swap cameras, also across pages.
+    EXPECT_TRUE(window.CanAcceptDrag(&otherWindow));
     EXPECT_FALSE(window.CanAcceptDrag(nullptr));
     // A window handed back forgets the page.
     page.SetAvaliablePlayWnd({});
@@ -194,4 +198,82 @@ TEST(LiveViewPageTest, PTZZonesOfTheMouse)
         EXPECT_EQ(CPreviewPlayWnd::PTZZone(QPoint(c.x, c.y), 400, video, c.bar), c.zone)
             << c.x << "," << c.y << " bar " << c.bar;
     }
+}
+
+TEST(LiveViewPageTest, DragRectangleGivesTheZoomRegionAndThe3DPositionRecord)
+{
+    const QSize frame(400, 300);
+    struct Case {
+        QPoint start, end;
+        QRectF region; // empty: the whole picture
+    };
+    const Case cases[] = {
+        {{100, 75}, {300, 225}, QRectF(QPointF(0.25, 0.25), QPointF(0.75, 0.75))},
+        {{200, 10}, {200, 290}, QRectF()}, // a click or a vertical line: the whole picture
+        {{300, 225}, {100, 75}, QRectF(QPointF(0.75, 0.75), QPointF(0.25, 0.25))},
+    };
+    for (const Case& c : cases) {
+        const QRectF region = CPreviewPlayWnd::ZoomRegion(c.start, c.end, frame);
+        EXPECT_EQ(region.isNull(), c.region.isNull()) << c.start.x() << "," << c.end.x();
+        if (!c.region.isNull()) {
+            EXPECT_DOUBLE_EQ(region.left(), c.region.left());
+            EXPECT_DOUBLE_EQ(region.top(), c.region.top());
+            EXPECT_DOUBLE_EQ(region.right(), c.region.right());
+            EXPECT_DOUBLE_EQ(region.bottom(), c.region.bottom());
+        }
+    }
+    EXPECT_TRUE(CPreviewPlayWnd::ZoomRegion({1, 1}, {5, 5}, QSize(0, 0)).isNull());
+
+    // 255ths of the frame, the border taken off, integer arithmetic.
+    const DLK_POINT_FRAME rect = CPreviewPlayWnd::PositionRect({101, 76}, {301, 226}, frame, 1, 1);
+    EXPECT_EQ(rect.xTop, 100 * 255 / 400);
+    EXPECT_EQ(rect.yTop, 75 * 255 / 300);
+    EXPECT_EQ(rect.xBottom, 300 * 255 / 400);
+    EXPECT_EQ(rect.yBottom, 225 * 255 / 300);
+    EXPECT_EQ(rect.counter, 0);
+}
+
+TEST(LiveViewPageTest, FullScreenTakesThePlayAreaOutAndEscapeBringsItBack)
+{
+    CMainViewMulit page;
+    QList<CPreviewPlayWnd*> windows;
+    for (int i = 0; i < 4; ++i)
+        windows.append(new CPreviewPlayWnd(i));
+    page.SetAvaliablePlayWnd(windows);
+    QWidget* pArea = page.GetPlayArea();
+
+    // No page window known for the page's type: nothing changes.
+    page.ToggleFullScreen();
+    EXPECT_FALSE(page.IsFullScreen());
+    EXPECT_EQ(pArea->parentWidget(), &page);
+
+    QWidget topLevel;
+    page.setParent(&topLevel);
+    topLevel.show();
+    const int windowId = 7301;
+    GetDragFrameMgr()->RegisterFrame(windowId, &topLevel, &topLevel);
+    GetDragFrameMgr()->InsertType(windowId, 0, page.GetPageType());
+
+    page.ToggleFullScreen();
+    EXPECT_TRUE(page.IsFullScreen());
+    EXPECT_TRUE(pArea->isWindow());
+    EXPECT_FALSE(topLevel.isVisible());
+    EXPECT_EQ(windows.first()->parentWidget(), pArea); // the windows go along
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(pArea, &escape);
+    EXPECT_TRUE(escape.isAccepted());
+    EXPECT_FALSE(page.IsFullScreen());
+    EXPECT_FALSE(pArea->isWindow());
+    EXPECT_EQ(pArea->parentWidget(), &page);
+    EXPECT_TRUE(topLevel.isVisible());
+
+    // Escape outside full screen changes nothing.
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(pArea, &again);
+    EXPECT_FALSE(page.IsFullScreen());
+    EXPECT_EQ(pArea->parentWidget(), &page);
+
+    GetDragFrameMgr()->UnregisterFrame(windowId);
+    page.setParent(nullptr);
 }

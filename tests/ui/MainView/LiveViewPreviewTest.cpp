@@ -5,6 +5,9 @@
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 
+#include <QFrame>
+#include <QMouseEvent>
+
 #include <gtest/gtest.h>
 
 using namespace Vantic;
@@ -121,4 +124,63 @@ TEST_F(LiveViewPreviewTest, MemoryShortageStopsEveryPreview)
 
     CMainViewContainer::GetInstance()->SetMemNotEnoughStopPlay();
     EXPECT_FALSE(m_pPage->HasActivePreview());
+}
+
+TEST_F(LiveViewPreviewTest, DraggedWindowsSwapTheirCamerasAndMoveOneIntoAnEmptyWindow)
+{
+    const CHandle<CGroup> hGroup = OpenPageWithGroup();
+    ASSERT_NE(m_pPage, nullptr);
+    ASSERT_TRUE(m_pPage->RequestGroupPreview(hGroup, true));
+    ASSERT_TRUE(WaitPreviewing(0, 4));
+    std::vector<CHandle<CStream>> streams;
+    hGroup->GetStreams(streams);
+    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+
+    EXPECT_TRUE(pContainer->SwapWndStreams(Window(0)->GetWndIndex(), Window(2)->GetWndIndex()));
+    ASSERT_TRUE(WaitPreviewing(0, 4));
+    EXPECT_EQ(Window(0)->GetCurrentStream(), streams[2]);
+    EXPECT_EQ(Window(2)->GetCurrentStream(), streams[0]);
+
+    // Into an empty window the camera moves; nothing comes back.
+    m_pPage->SetSplitType(SplitNamed("3x3-9"));
+    pContainer->SwapWndStreams(Window(1)->GetWndIndex(), Window(5)->GetWndIndex());
+    ASSERT_TRUE(WaitPreviewing(5, 1));
+    EXPECT_EQ(Window(5)->GetCurrentStream(), streams[1]);
+    EXPECT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
+                                return !Window(1)->IsPreviewing(); }, 10000));
+    // A window held by no page takes part in no swap.
+    EXPECT_FALSE(pContainer->SwapWndStreams(Window(0)->GetWndIndex(), 64));
+}
+
+TEST_F(LiveViewPreviewTest, DigitalZoomDragDrawsItsRectangleUntilReleased)
+{
+    const CHandle<CGroup> hGroup = OpenPageWithGroup();
+    ASSERT_NE(m_pPage, nullptr);
+    ASSERT_TRUE(m_pPage->RequestGroupPreview(hGroup, true));
+    ASSERT_TRUE(WaitPreviewing(0, 1));
+    CPreviewPlayWnd* pWnd = Window(0);
+    pWnd->SetEZoom(true);
+    QFrame* pFrame = pWnd->GetVideoFrame();
+    const auto send = [&](QEvent::Type type, QPoint pos, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(pos), pFrame->mapToGlobal(QPointF(pos)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(pFrame, &event);
+    };
+    send(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+    send(QEvent::MouseMove, {60, 40}, Qt::LeftButton);
+    QPoint start;
+    QPoint end;
+    pWnd->GetDrawPoints(start, end);
+    EXPECT_EQ(start, QPoint(10, 10));
+    EXPECT_EQ(end, QPoint(60, 40));
+    send(QEvent::MouseButtonRelease, {60, 40}, Qt::NoButton);
+    pWnd->GetDrawPoints(start, end);
+    EXPECT_EQ(start, end); // nothing left to draw
+    EXPECT_TRUE(pWnd->IsPreviewing());
+
+    // Stopping the picture switches the zoom off.
+    pWnd->StopPreview();
+    EXPECT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
+                                return !pWnd->IsEZoom(); }, 10000));
 }

@@ -36,7 +36,7 @@ protected:
     static CDateTimePair Pair(const QDateTime& start, const QDateTime& end, int type = 0)
     {
         CDateTimePair pair(start, end);
-        pair.SetData(type, CDateTimePair::TypeRole);
+        pair.SetData(type, CDateTimePair::kRecordKindRole);
         return pair;
     }
 

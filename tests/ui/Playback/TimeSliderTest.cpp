@@ -152,8 +152,8 @@ TEST_F(TimeSliderTest, RecordBarsAreCutToTheShownDays)
     pairs << CDateTimePair(day.addDays(3), day.addDays(4));                   // elsewhere
     pairs << CDateTimePair(QDateTime(), day.addSecs(60));                     // invalid
     CDateTimePair typed(day.addSecs(7200), day.addSecs(9000));
-    typed.SetData(5, CDateTimePair::TypeRole);
-    typed.SetData(QBrush(Qt::red), CDateTimePair::BrushRole);
+    typed.SetData(5, CDateTimePair::kRecordKindRole);
+    typed.SetData(QBrush(Qt::red), CDateTimePair::kBrushRole);
     pairs << typed;
     slider.AddRecordSegments(pairs);
     CTimeRectSeries* bars = slider.GetRecordSeries();

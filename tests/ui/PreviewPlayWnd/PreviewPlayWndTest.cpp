@@ -27,6 +27,15 @@ protected:
             },
             10000);
     }
+    // Logged in, with the IP camera of the site in a 352 x 288 window that is shown.
+    CHandle<CStream> ShownWindowCamera(CPreviewPlayWnd& wnd)
+    {
+        EXPECT_TRUE(UserMgr()->Login("root", "rootpw"));
+        CHandle<CStream> hStream = AddCamera("IPC-1", 1, nullptr);
+        wnd.resize(352, 288);
+        wnd.show();
+        return hStream;
+    }
 };
 
 } // namespace
@@ -56,13 +65,10 @@ TEST_F(PreviewPlayWndTest, SelectionAndVideoLayout)
 
 TEST_F(PreviewPlayWndTest, StartShowsTheLivePictureAndStopReturnsToIdle)
 {
-    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
-    CHandle<CStream> hStream = AddCamera("IPC-1", 1, nullptr);
+    CPreviewPlayWnd wnd(0);
+    const CHandle<CStream> hStream = ShownWindowCamera(wnd);
     ASSERT_FALSE(hStream.Empty());
     const unsigned int lsh = static_cast<unsigned int>(hStream->GetStreamInfo().LSH);
-    CPreviewPlayWnd wnd(0);
-    wnd.resize(352, 288);
-    wnd.show();
     QSignalSpy started(&wnd, &CPreviewPlayWnd::PreviewStartSig);
     QSignalSpy stopped(&wnd, &CPreviewPlayWnd::PreviewStopSig);
 
@@ -144,4 +150,34 @@ TEST_F(PreviewPlayWndTest, StatesWithoutACameraChangeNothing)
     EXPECT_TRUE(NoticeText().isEmpty());
     wnd.UpdatePreviewState(CBasePreview::PREVIEW_STATE_STOPPED, none);
     EXPECT_EQ(stopped.size(), 1);
+}
+
+TEST_F(PreviewPlayWndTest, ABrokenStreamShowsTheLostLookUntilItsPictureComesBack)
+{
+    CPreviewPlayWnd wnd(0);
+    const CHandle<CStream> hStream = ShownWindowCamera(wnd);
+    ASSERT_FALSE(hStream.Empty());
+    const unsigned int lsh = static_cast<unsigned int>(hStream->GetStreamInfo().LSH);
+    // Without a picture a broken-stream report changes nothing.
+    wnd.UpdatePreviewState(CBasePreview::PREVIEW_STATE_CONNECT_FAILED, lsh);
+    EXPECT_FALSE(wnd.IsStreamLost());
+
+    QSignalSpy started(&wnd, &CPreviewPlayWnd::PreviewStartSig);
+    ASSERT_TRUE(wnd.StartPreview(hStream));
+    ASSERT_TRUE(WaitForSignal(started));
+    EXPECT_FALSE(wnd.IsStreamLost());
+    // The engine's reports as the bridge passes them on.
+    wnd.UpdatePreviewState(CBasePreview::PREVIEW_STATE_CONNECT_FAILED, lsh);
+    EXPECT_TRUE(wnd.IsStreamLost());
+    EXPECT_FALSE(wnd.toolTip().isEmpty());
+    wnd.UpdatePreviewState(CBasePreview::PREVIEW_STATE_CONNECTED, lsh);
+    EXPECT_FALSE(wnd.IsStreamLost());
+    EXPECT_TRUE(wnd.toolTip().isEmpty());
+
+    // A stop clears the look too.
+    wnd.UpdatePreviewState(CBasePreview::PREVIEW_STATE_CONNECT_FAILED, lsh);
+    ASSERT_TRUE(wnd.IsStreamLost());
+    wnd.StopPreview();
+    ASSERT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
+                                return !wnd.IsStreamLost(); }, 15000));
 }

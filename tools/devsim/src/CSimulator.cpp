@@ -50,9 +50,10 @@ bool CSimulator::Start(const SimulatorOptions& options, QString* error)
                                                m_pSite->loopSeconds);
     for (const DeviceSpec& spec : m_pSite->devices) {
         auto device = std::make_unique<CSimDevice>(spec, options.stateFolder, m_pVideo.get());
-        if (!device->Start(m_address, ephemeral ? 0 : spec.port)) {
+        const std::string& address = spec.address.empty() ? m_address : spec.address;
+        if (!device->Start(address, ephemeral ? 0 : spec.port)) {
             *error = QStringLiteral("device '%1': cannot listen on %2:%3")
-                         .arg(spec.name, QString::fromStdString(m_address)).arg(spec.port);
+                         .arg(spec.name, QString::fromStdString(address)).arg(spec.port);
             Stop();
             return false;
         }

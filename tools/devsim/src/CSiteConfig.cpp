@@ -218,6 +218,7 @@ void ReadDiscovery(const QJsonObject& object, DeviceSpec* device)
     device->discoveryType = static_cast<std::uint32_t>(
         object.value("discoveryType").toDouble(static_cast<double>(type)));
     device->model = object.value("model").toString().toStdString();
+    device->address = object.value("address").toString().toStdString();
     const QJsonObject restore = object.value("restore").toObject();
     device->restoreCode = restore.value("code").toString().toStdString();
     device->factoryPassword = restore.value("password").toString().toStdString();

@@ -105,6 +105,9 @@ struct DeviceSpec {
     std::uint8_t shortType = 0;       // byte 51 of the login reply
     std::string serial;
     std::uint16_t port = 0;
+    // A loopback address of its own (127.0.0.x), so LAN discovery tells devices apart;
+    // empty: the simulator's address.
+    std::string address;
     std::uint16_t rtspPort = 554;
     std::vector<UserSpec> users;
     std::vector<ChannelSpec> analog;

@@ -317,11 +317,11 @@ void CTimeSlider::AddRecordSegments(const QList<CDateTimePair>& segments)
         return;
     for (const CDateTimePair& segment : segments) {
         QBrush brush(QColor(131, 131, 131));
-        const QVariant brushData = segment.GetData(CDateTimePair::BrushRole);
+        const QVariant brushData = segment.GetData(CDateTimePair::kBrushRole);
         if (brushData.isValid())
             brush = brushData.value<QBrush>();
-        const int type = segment.GetData(CDateTimePair::TypeRole).toInt();
-        QDateTime start = segment.GetBegin();
+        const int type = segment.GetData(CDateTimePair::kRecordKindRole).toInt();
+        QDateTime start = segment.GetStart();
         QDateTime end = segment.GetEnd();
         if (!start.isValid() || !end.isValid())
             continue;
@@ -347,8 +347,8 @@ void CTimeSlider::AddRecordSegment(const QDateTime& start, const QDateTime& end,
                                    const QBrush& brush, int type)
 {
     CDateTimePair segment(start, end);
-    segment.SetData(QVariant::fromValue(brush), CDateTimePair::BrushRole);
-    segment.SetData(type, CDateTimePair::TypeRole);
+    segment.SetData(QVariant::fromValue(brush), CDateTimePair::kBrushRole);
+    segment.SetData(type, CDateTimePair::kRecordKindRole);
     AddRecordSegments({segment});
 }
 

@@ -8,10 +8,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QLinearGradient>
 #include <QPainterPath>
 
 #include <cstdio>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -179,6 +181,120 @@ void TimeLineImages()
                                             }));
 }
 
+// The remote playback page's tool bar, search button and time-line legend icons.
+void PageImages()
+{
+    const QColor white(240, 240, 240);
+    const auto corners = [](QPainter& p, const QColor& c, double size, double inset) {
+        p.setPen(QPen(c, size / 14, Qt::SolidLine, Qt::SquareCap));
+        const double a = inset;
+        const double b = size - inset;
+        const double leg = size / 4;
+        for (const auto& [x, y, dx, dy] : {std::tuple{a, a, 1.0, 1.0}, {b, a, -1.0, 1.0},
+                                           {a, b, 1.0, -1.0}, {b, b, -1.0, -1.0}}) {
+            p.drawLine(QPointF(x, y), QPointF(x + dx * leg, y));
+            p.drawLine(QPointF(x, y), QPointF(x, y + dy * leg));
+        }
+    };
+    Save("MainView/ButtonIcon/FullScreen.png",
+         Draw(40, 40, Qt::transparent, white,
+              [&](QPainter& p, const QColor& c) { corners(p, c, 40, 9); }));
+    Save("MenuBar/FullScreen.png", Draw(16, 16, Qt::transparent, QColor(60, 60, 60),
+                                        [&](QPainter& p, const QColor& c) { corners(p, c, 16, 2); }));
+    for (const bool on : {false, true}) {
+        Save(on ? "public/Volume/BigOpenSound.png" : "public/Volume/BigCloseSound.png",
+             Draw(40, 32, Qt::transparent, white, [on](QPainter& p, const QColor& c) {
+                 p.translate(-2, 1);
+                 p.scale(1.5, 1.25);
+                 Speaker(p, c, on);
+             }));
+    }
+    Save("Playback/PlaybackSynchronize.png",
+         Draw(40, 32, Qt::transparent, white, [](QPainter& p, const QColor& c) {
+             p.setPen(QPen(c, 2));
+             p.drawArc(QRectF(10, 6, 20, 20), 30 * 16, 150 * 16);
+             p.drawArc(QRectF(10, 6, 20, 20), 210 * 16, 150 * 16);
+             Fill(p, c, Triangle(28, 10, 6, 6, true));
+             Fill(p, c, Triangle(6, 16, 6, 6, false));
+         }));
+    Save("MainView/Preview/DownLoad.png",
+         Draw(22, 22, Qt::transparent, white, [](QPainter& p, const QColor& c) {
+             p.fillRect(QRectF(9, 3, 4, 8), c);
+             QPainterPath head;
+             head.moveTo(5, 10);
+             head.lineTo(17, 10);
+             head.lineTo(11, 16);
+             head.closeSubpath();
+             Fill(p, c, head);
+             p.fillRect(QRectF(4, 17, 14, 2), c);
+         }));
+    // The tag tools: the list, the close cross, a pencil and a bin for its rows.
+    Save("Playback/ShowTagToolBar.png",
+         Draw(22, 22, Qt::transparent, QColor(255, 239, 11), [](QPainter& p, const QColor& c) {
+             QPainterPath tag;
+             tag.moveTo(3, 6);
+             tag.lineTo(13, 6);
+             tag.lineTo(19, 11);
+             tag.lineTo(13, 16);
+             tag.lineTo(3, 16);
+             tag.closeSubpath();
+             Fill(p, c, tag);
+         }));
+    Save("Playback/See.png", Draw(22, 22, Qt::transparent, white, [](QPainter& p, const QColor& c) {
+             for (int y : {5, 10, 15})
+                 p.fillRect(QRectF(4, y, 14, 2), c);
+         }));
+    Save("Playback/CloseDynamicAnalysis.png",
+         Draw(22, 22, Qt::transparent, white, [](QPainter& p, const QColor& c) {
+             p.setPen(QPen(c, 2));
+             p.drawLine(QPointF(6, 6), QPointF(16, 16));
+             p.drawLine(QPointF(16, 6), QPointF(6, 16));
+         }));
+    Save("Playback/Edit.png", Draw(16, 16, Qt::transparent, QColor(60, 60, 60),
+                                   [](QPainter& p, const QColor& c) {
+                                       p.setPen(QPen(c, 2));
+                                       p.drawLine(QPointF(3, 13), QPointF(13, 3));
+                                       p.drawLine(QPointF(3, 14), QPointF(7, 14));
+                                   }));
+    Save("Playback/Delete.png", Draw(16, 16, Qt::transparent, QColor(170, 40, 40),
+                                     [](QPainter& p, const QColor& c) {
+                                         p.fillRect(QRectF(3, 3, 10, 2), c);
+                                         p.fillRect(QRectF(4, 6, 8, 8), c);
+                                     }));
+    Save("DeviceConfig/search.png",
+         Draw(20, 20, Qt::transparent, QColor(60, 60, 60), [](QPainter& p, const QColor& c) {
+             p.setPen(QPen(c, 2));
+             p.drawEllipse(QRectF(3, 3, 10, 10));
+             p.drawLine(QPointF(12, 12), QPointF(17, 17));
+         }));
+    QImage bottom(8, 56, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&bottom);
+        QLinearGradient gradient(0, 0, 0, 56);
+        gradient.setColorAt(0, QColor(92, 96, 100));
+        gradient.setColorAt(1, QColor(48, 50, 54));
+        p.fillRect(bottom.rect(), gradient);
+    }
+    Save("MainView/MainView_Bottom_Background.png", bottom);
+    Save("public/Timeslider/IconTag.png",
+         Draw(16, 16, Qt::transparent, QColor(255, 239, 11), [](QPainter& p, const QColor& c) {
+             QPainterPath path;
+             path.moveTo(2, 3);
+             path.lineTo(9, 3);
+             path.lineTo(14, 8);
+             path.lineTo(9, 13);
+             path.lineTo(2, 13);
+             path.closeSubpath();
+             p.fillPath(path, c);
+         }));
+    Save("public/Timeslider/IconSmart.png",
+         Draw(16, 16, Qt::transparent, Qt::red, [](QPainter& p, const QColor& c) {
+             p.setPen(QPen(c, 1.5));
+             p.drawRect(QRectF(2, 2, 12, 12));
+             p.fillRect(QRectF(6, 6, 4, 4), c);
+         }));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -191,5 +307,6 @@ int main(int argc, char** argv)
     g_outDir = QString::fromLocal8Bit(argv[1]);
     PlayerImages();
     TimeLineImages();
+    PageImages();
     return g_failures == 0 ? 0 : 1;
 }

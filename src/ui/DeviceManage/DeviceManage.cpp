@@ -1,0 +1,514 @@
+#include "DeviceManage.h"
+
+#include "ui/AlarmEvent/AlarmOut.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/ImportRelated/AddDvrDialog.h"
+#include "ui/ImportRelated/ConfirmUpgradeDialog.h"
+#include "ui/ImportRelated/ImportGroupUtil.h"
+#include "ui/ImportRelated/SCEServerCfgDlg.h"
+#include "ui/Public/FilterLineEdit.h"
+#include "ui/Public/MessageBox.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/RegExpValidator.h"
+#include "ui/Public/Table/TableView.h"
+#include "ui/Public/Tree/DeviceModel.h"
+#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Shell/PageMgr.h"
+#include "ui/dscv/QtDscv.h"
+
+#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/PreviewEx/WorkState/PreviewMgr.h"
+#include "module/Public/Singleton.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QSortFilterProxyModel>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <bitset>
+#include <cstring>
+
+using namespace Vantic;
+
+namespace {
+
+constexpr int kCompressionOnlyType = 705;
+constexpr int kAddressSortRole = 234;
+
+QString FormText(const char* text)
+{
+    return QCoreApplication::translate("CDeviceManageClass", text);
+}
+
+CPushButton* MakeButton(QWidget* page, const char* objectName, const char* text, int width,
+                        const char* icon)
+{
+    auto* pButton = new CPushButton(FormText(text), page);
+    pButton->setObjectName(objectName);
+    pButton->setFixedSize(width, 24);
+    if (icon != nullptr) {
+        pButton->setIcon(QIcon(icon));
+        pButton->setIconSize(QSize(24, 24));
+    }
+    return pButton;
+}
+
+QString ChannelName(const CHandle<CChannel>& hChannel)
+{
+    return CharArrayToQString(hChannel->GetChannelInfo()->Name);
+}
+
+} // namespace
+
+void CDeviceManageClass::setupUi(QWidget* page)
+{
+    if (page->objectName().isEmpty())
+        page->setObjectName("CDeviceManageClass");
+    page->resize(962, 443);
+    page->setStyleSheet("QWidget#CDeviceManageClass{background-color: rgb(204, 204, 204);}");
+    page->setWindowTitle(FormText("CDeviceManage"));
+    auto* pLayout = new QVBoxLayout(page);
+    pLayout->setObjectName("verticalLayout");
+    pLayout->setSpacing(8);
+    pLayout->setContentsMargins(6, 6, 6, 6);
+    auto* pRow = new QHBoxLayout();
+    pRow->setObjectName("horizontalLayout");
+    pRow->setSpacing(6);
+    m_pAddBtn = MakeButton(page, "m_pAddBtn", "Add", 95, ":/images/button/tool_btn_add.png");
+    m_pModifyBtn = MakeButton(page, "m_pModifyBtn", "Modify", 95, ":/images/button/Modify.png");
+    m_pRemoveBtn = MakeButton(page, "m_pRemoveBtn", "Remove", 95, ":/images/button/Remove.png");
+    m_pConfigBtn = MakeButton(page, "m_pConfigBtn", "Config", 175, ":/images/button/config.png");
+    m_pConfigBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_pDSCVBtn = MakeButton(page, "m_pDSCVBtn", "Show online devices", 155, nullptr);
+    m_pDSCVBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_pSearchEdit = new CFilterLineEdit(page);
+    m_pSearchEdit->setObjectName("m_pSearchEdit");
+    m_pSearchEdit->setFixedWidth(150);
+    m_pSearchEdit->setStyleSheet(
+        "QLineEdit{border-image: url(:images/public/lineEdit/SearchEdit.png) 2 2 2 3;"
+        "border-width: 2px 2px 2px 3px;}"
+        "QLineEdit:hover{border-image: url(:images/public/lineEdit/SearchEditHover.png) 2 2 2 3;"
+        "border-width: 2px 2px 2px 3px;}"
+        "QLineEdit:disabled{border-image: url(:images/public/lineEdit/SearchEditDisable.png) "
+        "2 2 2 3; border-width: 2px 2px 2px 3px;}");
+    for (QWidget* pWidget : {static_cast<QWidget*>(m_pAddBtn), static_cast<QWidget*>(m_pModifyBtn),
+                             static_cast<QWidget*>(m_pRemoveBtn),
+                             static_cast<QWidget*>(m_pConfigBtn),
+                             static_cast<QWidget*>(m_pDSCVBtn)})
+        pRow->addWidget(pWidget);
+    pRow->addItem(new QSpacerItem(403, 25, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    pRow->addWidget(m_pSearchEdit);
+    pLayout->addLayout(pRow);
+    m_pTreeView = new CTableView(page);
+    m_pTreeView->setObjectName("m_pTreeView");
+    m_pTreeView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    pLayout->addWidget(m_pTreeView);
+    QMetaObject::connectSlotsByName(page);
+}
+
+CDeviceManage::CDeviceManage(QWidget* parent)
+    : CBaseFrame(parent)
+{
+    ui.setupUi(this);
+    resize(817, 558);
+    CTableView* pTable = ui.m_pTreeView;
+    pTable->setSortingEnabled(true);
+    pTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    pTable->setUniformRowHeights(true);
+    m_pProxy = new QSortFilterProxyModel(this);
+    m_pProxy->setSourceModel(Model());
+    m_pProxy->setFilterKeyColumn(0);
+    m_pProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    pTable->setModel(m_pProxy);
+    ui.m_pSearchEdit->setPlaceholderText(tr("Search..."));
+    ui.m_pSearchEdit->setValidator(new CRegExpValidator(32, ui.m_pSearchEdit));
+    connect(ui.m_pSearchEdit, &CFilterLineEdit::SignalFilterChanged, this,
+            &CDeviceManage::OnSearchDev);
+    connect(pTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CDeviceManage::OnSelectionChanged);
+    connect(pTable, &QAbstractItemView::doubleClicked, this, &CDeviceManage::OnDoubleClicked);
+    connect(pTable->header(), &QHeaderView::sectionClicked, this, &CDeviceManage::OnSortTable);
+    connect(pTable, &CTableView::ClickedBtn, this, &CDeviceManage::OnClickAction);
+    pTable->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pTable, &QWidget::customContextMenuRequested, this,
+            &CDeviceManage::ShowContextMenu);
+    ui.m_pModifyBtn->setEnabled(false);
+    ui.m_pRemoveBtn->setEnabled(false);
+    ui.m_pConfigBtn->setEnabled(false);
+    MakeProxyRowCurrent(0);
+    connect(ui.m_pDSCVBtn, &QPushButton::clicked, this, &CDeviceManage::OnShowDSCV);
+    UpdateRight();
+    pTable->setColumnWidth(0, 120);
+    pTable->setColumnWidth(1, 120);
+    pTable->setColumnWidth(2, 350);
+    pTable->SetHandCursor(true);
+}
+
+CDeviceManage::~CDeviceManage() = default;
+
+int CDeviceManage::GetPageType() const
+{
+    return PAGE_DEVICE_MANAGEMENT;
+}
+
+DeviceModel* CDeviceManage::Model() const
+{
+    return dynamic_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE));
+}
+
+CHandle<CDevice> CDeviceManage::DeviceOfProxyRow(int row) const
+{
+    const QModelIndex source = m_pProxy->mapToSource(m_pProxy->index(row, 0));
+    DeviceModel* pModel = Model();
+    if (!source.isValid() || pModel == nullptr)
+        return CHandle<CDevice>();
+    return pModel->GetDeviceByIndex(source);
+}
+
+CHandle<CDevice> CDeviceManage::CurrentDevice() const
+{
+    const QModelIndex current = ui.m_pTreeView->currentIndex();
+    if (!current.isValid())
+        return CHandle<CDevice>();
+    return DeviceOfProxyRow(current.row());
+}
+
+void CDeviceManage::MakeProxyRowCurrent(int row)
+{
+    ui.m_pTreeView->setCurrentIndex(m_pProxy->index(row, 0));
+}
+
+void CDeviceManage::UpdateRight()
+{
+    const QModelIndexList rows = ui.m_pTreeView->selectionModel()->selectedRows(0);
+    const int selected = static_cast<int>(rows.size());
+    const bool manage = ImportGroup::HasPermission(ImportGroup::PermissionDeviceManagement, -1);
+    ui.m_pAddBtn->setEnabled(manage);
+    ui.m_pDSCVBtn->setEnabled(manage);
+    ui.m_pRemoveBtn->setEnabled(manage && selected >= 1);
+    ui.m_pModifyBtn->setEnabled(manage && selected == 1);
+    // Only the compression settings exist here; the full remote configuration comes
+    // with its own dialog.
+    bool configurable = false;
+    if (selected == 1) {
+        try {
+            CHandle<CDevice> hDevice = DeviceOfProxyRow(rows.first().row());
+            const int lsh = hDevice.Empty() ? -1 : hDevice->GetDeviceInfoCopy().LSH;
+            configurable = ImportGroup::HasPermission(ImportGroup::PermissionDeviceParameters, lsh) && !hDevice.Empty()
+                           && hDevice->GetDeviceInfoCopy().DVRType == kCompressionOnlyType;
+        } catch (const CHandleException&) {
+        }
+    }
+    ui.m_pConfigBtn->setEnabled(configurable);
+}
+
+void CDeviceManage::OnSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    UpdateRight();
+}
+
+void CDeviceManage::OnDoubleClicked(const QModelIndex&)
+{
+    on_m_pModifyBtn_clicked();
+}
+
+void CDeviceManage::OnSearchDev(const QString& text)
+{
+    m_pProxy->setFilterFixedString(text.trimmed());
+    MakeProxyRowCurrent(0);
+}
+
+void CDeviceManage::OnSortTable(int section)
+{
+    m_pProxy->setSortRole(section == 1 ? kAddressSortRole : Qt::DisplayRole);
+}
+
+void CDeviceManage::on_m_pAddBtn_clicked()
+{
+    AddDevice(QString(), "8000");
+}
+
+void CDeviceManage::AddDevice(const QString& address, const QString& port)
+{
+    DeviceModel* pModel = Model();
+    if (pModel != nullptr && pModel->rowCount() >= kMaxDevices) {
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(
+            tr("Devices number already achieved maximum."), this);
+        return;
+    }
+    CAddDvrDialog dialog(CHandle<CDevice>(), this);
+    dialog.SetTitle(tr("Add DVR"));
+    dialog.SetConfirmBtnText(tr("Add"));
+    dialog.SetDeviceAddress(address, port);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    MakeProxyRowCurrent(m_pProxy->rowCount() - 1);
+    if (dialog.IsBatchMode())
+        return;
+    ImportGroup::WriteOperationLog(ImportGroup::OplogAddDevice, tr("Add Device"));
+    if (dialog.IsImportToGroup())
+        ImportDeviceToGroup(dialog.GetAddedDeviceLsh());
+}
+
+void CDeviceManage::ImportDeviceToGroup(int deviceLsh)
+{
+    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CHandle<CDevice> hDevice = CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(deviceLsh);
+    if (hDevice.Empty())
+        return;
+    try {
+        if (!hDevice->IsForeign() && !hDevice->Login()) {
+            pBusiness->ShowEventInformation(
+                tr("Import failed!") + " " + tr("Failed to connect to the device."), this);
+            return;
+        }
+        const QString deviceName = CharArrayToQString(hDevice->GetDeviceInfoCopy().Name);
+        CHandle<CGroup> hGroup =
+            CSingleton<CGroupMgr>::GetInstance()->GetGroupByName(ToStdString(deviceName));
+        if (hGroup.Empty())
+            hGroup = CreateImportGroup(deviceName);
+        if (hGroup.Empty())
+            return;
+        std::vector<CHandle<CChannel>> channels;
+        if (hDevice->IsForeign())
+            hDevice->GetChannels(channels);
+        else
+            hDevice->GetOnlineChannels(channels);
+        QStringList failures;
+        bool limitReached = false;
+        for (size_t i = 0; i < channels.size(); ++i) {
+            if (!CanImportToGroup(hGroup)) {
+                limitReached = true;
+                // The rest is listed, except channels the group holds already.
+                for (size_t rest = i; rest < channels.size(); ++rest) {
+                    if (!ImportGroup::RenameIfChannelInGroup(hGroup, channels[rest]))
+                        failures << deviceName + ": " + ChannelName(channels[rest]);
+                }
+                break;
+            }
+            CHandle<CStream> hStream = hGroup->AddStream(channels[i], -1);
+            if (hStream.Empty()) {
+                failures << deviceName + ": " + ChannelName(channels[i]);
+                continue;
+            }
+            ImportGroup::WriteOperationLog(ImportGroup::OplogImportCamera, tr("Import Camera"),
+                                           -1, hGroup->GetGroupInfo()->LSH,
+                                           hStream->GetStreamInfo().LSH);
+        }
+        if (failures.isEmpty()) {
+            pBusiness->ShowInformation(tr("Import succeed!"), this);
+            return;
+        }
+        QString text = tr("Import failed!");
+        if (limitReached)
+            text += " " + (hGroup->GetStreamCount() >= ImportGroup::kMaxCamerasInGroup
+                               ? tr("This group has maximum cameras.")
+                               : tr("Already has maximum cameras."));
+        text += " " + tr("The failed channel(s) are:");
+        for (const QString& failure : failures)
+            text += "\n" + failure;
+        pBusiness->ShowEventInformation(text, this);
+    } catch (const CHandleException&) {
+    }
+}
+
+CHandle<CGroup> CDeviceManage::CreateImportGroup(const QString& name)
+{
+    QString failure;
+    CHandle<CGroup> hGroup = ImportGroup::CreateGroup(name, &failure);
+    if (hGroup.Empty())
+        CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
+            tr("Import failed!") + " " + failure, this);
+    return hGroup;
+}
+
+bool CDeviceManage::CanImportToGroup(const CHandle<CGroup>& hGroup)
+{
+    return !hGroup.Empty() && ImportGroup::CameraLimitText(hGroup).isEmpty();
+}
+
+void CDeviceManage::on_m_pModifyBtn_clicked()
+{
+    if (!ImportGroup::HasPermission(ImportGroup::PermissionDeviceManagement, -1))
+        return;
+    CHandle<CDevice> hDevice = CurrentDevice();
+    if (hDevice.Empty())
+        return;
+    try {
+        CAddDvrDialog dialog(hDevice, this);
+        dialog.SetTitle(tr("Connection Settings"));
+        dialog.SetConfirmBtnText(tr("Modify"));
+        if (dialog.exec() == QDialog::Accepted)
+            ImportGroup::WriteOperationLog(ImportGroup::OplogModifyDevice, tr("Modify Device"),
+                                           hDevice->GetDeviceInfoCopy().LSH);
+    } catch (const CHandleException&) {
+    }
+}
+
+void CDeviceManage::on_m_pRemoveBtn_clicked()
+{
+    DeviceModel* pModel = Model();
+    if (pModel == nullptr)
+        return;
+    QList<int> rows;
+    for (const QModelIndex& index : ui.m_pTreeView->selectionModel()->selectedRows(0))
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    if (rows.isEmpty())
+        return;
+    bool askedAboutWork = false;
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+        try {
+            CHandle<CDevice> hDevice = DeviceOfProxyRow(*it);
+            if (hDevice.Empty()
+                || !CSingleton<CPreviewMgr>::GetInstance()->IsDeviceWorking(
+                    hDevice->GetDeviceInfoCopy().LSH))
+                continue;
+        } catch (const CHandleException&) {
+            continue;
+        }
+        askedAboutWork = true;
+        if (ShowQuestionBox(tr("Information"),
+                            tr("There is some channel at preview or playback in this device. "
+                               "Are you sure to delete?"),
+                            this)
+            != QDialog::Accepted)
+            return;
+    }
+    if (!askedAboutWork
+        && ShowQuestionBox(tr("Information"), tr("Are you sure you want to delete selected device?"),
+                           this)
+               != QDialog::Accepted)
+        return;
+    // From the last row up, so a removal never shifts a row still to go.
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+        const QModelIndex source = m_pProxy->mapToSource(m_pProxy->index(*it, 0));
+        if (!source.isValid())
+            continue;
+        int lsh = -1;
+        try {
+            CHandle<CDevice> hDevice = pModel->GetDeviceByIndex(source);
+            if (!hDevice.Empty())
+                lsh = hDevice->GetDeviceInfoCopy().LSH;
+        } catch (const CHandleException&) {
+        }
+        if (pModel->RemoveDevice(source.row()))
+            ImportGroup::WriteOperationLog(ImportGroup::OplogRemoveDevice, tr("Remove Device"),
+                                           lsh);
+    }
+    MakeProxyRowCurrent(rows.size() == 1 && rows.first() > 0 ? rows.first() - 1 : 0);
+    UpdateRight();
+}
+
+int CDeviceManage::LoginHandle(const CHandle<CDevice>& hDevice)
+{
+    if (!hDevice->IsLogin())
+        hDevice->Login();
+    const int userId = hDevice->GetUserID();
+    if (userId < 0)
+        CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
+            hDevice, CharArrayToQString(hDevice->GetDeviceInfoCopy().Name), tr("Login failed!"),
+            this);
+    return userId;
+}
+
+void CDeviceManage::on_m_pConfigBtn_clicked()
+{
+    CHandle<CDevice> hDevice = CurrentDevice();
+    if (hDevice.Empty())
+        return;
+    try {
+        const int userId = LoginHandle(hDevice);
+        if (userId < 0)
+            return;
+        if (hDevice->GetDeviceInfoCopy().DVRType != kCompressionOnlyType)
+            return;
+        CSCEServerCfgDlg dialog;
+        dialog.SetTitle(tr("Device Parameters"));
+        dialog.LoadAbility(userId);
+        dialog.LoadConfig();
+        if (dialog.exec() == QDialog::Accepted)
+            ImportGroup::WriteOperationLog(ImportGroup::OplogRemoteSetting, tr("Remote setting"),
+                                           hDevice->GetDeviceInfoCopy().LSH);
+    } catch (const CHandleException&) {
+    }
+}
+
+void CDeviceManage::OnShowDSCV()
+{
+    const QList<DSCV_DEVICE_INFO> chosen = CAddDvrDialog::ChooseOnlineDevices(this);
+    if (chosen.size() == 1) {
+        AddDevice(ToQString(chosen.first().IPv4Address), QString::number(chosen.first().Port));
+    } else if (chosen.size() > 1) {
+        CAddDvrDialog dialog(CHandle<CDevice>(), this);
+        dialog.SetTitle(tr("Add DVR"));
+        dialog.SetConfirmBtnText(tr("Add"));
+        dialog.EnterBatchMode();
+        dialog.SetDiscoveredDevices(chosen);
+        if (dialog.exec() == QDialog::Accepted)
+            MakeProxyRowCurrent(m_pProxy->rowCount() - 1);
+    }
+}
+
+void CDeviceManage::OnClickAction(const QModelIndex& index)
+{
+    if (index.column() != DeviceModel::ColumnUpgrade)
+        return;
+    CHandle<CDevice> hDevice = CurrentDevice();
+    if (hDevice.Empty())
+        return;
+    try {
+        if (!hDevice->IsLogin())
+            hDevice->Login();
+        CConfirmUpgradeDialog dialog(hDevice, nullptr);
+        if (dialog.exec() == QDialog::Accepted)
+            hDevice->StartOnlineUpgrade();
+    } catch (const CHandleException&) {
+    }
+}
+
+void CDeviceManage::ShowContextMenu(const QPoint& position)
+{
+    if (CurrentDevice().Empty())
+        return;
+    QMenu menu(this);
+    connect(menu.addAction(tr("Alarm Output")), &QAction::triggered, this,
+            &CDeviceManage::OnShowAlarmOut);
+    menu.exec(ui.m_pTreeView->viewport()->mapToGlobal(position));
+}
+
+void CDeviceManage::OnShowAlarmOut()
+{
+    CHandle<CDevice> hDevice = CurrentDevice();
+    if (hDevice.Empty())
+        return;
+    try {
+        const int userId = LoginHandle(hDevice);
+        if (userId < 0)
+            return;
+        // An output exists when its record's first word is set.
+        AlarmOutputSettings settings;
+        std::bitset<CAlarmOut::MaxOutputs> present;
+        if (CRemoteCfgApi::GetAlarmOutputSettings(userId, settings) == 0) {
+            for (size_t n = 0; n < settings.ports.size() && n < present.size(); ++n) {
+                std::uint32_t first = 0;
+                std::memcpy(&first, settings.ports[n].data(), sizeof(first));
+                present.set(n, first != 0);
+            }
+        }
+        CAlarmOut dialog(this);
+        dialog.SetDevice(userId, present);
+        dialog.ShowAlarmOut();
+        dialog.exec();
+    } catch (const CHandleException&) {
+    }
+}

@@ -1,0 +1,80 @@
+// The page that keeps the list of encoding devices: filter by name, add (single or
+// from the LAN), modify, remove, the compression settings, firmware upgrade and the
+// alarm outputs of a device. Its form is the one the NVR and decoder pages build.
+#pragma once
+
+#include "ui/Shell/BaseFrame.h"
+
+#include "module/InfoMgr/DeviceMgr/Device.h"
+#include "module/InfoMgr/GroupMgr/Group.h"
+#include "module/Public/Handle.h"
+
+#include <QItemSelection>
+#include <QModelIndex>
+
+class CFilterLineEdit;
+class CPushButton;
+class CTableView;
+class DeviceModel;
+class QSortFilterProxyModel;
+
+// The form shared by the device, NVR and decoder pages.
+struct CDeviceManageClass
+{
+    CPushButton* m_pAddBtn = nullptr;
+    CPushButton* m_pModifyBtn = nullptr;
+    CPushButton* m_pRemoveBtn = nullptr;
+    CPushButton* m_pConfigBtn = nullptr;
+    CPushButton* m_pDSCVBtn = nullptr;
+    CFilterLineEdit* m_pSearchEdit = nullptr;
+    CTableView* m_pTreeView = nullptr;
+
+    void setupUi(QWidget* page);
+};
+
+class CDeviceManage : public CBaseFrame
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxDevices = 256;
+
+    explicit CDeviceManage(QWidget* parent = nullptr);
+    ~CDeviceManage() override;
+
+    int GetPageType() const override;
+    void UpdateRight() override;
+
+    void AddDevice(const QString& address, const QString& port);
+    void ImportDeviceToGroup(int deviceLsh);
+    Vantic::CHandle<Vantic::CGroup> CreateImportGroup(const QString& name);
+    bool CanImportToGroup(const Vantic::CHandle<Vantic::CGroup>& hGroup);
+
+    const CDeviceManageClass& Form() const { return ui; }
+    QSortFilterProxyModel* Proxy() const { return m_pProxy; }
+
+public slots:
+    void on_m_pAddBtn_clicked();
+    void on_m_pRemoveBtn_clicked();
+    void on_m_pModifyBtn_clicked();
+    void on_m_pConfigBtn_clicked();
+    void OnShowDSCV();
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnDoubleClicked(const QModelIndex& index);
+    void OnClickAction(const QModelIndex& index);
+    void OnSearchDev(const QString& text);
+    void OnSortTable(int section);
+    // The alarm outputs of the current device (the table's context menu).
+    void OnShowAlarmOut();
+
+private:
+    DeviceModel* Model() const;
+    Vantic::CHandle<Vantic::CDevice> CurrentDevice() const;
+    Vantic::CHandle<Vantic::CDevice> DeviceOfProxyRow(int row) const;
+    void MakeProxyRowCurrent(int row);
+    void ShowContextMenu(const QPoint& position);
+    // The device's login handle, logging it in first; below 0 with the error shown.
+    int LoginHandle(const Vantic::CHandle<Vantic::CDevice>& hDevice);
+
+    CDeviceManageClass ui;
+    QSortFilterProxyModel* m_pProxy = nullptr;  // owned by the page
+};

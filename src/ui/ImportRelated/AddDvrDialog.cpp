@@ -1,0 +1,799 @@
+#include "AddDvrDialog.h"
+
+#include "AddDeviceThread.h"
+#include "ImportGroupUtil.h"
+#include "AddDvrLoginThread.h"
+#include "DeviceDeploymentSettings.h"
+#include "ModifyPasswordDialog.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/ClientConfig/ErrorTextMgr.h"
+#include "ui/ClientConfig/TempSettings.h"
+#include "ui/Public/ChaseDialog.h"
+#include "ui/Public/IntValidator.h"
+#include "ui/Public/PasswordLineEdit.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/RegExpValidator.h"
+#include "ui/Public/ToolTip.h"
+#include "ui/Public/Tree/DeviceModel.h"
+#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Public/ValidateLineEdit.h"
+#include "ui/dscv/QtDscv.h"
+
+#include "module/Alarm/Core/AlarmMgr.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/PreviewEx/WorkState/PreviewMgr.h"
+#include "module/Public/ErrorCode.h"
+#include "module/Public/Singleton.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpacerItem>
+
+#include <map>
+
+using namespace Vantic;
+
+namespace {
+
+constexpr int kPermissionGroupManagement = 301;
+constexpr int kErrorNotEncoder = 0x1010A;
+constexpr int kErrorDeviceExists = 0x1010B;
+constexpr int kLabelWidth = 130;
+constexpr int kLabelHeight = 20;
+constexpr int kEditHeight = 26;
+
+QString FormText(const char* text)
+{
+    return QCoreApplication::translate("AddDVRWidgetClass", text);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* objectName, const char* text)
+{
+    auto* pLabel = new QLabel(FormText(text), parent);
+    pLabel->setObjectName(objectName);
+    pLabel->setFixedSize(kLabelWidth, kLabelHeight);
+    return pLabel;
+}
+
+template <class TEdit>
+TEdit* MakeEdit(QWidget* parent, const char* objectName)
+{
+    auto* pEdit = new TEdit(parent);
+    pEdit->setObjectName(objectName);
+    pEdit->setMinimumHeight(kEditHeight);
+    return pEdit;
+}
+
+QRadioButton* MakeRadio(QWidget* parent, const char* objectName, const char* text, bool checked)
+{
+    auto* pRadio = new QRadioButton(FormText(text), parent);
+    pRadio->setObjectName(objectName);
+    pRadio->setMinimumHeight(30);
+    pRadio->setChecked(checked);
+    return pRadio;
+}
+
+void ShowTip(QWidget* field, const QString& text)
+{
+    field->setFocus();
+    CToolTip::showText(field->mapToGlobal(QPoint(0, field->height() / 2)), text, field);
+}
+
+} // namespace
+
+CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& hDevice, QWidget* parent)
+    : CBaseDialog(parent, true, true, true, true, true)
+    , m_hDevice(hDevice)
+{
+    BuildForm();
+    ShowCloseBtn(true);
+    SetConfirmAccepts(false);
+    SetLeftBtnText(tr("Online Devices"));
+    disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
+    SetLimits();
+    FillProtocols();
+
+    const CTempSettings& settings = ImportGroup::AccountStore();
+    m_pUserNameLEdit->setText(settings.GetValue("Device/UserName").toString());
+    m_pPasswordLEdit->setText(settings.GetValue("Device/Password").toString());
+
+    if (m_hDevice.Empty()) {
+        m_pDevSerialLabel->hide();
+        m_pDevSerialLEdit->hide();
+        m_pImportCheck->show();
+        const bool mayImport = CSingleton<CUserMgr>::GetInstance()->HasPermission(
+            kPermissionGroupManagement, -1);
+        m_pImportCheck->setEnabled(mayImport);
+        m_pImportCheck->setChecked(mayImport);
+        DomainStateChanged(0);
+        ThirdPartyIPCStateChanged(0);
+        connect(ConfirmButton(), &QPushButton::clicked, this, &CAddDvrDialog::OnAddDVR);
+        m_pCheckDNS->setChecked(false);
+        m_pCheckAddThirdIPC->setChecked(false);
+        m_pRadioBtnID->setChecked(true);
+        m_pLabelIpDns->setText(FormText("Device ID:"));
+        m_deviceIdLogin = 1;
+    } else {
+        m_pImportCheck->hide();
+        m_pCheckAddThirdIPC->setEnabled(false);
+        FillFromDevice();
+        connect(ConfirmButton(), &QPushButton::clicked, this, &CAddDvrDialog::OnModifyDVR);
+    }
+
+    // Connected only now, so filling the fields runs none of them.
+    connect(this, &CBaseDialog::SignalLeftBtnClicked, this, &CAddDvrDialog::OnDscvSearch);
+    connect(m_pCheckDNS, &QCheckBox::stateChanged, this, &CAddDvrDialog::DomainStateChanged);
+    connect(m_pCheckDNS, &QCheckBox::clicked, m_pLabelDevName, &QWidget::setVisible);
+    connect(m_pCheckDNS, &QCheckBox::clicked, m_pDSLEdit, &QWidget::setVisible);
+    connect(m_pRadioBtnUvDDNS, &QRadioButton::clicked, this,
+            &CAddDvrDialog::OnPrivateDomainChanged);
+    connect(m_pRadioBtnIPServer, &QRadioButton::clicked, this,
+            &CAddDvrDialog::OnPrivateDomainChanged);
+    connect(m_pCheckAddThirdIPC, &QCheckBox::stateChanged, this,
+            &CAddDvrDialog::ThirdPartyIPCStateChanged);
+    connect(m_pRadioBtnIP, &QRadioButton::clicked, this, &CAddDvrDialog::OnLoginTypeChanged);
+    connect(m_pRadioBtnID, &QRadioButton::clicked, this, &CAddDvrDialog::OnLoginTypeChanged);
+
+    m_pNickNameLEdit->setFocus();
+    setFixedSize(370, 410);
+    // The private-domain and other-maker choices come only with a record that has them.
+    for (QWidget* pWidget : {static_cast<QWidget*>(m_pCheckAddThirdIPC),
+                             static_cast<QWidget*>(m_pFactroyTypeLable),
+                             static_cast<QWidget*>(m_pFactroyTypeCombox),
+                             static_cast<QWidget*>(m_pThirdChannelNum),
+                             static_cast<QWidget*>(m_pChannelNumberLineEdit),
+                             static_cast<QWidget*>(m_pCheckDNS)})
+        pWidget->hide();
+}
+
+CAddDvrDialog::~CAddDvrDialog() = default;
+
+void CAddDvrDialog::BuildForm()
+{
+    auto* pForm = new QWidget(GetContentFrame());
+    pForm->setObjectName("AddDVRWidgetClass");
+    pForm->setWindowTitle(FormText("Form"));
+    pForm->resize(372, 460);
+    auto* pOuter = new QGridLayout(pForm);
+    pOuter->setObjectName("gridLayout_2");
+    auto* pGrid = new QGridLayout();
+    pGrid->setObjectName("gridLayout");
+    pOuter->addLayout(pGrid, 0, 0);
+    pOuter->addItem(new QSpacerItem(20, 41, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
+
+    m_pCheckDNS = new QCheckBox(FormText("Private Domain"), pForm);
+    m_pCheckDNS->setObjectName("m_pCheckDNS");
+    m_pCheckDNS->setChecked(true);
+    m_pCheckAddThirdIPC = new QCheckBox(FormText("Add Thrid-Party IPC"), pForm);
+    m_pCheckAddThirdIPC->setObjectName("m_pCheckAddThirdIPC");
+    pGrid->addWidget(m_pCheckDNS, 0, 0);
+    pGrid->addWidget(m_pCheckAddThirdIPC, 0, 1);
+
+    m_pNickNameLabel = MakeLabel(pForm, "label_2", "Nick Name:");
+    m_pNickNameLEdit = MakeEdit<CValidateLineEdit>(pForm, "m_pNickNameLEdit");
+    m_pNickNameLEdit->setFixedHeight(kEditHeight);
+    m_pNickNameLEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    pGrid->addWidget(m_pNickNameLabel, 1, 0);
+    pGrid->addWidget(m_pNickNameLEdit, 1, 1);
+
+    m_pProTypeLabel = MakeLabel(pForm, "m_pProTypeLabel", "Protocol Type:");
+    m_pRadioBtnIPServer = MakeRadio(pForm, "m_pRadioBtnIPServer", "IP Server", false);
+    m_pRadioBtnUvDDNS = MakeRadio(pForm, "m_pRadioBtnUvDDNS", "OmDDNS", true);
+    auto* pProtocolRow = new QHBoxLayout();
+    pProtocolRow->setObjectName("horizontalLayout");
+    pProtocolRow->addWidget(m_pRadioBtnIPServer);
+    pProtocolRow->addWidget(m_pRadioBtnUvDDNS);
+    pGrid->addWidget(m_pProTypeLabel, 2, 0);
+    pGrid->addLayout(pProtocolRow, 2, 1);
+
+    m_pLoginTypeLabel = MakeLabel(pForm, "m_pLoginTypeLabel", "Login Type:");
+    m_pRadioBtnIP = MakeRadio(pForm, "m_pRadioBtnIP", "IP/DDNS", true);
+    m_pRadioBtnID = MakeRadio(pForm, "m_pRadioBtnID", "Device ID", false);
+    auto* pLoginRow = new QHBoxLayout();
+    pLoginRow->setObjectName("horizontalLayout_2");
+    pLoginRow->addWidget(m_pRadioBtnIP);
+    pLoginRow->addWidget(m_pRadioBtnID);
+    pGrid->addWidget(m_pLoginTypeLabel, 3, 0);
+    pGrid->addLayout(pLoginRow, 3, 1);
+
+    m_pLabelIpDns = MakeLabel(pForm, "labelIP_DNS", "IP/DDNS:");
+    m_pIpLEdit = MakeEdit<QLineEdit>(pForm, "m_pIpLEdit");
+    pGrid->addWidget(m_pLabelIpDns, 4, 0);
+    pGrid->addWidget(m_pIpLEdit, 4, 1);
+
+    m_pLabelPort = MakeLabel(pForm, "labelPort", "Port:");
+    m_pPortLEdit = MakeEdit<QLineEdit>(pForm, "m_pPortLEdit");
+    m_pPortLEdit->setText("8000");
+    m_pPortLEdit->setMinimumWidth(133);
+    pGrid->addWidget(m_pLabelPort, 5, 0);
+    pGrid->addWidget(m_pPortLEdit, 5, 1);
+
+    m_pLabelDevName = MakeLabel(pForm, "m_pLabelDevName", "Device Name:");
+    m_pDSLEdit = MakeEdit<QLineEdit>(pForm, "m_pDSLEdit");
+    m_pDSLEdit->setFixedHeight(kEditHeight);
+    pGrid->addWidget(m_pLabelDevName, 6, 0);
+    pGrid->addWidget(m_pDSLEdit, 6, 1);
+
+    pGrid->addWidget(MakeLabel(pForm, "label_7", "User Name:"), 7, 0);
+    m_pUserNameLEdit = MakeEdit<QLineEdit>(pForm, "m_pUserNameLEdit");
+    m_pUserNameLEdit->setText("admin");
+    pGrid->addWidget(m_pUserNameLEdit, 7, 1);
+
+    pGrid->addWidget(MakeLabel(pForm, "label_5", "Password:"), 8, 0);
+    m_pPasswordLEdit = MakeEdit<CPasswordLineEdit>(pForm, "m_pPasswordLEdit");
+    m_pPasswordLEdit->setEchoMode(QLineEdit::Password);
+    m_pPasswordLEdit->setText(CDeviceDeploymentSettings::FactoryPassword());
+    pGrid->addWidget(m_pPasswordLEdit, 8, 1);
+
+    m_pFactroyTypeLable = new QLabel(FormText("Factroy Type:"), pForm);
+    m_pFactroyTypeLable->setObjectName("m_pFactroyTypeLable");
+    m_pFactroyTypeCombox = new QComboBox(pForm);
+    m_pFactroyTypeCombox->setObjectName("m_pFactroyTypeCombox");
+    pGrid->addWidget(m_pFactroyTypeLable, 9, 0);
+    pGrid->addWidget(m_pFactroyTypeCombox, 9, 1);
+
+    m_pThirdChannelNum = new QLabel(FormText("Channel Number:"), pForm);
+    m_pThirdChannelNum->setObjectName("m_pThirdChannelNum");
+    m_pChannelNumberLineEdit = new QLineEdit(pForm);
+    m_pChannelNumberLineEdit->setObjectName("m_pChannelNumberLineEdit");
+    pGrid->addWidget(m_pThirdChannelNum, 10, 0);
+    pGrid->addWidget(m_pChannelNumberLineEdit, 10, 1);
+
+    m_pImportCheck = new QCheckBox(FormText("Import to Group"), pForm);
+    m_pImportCheck->setObjectName("m_pImportCheck");
+    pGrid->addWidget(m_pImportCheck, 11, 0);
+
+    m_pDevSerialLabel = new QLabel(FormText("Device Serial No.:"), pForm);
+    m_pDevSerialLabel->setObjectName("m_pDevSerialLabel");
+    m_pDevSerialLabel->setFixedHeight(kLabelHeight);
+    pGrid->addWidget(m_pDevSerialLabel, 12, 0);
+    m_pDevSerialLEdit = MakeEdit<QLineEdit>(pForm, "m_pDevSerialLEdit");
+    m_pDevSerialLEdit->setReadOnly(true);
+    pGrid->addWidget(m_pDevSerialLEdit, 13, 0, 1, 2);
+
+    QWidget::setTabOrder(m_pCheckDNS, m_pNickNameLEdit);
+    QWidget::setTabOrder(m_pNickNameLEdit, m_pRadioBtnIPServer);
+    QWidget::setTabOrder(m_pRadioBtnIPServer, m_pRadioBtnUvDDNS);
+    QWidget::setTabOrder(m_pRadioBtnUvDDNS, m_pIpLEdit);
+    QWidget::setTabOrder(m_pIpLEdit, m_pPortLEdit);
+    QWidget::setTabOrder(m_pPortLEdit, m_pDSLEdit);
+    QWidget::setTabOrder(m_pDSLEdit, m_pUserNameLEdit);
+    QWidget::setTabOrder(m_pUserNameLEdit, m_pPasswordLEdit);
+    QWidget::setTabOrder(m_pPasswordLEdit, m_pImportCheck);
+    QWidget::setTabOrder(m_pImportCheck, m_pDevSerialLEdit);
+    AddContentWidget(pForm);
+}
+
+void CAddDvrDialog::SetLimits()
+{
+    m_pNickNameLEdit->setValidator(new CRegExpValidator(32, m_pNickNameLEdit));
+    m_pIpLEdit->setValidator(new CRegExpValidator(64, m_pIpLEdit));
+    m_pPortLEdit->setMaxLength(5);
+    m_pPortLEdit->setValidator(new CIntValidator(1, 65535, m_pPortLEdit));
+    m_pPortLEdit->setToolTip(tr("Port No. ranges from 1 to 65535."));
+    m_pDSLEdit->setValidator(new CRegExpValidator(255, m_pDSLEdit));
+    m_pDSLEdit->setPlaceholderText(FormText("Device Name / Serial No."));
+    m_pUserNameLEdit->setValidator(new CRegExpValidator(32, m_pUserNameLEdit));
+    m_pPasswordLEdit->setMaxLength(16);
+    m_pChannelNumberLineEdit->setMaxLength(2);
+    m_pChannelNumberLineEdit->setValidator(new CIntValidator(1, 64, m_pChannelNumberLineEdit));
+    m_pChannelNumberLineEdit->setToolTip(tr("Channel No. ranges from 1 to 64."));
+}
+
+void CAddDvrDialog::FillProtocols()
+{
+    std::map<int, std::string> types;
+    CSingleton<CScreenhubPlugin>::GetInstance()->GetFactoryType(types);
+    for (const auto& [protocol, name] : types) {
+        m_protocols.insert(m_pFactroyTypeCombox->count(), protocol);
+        m_pFactroyTypeCombox->addItem(ToQString(name.c_str()));
+    }
+}
+
+void CAddDvrDialog::FillFromDevice()
+{
+    const tagDeviceData data = m_hDevice->GetDeviceInfoCopy();
+    QString address;
+    QString port;
+    if (data.CompanyType == 0) {
+        m_pFactroyTypeLable->hide();
+        m_pFactroyTypeCombox->hide();
+        m_pThirdChannelNum->hide();
+        m_pChannelNumberLineEdit->hide();
+        const bool viaServer = data.LoginType == DEVICE_LOGIN_IPSERVER
+                               || data.LoginType == DEVICE_LOGIN_DDNS;
+        if (viaServer) {
+            (data.LoginType == DEVICE_LOGIN_IPSERVER ? m_pRadioBtnIPServer : m_pRadioBtnUvDDNS)
+                ->setChecked(true);
+            DomainStateChanged(Qt::Checked);
+            m_pCheckDNS->setChecked(true);
+            address = CharArrayToQString(data.IPServerAddr);
+            port = QString::number(data.ServerPort);
+        } else {
+            DomainStateChanged(Qt::Unchecked);
+            m_pCheckDNS->setChecked(false);
+            address = CharArrayToQString(data.Address);
+            port = QString::number(data.Port);
+            const bool byId = data.LoginType == DEVICE_LOGIN_TUNNEL;
+            (byId ? m_pRadioBtnID : m_pRadioBtnIP)->setChecked(true);
+            m_pLabelIpDns->setText(FormText(byId ? "Device ID:" : "IP/DDNS:"));
+            m_deviceIdLogin = byId ? 1 : 0;
+        }
+    } else {
+        m_pFactroyTypeLable->show();
+        m_pFactroyTypeCombox->show();
+        m_pThirdChannelNum->show();
+        m_pChannelNumberLineEdit->show();
+        m_pCheckDNS->setEnabled(false);
+        ThirdPartyIPCStateChanged(Qt::Checked);
+        m_pCheckDNS->setChecked(false);
+        m_pCheckAddThirdIPC->setChecked(true);
+        address = CharArrayToQString(data.Address);
+        port = QString::number(data.Port);
+    }
+    m_pNickNameLEdit->setText(CharArrayToQString(data.Name));
+    m_pIpLEdit->setText(address);
+    m_pPortLEdit->setText(port);
+    m_pUserNameLEdit->setText(CharArrayToQString(data.UserName));
+    m_pPasswordLEdit->setText(CharArrayToQString(data.UserPwd));
+    m_pDSLEdit->setText(CharArrayToQString(data.IDForLoginIPServer));
+    m_pDSLEdit->setCursorPosition(0);
+    m_pDevSerialLEdit->setText(CharArrayToQString(data.Identifier));
+    m_pDevSerialLEdit->setCursorPosition(0);
+}
+
+void CAddDvrDialog::SetDeviceAddress(const QString& address, const QString& port)
+{
+    m_pIpLEdit->setText(address);
+    m_pPortLEdit->setText(port);
+    if (address.isEmpty())
+        return;
+    m_pRadioBtnIP->setChecked(true);
+    m_pLabelIpDns->setText(FormText("IP/DDNS:"));
+    m_deviceIdLogin = 0;
+}
+
+void CAddDvrDialog::SetDiscoveredDevices(const QList<DSCV_DEVICE_INFO>& devices)
+{
+    m_discovered = devices;
+}
+
+bool CAddDvrDialog::IsImportToGroup() const
+{
+    return m_pImportCheck->isChecked();
+}
+
+void CAddDvrDialog::DomainStateChanged(int state)
+{
+    if (!m_hDevice.Empty()) {
+        m_pDevSerialLabel->show();
+        m_pDevSerialLEdit->show();
+    }
+    m_pPortLEdit->clear();
+    m_pIpLEdit->clear();
+    const bool privateDomain = state == Qt::Checked;
+    m_pProTypeLabel->setVisible(privateDomain);
+    m_pRadioBtnUvDDNS->setVisible(privateDomain);
+    m_pRadioBtnIPServer->setVisible(privateDomain);
+    if (privateDomain) {
+        m_pLabelIpDns->setText(FormText("Server Address:"));
+        m_pLabelPort->setText(FormText("Server Port:"));
+        if (m_pRadioBtnIPServer->isChecked()) {
+            m_pLabelDevName->setText(FormText("Device ID:"));
+            m_pDSLEdit->setPlaceholderText(FormText("Device Name / Serial No."));
+        } else {
+            m_pLabelDevName->setText(FormText("Device Domain Name:"));
+            m_pIpLEdit->setText(CDeviceDeploymentSettings::DdnsHost());
+            m_pPortLEdit->setText("80");
+            m_pDSLEdit->setPlaceholderText(QString());
+        }
+    } else {
+        m_pLabelIpDns->setText(FormText("IP/DDNS:"));
+        m_pLabelPort->setText(FormText("Port:"));
+        m_pPortLEdit->setText("8000");
+        m_pLabelDevName->hide();
+        m_pDSLEdit->hide();
+    }
+    m_pNickNameLEdit->setFocus();
+}
+
+void CAddDvrDialog::ThirdPartyIPCStateChanged(int state)
+{
+    const bool otherMaker = state == Qt::Checked;
+    m_pFactroyTypeLable->setVisible(otherMaker);
+    m_pFactroyTypeCombox->setVisible(otherMaker);
+    m_pThirdChannelNum->setVisible(otherMaker);
+    m_pChannelNumberLineEdit->setVisible(otherMaker);
+    m_pCheckDNS->setEnabled(!otherMaker && m_hDevice.Empty());
+    if (!otherMaker || m_hDevice.Empty())
+        return;
+    // The combo box shows the record's protocol and the field its channel count.
+    const tagDeviceData data = m_hDevice->GetDeviceInfoCopy();
+    std::vector<CHandle<CChannel>> channels;
+    m_hDevice->GetChannels(channels);
+    m_pChannelNumberLineEdit->setText(QString::number(channels.size()));
+    for (auto it = m_protocols.cbegin(); it != m_protocols.cend(); ++it) {
+        if (it.value() == data.CompanyType) {
+            m_pFactroyTypeCombox->setCurrentIndex(it.key());
+            break;
+        }
+    }
+}
+
+void CAddDvrDialog::OnPrivateDomainChanged(bool)
+{
+    DomainStateChanged(Qt::Checked);
+}
+
+void CAddDvrDialog::OnLoginTypeChanged(bool)
+{
+    const bool byAddress = m_pRadioBtnIP->isChecked();
+    m_pLabelIpDns->setText(FormText(byAddress ? "IP/DDNS:" : "Device ID:"));
+    m_deviceIdLogin = byAddress ? 0 : 1;
+}
+
+bool CAddDvrDialog::ReadFields(Fields& fields)
+{
+    fields.name = m_pNickNameLEdit->text().trimmed();
+    fields.address = m_pIpLEdit->text().trimmed();
+    fields.port = m_pPortLEdit->text().trimmed().toUShort();
+    fields.userName = m_pUserNameLEdit->text().trimmed();
+    fields.password = m_pPasswordLEdit->text();
+    if (fields.name.isEmpty()) {
+        ShowTip(m_pNickNameLEdit, tr("Nick name cannot be empty."));
+        return false;
+    }
+    const bool nameTaken =
+        !CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByName(ToStdString(fields.name)).Empty();
+    const bool ownName = !m_hDevice.Empty()
+                         && CharArrayToQString(m_hDevice->GetDeviceInfoCopy().Name) == fields.name;
+    if (nameTaken && !ownName) {
+        ShowTip(m_pNickNameLEdit, tr("This nick name already exist."));
+        return false;
+    }
+    if (fields.address.isEmpty()) {
+        ShowTip(m_pIpLEdit, tr("Address cannot be empty."));
+        return false;
+    }
+    if (fields.address.contains('\'')) {
+        ShowTip(m_pIpLEdit, tr("Address cannot contain the following symbol (')."));
+        return false;
+    }
+    fields.idText = m_pDSLEdit->text().trimmed();
+    if (fields.userName.isEmpty()) {
+        ShowTip(m_pUserNameLEdit, tr("User name cannot be empty."));
+        return false;
+    }
+    if (fields.userName.contains('\'')) {
+        ShowTip(m_pUserNameLEdit, tr("User name cannot contain the following symbol (')."));
+        return false;
+    }
+    if (fields.password.contains('\'')) {
+        ShowTip(m_pPasswordLEdit, tr("Password cannot contain the following symbol (')."));
+        return false;
+    }
+    if (fields.port == 0) {
+        ShowTip(m_pPortLEdit, tr("Port No. ranges from 1 to 65535."));
+        return false;
+    }
+    if (m_pCheckAddThirdIPC->isChecked()) {
+        fields.channelCount = m_pChannelNumberLineEdit->text().toInt();
+        if (fields.channelCount < 1 || fields.channelCount > 64) {
+            ShowTip(m_pChannelNumberLineEdit, tr("Channel No. ranges from 1 to 64."));
+            return false;
+        }
+    }
+    return true;
+}
+
+int CAddDvrDialog::CurrentProtocol() const
+{
+    return m_protocols.value(m_pFactroyTypeCombox->currentIndex(), 0);
+}
+
+QString CAddDvrDialog::WithDdnsSuffix(const QString& address) const
+{
+    if (address.contains('.'))
+        return address;
+    return address + CDeviceDeploymentSettings::DdnsSuffix();
+}
+
+bool CAddDvrDialog::LoginAndReport(const CHandle<CDevice>& hDevice, QWidget* busyParent)
+{
+    const bool loggedIn = CAddDvrLoginThread::LoginBehindBusyDialog(hDevice, busyParent);
+    if (loggedIn)
+        return true;
+    const uint64_t code = hDevice->GetErrorCode();
+    const int kind = static_cast<int>(code >> 32);
+    const int number = static_cast<int>(code & 0xFFFFFFFFu);
+    // Other failures stay quiet: the shell's login threads try the device again.
+    if (number == kErrorNotEncoder || number == kErrorDeviceExists)
+        CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
+            kind, number, CharArrayToQString(hDevice->GetDeviceInfoCopy().Name), QString(),
+            parentWidget());
+    return false;
+}
+
+void CAddDvrDialog::RememberAccount(const QString& userName, const QString& password)
+{
+    CTempSettings& settings = ImportGroup::AccountStore();
+    settings.SetValue("Device/UserName", userName);
+    settings.SetValue("Device/Password", password);
+}
+
+void CAddDvrDialog::OnAddDVR()
+{
+    Fields fields;
+    if (!ReadFields(fields))
+        return;
+    CDeviceMgr* pDevices = CSingleton<CDeviceMgr>::GetInstance();
+    const std::string name = ToStdString(fields.name);
+    const std::string user = ToStdString(fields.userName);
+    const std::string password = fields.password.toStdString();
+    CHandle<CDevice> hDevice;
+    if (m_pCheckDNS->isChecked()) {
+        const int loginType =
+            m_pRadioBtnUvDDNS->isChecked() ? DEVICE_LOGIN_DDNS : DEVICE_LOGIN_IPSERVER;
+        hDevice = pDevices->AddByIPServer(name, user, password, ToStdString(fields.address),
+                                          fields.port, ToStdString(fields.idText), loginType,
+                                          std::string());
+    } else if (m_deviceIdLogin == 0
+               && (IsValidIPv4(fields.address) || IsValidIPv6(fields.address))) {
+        if (m_pCheckAddThirdIPC->isChecked())
+            hDevice = pDevices->AddForeign(name, ToStdString(fields.address), fields.port, user,
+                                           password, CurrentProtocol(), fields.channelCount);
+        else
+            hDevice = pDevices->AddByAddress(name, ToStdString(fields.address), fields.port,
+                                             user, password, std::string());
+    } else if (m_deviceIdLogin == 0) {
+        hDevice = pDevices->AddByDomain(name, ToStdString(WithDdnsSuffix(fields.address)),
+                                        fields.port, user, password, std::string());
+    } else {
+        hDevice = pDevices->AddByTunnel(name, ToStdString(fields.address), fields.port, user,
+                                        password, std::string());
+    }
+    if (hDevice.Empty()) {
+        reject();
+        const int number = static_cast<int>(pDevices->GetErrorCode() & 0xFFFFFFFFu);
+        CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
+            CSingleton<CErrorTextMgr>::GetInstance()->GetErrorText(
+                static_cast<uint32_t>(MakeErrorKind(2, 0)), number),
+            parentWidget());
+        return;
+    }
+    try {
+        if (!hDevice->IsForeign()) {
+            const QString factory = CDeviceDeploymentSettings::FactoryPassword();
+            if (LoginAndReport(hDevice, this) && !factory.isEmpty()
+                && fields.password == factory) {
+                CModifyPasswordDialog change(hDevice, this);
+                change.exec();
+            }
+        }
+        accept();
+        m_addedDeviceLsh = hDevice->GetDeviceInfoCopy().LSH;
+        CSingleton<CAlarmMgr>::GetInstance()->ArmDevice(hDevice);
+    } catch (const CHandleException&) {
+        // Removed meanwhile: nothing left to list.
+        accept();
+        return;
+    }
+    RememberAccount(fields.userName, fields.password);
+    if (auto* pModel = dynamic_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE)))
+        pModel->AddDevice(hDevice);
+}
+
+void CAddDvrDialog::OnModifyDVR()
+{
+    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    if (m_hDevice.Empty())
+        return;
+    try {
+        if (CSingleton<CPreviewMgr>::GetInstance()->IsDeviceWorking(
+                m_hDevice->GetDeviceInfoCopy().LSH)) {
+            pBusiness->ShowInformation(tr("There is some channel at preview or recording in "
+                                          "this device, please stop it before proceeding!"),
+                                       this);
+            return;
+        }
+        Fields fields;
+        if (!ReadFields(fields))
+            return;
+        const std::string name = ToStdString(fields.name);
+        const std::string user = ToStdString(fields.userName);
+        const std::string password = fields.password.toStdString();
+        m_hDevice->Logout();
+        bool rewritten = false;
+        if (m_pCheckDNS->isChecked()) {
+            const int loginType =
+                m_pRadioBtnUvDDNS->isChecked() ? DEVICE_LOGIN_DDNS : DEVICE_LOGIN_IPSERVER;
+            rewritten = m_hDevice->ModifyByIPServer(name, user, password,
+                                                    ToStdString(fields.address), fields.port,
+                                                    ToStdString(fields.idText), loginType,
+                                                    std::string());
+        } else if (m_deviceIdLogin != 0) {
+            rewritten = m_hDevice->ModifyByTunnel(name, ToStdString(fields.address), fields.port,
+                                                  user, password, std::string());
+        } else if (!IsValidIPv4(fields.address) && !IsValidIPv6(fields.address)) {
+            rewritten = m_hDevice->ModifyByDomain(name, ToStdString(WithDdnsSuffix(fields.address)),
+                                                  fields.port, user, password, std::string());
+        } else if (m_pCheckAddThirdIPC->isChecked()) {
+            rewritten = m_hDevice->ModifyForeign(name, ToStdString(fields.address), fields.port,
+                                                 user, password, CurrentProtocol(),
+                                                 fields.channelCount);
+        } else {
+            rewritten = m_hDevice->ModifyByAddress(name, ToStdString(fields.address),
+                                                   fields.port, user, password, std::string());
+        }
+        if (!rewritten) {
+            reject();
+            return;
+        }
+        LoginAndReport(m_hDevice, nullptr);
+        auto* pModel = dynamic_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE));
+        if (pModel == nullptr || !pModel->UpdateDeviceRow(m_hDevice)) {
+            reject();
+            return;
+        }
+        m_addedDeviceLsh = m_hDevice->GetDeviceInfoCopy().LSH;
+        RememberAccount(fields.userName, fields.password);
+        accept();
+    } catch (const CHandleException&) {
+        // The device was removed while the dialog was open.
+    }
+}
+
+QList<DSCV_DEVICE_INFO> CAddDvrDialog::ChooseOnlineDevices(QWidget* parent)
+{
+    CBaseDialog dialog(parent, false, false, false, false, true);
+    dialog.SetTitle(tr("Online Device"));
+    dialog.ShowCloseBtn(true);
+    auto* pDscv = new QtDscv(Dscv::ModeEncoders);
+    dialog.AddContentWidget(pDscv);
+    connect(pDscv, &QtDscv::CancleBtn_Clicked, &dialog, &QDialog::reject);
+    connect(pDscv, &QtDscv::SelectDevBtn_Clicked, &dialog, &QDialog::accept);
+    dialog.resize(pDscv->width(), pDscv->height() + 30);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return pDscv->m_selectDevList;
+}
+
+void CAddDvrDialog::OnDscvSearch()
+{
+    TakeDiscovered(ChooseOnlineDevices(this));
+}
+
+void CAddDvrDialog::TakeDiscovered(const QList<DSCV_DEVICE_INFO>& chosen)
+{
+    if (chosen.size() == 1) {
+        const DSCV_DEVICE_INFO& info = chosen.first();
+        if (m_pCheckDNS->isChecked()) {
+            m_pIpLEdit->clear();
+            m_pPortLEdit->setText("8000");
+            m_pDSLEdit->setText(ToQString(info.SerialNumber));
+            m_pDSLEdit->setCursorPosition(0);
+        } else {
+            m_pIpLEdit->setText(ToQString(info.IPv4Address));
+            m_pPortLEdit->setText(QString::number(info.Port));
+        }
+        m_pNickNameLEdit->setFocus();
+    } else if (chosen.size() > 1) {
+        EnterBatchMode();
+        SetDiscoveredDevices(chosen);
+    }
+}
+
+void CAddDvrDialog::EnterBatchMode()
+{
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(m_pNickNameLabel), static_cast<QWidget*>(m_pNickNameLEdit),
+          static_cast<QWidget*>(m_pLabelIpDns), static_cast<QWidget*>(m_pIpLEdit),
+          static_cast<QWidget*>(m_pLabelPort), static_cast<QWidget*>(m_pPortLEdit),
+          static_cast<QWidget*>(m_pLabelDevName), static_cast<QWidget*>(m_pDSLEdit),
+          static_cast<QWidget*>(m_pCheckDNS)})
+        pWidget->hide();
+    ShowLeftBtn(false);
+    m_pUserNameLEdit->setFocus();
+    setFixedSize(320, 200);
+    m_batchMode = true;
+    disconnect(ConfirmButton(), &QPushButton::clicked, this, &CAddDvrDialog::OnAddDVR);
+    connect(ConfirmButton(), &QPushButton::clicked, this, &CAddDvrDialog::OnBatchAddDVR);
+}
+
+void CAddDvrDialog::OnBatchAddDVR()
+{
+    const QString userName = m_pUserNameLEdit->text().trimmed();
+    const QString password = m_pPasswordLEdit->text();
+    if (userName.isEmpty()) {
+        ShowTip(m_pUserNameLEdit, tr("User name cannot be empty."));
+        return;
+    }
+    if (userName.contains('\'')) {
+        ShowTip(m_pUserNameLEdit, tr("User name cannot contain the following symbol (')."));
+        return;
+    }
+    if (password.isEmpty()) {
+        ShowTip(m_pPasswordLEdit, tr("Password cannot be empty."));
+        return;
+    }
+    if (password.contains('\'')) {
+        ShowTip(m_pPasswordLEdit, tr("Password cannot contain the following symbol (')."));
+        return;
+    }
+    accept();
+    CAddDeviceThread thread(m_discovered, userName, password, CAddDeviceThread::KindDevice,
+                            IsImportToGroup());
+    qRegisterMetaType<QList<uint>>("QList<unsigned int>");
+    connect(&thread, &CAddDeviceThread::SignalAddEnd, this, &CAddDvrDialog::OnAddEnd,
+            Qt::QueuedConnection);
+    connect(&thread, &CAddDeviceThread::SignalImportEnd, this, &CAddDvrDialog::OnImportEnd,
+            Qt::QueuedConnection);
+    ChaseDialog chase(this, ":/images/Loading.gif", tr("Adding..."), true);
+    connect(&thread, &CAddDeviceThread::SignalOver, &chase, &ChaseDialog::SetStopChase,
+            Qt::QueuedConnection);
+    connect(&chase, &ChaseDialog::SignalCancel, &thread, &CAddDeviceThread::OnStopThread,
+            Qt::DirectConnection);
+    thread.start();
+    if (chase.exec() == QDialog::Rejected) {
+        // A cancelled run reports nothing.
+        disconnect(&thread, &CAddDeviceThread::SignalAddEnd, this, nullptr);
+        disconnect(&thread, &CAddDeviceThread::SignalImportEnd, this, nullptr);
+    }
+}
+
+void CAddDvrDialog::OnAddEnd(QList<uint>, QStringList failedEntries, bool limitReached)
+{
+    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    if (failedEntries.isEmpty() && !limitReached) {
+        pBusiness->ShowInformation(tr("Add succeed!"), parentWidget());
+        return;
+    }
+    QString text = tr("Add failed!");
+    if (limitReached)
+        text += " " + tr("Devices number already achieved maximum.");
+    text += " " + tr("The failed device(s) are:");
+    for (const QString& entry : failedEntries)
+        text += "\n" + entry;
+    pBusiness->ShowEventInformation(text, parentWidget());
+}
+
+void CAddDvrDialog::OnImportEnd(QStringList importFailures)
+{
+    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    if (importFailures.isEmpty()) {
+        pBusiness->ShowInformation(tr("Import succeed!"), parentWidget());
+        return;
+    }
+    QString text = tr("Import failed!") + " " + tr("The import failed device(s) are:");
+    for (const QString& entry : importFailures)
+        text += "\n" + entry;
+    pBusiness->ShowEventInformation(text, parentWidget());
+}
+
+void CAddDvrDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        if (!m_hDevice.Empty())
+            OnModifyDVR();
+        else if (m_batchMode)
+            OnBatchAddDVR();
+        else
+            OnAddDVR();
+        return;
+    default:
+        CBaseDialog::keyPressEvent(event);
+    }
+}

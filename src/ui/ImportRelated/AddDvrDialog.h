@@ -1,0 +1,117 @@
+// Adds one encoding device, changes the connection settings of a device already
+// added, or (batch mode) adds several devices picked in the LAN discovery window.
+// The device page and the camera import page open it.
+#pragma once
+
+#include "ui/Public/BaseDialog.h"
+#include "ui/dscv/DscvDeviceInfo.h"
+
+#include "module/InfoMgr/DeviceMgr/Device.h"
+#include "module/Public/Handle.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+class CPasswordLineEdit;
+class CValidateLineEdit;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+class CAddDvrDialog : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    explicit CAddDvrDialog(const Vantic::CHandle<Vantic::CDevice>& hDevice,
+                           QWidget* parent = nullptr);
+    ~CAddDvrDialog() override;
+
+    void SetDeviceAddress(const QString& address, const QString& port);
+    void EnterBatchMode();
+    void SetDiscoveredDevices(const QList<DSCV_DEVICE_INFO>& devices);
+    int GetAddedDeviceLsh() const { return m_addedDeviceLsh; }
+    bool IsImportToGroup() const;
+    bool IsBatchMode() const { return m_batchMode; }
+    bool IsDeviceIdLogin() const { return m_deviceIdLogin != 0; }
+    // The LAN discovery window for encoding devices; the devices chosen in it.
+    static QList<DSCV_DEVICE_INFO> ChooseOnlineDevices(QWidget* parent);
+
+public slots:
+    void DomainStateChanged(int state);
+    void ThirdPartyIPCStateChanged(int state);
+    void OnAddDVR();
+    void OnModifyDVR();
+    void OnDscvSearch();
+    void OnBatchAddDVR();
+    void OnAddEnd(QList<uint> addedDevices, QStringList failedEntries, bool limitReached);
+    void OnImportEnd(QStringList importFailures);
+    void OnPrivateDomainChanged(bool checked);
+    void OnLoginTypeChanged(bool checked);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Fields
+    {
+        QString name;
+        QString address;
+        unsigned short port = 0;
+        QString userName;
+        QString password;
+        QString idText;
+        int channelCount = 0;
+    };
+
+    void BuildForm();
+    void SetLimits();
+    void FillProtocols();
+    void FillFromDevice();
+    // The field checks of the add and the modify flow; false with the tip shown.
+    bool ReadFields(Fields& fields);
+    int CurrentProtocol() const;
+    QString WithDdnsSuffix(const QString& address) const;
+    // Logs the device in behind the busy dialog and reports the two refusals worth
+    // telling; true when the login succeeded.
+    bool LoginAndReport(const Vantic::CHandle<Vantic::CDevice>& hDevice, QWidget* busyParent);
+    void RememberAccount(const QString& userName, const QString& password);
+    // Accepted with one device: fills the fields; with several: batch mode.
+    void TakeDiscovered(const QList<DSCV_DEVICE_INFO>& chosen);
+
+    Vantic::CHandle<Vantic::CDevice> m_hDevice;
+    int m_addedDeviceLsh = -1;
+    bool m_batchMode = false;
+    QList<DSCV_DEVICE_INFO> m_discovered;
+    QMap<int, int> m_protocols;  // combo index -> protocol number
+    int m_deviceIdLogin = 0;
+
+    // The form's widgets, owned by the content frame.
+    QCheckBox* m_pCheckDNS = nullptr;
+    QCheckBox* m_pCheckAddThirdIPC = nullptr;
+    QLabel* m_pNickNameLabel = nullptr;
+    CValidateLineEdit* m_pNickNameLEdit = nullptr;
+    QLabel* m_pProTypeLabel = nullptr;
+    QRadioButton* m_pRadioBtnIPServer = nullptr;
+    QRadioButton* m_pRadioBtnUvDDNS = nullptr;
+    QLabel* m_pLoginTypeLabel = nullptr;
+    QRadioButton* m_pRadioBtnIP = nullptr;
+    QRadioButton* m_pRadioBtnID = nullptr;
+    QLabel* m_pLabelIpDns = nullptr;
+    QLineEdit* m_pIpLEdit = nullptr;
+    QLabel* m_pLabelPort = nullptr;
+    QLineEdit* m_pPortLEdit = nullptr;
+    QLabel* m_pLabelDevName = nullptr;
+    QLineEdit* m_pDSLEdit = nullptr;
+    QLineEdit* m_pUserNameLEdit = nullptr;
+    CPasswordLineEdit* m_pPasswordLEdit = nullptr;
+    QLabel* m_pFactroyTypeLable = nullptr;
+    QComboBox* m_pFactroyTypeCombox = nullptr;
+    QLabel* m_pThirdChannelNum = nullptr;
+    QLineEdit* m_pChannelNumberLineEdit = nullptr;
+    QCheckBox* m_pImportCheck = nullptr;
+    QLabel* m_pDevSerialLabel = nullptr;
+    QLineEdit* m_pDevSerialLEdit = nullptr;
+};

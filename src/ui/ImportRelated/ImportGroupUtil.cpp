@@ -1,0 +1,136 @@
+#include "ImportGroupUtil.h"
+
+#include "ui/BusinessRelated/OperationLog.h"
+#include "ui/ClientConfig/TempSettings.h"
+#include "ui/Public/Tree/GroupModel.h"
+#include "ui/Public/Tree/ModelMgr.h"
+
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
+#include "module/Public/Singleton.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include <vector>
+
+using namespace Vantic;
+
+namespace ImportGroup {
+
+namespace {
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CDeviceManage", text);
+}
+} // namespace
+
+CTempSettings& AccountStore()
+{
+    static CTempSettings* s_pStore = [] {
+        auto* pStore = new CTempSettings();
+        // Cleared while Qt still runs; a static's destructor would come too late.
+        qAddPostRoutine([] { delete s_pStore; });
+        return pStore;
+    }();
+    return *s_pStore;
+}
+
+bool HasPermission(int permission, int target)
+{
+    return CSingleton<CUserMgr>::GetInstance()->HasPermission(permission, target);
+}
+
+void WriteOperationLog(int type, const QString& content, int deviceLsh, int groupLsh,
+                       int streamLsh)
+{
+    CSingleton<CLocalLogMgr>::GetInstance()->InsertOperationLog(
+        deviceLsh, groupLsh, streamLsh, QDateTime::currentSecsSinceEpoch(), type,
+        ToStdString(content), GetCurrentUserLSH(), false, -1, false, -1);
+}
+
+QString CameraLimitText(const CHandle<CGroup>& hGroup)
+{
+    if (hGroup.Empty())
+        return Tr("Create group failed!");
+    if (hGroup->GetStreamCount() >= kMaxCamerasInGroup)
+        return Tr("This group has maximum cameras.");
+    std::vector<CHandle<CGroup>> groups;
+    CSingleton<CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    int cameras = 0;
+    for (const CHandle<CGroup>& hOther : groups)
+        cameras += hOther->GetStreamCount();
+    if (cameras >= kMaxCamerasInAllGroups)
+        return Tr("Already has maximum cameras.");
+    return QString();
+}
+
+CHandle<CGroup> CreateGroup(const QString& name, QString* failure, const GuiRunner& runOnGui,
+                            CreateFailure* kind)
+{
+    CreateFailure ignored = CreateFailure::None;
+    if (kind == nullptr)
+        kind = &ignored;
+    *kind = CreateFailure::None;
+    CGroupMgr* pGroups = CSingleton<CGroupMgr>::GetInstance();
+    std::vector<CHandle<CGroup>> groups;
+    pGroups->GetAllGroups(groups);
+    if (static_cast<int>(groups.size()) >= kMaxGroups) {
+        *failure = Tr("Group number already achieved maximum.");
+        *kind = CreateFailure::GroupLimit;
+        return CHandle<CGroup>();
+    }
+    CHandle<CGroup> hGroup = pGroups->AddGroup(ToStdString(name));
+    if (hGroup.Empty()) {
+        *failure = Tr("Create group failed!");
+        *kind = CreateFailure::Refused;
+        return hGroup;
+    }
+    bool shown = false;
+    const auto addToModels = [&]() {
+        CModelMgr* pModels = CModelMgr::GetInstance();
+        if (auto* pModel = dynamic_cast<CGroupModel*>(pModels->GetModel(MODEL_GROUP)))
+            shown = pModel->AddGroup(hGroup);
+        for (int number : {MODEL_EMAP, MODEL_MAINVIEW_GROUP, MODEL_TVWALL_STREAM,
+                           MODEL_PLAYBACK_GROUP}) {
+            if (auto* pModel = dynamic_cast<CGroupModel*>(pModels->GetModel(number)))
+                pModel->AddGroup(hGroup);
+        }
+    };
+    if (runOnGui)
+        runOnGui(addToModels);
+    else
+        addToModels();
+    if (shown) {
+        const int lsh = hGroup->GetGroupInfo()->LSH;
+        WriteOperationLog(OplogAddGroup, Tr("Add Group"), -1, lsh);
+        TellPlugin(PluginAdded, PluginGroup, lsh);
+    }
+    return hGroup;
+}
+
+void TellPlugin(int operation, int kind, int key)
+{
+    CSingleton<CScreenhubPlugin>::GetInstance()->UpdateGroup(operation, kind, key);
+}
+
+QString DefaultCameraName(const CHandle<CChannel>& hChannel)
+{
+    return CharArrayToQString(hChannel->GetDeviceInfo()->Name) + "_"
+           + CharArrayToQString(hChannel->GetChannelInfo()->Name);
+}
+
+bool RenameIfChannelInGroup(const CHandle<CGroup>& hGroup, const CHandle<CChannel>& hChannel)
+{
+    CHandle<CStream> hHeld = hGroup->GetStreamByChannelLsh(hChannel->GetChannelInfo()->LSH);
+    if (hHeld.Empty())
+        return false;
+    hHeld->SetName(ToStdString(DefaultCameraName(hChannel)));
+    return true;
+}
+
+} // namespace ImportGroup

@@ -1,0 +1,590 @@
+#include "ImportStream.h"
+
+#include "ImportComboBoxModel.h"
+#include "ImportDevTree.h"
+#include "ImportGroupWidget.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/UIBusiness.h"
+#include "ui/ImportRelated/AddDvrDialog.h"
+#include "ui/ImportRelated/ImportGroupUtil.h"
+#include "ui/Public/ComboBox/FilterComboBox.h"
+#include "ui/Public/MessageBox.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/Tree/DeviceModel.h"
+#include "ui/Public/Tree/GroupModel.h"
+#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Shell/PageMgr.h"
+
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/PreviewEx/WorkState/PreviewMgr.h"
+#include "module/Public/Singleton.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+using namespace Vantic;
+using namespace ImportGroup;
+
+namespace {
+
+constexpr int kMaxDevices = 256;
+
+QString FormText(const char* text)
+{
+    return QCoreApplication::translate("CImportStreamClass", text);
+}
+
+CPushButton* MakeFoldButton(QWidget* parent, const char* objectName, const char* toolTip,
+                            const QString& image)
+{
+    auto* pButton = new CPushButton(parent);
+    pButton->setObjectName(objectName);
+    pButton->setMaximumSize(22, 22);
+    pButton->setMinimumSize(22, 22);
+    pButton->setToolTip(FormText(toolTip));
+    pButton->setStyleSheet(QString("QPushButton{border-image:url(:/images/Import/%1.png) 4;"
+                                   "border-width:4px;}"
+                                   "QPushButton:hover,QPushButton:focus{border-image:url("
+                                   ":/images/Import/%1_hover.png) 4;}"
+                                   "QPushButton:pressed{border-image:url("
+                                   ":/images/Import/%1_down.png) 4;}")
+                               .arg(image));
+    return pButton;
+}
+
+CGroupModel* Groups()
+{
+    return dynamic_cast<CGroupModel*>(CModelMgr::GetInstance()->GetModel(MODEL_GROUP));
+}
+
+DeviceModel* Devices()
+{
+    return dynamic_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE));
+}
+
+} // namespace
+
+CImportStream::CImportStream(QWidget* parent)
+    : CBaseFrame(parent)
+{
+    BuildForm();
+    m_pDeviceTree->SetModel(Devices());
+    m_pComboModel = std::make_unique<CImportComboBoxModel>();
+    m_pComboModel->SetSourceModel(Devices());
+    m_pComboBoxDevice->SetModel(m_pComboModel.get());
+    m_pImportGroupWidget->SetDragEnabled(true);
+    setAutoFillBackground(true);
+    connect(m_pComboBoxDevice, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CImportStream::comboxChangeDev);
+    connect(m_pBtnExpand, &QPushButton::clicked, this, &CImportStream::OnExpandAll);
+    connect(m_pBtnFold, &QPushButton::clicked, this, &CImportStream::OnFoldAll);
+    connect(m_pDeviceTree, &CImportDevTree::SignalDeviceTreeModify, this,
+            &CImportStream::OnDeviceTreeModify);
+    connect(m_pDeviceTree, &CImportDevTree::SignalDeviceTreeRemove, this,
+            &CImportStream::OnDeviceTreeRemove);
+    connect(m_pDeviceTree, &CImportDevTree::SignalDeviceTreeFresh, this,
+            &CImportStream::OnDeviceTreeFresh);
+    connect(m_pDeviceTree, &CImportDevTree::SignalDeviceTreeImport, this,
+            &CImportStream::OnDeviceTreeImportToGroup);
+    connect(m_pDeviceTree, &CImportDevTree::SignalDeviceTreeConfig, this,
+            &CImportStream::OnDeviceTreeRemoteConfig);
+    connect(this, &CImportStream::SignalImportOneSucceed, m_pDeviceTree,
+            &CImportDevTree::SignalMoveToNextChannel);
+    connect(m_pAddDeviceBtn, &QPushButton::clicked, this, &CImportStream::OnAddDeviceBtnClicked);
+    connect(m_pImportSelectBtn, &QPushButton::clicked, this,
+            &CImportStream::OnImportSelectBtnClicked);
+    connect(m_pImportAllBtn, &QPushButton::clicked, this, &CImportStream::OnImportAllBtnClicked);
+    setStyleSheet("CImportStream{border-image:url(:/images/public/background_gray.png);}");
+    m_pComboBoxDevice->setFocus();
+    setFocusPolicy(Qt::StrongFocus);
+    UpdateRight();
+}
+
+CImportStream::~CImportStream() = default;
+
+void CImportStream::BuildForm()
+{
+    setObjectName("CImportStream");
+    setWindowTitle(FormText("CImportStream"));
+    resize(1062, 749);
+    auto* pGrid = new QGridLayout(this);
+    pGrid->setObjectName("gridLayout");
+    pGrid->setSpacing(6);
+    pGrid->setContentsMargins(20, 16, 20, 20);
+
+    auto* pLeft = new QVBoxLayout();
+    pLeft->setObjectName("verticalLayout_2");
+    pLeft->setSpacing(4);
+    auto* pSelect = new QLabel(FormText("Select Device"), this);
+    pSelect->setObjectName("labelSelect");
+    pSelect->setMinimumHeight(20);
+    pLeft->addWidget(pSelect);
+    auto* pRow = new QHBoxLayout();
+    pRow->setObjectName("horizontalLayout");
+    pRow->setSpacing(6);
+    m_pComboBoxDevice = new CFilterComboBox(this);
+    m_pComboBoxDevice->setObjectName("m_pComboBoxDevice");
+    m_pComboBoxDevice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_pComboBoxDevice->setMinimumSize(215, 24);
+    auto* pGap = new QLabel(this);
+    pGap->setObjectName("btnGap");
+    pGap->setStyleSheet("border-image:url(:/images/button/tool_btn_gap.png); border: none;");
+    m_pAddDeviceBtn = new CPushButton(QIcon(":/images/button/tool_btn_add.png"),
+                                      FormText("Add Device"), this);
+    m_pAddDeviceBtn->setObjectName("m_pAddDeviceBtn");
+    m_pAddDeviceBtn->setMinimumSize(160, 26);
+    m_pAddDeviceBtn->setMaximumWidth(160);
+    m_pBtnExpand = MakeFoldButton(this, "m_pBtnExpand", "All Expand", "Expand");
+    m_pBtnFold = MakeFoldButton(this, "m_pBtnFold", "All Shrink", "Fold");
+    pRow->addWidget(m_pComboBoxDevice);
+    pRow->addWidget(pGap);
+    pRow->addWidget(m_pAddDeviceBtn);
+    pRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    pRow->addWidget(m_pBtnExpand);
+    pRow->addWidget(m_pBtnFold);
+    pLeft->addLayout(pRow);
+    m_pDeviceTree = new CImportDevTree(this);
+    m_pDeviceTree->setObjectName("m_pDeviceTree");
+    m_pDeviceTree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pDeviceTree->setFrameShape(QFrame::StyledPanel);
+    m_pDeviceTree->setFrameShadow(QFrame::Raised);
+    pLeft->addWidget(m_pDeviceTree);
+    pGrid->addLayout(pLeft, 0, 0);
+
+    auto* pMiddle = new QVBoxLayout();
+    pMiddle->setObjectName("verticalLayout_3");
+    pMiddle->setSpacing(15);
+    pMiddle->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    m_pImportSelectBtn = new CPushButton(FormText("Import Select"), this);
+    m_pImportSelectBtn->setObjectName("m_pImportSelectBtn");
+    m_pImportAllBtn = new CPushButton(FormText("Import All"), this);
+    m_pImportAllBtn->setObjectName("m_pImportAllBtn");
+    for (CPushButton* pButton : {m_pImportSelectBtn, m_pImportAllBtn}) {
+        pButton->setMinimumSize(130, 26);
+        pButton->setMaximumWidth(130);
+        pMiddle->addWidget(pButton);
+    }
+    pMiddle->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    pGrid->addLayout(pMiddle, 0, 1);
+
+    auto* pRight = new QVBoxLayout();
+    pRight->setObjectName("verticalLayout");
+    pRight->setSpacing(0);
+    pRight->setContentsMargins(0, 0, 0, 30);
+    auto* pGroupLabel = new QLabel(FormText("Group"), this);
+    pGroupLabel->setObjectName("m_pLabelGroup");
+    pGroupLabel->setMinimumHeight(20);
+    pRight->addWidget(pGroupLabel);
+    m_pImportGroupWidget = new CImportGroupWidget(this);
+    m_pImportGroupWidget->setObjectName("m_pImportGroupWidget");
+    m_pImportGroupWidget->setMinimumWidth(280);
+    pRight->addWidget(m_pImportGroupWidget);
+    pGrid->addLayout(pRight, 0, 2);
+}
+
+int CImportStream::GetPageType() const
+{
+    return PAGE_CAMERA_IMPORT;
+}
+
+void CImportStream::showEvent(QShowEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    CBaseFrame::showEvent(event);
+}
+
+void CImportStream::UpdateRight()
+{
+    const bool groups = HasPermission(PermissionGroupManagement);
+    m_pImportGroupWidget->SetButtonsEnabled(groups);
+    m_pImportAllBtn->setEnabled(groups);
+    m_pImportSelectBtn->setEnabled(groups);
+    m_pAddDeviceBtn->setEnabled(HasPermission(PermissionDeviceManagement));
+    m_pDeviceTree->UpdateRight();
+}
+
+void CImportStream::ReleasePage()
+{
+    m_pDeviceTree->Release();
+}
+
+void CImportStream::comboxChangeDev(int index)
+{
+    m_filterIndex = index;
+    m_pDeviceTree->ShowDevice(index - 1);
+}
+
+void CImportStream::OnExpandAll()
+{
+    m_pDeviceTree->FoldAll(false);
+}
+
+void CImportStream::OnFoldAll()
+{
+    m_pDeviceTree->FoldAll(true);
+}
+
+bool CImportStream::TargetGroup(CHandle<CGroup>& hGroup, int& anchorRow, int& groupRow)
+{
+    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    const QModelIndex current = m_pImportGroupWidget->CurrentIndex();
+    if (!current.isValid()) {
+        pBusiness->ShowInformation(tr("Please select a group."), this);
+        return false;
+    }
+    const QModelIndexList selected = m_pImportGroupWidget->SelectedIndexes();
+    if (selected.size() >= 2 && !selected.first().parent().isValid()) {
+        pBusiness->ShowInformation(tr("Please select a single group."), this);
+        return false;
+    }
+    anchorRow = current.parent().isValid() ? current.row() : -1;
+    groupRow = current.parent().isValid() ? current.parent().row() : current.row();
+    hGroup = Groups() != nullptr ? Groups()->GetGroup(groupRow) : CHandle<CGroup>();
+    return !hGroup.Empty();
+}
+
+bool CImportStream::IsImportLimitReached(const CHandle<CGroup>& hGroup)
+{
+    return !CameraLimitText(hGroup).isEmpty();
+}
+
+bool CImportStream::CountExistingChannel(const CHandle<CGroup>& hGroup,
+                                         const CHandle<CChannel>& hChannel)
+{
+    if (!RenameIfChannelInGroup(hGroup, hChannel))
+        return false;
+    ++m_existingCount;
+    return true;
+}
+
+QString CImportStream::ChannelText(const CHandle<CChannel>& hChannel) const
+{
+    const QString channelName = CharArrayToQString(hChannel->GetChannelInfo()->Name);
+    CHandle<CDevice> hDevice = CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+    if (hDevice.Empty())
+        return ": " + channelName;
+    return CharArrayToQString(hDevice->GetDeviceInfoCopy().Name) + ": " + channelName;
+}
+
+bool CImportStream::Report(const CHandle<CGroup>& hGroup, bool limitReached, int taken,
+                           NothingNew nothingNew)
+{
+    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    if (!m_failedChannels.isEmpty()) {
+        QString text = tr("Import failed!");
+        if (limitReached)
+            text += " " + (hGroup->GetStreamCount() < kMaxCamerasInGroup
+                               ? tr("Already has maximum cameras.")
+                               : tr("This group has maximum cameras."));
+        text += " " + tr("The failed channel(s) are:");
+        for (const QString& failed : m_failedChannels)
+            text += "\n" + failed;
+        pBusiness->ShowEventInformation(text, this);
+        return false;
+    }
+    if (m_existingCount == taken && taken > 0)
+        pBusiness->ShowInformation(
+            nothingNew == NothingNew::Selection
+                ? tr("The selected channel(s) are already existed in the group.")
+                : tr("All channel(s) of this device are already existed in the group."),
+            this);
+    else
+        pBusiness->ShowInformation(tr("Import succeed!"), this);
+    return true;
+}
+
+void CImportStream::OnImportSelectBtnClicked()
+{
+    CHandle<CGroup> hGroup;
+    int anchorRow = -1;
+    int groupRow = -1;
+    if (!TargetGroup(hGroup, anchorRow, groupRow))
+        return;
+    m_failedChannels.clear();
+    m_existingCount = 0;
+    QList<CHandle<CChannel>> channels;
+    if (!m_pDeviceTree->GetSelectedChannels(&channels))
+        return;
+    if (channels.isEmpty()) {
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("Please select camera."), this);
+        return;
+    }
+    bool limitReached = false;
+    int inserted = 0;
+    try {
+        for (int i = 0; i < channels.size(); ++i) {
+            if (IsImportLimitReached(hGroup)) {
+                limitReached = true;
+                for (int rest = i; rest < channels.size(); ++rest) {
+                    if (!channels[rest].Empty() && !CountExistingChannel(hGroup, channels[rest]))
+                        m_failedChannels << ChannelText(channels[rest]);
+                }
+                break;
+            }
+            const CHandle<CChannel>& hChannel = channels[i];
+            if (hChannel.Empty())
+                continue;
+            m_pImportGroupWidget->SetExpanded(m_pImportGroupWidget->CurrentIndex(), true);
+            if (CountExistingChannel(hGroup, hChannel))
+                continue;
+            if (IsGroupCycling(hGroup)
+                && ShowQuestionBox(tr("Information"),
+                                   tr("Some camera under this group is being previewed. Are you "
+                                      "sure to stop?"),
+                                   this)
+                       != QDialog::Accepted)
+                return;
+            CHandle<CStream> hStream =
+                hGroup->AddStream(hChannel, anchorRow < 0 ? -1 : anchorRow + inserted + 1);
+            if (hStream.Empty()) {
+                m_failedChannels << ChannelText(hChannel);
+                continue;
+            }
+            if (anchorRow >= 0)
+                ++inserted;
+            // The group model takes new entries through its queue: an entry it does not
+            // show yet leaves the current item as it is rather than clearing it.
+            const QModelIndex newIndex = Groups()->GetStreamIndex(hStream);
+            if (newIndex.isValid())
+                m_pImportGroupWidget->SetCurrentIndex(newIndex);
+            WriteOperationLog(OplogImportCamera, tr("Import Camera"), -1,
+                              hGroup->GetGroupInfo()->LSH, hStream->GetStreamInfo().LSH);
+        }
+        if (m_failedChannels.isEmpty() && channels.size() == 1)
+            emit SignalImportOneSucceed();
+        Report(hGroup, limitReached, static_cast<int>(channels.size()), NothingNew::Selection);
+    } catch (const CHandleException&) {
+        // Something went away meanwhile: what was imported stays.
+    }
+}
+
+void CImportStream::ImportChannelsOf(const CHandle<CDevice>& hDevice,
+                                     std::vector<CHandle<CChannel>>& channels)
+{
+    if (hDevice->IsForeign())
+        hDevice->GetChannels(channels);
+    else
+        hDevice->GetOnlineChannels(channels);
+}
+
+bool CImportStream::ImportDeviceChannels(const CHandle<CDevice>& hDevice,
+                                         const CHandle<CGroup>& hGroup)
+{
+    std::vector<CHandle<CChannel>> channels;
+    ImportChannelsOf(hDevice, channels);
+    for (size_t i = 0; i < channels.size(); ++i) {
+        if (IsImportLimitReached(hGroup)) {
+            for (size_t rest = i; rest < channels.size(); ++rest) {
+                if (!CountExistingChannel(hGroup, channels[rest]))
+                    m_failedChannels << ChannelText(channels[rest]);
+            }
+            return false;
+        }
+        if (CountExistingChannel(hGroup, channels[i]))
+            continue;
+        CHandle<CStream> hStream = hGroup->AddStream(channels[i], -1);
+        if (hStream.Empty()) {
+            m_failedChannels << ChannelText(channels[i]);
+            continue;
+        }
+        WriteOperationLog(OplogImportCamera, tr("Import Camera"), -1, hGroup->GetGroupInfo()->LSH,
+                          hStream->GetStreamInfo().LSH);
+    }
+    return true;
+}
+
+void CImportStream::OnImportAllBtnClicked()
+{
+    CHandle<CGroup> hGroup;
+    int anchorRow = -1;
+    int groupRow = -1;
+    if (!TargetGroup(hGroup, anchorRow, groupRow))
+        return;
+    try {
+        if (IsGroupCycling(hGroup)
+            && ShowQuestionBox(tr("Information"),
+                               tr("This Group is cycle previewing. Are you sure to stop?"), this)
+                   != QDialog::Accepted)
+            return;
+        m_existingCount = 0;
+        m_failedChannels.clear();
+        int total = 0;
+        bool limitReached = false;
+        CDeviceMgr* pDevices = CSingleton<CDeviceMgr>::GetInstance();
+        const int index = m_pComboBoxDevice->currentIndex();
+        if (index > 0) {
+            CHandle<CDevice> hDevice = pDevices->GetDeviceByIndex(index - 1);
+            if (!hDevice.Empty()) {
+                std::vector<CHandle<CChannel>> online;
+                hDevice->GetOnlineChannels(online);
+                total += static_cast<int>(online.size());
+                limitReached = !ImportDeviceChannels(hDevice, hGroup);
+            }
+        } else {
+            std::vector<CHandle<CDevice>> devices;
+            pDevices->GetAllDevices(devices);
+            for (size_t i = 0; i < devices.size(); ++i) {
+                if (devices[i].Empty())
+                    continue;
+                std::vector<CHandle<CChannel>> online;
+                devices[i]->GetOnlineChannels(online);
+                total += static_cast<int>(online.size());
+                if (ImportDeviceChannels(devices[i], hGroup))
+                    continue;
+                limitReached = true;
+                for (size_t later = i + 1; later < devices.size(); ++later) {
+                    if (devices[later].Empty())
+                        continue;
+                    std::vector<CHandle<CChannel>> rest;
+                    devices[later]->GetOnlineChannels(rest);
+                    total += static_cast<int>(rest.size());
+                    for (const CHandle<CChannel>& hChannel : rest) {
+                        if (!CountExistingChannel(hGroup, hChannel))
+                            m_failedChannels << ChannelText(hChannel);
+                    }
+                }
+                break;
+            }
+        }
+        m_pImportGroupWidget->SetExpanded(Groups()->index(groupRow, 0), true);
+        Report(hGroup, limitReached, total, NothingNew::Selection);
+    } catch (const CHandleException&) {
+    }
+}
+
+void CImportStream::ImportDeviceToGroup(const CHandle<CDevice>& hDevice)
+{
+    if (hDevice.Empty())
+        return;
+    try {
+        if (!hDevice->IsForeign() && !hDevice->Login()) {
+            CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
+                tr("Import failed!") + " " + tr("Failed to connect to the device."), this);
+            return;
+        }
+        const QString name = CharArrayToQString(hDevice->GetDeviceInfoCopy().Name);
+        CHandle<CGroup> hGroup =
+            CSingleton<CGroupMgr>::GetInstance()->GetGroupByName(ToStdString(name));
+        if (hGroup.Empty())
+            hGroup = m_pImportGroupWidget->CreateGroup(name);
+        if (hGroup.Empty())
+            return;
+        if (IsGroupCycling(hGroup)
+            && ShowQuestionBox(tr("Information"),
+                               tr("This Group is cycle previewing. Are you sure to stop?"), this)
+                   != QDialog::Accepted)
+            return;
+        m_existingCount = 0;
+        m_failedChannels.clear();
+        std::vector<CHandle<CChannel>> channels;
+        ImportChannelsOf(hDevice, channels);
+        if (channels.empty())
+            return;
+        const bool complete = ImportDeviceChannels(hDevice, hGroup);
+        if (Report(hGroup, !complete, static_cast<int>(channels.size()), NothingNew::Device))
+            m_pImportGroupWidget->SetCurrentIndex(Groups()->GetGroupIndex(hGroup));
+    } catch (const CHandleException&) {
+    }
+}
+
+void CImportStream::OnAddDeviceBtnClicked()
+{
+    std::vector<CHandle<CDevice>> devices;
+    CSingleton<CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+    if (static_cast<int>(devices.size()) >= kMaxDevices) {
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(
+            tr("Devices number already achieved maximum."), this);
+        return;
+    }
+    CAddDvrDialog dialog(CHandle<CDevice>(), this);
+    dialog.SetTitle(tr("Add DVR"));
+    dialog.SetConfirmBtnText(tr("Add"));
+    if (dialog.exec() != QDialog::Accepted || dialog.IsBatchMode())
+        return;
+    WriteOperationLog(OplogAddDevice, tr("Add Device"), dialog.GetAddedDeviceLsh());
+    if (dialog.IsImportToGroup())
+        ImportDeviceToGroup(
+            CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(dialog.GetAddedDeviceLsh()));
+}
+
+void CImportStream::OnDeviceTreeModify(uint deviceLsh)
+{
+    CHandle<CDevice> hDevice =
+        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(static_cast<int>(deviceLsh));
+    if (hDevice.Empty())
+        return;
+    if (!HasPermission(PermissionDeviceManagement)) {
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No modify device privilege."),
+                                                              this);
+        return;
+    }
+    CAddDvrDialog dialog(hDevice, this);
+    dialog.SetTitle(tr("Connection Settings"));
+    dialog.SetConfirmBtnText(tr("Modify"));
+    if (dialog.exec() == QDialog::Accepted)
+        WriteOperationLog(OplogModifyDevice, tr("Modify Device"), static_cast<int>(deviceLsh));
+}
+
+void CImportStream::OnDeviceTreeRemove(uint deviceLsh)
+{
+    CHandle<CDevice> hDevice =
+        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(static_cast<int>(deviceLsh));
+    if (hDevice.Empty())
+        return;
+    if (!HasPermission(PermissionDeviceManagement)) {
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No remove device privilege."),
+                                                              this);
+        return;
+    }
+    const QString question =
+        CSingleton<CPreviewMgr>::GetInstance()->IsDeviceWorking(static_cast<int>(deviceLsh))
+            ? tr("There is some channel at preview or playback in this device. Are you sure to "
+                 "delete?")
+            : tr("Are you sure you want to delete selected device?");
+    if (ShowQuestionBox(tr("Information"), question, this) != QDialog::Accepted)
+        return;
+    DeviceModel* pModel = Devices();
+    if (pModel != nullptr && pModel->RemoveDevice(pModel->FindDevice(hDevice)))
+        WriteOperationLog(OplogRemoveDevice, tr("Remove Device"), static_cast<int>(deviceLsh));
+}
+
+void CImportStream::OnDeviceTreeFresh(uint deviceLsh)
+{
+    CHandle<CDevice> hDevice =
+        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(static_cast<int>(deviceLsh));
+    if (hDevice.Empty()) {
+        ClearAllChannelPictures();
+        return;
+    }
+    RefreshDeviceChannels(hDevice);
+    m_pDeviceTree->RefreshDeviceRow(hDevice);
+}
+
+void CImportStream::OnDeviceTreeImportToGroup(uint deviceLsh)
+{
+    CHandle<CDevice> hDevice =
+        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(static_cast<int>(deviceLsh));
+    if (hDevice.Empty())
+        return;
+    if (!HasPermission(PermissionGroupManagement)) {
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No add group privilege."), this);
+        return;
+    }
+    ImportDeviceToGroup(hDevice);
+}
+
+void CImportStream::OnDeviceTreeRemoteConfig(uint deviceLsh)
+{
+    // The remote configuration dialog comes with its own subsystem; the title-bar button
+    // stays disabled until then, so only the permission answer is given here.
+    if (!HasPermission(PermissionDeviceParameters, static_cast<int>(deviceLsh)))
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No remote config privilege."),
+                                                              this);
+}

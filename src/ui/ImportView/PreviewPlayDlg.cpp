@@ -1,0 +1,101 @@
+#include "PreviewPlayDlg.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/RightCheck.h"
+#include "ui/BusinessRelated/Starters.h"
+#include "ui/MainViewBusiness/MainViewBusiness.h"
+#include "ui/PlayFrame/PreviewPlayFrame.h"
+
+#include "module/PreviewEx/Preview/PreviewChannel.h"
+#include "module/PreviewEx/Preview/PreviewStream.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+
+using namespace Vantic;
+
+namespace {
+constexpr int kPreviewRight = 1;
+constexpr int kZeroChannelType = 2;
+} // namespace
+
+CPreviewPlayDlg::CPreviewPlayDlg(QWidget* parent)
+    : CBaseDialog(parent, false, false, false, false, true)
+{
+    m_pPlayFrame = new CPreviewPlayFrame(this);
+    m_pVideoArea = m_pPlayFrame->GetVideoArea();
+    m_pLayout = new QGridLayout(GetContentFrame());
+    m_pLayout->setContentsMargins(2, 0, 2, 4);
+    m_pLayout->addWidget(m_pPlayFrame, 0, 0);
+    m_hVideoWnd = m_pVideoArea->winId();
+    m_pStreamPreview = m_pPlayFrame->GetStreamMgr()->GetPreviewStream();
+    m_pChannelPreview = std::make_unique<CPreviewChannel>();
+    setMinimumSize(300, 275);
+    setMaximumSize(300, 275);
+    SetTitle(tr("Preview"));
+    ShowCloseBtn(true);
+}
+
+CPreviewPlayDlg::~CPreviewPlayDlg()
+{
+    StopPreview();
+}
+
+void CPreviewPlayDlg::StopPreview()
+{
+    if (m_pStreamPreview != nullptr && m_pStreamPreview->IsPreviewing())
+        m_pStreamPreview->StopPreview();
+    if (m_pChannelPreview->IsPreviewing())
+        m_pChannelPreview->StopPreview();
+}
+
+bool CPreviewPlayDlg::StartChannelPreview(const CHandle<CChannel>& hChannel)
+{
+    StopPreview();
+    QString channelName;
+    try {
+        if (hChannel.Empty())
+            return false;
+        const tagChannelData channel = *hChannel->GetChannelInfo();
+        const tagDeviceData* pDevice = hChannel->GetDeviceInfo();
+        const uint16_t tunnelPort = pDevice != nullptr ? pDevice->LocalRtspPort : 0;
+        // A refused parameter makes the start below fail with the object's error.
+        m_pChannelPreview->SetChannel(hChannel->GetUserID(), channel.ChannelNo, tunnelPort,
+                                      channel.ChannelType == kZeroChannelType);
+        channelName = CharArrayToQString(channel.Name, TEXT_ENCODING_LANGUAGE);
+    } catch (const CHandleException&) {
+        return false;
+    }
+    if (m_pChannelPreview->StartPreview(m_hVideoWnd)) {
+        m_pVideoArea->setUpdatesEnabled(true);
+        return true;
+    }
+    m_pVideoArea->setUpdatesEnabled(false);
+    CBusinessInterfaceMgr::GetInstance()->ShowObjectError(*m_pChannelPreview, channelName,
+                                                          tr("Preview failed!"), this);
+    return false;
+}
+
+bool CPreviewPlayDlg::StartStreamPreview(const CHandle<CStream>& hStream)
+{
+    StopPreview();
+    if (!g_CheckDeviceLogin(hStream, this))
+        return false;
+    const bool started = CheckCameraRight(kPreviewRight, hStream, this, RIGHT_NOTIFY)
+                         && g_StartPreview(m_pStreamPreview, hStream, m_hVideoWnd, this);
+    m_pVideoArea->setUpdatesEnabled(started);
+    return started;
+}
+
+void CPreviewPlayDlg::ShowDialog()
+{
+    show();
+}
+
+void CPreviewPlayDlg::closeEvent(QCloseEvent* event)
+{
+    StopPreview();
+    emit ClosedSignal();
+    CBaseDialog::closeEvent(event);
+}

@@ -1,0 +1,51 @@
+// A small dialog that shows the live picture of one camera outside the live-view pages:
+// a raw device channel (the import page's tiles) or a camera entry of a group. Closing
+// it stops the preview; one dialog may be reused for many previews.
+#pragma once
+
+#include "ui/Public/BaseDialog.h"
+
+#include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/Public/Handle.h"
+
+#include <memory>
+
+class CPreviewPlayFrame;
+class QFrame;
+class QGridLayout;
+
+namespace Vantic {
+class CPreviewChannel;
+class CPreviewStream;
+} // namespace Vantic
+
+class CPreviewPlayDlg : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    explicit CPreviewPlayDlg(QWidget* parent = nullptr);
+    ~CPreviewPlayDlg() override;
+
+    bool StartChannelPreview(const Vantic::CHandle<Vantic::CChannel>& hChannel);
+    bool StartStreamPreview(const Vantic::CHandle<Vantic::CStream>& hStream);
+    void StopPreview();
+    void ShowDialog();
+
+    Vantic::CPreviewChannel* ChannelPreview() const { return m_pChannelPreview.get(); }
+    Vantic::CPreviewStream* StreamPreview() const { return m_pStreamPreview; }
+
+signals:
+    void ClosedSignal();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QFrame* m_pVideoArea = nullptr;              // the play frame's
+    CPreviewPlayFrame* m_pPlayFrame = nullptr;   // child
+    QGridLayout* m_pLayout = nullptr;            // on the content frame
+    WId m_hVideoWnd = 0;
+    Vantic::CPreviewStream* m_pStreamPreview = nullptr;  // the play frame's
+    std::unique_ptr<Vantic::CPreviewChannel> m_pChannelPreview;
+};

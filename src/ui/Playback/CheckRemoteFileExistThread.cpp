@@ -1,0 +1,117 @@
+#include "ui/Playback/CheckRemoteFileExistThread.h"
+
+#include "module/InfoMgr/DeviceMgr/Device.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/Playback/PlaybackRemote/PlaybackRemote.h"
+#include "module/Public/HandleException.h"
+
+#include <QDateTime>
+#include <QMutexLocker>
+
+#include <vector>
+
+using namespace Vantic;
+
+CCheckRemoteFileExistThread::CCheckRemoteFileExistThread()
+{
+    setObjectName(QStringLiteral("RecordDayCheck"));
+}
+
+CCheckRemoteFileExistThread::~CCheckRemoteFileExistThread()
+{
+    Stop();
+}
+
+void CCheckRemoteFileExistThread::Start()
+{
+    QMutexLocker guard(&m_mutex);
+    if (isRunning())
+        return;
+    m_bStop = false;
+    start();
+}
+
+void CCheckRemoteFileExistThread::Stop()
+{
+    {
+        QMutexLocker guard(&m_mutex);
+        m_bStop = true;
+        m_wake.wakeAll();
+    }
+    wait();
+}
+
+void CCheckRemoteFileExistThread::StartCheck(const QDate& first, const QDate& last,
+                                             const CHandle<CStream>& hStream, bool force)
+{
+    QMutexLocker guard(&m_mutex);
+    const bool same = !m_bPending && !m_bBusy && m_lastChecked.first == first
+                      && m_lastChecked.last == last && !m_lastChecked.hStream.Empty()
+                      && m_lastChecked.hStream == hStream;
+    if (same && !force) {
+        guard.unlock();
+        emit SignalCheckFinish();
+        return;
+    }
+    m_request = {first, last, hStream};
+    m_bPending = true;
+    m_days.clear();
+    m_wake.wakeAll();
+}
+
+QList<QDate> CCheckRemoteFileExistThread::GetExistFileDate() const
+{
+    QMutexLocker guard(&m_mutex);
+    if (m_bPending || m_bBusy)
+        return {};
+    return m_days;
+}
+
+void CCheckRemoteFileExistThread::run()
+{
+    m_pRemote = std::make_unique<CPlaybackRemote>();
+    for (;;) {
+        Request request;
+        {
+            QMutexLocker guard(&m_mutex);
+            while (!m_bStop && !m_bPending)
+                m_wake.wait(&m_mutex);
+            if (m_bStop)
+                break;
+            request = m_request;
+            m_bPending = false;
+            m_bBusy = true;
+        }
+        std::vector<int64_t> days;
+        if (!request.hStream.Empty()) {
+            try {
+                CHandle<CDevice> hDevice = CDeviceMgr::GetInstance()->GetDeviceByChannel(
+                    request.hStream->GetChannel());
+                if (!hDevice.Empty() && !hDevice->IsLogin())
+                    hDevice->Login();
+            } catch (const CHandleException&) {
+            }
+            m_pRemote->SetStream(request.hStream);
+            m_pRemote->GetRecordDays(
+                days, QDateTime(request.first, QTime(0, 0)).toSecsSinceEpoch(),
+                QDateTime(request.last, QTime(23, 59, 59)).toSecsSinceEpoch(), 255, 255, "");
+        }
+        QList<QDate> found;
+        for (int64_t day : days)
+            found << QDateTime::fromSecsSinceEpoch(day).date();
+        bool superseded = false;
+        {
+            QMutexLocker guard(&m_mutex);
+            m_bBusy = false;
+            superseded = m_bPending;
+            if (!superseded) {
+                m_days = found;
+                m_lastChecked = request;
+            }
+        }
+        if (!superseded)
+            emit SignalCheckFinish();
+    }
+    m_pRemote->StopPlayback();
+    m_pRemote.reset();
+}

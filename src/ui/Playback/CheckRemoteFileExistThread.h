@@ -1,0 +1,58 @@
+#pragma once
+
+#include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/Public/Handle.h"
+
+#include <QDate>
+#include <QList>
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <memory>
+
+namespace Vantic {
+class CPlaybackRemote;
+}
+
+// Finds the days of a month that hold recordings of one camera, on its own thread with
+// its own playback controller, so that the calendar can mark them.
+class CCheckRemoteFileExistThread : public QThread
+{
+    Q_OBJECT
+public:
+    CCheckRemoteFileExistThread();
+    ~CCheckRemoteFileExistThread() override;
+
+    void Start();
+    // Waits for the thread; the controller goes with it.
+    void Stop();
+    // A repeat of the last checked range and camera reports at once unless forced.
+    void StartCheck(const QDate& first, const QDate& last,
+                    const Vantic::CHandle<Vantic::CStream>& hStream, bool force = false);
+    // The days found; empty while a check is pending or running.
+    QList<QDate> GetExistFileDate() const;
+
+signals:
+    void SignalCheckFinish();
+
+protected:
+    void run() override;
+
+private:
+    struct Request {
+        QDate first;
+        QDate last;
+        Vantic::CHandle<Vantic::CStream> hStream;
+    };
+
+    mutable QMutex m_mutex;
+    QWaitCondition m_wake;
+    bool m_bStop = false;
+    bool m_bPending = false;
+    bool m_bBusy = false;
+    Request m_request;     // guarded
+    Request m_lastChecked; // guarded
+    QList<QDate> m_days;   // guarded
+    std::unique_ptr<Vantic::CPlaybackRemote> m_pRemote; // used on the thread only
+};

@@ -1,0 +1,673 @@
+#include "ui/Playback/PlaybackDownLoad.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/OperationLog.h"
+#include "ui/BusinessRelated/RightCheck.h"
+#include "ui/BusinessRelated/UIBusiness.h"
+#include "ui/ClientConfig/ErrorTextMgr.h"
+#include "ui/Playback/PlaybackContext.h"
+#include "ui/Public/Calendar/DateTimeEdit.h"
+#include "ui/Public/IntValidator.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/Table/TableView.h"
+
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/UserMgr/User.h"
+#include "module/Playback/PlaybackRemote/PlaybackRemote.h"
+#include "module/Playback/Private/PlaybackFile/PlaybackFile.h"
+#include "module/Public/HandleException.h"
+#include "module/Public/Singleton.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace Vantic;
+
+namespace {
+
+enum RemoteState {
+    StateDownloadStart = 21, StateDownloadStop = 22, StateDownloadEnd = 23,
+    StateDownloadException = 24, StateFileStart = 25, StateFileEnd = 26,
+};
+constexpr int kStatusColumn = 4;
+const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
+
+QDateTime TodayEnd()
+{
+    return QDateTime(QDate::currentDate(), QTime(23, 59, 59));
+}
+
+QString TimeText(int64_t seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds).toString(QString::fromLatin1(kTimeFormat));
+}
+
+} // namespace
+
+CPlaybackDownLoad::CPlaybackDownLoad(CPlaybackContext* pContext, int windowIndex, QWidget* parent)
+    : CBaseDialog(parent, false, false, false, false, true)
+    , m_pContext(pContext)
+    , m_nWindowIndex(windowIndex)
+{
+    ShowCloseBtn(true);
+    auto* pContent = new QWidget;
+    auto* pGrid = new QGridLayout(pContent);
+    pGrid->setObjectName(QStringLiteral("gridLayout"));
+    m_pTabs = new QTabWidget(pContent);
+    m_pTabs->setObjectName(QStringLiteral("m_pDownloadTabWidget"));
+    m_pTabs->setStyleSheet(QStringLiteral(
+        "QTabBar::tab{background:rgb(210,210,210);border:2px solid rgb(188,188,188);"
+        "border-bottom-color:#C2C7CB;border-top-left-radius:4px;border-top-right-radius:4px;"
+        "min-width:24ex;padding:2px;}"
+        "QTabBar::tab:selected{background:rgb(227,227,227);border-color:rgb(205,205,205);"
+        "border-bottom-color:#C2C7CB;}QTabBar::tab:!selected{margin-top:2px;}"));
+
+    auto* pFileTab = new QWidget;
+    auto* pFileGrid = new QGridLayout(pFileTab);
+    pFileGrid->setContentsMargins(9, 9, 9, 9);
+    m_pFileView = new CTableView(pFileTab);
+    m_pFileView->setObjectName(QStringLiteral("m_pFileView"));
+    pFileGrid->addWidget(m_pFileView, 0, 0);
+    m_pTabs->addTab(pFileTab, tr("Download By File"));
+
+    auto* pTimeTab = new QWidget;
+    auto* pTimeGrid = new QGridLayout(pTimeTab);
+    auto* pBeginLabel = new QLabel(tr("Start Time"), pTimeTab);
+    pBeginLabel->setMinimumHeight(24);
+    pTimeGrid->addWidget(pBeginLabel, 0, 1);
+    pTimeGrid->addWidget(new QLabel(tr("End Time"), pTimeTab), 0, 2);
+    const char* const names[] = {"First", "Second", "Third", "Four"};
+    for (int k = 0; k < kPeriodCount; ++k) {
+        PeriodRow& row = m_periods[k];
+        row.pCheck = new QCheckBox(tr("Time Period %1").arg(k + 1), pTimeTab);
+        row.pCheck->setObjectName(QStringLiteral("m_p%1PeriodCheckBox").arg(names[k]));
+        row.pCheck->setMinimumWidth(130);
+        row.pBegin = new CDateTimeEdit(QDateTime::currentDateTime(), pTimeTab);
+        row.pBegin->setObjectName(QStringLiteral("m_p%1BeginTime").arg(names[k]));
+        row.pEnd = new CDateTimeEdit(TodayEnd(), pTimeTab);
+        row.pEnd->setObjectName(QStringLiteral("m_p%1EndTime").arg(names[k]));
+        for (CDateTimeEdit* pEdit : {row.pBegin, row.pEnd}) {
+            pEdit->setDisplayFormat(QString::fromLatin1(kTimeFormat));
+            pEdit->setMinimumSize(160, 24);
+            pEdit->setEnabled(false);
+            connect(row.pCheck, &QCheckBox::toggled, pEdit, &QWidget::setEnabled);
+            connect(pEdit, &QDateTimeEdit::dateTimeChanged, this,
+                    &CPlaybackDownLoad::OnSelectFileSizeChanged);
+        }
+        row.pProgress = new QProgressBar(pTimeTab);
+        row.pProgress->setObjectName(QStringLiteral("m_p%1ProgressBar").arg(names[k]));
+        row.pProgress->setMaximumHeight(8);
+        row.pProgress->setValue(0);
+        row.pProgress->setTextVisible(false);
+        connect(row.pCheck, &QCheckBox::stateChanged, this,
+                &CPlaybackDownLoad::OnSelectFileSizeChanged);
+        pTimeGrid->addWidget(row.pCheck, k + 1, 0);
+        pTimeGrid->addWidget(row.pBegin, k + 1, 1);
+        pTimeGrid->addWidget(row.pEnd, k + 1, 2);
+        pTimeGrid->addWidget(row.pProgress, k + 1, 3);
+    }
+    pTimeGrid->addItem(new QSpacerItem(27, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 2,
+                       4, 2, 1);
+    pTimeGrid->addItem(new QSpacerItem(157, 268, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                       5, 1);
+    m_pTabs->addTab(pTimeTab, tr("Download By Time"));
+
+    auto* pTagTab = new QWidget;
+    auto* pTagGrid = new QGridLayout(pTagTab);
+    m_pTagsView = new CTableView(pTagTab);
+    m_pTagsView->setObjectName(QStringLiteral("m_pTagsView"));
+    pTagGrid->addWidget(m_pTagsView, 0, 0);
+    m_pTabs->addTab(pTagTab, tr("Download Tags"));
+    pGrid->addWidget(m_pTabs, 0, 0, 1, 2);
+
+    auto* pTotalText = new QLabel(tr("All selected files size:"), pContent);
+    pTotalText->setMinimumHeight(23);
+    m_pAllFileLabel = new QLabel(pContent);
+    m_pAllFileLabel->setObjectName(QStringLiteral("m_pAllFileLabel"));
+    m_pAllFileLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* pSpaceText = new QLabel(tr("The remaining disk space size:"), pContent);
+    pSpaceText->setMinimumHeight(23);
+    m_pHardSpaceLabel = new QLabel(pContent);
+    m_pHardSpaceLabel->setObjectName(QStringLiteral("m_pHardSpaceLabel"));
+    m_pHardSpaceLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    pGrid->addWidget(pTotalText, 1, 0);
+    pGrid->addWidget(m_pAllFileLabel, 1, 1);
+    pGrid->addWidget(pSpaceText, 2, 0);
+    pGrid->addWidget(m_pHardSpaceLabel, 2, 1);
+
+    auto* pButtons = new QHBoxLayout;
+    m_pFlowLabel = new QLabel(tr("Flow Control(kbps):"), pContent);
+    m_pSpeedLineEdit = new QLineEdit(pContent);
+    m_pSpeedLineEdit->setToolTip(tr("ranges from 0 to 49152"));
+    m_pSpeedLineEdit->setValidator(new CIntValidator(0, 49152, m_pSpeedLineEdit));
+    const auto button = [pContent](const QString& text, const char* name) {
+        auto* pButton = new CPushButton(pContent);
+        pButton->setText(text);
+        pButton->setObjectName(QString::fromLatin1(name));
+        pButton->setMinimumWidth(90);
+        return pButton;
+    };
+    m_pSetSpeedBtn = button(tr("Set"), "m_pSetSpeedBtn");
+    m_pDownloadBtn = button(tr("DownLoad"), "m_pDownloadBtn");
+    m_pStopBtn = button(tr("Stop"), "m_pStopBtn");
+    m_pCancelBtn = button(tr("Cancel"), "m_pCancelBtn");
+    for (CPushButton* pButton : {m_pSetSpeedBtn, m_pDownloadBtn, m_pStopBtn})
+        pButton->setEnabled(false);
+    pButtons->addWidget(m_pFlowLabel);
+    pButtons->addWidget(m_pSpeedLineEdit);
+    pButtons->addWidget(m_pSetSpeedBtn);
+    pButtons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    pButtons->addWidget(m_pDownloadBtn);
+    pButtons->addWidget(m_pStopBtn);
+    pButtons->addWidget(m_pCancelBtn);
+    pGrid->addLayout(pButtons, 3, 0, 1, 2);
+    AddContentWidget(pContent);
+
+    m_pCheckTimer = new QTimer(this);
+    resize(650, 640);
+    m_pFileModel = MakeModel({tr("Index"), tr("Start Time"), tr("End Time"), tr("Size"),
+                              tr("Status")},
+                             m_pFileView);
+    m_pTagModel = MakeModel({tr("Index"), tr("Tag Name"), tr("Tag Time"), tr("Size"),
+                             tr("Status")},
+                            m_pTagsView);
+
+    connect(m_pDownloadBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnDownLoad);
+    connect(m_pStopBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnStopDonload);
+    connect(m_pCancelBtn, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_pSetSpeedBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnSetFlowControl);
+    connect(m_pCheckTimer, &QTimer::timeout, this, &CPlaybackDownLoad::OnDownLoadCheck);
+    m_pTabs->setCurrentIndex(0);
+}
+
+CPlaybackDownLoad::~CPlaybackDownLoad() = default;
+
+QStandardItemModel* CPlaybackDownLoad::MakeModel(const QStringList& headers, CTableView* pView)
+{
+    auto* pModel = new QStandardItemModel(0, static_cast<int>(headers.size()), pView);
+    pModel->setHorizontalHeaderLabels(headers);
+    pModel->setHeaderData(0, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
+    pView->setModel(pModel);
+    int column = 0;
+    for (int width : {60, 160, 160})
+        pView->setColumnWidth(column++, width);
+    connect(pModel, &QStandardItemModel::itemChanged, this,
+            &CPlaybackDownLoad::OnSelectFileSizeChanged);
+    return pModel;
+}
+
+CPlaybackRemote* CPlaybackDownLoad::Remote() const
+{
+    return m_pContext != nullptr ? m_pContext->GetRemote(m_nWindowIndex) : nullptr;
+}
+
+void CPlaybackDownLoad::SetCaption(const QString& caption)
+{
+    m_strCaption = caption;
+    SetTitle(tr("Files download") + QStringLiteral("(") + caption + QStringLiteral(")"));
+}
+
+void CPlaybackDownLoad::LoadFiles()
+{
+    if (!m_bNeedsLoad || m_pContext == nullptr)
+        return;
+    m_bNeedsLoad = false;
+    m_statusCells.clear();
+    const struct {
+        QStandardItemModel* pModel;
+        CPlaybackContext::ResultKind kind;
+    } lists[] = {{m_pFileModel, CPlaybackContext::RecordResults},
+                 {m_pTagModel, CPlaybackContext::TagResults}};
+    for (const auto& list : lists) {
+        list.pModel->removeRows(0, list.pModel->rowCount());
+        const tagPlaybackResults results = m_pContext->GetResults(list.kind, m_nWindowIndex);
+        int row = 0;
+        for (const CPlaybackFile* pFile : results.files) {
+            const bool tag = list.kind == CPlaybackContext::TagResults;
+            QList<QStandardItem*> cells;
+            auto* pIndex = new QStandardItem(QString::number(++row));
+            pIndex->setCheckable(true);
+            pIndex->setCheckState(Qt::Unchecked);
+            pIndex->setData(QVariant::fromValue<quint64>(pFile->GetFileSize()), SizeRole);
+            cells << pIndex
+                  << new QStandardItem(tag ? QString::fromStdString(pFile->GetName())
+                                           : TimeText(pFile->GetStartTime()))
+                  << new QStandardItem(tag ? TimeText(pFile->GetStartTime())
+                                           : TimeText(pFile->GetEndTime()))
+                  << new QStandardItem(FormatFileSize(pFile->GetFileSize()))
+                  << new QStandardItem(tr("Wait"));
+            for (QStandardItem* pCell : cells)
+                pCell->setEditable(false);
+            list.pModel->appendRow(cells);
+        }
+    }
+    // Flow control only for the devices that take it.
+    const bool labels = m_pContext->SupportsTag(m_nWindowIndex);
+    m_pFlowLabel->setVisible(labels);
+    m_pSpeedLineEdit->setVisible(labels);
+    m_pSetSpeedBtn->setVisible(labels);
+    OnSelectFileSizeChanged();
+}
+
+void CPlaybackDownLoad::Reset()
+{
+    m_bNeedsLoad = true;
+    for (PeriodRow& row : m_periods) {
+        row.pProgress->setValue(0);
+        row.pCheck->setChecked(false);
+        row.pBegin->setDateTime(QDateTime::currentDateTime());
+        row.pEnd->setDateTime(TodayEnd());
+    }
+    m_pSpeedLineEdit->clear();
+}
+
+std::array<CPlaybackDownLoad::Period, CPlaybackDownLoad::kPeriodCount>
+CPlaybackDownLoad::Periods() const
+{
+    std::array<Period, kPeriodCount> periods;
+    for (int k = 0; k < kPeriodCount; ++k)
+        periods[k] = {m_periods[k].pCheck->isChecked(), m_periods[k].pBegin->dateTime(),
+                      m_periods[k].pEnd->dateTime()};
+    return periods;
+}
+
+bool CPlaybackDownLoad::AnyPeriodChecked() const
+{
+    for (const PeriodRow& row : m_periods) {
+        if (row.pCheck->isChecked())
+            return true;
+    }
+    return false;
+}
+
+bool CPlaybackDownLoad::AnyRowChecked(const QStandardItemModel* pModel)
+{
+    for (int row = 0; row < pModel->rowCount(); ++row) {
+        if (pModel->item(row, 0)->checkState() != Qt::Unchecked)
+            return true;
+    }
+    return false;
+}
+
+uint64_t CPlaybackDownLoad::CheckedSize(const QStandardItemModel* pModel)
+{
+    uint64_t total = 0;
+    for (int row = 0; row < pModel->rowCount(); ++row) {
+        const QStandardItem* pItem = pModel->item(row, 0);
+        if (pItem->checkState() != Qt::Unchecked)
+            total += pItem->data(SizeRole).toULongLong();
+    }
+    return total;
+}
+
+QString CPlaybackDownLoad::ValidatePeriods(const std::array<Period, kPeriodCount>& periods)
+{
+    for (int k = 0; k < kPeriodCount; ++k) {
+        if (periods[k].checked && periods[k].begin >= periods[k].end)
+            return tr("The segment") + QStringLiteral(" %1 ").arg(k + 1)
+                   + tr("the start time should be earlier than end time.");
+    }
+    const auto within = [](const QDateTime& time, const Period& period) {
+        return time >= period.begin && time <= period.end;
+    };
+    for (int a = 0; a < kPeriodCount; ++a) {
+        for (int b = 0; b < kPeriodCount; ++b) {
+            if (a == b || !periods[a].checked || !periods[b].checked)
+                continue;
+            if (within(periods[b].begin, periods[a]) || within(periods[b].end, periods[a]))
+                return tr("The time cross.");
+        }
+    }
+    return QString();
+}
+
+bool CPlaybackDownLoad::PeriodHasFiles(const QList<QPair<int64_t, int64_t>>& files, int64_t begin,
+                                       int64_t end)
+{
+    for (const auto& [start, stop] : files) {
+        if ((begin >= start && begin <= stop) || (end >= start && end <= stop)
+            || (begin <= start && end >= stop))
+            return true;
+    }
+    return false;
+}
+
+void CPlaybackDownLoad::OnSelectFileSizeChanged()
+{
+    uint64_t total = CheckedSize(m_pFileModel) + CheckedSize(m_pTagModel);
+    if (CPlaybackRemote* pRemote = Remote()) {
+        for (const Period& period : Periods()) {
+            if (period.checked && period.begin <= period.end)
+                total += pRemote->GetDownloadSize(period.begin.toSecsSinceEpoch(),
+                                                  period.end.toSecsSinceEpoch());
+        }
+    }
+    m_pAllFileLabel->setText(FormatFileSize(total));
+    UpdateFreeSpace();
+    OnUpdateDownloadBtnState();
+}
+
+void CPlaybackDownLoad::OnUpdateDownloadBtnState()
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    if (pRemote->IsDownloading()) {
+        m_pDownloadBtn->setEnabled(false);
+        return;
+    }
+    m_pDownloadBtn->setEnabled(HasPendingSelection());
+}
+
+bool CPlaybackDownLoad::HasPendingSelection() const
+{
+    return AnyRowChecked(m_pFileModel) || AnyPeriodChecked() || AnyRowChecked(m_pTagModel);
+}
+
+void CPlaybackDownLoad::UpdateFreeSpace()
+{
+    uint64_t capacity = 0;
+    uint64_t freeBytes = 0;
+    if (GetDriveSpace(GetVideoFolder(), capacity, freeBytes))
+        m_pHardSpaceLabel->setText(FormatFileSize(freeBytes));
+    else
+        m_pHardSpaceLabel->setText(tr("Unknown"));
+}
+
+void CPlaybackDownLoad::OnDownLoad()
+{
+    if (!CheckDiskDuringDownload())
+        return;
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    if (!CheckCameraRight(PERMISSION_DOWNLOAD, pRemote->GetStream(), this, RIGHT_NOTIFY))
+        return;
+    if (pRemote->IsDownloading())
+        return;
+    emit SignalBeginDownLoad();
+    for (PeriodRow& row : m_periods)
+        row.pProgress->setValue(0);
+    const QString problem = ValidatePeriods(Periods());
+    if (!problem.isEmpty()) {
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(problem, this);
+        return;
+    }
+    StartNextDownload();
+}
+
+void CPlaybackDownLoad::StartNextDownload()
+{
+    if (AnyRowChecked(m_pFileModel))
+        DownloadRows(ModeFile);
+    else if (AnyPeriodChecked())
+        DownloadByTime();
+    else if (AnyRowChecked(m_pTagModel))
+        DownloadRows(ModeTag);
+}
+
+void CPlaybackDownLoad::DownloadRows(DownloadMode mode)
+{
+    m_mode = mode;
+    m_statusCells.clear();
+    QStandardItemModel* pModel = mode == ModeTag ? m_pTagModel : m_pFileModel;
+    const tagPlaybackResults found = m_pContext->GetResults(
+        mode == ModeTag ? CPlaybackContext::TagResults : CPlaybackContext::RecordResults,
+        m_nWindowIndex);
+    PlaybackFileList selection;
+    std::vector<int32_t> positions;
+    std::vector<int32_t> keys;
+    for (int row = 0; row < pModel->rowCount() && row < static_cast<int>(found.files.size());
+         ++row) {
+        if (pModel->item(row, 0)->checkState() == Qt::Unchecked)
+            continue;
+        selection.push_back(found.files[static_cast<size_t>(row)]);
+        const QModelIndex status = pModel->index(row, kStatusColumn);
+        m_statusCells << QPersistentModelIndex(status);
+        const QVariant key = status.data(ResumeKeyRole);
+        if (key.isValid() && key.toInt() != -1) {
+            positions.push_back(static_cast<int32_t>(selection.size()) - 1);
+            keys.push_back(key.toInt());
+        }
+    }
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    if (pRemote->StartDownload(selection, positions, keys))
+        m_pCheckTimer->start(1000);
+    else
+        CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
+            *pRemote, tr("Start remote download failed!"), QString(), this);
+}
+
+void CPlaybackDownLoad::DownloadByTime()
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    m_mode = ModeTime;
+    QList<QPair<int64_t, int64_t>> files;
+    for (const CPlaybackFile* pFile :
+         m_pContext->GetResults(CPlaybackContext::RecordResults, m_nWindowIndex).files)
+        files << qMakePair(pFile->GetStartTime(), pFile->GetEndTime());
+    for (PeriodRow& row : m_periods) {
+        if (!row.pCheck->isChecked())
+            continue;
+        const int64_t begin = row.pBegin->dateTime().toSecsSinceEpoch();
+        const int64_t end = row.pEnd->dateTime().toSecsSinceEpoch();
+        if (!PeriodHasFiles(files, begin, end)) {
+            row.pCheck->setChecked(false);
+            continue;
+        }
+        if (pRemote->StartDownloadByTime(begin, end))
+            m_pCheckTimer->start(1000);
+        else
+            CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
+                *pRemote, tr("Start remote download failed!"), QString(), this);
+        return;
+    }
+}
+
+bool CPlaybackDownLoad::CheckDiskDuringDownload()
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return false;
+    if (!pRemote->IsDownloading())
+        return true;
+    m_diskError = static_cast<uint32_t>(CheckVideoDiskSpace());
+    if (m_diskError == 0)
+        return true;
+    OnStopDonload();
+    CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
+        CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(m_diskError), this);
+    return false;
+}
+
+void CPlaybackDownLoad::OnDownLoadCheck()
+{
+    CheckDiskDuringDownload();
+    ShowPeriodProgress(-1);
+    UpdateFreeSpace();
+}
+
+void CPlaybackDownLoad::ShowPeriodProgress(int position)
+{
+    if (m_mode != ModeTime)
+        return;
+    if (position == -1) {
+        CPlaybackRemote* pRemote = Remote();
+        if (pRemote == nullptr || !pRemote->IsDownloading())
+            return;
+        position = pRemote->GetDownloadPercent();
+    }
+    for (PeriodRow& row : m_periods) {
+        if (row.pCheck->isChecked()) {
+            row.pProgress->setValue(position);
+            return;
+        }
+    }
+}
+
+void CPlaybackDownLoad::OnSetFlowControl()
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    CBusinessInterfaceMgr* pMessages = CBusinessInterfaceMgr::GetInstance();
+    if (!pRemote->IsDownloading()) {
+        pMessages->ShowInformation(tr("Flow control set when downloading."), this);
+        return;
+    }
+    const int rate = m_pSpeedLineEdit->text().toInt();
+    pMessages->ShowInformation(pRemote->SetDownloadSpeed(rate) ? tr("Flow control set successful.")
+                                                               : tr("Flow control set failed."),
+                               this);
+}
+
+void CPlaybackDownLoad::OnStopDonload()
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    pRemote->StopDownload();
+    m_pCheckTimer->stop();
+}
+
+void CPlaybackDownLoad::SetControlsLocked(bool locked)
+{
+    m_pFileView->setEnabled(!locked);
+    m_pTagsView->setEnabled(!locked);
+    for (PeriodRow& row : m_periods) {
+        row.pCheck->setEnabled(!locked);
+        row.pBegin->setEnabled(!locked && row.pCheck->isChecked());
+        row.pEnd->setEnabled(!locked && row.pCheck->isChecked());
+    }
+    m_pStopBtn->setEnabled(locked);
+    m_pSetSpeedBtn->setEnabled(locked);
+}
+
+void CPlaybackDownLoad::Unlock()
+{
+    m_pCheckTimer->stop();
+    SetControlsLocked(false);
+    OnUpdateDownloadBtnState();
+}
+
+void CPlaybackDownLoad::SetStatus(int position, const QString& text, const QVariant& resumeKey)
+{
+    const QPersistentModelIndex cell = m_statusCells.value(position);
+    if (!cell.isValid())
+        return;
+    auto* pModel = const_cast<QAbstractItemModel*>(cell.model());
+    pModel->setData(cell, text, Qt::DisplayRole);
+    if (resumeKey.isValid())
+        pModel->setData(cell, resumeKey, ResumeKeyRole);
+}
+
+void CPlaybackDownLoad::WriteLog(const qVantic::CPlaybackRemoteEvent& event, int type,
+                                 const QString& text)
+{
+    CLocalLogMgr::GetInstance()->InsertOperationLog(
+        -1, event.GetGroupKey(), event.GetStreamKey(), QDateTime::currentSecsSinceEpoch(), type,
+        ToStdString(text), GetCurrentUserLSH(), false, -1, false, -1);
+}
+
+void CPlaybackDownLoad::ShowFolderLink(const qVantic::CPlaybackRemoteEvent& event)
+{
+    const QString path = ToQString(event.GetDownloadFilePath());
+    if (!path.isEmpty())
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(path, this, true);
+}
+
+void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& event)
+{
+    CBusinessInterfaceMgr* pMessages = CBusinessInterfaceMgr::GetInstance();
+    const bool rows = m_mode == ModeFile || m_mode == ModeTag;
+    switch (event.GetState()) {
+    case StateDownloadStart:
+        SetControlsLocked(true);
+        OnUpdateDownloadBtnState();
+        WriteLog(event, OPLOG_START_PLAYBACK_DOWNLOAD, tr("Start Remote Files Download"));
+        break;
+    case StateDownloadStop: {
+        Unlock();
+        if (rows) {
+            const int stopped = event.GetEndedIndex();
+            if (stopped < 0 || stopped >= m_statusCells.size())
+                break;
+            SetStatus(stopped, tr("Manual Stop"), -1);
+        } else {
+            ShowPeriodProgress(event.GetProgress());
+        }
+        ShowFolderLink(event);
+        WriteLog(event, OPLOG_STOP_PLAYBACK_DOWNLOAD, tr("Stop Remote Files Download"));
+        if (m_diskError != 0) {
+            pMessages->ShowEventInformation(
+                CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(m_diskError), this);
+            m_diskError = 0;
+        }
+        break;
+    }
+    case StateDownloadEnd:
+        Unlock();
+        WriteLog(event, OPLOG_STOP_PLAYBACK_DOWNLOAD, tr("Stop Remote Files Download"));
+        if (m_mode == ModeTime) {
+            ShowPeriodProgress(event.GetProgress());
+            for (PeriodRow& row : m_periods) {
+                if (row.pCheck->isChecked()) {
+                    row.pCheck->setChecked(false);
+                    break;
+                }
+            }
+        }
+        if (HasPendingSelection())
+            StartNextDownload();
+        else
+            pMessages->ShowInformation(m_strCaption + tr("Download Completed."), this);
+        break;
+    case StateDownloadException: {
+        Unlock();
+        // A failure ends the download as a stop does; it is logged the same way.
+        WriteLog(event, OPLOG_STOP_PLAYBACK_DOWNLOAD, tr("Stop Remote Files Download"));
+        pMessages->ShowInformation(m_strCaption + tr("Download Exception."), this);
+        if (rows) {
+            const int failed = event.GetEndedIndex();
+            if (failed >= 0 && failed < m_statusCells.size())
+                SetStatus(failed, tr("Download Exception"), event.GetResumeKey());
+        } else {
+            ShowPeriodProgress(event.GetProgress());
+        }
+        break;
+    }
+    case StateFileStart:
+        if (rows && event.GetDownloadIndex() >= 0)
+            SetStatus(event.GetDownloadIndex(), tr("Downloading"), QVariant());
+        break;
+    case StateFileEnd:
+        if (rows) {
+            const int index = event.GetDownloadIndex();
+            if (index < 0 || index >= m_statusCells.size())
+                break;
+            SetStatus(index, tr("Download Completed"), -1);
+            const QPersistentModelIndex cell = m_statusCells.value(index);
+            if (cell.isValid()) {
+                auto* pModel = static_cast<QStandardItemModel*>(
+                    const_cast<QAbstractItemModel*>(cell.model()));
+                pModel->item(cell.row(), 0)->setCheckState(Qt::Unchecked);
+            }
+        }
+        ShowFolderLink(event);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,1050 @@
+#include "ui/Playback/PlaybackWnd.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/OperationLog.h"
+#include "ui/BusinessRelated/RightCheck.h"
+#include "ui/BusinessRelated/Starters.h"
+#include "ui/BusinessRelated/UIBusiness.h"
+#include "ui/ClientConfig/ErrorTextMgr.h"
+#include "module/Public/Singleton.h"
+#include "ui/PlayFrame/PlayWndBottom.h"
+#include "ui/PlayWndLayout/PlayWndLayout.h"
+#include "ui/Playback/MultiTimeSlider.h"
+#include "ui/Playback/PlaybackContext.h"
+#include "ui/Playback/LineEditDialog.h"
+#include "ui/Playback/PlaybackDownLoad.h"
+#include "ui/Playback/PlaybackEditTag.h"
+#include "ui/Playback/PlaybackSearchThread.h"
+#include "ui/Public/VolumeButton.h"
+
+#include "module/InfoMgr/GroupMgr/Group.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/UserMgr/User.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Playback/PlaybackRemote/PlaybackRemote.h"
+#include "module/Playback/PlaybackRemote/SynPlaybackRemote.h"
+#include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
+#include "module/PreviewEx/WorkState/PreviewMgr.h"
+#include "module/Public/HandleException.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDragEnterEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Vantic;
+
+namespace {
+
+constexpr int kTitleHeight = 18;
+constexpr int kTimeWidth = 110;
+constexpr int kRemotePlaybackRight = 7;
+const char kNoTime[] = "0000-00-00 00:00:00";
+const char kStreamMimeType[] = "Playback/Stream";
+const char kLeftStyle[] =
+    "QToolButton{border-image:url(:/images/MainView/PlayBack/playbar_normal.png); border: none;}\n"
+    "QToolButton:hover{border-image:url(:/images/MainView/PlayBack/playbar_hover.png); "
+    "border: none;}";
+const char kRightStyle[] =
+    " QToolButton{border: transparent;color: rgb(255, 255, 255);}QToolButton:hover"
+    "{border-image: url(:/images/MainView/Preview/hover.png);}";
+
+enum PlayerState {
+    StatePlayStart = 1, StateNextFile = 2, StateControlsOff = 3, StateControlsOn = 4,
+    StateStop = 5, StateAllEnded = 6, StateException = 7, StatePaused = 8, StateResumed = 9,
+    StateFaster = 10, StateSlower = 11, StateSingleFrame = 12, StateNormal = 13,
+    StateClipStart = 14, StateClipStop = 15, StateClipSaved = 16, StateClipFailed = 17,
+    StateSoundOpened = 18, StateSoundClosed = 19,
+};
+
+} // namespace
+
+CPlaybackWnd::CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent)
+    : CPlayerFrame(parent)
+    , m_pContext(pContext)
+{
+    SetToolBarEnabled(false);
+    setAcceptDrops(true);
+
+    m_pTitleLabel = new QLabel(this);
+    m_pTitleLabel->setObjectName(QStringLiteral("m_pTitlelabel"));
+    m_pTitleLabel->setStyleSheet(QStringLiteral(
+        "QLabel#m_pTitlelabel{border-image:url(:/images/title/title_bg.png);"
+        "color:rgb(255,255,255);}"));
+    m_pTimeLabel = new QLabel(QString::fromLatin1(kNoTime), this);
+    m_pTimeLabel->setObjectName(QStringLiteral("m_pTimeLabel"));
+    m_pTimeLabel->setStyleSheet(QStringLiteral(
+        "QLabel#m_pTimeLabel{border-image:url(:/images/title/title_bg.png);"
+        "color:rgb(0,255,0);font-size:11px;}"));
+    m_pSpeedLabel = new QLabel(this);
+    m_pSpeedLabel->setAlignment(Qt::AlignCenter);
+    m_pSpeedLabel->hide();
+    m_pSpeedLabel->setObjectName(QStringLiteral("m_pSpeedLabel"));
+    m_pSpeedLabel->setStyleSheet(QStringLiteral(
+        "QLabel{background-color:rgb(0,0,0);color:rgb(255,255,255);font-size:14px;}"));
+
+    SetToolBarVisible(false);
+    m_pVideoArea->setObjectName(QStringLiteral("m_pframePlay"));
+    m_pVideoArea->setStyleSheet(
+        QStringLiteral("QFrame#m_pframePlay{background-color: rgb(77,82 ,86);}"));
+    m_pVideoArea->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    struct ButtonRow {
+        ButtonIndex index;
+        const char* icon;
+        const char* tip;
+        void (CPlaybackWnd::*slot)();
+        bool enabled;
+    };
+    const ButtonRow rows[] = {
+        {ButtonPlay, ":/images/MainView/PlayBack/play.png", QT_TR_NOOP("Play"),
+         &CPlaybackWnd::OnPlay, true},
+        {ButtonPause, ":/images/MainView/PlayBack/pause.png", QT_TR_NOOP("Pause"),
+         &CPlaybackWnd::OnPause, true},
+        {ButtonStop, ":/images/MainView/PlayBack/stop.png", QT_TR_NOOP("Stop"),
+         &CPlaybackWnd::OnStop, false},
+        {ButtonSlow, ":/images/MainView/PlayBack/playslowly.png", QT_TR_NOOP("Slow"),
+         &CPlaybackWnd::OnSlowPlay, false},
+        {ButtonFast, ":/images/MainView/PlayBack/playfastly.png", QT_TR_NOOP("Fast"),
+         &CPlaybackWnd::OnFastPlay, false},
+        {ButtonSingleFrame, ":/images/MainView/PlayBack/forwardplay.png",
+         QT_TR_NOOP("Single Frame"), &CPlaybackWnd::OnSingleFrame, false},
+        {ButtonTag, ":/images/Playback/ShowTagToolBar.png", QT_TR_NOOP("Tag Control"),
+         &CPlaybackWnd::OnOpenTag, false},
+        {ButtonCapture, ":/images/MainView/Preview/snapshot.png", QT_TR_NOOP("Capture"),
+         &CPlaybackWnd::OnSnapshot, false},
+        {ButtonRecord, ":/images/MainView/Preview/record.png", QT_TR_NOOP("Start Recording"),
+         &CPlaybackWnd::OnRecord, false},
+        {ButtonDownload, ":/images/MainView/Preview/DownLoad.png", QT_TR_NOOP("Download"),
+         &CPlaybackWnd::OnDownLoad, false},
+        {ButtonSound, ":/images/public/Volume/CloseSound.png", QT_TR_NOOP("Open Sound"),
+         &CPlaybackWnd::OnOpenVoice, false},
+    };
+    QList<QToolButton*> left;
+    QList<QToolButton*> right;
+    for (const ButtonRow& row : rows) {
+        auto* pButton = new QToolButton(this);
+        pButton->setIcon(QIcon(QString::fromLatin1(row.icon)));
+        pButton->setToolTip(tr(row.tip));
+        pButton->setEnabled(row.enabled);
+        const bool isLeft = row.index <= ButtonSingleFrame;
+        pButton->setFixedSize(isLeft ? QSize(36, 22) : QSize(22, 22));
+        pButton->setStyleSheet(QString::fromLatin1(isLeft ? kLeftStyle : kRightStyle));
+        if (row.index == ButtonPlay)
+            connect(pButton, &QToolButton::clicked, this, &CPlaybackWnd::OnSelectedThis);
+        connect(pButton, &QToolButton::clicked, this, row.slot);
+        m_buttons[row.index] = pButton;
+        (isLeft ? left : right) << pButton;
+    }
+    if (m_pToolBar != nullptr) {
+        m_pToolBar->SetButtons(left, right);
+        m_pToolBar->RelayoutButtons();
+    }
+    m_buttons[ButtonPause]->hide();
+
+    connect(m_pVideoArea, &QWidget::customContextMenuRequested, this,
+            &CPlaybackWnd::OnRightMouseResponse);
+
+    struct ActionRow {
+        ActionIndex index;
+        const char* text;
+        const char* icon;
+        void (CPlaybackWnd::*slot)();
+    };
+    const ActionRow actions[] = {
+        {ActionPlay, QT_TR_NOOP("Play"), ":/images/MainView/PlayBack/play.png",
+         &CPlaybackWnd::OnPlay},
+        {ActionPause, QT_TR_NOOP("Pause"), ":/images/MainView/PlayBack/pause.png",
+         &CPlaybackWnd::OnPause},
+        {ActionStop, QT_TR_NOOP("Stop"), ":/images/MainView/PlayBack/stop.png",
+         &CPlaybackWnd::OnStop},
+        {ActionSlow, QT_TR_NOOP("Slow"), ":/images/MainView/PlayBack/playslowly.png",
+         &CPlaybackWnd::OnSlowPlay},
+        {ActionFast, QT_TR_NOOP("Fast"), ":/images/MainView/PlayBack/playfastly.png",
+         &CPlaybackWnd::OnFastPlay},
+        {ActionSingleFrame, QT_TR_NOOP("Single Frame"),
+         ":/images/MainView/PlayBack/forwardplay.png", &CPlaybackWnd::OnSingleFrame},
+        {ActionTag, QT_TR_NOOP("Tag Control"), ":/images/Playback/ShowTagToolBar.png",
+         &CPlaybackWnd::OnOpenTag},
+        {ActionDownload, QT_TR_NOOP("DownLoad"), ":/images/MainView/Preview/DownLoad.png",
+         &CPlaybackWnd::OnDownLoad},
+        {ActionSnapshot, QT_TR_NOOP("Snapshot"), ":/images/MainView/Preview/snapshot.png",
+         &CPlaybackWnd::OnSnapshot},
+        {ActionRecord, QT_TR_NOOP("Start Recording"), ":/images/MainView/Preview/record.png",
+         &CPlaybackWnd::OnRecord},
+        {ActionSound, QT_TR_NOOP("Open Sound"), ":/images/public/Volume/CloseSound.png",
+         &CPlaybackWnd::OnOpenVoice},
+        {ActionFullScreen, QT_TR_NOOP("Full Screen"), ":/images/MenuBar/FullScreen.png",
+         nullptr},
+    };
+    for (const ActionRow& row : actions) {
+        auto* pAction = new QAction(QIcon(QString::fromLatin1(row.icon)), tr(row.text), this);
+        pAction->setEnabled(row.index == ActionFullScreen);
+        if (row.slot != nullptr) {
+            if (row.index != ActionPlay && row.index != ActionSnapshot
+                && row.index != ActionRecord && row.index != ActionSound
+                && row.index != ActionDownload && row.index != ActionTag)
+                connect(pAction, &QAction::triggered, this, &CPlaybackWnd::OnSelectedThis);
+            connect(pAction, &QAction::triggered, this, row.slot);
+        }
+        m_actions[row.index] = pAction;
+    }
+    if (m_pContext != nullptr && m_pContext->m_pFullScreenButton != nullptr)
+        connect(m_actions[ActionFullScreen], &QAction::triggered,
+                m_pContext->m_pFullScreenButton, &QToolButton::click);
+
+    m_pTimeTimer = new QTimer(this);
+    connect(m_pTimeTimer, &QTimer::timeout, this, &CPlaybackWnd::OnUpdateOSDTime);
+    m_pVideoArea->installEventFilter(this);
+    connect(this, &CPlaybackWnd::SignalPlaybackRemoteEvent, this,
+            &CPlaybackWnd::OnPlaybackRemoteEvent, Qt::QueuedConnection);
+}
+
+CPlaybackWnd::~CPlaybackWnd()
+{
+    // Controllers notify from their threads: stop that before the members go.
+    if (CPlaybackRemote* pRemote = Remote())
+        Detach(pRemote);
+}
+
+CPlaybackRemote* CPlaybackWnd::Remote() const
+{
+    return m_pContext != nullptr ? m_pContext->GetRemote(m_nIndex) : nullptr;
+}
+
+bool CPlaybackWnd::IsSynchronous() const
+{
+    return m_pContext != nullptr && m_pContext->IsSynchronous();
+}
+
+QString CPlaybackWnd::SpeedText(int step)
+{
+    static const char* const texts[] = {"1/8x", "1/4x", "1/2x", "1x", "2x", "4x", "8x"};
+    if (step < -3 || step > 3)
+        return QString();
+    return QString::fromLatin1(texts[step + 3]);
+}
+
+QString CPlaybackWnd::WindowLabel(int index)
+{
+    return QStringLiteral(" ") + tr("Window") + QStringLiteral("%1:").arg(index + 1, 2, 10,
+                                                                          QLatin1Char('0'));
+}
+
+void CPlaybackWnd::SetWindowName(const QString& name)
+{
+    setObjectName(name);
+    SetSelected(0);
+}
+
+void CPlaybackWnd::SetWindowIndex(int index)
+{
+    m_nIndex = index;
+    SetWndIndex(index);
+    m_strWindowLabel = WindowLabel(index);
+    UpdateTitle();
+}
+
+void CPlaybackWnd::SetDisplayRatio(int ratio)
+{
+    m_nDisplayRatio = ratio;
+    FitVideoArea(width() - 2, height() - 2 - kTitleHeight);
+}
+
+QString CPlaybackWnd::GetTitle() const
+{
+    return m_pTitleLabel->text();
+}
+
+void CPlaybackWnd::UpdateTitle()
+{
+    QString title = m_strWindowLabel + m_strGroupName + QLatin1Char(' ') + m_strCameraName;
+    if (!m_strStatusNote.isEmpty())
+        title += QStringLiteral("(%1)").arg(m_strStatusNote);
+    m_pTitleLabel->setText(title);
+}
+
+void CPlaybackWnd::SetStream(const CHandle<CStream>& hStream)
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    pRemote->SetStream(hStream);
+    if (m_pContext->m_pTimeSlider != nullptr)
+        m_pContext->m_pTimeSlider->ClearRow(m_nIndex);
+    if (hStream.Empty()) {
+        SetControl(ButtonDownload, ActionDownload, false);
+        SetToolBarEnabled(false);
+        m_actions[ActionPlay]->setEnabled(false);
+        m_strStatusNote.clear();
+        m_strGroupName.clear();
+        m_strCameraName.clear();
+        m_nStreamKey = -1;
+        m_nGroupKey = -1;
+        SetControl(ButtonTag, ActionTag, false);
+        if (m_pContext->m_pTagToolBar != nullptr)
+            m_pContext->m_pTagToolBar->hide();
+        m_pVideoArea->update();
+    } else {
+        SetToolBarEnabled(true);
+        SetControl(ButtonDownload, ActionDownload, true);
+        m_actions[ActionPlay]->setEnabled(true);
+        try {
+            const tagStreamData stream = hStream->GetStreamInfo();
+            const QString groupName = GetStreamGroup(hStream).Empty()
+                                          ? QString()
+                                          : ToQString(GetStreamGroup(hStream)->GetGroupInfo()->Name);
+            m_strGroupName = groupName;
+            m_strCameraName = ToQString(stream.Name);
+            m_nStreamKey = stream.LSH;
+            m_nGroupKey = stream.GroupLSH;
+        } catch (const CHandleException&) {
+        }
+        UpdateToolState();
+    }
+    UpdateTitle();
+}
+
+void CPlaybackWnd::ResetWindow()
+{
+    if (m_pContext != nullptr)
+        m_pContext->SetToolBarMode(m_nIndex, 0);
+    OnLeaveFrame();
+    if (m_pDownload != nullptr) {
+        m_pDownload->OnStopDonload();
+        m_pDownload->hide();
+        m_pDownload->Reset();
+    }
+    if (m_pTagList != nullptr) {
+        m_pTagList->hide();
+        m_pTagList->deleteLater();
+    }
+    SetStream(CHandle<CStream>());
+}
+
+void CPlaybackWnd::OnSelectedThis()
+{
+    if (m_pContext == nullptr || m_pContext->GetSelectedIndex() == m_nIndex)
+        return;
+    m_pContext->SelectWindow(m_nIndex);
+    emit SignalSelected(m_nIndex);
+    UpdateToolState();
+}
+
+void CPlaybackWnd::UpdateToolState()
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr) {
+        if (m_pContext != nullptr && m_pContext->m_pConnectLabel != nullptr)
+            m_pContext->m_pConnectLabel->hide();
+        return;
+    }
+    m_pContext->SetSoundState(m_nIndex, pRemote->IsSoundOn());
+    m_pContext->SetConnectMode(
+        m_nIndex, pRemote->GetRelayState() == CPlaybackRemote::RELAY_STATE_DIRECT ? 1 : 2);
+    const bool tags = m_pContext->SupportsTag(m_nIndex);
+    SetControl(ButtonTag, ActionTag, tags);
+    if (m_pContext->GetSelectedIndex() != m_nIndex || !tags)
+        return;
+    bool enable = false;
+    const std::shared_ptr<CPlaybackFile> pFile =
+        pRemote->IsPlaying() ? pRemote->GetCurrentFile() : nullptr;
+    if (pFile != nullptr) {
+        const int kind = pFile->GetFileKind();
+        if (kind == PLAYBACK_FILE_DVR_CONTINUOUS || kind == PLAYBACK_FILE_DVR_EVENT
+            || kind == PLAYBACK_FILE_DVR_LABEL)
+            enable = true;
+        else if (kind == PLAYBACK_FILE_NAS_CONTINUOUS)
+            enable = !pRemote->IsReadingNAS();
+    }
+    emit SignalEnableAddTag(enable);
+}
+
+void CPlaybackWnd::OnPlay()
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    const CHandle<CStream> hStream = pRemote->GetStream();
+    if (hStream.Empty())
+        return;
+    try {
+        const tagStreamData stream = hStream->GetStreamInfo();
+        if (!CUserMgr::GetInstance()->HasPermission(kRemotePlaybackRight, stream.LSH)) {
+            CBusinessInterfaceMgr::GetInstance()->ShowInformation(
+                ToQString(stream.Name) + QLatin1Char(' ') + tr("No remote playback privilege."),
+                this);
+            return;
+        }
+    } catch (const CHandleException&) {
+        return;
+    }
+    if (pRemote->IsPlaying()) {
+        const bool ok = IsSynchronous() ? m_pContext->SyncPlayNormal() : pRemote->PlayNormal();
+        if (!ok)
+            m_pContext->ShowPlaybackError(m_nIndex);
+        return;
+    }
+    if (!pRemote->PlayByTime(GetVideoWinId(), 0)) {
+        m_pContext->ShowPlaybackError(m_nIndex);
+        return;
+    }
+    if (IsSynchronous() && m_nIndex < 4)
+        TakeSynchronousSpeed();
+}
+
+void CPlaybackWnd::TakeSynchronousSpeed()
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    int speed = 0;
+    for (int index : m_pContext->GetRemoteIndexes()) {
+        CPlaybackRemote* pOther = m_pContext->GetRemote(index);
+        if (index >= 4 || index == m_nIndex || pOther->GetStream().Empty())
+            continue;
+        speed = pOther->GetSpeed();
+    }
+    pRemote->SetSpeed(speed);
+}
+
+void CPlaybackWnd::OnPause()
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    m_bUserPause = true;
+    const bool ok = IsSynchronous() ? m_pContext->m_pSynPlayback->Pause(true) : pRemote->Pause(true);
+    if (!ok)
+        m_pContext->ShowPlaybackError(m_nIndex);
+}
+
+void CPlaybackWnd::OnStop()
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    pRemote->StopPlayback();
+    if (IsSynchronous())
+        m_pContext->SyncPlayNormal();
+}
+
+void CPlaybackWnd::OnFastPlay()
+{
+    ChangeSpeed(true);
+}
+
+void CPlaybackWnd::OnSlowPlay()
+{
+    ChangeSpeed(false);
+}
+
+void CPlaybackWnd::ChangeSpeed(bool faster)
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    bool changed = false;
+    if (IsSynchronous())
+        changed = faster ? m_pContext->m_pSynPlayback->Fast() : m_pContext->m_pSynPlayback->Slow();
+    else
+        changed = faster ? pRemote->Fast() : pRemote->Slow();
+    if (changed)
+        UpdateSpeedLabel();
+}
+
+void CPlaybackWnd::OnSingleFrame()
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    if (IsSynchronous())
+        m_pContext->m_pSynPlayback->OneByOne();
+    else if (!pRemote->OneByOne())
+        m_pContext->ShowPlaybackError(m_nIndex);
+}
+
+void CPlaybackWnd::UpdateSpeedLabel()
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (!m_bPointerInFrame || pRemote == nullptr || !pRemote->IsPlaying())
+        return;
+    m_pSpeedLabel->setText(SpeedText(pRemote->GetSpeed()));
+    m_pSpeedLabel->show();
+    m_pSpeedLabel->raise();
+}
+
+void CPlaybackWnd::OnEnterFrame()
+{
+    m_bPointerInFrame = true;
+    UpdateSpeedLabel();
+}
+
+void CPlaybackWnd::OnLeaveFrame()
+{
+    m_bPointerInFrame = false;
+    m_pSpeedLabel->hide();
+    unsetCursor();
+}
+
+void CPlaybackWnd::OnUpdateOSDTime()
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    if (pRemote->IsClipping()) {
+        m_nDiskSpaceCode = CheckVideoDiskSpace();
+        if (m_nDiskSpaceCode != 0)
+            pRemote->StopClip();
+    }
+    const int64_t time = pRemote->GetPlayingTime();
+    if (time >= 0) {
+        m_pTimeLabel->setText(
+            QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        if (m_pContext->m_pTimeSlider != nullptr && m_pContext->GetSelectedIndex() == m_nIndex)
+            m_pContext->m_pTimeSlider->SetCurrentTime(QDateTime::fromSecsSinceEpoch(time));
+    }
+}
+
+void CPlaybackWnd::Update()
+{
+    if (m_pContext == nullptr)
+        return;
+    const qVantic::CPlaybackRemoteEvent event =
+        m_pContext->MakeRemoteEvent(m_nIndex, m_nGroupKey, m_nStreamKey);
+    emit SignalPlaybackRemoteEvent(event);
+    emit SignalPlaybackDownLoadEvent(event);
+}
+
+void CPlaybackWnd::SetControl(ButtonIndex button, ActionIndex action, bool enabled)
+{
+    if (button != ButtonCount)
+        m_buttons[button]->setEnabled(enabled);
+    if (action != ActionCount)
+        m_actions[action]->setEnabled(enabled);
+}
+
+void CPlaybackWnd::EnablePlayControls(bool on)
+{
+    SetControl(ButtonPlay, ActionPlay, on);
+    SetControl(ButtonPause, ActionPause, on);
+    SetControl(ButtonSingleFrame, ActionSingleFrame, on);
+    SetControl(ButtonFast, ActionFast, on);
+    SetControl(ButtonSlow, ActionSlow, on);
+}
+
+void CPlaybackWnd::ShowPlayButton(bool play)
+{
+    m_buttons[ButtonPlay]->setVisible(play);
+    m_buttons[ButtonPause]->setVisible(!play);
+    m_actions[ActionPause]->setEnabled(!play);
+}
+
+void CPlaybackWnd::ClearStatusNote()
+{
+    m_strStatusNote.clear();
+    UpdateTitle();
+    UpdateSpeedLabel();
+}
+
+void CPlaybackWnd::OnPlayStarted()
+{
+    ClearStatusNote();
+    m_pTimeTimer->start(300);
+    for (auto [button, action] : {std::pair{ButtonSingleFrame, ActionSingleFrame},
+                                  {ButtonFast, ActionFast}, {ButtonSlow, ActionSlow},
+                                  {ButtonStop, ActionStop}, {ButtonCapture, ActionSnapshot},
+                                  {ButtonRecord, ActionRecord}, {ButtonSound, ActionSound}})
+        SetControl(button, action, true);
+    m_pContext->EnableSoundButton(m_nIndex, true);
+    ShowPlayButton(false);
+    m_actions[ActionPlay]->setEnabled(false);
+    m_buttons[ButtonPause]->setEnabled(true);
+    UpdateToolState();
+}
+
+void CPlaybackWnd::OnPlayStopped(int streamKey)
+{
+    ClearStatusNote();
+    ShowPlayButton(true);
+    SetControl(ButtonPlay, ActionPlay, true);
+    for (auto [button, action] : {std::pair{ButtonStop, ActionStop},
+                                  {ButtonSingleFrame, ActionSingleFrame}, {ButtonFast, ActionFast},
+                                  {ButtonSlow, ActionSlow}, {ButtonCapture, ActionSnapshot},
+                                  {ButtonRecord, ActionRecord}, {ButtonSound, ActionSound}})
+        SetControl(button, action, false);
+    UpdateSoundLook(false);
+    UpdateRecordLook(false);
+    m_pContext->EnableSoundButton(m_nIndex, false);
+    UpdateToolState();
+    if (m_pContext->m_pDynamicFrame != nullptr)
+        m_pContext->m_pDynamicFrame->hide();
+    m_pVideoArea->update();
+    CPreviewMgr::GetInstance()->RemovePlaybackStream(streamKey);
+    m_pTimeTimer->stop();
+    m_pTimeLabel->setText(QString::fromLatin1(kNoTime));
+    m_pSpeedLabel->hide();
+    CPlaybackRemote* pRemote = Remote();
+    WriteCameraOperationLog(OPLOG_STOP_REMOTE_PLAYBACK,
+                            pRemote != nullptr ? pRemote->GetStream() : CHandle<CStream>());
+}
+
+void CPlaybackWnd::UpdateSoundLook(bool on)
+{
+    const QString icon = on ? QStringLiteral(":/images/public/Volume/OpenSound.png")
+                            : QStringLiteral(":/images/public/Volume/CloseSound.png");
+    const QString text = on ? tr("Close Sound") : tr("Open Sound");
+    m_buttons[ButtonSound]->setIcon(QIcon(icon));
+    m_buttons[ButtonSound]->setToolTip(text);
+    m_actions[ActionSound]->setIcon(QIcon(icon));
+    m_actions[ActionSound]->setText(text);
+}
+
+void CPlaybackWnd::UpdateRecordLook(bool recording)
+{
+    const QIcon icon(recording ? QStringLiteral(":/images/MainView/Preview/Recording.png")
+                               : QStringLiteral(":/images/MainView/Preview/record.png"));
+    const QString text = recording ? tr("Stop Recording") : tr("Start Recording");
+    m_buttons[ButtonRecord]->setIcon(icon);
+    m_buttons[ButtonRecord]->setToolTip(text);
+    m_actions[ActionRecord]->setIcon(icon);
+    m_actions[ActionRecord]->setText(text);
+}
+
+void CPlaybackWnd::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& event)
+{
+    const int state = event.GetState();
+    switch (state) {
+    case StatePlayStart: {
+        emit SignalPlay(m_nIndex);
+        OnPlayStarted();
+        if (CPlaybackRemote* pRemote = Remote()) {
+            WriteCameraOperationLog(OPLOG_START_REMOTE_PLAYBACK, pRemote->GetStream());
+            CPreviewMgr::GetInstance()->AddPlaybackStream(pRemote->GetStream());
+        }
+        break;
+    }
+    case StateNextFile:
+        OnPlayStarted();
+        break;
+    case StateControlsOff:
+        EnablePlayControls(false);
+        break;
+    case StateControlsOn:
+        EnablePlayControls(true);
+        if (IsSynchronous() && m_nIndex < 4)
+            TakeSynchronousSpeed();
+        break;
+    case StateStop:
+        OnPlayStopped(event.GetStreamKey());
+        break;
+    case StateAllEnded:
+    case StateException:
+        OnPlayStopped(event.GetStreamKey());
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(
+            m_strWindowLabel
+                + (state == StateAllEnded
+                       ? tr("Playback complete.")
+                       : tr("Network exception occurs during VOD, VOD is terminated.")),
+            this);
+        break;
+    case StatePaused:
+        ShowPlayButton(true);
+        for (auto [button, action] :
+             {std::pair{ButtonSingleFrame, ActionSingleFrame}, {ButtonFast, ActionFast},
+              {ButtonSlow, ActionSlow}, {ButtonCapture, ActionSnapshot}})
+            SetControl(button, action, false);
+        if (IsSynchronous() && !m_bUserPause) {
+            m_strStatusNote = tr("Synchronizing");
+            UpdateTitle();
+            SetControl(ButtonPlay, ActionPlay, false);
+        } else {
+            SetControl(ButtonPlay, ActionPlay, true);
+        }
+        m_bUserPause = false;
+        break;
+    case StateResumed:
+        ShowPlayButton(false);
+        for (auto [button, action] :
+             {std::pair{ButtonSingleFrame, ActionSingleFrame}, {ButtonFast, ActionFast},
+              {ButtonSlow, ActionSlow}, {ButtonCapture, ActionSnapshot}})
+            SetControl(button, action, true);
+        ClearStatusNote();
+        SetControl(ButtonPlay, ActionPlay, false);
+        break;
+    case StateFaster:
+    case StateSlower:
+        ClearStatusNote();
+        break;
+    case StateSingleFrame:
+        ClearStatusNote();
+        SetControl(ButtonCapture, ActionSnapshot, false);
+        ShowPlayButton(true);
+        SetControl(ButtonPlay, ActionPlay, true);
+        SetControl(ButtonFast, ActionFast, false);
+        SetControl(ButtonSlow, ActionSlow, false);
+        SetControl(ButtonStop, ActionStop, true);
+        break;
+    case StateNormal:
+        ShowPlayButton(false);
+        SetControl(ButtonPlay, ActionPlay, false);
+        for (auto [button, action] :
+             {std::pair{ButtonStop, ActionStop}, {ButtonSingleFrame, ActionSingleFrame},
+              {ButtonFast, ActionFast}, {ButtonSlow, ActionSlow},
+              {ButtonCapture, ActionSnapshot}})
+            SetControl(button, action, true);
+        ClearStatusNote();
+        break;
+    case StateClipStart:
+        UpdateRecordLook(true);
+        if (CPlaybackRemote* pRemote = Remote())
+            WriteCameraOperationLog(OPLOG_START_PLAYBACK, pRemote->GetStream());
+        break;
+    case StateClipStop:
+        UpdateRecordLook(false);
+        break;
+    case StateClipSaved: {
+        const Vantic::tagClipFileData& clip = event.GetClipFile();
+        if (CPlaybackRemote* pRemote = Remote())
+            WriteCameraOperationLog(OPLOG_STOP_PLAYBACK, pRemote->GetStream());
+        if (clip.FileName[0] != '\0')
+            CBusinessInterfaceMgr::GetInstance()->ShowInformation(ToQString(clip.FileName), this,
+                                                                  true);
+        if (m_nDiskSpaceCode != 0) {
+            CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
+                Vantic::CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(
+                    static_cast<uint32_t>(m_nDiskSpaceCode)),
+                this);
+            m_nDiskSpaceCode = 0;
+        }
+        break;
+    }
+    case StateSoundOpened:
+    case StateSoundClosed:
+        UpdateSoundLook(state == StateSoundOpened);
+        m_pContext->SetSoundState(m_nIndex, state == StateSoundOpened);
+        break;
+    default:
+        break;
+    }
+}
+
+void CPlaybackWnd::OnSnapshot()
+{
+    OnSelectedThis();
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    CapturePlaybackSnapshot(pRemote, nullptr, this);
+}
+
+void CPlaybackWnd::OnRecord()
+{
+    OnSelectedThis();
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    // A running clip can always be stopped, whatever the free space.
+    if (pRemote->IsClipping()) {
+        pRemote->StopClip();
+        return;
+    }
+    if (!pRemote->StartClip())
+        m_pContext->ShowPlaybackError(m_nIndex);
+}
+
+void CPlaybackWnd::OnOpenVoice()
+{
+    OnSelectedThis();
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    const bool ok = pRemote->IsSoundOn() ? pRemote->StopSound() : pRemote->PlaySound();
+    if (!ok)
+        m_pContext->ShowPlaybackError(m_nIndex);
+}
+
+void CPlaybackWnd::OnDownLoad()
+{
+    OnSelectedThis();
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr || pRemote->GetStream().Empty())
+        return;
+    if (!CheckCameraRight(PERMISSION_DOWNLOAD, pRemote->GetStream(), this, RIGHT_NOTIFY))
+        return;
+    if (m_pDownload == nullptr) {
+        m_pDownload = new CPlaybackDownLoad(m_pContext, m_nIndex, this);
+        connect(m_pDownload, &CPlaybackDownLoad::SignalBeginDownLoad, this,
+                &CPlaybackWnd::OnSetDownState);
+    }
+    m_pDownload->SetCaption(m_strWindowLabel + m_strGroupName + QLatin1Char(' ')
+                            + m_strCameraName);
+    m_pDownload->LoadFiles();
+    m_pDownload->show();
+}
+
+void CPlaybackWnd::OnSetDownState()
+{
+    disconnect(this, &CPlaybackWnd::SignalPlaybackDownLoadEvent, nullptr, nullptr);
+    connect(this, &CPlaybackWnd::SignalPlaybackDownLoadEvent, m_pDownload,
+            &CPlaybackDownLoad::OnPlaybackRemoteEvent, Qt::QueuedConnection);
+}
+
+QList<QAction*> CPlaybackWnd::MenuActions()
+{
+    QWidget* pParent = parentWidget();
+    m_actions[ActionFullScreen]->setText(
+        pParent != nullptr && (pParent->windowFlags() & Qt::FramelessWindowHint)
+            ? tr("Exit Full Screen")
+            : tr("Full Screen"));
+    return {m_actions[ActionPlay],     m_actions[ActionPause],       m_actions[ActionStop],
+            m_actions[ActionSlow],     m_actions[ActionFast],        m_actions[ActionSingleFrame],
+            nullptr,                   m_actions[ActionTag],         nullptr,
+            m_actions[ActionSnapshot], m_actions[ActionRecord],
+            m_actions[ActionDownload], m_actions[ActionSound],       nullptr,
+            m_actions[ActionFullScreen]};
+}
+
+void CPlaybackWnd::OnRightMouseResponse(const QPoint&)
+{
+    QMenu menu(this);
+    for (QAction* pAction : MenuActions()) {
+        if (pAction == nullptr)
+            menu.addSeparator();
+        else
+            menu.addAction(pAction);
+    }
+    menu.exec(QCursor::pos());
+}
+
+bool CPlaybackWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pVideoArea && event->type() == QEvent::MouseButtonPress)
+        OnSelectedThis();
+    return CPlayerFrame::eventFilter(watched, event);
+}
+
+void CPlaybackWnd::mousePressEvent(QMouseEvent* event)
+{
+    OnSelectedThis();
+    CPlayerFrame::mousePressEvent(event);
+}
+
+void CPlaybackWnd::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    CPlaybackRemote* pRemote = Remote();
+    CPlayWndLayout* pLayout = m_pContext != nullptr ? m_pContext->m_pLayout : nullptr;
+    if (pRemote == nullptr || pLayout == nullptr) {
+        CPlayerFrame::mouseDoubleClickEvent(event);
+        return;
+    }
+    const bool alone = pLayout->IsSingleWindowShown(this);
+    if (!pRemote->IsPlaying() && !alone)
+        return;
+    if (alone)
+        pLayout->RestoreSplit();
+    else
+        pLayout->ShowSingleWindow(this);
+}
+
+void CPlaybackWnd::paintEvent(QPaintEvent* event)
+{
+    if (CPlaybackRemote* pRemote = Remote(); pRemote != nullptr && pRemote->IsPlaying())
+        pRemote->RefreshPlay();
+    CPlayerFrame::paintEvent(event);
+}
+
+void CPlaybackWnd::resizeEvent(QResizeEvent* event)
+{
+    const int w = width();
+    const int h = height();
+    m_pTitleLabel->setGeometry(1, 1, w - 2 - kTimeWidth, kTitleHeight);
+    m_pTimeLabel->setGeometry(w - 2 - kTimeWidth, 1, kTimeWidth, kTitleHeight);
+    m_pSpeedLabel->setGeometry(w - 2 - 44, 1 + kTitleHeight, 44, 28);
+    FitVideoArea(w - 2, h - 2 - kTitleHeight);
+    CPlayerFrame::resizeEvent(event);
+}
+
+void CPlaybackWnd::FitVideoArea(int boxWidth, int boxHeight)
+{
+    if (boxWidth <= 0 || boxHeight <= 0)
+        return;
+    int width = boxWidth;
+    int height = boxHeight;
+    if (m_nDisplayRatio == 1 || m_nDisplayRatio == 2) {
+        const int rw = m_nDisplayRatio == 1 ? 4 : 16;
+        const int rh = m_nDisplayRatio == 1 ? 3 : 9;
+        if (boxWidth * rh > boxHeight * rw)
+            width = boxHeight * rw / rh;
+        else
+            height = boxWidth * rh / rw;
+    }
+    m_pVideoArea->setGeometry((boxWidth - width) / 2 + 1,
+                              (boxHeight - height) / 2 + 1 + kTitleHeight, width, height);
+}
+
+void CPlaybackWnd::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->source() != this && event->mimeData()->hasFormat(QLatin1String(kStreamMimeType))) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void CPlaybackWnd::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->source() != this) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void CPlaybackWnd::dropEvent(QDropEvent* event)
+{
+    if (event->source() == this || !event->mimeData()->hasFormat(QLatin1String(kStreamMimeType))) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    emit SignalSearchSelected(m_nIndex);
+}
+
+CPlaybackEditTag* CPlaybackWnd::TagListDialog() const
+{
+    return m_pTagList;
+}
+
+void CPlaybackWnd::OnOpenTag()
+{
+    if (m_pContext == nullptr)
+        return;
+    if (m_pContext->GetToolBarMode(m_nIndex) == 2 && m_pContext->GetSelectedIndex() == m_nIndex) {
+        if (m_pContext->m_pTagToolBar != nullptr)
+            m_pContext->m_pTagToolBar->hide();
+        m_pContext->SetToolBarMode(m_nIndex, 0);
+        OnSelectedThis();
+        return;
+    }
+    m_pContext->SetToolBarMode(m_nIndex, 2);
+    OnSelectedThis();
+    emit SignalShowTagToolBar(m_nIndex);
+}
+
+CPlaybackRemote* CPlaybackWnd::RemoteForNewTag()
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote != nullptr && pRemote->IsDownloading()) {
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("Please stop download first."),
+                                                              this);
+        return nullptr;
+    }
+    return pRemote;
+}
+
+void CPlaybackWnd::OnAddDefaultTag()
+{
+    if (RemoteForNewTag() != nullptr)
+        OnAddTag(QString());
+}
+
+void CPlaybackWnd::OnAddCustomTag()
+{
+    CPlaybackRemote* pRemote = RemoteForNewTag();
+    if (pRemote == nullptr)
+        return;
+    const bool paused = pRemote->IsPaused();
+    pRemote->Pause(true);
+    CLineEditDialog dialog(this);
+    dialog.SetTitle(tr("Add Custom Tag"));
+    const int64_t time = pRemote->GetPlayingTime();
+    if (time >= 0)
+        dialog.SetTimeText(
+            QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    connect(&dialog, &CLineEditDialog::SignalSaveInput, this, &CPlaybackWnd::OnAddTag);
+    dialog.exec();
+    pRemote->Pause(paused);
+}
+
+void CPlaybackWnd::OnAddTag(const QString& name)
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    CDVRLabelFile* pTag = pRemote->InsertRecordLabel(ToStdString(name));
+    if (pTag == nullptr) {
+        m_pContext->ShowPlaybackError(m_nIndex);
+        return;
+    }
+    StoreNewTag(pTag);
+    OnSearchTagFinished();
+    if (m_pTagList != nullptr)
+        m_pTagList->InsertTagFile(pTag);
+}
+
+void CPlaybackWnd::StoreNewTag(CPlaybackFile* pTag)
+{
+    // Tags are kept by their own start time, whatever part of the day is shown.
+    tagPlaybackResults tags = m_pContext->GetResults(CPlaybackContext::TagResults, m_nIndex);
+    const auto at = std::upper_bound(tags.files.begin(), tags.files.end(), pTag,
+                                     [](const CPlaybackFile* a, const CPlaybackFile* b) {
+                                         return a->GetStartTime() < b->GetStartTime();
+                                     });
+    tags.files.insert(at, pTag);
+    tags.segments.clear();
+    for (const CPlaybackFile* pFile : tags.files)
+        tags.segments << CPlaybackSearchThread::MakeSegment(*pFile);
+    m_pContext->SetResults(CPlaybackContext::TagResults, m_nIndex, tags);
+}
+
+void CPlaybackWnd::OnSearchTagFinished()
+{
+    CMultiTimeSlider* pLine = m_pContext->m_pTimeSlider;
+    if (pLine == nullptr)
+        return;
+    pLine->RemoveRecordType(101, m_nIndex);
+    pLine->AddRecordSegments(
+        m_pContext->GetResults(CPlaybackContext::TagResults, m_nIndex).segments, m_nIndex);
+}
+
+void CPlaybackWnd::OnEditTag()
+{
+    if (m_pContext == nullptr)
+        return;
+    if (m_pTagList == nullptr) {
+        m_pTagList = new CPlaybackEditTag(m_pContext, m_nIndex, this);
+        connect(m_pTagList, &CPlaybackEditTag::SignalDeleteTag, this, &CPlaybackWnd::OnDeleteTag);
+        connect(m_pTagList, &CPlaybackEditTag::SignalSetPlaybackTime, this,
+                &CPlaybackWnd::SignalSetPlaybackTime);
+    }
+    m_pTagList->SetTitle(tr("Tag files edit") + QStringLiteral("(") + m_strWindowLabel
+                         + m_strGroupName + QLatin1Char(' ') + m_strCameraName
+                         + QStringLiteral(")"));
+    m_pTagList->show();
+}
+
+void CPlaybackWnd::OnDeleteTag(int row)
+{
+    tagPlaybackResults tags = m_pContext->GetResults(CPlaybackContext::TagResults, m_nIndex);
+    if (row < 0 || row >= static_cast<int>(tags.files.size()))
+        return;
+    tags.files.erase(tags.files.begin() + row);
+    tags.segments.removeAt(row);
+    m_pContext->SetResults(CPlaybackContext::TagResults, m_nIndex, tags);
+    OnSearchTagFinished();
+}
+
+CPlaybackDownLoad* CPlaybackWnd::DownloadDialog() const
+{
+    return m_pDownload;
+}

@@ -1,0 +1,252 @@
+// The add and modify device dialog against the simulated site.
+#include "DeviceManageFixture.h"
+
+#include "ui/ImportRelated/AddDvrDialog.h"
+#include "ui/ImportRelated/ModifyPasswordDialog.h"
+#include "ui/Public/ChaseDialog.h"
+#include "ui/Public/PushButton.h"
+
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+using namespace VanticTest;
+
+namespace {
+
+class AddDvrDialogTest : public CDeviceManageTest
+{
+protected:
+    static QLineEdit* Field(QWidget* pDialog, const char* name)
+    {
+        return pDialog->findChild<QLineEdit*>(name);
+    }
+    static void Fill(CAddDvrDialog& dialog, const QString& name, const QString& user,
+                     const QString& password)
+    {
+        Field(&dialog, "m_pNickNameLEdit")->setText(name);
+        Field(&dialog, "m_pUserNameLEdit")->setText(user);
+        Field(&dialog, "m_pPasswordLEdit")->setText(password);
+    }
+    static DSCV_DEVICE_INFO Discovered(const QByteArray& address, unsigned short port)
+    {
+        DSCV_DEVICE_INFO info;
+        Dscv::SetField(info.IPv4Address, address);
+        info.Port = port;
+        info.Valid = 1;
+        return info;
+    }
+};
+
+TEST_F(AddDvrDialogTest, AddsByAddressDomainAndDeviceId)
+{
+    // A dotless name gets the suffix as it stands: "local" + "host" reaches the site.
+    CDeviceDeploymentSettings::Set(QString(), {}, "host");
+    struct Case {
+        const char* name;
+        const char* address;
+        bool byDeviceId;
+        int loginType;
+        const char* stored;
+        bool logsIn;
+    };
+    const Case cases[] = {
+        {"v4", "127.0.0.1", false, Vantic::DEVICE_LOGIN_ADDRESS, "127.0.0.1", true},
+        {"v6", "::1", false, Vantic::DEVICE_LOGIN_ADDRESS, "::1", false},
+        {"dotted", "localhost.", false, Vantic::DEVICE_LOGIN_DOMAIN, "localhost.", false},
+        {"dotless", "local", false, Vantic::DEVICE_LOGIN_DOMAIN, "localhost", true},
+        {"by-id", "TDVR0001", true, Vantic::DEVICE_LOGIN_TUNNEL, "TDVR0001", true},
+    };
+    for (const Case& c : cases) {
+        CAddDvrDialog dialog(Vantic::CHandle<Vantic::CDevice>(), nullptr);
+        // A new dialog asks for a device ID first.
+        EXPECT_EQ(dialog.findChild<QLabel*>("labelIP_DNS")->text(), "Device ID:");
+        EXPECT_TRUE(dialog.IsDeviceIdLogin());
+        dialog.SetDeviceAddress(c.address, QString::number(Port("DVR-1")));
+        if (c.byDeviceId)
+            dialog.findChild<QRadioButton*>("m_pRadioBtnID")->click();
+        EXPECT_EQ(dialog.IsDeviceIdLogin(), c.byDeviceId) << c.name;
+        Fill(dialog, c.name, "admin", "12345");
+        CModalDriver driver;
+        dialog.ConfirmButton()->click();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted) << c.name << " " << CToolTip::text().toStdString();
+        Vantic::CHandle<Vantic::CDevice> hDevice = DeviceMgr()->GetDeviceByName(c.name);
+        ASSERT_FALSE(hDevice.Empty()) << c.name;
+        const Vantic::tagDeviceData data = hDevice->GetDeviceInfoCopy();
+        EXPECT_EQ(data.LoginType, c.loginType) << c.name;
+        EXPECT_STREQ(data.Address, c.stored) << c.name;
+        EXPECT_EQ(hDevice->IsLogin(), c.logsIn) << c.name;
+        EXPECT_EQ(dialog.GetAddedDeviceLsh(), data.LSH);
+        // Listed whatever the login gave; a failed login says nothing here.
+        EXPECT_GE(Devices()->FindDevice(hDevice), 0) << c.name;
+        EXPECT_TRUE(driver.m_texts.isEmpty()) << c.name;
+    }
+    // The account is offered again by the next dialog.
+    CAddDvrDialog next(Vantic::CHandle<Vantic::CDevice>(), nullptr);
+    EXPECT_EQ(Field(&next, "m_pUserNameLEdit")->text(), "admin");
+}
+
+TEST_F(AddDvrDialogTest, FieldChecksStopTheAddInOrder)
+{
+    ListDevice("Taken", "DVR-1");
+    struct Case {
+        const char* name;
+        const char* address;
+        const char* port;
+        const char* user;
+        const char* password;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"  ", "127.0.0.1", "8000", "admin", "x", "Nick name cannot be empty."},
+        {"Taken", "127.0.0.1", "8000", "admin", "x", "This nick name already exist."},
+        {"New", " ", "8000", "admin", "x", "Address cannot be empty."},
+        {"New", "127.0.0'1", "8000", "admin", "x",
+         "Address cannot contain the following symbol (')."},
+        {"New", "127.0.0.1", "8000", "", "x", "User name cannot be empty."},
+        {"New", "127.0.0.1", "8000", "ad'min", "x",
+         "User name cannot contain the following symbol (')."},
+        {"New", "127.0.0.1", "8000", "admin", "x'y",
+         "Password cannot contain the following symbol (')."},
+        {"New", "127.0.0.1", "0", "admin", "x", "Port No. ranges from 1 to 65535."},
+        {"New", "127.0.0.1", "", "admin", "", "Port No. ranges from 1 to 65535."},
+    };
+    CAddDvrDialog dialog(Vantic::CHandle<Vantic::CDevice>(), nullptr);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    for (const Case& c : cases) {
+        CToolTip::hideText();
+        dialog.SetDeviceAddress(c.address, c.port);
+        // The validator keeps what it refuses out of the field; set it around that.
+        Field(&dialog, "m_pPortLEdit")->setValidator(nullptr);
+        Field(&dialog, "m_pPortLEdit")->setText(c.port);
+        Field(&dialog, "m_pIpLEdit")->setText(c.address);
+        Fill(dialog, c.name, c.user, c.password);
+        dialog.OnAddDVR();
+        EXPECT_EQ(CToolTip::text(), c.tip) << c.name << " " << c.address << " " << c.port;
+    }
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(Devices()->rowCount(), 1);
+}
+
+TEST_F(AddDvrDialogTest, FactoryPasswordForcesAChangeBeforeTheDeviceIsUsed)
+{
+    CDeviceDeploymentSettings::Set("12345", {}, QString());
+    bool asked = false;
+    CModalDriver driver([&](QWidget* pModal) {
+        auto* pChange = qobject_cast<CModifyPasswordDialog*>(pModal);
+        if (pChange == nullptr)
+            return false;
+        asked = true;
+        pChange->findChild<QLineEdit*>("m_pNewPasswordLEdit")->setText("Str0ng-pass");
+        pChange->findChild<QLineEdit*>("m_pConfirmPasswordLEdit")->setText("Str0ng-pass");
+        pChange->OnModifyPassword();
+        return true;
+    });
+    CAddDvrDialog dialog(Vantic::CHandle<Vantic::CDevice>(), nullptr);
+    // Only this test uses NVR-1: its password stays changed for the suite.
+    dialog.SetDeviceAddress("127.0.0.1", QString::number(Port("NVR-1")));
+    Fill(dialog, "Factory", "admin", "12345");
+    dialog.ConfirmButton()->click();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(asked);
+    std::string password;
+    ASSERT_TRUE(Site().Simulator().UserPassword("NVR-1", "admin", &password));
+    EXPECT_EQ(password, "Str0ng-pass");
+    Vantic::CHandle<Vantic::CDevice> hDevice = DeviceMgr()->GetDeviceByName("Factory");
+    EXPECT_STREQ(hDevice->GetDeviceInfoCopy().UserPwd, "Str0ng-pass");
+
+    // Another password asks nothing.
+    asked = false;
+    CDeviceDeploymentSettings::Set("888888", {}, QString());
+    CAddDvrDialog other(Vantic::CHandle<Vantic::CDevice>(), nullptr);
+    other.SetDeviceAddress("127.0.0.1", QString::number(Port("IPC-1")));
+    Fill(other, "Own", "admin", "12345");
+    other.ConfirmButton()->click();
+    EXPECT_EQ(other.result(), QDialog::Accepted);
+    EXPECT_FALSE(asked);
+}
+
+TEST_F(AddDvrDialogTest, ModifyKeepsItsOwnNameAndRefusesAnother)
+{
+    Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("First", "DVR-1");
+    ListDevice("Second", "IPC-1");
+    CAddDvrDialog dialog(hDevice, nullptr);
+    EXPECT_EQ(Field(&dialog, "m_pIpLEdit")->text(), "127.0.0.1");
+    EXPECT_EQ(Field(&dialog, "m_pNickNameLEdit")->text(), "First");
+    Field(&dialog, "m_pNickNameLEdit")->setText("Second");
+    dialog.OnModifyDVR();
+    EXPECT_EQ(CToolTip::text(), "This nick name already exist.");
+    EXPECT_EQ(dialog.result(), 0);
+
+    Field(&dialog, "m_pNickNameLEdit")->setText("First");
+    CModalDriver driver;
+    dialog.OnModifyDVR();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(hDevice->IsLogin());
+    EXPECT_EQ(dialog.GetAddedDeviceLsh(), hDevice->GetDeviceInfoCopy().LSH);
+}
+
+TEST_F(AddDvrDialogTest, BatchAddStopsAtTheDeviceLimit)
+{
+    for (int i = 0; i < 250; ++i)
+        ASSERT_FALSE(ListDevice("Listed " + std::to_string(i), "DVR-1").Empty()) << i;
+    // Ten devices found on the LAN, each at its own loopback address.
+    QList<DSCV_DEVICE_INFO> found;
+    for (int i = 0; i < 10; ++i)
+        found << Discovered(QByteArray("127.0.0.") + QByteArray::number(10 + i), Port("IPC-1"));
+    CAddDvrDialog dialog(Vantic::CHandle<Vantic::CDevice>(), nullptr);
+    dialog.EnterBatchMode();
+    EXPECT_EQ(dialog.size(), QSize(320, 200));
+    dialog.SetDiscoveredDevices(found);
+    Field(&dialog, "m_pUserNameLEdit")->setText("admin");
+    Field(&dialog, "m_pPasswordLEdit")->setText("");
+    dialog.ConfirmButton()->click();
+    EXPECT_EQ(CToolTip::text(), "Password cannot be empty.");
+    Field(&dialog, "m_pPasswordLEdit")->setText("12345");
+    dialog.findChild<QCheckBox*>("m_pImportCheck")->setChecked(false);
+    const int eventsBefore = m_pEvents->rowCount();
+    dialog.ConfirmButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Devices()->rowCount(), 256);
+    const QStringList events = EventTexts(eventsBefore + 1);
+    ASSERT_GT(events.size(), eventsBefore);
+    EXPECT_EQ(events.first(), "Add failed! Devices number already achieved maximum. The failed "
+                              "device(s) are:");
+    EXPECT_FALSE(DeviceMgr()->GetDeviceByName("127.0.0.15").Empty());
+    EXPECT_TRUE(DeviceMgr()->GetDeviceByName("127.0.0.16").Empty());
+}
+
+TEST_F(AddDvrDialogTest, CancelledBatchAddReportsNothing)
+{
+    QList<DSCV_DEVICE_INFO> found;
+    for (int i = 0; i < 40; ++i)
+        found << Discovered(QByteArray("127.0.0.") + QByteArray::number(20 + i), Port("IPC-1"));
+    bool cancelled = false;
+    CModalDriver driver([&](QWidget* pModal) {
+        auto* pChase = qobject_cast<ChaseDialog*>(pModal);
+        if (pChase == nullptr || cancelled)
+            return false;
+        cancelled = true;
+        pChase->CancelButton()->click();
+        return true;
+    });
+    CAddDvrDialog dialog(Vantic::CHandle<Vantic::CDevice>(), nullptr);
+    dialog.EnterBatchMode();
+    dialog.SetDiscoveredDevices(found);
+    Field(&dialog, "m_pUserNameLEdit")->setText("admin");
+    Field(&dialog, "m_pPasswordLEdit")->setText("12345");
+    const int eventsBefore = m_pEvents->rowCount();
+    dialog.ConfirmButton()->click();
+    EXPECT_TRUE(cancelled);
+    EXPECT_LT(Devices()->rowCount(), 40);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(m_pEvents->rowCount(), eventsBefore);
+    EXPECT_NE(NoticeText(), "Add succeed!");
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// The device page's suites: the site, the device and group models, a logged-in
+// administrator, and a driver for the modal windows the page and its dialogs open.
+#pragma once
+
+#include "../BusinessRelated/BusinessFixture.h"
+
+#include "ui/ImportRelated/DeviceDeploymentSettings.h"
+#include "ui/Public/Tree/DeviceModel.h"
+#include "ui/Public/Tree/GroupModel.h"
+#include "ui/Public/ToolTip.h"
+#include "ui/Public/WarningDlg.h"
+#include "ui/ClientConfig/TempSettings.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <functional>
+
+namespace VanticTest {
+
+// Hands every modal window that comes up to the handler; message boxes that the
+// handler leaves open are closed and their texts noted.
+class CModalDriver
+{
+public:
+    using Handler = std::function<bool(QWidget*)>;
+    explicit CModalDriver(Handler handler = Handler())
+        : m_handler(std::move(handler))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() {
+            QWidget* pModal = QApplication::activeModalWidget();
+            if (pModal == nullptr || !pModal->isVisible())
+                return;
+            if (m_handler && m_handler(pModal))
+                return;
+            if (auto* pBox = qobject_cast<CWarningDlg*>(pModal)) {
+                m_texts << pBox->GetText();
+                pBox->close();
+            }
+        });
+        m_timer.start(20);
+    }
+    QStringList m_texts;
+
+private:
+    Handler m_handler;
+    QTimer m_timer;
+};
+
+class CDeviceManageTest : public CBusinessTest
+{
+protected:
+    void SetUp() override
+    {
+        CBusinessTest::SetUp();
+        CModelMgr* pModels = CModelMgr::GetInstance();
+        pModels->AddModel(MODEL_DEVICE, new DeviceModel());
+        pModels->AddModel(MODEL_GROUP, new CGroupModel());
+        ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+        CTempSettings().Clear();
+    }
+    void TearDown() override
+    {
+        CDeviceDeploymentSettings::Set(QString(), {}, QString());
+        CToolTip::hideText();
+        CTempSettings().Clear();
+        CBusinessTest::TearDown();
+    }
+    static DeviceModel* Devices()
+    {
+        return dynamic_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE));
+    }
+    // A device listed on the page, by address, without a login.
+    Vantic::CHandle<Vantic::CDevice> ListDevice(const std::string& name, const char* site,
+                                                const std::string& password = "12345")
+    {
+        Vantic::CHandle<Vantic::CDevice> hDevice =
+            DeviceMgr()->AddByAddress(name, "127.0.0.1", Port(site), "admin", password, "");
+        if (!hDevice.Empty())
+            Devices()->AddDevice(hDevice);
+        return hDevice;
+    }
+};
+
+} // namespace VanticTest

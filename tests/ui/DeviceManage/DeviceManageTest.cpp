@@ -1,0 +1,195 @@
+// The device management page against the simulated site.
+#include "DeviceManageFixture.h"
+
+#include "ui/AlarmEvent/AlarmOut.h"
+#include "ui/DeviceManage/DeviceManage.h"
+#include "ui/Public/FilterLineEdit.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/Table/TableView.h"
+#include "ui/Shell/PageMgr.h"
+
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+
+#include <QSortFilterProxyModel>
+
+using namespace VanticTest;
+using Vantic::CharArrayToQString;
+
+namespace {
+
+class DeviceManagePageTest : public CDeviceManageTest
+{
+protected:
+    void Select(CDeviceManage& page, const QList<int>& rows)
+    {
+        CTableView* pTable = page.Form().m_pTreeView;
+        pTable->clearSelection();
+        for (int row : rows)
+            pTable->selectionModel()->select(page.Proxy()->index(row, 0),
+                                             QItemSelectionModel::Select
+                                                 | QItemSelectionModel::Rows);
+        if (!rows.isEmpty())
+            pTable->selectionModel()->setCurrentIndex(page.Proxy()->index(rows.first(), 0),
+                                                      QItemSelectionModel::NoUpdate);
+    }
+    // Answers every question box with Confirm or Cancel, noting its text.
+    static CModalDriver::Handler Answer(bool confirm, QStringList* questions)
+    {
+        return [confirm, questions](QWidget* pModal) {
+            auto* pBox = qobject_cast<CBaseDialog*>(pModal);
+            if (pBox == nullptr || qobject_cast<CWarningDlg*>(pModal) == nullptr
+                || !pBox->CancelButton()->isVisible())
+                return false;
+            *questions << qobject_cast<CWarningDlg*>(pModal)->GetText();
+            (confirm ? pBox->ConfirmButton() : pBox->CancelButton())->click();
+            return true;
+        };
+    }
+};
+
+TEST_F(DeviceManagePageTest, RightsFollowTheUserAndTheSelection)
+{
+    for (int i = 0; i < 3; ++i)
+        ListDevice("D" + std::to_string(i), "DVR-1");
+    CDeviceManage page;
+    EXPECT_EQ(page.GetPageType(), PAGE_DEVICE_MANAGEMENT);
+    const CDeviceManageClass& ui = page.Form();
+    Select(page, {0, 1});
+    EXPECT_TRUE(ui.m_pAddBtn->isEnabled());
+    EXPECT_TRUE(ui.m_pRemoveBtn->isEnabled());
+    EXPECT_FALSE(ui.m_pModifyBtn->isEnabled());
+    Select(page, {1});
+    EXPECT_TRUE(ui.m_pModifyBtn->isEnabled());
+    // Only the compression dialog exists for now: other devices offer no Config.
+    EXPECT_FALSE(ui.m_pConfigBtn->isEnabled());
+
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    page.UpdateRight();
+    for (QPushButton* pButton : {static_cast<QPushButton*>(ui.m_pAddBtn),
+                                 static_cast<QPushButton*>(ui.m_pModifyBtn),
+                                 static_cast<QPushButton*>(ui.m_pRemoveBtn),
+                                 static_cast<QPushButton*>(ui.m_pDSCVBtn)})
+        EXPECT_FALSE(pButton->isEnabled()) << pButton->objectName().toStdString();
+}
+
+TEST_F(DeviceManagePageTest, SearchIsTrimmedCaseBlindAndLiteral)
+{
+    for (const char* name : {"Front Gate", "front.desk", "Backyard", "frontXdesk"})
+        ListDevice(name, "DVR-1");
+    CDeviceManage page;
+    struct Case {
+        const char* filter;
+        int rows;
+    };
+    for (const Case& c : {Case{"  FRONT ", 3}, Case{"t.d", 1}, Case{"*", 0}, Case{"", 4}}) {
+        page.OnSearchDev(c.filter);
+        EXPECT_EQ(page.Proxy()->rowCount(), c.rows) << c.filter;
+    }
+}
+
+TEST_F(DeviceManagePageTest, AddIsRefusedAtTheLimitWhateverTheFilterShows)
+{
+    for (int i = 0; i < CDeviceManage::kMaxDevices; ++i)
+        ASSERT_FALSE(ListDevice("Dev " + std::to_string(i), "DVR-1").Empty());
+    CDeviceManage page;
+    page.OnSearchDev("Dev 12");
+    ASSERT_LT(page.Proxy()->rowCount(), 20);
+    bool opened = false;
+    CModalDriver driver([&](QWidget*) {
+        opened = true;
+        return false;
+    });
+    page.on_m_pAddBtn_clicked();
+    EXPECT_EQ(NoticeText(), "Devices number already achieved maximum.");
+    EXPECT_FALSE(opened);
+}
+
+TEST_F(DeviceManagePageTest, RemovalAsksOnceAndKeepsASensibleCurrentRow)
+{
+    for (int i = 0; i < 7; ++i)
+        ListDevice("R" + std::to_string(i), "DVR-1");
+    CDeviceManage page;
+    page.Form().m_pTreeView->sortByColumn(0, Qt::AscendingOrder);
+    QStringList questions;
+    {
+        CModalDriver decline(Answer(false, &questions));
+        Select(page, {5});
+        page.on_m_pRemoveBtn_clicked();
+    }
+    EXPECT_EQ(questions, QStringList{"Are you sure you want to delete selected device?"});
+    EXPECT_EQ(Devices()->rowCount(), 7);
+
+    CModalDriver confirm(Answer(true, &questions));
+    Select(page, {5});
+    page.on_m_pRemoveBtn_clicked();
+    EXPECT_EQ(Devices()->rowCount(), 6);
+    EXPECT_TRUE(DeviceMgr()->GetDeviceByName("R5").Empty());
+    EXPECT_EQ(page.Form().m_pTreeView->currentIndex().row(), 4);
+
+    Select(page, {1, 3});
+    page.on_m_pRemoveBtn_clicked();
+    EXPECT_EQ(Devices()->rowCount(), 4);
+    EXPECT_TRUE(DeviceMgr()->GetDeviceByName("R1").Empty());
+    EXPECT_TRUE(DeviceMgr()->GetDeviceByName("R3").Empty());
+    EXPECT_EQ(page.Form().m_pTreeView->currentIndex().row(), 0);
+    EXPECT_EQ(questions.size(), 3);
+}
+
+TEST_F(DeviceManagePageTest, ImportStopsAtSixtyFourCamerasInTheGroup)
+{
+    // A camera of another maker brings all its channels without a login.
+    Vantic::CHandle<Vantic::CDevice> hFiller =
+        DeviceMgr()->AddForeign("Filler", "127.0.0.1", 8000, "admin", "x", 1, 59);
+    Vantic::CHandle<Vantic::CDevice> hEight =
+        DeviceMgr()->AddForeign("Eight", "127.0.0.1", 8001, "admin", "x", 1, 8);
+    ASSERT_FALSE(hFiller.Empty());
+    ASSERT_FALSE(hEight.Empty());
+    Vantic::CHandle<Vantic::CGroup> hGroup = GroupMgr()->AddGroup("Eight");
+    std::vector<Vantic::CHandle<Vantic::CChannel>> channels;
+    hFiller->GetChannels(channels);
+    ASSERT_EQ(channels.size(), 59u);
+    for (const auto& hChannel : channels)
+        ASSERT_FALSE(hGroup->AddStream(hChannel, -1).Empty());
+    std::vector<Vantic::CHandle<Vantic::CChannel>> eight;
+    hEight->GetChannels(eight);
+    ASSERT_EQ(eight.size(), 8u);
+    // One channel is in the group already: it is renamed, not reported.
+    ASSERT_FALSE(hGroup->AddStream(eight.back(), -1).Empty());
+
+    CDeviceManage page;
+    const int eventsBefore = m_pEvents->rowCount();
+    page.ImportDeviceToGroup(hEight->GetDeviceInfoCopy().LSH);
+    EXPECT_EQ(hGroup->GetStreamCount(), 64);
+    QString expected = "Import failed! This group has maximum cameras. The failed channel(s) are:";
+    for (size_t i = 4; i < 7; ++i)
+        expected += "\nEight: " + CharArrayToQString(eight[i]->GetChannelInfo()->Name);
+    const QStringList events = EventTexts(eventsBefore + 1);
+    ASSERT_FALSE(events.isEmpty());
+    EXPECT_EQ(events.first(), expected);
+    EXPECT_EQ(CharArrayToQString(
+                  hGroup->GetStreamByChannelLsh(eight.back()->GetChannelInfo()->LSH)
+                      ->GetStreamInfo()
+                      .Name),
+              "Eight_" + CharArrayToQString(eight.back()->GetChannelInfo()->Name));
+}
+
+TEST_F(DeviceManagePageTest, ContextMenuOpensTheDevicesAlarmOutputs)
+{
+    ListDevice("Outputs", "DVR-1");
+    CDeviceManage page;
+    Select(page, {0});
+    int rows = -1;
+    CModalDriver driver([&](QWidget* pModal) {
+        auto* pOut = qobject_cast<CAlarmOut*>(pModal);
+        if (pOut == nullptr)
+            return false;
+        rows = pOut->Model()->rowCount();
+        pOut->close();
+        return true;
+    });
+    page.OnShowAlarmOut();
+    EXPECT_EQ(rows, 2);
+}
+
+} // namespace

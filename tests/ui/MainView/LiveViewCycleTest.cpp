@@ -1,0 +1,233 @@
+#include "ui/BusinessRelated/BusinessFixture.h"
+
+#include "ui/MainView/CyclePreviewParams.h"
+#include "ui/MainView/MainViewContainer.h"
+#include "ui/MainView/MainViewMulit.h"
+#include "ui/PlayWndLayout/PlayWndLayout.h"
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/Public/Tree/MainviewGroupModel.h"
+#include "ui/Public/Tree/MainviewGroupView.h"
+
+#include "module/PreviewEx/Preview/CycleClock.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace Vantic;
+using VanticTest::CBusinessTest;
+using VanticTest::WaitUntil;
+
+namespace {
+
+// Time moves only when the test says so; the workers' pauses stay short and real.
+class CStepClock : public CCycleClock
+{
+public:
+    int64_t NowMs() override { return m_nowMs.load(); }
+    void SleepMs(unsigned int) override { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
+    void Advance(int64_t ms) { m_nowMs += ms; }
+
+private:
+    std::atomic<int64_t> m_nowMs{1000};
+};
+
+int SplitNamed(const char* name)
+{
+    for (int type = 1; type <= CPlayWndLayout::MaxSplitType; ++type) {
+        if (CPlayWndLayout::GetTemplateName(type) == name)
+            return type;
+    }
+    return 0;
+}
+
+class LiveViewCycleTest : public CBusinessTest
+{
+protected:
+    void SetUp() override
+    {
+        CBusinessTest::SetUp();
+        ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+        // Five cameras: the DVR's four and the IP camera's one.
+        CHandle<CDevice> hDvr;
+        const CHandle<CStream> hFirst = AddCamera("DVR-1", 1, &hDvr);
+        ASSERT_FALSE(hFirst.Empty());
+        m_hGroup = GroupMgr()->GetGroupOfStream(hFirst);
+        for (int channel = 2; channel <= 4; ++channel)
+            m_hGroup->AddStream(hDvr->GetChannelByChannelNo(channel), -1);
+        CHandle<CDevice> hIpc = AddSiteDevice("IPC-1");
+        ASSERT_TRUE(hIpc->Login());
+        m_hGroup->AddStream(hIpc->GetChannelByChannelNo(1), -1);
+        m_hGroup->GetStreams(m_streams);
+        ASSERT_EQ(m_streams.size(), 5u);
+
+        m_pModel = qobject_cast<CMainviewGroupModel*>(
+            CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
+        ASSERT_NE(m_pModel, nullptr);
+        // The client adds a new group to the tree as it creates it.
+        if (!m_pModel->GetGroupIndex(m_hGroup).isValid()) {
+            ASSERT_TRUE(m_pModel->AddGroup(m_hGroup));
+        }
+        m_pPage = CMainViewContainer::GetInstance()->OpenMainView(2);
+        ASSERT_NE(m_pPage, nullptr);
+        m_pPage->SetGroupModel(m_pModel);
+        m_pPage->SetCycleClock(&m_clock);
+        for (CPreviewPlayWnd* pWnd : m_pPage->GetPlayWndList())
+            pWnd->SetCycleClock(&m_clock);
+        m_pPage->SetSplitType(SplitNamed("2x2-4"));
+        m_pPage->SetCurrentPlayWnd(Window(0), true);
+        m_pPage->GetGroupView()->setCurrentIndex(m_pModel->GetGroupIndex(m_hGroup));
+        ASSERT_TRUE(m_pPage->GetGroupView()->currentIndex().isValid());
+    }
+    void TearDown() override
+    {
+        if (m_pPage != nullptr) {
+            m_pPage->StopAllPreview();
+            // The clock goes with the test; the page and windows outlive it.
+            m_pPage->SetCycleClock(nullptr);
+            for (CPreviewPlayWnd* pWnd : m_pPage->GetPlayWndList())
+                pWnd->SetCycleClock(nullptr);
+            m_pPage->GetCycleParams()->SetMoreWindowsCycle(true);
+            m_pPage->GetCycleParams()->SetDwellTime(20);
+            m_pPage->SetGroupModel(nullptr);
+            CMainViewContainer::GetInstance()->CloseMainView(m_pPage->GetPageType());
+        }
+        CBusinessTest::TearDown();
+    }
+
+    CPreviewPlayWnd* Window(int position)
+    {
+        QList<CPreviewPlayWnd*> windows;
+        m_pPage->GetPlayWnds(position, 1, windows);
+        return windows.value(0);
+    }
+
+    // Waits until the first windows play the given cameras (indexes into m_streams).
+    bool WaitShowing(const std::vector<int>& cameras)
+    {
+        return WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                for (size_t i = 0; i < cameras.size(); ++i) {
+                    CPreviewPlayWnd* pWnd = Window(static_cast<int>(i));
+                    if (!pWnd->IsPreviewing()
+                        || !(pWnd->GetCurrentStream() == m_streams[static_cast<size_t>(cameras[i])]))
+                        return false;
+                }
+                return true;
+            },
+            15000);
+    }
+
+    CStepClock m_clock;
+    CHandle<CGroup> m_hGroup;
+    std::vector<CHandle<CStream>> m_streams;
+    CMainviewGroupModel* m_pModel = nullptr;
+    CMainViewMulit* m_pPage = nullptr;
+};
+
+} // namespace
+
+TEST_F(LiveViewCycleTest, PageCycleGoesRoundTheGroupOnItsDwellAndByTheButtons)
+{
+    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    m_pPage->GetCycleParams()->SetDwellTime(40);
+    m_pPage->OnCycleBtnClicked(); // five cameras, four windows: the page cycles
+    ASSERT_TRUE(m_pPage->IsPageCycling());
+    ASSERT_TRUE(WaitShowing({0, 1, 2, 3}));
+    EXPECT_TRUE(pContainer->IsPoolWndCycling(Window(3)->GetWndIndex()));
+    EXPECT_TRUE(pContainer->IsStreamCycling(m_streams[4]));
+    EXPECT_FALSE(pContainer->IsStreamPreviewingOutsideCycle(m_streams[0]));
+    EXPECT_TRUE(m_pPage->HasActivePreview());
+
+    uint32_t dwell = 0;
+    int groupLsh = 0;
+    QList<int> pools;
+    m_pPage->GetCycleState(dwell, groupLsh, pools);
+    EXPECT_EQ(dwell, 40u);
+    EXPECT_EQ(groupLsh, m_hGroup->GetGroupInfo()->LSH);
+    EXPECT_EQ(pools.size(), 4);
+
+    // A cycling page keeps its windows: another page may not open.
+    bool cycling = false;
+    EXPECT_FALSE(pContainer->CanOpenMainView(18, cycling));
+    EXPECT_TRUE(cycling);
+    EXPECT_TRUE(pContainer->CanOpenMainView(2, cycling));
+
+    // The first 20 seconds are not the dwell; the 40 are.
+    m_clock.Advance(20001);
+    ASSERT_TRUE(WaitShowing({0, 1, 2, 3}));
+    m_clock.Advance(20000);
+    ASSERT_TRUE(WaitShowing({4, 0, 1, 2}));
+
+    m_pPage->OnCycleNextBtnClicked();
+    ASSERT_TRUE(WaitShowing({3, 4, 0, 1}));
+    m_pPage->OnCyclePreBtnClicked();
+    ASSERT_TRUE(WaitShowing({4, 0, 1, 2}));
+
+    // A camera dropped on a cycling window plays there until the cycle moves on.
+    ASSERT_TRUE(m_pPage->UiStartStreamPreview(m_streams[3], Window(1)));
+    ASSERT_TRUE(WaitShowing({4, 3, 1, 2}));
+    m_clock.Advance(40001);
+    ASSERT_TRUE(WaitShowing({3, 4, 0, 1}));
+
+    // The cycle button stops the page cycle and its previews.
+    m_pPage->OnCycleBtnClicked();
+    EXPECT_FALSE(m_pPage->IsPageCycling());
+    EXPECT_FALSE(m_pPage->HasActivePreview());
+    EXPECT_FALSE(pContainer->IsStreamCycling(m_streams[4]));
+    EXPECT_TRUE(pContainer->CanOpenMainView(18, cycling));
+    m_pPage->GetCycleState(dwell, groupLsh, pools);
+    EXPECT_EQ(groupLsh, -1);
+    EXPECT_TRUE(pools.isEmpty());
+}
+
+TEST_F(LiveViewCycleTest, WindowCycleShowsTheGroupInTheCurrentWindowAlone)
+{
+    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    m_pPage->GetCycleParams()->SetMoreWindowsCycle(false);
+    m_pPage->OnCycleBtnClicked();
+    ASSERT_TRUE(Window(0)->IsCycling());
+    EXPECT_FALSE(m_pPage->IsPageCycling());
+    EXPECT_TRUE(m_pPage->IsAnyCycling());
+    EXPECT_TRUE(m_pPage->IsWindowCycling(Window(0)));
+    EXPECT_FALSE(m_pPage->IsWindowCycling(Window(1)));
+    ASSERT_TRUE(WaitShowing({0}));
+    EXPECT_FALSE(Window(1)->IsPreviewing());
+
+    m_clock.Advance(20001);
+    ASSERT_TRUE(WaitShowing({1}));
+    m_pPage->OnCycleNextBtnClicked();
+    ASSERT_TRUE(WaitShowing({2}));
+
+    // A camera of the cycle started in another window plays there beside it.
+    ASSERT_TRUE(m_pPage->UiStartStreamPreview(m_streams[0], Window(2)));
+    EXPECT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
+                                return Window(2)->IsPreviewing(); }, 15000));
+    EXPECT_TRUE(pContainer->IsStreamPreviewingOutsideCycle(m_streams[0]));
+
+    // Stopping the window ends its cycle; the other window plays on.
+    m_pPage->StopWindow(Window(0));
+    EXPECT_FALSE(Window(0)->IsCycling());
+    EXPECT_FALSE(pContainer->IsStreamCycling(m_streams[1]));
+    EXPECT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
+                                return !Window(0)->IsPreviewing(); }, 15000));
+    EXPECT_TRUE(Window(2)->IsPreviewing());
+}
+
+TEST_F(LiveViewCycleTest, AGroupThatFitsTheWindowsPlaysWithoutACycle)
+{
+    // Whole-page cycling of a group no larger than the page's windows is a group preview.
+    m_pPage->SetSplitType(SplitNamed("3x3-9"));
+    m_pPage->OnCycleBtnClicked();
+    EXPECT_FALSE(m_pPage->IsAnyCycling());
+    EXPECT_EQ(m_pPage->GetSplitType(), SplitNamed("3x3-6"));
+    ASSERT_TRUE(WaitShowing({0, 1, 2, 3, 4}));
+
+    // A forced page cycle refuses a dwell under 20 seconds and leaves nothing cycling.
+    m_pPage->StopAllPreview();
+    EXPECT_FALSE(m_pPage->StartCycle(m_hGroup, 10, true));
+    EXPECT_FALSE(m_pPage->IsPageCycling());
+    EXPECT_FALSE(m_pPage->StartCycle(CHandle<CGroup>(), 20, true));
+}

@@ -1,0 +1,539 @@
+// The remote playback page against the simulated site: which windows a search fills and
+// how the split follows, the search thread's sections, summary and cancel, and the
+// windows' looks through real playback.
+#include "../BusinessRelated/BusinessFixture.h"
+
+#include "ui/Playback/MultiTimeSlider.h"
+#include "ui/Playback/PlayBackWidget.h"
+#include "ui/Playback/PlaybackContext.h"
+#include "ui/Playback/LineEditDialog.h"
+#include "ui/Playback/PlaybackDownLoad.h"
+#include "ui/Playback/PlaybackEditTag.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Playback/PlaybackSearchThread.h"
+#include "ui/Playback/PlaybackWnd.h"
+#include "ui/PlayWndLayout/PlayWndLayout.h"
+#include "ui/Public/Calendar/CalendarWidget.h"
+#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Public/Tree/PlaybackGroupModel.h"
+#include "ui/Public/VolumeButton.h"
+
+#include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/Playback/PlaybackRemote/PlaybackRemote.h"
+#include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
+
+#include <devlink/Devlink.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QStandardItemModel>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Vantic;
+using VanticTest::CBusinessTest;
+using VanticTest::WaitUntil;
+
+namespace {
+
+QDate Yesterday()
+{
+    return QDate::currentDate().addDays(-1);
+}
+
+int64_t YesterdayAt(int hour, int minute = 0)
+{
+    return QDateTime(Yesterday(), QTime(hour, minute)).toSecsSinceEpoch();
+}
+
+class PlaybackPageTest : public CBusinessTest
+{
+protected:
+    void SetUp() override
+    {
+        CBusinessTest::SetUp();
+        CLocalLogMgr::GetInstance()->Start();
+        CModelMgr* pModels = CModelMgr::GetInstance();
+        if (pModels->GetModel(MODEL_PLAYBACK_GROUP) == nullptr)
+            pModels->AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(nullptr));
+        m_pModel = qobject_cast<CPlaybackGroupModel*>(pModels->GetModel(MODEL_PLAYBACK_GROUP));
+        ASSERT_NE(m_pModel, nullptr);
+        m_hDevice = AddSiteDevice("DVR-1");
+        ASSERT_FALSE(m_hDevice.Empty());
+        ASSERT_TRUE(m_hDevice->Login());
+        m_pPage = new CPlayBackWidget;
+        m_pPage->resize(1600, 900);
+        m_pPage->show();
+        m_pPage->Form().m_pCalendarWidget->SetSelectedRange(Yesterday(), Yesterday());
+    }
+    void TearDown() override
+    {
+        s_pSite->Simulator().SetStalled(QStringLiteral("DVR-1"), false);
+        s_pSite->Simulator().ClearFaults(QStringLiteral("DVR-1"));
+        delete m_pPage;
+        m_pPage = nullptr;
+        CLocalLogMgr::GetInstance()->Stop();
+        CBusinessTest::TearDown();
+    }
+    CPlaybackContext* Context() const { return m_pPage->Context(); }
+    // Cameras of DVR-1's channels in one group of the tree, in channel order.
+    QModelIndexList AddCameras(int count)
+    {
+        CHandle<CGroup> hGroup = GroupMgr()->AddGroup("Yard");
+        m_pModel->AddGroup(hGroup);
+        QModelIndexList cameras;
+        for (int channel = 1; channel <= count; ++channel) {
+            CHandle<CStream> hStream =
+                hGroup->AddStream(m_hDevice->GetChannelByChannelNo(channel), -1);
+            QCoreApplication::processEvents();
+            WaitUntil([&] {
+                QCoreApplication::processEvents();
+                return m_pModel->GetStreamIndex(hStream).isValid();
+            }, 5000);
+            cameras << m_pModel->GetStreamIndex(hStream);
+        }
+        return cameras;
+    }
+    void Tick(const QModelIndexList& cameras)
+    {
+        for (const QModelIndex& camera : cameras)
+            m_pModel->setData(camera, Qt::Checked, Qt::CheckStateRole);
+    }
+    // Binds a controller of each camera to the windows from 0 on, without searching.
+    void Bind(const QModelIndexList& cameras)
+    {
+        for (int i = 0; i < cameras.size(); ++i) {
+            Context()->SetRemote(i, new CPlaybackRemote);
+            Context()->GetWindow(i)->SetStream(m_pModel->GetStreamByIndex(cameras[i]));
+        }
+        Context()->SetSearchStart(0);
+        Context()->m_nSearchCount = static_cast<int>(cameras.size());
+        Context()->m_searchBeginTime = YesterdayAt(0);
+        Context()->m_searchEndTime = QDateTime(Yesterday(), QTime(23, 59, 59)).toSecsSinceEpoch();
+    }
+    static tagPlaybackResults Marker()
+    {
+        tagPlaybackResults results;
+        results.segments << CDateTimePair(QDateTime::currentDateTime(),
+                                          QDateTime::currentDateTime());
+        return results;
+    }
+
+    CPlaybackGroupModel* m_pModel = nullptr;
+    CHandle<CDevice> m_hDevice;
+    CPlayBackWidget* m_pPage = nullptr;
+};
+
+} // namespace
+
+TEST(PlaybackPage, SearchSplitTargets)
+{
+    struct Case {
+        int current, base, count;
+        bool synchronous;
+        int expected;
+    };
+    const Case cases[] = {
+        {2, 14, 3, false, 8}, // past nine windows: sixteen
+        {2, 0, 2, true, 2},   // synchronous keeps four
+        {1, 0, 2, true, 2},   // and widens one to four
+        {2, 3, 1, false, 2},  // one camera never changes the split
+        {1, 0, 5, false, 4},  // five to nine: nine windows
+        {8, 0, 2, false, 8},  // never narrower
+        {1, 0, 1, false, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CPlayBackWidget::SearchSplitTarget(c.current, c.base, c.count, c.synchronous),
+                  c.expected)
+            << c.current << " " << c.base << " " << c.count;
+}
+
+TEST(PlaybackPage, SectionTypesAndColoursPerRecordType)
+{
+    const QColor blue(103, 121, 254), red(255, 0, 0), green(141, 239, 41),
+        purple(170, 111, 254);
+    struct Case {
+        int type;
+        bool card;
+        QColor colour; // invalid: no brush
+    };
+    const Case cases[] = {{0, false, blue},    {6, true, blue},    {1, false, red},
+                          {4, true, red},      {5, false, green},  {7, false, green},
+                          {7, true, red},      {8, false, QColor()}, {8, true, red},
+                          {9, false, QColor()}, {9, true, green},  {12, false, purple},
+                          {255, false, QColor()}, {14, true, QColor()}};
+    for (const Case& c : cases) {
+        CDateTimePair pair;
+        CPlaybackSearchThread::SetRecordTypeStyle(pair, c.type, c.card);
+        EXPECT_EQ(pair.GetData(CDateTimePair::kRecordKindRole).toInt(), c.type);
+        const QVariant brush = pair.GetData(CDateTimePair::kBrushRole);
+        if (c.colour.isValid())
+            EXPECT_EQ(brush.value<QBrush>().color(), c.colour) << c.type << " " << c.card;
+        else
+            EXPECT_FALSE(brush.isValid()) << c.type << " " << c.card;
+    }
+    const CDVRLabelFile tag("Gate", "1", YesterdayAt(10));
+    const CDateTimePair tagPair = CPlaybackSearchThread::MakeSegment(tag);
+    EXPECT_EQ(tagPair.GetData(CDateTimePair::kRecordKindRole).toInt(), 101);
+    EXPECT_EQ(tagPair.GetData(CDateTimePair::kBrushRole).value<QBrush>().color(),
+              QColor(255, 239, 11));
+}
+
+TEST(PlaybackPage, WindowLabelsAndSpeedTexts)
+{
+    EXPECT_EQ(CPlaybackWnd::WindowLabel(0), " Window01:");
+    EXPECT_EQ(CPlaybackWnd::WindowLabel(9), " Window10:");
+    EXPECT_EQ(CPlaybackWnd::WindowLabel(15), " Window16:");
+    const std::pair<int, const char*> speeds[] = {{-3, "1/8x"}, {-1, "1/2x"}, {0, "1x"},
+                                                  {3, "8x"},    {4, ""},      {-4, ""}};
+    for (const auto& [step, text] : speeds)
+        EXPECT_EQ(CPlaybackWnd::SpeedText(step), text) << step;
+}
+
+TEST_F(PlaybackPageTest, ConstructedWithWindowZeroSelectedAndFourWindows)
+{
+    EXPECT_EQ(Context()->GetSelectedIndex(), 0);
+    EXPECT_TRUE(Context()->GetWindow(0)->IsSelected());
+    EXPECT_EQ(Context()->m_pLayout->GetSplitType(), 2);
+    EXPECT_TRUE(m_pPage->Form().m_pSynchronousChkBox->isEnabled());
+    EXPECT_TRUE(m_pPage->Form().m_pSyncBtn->isHidden());
+    EXPECT_EQ(m_pPage->GetPageType(), 5);
+
+    // Nine keeps window 5; one goes back to window 0 and disables synchronous playback.
+    m_pPage->OnNineCut();
+    Context()->SelectWindow(5);
+    m_pPage->OnNineCut();
+    EXPECT_EQ(Context()->GetSelectedIndex(), 5);
+    m_pPage->OnOneCut();
+    EXPECT_EQ(Context()->GetSelectedIndex(), 0);
+    EXPECT_FALSE(m_pPage->Form().m_pSynchronousChkBox->isEnabled());
+
+    // An unbound window offers only Full Screen.
+    for (QAction* pAction : Context()->GetWindow(3)->MenuActions()) {
+        if (pAction != nullptr)
+            EXPECT_EQ(pAction->isEnabled(), pAction->text() == "Full Screen")
+                << pAction->text().toStdString();
+    }
+}
+
+TEST_F(PlaybackPageTest, SearchFromWindowFourteenFillsTheLastTwoWindowsAndWidensTheSplit)
+{
+    const QModelIndexList cameras = AddCameras(3);
+    Tick(cameras);
+    Context()->SelectWindow(14);
+    m_pPage->OnSearchPlayback();
+
+    EXPECT_EQ(Context()->m_nSearchCount, 3);
+    EXPECT_EQ(Context()->GetRemoteIndexes(), QList<int>({14, 15}));
+    EXPECT_EQ(Context()->GetRemote(14)->GetStream(), m_pModel->GetStreamByIndex(cameras[0]));
+    EXPECT_EQ(Context()->GetRemote(15)->GetStream(), m_pModel->GetStreamByIndex(cameras[1]));
+    EXPECT_EQ(Context()->m_pLayout->GetSplitType(), 8);
+    EXPECT_FALSE(m_pPage->Form().m_pSynchronousChkBox->isEnabled());
+    // Found sections reach the time line rows of both windows; the ticks are gone.
+    for (int window : {14, 15}) {
+        const tagPlaybackResults records =
+            Context()->GetResults(CPlaybackContext::RecordResults, window);
+        ASSERT_FALSE(records.files.empty()) << window;
+        ASSERT_EQ(records.segments.size(), static_cast<int>(records.files.size()));
+        EXPECT_EQ(records.segments.first().GetStart().toSecsSinceEpoch(),
+                  records.files.front()->GetStartTime());
+        EXPECT_TRUE(records.segments.first().GetData(CDateTimePair::kRecordKindRole).isValid());
+    }
+    for (const QModelIndex& camera : cameras)
+        EXPECT_EQ(camera.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(Context()->GetWindow(14)->GetTitle(), " Window15:Yard " +
+                                                        QString::fromUtf8(m_pModel->GetStreamByIndex(cameras[0])->GetStreamInfo().Name));
+}
+
+TEST_F(PlaybackPageTest, NothingTickedOrNoRightStopsBeforeAnythingChanges)
+{
+    m_pPage->OnSearchPlayback();
+    EXPECT_EQ(NoticeText(), "Please select a camera to search.");
+
+    const QModelIndexList cameras = AddCameras(1);
+    Tick(cameras);
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    m_pPage->OnSearchPlayback();
+    EXPECT_TRUE(NoticeText().endsWith(" No remote playback privilege.")) << NoticeText().toStdString();
+    EXPECT_TRUE(Context()->GetRemoteIndexes().isEmpty());
+}
+
+TEST_F(PlaybackPageTest, FailedCamerasAreListedOnceInTheSummary)
+{
+    const QModelIndexList cameras = AddCameras(3);
+    Bind(cameras);
+    s_pSite->Simulator().SetFault(QStringLiteral("DVR-1"), "find", DLK_ERR_BUSY, 2);
+    CPlaybackSearchThread thread(Context(), CPlaybackSearchThread::RecordAndTagSearch);
+    QSignalSpy over(&thread, &CPlaybackSearchThread::SendWriteOver);
+    thread.Start();
+    ASSERT_TRUE(thread.wait(30000));
+    EXPECT_EQ(over.count(), 1);
+
+    const QStringList events = EventTexts(1);
+    ASSERT_EQ(events.size(), 1);
+    const QStringList lines = events.first().split('\n');
+    ASSERT_EQ(lines.size(), 4) << events.first().toStdString(); // header, two, trailing break
+    EXPECT_EQ(lines[0], "Failed to find file camera(s) are:");
+    EXPECT_TRUE(lines[1].startsWith("Yard: ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[3].isEmpty());
+    // The failed windows keep empty record results; the third found its files.
+    EXPECT_TRUE(Context()->HasResults(CPlaybackContext::RecordResults, 0));
+    EXPECT_TRUE(Context()->GetResults(CPlaybackContext::RecordResults, 0).files.empty());
+    EXPECT_FALSE(Context()->GetResults(CPlaybackContext::RecordResults, 2).files.empty());
+}
+
+TEST_F(PlaybackPageTest, CancelEndsAtTheNextWindowAndLeavesTheRestUntouched)
+{
+    const QModelIndexList cameras = AddCameras(4);
+    Bind(cameras);
+    for (int window = 0; window < 4; ++window)
+        Context()->SetResults(CPlaybackContext::RecordResults, window, Marker());
+    s_pSite->Simulator().SetStalled(QStringLiteral("DVR-1"), true);
+    CPlaybackSearchThread thread(Context(), CPlaybackSearchThread::RecordSearch);
+    QSignalSpy over(&thread, &CPlaybackSearchThread::SendWriteOver);
+    thread.Start();
+    // Window 0's old results go when its search begins; the device holds the answer.
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !Context()->HasResults(CPlaybackContext::RecordResults, 0); }, 10000));
+    thread.OnStopThread();
+    s_pSite->Simulator().SetStalled(QStringLiteral("DVR-1"), false);
+    ASSERT_TRUE(thread.wait(30000));
+    EXPECT_EQ(over.count(), 1);
+
+    EXPECT_FALSE(Context()->GetResults(CPlaybackContext::RecordResults, 0).files.empty());
+    for (int window = 1; window < 4; ++window)
+        EXPECT_EQ(Context()->GetResults(CPlaybackContext::RecordResults, window).segments.size(),
+                  1)
+            << window;
+    EXPECT_TRUE(NoticeText().isEmpty()) << NoticeText().toStdString();
+}
+
+TEST_F(PlaybackPageTest, PlayPauseAndStopFollowTheControllerStates)
+{
+    const QModelIndexList cameras = AddCameras(1);
+    Tick(cameras);
+    m_pPage->OnSearchPlayback();
+    CPlaybackWnd* pWindow = Context()->GetWindow(0);
+    CPlaybackRemote* pRemote = Context()->GetRemote(0);
+    ASSERT_NE(pRemote, nullptr);
+
+    m_pPage->OnStartPlayback(0, YesterdayAt(10));
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pWindow->Button(CPlaybackWnd::ButtonStop)->isEnabled();
+    }, 15000));
+    EXPECT_TRUE(pWindow->Button(CPlaybackWnd::ButtonPlay)->isHidden());
+    EXPECT_FALSE(pWindow->Button(CPlaybackWnd::ButtonPause)->isHidden());
+    EXPECT_TRUE(m_pPage->Form().m_pVolumeBtn->isEnabled());
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pWindow->TimeLabel()->text().startsWith(Yesterday().toString("yyyy-MM-dd"));
+    }, 15000));
+
+    // A pause the operator asked for leaves Play enabled.
+    pWindow->OnPause();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return !pWindow->Button(CPlaybackWnd::ButtonPlay)->isHidden();
+    }, 15000));
+    EXPECT_TRUE(pWindow->Button(CPlaybackWnd::ButtonPlay)->isEnabled());
+    EXPECT_FALSE(pWindow->Button(CPlaybackWnd::ButtonFast)->isEnabled());
+    // Play on a paused window resumes it instead of starting again.
+    pWindow->OnPlay();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pWindow->Button(CPlaybackWnd::ButtonPlay)->isHidden();
+    }, 15000));
+    EXPECT_TRUE(pRemote->IsPlaying());
+
+    pWindow->OnStop();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return !pWindow->Button(CPlaybackWnd::ButtonStop)->isEnabled();
+    }, 15000));
+    EXPECT_EQ(pWindow->TimeLabel()->text(), "0000-00-00 00:00:00");
+    EXPECT_FALSE(m_pPage->Form().m_pVolumeBtn->isEnabled());
+    std::vector<int> types;
+    for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows())
+        types.push_back(row.LogType);
+    EXPECT_NE(std::find(types.begin(), types.end(), 801), types.end());
+}
+
+TEST_F(PlaybackPageTest, SynchronousClickStartsTheFirstFourWindowsAtTheClickedTime)
+{
+    const QModelIndexList cameras = AddCameras(3);
+    Tick(cameras);
+    m_pPage->OnSearchPlayback();
+    ASSERT_EQ(Context()->GetRemoteIndexes(), QList<int>({0, 1, 2}));
+    m_pPage->Form().m_pSynchronousChkBox->setChecked(true);
+    EXPECT_TRUE(Context()->IsSynchronous());
+    EXPECT_FALSE(m_pPage->Form().m_pOneCutBtn->isEnabled());
+
+    const int64_t clicked = YesterdayAt(11);
+    m_pPage->OnStartPlayback(2, clicked);
+    for (int window = 0; window < 3; ++window) {
+        CPlaybackRemote* pRemote = Context()->GetRemote(window);
+        EXPECT_TRUE(WaitUntil([&] {
+            const int64_t time = pRemote->GetPlayingTime();
+            return time >= clicked && time < clicked + 60;
+        }, 15000)) << window << " at " << pRemote->GetPlayingTime();
+    }
+    m_pPage->Form().m_pSynchronousChkBox->setChecked(false);
+    EXPECT_FALSE(Context()->IsSynchronous());
+    EXPECT_TRUE(m_pPage->Form().m_pOneCutBtn->isEnabled());
+}
+
+TEST(PlaybackDownload, PeriodChecks)
+{
+    const QDateTime ten(Yesterday(), QTime(10, 0));
+    const QDateTime eleven(Yesterday(), QTime(11, 0));
+    const QDateTime noon(Yesterday(), QTime(12, 0));
+    using Periods = std::array<CPlaybackDownLoad::Period, CPlaybackDownLoad::kPeriodCount>;
+    const struct {
+        Periods periods;
+        QString expected;
+    } cases[] = {
+        {Periods{}, ""},
+        {Periods{{{true, ten, eleven}, {true, eleven.addSecs(1), noon}}}, ""},
+        {Periods{{{true, ten, ten}}}, "The segment 1 the start time should be earlier than end time."},
+        {Periods{{{false, ten, ten}, {true, noon, eleven}}},
+         "The segment 2 the start time should be earlier than end time."},
+        // Touching periods cross; an unchecked one never does.
+        {Periods{{{true, ten, eleven}, {true, eleven, noon}}}, "The time cross."},
+        {Periods{{{true, ten, noon}, {false, eleven, noon}, {true, ten.addSecs(-60), ten.addSecs(-1)}}},
+         ""},
+        {Periods{{{true, eleven, noon}, {false}, {false}, {true, ten, noon.addSecs(60)}}},
+         "The time cross."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CPlaybackDownLoad::ValidatePeriods(c.periods), c.expected);
+
+    const QList<QPair<int64_t, int64_t>> files = {{100, 200}, {300, 400}};
+    const struct {
+        int64_t begin, end;
+        bool expected;
+    } overlaps[] = {{150, 250, true},  {250, 350, true}, {50, 500, true},
+                    {201, 299, false}, {400, 410, true}, {10, 99, false}};
+    for (const auto& o : overlaps)
+        EXPECT_EQ(CPlaybackDownLoad::PeriodHasFiles(files, o.begin, o.end), o.expected)
+            << o.begin << "-" << o.end;
+    EXPECT_FALSE(CPlaybackDownLoad::PeriodHasFiles({}, 0, 1000));
+}
+
+TEST_F(PlaybackPageTest, DownloadEnablesWithASelectionAndResumesAFailedFile)
+{
+    Tick(AddCameras(1));
+    m_pPage->OnSearchPlayback();
+    // The device's files last ten minutes and download in real time: the window's list
+    // holds two short ones instead.
+    const int64_t noon = YesterdayAt(12);
+    CDVRContinuousFile first("a", 600000, noon, noon + 5, 0, false);
+    CDVRContinuousFile second("b", 600000, noon + 5, noon + 10, 0, false);
+    tagPlaybackResults records;
+    records.files = {&first, &second};
+    Context()->SetResults(CPlaybackContext::RecordResults, 0, records);
+    CPlaybackWnd* pWindow = Context()->GetWindow(0);
+    pWindow->OnDownLoad();
+    CPlaybackDownLoad* pDialog = pWindow->DownloadDialog();
+    ASSERT_NE(pDialog, nullptr);
+    QStandardItemModel* pFiles = pDialog->FileModel();
+    ASSERT_EQ(pFiles->rowCount(), 2);
+    EXPECT_EQ(pFiles->item(0, 4)->text(), "Wait");
+    EXPECT_FALSE(pDialog->DownloadButton()->isEnabled());
+    pDialog->PeriodCheckBox(0)->setChecked(true);
+    EXPECT_TRUE(pDialog->DownloadButton()->isEnabled());
+    pDialog->PeriodCheckBox(0)->setChecked(false);
+    EXPECT_FALSE(pDialog->DownloadButton()->isEnabled());
+    pFiles->item(0, 0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(pDialog->DownloadButton()->isEnabled());
+
+    // The stream breaks off: the file keeps its tick and gets the partial record's key.
+    s_pSite->Simulator().SetFault(QStringLiteral("DVR-1"), "playcut", DLK_ERR_RECEIVE, 1);
+    pDialog->OnDownLoad();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pFiles->item(0, 4)->text() == "Download Exception";
+    }, 30000)) << pFiles->item(0, 4)->text().toStdString();
+    const QVariant key = pFiles->item(0, 4)->data(CPlaybackDownLoad::ResumeKeyRole);
+    ASSERT_TRUE(key.isValid());
+    EXPECT_GE(key.toInt(), 0);
+    EXPECT_EQ(pFiles->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pDialog->DownloadButton()->isEnabled();
+    }, 10000));
+
+    // The next download continues into the same record and completes the file.
+    pDialog->OnDownLoad();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pFiles->item(0, 4)->text() == "Download Completed";
+    }, 30000)) << pFiles->item(0, 4)->text().toStdString();
+    EXPECT_EQ(pFiles->item(0, 4)->data(CPlaybackDownLoad::ResumeKeyRole).toInt(), -1);
+    EXPECT_EQ(pFiles->item(0, 0)->checkState(), Qt::Unchecked);
+    tagClipFileData clip;
+    ASSERT_TRUE(CClipFileDataProcess::SelectByLSH(clip, key.toInt()));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromUtf8(clip.FilePath)));
+
+    // Every start and every end (the failure included) is in the operation log.
+    int starts = 0;
+    int stops = 0;
+    for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows()) {
+        starts += row.LogType == 804 ? 1 : 0;
+        stops += row.LogType == 805 ? 1 : 0;
+    }
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(stops, 2);
+}
+
+TEST_F(PlaybackPageTest, ATagAddedWhilePlayingIsListedAndRenamedOnTheDevice)
+{
+    Tick(AddCameras(1));
+    m_pPage->OnSearchPlayback();
+    ASSERT_TRUE(Context()->SupportsTag(0));
+    CPlaybackWnd* pWindow = Context()->GetWindow(0);
+    m_pPage->OnStartPlayback(0, YesterdayAt(10));
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return Context()->GetRemote(0)->GetPlayingTime() >= YesterdayAt(10);
+    }, 15000));
+
+    pWindow->OnAddTag("Gate");
+    const tagPlaybackResults tags = Context()->GetResults(CPlaybackContext::TagResults, 0);
+    ASSERT_EQ(tags.files.size(), 1u);
+    ASSERT_EQ(tags.segments.size(), 1);
+    // The section sits at the tag's own time, whatever part of the day the line shows.
+    EXPECT_EQ(tags.segments.first().GetStart().toSecsSinceEpoch(),
+              tags.files.front()->GetStartTime());
+    EXPECT_EQ(tags.segments.first().GetData(CDateTimePair::kRecordKindRole).toInt(), 101);
+
+    pWindow->OnEditTag();
+    CPlaybackEditTag* pList = pWindow->TagListDialog();
+    ASSERT_NE(pList, nullptr);
+    ASSERT_EQ(pList->Model()->rowCount(), 1);
+    EXPECT_EQ(pList->Model()->item(0, CPlaybackEditTag::NameColumn)->text(), "Gate");
+
+    // Rename through the edit cell's dialog.
+    QTimer::singleShot(0, [] {
+        for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+            if (auto* pDialog = qobject_cast<CLineEditDialog*>(pWidget);
+                pDialog != nullptr && pDialog->isVisible()) {
+                pDialog->NameEdit()->setText("Front gate");
+                pDialog->accept();
+            }
+        }
+    });
+    pList->OnClickAction(pList->Model()->index(0, CPlaybackEditTag::EditColumn));
+    EXPECT_EQ(pList->Model()->item(0, CPlaybackEditTag::NameColumn)->text(), "Front gate");
+    std::vector<CDVRLabelFile*> found;
+    ASSERT_TRUE(Context()->GetRemote(0)->SearchLabelFiles(found, YesterdayAt(0),
+                                                          YesterdayAt(23), std::string()));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front()->GetName(), "Front gate");
+}
