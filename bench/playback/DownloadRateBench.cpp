@@ -9,7 +9,7 @@
 // same channel at the same rate into the video folder of a temporary application folder:
 // the growth of the files on disk (MP4, remuxed from the stream) over 5 s after 1 s.
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
-#include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
+#include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 #include "module/Playback/StreamDownloader/StreamDownloader.h"
 
 #include "../support/BenchSupport.h"

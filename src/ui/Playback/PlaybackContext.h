@@ -3,7 +3,7 @@
 #include "ui/ClientConfig/PlaybackRemoteEvent.h"
 #include "ui/Playback/Chart/DateTimePair.h"
 
-#include "module/Playback/Private/PlaybackFile/PlaybackFile.h"
+#include "module/Playback/PlaybackFile/PlaybackFile.h"
 
 #include <QList>
 #include <QMap>

@@ -14,7 +14,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/User.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
-#include "module/Playback/Private/PlaybackFile/PlaybackFile.h"
+#include "module/Playback/PlaybackFile/PlaybackFile.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"

@@ -8,7 +8,7 @@
 #include "ui/Public/Table/TableView.h"
 
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
-#include "module/Playback/Private/PlaybackFile/PlaybackFile.h"
+#include "module/Playback/PlaybackFile/PlaybackFile.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QDateTime>

@@ -7,7 +7,7 @@
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
-#include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
+#include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 #include "module/Public/HandleException.h"
 
 #include <QBrush>

@@ -23,7 +23,7 @@
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 #include "module/Playback/PlaybackRemote/SynPlaybackRemote.h"
-#include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
+#include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Utilities/TextUtil.h"

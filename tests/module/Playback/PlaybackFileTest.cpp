@@ -1,5 +1,5 @@
 // Found recordings: their play windows, copies and how a time is located in a list.
-#include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
+#include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 
 #include <gtest/gtest.h>
 

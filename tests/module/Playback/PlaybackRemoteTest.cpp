@@ -5,7 +5,7 @@
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 #include "module/Playback/PlaybackRemote/SynPlaybackRemote.h"
-#include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
+#include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 
 #include <QDateTime>
 #include <QWidget>

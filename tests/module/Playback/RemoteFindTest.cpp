@@ -2,7 +2,7 @@
 #include "RecordingSite.h"
 
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
-#include "module/Playback/Private/PlaybackFile/PlaybackTime.h"
+#include "module/Playback/PlaybackFile/PlaybackTime.h"
 #include "module/Playback/Private/RemoteFind/RemoteFindFileDatas.h"
 #include "module/Playback/Private/RemoteFind/RemoteFindLabelDatas.h"
 #include "module/Playback/Private/RemoteFind/RemoteSmartSearchDatas.h"

@@ -1,7 +1,7 @@
 // A found recording streamed from the simulated devices to a data callback.
 #include "RecordingSite.h"
 
-#include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
+#include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 #include "module/Playback/Private/RemoteStream/RemoteStream.h"
 
 #include <atomic>

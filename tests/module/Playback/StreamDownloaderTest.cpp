@@ -4,7 +4,7 @@
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/FileMgr/FileMgr.h"
-#include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
+#include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 #include "module/Playback/PlaybackLocal/PlaybackLocal.h"
 #include "module/Playback/StreamDownloader/StreamDownloader.h"
 

@@ -3,7 +3,7 @@
 #include "RecordingSite.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
-#include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
+#include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 #include "module/Playback/StreamPlayer/MixStreamPlayerEx.h"
 #include "module/Playback/StreamPlayer/StreamPlayer.h"
 

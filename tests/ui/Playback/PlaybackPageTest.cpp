@@ -21,7 +21,7 @@
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
-#include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
+#include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 
 #include <devlink/Devlink.h>
 

@@ -2,7 +2,7 @@
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Log/Log.h"
-#include "module/Playback/Private/PlaybackFile/MediaFolders.h"
+#include "module/Playback/PlaybackFile/MediaFolders.h"
 #include "module/Playback/PlaybackLocal/PlaybackLocal.h"
 #include "module/PreviewEx/SoundControler.h"
 #include "module/Public/Utilities/TextUtil.h"

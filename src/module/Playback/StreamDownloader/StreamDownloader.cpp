@@ -4,8 +4,8 @@
 #include "module/InfoMgr/DeviceMgr/DeviceTime.h"
 #include "module/InfoMgr/FileMgr/FileMgr.h"
 #include "module/Log/Log.h"
-#include "module/Playback/Private/PlaybackFile/MediaFolders.h"
-#include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
+#include "module/Playback/PlaybackFile/MediaFolders.h"
+#include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 #include "module/Playback/PlaybackLocal/PlaybackLocal.h"
 #include "module/Public/Error.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
-#include "module/Playback/Private/PlaybackFile/PlaybackFile.h"
+#include "module/Playback/PlaybackFile/PlaybackFile.h"
 #include "module/Playback/Private/RemoteStream/RemoteStream.h"
 #include "module/Playback/Private/StorageStream/StorageStreamEx.h"
 #include "module/Playback/StreamDownloader/ObservableStreamDownloader.h"

@@ -1,7 +1,7 @@
 #include "module/Playback/Private/RemoteFind/RemoteFindFileDatas.h"
 
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
-#include "module/Playback/Private/PlaybackFile/PlaybackTime.h"
+#include "module/Playback/PlaybackFile/PlaybackTime.h"
 #include "module/Playback/Private/RemoteFind/RemoteFindRun.h"
 #include "module/Public/Error.h"
 #include "module/Public/Utilities/TextUtil.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/Playback/Private/PlaybackFile/PlaybackFileKinds.h"
+#include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 #include "module/Playback/Private/RemoteFind/PlaybackFilePool.h"
 #include "module/Public/BaseErrorCode.h"
 

@@ -1,6 +1,6 @@
 #include "module/Playback/Private/RemoteFind/RemoteSmartSearchDatas.h"
 
-#include "module/Playback/Private/PlaybackFile/PlaybackTime.h"
+#include "module/Playback/PlaybackFile/PlaybackTime.h"
 #include "module/Playback/Private/RemoteFind/RemoteFindFileDatas.h"
 #include "module/Playback/Private/RemoteFind/RemoteFindRun.h"
 

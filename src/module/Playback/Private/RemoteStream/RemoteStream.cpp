@@ -1,7 +1,7 @@
 #include "module/Playback/Private/RemoteStream/RemoteStream.h"
 
 #include "module/Log/Log.h"
-#include "module/Playback/Private/PlaybackFile/PlaybackTime.h"
+#include "module/Playback/PlaybackFile/PlaybackTime.h"
 #include "module/Public/Error.h"
 #include "module/Public/Utilities/TextUtil.h"
 

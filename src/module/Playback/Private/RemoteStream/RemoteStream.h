@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/Playback/Private/PlaybackFile/PlaybackFile.h"
+#include "module/Playback/PlaybackFile/PlaybackFile.h"
 #include "module/Playback/Private/RemoteStream/ObservableRemoteStream.h"
 #include "module/Public/BaseErrorCode.h"
 

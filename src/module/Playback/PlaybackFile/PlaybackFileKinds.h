@@ -2,7 +2,7 @@
 // play window and how it copies itself for another range.
 #pragma once
 
-#include "module/Playback/Private/PlaybackFile/PlaybackFile.h"
+#include "module/Playback/PlaybackFile/PlaybackFile.h"
 
 namespace Vantic {
 

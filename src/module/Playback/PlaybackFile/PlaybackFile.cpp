@@ -1,4 +1,4 @@
-#include "module/Playback/Private/PlaybackFile/PlaybackFile.h"
+#include "module/Playback/PlaybackFile/PlaybackFile.h"
 
 #include <algorithm>
 
