@@ -1,6 +1,7 @@
 #include "ConfirmUpgradeDialog.h"
 
 #include "DeviceFormUtil.h"
+#include "ImportGroupUtil.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/PushButton.h"
@@ -65,8 +66,18 @@ bool CConfirmUpgradeDialog::UserTableMatches(const std::uint8_t* table, std::siz
     return false;
 }
 
+bool CConfirmUpgradeDialog::MayUpgrade()
+{
+    return ImportGroup::HasPermission(ImportGroup::PermissionDeviceManagement, -1);
+}
+
 void CConfirmUpgradeDialog::OnConfirmUpgrade()
 {
+    // Whoever opens the dialog, only a device manager starts an upgrade.
+    if (!MayUpgrade()) {
+        reject();
+        return;
+    }
     const QString password = m_pNewPasswordLEdit->text();
     if (RefuseQuote(m_pNewPasswordLEdit, password))
         return;
