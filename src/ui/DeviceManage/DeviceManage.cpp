@@ -501,7 +501,10 @@ void CDeviceManage::OnShowAlarmOut()
         // An output exists when its record's first word is set.
         AlarmOutputSettings settings;
         std::bitset<CAlarmOut::MaxOutputs> present;
-        if (CRemoteCfgApi::GetAlarmOutputSettings(userId, settings) == 0) {
+        int readResult = -1;
+        RunBehindBusyDialog(
+            [&] { readResult = CRemoteCfgApi::GetAlarmOutputSettings(userId, settings); }, this);
+        if (readResult == 0) {
             for (size_t n = 0; n < settings.ports.size() && n < present.size(); ++n) {
                 std::uint32_t first = 0;
                 std::memcpy(&first, settings.ports[n].data(), sizeof(first));

@@ -222,7 +222,7 @@ TEST_F(DeviceManagePageTest, UpgradeNeedsDeviceManagementAndLogsInBehindTheBusyD
     // An operator has no device management: no login, no confirmation.
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
     page.OnClickAction(upgradeCell);
-    EXPECT_EQ(driver.m_texts, QStringList{"No upgrade privilege."});
+    EXPECT_EQ(NoticeText(), "No upgrade privilege.");
     EXPECT_FALSE(confirmSeen);
     EXPECT_FALSE(hDevice->IsLogin());
 
