@@ -63,6 +63,18 @@ protected:
         for (const QModelIndex& index : indexes)
             pSelection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
+    // Answers every question box with Confirm or Cancel, noting its text.
+    static CModalDriver::Handler Answer(bool confirm, QStringList* questions)
+    {
+        return [confirm, questions](QWidget* pModal) {
+            auto* pBox = qobject_cast<CWarningDlg*>(pModal);
+            if (pBox == nullptr || !pBox->CancelButton()->isVisible())
+                return false;
+            *questions << pBox->GetText();
+            (confirm ? pBox->ConfirmButton() : pBox->CancelButton())->click();
+            return true;
+        };
+    }
     static QModelIndex Camera(int groupRow, int row)
     {
         return Groups()->index(row, 0, Groups()->index(groupRow, 0));
@@ -140,14 +152,7 @@ TEST_F(ImportGroupWidgetTest, RemovalLeavesTheNeighbourCurrent)
     Group("C", 0, 9008);
     CImportGroupWidget widget;
     QStringList questions;
-    CModalDriver driver([&](QWidget* pModal) {
-        auto* pBox = qobject_cast<CWarningDlg*>(pModal);
-        if (pBox == nullptr || !pBox->CancelButton()->isVisible())
-            return false;
-        questions << pBox->GetText();
-        pBox->ConfirmButton()->click();
-        return true;
-    });
+    CModalDriver driver(Answer(true, &questions));
     // The only entry of a group: the group becomes current.
     Select(widget, {Camera(0, 0)});
     widget.OnDelSelectedRows();
@@ -176,14 +181,7 @@ TEST_F(ImportGroupWidgetTest, RemovingGroupsAsksAboutUseWhicheverSelectedGroupIs
     ASSERT_TRUE(Vantic::CPreviewMgr::GetInstance()->AddPlaybackStream(streams[0]));
     CImportGroupWidget widget;
     QStringList questions;
-    CModalDriver driver([&](QWidget* pModal) {
-        auto* pBox = qobject_cast<CWarningDlg*>(pModal);
-        if (pBox == nullptr || !pBox->CancelButton()->isVisible())
-            return false;
-        questions << pBox->GetText();
-        pBox->CancelButton()->click();
-        return true;
-    });
+    CModalDriver driver(Answer(false, &questions));
     // The busy group is the first of the selection, not the last.
     Select(widget, {Groups()->index(0, 0), Groups()->index(1, 0)});
     widget.OnDelSelectedRows();
