@@ -1,5 +1,6 @@
 #include "ConfirmUpgradeDialog.h"
 
+#include "AddDvrLoginThread.h"
 #include "DeviceFormUtil.h"
 #include "ImportGroupUtil.h"
 
@@ -86,7 +87,11 @@ void CConfirmUpgradeDialog::OnConfirmUpgrade()
         auto pTable = std::make_unique<Vantic::CRemoteCfgApi::UserConfigBlock>();
         pTable->fill(0);
         const QByteArray userName = Vantic::ToByteArray(m_hDevice->GetDeviceInfoCopy().UserName);
-        if (Vantic::CRemoteCfgApi::GetUserConfig(m_hDevice->GetUserID(), *pTable) == 0)
+        const int userId = m_hDevice->GetUserID();
+        int readResult = -1;
+        RunBehindBusyDialog(
+            [&] { readResult = Vantic::CRemoteCfgApi::GetUserConfig(userId, *pTable); }, this);
+        if (readResult == 0)
             matched = UserTableMatches(pTable->data(), pTable->size(), userName,
                                        Vantic::ToByteArray(password));
     }
