@@ -3,6 +3,7 @@
 #include "ui/AlarmEvent/AlarmOut.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ImportRelated/AddDvrDialog.h"
+#include "ui/ImportRelated/AddDvrLoginThread.h"
 #include "ui/ImportRelated/ConfirmUpgradeDialog.h"
 #include "ui/ImportRelated/ImportGroupUtil.h"
 #include "ui/ImportRelated/SCEServerCfgDlg.h"
@@ -266,7 +267,7 @@ void CDeviceManage::ImportDeviceToGroup(int deviceLsh)
     if (hDevice.Empty())
         return;
     try {
-        if (!hDevice->IsForeign() && !hDevice->Login()) {
+        if (!hDevice->IsForeign() && LoginHandleBehindBusyDialog(hDevice, this) < 0) {
             pBusiness->ShowEventInformation(
                 tr("Import failed!") + " " + tr("Failed to connect to the device."), this);
             return;
@@ -411,9 +412,7 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
 
 int CDeviceManage::LoginHandle(const CHandle<CDevice>& hDevice)
 {
-    if (!hDevice->IsLogin())
-        hDevice->Login();
-    const int userId = hDevice->GetUserID();
+    const int userId = LoginHandleBehindBusyDialog(hDevice, this);
     if (userId < 0)
         CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
             hDevice, CharArrayToQString(hDevice->GetDeviceInfoCopy().Name), tr("Login failed!"),
@@ -434,8 +433,7 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
             return;
         CSCEServerCfgDlg dialog;
         dialog.SetTitle(tr("Device Parameters"));
-        dialog.LoadAbility(userId);
-        dialog.LoadConfig();
+        dialog.Load(userId, this);
         if (dialog.exec() == QDialog::Accepted)
             ImportGroup::WriteOperationLog(ImportGroup::OplogRemoteSetting, tr("Remote setting"),
                                            hDevice->GetDeviceInfoCopy().LSH);
@@ -466,9 +464,14 @@ void CDeviceManage::OnClickAction(const QModelIndex& index)
     CHandle<CDevice> hDevice = CurrentDevice();
     if (hDevice.Empty())
         return;
+    if (!CConfirmUpgradeDialog::MayUpgrade()) {
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No upgrade privilege."), this);
+        return;
+    }
     try {
-        if (!hDevice->IsLogin())
-            hDevice->Login();
+        // The dialog checks the password against the device's user table, so it needs
+        // the login; its result is the dialog's to report.
+        LoginHandleBehindBusyDialog(hDevice, this);
         CConfirmUpgradeDialog dialog(hDevice, nullptr);
         if (dialog.exec() == QDialog::Accepted)
             hDevice->StartOnlineUpgrade();
@@ -498,7 +501,10 @@ void CDeviceManage::OnShowAlarmOut()
         // An output exists when its record's first word is set.
         AlarmOutputSettings settings;
         std::bitset<CAlarmOut::MaxOutputs> present;
-        if (CRemoteCfgApi::GetAlarmOutputSettings(userId, settings) == 0) {
+        int readResult = -1;
+        RunBehindBusyDialog(
+            [&] { readResult = CRemoteCfgApi::GetAlarmOutputSettings(userId, settings); }, this);
+        if (readResult == 0) {
             for (size_t n = 0; n < settings.ports.size() && n < present.size(); ++n) {
                 std::uint32_t first = 0;
                 std::memcpy(&first, settings.ports[n].data(), sizeof(first));

@@ -2,6 +2,8 @@
 
 #include "ui/Public/ChaseDialog.h"
 
+#include <memory>
+
 CAddDvrLoginThread::CAddDvrLoginThread(const Vantic::CHandle<Vantic::CDevice>& hDevice,
                                        QObject* parent)
     : QThread(parent)
@@ -38,4 +40,30 @@ bool CAddDvrLoginThread::LoginBehindBusyDialog(const Vantic::CHandle<Vantic::CDe
     chase.exec();
     thread.wait();
     return thread.GetLoginResult();
+}
+
+void RunBehindBusyDialog(const std::function<void()>& work, QWidget* parent)
+{
+    std::unique_ptr<QThread> pThread(QThread::create(work));
+    pThread->setObjectName("BusyWork");
+    RunThreadWithBusyDialog(*pThread, CAddDvrLoginThread::tr("Please wait..."), parent);
+}
+
+int LoginHandleBehindBusyDialog(const Vantic::CHandle<Vantic::CDevice>& hDevice,
+                                QWidget* parent)
+{
+    if (hDevice.Empty())
+        return -1;
+    int userId = -1;
+    RunBehindBusyDialog(
+        [&] {
+            try {
+                if (!hDevice->IsLogin())
+                    hDevice->Login();
+                userId = hDevice->GetUserID();
+            } catch (const Vantic::CHandleException&) {
+            }
+        },
+        parent);
+    return userId;
 }

@@ -8,6 +8,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
+
+class QWidget;
 
 class CAddDvrLoginThread : public QThread
 {
@@ -35,3 +38,13 @@ private:
     std::atomic<bool> m_loginResult{false};
     Vantic::CHandle<Vantic::CDevice> m_hDevice;  // shares the caller's device
 };
+
+// Runs work on a worker while the busy dialog ("Please wait...") is up, so a device that
+// does not answer never freezes the window; returns once the work has ended. The work
+// must leave widgets and item models alone.
+void RunBehindBusyDialog(const std::function<void()>& work, QWidget* parent);
+
+// Logs the device in behind the busy dialog unless it is logged in already; its login
+// handle (below 0 when the login failed) comes back.
+int LoginHandleBehindBusyDialog(const Vantic::CHandle<Vantic::CDevice>& hDevice,
+                                QWidget* parent);

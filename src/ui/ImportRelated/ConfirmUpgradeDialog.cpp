@@ -1,6 +1,8 @@
 #include "ConfirmUpgradeDialog.h"
 
+#include "AddDvrLoginThread.h"
 #include "DeviceFormUtil.h"
+#include "ImportGroupUtil.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/PushButton.h"
@@ -65,8 +67,18 @@ bool CConfirmUpgradeDialog::UserTableMatches(const std::uint8_t* table, std::siz
     return false;
 }
 
+bool CConfirmUpgradeDialog::MayUpgrade()
+{
+    return ImportGroup::HasPermission(ImportGroup::PermissionDeviceManagement, -1);
+}
+
 void CConfirmUpgradeDialog::OnConfirmUpgrade()
 {
+    // Whoever opens the dialog, only a device manager starts an upgrade.
+    if (!MayUpgrade()) {
+        reject();
+        return;
+    }
     const QString password = m_pNewPasswordLEdit->text();
     if (RefuseQuote(m_pNewPasswordLEdit, password))
         return;
@@ -75,7 +87,11 @@ void CConfirmUpgradeDialog::OnConfirmUpgrade()
         auto pTable = std::make_unique<Vantic::CRemoteCfgApi::UserConfigBlock>();
         pTable->fill(0);
         const QByteArray userName = Vantic::ToByteArray(m_hDevice->GetDeviceInfoCopy().UserName);
-        if (Vantic::CRemoteCfgApi::GetUserConfig(m_hDevice->GetUserID(), *pTable) == 0)
+        const int userId = m_hDevice->GetUserID();
+        int readResult = -1;
+        RunBehindBusyDialog(
+            [&] { readResult = Vantic::CRemoteCfgApi::GetUserConfig(userId, *pTable); }, this);
+        if (readResult == 0)
             matched = UserTableMatches(pTable->data(), pTable->size(), userName,
                                        Vantic::ToByteArray(password));
     }

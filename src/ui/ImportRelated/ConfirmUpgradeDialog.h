@@ -18,6 +18,8 @@ public:
 
     // Whether a user table (1006 layout) holds that password for that user: only the
     // first entry with the name counts, passwords compared over 16 bytes.
+    // Firmware upgrades need the device-management right (300).
+    static bool MayUpgrade();
     static bool UserTableMatches(const std::uint8_t* table, std::size_t sizeBytes,
                                  const QByteArray& userName, const QByteArray& password);
 

@@ -1,5 +1,7 @@
 #include "SCEServerCfgDlg.h"
 
+#include "AddDvrLoginThread.h"
+
 #include "DeviceFormUtil.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
@@ -107,6 +109,12 @@ int CSCEServerCfgDlg::LoadAbility(int userId)
         Vantic::CRemoteCfgApi::GetAudioVideoCompressAbility(userId, kChannel, *m_pAbility);
     if (m_abilityResult != 0)
         return -1;
+    ShowAbility();
+    return 0;
+}
+
+void CSCEServerCfgDlg::ShowAbility()
+{
     m_pComboResolution->clear();
     static const QMap<int, const char*> resolutions{{3, "Low"}, {19, "Middle"}, {27, "High"}};
     for (int slot = 0; slot < Vantic::AudioVideoCompressAbility::kSlotCount; ++slot) {
@@ -127,7 +135,6 @@ int CSCEServerCfgDlg::LoadAbility(int userId)
         else if (kbps >= minimumKbps && kbps <= maximumKbps)
             m_pComboMaxBitrate->addItem(QString::number(kbps), it.key());
     }
-    return 0;
 }
 
 int CSCEServerCfgDlg::LoadConfig()
@@ -135,6 +142,30 @@ int CSCEServerCfgDlg::LoadConfig()
     Vantic::CRemoteCfgApi::CompressionConfigBlock record{};
     if (Vantic::CRemoteCfgApi::GetCompressionConfig(m_userId, kChannel, record) != 0)
         return -1;
+    ShowConfig(record);
+    return 0;
+}
+
+void CSCEServerCfgDlg::Load(int userId, QWidget* busyParent)
+{
+    m_userId = userId;
+    Vantic::CRemoteCfgApi::CompressionConfigBlock record{};
+    int configResult = -1;
+    RunBehindBusyDialog(
+        [&] {
+            m_abilityResult = Vantic::CRemoteCfgApi::GetAudioVideoCompressAbility(
+                userId, kChannel, *m_pAbility);
+            configResult = Vantic::CRemoteCfgApi::GetCompressionConfig(userId, kChannel, record);
+        },
+        busyParent);
+    if (m_abilityResult == 0)
+        ShowAbility();
+    if (configResult == 0)
+        ShowConfig(record);
+}
+
+void CSCEServerCfgDlg::ShowConfig(const Vantic::CRemoteCfgApi::CompressionConfigBlock& record)
+{
     m_record = record;
     m_configRead = true;
     SelectByCode(m_pComboResolution, m_record[kResolutionOffset]);
@@ -147,7 +178,6 @@ int CSCEServerCfgDlg::LoadConfig()
     } else {
         SelectByCode(m_pComboMaxBitrate, static_cast<int>(bitRate));
     }
-    return 0;
 }
 
 void CSCEServerCfgDlg::MaxBitRateComboChanged(int index)

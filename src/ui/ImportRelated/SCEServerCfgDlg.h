@@ -25,12 +25,17 @@ public:
 
     int LoadAbility(int userId);
     int LoadConfig();
+    // Both reads on a worker behind the busy dialog (parent busyParent), then shown.
+    void Load(int userId, QWidget* busyParent);
 
 public slots:
     void Save();
     void MaxBitRateComboChanged(int index);
 
 private:
+    void ShowAbility();
+    void ShowConfig(const Vantic::CRemoteCfgApi::CompressionConfigBlock& record);
+
     QComboBox* m_pComboResolution = nullptr;
     QComboBox* m_pComboMaxBitrate = nullptr;
     QComboBox* m_pComboFrameRate = nullptr;

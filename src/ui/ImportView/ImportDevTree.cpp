@@ -415,8 +415,6 @@ void CImportDevTree::RefreshDeviceRow(const CHandle<CDevice>& hDevice)
     if (row < 0 || row >= m_rows.size())
         return;
     try {
-        if (!hDevice->IsLogin())
-            hDevice->Login();
         if (hDevice->GetUserID() < 0) {
             CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
                 hDevice, tr("Login failed!"),

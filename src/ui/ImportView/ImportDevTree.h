@@ -28,6 +28,8 @@ public:
 
     int SetModel(DeviceModel* pModel);
     bool ShowDevice(int row);
+    // Re-reads the row of a device the caller has logged in already; a device with no
+    // login handle gets "Login failed!".
     void RefreshDeviceRow(const Vantic::CHandle<Vantic::CDevice>& hDevice);
     void UpdateRight();
     void Release();

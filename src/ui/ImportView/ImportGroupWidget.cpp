@@ -3,6 +3,7 @@
 #include "GroupInfoWnd.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/ImportRelated/AddDvrLoginThread.h"
 #include "ui/ImportRelated/ImportGroupUtil.h"
 #include "ui/Public/LocationViewWidget.h"
 #include "ui/Public/MessageBox.h"
@@ -376,18 +377,18 @@ void CImportGroupWidget::RemoveGroups(const QModelIndexList& selection)
         if (!index.parent().isValid())
             groups << index;
     }
-    CHandle<CGroup> hLast = pModel->GetGroup(groups.last().row());
-    if (hLast.Empty())
-        return;
-    const QString question = pModel->IsGroupInUse(hLast)
+    QList<CHandle<CGroup>> handles;
+    bool inUse = false;
+    for (const QModelIndex& index : groups) {
+        handles << pModel->GetGroup(index.row());
+        inUse = inUse || (!handles.last().Empty() && pModel->IsGroupInUse(handles.last()));
+    }
+    const QString question = inUse
                                  ? tr("There is some camera at preview or playback in this "
                                       "group. Are you sure want to delete?")
                                  : tr("Are you sure want to delete?");
     if (ShowQuestionBox(tr("Information"), question, this) != QDialog::Accepted)
         return;
-    QList<CHandle<CGroup>> handles;
-    for (const QModelIndex& index : groups)
-        handles << pModel->GetGroup(index.row());
     SelectNeighbour(groups);
     auto* pLiveModel =
         dynamic_cast<CGroupModel*>(CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
@@ -598,6 +599,8 @@ void CImportGroupWidget::UpdateCameraNames(QObject* sender)
     CGroupModel* pModel = Model();
     if (selection.isEmpty() || pModel == nullptr)
         return;
+    // Each entry with the group that holds it, which its log entry names.
+    QList<CameraEntry> entries;
     if (sender == m_pGroupUpdateName) {
         for (const QModelIndex& index : selection) {
             if (index.parent().isValid())
@@ -609,40 +612,68 @@ void CImportGroupWidget::UpdateCameraNames(QObject* sender)
                 std::vector<CHandle<CStream>> streams;
                 hGroup->GetStreams(streams);
                 for (const CHandle<CStream>& hStream : streams)
-                    UpdateCameraName(hGroup, hStream);
+                    entries << CameraEntry{hGroup, hStream};
             } catch (const CHandleException&) {
                 // The group or an entry vanished: on with the next group.
             }
         }
-        return;
-    }
-    if (!selection.first().parent().isValid())
-        return;
-    // Every entry is logged under the first selected camera's group.
-    CHandle<CGroup> hLogGroup = pModel->GetGroup(selection.first().parent().row());
-    for (const QModelIndex& index : selection) {
-        try {
+    } else if (selection.first().parent().isValid()) {
+        for (const QModelIndex& index : selection) {
+            if (!index.parent().isValid())
+                continue;
+            CHandle<CGroup> hGroup = pModel->GetGroup(index.parent().row());
             CHandle<CStream> hStream = pModel->GetStreamByIndex(index);
-            if (!hStream.Empty() && !hLogGroup.Empty())
-                UpdateCameraName(hLogGroup, hStream);
+            if (!hGroup.Empty() && !hStream.Empty())
+                entries << CameraEntry{hGroup, hStream};
+        }
+    }
+    UpdateCameraNames(entries);
+}
+
+void CImportGroupWidget::UpdateCameraNames(const QList<CameraEntry>& entries)
+{
+    if (entries.isEmpty())
+        return;
+    // The devices are asked on a worker; the entries and the log change here.
+    QList<CHandle<CChannel>> channels;
+    QList<bool> refreshed;
+    for (const CameraEntry& entry : entries) {
+        try {
+            channels << entry.hStream->GetChannel();
+        } catch (const CHandleException&) {
+            channels << CHandle<CChannel>();
+        }
+    }
+    RunBehindBusyDialog(
+        [&] {
+            for (const CHandle<CChannel>& hChannel : channels) {
+                bool ok = false;
+                try {
+                    ok = !hChannel.Empty() && hChannel->RefreshName();
+                } catch (const CHandleException&) {
+                }
+                refreshed << ok;
+            }
+        },
+        this);
+    for (int i = 0; i < entries.size(); ++i) {
+        try {
+            const CHandle<CChannel>& hChannel = channels[i];
+            if (hChannel.Empty())
+                continue;
+            const CHandle<CStream>& hStream = entries[i].hStream;
+            if (refreshed[i]) {
+                hStream->SetName(ToStdString(DefaultCameraName(hChannel)));
+                WriteOperationLog(OplogModifyCamera, tr("Modify Camera"), -1,
+                                  entries[i].hGroup->GetGroupInfo()->LSH,
+                                  hStream->GetStreamInfo().LSH);
+                continue;
+            }
+            CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
+                CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel),
+                CharArrayToQString(hStream->GetStreamInfo().Name),
+                tr("Update camera name failed!"), this);
         } catch (const CHandleException&) {
         }
     }
-}
-
-void CImportGroupWidget::UpdateCameraName(const CHandle<CGroup>& hGroup,
-                                          const CHandle<CStream>& hStream)
-{
-    CHandle<CChannel> hChannel = hStream->GetChannel();
-    if (hChannel.Empty())
-        return;
-    if (hChannel->RefreshName()) {
-        hStream->SetName(ToStdString(DefaultCameraName(hChannel)));
-        WriteOperationLog(OplogModifyCamera, tr("Modify Camera"), -1, hGroup->GetGroupInfo()->LSH,
-                          hStream->GetStreamInfo().LSH);
-        return;
-    }
-    CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
-        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel),
-        CharArrayToQString(hStream->GetStreamInfo().Name), tr("Update camera name failed!"), this);
 }

@@ -58,9 +58,13 @@ private:
     void CreateMenus();
     void GetExpandState(bool& allExpanded, bool& allCollapsed) const;
     void ExpandAllGroups(bool expand);
+    struct CameraEntry
+    {
+        Vantic::CHandle<Vantic::CGroup> hGroup;
+        Vantic::CHandle<Vantic::CStream> hStream;
+    };
     void UpdateCameraNames(QObject* sender);
-    void UpdateCameraName(const Vantic::CHandle<Vantic::CGroup>& hGroup,
-                          const Vantic::CHandle<Vantic::CStream>& hStream);
+    void UpdateCameraNames(const QList<CameraEntry>& entries);
     void ShowInformation(const QString& text);
     void ShowEventInformation(const QString& text);
 

@@ -7,6 +7,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/ImportRelated/AddDvrDialog.h"
+#include "ui/ImportRelated/AddDvrLoginThread.h"
 #include "ui/ImportRelated/ImportGroupUtil.h"
 #include "ui/Public/ComboBox/FilterComboBox.h"
 #include "ui/Public/MessageBox.h"
@@ -464,7 +465,7 @@ void CImportStream::ImportDeviceToGroup(const CHandle<CDevice>& hDevice)
     if (hDevice.Empty())
         return;
     try {
-        if (!hDevice->IsForeign() && !hDevice->Login()) {
+        if (!hDevice->IsForeign() && LoginHandleBehindBusyDialog(hDevice, this) < 0) {
             CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
                 tr("Import failed!") + " " + tr("Failed to connect to the device."), this);
             return;
@@ -563,7 +564,17 @@ void CImportStream::OnDeviceTreeFresh(uint deviceLsh)
         ClearAllChannelPictures();
         return;
     }
-    RefreshDeviceChannels(hDevice);
+    // The device is asked again for its channels, and logged in for the row's figures.
+    RunBehindBusyDialog(
+        [&] {
+            RefreshDeviceChannels(hDevice);
+            try {
+                if (!hDevice->IsLogin())
+                    hDevice->Login();
+            } catch (const CHandleException&) {
+            }
+        },
+        this);
     m_pDeviceTree->RefreshDeviceRow(hDevice);
 }
 

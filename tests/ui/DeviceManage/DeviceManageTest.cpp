@@ -3,6 +3,8 @@
 
 #include "ui/AlarmEvent/AlarmOut.h"
 #include "ui/DeviceManage/DeviceManage.h"
+#include "ui/ImportRelated/ConfirmUpgradeDialog.h"
+#include "ui/Public/ChaseDialog.h"
 #include "ui/Public/FilterLineEdit.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
@@ -193,3 +195,42 @@ TEST_F(DeviceManagePageTest, ContextMenuOpensTheDevicesAlarmOutputs)
 }
 
 } // namespace
+
+TEST_F(DeviceManagePageTest, UpgradeNeedsDeviceManagementAndLogsInBehindTheBusyDialog)
+{
+    Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("D", "DVR-1");
+    CDeviceManage page;
+    Select(page, {0});
+    const QModelIndex upgradeCell = page.Proxy()->index(0, DeviceModel::ColumnUpgrade);
+    bool busySeen = false;
+    bool confirmSeen = false;
+    CModalDriver driver([&](QWidget* pModal) {
+        if (qobject_cast<ChaseDialog*>(pModal) != nullptr) {
+            // The window's loop runs while the device does not answer.
+            busySeen = true;
+            Site().Simulator().SetStalled("DVR-1", false);
+            return true;
+        }
+        if (auto* pConfirm = qobject_cast<CConfirmUpgradeDialog*>(pModal)) {
+            confirmSeen = true;
+            pConfirm->reject();
+            return true;
+        }
+        return false;
+    });
+
+    // An operator has no device management: no login, no confirmation.
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    page.OnClickAction(upgradeCell);
+    EXPECT_EQ(NoticeText(), "No upgrade privilege.");
+    EXPECT_FALSE(confirmSeen);
+    EXPECT_FALSE(hDevice->IsLogin());
+
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
+    page.OnClickAction(upgradeCell);
+    Site().Simulator().SetStalled("DVR-1", false);
+    EXPECT_TRUE(busySeen);
+    EXPECT_TRUE(confirmSeen);
+    EXPECT_TRUE(hDevice->IsLogin());
+}

@@ -9,6 +9,11 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/PreviewEx/WorkState/PreviewMgr.h"
+
+#include "support/UiProbes.h"
+
+#include <QMenu>
 
 using namespace VanticTest;
 using Vantic::CharArrayToQString;
@@ -57,6 +62,18 @@ protected:
         pSelection->clear();
         for (const QModelIndex& index : indexes)
             pSelection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    // Answers every question box with Confirm or Cancel, noting its text.
+    static CModalDriver::Handler Answer(bool confirm, QStringList* questions)
+    {
+        return [confirm, questions](QWidget* pModal) {
+            auto* pBox = qobject_cast<CWarningDlg*>(pModal);
+            if (pBox == nullptr || !pBox->CancelButton()->isVisible())
+                return false;
+            *questions << pBox->GetText();
+            (confirm ? pBox->ConfirmButton() : pBox->CancelButton())->click();
+            return true;
+        };
     }
     static QModelIndex Camera(int groupRow, int row)
     {
@@ -135,14 +152,7 @@ TEST_F(ImportGroupWidgetTest, RemovalLeavesTheNeighbourCurrent)
     Group("C", 0, 9008);
     CImportGroupWidget widget;
     QStringList questions;
-    CModalDriver driver([&](QWidget* pModal) {
-        auto* pBox = qobject_cast<CWarningDlg*>(pModal);
-        if (pBox == nullptr || !pBox->CancelButton()->isVisible())
-            return false;
-        questions << pBox->GetText();
-        pBox->ConfirmButton()->click();
-        return true;
-    });
+    CModalDriver driver(Answer(true, &questions));
     // The only entry of a group: the group becomes current.
     Select(widget, {Camera(0, 0)});
     widget.OnDelSelectedRows();
@@ -159,3 +169,66 @@ TEST_F(ImportGroupWidgetTest, RemovalLeavesTheNeighbourCurrent)
 }
 
 } // namespace
+
+TEST_F(ImportGroupWidgetTest, RemovingGroupsAsksAboutUseWhicheverSelectedGroupIsInUse)
+{
+    Vantic::CHandle<Vantic::CGroup> hBusy = Group("A", 1, 9006);
+    Group("B", 0, 9007);
+    std::vector<Vantic::CHandle<Vantic::CStream>> streams;
+    hBusy->GetStreams(streams);
+    ASSERT_EQ(streams.size(), 1u);
+    const int streamLsh = streams[0]->GetStreamInfo().LSH;
+    ASSERT_TRUE(Vantic::CPreviewMgr::GetInstance()->AddPlaybackStream(streams[0]));
+    CImportGroupWidget widget;
+    QStringList questions;
+    CModalDriver driver(Answer(false, &questions));
+    // The busy group is the first of the selection, not the last.
+    Select(widget, {Groups()->index(0, 0), Groups()->index(1, 0)});
+    widget.OnDelSelectedRows();
+    Vantic::CPreviewMgr::GetInstance()->RemovePlaybackStream(streamLsh);
+    EXPECT_EQ(questions, QStringList{"There is some camera at preview or playback in this group. "
+                                     "Are you sure want to delete?"});
+    EXPECT_EQ(Groups()->rowCount(), 2);
+}
+
+TEST_F(ImportGroupWidgetTest, RenamingCamerasOfTwoGroupsLogsEachUnderItsOwnGroup)
+{
+    Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("D", "DVR-1");
+    ASSERT_TRUE(hDevice->Login());
+    std::vector<Vantic::CHandle<Vantic::CChannel>> channels;
+    hDevice->GetChannels(channels);
+    ASSERT_GE(channels.size(), 2u);
+    Vantic::CHandle<Vantic::CGroup> hFirst = Group("A", 0, 0);
+    Vantic::CHandle<Vantic::CGroup> hSecond = Group("B", 0, 0);
+    hFirst->AddStream(channels[0], -1)->SetName("old one");
+    hSecond->AddStream(channels[1], -1)->SetName("old two");
+    WaitUntil([&]() { return Groups()->rowCount(Groups()->index(1, 0)) == 1; });
+    CImportGroupWidget widget;
+    CModalDriver driver;
+    const size_t logsBefore = WrittenOperationLogRows().size();
+    Select(widget, {Camera(0, 0), Camera(1, 0)});
+    QAction* pUpdate = nullptr;
+    for (QAction* pAction : widget.CameraMenu()->actions())
+        if (pAction->text() == "Update Camera Name")
+            pUpdate = pAction;
+    ASSERT_NE(pUpdate, nullptr);
+    pUpdate->trigger();
+
+    EXPECT_TRUE(driver.m_texts.isEmpty()) << driver.m_texts.join('|').toStdString();
+    const QString prefix = "D_";
+    EXPECT_TRUE(Names(hFirst).first().startsWith(prefix));
+    EXPECT_TRUE(Names(hSecond).first().startsWith(prefix));
+    const std::vector<Vantic::tagOperationLogData> rows = WrittenOperationLogRows();
+    std::map<int, int> groupOfStream;
+    for (size_t i = logsBefore; i < rows.size(); ++i)
+        if (rows[i].LogType == ImportGroup::OplogModifyCamera)
+            groupOfStream[rows[i].StreamLSH] = rows[i].GroupLSH;
+    std::vector<Vantic::CHandle<Vantic::CStream>> first;
+    std::vector<Vantic::CHandle<Vantic::CStream>> second;
+    hFirst->GetStreams(first);
+    hSecond->GetStreams(second);
+    const std::map<int, int> expected{
+        {first[0]->GetStreamInfo().LSH, hFirst->GetGroupInfo()->LSH},
+        {second[0]->GetStreamInfo().LSH, hSecond->GetGroupInfo()->LSH}};
+    EXPECT_EQ(groupOfStream, expected);
+}

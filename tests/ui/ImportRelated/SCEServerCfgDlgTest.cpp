@@ -2,6 +2,7 @@
 #include "ui/ImportRelated/SCEServerCfgDlg.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/ChaseDialog.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/ToolTip.h"
 
@@ -10,9 +11,11 @@
 
 #include <devlink/Devlink.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -142,3 +145,24 @@ TEST_F(SCEServerCfgDlgTest, WithoutARecordReadNothingIsWritten)
 }
 
 } // namespace
+
+TEST_F(SCEServerCfgDlgTest, LoadReadsBehindTheBusyDialogWhileTheDeviceStalls)
+{
+    ASSERT_TRUE(m_simulator.SetStalled("SCE", true));
+    bool busySeen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        if (qobject_cast<ChaseDialog*>(QApplication::activeModalWidget()) == nullptr)
+            return;
+        // The window's loop runs while the device does not answer.
+        busySeen = true;
+        m_simulator.SetStalled("SCE", false);
+    });
+    poll.start(20);
+    CSCEServerCfgDlg dialog;
+    dialog.Load(m_login, nullptr);
+    m_simulator.SetStalled("SCE", false);
+    EXPECT_TRUE(busySeen);
+    EXPECT_EQ(dialog.findChild<QComboBox*>("m_pComboResolution")->currentText(), "High");
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("m_plineEditCustomiseMaxBitRate")->text(), "3000");
+}
