@@ -117,6 +117,7 @@ public:
         DLK_DEVICEINFO_V30 info{};
         return DLK_Login_V30("127.0.0.1", m_ports.value(device), user, password, &info);
     }
+    std::uint16_t Port(const QString& device) const { return m_ports.value(device); }
     qint64 Pid() const { return m_process.processId(); }
     QString StateFolder() const { return m_stateFolder; }
 
