@@ -28,10 +28,10 @@
 #include "module/PreviewEx/Preview/PreviewStream.h"
 #include "module/PreviewEx/Private/RealStream/RealStreamImpl.h"
 #include "module/PreviewEx/Private/RealStream/RealStreamWrapper.h"
-#include "streamformat/StreamParser.h"
 #include "support/appdir/TempAppDir.h"
 
 #include "../support/BenchSupport.h"
+#include "../support/StreamFrames.h"
 
 #include <devlink/Devlink.h>
 #include <framedeck/Framedeck.h>
@@ -49,7 +49,6 @@
 #include <mutex>
 #include <vector>
 
-#include <sys/resource.h>
 
 using namespace Vantic;
 using namespace VanticBench;
@@ -81,27 +80,6 @@ void PumpFor(int milliseconds)
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-double ChildrenCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-std::size_t VideoFrames(const std::vector<std::uint8_t>& bytes)
-{
-    streamformat::StreamParser parser;
-    parser.SetHeader(streamformat::StreamHeader{});
-    parser.Input(bytes.data(), bytes.size());
-    parser.Flush();
-    std::size_t frames = 0;
-    streamformat::AccessUnit unit;
-    while (parser.Next(&unit))
-        frames += unit.kind == streamformat::AccessUnit::Video ? 1 : 0;
-    return frames;
 }
 
 // Paints of one window's video, and the first one after its play stream had a frame.
@@ -333,18 +311,13 @@ bool MeasureLoad(CLivePage& page)
             return false;
         }
         file.close();
-        const double children0 = ChildrenCpuSeconds();
-        QProcess ffmpeg;
-        ffmpeg.start(QStringLiteral("ffmpeg"),
-                     {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
-                      QStringLiteral("error"), QStringLiteral("-threads"), QStringLiteral("1"),
-                      QStringLiteral("-i"), capture, QStringLiteral("-f"),
-                      QStringLiteral("null"), QStringLiteral("-")});
-        if (!ffmpeg.waitForFinished(300000) || ffmpeg.exitCode() != 0) {
-            std::fprintf(stderr, "ffmpeg failed: %s\n", ffmpeg.readAllStandardError().constData());
+        QByteArray error;
+        const double decodeSeconds = FfmpegDecodeCpuSeconds(capture, &error);
+        if (decodeSeconds < 0) {
+            std::fprintf(stderr, "ffmpeg failed: %s\n", error.constData());
             return false;
         }
-        ffmpegCpu += ChildrenCpuSeconds() - children0;
+        ffmpegCpu += decodeSeconds;
         capturedFrames += frames;
     }
     QFile::remove(capture);
@@ -409,12 +382,7 @@ bool MeasureDrops(CLivePage& page)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("VANTIC_SOURCE_DIR"))
-        qputenv("VANTIC_SOURCE_DIR", VANTIC_SOURCE_DIR_DEFAULT);
-    if (qEnvironmentVariableIsEmpty("VANTIC_BUILD_APP_DIR"))
-        qputenv("VANTIC_BUILD_APP_DIR", VANTIC_APP_DIR_DEFAULT);
+    VanticBench::SetAppEnvironment(VANTIC_SOURCE_DIR_DEFAULT, VANTIC_APP_DIR_DEFAULT);
     QApplication app(argc, argv);
     int result = 1;
     {

@@ -17,6 +17,8 @@
 #include "support/site/CTestSite.h"
 #include "ui/BusinessRelated/Starters.h"
 
+#include "../support/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 #include <devlink/Devlink.h>
 #include <framedeck/Framedeck.h>
@@ -172,12 +174,7 @@ BENCHMARK(BM_SplitSixteenToOneAndBack)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("VANTIC_SOURCE_DIR"))
-        qputenv("VANTIC_SOURCE_DIR", VANTIC_SOURCE_DIR_DEFAULT);
-    if (qEnvironmentVariableIsEmpty("VANTIC_BUILD_APP_DIR"))
-        qputenv("VANTIC_BUILD_APP_DIR", VANTIC_APP_DIR_DEFAULT);
+    VanticBench::SetAppEnvironment(VANTIC_SOURCE_DIR_DEFAULT, VANTIC_APP_DIR_DEFAULT);
     QApplication app(argc, argv);
     CLivePage page;
     if (!page.Start())
