@@ -27,6 +27,7 @@
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
 #include "module/PreviewEx/Private/RealStream/RealStreamImpl.h"
+#include "module/PreviewEx/Private/RealStream/RealStreamPool.h"
 #include "module/PreviewEx/Private/RealStream/RealStreamWrapper.h"
 #include "support/appdir/TempAppDir.h"
 
@@ -269,6 +270,13 @@ bool MeasureLoad(CLivePage& page)
         param.iStreamType = STREAM_TYPE_SUB;
         bool bAdded = false;
         wrappers.back()->Start(bAdded, taps.back().get(), param);
+    }
+    // A tap on a connection of its own would make the client receive twice.
+    const int connections = CRealStreamPool::GetInstance()->GetStreamCount();
+    if (connections != kWindows) {
+        std::fprintf(stderr, "bench_live_load: %d connections for %d windows\n", connections,
+                     kWindows);
+        return false;
     }
     PumpFor(200);
 
