@@ -33,6 +33,7 @@
 
 #include "../support/BenchSupport.h"
 #include "../support/StreamFrames.h"
+#include "LivePageWindows.h"
 
 #include <devlink/Devlink.h>
 #include <framedeck/Framedeck.h>
@@ -58,8 +59,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWindows = 16;
-constexpr int kSplitSixteen = 8;
+constexpr int kWindows = kLiveWindows;
 constexpr int kWarmSeconds = 3;
 constexpr int kMeasureSeconds = 10;
 constexpr int kFramesPerSecond = 25;
@@ -187,21 +187,9 @@ struct CLivePage
             std::fprintf(stderr, "bench_live_load: %zu cameras\n", streams.size());
             return false;
         }
-        container.resize(1280, 720);
-        QList<QWidget*> list;
-        for (int i = 0; i < kWindows; ++i) {
-            auto* wnd = new CPreviewPlayWnd(i, &container);
-            windows.push_back(wnd);
+        windows = LayOutLivePage(container, layout);
+        for (int i = 0; i < kWindows; ++i)
             counts.push_back(std::make_unique<PaintCount>());
-            list << wnd;
-        }
-        tagLayoutInitParam param;
-        param.templatePath = QStringLiteral(":/template/Default.xml");
-        param.container = &container;
-        param.windows = list;
-        param.splitType = kSplitSixteen;
-        layout.Init(param);
-        container.show();
         PumpFor(100);
         for (int i = 0; i < kWindows; ++i) {
             if (!Drop(i))

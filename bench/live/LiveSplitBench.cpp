@@ -18,6 +18,7 @@
 #include "ui/BusinessRelated/Starters.h"
 
 #include "../support/BenchSupport.h"
+#include "LivePageWindows.h"
 
 #include <benchmark/benchmark.h>
 #include <devlink/Devlink.h>
@@ -35,8 +36,8 @@ using namespace Vantic;
 
 namespace {
 
-constexpr int kWindows = 16;
-constexpr int kSplitSixteen = 8;
+constexpr int kWindows = VanticBench::kLiveWindows;
+constexpr int kSplitSixteen = VanticBench::kSplitSixteen;
 constexpr int kSplitOne = 1;
 
 double ThreadCpuSeconds()
@@ -98,20 +99,7 @@ struct CLivePage
         CHandle<CGroup> hGroup = CSingleton<CGroupMgr>::GetInstance()->AddGroup("Bench");
         if (hGroup.Empty() || channels.empty())
             return false;
-        container.resize(1280, 720);
-        QList<QWidget*> list;
-        for (int i = 0; i < kWindows; ++i) {
-            auto* wnd = new CPreviewPlayWnd(i, &container);
-            windows.push_back(wnd);
-            list << wnd;
-        }
-        tagLayoutInitParam param;
-        param.templatePath = QStringLiteral(":/template/Default.xml");
-        param.container = &container;
-        param.windows = list;
-        param.splitType = kSplitSixteen;
-        layout.Init(param);
-        container.show();
+        windows = VanticBench::LayOutLivePage(container, layout);
         Settle();
         // A camera appears once in a group; windows beyond the cameras repeat them.
         std::vector<CHandle<CStream>> streams;
