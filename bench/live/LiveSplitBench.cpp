@@ -17,6 +17,9 @@
 #include "support/site/CTestSite.h"
 #include "ui/BusinessRelated/Starters.h"
 
+#include "../support/BenchSupport.h"
+#include "LivePageWindows.h"
+
 #include <benchmark/benchmark.h>
 #include <devlink/Devlink.h>
 #include <framedeck/Framedeck.h>
@@ -33,8 +36,8 @@ using namespace Vantic;
 
 namespace {
 
-constexpr int kWindows = 16;
-constexpr int kSplitSixteen = 8;
+constexpr int kWindows = VanticBench::kLiveWindows;
+constexpr int kSplitSixteen = VanticBench::kSplitSixteen;
 constexpr int kSplitOne = 1;
 
 double ThreadCpuSeconds()
@@ -96,20 +99,7 @@ struct CLivePage
         CHandle<CGroup> hGroup = CSingleton<CGroupMgr>::GetInstance()->AddGroup("Bench");
         if (hGroup.Empty() || channels.empty())
             return false;
-        container.resize(1280, 720);
-        QList<QWidget*> list;
-        for (int i = 0; i < kWindows; ++i) {
-            auto* wnd = new CPreviewPlayWnd(i, &container);
-            windows.push_back(wnd);
-            list << wnd;
-        }
-        tagLayoutInitParam param;
-        param.templatePath = QStringLiteral(":/template/Default.xml");
-        param.container = &container;
-        param.windows = list;
-        param.splitType = kSplitSixteen;
-        layout.Init(param);
-        container.show();
+        windows = VanticBench::LayOutLivePage(container, layout);
         Settle();
         // A camera appears once in a group; windows beyond the cameras repeat them.
         std::vector<CHandle<CStream>> streams;
@@ -172,12 +162,7 @@ BENCHMARK(BM_SplitSixteenToOneAndBack)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("VANTIC_SOURCE_DIR"))
-        qputenv("VANTIC_SOURCE_DIR", VANTIC_SOURCE_DIR_DEFAULT);
-    if (qEnvironmentVariableIsEmpty("VANTIC_BUILD_APP_DIR"))
-        qputenv("VANTIC_BUILD_APP_DIR", VANTIC_APP_DIR_DEFAULT);
+    VanticBench::SetAppEnvironment(VANTIC_SOURCE_DIR_DEFAULT, VANTIC_APP_DIR_DEFAULT);
     QApplication app(argc, argv);
     CLivePage page;
     if (!page.Start())

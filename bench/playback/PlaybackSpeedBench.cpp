@@ -15,8 +15,8 @@
 #include "module/Playback/PlayStream/PlayStream.h"
 
 #include "../support/BenchSupport.h"
+#include "../support/StreamFrames.h"
 
-#include "streamformat/StreamParser.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -29,7 +29,6 @@
 #include <mutex>
 #include <vector>
 
-#include <sys/resource.h>
 
 using namespace Vantic;
 using namespace VanticBench;
@@ -98,27 +97,6 @@ void PumpFor(int milliseconds)
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-std::size_t VideoFrames(const std::vector<std::uint8_t>& bytes)
-{
-    streamformat::StreamParser parser;
-    parser.SetHeader(streamformat::StreamHeader{});
-    parser.Input(bytes.data(), bytes.size());
-    parser.Flush();
-    std::size_t frames = 0;
-    streamformat::AccessUnit unit;
-    while (parser.Next(&unit))
-        frames += unit.kind == streamformat::AccessUnit::Video ? 1 : 0;
-    return frames;
-}
-
-double ChildrenCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 int Run()
@@ -198,19 +176,13 @@ int Run()
     }
     file.close();
     const std::size_t capturedFrames = VideoFrames(play.captured);
-    const double children0 = ChildrenCpuSeconds();
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
-                  QStringLiteral("error"), QStringLiteral("-threads"), QStringLiteral("1"),
-                  QStringLiteral("-i"), capture, QStringLiteral("-f"), QStringLiteral("null"),
-                  QStringLiteral("-")});
-    if (!ffmpeg.waitForFinished(300000) || ffmpeg.exitCode() != 0 || capturedFrames == 0) {
-        std::fprintf(stderr, "ffmpeg failed: %s\n", ffmpeg.readAllStandardError().constData());
+    QByteArray error;
+    const double ffmpegSeconds = FfmpegDecodeCpuSeconds(capture, &error);
+    if (ffmpegSeconds < 0 || capturedFrames == 0) {
+        std::fprintf(stderr, "ffmpeg failed: %s\n", error.constData());
         return 1;
     }
-    const double ffmpegMsPerFrame = (ChildrenCpuSeconds() - children0) * 1000.0
-                                    / static_cast<double>(capturedFrames);
+    const double ffmpegMsPerFrame = ffmpegSeconds * 1000.0 / static_cast<double>(capturedFrames);
     QFile::remove(capture);
 
     std::printf("8x playback of 1080p: %.0f frames played in %d s (200 per second when the machine keeps up), %.2f ms CPU per frame "

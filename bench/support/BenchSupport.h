@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace VanticBench {
@@ -53,6 +54,47 @@ inline double OtherProcessCpuSeconds(qint64 pid)
         return -1.0;
     const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
     return (fields[11].toDouble() + fields[12].toDouble()) / ticks;
+}
+
+// utime + stime of the reaped children of this process.
+inline double ChildrenCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// `ffmpeg -threads 1` decoding a file to nothing: the CPU seconds of that child, or -1 (its
+// error text in *error) when it fails.
+inline double FfmpegDecodeCpuSeconds(const QString& path, QByteArray* error)
+{
+    const double before = ChildrenCpuSeconds();
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                  QStringLiteral("error"), QStringLiteral("-threads"), QStringLiteral("1"),
+                  QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("null"),
+                  QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(300000) || ffmpeg.exitStatus() != QProcess::NormalExit
+        || ffmpeg.exitCode() != 0) {
+        if (error != nullptr)
+            *error = ffmpeg.readAllStandardError();
+        return -1.0;
+    }
+    return ChildrenCpuSeconds() - before;
+}
+
+// Offscreen unless a display is asked for; the source and built application folders that
+// the resource model's databases come from, unless given.
+inline void SetAppEnvironment(const char* sourceDir, const char* appDir)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("VANTIC_SOURCE_DIR"))
+        qputenv("VANTIC_SOURCE_DIR", sourceDir);
+    if (qEnvironmentVariableIsEmpty("VANTIC_BUILD_APP_DIR"))
+        qputenv("VANTIC_BUILD_APP_DIR", appDir);
 }
 
 inline double LoadAverage()
@@ -117,6 +159,7 @@ public:
         DLK_DEVICEINFO_V30 info{};
         return DLK_Login_V30("127.0.0.1", m_ports.value(device), user, password, &info);
     }
+    std::uint16_t Port(const QString& device) const { return m_ports.value(device); }
     qint64 Pid() const { return m_process.processId(); }
     QString StateFolder() const { return m_stateFolder; }
 
