@@ -295,7 +295,7 @@ void CImportGroupWidget::ModifyCamera(const QModelIndex& index)
         if (dialog.exec() != QDialog::Accepted || dialog.GetName().isEmpty())
             return;
         hGroup = pModel->GetGroup(index.parent().row());
-        if (hGroup.Empty() || hStream->GetGroup() != &*hGroup
+        if (hGroup.Empty() || hStream->GetGroup() != hGroup.Get()
             || hGroup->IndexOf(hStream) < 0)
             return;
         hStream->SetName(ToStdString(dialog.GetName()));
@@ -461,7 +461,7 @@ void CImportGroupWidget::OnDrop(int position, int groupRow)
     }
     try {
         CHandle<CStream> hAnchor = hTarget->GetStreamAt(position);
-        if (&*hSource == &*hTarget) {
+        if (hSource.Get() == hTarget.Get()) {
             for (const CHandle<CStream>& hStream : moved) {
                 const int place = hTarget->IndexOf(hStream);
                 if (place < 0)
