@@ -47,6 +47,9 @@ public:
     CChartView* GetChartView() const { return m_pChartView; }
     int GetZoomLevel() const { return m_nZoomLevel; }
     QDateTime GetOrigin() const { return m_origin; }
+    // The first shown moment and the end of the last shown day.
+    QDateTime GetBegin() const { return m_begin; }
+    QDateTime GetEnd() const { return m_end; }
     void GetViewRange(double& minimum, double& maximum) const;
     bool IsDragging() const { return m_bDragging; }
     CTimeRectSeries* GetRecordSeries() const;
