@@ -43,26 +43,11 @@ void CTagTimeSlider::AddTags(const QList<CDateTimePair>& tags)
 {
     if (tags.isEmpty())
         return;
-    const QDateTime origin = GetOrigin();
-    const QDateTime begin = GetBegin();
-    const QDateTime last = GetEnd();
     for (const CDateTimePair& tag : tags) {
-        QDateTime start = tag.GetStart();
-        QDateTime end = tag.GetEnd();
-        if (!start.isValid() || !end.isValid())
+        int64_t x1 = 0;
+        int64_t x2 = 0;
+        if (!ClipToShownDays(tag, x1, x2))
             continue;
-        const bool startShown = start >= begin && start <= last;
-        const bool endShown = end >= begin && end <= last;
-        // Like the record bars: a tag over all shown days is shown as well.
-        const bool covers = start < begin && end > last;
-        if (!startShown && !endShown && !covers)
-            continue;
-        if (start < begin)
-            start = begin;
-        if (end > last)
-            end = last;
-        const int64_t x1 = origin.secsTo(start);
-        const int64_t x2 = x1 + start.secsTo(end);
         m_pTagSeries->AddTag(QPoint(static_cast<int>(x1), kTagTop),
                              QPoint(static_cast<int>(x2), kTagBottom),
                              tag.GetData(kTagNameRole).toString());

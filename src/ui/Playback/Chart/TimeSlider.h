@@ -47,9 +47,6 @@ public:
     CChartView* GetChartView() const { return m_pChartView; }
     int GetZoomLevel() const { return m_nZoomLevel; }
     QDateTime GetOrigin() const { return m_origin; }
-    // The first shown moment and the end of the last shown day.
-    QDateTime GetBegin() const { return m_begin; }
-    QDateTime GetEnd() const { return m_end; }
     void GetViewRange(double& minimum, double& maximum) const;
     bool IsDragging() const { return m_bDragging; }
     CTimeRectSeries* GetRecordSeries() const;
@@ -82,6 +79,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
     void PostUpdate(int offset = 0);
+    // The section's span in axis seconds, cut to the shown days; false when it is not shown.
+    bool ClipToShownDays(const CDateTimePair& segment, int64_t& x1, int64_t& x2) const;
     bool m_bMenuShown = false;
 
 private:
