@@ -2,6 +2,7 @@
 
 #include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/EmailSender.h"
 #include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/Playback/CopyFileThread.h"
@@ -359,6 +360,49 @@ bool CDisplayPicture::SaveAs()
         paths << TileText(serial, ROLE_FILE_PATH);
     }
     return CopyFiles(paths, Kind(), ExistingTarget::Replace);
+}
+
+bool CDisplayPicture::SendByEmail()
+{
+    // The mail server's limit for the attachments together.
+    constexpr qint64 kMaxEmailBytes = 5 * 1024 * 1024;
+    const QList<uint> serials = SelectedTiles();
+    if (serials.isEmpty())
+        return false;
+    QStringList paths;
+    qint64 total = 0;
+    for (uint serial : serials) {
+        paths << TileText(serial, ROLE_FILE_PATH);
+        total += QFileInfo(paths.back()).size(); // 0 for a file gone meanwhile
+    }
+    if (total > kMaxEmailBytes) {
+        ShowEmailTooLarge();
+        return false;
+    }
+    SendMail(EmailSubject(), EmailBody(), paths);
+    return true;
+}
+
+void CDisplayPicture::ShowEmailTooLarge()
+{
+    if (Business() != nullptr)
+        Business()->ShowInformation(tr("The size of file(s) should be less than 5M."), this);
+}
+
+QString CDisplayPicture::EmailSubject() const
+{
+    return tr("Snapshot");
+}
+
+QString CDisplayPicture::EmailBody() const
+{
+    return tr("Picture");
+}
+
+void CDisplayPicture::SendMail(const QString& subject, const QString& body,
+                               const QStringList& paths)
+{
+    SendEmail(subject, body, paths, this);
 }
 
 bool CDisplayPicture::DeleteSelected()

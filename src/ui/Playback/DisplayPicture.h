@@ -90,6 +90,8 @@ public:
     virtual int SetStream(const Vantic::CHandle<Vantic::CGroup>& hGroup);
     virtual bool SaveAs();
     virtual bool DeleteSelected();
+    // Mails the selected files when together they fit in 5 MiB; false when nothing was sent.
+    virtual bool SendByEmail();
     virtual void Search();
 
     // True when the copy ran (its outcome arrives in OnSaveAsFinished); false when
@@ -142,6 +144,11 @@ protected:
     virtual int BackupRight() const { return 13; }
     virtual QString NoBackupRightText() const;
     virtual QString NothingSelectedText() const;
+    virtual void ShowEmailTooLarge();
+    virtual QString EmailSubject() const;
+    virtual QString EmailBody() const;
+    // Hands the mail to the shell, which checks the right and reports the outcome.
+    virtual void SendMail(const QString& subject, const QString& body, const QStringList& paths);
 
     int ShowRecords(const std::vector<LocalFileRecord>& records);
     void ClearResult();

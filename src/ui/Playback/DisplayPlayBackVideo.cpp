@@ -1,6 +1,7 @@
 #include "ui/Playback/DisplayPlayBackVideo.h"
 
 #include "module/InfoMgr/FileMgr/FileMgr.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/Playback/BasePlayWnd.h"
 
@@ -91,4 +92,20 @@ QString CDisplayPlayBackVideo::NoBackupRightText() const
 QString CDisplayPlayBackVideo::NothingSelectedText() const
 {
     return tr("Please choose a clip.");
+}
+
+void CDisplayPlayBackVideo::ShowEmailTooLarge()
+{
+    if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+        pBusiness->ShowEventInformation(tr("The size of file(s) should be less then 5M."), this);
+}
+
+QString CDisplayPlayBackVideo::EmailSubject() const
+{
+    return tr("Record");
+}
+
+QString CDisplayPlayBackVideo::EmailBody() const
+{
+    return tr("clip");
 }

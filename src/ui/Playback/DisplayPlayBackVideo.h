@@ -32,6 +32,9 @@ protected:
     int BackupRight() const override { return 14; }
     QString NoBackupRightText() const override;
     QString NothingSelectedText() const override;
+    void ShowEmailTooLarge() override;
+    QString EmailSubject() const override;
+    QString EmailBody() const override;
 
 private:
     CBasePlayWnd* m_pPlayer = nullptr; // child, made on the first clip and kept

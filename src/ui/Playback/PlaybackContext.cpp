@@ -199,22 +199,32 @@ bool CPlaybackContext::SyncPlayNormal()
     return m_pSynPlayback != nullptr && m_pSynPlayback->PlayNormal();
 }
 
-bool CPlaybackContext::SupportsTag(int index) const
+const tagDeviceData* CPlaybackContext::DeviceInfo(int index) const
 {
     CPlaybackRemote* pRemote = GetRemote(index);
     if (pRemote == nullptr)
-        return false;
+        return nullptr;
     try {
         CHandle<CStream> hStream = pRemote->GetStream();
         if (hStream.Empty() || hStream->GetChannel().Empty())
-            return false;
-        const tagDeviceData* pDevice = hStream->GetChannel()->GetDeviceInfo();
-        return pDevice != nullptr
-               && Vantic::CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsRecordLabel(
-                   static_cast<uint16_t>(pDevice->DVRType));
+            return nullptr;
+        return hStream->GetChannel()->GetDeviceInfo();
     } catch (const CHandleException&) {
-        return false;
+        return nullptr;
     }
+}
+
+bool CPlaybackContext::HasDeviceInfo(int index) const
+{
+    return DeviceInfo(index) != nullptr;
+}
+
+bool CPlaybackContext::SupportsTag(int index) const
+{
+    const tagDeviceData* pDevice = DeviceInfo(index);
+    return pDevice != nullptr
+           && Vantic::CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsRecordLabel(
+               static_cast<uint16_t>(pDevice->DVRType));
 }
 
 bool CPlaybackContext::SupportsSmartSearch(int index) const

@@ -16,6 +16,7 @@
 namespace Vantic {
 class CPlaybackRemote;
 class SynPlaybackRemote;
+struct tagDeviceData;
 }
 class CMultiTimeSlider;
 class CPlaybackWnd;
@@ -74,6 +75,8 @@ public:
     bool IsSynchronous() const;
     bool SyncPlayNormal();
     bool SupportsTag(int index) const;
+    // Whether the window's camera leads to a device record (its type is known).
+    bool HasDeviceInfo(int index) const;
     bool SupportsSmartSearch(int index) const;
 
     void SetSearchStart(int index) { m_nSearchStart = index; }
@@ -118,6 +121,7 @@ public:
     QToolButton* m_pCloseAnalysisButton = nullptr;
 
 private:
+    const Vantic::tagDeviceData* DeviceInfo(int index) const;
 
     std::vector<CPlaybackWnd*> m_windows; // Qt children of the play area
     QMap<int, Vantic::CPlaybackRemote*> m_remotes; // owned

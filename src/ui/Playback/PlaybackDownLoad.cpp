@@ -5,7 +5,9 @@
 #include "ui/BusinessRelated/RightCheck.h"
 #include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
+#include "ui/Playback/DataDistributionThread.h"
 #include "ui/Playback/PlaybackContext.h"
+#include "ui/Public/Progress.h"
 #include "ui/Public/Calendar/DateTimeEdit.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
@@ -43,11 +45,6 @@ const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 QDateTime TodayEnd()
 {
     return QDateTime(QDate::currentDate(), QTime(23, 59, 59));
-}
-
-QString TimeText(int64_t seconds)
-{
-    return QDateTime::fromSecsSinceEpoch(seconds).toString(QString::fromLatin1(kTimeFormat));
 }
 
 } // namespace
@@ -217,44 +214,108 @@ void CPlaybackDownLoad::SetCaption(const QString& caption)
 
 void CPlaybackDownLoad::LoadFiles()
 {
-    if (!m_bNeedsLoad || m_pContext == nullptr)
+    if (!m_bNeedsLoad)
         return;
     m_bNeedsLoad = false;
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
     m_statusCells.clear();
-    const struct {
-        QStandardItemModel* pModel;
-        CPlaybackContext::ResultKind kind;
-    } lists[] = {{m_pFileModel, CPlaybackContext::RecordResults},
-                 {m_pTagModel, CPlaybackContext::TagResults}};
-    for (const auto& list : lists) {
-        list.pModel->removeRows(0, list.pModel->rowCount());
-        const tagPlaybackResults results = m_pContext->GetResults(list.kind, m_nWindowIndex);
-        int row = 0;
-        for (const CPlaybackFile* pFile : results.files) {
-            const bool tag = list.kind == CPlaybackContext::TagResults;
-            QList<QStandardItem*> cells;
-            auto* pIndex = new QStandardItem(QString::number(++row));
-            pIndex->setCheckable(true);
-            pIndex->setCheckState(Qt::Unchecked);
-            pIndex->setData(QVariant::fromValue<quint64>(pFile->GetFileSize()), SizeRole);
-            cells << pIndex
-                  << new QStandardItem(tag ? QString::fromStdString(pFile->GetName())
-                                           : TimeText(pFile->GetStartTime()))
-                  << new QStandardItem(tag ? TimeText(pFile->GetStartTime())
-                                           : TimeText(pFile->GetEndTime()))
-                  << new QStandardItem(FormatFileSize(pFile->GetFileSize()))
-                  << new QStandardItem(tr("Wait"));
-            for (QStandardItem* pCell : cells)
-                pCell->setEditable(false);
-            list.pModel->appendRow(cells);
-        }
+    // Flow control and tag downloads only for the devices that keep tags; an unknown
+    // camera leaves the widgets as they are.
+    if (m_pContext->HasDeviceInfo(m_nWindowIndex)) {
+        const bool labels = m_pContext->SupportsTag(m_nWindowIndex);
+        m_pFlowLabel->setVisible(labels);
+        m_pSpeedLineEdit->setVisible(labels);
+        m_pSetSpeedBtn->setVisible(labels);
+        m_pTabs->setTabEnabled(ModeTag, labels);
     }
-    // Flow control only for the devices that take it.
-    const bool labels = m_pContext->SupportsTag(m_nWindowIndex);
-    m_pFlowLabel->setVisible(labels);
-    m_pSpeedLineEdit->setVisible(labels);
-    m_pSetSpeedBtn->setVisible(labels);
+    m_pFileModel->removeRows(0, m_pFileModel->rowCount());
+    int64_t start = 0;
+    int64_t end = 0;
+    int32_t recordType = 0;
+    int32_t lockFilter = 0;
+    std::string cardNumber;
+    pRemote->GetSearchParam(start, end, recordType, lockFilter, cardNumber);
+    for (PeriodRow& row : m_periods) {
+        row.pBegin->setDateTime(QDateTime::fromSecsSinceEpoch(start));
+        row.pEnd->setDateTime(QDateTime::fromSecsSinceEpoch(end));
+    }
+
+    QList<CDataDistributionThread::FileData> files;
+    for (const CPlaybackFile* pFile :
+         m_pContext->GetResults(CPlaybackContext::RecordResults, m_nWindowIndex).files)
+        files.append({pFile->GetStartTime(), pFile->GetEndTime(), pFile->GetFileSize()});
+    {
+        CProgress progress(this);
+        progress.ShowCancelBtn(false);
+        CDataDistributionThread feeder(files, nullptr);
+        connect(&feeder, &CDataDistributionThread::SignalProgressChanged, &progress,
+                qOverload<int, int>(&CProgress::OnProgressChanged), Qt::QueuedConnection);
+        connect(this, &CPlaybackDownLoad::SignalFinishedRev, &feeder,
+                &CDataDistributionThread::OnStartNow);
+        connect(&feeder, &CDataDistributionThread::SendFinished, &progress, &QDialog::accept);
+        connect(&feeder, &CDataDistributionThread::SignalSendItems, this,
+                &CPlaybackDownLoad::OnRevItems);
+        feeder.StartIfIdle();
+        progress.exec();
+    }
+
+    m_pTagModel->removeRows(0, m_pTagModel->rowCount());
+    const PlaybackFileList tags =
+        m_pContext->GetResults(CPlaybackContext::TagResults, m_nWindowIndex).files;
+    for (int i = 0; i < static_cast<int>(tags.size()); ++i)
+        InsertTagRow(i, tags[static_cast<size_t>(i)]);
+    OnUpdateDownloadBtnState();
     OnSelectFileSizeChanged();
+}
+
+void CPlaybackDownLoad::OnRevItems(const QList<QStandardItem*>& cells)
+{
+    m_pFileModel->appendRow(cells);
+    emit SignalFinishedRev();
+}
+
+void CPlaybackDownLoad::AddTag(const CPlaybackFile* pTag)
+{
+    const PlaybackFileList tags =
+        m_pContext->GetResults(CPlaybackContext::TagResults, m_nWindowIndex).files;
+    const auto found = std::find(tags.begin(), tags.end(), pTag);
+    if (found != tags.end())
+        InsertTagRow(static_cast<int>(found - tags.begin()), pTag);
+}
+
+void CPlaybackDownLoad::InsertTagRow(int row, const CPlaybackFile* pTag)
+{
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr || pTag == nullptr)
+        return;
+    // A tag downloads its play range, which reaches past both its ends.
+    const uint64_t size = pRemote->GetDownloadSize(pTag->GetPlayStartTime(), pTag->GetPlayEndTime());
+    auto* pNumber = new QStandardItem(QString::number(row + 1));
+    pNumber->setCheckable(true);
+    pNumber->setCheckState(Qt::Unchecked);
+    pNumber->setData(QVariant::fromValue<quint64>(size), SizeRole);
+    QList<QStandardItem*> cells{
+        pNumber, new QStandardItem(QString::fromStdString(pTag->GetName())),
+        new QStandardItem(CDataDistributionThread::TimeText(pTag->GetStartTime())),
+        new QStandardItem(FormatFileSize(size)), new QStandardItem(tr("Wait"))};
+    for (QStandardItem* pCell : cells)
+        pCell->setEditable(false);
+    m_pTagModel->insertRow(std::min(row, m_pTagModel->rowCount()), cells);
+    RenumberTagRows(row);
+}
+
+void CPlaybackDownLoad::RemoveTagRow(int row)
+{
+    if (m_pTagModel->removeRow(row))
+        RenumberTagRows(0);
+}
+
+void CPlaybackDownLoad::RenumberTagRows(int first)
+{
+    for (int row = std::max(first, 0); row < m_pTagModel->rowCount(); ++row)
+        m_pTagModel->item(row, 0)->setText(QString::number(row + 1));
 }
 
 void CPlaybackDownLoad::Reset()

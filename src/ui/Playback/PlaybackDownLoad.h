@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QPersistentModelIndex>
+#include <QStandardItem>
 
 #include <array>
 #include <cstdint>
@@ -22,7 +23,10 @@ class QStandardItemModel;
 class QTabWidget;
 class QTimer;
 
+
+
 namespace Vantic {
+class CPlaybackFile;
 class CPlaybackRemote;
 }
 
@@ -50,6 +54,10 @@ public:
     // Fills both lists from the window's last search, once until the next Reset.
     void LoadFiles();
     void Reset();
+    // Keeps the tag list in step with the window's: the window has already changed its list.
+    void AddTag(const Vantic::CPlaybackFile* pTag);
+    void InsertTagRow(int row, const Vantic::CPlaybackFile* pTag);
+    void RemoveTagRow(int row);
 
     // The message that refuses the checked periods; empty when they can be downloaded.
     static QString ValidatePeriods(const std::array<Period, kPeriodCount>& periods);
@@ -70,8 +78,11 @@ public:
 
 signals:
     void SignalBeginDownLoad();
+    // A handed-over file row is in the list: the feeder may build the next.
+    void SignalFinishedRev();
 
 public slots:
+    void OnRevItems(const QList<QStandardItem*>& cells);
     void OnDownLoad();
     void OnStopDonload();
     void OnDownLoadCheck();
@@ -101,6 +112,7 @@ private:
     void ShowPeriodProgress(int position);
     void UpdateFreeSpace();
     void SetControlsLocked(bool locked);
+    void RenumberTagRows(int first);
     void Unlock();
     void SetStatus(int position, const QString& text, const QVariant& resumeKey);
     void WriteLog(const qVantic::CPlaybackRemoteEvent& event, int type, const QString& text);

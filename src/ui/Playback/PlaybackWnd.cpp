@@ -990,6 +990,8 @@ void CPlaybackWnd::OnAddTag(const QString& name)
     OnSearchTagFinished();
     if (m_pTagList != nullptr)
         m_pTagList->InsertTagFile(pTag);
+    if (m_pDownload != nullptr)
+        m_pDownload->AddTag(pTag);
 }
 
 void CPlaybackWnd::StoreNewTag(CPlaybackFile* pTag)
@@ -1042,6 +1044,8 @@ void CPlaybackWnd::OnDeleteTag(int row)
     tags.segments.removeAt(row);
     m_pContext->SetResults(CPlaybackContext::TagResults, m_nIndex, tags);
     OnSearchTagFinished();
+    if (m_pDownload != nullptr)
+        m_pDownload->RemoveTagRow(row);
 }
 
 CPlaybackDownLoad* CPlaybackWnd::DownloadDialog() const

@@ -242,3 +242,56 @@ TEST_F(BrowserTest, ClipDoubleClickPlaysTheStoredFileInOneKeptPlayer)
 }
 
 } // namespace
+
+namespace {
+
+// The frames with the shell's mail replaced by a record of what would be sent.
+template <class Frame>
+class MailFrame : public Frame
+{
+public:
+    void SendMail(const QString& subject, const QString& body, const QStringList& paths) override
+    {
+        mails << QStringList{subject, body} + paths;
+    }
+    using Frame::EmailBody;
+    using Frame::EmailSubject;
+    QList<QStringList> mails;
+};
+
+} // namespace
+
+TEST_F(BrowserTest, EmailTakesUpToFiveMebibytesAndNamesItsKind)
+{
+    // Sizes on disk count, not the stored ones: 5 MiB together pass, one byte more not.
+    const auto write = [this](const QString& name, qint64 size) {
+        QFile file(m_dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.resize(size);
+    };
+    write("a.jpg", 5 * 1024 * 1024 - 100);
+    write("c.jpg", 100);
+    MailFrame<CDisplayPicture> frame;
+    frame.resize(1000, 700);
+    frame.show();
+    ASSERT_EQ(frame.SetStream(m_hGroup), 0);
+
+    EXPECT_EQ(Shown([&] { EXPECT_FALSE(frame.SendByEmail()); }),
+              QStringList{"Please choose a picture."});
+    // b.jpg is gone from the disk: it counts 0 bytes.
+    QFile::remove(m_dir.filePath("b.jpg"));
+    frame.PictureList()->SelectAll();
+    EXPECT_TRUE(frame.SendByEmail());
+    ASSERT_EQ(frame.mails.size(), 1);
+    EXPECT_EQ(frame.mails[0].mid(0, 2), (QStringList{"Snapshot", "Picture"}));
+    EXPECT_EQ(frame.mails[0].size(), 5);
+
+    write("c.jpg", 101);
+    EXPECT_EQ(Shown([&] { EXPECT_FALSE(frame.SendByEmail()); }),
+              QStringList{"The size of file(s) should be less than 5M."});
+    EXPECT_EQ(frame.mails.size(), 1);
+
+    MailFrame<CDisplayPlayBackVideo> clips;
+    EXPECT_EQ(clips.EmailSubject(), "Record");
+    EXPECT_EQ(clips.EmailBody(), "clip");
+}

@@ -2,6 +2,7 @@
 #include "ui/Playback/Chart/ChartView.h"
 #include "ui/Playback/Chart/MouseTextSeries.h"
 #include "ui/Playback/Chart/TimeRectSeries.h"
+#include "ui/Playback/Chart/ValueSeries.h"
 
 #include "ui/Public/DelayButton.h"
 #include "ui/Public/PushButton.h"
@@ -173,6 +174,64 @@ TEST(ChartTest, MouseTextShowsOnlyInRange)
     EXPECT_GE(f.PaintedSpan(15).first, 500);
     text->Clear();
     EXPECT_EQ(text->GetText(), " ");
+}
+
+TEST(ChartTest, ValueSeriesDrawLinesStepsAreasAndBars)
+{
+    const auto painted = [](PanelFixture& f, int x, int y) {
+        return f.image.pixelColor(x, y) != Qt::black;
+    };
+    {
+        PanelFixture f;
+        auto* line = new CLineSeries();
+        line->m_color = Qt::white;
+        f.panel.AddSeries(line);
+        line->AddPoint(100, 20);
+        f.Draw();
+        EXPECT_EQ(f.PaintedSpan(20), std::make_pair(-1, -1)); // one point: nothing
+        line->AddPoint(300, 60);
+        f.Draw();
+        EXPECT_TRUE(painted(f, 200, 40));  // the diagonal
+        EXPECT_FALSE(painted(f, 200, 20));
+        f.image.fill(Qt::black);
+        line->SetStyleFlag(true);
+        f.Draw();
+        EXPECT_TRUE(painted(f, 200, 20));  // a step: across, then down
+        EXPECT_TRUE(painted(f, 300, 40));
+        EXPECT_FALSE(painted(f, 200, 40));
+    }
+    {
+        PanelFixture f;
+        auto* area = new CAreaSeries();
+        area->m_color = Qt::white;
+        f.panel.AddSeries(area);
+        area->AddPoint(100, 30);
+        area->AddPoint(300, 30);
+        f.Draw();
+        const int top = area->YToPixel(30);
+        EXPECT_TRUE(painted(f, 200, (top + 100) / 2));
+        EXPECT_FALSE(painted(f, 400, (top + 100) / 2));
+        f.image.fill(Qt::black);
+        area->SetStyleFlag(true); // only the base line: nothing to fill
+        f.Draw();
+        EXPECT_FALSE(painted(f, 200, (top + 100) / 2));
+    }
+    {
+        PanelFixture f;
+        auto* bars = new CBarSeries();
+        bars->m_nBarWidth = 10;
+        bars->m_color = Qt::white;
+        f.panel.AddSeries(bars);
+        bars->AddPoint(500, 50);
+        f.Draw();
+        const int top = bars->YToPixel(50);
+        const int base = bars->YToPixel(0);
+        const int middle = (top + base) / 2;
+        // An outline from x - 5 to x + 5, open inside without a brush.
+        EXPECT_EQ(f.PaintedSpan(middle).first, 495) << top << " " << base;
+        EXPECT_NEAR(f.PaintedSpan(middle).second, 505, 1);
+        EXPECT_FALSE(painted(f, 500, middle));
+    }
 }
 
 TEST(ChartTest, ViewRendersOnlyWithASizeAndMakesRoomForItsButtons)

@@ -22,12 +22,15 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
+#include "ui/Public/Calendar/DateTimeEdit.h"
 
 #include <devlink/Devlink.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+
+#include <memory>
 #include <QFileInfo>
 #include <QStandardItemModel>
 #include <QLabel>
@@ -490,6 +493,76 @@ TEST_F(PlaybackPageTest, DownloadEnablesWithASelectionAndResumesAFailedFile)
     }
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(stops, 2);
+}
+
+TEST_F(PlaybackPageTest, DownloadListsLoadInOrderTakeTheSearchRangeAndFollowTheTags)
+{
+    Tick(AddCameras(1));
+    m_pPage->OnSearchPlayback();
+    const int64_t noon = YesterdayAt(12);
+    std::vector<std::unique_ptr<CDVRContinuousFile>> owned;
+    tagPlaybackResults records;
+    for (int i = 0; i < 40; ++i) {
+        owned.push_back(std::make_unique<CDVRContinuousFile>("f", 1000 + i, noon + 60 * i,
+                                                             noon + 60 * i + 50, 0, false));
+        records.files.push_back(owned.back().get());
+    }
+    Context()->SetResults(CPlaybackContext::RecordResults, 0, records);
+    CDVRLabelFile early("early", "1", noon - 3600);
+    CDVRLabelFile late("late", "2", noon + 3600);
+    tagPlaybackResults tags;
+    tags.files = {&early, &late};
+    Context()->SetResults(CPlaybackContext::TagResults, 0, tags);
+
+    CPlaybackWnd* pWindow = Context()->GetWindow(0);
+    pWindow->OnDownLoad();
+    CPlaybackDownLoad* pDialog = pWindow->DownloadDialog();
+    ASSERT_NE(pDialog, nullptr);
+    // The rows come from the feeder one at a time, in the window's order.
+    QStandardItemModel* pFiles = pDialog->FileModel();
+    ASSERT_EQ(pFiles->rowCount(), 40);
+    for (int row = 0; row < 40; ++row) {
+        ASSERT_EQ(pFiles->item(row, 0)->text(), QString::number(row + 1));
+        ASSERT_EQ(pFiles->item(row, 1)->text(),
+                  QDateTime::fromSecsSinceEpoch(noon + 60 * row).toString("yyyy-MM-dd hh:mm:ss"));
+        ASSERT_EQ(pFiles->item(row, 0)->data(CPlaybackDownLoad::SizeRole).toUInt(),
+                  static_cast<unsigned>(1000 + row));
+    }
+    // Every period, checked or not, takes the range of the last search.
+    int64_t start = 0;
+    int64_t end = 0;
+    int32_t type = 0;
+    int32_t lock = 0;
+    std::string card;
+    Context()->GetRemote(0)->GetSearchParam(start, end, type, lock, card);
+    for (int k = 0; k < CPlaybackDownLoad::kPeriodCount; ++k) {
+        EXPECT_FALSE(pDialog->PeriodCheckBox(k)->isChecked());
+        EXPECT_EQ(pDialog->PeriodBegin(k)->dateTime().toSecsSinceEpoch(), start);
+        EXPECT_EQ(pDialog->PeriodEnd(k)->dateTime().toSecsSinceEpoch(), end);
+    }
+
+    // A tag added between the two lands in the middle and moves "late" to 3; a deletion
+    // renumbers from 1.
+    QStandardItemModel* pTags = pDialog->TagModel();
+    ASSERT_EQ(pTags->rowCount(), 2);
+    CDVRLabelFile middle("middle", "3", noon);
+    tags.files = {&early, &middle, &late};
+    Context()->SetResults(CPlaybackContext::TagResults, 0, tags);
+    pDialog->AddTag(&middle);
+    const auto column = [pTags](int column) {
+        QStringList texts;
+        for (int row = 0; row < pTags->rowCount(); ++row)
+            texts << pTags->item(row, column)->text();
+        return texts;
+    };
+    EXPECT_EQ(column(1), QStringList({"early", "middle", "late"}));
+    EXPECT_EQ(column(0), QStringList({"1", "2", "3"}));
+    pDialog->RemoveTagRow(0);
+    EXPECT_EQ(column(1), QStringList({"middle", "late"}));
+    EXPECT_EQ(column(0), QStringList({"1", "2"}));
+    // Loaded once until the dialog is reset.
+    pDialog->LoadFiles();
+    EXPECT_EQ(pTags->rowCount(), 2);
 }
 
 TEST_F(PlaybackPageTest, ATagAddedWhilePlayingIsListedAndRenamedOnTheDevice)

@@ -321,26 +321,35 @@ void CTimeSlider::AddRecordSegments(const QList<CDateTimePair>& segments)
         if (brushData.isValid())
             brush = brushData.value<QBrush>();
         const int type = segment.GetData(CDateTimePair::kRecordKindRole).toInt();
-        QDateTime start = segment.GetStart();
-        QDateTime end = segment.GetEnd();
-        if (!start.isValid() || !end.isValid())
+        int64_t x1 = 0;
+        int64_t x2 = 0;
+        if (!ClipToShownDays(segment, x1, x2))
             continue;
-        const bool startShown = start >= m_begin && start <= m_end;
-        const bool endShown = end >= m_begin && end <= m_end;
-        // A recording that covers all shown days is shown as well.
-        const bool covers = start < m_begin && end > m_end;
-        if (!startShown && !endShown && !covers)
-            continue;
-        if (start < m_begin)
-            start = m_begin;
-        if (end > m_end)
-            end = m_end;
-        const int64_t x1 = m_origin.secsTo(start);
-        const int64_t x2 = x1 + start.secsTo(end);
         GetRecordSeries()->AddTimeRect(QPoint(static_cast<int>(x1), kBarTop),
                                        QPoint(static_cast<int>(x2), kBarBottom), brush, type);
     }
     PostUpdate();
+}
+
+bool CTimeSlider::ClipToShownDays(const CDateTimePair& segment, int64_t& x1, int64_t& x2) const
+{
+    QDateTime start = segment.GetStart();
+    QDateTime end = segment.GetEnd();
+    if (!start.isValid() || !end.isValid())
+        return false;
+    const bool startShown = start >= m_begin && start <= m_end;
+    const bool endShown = end >= m_begin && end <= m_end;
+    // A section that covers all shown days is shown as well.
+    const bool covers = start < m_begin && end > m_end;
+    if (!startShown && !endShown && !covers)
+        return false;
+    if (start < m_begin)
+        start = m_begin;
+    if (end > m_end)
+        end = m_end;
+    x1 = m_origin.secsTo(start);
+    x2 = x1 + start.secsTo(end);
+    return true;
 }
 
 void CTimeSlider::AddRecordSegment(const QDateTime& start, const QDateTime& end,

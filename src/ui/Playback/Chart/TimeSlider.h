@@ -79,6 +79,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
     void PostUpdate(int offset = 0);
+    // The section's span in axis seconds, cut to the shown days; false when it is not shown.
+    bool ClipToShownDays(const CDateTimePair& segment, int64_t& x1, int64_t& x2) const;
     bool m_bMenuShown = false;
 
 private:

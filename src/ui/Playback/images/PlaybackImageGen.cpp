@@ -276,8 +276,8 @@ void PageImages()
         p.fillRect(bottom.rect(), gradient);
     }
     Save("MainView/MainView_Bottom_Background.png", bottom);
-    Save("public/Timeslider/IconTag.png",
-         Draw(16, 16, Qt::transparent, QColor(255, 239, 11), [](QPainter& p, const QColor& c) {
+    const QImage tagIcon =
+        Draw(16, 16, Qt::transparent, QColor(255, 239, 11), [](QPainter& p, const QColor& c) {
              QPainterPath path;
              path.moveTo(2, 3);
              path.lineTo(9, 3);
@@ -286,7 +286,9 @@ void PageImages()
              path.lineTo(2, 13);
              path.closeSubpath();
              p.fillPath(path, c);
-         }));
+         });
+    Save("public/Timeslider/IconTag.png", tagIcon);
+    Save("public/Timeslider/Tag.png", tagIcon);
     Save("public/Timeslider/IconSmart.png",
          Draw(16, 16, Qt::transparent, Qt::red, [](QPainter& p, const QColor& c) {
              p.setPen(QPen(c, 1.5));
