@@ -480,6 +480,18 @@ struct PatrolPointDialog {
         form->SetPresetModel(presets);
         dialog.AddContentWidget(form);
         form->m_pEditTime->setFocus();
+        // Hiding the dialog puts a cleared spin box's value back: the fields are read
+        // while Confirm is handled.
+        dialog.SetConfirmAccepts(false);
+        QObject::connect(&dialog, &CBaseDialog::ClickedOKBtnSig, &dialog, [this] {
+            time = form->GetTime();
+            speed = form->GetSpeed();
+            presetNo = form->GetPresetNo();
+            presetName = form->GetPresetName();
+            timeText = form->GetTimeText();
+            speedText = form->GetSpeedText();
+            dialog.accept();
+        });
     }
     // Confirmed with both fields given; shows which one is missing otherwise.
     bool Confirmed(bool* complete)
@@ -488,10 +500,10 @@ struct PatrolPointDialog {
         if (dialog.exec() != QDialog::Accepted)
             return false;
         CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
-        if (form->GetTime() < 0) {
+        if (time < 0) {
             if (pMgr)
                 pMgr->ShowInformation(CPTZControlWnd::tr("Time can't be empty."), &dialog);
-        } else if (form->GetSpeed() < 0) {
+        } else if (speed < 0) {
             if (pMgr)
                 pMgr->ShowInformation(CPTZControlWnd::tr("Speed can't be empty."), &dialog);
         } else {
@@ -502,6 +514,12 @@ struct PatrolPointDialog {
 
     CBaseDialog dialog;
     CPTZAddPatrolPath* form = nullptr; // child of the dialog
+    int time = -1;
+    int speed = -1;
+    int presetNo = -1;
+    QString presetName;
+    QString timeText;
+    QString speedText;
 };
 
 } // namespace
@@ -521,9 +539,9 @@ void CPTZControlWnd::AddPatrolPoint()
         return;
     const int route = m_pComboPatrol->currentIndex() + 1;
     const int point = points + 1;
-    const int preset = dlg.form->GetPresetNo();
+    const int preset = dlg.presetNo;
     if (!m_target.Cruise(PTZ_CRUISE_ADD_BEGIN, route, point, preset)
-        || !WritePatrolPoint(route, point, preset, dlg.form->GetTime(), dlg.form->GetSpeed()))
+        || !WritePatrolPoint(route, point, preset, dlg.time, dlg.speed))
         return;
     m_target.Cruise(PTZ_CRUISE_ADD_END, route, point, preset);
     const int row = points; // the old add row
@@ -532,9 +550,9 @@ void CPTZControlWnd::AddPatrolPoint()
     SetRemoveButton(row, true);
     m_pTreeViewPatrol->SetItemText(row, 1, QString::number(point));
     m_pTreeViewPatrol->SetItemData(row, 1, preset, kPresetRole);
-    m_pTreeViewPatrol->SetItemText(row, 2, dlg.form->GetPresetName());
-    m_pTreeViewPatrol->SetItemText(row, 3, dlg.form->GetTimeText() + QStringLiteral("s"));
-    m_pTreeViewPatrol->SetItemText(row, 4, dlg.form->GetSpeedText());
+    m_pTreeViewPatrol->SetItemText(row, 2, dlg.presetName);
+    m_pTreeViewPatrol->SetItemText(row, 3, dlg.timeText + QStringLiteral("s"));
+    m_pTreeViewPatrol->SetItemText(row, 4, dlg.speedText);
     const int addRow = m_pTreeViewPatrol->AppendRow();
     m_pTreeViewPatrol->SetItemButton(addRow, 0, QString(), QIcon(QString::fromLatin1(kAddIcon)));
     ClearPTZStates(true, true, false);
@@ -571,12 +589,12 @@ void CPTZControlWnd::ModifyPatrolPoint(int row)
             return;
         if (!complete)
             continue;
-        const int preset = dlg.form->GetPresetNo();
-        if (WritePatrolPoint(route, row + 1, preset, dlg.form->GetTime(), dlg.form->GetSpeed())) {
-            m_pTreeViewPatrol->SetItemText(row, 2, dlg.form->GetPresetName());
+        const int preset = dlg.presetNo;
+        if (WritePatrolPoint(route, row + 1, preset, dlg.time, dlg.speed)) {
+            m_pTreeViewPatrol->SetItemText(row, 2, dlg.presetName);
             m_pTreeViewPatrol->SetItemData(row, 1, preset, kPresetRole);
-            m_pTreeViewPatrol->SetItemText(row, 3, dlg.form->GetTimeText() + QStringLiteral("s"));
-            m_pTreeViewPatrol->SetItemText(row, 4, dlg.form->GetSpeedText());
+            m_pTreeViewPatrol->SetItemText(row, 3, dlg.timeText + QStringLiteral("s"));
+            m_pTreeViewPatrol->SetItemText(row, 4, dlg.speedText);
             ClearPTZStates(true, true, false);
         }
         return;
