@@ -87,6 +87,7 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, CPTZControlTarget::Mode mode)
     connect(this, &CPTZControlWnd::UpdateBtnsStateSig, this, &CPTZControlWnd::OnUpdateBtnsState);
     connect(this, &CPTZControlWnd::SignalPTZWndClosed, this, &CPTZControlWnd::OnClickBtn3D);
 
+    BuildTables();
     if (mode == CPTZControlTarget::TvwallMode) {
         m_pUi->m_pTabWidget->removeTab(2);
         m_pUi->m_pBtn3D->hide();
@@ -180,7 +181,7 @@ bool CPTZControlWnd::PTZControl(int command, int argument, int speed)
         return true;
     }
     if (command == PTZ_PRESET_GOTO)
-        return m_target.Preset(PTZ_PRESET_GOTO, argument);
+        return GotoPreset(argument);
     return false;
 }
 
@@ -333,6 +334,9 @@ void CPTZControlWnd::UpdatePTZState(int type, int value)
         ApplyBlink(m_pUi->m_pBtnWiper, m_pWiperTimer, m_target.GetWiperOn(), kWiperOn,
                    kWiperOff);
         break;
+    case StatePresetName:
+        RefreshPresetName(value);
+        break;
     default:
         break;
     }
@@ -342,6 +346,7 @@ void CPTZControlWnd::OnUpdateBtnsState()
 {
     for (int type : {StateAutoTurn, State3DPosition, StateLight, StateWiper})
         UpdatePTZState(type, 0);
+    UpdatePatternButtons();
 }
 
 // The checkable property is the blink phase.

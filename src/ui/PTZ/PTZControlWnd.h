@@ -14,8 +14,12 @@ class CPTZControlClass;
 namespace Vantic {
 class CPreviewStream;
 }
+class CComboBox;
+class CInputInfoDlg;
 class CPushButton;
 class CSlider;
+class CTableView;
+class QFrame;
 class QTabWidget;
 class QTimer;
 
@@ -51,11 +55,20 @@ public:
     QTabWidget* GetTabWidget() const;
     bool IsLightBlinking() const;
     bool IsWiperBlinking() const;
+    CTableView* GetPresetTable() const { return m_pTreeViewPreset; }
+    CTableView* GetPatrolTable() const { return m_pTreeViewPatrol; }
+    CComboBox* GetPatrolCombo() const { return m_pComboPatrol; }
+    // Calls preset n; clears auto turn and pattern running when the camera took it.
+    bool GotoPreset(int presetNo);
+    void UpdatePatternButtons();
+    // The default name of preset n ("Preset n").
+    static QString DefaultPresetName(int presetNo);
 
 signals:
     void UpdateBtnsStateSig();
     void UpdateTableSig();
     void SetDefaultTableSig();
+    void ClosePresetDlg();
     void SignalPTZWndClosed();
     void SignalOpen3DPos();
 
@@ -70,6 +83,26 @@ public slots:
     void OnClickedCloseBtn();
     void ClickBtnOneKeyFocus();
     void ClickBtnResetPosition();
+
+    // Presets, pattern and patrols; in PTZControlWndTables.cpp.
+    void OnUpdateTable();
+    void OnSetTablesDefault();
+    void OnTabChanged(int index);
+    void OnClickBtnPresetRun();
+    void OnDoubleClickedPreset(const QModelIndex& index);
+    void OnClickBtnPresetEdit();
+    void OnSavePresetData(const QString& name, const QPoint& point);
+    void OnClickBtnPresetRemove();
+    void OnClickBtnPatternStart();
+    void OnClickBtnPatternEnd();
+    void OnClickBtnPatternRun();
+    void OnStopRunPattern();
+    void OnClickBtnPatrolRun();
+    void OnClickBtnPatrolStop();
+    void OnChangePatrolRoute(int index);
+    void OnPatrolTableClicked(const QModelIndex& index);
+    void OnDoubleClickedPatrol(const QModelIndex& index);
+    void OnClickBtnPatrolEdit();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,7 +121,35 @@ private:
     // One-touch focus or lens initialization on the camera's own device.
     void SendLensCommand(int (*call)(int32_t, int32_t), const char* failureText);
 
+    void BuildTables();
+    QFrame* BuildToolBar(QWidget* tab, const char* name, QWidget* leading,
+                         const QList<CPushButton*>& buttons);
+    int SelectedPresetRow() const;
+    QString StoredPresetName(int presetNo) const;
+    QString PresetName(int presetNo) const;
+    void RefreshPresetName(int presetNo);
+    void ReadPatrolRoute();
+    int PatrolPointCount() const;
+    void SetRemoveButton(int row, bool on);
+    void AddPatrolPoint();
+    void DeletePatrolPoint(int row);
+    void ModifyPatrolPoint(int row);
+    bool WritePatrolPoint(int route, int point, int preset, int time, int speed);
+
     std::unique_ptr<Ui::CPTZControlClass> m_pUi;
+    CTableView* m_pTreeViewPreset = nullptr; // child
+    CTableView* m_pTreeViewPatrol = nullptr; // child
+    CComboBox* m_pComboPatrol = nullptr;     // child
+    CPushButton* m_pBtnPresetRun = nullptr;
+    CPushButton* m_pBtnPresetEdit = nullptr;
+    CPushButton* m_pBtnPresetRemove = nullptr;
+    CPushButton* m_pBtnPatternRun = nullptr;
+    CPushButton* m_pBtnPatternStop = nullptr;
+    CPushButton* m_pBtnPatternStart = nullptr;
+    CPushButton* m_pBtnPatternEnd = nullptr;
+    CPushButton* m_pBtnPatrolRun = nullptr;
+    CPushButton* m_pBtnPatrolStop = nullptr;
+    CPushButton* m_pBtnPatrolEdit = nullptr;
     CPTZControlTarget m_target;
     QTimer* m_pLightTimer = nullptr; // child
     QTimer* m_pWiperTimer = nullptr; // child

@@ -1220,8 +1220,8 @@ CSimDevice::Result CSimDevice::Ptz(std::int32_t channel, const std::vector<std::
     const auto kind = static_cast<PtzKind>(reader.U32());
     const std::uint32_t command = reader.U32();
     const std::uint32_t a = reader.U32();
-    reader.U32();
-    reader.U32();
+    const std::uint32_t b = reader.U32();
+    const std::uint32_t c = reader.U32();
     if (!reader.Ok())
         return {DLK_ERR_PARAMETER, {}};
     // A decoder relays PTZ to the camera it decodes on that decode channel.
@@ -1238,18 +1238,25 @@ CSimDevice::Result CSimDevice::Ptz(std::int32_t channel, const std::vector<std::
     switch (kind) {
     case PtzKind::Control:
     case PtzKind::ControlWithSpeed:
-    case PtzKind::Track:
         return {command == 0 ? DLK_ERR_PARAMETER : DLK_ERR_NONE, {}};
+    case PtzKind::Track:
+        return {TrackCommand(channel, command), {}};
     case PtzKind::Preset:
-        return {a == 0 || a > 255 ? DLK_ERR_PARAMETER : DLK_ERR_NONE, {}};
+        return {PresetCommand(channel, command, a), {}};
     case PtzKind::Cruise:
+        return {CruiseCommand(channel, command, a, b, c), {}};
     case PtzKind::FocusOnePush:
     case PtzKind::ResetLens:
         return {DLK_ERR_NONE, {}};
     case PtzKind::GetCruise: {
+        if (a < 1 || a > 16)
+            return {DLK_ERR_PARAMETER, {}};
         DLK_CRUISE_RET cruise{};
-        for (int i = 0; i < 4; ++i)
-            cruise.points[i] = {static_cast<std::uint8_t>(i + 1), 5, 4, 0};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const auto& route = PtzStoreOf(channel).routes[a - 1];
+            std::copy(route.begin(), route.end(), cruise.points);
+        }
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(&cruise);
         return {DLK_ERR_NONE, std::vector<std::uint8_t>(bytes, bytes + sizeof cruise)};
     }
@@ -1258,6 +1265,132 @@ CSimDevice::Result CSimDevice::Ptz(std::int32_t channel, const std::vector<std::
                 {}};
     }
     return {DLK_ERR_NOT_SUPPORTED, {}};
+}
+
+CSimDevice::PtzStore& CSimDevice::PtzStoreOf(std::int32_t channel)
+{
+    auto [it, added] = m_ptzStores.try_emplace(channel);
+    if (added) {
+        // A new camera comes with four presets on every route, as a factory setup.
+        for (auto& route : it->second.routes)
+            for (int i = 0; i < 4; ++i)
+                route[i] = {static_cast<std::uint8_t>(i + 1), 5, 4, 0};
+    }
+    return it->second;
+}
+
+std::uint32_t CSimDevice::PresetCommand(std::int32_t channel, std::uint32_t command,
+                                        std::uint32_t preset)
+{
+    if (preset == 0 || preset > 255)
+        return DLK_ERR_PARAMETER;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    PtzStore& store = PtzStoreOf(channel);
+    switch (command) {
+    case 8: // store the current position
+        store.presets.insert(preset);
+        return DLK_ERR_NONE;
+    case 9:
+        store.presets.erase(preset);
+        return DLK_ERR_NONE;
+    case 39: // going to a preset stops what the camera was running
+        store.patternRunning = false;
+        store.runningRoute = 0;
+        return DLK_ERR_NONE;
+    default:
+        return DLK_ERR_PARAMETER;
+    }
+}
+
+std::uint32_t CSimDevice::TrackCommand(std::int32_t channel, std::uint32_t command)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    PtzStore& store = PtzStoreOf(channel);
+    switch (command) {
+    case 34:
+        store.patternRecording = true;
+        store.patternRunning = false;
+        return DLK_ERR_NONE;
+    case 35: // ends a recording or stops a run
+        store.patternRecording = false;
+        store.patternRunning = false;
+        return DLK_ERR_NONE;
+    case 36:
+        if (store.patternRecording)
+            return DLK_ERR_NOT_PERMITTED;
+        store.patternRunning = true;
+        store.runningRoute = 0;
+        return DLK_ERR_NONE;
+    default:
+        return command == 0 ? DLK_ERR_PARAMETER : DLK_ERR_NONE;
+    }
+}
+
+std::uint32_t CSimDevice::CruiseCommand(std::int32_t channel, std::uint32_t command,
+                                        std::uint32_t route, std::uint32_t point,
+                                        std::uint32_t value)
+{
+    if (route < 1 || route > 16)
+        return DLK_ERR_PARAMETER;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    PtzStore& store = PtzStoreOf(channel);
+    auto& points = store.routes[route - 1];
+    const auto count = static_cast<std::uint32_t>(
+        std::find_if(points.begin(), points.end(),
+                     [](const DLK_CRUISE_POINT& p) { return p.presetNumber == 0; })
+        - points.begin());
+    switch (command) {
+    case 37:
+        if (count == 0)
+            return DLK_ERR_NOT_PERMITTED;
+        store.runningRoute = static_cast<int>(route);
+        store.patternRunning = false;
+        return DLK_ERR_NONE;
+    case 38:
+        if (store.runningRoute == static_cast<int>(route))
+            store.runningRoute = 0;
+        return DLK_ERR_NONE;
+    case 41: // opens the writing of a new point, which must come right after the last
+        return point == count + 1 && point <= 32 ? DLK_ERR_NONE : DLK_ERR_PARAMETER;
+    case 42:
+        return DLK_ERR_NONE;
+    case 30:
+    case 31:
+    case 32: {
+        // A point is written in place or appended right after the last one.
+        if (point < 1 || point > 32 || point > count + 1)
+            return DLK_ERR_PARAMETER;
+        DLK_CRUISE_POINT& target = points[point - 1];
+        const auto byte = static_cast<std::uint8_t>(std::min<std::uint32_t>(value, 255));
+        if (command == 30) {
+            if (value < 1 || value > 255)
+                return DLK_ERR_PARAMETER;
+            target.presetNumber = byte;
+        } else if (command == 31) {
+            target.dwell = byte;
+        } else {
+            target.speed = byte;
+        }
+        return DLK_ERR_NONE;
+    }
+    case 33: // removes the point; the ones after it move up
+        if (point < 1 || point > count)
+            return DLK_ERR_PARAMETER;
+        std::move(points.begin() + point, points.end(), points.begin() + point - 1);
+        points.back() = DLK_CRUISE_POINT{};
+        return DLK_ERR_NONE;
+    default:
+        return DLK_ERR_PARAMETER;
+    }
+}
+
+std::vector<std::uint32_t> CSimDevice::Presets(std::int32_t channel)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_ptzStores.find(channel);
+    if (found == m_ptzStores.end())
+        return {};
+    return {found->second.presets.begin(), found->second.presets.end()};
 }
 
 void CSimDevice::RecordPtz(const std::string& user, std::int32_t channel,

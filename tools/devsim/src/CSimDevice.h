@@ -7,6 +7,7 @@
 #include "CSiteConfig.h"
 #include "CTcpServer.h"
 #include "devsim/CSimulator.h"
+#include "devlink/Devlink.h"
 #include "devlink/DevlinkWire.h"
 
 #include <QJsonObject>
@@ -70,6 +71,8 @@ public:
     // Samples received by broadcast members so far.
     std::uint64_t BroadcastBytes() const { return m_broadcastBytes; }
     std::vector<PtzCommand> PtzCommands();
+    // The preset numbers stored on a channel, in order.
+    std::vector<std::uint32_t> Presets(std::int32_t channel);
     // The recordings this device keeps.
     CSimRecordings& Recordings() { return *m_recordings; }
 
@@ -130,6 +133,19 @@ private:
     Result Capture(std::int32_t channel, std::uint32_t sizeCode);
     Result WorkState();
     Result Ptz(std::int32_t channel, const std::vector<std::uint8_t>& input);
+    // Presets, the pattern and the patrol routes of one channel; under m_mutex.
+    struct PtzStore {
+        std::set<std::uint32_t> presets;
+        bool patternRecording = false;
+        bool patternRunning = false;
+        int runningRoute = 0;
+        std::array<std::array<DLK_CRUISE_POINT, 32>, 16> routes{};
+    };
+    PtzStore& PtzStoreOf(std::int32_t channel);
+    std::uint32_t PresetCommand(std::int32_t channel, std::uint32_t command, std::uint32_t preset);
+    std::uint32_t TrackCommand(std::int32_t channel, std::uint32_t command);
+    std::uint32_t CruiseCommand(std::int32_t channel, std::uint32_t command, std::uint32_t route,
+                                std::uint32_t point, std::uint32_t value);
     void RecordPtz(const std::string& user, std::int32_t channel,
                    const std::vector<std::uint8_t>& input, std::uint32_t error);
     Result Matrix(devlink::MatrixOp op, std::int32_t channel,
@@ -195,6 +211,7 @@ private:
     std::set<std::int32_t> m_offlineIpChannels;
     std::map<std::string, int> m_counters;
     std::vector<PtzCommand> m_ptzCommands;
+    std::map<std::int32_t, PtzStore> m_ptzStores;
     std::unique_ptr<CSimRecordings> m_recordings; // owned
 };
 

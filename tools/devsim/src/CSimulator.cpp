@@ -360,6 +360,13 @@ std::vector<PtzCommand> CSimulator::PtzCommands(const QString& device) const
     return found != nullptr ? found->PtzCommands() : std::vector<PtzCommand>();
 }
 
+std::vector<std::uint32_t> CSimulator::PtzPresets(const QString& device,
+                                                  std::int32_t channel) const
+{
+    CSimDevice* found = Find(device);
+    return found != nullptr ? found->Presets(channel) : std::vector<std::uint32_t>();
+}
+
 QJsonObject CSimulator::Status() const
 {
     QJsonObject status;

@@ -122,6 +122,8 @@ public:
     std::uint64_t BroadcastBytes(const QString& device) const;
     // The PTZ commands the device received (the latest 1000); empty for an unknown device.
     std::vector<PtzCommand> PtzCommands(const QString& device) const;
+    // The preset numbers stored on a channel of the device, in order.
+    std::vector<std::uint32_t> PtzPresets(const QString& device, std::int32_t channel) const;
     QJsonObject Status() const;
     // Runs one control request (the JSON the control port takes) and gives the answer.
     QJsonObject Control(const QJsonObject& request);
