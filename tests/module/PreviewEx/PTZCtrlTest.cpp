@@ -104,7 +104,7 @@ TEST_F(PTZCtrlTest, EveryKindOfCommandReachesTheCameraOfTheEntry)
     EXPECT_TRUE(ptz.PTZControl(kTiltUp, 0, 9));
     EXPECT_TRUE(ptz.PTZControl(kTiltUp, 1, 4));
     EXPECT_TRUE(ptz.Preset(kGotoPreset, 3));
-    EXPECT_TRUE(ptz.Cruise(kFillCruise, 2, 5, 300));
+    EXPECT_TRUE(ptz.Cruise(kFillCruise, 2, 5, 30));
     EXPECT_TRUE(ptz.Track(kRunTrack));
     DLK_POINT_FRAME frame{10, 20, 110, 90, 1};
     EXPECT_TRUE(ptz.SelZoomIn(frame));
@@ -125,7 +125,7 @@ TEST_F(PTZCtrlTest, EveryKindOfCommandReachesTheCameraOfTheEntry)
         {PtzKind::ControlWithSpeed, kTiltUp, 0, 7, 0},
         {PtzKind::ControlWithSpeed, kTiltUp, 1, 4, 0},
         {PtzKind::Preset, kGotoPreset, 3, 0, 0},
-        {PtzKind::Cruise, kFillCruise, 2, 5, 300},
+        {PtzKind::Cruise, kFillCruise, 2, 5, 30},
         {PtzKind::Track, kRunTrack, 0, 0, 0},
         {PtzKind::SelZoomIn, 0, 0, 0, 0},
         {PtzKind::GetCruise, 0, 2, 0, 0},

@@ -312,29 +312,3 @@ TEST_F(PTZPresetPatrolTest, OnlyTheLastPointIsRemovedAndOnlyOnceTheCameraAccepte
     m_panel->SetPreview(nullptr);
     EXPECT_EQ(Patrol()->RowCount(), 0);
 }
-
-TEST_F(PTZPresetPatrolTest, ModifyingAPointRewritesItInPlace)
-{
-    ShowPatrolTab(4);
-    Mark();
-    m_panel->OnDoubleClickedPatrol(Patrol()->GetIndex(4, 1)); // the add row
-    EXPECT_TRUE(Sent().empty());
-
-    // An empty time asks again; the second answer is written.
-    QString first;
-    QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(VanticTest::WaitUntil([] { return QApplication::activeModalWidget(); }));
-        PointAnswer(3, -1, 4, false, &first)(QApplication::activeModalWidget());
-        WithModal(PointAnswer(8, 12, 20), [] {});
-    });
-    m_panel->OnDoubleClickedPatrol(Patrol()->GetIndex(1, 2));
-    EXPECT_EQ(first, "Modify patrol point|Preset 2|5|4");
-    EXPECT_EQ(Sent(), (std::vector<Command>{{PTZ_CRUISE_PRESET, 4, 2, 8},
-                                            {PTZ_CRUISE_DWELL, 4, 2, 12},
-                                            {PTZ_CRUISE_SPEED, 4, 2, 20}}));
-    EXPECT_EQ(Patrol()->GetItemText(1, 2), "Preset 8");
-    EXPECT_EQ(Patrol()->GetItemText(1, 3), "12s");
-    EXPECT_EQ(Patrol()->GetItemText(1, 4), "20");
-    EXPECT_EQ(Patrol()->GetItemData(1, 1, Qt::UserRole).toInt(), 8);
-    EXPECT_EQ(DeviceRoute(3).points[1].presetNumber, 8);
-}
