@@ -1,6 +1,7 @@
 #include "DevinfoMoreWidget.h"
 
 #include "ui/ClientConfig/CustomEvent.h"
+#include "ui/ImportRelated/AddDvrLoginThread.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/Public/Singleton.h"
@@ -111,21 +112,37 @@ bool CDevinfoMoreWidget::ShowDevice(const CHandle<CDevice>& hDevice)
         m_pCapacity->setText(tr("Get Device information failed."));
         return false;
     }
-    ShowDiskSpace(userId);
     m_pFirstPort->clear();
     m_pSecondPort->clear();
     m_firstPrefix.clear();
     m_secondPrefix.clear();
-    if (!CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsNetBonding(type))
+    const bool bonding = CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsNetBonding(type);
+    // The device is asked on a worker behind the busy dialog: one that does not answer
+    // never holds the window for its reply time-out.
+    Figures figures;
+    RunBehindBusyDialog(
+        [&] {
+            ReadDiskSpace(userId, figures);
+            if (bonding)
+                StartFlowTests(userId, figures);
+        },
+        parentWidget());
+    ShowDiskSpace(figures);
+    if (!bonding)
         return true;
-    StartFlowTests(userId);
+    m_firstPrefix = figures.bonded ? "bonding:" : "LAN1:";
+    if (figures.secondPort) {
+        m_secondPrefix = "LAN2:";
+        m_pSecondPort->show();
+    }
+    m_pFirstPort->show();
+    m_firstTest = figures.firstTest;
+    m_secondTest = figures.secondTest;
     return true;
 }
 
-void CDevinfoMoreWidget::ShowDiskSpace(int userId)
+void CDevinfoMoreWidget::ReadDiskSpace(int userId, Figures& figures)
 {
-    std::int32_t capacity = 0;
-    std::int32_t freeSpace = 0;
     std::vector<std::uint8_t> disks(kDiskRecordBytes, 0);
     std::uint32_t returned = 0;
     if (DLK_GetDVRConfig(userId, kCommandDisks, -1, disks.data(),
@@ -135,8 +152,8 @@ void CDevinfoMoreWidget::ShowDiskSpace(int userId)
         // Never past the entries the record holds.
         for (int i = 0; i < count && i < kMaxDisks; ++i) {
             const std::uint8_t* pEntry = disks.data() + 8 + i * kDiskEntryBytes;
-            capacity += static_cast<std::int32_t>(ReadU32(pEntry + 4));
-            freeSpace += static_cast<std::int32_t>(ReadU32(pEntry + 8));
+            figures.capacity += static_cast<std::int32_t>(ReadU32(pEntry + 4));
+            figures.freeSpace += static_cast<std::int32_t>(ReadU32(pEntry + 8));
         }
     } else {
         auto state = std::make_unique<DLK_WORKSTATE_V30>();
@@ -147,21 +164,27 @@ void CDevinfoMoreWidget::ShowDiskSpace(int userId)
                 const std::uint8_t* pEntry = pBytes + 4 + i * kWorkStateDiskBytes;
                 if (ReadU32(pEntry) == 0)
                     continue;
-                capacity += static_cast<std::int32_t>(ReadU32(pEntry));
-                freeSpace += static_cast<std::int32_t>(ReadU32(pEntry + 4));
+                figures.capacity += static_cast<std::int32_t>(ReadU32(pEntry));
+                figures.freeSpace += static_cast<std::int32_t>(ReadU32(pEntry + 4));
             }
         }
     }
-    if (capacity == 0) {
+}
+
+void CDevinfoMoreWidget::ShowDiskSpace(const Figures& figures)
+{
+    if (figures.capacity == 0) {
         m_pCapacity->setText(tr("Get Disk Capacity information failed."));
         return;
     }
-    m_pCapacity->setText(tr("Total Disk Capacity(GB):") + QString::number(capacity / 1024));
-    m_pFreeSpace->setText(tr("Total Free Space(GB):") + QString::number(freeSpace / 1024));
+    m_pCapacity->setText(tr("Total Disk Capacity(GB):")
+                         + QString::number(figures.capacity / 1024));
+    m_pFreeSpace->setText(tr("Total Free Space(GB):")
+                          + QString::number(figures.freeSpace / 1024));
     m_pFreeSpace->show();
 }
 
-void CDevinfoMoreWidget::StartFlowTests(int userId)
+void CDevinfoMoreWidget::StartFlowTests(int userId, Figures& figures)
 {
     std::vector<std::uint8_t> bonding(kBondingRecordBytes, 0);
     std::vector<std::uint8_t> ports(kNetworkRecordBytes, 0);
@@ -174,23 +197,20 @@ void CDevinfoMoreWidget::StartFlowTests(int userId)
         qDebug() << "DLK_GetDVRConfig (DLK_GET_NETCFG_MULTI) failed.";
     DLK_FLOW_TEST_PARAM first{};
     DLK_FLOW_TEST_PARAM second{};
-    if (bonding[4] != 0) {
+    figures.bonded = bonding[4] != 0;
+    if (figures.bonded) {
         first.portIndex = DLK_FLOW_PORT_BONDED;
-        m_firstPrefix = "bonding:";
     } else {
         first.portIndex = 0;
-        m_firstPrefix = "LAN1:";
         if (ports[5] == 2) {
-            m_secondPrefix = "LAN2:";
-            m_pSecondPort->show();
+            figures.secondPort = true;
             second.portIndex = 1;
             second.interval = kFlowIntervalTenths;
-            m_secondTest = DLK_StartNetworkFlowTest(userId, &second, OnFlowTestLan2, this);
+            figures.secondTest = DLK_StartNetworkFlowTest(userId, &second, OnFlowTestLan2, this);
         }
     }
-    m_pFirstPort->show();
     first.interval = kFlowIntervalTenths;
-    m_firstTest = DLK_StartNetworkFlowTest(userId, &first, OnFlowTestLan1, this);
+    figures.firstTest = DLK_StartNetworkFlowTest(userId, &first, OnFlowTestLan1, this);
 }
 
 void CDevinfoMoreWidget::OnFlowTestLan1(std::int32_t, const DLK_FLOW_SAMPLE* sample, void* user)
@@ -207,6 +227,9 @@ void CDevinfoMoreWidget::customEvent(QEvent* event)
 {
     const int type = static_cast<int>(event->type());
     if (type != EventFirstPort && type != EventSecondPort)
+        return;
+    // A sample that beat the end of ShowDevice: its port's line is not set up yet.
+    if ((type == EventFirstPort ? m_firstTest : m_secondTest) == -1)
         return;
     const auto* pEvent = static_cast<qVantic::CCustomEvent*>(event);
     const QString text = (type == EventFirstPort ? m_firstPrefix : m_secondPrefix) + "\n"

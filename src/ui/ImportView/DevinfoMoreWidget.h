@@ -40,8 +40,19 @@ protected:
     void customEvent(QEvent* event) override;
 
 private:
-    void ShowDiskSpace(int userId);
-    void StartFlowTests(int userId);
+    // What the device answered, read on a worker.
+    struct Figures {
+        bool diskRead = false;
+        std::int32_t capacity = 0;
+        std::int32_t freeSpace = 0;
+        bool bonded = false;
+        bool secondPort = false;
+        int firstTest = -1;
+        int secondTest = -1;
+    };
+    void ReadDiskSpace(int userId, Figures& figures);
+    void StartFlowTests(int userId, Figures& figures);
+    void ShowDiskSpace(const Figures& figures);
 
     QFormLayout* m_pLayout = nullptr;
     QLabel* m_pCapacity = nullptr;

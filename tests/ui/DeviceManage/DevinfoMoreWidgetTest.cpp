@@ -2,6 +2,7 @@
 #include "DeviceManageFixture.h"
 
 #include "ui/ImportView/DevinfoMoreWidget.h"
+#include "ui/Public/ChaseDialog.h"
 
 #include <QLabel>
 
@@ -48,6 +49,29 @@ TEST_F(DevinfoMoreWidgetTest, ADeviceWithoutDisksOrBondingShowsOnlyTheDiskFailur
     EXPECT_TRUE(popup.FreeSpaceLabel()->isHidden());
     EXPECT_TRUE(popup.FirstPortLabel()->isHidden());
     EXPECT_FALSE(popup.IsFlowTestRunning());
+}
+
+TEST_F(DevinfoMoreWidgetTest, AStalledDeviceIsAskedBehindTheBusyDialog)
+{
+    Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("Disks", "DVR-1");
+    ASSERT_TRUE(hDevice->Login());
+    bool busySeen = false;
+    CModalDriver driver([&](QWidget* pModal) {
+        if (qobject_cast<ChaseDialog*>(pModal) == nullptr)
+            return false;
+        // The window's loop runs while the device does not answer.
+        busySeen = true;
+        Site().Simulator().SetStalled("DVR-1", false);
+        return true;
+    });
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
+    CDevinfoMoreWidget popup;
+    EXPECT_TRUE(popup.ShowDevice(hDevice));
+    Site().Simulator().SetStalled("DVR-1", false);
+    EXPECT_TRUE(busySeen);
+    EXPECT_EQ(popup.CapacityLabel()->text(), "Total Disk Capacity(GB):976");
+    EXPECT_TRUE(popup.IsFlowTestRunning());
+    popup.StopFlowTest();
 }
 
 } // namespace
