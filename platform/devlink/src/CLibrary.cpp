@@ -2,6 +2,7 @@
 
 #include "CAttachment.h"
 #include "CSession.h"
+#include "LastError.h"
 #include "devlink/Diagnostics.h"
 
 #include <chrono>
@@ -423,6 +424,24 @@ void CLibrary::EventLoop()
         event();
         lock.lock();
     }
+}
+
+std::shared_ptr<CSession> CLibrary::LiveSession(std::int32_t userId)
+{
+    if (!IsInit()) {
+        SetLastError(DLK_ERR_NOT_INIT);
+        return nullptr;
+    }
+    std::shared_ptr<CSession> session = FindSession(userId);
+    if (session == nullptr) {
+        SetLastError(DLK_ERR_HANDLE);
+        return nullptr;
+    }
+    if (!session->IsAlive()) {
+        SetLastError(DLK_ERR_RECEIVE);
+        return nullptr;
+    }
+    return session;
 }
 
 } // namespace devlink

@@ -43,6 +43,9 @@ public:
 
     std::int32_t AddSession(const std::shared_ptr<CSession>& session);
     std::shared_ptr<CSession> FindSession(std::int32_t userId);
+    // The session of a login that still has its link; nullptr with the library's last
+    // error set (not initialised, unknown handle, link gone) otherwise.
+    std::shared_ptr<CSession> LiveSession(std::int32_t userId);
     std::shared_ptr<CSession> TakeSession(std::int32_t userId);
 
     std::int32_t AddAttachment(const std::shared_ptr<CAttachment>& attachment);

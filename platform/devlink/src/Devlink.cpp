@@ -18,30 +18,12 @@ using namespace devlink;
 
 namespace {
 
-std::shared_ptr<CSession> SessionOf(std::int32_t userId)
-{
-    if (!CLibrary::Instance().IsInit()) {
-        SetLastError(DLK_ERR_NOT_INIT);
-        return nullptr;
-    }
-    std::shared_ptr<CSession> session = CLibrary::Instance().FindSession(userId);
-    if (session == nullptr) {
-        SetLastError(DLK_ERR_HANDLE);
-        return nullptr;
-    }
-    if (!session->IsAlive()) {
-        SetLastError(DLK_ERR_RECEIVE);
-        return nullptr;
-    }
-    return session;
-}
-
 // One call whose output, when there is one, must be exactly outSize bytes.
 int CallExact(std::int32_t userId, Op op, std::int32_t channel, std::uint32_t arg,
               const void* input, std::size_t inputBytes, void* out, std::uint32_t outSize,
               std::vector<std::uint8_t>* rawOutput = nullptr)
 {
-    std::shared_ptr<CSession> session = SessionOf(userId);
+    std::shared_ptr<CSession> session = CLibrary::Instance().LiveSession(userId);
     if (session == nullptr)
         return 0;
     std::vector<std::uint8_t> output;
@@ -102,7 +84,7 @@ int Matrix(std::int32_t userId, MatrixOp op, std::uint32_t channel, const void* 
 std::int32_t OpenStream(std::int32_t userId, AttachKind kind, std::int32_t channel,
                         std::uint32_t streamType, DLK_RealDataCallback callback, void* user)
 {
-    std::shared_ptr<CSession> session = SessionOf(userId);
+    std::shared_ptr<CSession> session = CLibrary::Instance().LiveSession(userId);
     if (session == nullptr)
         return -1;
     std::uint32_t error = DLK_ERR_NONE;
@@ -748,7 +730,7 @@ std::int32_t DLK_StartVoiceCom_V30(std::int32_t userId, std::uint32_t voiceChann
                                    int needCallback, DLK_VoiceDataCallback callback,
                                    void* user)
 {
-    std::shared_ptr<CSession> session = SessionOf(userId);
+    std::shared_ptr<CSession> session = CLibrary::Instance().LiveSession(userId);
     if (session == nullptr)
         return -1;
     std::uint32_t error = DLK_ERR_NONE;
@@ -790,7 +772,7 @@ std::int32_t DLK_AddDVR_V30(std::int32_t userId, std::uint32_t voiceChannel)
         SetLastError(DLK_ERR_ORDER);
         return -1;
     }
-    std::shared_ptr<CSession> session = SessionOf(userId);
+    std::shared_ptr<CSession> session = CLibrary::Instance().LiveSession(userId);
     if (session == nullptr)
         return -1;
     std::uint32_t error = DLK_ERR_NONE;

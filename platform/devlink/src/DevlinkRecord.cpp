@@ -22,24 +22,6 @@ using namespace devlink;
 
 namespace {
 
-std::shared_ptr<CSession> LiveSession(std::int32_t userId)
-{
-    if (!CLibrary::Instance().IsInit()) {
-        SetLastError(DLK_ERR_NOT_INIT);
-        return nullptr;
-    }
-    std::shared_ptr<CSession> session = CLibrary::Instance().FindSession(userId);
-    if (session == nullptr) {
-        SetLastError(DLK_ERR_HANDLE);
-        return nullptr;
-    }
-    if (!session->IsAlive()) {
-        SetLastError(DLK_ERR_RECEIVE);
-        return nullptr;
-    }
-    return session;
-}
-
 // One open search and the entries of the batches read so far.
 struct CFind {
     std::mutex mutex;
@@ -100,7 +82,7 @@ std::int32_t StartFind(std::int32_t userId, FindKind kind, const void* condition
         SetLastError(DLK_ERR_PARAMETER);
         return -1;
     }
-    std::shared_ptr<CSession> session = LiveSession(userId);
+    std::shared_ptr<CSession> session = CLibrary::Instance().LiveSession(userId);
     if (session == nullptr)
         return -1;
     std::vector<std::uint8_t> output;
@@ -213,7 +195,7 @@ std::shared_ptr<CAttachment> PlaybackOf(std::int32_t playHandle)
 std::int32_t OpenPlayback(std::int32_t userId, PlayKind kind, std::int32_t channel,
                           const std::vector<std::uint8_t>& input)
 {
-    std::shared_ptr<CSession> session = LiveSession(userId);
+    std::shared_ptr<CSession> session = CLibrary::Instance().LiveSession(userId);
     if (session == nullptr)
         return -1;
     std::vector<std::uint8_t> output;
@@ -249,7 +231,7 @@ int PlayCall(std::int32_t playHandle, Op op, std::uint32_t arg, const void* inpu
     std::shared_ptr<CAttachment> attachment = PlaybackOf(playHandle);
     if (attachment == nullptr)
         return 0;
-    std::shared_ptr<CSession> session = LiveSession(attachment->UserId());
+    std::shared_ptr<CSession> session = CLibrary::Instance().LiveSession(attachment->UserId());
     if (session == nullptr)
         return 0;
     std::uint32_t error = DLK_ERR_NONE;
@@ -262,7 +244,7 @@ int RecordCall(std::int32_t userId, Op op, const void* record, std::size_t recor
 {
     if (record == nullptr)
         return Fail(DLK_ERR_PARAMETER);
-    std::shared_ptr<CSession> session = LiveSession(userId);
+    std::shared_ptr<CSession> session = CLibrary::Instance().LiveSession(userId);
     if (session == nullptr)
         return 0;
     std::vector<std::uint8_t> output;
@@ -335,7 +317,7 @@ int DLK_GetPicture_V30(std::int32_t userId, const char* fileName, char* buffer,
     const std::size_t nameBytes = strnlen(fileName, DLK_PICTURE_NAME_LEN);
     if (nameBytes == 0)
         return Fail(DLK_ERR_PARAMETER);
-    std::shared_ptr<CSession> session = LiveSession(userId);
+    std::shared_ptr<CSession> session = CLibrary::Instance().LiveSession(userId);
     if (session == nullptr)
         return 0;
     std::vector<std::uint8_t> output;
