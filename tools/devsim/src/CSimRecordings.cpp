@@ -107,6 +107,15 @@ std::vector<std::uint8_t> FileEntry(const SimRecordFile& file)
     return RecordBytes(data);
 }
 
+// Where the event that caused a motion or alarm recording starts (and its picture is
+// taken); -1 for a continuous recording.
+std::int64_t EventStart(const SimRecordFile& file)
+{
+    if (file.type == 1)
+        return file.start + kMotionOffset;
+    return file.type == 2 ? file.start + kAlarmOffset : -1;
+}
+
 std::vector<std::uint8_t> U32Bytes(std::uint32_t value)
 {
     CWireWriter writer;
@@ -529,7 +538,7 @@ CSimRecordings::Result CSimRecordings::StartSearch(FindKind kind,
                 break;
             if (file.type == 0 || (cond.pictureType != 0xFF && cond.pictureType != file.type))
                 continue;
-            const std::int64_t taken = file.start + (file.type == 1 ? kMotionOffset : kAlarmOffset);
+            const std::int64_t taken = EventStart(file);
             if (taken < from || taken > to || taken > file.end)
                 continue;
             DLK_PICTURE_FINDDATA data{};
@@ -601,16 +610,16 @@ std::uint32_t CSimRecordings::FindEvents(const DLK_EVENT_COND& cond, std::int64_
     if (cond.majorType == DLK_EVENT_MOTION) {
         for (std::int32_t channel : sources) {
             for (const SimRecordFile& file : Files(channel, from, to, 1, runCap))
-                add(file.start + kMotionOffset,
-                    std::min(file.start + kMotionOffset + kEventSeconds, file.end), channel);
+                add(EventStart(file), std::min(EventStart(file) + kEventSeconds, file.end),
+                    channel);
         }
     } else {
         // An alarm input starts recording on every video channel of the device; the
         // schedule is the same on each.
         for (const SimRecordFile& file : Files(videoChannels.front(), from, to, 2, runCap)) {
             for (std::int32_t channel : videoChannels)
-                add(file.start + kAlarmOffset,
-                    std::min(file.start + kAlarmOffset + kEventSeconds, file.end), channel);
+                add(EventStart(file), std::min(EventStart(file) + kEventSeconds, file.end),
+                    channel);
         }
     }
     for (const auto& event : events)
@@ -637,10 +646,8 @@ CSimRecordings::Result CSimRecordings::Picture(const std::vector<std::uint8_t>& 
         return {DLK_ERR_PARAMETER, {}};
     // Only the pictures a search can find exist.
     bool found = false;
-    for (const SimRecordFile& file : Files(channel, taken, taken, 255, 4)) {
-        const std::int64_t offset = file.type == 1 ? kMotionOffset : kAlarmOffset;
-        found = found || (file.type != 0 && file.start + offset == taken);
-    }
+    for (const SimRecordFile& file : Files(channel, taken, taken, 255, 4))
+        found = found || (file.type != 0 && EventStart(file) == taken);
     if (!found)
         return {DLK_ERR_NO_RECORD, {}};
     if (room < kPictureBytes)
