@@ -123,7 +123,7 @@ TEST_F(NasShareTest, RecordingsOnTheNasAreNamedConfiguredAndReadableThroughAMapp
     ASSERT_GE(names.size(), 3u);
     for (const std::string& name : names) {
         ASSERT_EQ(name.size(), 22u) << name;
-        EXPECT_EQ(name.substr(0, 9), "nas020901") << name;  // channel 2, disk 9, unit 1
+        EXPECT_EQ(name.substr(0, 9), "ch02_0901") << name;  // channel 2, disk 9, unit 1
     }
     // Files alternate between the two data folders.
     EXPECT_NE(names[0].substr(9, 2), names[1].substr(9, 2));

@@ -233,8 +233,9 @@ std::vector<SimRecordFile> CSimRecordings::Files(std::int32_t channel, std::int6
         file.type = fileType;
         char name[64];
         if (rec.nas.enabled) {
-            // The name says on which NAS disk and in which data folder the file is.
-            std::snprintf(name, sizeof name, "nas%02d%02d%02d%02d%011lld", channel, rec.nas.disk,
+            // The name says on which NAS disk and in which data folder the file is; the
+            // channel stands where a device file's does, which the client reads it from.
+            std::snprintf(name, sizeof name, "ch%02d_%02d%02d%02d%011lld", channel, rec.nas.disk,
                           rec.nas.unit, static_cast<int>(slot % rec.nas.dataFolders),
                           static_cast<long long>(start));
         } else {
