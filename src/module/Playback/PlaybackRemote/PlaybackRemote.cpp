@@ -304,8 +304,7 @@ std::shared_ptr<CPlaybackFile> CPlaybackRemote::GetCurrentFile()
     return m_player.GetCurrentFile();
 }
 
-// NAS recordings are played through the device that wrote them; no share is read here.
-bool CPlaybackRemote::IsReadingNAS() { return false; }
+bool CPlaybackRemote::IsReadingNAS() { return m_player.IsReadingNAS(); }
 
 void CPlaybackRemote::SetDrawCallback(RNDR_DrawCallback callback, void* user)
 {

@@ -534,6 +534,12 @@ bool CStreamPlayer::RefreshPlay()
     return m_player.RefreshPlay();
 }
 
+bool CStreamPlayer::IsReadingNAS()
+{
+    ZRT_Guard guard(m_playerLock);
+    return m_stream.IsReadingNAS();
+}
+
 bool CStreamPlayer::IsPaused()
 {
     return m_player.IsPaused();

@@ -107,6 +107,8 @@ public:
     int GetSpeed() const { return m_nSpeedStep.load(); }
     // The device playback handle of the file playing; -1 when none plays.
     int32_t GetRemoteStreamHandle() const { return m_stream.GetHandle(); }
+    // The file playing is read from a NAS share, not from its device.
+    bool IsReadingNAS();
 
     bool Snapshot();
     std::string GetCapturePicName();

@@ -20,8 +20,9 @@ struct tagPCNVRPlayInfo
     std::string DeviceSerial;
 };
 
-// Streams one found recording to a data callback, from the device that recorded it or a
-// PC NVR server. The owner (a player or a downloader) serialises the calls and stops an
+// Streams one found recording to a data callback, from the device that recorded it, a PC
+// NVR server, or the NAS share the device recorded to (read through a mapped drive; when
+// the share cannot be mapped, the same range comes from the device). The owner (a player or a downloader) serialises the calls and stops an
 // open stream before it destroys this object.
 class CRemoteStream : public CObservableRemoteStream, public CBaseErrorCode
 {
@@ -43,7 +44,8 @@ public:
     void SetDataCallBack(DLK_PlayDataCallback callback, void* user);
     bool IsOpen() const { return m_nHandle != -1; }
     int32_t GetHandle() const { return m_nHandle; }
-    // Plays the file's play window from the device (every kind up to 5).
+    // Plays the file's play window (every kind up to 5): a NAS file from its share when
+    // that can be mapped, everything else from the device.
     bool StartByTime(const std::shared_ptr<CPlaybackFile>& file, int32_t userId,
                      int32_t channel);
     bool StartPCNVR(const std::shared_ptr<CPlaybackFile>& file, int32_t userId, int32_t channel,
@@ -57,16 +59,25 @@ public:
     // The device's send rate in KiB/s for a download.
     bool SetDownloadSpeed(uint32_t rateKiB);
     std::shared_ptr<CPlaybackFile> GetFile() const { return m_pFile; }
+    // The open stream reads a NAS share, not the device.
+    bool IsReadingNAS() const { return IsOpen() && m_bNas; }
 
 private:
     bool Open(int32_t handle, const std::shared_ptr<CPlaybackFile>& file);
+    int32_t PlayFromDevice(const std::shared_ptr<CPlaybackFile>& file, int32_t userId,
+                           int32_t channel);
+    bool StartNas(const std::shared_ptr<CPlaybackFile>& file, int32_t userId, int32_t channel);
+    static void OnDiskreadData(int32_t handle, uint32_t dataType, uint8_t* buffer,
+                               uint32_t sizeBytes, void* user);
     void SetDevlinkError();
+    void SetDiskreadError();
     void CheckKind() const;
 
     int32_t m_nHandle = -1;
     std::shared_ptr<CPlaybackFile> m_pFile; // shared with the owner
     DLK_PlayDataCallback m_pDataCallback = nullptr;
     void* m_pUser = nullptr; // not owned: the owner, given back to the callback
+    bool m_bNas = false;     // the handle is the disk reader's
 };
 
 } // namespace Vantic
