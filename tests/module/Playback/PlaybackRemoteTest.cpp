@@ -198,6 +198,36 @@ TEST_F(PlaybackRemoteTest, DownloadByTimeRunsToItsEnd)
     EXPECT_GT(remote.GetDownloadedBytes(), 0);
 }
 
+TEST_F(PlaybackRemoteTest, LabelFilesHoldTheSearchedTagsAndTheOnesAddedSince)
+{
+    CPlaybackRemote remote;
+    EXPECT_TRUE(remote.GetLabelFiles().empty());
+    ASSERT_TRUE(BindAndSearch(remote, 2));
+    ASSERT_TRUE(remote.PlayByTime(m_window.winId(), Yesterday(11, 40)));
+    ASSERT_TRUE(WaitUntil([&] { return remote.GetPlayingTime() >= Yesterday(11, 40); }, 15000));
+    CDVRLabelFile* pEarly = remote.InsertRecordLabel("early");
+    ASSERT_NE(pEarly, nullptr);
+    const int64_t earlyTime = pEarly->GetStartTime(); // the next search releases the file
+    ASSERT_TRUE(remote.SetPlaybackTime(Yesterday(11, 45)));
+    ASSERT_TRUE(WaitUntil([&] { return remote.GetPlayingTime() >= Yesterday(11, 45); }, 15000));
+    remote.StopPlayback();
+
+    // A search finds both; a tag added after it joins the list in time order.
+    std::vector<CDVRLabelFile*> found;
+    ASSERT_TRUE(remote.SearchLabelFiles(found, Yesterday(11, 30), Yesterday(12), ""));
+    ASSERT_EQ(found.size(), 1u);
+    ASSERT_TRUE(remote.PlayByTime(m_window.winId(), Yesterday(11, 35)));
+    ASSERT_TRUE(WaitUntil([&] { return remote.GetPlayingTime() >= Yesterday(11, 35); }, 15000));
+    CDVRLabelFile* pFirst = remote.InsertRecordLabel("first");
+    ASSERT_NE(pFirst, nullptr);
+    const std::vector<CPlaybackFile*> files = remote.GetLabelFiles();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0], pFirst);
+    EXPECT_EQ(files[1]->GetName(), "early");
+    EXPECT_EQ(files[1]->GetStartTime(), earlyTime);
+    remote.StopPlayback();
+}
+
 TEST_F(PlaybackRemoteTest, DeviceGoingOfflineEndsPlaybackAbnormally)
 {
     CPlaybackRemote remote;

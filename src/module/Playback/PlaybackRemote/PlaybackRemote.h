@@ -162,6 +162,9 @@ public:
                         int32_t& lockFilter, std::string& cardNumber);
     bool SearchLabelFiles(std::vector<CDVRLabelFile*>& labels, int64_t startTime,
                           int64_t endTime, const std::string& name);
+    // The tags of the last tag search with those added since, ascending by time; they
+    // belong to the controller and stay valid until its next tag search.
+    std::vector<CPlaybackFile*> GetLabelFiles();
     CDVRLabelFile* InsertRecordLabel(const std::string& name);
     bool ModifyRecordLabel(const std::string& name, int64_t time);
     bool DeleteRecordLabel(int64_t time);

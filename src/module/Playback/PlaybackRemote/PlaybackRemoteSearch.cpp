@@ -174,11 +174,23 @@ bool CPlaybackRemote::SearchLabelFiles(std::vector<CDVRLabelFile*>& labels, int6
     return false;
 }
 
+std::vector<CPlaybackFile*> CPlaybackRemote::GetLabelFiles()
+{
+    ZRT_Guard guard(m_labelLock);
+    const std::vector<CDVRLabelFile*>& labels = m_labelFinder.GetLabels();
+    return std::vector<CPlaybackFile*>(labels.begin(), labels.end());
+}
+
 CDVRLabelFile* CPlaybackRemote::InsertRecordLabel(const std::string& name)
 {
     ZRT_Guard guard(m_labelLock);
     if (!IsStreamReady()) {
         SetOwnError(PLAYBACK_ERROR_NO_CAMERA);
+        return nullptr;
+    }
+    // A share read has no device playback to put the tag on.
+    if (m_player.IsReadingNAS()) {
+        SetOwnError(PLAYBACK_ERROR_LABEL_INSERT);
         return nullptr;
     }
     const int64_t time = GetPlayingTime();

@@ -35,6 +35,8 @@ public:
     bool ModifyLabel(int32_t userId, const std::string& name, int64_t time);
     bool DeleteLabel(int32_t userId, int64_t time);
     void ReleaseLabels();
+    // The labels found and inserted since the last search, ascending by time.
+    const std::vector<CDVRLabelFile*>& GetLabels() const { return m_labels; }
 
 private:
     std::vector<CDVRLabelFile*>::iterator LabelAt(int64_t time);
