@@ -986,27 +986,26 @@ void CPlaybackWnd::OnAddTag(const QString& name)
         m_pContext->ShowPlaybackError(m_nIndex);
         return;
     }
-    StoreNewTag(pTag);
-    OnSearchTagFinished();
+    OnReLoadTag();
     if (m_pTagList != nullptr)
         m_pTagList->InsertTagFile(pTag);
     if (m_pDownload != nullptr)
         m_pDownload->AddTag(pTag);
 }
 
-void CPlaybackWnd::StoreNewTag(CPlaybackFile* pTag)
+void CPlaybackWnd::OnReLoadTag()
 {
-    // Tags are kept by their own start time, whatever part of the day is shown.
-    tagPlaybackResults tags = m_pContext->GetResults(CPlaybackContext::TagResults, m_nIndex);
-    const auto at = std::upper_bound(tags.files.begin(), tags.files.end(), pTag,
-                                     [](const CPlaybackFile* a, const CPlaybackFile* b) {
-                                         return a->GetStartTime() < b->GetStartTime();
-                                     });
-    tags.files.insert(at, pTag);
-    tags.segments.clear();
-    for (const CPlaybackFile* pFile : tags.files)
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    // The controller keeps its tags in time order, the new one among them.
+    tagPlaybackResults tags;
+    for (CPlaybackFile* pFile : pRemote->GetLabelFiles()) {
+        tags.files.push_back(pFile);
         tags.segments << CPlaybackSearchThread::MakeSegment(*pFile);
+    }
     m_pContext->SetResults(CPlaybackContext::TagResults, m_nIndex, tags);
+    OnSearchTagFinished();
 }
 
 void CPlaybackWnd::OnSearchTagFinished()

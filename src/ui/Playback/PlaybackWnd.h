@@ -133,8 +133,8 @@ private:
     void UpdateSpeedLabel();
     void UpdateSoundLook(bool on);
     void UpdateRecordLook(bool recording);
-    // The tag results of the window with the new tag in time order.
-    void StoreNewTag(Vantic::CPlaybackFile* pTag);
+    // The window's tags, read again from its controller.
+    void OnReLoadTag();
     void TakeSynchronousSpeed();
     void FitVideoArea(int boxWidth, int boxHeight);
 
