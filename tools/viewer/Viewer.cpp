@@ -4,9 +4,13 @@
 //   vantic-viewer [--site FILE] [--device NAME] [--channel N] [--user U --password P]
 //                 [--connect ADDRESS:PORT] [--screenshot FILE.png] [--after-ms MS]
 //                 [--timeout-ms MS] [--playback "yyyy-MM-dd HH:mm:ss" [--speed STEP]]
+//                 [--remote-file "yyyy-MM-dd HH:mm:ss"] [--pictures "yyyy-MM-dd HH:mm:ss"]
 //
 // --playback plays the channel's recordings from that local time on instead of the live
-// stream; with --screenshot it grabs the window --after-ms later.
+// stream; with --screenshot it grabs the window --after-ms later. --remote-file opens the
+// client's record-file player on the first file the device finds from that time on, and
+// --pictures the client's picture viewer on the first picture of the day from that time,
+// as the device configuration's file search would; with --screenshot each grabs its dialog.
 //
 // Without --connect the simulator runs inside the viewer on free loopback ports, with the
 // demo site. A failed login, a missing or offline channel, or no picture within
@@ -14,12 +18,16 @@
 // window --after-ms after the first picture and once more a second later, and ends; the
 // exit code is 0 only when both grabs show a picture and the picture changed between them
 // (live video), 3 when not, and 1 when the login or the preview failed.
+#include "module/Playback/PictureSearch/PictureSearch.h"
 #include "module/Playback/Private/RemoteFind/RemoteFindFileDatas.h"
 #include "module/Playback/StreamPlayer/StreamPlayer.h"
 #include "module/PreviewEx/Preview/PreviewChannel.h"
 #include "module/Public/ErrorCode.h"
 
 #include "devsim/CSimulator.h"
+#include "ui/Playback/PicturePlayWnd.h"
+#include "ui/Playback/RemotePlayWnd.h"
+#include "ui/Public/VanticStyle.h"
 
 #include <devlink/Devlink.h>
 #include <framedeck/Framedeck.h>
@@ -29,10 +37,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -184,6 +194,100 @@ int PlayRecordings(QApplication& app, QWidget& window, CVideoArea& area, QLabel&
     return exitCode;
 }
 
+// Grabs a dialog of the client --after-ms after it was shown; 0 when the grab was written.
+int GrabDialog(QApplication& app, QWidget& dialog, const QString& shotFile, int afterMs)
+{
+    int exitCode = 0;
+    if (!shotFile.isEmpty()) {
+        QTimer::singleShot(afterMs, &dialog, [&] {
+            const QImage shot = dialog.grab().toImage();
+            exitCode = shot.save(shotFile) && ShowsPicture(shot) ? 0 : 3;
+            std::printf("%s: %dx%d, %s\n", qPrintable(shotFile), shot.width(), shot.height(),
+                        exitCode == 0 ? "written" : "not written or blank");
+            app.quit();
+        });
+    }
+    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    app.exec();
+    return exitCode;
+}
+
+DLK_TIME ToDeviceTime(const QDateTime& local)
+{
+    return DLK_TIME{local.date().year(), local.date().month(), local.date().day(),
+                    local.time().hour(), local.time().minute(), local.time().second()};
+}
+
+// The record-file player on the first file of the channel from a local time on.
+int ShowRemoteFile(QApplication& app, int32_t userId, int channel, const QDateTime& from,
+                   const QString& shotFile, int afterMs)
+{
+    DLK_FILECOND_V30 cond{};
+    cond.channel = channel;
+    cond.fileType = 255;
+    cond.startTime = ToDeviceTime(from);
+    cond.stopTime = ToDeviceTime(from.addDays(1));
+    DLK_FINDDATA_V30 found{};
+    bool haveFile = false;
+    const int32_t find = DLK_FindFile_V30(userId, &cond);
+    while (find >= 0 && !haveFile) {
+        const int status = DLK_FindNextFile_V30(find, &found);
+        if (status == DLK_FILE_SUCCESS)
+            haveFile = true;
+        else if (status == DLK_ISFINDING)
+            QThread::msleep(10);
+        else
+            break;
+    }
+    if (find >= 0)
+        DLK_FindClose_V30(find);
+    if (!haveFile) {
+        std::fprintf(stderr, "no record file on channel %d from %s\n", channel,
+                     qPrintable(from.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+        return 1;
+    }
+    CRemotePlayWnd player(nullptr);
+    player.show();
+    player.OnStopPlay();
+    player.SetStreamParam(userId, std::string(), -1, -1, channel);
+    player.PlayRemoteFile(found);
+    player.OnStartPlay();
+    if (!player.Player().IsPlaying()) {
+        std::fprintf(stderr, "the player did not start, error 0x%llx\n",
+                     static_cast<unsigned long long>(player.Player().GetErrorCode()));
+        return 1;
+    }
+    const int exitCode = GrabDialog(app, player, shotFile, afterMs);
+    player.OnStopPlay();
+    return exitCode;
+}
+
+// The picture viewer on the first picture of the channel in the day from a local time.
+int ShowPictures(QApplication& app, int32_t userId, int channel, const QDateTime& from,
+                 const QString& shotFile, int afterMs)
+{
+    CPictureSearch search;
+    search.SetTarget(userId, channel);
+    std::vector<tagRemotePictureData> pictures;
+    if (!search.Search(pictures, from.toSecsSinceEpoch(), from.addDays(1).toSecsSinceEpoch(),
+                       CPictureSearch::kAnyPictureType, std::string())
+        || pictures.empty()) {
+        std::fprintf(stderr, "no picture on channel %d (error 0x%llx)\n", channel,
+                     static_cast<unsigned long long>(search.GetErrorCode()));
+        return 1;
+    }
+    CPicturePlayWnd viewer(nullptr);
+    viewer.SetPictureSource(&search);
+    viewer.show();
+    if (!viewer.ShowPictureAt(0)) {
+        std::fprintf(stderr, "the first picture could not be fetched (error 0x%llx)\n",
+                     static_cast<unsigned long long>(search.GetErrorCode()));
+        return 1;
+    }
+    std::printf("%d pictures\n", viewer.GetPictureCount());
+    return GrabDialog(app, viewer, shotFile, afterMs);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -229,9 +333,17 @@ int main(int argc, char** argv)
     const QCommandLineOption speedOption(QStringLiteral("speed"),
                                          QStringLiteral("Playback speed step, -3 to 3."),
                                          QStringLiteral("step"), QStringLiteral("0"));
+    const QCommandLineOption remoteFileOption(
+        QStringLiteral("remote-file"),
+        QStringLiteral("Open the record-file player on the first file from this local time on."),
+        QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QCommandLineOption picturesOption(
+        QStringLiteral("pictures"),
+        QStringLiteral("Open the picture viewer on the pictures of the day from this local time."),
+        QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     parser.addOptions({siteOption, deviceOption, channelOption, userOption, passwordOption,
                        connectOption, shotOption, afterOption, timeoutOption, playbackOption,
-                       speedOption});
+                       speedOption, remoteFileOption, picturesOption});
     parser.process(app);
     const int channel = parser.value(channelOption).toInt();
     const QString device = parser.value(deviceOption);
@@ -281,6 +393,33 @@ int main(int argc, char** argv)
                      DLK_GetErrorMsg(&number));
         DLK_Cleanup();
         return 1;
+    }
+
+    if (parser.isSet(remoteFileOption) || parser.isSet(picturesOption)) {
+        const bool remoteFile = parser.isSet(remoteFileOption);
+        const QDateTime from = QDateTime::fromString(
+            parser.value(remoteFile ? remoteFileOption : picturesOption),
+            QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        int exitCode = 2;
+        if (!from.isValid()) {
+            std::fprintf(stderr, "the time is a local time as yyyy-MM-dd HH:mm:ss\n");
+        } else {
+            // The client's look, as its dialogs have it there.
+            app.setStyle(new CVanticStyle);
+            QFile qss(QStringLiteral(":/qss/Vantic.qss"));
+            if (qss.open(QIODevice::ReadOnly))
+                app.setStyleSheet(QString::fromUtf8(qss.readAll()));
+            const QString shotFile = parser.isSet(shotOption) ? parser.value(shotOption)
+                                                              : QString();
+            const int afterMs = parser.value(afterOption).toInt();
+            exitCode = remoteFile ? ShowRemoteFile(app, userId, channel, from, shotFile, afterMs)
+                                  : ShowPictures(app, userId, channel, from, shotFile, afterMs);
+        }
+        DLK_Logout_V30(userId);
+        DLK_Cleanup();
+        if (pSimulator)
+            pSimulator->Stop();
+        return exitCode;
     }
 
     QWidget window;

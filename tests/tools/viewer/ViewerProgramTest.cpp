@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -64,6 +65,37 @@ TEST(ViewerProgramTest, TheScreenshotPassesOnlyOnLiveVideoAndFailuresAreWords)
         QFile::remove(shot);
         const ViewerRun run =
             RunViewer(c.arguments + QStringList{"--screenshot", shot, "--after-ms", "500"});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains(c.says)) << run.output.toStdString();
+        EXPECT_EQ(QFile::exists(shot), c.exitCode == 0);
+    }
+}
+
+TEST(ViewerProgramTest, TheClientsRecordFilePlayerAndPictureViewerOpenOnTheDemoSite)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString shot = folder.filePath("dialog.png");
+    const QString yesterday = QDate::currentDate().addDays(-1).toString("yyyy-MM-dd");
+    struct Case
+    {
+        const char* name;
+        QStringList arguments;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"record-file player", {"--remote-file", yesterday + " 10:00:00"}, 0, "360x408, written"},
+        {"picture viewer", {"--pictures", yesterday + " 00:00:00"}, 0, "360x359, written"},
+        {"no recording yet", {"--remote-file", "2035-01-01 00:00:00"}, 1, "no record file"},
+        {"not a time", {"--pictures", "yesterday"}, 2, "yyyy-MM-dd HH:mm:ss"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(shot);
+        const ViewerRun run = RunViewer(c.arguments + QStringList{"--device", "DVR-Lobby",
+                                                                  "--screenshot", shot,
+                                                                  "--after-ms", "500"});
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output.toStdString();
         EXPECT_TRUE(run.output.contains(c.says)) << run.output.toStdString();
         EXPECT_EQ(QFile::exists(shot), c.exitCode == 0);

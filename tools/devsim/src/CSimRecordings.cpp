@@ -137,6 +137,7 @@ bool ReadRecording(const QJsonObject& object, const QString& device, RecordingSp
     spec->maxRunEntries = object.value("maxRunEntries").toInt(spec->maxRunEntries);
     spec->searchError = static_cast<std::uint32_t>(object.value("searchError").toInt(0));
     spec->cutAfterSeconds = object.value("cutAfterSeconds").toInt(0);
+    spec->picturePrefix = object.value("picturePrefix").toString().toStdString();
     const QJsonObject nas = object.value("nas").toObject();
     if (!nas.isEmpty()) {
         NasSpec& n = spec->nas;
@@ -163,7 +164,7 @@ bool ReadRecording(const QJsonObject& object, const QString& device, RecordingSp
     if (spec->days < 0 || spec->days > 366 || spec->fileSeconds < 1
         || spec->fileSeconds > 86400 || spec->gapSeconds < 0 || spec->gapSeconds > 86400
         || spec->motionEvery < 0 || spec->alarmEvery < 0 || spec->maxRunEntries < 1
-        || spec->cutAfterSeconds < 0) {
+        || spec->cutAfterSeconds < 0 || spec->picturePrefix.size() > 40) {
         *error = QStringLiteral("device '%1': a recording value is out of range").arg(device);
         return false;
     }
@@ -533,6 +534,10 @@ CSimRecordings::Result CSimRecordings::StartSearch(FindKind kind,
         // Pictures carry no card number: a search for one finds nothing.
         if (cond.useCardNo != 0)
             break;
+        // A device whose search announces another size than its pictures have.
+        std::uint32_t announcedBytes = kPictureBytes;
+        if (!m_fault("picturesize", &announcedBytes))
+            announcedBytes = kPictureBytes;
         // One picture at each event recording's event; its type is the recording's.
         for (const SimRecordFile& file : Files(cond.channel, from, to, 255, SIZE_MAX)) {
             if (search.entries.size() >= runCap)
@@ -545,7 +550,7 @@ CSimRecordings::Result CSimRecordings::StartSearch(FindKind kind,
             DLK_PICTURE_FINDDATA data{};
             CopyText(data.fileName, sizeof data.fileName, PictureName(cond.channel, taken));
             data.time = ToDeviceTime(taken);
-            data.fileSize = kPictureBytes;
+            data.fileSize = announcedBytes;
             search.entries.push_back(RecordBytes(data));
         }
         break;
@@ -628,21 +633,24 @@ std::uint32_t CSimRecordings::FindEvents(const DLK_EVENT_COND& cond, std::int64_
     return DLK_ERR_NONE;
 }
 
-std::string CSimRecordings::PictureName(std::int32_t channel, std::int64_t taken)
+std::string CSimRecordings::PictureName(std::int32_t channel, std::int64_t taken) const
 {
     char name[64];
     std::snprintf(name, sizeof name, "pic%02d_%lld", channel, static_cast<long long>(taken));
-    return name;
+    return m_spec.recording.picturePrefix + name;
 }
 
 CSimRecordings::Result CSimRecordings::Picture(const std::vector<std::uint8_t>& input,
                                                std::uint32_t room) const
 {
     const std::string name(input.begin(), input.end());
+    const std::string& prefix = m_spec.recording.picturePrefix;
     int channel = 0;
     long long taken = 0;
     char rest = 0;
-    if (std::sscanf(name.c_str(), "pic%2d_%lld%c", &channel, &taken, &rest) != 2
+    if (name.compare(0, prefix.size(), prefix) != 0
+        || std::sscanf(name.c_str() + prefix.size(), "pic%2d_%lld%c", &channel, &taken, &rest)
+               != 2
         || PictureName(channel, taken) != name)
         return {DLK_ERR_PARAMETER, {}};
     // Only the pictures a search can find exist.
@@ -688,6 +696,8 @@ CSimRecordings::Result CSimRecordings::NextBatch(std::uint32_t searchId)
 {
     std::uint32_t error = DLK_ERR_NONE;
     const bool cut = m_fault("findnext", &error);
+    std::uint32_t ignored = DLK_ERR_NONE;
+    const bool slow = m_fault("findslow", &ignored);
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_searches.find(searchId);
     if (it == m_searches.end())
@@ -700,8 +710,9 @@ CSimRecordings::Result CSimRecordings::NextBatch(std::uint32_t searchId)
         reply.Blob(nullptr, 0);
         return {DLK_ERR_NONE, reply.Bytes()};
     }
-    if (!search.answeredOnce) {
-        // A device first answers that it is still looking.
+    if (!search.answeredOnce || slow) {
+        // A device first answers that it is still looking (a slow one for as long as the
+        // fault lasts).
         search.answeredOnce = true;
         reply.U32(static_cast<std::uint32_t>(FindState::Searching));
         reply.U32(0);

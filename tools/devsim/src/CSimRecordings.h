@@ -100,7 +100,7 @@ private:
     std::uint32_t FindEvents(const DLK_EVENT_COND& cond, std::int64_t from, std::int64_t to,
                              std::size_t runCap,
                              std::deque<std::vector<std::uint8_t>>* entries) const;
-    static std::string PictureName(std::int32_t channel, std::int64_t taken);
+    std::string PictureName(std::int32_t channel, std::int64_t taken) const;
     // A stored picture's bytes; room is what the caller can take.
     Result Picture(const std::vector<std::uint8_t>& input, std::uint32_t room) const;
     Result OpenPlay(devlink::PlayKind kind, std::int32_t channel,

@@ -66,6 +66,7 @@ struct RecordingSpec {
     int maxRunEntries = 4000;  // a search run stops after this many entries
     std::uint32_t searchError = 0; // every search fails with this error
     int cutAfterSeconds = 0;   // playback streams stop after this much data; 0 never
+    std::string picturePrefix; // put before every stored picture's name
     NasSpec nas;
 };
 

@@ -1,0 +1,542 @@
+#include "ui/Playback/RemotePlayWnd.h"
+
+#include "module/InfoMgr/DeviceMgr/DeviceTime.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
+#include "module/Public/Utilities/TextUtil.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/OperationLog.h"
+#include "ui/PlayFrame/PlayWndFrame.h"
+#include "ui/Playback/BasePlayWnd.h"
+#include "ui/Playback/PlaySlider.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/VolumeButton.h"
+
+#include <framedeck/Framedeck.h>
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstring>
+
+using namespace Vantic;
+
+namespace {
+
+constexpr int kTimerMs = 1000;
+constexpr size_t kFileNameBytes = 100;
+
+CBusinessInterfaceMgr* Business()
+{
+    return CBusinessInterfaceMgr::GetInstance();
+}
+
+QString SizeButtonStyle(const char* image)
+{
+    return QStringLiteral(
+               "QPushButton{border: none;margin:0px;border-image:url(:/images/Player/%1);}")
+        .arg(QLatin1String(image));
+}
+
+// The record's time as local calendar time; the fields are unsigned in the record.
+int64_t FindTimeToTime(const DLK_TIME& time)
+{
+    tagDeviceTime local;
+    local.Year = time.year;
+    local.Month = time.month;
+    local.Day = time.day;
+    local.Hour = time.hour;
+    local.Minute = time.minute;
+    local.Second = time.second;
+    return DeviceTimeToTime(local);
+}
+
+} // namespace
+
+std::string FileNameFromFindData(const DLK_FINDDATA_V30& findData)
+{
+    static_assert(sizeof findData.fileName == kFileNameBytes, "layout");
+    return std::string(findData.fileName, strnlen(findData.fileName, kFileNameBytes));
+}
+
+CRemotePlayWnd::CRemotePlayWnd(QWidget* parent)
+    : CBaseDialog(parent, false, false, false, false, true)
+{
+    m_form.SetupUi(GetContentFrame());
+    SetTitle(tr("Player"));
+    ShowCloseBtn(true);
+    CifButton()->show();
+    FourCifButton()->show();
+    connect(CifButton(), &QPushButton::clicked, this, &CRemotePlayWnd::OnCifBtnClicked);
+    connect(FourCifButton(), &QPushButton::clicked, this, &CRemotePlayWnd::On4CifBtnClicked);
+    OnCifBtnClicked();
+
+    m_pTimer = new QTimer(this);
+    connect(m_pTimer, &QTimer::timeout, this, &CRemotePlayWnd::OnTimer);
+    connect(m_form.m_pBtnPlay, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnStartPlay);
+    connect(m_form.m_pBtnStop, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnStopPlay);
+    connect(m_form.m_pBtnFast, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnFast);
+    connect(m_form.m_pBtnSlow, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnSlow);
+    connect(m_form.m_pBtnFrame, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnFrame);
+    connect(m_form.m_pBtnNormal, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnNormal);
+    connect(m_form.m_pBtnPause, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnPause);
+    connect(m_form.m_pBtnSnapshot, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnSnapshot);
+    connect(m_form.m_pBtnZoom, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnEnableZoom);
+    connect(m_form.m_pBtnToOpenSound, &CVolumeButton::SignalVoiceOpened, this,
+            &CRemotePlayWnd::OnOpenVoiceClicked);
+    connect(m_form.m_pBtnToCloseSound, &CVolumeButton::SignalVolumeValueChanged, this,
+            &CRemotePlayWnd::OnVolumeChanged);
+    connect(m_form.m_pBtnToCloseSound, &CVolumeButton::SignalVoiceOpened, this,
+            &CRemotePlayWnd::OnCloseVoiceClicked);
+    connect(m_form.m_pSlider, &CPlaySlider::SliderMousePress, this,
+            &CRemotePlayWnd::OnMousePressSlider);
+    connect(m_form.m_pSlider, &CPlaySlider::SliderMouseRelease, this,
+            &CRemotePlayWnd::OnSliderChanged);
+    connect(this, &CRemotePlayWnd::SignalStateStopPlay, this,
+            &CRemotePlayWnd::OnStateStopPlayEvent, Qt::QueuedConnection);
+    connect(this, &CRemotePlayWnd::SignalStateOpenSound, this, &CRemotePlayWnd::OnStateOpenSound,
+            Qt::QueuedConnection);
+    connect(this, &CRemotePlayWnd::SignalStateCloseSound, this,
+            &CRemotePlayWnd::OnStateCloseSound, Qt::QueuedConnection);
+    m_form.m_pBtnPlay->setToolTip(tr("Play"));
+    m_form.m_pBtnStop->setToolTip(tr("Stop"));
+    m_form.m_pBtnFast->setToolTip(tr("Fast"));
+    m_form.m_pBtnSlow->setToolTip(tr("Slow"));
+    m_form.m_pBtnFrame->setToolTip(tr("Frame"));
+    m_form.m_pBtnNormal->setToolTip(tr("Play"));
+    m_form.m_pBtnPause->setToolTip(tr("Pause"));
+    m_form.m_pBtnSnapshot->setToolTip(tr("Snapshot"));
+    m_form.m_pBtnToOpenSound->setToolTip(tr("Open Sound"));
+    m_form.m_pBtnToCloseSound->setToolTip(tr("Close Sound"));
+
+    m_form.m_pBtnToOpenSound->SetVoiceIcon(QIcon(":/images/public/Volume/CloseSound.png"));
+    m_form.m_pBtnToOpenSound->SetEnabled(false);
+    m_form.m_pBtnToCloseSound->SetVoiceIcon(QIcon(":/images/public/Volume/OpenSound.png"));
+    m_form.m_pBtnToCloseSound->SetEnabled(true);
+
+    SetLook(Look::Initial);
+    m_form.m_pBtnToOpenSound->show();
+    m_form.m_pBtnToCloseSound->hide();
+    {
+        const QSignalBlocker blocker(m_form.m_pBtnToOpenSound);
+        m_form.m_pBtnToOpenSound->SetVolume(m_player.GetVolume());
+    }
+    // Snapshots of a found file are not offered.
+    m_form.m_pBtnSnapshot->hide();
+
+    m_form.m_pFramePlayWnd->installEventFilter(this);
+    installEventFilter(this);
+    m_form.m_pLabelSpeed->setParent(m_form.frameContent);
+    m_form.m_pLabelSpeed->raise();
+    m_form.m_pLabelSpeed->hide();
+    m_form.m_pLabelState->setText("00:00:00/00:00:00");
+    Attach(&m_player);
+}
+
+CRemotePlayWnd::~CRemotePlayWnd()
+{
+    // No state reaches a window that is going; the player's thread is joined here.
+    Detach(&m_player);
+    m_player.StopPlayback(false);
+}
+
+bool CRemotePlayWnd::SetStreamParam(int32_t loginHandle, const std::string& deviceName,
+                                    int32_t deviceKey, int32_t channelKey, int32_t channelNo)
+{
+    if (m_player.IsPlaying())
+        return false;
+    m_strDeviceName = deviceName;
+    m_nDeviceKey = deviceKey;
+    m_nChannelKey = channelKey;
+    m_nChannelNo = channelNo;
+    auto param = std::make_unique<CStreamPlayerParam>();
+    param->Window = m_form.m_pFramePlayWnd->winId();
+    param->UserID = loginHandle;
+    param->ChannelNo = channelNo;
+    param->StreamLSH = -1;
+    param->ChannelLSH = channelKey;
+    return m_player.SetParam(std::move(param));
+}
+
+bool CRemotePlayWnd::PlayRemoteFile(const DLK_FINDDATA_V30& findData)
+{
+    if (m_player.IsPlaying())
+        return false;
+    const int64_t start = FindTimeToTime(findData.startTime);
+    const int64_t end = FindTimeToTime(findData.stopTime);
+    if (start < 0 || start >= end)
+        return false;
+    auto file = std::make_shared<CSimplePlaybackFile>(FileNameFromFindData(findData),
+                                                      findData.fileSize, start, end);
+    // The player keeps pointers into its list: the file it has stays until it takes the new one.
+    if (!m_player.SetFileList(PlaybackFileList{file.get()}))
+        return false;
+    m_pCurrentFile = std::move(file);
+    m_nDuration = static_cast<int32_t>(std::min<int64_t>(end - start, INT32_MAX));
+    return true;
+}
+
+void CRemotePlayWnd::Update()
+{
+    const int state = m_player.GetState();
+    // Widgets are touched and log rows written on the GUI thread only.
+    if (QThread::currentThread() == thread())
+        ApplyState(state);
+    else
+        QMetaObject::invokeMethod(this, "ApplyState", Qt::QueuedConnection, Q_ARG(int, state));
+}
+
+void CRemotePlayWnd::ApplyState(int state)
+{
+    switch (state) {
+    case CStreamPlayer::STATE_STARTED:
+        m_bStepping = false;
+        SetLook(Look::Playing);
+        m_form.m_pBtnToOpenSound->setEnabled(true);
+        m_form.m_pBtnToCloseSound->setEnabled(true);
+        m_form.m_pBtnZoom->setEnabled(true);
+        m_form.m_pBtnToCloseSound->SetVolume(m_player.GetVolume());
+        m_llBaseTime = -1;
+        // The frame keeps painting: the decoder's picture is a child widget of it.
+        m_pTimer->start(kTimerMs);
+        m_form.m_pSlider->setValue(0);
+        m_form.m_pSlider->setEnabled(true);
+        m_form.m_pLabelSpeed->setText("X1");
+        m_totalTime = QTime(0, 0, 0).addSecs(m_nDuration);
+        m_form.m_pLabelState->setText("00:00:00/" + m_totalTime.toString("hh:mm:ss"));
+        WriteOperationLog(OPLOG_START_REMOTE_PLAYBACK, tr("Start Remote Playback"));
+        m_form.m_pLabelSpeed->show();
+        break;
+    case CStreamPlayer::STATE_NEXT_FILE:
+        m_bStepping = false;
+        SetLook(Look::Playing);
+        break;
+    case CStreamPlayer::STATE_STOPPED:
+    case CStreamPlayer::STATE_ALL_ENDED:
+    case CStreamPlayer::StatePlayException:
+        m_bStepping = false;
+        m_form.m_pLabelState->setText("00:00:00/00:00:00");
+        emit SignalStateStopPlay();
+        WriteOperationLog(OPLOG_STOP_REMOTE_PLAYBACK, tr("Stop Remote Playback"));
+        break;
+    case CStreamPlayer::STATE_PAUSED:
+        m_bStepping = false;
+        SetLook(Look::Paused);
+        break;
+    case CStreamPlayer::STATE_FASTER:
+    case CStreamPlayer::STATE_SLOWER:
+        m_bStepping = false;
+        SetLook(Look::Playing);
+        m_form.m_pLabelSpeed->setText(CBasePlayWnd::SpeedText(m_player.GetSpeed()));
+        break;
+    case CStreamPlayer::STATE_ONE_FRAME:
+        m_bStepping = true;
+        SetLook(Look::Stepping);
+        UpdatePlayTime(true, true);
+        break;
+    case CStreamPlayer::STATE_NORMAL:
+        m_bStepping = false;
+        SetLook(Look::Playing);
+        m_form.m_pLabelSpeed->setText("X1");
+        break;
+    case CStreamPlayer::STATE_SOUND_OPENED:
+        emit SignalStateOpenSound();
+        break;
+    case CStreamPlayer::STATE_SOUND_CLOSED:
+        emit SignalStateCloseSound();
+        break;
+    default:
+        break;
+    }
+}
+
+void CRemotePlayWnd::SetLook(Look look)
+{
+    const bool initial = look == Look::Initial;
+    const bool playing = look == Look::Playing;
+    const bool stepping = look == Look::Stepping;
+    m_form.m_pBtnPlay->setVisible(initial);
+    m_form.m_pBtnPause->setVisible(playing);
+    m_form.m_pBtnNormal->setVisible(look == Look::Paused || stepping);
+    m_form.m_pBtnPlay->setEnabled(true);
+    m_form.m_pBtnStop->setEnabled(!initial);
+    m_form.m_pBtnFast->setEnabled(playing);
+    m_form.m_pBtnSlow->setEnabled(playing);
+    m_form.m_pBtnFrame->setEnabled(playing || stepping);
+    if (initial) {
+        m_form.m_pBtnToCloseSound->hide();
+        m_form.m_pLabelSpeed->hide();
+        m_form.m_pBtnToOpenSound->setEnabled(false);
+        m_form.m_pBtnToCloseSound->setEnabled(false);
+        m_form.m_pBtnZoom->setEnabled(false);
+    }
+}
+
+void CRemotePlayWnd::OnStateStopPlayEvent()
+{
+    SetLook(Look::Initial);
+    m_form.m_pBtnToOpenSound->show();
+    m_pTimer->stop();
+    m_form.m_pSlider->setValue(0);
+    m_form.m_pSlider->setEnabled(false);
+}
+
+void CRemotePlayWnd::OnStateOpenSound()
+{
+    m_form.m_pBtnToOpenSound->hide();
+    m_form.m_pBtnToCloseSound->show();
+    m_form.m_pBtnToCloseSound->SetVolume(m_player.GetVolume());
+}
+
+void CRemotePlayWnd::OnStateCloseSound()
+{
+    m_form.m_pBtnToCloseSound->hide();
+    m_form.m_pBtnToOpenSound->show();
+    m_form.m_pBtnToOpenSound->SetVolume(m_player.GetVolume());
+}
+
+void CRemotePlayWnd::OnStartPlay()
+{
+    if (!m_player.StartPlayback(0)) {
+        if (Business() != nullptr)
+            Business()->ShowObjectError(m_player, QString(), tr("Start remote playback failed!"),
+                                        this);
+        return;
+    }
+    m_player.SetDrawCallback(
+        [](int port, RNDR_DC dc, void* pUser) {
+            OnDraw(port, dc, pUser);
+        },
+        this);
+}
+
+void CRemotePlayWnd::OnDraw(int /*port*/, void* dc, void* pUser)
+{
+    auto* pThis = static_cast<CRemotePlayWnd*>(pUser);
+    if (pThis == nullptr || dc == nullptr || !pThis->m_bZoomOn.load())
+        return;
+    pThis->m_form.m_pFramePlayWnd->DrawZoomRect(*static_cast<QPainter*>(dc));
+}
+
+void CRemotePlayWnd::OnStopPlay()
+{
+    m_player.StopPlayback(false);
+    if (m_bZoomOn)
+        ZoomOff();
+}
+
+void CRemotePlayWnd::OnPause()
+{
+    m_player.Pause(true);
+}
+
+void CRemotePlayWnd::OnNormal()
+{
+    m_player.PlayNormal();
+}
+
+void CRemotePlayWnd::OnFast()
+{
+    m_player.Fast();
+}
+
+void CRemotePlayWnd::OnSlow()
+{
+    m_player.Slow();
+}
+
+void CRemotePlayWnd::OnFrame()
+{
+    m_player.OneByOne();
+}
+
+void CRemotePlayWnd::OnSnapshot()
+{
+    if (!m_player.IsPlaying() || m_player.IsPaused() || m_bStepping || !m_player.Snapshot())
+        return;
+    if (Business() != nullptr)
+        Business()->ShowSnapshotInformation(ToQString(m_player.GetCapturePicName().c_str()), this);
+}
+
+void CRemotePlayWnd::OnTimer()
+{
+    if (!m_player.IsPaused() && !m_bStepping)
+        UpdatePlayTime(!m_bSliderDragged, true);
+}
+
+void CRemotePlayWnd::UpdatePlayTime(bool sliderPart, bool labelPart)
+{
+    if (!m_player.IsPlaying())
+        return;
+    const int64_t shown = m_player.GetPlayingTime();
+    if (m_llBaseTime == -1)
+        m_llBaseTime = shown;
+    const int64_t elapsed = shown - m_llBaseTime;
+    if (shown < 0 || elapsed <= 0)
+        return;
+    if (labelPart) {
+        const QTime played = QTime(0, 0, 0).addSecs(static_cast<int>(elapsed));
+        m_form.m_pLabelState->setText(played.toString("hh:mm:ss") + "/"
+                                      + m_totalTime.toString("hh:mm:ss"));
+    }
+    if (sliderPart && m_nDuration > 0)
+        m_form.m_pSlider->setValue(
+            static_cast<int>(double(elapsed) * 100.0 / double(m_nDuration) + 0.5));
+}
+
+void CRemotePlayWnd::OnMousePressSlider(int /*value*/)
+{
+    m_bSliderDragged = true;
+}
+
+int64_t CRemotePlayWnd::SliderTime(int value) const
+{
+    if (m_pCurrentFile == nullptr)
+        return -1;
+    // Past either end of the slider the position is its end.
+    const int position = std::clamp(value, 0, 99);
+    return m_pCurrentFile->GetPlayStartTime()
+           + static_cast<int64_t>(double(position) * double(m_nDuration) * 0.01 + 0.5);
+}
+
+void CRemotePlayWnd::OnSliderChanged(int value)
+{
+    m_bSliderDragged = false;
+    if (m_player.IsPlaying() && m_pCurrentFile != nullptr)
+        m_player.SetPlaybackTime(SliderTime(value));
+}
+
+void CRemotePlayWnd::OnCifBtnClicked()
+{
+    CifButton()->setEnabled(false);
+    CifButton()->setStyleSheet(SizeButtonStyle("CifHover.png"));
+    FourCifButton()->setEnabled(true);
+    FourCifButton()->setStyleSheet(SizeButtonStyle("4cif.png"));
+    SetVideoSize(0);
+}
+
+void CRemotePlayWnd::On4CifBtnClicked()
+{
+    CifButton()->setEnabled(true);
+    CifButton()->setStyleSheet(SizeButtonStyle("Cif.png"));
+    FourCifButton()->setEnabled(false);
+    FourCifButton()->setStyleSheet(SizeButtonStyle("4cifHover.png"));
+    SetVideoSize(1);
+}
+
+void CRemotePlayWnd::SetVideoSize(int size)
+{
+    if (size == 0) {
+        m_form.m_pFramePlayWnd->setMinimumSize(352, 288);
+        resize(360, 408);
+    } else if (size == 1) {
+        m_form.m_pFramePlayWnd->setMinimumSize(704, 576);
+        resize(712, 696);
+    }
+}
+
+void CRemotePlayWnd::OnVolumeChanged(int value)
+{
+    qDebug() << QString("[kd]CBasePlayWnd::OnVolumeChanged %1").arg(value);
+    m_player.SetVolume(static_cast<uint16_t>(std::clamp(value, 0, 65535)));
+    const QSignalBlocker blocker(m_form.m_pBtnToCloseSound);
+    m_form.m_pBtnToCloseSound->SetVolume(value);
+}
+
+void CRemotePlayWnd::OnOpenVoiceClicked(bool open)
+{
+    if (!open)
+        return;
+    if (m_player.PlaySound())
+        m_form.m_pBtnToCloseSound->ShowVolumeWidget();
+    else if (Business() != nullptr)
+        Business()->ShowInformation(tr("The video file does not support voice."), this);
+}
+
+void CRemotePlayWnd::OnCloseVoiceClicked(bool close)
+{
+    if (!close)
+        m_player.StopSound();
+    m_form.m_pBtnToOpenSound->ShowVolumeWidget();
+}
+
+void CRemotePlayWnd::OnEnableZoom()
+{
+    if (!m_bZoomOn) {
+        m_form.m_pBtnZoom->setStyleSheet(
+            "QToolButton{border-image: url(:/images/Player/ZoomHover.png);}"
+            "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}");
+        m_form.m_pFramePlayWnd->SetZoomCursor(true);
+        m_bZoomOn = true;
+    } else {
+        ZoomOff();
+    }
+}
+
+void CRemotePlayWnd::ZoomOff()
+{
+    m_form.m_pBtnZoom->setStyleSheet(
+        "QToolButton{border-image: url(:/images/Player/Zoom.png);}"
+        "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}");
+    m_bZoomOn = false;
+    m_player.SetDisplayRegion(0, 0, 0, 0);
+    m_form.m_pFramePlayWnd->SetZoomCursor(false);
+}
+
+void CRemotePlayWnd::WriteOperationLog(int type, const QString& content)
+{
+    USER_DATA user;
+    if (m_nDeviceKey == -1 || !CUserMgr::GetInstance()->GetCurrentUser(user))
+        return;
+    CLocalLogMgr::GetInstance()->InsertOperationLog(
+        m_nDeviceKey, -1, -1, QDateTime::currentSecsSinceEpoch(), type, ToStdString(content),
+        user.LSH, false, -1, false, -1);
+}
+
+bool CRemotePlayWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_form.m_pFramePlayWnd) {
+        if (event->type() == QEvent::MouseButtonRelease && m_bZoomOn) {
+            const tagZoomPoints points = m_form.m_pFramePlayWnd->GetZoomPoints();
+            m_player.SetDisplayRegion(float(points.start.x()), float(points.start.y()),
+                                      float(points.end.x()), float(points.end.y()));
+        } else if (event->type() == QEvent::Resize) {
+            const auto* pResize = static_cast<QResizeEvent*>(event);
+            m_form.m_pLabelSpeed->move(pResize->size().width() - m_form.m_pLabelSpeed->width(), 0);
+        }
+        return false;
+    }
+    if (watched == this) {
+        if (event->type() == QEvent::Enter && m_player.IsPlaying())
+            m_form.m_pLabelSpeed->show();
+        else if (event->type() == QEvent::Leave)
+            m_form.m_pLabelSpeed->hide();
+    }
+    return CBaseDialog::eventFilter(watched, event);
+}
+
+void CRemotePlayWnd::paintEvent(QPaintEvent* event)
+{
+    if (m_player.IsPlaying())
+        m_player.RefreshPlay();
+    CBaseDialog::paintEvent(event);
+}
+
+void CRemotePlayWnd::closeEvent(QCloseEvent* event)
+{
+    m_player.StopPlayback(false);
+    if (m_bZoomOn)
+        ZoomOff();
+    OnCifBtnClicked();
+    CBaseDialog::closeEvent(event);
+}
