@@ -659,11 +659,9 @@ void CPlaybackEvent::ReleaseAll()
 
 void CPlaybackEvent::Update()
 {
-    CHandle<CDevice> hDevice;
-    {
-        ZRT_Guard guard(m_lock);
-        hDevice = m_hDevice;
-    }
+    // Without the lock: a search holds it while it attaches to a device that may be
+    // notifying right now. Copying a handle is safe on its own.
+    const CHandle<CDevice> hDevice = m_hDevice;
     const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
     const int state = pDevice == nullptr ? DEVICE_STATE_NONE : pDevice->GetState();
     if (pDevice == nullptr || state == DEVICE_STATE_LOGOUT_BEGIN || state == DEVICE_STATE_LOGOUT)
