@@ -2,6 +2,7 @@
 
 #include "module/Public/Singleton.h"
 #include "ui/AlarmEvent/EventSearchSource.h"
+#include "ui/AlarmEvent/PlaybackEventSource.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/Public/Table/TreeViewItem.h"
 
@@ -29,6 +30,12 @@ CEventSearchThread::~CEventSearchThread()
 {
     StopSearch();
     wait();
+}
+
+void CEventSearchThread::SetPlaybackEvent(CPlaybackEvent* pEvents)
+{
+    m_pOwnSource.reset(pEvents != nullptr ? new CPlaybackEventSource(*pEvents) : nullptr);
+    m_pSource = m_pOwnSource.get();
 }
 
 void CEventSearchThread::SetMotionSearch(const CHandle<CChannel>& hChannel, qint64 startSec,

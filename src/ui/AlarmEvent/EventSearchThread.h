@@ -11,7 +11,12 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <memory>
+
 class IEventSearchSource;
+namespace Vantic {
+class CPlaybackEvent;
+}
 
 // Runs one event search away from the GUI thread and hands the found files to
 // the page in batches of 500, waiting after each batch until the page took it.
@@ -24,6 +29,8 @@ public:
     CEventSearchThread();
     ~CEventSearchThread() override;
 
+    // The page's controller; the thread reads its results through a source of its own.
+    void SetPlaybackEvent(Vantic::CPlaybackEvent* pEvents);
     void SetPlaybackEvent(IEventSearchSource* pSource) { m_pSource = pSource; }
     void SetMotionSearch(const Vantic::CHandle<Vantic::CChannel>& hChannel, qint64 startSec,
                          qint64 endSec);
@@ -53,6 +60,7 @@ private:
     QWaitCondition m_wake;
     bool m_bStop = false; // guarded by m_mutex
     QMutex m_mutex;
-    IEventSearchSource* m_pSource = nullptr; // not owned
+    IEventSearchSource* m_pSource = nullptr; // not owned, or m_pOwnSource
+    std::unique_ptr<IEventSearchSource> m_pOwnSource;
     bool m_bMotion = true;
 };

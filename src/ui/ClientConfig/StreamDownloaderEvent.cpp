@@ -24,4 +24,16 @@ CStreamDownloaderEvent::CStreamDownloaderEvent(Vantic::CStreamDownloader* pDownl
     m_nEndedIndex = pDownloader->GetFinishedIndex();
 }
 
+CStreamDownloaderEvent CStreamDownloaderEvent::WithState(int state,
+                                                         const Vantic::tagClipFileData& file,
+                                                         int downloadIndex, int endedIndex)
+{
+    CStreamDownloaderEvent event;
+    event.m_nState = state;
+    event.m_file = file;
+    event.m_nDownloadIndex = downloadIndex;
+    event.m_nEndedIndex = endedIndex;
+    return event;
+}
+
 } // namespace qVantic

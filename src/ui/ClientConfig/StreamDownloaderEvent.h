@@ -19,6 +19,9 @@ class CStreamDownloaderEvent : public QEvent
 public:
     CStreamDownloaderEvent();
     explicit CStreamDownloaderEvent(Vantic::CStreamDownloader* pDownloader);
+    // A given state, as a downloader would report it.
+    static CStreamDownloaderEvent WithState(int state, const Vantic::tagClipFileData& file,
+                                            int downloadIndex, int endedIndex);
     CStreamDownloaderEvent(const CStreamDownloaderEvent& other) = default;
     CStreamDownloaderEvent& operator=(const CStreamDownloaderEvent& other) = default;
     ~CStreamDownloaderEvent() override = default;

@@ -20,4 +20,12 @@ CStreamPlayerEvent::CStreamPlayerEvent(Vantic::CStreamPlayer* pPlayer, int value
     RegisterEventMetaType<CStreamPlayerEvent>("CStreamPlayerEvent");
 }
 
+CStreamPlayerEvent CStreamPlayerEvent::WithState(int state, int value)
+{
+    CStreamPlayerEvent event;
+    event.m_nState = state;
+    event.m_nValue = value;
+    return event;
+}
+
 } // namespace qVantic

@@ -17,6 +17,8 @@ class CStreamPlayerEvent : public QEvent
 public:
     CStreamPlayerEvent();
     CStreamPlayerEvent(Vantic::CStreamPlayer* pPlayer, int value);
+    // A given state, as a player would report it.
+    static CStreamPlayerEvent WithState(int state, int value);
     CStreamPlayerEvent(const CStreamPlayerEvent& other) = default;
     CStreamPlayerEvent& operator=(const CStreamPlayerEvent& other) = default;
     ~CStreamPlayerEvent() override = default;

@@ -51,7 +51,7 @@ void CPlayWndGroup::SelectWnd(CBasePlayFrame* pFrame)
     m_pSelected = pFrame;
 }
 
-void CPlayWndGroup::SetSearchLists(const QList<int>& keys,
+void CPlayWndGroup::SetChannelList(const QList<int>& keys,
                                    const QList<Vantic::CHandle<Vantic::CStream>>& streams)
 {
     m_searchKeys = keys;

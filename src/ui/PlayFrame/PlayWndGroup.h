@@ -22,8 +22,12 @@ public:
     int IndexOf(CBasePlayFrame* pFrame) const;
     int GetSelectedIndex() const;
     void SelectWnd(CBasePlayFrame* pFrame);
-    // Kept for the event-search page; the group does not read them.
-    void SetSearchLists(const QList<int>& keys, const QList<Vantic::CHandle<Vantic::CStream>>& streams);
+    // The channels of an event search the operator may switch to, and the cameras of the
+    // searched group; kept for the windows, the group does not read them.
+    void SetChannelList(const QList<int>& channels,
+                        const QList<Vantic::CHandle<Vantic::CStream>>& streams);
+    QList<int> GetChannelList() const { return m_searchKeys; }
+    QList<Vantic::CHandle<Vantic::CStream>> GetStreamList() const { return m_searchStreams; }
 
 signals:
     void Clicked(int index);

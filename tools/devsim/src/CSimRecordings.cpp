@@ -41,6 +41,8 @@ constexpr std::uint32_t kPictureBytes = 40 * 1024;
 constexpr std::int64_t kMotionOffset = 10;
 constexpr std::int64_t kAlarmOffset = 5;
 constexpr std::int64_t kEventSeconds = 10;
+// The number of the first alarm input of an IP camera.
+constexpr std::int32_t kIPAlarmInBase = 32;
 
 DLK_TIME ToDeviceTime(std::int64_t seconds)
 {
@@ -511,11 +513,14 @@ CSimRecordings::Result CSimRecordings::StartSearch(FindKind kind,
         DLK_EVENT_COND cond{};
         if (!ReadRecord(input, &cond))
             return {DLK_ERR_PARAMETER, {}};
-        const std::int64_t from = FromDeviceTime(cond.startTime);
+        std::int64_t from = FromDeviceTime(cond.startTime);
         const std::int64_t to = FromDeviceTime(cond.stopTime);
         if (from < 0 || to < 0
             || (cond.majorType != DLK_EVENT_MOTION && cond.majorType != DLK_EVENT_ALARMIN))
             return {DLK_ERR_PARAMETER, {}};
+        std::uint32_t ignored = DLK_ERR_NONE;
+        if (m_fault("findstuck", &ignored))
+            from = 0;
         const std::uint32_t result = FindEvents(cond, from, to, runCap, &search.entries);
         if (result != DLK_ERR_NONE)
             return {result, {}};
@@ -586,7 +591,11 @@ std::uint32_t CSimRecordings::FindEvents(const DLK_EVENT_COND& cond, std::int64_
                 return DLK_ERR_CHANNEL;
             sources.push_back(m_spec.startChannel + index);
         } else {
-            if (index >= m_spec.alarmIn + m_spec.ipAlarmIn)
+            // Local inputs count from 0, the inputs of IP cameras from 32.
+            const bool local = index < m_spec.alarmIn;
+            const bool fromCamera = index >= kIPAlarmInBase
+                                    && index < kIPAlarmInBase + m_spec.ipAlarmIn;
+            if (!local && !fromCamera)
                 return DLK_ERR_PARAMETER;
             sources.push_back(index);
         }

@@ -203,6 +203,8 @@ void GenerateAll(const QString& templatePath)
         {"MainView/Preview/CustomAddTag.png", actions + "document-edit-symbolic.svg"},
         {"MainView/Preview/DownLoadTag.png", actions + "document-save-symbolic.svg"},
         {"MainView/ButtonIcon/StopViewing.png", actions + "media-playback-stop-symbolic.svg"},
+        {"MainView/ButtonIcon/PauseViewing.png", actions + "media-playback-pause-symbolic.svg"},
+        {"MainView/ButtonIcon/StepPlay.png", actions + "media-skip-forward-symbolic.svg"},
         {"MainView/Preview/playback.png", actions + "media-seek-backward-symbolic.svg"},
         {"MainView/Preview/eZoom.png", actions + "zoom-in-symbolic.svg"},
         {"MainView/Preview/in.png", actions + "zoom-in-symbolic.svg"},
@@ -231,6 +233,7 @@ void GenerateAll(const QString& templatePath)
     Save("MainView/ButtonIcon/StartViewing.png",
          ScalableIcon(actions + "media-playback-start-symbolic.svg", 16, light));
     Save("cursor/EZoom.png", ScalableIcon(actions + "zoom-in-symbolic.svg", 22, light));
+    Save("MainView/MainView_gap.png", VerticalGradient(5, 51, QColor(90, 95, 100), QColor(30, 32, 35)));
     Save("MainView/PlayArea_Background.png",
          VerticalGradient(64, 64, QColor(20, 21, 23), QColor(8, 8, 9)));
 

@@ -1,0 +1,388 @@
+// The event search page against the simulator, and the play window's and the download
+// dialog's reactions to their player's and downloader's states.
+#include "../../module/InfoMgr/DeviceMgr/ResourceFixture.h"
+
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/InfoMgr/GroupMgr/Group.h"
+#include "module/Playback/PlaybackEvent/PlaybackEvent.h"
+#include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
+#include "module/Playback/StreamDownloader/StreamDownloader.h"
+#include "support/TestEnvironment.h"
+#include "ui/AlarmEvent/AlarmInputModel.h"
+#include "ui/AlarmEvent/EventPlaybackPlayWnd.h"
+#include "ui/AlarmEvent/EventSearch.h"
+#include "ui/AlarmEvent/EventSearchDownLoad.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/ClientConfig/StreamDownloaderEvent.h"
+#include "ui/ClientConfig/StreamPlayerEvent.h"
+#include "ui/PlayFrame/PlayWndGroup.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/Tree/ModelMgr.h"
+
+#include "ui/Public/Calendar/DateTimeEdit.h"
+#include "ui/Public/ComboBox/ComboBox.h"
+#include "ui/Public/Table/TableView.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <memory>
+#include <vector>
+
+using namespace Vantic;
+using namespace VanticTest;
+
+namespace {
+
+QDateTime Yesterday(int hour)
+{
+    return QDateTime(QDate::currentDate().addDays(-1), QTime(hour, 0, 0));
+}
+
+// A super user logged in, the system parameters with their media folders, and the message
+// manager the screens report through.
+class CEventUiTest : public CResourceTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        StartSite(SourceDir() + "/tests/module/Playback/event-site.json");
+    }
+    void SetUp() override
+    {
+        CResourceTest::SetUp();
+        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
+            CBusinessInterfaceMgr::CreateInstance(nullptr);
+        CSystemParamMgr::GetInstance()->Init();
+        CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+        ASSERT_NE(pParam, nullptr);
+        ASSERT_TRUE(pParam->SetCaptureFile(m_mediaDir.filePath("capture").toStdString()));
+        ASSERT_TRUE(pParam->SetVideoFile(m_mediaDir.filePath("video").toStdString()));
+        ASSERT_NE(UserMgr()->RegisterSuperUser("root", "rootpw"), nullptr);
+        ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    }
+    void TearDown() override
+    {
+        CModelMgr::GetInstance()->DeleteAllModels();
+        CSystemParamMgr::GetInstance()->Fini();
+        CResourceTest::TearDown();
+    }
+
+    QTemporaryDir m_mediaDir;
+};
+
+// Sends a player's state to the window as the player's notification would.
+void SendPlayerState(CEventPlaybackPlayWnd& window, int state)
+{
+    qVantic::CStreamPlayerEvent event = qVantic::CStreamPlayerEvent::WithState(state, -1);
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+TEST_F(CEventUiTest, PlayWindowFollowsItsPlayersStates)
+{
+    CPlaybackEvent events;
+    CPlayWndGroup group;
+    CEventPlaybackPlayWnd others[3];
+    CEventPlaybackPlayWnd window;
+    group.SetWnds({&others[0], &others[1], &others[2], &window});
+    window.SetPlaybackEvent(&events);
+    EXPECT_EQ(window.GetTitlePrefix(), QStringLiteral(" Window04:"));
+    window.SetTitleNames(QStringLiteral("Site"), QStringLiteral("Door"));
+    QSignalSpy voiceEnabled(&window, &CEventPlaybackPlayWnd::SignalVoiceEnableChanded);
+
+    struct Step {
+        int state;
+        bool userPause;
+        bool capture;
+        bool record;
+        const char* remark;
+    } steps[] = {
+        {CStreamPlayer::STATE_STARTED, false, true, true, ""},
+        {CStreamPlayer::STATE_PAUSED, false, false, true, "Synchronizing"},
+        {CStreamPlayer::STATE_RESUMED, false, true, true, ""},
+        {CStreamPlayer::STATE_PAUSED, true, false, true, ""},
+        {CStreamPlayer::STATE_NORMAL, false, true, true, ""},
+        {CStreamPlayer::STATE_ONE_FRAME, false, false, true, ""},
+        {CStreamPlayer::STATE_NORMAL, false, true, true, ""},
+        {CStreamPlayer::STATE_STOPPED, false, false, false, ""},
+    };
+    for (const Step& step : steps) {
+        if (step.userPause)
+            window.OnPause();
+        SendPlayerState(window, step.state);
+        EXPECT_EQ(window.CaptureButton()->isEnabled(), step.capture) << step.state;
+        EXPECT_EQ(window.SnapshotAction()->isEnabled(), step.capture) << step.state;
+        EXPECT_EQ(window.RecordButton()->isEnabled(), step.record) << step.state;
+        EXPECT_EQ(window.SoundButton()->isEnabled(), step.record) << step.state;
+        EXPECT_EQ(window.GetStateRemark(), QString::fromLatin1(step.remark)) << step.state;
+    }
+    EXPECT_EQ(window.GetTitle(), QStringLiteral(" Window04:Site Door"));
+    ASSERT_EQ(voiceEnabled.count(), 2);
+    EXPECT_EQ(voiceEnabled.at(0), (QList<QVariant>{3, true}));
+    EXPECT_EQ(voiceEnabled.at(1), (QList<QVariant>{3, false}));
+    EXPECT_EQ(window.TimeLabel()->text(), QStringLiteral("0000-00-00 00:00:00"));
+
+    // Clip and sound states change the look of their controls.
+    SendPlayerState(window, CStreamPlayer::STATE_CLIP_STARTED);
+    EXPECT_EQ(window.RecordAction()->text(), QStringLiteral("Stop Recording"));
+    SendPlayerState(window, CStreamPlayer::STATE_CLIP_ENDED);
+    EXPECT_EQ(window.RecordAction()->text(), QStringLiteral("Start Recording"));
+    QSignalSpy soundState(&window, &CEventPlaybackPlayWnd::SignalVoiceStateChanged);
+    SendPlayerState(window, CStreamPlayer::STATE_SOUND_OPENED);
+    EXPECT_EQ(window.SoundAction()->text(), QStringLiteral("Close Sound"));
+    ASSERT_EQ(soundState.count(), 1);
+    EXPECT_EQ(soundState.at(0), (QList<QVariant>{3, true}));
+
+    // Other events of the same type are not the player's.
+    QEvent stranger(QEvent::Type(QEvent::User));
+    QCoreApplication::sendEvent(&window, &stranger);
+    EXPECT_EQ(window.SoundAction()->text(), QStringLiteral("Close Sound"));
+
+    // Without a camera the window offers nothing.
+    window.OnDownLoad();
+    window.OnSnapshot();
+    window.OnRecord();
+    EXPECT_EQ(window.DownloadDialog(), nullptr);
+    window.SetPlaybackEvent(nullptr);
+}
+
+// Sends a downloader's state to the dialog as its queued notification would arrive.
+void SendDownloaderState(CEventSearchDownLoad& dialog, int state, int current, int ended,
+                         const char* path = "")
+{
+    tagClipFileData file;
+    qstrncpy(file.FilePath, path, sizeof file.FilePath);
+    qVantic::CStreamDownloaderEvent event =
+        qVantic::CStreamDownloaderEvent::WithState(state, file, current, ended);
+    dialog.OnStreamDownloaderEvent(event);
+}
+
+TEST_F(CEventUiTest, DownloadDialogFollowsItsDownloadersStates)
+{
+    std::vector<std::unique_ptr<CDVREventFile>> store;
+    QList<CPlaybackFile*> files;
+    for (int k = 0; k < 5; ++k) {
+        const int64_t start = Yesterday(6).toSecsSinceEpoch() + 600 * k;
+        store.push_back(std::make_unique<CDVREventFile>(start, start + 10));
+        files.append(store.back().get());
+    }
+    CStreamDownloader downloader;
+    QToolButton switchButton;
+    QMenu channelMenu;
+    tagChannelSwitchCtrl switchCtrl{nullptr, &switchButton, &channelMenu};
+    CEventSearchDownLoad dialog(&switchCtrl, files, &downloader, QStringLiteral(" Window01:Site Door"),
+                                nullptr);
+    QStandardItemModel* pModel = dialog.Model();
+    ASSERT_EQ(pModel->rowCount(), 5);
+    EXPECT_EQ(pModel->item(0, 1)->text(), Yesterday(6).toString("yyyy-MM-dd hh:mm:ss"));
+    EXPECT_FALSE(dialog.DownloadButton()->isEnabled());
+    pModel->item(4, 0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(dialog.DownloadButton()->isEnabled());
+    pModel->item(4, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(dialog.DownloadButton()->isEnabled());
+
+    // Rows 2 to 4 checked; the downloader has no source, so only the list is taken.
+    for (int row = 1; row < 4; ++row)
+        pModel->item(row, 0)->setCheckState(Qt::Checked);
+    dialog.OnDownLoad();
+
+    SendDownloaderState(dialog, CStreamDownloader::StateFileStart, 0, -1);
+    SendDownloaderState(dialog, CStreamDownloader::StateDownloadStart, 0, -1);
+    EXPECT_FALSE(switchButton.isEnabled());
+    EXPECT_FALSE(channelMenu.isEnabled());
+    EXPECT_FALSE(dialog.DownloadButton()->isEnabled());
+    EXPECT_TRUE(dialog.StopButton()->isEnabled());
+    EXPECT_EQ(pModel->item(1, 3)->text(), QStringLiteral("Downloading"));
+    SendDownloaderState(dialog, CStreamDownloader::StateFileEnd, 0, 0, "/tmp/a.mp4");
+    EXPECT_EQ(pModel->item(1, 3)->text(), QStringLiteral("Download Completed"));
+    EXPECT_EQ(pModel->item(1, 0)->checkState(), Qt::Unchecked);
+    SendDownloaderState(dialog, CStreamDownloader::StateFileStart, 1, 0);
+    SendDownloaderState(dialog, CStreamDownloader::StateDownloadStop, -1, 1, "/tmp/b.mp4");
+    EXPECT_EQ(pModel->item(2, 3)->text(), QStringLiteral("Manual Stop"));
+    EXPECT_EQ(pModel->item(3, 3)->text(), QStringLiteral("Wait"));
+    EXPECT_TRUE(switchButton.isEnabled());
+    EXPECT_TRUE(channelMenu.isEnabled());
+    EXPECT_FALSE(dialog.StopButton()->isEnabled());
+    // Rows 3 and 4 are still checked.
+    EXPECT_TRUE(dialog.DownloadButton()->isEnabled());
+
+    // Indexes outside the running download change nothing.
+    SendDownloaderState(dialog, CStreamDownloader::StateFileEnd, 7, 7);
+    SendDownloaderState(dialog, CStreamDownloader::StateDownloadException, -1, 9);
+    EXPECT_EQ(pModel->item(3, 3)->text(), QStringLiteral("Wait"));
+
+    CEventSearchDownLoad empty(&switchCtrl, {}, &downloader, QString(), nullptr);
+    EXPECT_EQ(empty.Model()->rowCount(), 0);
+    EXPECT_FALSE(empty.DownloadButton()->isEnabled());
+}
+
+class EventSearchPageTest : public CEventUiTest
+{
+protected:
+    void SetUp() override
+    {
+        CEventUiTest::SetUp();
+        // The device reads the alarm inputs of its IP cameras when one of them comes online.
+        ASSERT_TRUE(Site().Simulator().SetIpChannelOnline("DVR-E", 34, false));
+        m_hDevice = AddSiteDevice("DVR-E");
+        ASSERT_TRUE(m_hDevice->Login());
+        ASSERT_TRUE(Site().Simulator().SetIpChannelOnline("DVR-E", 34, true));
+        ASSERT_TRUE(m_hDevice->RefreshDevice());
+        m_hGroup = GroupMgr()->AddGroup("Site");
+        ASSERT_FALSE(m_hGroup.Empty());
+        std::vector<CHandle<CChannel>> channels;
+        m_hDevice->GetChannels(channels);
+        for (const CHandle<CChannel>& hChannel : channels)
+            ASSERT_FALSE(m_hGroup->AddStream(hChannel, -1).Empty());
+        ASSERT_NE(CModelMgr::GetInstance()->GetModel(MODEL_GROUP), nullptr);
+        m_pPage = std::make_unique<CEventSearch>();
+    }
+    void TearDown() override
+    {
+        m_pPage.reset();
+        CEventUiTest::TearDown();
+    }
+    template <typename T>
+    T* Child(const char* name)
+    {
+        T* pChild = m_pPage->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(pChild, nullptr) << name;
+        return pChild;
+    }
+    void SetPeriod(const QDateTime& start, const QDateTime& end)
+    {
+        Child<CDateTimeEdit>("m_pTimeStart")->setDateTime(start);
+        Child<CDateTimeEdit>("m_pTimeStop")->setDateTime(end);
+    }
+    // The row of the IO list that names the alarm input.
+    int AlarmInRow(int alarmInNo)
+    {
+        QAbstractItemModel* pList = Child<CComboBox>("m_pCmbIO")->model();
+        for (int row = 0; row < pList->rowCount(); ++row) {
+            if (pList->index(row, 0).data(CAlarmInputModel::AlarmInNoRole).toInt() == alarmInNo)
+                return row;
+        }
+        return -1;
+    }
+
+    CHandle<CDevice> m_hDevice;
+    CHandle<CGroup> m_hGroup;
+    std::unique_ptr<CEventSearch> m_pPage;
+};
+
+TEST_F(EventSearchPageTest, AlarmInputSearchListsTheEventsAndPlaysFourWindows)
+{
+    Child<QRadioButton>("m_pRBtnInput")->setChecked(true);
+    EXPECT_TRUE(Child<CComboBox>("m_pCmbStream")->isHidden());
+    EXPECT_FALSE(Child<CComboBox>("m_pCmbIO")->isHidden());
+    const int row = AlarmInRow(32);
+    ASSERT_GE(row, 0);
+    Child<CComboBox>("m_pCmbIO")->setCurrentIndex(row);
+    SetPeriod(Yesterday(6), Yesterday(8));
+    m_pPage->OnSearchEvent();
+    ASSERT_TRUE(WaitUntil([&] { return Child<CTableView>("m_pTableEvent")->GetRowCount() == 2; }));
+    EXPECT_EQ(Child<CTableView>("m_pTableEvent")->GetItemText(0, 1), QStringLiteral("Alarm Input"));
+    EXPECT_EQ(m_pPage->GetSearchKind(), CEventSearch::SearchAlarmIn);
+    EXPECT_EQ(m_pPage->PlayedChannels(), (QList<int>{1, 2, 33, 34}));
+    EXPECT_TRUE(Child<QToolButton>("m_pBtnPlay")->isEnabled());
+    EXPECT_TRUE(m_pPage->Window(2)->GetTitle().startsWith(QStringLiteral(" Window03:Site ")));
+
+    // Play from the first event's row.
+    m_pPage->OnPlay();
+    EXPECT_TRUE(m_pPage->PlaybackEvent().IsPlaying());
+    EXPECT_TRUE(m_pPage->UpdateTimer()->isActive());
+    EXPECT_FALSE(Child<QToolButton>("m_pBtnPlay")->isEnabled());
+    EXPECT_TRUE(Child<QToolButton>("m_pBtnPause")->isEnabled());
+    ASSERT_TRUE(WaitUntil([&] { return m_pPage->Window(3)->CaptureButton()->isEnabled(); },
+                          20000));
+    m_pPage->OnPause();
+    EXPECT_TRUE(Child<QToolButton>("m_pBtnPlay")->isEnabled());
+    EXPECT_FALSE(Child<QToolButton>("m_pBtnPause")->isEnabled());
+    EXPECT_FALSE(Child<QToolButton>("m_pBtnStepPlay")->isEnabled());
+    m_pPage->OnStopAll();
+    EXPECT_FALSE(m_pPage->PlaybackEvent().IsPlaying());
+    EXPECT_FALSE(m_pPage->UpdateTimer()->isActive());
+    EXPECT_FALSE(Child<QToolButton>("m_pBtnStop")->isEnabled());
+    EXPECT_TRUE(Child<QToolButton>("m_pBtnPlay")->isEnabled());
+}
+
+TEST_F(EventSearchPageTest, MotionSearchOfOneCameraAndRefusedCriteria)
+{
+    // Camera row 1 of the group is channel 2.
+    Child<CComboBox>("m_pCmbStream")->setCurrentIndex(1);
+    SetPeriod(Yesterday(6), Yesterday(8));
+    m_pPage->OnSearchEvent();
+    ASSERT_TRUE(WaitUntil([&] { return Child<CTableView>("m_pTableEvent")->GetRowCount() == 4; }));
+    EXPECT_EQ(Child<CTableView>("m_pTableEvent")->GetItemText(0, 1), QStringLiteral("Motion Detection"));
+    EXPECT_EQ(m_pPage->PlayedChannels(), QList<int>{2});
+    EXPECT_TRUE(m_pPage->IsChannelsMatched());
+
+    struct Case {
+        const char* name;
+        QDateTime start;
+        QDateTime end;
+    } refused[] = {
+        {"end before start", Yesterday(8), Yesterday(6)},
+        {"one second over a day", Yesterday(0), Yesterday(0).addSecs(86400)},
+    };
+    for (const Case& c : refused) {
+        SetPeriod(c.start, c.end);
+        m_pPage->OnSearchEvent();
+        // Refused before anything was cleared.
+        EXPECT_EQ(Child<CTableView>("m_pTableEvent")->GetRowCount(), 4) << c.name;
+    }
+
+    // The zero channel is the group's last camera.
+    Child<CComboBox>("m_pCmbStream")->setCurrentIndex(Child<CComboBox>("m_pCmbStream")->count() - 1);
+    SetPeriod(Yesterday(0), Yesterday(0).addSecs(86399));
+    m_pPage->OnSearchEvent();
+    EXPECT_EQ(Child<CTableView>("m_pTableEvent")->GetRowCount(), 0);
+    EXPECT_EQ(m_pPage->GetSearchKind(), CEventSearch::SearchNone);
+    EXPECT_FALSE(Child<QToolButton>("m_pBtnPlay")->isEnabled());
+}
+
+TEST_F(EventSearchPageTest, LogoutOfTheSearchedDeviceClearsTheSearch)
+{
+    Child<CComboBox>("m_pCmbStream")->setCurrentIndex(0);
+    SetPeriod(Yesterday(6), Yesterday(8));
+    m_pPage->OnSearchEvent();
+    ASSERT_TRUE(WaitUntil([&] { return Child<CTableView>("m_pTableEvent")->GetRowCount() > 0; }));
+    m_hDevice->Logout();
+    ASSERT_TRUE(WaitUntil([&] { return m_pPage->GetSearchKind() == CEventSearch::SearchNone; }));
+    EXPECT_EQ(Child<CTableView>("m_pTableEvent")->GetRowCount(), 0);
+    EXPECT_TRUE(m_pPage->PlayedChannels().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(EventSearchImages, EveryImageTheEventScreensNameIsCompiledIn)
+{
+    static const QRegularExpression path(R"(:/?images/[A-Za-z0-9_/.\-]+\.(?:png|gif|svg))");
+    int named = 0;
+    for (const char* name : {"EventSearch.cpp", "EventSearch.ui", "EventPlaybackPlayWnd.cpp",
+                             "EventSearchDownLoad.cpp"}) {
+        QFile file(SourceDir() + "/src/ui/AlarmEvent/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        QRegularExpressionMatchIterator it = path.globalMatch(QString::fromUtf8(file.readAll()));
+        while (it.hasNext()) {
+            const QString image = it.next().captured(0);
+            ++named;
+            EXPECT_TRUE(QFile::exists(image)) << name << ": " << image.toStdString();
+        }
+    }
+    EXPECT_GT(named, 20);
+}
+
+} // namespace
