@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 using namespace Vantic;
@@ -244,4 +245,54 @@ TEST_F(PreviewStreamCycleTest, PlayInWindowInsertAndRemoveKeepThePageInStep)
         ASSERT_TRUE(m_pCycle->RemoveStream(hStream));
     EXPECT_FALSE(m_pCycle->IsRunning());
     EXPECT_FALSE(m_pCycle->InsertStream(m_streams[0], 0));
+}
+
+TEST_F(PreviewStreamCycleTest, AStartHandlerGetsEveryStartAndTellsStaleOnesApart)
+{
+    std::mutex lock;
+    std::vector<CPreviewStreamCycle::SWindowStart> starts;
+    ASSERT_TRUE(m_pCycle->SetStartHandler([&](const CPreviewStreamCycle::SWindowStart& start) {
+        std::lock_guard<std::mutex> guard(lock);
+        starts.push_back(start);
+    }));
+    const auto taken = [&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return std::exchange(starts, {});
+    };
+
+    StartCycle(4);
+    std::vector<CPreviewStreamCycle::SWindowStart> first = taken();
+    ASSERT_EQ(first.size(), 4u);
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].windowIndex, i);
+        EXPECT_EQ(first[i].window, m_windows[i]);
+        EXPECT_EQ(first[i].pPreview, m_previews[i].get());
+        EXPECT_TRUE(first[i].hStream == m_streams[i]);
+        EXPECT_TRUE(m_pCycle->IsStartCurrent(i, first[i].serial));
+    }
+    // The handler starts the previews; the cycle binds nothing itself.
+    EXPECT_EQ(Shown(4), (std::vector<int>{-1, -1, -1, -1}));
+    EXPECT_FALSE(m_pCycle->SetStartHandler(nullptr)) << "kept while running";
+
+    // A camera played in one window overtakes that window's start only.
+    ASSERT_TRUE(m_pCycle->PlayInWindow(m_streams[9], m_windows[1]));
+    const std::vector<CPreviewStreamCycle::SWindowStart> played = taken();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_TRUE(played[0].hStream == m_streams[9]);
+    EXPECT_FALSE(m_pCycle->IsStartCurrent(1, first[1].serial));
+    EXPECT_TRUE(m_pCycle->IsStartCurrent(1, played[0].serial));
+    EXPECT_TRUE(m_pCycle->IsStartCurrent(0, first[0].serial));
+    EXPECT_FALSE(m_pCycle->IsStartCurrent(0, played[0].serial));
+    EXPECT_FALSE(m_pCycle->IsStartCurrent(7, played[0].serial));
+
+    // The next page overtakes every earlier start, and a stop every start.
+    NextPage();
+    const std::vector<CPreviewStreamCycle::SWindowStart> second = taken();
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_TRUE(second[0].hStream == m_streams[4]);
+    EXPECT_FALSE(m_pCycle->IsStartCurrent(0, first[0].serial));
+    EXPECT_TRUE(m_pCycle->IsStartCurrent(3, second[3].serial));
+    m_clock.Free();
+    m_pCycle->Stop();
+    EXPECT_FALSE(m_pCycle->IsStartCurrent(3, second[3].serial));
 }

@@ -4,6 +4,7 @@
 #include "module/PreviewEx/Preview/PreviewStream.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 namespace Vantic {
@@ -14,6 +15,14 @@ int Modulo(int64_t value, int divisor)
 {
     const int64_t remainder = value % divisor;
     return static_cast<int>(remainder < 0 ? remainder + divisor : remainder);
+}
+
+// One counter for every cycle: a serial never repeats, even in a cycle built anew in the
+// place of a destroyed one.
+uint64_t NextSerial()
+{
+    static std::atomic<uint64_t> serial{0};
+    return ++serial;
 }
 
 } // namespace
@@ -44,8 +53,56 @@ bool CPreviewStreamCycle::SetCycleParams(const std::vector<WId>& windows,
     m_windows = windows;
     m_previews = previews;
     m_streams = streams;
+    m_startSerials.assign(windows.size(), 0);
     m_u32CycleTimeSeconds = cycleTimeSeconds;
     return true;
+}
+
+bool CPreviewStreamCycle::SetStartHandler(StartHandler handler)
+{
+    if (IsRunning())
+        return false;
+    ZRT_Guard guard(m_cycleLock);
+    m_startHandler = std::move(handler);
+    return true;
+}
+
+bool CPreviewStreamCycle::IsStartCurrent(size_t windowIndex, uint64_t serial)
+{
+    if (!IsRunning())
+        return false;
+    ZRT_Guard guard(m_cycleLock);
+    return windowIndex < m_startSerials.size() && m_startSerials[windowIndex] == serial;
+}
+
+CPreviewStreamCycle::SWindowStart CPreviewStreamCycle::NewStart(size_t windowIndex,
+                                                                const CHandle<CStream>& hStream)
+{
+    SWindowStart start;
+    start.windowIndex = windowIndex;
+    start.window = m_windows[windowIndex];
+    start.pPreview = m_previews[windowIndex];
+    start.hStream = hStream;
+    start.serial = NextSerial();
+    m_startSerials[windowIndex] = start.serial;
+    return start;
+}
+
+void CPreviewStreamCycle::HandOut(std::vector<SWindowStart>& starts, ZRT_Guard* pGuard)
+{
+    if (!m_startHandler) {
+        for (const SWindowStart& start : starts) {
+            start.pPreview->SetStream(start.hStream);
+            start.pPreview->Play(start.window);
+        }
+        pGuard->Release();
+        return;
+    }
+    // The handler may call back into the cycle or wait for the GUI thread.
+    const StartHandler handler = m_startHandler;
+    pGuard->Release();
+    for (const SWindowStart& start : starts)
+        handler(start);
 }
 
 bool CPreviewStreamCycle::Start()
@@ -69,6 +126,11 @@ void CPreviewStreamCycle::Stop()
     if (!IsRunning())
         return;
     CBaseThread::Stop();
+    {
+        // Starts handed out but not yet made are no longer wanted.
+        ZRT_Guard guard(m_cycleLock);
+        std::fill(m_startSerials.begin(), m_startSerials.end(), 0);
+    }
     StopPreviews();
 }
 
@@ -117,10 +179,10 @@ bool CPreviewStreamCycle::PlayInWindow(const CHandle<CStream>& hStream, WId wind
     const auto found = std::find(m_windows.begin(), m_windows.end(), window);
     if (found == m_windows.end())
         return false;
-    CPreviewStream* pPreview = m_previews[static_cast<size_t>(found - m_windows.begin())];
-    pPreview->StopPreview();
-    pPreview->SetStream(hStream);
-    pPreview->Play(window);
+    const size_t index = static_cast<size_t>(found - m_windows.begin());
+    m_previews[index]->StopPreview();
+    std::vector<SWindowStart> starts{NewStart(index, hStream)};
+    HandOut(starts, &guard);
     return true;
 }
 
@@ -154,7 +216,9 @@ bool CPreviewStreamCycle::RemoveStream(const CHandle<CStream>& hStream)
         const int shown = std::min(static_cast<int>(m_windows.size()), total);
         for (int back = 0; back < shown; ++back) {
             if (Modulo(m_nPosition - back, total) == index) {
-                m_previews[static_cast<size_t>(shown - 1 - back)]->StopPreview();
+                const size_t window = static_cast<size_t>(shown - 1 - back);
+                m_startSerials[window] = 0;
+                m_previews[window]->StopPreview();
                 break;
             }
         }
@@ -182,6 +246,7 @@ void CPreviewStreamCycle::ExitInstance()
 bool CPreviewStreamCycle::Run()
 {
     {
+        std::vector<SWindowStart> starts;
         ZRT_Guard guard(m_cycleLock);
         int pending = 0;
         {
@@ -191,31 +256,33 @@ bool CPreviewStreamCycle::Run()
         if (m_streams.empty()) {
             // Emptied by RemoveStream, which stops the worker next.
         } else if (pending != 0) {
-            Switch(pending);
+            Switch(pending, starts);
         } else if (m_i64LastSwitchMs < 0) {
-            Switch(1);
+            Switch(1, starts);
         } else if (m_pClock->NowMs() - m_i64LastSwitchMs
                        > static_cast<int64_t>(m_u32CycleTimeSeconds) * 1000
                    && m_windows.size() < m_streams.size()) {
-            Switch(1);
+            Switch(1, starts);
         }
+        HandOut(starts, &guard);
     }
     m_pClock->SleepMs(kPassSleepMs);
     return true;
 }
 
-void CPreviewStreamCycle::Switch(int pages)
+void CPreviewStreamCycle::Switch(int pages, std::vector<SWindowStart>& starts)
 {
     const int total = static_cast<int>(m_streams.size());
     const int shown = std::min(static_cast<int>(m_windows.size()), total);
     StopPreviews();
+    std::fill(m_startSerials.begin(), m_startSerials.end(), 0);
     m_nPosition = Modulo(static_cast<int64_t>(m_nPosition) + static_cast<int64_t>(pages - 1) * shown
                              + static_cast<int64_t>(std::abs(pages)) * total,
                          total);
     for (int i = 0; i < shown; ++i) {
         m_nPosition = (m_nPosition + 1) % total;
-        m_previews[static_cast<size_t>(i)]->SetStream(m_streams[static_cast<size_t>(m_nPosition)]);
-        m_previews[static_cast<size_t>(i)]->Play(m_windows[static_cast<size_t>(i)]);
+        const CHandle<CStream>& hStream = m_streams[static_cast<size_t>(m_nPosition)];
+        starts.push_back(NewStart(static_cast<size_t>(i), hStream));
     }
     m_i64LastSwitchMs = m_pClock->NowMs();
 }

@@ -10,6 +10,7 @@
 #include <zrt/ZRT_Mutex.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Vantic {
@@ -25,6 +26,21 @@ public:
     static constexpr uint32_t kMinCycleTimeSeconds = 20;
     static constexpr unsigned int kPassSleepMs = 40;
 
+    // One camera the cycle wants shown in one of its windows. The serial tells a start
+    // that is still wanted from one that a later switch or a stop has overtaken.
+    struct SWindowStart
+    {
+        size_t windowIndex = 0;
+        WId window = 0;
+        CPreviewStream* pPreview = nullptr; // not owned
+        CHandle<CStream> hStream;
+        uint64_t serial = 0;
+    };
+    // Starts one camera of the cycle. Called on the cycle's worker for a switch and on
+    // the caller's thread for PlayInWindow, never under the cycle's lock. It must not wait
+    // for the thread that stops the cycle.
+    using StartHandler = std::function<void(const SWindowStart&)>;
+
     // pClock is not owned and must outlive the cycle; nullptr uses the process clock.
     explicit CPreviewStreamCycle(CCycleClock* pClock = nullptr);
     ~CPreviewStreamCycle() override;
@@ -37,6 +53,13 @@ public:
     bool Start();
     // Ends the worker and blanks every window; nothing when it does not run.
     void Stop();
+
+    // Screens route every start through their own start path (login, right, operation
+    // log); without a handler the cycle plays the previews itself. Refused while running.
+    bool SetStartHandler(StartHandler handler);
+    // Whether the start with this serial is still the latest of its window in a running
+    // cycle.
+    bool IsStartCurrent(size_t windowIndex, uint64_t serial);
 
     uint32_t GetCycleTime() const { return m_u32CycleTimeSeconds; }
     std::vector<CHandle<CStream>> GetStreams();
@@ -56,8 +79,14 @@ protected:
 
 private:
     bool AddStep(int step);
-    // Moves by pages pages (not 0); called under the cycle lock.
-    void Switch(int pages);
+    // Moves by pages pages (not 0); called under the cycle lock. The starts it hands
+    // out are left to HandOut.
+    void Switch(int pages, std::vector<SWindowStart>& starts);
+    // Under the cycle lock: the window's next serial and the start that carries it.
+    SWindowStart NewStart(size_t windowIndex, const CHandle<CStream>& hStream);
+    // Plays the starts itself (under the cycle lock) or gives them to the handler
+    // (outside it); pGuard holds the cycle lock and is released for the handler.
+    void HandOut(std::vector<SWindowStart>& starts, ZRT_Guard* pGuard);
     void StopPreviews();
 
     CCycleClock m_processClock;
@@ -66,6 +95,8 @@ private:
     std::vector<WId> m_windows;
     std::vector<CPreviewStream*> m_previews; // not owned
     std::vector<CHandle<CStream>> m_streams;
+    std::vector<uint64_t> m_startSerials; // per window, the serial of its latest start
+    StartHandler m_startHandler;
     bool m_bParamsSet = false;
     int m_nPosition = -1;       // index of the last stream shown
     int64_t m_i64LastSwitchMs = -1; // -1: never switched
