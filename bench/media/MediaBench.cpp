@@ -7,11 +7,12 @@
 //
 // Live path against a bare decoder, in one run, steady state against steady state: the
 // live side is the CPU of every thread of this process but the GUI thread (receiving,
-// parsing, decoding, scaling, handing over), over 10 s after the stream has run for a
-// second, per frame; the GUI thread's CPU (painting the tile) is reported apart. The
-// bare side decodes the same stream (captured from the same connection just before) with
-// libavcodec on a thread of its own, paced at the frame rate, in the same 10 s: CPU of
-// that thread per frame. Both sides share the seconds and so the machine's load.
+// parsing, decoding, scaling, handing over), over 10 s once both sides have run for two
+// seconds, per frame that arrived in them; the GUI thread's CPU (painting the tile) is
+// reported apart. The bare side decodes the same stream (captured from the same
+// connection just before) with libavcodec on a thread of its own, paced at the frame rate,
+// in the same 10 s: CPU of that thread per frame it decoded. Both sides share the seconds
+// and so the machine's load.
 // The simulator's own CPU is read from /proc for its process while it serves 64 sub
 // streams or 16 main streams to this process, which only counts what arrives.
 //
@@ -476,11 +477,30 @@ private:
     std::thread m_thread;
 };
 
+// A third subscriber of the pooled connection while the figures are taken: counts the data
+// blocks that arrive (the simulator sends a frame per block), so the live side is divided
+// by the frames it really had, not by what 25 frames a second would give.
+class CBlockCounter : public CRealStreamImpl
+{
+public:
+    void InputData(const uint8_t*, uint32_t, uint32_t type) override
+    {
+        if (type != DLK_SYSHEAD)
+            ++m_blocks;
+    }
+    uint64_t Blocks() const { return m_blocks.load(); }
+
+private:
+    std::atomic<uint64_t> m_blocks{0};
+};
+
 struct LiveFigures
 {
     double livePerFrameMs = 0.0;
     double paintPerFrameMs = 0.0;
     double barePerFrameMs = 0.0;
+    double liveFps = 0.0;
+    double bareFps = 0.0;
     double load = 0.0;
 };
 std::map<int, LiveFigures> g_liveFigures; // by tile width
@@ -513,8 +533,12 @@ void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
         tap.End();
         tapWrapper.Stop(&tap);
         CBareDecoder bare(CapturedUnits(tap.m_bytes));
+        CBlockCounter counter;
+        CRealStreamWrapper counterWrapper;
+        counterWrapper.Start(bAdded, &counter, param);
         PumpFor(std::chrono::seconds(2));
         // Both run now; the window counts both.
+        const uint64_t liveFramesBefore = counter.Blocks();
         const long long bareFramesBefore = bare.Frames();
         const double bareBefore = bare.CpuSeconds();
         const Clock::time_point wallBefore = Clock::now();
@@ -525,14 +549,17 @@ void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
         const double process = ProcessCpuSeconds() - cpuBefore;
         const double bareCpu = bare.CpuSeconds() - bareBefore;
         const long long bareFrames = bare.Frames() - bareFramesBefore;
+        const uint64_t liveFrames = counter.Blocks() - liveFramesBefore;
         const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
         bare.Stop();
+        counterWrapper.Stop(&counter);
         StopPreviews(play);
         // The live side is the rest of the process less the GUI thread.
         const double cpu = process - gui - bareCpu;
         state.SetIterationTime(cpu);
-        // The simulator sends 25 frames a second (the sixteen-stream case checks it).
-        const double frames = wall * 1000.0 / kFrameIntervalMs;
+        const double frames = liveFrames > 0 ? static_cast<double>(liveFrames) : 1.0;
+        figures.liveFps = static_cast<double>(liveFrames) / wall;
+        figures.bareFps = static_cast<double>(bareFrames) / wall;
         figures.livePerFrameMs = cpu * 1000.0 / frames;
         figures.paintPerFrameMs = gui * 1000.0 / frames;
         figures.barePerFrameMs = bareFrames > 0 ? bareCpu * 1000.0 / bareFrames : 0.0;
@@ -542,6 +569,8 @@ void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
     state.counters["live_ms_per_frame"] = figures.livePerFrameMs;
     state.counters["paint_ms_per_frame"] = figures.paintPerFrameMs;
     state.counters["bare_decoder_ms_per_frame"] = figures.barePerFrameMs;
+    state.counters["live_fps"] = figures.liveFps;
+    state.counters["bare_fps"] = figures.bareFps;
     state.counters["ratio"] = figures.barePerFrameMs > 0
                                   ? figures.livePerFrameMs / figures.barePerFrameMs
                                   : 0.0;

@@ -94,26 +94,29 @@ QImage FrameConverter::ToImage(const AVFrame* frame, const RNDR_RECT* region, co
         right = std::clamp(region->right, left + 1, frame->width);
         bottom = std::clamp(region->bottom, top + 1, frame->height);
     }
-    const int sourceWidth = right - left;
+    int sourceWidth = right - left;
     int sourceHeight = bottom - top;
-    // A tile of half the picture's height or less: every second line is enough for the
-    // scaler's filter, and half the lines halve its work. 4:2:0 keeps its shape (every
-    // second chroma line goes with them). Snapshots and larger tiles use every line.
-    int lineStep = 1;
-    if (region == nullptr && IsYuv420(frame->format) && sourceHeight >= 2 * size.height()
-        && sourceHeight % 4 == 0) {
-        lineStep = 2;
-        sourceHeight /= 2;
-    }
-    m_pToImage = sws_getCachedContext(m_pToImage, sourceWidth, sourceHeight,
-                                      static_cast<AVPixelFormat>(frame->format), size.width(),
-                                      size.height(), AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr,
-                                      nullptr, nullptr);
-    if (m_pToImage == nullptr)
-        return QImage();
+    const AVPixelFormat sourceFormat = static_cast<AVPixelFormat>(frame->format);
     const std::uint8_t* source[4]
         = {frame->data[0], frame->data[1], frame->data[2], frame->data[3]};
-    if (left > 0 || top > 0) {
+    int sourceStrides[4] = {frame->linesize[0], frame->linesize[1], frame->linesize[2],
+                            frame->linesize[3]};
+    if (IsYuv420(frame->format) && TileDownscaler::Serves(sourceWidth, sourceHeight, size)) {
+        // A tile of half the picture or less: sampled down in 4:2:0 first, so the colour
+        // conversion below runs at the tile's size without scaling.
+        const std::uint8_t* planes[3] = {};
+        int strides[3] = {};
+        m_downscaler.Sample(frame, left, top, sourceWidth, sourceHeight, size, planes,
+                            strides);
+        for (int plane = 0; plane < 3; ++plane) {
+            source[plane] = planes[plane];
+            sourceStrides[plane] = strides[plane];
+        }
+        source[3] = nullptr;
+        sourceStrides[3] = 0;
+        sourceWidth = size.width();
+        sourceHeight = size.height();
+    } else if (left > 0 || top > 0) {
         for (int plane = 0; plane < 3; ++plane) {
             const int shiftX = plane == 0 ? 0 : desc->log2_chroma_w;
             const int shiftY = plane == 0 ? 0 : desc->log2_chroma_h;
@@ -121,6 +124,11 @@ QImage FrameConverter::ToImage(const AVFrame* frame, const RNDR_RECT* region, co
                 + (left >> shiftX);
         }
     }
+    m_pToImage = sws_getCachedContext(m_pToImage, sourceWidth, sourceHeight, sourceFormat,
+                                      size.width(), size.height(), AV_PIX_FMT_BGRA,
+                                      SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+    if (m_pToImage == nullptr)
+        return QImage();
     // bits() is taken while the image is ours alone, so it does not copy.
     constexpr std::size_t kPooledImages = 6;
     QImage image;
@@ -146,8 +154,6 @@ QImage FrameConverter::ToImage(const AVFrame* frame, const RNDR_RECT* region, co
     }
     std::uint8_t* out[4] = {bits, nullptr, nullptr, nullptr};
     const int outStrides[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
-    const int sourceStrides[4] = {frame->linesize[0] * lineStep, frame->linesize[1] * lineStep,
-                                  frame->linesize[2] * lineStep, frame->linesize[3] * lineStep};
     sws_scale(m_pToImage, source, sourceStrides, 0, sourceHeight, out, outStrides);
     return image;
 }

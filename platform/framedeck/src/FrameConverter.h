@@ -1,6 +1,9 @@
 // Picture conversions of the decoding thread: the display callback's YV12 buffer and the
-// scaled, cropped RGB image for the render target.
+// scaled, cropped RGB image for the render target (tiles of half the picture or less
+// sampled down by TileDownscaler first, larger ones scaled from every pixel).
 #pragma once
+
+#include "TileDownscaler.h"
 
 #include "framedeck/Framedeck.h"
 
@@ -33,6 +36,7 @@ public:
 private:
     SwsContext* m_pToImage = nullptr;
     SwsContext* m_pToYuv = nullptr;
+    TileDownscaler m_downscaler;
     std::vector<char> m_yv12;
     std::vector<std::uint8_t> m_yuvScratch;
     // Images handed out before; one the render target has let go of is written again

@@ -68,6 +68,13 @@ std::int64_t FileSize(std::FILE* file)
 
 } // namespace
 
+bool Port::ReducedDetailFits(bool live, bool wholePictureWanted, const QSize& target,
+                             const QSize& shown)
+{
+    return live && !wholePictureWanted && !target.isEmpty() && !shown.isEmpty()
+           && target.width() * 2 <= shown.width() && target.height() * 2 <= shown.height();
+}
+
 Port::Port(int number)
     : m_number(number)
     , m_pSink(std::make_shared<RenderSink>(number))
@@ -818,7 +825,9 @@ bool Port::ShowNextFrame(std::unique_lock<std::mutex>& lock, RunState& state, bo
     const bool hasRegion = m_hasRegion;
     m_inCallback = true;
     lock.unlock();
-    if (display != nullptr) {
+    // A frame decoded for a small tile only is not handed out as the whole picture; the
+    // next one, decoded in full since the callback is set, is.
+    if (display != nullptr && !shown.reducedDetail) {
         if (const std::vector<char>* yv12 = state.converter.ToYv12(shown.frame.get())) {
             display(m_number, yv12->data(), static_cast<int>(yv12->size()), shown.frame->width,
                     shown.frame->height, static_cast<int>((shown.pts / 90) & 0x7FFFFFFF),
@@ -887,12 +896,12 @@ void Port::DecodeUnit(std::unique_lock<std::mutex>& lock, RunState& state,
 {
     const bool audible = !m_paused && !m_stepping && m_speedLevel == 0;
     const std::uint32_t throwBFrames = m_throwBFrames;
-    // A tile of a quarter of the picture or less, and no one taking the whole picture
-    // (display callback: snapshots).
     const QSize target = m_pSink->IsAttached() ? m_pSink->TargetSize() : QSize();
-    const bool reducedDetail = m_display == nullptr && !target.isEmpty() && m_pictureWidth > 0
-                               && target.width() * 2 <= m_pictureWidth
-                               && target.height() * 2 <= m_pictureHeight;
+    const QSize shown = m_hasRegion ? QSize(m_region.right - m_region.left,
+                                            m_region.bottom - m_region.top)
+                                    : QSize(m_pictureWidth, m_pictureHeight);
+    const bool reducedDetail = ReducedDetailFits(!m_fileMode, m_display != nullptr, target,
+                                                 shown);
     lock.unlock();
     if (unit.kind == streamformat::AccessUnit::Video) {
         state.decoder.SetBFramesToDrop(throwBFrames);

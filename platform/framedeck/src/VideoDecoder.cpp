@@ -5,6 +5,7 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
+#include <algorithm>
 #include <cstring>
 
 namespace framedeck {
@@ -83,6 +84,7 @@ void VideoDecoder::Decode(const streamformat::AccessUnit& unit, std::int64_t bas
         m_pPacket->flags |= AV_PKT_FLAG_KEY;
     const int result = avcodec_send_packet(m_pContext, m_pPacket.get());
     av_packet_unref(m_pPacket.get());
+    m_unitsSinceReduced = m_reducedDetail ? 0 : m_unitsSinceReduced + 1;
     m_drained = false;
     if (result < 0 && result != AVERROR(EAGAIN)) {
         m_needKeyFrame = true;
@@ -114,6 +116,8 @@ void VideoDecoder::Receive(std::int64_t baseTimeMs, std::deque<DecodedFrame>* ou
             : decoded.frame->pts;
         decoded.pts = pts >= 0 ? static_cast<std::uint64_t>(pts) : 0;
         decoded.timeMs = baseTimeMs + static_cast<std::int64_t>(decoded.pts / 90);
+        decoded.reducedDetail = m_unitsSinceReduced
+                                <= static_cast<std::uint64_t>(std::max(0, m_pContext->has_b_frames));
         out->push_back(std::move(decoded));
     }
 }
@@ -133,6 +137,7 @@ void VideoDecoder::Reset()
 {
     if (m_pContext != nullptr)
         avcodec_flush_buffers(m_pContext);
+    m_unitsSinceReduced = kNeverReduced;
     m_needKeyFrame = true;
     m_drained = false;
 }

@@ -16,6 +16,9 @@ struct DecodedFrame {
     FramePtr frame;
     std::uint64_t pts = 0;
     std::int64_t timeMs = 0;
+    // Decoded (or possibly decoded, with reordering) without the loop filter of frames
+    // nothing refers to: fine for a small tile, not for a whole picture.
+    bool reducedDetail = false;
 };
 
 class VideoDecoder {
@@ -53,6 +56,10 @@ private:
     bool m_failed = false;
     std::uint32_t m_dropBFrames = 0;
     bool m_reducedDetail = false;
+    // Units sent since one was decoded with reduced detail; a frame that comes out while
+    // this is within the decoder's reordering depth may have been one of them.
+    std::uint64_t m_unitsSinceReduced = kNeverReduced;
+    static constexpr std::uint64_t kNeverReduced = ~std::uint64_t{0} / 2;
 };
 
 } // namespace framedeck

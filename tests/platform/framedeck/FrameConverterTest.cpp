@@ -1,5 +1,6 @@
-// The decoding thread's picture conversion for the render target: small tiles scale from
-// every second line, and images handed out are written again only once no one holds them.
+// The decoding thread's picture conversion for the render target: small tiles are sampled
+// down, zoomed regions shown at any size, and images handed out are written again only once
+// no one holds them.
 #include "FrameConverter.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ extern "C" {
 }
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 using namespace framedeck;
@@ -76,10 +78,39 @@ TEST(FrameConverter, SmallTilesLookLikeTheWholePictureScaled)
 {
     const FramePtr frame = MakeFrame(1920, 1080, 0);
     FrameConverter converter;
-    for (const QSize size : {QSize(480, 270), QSize(960, 540), QSize(1280, 720)}) {
+    // Sampled down (half or less, odd sizes too) and scaled from every pixel (larger).
+    for (const QSize size : {QSize(480, 270), QSize(478, 268), QSize(301, 171), QSize(960, 540),
+                             QSize(1280, 720)}) {
         const QImage tile = converter.ToImage(frame.get(), nullptr, size);
         ASSERT_EQ(tile.size(), size);
         EXPECT_LT(MeanDifference(tile, ScaleEveryLine(frame.get(), size)), 3.0)
+            << size.width() << "x" << size.height();
+    }
+}
+
+TEST(FrameConverter, AZoomedRegionShowsThatRegionAtAnySize)
+{
+    const FramePtr frame = MakeFrame(1920, 1080, 0);
+    // The region cut out by hand, as the expected picture.
+    const RNDR_RECT region{640, 360, 1600, 900};
+    FramePtr cut(av_frame_alloc());
+    cut->format = AV_PIX_FMT_YUV420P;
+    cut->width = region.right - region.left;
+    cut->height = region.bottom - region.top;
+    ASSERT_EQ(av_frame_get_buffer(cut.get(), 0), 0);
+    for (int plane = 0; plane < 3; ++plane) {
+        const int shift = plane == 0 ? 0 : 1;
+        for (int y = 0; y < cut->height >> shift; ++y)
+            std::memcpy(cut->data[plane] + y * cut->linesize[plane],
+                        frame->data[plane] + ((region.top >> shift) + y) * frame->linesize[plane]
+                            + (region.left >> shift),
+                        static_cast<std::size_t>(cut->width >> shift));
+    }
+    FrameConverter converter;
+    for (const QSize size : {QSize(240, 135), QSize(480, 270), QSize(960, 540)}) {
+        const QImage shown = converter.ToImage(frame.get(), &region, size);
+        ASSERT_EQ(shown.size(), size);
+        EXPECT_LT(MeanDifference(shown, ScaleEveryLine(cut.get(), size)), 3.0)
             << size.width() << "x" << size.height();
     }
 }

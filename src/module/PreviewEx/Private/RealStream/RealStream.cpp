@@ -8,6 +8,7 @@
 #include <zrt/ZRT_Time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <mutex>
 
@@ -70,8 +71,27 @@ CRealStream::CRealStream(const tagRealStreamParam& param)
 
 CRealStream::~CRealStream()
 {
-    Stop();
+    StopWatchdog();
     Disconnect();
+}
+
+void CRealStream::StartWatchdog()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_watchdogLock);
+        m_bWatchdogEnd = false;
+    }
+    CBaseThread::Start();
+}
+
+void CRealStream::StopWatchdog()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_watchdogLock);
+        m_bWatchdogEnd = true;
+    }
+    m_watchdogWake.notify_all();
+    CBaseThread::Stop();
 }
 
 void CRealStream::SetLastDataNow()
@@ -113,7 +133,7 @@ bool CRealStream::AddSubscriber(bool& bAdded, CRealStreamImpl* pSubscriber)
         m_i64LastDataMs = NowMs() - kReconnectAfterMs - 1000;
     }
     if (++m_nSubscriberCount == 1)
-        CBaseThread::Start();
+        StartWatchdog();
     return true;
 }
 
@@ -135,7 +155,7 @@ void CRealStream::RemoveSubscriber(CRealStreamImpl* pSubscriber)
         return;
     if (--m_nSubscriberCount <= 0) {
         m_nSubscriberCount = 0;
-        CBaseThread::Stop();
+        StopWatchdog();
         Disconnect();
     }
 }
@@ -419,10 +439,12 @@ bool CRealStream::Run()
         Disconnect();
         Connect(GetThreadId());
     }
-    // Short naps so Stop is answered quickly.
-    for (int i = 0; i < 4 && !IsQuitRequested(); ++i)
-        ZRT_Sleep(10);
-    return !IsQuitRequested();
+    // A wait rather than short naps: a thread per live stream waking a hundred times a
+    // second costs more than the watchdog is worth.
+    std::unique_lock<std::mutex> lock(m_watchdogLock);
+    m_watchdogWake.wait_for(lock, std::chrono::milliseconds(kWatchdogCheckMs),
+                            [this] { return m_bWatchdogEnd; });
+    return !m_bWatchdogEnd && !IsQuitRequested();
 }
 
 } // namespace Vantic

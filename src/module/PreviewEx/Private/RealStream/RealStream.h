@@ -10,7 +10,9 @@
 #include <zrt/ZRT_Mutex.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <list>
+#include <mutex>
 
 namespace Vantic {
 
@@ -25,6 +27,8 @@ public:
     static constexpr int kHeaderSizeBytes = 40;
     static constexpr int kMaxSubscribers = 65;
     static constexpr int64_t kReconnectAfterMs = 20000;
+    // How often the watchdog looks at the stream; a stop ends its wait at once.
+    static constexpr int kWatchdogCheckMs = 500;
 
     explicit CRealStream(const tagRealStreamParam& param);
     ~CRealStream() override;
@@ -56,6 +60,9 @@ protected:
 
 private:
     void SetLastDataNow();
+    // Under m_countLock: the watchdog thread's start and stop.
+    void StartWatchdog();
+    void StopWatchdog();
 
     const tagRealStreamParam m_struParam;
     // Monotonic; the watchdog connects when now minus this exceeds 19 s.
@@ -68,6 +75,10 @@ private:
     ZRT_Mutex m_subscriberLock;
     std::list<CRealStreamImpl*> m_subscribers;
     std::list<CRealStreamImpl*> m_headerWaiters;
+    // Wakes the watchdog's wait when it is to end.
+    std::mutex m_watchdogLock;
+    std::condition_variable m_watchdogWake;
+    bool m_bWatchdogEnd = false;
 };
 
 } // namespace Vantic
