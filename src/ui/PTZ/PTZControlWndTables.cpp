@@ -500,12 +500,16 @@ struct PatrolPointDialog {
         if (dialog.exec() != QDialog::Accepted)
             return false;
         CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+        // The notice belongs to the panel: as a child of this dialog, which goes when
+        // the caller is done with it, it would vanish before it could be read.
+        QWidget* pNoticeParent = dialog.parentWidget();
         if (time < 0) {
             if (pMgr)
-                pMgr->ShowInformation(CPTZControlWnd::tr("Time can't be empty."), &dialog);
+                pMgr->ShowInformation(CPTZControlWnd::tr("Time can't be empty."), pNoticeParent);
         } else if (speed < 0) {
             if (pMgr)
-                pMgr->ShowInformation(CPTZControlWnd::tr("Speed can't be empty."), &dialog);
+                pMgr->ShowInformation(CPTZControlWnd::tr("Speed can't be empty."),
+                                      pNoticeParent);
         } else {
             *complete = true;
         }

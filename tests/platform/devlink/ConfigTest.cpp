@@ -134,3 +134,53 @@ TEST_F(DevlinkTest, DeviceClockFollowsTheTimeSet)
     EXPECT_FALSE(DLK_SetDVRConfig(userId, DLK_SET_TIMECFG, 0, invalid, sizeof invalid));
     EXPECT_EQ(DLK_GetLastError(), DLK_ERR_PARAMETER);
 }
+
+// The live view's own records: what is written is read back; a tracking ratio outside
+// 1 to 15 is refused and the stored one stays.
+TEST_F(DevlinkTest, LiveViewRecordsReadBackWhatWasSet)
+{
+    const std::int32_t userId = Login("DVR-1");
+    ASSERT_GE(userId, 0);
+    struct Case {
+        const char* what;
+        std::uint32_t get;
+        std::uint32_t set;
+        std::int32_t channel;
+        std::uint32_t sizeBytes;
+        std::size_t offset;
+        std::uint8_t startValue;
+        std::uint8_t newValue;
+    };
+    const Case cases[] = {
+        {"intelligent analysis", DLK_GET_INTELLIGENT_CFG, DLK_SET_INTELLIGENT_CFG, 1, 156, 4, 0, 1},
+        {"tracking zoom ratio", DLK_GET_TRACK_ZOOM_CFG, DLK_SET_TRACK_ZOOM_CFG, 2, 24, 11, 1, 9},
+        {"zero channel zoom", DLK_GET_ZERO_ZOOM, DLK_SET_ZERO_ZOOM, 1, 76, 12, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint8_t> record(c.sizeBytes);
+        ASSERT_TRUE(DLK_GetDVRConfig(userId, c.get, c.channel, record.data(), c.sizeBytes,
+                                     nullptr));
+        EXPECT_EQ(record[c.offset], c.startValue);
+        record[c.offset] = c.newValue;
+        ASSERT_TRUE(DLK_SetDVRConfig(userId, c.set, c.channel, record.data(), c.sizeBytes));
+        std::vector<std::uint8_t> again(c.sizeBytes);
+        ASSERT_TRUE(DLK_GetDVRConfig(userId, c.get, c.channel, again.data(), c.sizeBytes,
+                                     nullptr));
+        EXPECT_EQ(again, record);
+    }
+    // A zero channel that is not zoomed says so through byte 13 as well.
+    std::vector<std::uint8_t> zoom(76);
+    ASSERT_TRUE(DLK_GetDVRConfig(userId, DLK_GET_ZERO_ZOOM, 1, zoom.data(), 76, nullptr));
+    EXPECT_EQ(zoom[13], 1);
+
+    std::vector<std::uint8_t> track(24);
+    ASSERT_TRUE(DLK_GetDVRConfig(userId, DLK_GET_TRACK_ZOOM_CFG, 3, track.data(), 24, nullptr));
+    for (const std::uint8_t ratio : {0, 16}) {
+        track[11] = ratio;
+        EXPECT_FALSE(DLK_SetDVRConfig(userId, DLK_SET_TRACK_ZOOM_CFG, 3, track.data(), 24));
+        EXPECT_EQ(DLK_GetLastError(), DLK_ERR_PARAMETER);
+    }
+    ASSERT_TRUE(DLK_GetDVRConfig(userId, DLK_GET_TRACK_ZOOM_CFG, 3, track.data(), 24, nullptr));
+    EXPECT_EQ(track[11], 1);
+}

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -67,6 +68,31 @@ protected:
             answer(QApplication::activeModalWidget());
         });
         call();
+    }
+    // Runs the call while each modal window it opens in turn gets the next answer. A
+    // window beyond the answers is rejected and fails the test, so a loop that keeps
+    // asking ends instead of hanging.
+    static void WithModals(const std::vector<std::function<void(QWidget*)>>& answers,
+                           const std::function<void()>& call)
+    {
+        size_t next = 0;
+        QPointer<QWidget> answered;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* pModal = QApplication::activeModalWidget();
+            if (pModal == nullptr || pModal == answered || !pModal->isVisible())
+                return;
+            answered = pModal;
+            if (next < answers.size()) {
+                answers[next++](pModal);
+                return;
+            }
+            ADD_FAILURE() << "an unexpected modal window: " << pModal->objectName().toStdString();
+            static_cast<QDialog*>(pModal)->reject();
+        });
+        timer.start(10);
+        call();
+        EXPECT_EQ(next, answers.size());
     }
     // Answers the patrol point dialog: preset (1-based), time and speed, -1 leaves the
     // field empty; confirmed unless cancel.
@@ -311,4 +337,39 @@ TEST_F(PTZPresetPatrolTest, OnlyTheLastPointIsRemovedAndOnlyOnceTheCameraAccepte
     // Without a camera the patrol table is empty, add row included.
     m_panel->SetPreview(nullptr);
     EXPECT_EQ(Patrol()->RowCount(), 0);
+}
+
+TEST_F(PTZPresetPatrolTest, ModifyingAPointAsksAgainUntilCompleteAndRewritesItInPlace)
+{
+    ShowPatrolTab(4);
+    Mark();
+    m_panel->OnDoubleClickedPatrol(Patrol()->GetIndex(4, 1)); // the add row
+    EXPECT_TRUE(Sent().empty());
+
+    // An empty time asks again, with the reason still on screen; the second answer is
+    // written.
+    QString first;
+    QString second;
+    WithModals({PointAnswer(3, -1, 4, false, &first), PointAnswer(8, 12, 20, false, &second)},
+               [&] { m_panel->OnDoubleClickedPatrol(Patrol()->GetIndex(1, 2)); });
+    EXPECT_EQ(first, "Modify patrol point|Preset 2|5|4");
+    EXPECT_EQ(second, "Modify patrol point|Preset 2|5|4");
+    EXPECT_TRUE(NoticeText().contains("Time can't be empty.")) << NoticeText().toStdString();
+    EXPECT_EQ(Sent(), (std::vector<Command>{{PTZ_CRUISE_PRESET, 4, 2, 8},
+                                            {PTZ_CRUISE_DWELL, 4, 2, 12},
+                                            {PTZ_CRUISE_SPEED, 4, 2, 20}}));
+    EXPECT_EQ(Patrol()->GetItemText(1, 2), "Preset 8");
+    EXPECT_EQ(Patrol()->GetItemText(1, 3), "12s");
+    EXPECT_EQ(Patrol()->GetItemText(1, 4), "20");
+    EXPECT_EQ(Patrol()->GetItemData(1, 1, Qt::UserRole).toInt(), 8);
+    EXPECT_EQ(DeviceRoute(4).points[1].presetNumber, 8);
+
+    // An empty speed asks again too; Cancel then ends the loop with nothing sent.
+    Mark();
+    Patrol()->setCurrentIndex(Patrol()->GetIndex(1, 2));
+    WithModals({PointAnswer(5, 7, -1), PointAnswer(5, 7, 9, true)},
+               [&] { m_panel->OnClickBtnPatrolEdit(); });
+    EXPECT_TRUE(NoticeText().contains("Speed can't be empty.")) << NoticeText().toStdString();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Patrol()->GetItemText(1, 2), "Preset 8");
 }

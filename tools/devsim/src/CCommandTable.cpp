@@ -54,6 +54,9 @@ const CommandRow g_rows[] = {
     {1102, 1103, 48, S::Zero},
     {1104, 1105, 288, S::Device},
     {1107, 1106, 76, S::Zero},
+    // Intelligent analysis (one record, channel 1 by convention) and tracking zoom.
+    {161, 160, 156, S::Device},
+    {197, 196, 24, S::Channel},
     // Alarm inputs and outputs.
     {1050, 0, 2564, S::Device},
     {1052, 0, 1284, S::Device},

@@ -934,6 +934,8 @@ CSimDevice::Result CSimDevice::SetConfig(std::uint32_t command, std::int32_t cha
         if (error != DLK_ERR_NONE)
             return {error, {}};
     }
+    if (command == DLK_SET_TRACK_ZOOM_CFG && (input[11] < 1 || input[11] > 15))
+        return {DLK_ERR_PARAMETER, {}};
     if (command == DLK_SET_TIMECFG) {
         const QDate date(static_cast<int>(GetU32(input, 0)), static_cast<int>(GetU32(input, 4)),
                          static_cast<int>(GetU32(input, 8)));
@@ -1530,6 +1532,13 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
         break;
     case DLK_GET_ZEROCHANCFG:
         record[4] = 1;
+        break;
+    case DLK_GET_ZERO_ZOOM:
+        // Byte 13 at 0 reads as zoomed whatever the enable byte says: not zoomed at start.
+        record[13] = 1;
+        break;
+    case DLK_GET_TRACK_ZOOM_CFG:
+        record[11] = 1;
         break;
     case DLK_GET_IPALARMINCFG:
         for (int i = 0; i < m_spec.ipAlarmIn && i < 128; ++i)

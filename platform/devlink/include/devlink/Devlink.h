@@ -62,6 +62,10 @@ constexpr std::uint32_t DLK_ABILITY_COMPRESSION = 1024;     // 160232 bytes
 constexpr std::uint32_t DLK_ABILITY_CAPTURE = 1026;         // DLK_COMPRESSION_ABILITY, 160232
 
 // ---- Configuration commands named by the callers ----
+constexpr std::uint32_t DLK_SET_INTELLIGENT_CFG = 160;  // 156 bytes; byte 4: analysis on
+constexpr std::uint32_t DLK_GET_INTELLIGENT_CFG = 161;
+constexpr std::uint32_t DLK_SET_TRACK_ZOOM_CFG = 196;   // 24 bytes; byte 11: ratio 1 to 15
+constexpr std::uint32_t DLK_GET_TRACK_ZOOM_CFG = 197;
 constexpr std::uint32_t DLK_GET_DEVICECFG = 100;
 constexpr std::uint32_t DLK_SET_DEVICECFG = 101;
 constexpr std::uint32_t DLK_GET_TIMECFG = 118;

@@ -13,20 +13,57 @@ CVoiceBroadcast::~CVoiceBroadcast()
     StopClientAudio();
 }
 
+bool CVoiceBroadcast::IsClientAudioStarted() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_bClientAudioStarted;
+}
+
+int CVoiceBroadcast::GetDeviceCount() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return static_cast<int>(m_members.size());
+}
+
+std::uint64_t CVoiceBroadcast::GetLastErrorCode() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return GetErrorCode();
+}
+
 bool CVoiceBroadcast::StartClientAudio()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return StartClientAudioLocked();
+}
+
+void CVoiceBroadcast::StopClientAudio()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    StopClientAudioLocked();
+}
+
+void CVoiceBroadcast::SetLibraryError(std::uint64_t* pErrorCode)
+{
+    SetError(ERROR_MODULE_VOICE_BROADCAST, ERROR_LIBRARY_DEVLINK,
+             static_cast<int>(DLK_GetLastError()));
+    if (pErrorCode != nullptr)
+        *pErrorCode = GetErrorCode();
+}
+
+bool CVoiceBroadcast::StartClientAudioLocked()
 {
     if (m_bClientAudioStarted)
         return true;
     if (!DLK_ClientAudioStart_V30(nullptr, nullptr)) {
-        SetError(ERROR_MODULE_VOICE_BROADCAST, ERROR_LIBRARY_DEVLINK,
-                 static_cast<int>(DLK_GetLastError()));
+        SetLibraryError(nullptr);
         return false;
     }
     m_bClientAudioStarted = true;
     return true;
 }
 
-void CVoiceBroadcast::StopClientAudio()
+void CVoiceBroadcast::StopClientAudioLocked()
 {
     if (!m_bClientAudioStarted)
         return;
@@ -34,22 +71,29 @@ void CVoiceBroadcast::StopClientAudio()
     m_bClientAudioStarted = false;
 }
 
-int CVoiceBroadcast::AddDevice(const CHandle<CDevice>& hDevice, int voiceChannel)
+int CVoiceBroadcast::AddDevice(const CHandle<CDevice>& hDevice, int voiceChannel,
+                               std::uint64_t* pErrorCode)
 {
     // Pinned for the whole addition: a deletion meanwhile waits for it.
     const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
     if (pDevice == nullptr)
         return -1;
-    if (!StartClientAudio())
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!StartClientAudioLocked()) {
+        if (pErrorCode != nullptr)
+            *pErrorCode = GetErrorCode();
         return -1;
+    }
     int userId = pDevice->GetUserID();
     if (userId < 0) {
         if (!pDevice->Login()) {
             const uint64_t code = pDevice->GetErrorCode();
             const int kind = static_cast<int>(code >> 32);
             SetError(kind >> 16, kind & 0xFFFF, static_cast<int>(code & 0xFFFFFFFFu));
-            if (m_nDeviceCount == 0)
-                StopClientAudio();
+            if (pErrorCode != nullptr)
+                *pErrorCode = GetErrorCode();
+            if (m_members.empty())
+                StopClientAudioLocked();
             return -1;
         }
         userId = pDevice->GetUserID();
@@ -57,28 +101,26 @@ int CVoiceBroadcast::AddDevice(const CHandle<CDevice>& hDevice, int voiceChannel
     const int broadcastHandle =
         DLK_AddDVR_V30(userId, static_cast<std::uint32_t>(voiceChannel));
     if (broadcastHandle < 0) {
-        SetError(ERROR_MODULE_VOICE_BROADCAST, ERROR_LIBRARY_DEVLINK,
-                 static_cast<int>(DLK_GetLastError()));
-        if (m_nDeviceCount == 0)
-            StopClientAudio();
+        SetLibraryError(pErrorCode);
+        if (m_members.empty())
+            StopClientAudioLocked();
         return -1;
     }
-    ++m_nDeviceCount;
+    m_members.insert(broadcastHandle);
     return broadcastHandle;
 }
 
-bool CVoiceBroadcast::RemoveDevice(int broadcastHandle)
+bool CVoiceBroadcast::RemoveDevice(int broadcastHandle, std::uint64_t* pErrorCode)
 {
-    if (broadcastHandle < 0 || !DLK_DelDVR_V30(broadcastHandle)) {
-        SetError(ERROR_MODULE_VOICE_BROADCAST, ERROR_LIBRARY_DEVLINK,
-                 static_cast<int>(DLK_GetLastError()));
-        return false;
-    }
-    if (m_nDeviceCount > 0)
-        --m_nDeviceCount;
-    if (m_nDeviceCount == 0)
-        StopClientAudio();
-    return true;
+    std::lock_guard<std::mutex> guard(m_lock);
+    const bool removed = broadcastHandle >= 0 && DLK_DelDVR_V30(broadcastHandle);
+    if (!removed)
+        SetLibraryError(pErrorCode);
+    // A member the library no longer knows (its device went) is gone all the same.
+    m_members.erase(broadcastHandle);
+    if (m_members.empty())
+        StopClientAudioLocked();
+    return removed;
 }
 
 } // namespace Vantic

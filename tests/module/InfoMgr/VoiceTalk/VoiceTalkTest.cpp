@@ -197,6 +197,40 @@ TEST_F(VoiceTalkTest, BroadcastFollowsItsDevices)
     pDevices->DeleteDevice(hBad);
 }
 
+// A refused removal still ends the membership, so the client audio stops with
+// the last member and not before; the removal's own error comes back with it.
+TEST_F(VoiceTalkTest, BroadcastAudioStopsWithTheLastMember)
+{
+    CDeviceMgr* pDevices = CSingleton<CDeviceMgr>::GetInstance();
+    CHandle<CDevice> hDvr = pDevices->AddByAddress("Members DVR", s_pSite->Address(),
+                                                   s_pSite->Port("DVR-1"), "admin", "12345", "");
+    CHandle<CDevice> hIpc = pDevices->AddByAddress("Members IPC", s_pSite->Address(),
+                                                   s_pSite->Port("IPC-1"), "admin", "12345", "");
+    CVoiceBroadcast* pBroadcast = CSingleton<CVoiceBroadcast>::GetInstance();
+
+    const int dvr = pBroadcast->AddDevice(hDvr, 1);
+    const int ipc = pBroadcast->AddDevice(hIpc, 1);
+    ASSERT_GE(dvr, 0);
+    ASSERT_GE(ipc, 0);
+    EXPECT_EQ(pBroadcast->GetDeviceCount(), 2);
+
+    EXPECT_TRUE(pBroadcast->RemoveDevice(dvr));
+    std::uint64_t code = 0;
+    EXPECT_FALSE(pBroadcast->RemoveDevice(dvr, &code));
+    EXPECT_EQ(code, pBroadcast->GetLastErrorCode());
+    EXPECT_EQ(code >> 48, static_cast<std::uint64_t>(ERROR_MODULE_VOICE_BROADCAST));
+    EXPECT_TRUE(pBroadcast->IsClientAudioStarted());
+    EXPECT_EQ(pBroadcast->GetDeviceCount(), 1);
+
+    // The device went away under the member: the library refuses, the audio stops.
+    pDevices->DeleteDevice(hIpc);
+    EXPECT_FALSE(pBroadcast->RemoveDevice(ipc));
+    EXPECT_EQ(pBroadcast->GetDeviceCount(), 0);
+    EXPECT_FALSE(pBroadcast->IsClientAudioStarted());
+
+    pDevices->DeleteDevice(hDvr);
+}
+
 TEST(VoiceAudioOutputTest, MuLawDecodesToLinearSamples)
 {
     struct Case
