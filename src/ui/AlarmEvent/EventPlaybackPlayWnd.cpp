@@ -591,8 +591,10 @@ void CEventPlaybackPlayWnd::OnStarted()
     ClearRemark();
     SetPlayControls(true);
     emit SignalVoiceEnableChanded(GetWndIndex(), true);
-    // The player draws into the video area.
-    m_pVideoArea->setUpdatesEnabled(false);
+    // The player draws through a render widget inside the video area: switching the area's
+    // updates off would blank that child too, so only its own background stops painting.
+    m_pVideoArea->setAttribute(Qt::WA_NoSystemBackground, true);
+    m_pVideoArea->setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
 void CEventPlaybackPlayWnd::OnStopped(int streamKey)
@@ -600,7 +602,8 @@ void CEventPlaybackPlayWnd::OnStopped(int streamKey)
     m_pTimeLabel->setText(QString::fromLatin1(kNoTime));
     SetPlayControls(false);
     emit SignalVoiceEnableChanded(GetWndIndex(), false);
-    m_pVideoArea->setUpdatesEnabled(true);
+    m_pVideoArea->setAttribute(Qt::WA_NoSystemBackground, false);
+    m_pVideoArea->setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_pVideoArea->update();
     if (CPreviewMgr* pPreviews = CPreviewMgr::GetInstance())
         pPreviews->RemovePlaybackStream(streamKey);
