@@ -29,6 +29,12 @@ void WireServiceHooks()
             return CMainViewContainer::GetInstance()->GetMainView(pageType);
         });
     }
+    CPageMgr::tagMainViewGate gate;
+    gate.canOpen = [](int pageType, bool& cycling) {
+        return CMainViewContainer::GetInstance()->CanOpenMainView(pageType, cycling);
+    };
+    gate.stopAllCycling = [] { CMainViewContainer::GetInstance()->StopAllCycling(); };
+    CPageMgr::SetMainViewGate(gate);
     CPageMgr::RegisterPageFactory(PAGE_PLAYBACK, [] { return new CPlayBackWidget(); });
     CPageMgr::RegisterPageFactory(PAGE_DEVICE_MANAGEMENT,
                                   []() -> CBaseFrame* { return new CDeviceManage(); });

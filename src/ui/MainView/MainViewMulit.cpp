@@ -11,6 +11,7 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Tree/MainviewGroupModel.h"
 #include "ui/Public/Tree/MainviewGroupView.h"
+#include "ui/Public/Tree/StreamItem.h"
 #include "ui/Shell/DragFrameMgr.h"
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
@@ -73,7 +74,7 @@ CMainViewMulit::CMainViewMulit()
     m_pSelectCutNum = new CSelectCutNum(m_pBtnCutMore);
     m_pCycleParams = new CCyclePreviewParams(m_pBtnCyclePreviewCtrl);
     m_pCycleParams->hide();
-    m_pPageCycle = std::make_unique<CPreviewStreamCycle>();
+    NewPageCycle(nullptr);
     m_pGroupTree->SetMainViewMulit(this);
     m_pFramePlayArea->installEventFilter(this);
     connect(m_pGroupTree, &QAbstractItemView::doubleClicked, this,
@@ -214,8 +215,107 @@ void CMainViewMulit::SetGroupModel(CMainviewGroupModel* pModel)
     if (pModel == nullptr)
         return;
     m_pGroupTree->setCurrentIndex(pModel->index(0, 0));
-    m_modelConnections << connect(pModel, &CMainviewGroupModel::SignalUpdateStreamIcon, this,
+    m_modelConnections << connect(m_pGroupTree->selectionModel(),
+                                  &QItemSelectionModel::currentChanged, this,
+                                  &CMainViewMulit::OnGroupSelectionChanged)
+                       << connect(pModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                                  &CMainViewMulit::OnGroupRowsAboutToBeRemoved)
+                       << connect(pModel, &QAbstractItemModel::rowsInserted, this,
+                                  &CMainViewMulit::OnGroupRowsAdd)
+                       << connect(pModel, &CMainviewGroupModel::SignalUpdateStreamIcon, this,
                                   &CMainViewMulit::OnUpdateStreamIcon);
+}
+
+void CMainViewMulit::OnGroupSelectionChanged(const QModelIndex&)
+{
+    // The page's clip and snapshot browsers are not built; the play area stays.
+    UpdateToolBar();
+}
+
+std::vector<CHandle<CStream>> CMainViewMulit::GroupRowStreams(const QModelIndex& group) const
+{
+    std::vector<CHandle<CStream>> streams;
+    QStandardItem* pGroupItem = m_pModel ? m_pModel->itemFromIndex(group) : nullptr;
+    if (pGroupItem == nullptr)
+        return streams;
+    // The "Local Clips" and "SnapShots" nodes are no camera items and drop out here.
+    for (int row = 0; row < pGroupItem->rowCount(); ++row) {
+        if (const auto* pItem = dynamic_cast<const CStreamItem*>(pGroupItem->child(row)))
+            streams.push_back(pItem->GetStream());
+    }
+    return streams;
+}
+
+void CMainViewMulit::StopStreamCycles(const std::vector<CHandle<CStream>>& streams)
+{
+    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    for (const CHandle<CStream>& hStream : streams) {
+        if (pContainer->IsStreamCycling(hStream))
+            pContainer->StopStreamCycling(hStream);
+    }
+}
+
+void CMainViewMulit::StopWindowsShowing(const CHandle<CStream>& hStream)
+{
+    // Compared by handle: a deleted camera's handle is empty but still tells its windows.
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd && pWnd->GetCurrentStream() == hStream
+            && (pWnd->IsPreviewing() || pWnd->IsCycling()))
+            StopWindow(pWnd);
+    }
+}
+
+void CMainViewMulit::SelectFirstRow()
+{
+    if (!m_pModel)
+        return;
+    const QModelIndex first = m_pModel->index(0, 0);
+    if (m_pGroupTree->currentIndex() == first)
+        OnGroupSelectionChanged(first);
+    else
+        m_pGroupTree->setCurrentIndex(first); // reaches OnGroupSelectionChanged
+}
+
+void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    if (!m_pModel)
+        return;
+    if (parent.isValid()) {
+        // Cameras leave a group: the group's cycles and this page's windows of them stop.
+        const std::vector<CHandle<CStream>> groupStreams = GroupRowStreams(parent);
+        QStandardItem* pGroupItem = m_pModel->itemFromIndex(parent);
+        for (int row = first; row <= last && pGroupItem != nullptr; ++row) {
+            const auto* pItem = dynamic_cast<const CStreamItem*>(pGroupItem->child(row));
+            if (pItem == nullptr)
+                continue;
+            StopStreamCycles(groupStreams);
+            StopWindowsShowing(pItem->GetStream());
+        }
+    } else {
+        for (int row = first; row <= last; ++row) {
+            const std::vector<CHandle<CStream>> streams =
+                GroupRowStreams(m_pModel->index(row, 0));
+            StopStreamCycles(streams);
+            for (const CHandle<CStream>& hStream : streams)
+                StopWindowsShowing(hStream);
+        }
+    }
+    // The rows are still there: the tree moves to row 0 once they are gone.
+    QMetaObject::invokeMethod(this, [this] { SelectFirstRow(); }, Qt::QueuedConnection);
+    UpdateToolBar();
+}
+
+void CMainViewMulit::OnGroupRowsAdd(const QModelIndex& parent, int, int)
+{
+    if (!m_pModel)
+        return;
+    if (parent.isValid()) {
+        // A cycle keeps the list it started with: a grown group cycles anew on request.
+        StopStreamCycles(GroupRowStreams(parent));
+        UpdateToolBar();
+    } else if (m_pModel->rowCount() == 1) {
+        SelectFirstRow();
+    }
 }
 
 void CMainViewMulit::ConnectWindow(CPreviewPlayWnd* pWnd)
@@ -773,7 +873,22 @@ void CMainViewMulit::GetCycleState(uint32_t& dwellSeconds, int& groupLsh,
 void CMainViewMulit::SetCycleClock(CCycleClock* pClock)
 {
     if (!m_pPageCycle->IsRunning())
-        m_pPageCycle = std::make_unique<CPreviewStreamCycle>(pClock);
+        NewPageCycle(pClock);
+}
+
+void CMainViewMulit::NewPageCycle(CCycleClock* pClock)
+{
+    m_pPageCycle = std::make_unique<CPreviewStreamCycle>(pClock);
+    // Each camera the page cycle shows starts through its window's own start path.
+    m_pPageCycle->SetStartHandler(CPreviewPlayWnd::CycleStarter(
+        this, [this](const CPreviewStreamCycle::SWindowStart& start) {
+            for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+                if (pWnd && pWnd->GetVideoWndId() == start.window) {
+                    pWnd->StartFromCycle(m_pPageCycle.get(), start);
+                    return;
+                }
+            }
+        }));
 }
 
 void CMainViewMulit::OnCycleBtnClicked()

@@ -128,6 +128,9 @@ public slots:
     void OnPlayBeStarted(unsigned int streamLsh);
     void OnPlayBeStopped(unsigned int streamLsh);
     void OnUpdateStreamIcon(QStandardItem* pItem);
+    void OnGroupSelectionChanged(const QModelIndex& index);
+    void OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+    void OnGroupRowsAdd(const QModelIndex& parent, int first, int last);
     void OnCycleBtnClicked();
     void OnCyclePreBtnClicked() { StepCycle(false); }
     void OnCycleNextBtnClicked() { StepCycle(true); }
@@ -139,6 +142,7 @@ protected:
 
 private:
     void BuildForm();
+    void NewPageCycle(Vantic::CCycleClock* pClock);
     void ConnectWindow(CPreviewPlayWnd* pWnd);
     void DisconnectWindow(CPreviewPlayWnd* pWnd);
     Vantic::CHandle<Vantic::CGroup> GroupOfIndex(const QModelIndex& index) const;
@@ -147,6 +151,12 @@ private:
     bool BindStreams(const QList<CPreviewPlayWnd*>& windows,
                      const std::vector<Vantic::CHandle<Vantic::CStream>>& streams,
                      uint32_t dwellSeconds, bool forceCycle);
+    // The cameras of a group row as its tree items hold them, also while a camera that
+    // has just been deleted still has its row.
+    std::vector<Vantic::CHandle<Vantic::CStream>> GroupRowStreams(const QModelIndex& group) const;
+    void StopStreamCycles(const std::vector<Vantic::CHandle<Vantic::CStream>>& streams);
+    void StopWindowsShowing(const Vantic::CHandle<Vantic::CStream>& hStream);
+    void SelectFirstRow();
     // Asks before a group's running cycles stop; false when the operator declines.
     bool ConfirmStopGroupCycles(const std::vector<Vantic::CHandle<Vantic::CStream>>& streams,
                                 const QString& question);

@@ -81,7 +81,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
 {
     setObjectName(QStringLiteral("CPreviewPlayWnd"));
     m_pPreview = m_pStreamMgr->GetPreviewStream();
-    m_pStreamCycle = std::make_unique<CPreviewStreamCycle>();
+    NewOwnCycle(nullptr);
     setAcceptDrops(true);
     connect(m_pStreamMgr, &CPreviewStreamMgr::UpdatePlayStateSig, this,
             &CPreviewPlayWnd::UpdatePreviewState, Qt::QueuedConnection);
@@ -135,7 +135,37 @@ void CPreviewPlayWnd::SetPoolCycleQuery(std::function<bool(int)> query)
 void CPreviewPlayWnd::SetCycleClock(CCycleClock* pClock)
 {
     if (!m_pStreamCycle->IsRunning())
-        m_pStreamCycle = std::make_unique<CPreviewStreamCycle>(pClock);
+        NewOwnCycle(pClock);
+}
+
+void CPreviewPlayWnd::NewOwnCycle(CCycleClock* pClock)
+{
+    m_pStreamCycle = std::make_unique<CPreviewStreamCycle>(pClock);
+    m_pStreamCycle->SetStartHandler(
+        CycleStarter(this, [this](const CPreviewStreamCycle::SWindowStart& start) {
+            StartFromCycle(m_pStreamCycle.get(), start);
+        }));
+}
+
+CPreviewStreamCycle::StartHandler CPreviewPlayWnd::CycleStarter(
+    QObject* pOwner, std::function<void(const CPreviewStreamCycle::SWindowStart&)> start)
+{
+    return [pOwner, start](const CPreviewStreamCycle::SWindowStart& request) {
+        if (QThread::currentThread() == pOwner->thread())
+            start(request);
+        else
+            QMetaObject::invokeMethod(pOwner, [start, request] { start(request); },
+                                      Qt::QueuedConnection);
+    };
+}
+
+bool CPreviewPlayWnd::StartFromCycle(CPreviewStreamCycle* pCycle,
+                                     const CPreviewStreamCycle::SWindowStart& start)
+{
+    if (pCycle == nullptr || start.pPreview != m_pPreview
+        || !pCycle->IsStartCurrent(start.windowIndex, start.serial))
+        return false;
+    return StartPreview(start.hStream);
 }
 
 bool CPreviewPlayWnd::StartCycle(const CHandle<CGroup>& hGroup, uint32_t intervalSeconds)
@@ -605,6 +635,34 @@ int CPreviewPlayWnd::GetPTZDirection(const QPoint& pos) const
     return PTZZone(pos, height(), GetVideoRect(), IsEnableToolBar() ? m_pBottomBar->height() : 0);
 }
 
+QString CPreviewPlayWnd::PTZCursorImage(int zone)
+{
+    static const char* const kImages[] = {
+        ":/images/cursor/PTZ_Up.png",      ":/images/cursor/Ptz_Down.png",
+        ":/images/cursor/Ptz_Left.png",    ":/images/cursor/Ptz_Right.png",
+        ":/images/cursor/Ptz_UpLeft.png",  ":/images/cursor/Ptz_UpRight.png",
+        ":/images/cursor/Ptz_DownLeft.png", ":/images/cursor/Ptz_DownRight.png",
+        ":/images/cursor/Ptz_Auto.png"};
+    if (zone < 21 || zone > 29)
+        return QStringLiteral(":/images/cursor/Ptz_UpLeft.png");
+    return QLatin1String(kImages[zone - 21]);
+}
+
+void CPreviewPlayWnd::UpdateCursor(int zone)
+{
+    QCursor cursor(Qt::ArrowCursor);
+    if (!m_bOverBottomBar) {
+        const bool live = !IsPlaybackMode();
+        if (live && IsPlayWnd3DPosition(m_pPreview))
+            cursor = QCursor(QPixmap(QStringLiteral(":/images/cursor/3DPosition.png")), 14, 14);
+        else if (live && m_bEZoom)
+            cursor = QCursor(QPixmap(QStringLiteral(":/images/cursor/EZoom.png")), 11, 11);
+        else if (zone >= 0)
+            cursor = QCursor(QPixmap(PTZCursorImage(zone)));
+    }
+    setCursor(cursor);
+}
+
 void CPreviewPlayWnd::StartMousePTZ(int zone)
 {
     if (zone < 0)
@@ -634,14 +692,19 @@ void CPreviewPlayWnd::PreviewWndPTZControl(int command, int stop, int speed)
 void CPreviewPlayWnd::mouseMoveEvent(QMouseEvent* event)
 {
     const bool pictureMode = m_bEZoom || IsPlayWnd3DPosition(m_pPreview);
-    if (m_pPTZWnd && m_pPTZWnd->isVisible() && IsSelected() && IsPreviewing() && !IsPlaybackMode()) {
+    if (m_pPTZWnd && m_pPTZWnd->isVisible() && m_pPTZWnd->IsPTZEnabled() && IsSelected()
+        && IsPreviewing() && !IsPlaybackMode()) {
         const int zone = GetPTZDirection(event->pos());
+        UpdateCursor(zone);
         if (!pictureMode && m_bMousePTZ && zone >= 21 && zone <= 28 && zone != m_nPTZCmd)
             StartMousePTZ(zone);
-    } else if ((event->buttons() & Qt::LeftButton) && !pictureMode && IsPreviewing()
-               && m_pMainView != nullptr
-               && (event->pos() - m_ptPress).manhattanLength()
-                      >= QApplication::startDragDistance()) {
+        CBasePreviewPlayFrame::mouseMoveEvent(event);
+        return;
+    }
+    UpdateCursor(-1);
+    if ((event->buttons() & Qt::LeftButton) && !pictureMode && IsPreviewing()
+        && m_pMainView != nullptr
+        && (event->pos() - m_ptPress).manhattanLength() >= QApplication::startDragDistance()) {
         StartWindowDrag(event);
         return;
     }

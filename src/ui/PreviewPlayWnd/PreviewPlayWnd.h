@@ -3,6 +3,7 @@
 #include "ui/PlayFrame/BasePreviewPlayFrame.h"
 
 #include "module/InfoMgr/GroupMgr/Group.h"
+#include "module/PreviewEx/Preview/PreviewStreamCycle.h"
 
 #include <QPoint>
 #include <QRectF>
@@ -13,11 +14,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-
-namespace Vantic {
-class CCycleClock;
-class CPreviewStreamCycle;
-} // namespace Vantic
 
 class CMainviewPreviewWndTop;
 class CPreviewPlayBottom;
@@ -76,6 +72,11 @@ public:
     // lower edge keeps clear of a bottom bar of barHeight.
     static int PTZZone(const QPoint& pos, int windowHeight, const QRect& video, int barHeight);
     int GetPTZDirection(const QPoint& pos) const;
+    // The cursor picture of a PTZ zone; a number outside 21 to 29 takes the up-left one.
+    static QString PTZCursorImage(int zone);
+    // The window's cursor for a zone (-1 none): 3D positioning, digital zoom, the zone's
+    // PTZ arrow, else the arrow; always the arrow over the bottom bar.
+    void UpdateCursor(int zone);
     // stop: 0 start, 1 stop; speed 0 takes the PTZ panel's speed.
     void PreviewWndPTZControl(int command, int stop, int speed);
     // The window's own group cycle: the group's cameras one after another in this window.
@@ -93,6 +94,14 @@ public:
     int GetCycleGroupLsh() const;
     // True unless the window cycles, by its own cycle or its page's.
     bool IsNotCycleWnd() const;
+    // A cycle's start handler: the starts reach pOwner's thread, where start runs them
+    // (at once when they come from that thread). pOwner must outlive the cycle's worker.
+    static Vantic::CPreviewStreamCycle::StartHandler CycleStarter(
+        QObject* pOwner, std::function<void(const Vantic::CPreviewStreamCycle::SWindowStart&)> start);
+    // A camera of a running cycle through the window's own start path, unless the cycle has
+    // moved on or stopped since it asked.
+    bool StartFromCycle(Vantic::CPreviewStreamCycle* pCycle,
+                        const Vantic::CPreviewStreamCycle::SWindowStart& start);
     // The live view answers whether a window (by pool index) cycles.
     static void SetPoolCycleQuery(std::function<bool(int)> query);
     // Tests drive the cycle's time; not owned, must outlive the window's cycles. Only
@@ -157,6 +166,7 @@ protected:
 
 private:
     void InitToolState();
+    void NewOwnCycle(Vantic::CCycleClock* pClock);
     // Bars hidden, the frame painting again, back in the live picture frame.
     void ShowIdleLook();
     void LayoutVideo(int availableWidth, int availableHeight);

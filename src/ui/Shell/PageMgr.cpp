@@ -8,9 +8,15 @@
 #include "ui/Shell/ControlPanelFrame.h"
 #include "ui/Shell/DragFrameMgr.h"
 
+#include "ui/Public/MessageBox.h"
+
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDialog>
 #include <QHash>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace Vantic;
 
@@ -63,6 +69,37 @@ QHash<int, CPageMgr::PageFactory>& PageFactories()
 }
 const int kMainViewTypes[] = {PAGE_MAIN_VIEW, PAGE_MAIN_VIEW_2, PAGE_MAIN_VIEW_3,
                               PAGE_MAIN_VIEW_4};
+
+CPageMgr::tagMainViewGate& MainViewGate()
+{
+    static CPageMgr::tagMainViewGate s_gate;
+    return s_gate;
+}
+
+bool IsMainViewType(int pageType)
+{
+    return std::find(std::begin(kMainViewTypes), std::end(kMainViewTypes), pageType)
+           != std::end(kMainViewTypes);
+}
+
+// Opening a main view would take play windows from a cycling page: the operator decides.
+bool MayOpenMainView(int pageType, QWidget* pParent)
+{
+    const CPageMgr::tagMainViewGate& gate = MainViewGate();
+    bool cycling = false;
+    if (!gate.canOpen || gate.canOpen(pageType, cycling) || !cycling)
+        return true;
+    if (ShowQuestionBox(QCoreApplication::translate("CPageMgr", "Information"),
+                        QCoreApplication::translate(
+                            "CPageMgr",
+                            "This operation will stop all cycle preview, do you want continue?"),
+                        pParent)
+        != QDialog::Accepted)
+        return false;
+    if (gate.stopAllCycling)
+        gate.stopAllCycling();
+    return true;
+}
 
 } // namespace
 
@@ -218,16 +255,23 @@ void CPageMgr::ShowPage(int pageType)
         pFrame->ShowPageInFrame(pageType);
 }
 
-void CPageMgr::RequestPage(int pageType, QWidget*)
+void CPageMgr::RequestPage(int pageType, QWidget* pParent)
 {
     if (pageType == PAGE_MAIN_VIEW) {
         pageType = GetRealMainViewType();
         qDebug() << "==wfe== CControlPanelFrame::ItemClicked MAINVIEW GetRealMainViewType = "
                  << pageType;
-        // No main view runs a cycle preview before the live view exists, so
-        // nothing has to be stopped here yet.
     }
+    // Every main view is asked, not only the free one picked for type 2: a closed page
+    // of any of the four would take windows away from a cycling page.
+    if (IsMainViewType(pageType) && !MayOpenMainView(pageType, pParent))
+        return;
     ShowPage(pageType);
+}
+
+void CPageMgr::SetMainViewGate(const tagMainViewGate& gate)
+{
+    MainViewGate() = gate;
 }
 
 void CPageMgr::OpenSystem(int entry)

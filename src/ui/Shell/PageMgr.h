@@ -72,6 +72,14 @@ public:
     // Pages of higher subsystems register their creator at start-up.
     using PageFactory = std::function<CBaseFrame*()>;
     static void RegisterPageFactory(int pageType, const PageFactory& factory);
+    // The live view, above the shell, says whether a main view may open now (cycling
+    // set when a cycle preview elsewhere stands in the way) and stops every cycle.
+    struct tagMainViewGate
+    {
+        std::function<bool(int pageType, bool& cycling)> canOpen;
+        std::function<void()> stopAllCycling;
+    };
+    static void SetMainViewGate(const tagMainViewGate& gate);
 
     static QString GetPageTitle(int pageType);
     static QString GetTabIconPath(int pageType);

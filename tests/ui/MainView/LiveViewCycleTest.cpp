@@ -1,5 +1,6 @@
 #include "ui/BusinessRelated/BusinessFixture.h"
 
+#include "ui/BusinessRelated/OperationLog.h"
 #include "ui/MainView/CyclePreviewParams.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainViewMulit.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 using namespace Vantic;
@@ -119,6 +121,18 @@ protected:
             },
             15000);
     }
+
+    // Stream keys of the preview starts logged so far, in order.
+    static std::vector<int> LoggedStarts()
+    {
+        std::vector<int> streams;
+        for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows()) {
+            if (row.LogType == OPLOG_START_PREVIEW)
+                streams.push_back(row.StreamLSH);
+        }
+        return streams;
+    }
+    int Lsh(int camera) const { return m_streams[static_cast<size_t>(camera)]->GetStreamInfo().LSH; }
 
     CStepClock m_clock;
     CHandle<CGroup> m_hGroup;
@@ -230,4 +244,88 @@ TEST_F(LiveViewCycleTest, AGroupThatFitsTheWindowsPlaysWithoutACycle)
     EXPECT_FALSE(m_pPage->StartCycle(m_hGroup, 10, true));
     EXPECT_FALSE(m_pPage->IsPageCycling());
     EXPECT_FALSE(m_pPage->StartCycle(CHandle<CGroup>(), 20, true));
+}
+
+TEST_F(LiveViewCycleTest, CycleStartsGoThroughTheWindowsStartPathWithRightAndLog)
+{
+    // The operator may preview the whole group when the cycle starts.
+    for (int camera = 0; camera < 5; ++camera)
+        ASSERT_TRUE(m_pOperator->Grant(PERMISSION_PREVIEW, Lsh(camera)));
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    const size_t before = LoggedStarts().size();
+
+    ASSERT_TRUE(m_pPage->StartCycle(m_hGroup, 20, true));
+    ASSERT_TRUE(WaitShowing({0, 1, 2, 3}));
+    std::vector<int> logged = LoggedStarts();
+    ASSERT_EQ(logged.size(), before + 4);
+    EXPECT_EQ(std::vector<int>(logged.begin() + static_cast<long>(before), logged.end()),
+              (std::vector<int>{Lsh(0), Lsh(1), Lsh(2), Lsh(3)}));
+
+    // The right to the fifth camera is withdrawn: its turn leaves its window dark and
+    // says why; the others start and are logged.
+    m_pOperator->ClearPermissions();
+    for (int camera = 0; camera < 4; ++camera)
+        ASSERT_TRUE(m_pOperator->Grant(PERMISSION_PREVIEW, Lsh(camera)));
+    const int eventRows = m_pEvents->rowCount();
+    m_clock.Advance(20001);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            for (int i = 1; i < 4; ++i) {
+                if (!Window(i)->IsPreviewing()
+                    || !(Window(i)->GetCurrentStream() == m_streams[static_cast<size_t>(i - 1)]))
+                    return false;
+            }
+            return true;
+        },
+        15000));
+    EXPECT_FALSE(Window(0)->IsPreviewing());
+    EXPECT_TRUE(EventTexts(eventRows + 1).front().endsWith("No preview privilege."));
+    logged = LoggedStarts();
+    ASSERT_EQ(logged.size(), before + 7);
+    EXPECT_EQ(std::vector<int>(logged.end() - 3, logged.end()),
+              (std::vector<int>{Lsh(0), Lsh(1), Lsh(2)}));
+}
+
+TEST_F(LiveViewCycleTest, CamerasLeavingOrJoiningTheGroupStopWhatShowedThem)
+{
+    const auto waitFor = [](const std::function<bool()>& done) {
+        return WaitUntil([&] { QCoreApplication::processEvents(); return done(); }, 15000);
+    };
+    // The shared tree was built before the group had cameras; one built now lists them.
+    CMainviewGroupModel model;
+    m_pPage->SetGroupModel(&model);
+    const auto chooseGroup = [&] {
+        m_pPage->GetGroupView()->setCurrentIndex(model.GetGroupIndex(m_hGroup));
+    };
+    chooseGroup();
+    ASSERT_EQ(model.GetStreamCount(model.FindGroupRow(m_hGroup)), 5);
+
+    // The group cycles in window 0; its fifth camera plays alone in window 3.
+    m_pPage->GetCycleParams()->SetMoreWindowsCycle(false);
+    m_pPage->OnCycleBtnClicked();
+    ASSERT_TRUE(Window(0)->IsCycling());
+    ASSERT_TRUE(m_pPage->UiStartStreamPreview(m_streams[4], Window(3)));
+    ASSERT_TRUE(waitFor([&] { return Window(3)->IsPreviewing(); }));
+
+    // The fifth camera leaves the group: the group's cycle and its own window stop.
+    const CHandle<CChannel> hChannel = m_streams[4]->GetChannel();
+    m_hGroup->RemoveStream(m_streams[4]);
+    EXPECT_TRUE(waitFor([&] { return !Window(0)->IsCycling() && !Window(3)->IsPreviewing(); }));
+    // The tree went back to its first row; the group is chosen again.
+    chooseGroup();
+
+    // A camera joins a cycling group: the cycle stops, a preview of the group plays on.
+    m_pPage->OnCycleBtnClicked();
+    ASSERT_TRUE(Window(0)->IsCycling());
+    ASSERT_TRUE(m_pPage->UiStartStreamPreview(m_streams[1], Window(2)));
+    ASSERT_FALSE(m_hGroup->AddStream(hChannel, -1).Empty());
+    EXPECT_TRUE(waitFor([&] { return !Window(0)->IsCycling(); }));
+    EXPECT_TRUE(waitFor([&] { return Window(2)->IsPreviewing(); }));
+
+    // The whole group goes: every window of its cameras stops.
+    GroupMgr()->DeleteGroup(m_hGroup);
+    EXPECT_TRUE(waitFor([&] { return !Window(2)->IsPreviewing(); }));
+    EXPECT_FALSE(m_pPage->HasActivePreview());
+    m_pPage->SetGroupModel(m_pModel);
 }

@@ -1,6 +1,7 @@
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/PlayWndLayout/PlayWndLayout.h"
+#include "ui/PlayFrame/PreviewPlayBottom.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/Public/Tree/MainviewGroupView.h"
 #include "ui/Shell/DragFrameMgr.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPixmap>
 
 namespace {
 
@@ -198,6 +200,46 @@ TEST(LiveViewPageTest, PTZZonesOfTheMouse)
         EXPECT_EQ(CPreviewPlayWnd::PTZZone(QPoint(c.x, c.y), 400, video, c.bar), c.zone)
             << c.x << "," << c.y << " bar " << c.bar;
     }
+}
+
+// Each zone shows its own arrow; digital zoom comes first, and over the bottom bar the
+// plain arrow stands.
+TEST(LiveViewPageTest, PTZCursorsFollowTheZone)
+{
+    struct Case { int zone; const char* image; };
+    for (const Case c : {Case{21, "PTZ_Up"}, Case{22, "Ptz_Down"}, Case{23, "Ptz_Left"},
+                         Case{24, "Ptz_Right"}, Case{25, "Ptz_UpLeft"}, Case{26, "Ptz_UpRight"},
+                         Case{27, "Ptz_DownLeft"}, Case{28, "Ptz_DownRight"},
+                         Case{29, "Ptz_Auto"}, Case{20, "Ptz_UpLeft"}, Case{30, "Ptz_UpLeft"}}) {
+        const QString path = QStringLiteral(":/images/cursor/%1.png").arg(c.image);
+        EXPECT_EQ(CPreviewPlayWnd::PTZCursorImage(c.zone), path) << c.zone;
+        EXPECT_FALSE(QPixmap(path).isNull()) << c.image;
+    }
+    EXPECT_EQ(QPixmap(":/images/cursor/3DPosition.png").size(), QSize(28, 28));
+
+    CPreviewPlayWnd window(0);
+    const auto shows = [&window](const char* image) {
+        return window.cursor().shape() == Qt::BitmapCursor
+               && window.cursor().pixmap().toImage()
+                      == QPixmap(QStringLiteral(":/images/cursor/%1.png").arg(image)).toImage();
+    };
+    window.UpdateCursor(24);
+    EXPECT_TRUE(shows("Ptz_Right"));
+    window.UpdateCursor(-1);
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+    window.SetEZoom(true);
+    window.UpdateCursor(24);
+    EXPECT_TRUE(shows("EZoom"));
+    EXPECT_EQ(window.cursor().hotSpot(), QPoint(11, 11));
+    window.SetEZoom(false);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(window.GetBottomBar(), &enter);
+    window.UpdateCursor(24);
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window.GetBottomBar(), &leave);
+    window.UpdateCursor(21);
+    EXPECT_TRUE(shows("PTZ_Up"));
 }
 
 TEST(LiveViewPageTest, DragRectangleGivesTheZoomRegionAndThe3DPositionRecord)

@@ -5,8 +5,11 @@
 #include "ui/Shell/TabScene.h"
 #include "ui/Shell/WindowTitle.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <memory>
 
@@ -40,6 +43,7 @@ protected:
     }
     void TearDown() override
     {
+        CPageMgr::SetMainViewGate({});
         m_pHost.reset();
         ShellTest::TearDown();
     }
@@ -47,6 +51,15 @@ protected:
     std::unique_ptr<QWidget> m_pHost;
     CBaseDragFrame* m_pMain = nullptr;  // window 0, child of the host
 };
+
+// Answers the next modal question with the given result.
+void AnswerNextQuestion(int result)
+{
+    QTimer::singleShot(0, [result] {
+        if (auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            pDialog->done(result);
+    });
+}
 
 } // namespace
 
@@ -207,4 +220,41 @@ TEST_F(PageFrameTest, OnlyTheMainWindowHasMenusStatusAndALockButton)
     EXPECT_EQ(pDetached->GetTitle()->GetMenuBar(), nullptr);
     EXPECT_TRUE(pDetached->GetTitle()->GetLockButton()->isHidden());
     EXPECT_TRUE(pDetached->GetTitle()->GetMinimizeButton()->isHidden());
+}
+
+TEST_F(PageFrameTest, AMainViewInTheWayOfACycleOpensOnlyWhenTheOperatorStopsTheCycles)
+{
+    CTestPage secondView(PAGE_MAIN_VIEW_2);
+    CTestPage emap(PAGE_EMAP);
+    bool cyclesRun = true;
+    int stops = 0;
+    QList<int> asked;
+    CPageMgr::tagMainViewGate gate;
+    gate.canOpen = [&](int pageType, bool& cycling) {
+        asked << pageType;
+        cycling = cyclesRun;
+        return !cyclesRun;
+    };
+    gate.stopAllCycling = [&] {
+        ++stops;
+        cyclesRun = false;
+    };
+    CPageMgr::SetMainViewGate(gate);
+    CPageMgr* pPages = CPageMgr::GetInstance();
+
+    AnswerNextQuestion(QDialog::Rejected);
+    pPages->RequestPage(PAGE_MAIN_VIEW_2, m_pMain);
+    EXPECT_EQ(stops, 0);
+    EXPECT_TRUE(TabTypes(*m_pMain).isEmpty());
+
+    AnswerNextQuestion(QDialog::Accepted);
+    pPages->RequestPage(PAGE_MAIN_VIEW_2, m_pMain);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(TabTypes(*m_pMain), QList<int>{PAGE_MAIN_VIEW_2});
+
+    // The free main view stands in for type 2; other pages are not the live view's business.
+    pPages->RequestPage(PAGE_MAIN_VIEW, m_pMain);
+    pPages->RequestPage(PAGE_EMAP, m_pMain);
+    EXPECT_EQ(asked, (QList<int>{PAGE_MAIN_VIEW_2, PAGE_MAIN_VIEW_2, PAGE_MAIN_VIEW_2}));
+    EXPECT_EQ(stops, 1);
 }

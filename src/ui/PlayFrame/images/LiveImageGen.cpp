@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QXmlStreamReader>
 
+#include <utility>
+
 namespace {
 
 using namespace Vantic::ImageGen;
@@ -97,6 +99,79 @@ QImage Arrow(int sizePx, double angle, const QColor& color)
     arrow.lineTo(-sizePx * 0.28, -sizePx * 0.08);
     arrow.closeSubpath();
     painter.drawPath(arrow);
+    return image;
+}
+
+// A cursor arrow: white with a dark rim, so that it reads on any picture.
+QImage CursorArrow(int sizePx, double angle)
+{
+    QImage image = NewImage(sizePx, sizePx);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(sizePx / 2.0, sizePx / 2.0);
+    painter.rotate(angle);
+    const double s = sizePx;
+    QPainterPath arrow;
+    arrow.moveTo(0, -s * 0.42);
+    arrow.lineTo(s * 0.26, -s * 0.12);
+    arrow.lineTo(s * 0.09, -s * 0.12);
+    arrow.lineTo(s * 0.09, s * 0.30);
+    arrow.lineTo(-s * 0.09, s * 0.30);
+    arrow.lineTo(-s * 0.09, -s * 0.12);
+    arrow.lineTo(-s * 0.26, -s * 0.12);
+    arrow.closeSubpath();
+    painter.setPen(QPen(QColor(20, 20, 20), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::white);
+    painter.drawPath(arrow);
+    return image;
+}
+
+// The auto-pan cursor: a circle of arrow turning clockwise, rimmed like the arrows.
+QImage CursorAutoPan(int sizePx)
+{
+    QImage image = NewImage(sizePx, sizePx);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double c = sizePx / 2.0;
+    const double r = sizePx * 0.30;
+    const QRectF ring(c - r, c - r, 2 * r, 2 * r);
+    QPainterPath head;
+    head.moveTo(c + r - sizePx * 0.12, c - sizePx * 0.02);
+    head.lineTo(c + r + sizePx * 0.12, c - sizePx * 0.02);
+    head.lineTo(c + r, c + sizePx * 0.16);
+    head.closeSubpath();
+    for (const auto& [colour, width] : {std::pair<QColor, double>{QColor(20, 20, 20), 5.0},
+                                        std::pair<QColor, double>{Qt::white, 2.5}}) {
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(ring, 10 * 16, 300 * 16);
+        painter.setPen(QPen(colour, width - 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(colour);
+        painter.drawPath(head);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(c, c), 2.0, 2.0);
+    return image;
+}
+
+// The 3D-positioning cursor: cross hairs through a small frame, centred on the hot spot.
+QImage CursorPosition(int sizePx)
+{
+    QImage image = NewImage(sizePx, sizePx);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double c = sizePx / 2.0;
+    for (const auto& [colour, width] : {std::pair<QColor, double>{QColor(20, 20, 20), 3.5},
+                                        std::pair<QColor, double>{Qt::white, 1.5}}) {
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawLine(QPointF(c, 1), QPointF(c, c - 4));
+        painter.drawLine(QPointF(c, c + 4), QPointF(c, sizePx - 1));
+        painter.drawLine(QPointF(1, c), QPointF(c - 4, c));
+        painter.drawLine(QPointF(c + 4, c), QPointF(sizePx - 1, c));
+        painter.drawRect(QRectF(c - 8, c - 8, 16, 16));
+    }
     return image;
 }
 
@@ -234,6 +309,19 @@ void GenerateAll(const QString& templatePath)
          ScalableIcon(actions + "media-playback-start-symbolic.svg", 16, light));
     Save("cursor/EZoom.png", ScalableIcon(actions + "zoom-in-symbolic.svg", 22, light));
     Save("MainView/MainView_gap.png", VerticalGradient(5, 51, QColor(90, 95, 100), QColor(30, 32, 35)));
+    // The play window's cursors: PTZ zones (hot spot in the middle) and 3D positioning.
+    const struct
+    {
+        const char* name;
+        double angle;
+    } cursors[] = {{"cursor/PTZ_Up.png", 0},          {"cursor/Ptz_Down.png", 180},
+                   {"cursor/Ptz_Left.png", -90},      {"cursor/Ptz_Right.png", 90},
+                   {"cursor/Ptz_UpLeft.png", -45},    {"cursor/Ptz_UpRight.png", 45},
+                   {"cursor/Ptz_DownLeft.png", -135}, {"cursor/Ptz_DownRight.png", 135}};
+    for (const auto& cursor : cursors)
+        Save(cursor.name, CursorArrow(32, cursor.angle));
+    Save("cursor/Ptz_Auto.png", CursorAutoPan(32));
+    Save("cursor/3DPosition.png", CursorPosition(28));
     Save("MainView/PlayArea_Background.png",
          VerticalGradient(64, 64, QColor(20, 21, 23), QColor(8, 8, 9)));
 
