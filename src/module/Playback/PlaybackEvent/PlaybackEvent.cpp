@@ -5,7 +5,6 @@
 #include "module/Playback/PlaybackFile/PlaybackTime.h"
 #include "module/Playback/Private/RemoteFind/RemoteFindRun.h"
 #include "module/Public/ErrorCode.h"
-#include "module/Public/HandleException.h"
 
 #include <zrt/ZRT_Debug.h>
 
@@ -53,68 +52,53 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CChannel>& hChannel, int64_t s
                                     int64_t end)
 {
     ZRT_Guard guard(m_lock);
-    try {
-        const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
-        // A zero channel records nothing of its own.
-        if (pChannel != nullptr && pChannel->GetChannelInfo()->ChannelType == CHANNEL_TYPE_ZERO)
-            return false;
-        if (IsPlaying()) {
-            SetOwnError(EVENT_ERROR_INVALID);
-            return false;
-        }
-        if (pChannel == nullptr || !pChannel->IsOnline()) {
-            SetOwnError(EVENT_ERROR_CAMERA);
-            return false;
-        }
-        const tagChannelData channel = *pChannel->GetChannelInfo();
-        const CHandle<CDevice> hDevice = CDeviceMgr::GetInstance()->GetDeviceByLsh(channel.DeviceLSH);
-        ObserveDevice(hDevice);
-        const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
-        if (pDevice == nullptr || !pDevice->IsLogin()) {
-            SetOwnError(EVENT_ERROR_CAMERA);
-            return false;
-        }
-        return SearchEvents(hDevice, Source::Motion, channel.ChannelNo - pDevice->GetStartChannel(),
-                            start, end, EVENT_ERROR_CAMERA);
-    } catch (const CHandleException& exception) {
-        VANTIC_LOG(LOG_LEVEL_INF, "[kd][FindEventFiles]设备已经被删除，忽略异常[%s]",
-                   exception.what());
+    const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+    // A zero channel records nothing of its own.
+    if (pChannel != nullptr && pChannel->GetChannelInfo()->ChannelType == CHANNEL_TYPE_ZERO)
+        return false;
+    if (IsPlaying()) {
+        SetOwnError(EVENT_ERROR_INVALID);
+        return false;
+    }
+    if (pChannel == nullptr || !pChannel->IsOnline()) {
         SetOwnError(EVENT_ERROR_CAMERA);
         return false;
     }
+    const tagChannelData channel = *pChannel->GetChannelInfo();
+    const CHandle<CDevice> hDevice = CDeviceMgr::GetInstance()->GetDeviceByLsh(channel.DeviceLSH);
+    ObserveDevice(hDevice);
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr || !pDevice->IsLogin()) {
+        SetOwnError(EVENT_ERROR_CAMERA);
+        return false;
+    }
+    return SearchEvents(hDevice, Source::Motion, channel.ChannelNo - pDevice->GetStartChannel(),
+                        start, end, EVENT_ERROR_CAMERA);
 }
 
 bool CPlaybackEvent::FindEventFiles(const CHandle<CAlarmIn>& hAlarmIn, int64_t start,
                                     int64_t end)
 {
     ZRT_Guard guard(m_lock);
-    try {
-        if (IsPlaying()) {
-            SetOwnError(EVENT_ERROR_INVALID);
-            return false;
-        }
-        const std::shared_ptr<CAlarmIn> pAlarmIn = hAlarmIn.Lock();
-        if (pAlarmIn == nullptr) {
-            SetOwnError(EVENT_ERROR_ALARM_IN);
-            return false;
-        }
-        const CHandle<CDevice> hDevice =
-            CDeviceMgr::GetInstance()->GetDeviceByLsh(pAlarmIn->GetDeviceInfo()->LSH);
-        ObserveDevice(hDevice);
-        const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
-        if (pDevice == nullptr || !pDevice->IsLogin()) {
-            SetOwnError(EVENT_ERROR_ALARM_IN);
-            return false;
-        }
-        return SearchEvents(hDevice, Source::AlarmIn, pAlarmIn->GetAlarmInNo(), start, end,
-                            EVENT_ERROR_ALARM_IN);
-    } catch (const CHandleException& exception) {
-        ZRT_OutputDebug(" ************** FindEventFiles AlarmIn已经被删除，忽略异常 ************** \n");
-        VANTIC_LOG(LOG_LEVEL_INF, "[kd][FindEventFiles]设备已经被删除，忽略异常[%s]",
-                   exception.what());
+    if (IsPlaying()) {
+        SetOwnError(EVENT_ERROR_INVALID);
+        return false;
+    }
+    const std::shared_ptr<CAlarmIn> pAlarmIn = hAlarmIn.Lock();
+    if (pAlarmIn == nullptr) {
         SetOwnError(EVENT_ERROR_ALARM_IN);
         return false;
     }
+    const CHandle<CDevice> hDevice =
+        CDeviceMgr::GetInstance()->GetDeviceByLsh(pAlarmIn->GetDeviceInfo()->LSH);
+    ObserveDevice(hDevice);
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr || !pDevice->IsLogin()) {
+        SetOwnError(EVENT_ERROR_ALARM_IN);
+        return false;
+    }
+    return SearchEvents(hDevice, Source::AlarmIn, pAlarmIn->GetAlarmInNo(), start, end,
+                        EVENT_ERROR_ALARM_IN);
 }
 
 void CPlaybackEvent::ObserveDevice(const CHandle<CDevice>& hDevice)

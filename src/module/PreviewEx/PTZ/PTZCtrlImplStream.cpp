@@ -1,7 +1,6 @@
 #include "module/PreviewEx/PTZ/PTZCtrlImplStream.h"
 
 #include "module/InfoMgr/GroupMgr/Stream.h"
-#include "module/Public/HandleException.h"
 
 namespace Vantic {
 
@@ -11,35 +10,23 @@ void CPTZCtrlImplStream::SetStream(const CHandle<CStream>& hStream)
     m_hStream = hStream;
 }
 
-int CPTZCtrlImplStream::GetUserID()
+std::shared_ptr<CChannel> CPTZCtrlImplStream::PinnedChannel()
 {
     ZRT_Guard guard(m_lock);
-    try {
-        if (m_hStream.Empty())
-            return -1;
-        CHandle<CChannel>& hChannel = m_hStream->GetChannel();
-        if (hChannel.Empty())
-            return -1;
-        return hChannel->GetUserID();
-    } catch (const CHandleException&) {
-        // The camera or its channel went while we read it.
-        return -1;
-    }
+    const std::shared_ptr<CStream> pStream = m_hStream.Lock();
+    return pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
+}
+
+int CPTZCtrlImplStream::GetUserID()
+{
+    const std::shared_ptr<CChannel> pChannel = PinnedChannel();
+    return pChannel == nullptr ? -1 : pChannel->GetUserID();
 }
 
 int CPTZCtrlImplStream::GetChannelNo()
 {
-    ZRT_Guard guard(m_lock);
-    try {
-        if (m_hStream.Empty())
-            return -1;
-        CHandle<CChannel>& hChannel = m_hStream->GetChannel();
-        if (hChannel.Empty())
-            return -1;
-        return hChannel->GetChannelInfo()->ChannelNo;
-    } catch (const CHandleException&) {
-        return -1;
-    }
+    const std::shared_ptr<CChannel> pChannel = PinnedChannel();
+    return pChannel == nullptr ? -1 : int(pChannel->GetChannelInfo()->ChannelNo);
 }
 
 } // namespace Vantic

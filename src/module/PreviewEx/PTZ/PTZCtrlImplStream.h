@@ -18,6 +18,9 @@ public:
     int GetChannelNo() override;
 
 private:
+    // The camera's channel, pinned; null once the camera or its channel has gone.
+    std::shared_ptr<CChannel> PinnedChannel();
+
     CHandle<CStream> m_hStream;
     ZRT_Mutex m_lock;
 };

@@ -4,7 +4,6 @@
 #include "module/Log/Log.h"
 #include "module/PreviewEx/Preview/PreviewInformation.h"
 #include "module/PreviewEx/Preview/TimerWorker.h"
-#include "module/Public/HandleException.h"
 
 #include <relaylink/Relaylink.h>
 #include <zrt/ZRT_Thread.h>
@@ -24,6 +23,26 @@ void ReadTunnel(const tagDeviceData& device, uint16_t& tunnelPort, int& tunnelKi
     std::memcpy(&tunnel, device.DeviceTunnel, sizeof(tunnel));
     tunnelPort = device.LocalRtspPort;
     tunnelKind = tunnel.tunnelId != 0 ? static_cast<int>(tunnel.status) : 0;
+}
+
+// A camera with its channel, both pinned for the caller's use; both null when
+// either has gone.
+struct PinnedCamera
+{
+    std::shared_ptr<CStream> pStream;
+    std::shared_ptr<CChannel> pChannel;
+    explicit operator bool() const { return pStream != nullptr && pChannel != nullptr; }
+};
+
+PinnedCamera PinCamera(const CHandle<CStream>& hStream)
+{
+    PinnedCamera camera;
+    camera.pStream = hStream.Lock();
+    if (camera.pStream != nullptr)
+        camera.pChannel = camera.pStream->GetChannel().Lock();
+    if (camera.pChannel == nullptr)
+        camera.pStream = nullptr;
+    return camera;
 }
 
 } // namespace
@@ -91,33 +110,23 @@ bool CPreviewStream::Play(WId window)
 int CPreviewStream::GetUserID()
 {
     CHandle<CStream> hStream = GetStream();
-    try {
-        if (!hStream.Empty())
-            return hStream->GetChannel()->GetUserID();
-    } catch (const CHandleException&) {
-    }
-    return -1;
+    const PinnedCamera camera = PinCamera(hStream);
+    return camera ? camera.pChannel->GetUserID() : -1;
 }
 
 int CPreviewStream::GetChannelNo()
 {
     CHandle<CStream> hStream = GetStream();
-    try {
-        if (!hStream.Empty())
-            return hStream->GetChannel()->GetChannelInfo()->ChannelNo;
-    } catch (const CHandleException&) {
-    }
-    return -1;
+    const PinnedCamera camera = PinCamera(hStream);
+    return camera ? int(camera.pChannel->GetChannelInfo()->ChannelNo) : -1;
 }
 
 bool CPreviewStream::CanStart()
 {
     CHandle<CStream> hStream = GetStream();
-    try {
-        if (!hStream.Empty() && hStream->IsOnline())
-            return true;
-    } catch (const CHandleException&) {
-    }
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream != nullptr && pStream->IsOnline())
+        return true;
     SetPreviewError(ERROR_LIBRARY_MODULE, PREVIEW_ERROR_CAMERA_OFFLINE);
     return false;
 }
@@ -125,87 +134,71 @@ bool CPreviewStream::CanStart()
 bool CPreviewStream::FillStreamParam(tagRealStreamParam& param)
 {
     CHandle<CStream> hStream = GetStream();
-    try {
-        if (hStream.Empty())
-            return false;
-        const tagStreamData stream = hStream->GetStreamInfo();
-        CHandle<CChannel> hChannel = hStream->GetChannel();
-        const tagChannelData* pChannel = hChannel->GetChannelInfo();
-        const tagDeviceData* pDevice = hChannel->GetDeviceInfo();
-        if (pDevice == nullptr)
-            return false;
-        param.iUserID = hChannel->GetUserID();
-        param.iChannel = pChannel->ChannelNo;
-        param.strDeviceAddress = pDevice->Address;
-        param.iDevicePort = pDevice->Port;
-        param.bZeroChannel = pChannel->ChannelType == CHANNEL_TYPE_ZERO;
-        int tunnelKind = 0;
-        ReadTunnel(*pDevice, param.u16TunnelPort, tunnelKind);
-        CHandle<CSMS> hSMS = hStream->GetSMS();
-        if (hSMS.Empty()) {
-            param.iLinkMode = REAL_STREAM_LINK_DEVICE;
-            param.iStreamType = stream.StreamType;
-            param.iProtocol = stream.Protocol;
-            param.struSMS = tagSMSData();
-        } else {
-            param.iLinkMode = REAL_STREAM_LINK_SMS;
-            param.iStreamType = stream.StreamType;
-            param.iProtocol = 0;
-            param.struSMS = *hSMS->GetSMSInfo();
-            param.strUserName = pDevice->UserName;
-            param.strPassword = pDevice->UserPwd;
-        }
-        return true;
-    } catch (const CHandleException&) {
+    const PinnedCamera camera = PinCamera(hStream);
+    if (!camera)
         return false;
+    const tagStreamData stream = camera.pStream->GetStreamInfo();
+    const tagChannelData* pChannel = camera.pChannel->GetChannelInfo();
+    const tagDeviceData* pDevice = camera.pChannel->GetDeviceInfo();
+    if (pDevice == nullptr)
+        return false;
+    param.iUserID = camera.pChannel->GetUserID();
+    param.iChannel = pChannel->ChannelNo;
+    param.strDeviceAddress = pDevice->Address;
+    param.iDevicePort = pDevice->Port;
+    param.bZeroChannel = pChannel->ChannelType == CHANNEL_TYPE_ZERO;
+    int tunnelKind = 0;
+    ReadTunnel(*pDevice, param.u16TunnelPort, tunnelKind);
+    param.iStreamType = stream.StreamType;
+    // A stream-media server that went meanwhile leaves the camera without a relay.
+    const std::shared_ptr<CSMS> pSMS = camera.pStream->GetSMS().Lock();
+    if (pSMS == nullptr) {
+        param.iLinkMode = REAL_STREAM_LINK_DEVICE;
+        param.iProtocol = stream.Protocol;
+        param.struSMS = tagSMSData();
+    } else {
+        param.iLinkMode = REAL_STREAM_LINK_SMS;
+        param.iProtocol = 0;
+        param.struSMS = *pSMS->GetSMSInfo();
+        param.strUserName = pDevice->UserName;
+        param.strPassword = pDevice->UserPwd;
     }
+    return true;
 }
 
 bool CPreviewStream::GetSnapshotInfo(tagPreviewSnapshotInfo& info)
 {
     info = tagPreviewSnapshotInfo();
     CHandle<CStream> hStream = GetStream();
-    try {
-        if (hStream.Empty())
-            return false;
-        const tagStreamData stream = hStream->GetStreamInfo();
-        CHandle<CChannel> hChannel = hStream->GetChannel();
-        info.iUserID = hChannel->GetUserID();
-        info.iChannelNo = hChannel->GetChannelInfo()->ChannelNo;
-        info.iChannelLSH = hChannel->GetChannelInfo()->LSH;
-        info.iStreamLSH = stream.LSH;
-        info.strStreamName = stream.Name;
-        info.strGroupName = hStream->GetGroupInfo().Name;
-        return true;
-    } catch (const CHandleException&) {
-        info = tagPreviewSnapshotInfo();
+    const PinnedCamera camera = PinCamera(hStream);
+    if (!camera)
         return false;
-    }
+    const tagStreamData stream = camera.pStream->GetStreamInfo();
+    info.iUserID = camera.pChannel->GetUserID();
+    info.iChannelNo = camera.pChannel->GetChannelInfo()->ChannelNo;
+    info.iChannelLSH = camera.pChannel->GetChannelInfo()->LSH;
+    info.iStreamLSH = stream.LSH;
+    info.strStreamName = stream.Name;
+    info.strGroupName = camera.pStream->GetGroupInfo().Name;
+    return true;
 }
 
 bool CPreviewStream::GetRecordInfo(tagRecordInfo& info)
 {
     info = tagRecordInfo();
     CHandle<CStream> hStream = GetStream();
-    try {
-        if (hStream.Empty())
-            return false;
-        const tagStreamData stream = hStream->GetStreamInfo();
-        CHandle<CChannel> hChannel = hStream->GetChannel();
-        const tagDeviceData* pDevice = hChannel->GetDeviceInfo();
-        if (pDevice == nullptr)
-            return false;
-        info.strDeviceAddress = pDevice->Address;
-        info.u16DevicePort = pDevice->Port;
-        info.iChannelNo = hChannel->GetChannelInfo()->ChannelNo;
-        info.iStreamLSH = stream.LSH;
-        info.iSMSLSH = stream.SMSLSH;
-        info.iChannelLSH = hChannel->GetChannelInfo()->LSH;
-        return true;
-    } catch (const CHandleException&) {
-        info = tagRecordInfo();
+    const PinnedCamera camera = PinCamera(hStream);
+    const tagDeviceData* pDevice = camera ? camera.pChannel->GetDeviceInfo() : nullptr;
+    if (pDevice == nullptr)
         return false;
-    }
+    const tagStreamData stream = camera.pStream->GetStreamInfo();
+    info.strDeviceAddress = pDevice->Address;
+    info.u16DevicePort = pDevice->Port;
+    info.iChannelNo = camera.pChannel->GetChannelInfo()->ChannelNo;
+    info.iStreamLSH = stream.LSH;
+    info.iSMSLSH = stream.SMSLSH;
+    info.iChannelLSH = camera.pChannel->GetChannelInfo()->LSH;
+    return true;
 }
 
 void CPreviewStream::Update()
@@ -214,13 +207,10 @@ void CPreviewStream::Update()
         return;
     CHandle<CStream> hStream = GetStream();
     int state = STREAM_STATE_NONE;
-    try {
-        if (hStream.Empty())
-            return;
-        state = hStream->GetState();
-    } catch (const CHandleException&) {
+    if (const std::shared_ptr<CStream> pStream = hStream.Lock())
+        state = pStream->GetState();
+    else
         return;
-    }
     switch (state) {
     case STREAM_STATE_ONLINE: {
         bool bReconnected = false;
@@ -272,15 +262,12 @@ void CPreviewStream::ApplyRelayLimit()
     CHandle<CStream> hStream = GetStream();
     uint16_t tunnelPort = 0;
     int tunnelKind = 0;
-    try {
-        if (hStream.Empty())
-            return;
-        const tagDeviceData* pDevice = hStream->GetChannel()->GetDeviceInfo();
+    {
+        const PinnedCamera camera = PinCamera(hStream);
+        const tagDeviceData* pDevice = camera ? camera.pChannel->GetDeviceInfo() : nullptr;
         if (pDevice == nullptr)
             return;
         ReadTunnel(*pDevice, tunnelPort, tunnelKind);
-    } catch (const CHandleException&) {
-        return;
     }
     if (tunnelPort == 0 || tunnelKind == 0) {
         m_nRelayState = RELAY_STATE_DIRECT;

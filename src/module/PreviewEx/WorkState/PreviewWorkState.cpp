@@ -8,7 +8,6 @@
 #include "module/Log/Log.h"
 #include "module/PreviewEx/WorkState/StreamWorkRegistry.h"
 #include "module/Public/Error.h"
-#include "module/Public/HandleException.h"
 
 #include <algorithm>
 
@@ -60,13 +59,12 @@ bool CPreviewWorkState::AddPreviewStream(const CHandle<CStream>& hStream, int wi
 {
     if (!CStreamWorkRegistry::GetInstance()->Register(hStream, STREAM_WORK_PREVIEW))
         return false;
-    try {
-        const int streamLSH = hStream->GetStreamInfo().LSH;
-        ZRT_Guard guard(m_lock);
-        m_previewStreams.push_back({streamLSH, window});
-    } catch (const CHandleException&) {
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
         return false;
-    }
+    const int streamLSH = pStream->GetStreamInfo().LSH;
+    ZRT_Guard guard(m_lock);
+    m_previewStreams.push_back({streamLSH, window});
     return true;
 }
 
@@ -129,20 +127,15 @@ void CPreviewWorkState::RemoveGroup(int groupLSH)
             return;
     }
     std::vector<CHandle<CStream>> streams;
-    try {
-        CHandle<CGroup> hGroup = CGroupMgr::GetInstance()->GetGroupByLsh(groupLSH);
-        if (!hGroup.Empty())
-            hGroup->GetStreams(streams);
-    } catch (const CHandleException&) {
-        return;
-    }
+    if (const std::shared_ptr<CGroup> pGroup = CGroupMgr::GetInstance()->GetGroupByLsh(groupLSH).Lock())
+        pGroup->GetStreams(streams);
     for (const CHandle<CStream>& hStream : streams) {
-        try {
-            const int streamLSH = hStream->GetStreamInfo().LSH;
-            ZRT_Guard guard(m_lock);
-            EraseFirst(m_previewStreams, streamLSH, &tagPreviewStreamItem::StreamLSH);
-        } catch (const CHandleException&) {
-        }
+        const std::shared_ptr<CStream> pStream = hStream.Lock();
+        if (pStream == nullptr)
+            continue;
+        const int streamLSH = pStream->GetStreamInfo().LSH;
+        ZRT_Guard guard(m_lock);
+        EraseFirst(m_previewStreams, streamLSH, &tagPreviewStreamItem::StreamLSH);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "module/PreviewEx/WorkState/StreamWorkRegistry.h"
 
 #include "module/InfoMgr/DeviceMgr/Channel.h"
-#include "module/Public/HandleException.h"
 
 #include <algorithm>
 
@@ -15,16 +14,17 @@ bool CStreamWorkRegistry::Register(const CHandle<CStream>& hStream, int module)
     int streamLSH = -1;
     int groupLSH = -1;
     int deviceLSH = -1;
-    try {
-        const tagStreamData data = hStream->GetStreamInfo();
-        streamLSH = data.LSH;
-        groupLSH = data.GroupLSH;
-        const tagDeviceData* pDevice = hStream->GetChannel()->GetDeviceInfo();
+    {
+        const std::shared_ptr<CStream> pStream = hStream.Lock();
+        const std::shared_ptr<CChannel> pChannel =
+            pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
+        const tagDeviceData* pDevice = pChannel == nullptr ? nullptr : pChannel->GetDeviceInfo();
         if (pDevice == nullptr)
             return false;
+        const tagStreamData data = pStream->GetStreamInfo();
+        streamLSH = data.LSH;
+        groupLSH = data.GroupLSH;
         deviceLSH = pDevice->LSH;
-    } catch (const CHandleException&) {
-        return false;
     }
     for (tagStreamWorkItem& item : m_entries) {
         if (item.StreamLSH == streamLSH && item.Module == module) {
