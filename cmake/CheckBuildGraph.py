@@ -26,11 +26,8 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 CODE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc', '.ui')
 
-# Not untangled yet: the business-interface manager adds rows to the trees'
-# event model, and the trees call the business helpers.
-KNOWN = {
-    'link cycle: vantic_business -> vantic_trees -> vantic_business',
-}
+# Faults not untangled yet.
+KNOWN = set()
 
 # Includes from a lower folder to a higher one, not untangled yet (from, to).
 KNOWN_UPWARD = {
@@ -44,8 +41,6 @@ KNOWN_UPWARD = {
     ('module/InfoMgr/DeviceMgr', 'module/InfoMgr/GroupMgr'),
     # A device starts and stops its voice talk through the intercom.
     ('module/InfoMgr/DeviceMgr', 'module/InfoMgr/VoiceTalk'),
-    # The business-interface manager adds rows to the trees' event model.
-    ('ui/BusinessRelated', 'ui/Public/Tree'),
 }
 
 

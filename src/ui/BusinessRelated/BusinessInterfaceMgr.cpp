@@ -2,12 +2,28 @@
 
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/Public/MessageBox.h"
-#include "ui/Public/Tree/EventModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
 
 #include "module/Public/Singleton.h"
 
 #include <QDateTime>
+
+#include <mutex>
+
+namespace {
+
+std::mutex& EventSinkMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+CBusinessInterfaceMgr::EventListSink& EventSink()
+{
+    static CBusinessInterfaceMgr::EventListSink sink;
+    return sink;
+}
+
+} // namespace
 
 CBusinessInterfaceMgr::CBusinessInterfaceMgr(QObject* parent)
     : QObject(parent)
@@ -45,11 +61,16 @@ void CBusinessInterfaceMgr::AddEventListItem(const QString& text, bool deviceFla
 {
     if (text.isEmpty())
         return;
-    auto* pModel = qobject_cast<CEventModel*>(CModelMgr::GetInstance()->GetModel(MODEL_EVENT));
-    if (pModel == nullptr)
-        return;
-    // The model posts the row to itself, so any thread may call.
-    pModel->AddEventMessage(text, QDateTime::currentDateTime(), deviceFlag);
+    // Called under the lock so that a model being deleted is never reached.
+    std::lock_guard<std::mutex> lock(EventSinkMutex());
+    if (EventSink())
+        EventSink()(text, QDateTime::currentDateTime(), deviceFlag);
+}
+
+void CBusinessInterfaceMgr::SetEventListSink(EventListSink sink)
+{
+    std::lock_guard<std::mutex> lock(EventSinkMutex());
+    EventSink() = std::move(sink);
 }
 
 void CBusinessInterfaceMgr::ShowSnapshotInformation(const QString& picturePath, QWidget* parent)

@@ -5,10 +5,12 @@
 #include "module/Public/ObjectSingleton.h"
 
 #include <QObject>
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 #include <QWidget>
 
@@ -31,6 +33,12 @@ public:
     void ShowEventInformation(const QString& text, QWidget* parent, bool deviceFlag = false);
     // A row at the top of the event list, time-stamped now; any thread.
     void AddEventListItem(const QString& text, bool deviceFlag = false);
+    // Where event-list rows go. The trees' event model registers itself, so this
+    // layer needs no tree; an empty sink drops the rows. The sink is called under
+    // a lock and must only queue.
+    using EventListSink =
+        std::function<void(const QString& text, const QDateTime& time, bool deviceFlag)>;
+    static void SetEventListSink(EventListSink sink);
     void ShowSnapshotInformation(const QString& picturePath, QWidget* parent);
     void HideInformation();
     void ShowMessageInfo(const QString& caption, const QString& text, QWidget* parent);

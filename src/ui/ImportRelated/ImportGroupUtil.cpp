@@ -120,16 +120,24 @@ void TellPlugin(int operation, int kind, int key)
 
 QString DefaultCameraName(const CHandle<CChannel>& hChannel)
 {
-    return CharArrayToQString(hChannel->GetDeviceInfo()->Name) + "_"
-           + CharArrayToQString(hChannel->GetChannelInfo()->Name);
+    const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+    if (pChannel == nullptr)
+        return QString();
+    return CharArrayToQString(pChannel->GetDeviceInfo()->Name) + "_"
+           + CharArrayToQString(pChannel->GetChannelInfo()->Name);
 }
 
 bool RenameIfChannelInGroup(const CHandle<CGroup>& hGroup, const CHandle<CChannel>& hChannel)
 {
-    CHandle<CStream> hHeld = hGroup->GetStreamByChannelLsh(hChannel->GetChannelInfo()->LSH);
-    if (hHeld.Empty())
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+    if (pGroup == nullptr || pChannel == nullptr)
         return false;
-    hHeld->SetName(ToStdString(DefaultCameraName(hChannel)));
+    const std::shared_ptr<CStream> pHeld =
+        pGroup->GetStreamByChannelLsh(pChannel->GetChannelInfo()->LSH).Lock();
+    if (pHeld == nullptr)
+        return false;
+    pHeld->SetName(ToStdString(DefaultCameraName(hChannel)));
     return true;
 }
 

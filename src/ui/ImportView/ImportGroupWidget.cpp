@@ -257,22 +257,25 @@ void CImportGroupWidget::ModifyGroup(const QModelIndex& index)
         return;
     }
     CGroupModel* pModel = Model();
-    if (pModel == nullptr || pModel->GetGroup(index.row()).Empty())
+    if (pModel == nullptr)
         return;
-    try {
-        CGroupInfoWnd dialog(this, CGroupInfoWnd::ModeGroup);
-        dialog.SetTitle(tr("Modify Group"));
-        dialog.SetName(CharArrayToQString(pModel->GetGroup(index.row())->GetGroupInfo()->Name));
-        if (dialog.exec() != QDialog::Accepted || dialog.GetName().trimmed().isEmpty())
-            return;
-        CHandle<CGroup> hGroup = pModel->GetGroup(index.row());
-        if (hGroup.Empty() || !hGroup->SetName(ToStdString(dialog.GetName().trimmed())))
-            return;
-        const int lsh = hGroup->GetGroupInfo()->LSH;
-        WriteOperationLog(OplogModifyGroup, tr("Modify Group"), -1, lsh);
-        TellPlugin(PluginModified, PluginGroup, lsh);
-    } catch (const CHandleException&) {
-    }
+    QString oldName;
+    if (const std::shared_ptr<CGroup> pGroup = pModel->GetGroup(index.row()).Lock())
+        oldName = CharArrayToQString(pGroup->GetGroupInfo()->Name);
+    else
+        return;
+    CGroupInfoWnd dialog(this, CGroupInfoWnd::ModeGroup);
+    dialog.SetTitle(tr("Modify Group"));
+    dialog.SetName(oldName);
+    if (dialog.exec() != QDialog::Accepted || dialog.GetName().trimmed().isEmpty())
+        return;
+    // The group may have gone while the dialog was open.
+    const std::shared_ptr<CGroup> pGroup = pModel->GetGroup(index.row()).Lock();
+    if (pGroup == nullptr || !pGroup->SetName(ToStdString(dialog.GetName().trimmed())))
+        return;
+    const int lsh = pGroup->GetGroupInfo()->LSH;
+    WriteOperationLog(OplogModifyGroup, tr("Modify Group"), -1, lsh);
+    TellPlugin(PluginModified, PluginGroup, lsh);
 }
 
 void CImportGroupWidget::ModifyCamera(const QModelIndex& index)
@@ -284,27 +287,35 @@ void CImportGroupWidget::ModifyCamera(const QModelIndex& index)
     CGroupModel* pModel = Model();
     if (pModel == nullptr)
         return;
-    try {
-        CHandle<CGroup> hGroup = pModel->GetGroup(index.parent().row());
-        if (hGroup.Empty() || hGroup->GetStreamAt(index.row()).Empty())
+    CHandle<CStream> hStream;
+    QString oldName;
+    {
+        const std::shared_ptr<CGroup> pGroup = pModel->GetGroup(index.parent().row()).Lock();
+        if (pGroup == nullptr)
             return;
-        CHandle<CStream> hStream = hGroup->GetStreamAt(index.row());
-        CGroupInfoWnd dialog(this, CGroupInfoWnd::ModeCamera);
-        dialog.SetTitle(tr("Modify Camera"));
-        dialog.SetName(CharArrayToQString(hStream->GetStreamInfo().Name));
-        if (dialog.exec() != QDialog::Accepted || dialog.GetName().isEmpty())
+        hStream = pGroup->GetStreamAt(index.row());
+        const std::shared_ptr<CStream> pStream = hStream.Lock();
+        if (pStream == nullptr)
             return;
-        hGroup = pModel->GetGroup(index.parent().row());
-        if (hGroup.Empty() || hStream->GetGroup() != hGroup.Get()
-            || hGroup->IndexOf(hStream) < 0)
-            return;
-        hStream->SetName(ToStdString(dialog.GetName()));
-        const int streamLsh = hStream->GetStreamInfo().LSH;
-        WriteOperationLog(OplogModifyCamera, tr("Modify Camera"), -1,
-                          hGroup->GetGroupInfo()->LSH, streamLsh);
-        TellPlugin(PluginModified, PluginCamera, streamLsh);
-    } catch (const CHandleException&) {
+        oldName = CharArrayToQString(pStream->GetStreamInfo().Name);
     }
+    CGroupInfoWnd dialog(this, CGroupInfoWnd::ModeCamera);
+    dialog.SetTitle(tr("Modify Camera"));
+    dialog.SetName(oldName);
+    if (dialog.exec() != QDialog::Accepted || dialog.GetName().isEmpty())
+        return;
+    // The camera or its group may have gone or moved while the dialog was open.
+    const CHandle<CGroup> hGroup = pModel->GetGroup(index.parent().row());
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pGroup == nullptr || pStream == nullptr || pStream->GetGroup() != pGroup.get()
+        || pGroup->IndexOf(hStream) < 0)
+        return;
+    pStream->SetName(ToStdString(dialog.GetName()));
+    const int streamLsh = pStream->GetStreamInfo().LSH;
+    WriteOperationLog(OplogModifyCamera, tr("Modify Camera"), -1, pGroup->GetGroupInfo()->LSH,
+                      streamLsh);
+    TellPlugin(PluginModified, PluginCamera, streamLsh);
 }
 
 void CImportGroupWidget::OnDelSelectedRows()
@@ -349,17 +360,15 @@ void CImportGroupWidget::RemoveCameras(const QModelIndexList& selection)
         entries << Entry{pModel->GetGroup(index.parent().row()), pModel->GetStreamByIndex(index)};
     SelectNeighbour(selection);
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
-        try {
-            if (it->hGroup.Empty() || it->hStream.Empty()) {
-                qDebug() << "[dua] failure to delete stream.";
-                continue;
-            }
-            WriteOperationLog(OplogRemoveCamera, tr("Remove Camera"), -1,
-                              it->hGroup->GetGroupInfo()->LSH, it->hStream->GetStreamInfo().LSH);
-            it->hGroup->RemoveStream(it->hStream);
-        } catch (const CHandleException&) {
+        const std::shared_ptr<CGroup> pGroup = it->hGroup.Lock();
+        const std::shared_ptr<CStream> pStream = it->hStream.Lock();
+        if (pGroup == nullptr || pStream == nullptr) {
             qDebug() << "[dua] failure to delete stream.";
+            continue;
         }
+        WriteOperationLog(OplogRemoveCamera, tr("Remove Camera"), -1, pGroup->GetGroupInfo()->LSH,
+                          pStream->GetStreamInfo().LSH);
+        pGroup->RemoveStream(it->hStream);
     }
 }
 
@@ -393,21 +402,19 @@ void CImportGroupWidget::RemoveGroups(const QModelIndexList& selection)
     auto* pLiveModel =
         dynamic_cast<CGroupModel*>(CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
     for (auto it = handles.crbegin(); it != handles.crend(); ++it) {
-        try {
-            if (it->Empty()) {
-                qDebug() << "[dua] failure to delete group.";
-                continue;
-            }
-            const int lsh = (*it)->GetGroupInfo()->LSH;
-            WriteOperationLog(OplogRemoveGroup, tr("Remove Group"), -1, lsh);
-            TellPlugin(PluginRemoved, PluginGroup, lsh);
-            CSingleton<CPreviewMgr>::GetInstance()->RemoveGroup(lsh);
-            if (pLiveModel != nullptr)
-                pLiveModel->RemoveGroup(*it);
-            CSingleton<CGroupMgr>::GetInstance()->DeleteGroup(*it);
-        } catch (const CHandleException&) {
+        int lsh = -1;
+        if (const std::shared_ptr<CGroup> pGroup = it->Lock())
+            lsh = pGroup->GetGroupInfo()->LSH;
+        if (lsh < 0) {
             qDebug() << "[dua] failure to delete group.";
+            continue;
         }
+        WriteOperationLog(OplogRemoveGroup, tr("Remove Group"), -1, lsh);
+        TellPlugin(PluginRemoved, PluginGroup, lsh);
+        CSingleton<CPreviewMgr>::GetInstance()->RemoveGroup(lsh);
+        if (pLiveModel != nullptr)
+            pLiveModel->RemoveGroup(*it);
+        CSingleton<CGroupMgr>::GetInstance()->DeleteGroup(*it);
     }
 }
 
@@ -459,51 +466,56 @@ void CImportGroupWidget::OnDrop(int position, int groupRow)
         if (!hStream.Empty())
             moved << hStream;
     }
-    try {
-        CHandle<CStream> hAnchor = hTarget->GetStreamAt(position);
-        if (hSource.Get() == hTarget.Get()) {
-            for (const CHandle<CStream>& hStream : moved) {
-                const int place = hTarget->IndexOf(hStream);
-                if (place < 0)
-                    break;
-                const int anchorPlace =
-                    hAnchor.Empty() ? hTarget->GetStreamCount() : hTarget->IndexOf(hAnchor);
-                hTarget->MoveStream(hStream, place < anchorPlace ? anchorPlace - 1 : anchorPlace);
-            }
-            const QModelIndex groupIndex = pModel->index(groupRow, 0);
-            m_pGroupView->setCurrentIndex(
-                pModel->index(position > 0 ? position - 1 : 0, 0, groupIndex));
-            return;
-        }
-        QStringList failed;
-        int inserted = 0;
+    // Both groups stay pinned for the move; a camera that vanished meanwhile is
+    // skipped and what moved stays moved.
+    const std::shared_ptr<CGroup> pTarget = hTarget.Lock();
+    const std::shared_ptr<CGroup> pSource = hSource.Lock();
+    if (pTarget == nullptr || pSource == nullptr)
+        return;
+    CHandle<CStream> hAnchor = pTarget->GetStreamAt(position);
+    if (pSource == pTarget) {
         for (const CHandle<CStream>& hStream : moved) {
-            if (hTarget->GetStreamCount() >= kMaxCamerasInGroup) {
-                failed << CharArrayToQString(hStream->GetStreamInfo().Name);
-                continue;
-            }
-            CHandle<CChannel> hChannel = hStream->GetChannel();
-            if (RenameIfChannelInGroup(hTarget, hChannel)) {
-                hSource->RemoveStream(hStream);
-                continue;
-            }
-            CHandle<CStream> hNew =
-                hTarget->AddStream(hChannel, hAnchor.Empty() ? -1 : position + inserted);
-            if (!hNew.Empty()) {
-                hSource->RemoveStream(hStream);
-                ++inserted;
-            }
+            const int place = pTarget->IndexOf(hStream);
+            if (place < 0)
+                break;
+            const int anchorPlace =
+                hAnchor.Empty() ? pTarget->GetStreamCount() : pTarget->IndexOf(hAnchor);
+            pTarget->MoveStream(hStream, place < anchorPlace ? anchorPlace - 1 : anchorPlace);
         }
-        m_pGroupView->setCurrentIndex(pModel->index(position, 0, pModel->index(groupRow, 0)));
-        if (!failed.isEmpty()) {
-            QString text = tr("Move cameras failed!") + tr("This group has maximum cameras.") + " "
-                           + tr("The failed cameras(s) are:");
-            for (const QString& name : failed)
-                text += "\n" + name;
-            ShowEventInformation(text);
+        const QModelIndex groupIndex = pModel->index(groupRow, 0);
+        m_pGroupView->setCurrentIndex(
+            pModel->index(position > 0 ? position - 1 : 0, 0, groupIndex));
+        return;
+    }
+    QStringList failed;
+    int inserted = 0;
+    for (const CHandle<CStream>& hStream : moved) {
+        const std::shared_ptr<CStream> pStream = hStream.Lock();
+        if (pStream == nullptr)
+            continue;
+        if (pTarget->GetStreamCount() >= kMaxCamerasInGroup) {
+            failed << CharArrayToQString(pStream->GetStreamInfo().Name);
+            continue;
         }
-    } catch (const CHandleException&) {
-        // An entry vanished meanwhile: what moved stays moved.
+        CHandle<CChannel> hChannel = pStream->GetChannel();
+        if (RenameIfChannelInGroup(hTarget, hChannel)) {
+            pSource->RemoveStream(hStream);
+            continue;
+        }
+        CHandle<CStream> hNew =
+            pTarget->AddStream(hChannel, hAnchor.Empty() ? -1 : position + inserted);
+        if (!hNew.Empty()) {
+            pSource->RemoveStream(hStream);
+            ++inserted;
+        }
+    }
+    m_pGroupView->setCurrentIndex(pModel->index(position, 0, pModel->index(groupRow, 0)));
+    if (!failed.isEmpty()) {
+        QString text = tr("Move cameras failed!") + tr("This group has maximum cameras.") + " "
+                       + tr("The failed cameras(s) are:");
+        for (const QString& name : failed)
+            text += "\n" + name;
+        ShowEventInformation(text);
     }
 }
 
@@ -605,17 +617,14 @@ void CImportGroupWidget::UpdateCameraNames(QObject* sender)
         for (const QModelIndex& index : selection) {
             if (index.parent().isValid())
                 continue;
-            try {
-                CHandle<CGroup> hGroup = pModel->GetGroup(index.row());
-                if (hGroup.Empty())
-                    continue;
-                std::vector<CHandle<CStream>> streams;
-                hGroup->GetStreams(streams);
-                for (const CHandle<CStream>& hStream : streams)
-                    entries << CameraEntry{hGroup, hStream};
-            } catch (const CHandleException&) {
-                // The group or an entry vanished: on with the next group.
-            }
+            const CHandle<CGroup> hGroup = pModel->GetGroup(index.row());
+            const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+            if (pGroup == nullptr)
+                continue;
+            std::vector<CHandle<CStream>> streams;
+            pGroup->GetStreams(streams);
+            for (const CHandle<CStream>& hStream : streams)
+                entries << CameraEntry{hGroup, hStream};
         }
     } else if (selection.first().parent().isValid()) {
         for (const QModelIndex& index : selection) {
@@ -638,42 +647,33 @@ void CImportGroupWidget::UpdateCameraNames(const QList<CameraEntry>& entries)
     QList<CHandle<CChannel>> channels;
     QList<bool> refreshed;
     for (const CameraEntry& entry : entries) {
-        try {
-            channels << entry.hStream->GetChannel();
-        } catch (const CHandleException&) {
-            channels << CHandle<CChannel>();
-        }
+        const std::shared_ptr<CStream> pStream = entry.hStream.Lock();
+        channels << (pStream == nullptr ? CHandle<CChannel>() : pStream->GetChannel());
     }
     RunBehindBusyDialog(
         [&] {
             for (const CHandle<CChannel>& hChannel : channels) {
-                bool ok = false;
-                try {
-                    ok = !hChannel.Empty() && hChannel->RefreshName();
-                } catch (const CHandleException&) {
-                }
-                refreshed << ok;
+                const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+                refreshed << (pChannel != nullptr && pChannel->RefreshName());
             }
         },
         this);
     for (int i = 0; i < entries.size(); ++i) {
-        try {
-            const CHandle<CChannel>& hChannel = channels[i];
-            if (hChannel.Empty())
-                continue;
-            const CHandle<CStream>& hStream = entries[i].hStream;
-            if (refreshed[i]) {
-                hStream->SetName(ToStdString(DefaultCameraName(hChannel)));
-                WriteOperationLog(OplogModifyCamera, tr("Modify Camera"), -1,
-                                  entries[i].hGroup->GetGroupInfo()->LSH,
-                                  hStream->GetStreamInfo().LSH);
-                continue;
-            }
-            CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
-                CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel),
-                CharArrayToQString(hStream->GetStreamInfo().Name),
-                tr("Update camera name failed!"), this);
-        } catch (const CHandleException&) {
+        const CHandle<CChannel>& hChannel = channels[i];
+        const std::shared_ptr<CStream> pStream = entries[i].hStream.Lock();
+        if (hChannel.Empty() || pStream == nullptr)
+            continue;
+        if (refreshed[i]) {
+            pStream->SetName(ToStdString(DefaultCameraName(hChannel)));
+            const std::shared_ptr<CGroup> pGroup = entries[i].hGroup.Lock();
+            WriteOperationLog(OplogModifyCamera, tr("Modify Camera"), -1,
+                              pGroup == nullptr ? -1 : int(pGroup->GetGroupInfo()->LSH),
+                              pStream->GetStreamInfo().LSH);
+            continue;
         }
+        CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
+            CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel),
+            CharArrayToQString(pStream->GetStreamInfo().Name), tr("Update camera name failed!"),
+            this);
     }
 }

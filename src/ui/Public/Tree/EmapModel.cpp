@@ -8,12 +8,12 @@
 #include "ui/Public/Tree/TreeIcons.h"
 
 #include "module/InfoMgr/EmapMgr/EmapMgr.h"
-#include "module/Public/HandleException.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QMetaObject>
 
 #include <functional>
+#include <optional>
 
 using Vantic::CEmap;
 using Vantic::CGroup;
@@ -39,25 +39,35 @@ Vantic::CEmapMgr* EmapMgr()
     return Vantic::CSingleton<Vantic::CEmapMgr>::GetInstance();
 }
 
+// -1 once the map is gone.
 int MapLshOf(const CHandle<CEmap>& hEmap)
 {
-    return hEmap->GetEmapInfo()->LSH;
+    const std::shared_ptr<CEmap> pEmap = hEmap.Lock();
+    return pEmap == nullptr ? -1 : int(pEmap->GetEmapInfo()->LSH);
 }
 
+// Empty once the map is gone.
 std::vector<CHandle<CHotZone>> HotZonesOf(const CHandle<CEmap>& hEmap)
 {
     std::vector<CHandle<CHotZone>> zones;
-    hEmap->GetHotZones(zones);
+    if (const std::shared_ptr<CEmap> pEmap = hEmap.Lock())
+        pEmap->GetHotZones(zones);
     return zones;
+}
+
+// Nullopt once the zone is gone.
+std::optional<Vantic::tagHotZoneData> ZoneInfoOf(const CHandle<CHotZone>& hZone)
+{
+    const std::shared_ptr<CHotZone> pZone = hZone.Lock();
+    if (pZone == nullptr)
+        return std::nullopt;
+    return *pZone->GetHotZoneInfo();
 }
 
 bool IsOnline(const CHandle<CStream>& hStream)
 {
-    try {
-        return !hStream.Empty() && hStream->IsOnline();
-    } catch (const Vantic::CHandleException&) {
-        return false;
-    }
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    return pStream != nullptr && pStream->IsOnline();
 }
 
 } // namespace
@@ -71,16 +81,14 @@ EmapModel::EmapModel(QObject* parent)
             continue;
         InsertMapItem(hEmap, index(row, 0));
         const std::vector<CHandle<CStream>> streams = GetGroupStreams(row);
-        for (size_t j = 0; j < streams.size(); ++j) {
-            try {
-                const CHandle<CHotSpot> hHotSpot = hEmap->GetHotSpotByStream(streams[j]);
-                auto* pItem = dynamic_cast<CStreamItem*>(item(row)->child(int(j) + 1));
-                if (hHotSpot.Empty() || pItem == nullptr)
-                    continue;
-                pItem->SetHotSpot(hHotSpot);
-                pItem->setIcon(TreeIcons::MapMark());
-            } catch (const Vantic::CHandleException&) {
-            }
+        const std::shared_ptr<CEmap> pEmap = hEmap.Lock();
+        for (size_t j = 0; pEmap != nullptr && j < streams.size(); ++j) {
+            const CHandle<CHotSpot> hHotSpot = pEmap->GetHotSpotByStream(streams[j]);
+            auto* pItem = dynamic_cast<CStreamItem*>(item(row)->child(int(j) + 1));
+            if (hHotSpot.Empty() || pItem == nullptr)
+                continue;
+            pItem->SetHotSpot(hHotSpot);
+            pItem->setIcon(TreeIcons::MapMark());
         }
     }
     connect(this, &QAbstractItemModel::rowsRemoved, this, &EmapModel::OnRowsRemoved);
@@ -124,14 +132,13 @@ CEmapItem* EmapModel::InsertMapItem(const CHandle<CEmap>& hEmap, const QModelInd
     pGroupItem->insertRow(0, pItem);
     pGroupItem->IncLeadingRows();
     const QModelIndex mapIndex = pItem->index();
-    try {
-        const Vantic::tagEmapData data = *hEmap->GetEmapInfo();
+    if (const std::shared_ptr<CEmap> pEmap = hEmap.Lock()) {
+        const Vantic::tagEmapData data = *pEmap->GetEmapInfo();
         const QString name = Vantic::CharArrayToQString(data.Name);
         setData(mapIndex, name, Qt::DisplayRole);
         setData(mapIndex, TreeIcons::Map(), Qt::DecorationRole);
         setData(mapIndex, name, Qt::ToolTipRole);
         setData(mapIndex, unsigned(data.LSH), Qt::UserRole);
-    } catch (const Vantic::CHandleException&) {
     }
     return pItem;
 }
@@ -153,16 +160,13 @@ bool EmapModel::AddMap(const QModelIndex& groupIndex, const QString& mapFilePath
     const CHandle<CGroup> hGroup = GetGroup(groupIndex.row());
     if (hGroup.Empty() || !MapOfGroup(hGroup).Empty())
         return false;
-    try {
-        const CHandle<CEmap> hEmap = EmapMgr()->CreateEmap(hGroup, Vantic::ToStdString(mapFilePath));
-        if (hEmap.Empty())
-            return false;
-        hEmap->SetLockScale(false);
-        hEmap->SetName(Vantic::ToStdString(name));
-        InsertMapItem(hEmap, groupIndex);
-    } catch (const Vantic::CHandleException&) {
+    const CHandle<CEmap> hEmap = EmapMgr()->CreateEmap(hGroup, Vantic::ToStdString(mapFilePath));
+    const std::shared_ptr<CEmap> pEmap = hEmap.Lock();
+    if (pEmap == nullptr)
         return false;
-    }
+    pEmap->SetLockScale(false);
+    pEmap->SetName(Vantic::ToStdString(name));
+    InsertMapItem(hEmap, groupIndex);
     WriteMapOperationLog(LogAddMap, hGroup);
     return true;
 }
@@ -172,17 +176,13 @@ bool EmapModel::ModifyMap(const QModelIndex& groupIndex, const QString& mapFileP
 {
     if (!IsGroupRow(groupIndex))
         return false;
-    const CHandle<CEmap> hEmap = MapOfRow(groupIndex.row());
-    if (hEmap.Empty())
+    const std::shared_ptr<CEmap> pEmap = MapOfRow(groupIndex.row()).Lock();
+    if (pEmap == nullptr)
         return false;
-    try {
-        if (!mapFilePath.isEmpty())
-            hEmap->SetMapFilePath(Vantic::ToStdString(mapFilePath));
-        if (!name.isEmpty())
-            hEmap->SetName(Vantic::ToStdString(name));
-    } catch (const Vantic::CHandleException&) {
-        return false;
-    }
+    if (!mapFilePath.isEmpty())
+        pEmap->SetMapFilePath(Vantic::ToStdString(mapFilePath));
+    if (!name.isEmpty())
+        pEmap->SetName(Vantic::ToStdString(name));
     setData(index(0, 0, groupIndex), name, Qt::ToolTipRole);
     WriteMapOperationLog(LogModifyMap, GetGroup(groupIndex.row()));
     return true;
@@ -196,12 +196,9 @@ void EmapModel::DeleteMap(const QModelIndex& groupIndex)
     const CHandle<CEmap> hEmap = MapOfGroup(hGroup);
     if (hEmap.Empty())
         return;
-    int mapLsh = -1;
-    try {
-        mapLsh = MapLshOf(hEmap);
-    } catch (const Vantic::CHandleException&) {
+    const int mapLsh = MapLshOf(hEmap);
+    if (mapLsh < 0)
         return;
-    }
     EmapMgr()->DeleteEmap(hEmap);
     WriteMapOperationLog(LogRemoveMap, hGroup);
     RemoveMapItem(groupIndex);
@@ -233,18 +230,19 @@ bool EmapModel::DeleteHotZonesTo(int mapLsh)
         const CHandle<CGroup> hGroup = GetGroup(row);
         if (hGroup.Empty())
             return false;
-        const CHandle<CEmap> hEmap = MapOfGroup(hGroup);
-        if (hEmap.Empty())
+        const std::shared_ptr<CEmap> pEmap = MapOfGroup(hGroup).Lock();
+        if (pEmap == nullptr)
             continue;
-        try {
-            for (const CHandle<CHotZone>& hZone : HotZonesOf(hEmap)) {
-                if (hZone->GetHotZoneInfo()->AssociatedEMapLSH == mapLsh) {
-                    hEmap->RemoveHotZone(hZone);
-                    return true;
-                }
+        std::vector<CHandle<CHotZone>> zones;
+        pEmap->GetHotZones(zones);
+        for (const CHandle<CHotZone>& hZone : zones) {
+            const std::optional<Vantic::tagHotZoneData> zone = ZoneInfoOf(hZone);
+            if (!zone)
+                return false;
+            if (zone->AssociatedEMapLSH == mapLsh) {
+                pEmap->RemoveHotZone(hZone);
+                return true;
             }
-        } catch (const Vantic::CHandleException&) {
-            return false;
         }
     }
     return false;
@@ -254,20 +252,16 @@ void EmapModel::OnRowsRemoved(const QModelIndex& parent, int first, int last)
 {
     if (parent.isValid() || first != last)
         return;
-    try {
-        for (int row = 0; row < GetGroupCount(); ++row) {
-            const CHandle<CEmap> hEmap = MapOfRow(row);
-            if (hEmap.Empty())
-                continue;
-            for (const CHandle<CHotZone>& hZone : HotZonesOf(hEmap)) {
-                const int target = hZone->GetHotZoneInfo()->AssociatedEMapLSH;
-                if (GetGroupByMapLsh(target).Empty()) {
-                    DeleteHotZonesTo(target);
-                    return;
-                }
+    for (int row = 0; row < GetGroupCount(); ++row) {
+        for (const CHandle<CHotZone>& hZone : HotZonesOf(MapOfRow(row))) {
+            const std::optional<Vantic::tagHotZoneData> zone = ZoneInfoOf(hZone);
+            if (!zone)
+                return;
+            if (GetGroupByMapLsh(zone->AssociatedEMapLSH).Empty()) {
+                DeleteHotZonesTo(zone->AssociatedEMapLSH);
+                return;
             }
         }
-    } catch (const Vantic::CHandleException&) {
     }
 }
 
@@ -275,20 +269,16 @@ bool EmapModel::GetMapInfo(const QModelIndex& groupIndex, tagEmapViewInfo& info)
 {
     if (!IsGroupRow(groupIndex))
         return false;
-    const CHandle<CEmap> hEmap = MapOfRow(groupIndex.row());
-    try {
-        if (hEmap.Empty())
-            return false;
-        const Vantic::tagEmapData data = *hEmap->GetEmapInfo();
-        info.Name = Vantic::CharArrayToQString(data.Name);
-        info.MapFilePath = Vantic::CharArrayToQString(data.MapFilePath);
-        info.ViewXPos = data.ViewXPos;
-        info.ViewYPos = data.ViewYPos;
-        info.IsLockScale = data.IsLockScale;
-        info.Scale = data.Scale;
-    } catch (const Vantic::CHandleException&) {
+    const std::shared_ptr<CEmap> pEmap = MapOfRow(groupIndex.row()).Lock();
+    if (pEmap == nullptr)
         return false;
-    }
+    const Vantic::tagEmapData data = *pEmap->GetEmapInfo();
+    info.Name = Vantic::CharArrayToQString(data.Name);
+    info.MapFilePath = Vantic::CharArrayToQString(data.MapFilePath);
+    info.ViewXPos = data.ViewXPos;
+    info.ViewYPos = data.ViewYPos;
+    info.IsLockScale = data.IsLockScale;
+    info.Scale = data.Scale;
     return true;
 }
 
@@ -297,30 +287,29 @@ bool EmapModel::GetMapHotSpots(const QModelIndex& groupIndex, tagEmapViewInfo& i
 {
     if (!GetMapInfo(groupIndex, info))
         return false;
-    const CHandle<CEmap> hEmap = MapOfRow(groupIndex.row());
-    const std::vector<CHandle<CStream>> streams = GetGroupStreams(groupIndex.row());
-    try {
-        for (size_t position = 0; position < streams.size(); ++position) {
-            const CHandle<CStream>& hStream = streams[position];
-            if (hStream.Empty())
-                continue;
-            const CHandle<CHotSpot> hHotSpot = hEmap->GetHotSpotByStream(hStream);
-            if (hHotSpot.Empty())
-                continue;
-            const Vantic::tagHotSpotData data = *hHotSpot->GetHotSpotInfo();
-            tagHotSpotViewInfo entry;
-            entry.Name = Vantic::CharArrayToQString(data.Name);
-            entry.XPos = data.XPos;
-            entry.YPos = data.YPos;
-            entry.Row = int(position) + 1;
-            entry.Color = data.Color;
-            entry.PicIndex = data.PicIndex;
-            entry.hStream = hStream;
-            entry.hHotSpot = hHotSpot;
-            hotSpots.append(entry);
-        }
-    } catch (const Vantic::CHandleException&) {
+    const std::shared_ptr<CEmap> pEmap = MapOfRow(groupIndex.row()).Lock();
+    if (pEmap == nullptr)
         return false;
+    const std::vector<CHandle<CStream>> streams = GetGroupStreams(groupIndex.row());
+    for (size_t position = 0; position < streams.size(); ++position) {
+        const CHandle<CStream>& hStream = streams[position];
+        if (hStream.Empty())
+            continue;
+        const CHandle<CHotSpot> hHotSpot = pEmap->GetHotSpotByStream(hStream);
+        const std::shared_ptr<CHotSpot> pHotSpot = hHotSpot.Lock();
+        if (pHotSpot == nullptr)
+            continue;
+        const Vantic::tagHotSpotData data = *pHotSpot->GetHotSpotInfo();
+        tagHotSpotViewInfo entry;
+        entry.Name = Vantic::CharArrayToQString(data.Name);
+        entry.XPos = data.XPos;
+        entry.YPos = data.YPos;
+        entry.Row = int(position) + 1;
+        entry.Color = data.Color;
+        entry.PicIndex = data.PicIndex;
+        entry.hStream = hStream;
+        entry.hHotSpot = hHotSpot;
+        hotSpots.append(entry);
     }
     return true;
 }
@@ -331,22 +320,20 @@ bool EmapModel::GetMapHotZones(const QModelIndex& groupIndex,
     if (!IsGroupRow(groupIndex))
         return false;
     const CHandle<CEmap> hEmap = MapOfRow(groupIndex.row());
-    try {
-        if (hEmap.Empty())
-            return false;
-        for (const CHandle<CHotZone>& hZone : HotZonesOf(hEmap)) {
-            const Vantic::tagHotZoneData data = *hZone->GetHotZoneInfo();
-            tagHotZoneViewInfo entry;
-            entry.Name = Vantic::CharArrayToQString(data.Name);
-            entry.XPos = data.XPos;
-            entry.YPos = data.YPos;
-            entry.Color = data.Color;
-            entry.PicIndex = data.PicIndex;
-            entry.hHotZone = hZone;
-            hotZones.append(entry);
-        }
-    } catch (const Vantic::CHandleException&) {
+    if (hEmap.Empty())
         return false;
+    for (const CHandle<CHotZone>& hZone : HotZonesOf(hEmap)) {
+        const std::optional<Vantic::tagHotZoneData> zone = ZoneInfoOf(hZone);
+        if (!zone)
+            return false;
+        tagHotZoneViewInfo entry;
+        entry.Name = Vantic::CharArrayToQString(zone->Name);
+        entry.XPos = zone->XPos;
+        entry.YPos = zone->YPos;
+        entry.Color = zone->Color;
+        entry.PicIndex = zone->PicIndex;
+        entry.hHotZone = hZone;
+        hotZones.append(entry);
     }
     return true;
 }
@@ -401,26 +388,22 @@ bool EmapModel::FindParentMap(const QModelIndex& groupIndex, const QModelIndex& 
 {
     if (!IsGroupRow(groupIndex) || !mapIndex.isValid() || !mapIndex.parent().isValid())
         return false;
-    try {
-        const CHandle<CEmap> hTarget = MapOfRow(mapIndex.parent().row());
-        if (hTarget.Empty())
-            return false;
-        const int target = MapLshOf(hTarget);
-        QList<int> rows{groupIndex.row()};
-        for (int row = 0; row < GetGroupCount(); ++row)
-            rows.append(row);
-        for (int row : rows) {
-            const CHandle<CEmap> hEmap = MapOfRow(row);
-            if (hEmap.Empty())
-                continue;
-            for (const CHandle<CHotZone>& hZone : HotZonesOf(hEmap)) {
-                if (hZone->GetHotZoneInfo()->AssociatedEMapLSH == target) {
-                    lsh = hZone->GetHotZoneInfo()->LocationEMapLSH;
-                    return true;
-                }
+    const int target = MapLshOf(MapOfRow(mapIndex.parent().row()));
+    if (target < 0)
+        return false;
+    QList<int> rows{groupIndex.row()};
+    for (int row = 0; row < GetGroupCount(); ++row)
+        rows.append(row);
+    for (int row : rows) {
+        for (const CHandle<CHotZone>& hZone : HotZonesOf(MapOfRow(row))) {
+            const std::optional<Vantic::tagHotZoneData> zone = ZoneInfoOf(hZone);
+            if (!zone)
+                return false;
+            if (zone->AssociatedEMapLSH == target) {
+                lsh = zone->LocationEMapLSH;
+                return true;
             }
         }
-    } catch (const Vantic::CHandleException&) {
     }
     return false;
 }
@@ -442,34 +425,24 @@ QModelIndex EmapModel::GetMapIndexByLsh(int lsh) const
 CHandle<CGroup> EmapModel::GetGroupByMapLsh(int lsh) const
 {
     for (int row = 0; row < GetGroupCount(); ++row) {
-        const CHandle<CEmap> hEmap = MapOfRow(row);
-        try {
-            if (!hEmap.Empty() && MapLshOf(hEmap) == lsh)
-                return GetGroup(row);
-        } catch (const Vantic::CHandleException&) {
-        }
+        const int mapLsh = MapLshOf(MapOfRow(row));
+        if (mapLsh >= 0 && mapLsh == lsh)
+            return GetGroup(row);
     }
     return CHandle<CGroup>();
 }
 
 QString EmapModel::GetMapNameByLsh(int lsh) const
 {
-    const CHandle<CEmap> hEmap = MapOfGroup(GetGroupByMapLsh(lsh));
-    try {
-        return hEmap.Empty() ? QString() : Vantic::CharArrayToQString(hEmap->GetEmapInfo()->Name);
-    } catch (const Vantic::CHandleException&) {
-        return QString();
-    }
+    const std::shared_ptr<CEmap> pEmap = MapOfGroup(GetGroupByMapLsh(lsh)).Lock();
+    return pEmap == nullptr ? QString() : Vantic::CharArrayToQString(pEmap->GetEmapInfo()->Name);
 }
 
 int EmapModel::GetMapLsh(const QModelIndex& mapIndex) const
 {
     auto* pItem = dynamic_cast<CEmapItem*>(mapIndex.isValid() ? itemFromIndex(mapIndex) : nullptr);
-    try {
-        return pItem == nullptr || pItem->GetEmap().Empty() ? 0 : MapLshOf(pItem->GetEmap());
-    } catch (const Vantic::CHandleException&) {
-        return 0;
-    }
+    const int mapLsh = pItem == nullptr ? -1 : MapLshOf(pItem->GetEmap());
+    return mapLsh < 0 ? 0 : mapLsh;
 }
 
 bool EmapModel::AddHotZone(const QModelIndex& groupIndex, const QModelIndex& targetIndex,
@@ -478,49 +451,38 @@ bool EmapModel::AddHotZone(const QModelIndex& groupIndex, const QModelIndex& tar
     if (!groupIndex.isValid() || !targetIndex.isValid())
         return false;
     const QModelIndex targetGroup = targetIndex.parent().isValid() ? targetIndex.parent() : targetIndex;
-    const CHandle<CEmap> hTarget = MapOfRow(targetGroup.row());
-    const CHandle<CEmap> hEmap = GroupMapOf(groupIndex);
-    if (hTarget.Empty() || hEmap.Empty())
+    const int targetLsh = MapLshOf(MapOfRow(targetGroup.row()));
+    const std::shared_ptr<CEmap> pEmap = GroupMapOf(groupIndex).Lock();
+    if (targetLsh < 0 || pEmap == nullptr)
         return false;
-    try {
-        const CHandle<CHotZone> hZone = hEmap->AddHotZone(
-            Vantic::ToStdString(name), x, y, int(color.rgb()), picIndex, MapLshOf(hTarget));
-        if (hZone.Empty())
-            return false;
-    } catch (const Vantic::CHandleException&) {
+    const CHandle<CHotZone> hZone = pEmap->AddHotZone(Vantic::ToStdString(name), x, y,
+                                                      int(color.rgb()), picIndex, targetLsh);
+    if (hZone.Empty())
         return false;
-    }
     WriteMapOperationLog(LogAddHotZone, GetGroup(groupIndex.row()));
     return true;
 }
 
 bool EmapModel::RemoveHotZone(const QModelIndex& groupIndex, const CHandle<CHotZone>& hHotZone)
 {
-    const CHandle<CEmap> hEmap = GroupMapOf(groupIndex);
-    if (hEmap.Empty() || hHotZone.Empty())
+    const std::shared_ptr<CEmap> pEmap = GroupMapOf(groupIndex).Lock();
+    if (pEmap == nullptr || hHotZone.Empty())
         return false;
-    try {
-        hEmap->RemoveHotZone(hHotZone);
-    } catch (const Vantic::CHandleException&) {
-        return false;
-    }
+    pEmap->RemoveHotZone(hHotZone);
     WriteMapOperationLog(LogRemoveHotZone, GetGroup(groupIndex.row()));
     return true;
 }
 
 bool EmapModel::SetHotZonePos(const QModelIndex& groupIndex, int hotZoneLsh, int x, int y)
 {
-    const CHandle<CEmap> hEmap = GroupMapOf(groupIndex);
-    try {
-        if (hEmap.Empty())
+    for (const CHandle<CHotZone>& hZone : HotZonesOf(GroupMapOf(groupIndex))) {
+        const std::shared_ptr<CHotZone> pZone = hZone.Lock();
+        if (pZone == nullptr)
             return false;
-        for (const CHandle<CHotZone>& hZone : HotZonesOf(hEmap)) {
-            if (hZone->GetHotZoneInfo()->LSH == hotZoneLsh) {
-                hZone->SetPosition(x, y);
-                return true;
-            }
+        if (pZone->GetHotZoneInfo()->LSH == hotZoneLsh) {
+            pZone->SetPosition(x, y);
+            return true;
         }
-    } catch (const Vantic::CHandleException&) {
     }
     return false;
 }
@@ -550,19 +512,18 @@ bool EmapModel::AddHotSpotTo(const QModelIndex& cameraIndex, const QString& name
     CHandle<CEmap> hEmap;
     if (!CameraAndMap(cameraIndex, hStream, hEmap))
         return false;
-    try {
-        const CHandle<CHotSpot> hHotSpot = hEmap->AddHotSpot(hStream);
-        emit dataChanged(cameraIndex, cameraIndex);
-        if (hHotSpot.Empty())
-            return false;
-        hHotSpot->SetName(Vantic::ToStdString(name));
-        if (mode == HotSpotFull) {
-            hHotSpot->SetPosition(x, y);
-            hHotSpot->SetColor(int(color.rgb()));
-            hHotSpot->SetPicIndex(picIndex);
-        }
-    } catch (const Vantic::CHandleException&) {
+    const std::shared_ptr<CEmap> pEmap = hEmap.Lock();
+    if (pEmap == nullptr)
         return false;
+    const std::shared_ptr<CHotSpot> pHotSpot = pEmap->AddHotSpot(hStream).Lock();
+    emit dataChanged(cameraIndex, cameraIndex);
+    if (pHotSpot == nullptr)
+        return false;
+    pHotSpot->SetName(Vantic::ToStdString(name));
+    if (mode == HotSpotFull) {
+        pHotSpot->SetPosition(x, y);
+        pHotSpot->SetColor(int(color.rgb()));
+        pHotSpot->SetPicIndex(picIndex);
     }
     WriteHotspotOperationLog(LogAddHotSpot, hStream);
     return true;
@@ -585,14 +546,13 @@ bool EmapModel::RemoveHotSpot(const QModelIndex& cameraIndex)
     CHandle<CEmap> hEmap;
     if (!CameraAndMap(cameraIndex, hStream, hEmap))
         return false;
-    try {
-        const CHandle<CHotSpot> hHotSpot = hEmap->GetHotSpotByStream(hStream);
-        if (hHotSpot.Empty())
-            return false;
-        hEmap->RemoveHotSpot(hHotSpot);
-    } catch (const Vantic::CHandleException&) {
+    const std::shared_ptr<CEmap> pEmap = hEmap.Lock();
+    if (pEmap == nullptr)
         return false;
-    }
+    const CHandle<CHotSpot> hHotSpot = pEmap->GetHotSpotByStream(hStream);
+    if (hHotSpot.Empty())
+        return false;
+    pEmap->RemoveHotSpot(hHotSpot);
     emit dataChanged(cameraIndex, cameraIndex);
     WriteHotspotOperationLog(LogRemoveHotSpot, hStream);
     return true;
@@ -604,12 +564,14 @@ bool EmapModel::SetHotSpotPos(const QModelIndex& cameraIndex, int x, int y)
     CHandle<CEmap> hEmap;
     if (!CameraAndMap(cameraIndex, hStream, hEmap))
         return false;
-    try {
-        const CHandle<CHotSpot> hHotSpot = hEmap->GetHotSpotByStream(hStream);
-        return !hHotSpot.Empty() && (hHotSpot->SetPosition(x, y), true);
-    } catch (const Vantic::CHandleException&) {
+    const std::shared_ptr<CEmap> pEmap = hEmap.Lock();
+    if (pEmap == nullptr)
         return false;
-    }
+    const std::shared_ptr<CHotSpot> pHotSpot = pEmap->GetHotSpotByStream(hStream).Lock();
+    if (pHotSpot == nullptr)
+        return false;
+    pHotSpot->SetPosition(x, y);
+    return true;
 }
 
 bool EmapModel::HasHotSpot(const QModelIndex& cameraIndex) const
@@ -621,13 +583,10 @@ bool EmapModel::HasHotSpot(const QModelIndex& cameraIndex) const
 QString EmapModel::GetHotSpotName(const QModelIndex& cameraIndex) const
 {
     auto* pItem = dynamic_cast<CStreamItem*>(cameraIndex.isValid() ? itemFromIndex(cameraIndex) : nullptr);
-    try {
-        if (pItem == nullptr || pItem->GetHotSpot().Empty())
-            return QString();
-        return Vantic::CharArrayToQString(pItem->GetHotSpot()->GetHotSpotInfo()->Name);
-    } catch (const Vantic::CHandleException&) {
-        return QString();
-    }
+    const std::shared_ptr<CHotSpot> pHotSpot =
+        pItem == nullptr ? nullptr : pItem->GetHotSpot().Lock();
+    return pHotSpot == nullptr ? QString()
+                               : Vantic::CharArrayToQString(pHotSpot->GetHotSpotInfo()->Name);
 }
 
 bool EmapModel::GetStreamOfCamera(const QModelIndex& cameraIndex, CHandle<CStream>& hStream) const
@@ -644,12 +603,8 @@ bool EmapModel::GetStreamOfCamera(const QModelIndex& cameraIndex, CHandle<CStrea
 
 int EmapModel::GetStreamLsh(const QModelIndex& cameraIndex) const
 {
-    const CHandle<CStream> hStream = GetStreamByIndex(cameraIndex);
-    try {
-        return hStream.Empty() ? 0 : hStream->GetStreamInfo().LSH;
-    } catch (const Vantic::CHandleException&) {
-        return 0;
-    }
+    const std::shared_ptr<CStream> pStream = GetStreamByIndex(cameraIndex).Lock();
+    return pStream == nullptr ? 0 : pStream->GetStreamInfo().LSH;
 }
 
 void EmapModel::PostMapNotice(const CHandle<CEmap>& hEmap, int state,
@@ -665,7 +620,8 @@ void EmapModel::PostMapNotice(const CHandle<CEmap>& hEmap, int state,
 void EmapModel::ApplyMapNotice(const CHandle<CEmap>& hEmap, int state,
                                const CHandle<CHotSpot>& hAddedHotSpot)
 {
-    if (hEmap.Empty())
+    const std::shared_ptr<CEmap> pEmap = hEmap.Lock();
+    if (pEmap == nullptr)
         return;
     int groupRow = -1;
     for (int row = 0; row < rowCount() && groupRow < 0; ++row) {
@@ -675,23 +631,23 @@ void EmapModel::ApplyMapNotice(const CHandle<CEmap>& hEmap, int state,
     }
     if (groupRow < 0)
         return;
-    try {
-        if (state == Vantic::EMAP_STATE_RENAMED) {
-            setData(index(0, 0, index(groupRow, 0)),
-                    Vantic::CharArrayToQString(hEmap->GetEmapInfo()->Name), Qt::DisplayRole);
-        } else if (state == Vantic::EMAP_STATE_HOTSPOT_ADDED && !hAddedHotSpot.Empty()) {
-            const CHandle<CStream> hStream = hAddedHotSpot->GetStream();
-            QStandardItem* pGroupItem = item(groupRow);
-            for (int row = 0; row < pGroupItem->rowCount(); ++row) {
-                auto* pItem = dynamic_cast<CStreamItem*>(pGroupItem->child(row));
-                if (pItem == nullptr || !(pItem->GetStream() == hStream))
-                    continue;
-                pItem->SetHotSpot(hAddedHotSpot);
-                pItem->setIcon(TreeIcons::MapMark());
-            }
-        } else if (state == Vantic::EMAP_STATE_HOTSPOT_REMOVED) {
-            RestoreCameraIcons(groupRow, true);
+    if (state == Vantic::EMAP_STATE_RENAMED) {
+        setData(index(0, 0, index(groupRow, 0)), Vantic::CharArrayToQString(pEmap->GetEmapInfo()->Name),
+                Qt::DisplayRole);
+    } else if (state == Vantic::EMAP_STATE_HOTSPOT_ADDED) {
+        const std::shared_ptr<CHotSpot> pAdded = hAddedHotSpot.Lock();
+        if (pAdded == nullptr)
+            return;
+        const CHandle<CStream> hStream = pAdded->GetStream();
+        QStandardItem* pGroupItem = item(groupRow);
+        for (int row = 0; row < pGroupItem->rowCount(); ++row) {
+            auto* pItem = dynamic_cast<CStreamItem*>(pGroupItem->child(row));
+            if (pItem == nullptr || !(pItem->GetStream() == hStream))
+                continue;
+            pItem->SetHotSpot(hAddedHotSpot);
+            pItem->setIcon(TreeIcons::MapMark());
         }
-    } catch (const Vantic::CHandleException&) {
+    } else if (state == Vantic::EMAP_STATE_HOTSPOT_REMOVED) {
+        RestoreCameraIcons(groupRow, true);
     }
 }

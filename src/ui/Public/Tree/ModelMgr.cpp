@@ -1,5 +1,6 @@
 #include "ui/Public/Tree/ModelMgr.h"
 
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Tree/DecodeDevModel.h"
 #include "ui/Public/Tree/DeviceModel.h"
 #include "ui/Public/Tree/EmapModel.h"
@@ -30,7 +31,13 @@ CModelMgr::CModelMgr()
     AddModel(MODEL_NVR, new NVRModel(nullptr));
     AddModel(MODEL_SMS, new SMSModel(nullptr));
     AddModel(MODEL_TVWALL_DECODER, new TvwallGroupModel(nullptr));
-    AddModel(MODEL_EVENT, new CEventModel(nullptr));
+    auto* pEvents = new CEventModel(nullptr);
+    AddModel(MODEL_EVENT, pEvents);
+    // The model posts each row to itself, so the sink only queues.
+    CBusinessInterfaceMgr::SetEventListSink(
+        [pEvents](const QString& text, const QDateTime& time, bool deviceFlag) {
+            pEvents->AddEventMessage(text, time, deviceFlag);
+        });
     AddModel(MODEL_TVWALL_STREAM, new CTvwallStreamModel(nullptr));
     AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(nullptr));
 }
@@ -57,6 +64,8 @@ QStandardItemModel* CModelMgr::GetModel(int number) const
 void CModelMgr::DeleteAllModels()
 {
     // QMap iterates in ascending key order.
+    if (m_models.contains(MODEL_EVENT))
+        CBusinessInterfaceMgr::SetEventListSink({});
     const QMap<int, QStandardItemModel*> models = m_models;
     m_models.clear();
     for (QStandardItemModel* pModel : models)
