@@ -130,8 +130,10 @@ void CAttachment::ReaderLoop()
     long long lastReceivedMs = NowMs();
     const bool isVoice = m_kind == AttachKind::VoiceTalk || m_kind == AttachKind::Broadcast;
     bool broken = false;
+    // One frame for the whole loop: its buffer keeps its size, so a stream's blocks are
+    // read without an allocation each.
+    Frame frame;
     while (!m_stopping) {
-        Frame frame;
         const IoResult result = ReadFrame(m_fd, kMaxPayloadBytes, 250, &frame);
         if (m_stopping)
             break;

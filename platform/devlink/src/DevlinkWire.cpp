@@ -117,20 +117,23 @@ IoResult ReadAll(int fd, void* data, std::size_t sizeBytes, int timeoutMs)
     auto* bytes = static_cast<std::uint8_t*>(data);
     std::size_t got = 0;
     while (got < sizeBytes) {
+        // What has arrived is taken at once; the wait is only for what has not, so a frame
+        // that is already there costs no extra poll per part.
+        const ssize_t n = ::recv(fd, bytes + got, sizeBytes - got, MSG_DONTWAIT);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+            return IoResult::Closed;
+        if (errno == EINTR)
+            continue;
         const int left = timeoutMs < 0 ? -1 : RemainingMs(deadline);
         const int ready = WaitFd(fd, POLLIN, left);
         if (ready == 0)
             return IoResult::Timeout;
         if (ready < 0)
             return IoResult::Closed;
-        const ssize_t n = ::recv(fd, bytes + got, sizeBytes - got, MSG_DONTWAIT);
-        if (n > 0) {
-            got += static_cast<std::size_t>(n);
-            continue;
-        }
-        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
-            continue;
-        return IoResult::Closed;
     }
     return IoResult::Ok;
 }
