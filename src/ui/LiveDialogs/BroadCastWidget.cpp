@@ -18,7 +18,6 @@ QPointer<CBroadCastWidget> g_broadcastDialog;
 CBroadCastWidget::CBroadCastWidget(QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, true)
 {
-    setObjectName(QStringLiteral("CBroadCastWidget"));
     SetTitle(tr("Broadcast"));
     ShowCloseBtn(true);
     resize(320, 400);
