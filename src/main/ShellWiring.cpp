@@ -8,6 +8,7 @@
 #include "module/Public/Utilities/TextUtil.h"
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/AlarmEvent/AlarmEventWiring.h"
+#include "ui/LiveDialogs/BroadCastWidget.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/EmailSender.h"
 #include "ui/ClientConfig/ClientConfigMgr.h"
@@ -183,6 +184,9 @@ void WireShellHooks()
     CStartupHooks& hooks = GetStartupHooks();
     GetShellDialogs().runLoginDialog = &RunLoginDialog;
     RegisterAlarmEventUi();
+    GetShellDialogs().showBroadcast = [](QWidget* pParent) {
+        CBroadCastWidget::ShowDialog(pParent);
+    };
     CAlarmEvent::SetEmailSender([](const QString& subject, const QString& body, QWidget* pParent) {
         SendEmail(subject, body, QStringList(), pParent);
     });

@@ -18,6 +18,8 @@
 #include "ui/Public/LocationViewWidget.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
+#include "ui/Public/Slider.h"
+#include "ui/Public/ToolButton.h"
 #include "ui/Public/Tree/ModelMgr.h"
 #include "ui/Public/Tree/PlaybackGroupModel.h"
 #include "ui/Public/Tree/PlaybackGroupView.h"
@@ -40,6 +42,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -106,6 +110,7 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
     m_pContext->m_pTagToolBar = m_pTagToolBar;
     connect(m_pTagToolBar, &CPlaybackTagToolBar::SignalHideTag, this,
             &CPlayBackWidget::OnHideTagToolBar);
+    BuildDynamicFrame();
 
     m_form.m_pMultiTimeSlider->SetChannelCount(kWindowCount);
     m_pContext->m_pSynPlayback = new SynPlaybackRemote;
@@ -156,10 +161,15 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
                 &CPlayBackWidget::OnShowTagToolBar);
         connect(pWindow, &CPlaybackWnd::SignalEnableAddTag, m_pTagToolBar,
                 &CPlaybackTagToolBar::OnEnableAddTag);
+        connect(pWindow, &CPlaybackWnd::SignalShowDynamicFrame, this,
+                &CPlayBackWidget::OnShowDynamicFrame);
+        connect(m_pContext->m_pCloseAnalysisButton, &QToolButton::clicked, pWindow,
+                &CPlaybackWnd::OnCloseDynamic);
         layout.windows << pWindow;
     }
     m_form.m_pMultiTimeSlider->SetChannelNames(rowNames);
     m_pContext->SelectWindow(0);
+    ConnectDynamicTools(m_pContext->GetWindow(0));
     layout.templatePath = QStringLiteral(":/template/Default.xml");
     layout.container = m_form.m_pPlayAreaFrame;
     layout.splitType = kSplitFour;
@@ -915,10 +925,121 @@ void CPlayBackWidget::PlaceUnderSelectedWindow(QWidget* pBar)
 
 void CPlayBackWidget::OnShowToolBar(int index)
 {
-    if (m_pContext->GetToolBarMode(index) == 2)
+    const int mode = m_pContext->GetToolBarMode(index);
+    if (mode == 1) {
+        OnShowDynamicFrame(index);
+    } else if (mode == 2) {
         OnShowTagToolBar(index);
-    else
+    } else {
+        m_pDynamicFrame->hide();
         m_pTagToolBar->hide();
+    }
+}
+
+void CPlayBackWidget::BuildDynamicFrame()
+{
+    m_pDynamicFrame = new QFrame(this, Qt::Dialog | Qt::FramelessWindowHint);
+    m_pDynamicFrame->setObjectName(QStringLiteral("m_pDynamicFrame"));
+    m_pDynamicFrame->setMinimumWidth(300);
+    m_pDynamicFrame->setStyleSheet(
+        QStringLiteral("QFrame{background:black;border:2px solid gray;}"));
+    auto* pGrid = new QGridLayout(m_pDynamicFrame);
+    pGrid->setObjectName(QStringLiteral("pDynamicGridLayout"));
+    pGrid->setContentsMargins(4, 2, 4, 2);
+    const QString style = QStringLiteral(
+        " QToolButton{border: transparent;color: rgb(255, 255, 255);}QToolButton:hover"
+        "{border-image: url(:/images/MainView/Preview/hover.png);}");
+    const auto place = [&](QToolButton* pButton, int column, const char* name, const char* icon,
+                           const QString& tip) {
+        pButton->setObjectName(QString::fromLatin1(name));
+        pButton->setIcon(QIcon(QString::fromLatin1(icon)));
+        pButton->setFixedSize(22, 22);
+        pButton->setStyleSheet(style);
+        pButton->setToolTip(tip);
+        pGrid->addWidget(pButton, 0, column);
+        return pButton;
+    };
+    m_pContext->m_pDynamicFrame = m_pDynamicFrame;
+    m_pContext->m_pDrawAreaButton =
+        place(new QToolButton(m_pDynamicFrame), 0, "m_pDrawAreaBtn",
+              ":/images/Playback/DynamicPainter.png", tr("Draw Area"));
+    m_pContext->m_pWholeAreaButton =
+        place(new QToolButton(m_pDynamicFrame), 1, "m_pWholeAreaBtn",
+              ":/images/Playback/DynamicFullScreen.png", tr("All Area"));
+    m_pContext->m_pClearAreaButton =
+        place(new QToolButton(m_pDynamicFrame), 2, "m_pClearAreaBtn",
+              ":/images/Playback/DynamicClearScreen.png", tr("Clear Area"));
+    auto* pLevel = new CSlider(Qt::Horizontal, m_pDynamicFrame);
+    pLevel->setObjectName(QStringLiteral("m_pLevelSlider"));
+    pLevel->SetLevels({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    pLevel->setTickPosition(QSlider::TicksBelow);
+    pLevel->SetShowLevelText(true);
+    pLevel->setFocusPolicy(Qt::NoFocus);
+    pLevel->setFixedSize(100, 24);
+    pGrid->addWidget(pLevel, 0, 3);
+    m_pContext->m_pLevelSlider = pLevel;
+    m_pContext->m_pAnalysisButton =
+        place(new QToolButton(m_pDynamicFrame), 4, "m_pAnalysisBtn",
+              ":/images/Playback/DynamicAnalysis.png", tr("Start"));
+    for (CToolButton** ppButton : {&m_pContext->m_pPreviousButton, &m_pContext->m_pNextButton}) {
+        *ppButton = new CToolButton(m_pDynamicFrame);
+        (*ppButton)->SetDelayEnabled(true);
+        (*ppButton)->SetDelayInterval(500);
+    }
+    place(m_pContext->m_pPreviousButton, 5, "m_pPreviousBtn", ":/images/Playback/DynamicPre.png",
+          tr("Previous Event"));
+    place(m_pContext->m_pNextButton, 6, "m_pNextBtn", ":/images/Playback/DynamicNext.png",
+          tr("Next Event"));
+    m_pContext->m_pCloseAnalysisButton =
+        place(new QToolButton(m_pDynamicFrame), 7, "m_pCloseAnalysisBtn",
+              ":/images/Playback/CloseDynamicAnalysis.png", tr("Close Analysis"));
+    connect(m_pContext->m_pCloseAnalysisButton, &QToolButton::clicked, this,
+            &CPlayBackWidget::OnHideDynamicFrame);
+    connect(pLevel, &CSlider::SignalLevelChanged, this, &CPlayBackWidget::OnSensitivity);
+}
+
+void CPlayBackWidget::ConnectDynamicTools(CPlaybackWnd* pWindow)
+{
+    QToolButton* const buttons[] = {
+        m_pContext->m_pDrawAreaButton, m_pContext->m_pWholeAreaButton,
+        m_pContext->m_pClearAreaButton, m_pContext->m_pAnalysisButton,
+        m_pContext->m_pPreviousButton, m_pContext->m_pNextButton};
+    for (QToolButton* pButton : buttons)
+        disconnect(pButton, &QToolButton::clicked, nullptr, nullptr);
+    if (pWindow == nullptr)
+        return;
+    void (CPlaybackWnd::*const handlers[])() = {
+        &CPlaybackWnd::OnDrawArea, &CPlaybackWnd::OnDrawFullScreen, &CPlaybackWnd::OnClearScreen,
+        &CPlaybackWnd::OnAnalysis, &CPlaybackWnd::OnDynamicPrevious, &CPlaybackWnd::OnDynamicNext};
+    for (int i = 0; i < 6; ++i)
+        connect(buttons[i], &QToolButton::clicked, pWindow, handlers[i]);
+}
+
+void CPlayBackWidget::OnShowDynamicFrame(int index)
+{
+    ConnectDynamicTools(m_pContext->GetSelectedWindow());
+    CPlaybackRemote* pRemote = m_pContext->GetRemote(index);
+    if (pRemote != nullptr && pRemote->IsPlaying() && m_pContext->SupportsSmartSearch(index)) {
+        if (m_pContext->GetToolBarMode(index) == 0)
+            return;
+        PlaceUnderSelectedWindow(m_pDynamicFrame);
+        m_pTagToolBar->hide();
+        m_pDynamicFrame->raise();
+        m_pDynamicFrame->show();
+        return;
+    }
+    m_pDynamicFrame->hide();
+}
+
+void CPlayBackWidget::OnHideDynamicFrame()
+{
+    m_pDynamicFrame->hide();
+    m_pContext->SetToolBarMode(m_pContext->GetSelectedIndex(), 0);
+}
+
+void CPlayBackWidget::OnSensitivity(int level)
+{
+    m_pContext->m_nSensitivity = level + 1;
 }
 
 void CPlayBackWidget::OnShowTagToolBar(int index)
@@ -938,6 +1059,7 @@ void CPlayBackWidget::OnShowTagToolBar(int index)
         m_pTagToolBar->hide();
         return;
     }
+    m_pDynamicFrame->hide();
     PlaceUnderSelectedWindow(m_pTagToolBar);
     m_pTagToolBar->raise();
     m_pTagToolBar->show();
@@ -952,6 +1074,7 @@ void CPlayBackWidget::OnHideTagToolBar()
 void CPlayBackWidget::hideEvent(QHideEvent* event)
 {
     m_pTagToolBar->hide();
+    m_pDynamicFrame->hide();
     CBaseFrame::hideEvent(event);
 }
 
@@ -959,10 +1082,13 @@ void CPlayBackWidget::showEvent(QShowEvent* event)
 {
     CBaseFrame::showEvent(event);
     CPlaybackRemote* pRemote = m_pContext->GetSelectedRemote();
-    if (pRemote != nullptr && pRemote->IsPlaying()
-        && m_pContext->GetToolBarMode(m_pContext->GetSelectedIndex()) == 2) {
+    const int mode = m_pContext->GetToolBarMode(m_pContext->GetSelectedIndex());
+    if (pRemote != nullptr && pRemote->IsPlaying() && mode == 2) {
         m_pTagToolBar->show();
         m_pTagToolBar->raise();
+    } else if (pRemote != nullptr && pRemote->IsPlaying() && mode == 1) {
+        m_pDynamicFrame->show();
+        m_pDynamicFrame->raise();
     }
 }
 

@@ -16,6 +16,7 @@ class CPlaybackGroupModel;
 class CPlaybackWnd;
 class CPlaybackTagToolBar;
 class QAction;
+class QFrame;
 
 // The remote playback page (page type 5): cameras ticked in the tree are searched over
 // a range of days into up to sixteen windows, shown as rows of the multi-channel time
@@ -50,6 +51,7 @@ public:
     CPlaybackWnd* Window(int index) const;
     bool IsFullScreen() const { return m_bFullScreen; }
     CPlaybackTagToolBar* TagToolBar() const { return m_pTagToolBar; }
+    QFrame* DynamicFrame() const { return m_pDynamicFrame; }
 
 public slots:
     void OnItemRightClicked(QModelIndex& index);
@@ -79,6 +81,9 @@ public slots:
     void OnShowToolBar(int index);
     void OnShowTagToolBar(int index);
     void OnHideTagToolBar();
+    void OnShowDynamicFrame(int index);
+    void OnHideDynamicFrame();
+    void OnSensitivity(int level);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +91,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void BuildDynamicFrame();
+    // The smart-search tools act on this window.
+    void ConnectDynamicTools(CPlaybackWnd* pWindow);
     // Ticked cameras in tree order.
     QModelIndexList TickedCameras() const;
     bool HasPlaybackRight(const QModelIndex& camera);
@@ -110,6 +118,7 @@ private:
     bool m_bRowsRemovedPending = false;
     CCheckRemoteFileExistThread* m_pRecordDayCheck = nullptr; // owned
     CPlaybackTagToolBar* m_pTagToolBar = nullptr; // child window
+    QFrame* m_pDynamicFrame = nullptr; // child window: the smart-search tools
     QAction* m_pExpandAction = nullptr; // child
     QAction* m_pShrinkAction = nullptr; // child
 };

@@ -72,6 +72,8 @@ void CPlaybackSearchThread::run()
         SearchRecordFiles(true);
     if (m_kinds.testFlag(RecordSearch))
         SearchRecordFiles(false);
+    if (m_kinds.testFlag(SmartSearch))
+        SearchSmartFiles();
     if (m_kinds.testFlag(TagSearch))
         SearchTagFiles();
     emit SendWriteOver();
@@ -222,6 +224,44 @@ bool CPlaybackSearchThread::SearchTagFiles()
         m_pContext->SetResults(CPlaybackContext::TagResults, index, {});
         SearchTags(index, endTime);
     }
+    return true;
+}
+
+bool CPlaybackSearchThread::SearchSmartFiles()
+{
+    if (!IsRunning())
+        return false;
+    const int index = m_pContext->GetSearchStart();
+    CPlaybackRemote* pRemote = m_pContext->GetRemote(index);
+    if (pRemote == nullptr || pRemote->GetStream().Empty())
+        return false;
+    const tagPlaybackResults records =
+        m_pContext->GetResults(CPlaybackContext::RecordResults, index);
+    if (records.files.empty())
+        return false;
+    m_pContext->SetResults(CPlaybackContext::SmartResults, index, {});
+    std::vector<CDVRSmartFile*> hits;
+    if (!pRemote->SmartSearch(hits, m_pContext->m_searchBeginTime,
+                              records.files.back()->GetEndTime(), m_smartGrid.data(),
+                              m_pContext->m_nSensitivity)) {
+        CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
+            *pRemote, GetGroupStreamName(pRemote->GetStream(), QStringLiteral(" ")), QString(),
+            nullptr);
+        return false;
+    }
+    tagPlaybackResults smart;
+    for (CDVRSmartFile* pHit : hits) {
+        smart.files.push_back(pHit);
+        smart.segments << MakeSegment(*pHit);
+    }
+    m_pContext->SetResults(CPlaybackContext::SmartResults, index, smart);
+    if (!hits.empty())
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("Searching completed."), nullptr);
+    else
+        CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
+            GetGroupStreamName(pRemote->GetStream(), QStringLiteral(" ")) + QLatin1Char(' ')
+                + tr("no smart file."),
+            nullptr);
     return true;
 }
 

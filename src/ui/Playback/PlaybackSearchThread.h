@@ -5,6 +5,9 @@
 #include <QMutex>
 #include <QThread>
 
+#include <array>
+#include <cstdint>
+
 namespace Vantic {
 class CPlaybackFile;
 class CPlaybackRemote;
@@ -19,6 +22,7 @@ class CPlaybackSearchThread : public QThread
 public:
     enum SearchKind {
         RecordSearch = 1,
+        SmartSearch = 2,
         TagSearch = 4,
         RecordAndTagSearch = 8,
     };
@@ -28,6 +32,10 @@ public:
     ~CPlaybackSearchThread() override;
 
     void Start();
+    // The area grid of the smart search (64 rows of 96 bytes, 1 a chosen cell), copied
+    // on the GUI thread before the start.
+    using SmartGrid = std::array<uint8_t, 64 * 96>;
+    void SetSmartGrid(const SmartGrid& grid) { m_smartGrid = grid; }
 
     // The section of one found file: type role and brush by the file's kind.
     static CDateTimePair MakeSegment(const Vantic::CPlaybackFile& file);
@@ -49,11 +57,13 @@ private:
     Vantic::CPlaybackRemote* ReadyRemote(int index);
     bool SearchRecordFiles(bool withTags);
     bool SearchTagFiles();
+    bool SearchSmartFiles();
     void SearchTags(int index, int64_t endTime);
     void ShowSummary(const QString& failures);
 
     CPlaybackContext* m_pContext = nullptr; // not owned; outlives the thread
     SearchKinds m_kinds;
+    SmartGrid m_smartGrid{};
     bool m_bRunning = false; // guarded by m_mutex
     QMutex m_mutex;
 };

@@ -15,6 +15,8 @@
 #include "ui/Playback/PlaybackDownLoad.h"
 #include "ui/Playback/PlaybackEditTag.h"
 #include "ui/Playback/PlaybackSearchThread.h"
+#include "ui/Public/ChaseDialog.h"
+#include "ui/Public/ToolButton.h"
 #include "ui/Public/VolumeButton.h"
 
 #include "module/InfoMgr/GroupMgr/Group.h"
@@ -29,14 +31,19 @@
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QDateTime>
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Vantic;
 
@@ -51,6 +58,11 @@ const char kLeftStyle[] =
     "QToolButton{border-image:url(:/images/MainView/PlayBack/playbar_normal.png); border: none;}\n"
     "QToolButton:hover{border-image:url(:/images/MainView/PlayBack/playbar_hover.png); "
     "border: none;}";
+const char kPressedStyle[] =
+    "QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}";
+const QPointF kNoPoint(-1, -1);
+const QColor kAreaColour(255, 0, 0);
+const QColor kZoomColour(172, 168, 168);
 const char kRightStyle[] =
     " QToolButton{border: transparent;color: rgb(255, 255, 255);}QToolButton:hover"
     "{border-image: url(:/images/MainView/Preview/hover.png);}";
@@ -115,8 +127,12 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent)
          &CPlaybackWnd::OnFastPlay, false},
         {ButtonSingleFrame, ":/images/MainView/PlayBack/forwardplay.png",
          QT_TR_NOOP("Single Frame"), &CPlaybackWnd::OnSingleFrame, false},
+        {ButtonDigitalZoom, ":/images/MainView/Preview/eZoom.png", QT_TR_NOOP("Digital Zoom"),
+         &CPlaybackWnd::OnDigitalZoom, false},
         {ButtonTag, ":/images/Playback/ShowTagToolBar.png", QT_TR_NOOP("Tag Control"),
          &CPlaybackWnd::OnOpenTag, false},
+        {ButtonSmartSearch, ":/images/Playback/SwitchDynamicAnalysis.png",
+         QT_TR_NOOP("Smart Search"), &CPlaybackWnd::OnOpenDynamic, false},
         {ButtonCapture, ":/images/MainView/Preview/snapshot.png", QT_TR_NOOP("Capture"),
          &CPlaybackWnd::OnSnapshot, false},
         {ButtonRecord, ":/images/MainView/Preview/record.png", QT_TR_NOOP("Start Recording"),
@@ -133,7 +149,7 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent)
         pButton->setIcon(QIcon(QString::fromLatin1(row.icon)));
         pButton->setToolTip(tr(row.tip));
         pButton->setEnabled(row.enabled);
-        const bool isLeft = row.index <= ButtonSingleFrame;
+        const bool isLeft = row.index <= ButtonDigitalZoom;
         pButton->setFixedSize(isLeft ? QSize(36, 22) : QSize(22, 22));
         pButton->setStyleSheet(QString::fromLatin1(isLeft ? kLeftStyle : kRightStyle));
         if (row.index == ButtonPlay)
@@ -170,8 +186,12 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent)
          &CPlaybackWnd::OnFastPlay},
         {ActionSingleFrame, QT_TR_NOOP("Single Frame"),
          ":/images/MainView/PlayBack/forwardplay.png", &CPlaybackWnd::OnSingleFrame},
+        {ActionDigitalZoom, QT_TR_NOOP("Digital Zoom"), ":/images/MainView/Preview/eZoom.png",
+         &CPlaybackWnd::OnDigitalZoom},
         {ActionTag, QT_TR_NOOP("Tag Control"), ":/images/Playback/ShowTagToolBar.png",
          &CPlaybackWnd::OnOpenTag},
+        {ActionSmartSearch, QT_TR_NOOP("Smart Search"),
+         ":/images/Playback/SwitchDynamicAnalysis.png", &CPlaybackWnd::OnOpenDynamic},
         {ActionDownload, QT_TR_NOOP("DownLoad"), ":/images/MainView/Preview/DownLoad.png",
          &CPlaybackWnd::OnDownLoad},
         {ActionSnapshot, QT_TR_NOOP("Snapshot"), ":/images/MainView/Preview/snapshot.png",
@@ -189,7 +209,8 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent)
         if (row.slot != nullptr) {
             if (row.index != ActionPlay && row.index != ActionSnapshot
                 && row.index != ActionRecord && row.index != ActionSound
-                && row.index != ActionDownload && row.index != ActionTag)
+                && row.index != ActionDownload && row.index != ActionTag
+                && row.index != ActionDigitalZoom && row.index != ActionSmartSearch)
                 connect(pAction, &QAction::triggered, this, &CPlaybackWnd::OnSelectedThis);
             connect(pAction, &QAction::triggered, this, row.slot);
         }
@@ -208,9 +229,11 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent)
 
 CPlaybackWnd::~CPlaybackWnd()
 {
-    // Controllers notify from their threads: stop that before the members go.
-    if (CPlaybackRemote* pRemote = Remote())
+    // Controllers notify and draw from their threads: stop that before the members go.
+    if (CPlaybackRemote* pRemote = Remote()) {
+        pRemote->SetDrawCallback(nullptr, nullptr);
         Detach(pRemote);
+    }
 }
 
 CPlaybackRemote* CPlaybackWnd::Remote() const
@@ -504,6 +527,12 @@ void CPlaybackWnd::OnUpdateOSDTime()
             pRemote->StopClip();
     }
     const int64_t time = pRemote->GetPlayingTime();
+    if (m_pContext->GetSelectedIndex() == m_nIndex) {
+        if (m_pContext->m_pPreviousButton != nullptr)
+            m_pContext->m_pPreviousButton->setEnabled(pRemote->HasPrevSmartFile(time));
+        if (m_pContext->m_pNextButton != nullptr)
+            m_pContext->m_pNextButton->setEnabled(pRemote->HasNextSmartFile(time));
+    }
     if (time >= 0) {
         m_pTimeLabel->setText(
             QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
@@ -567,6 +596,8 @@ void CPlaybackWnd::OnPlayStarted()
     m_actions[ActionPlay]->setEnabled(false);
     m_buttons[ButtonPause]->setEnabled(true);
     UpdateToolState();
+    SetControl(ButtonDigitalZoom, ActionDigitalZoom, true);
+    SetControl(ButtonSmartSearch, ActionSmartSearch, m_pContext->SupportsSmartSearch(m_nIndex));
 }
 
 void CPlaybackWnd::OnPlayStopped(int streamKey)
@@ -582,7 +613,18 @@ void CPlaybackWnd::OnPlayStopped(int streamKey)
     UpdateSoundLook(false);
     UpdateRecordLook(false);
     m_pContext->EnableSoundButton(m_nIndex, false);
+    SetDrawAreaButtonPressed(false);
+    if (IsDigitalZoomOn())
+        StopDigitalZoom();
     UpdateToolState();
+    SetControl(ButtonDigitalZoom, ActionDigitalZoom, false);
+    SetControl(ButtonSmartSearch, ActionSmartSearch, false);
+    {
+        std::lock_guard<std::mutex> guard(m_overlayLock);
+        m_bDrawArea = false;
+        m_bWholePicture = false;
+        m_areaStart = m_areaEnd = QPointF(-1, -1);
+    }
     if (m_pContext->m_pDynamicFrame != nullptr)
         m_pContext->m_pDynamicFrame->hide();
     m_pVideoArea->update();
@@ -625,6 +667,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& ev
         emit SignalPlay(m_nIndex);
         OnPlayStarted();
         if (CPlaybackRemote* pRemote = Remote()) {
+            pRemote->SetDrawCallback(&CPlaybackWnd::DrawCallback, this);
             WriteCameraOperationLog(OPLOG_START_REMOTE_PLAYBACK, pRemote->GetStream());
             CPreviewMgr::GetInstance()->AddPlaybackStream(pRemote->GetStream());
         }
@@ -803,12 +846,15 @@ QList<QAction*> CPlaybackWnd::MenuActions()
         pParent != nullptr && (pParent->windowFlags() & Qt::FramelessWindowHint)
             ? tr("Exit Full Screen")
             : tr("Full Screen"));
-    return {m_actions[ActionPlay],     m_actions[ActionPause],       m_actions[ActionStop],
-            m_actions[ActionSlow],     m_actions[ActionFast],        m_actions[ActionSingleFrame],
-            nullptr,                   m_actions[ActionTag],         nullptr,
-            m_actions[ActionSnapshot], m_actions[ActionRecord],
-            m_actions[ActionDownload], m_actions[ActionSound],       nullptr,
-            m_actions[ActionFullScreen]};
+    return {m_actions[ActionPlay],        m_actions[ActionPause],
+            m_actions[ActionStop],        m_actions[ActionSlow],
+            m_actions[ActionFast],        m_actions[ActionSingleFrame],
+            nullptr,                      m_actions[ActionDigitalZoom],
+            nullptr,                      m_actions[ActionTag],
+            m_actions[ActionSmartSearch], nullptr,
+            m_actions[ActionSnapshot],    m_actions[ActionRecord],
+            m_actions[ActionDownload],    m_actions[ActionSound],
+            nullptr,                      m_actions[ActionFullScreen]};
 }
 
 void CPlaybackWnd::OnRightMouseResponse(const QPoint&)
@@ -825,8 +871,11 @@ void CPlaybackWnd::OnRightMouseResponse(const QPoint&)
 
 bool CPlaybackWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pVideoArea && event->type() == QEvent::MouseButtonPress)
-        OnSelectedThis();
+    if (watched == m_pVideoArea) {
+        if (event->type() == QEvent::MouseButtonPress)
+            OnSelectedThis();
+        HandleVideoMouse(event);
+    }
     return CPlayerFrame::eventFilter(watched, event);
 }
 
@@ -1050,4 +1099,404 @@ void CPlaybackWnd::OnDeleteTag(int row)
 CPlaybackDownLoad* CPlaybackWnd::DownloadDialog() const
 {
     return m_pDownload;
+}
+
+// ---- Smart search and digital zoom ----
+
+void CPlaybackWnd::DrawCallback(int, QPainter* pPainter, void* pUser)
+{
+    if (pPainter != nullptr && pUser != nullptr)
+        static_cast<const CPlaybackWnd*>(pUser)->DrawOverlay(pPainter);
+}
+
+CPlaybackRemote* CPlaybackWnd::PlayingRemote() const
+{
+    CPlaybackRemote* pRemote = Remote();
+    return pRemote != nullptr && pRemote->IsPlaying() ? pRemote : nullptr;
+}
+
+void CPlaybackWnd::GetArea(QPointF& start, QPointF& end) const
+{
+    std::lock_guard<std::mutex> guard(m_overlayLock);
+    start = m_areaStart;
+    end = m_areaEnd;
+}
+
+bool CPlaybackWnd::IsDrawAreaOn() const
+{
+    std::lock_guard<std::mutex> guard(m_overlayLock);
+    return m_bDrawArea;
+}
+
+bool CPlaybackWnd::IsWholePicture() const
+{
+    std::lock_guard<std::mutex> guard(m_overlayLock);
+    return m_bWholePicture;
+}
+
+bool CPlaybackWnd::IsDigitalZoomOn() const
+{
+    std::lock_guard<std::mutex> guard(m_overlayLock);
+    return m_bDigitalZoom;
+}
+
+void CPlaybackWnd::ClearArea()
+{
+    std::lock_guard<std::mutex> guard(m_overlayLock);
+    m_areaStart = m_areaEnd = kNoPoint;
+}
+
+void CPlaybackWnd::RepaintVideo()
+{
+    if (CPlaybackRemote* pRemote = Remote(); pRemote != nullptr && pRemote->IsPlaying())
+        pRemote->RefreshPlay();
+    m_pVideoArea->update();
+}
+
+void CPlaybackWnd::SetDrawAreaButtonPressed(bool pressed)
+{
+    if (m_pContext != nullptr && m_pContext->m_pDrawAreaButton != nullptr)
+        m_pContext->m_pDrawAreaButton->setStyleSheet(
+            QString::fromLatin1(pressed ? kPressedStyle : kRightStyle));
+}
+
+void CPlaybackWnd::SetDrawAreaMode(bool on)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_overlayLock);
+        m_bDrawArea = on;
+    }
+    SetDrawAreaButtonPressed(on);
+}
+
+CPlaybackWnd::SmartGrid CPlaybackWnd::BuildSearchGrid(const QSize& videoSize,
+                                                      const QPointF& areaStart,
+                                                      const QPointF& areaEnd, bool wholePicture)
+{
+    SmartGrid grid{};
+    if (wholePicture) {
+        for (int row = 0; row < kGridRows; ++row)
+            std::fill_n(grid.begin() + row * kGridRowBytes, kGridColumns, uint8_t(1));
+        return grid;
+    }
+    const int width = videoSize.width();
+    const int height = videoSize.height();
+    const int cellWidth = width / kGridRows;
+    const int cellHeight = height / kGridColumns;
+    if (cellWidth <= 0 || cellHeight <= 0)
+        return grid;
+    // Drawn either way round, the same rectangle (QRect::normalized would shrink a
+    // reversed one by a pixel).
+    const int x1 = int(areaStart.x() * width);
+    const int y1 = int(areaStart.y() * height);
+    const int x2 = int(areaEnd.x() * width);
+    const int y2 = int(areaEnd.y() * height);
+    const QRect area(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                     QPoint(std::max(x1, x2), std::max(y1, y2)));
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int column = 0; column < kGridColumns; ++column) {
+            const QRect cell(row * cellWidth, column * cellHeight, cellWidth, cellHeight);
+            if (area.contains(cell))
+                grid[row * kGridRowBytes + column] = 1;
+        }
+    }
+    return grid;
+}
+
+void CPlaybackWnd::DrawOverlay(QPainter* pPainter) const
+{
+    QPointF start;
+    QPointF end;
+    bool zoom = false;
+    bool whole = false;
+    {
+        std::lock_guard<std::mutex> guard(m_overlayLock);
+        start = m_areaStart;
+        end = m_areaEnd;
+        zoom = m_bDigitalZoom;
+        whole = m_bWholePicture;
+    }
+    const QPaintDevice* pDevice = pPainter->device();
+    if (pDevice == nullptr)
+        return;
+    const int w = pDevice->width();
+    const int h = pDevice->height();
+    pPainter->save();
+    if (zoom) {
+        if (start != kNoPoint && end != kNoPoint) {
+            pPainter->setPen(QPen(kZoomColour, 1));
+            const int x1 = int(start.x() * w);
+            const int y1 = int(start.y() * h);
+            const int x2 = int(std::min(end.x() * w, double(w - 1)));
+            const int y2 = int(std::min(end.y() * h, double(h - 1)));
+            pPainter->drawLine(x1, y1, x1, y2);
+            pPainter->drawLine(x1, y1, x2, y1);
+            pPainter->drawLine(x2, y2, x2, y1);
+            pPainter->drawLine(x2, y2, x1, y2);
+        }
+    } else {
+        pPainter->setPen(QPen(kAreaColour, 2));
+        pPainter->setBrush(Qt::NoBrush);
+        if (whole) {
+            const int columns = w / 30;
+            const int rows = h / 30;
+            if (columns > 0 && rows > 0) {
+                const double cellWidth = double(w) / columns;
+                const double cellHeight = double(h) / rows;
+                for (int i = 0; i < columns; ++i) {
+                    for (int j = 0; j < rows; ++j)
+                        pPainter->drawRect(QRect(
+                            QPoint(int(i * cellWidth), int(j * cellHeight)),
+                            QPoint(int((i + 1) * cellWidth), int((j + 1) * cellHeight))));
+                }
+            }
+        } else if (!(start.x() < 0 && start.y() < 0) && !(end.x() < 0 && end.y() < 0)) {
+            pPainter->drawRect(QRect(QPoint(int(start.x() * w), int(start.y() * h)),
+                                     QPoint(int(end.x() * w), int(end.y() * h))));
+        }
+    }
+    pPainter->restore();
+}
+
+bool CPlaybackWnd::HandleVideoMouse(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* pMouse = static_cast<QMouseEvent*>(event);
+        if (pMouse->buttons() == Qt::LeftButton) {
+            m_pressPoint = pMouse->position().toPoint();
+            m_bButtonHeld = true;
+        }
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const auto* pMouse = static_cast<QMouseEvent*>(event);
+        const double w = m_pVideoArea->width();
+        const double h = m_pVideoArea->height();
+        if (PlayingRemote() == nullptr || !m_bButtonHeld || w <= 0 || h <= 0)
+            return false;
+        {
+            std::lock_guard<std::mutex> guard(m_overlayLock);
+            if (!(m_bDrawArea || m_bDigitalZoom) || m_bWholePicture)
+                return false;
+            const QPointF at = pMouse->position();
+            m_areaStart = QPointF(std::clamp(m_pressPoint.x() / w, 0.0, 1.0),
+                                  std::clamp(m_pressPoint.y() / h, 0.0, 1.0));
+            m_areaEnd = QPointF(std::clamp(at.x() / w, 0.0, 1.0), std::clamp(at.y() / h, 0.0, 1.0));
+        }
+        RepaintVideo();
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        CPlaybackRemote* pRemote = PlayingRemote();
+        if (pRemote == nullptr || !m_bButtonHeld)
+            return false;
+        m_bButtonHeld = false;
+        QPointF start;
+        QPointF end;
+        GetArea(start, end);
+        // A click without a drag has no rectangle to show; one drawn from the right or
+        // from below is the same rectangle.
+        if (IsDigitalZoomOn() && start != kNoPoint && start.x() != end.x()
+            && start.y() != end.y()) {
+            if (!pRemote->SetDisplayRegion(
+                    float(std::min(start.x(), end.x())), float(std::min(start.y(), end.y())),
+                    float(std::max(start.x(), end.x())), float(std::max(start.y(), end.y()))))
+                m_pContext->ShowPlaybackError(m_nIndex);
+        }
+        if (IsDigitalZoomOn())
+            ClearArea();
+        RepaintVideo();
+        return true;
+    }
+    case QEvent::Enter:
+        if (IsDigitalZoomOn()) {
+            m_bPointerOverVideo = true;
+            setCursor(QCursor(QPixmap(QStringLiteral(":/images/cursor/EZoom.png")), 11, 11));
+        }
+        return false;
+    case QEvent::Leave:
+        setCursor(Qt::ArrowCursor);
+        m_bPointerOverVideo = false;
+        return false;
+    default:
+        return false;
+    }
+}
+
+void CPlaybackWnd::OnOpenDynamic()
+{
+    if (m_pContext == nullptr)
+        return;
+    if (m_pContext->GetToolBarMode(m_nIndex) == 1 && m_pContext->GetSelectedIndex() == m_nIndex) {
+        if (m_pContext->m_pDynamicFrame != nullptr)
+            m_pContext->m_pDynamicFrame->hide();
+        m_pContext->SetToolBarMode(m_nIndex, 0);
+        OnSelectedThis();
+        return;
+    }
+    m_pContext->SetToolBarMode(m_nIndex, 1);
+    OnSelectedThis();
+    emit SignalShowDynamicFrame(m_nIndex);
+}
+
+void CPlaybackWnd::OnDrawArea()
+{
+    OnSelectedThis();
+    if (PlayingRemote() == nullptr)
+        return;
+    const bool on = !IsDrawAreaOn();
+    SetDrawAreaMode(on);
+    if (on)
+        ClearArea();
+    if (IsDigitalZoomOn())
+        StopDigitalZoom();
+    RepaintVideo();
+}
+
+void CPlaybackWnd::OnDrawFullScreen()
+{
+    OnSelectedThis();
+    if (PlayingRemote() == nullptr)
+        return;
+    if (IsDigitalZoomOn())
+        StopDigitalZoom();
+    {
+        std::lock_guard<std::mutex> guard(m_overlayLock);
+        m_bWholePicture = true;
+        m_areaStart = m_areaEnd = kNoPoint;
+    }
+    RepaintVideo();
+}
+
+void CPlaybackWnd::OnClearScreen()
+{
+    OnSelectedThis();
+    {
+        std::lock_guard<std::mutex> guard(m_overlayLock);
+        m_bWholePicture = false;
+        m_areaStart = m_areaEnd = kNoPoint;
+    }
+    RepaintVideo();
+}
+
+void CPlaybackWnd::OnCloseDynamic()
+{
+    if (m_pContext == nullptr || m_pContext->GetSelectedIndex() != m_nIndex)
+        return;
+    OnClearScreen();
+    SetDrawAreaMode(false);
+}
+
+void CPlaybackWnd::OnAnalysis()
+{
+    OnSelectedThis();
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr || m_pContext == nullptr)
+        return;
+    QPointF start;
+    QPointF end;
+    GetArea(start, end);
+    const bool whole = IsWholePicture();
+    if (!whole && (start.x() < 0 || start.y() < 0 || end.x() < 0 || end.y() < 0)) {
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("Draw the search area first."),
+                                                              this);
+        return;
+    }
+    m_grid = BuildSearchGrid(m_pVideoArea->size(), start, end, whole);
+    m_pContext->SetSearchStart(m_nIndex);
+    CPlaybackSearchThread thread(m_pContext, CPlaybackSearchThread::SmartSearch);
+    thread.SetSmartGrid(m_grid);
+    connect(&thread, &CPlaybackSearchThread::SendWriteOver, this,
+            &CPlaybackWnd::OnSearchAnalysisFinished);
+    ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
+    connect(&thread, &CPlaybackSearchThread::SendWriteOver, &busy, &ChaseDialog::SetStopChase);
+    connect(&busy, &ChaseDialog::SignalCancel, &thread, &CPlaybackSearchThread::OnStopThread,
+            Qt::DirectConnection);
+    thread.Start();
+    const int result = busy.exec();
+    thread.wait();
+    // A cancelled search keeps the area for another try.
+    if (result == QDialog::Accepted) {
+        OnClearScreen();
+        m_grid.fill(0);
+    }
+}
+
+void CPlaybackWnd::OnSearchAnalysisFinished()
+{
+    CMultiTimeSlider* pLine = m_pContext != nullptr ? m_pContext->m_pTimeSlider : nullptr;
+    if (pLine == nullptr)
+        return;
+    pLine->RemoveRecordType(100, m_nIndex);
+    pLine->AddRecordSegments(
+        m_pContext->GetResults(CPlaybackContext::SmartResults, m_nIndex).segments, m_nIndex);
+}
+
+void CPlaybackWnd::JumpToHit(bool next)
+{
+    OnSelectedThis();
+    CPlaybackRemote* pRemote = Remote();
+    if (pRemote == nullptr)
+        return;
+    const int64_t time = next ? pRemote->PlayNextSmartFile() : pRemote->PlayPrevSmartFile();
+    if (time < 0)
+        m_pContext->ShowPlaybackError(m_nIndex);
+    else if (IsSynchronous() && m_pContext->m_pSynPlayback != nullptr)
+        m_pContext->m_pSynPlayback->SetPlaybackTime(time);
+    QWidget* pButton = next ? static_cast<QWidget*>(m_pContext->m_pNextButton)
+                            : static_cast<QWidget*>(m_pContext->m_pPreviousButton);
+    if (pButton != nullptr)
+        pButton->setEnabled(false);
+}
+
+void CPlaybackWnd::OnDynamicPrevious()
+{
+    JumpToHit(false);
+}
+
+void CPlaybackWnd::OnDynamicNext()
+{
+    JumpToHit(true);
+}
+
+void CPlaybackWnd::OnDigitalZoom()
+{
+    OnSelectedThis();
+    CPlaybackRemote* pRemote = PlayingRemote();
+    if (pRemote == nullptr)
+        return;
+    const bool on = !IsDigitalZoomOn();
+    {
+        std::lock_guard<std::mutex> guard(m_overlayLock);
+        m_bDigitalZoom = on;
+        m_bWholePicture = false;
+        if (on)
+            m_areaStart = m_areaEnd = kNoPoint;
+    }
+    if (on) {
+        m_buttons[ButtonDigitalZoom]->setStyleSheet(QString::fromLatin1(kPressedStyle));
+        if (m_bPointerOverVideo)
+            setCursor(QCursor(QPixmap(QStringLiteral(":/images/cursor/EZoom.png")), 11, 11));
+    } else {
+        setCursor(Qt::ArrowCursor);
+        if (!pRemote->SetDisplayRegion(0, 0, 0, 0))
+            m_pContext->ShowPlaybackError(m_nIndex);
+        m_buttons[ButtonDigitalZoom]->setStyleSheet(QString::fromLatin1(kLeftStyle));
+    }
+    if (IsDrawAreaOn())
+        SetDrawAreaMode(false);
+    RepaintVideo();
+}
+
+void CPlaybackWnd::StopDigitalZoom()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_overlayLock);
+        m_bDigitalZoom = false;
+    }
+    setCursor(Qt::ArrowCursor);
+    m_buttons[ButtonDigitalZoom]->setStyleSheet(QString::fromLatin1(kLeftStyle));
+    if (CPlaybackRemote* pRemote = Remote())
+        pRemote->SetDisplayRegion(0, 0, 0, 0);
 }

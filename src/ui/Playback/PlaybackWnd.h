@@ -10,7 +10,11 @@
 #include <QPointer>
 #include <QString>
 
+#include <QPointF>
+
 #include <array>
+#include <cstdint>
+#include <mutex>
 
 namespace Vantic {
 class CPlaybackFile;
@@ -20,6 +24,7 @@ class CPlaybackDownLoad;
 class CPlaybackEditTag;
 class QAction;
 class QLabel;
+class QPainter;
 class QTimer;
 class QToolButton;
 
@@ -31,12 +36,20 @@ class CPlaybackWnd : public CPlayerFrame, public Vantic::CObserver
 public:
     enum ActionIndex {
         ActionPlay, ActionPause, ActionStop, ActionSlow, ActionFast, ActionSingleFrame,
-        ActionTag, ActionDownload, ActionSnapshot, ActionRecord, ActionSound, ActionFullScreen, ActionCount
+        ActionDigitalZoom, ActionTag, ActionSmartSearch, ActionDownload, ActionSnapshot,
+        ActionRecord, ActionSound, ActionFullScreen, ActionCount
     };
     enum ButtonIndex {
         ButtonPlay, ButtonPause, ButtonStop, ButtonSlow, ButtonFast, ButtonSingleFrame,
-        ButtonTag, ButtonCapture, ButtonRecord, ButtonDownload, ButtonSound, ButtonCount
+        ButtonDigitalZoom, ButtonTag, ButtonSmartSearch, ButtonCapture, ButtonRecord,
+        ButtonDownload, ButtonSound, ButtonCount
     };
+    // The smart-search area grid: 64 rows of 96 bytes, of which rows 0 to 17 and
+    // columns 0 to 21 are cells of the picture (1 chosen).
+    static constexpr int kGridRows = 18;
+    static constexpr int kGridColumns = 22;
+    static constexpr int kGridRowBytes = 96;
+    using SmartGrid = std::array<uint8_t, 64 * kGridRowBytes>;
 
     CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent);
     ~CPlaybackWnd() override;
@@ -64,6 +77,20 @@ public:
     QLabel* SpeedLabel() const { return m_pSpeedLabel; }
     CPlaybackDownLoad* DownloadDialog() const;
     CPlaybackEditTag* TagListDialog() const;
+    // The grid of the cells that the area, as fractions of a video area of videoSize,
+    // covers whole; every cell with wholePicture.
+    static SmartGrid BuildSearchGrid(const QSize& videoSize, const QPointF& areaStart,
+                                     const QPointF& areaEnd, bool wholePicture);
+    const SmartGrid& GetSearchGrid() const { return m_grid; }
+    // The smart-search area and the overlay modes, as the overlay reads them.
+    void GetArea(QPointF& start, QPointF& end) const;
+    bool IsDrawAreaOn() const;
+    bool IsWholePicture() const;
+    bool IsDigitalZoomOn() const;
+    // Draws the area, the whole-picture grid or the zoom rectangle over a shown frame;
+    // the decoder's draw hook calls it.
+    void DrawOverlay(QPainter* pPainter) const;
+    void StopDigitalZoom();
     // The menu the right click would show, with its actions' states (tests read it).
     QList<QAction*> MenuActions();
 
@@ -104,6 +131,16 @@ public slots:
     void OnEditTag();
     void OnDeleteTag(int row);
     void OnSearchTagFinished();
+    void OnOpenDynamic();
+    void OnDrawArea();
+    void OnDrawFullScreen();
+    void OnClearScreen();
+    void OnAnalysis();
+    void OnSearchAnalysisFinished();
+    void OnCloseDynamic();
+    void OnDynamicPrevious();
+    void OnDynamicNext();
+    void OnDigitalZoom();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -137,6 +174,15 @@ private:
     void OnReLoadTag();
     void TakeSynchronousSpeed();
     void FitVideoArea(int boxWidth, int boxHeight);
+    // A controller that plays, else null.
+    Vantic::CPlaybackRemote* PlayingRemote() const;
+    void ClearArea();
+    void SetDrawAreaMode(bool on);
+    void SetDrawAreaButtonPressed(bool pressed);
+    void RepaintVideo();
+    void JumpToHit(bool next);
+    bool HandleVideoMouse(QEvent* event);
+    static void DrawCallback(int port, QPainter* pPainter, void* pUser);
 
     CPlaybackContext* m_pContext = nullptr; // not owned: the page's
     std::array<QToolButton*, ButtonCount> m_buttons{}; // children
@@ -158,4 +204,17 @@ private:
     QTimer* m_pTimeTimer = nullptr; // child
     QPointer<CPlaybackDownLoad> m_pDownload; // child, made on first use
     QPointer<CPlaybackEditTag> m_pTagList;   // child, made on first use
+
+    // The overlay state: written on the GUI thread, read by the decoder's draw hook.
+    mutable std::mutex m_overlayLock;
+    QPointF m_areaStart{-1, -1};
+    QPointF m_areaEnd{-1, -1};
+    bool m_bDrawArea = false;
+    bool m_bWholePicture = false;
+    bool m_bDigitalZoom = false;
+    // Mouse state of the video area, GUI thread only.
+    bool m_bButtonHeld = false;
+    QPoint m_pressPoint;
+    bool m_bPointerOverVideo = false;
+    SmartGrid m_grid{};
 };

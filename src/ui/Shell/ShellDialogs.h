@@ -15,6 +15,8 @@ struct CShellDialogs
         runLoginDialog;
     // The arming dialog of the menu's "Device Setalarm", run modally.
     std::function<void(QWidget* pParent)> runDeviceSetalarm;
+    // The voice broadcast dialog, shown non-modally (one dialog, reused).
+    std::function<void(QWidget* pParent)> showBroadcast;
     // The first-run wizard, run modally.
     std::function<void(QWidget* pParent)> runGuide;
 };

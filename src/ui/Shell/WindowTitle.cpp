@@ -298,7 +298,8 @@ void CWindowTitle::CreateMenuBar()
                         {QT_TR_NOOP("DVR Management"), "ico_DVR-Management.png",
                          MENU_DEVICE_MANAGEMENT, pageOpens(PAGE_DEVICE_MANAGEMENT)},
                         {nullptr, nullptr, 0, false},
-                        {QT_TR_NOOP("Broadcast"), "BroadCast.png", MENU_BROADCAST, false},
+                        {QT_TR_NOOP("Broadcast"), "BroadCast.png", MENU_BROADCAST,
+                         static_cast<bool>(GetShellDialogs().showBroadcast)},
                         {QT_TR_NOOP("Device Setalarm"), "Alarm.png", MENU_DEVICE_SETALARM,
                          static_cast<bool>(GetShellDialogs().runDeviceSetalarm)}});
     QMenu* pHelp = m_pMenuBar->addMenu(tr("&Help"));
@@ -518,7 +519,11 @@ void CWindowTitle::OnOpenUserManual()
 void CWindowTitle::OnOpenSnapshotFile() {}
 void CWindowTitle::OnOpenVideoFile() {}
 void CWindowTitle::OnOpenLogFile() {}
-void CWindowTitle::OnBroadCast() {}
+void CWindowTitle::OnBroadCast()
+{
+    if (GetShellDialogs().showBroadcast)
+        GetShellDialogs().showBroadcast(this);
+}
 void CWindowTitle::OnMenuDeviceSetalarm()
 {
     if (GetShellDialogs().runDeviceSetalarm)

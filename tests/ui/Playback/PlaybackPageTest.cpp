@@ -12,6 +12,8 @@
 #include "ui/Public/PushButton.h"
 #include "ui/Playback/PlaybackSearchThread.h"
 #include "ui/Playback/PlaybackWnd.h"
+#include "ui/Public/Slider.h"
+#include "ui/Public/ToolButton.h"
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/Public/Calendar/CalendarWidget.h"
 #include "ui/Public/Tree/ModelMgr.h"
@@ -36,6 +38,9 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 #include <QToolButton>
 
@@ -609,4 +614,173 @@ TEST_F(PlaybackPageTest, ATagAddedWhilePlayingIsListedAndRenamedOnTheDevice)
                                                           YesterdayAt(23), std::string()));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found.front()->GetName(), "Front gate");
+}
+
+TEST(PlaybackSmartGrid, CellsTheAreaCoversWhole)
+{
+    using Grid = CPlaybackWnd::SmartGrid;
+    const auto chosen = [](const Grid& grid) {
+        QStringList cells;
+        for (int row = 0; row < 64; ++row) {
+            for (int column = 0; column < 96; ++column) {
+                if (grid[row * 96 + column] != 0)
+                    cells << QStringLiteral("%1,%2").arg(row).arg(column);
+            }
+        }
+        return cells;
+    };
+    const QSize video(360, 264); // cells of 20 x 12 pixels
+    QStringList leftHalf;
+    for (int row = 0; row <= 8; ++row) {
+        for (int column = 0; column < 22; ++column)
+            leftHalf << QStringLiteral("%1,%2").arg(row).arg(column);
+    }
+    EXPECT_EQ(chosen(CPlaybackWnd::BuildSearchGrid(video, {0, 0}, {0.5, 1}, false)), leftHalf);
+    // Drawn from the bottom right to the top left: the same cells.
+    EXPECT_EQ(chosen(CPlaybackWnd::BuildSearchGrid(video, {0.5, 1}, {0, 0}, false)), leftHalf);
+
+    // Only cells inside the area count: 40..100 x 24..60 holds cells 2 to 4 by 2 to 4.
+    EXPECT_EQ(chosen(CPlaybackWnd::BuildSearchGrid(video, {40.0 / 360, 24.0 / 264},
+                                                   {100.0 / 360, 60.0 / 264}, false)),
+              (QStringList{"2,2", "2,3", "2,4", "3,2", "3,3", "3,4", "4,2", "4,3", "4,4"}));
+    // The whole picture sets all 18 x 22 cells and nothing beyond them.
+    const QStringList whole = chosen(CPlaybackWnd::BuildSearchGrid(video, {-1, -1}, {-1, -1},
+                                                                   true));
+    EXPECT_EQ(whole.size(), 18 * 22);
+    EXPECT_TRUE(whole.contains("17,21"));
+    EXPECT_FALSE(whole.contains("18,0"));
+    // A video area smaller than the grid has no whole cell.
+    EXPECT_TRUE(chosen(CPlaybackWnd::BuildSearchGrid({10, 10}, {0, 0}, {1, 1}, false)).isEmpty());
+
+    for (const char* name : {"DynamicPainter", "DynamicFullScreen", "DynamicClearScreen",
+                             "DynamicAnalysis", "DynamicPre", "DynamicNext",
+                             "SwitchDynamicAnalysis"})
+        EXPECT_FALSE(QPixmap(QStringLiteral(":/images/Playback/%1.png").arg(name)).isNull())
+            << name;
+}
+
+TEST_F(PlaybackPageTest, SmartSearchOfADrawnAreaMarksItsHitsAndZoomWorksOnTheSamePicture)
+{
+    Tick(AddCameras(1));
+    m_pPage->OnSearchPlayback();
+    CPlaybackWnd* pWindow = Context()->GetWindow(0);
+    QFrame* pVideo = pWindow->GetVideoArea();
+    m_pPage->OnStartPlayback(0, YesterdayAt(10));
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pWindow->Button(CPlaybackWnd::ButtonSmartSearch)->isEnabled();
+    }, 15000));
+    EXPECT_TRUE(pWindow->Button(CPlaybackWnd::ButtonDigitalZoom)->isEnabled());
+    const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButton button) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+        QMouseEvent event(type, at, pVideo->mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(pVideo, &event);
+    };
+    const auto drag = [&](QPoint from, QPoint to, Qt::MouseButton button) {
+        mouse(QEvent::MouseButtonPress, from, button);
+        mouse(QEvent::MouseMove, to, button);
+        mouse(QEvent::MouseButtonRelease, to, button);
+    };
+    QPointF start;
+    QPointF end;
+
+    pWindow->OnOpenDynamic();
+    EXPECT_TRUE(m_pPage->DynamicFrame()->isVisible());
+    pWindow->OnAnalysis();
+    EXPECT_EQ(NoticeText(), "Draw the search area first.");
+
+    // The page's draw-area button: a right drag draws nothing, a left drag beyond the
+    // picture ends at its edge.
+    m_pPage->DynamicFrame()->findChild<QToolButton*>("m_pDrawAreaBtn")->click();
+    ASSERT_TRUE(pWindow->IsDrawAreaOn());
+    drag({10, 10}, {60, 40}, Qt::RightButton);
+    pWindow->GetArea(start, end);
+    EXPECT_EQ(start, QPointF(-1, -1));
+    drag({0, 0}, {pVideo->width() + 50, pVideo->height() / 2}, Qt::LeftButton);
+    pWindow->GetArea(start, end);
+    EXPECT_EQ(start, QPointF(0, 0));
+    EXPECT_EQ(end, QPointF(1, double(pVideo->height() / 2) / pVideo->height()));
+
+    // The upper half of the picture is searched: its hits are the red sections of the row,
+    // and the area goes with the finished search.
+    Context()->m_pLevelSlider->setValue(Context()->m_pLevelSlider->LevelValue(2));
+    emit Context()->m_pLevelSlider->SignalLevelChanged(2);
+    EXPECT_EQ(Context()->m_nSensitivity, 3);
+    pWindow->OnAnalysis();
+    const tagPlaybackResults hits = Context()->GetResults(CPlaybackContext::SmartResults, 0);
+    ASSERT_FALSE(hits.segments.isEmpty());
+    EXPECT_EQ(hits.segments.first().GetData(CDateTimePair::kRecordKindRole).toInt(), 100);
+    EXPECT_EQ(hits.files.front()->GetFileKind(), PLAYBACK_FILE_DVR_SMART);
+    EXPECT_EQ(pWindow->GetSearchGrid(), CPlaybackWnd::SmartGrid{});
+    pWindow->GetArea(start, end);
+    EXPECT_EQ(start, QPointF(-1, -1));
+    EXPECT_EQ(NoticeText(), "Searching completed.");
+
+    // Jumps land on a hit and disable their button until the time line looks again.
+    CPlaybackRemote* pRemote = Context()->GetRemote(0);
+    pWindow->OnDynamicNext();
+    EXPECT_FALSE(Context()->m_pNextButton->isEnabled());
+    const auto onAHit = [&] {
+        const int64_t time = pRemote->GetPlayingTime();
+        for (const CPlaybackFile* pHit : hits.files) {
+            if (time >= pHit->GetStartTime() && time <= pHit->GetEndTime())
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(WaitUntil(onAHit, 15000)) << pRemote->GetPlayingTime();
+
+    // Digital zoom turns draw-area mode off, takes a drawn rectangle at the release and
+    // clears it; switching draw-area mode on turns the zoom off again. Draw-area mode
+    // outlives the search.
+    ASSERT_TRUE(pWindow->IsDrawAreaOn());
+    pWindow->OnDigitalZoom();
+    EXPECT_TRUE(pWindow->IsDigitalZoomOn());
+    EXPECT_FALSE(pWindow->IsDrawAreaOn());
+    const int eventsBefore = EventTexts(0).size();
+    drag({pVideo->width() / 2, pVideo->height() / 2}, {10, 10}, Qt::LeftButton);
+    pWindow->GetArea(start, end);
+    EXPECT_EQ(start, QPointF(-1, -1));
+    EXPECT_EQ(EventTexts(0).size(), eventsBefore) << EventTexts(0).join("|").toStdString();
+    pWindow->OnDrawArea();
+    EXPECT_FALSE(pWindow->IsDigitalZoomOn());
+    EXPECT_TRUE(pWindow->IsDrawAreaOn());
+
+    // The page's close button ends the window's drawing.
+    m_pPage->DynamicFrame()->findChild<QToolButton*>("m_pCloseAnalysisBtn")->click();
+    EXPECT_FALSE(pWindow->IsDrawAreaOn());
+    EXPECT_FALSE(m_pPage->DynamicFrame()->isVisible());
+    EXPECT_EQ(Context()->GetToolBarMode(0), 0);
+}
+
+TEST_F(PlaybackPageTest, TheOverlayDrawsTheAreaOrAThirtyPixelGrid)
+{
+    Tick(AddCameras(1));
+    m_pPage->OnSearchPlayback();
+    CPlaybackWnd* pWindow = Context()->GetWindow(0);
+    m_pPage->OnStartPlayback(0, YesterdayAt(10));
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pWindow->Button(CPlaybackWnd::ButtonSmartSearch)->isEnabled();
+    }, 15000));
+    const auto redPixels = [&] {
+        QImage image(300, 180, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        pWindow->DrawOverlay(&painter);
+        painter.end();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                red += image.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+        }
+        return red;
+    };
+    EXPECT_EQ(redPixels(), 0);
+    pWindow->OnDrawFullScreen();
+    ASSERT_TRUE(pWindow->IsWholePicture());
+    // Ten by six cells of 30 pixels: the lines cover far more than a frame would.
+    EXPECT_GT(redPixels(), 300 * 6 * 2);
+    pWindow->OnClearScreen();
+    EXPECT_EQ(redPixels(), 0);
 }

@@ -244,6 +244,56 @@ void PageImages()
              for (int y : {5, 10, 15})
                  p.fillRect(QRectF(4, y, 14, 2), c);
          }));
+    // The smart-search tools: a pencil, a framed picture, an eraser, a magnifier, the two
+    // jumps and the switch of the window's tool bar.
+    const QColor red(255, 80, 80);
+    Save("Playback/DynamicPainter.png",
+         Draw(22, 22, Qt::transparent, white, [](QPainter& p, const QColor& c) {
+             p.setPen(QPen(c, 2));
+             p.drawLine(QPointF(5, 17), QPointF(16, 6));
+             p.drawLine(QPointF(4, 18), QPointF(7, 18));
+         }));
+    Save("Playback/DynamicFullScreen.png",
+         Draw(22, 22, Qt::transparent, red, [](QPainter& p, const QColor& c) {
+             p.setPen(QPen(c, 1.5));
+             p.drawRect(QRectF(3.5, 5.5, 15, 11));
+             p.drawLine(QPointF(11, 5.5), QPointF(11, 16.5));
+             p.drawLine(QPointF(3.5, 11), QPointF(18.5, 11));
+         }));
+    Save("Playback/DynamicClearScreen.png",
+         Draw(22, 22, Qt::transparent, white, [](QPainter& p, const QColor& c) {
+             QPainterPath eraser;
+             eraser.moveTo(4, 14);
+             eraser.lineTo(12, 6);
+             eraser.lineTo(18, 12);
+             eraser.lineTo(12, 18);
+             eraser.lineTo(8, 18);
+             eraser.closeSubpath();
+             Fill(p, c, eraser);
+         }));
+    Save("Playback/DynamicAnalysis.png",
+         Draw(22, 22, Qt::transparent, white, [](QPainter& p, const QColor& c) {
+             p.setPen(QPen(c, 2));
+             p.drawEllipse(QPointF(9, 9), 5, 5);
+             p.drawLine(QPointF(13, 13), QPointF(18, 18));
+         }));
+    Save("Playback/DynamicPre.png",
+         Draw(22, 22, Qt::transparent, white, [](QPainter& p, const QColor& c) {
+             Fill(p, c, Triangle(5, 5, 10, 12, false));
+             p.fillRect(QRectF(15, 5, 2, 12), c);
+         }));
+    Save("Playback/DynamicNext.png",
+         Draw(22, 22, Qt::transparent, white, [](QPainter& p, const QColor& c) {
+             Fill(p, c, Triangle(7, 5, 10, 12, true));
+             p.fillRect(QRectF(5, 5, 2, 12), c);
+         }));
+    Save("Playback/SwitchDynamicAnalysis.png",
+         Draw(22, 22, Qt::transparent, red, [](QPainter& p, const QColor& c) {
+             p.setPen(QPen(c, 1.5));
+             p.drawRect(QRectF(3.5, 4.5, 15, 13));
+             p.setPen(QPen(c, 1, Qt::DashLine));
+             p.drawRect(QRectF(7.5, 8.5, 7, 5));
+         }));
     Save("Playback/CloseDynamicAnalysis.png",
          Draw(22, 22, Qt::transparent, white, [](QPainter& p, const QColor& c) {
              p.setPen(QPen(c, 2));
