@@ -7,6 +7,7 @@
 #include "ui/Public/Tree/MainviewGroupModel.h"
 #include "ui/Public/Tree/MainviewGroupView.h"
 #include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Shell/PageMgr.h"
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/Log/Log.h"
@@ -21,6 +22,12 @@ using namespace Vantic;
 namespace {
 
 const int kPageTypes[CMainViewContainer::PageCount] = {2, 18, 19, 20};
+
+CMainViewContainer::CameraSelector& CameraSettingsSelector()
+{
+    static CMainViewContainer::CameraSelector selector;
+    return selector;
+}
 
 } // namespace
 
@@ -55,6 +62,7 @@ CMainViewContainer::CMainViewContainer()
         qInfo("[wfe][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%d] ", i,
               static_cast<int>(pWnd->GetVideoWndId()));
     }
+    CPreviewPlayWnd::SetContainer(this);
     CPreviewPlayWnd::SetPoolCycleQuery(
         [this](int poolIndex) { return IsPoolWndCycling(poolIndex); });
     CMainviewGroupView::SetPlayStateQueries(
@@ -63,7 +71,13 @@ CMainViewContainer::CMainViewContainer()
 }
 
 // Pages and windows belong to the main window once shown and are deleted with it.
-CMainViewContainer::~CMainViewContainer() = default;
+CMainViewContainer::~CMainViewContainer()
+{
+    // The windows and trees outlive a container of an earlier module context (tests).
+    CPreviewPlayWnd::SetContainer(nullptr);
+    CPreviewPlayWnd::SetPoolCycleQuery(nullptr);
+    CMainviewGroupView::SetPlayStateQueries(nullptr, nullptr);
+}
 
 int CMainViewContainer::GetMainViewIndex(int pageType)
 {
@@ -224,16 +238,16 @@ bool CMainViewContainer::SwapWndStreams(int poolIndexA, int poolIndexB)
     CPreviewPlayWnd* pWndA = GetPoolWnd(poolIndexA);
     CPreviewPlayWnd* pWndB = GetPoolWnd(poolIndexB);
     const CHandle<CStream> hStreamA = pWndA->GetCurrentStream();
-    const bool recordingA = pWndA->IsRecording();
+    const bool recordingA = pWndA->IsPreviewRecording();
     const CHandle<CStream> hStreamB = pWndB->GetCurrentStream();
-    const bool recordingB = pWndB->IsRecording();
+    const bool recordingB = pWndB->IsPreviewRecording();
     // Each start first stops its camera in the other window.
     const bool startedB = pPageA->UiStartStreamPreview(hStreamB, pWndA);
     if (startedB && recordingB)
-        pWndA->StartLocalRecord();
+        pWndA->StartLocalRecord(hStreamB);
     const bool startedA = pPageB->UiStartStreamPreview(hStreamA, pWndB);
     if (startedA && recordingA)
-        pWndB->StartLocalRecord();
+        pWndB->StartLocalRecord(hStreamA);
     for (auto [pPage, pWnd] : {std::pair{pPageA, pWndA}, std::pair{pPageB, pWndB}}) {
         if (pPage->GetCurrentPlayWnd() == pWnd)
             pPage->SetCurrentPlayWnd(pWnd, true);
@@ -312,7 +326,7 @@ bool CMainViewContainer::IsStreamRecording(const CHandle<CStream>& hStream) cons
 {
     for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
         if (pWnd && pWnd->IsPreviewing() && pWnd->GetCurrentStream() == hStream
-            && pWnd->IsRecording())
+            && pWnd->IsPreviewRecording())
             return true;
     }
     return false;
@@ -401,6 +415,62 @@ void CMainViewContainer::UpdateStreamIcon(const CHandle<CStream>& hStream)
     pItem->setData(QIcon(QLatin1String(icon)), Qt::DecorationRole);
 }
 
+bool CMainViewContainer::StartStreamRecord(const CHandle<CStream>& hStream)
+{
+    if (hStream.Empty())
+        return false;
+    CPreviewPlayWnd* pTarget = nullptr;
+    for (int i = 0; i < WindowCount; ++i) {
+        CPreviewPlayWnd* pWnd = m_windows[static_cast<size_t>(i)];
+        if (pWnd == nullptr || !pWnd->IsPreviewing() || pWnd->GetCurrentStream() != hStream
+            || pWnd->IsPreviewRecording())
+            continue;
+        pTarget = pWnd;
+        if (!IsPoolWndCycling(i))
+            break;
+    }
+    return pTarget != nullptr && pTarget->StartLocalRecord(hStream);
+}
+
+void CMainViewContainer::StopStreamRecord(const CHandle<CStream>& hStream)
+{
+    if (hStream.Empty())
+        return;
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd && pWnd->IsPreviewing() && pWnd->GetCurrentStream() == hStream
+            && pWnd->IsPreviewRecording())
+            pWnd->StopLocalRecord();
+    }
+}
+
+bool CMainViewContainer::SnapshotStream(const CHandle<CStream>& hStream)
+{
+    if (hStream.Empty())
+        return false;
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd && pWnd->IsPreviewing() && pWnd->GetCurrentStream() == hStream)
+            return pWnd->Snapshot();
+    }
+    return false;
+}
+
+void CMainViewContainer::OnStreamTalkStateChanged(bool talking, unsigned int streamLsh)
+{
+    for (const QPointer<CMainViewMulit>& pPage : m_pages) {
+        if (pPage)
+            pPage->GetGroupView()->NotifyTalkState(talking, streamLsh);
+    }
+}
+
+void CMainViewContainer::OnStreamRecordStateChanged(bool recording, unsigned int streamLsh)
+{
+    UpdateStreamIconByLsh(streamLsh);
+    for (const QPointer<CMainViewMulit>& pPage : m_pages) {
+        if (pPage)
+            pPage->GetGroupView()->NotifyRecordState(recording, streamLsh);
+    }
+}
+
 void CMainViewContainer::UpdateStreamIconByLsh(unsigned int streamLsh)
 {
     CHandle<CGroup> hGroup;
@@ -438,6 +508,36 @@ QPoint CMainViewContainer::GetPTZWndPos(CMainViewMulit* pPage)
         return m_pPTZWnd->pos();
     m_pPTZPage = pPage;
     return pPage->PtzWndPosition();
+}
+
+void CMainViewContainer::SetCameraSettingsSelector(const CameraSelector& selector)
+{
+    CameraSettingsSelector() = selector;
+}
+
+void CMainViewContainer::OpenCameraSettings(const CHandle<CStream>& hStream)
+{
+    if (hStream.Empty() || !CPageMgr::IsPageAvailable(PAGE_CAMERA_CONFIG))
+        return;
+    CPageMgr* pPages = CPageMgr::GetInstance();
+    pPages->ShowPage(PAGE_CAMERA_CONFIG);
+    if (CameraSettingsSelector())
+        CameraSettingsSelector()(pPages->FindPage(PAGE_CAMERA_CONFIG), hStream);
+}
+
+QPoint CMainViewContainer::GetStreamStateWndPos(QWidget* pWidget)
+{
+    if (pWidget == nullptr || !m_pStreamStateWnd)
+        return QPoint(0, 0);
+    if (pWidget == m_pStateWidget && m_pStreamStateWnd->isVisible())
+        return m_pStreamStateWnd->pos();
+    m_pStateWidget = pWidget;
+    const QRect area = pWidget->geometry();
+    const QPoint centred(area.left() + (area.width() - m_pStreamStateWnd->width()) / 2,
+                         area.top() + (area.height() - m_pStreamStateWnd->height()) / 2);
+    // The geometry is in the parent's coordinates; a top-level widget's is already global.
+    QWidget* pParent = pWidget->parentWidget();
+    return pParent != nullptr && !pWidget->isWindow() ? pParent->mapToGlobal(centred) : centred;
 }
 
 void CMainViewContainer::SetKeyboardWindow(int, int poolIndex)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ClientConfig/Keyboard/KeyboardTarget.h"
+#include "ui/PreviewPlayWnd/PlayWndContainer.h"
 
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
@@ -10,8 +11,10 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
+class CBaseFrame;
 class CMainViewMulit;
 class CMainviewGroupModel;
 class CPreviewPlayWnd;
@@ -21,7 +24,9 @@ class QWidget;
 
 // The live view: four pages sharing 64 play windows among the open ones, and the
 // questions and commands about a camera across all of them. GUI thread only.
-class CMainViewContainer : public Vantic::CSingleton<CMainViewContainer>, public CKeyboardTarget
+class CMainViewContainer : public Vantic::CSingleton<CMainViewContainer>,
+                           public CKeyboardTarget,
+                           public CPlayWndContainer
 {
 public:
     static constexpr int PageCount = 4;
@@ -51,7 +56,7 @@ public:
     void StopAllCycling();
 
     bool IsStreamPreviewing(const Vantic::CHandle<Vantic::CStream>& hStream) const;
-    bool IsStreamRecording(const Vantic::CHandle<Vantic::CStream>& hStream) const;
+    bool IsStreamRecording(const Vantic::CHandle<Vantic::CStream>& hStream) const override;
     bool IsStreamPreviewingOutsideCycle(const Vantic::CHandle<Vantic::CStream>& hStream) const;
     bool IsStreamCycling(const Vantic::CHandle<Vantic::CStream>& hStream) const;
     void StopStreamCycling(const Vantic::CHandle<Vantic::CStream>& hStream);
@@ -59,12 +64,29 @@ public:
     void StopStreamPreview(const Vantic::CHandle<Vantic::CStream>& hStream, bool stopCycles);
     void StopStreamPreviewOutsideCycle(const Vantic::CHandle<Vantic::CStream>& hStream);
     void UpdateStreamIcon(const Vantic::CHandle<Vantic::CStream>& hStream);
+    // Local recording of a camera wherever it shows: records in the first window showing
+    // it outside a cycle (else the last cycling one); stops it in every window.
+    bool StartStreamRecord(const Vantic::CHandle<Vantic::CStream>& hStream);
+    void StopStreamRecord(const Vantic::CHandle<Vantic::CStream>& hStream) override;
+    // The first window showing the camera takes the snapshot.
+    bool SnapshotStream(const Vantic::CHandle<Vantic::CStream>& hStream);
+    void OnStreamTalkStateChanged(bool talking, unsigned int streamLsh) override;
+    void OnStreamRecordStateChanged(bool recording, unsigned int streamLsh) override;
+    // The camera settings page, when this build has one, with the camera selected there.
+    void OpenCameraSettings(const Vantic::CHandle<Vantic::CStream>& hStream) override;
+    // The camera settings page registers how it selects a camera.
+    using CameraSelector =
+        std::function<void(CBaseFrame* pPage, const Vantic::CHandle<Vantic::CStream>& hStream)>;
+    static void SetCameraSettingsSelector(const CameraSelector& selector);
     // The client ran short of memory: every page stops its video.
     void SetMemNotEnoughStopPlay();
     void OnStreamPreviewStarted(unsigned int streamLsh);
     void OnStreamPreviewStopped(unsigned int streamLsh);
 
-    QPoint GetPTZWndPos(CMainViewMulit* pPage);
+    QPoint GetPTZWndPos(CMainViewMulit* pPage) override;
+    CMainViewMulit* GetPTZWndPage() const override { return m_pPTZPage; }
+    // Centred over the widget, unless the window already shows over it.
+    QPoint GetStreamStateWndPos(QWidget* pWidget);
     void SetKeyboardWindow(int, int poolIndex);
     int KeyboardMoveWindow(int poolIndex, int keyDirection);
     void KeyboardPTZControl(int poolIndex, int command, int value, int speed);
@@ -92,6 +114,7 @@ private:
     QPointer<CPTZControlWnd> m_pPTZWnd;
     QPointer<CStreamStateWnd> m_pStreamStateWnd;
     QPointer<CMainViewMulit> m_pPTZPage;
+    QPointer<QWidget> m_pStateWidget;
 };
 
 // The window the control keyboard acts on; -1 until one is chosen.

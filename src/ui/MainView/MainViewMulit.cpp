@@ -12,6 +12,9 @@
 #include "ui/Public/Tree/MainviewGroupModel.h"
 #include "ui/Public/Tree/MainviewGroupView.h"
 #include "ui/Public/Tree/StreamItem.h"
+#include "ui/Playback/DisplayPicture.h"
+#include "ui/Playback/DisplayPlayBackVideo.h"
+#include "ui/Public/VolumeButton.h"
 #include "ui/Shell/DragFrameMgr.h"
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
@@ -24,6 +27,8 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QStackedWidget>
 #include <QScreen>
 #include <QDialog>
 #include <QPushButton>
@@ -81,8 +86,29 @@ CMainViewMulit::CMainViewMulit()
             &CMainViewMulit::OnGroupDoubleClicked);
     connect(m_pGroupTree, &CMainviewGroupView::DropSig, this,
             &CMainViewMulit::OnGetDropSigFromGroup);
+    connect(m_pGroupTree, &CMainviewGroupView::SignalMenuSnapshot, this,
+            &CMainViewMulit::OnGroupMenuSnapshot);
+    connect(m_pGroupTree, &CMainviewGroupView::SignalMenuRecord, this,
+            &CMainViewMulit::OnGroupMenuRecord);
+    connect(m_pGroupTree, &CMainviewGroupView::SignalMenuVoiceTalk, this,
+            &CMainViewMulit::OnGroupMenuVoiceTalk);
+    connect(m_pGroupTree, &CMainviewGroupView::SignalMenuShowState, this,
+            &CMainViewMulit::OnGroupMenuShowState);
+    connect(m_pGroupTree, &CMainviewGroupView::SignalMenuShowConfig, this,
+            &CMainViewMulit::OnGroupMenuShowConfig);
+    connect(m_pGroupTree, &CMainviewGroupView::SignalMenuCheckTime, this,
+            &CMainViewMulit::OnGroupMenuCheckTime);
     connect(m_pBtnStartPreview, &QToolButton::clicked, this,
             &CMainViewMulit::OnStartPreviewBtnClicked);
+    connect(m_pBtnSnapshot, &QToolButton::clicked, this, &CMainViewMulit::OnSnapshotBtnClicked);
+    connect(m_pBtnLocalRecord, &QToolButton::clicked, this,
+            &CMainViewMulit::OnLocalRecordBtnClicked);
+    connect(m_pBtnSave, &QToolButton::clicked, this, &CMainViewMulit::OnSaveBtnClicked);
+    connect(m_pBtnRemove, &QToolButton::clicked, this, &CMainViewMulit::OnRemoveBtnClicked);
+    connect(m_pBtnSendEmail, &QToolButton::clicked, this, &CMainViewMulit::OnSendEmailBtnClicked);
+    connect(m_pVolumeBtn, &CVolumeButton::SignalVolumeValueChanged, this,
+            &CMainViewMulit::OnVolumeChanged);
+    connect(m_pVolumeBtn, &CVolumeButton::SignalVoiceOpened, this, &CMainViewMulit::OnOpenVoice);
     connect(m_pBtnCutMore, &QToolButton::clicked, this, &CMainViewMulit::OnCutMoreBtnClicked);
     connect(m_pBtnShrink, &QPushButton::clicked, this, &CMainViewMulit::OnShrinkBtnClicked);
     connect(m_pBtnFullScreen, &QToolButton::clicked, this, &CMainViewMulit::OnFullScreenBtnClicked);
@@ -145,57 +171,132 @@ void CMainViewMulit::BuildForm()
     pGapLayout->addWidget(m_pBtnShrink, 0, Qt::AlignVCenter);
     pGrid->addWidget(pGap, 0, 1);
 
-    m_pFramePlayArea = new QFrame(this);
+    m_pStackedWidget = new QStackedWidget(this);
+    m_pStackedWidget->setObjectName(QStringLiteral("m_pStackedWidget"));
+    m_pPagePlayArea = new QWidget(m_pStackedWidget);
+    m_pPagePlayArea->setObjectName(QStringLiteral("m_pPagePlayArea"));
+    auto* pPlayAreaGrid = new QGridLayout(m_pPagePlayArea);
+    pPlayAreaGrid->setContentsMargins(0, 0, 0, 0);
+    m_pFramePlayArea = new QFrame(m_pPagePlayArea);
     m_pFramePlayArea->setObjectName(QStringLiteral("m_pFramePlayArea"));
     m_pFramePlayArea->setStyleSheet(QStringLiteral(
         "QFrame#m_pFramePlayArea{border-image: url(:/images/MainView/PlayArea_Background.png);\n}"));
     m_pFramePlayArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    pGrid->addWidget(m_pFramePlayArea, 0, 2);
+    pPlayAreaGrid->addWidget(m_pFramePlayArea, 0, 0);
+    m_pStackedWidget->addWidget(m_pPagePlayArea);
+    m_pPagePicture = new QWidget(m_pStackedWidget);
+    m_pPagePicture->setObjectName(QStringLiteral("m_pPagePicture"));
+    auto* pPictureGrid = new QGridLayout(m_pPagePicture);
+    pPictureGrid->setContentsMargins(0, 0, 0, 0);
+    m_pDisplayPic = new CDisplayPicture(m_pPagePicture);
+    m_pDisplayPic->setObjectName(QStringLiteral("m_pDisplayPic"));
+    m_pDisplayPic->setStyleSheet(QStringLiteral("background: rgb(180, 180, 180)"));
+    pPictureGrid->addWidget(m_pDisplayPic, 0, 0);
+    m_pDisplayVideo = new CDisplayPlayBackVideo(m_pPagePicture);
+    m_pDisplayVideo->setObjectName(QStringLiteral("m_pDisplayVideo"));
+    m_pDisplayVideo->setStyleSheet(QStringLiteral("background: rgb(180, 180, 180)"));
+    pPictureGrid->addWidget(m_pDisplayVideo, 1, 0);
+    m_pStackedWidget->addWidget(m_pPagePicture);
+    m_pStackedWidget->setCurrentWidget(m_pPagePlayArea);
+    pGrid->addWidget(m_pStackedWidget, 0, 2);
 
     m_pFramePlayState = new QFrame(this);
     m_pFramePlayState->setObjectName(QStringLiteral("m_pFramePlayState"));
     m_pFramePlayState->setFixedHeight(4);
     pGrid->addWidget(m_pFramePlayState, 1, 0, 1, 3);
 
+    BuildBottomBar();
+    pGrid->addWidget(m_pFrameBottom, 2, 0, 1, 3);
+    pGrid->setColumnStretch(2, 1);
+    pGrid->setRowStretch(0, 1);
+}
+
+void CMainViewMulit::BuildBottomBar()
+{
     m_pFrameBottom = new QFrame(this);
     m_pFrameBottom->setObjectName(QStringLiteral("m_pFrameBottom"));
     m_pFrameBottom->setFixedHeight(56);
     m_pFrameBottom->setStyleSheet(QStringLiteral(
-        "QFrame#m_pFrameBottom{background-color: rgb(60, 60, 60);}\n"
+        "QFrame#m_pFrameBottom{background-color: rgb(60, 60, 60);}"));
+    auto* pBottomGrid = new QGridLayout(m_pFrameBottom);
+    pBottomGrid->setHorizontalSpacing(6);
+    const QString buttonStyle = QStringLiteral(
         "QToolButton\n{\n\tborder: transparent;\n\tcolor: rgb(255, 255, 255);\n}\n"
-        "QToolButton:disabled\n{\n\tborder: transparent;\n    color:gray;\n}"));
-    auto* pRow = new QHBoxLayout(m_pFrameBottom);
+        "QToolButton:disabled\n{\n\tborder: transparent;\n    color:gray;\n}");
+
+    m_pFramePreViewCtrl = new QFrame(m_pFrameBottom);
+    m_pFramePreViewCtrl->setObjectName(QStringLiteral("m_pFramePreViewCtrl"));
+    m_pFramePreViewCtrl->setStyleSheet(buttonStyle);
+    auto* pRow = new QHBoxLayout(m_pFramePreViewCtrl);
     pRow->setSpacing(2);
+    pRow->setContentsMargins(0, 0, 0, 0);
     pRow->addStretch(1);
-    m_pBtnFullScreen = AddToolButton(m_pFrameBottom, pRow, "m_pBtnFullScreen",
+    m_pBtnFullScreen = AddToolButton(m_pFramePreViewCtrl, pRow, "m_pBtnFullScreen",
                                      ":/images/MainView/ButtonIcon/FullScreen.png",
                                      "Full Screen");
-    m_pBtnCutMore = AddToolButton(m_pFrameBottom, pRow, "m_pBtnCutMore",
+    m_pBtnCutMore = AddToolButton(m_pFramePreViewCtrl, pRow, "m_pBtnCutMore",
                                   ":/images/MainView/CutWnd/more-screen.png", "Screen");
-    m_pBtnStartPreview = new CMainviewStartButton(m_pFrameBottom);
+    m_pBtnStartPreview = new CMainviewStartButton(m_pFramePreViewCtrl);
     m_pBtnStartPreview->setObjectName(QStringLiteral("m_pBtnStartPreview"));
     m_pBtnStartPreview->setFixedWidth(46);
     m_pBtnStartPreview->setIconSize(QSize(40, 32));
     m_pBtnStartPreview->setToolTip(
         QCoreApplication::translate("CMainViewMulitWndClass", "Start Viewing"));
     pRow->addWidget(m_pBtnStartPreview);
-    m_pBtnCyclePre = AddToolButton(m_pFrameBottom, pRow, "m_pBtnCyclePre",
+    m_pBtnSnapshot = AddToolButton(m_pFramePreViewCtrl, pRow, "m_pBtnSnapshot",
+                                   ":/images/MainView/ButtonIcon/snapshot.png", "Snapshot");
+    m_pBtnLocalRecord = AddToolButton(m_pFramePreViewCtrl, pRow, "m_pBtnLocalRecord",
+                                      ":/images/MainView/ButtonIcon/LocalRecord.png",
+                                      "Start Recording");
+    m_pBtnCyclePre = AddToolButton(m_pFramePreViewCtrl, pRow, "m_pBtnCyclePre",
                                    ":/images/MainView/ButtonIcon/cycle_pre.png", "Previous");
-    m_pBtnCycleNext = AddToolButton(m_pFrameBottom, pRow, "m_pBtnCycleNext",
+    m_pBtnCycleNext = AddToolButton(m_pFramePreViewCtrl, pRow, "m_pBtnCycleNext",
                                     ":/images/MainView/ButtonIcon/cycle_next.png", "Next");
-    m_pBtnCycle = AddToolButton(m_pFrameBottom, pRow, "m_pBtnCycle",
+    m_pBtnCycle = AddToolButton(m_pFramePreViewCtrl, pRow, "m_pBtnCycle",
                                 ":/images/MainView/ButtonIcon/cycle.png", "Start Cycling");
     m_pBtnCycle->setMinimumWidth(40);
-    m_pBtnCyclePreviewCtrl = new QToolButton(m_pFrameBottom);
+    m_pBtnCyclePreviewCtrl = new QToolButton(m_pFramePreViewCtrl);
     m_pBtnCyclePreviewCtrl->setObjectName(QStringLiteral("m_pBtnCyclePreviewCtrl"));
     m_pBtnCyclePreviewCtrl->setFixedSize(16, 35);
     m_pBtnCyclePreviewCtrl->setStyleSheet(QStringLiteral(
         "QToolButton{border-image: url(:/images/MainView/ButtonIcon/cycle_ctrl.png);}"));
     pRow->addWidget(m_pBtnCyclePreviewCtrl);
-    pRow->addStretch(1);
-    pGrid->addWidget(m_pFrameBottom, 2, 0, 1, 3);
-    pGrid->setColumnStretch(2, 1);
-    pGrid->setRowStretch(0, 1);
+    m_pVolumeBtn = new CVolumeButton(m_pFramePreViewCtrl);
+    m_pVolumeBtn->setObjectName(QStringLiteral("m_pVolumeBtn"));
+    m_pVolumeBtn->setFixedWidth(46);
+    m_pVolumeBtn->setIconSize(QSize(40, 32));
+    m_pVolumeBtn->SetIcon(QIcon(QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
+    m_pVolumeBtn->setToolTip(QCoreApplication::translate("CMainViewMulitWndClass", "Volume"));
+    m_pVolumeBtn->setEnabled(false);
+    pRow->addWidget(m_pVolumeBtn);
+    m_pLabelConnectMode = new QLabel(QStringLiteral("P2P"), m_pFramePreViewCtrl);
+    m_pLabelConnectMode->setObjectName(QStringLiteral("m_pLabelConnectMode"));
+    QFont connectFont(QStringLiteral("Arial"), 10);
+    connectFont.setBold(true);
+    m_pLabelConnectMode->setFont(connectFont);
+    m_pLabelConnectMode->setStyleSheet(QStringLiteral("color:rgb(255, 255, 255)"));
+    m_pLabelConnectMode->hide();
+    pRow->addWidget(m_pLabelConnectMode);
+
+    m_pFrameSnapshot = new QFrame(m_pFrameBottom);
+    m_pFrameSnapshot->setObjectName(QStringLiteral("m_pFrameSnapshot"));
+    m_pFrameSnapshot->setStyleSheet(buttonStyle);
+    auto* pFileRow = new QHBoxLayout(m_pFrameSnapshot);
+    pFileRow->setSpacing(2);
+    pFileRow->setContentsMargins(0, 0, 0, 0);
+    m_pBtnSave = AddToolButton(m_pFrameSnapshot, pFileRow, "m_pBtnSave",
+                               ":/images/MainView/ButtonIcon/snapshot_save.png", "Save as");
+    m_pBtnRemove = AddToolButton(m_pFrameSnapshot, pFileRow, "m_pBtnRemove",
+                                 ":/images/MainView/ButtonIcon/snapshot_remove.png", "Remove");
+    m_pBtnSendEmail = AddToolButton(m_pFrameSnapshot, pFileRow, "m_pBtnSendEmail",
+                                    ":/images/MainView/ButtonIcon/snapshot_email.png",
+                                    "Email(less 5M)");
+    m_pFrameSnapshot->hide();
+
+    // Columns 0 and 1 hold the date and the time line.
+    pBottomGrid->addWidget(m_pFrameSnapshot, 0, 3);
+    pBottomGrid->addWidget(m_pFramePreViewCtrl, 0, 4);
+    pBottomGrid->setColumnStretch(1, 1);
 }
 
 void CMainViewMulit::SetPageIndex(int index)
@@ -224,12 +325,6 @@ void CMainViewMulit::SetGroupModel(CMainviewGroupModel* pModel)
                                   &CMainViewMulit::OnGroupRowsAdd)
                        << connect(pModel, &CMainviewGroupModel::SignalUpdateStreamIcon, this,
                                   &CMainViewMulit::OnUpdateStreamIcon);
-}
-
-void CMainViewMulit::OnGroupSelectionChanged(const QModelIndex&)
-{
-    // The page's clip and snapshot browsers are not built; the play area stays.
-    UpdateToolBar();
 }
 
 std::vector<CHandle<CStream>> CMainViewMulit::GroupRowStreams(const QModelIndex& group) const
@@ -328,11 +423,17 @@ void CMainViewMulit::ConnectWindow(CPreviewPlayWnd* pWnd)
                      &CMainViewMulit::OnDoubleClickedPlayWnd)
           << connect(pWnd, &CPreviewPlayWnd::SignalDragGroupPreview, this,
                      &CMainViewMulit::OnDragGroupPreview)
+          << connect(pWnd, &CPreviewPlayWnd::LocalRecordSignal, this,
+                     [this, pWnd] {
+                         if (!pWnd->GetCurrentStream().Empty())
+                             OnReceiveLocalRecord();
+                     })
+          << connect(pWnd, &CPreviewPlayWnd::SignalOpenEZoom, this, &CMainViewMulit::OnOpenEZoom)
           << connect(pWnd, &CPreviewPlayWnd::SignalDropStream, this,
                      [this, pWnd](int groupRow, int cameraRow) {
                          OnGetDropSigFromGroup(groupRow, cameraRow, pWnd);
                      });
-    pWnd->SetMainView(this);
+    pWnd->SetMainView(this, this);
     pWnd->SetPTZWnd(m_pPTZWnd);
     pWnd->setParent(m_pFramePlayArea);
 }
@@ -354,7 +455,7 @@ void CMainViewMulit::SetAvaliablePlayWnd(const QList<CPreviewPlayWnd*>& windows)
         if (pWnd && !windows.contains(pWnd.data())) {
             DisconnectWindow(pWnd);
             if (pWnd->GetMainView() == this)
-                pWnd->SetMainView(nullptr);
+                pWnd->SetMainView(nullptr, nullptr);
             pWnd->hide();
             pWnd = nullptr;
         }
@@ -427,7 +528,11 @@ void CMainViewMulit::SetStreamStateWnd(CStreamStateWnd* pWnd)
 
 void CMainViewMulit::SetPtzWnd(CPTZControlWnd* pPTZWnd)
 {
+    disconnect(m_ptzConnection);
     m_pPTZWnd = pPTZWnd;
+    if (pPTZWnd != nullptr)
+        m_ptzConnection = connect(pPTZWnd, &CPTZControlWnd::SignalOpen3DPos, this,
+                                  &CMainViewMulit::OnOpen3DPos);
     for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
         if (pWnd)
             pWnd->SetPTZWnd(pPTZWnd);
@@ -550,11 +655,11 @@ void CMainViewMulit::ExitFullScreen()
 {
     if (!m_bFullScreen)
         return;
-    auto* pGrid = qobject_cast<QGridLayout*>(layout());
-    m_pFramePlayArea->setParent(this);
+    auto* pGrid = qobject_cast<QGridLayout*>(m_pPagePlayArea->layout());
+    m_pFramePlayArea->setParent(m_pPagePlayArea);
     m_pFramePlayArea->setWindowFlags(Qt::SubWindow);
     if (pGrid != nullptr)
-        pGrid->addWidget(m_pFramePlayArea, 0, 2);
+        pGrid->addWidget(m_pFramePlayArea, 0, 0);
     m_pFramePlayArea->showNormal();
     SetSplitType(m_typeSplite);
     if (m_pHiddenTopLevel)
@@ -1039,24 +1144,6 @@ void CMainViewMulit::OnUpdateStreamIcon(QStandardItem* pItem)
         m_pModel->GetStreamByIndex(pItem->index()));
 }
 
-void CMainViewMulit::UpdateToolBar()
-{
-    if (m_pCurWnd) {
-        const bool cycling = CMainViewContainer::GetInstance()->IsPoolWndCycling(
-            m_pCurWnd->GetWndIndex());
-        m_pBtnCycle->setToolTip(cycling ? tr("Stop Cycling") : tr("Start Cycling"));
-        if (m_pBtnCycle->icon().isNull())
-            m_pBtnCycle->setText(m_pBtnCycle->toolTip()); // a button without a picture names itself
-    }
-    m_pBtnStartPreview->SetState(HasActivePreview() ? CMainviewStartButton::StopState
-                                                    : CMainviewStartButton::StartState);
-    const bool anyCycling = IsAnyCycling();
-    m_pBtnCyclePre->setEnabled(anyCycling);
-    m_pBtnCycleNext->setEnabled(anyCycling);
-    // The page cycle holds the shown windows: the split stays while it runs.
-    m_pBtnCutMore->setEnabled(!anyCycling || !IsPageCycling());
-}
-
 void CMainViewMulit::EnableStreamMenu(unsigned int streamLsh)
 {
     m_pGroupTree->NotifyPreviewStarted(streamLsh);
@@ -1089,6 +1176,7 @@ void CMainViewMulit::OnPageShow()
 void CMainViewMulit::ReleasePage()
 {
     StopAllPreview();
+    disconnect(m_ptzConnection);
     m_pPTZWnd = nullptr;
     for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
         if (pWnd) {

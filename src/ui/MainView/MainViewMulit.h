@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/PlayWndLayout/PlayWndLayout.h"
+#include "ui/PreviewPlayWnd/PlayWndPage.h"
 #include "ui/Shell/BaseFrame.h"
 
 #include "module/InfoMgr/GroupMgr/Group.h"
@@ -23,7 +24,10 @@ class CCycleClock;
 class CPreviewStreamCycle;
 } // namespace Vantic
 
+class CDisplayPicture;
+class CDisplayPlayBackVideo;
 class CMainviewGroupModel;
+class CVolumeButton;
 class CMainviewGroupView;
 class CCyclePreviewParams;
 class CMainviewStartButton;
@@ -32,13 +36,15 @@ class CPTZControlWnd;
 class CSelectCutNum;
 class CStreamStateWnd;
 class QFrame;
+class QLabel;
 class QPushButton;
+class QStackedWidget;
 class QStandardItem;
 class QToolButton;
 
 // One live-view page: the live-view camera tree beside a split screen of the play
 // windows that the main-view container lends it, with the preview tool bar below.
-class CMainViewMulit : public CBaseFrame
+class CMainViewMulit : public CBaseFrame, public CPlayWndPage
 {
     Q_OBJECT
 public:
@@ -53,8 +59,8 @@ public:
     void SetClosed();
     bool IsOpened() const { return m_bOpened; }
 
-    void SetCurrentPlayWnd(CPreviewPlayWnd* pWnd, bool force);
-    CPreviewPlayWnd* GetCurrentPlayWnd() const;
+    void SetCurrentPlayWnd(CPreviewPlayWnd* pWnd, bool force) override;
+    CPreviewPlayWnd* GetCurrentPlayWnd() const override;
     void SetPtzWnd(CPTZControlWnd* pPTZWnd);
     void SetStreamStateWnd(CStreamStateWnd* pWnd);
     QFrame* GetPlayArea() const { return m_pFramePlayArea; }
@@ -73,9 +79,31 @@ public:
     void SetSplitType(int type);
     QPoint PtzWndPosition() const;
     // The play area alone on the page window's screen; the page window hides meanwhile.
-    void ToggleFullScreen();
+    void ToggleFullScreen() override;
     void ExitFullScreen();
-    bool IsFullScreen() const { return m_bFullScreen; }
+    bool IsFullScreen() const override { return m_bFullScreen; }
+
+    // The bottom bar follows the current window: 0 none or idle, 1 live, 2 instant playback.
+    static int ToolBarMode(const CPreviewPlayWnd* pWnd);
+    void SetBottomBarMode(int mode);
+    void ShowStreamState(const Vantic::CHandle<Vantic::CStream>& hStream) override;
+    void ToggleVoiceTalk(const Vantic::CHandle<Vantic::CStream>& hStream);
+    void ShowSnapshotNotice(const QString& picturePath) override;
+    bool IsCameraSettingsInSameWindow() const override;
+    // The connection label's text for a window: "Relay", or empty when it is hidden.
+    static QString ConnectModeText(const CPreviewPlayWnd* pWnd);
+
+    QStackedWidget* GetStackedWidget() const { return m_pStackedWidget; }
+    QWidget* GetPagePlayArea() const { return m_pPagePlayArea; }
+    QWidget* GetPagePicture() const { return m_pPagePicture; }
+    CDisplayPicture* GetDisplayPicture() const { return m_pDisplayPic; }
+    CDisplayPlayBackVideo* GetDisplayVideo() const { return m_pDisplayVideo; }
+    QFrame* GetFrameSnapshot() const { return m_pFrameSnapshot; }
+    QFrame* GetFramePreviewCtrl() const { return m_pFramePreViewCtrl; }
+    QToolButton* GetSnapshotButton() const { return m_pBtnSnapshot; }
+    QToolButton* GetLocalRecordButton() const { return m_pBtnLocalRecord; }
+    CVolumeButton* GetVolumeButton() const { return m_pVolumeBtn; }
+    QLabel* GetConnectModeLabel() const { return m_pLabelConnectMode; }
 
     // Group preview: all true on success.
     bool RequestGroupPreview(const Vantic::CHandle<Vantic::CGroup>& hGroup, bool chooseSplit);
@@ -135,7 +163,23 @@ public slots:
     void OnCyclePreBtnClicked() { StepCycle(false); }
     void OnCycleNextBtnClicked() { StepCycle(true); }
     void OnCyclePreviewCtrlBtnClicked();
-    void UpdateToolBar();
+    void UpdateToolBar() override;
+    void OnSnapshotBtnClicked();
+    void OnLocalRecordBtnClicked();
+    void OnReceiveLocalRecord();
+    void OnVolumeChanged(int volume);
+    void OnOpenVoice(bool open);
+    void OnOpen3DPos();
+    void OnOpenEZoom();
+    void OnSaveBtnClicked();
+    void OnRemoveBtnClicked();
+    void OnSendEmailBtnClicked();
+    void OnGroupMenuSnapshot(unsigned int streamLsh);
+    void OnGroupMenuRecord(unsigned int streamLsh);
+    void OnGroupMenuVoiceTalk(unsigned int streamLsh);
+    void OnGroupMenuShowState(unsigned int streamLsh);
+    void OnGroupMenuShowConfig(unsigned int streamLsh);
+    void OnGroupMenuCheckTime(unsigned int streamLsh);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -143,6 +187,14 @@ protected:
 private:
     void BuildForm();
     void NewPageCycle(Vantic::CCycleClock* pClock);
+    void BuildBottomBar();
+    // The tree's current item type, -1 when there is none.
+    int CurrentItemType() const;
+    // The camera of a tree menu by its key; empty when it or its group has gone.
+    static Vantic::CHandle<Vantic::CStream> MenuStream(unsigned int streamLsh);
+    // The picture or clip browser over the group of a "SnapShots" or "Local Clips" node.
+    void ShowLocalFiles(const QModelIndex& groupIndex, bool clips);
+    CDisplayPicture* VisibleBrowser() const;
     void ConnectWindow(CPreviewPlayWnd* pWnd);
     void DisconnectWindow(CPreviewPlayWnd* pWnd);
     Vantic::CHandle<Vantic::CGroup> GroupOfIndex(const QModelIndex& index) const;
@@ -180,10 +232,16 @@ private:
     std::unique_ptr<Vantic::CPreviewStreamCycle> m_pPageCycle;
     QToolButton* m_pPopupOwner = nullptr;
     QPointer<CPTZControlWnd> m_pPTZWnd;
+    QMetaObject::Connection m_ptzConnection;
     QPointer<CStreamStateWnd> m_pStreamStateWnd;
 
     QFrame* m_pFrameGroup = nullptr;
     QPushButton* m_pBtnShrink = nullptr;
+    QStackedWidget* m_pStackedWidget = nullptr;
+    QWidget* m_pPagePlayArea = nullptr;
+    QWidget* m_pPagePicture = nullptr;
+    CDisplayPicture* m_pDisplayPic = nullptr;
+    CDisplayPlayBackVideo* m_pDisplayVideo = nullptr;
     QFrame* m_pFramePlayArea = nullptr;
     QFrame* m_pFramePlayState = nullptr;
     QFrame* m_pFrameBottom = nullptr;
@@ -194,4 +252,13 @@ private:
     QToolButton* m_pBtnCycleNext = nullptr;
     QToolButton* m_pBtnCycle = nullptr;
     QToolButton* m_pBtnCyclePreviewCtrl = nullptr;
+    QFrame* m_pFramePreViewCtrl = nullptr;
+    QFrame* m_pFrameSnapshot = nullptr;
+    QToolButton* m_pBtnSnapshot = nullptr;
+    QToolButton* m_pBtnLocalRecord = nullptr;
+    CVolumeButton* m_pVolumeBtn = nullptr;
+    QLabel* m_pLabelConnectMode = nullptr;
+    QToolButton* m_pBtnSave = nullptr;
+    QToolButton* m_pBtnRemove = nullptr;
+    QToolButton* m_pBtnSendEmail = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
@@ -11,16 +13,22 @@
 #include "ui/BusinessRelated/Starters.h"
 #include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/MainViewBusiness/MainViewBusiness.h"
+#include "ui/MainViewBusiness/PlayBackSearch.h"
 #include "ui/PTZ/PTZControlWnd.h"
 #include "ui/PlayFrame/MainviewPreviewWndTop.h"
 #include "ui/PlayFrame/PreviewPlayBottom.h"
+#include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
+#include "ui/Public/Slider.h"
 #include "ui/Public/Tree/EventModel.h"
 #include "ui/Public/Tree/MainviewGroupModel.h"
 #include "ui/Public/Tree/MainviewGroupView.h"
 #include "ui/Public/Tree/ModelMgr.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QMenu>
 #include <QDateTime>
 #include <QDrag>
 #include <QPainter>
@@ -45,11 +53,23 @@ constexpr unsigned int kNoStream = static_cast<unsigned int>(-1);
 
 const char* const kWindowDragFormat = "PreviewWndIndex/0";
 
+const char kNormalButtonStyle[] =
+    "QToolButton{border: transparent; color: rgb(255, 255, 255)}"
+    "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
+const char kHighlightButtonStyle[] =
+    "QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}";
+
 // The decoder's draw hook: the user value is the window, in pointer width.
 void PreviewDrawCallback(int, RNDR_DC dc, void* pUser)
 {
     if (dc != nullptr && pUser != nullptr)
         static_cast<const CPreviewPlayWnd*>(pUser)->DrawSelectRect(dc);
+}
+
+CPlayWndContainer*& RegisteredContainer()
+{
+    static CPlayWndContainer* pContainer = nullptr;
+    return pContainer;
 }
 
 std::function<bool(int)>& PoolCycleQuery()
@@ -83,8 +103,11 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
     m_pPreview = m_pStreamMgr->GetPreviewStream();
     NewOwnCycle(nullptr);
     setAcceptDrops(true);
+    m_pPlayBackSearch = std::make_unique<CPlayBackSearch>(m_nWndIndex);
     connect(m_pStreamMgr, &CPreviewStreamMgr::UpdatePlayStateSig, this,
             &CPreviewPlayWnd::UpdatePreviewState, Qt::QueuedConnection);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &CPreviewPlayWnd::ShowMenu);
     setMouseTracking(true);
 
     m_pVideoFrame = NewPictureFrame(this, m_nBorderX, m_nBorderY);
@@ -105,13 +128,29 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
     m_pBottomBar->setMouseTracking(true);
     m_pBottomBar->hide();
 
+    BuildMenus();
     SetSelected(0);
     InitToolState();
     setFocusPolicy(Qt::StrongFocus);
 
-    connect(m_pBottomBar->m_pBtnStopPreview, &QToolButton::clicked, this,
+    CPreviewPlayBottom* pBar = m_pBottomBar;
+    connect(pBar->m_pBtnPreviewSnapshot, &QToolButton::clicked, this, &CPreviewPlayWnd::Snapshot);
+    connect(pBar->m_pBtnPreviewRecord, &QToolButton::clicked, this, &CPreviewPlayWnd::LocalRecord);
+    connect(pBar->m_pBtnVoiceTalk, &QToolButton::clicked, this, &CPreviewPlayWnd::VoiceTalk);
+    connect(pBar->m_pBtnShowPTZ, &QToolButton::clicked, this, &CPreviewPlayWnd::ShowPTZ);
+    connect(pBar->m_pBtnEZoom, &QToolButton::clicked, this, &CPreviewPlayWnd::EZoom);
+    connect(pBar->m_pBtnShowStreamState, &QToolButton::clicked, this,
+            &CPreviewPlayWnd::ShowStreamState);
+    connect(pBar->m_pBtnShowStreamConfig, &QToolButton::clicked, this,
+            &CPreviewPlayWnd::ShowStreamConfig);
+    connect(pBar->m_pBtnStopPreview, &QToolButton::clicked, this,
             &CPreviewPlayWnd::StopPreviewSlot);
-    connect(m_pBottomBar->m_pBtnEZoom, &QToolButton::clicked, this, &CPreviewPlayWnd::EZoom);
+    connect(pBar->m_pBtnSwitchState, &QToolButton::clicked, this, &CPreviewPlayWnd::SwitchState);
+    connect(pBar->m_pBtnVoiceCtrl, &QToolButton::clicked, this, &CPreviewPlayWnd::VoiceCtrl);
+    connect(pBar->m_pBtnTrackRate, &QToolButton::clicked, this, &CPreviewPlayWnd::TrackRate);
+    connect(pBar->m_pSliderTrackRate, &QSlider::valueChanged, this,
+            &CPreviewPlayWnd::OnTrackValueChanged);
+    connect(this, &CPreviewPlayWnd::SignalCloseDownload, this, &CPreviewPlayWnd::OnCloseDownload);
     connect(m_pBottomBar, &CPlayWndBottom::SignalWndClicked, this,
             &CPreviewPlayWnd::ChildWndClicked);
     connect(this, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate, this,
@@ -123,13 +162,25 @@ CPreviewPlayWnd::~CPreviewPlayWnd()
 {
     if (m_pPreview)
         m_pPreview->SetDrawCallback(nullptr, nullptr);
+    delete m_pDownloadDlg;
     // The worker drives the base frame's preview, which goes after this.
     m_pStreamCycle.reset();
+    m_pPlayBackSearch.reset();
 }
 
 void CPreviewPlayWnd::SetPoolCycleQuery(std::function<bool(int)> query)
 {
     PoolCycleQuery() = std::move(query);
+}
+
+void CPreviewPlayWnd::SetContainer(CPlayWndContainer* pContainer)
+{
+    RegisteredContainer() = pContainer;
+}
+
+CPlayWndContainer* CPreviewPlayWnd::GetContainer()
+{
+    return RegisteredContainer();
 }
 
 void CPreviewPlayWnd::SetCycleClock(CCycleClock* pClock)
@@ -288,15 +339,19 @@ void CPreviewPlayWnd::ShowIdleLook()
         emit SignalPreviewWndEnableUpdate(1);
     if (IsPlaybackMode()) {
         m_pPlaybackFrame->hide();
+        m_pVideoFrame->show();
         m_pCurFrame = m_pVideoFrame;
     }
 }
 
 void CPreviewPlayWnd::InitToolState()
 {
-    m_pBottomBar->m_pBtnStopPreview->setEnabled(false);
+    EnableLiveEntries(false);
     m_pBottomBar->SetMode(CPreviewPlayBottom::LiveMode, false);
     ShowIdleLook();
+    ResetPTZBtnStyle();
+    m_pActPlaybackStart->setText(tr("Play"));
+    m_pActPlaybackStart->setIcon(QIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
     if (m_bSelected == 1)
         emit SignalResetCalenderStatus();
 }
@@ -340,6 +395,7 @@ void CPreviewPlayWnd::PrepareStopPreview()
         m_pPTZWnd->ClearPTZStates(false, false, true);
         AttachPTZWnd(false);
     }
+    StopInstantPlayback();
     emit SignalCloseDownload();
     if (m_pPreview->IsRecording())
         m_pPreview->StopRecord();
@@ -375,6 +431,8 @@ void CPreviewPlayWnd::ActivateWnd()
         m_pPTZWnd->SetPTZEnabled(CheckCameraRight(kPTZRight, GetCurrentStream(), this,
                                                   m_pPTZWnd->isVisible() ? RIGHT_NOTIFY : 0));
     }
+    if (m_pPage != nullptr)
+        m_pPage->SetCurrentPlayWnd(this, false);
     SetSelected(1);
     setFocus();
 }
@@ -412,6 +470,8 @@ void CPreviewPlayWnd::SetSoundLook(bool soundOn)
         QIcon(soundOn ? QStringLiteral(":/images/public/Volume/OpenSound.png")
                       : QStringLiteral(":/images/public/Volume/CloseSound.png")));
     m_pBottomBar->m_pBtnVoiceCtrl->setToolTip(soundOn ? tr("Close Sound") : tr("Open Sound"));
+    m_pActSound->setIcon(m_pBottomBar->m_pBtnVoiceCtrl->icon());
+    m_pActSound->setText(m_pBottomBar->m_pBtnVoiceCtrl->toolTip());
 }
 
 void CPreviewPlayWnd::UpdatePreviewState(CPreviewStreamMgr::StateType state,
@@ -438,9 +498,15 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStreamMgr::StateType state,
         break;
     case CBasePreview::PREVIEW_STATE_RECORD_STARTED:
         SetRecordLook(true);
+        if (CPlayWndContainer* pContainer = GetContainer())
+            pContainer->OnStreamRecordStateChanged(true, streamLsh);
         break;
     case CBasePreview::PREVIEW_STATE_RECORD_STOPPED:
         SetRecordLook(false);
+        if (m_pPage != nullptr && pMgr && !GetRecordMessage().isEmpty())
+            pMgr->ShowInformation(GetRecordMessage(), this);
+        if (CPlayWndContainer* pContainer = GetContainer())
+            pContainer->OnStreamRecordStateChanged(false, streamLsh);
         break;
     case CBasePreview::PREVIEW_STATE_RECORD_FILE:
         OnRecordFileFinished();
@@ -469,22 +535,26 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStreamMgr::StateType state,
     default:
         break;
     }
+    if (m_pPage != nullptr)
+        m_pPage->UpdateToolBar();
 }
 
 void CPreviewPlayWnd::SetStartPreviewState(const CHandle<CStream>& hStream)
 {
     if (hStream.Empty())
         return;
+    EnableLiveEntries(true);
     m_pBottomBar->m_pBtnEZoom->setEnabled(true);
+    UpdateToolButtons(hStream);
     // The page's cycle owns the window's camera: only the cycle stops it.
-    m_pBottomBar->m_pBtnStopPreview->setEnabled(IsCycling() || IsNotCycleWnd());
+    const bool stoppable = IsCycling() || IsNotCycleWnd();
+    m_pBottomBar->m_pBtnStopPreview->setEnabled(stoppable);
+    m_pActStopPreview->setEnabled(stoppable);
     if (IsCursorInside() && IsEnableToolBar())
         m_pBottomBar->show();
     // The engine draws into the video frame; Qt must not paint over it.
     emit SignalPreviewWndEnableUpdate(0);
-    const bool talking =
-        CSingleton<CStreamVoiceIntercom>::GetInstance()->IsTalking(hStream);
-    m_pBottomBar->m_pBtnVoiceTalk->setToolTip(talking ? tr("Stop Talking") : tr("Start Talking"));
+    SetTalkLook(CSingleton<CStreamVoiceIntercom>::GetInstance()->IsTalking(hStream));
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream == nullptr)
         return;
@@ -497,17 +567,23 @@ void CPreviewPlayWnd::SetStartPreviewState(const CHandle<CStream>& hStream)
 
 void CPreviewPlayWnd::SetStopPreivewState(const CHandle<CStream>& hStream, unsigned int streamLsh)
 {
-    m_pBottomBar->m_pBtnStopPreview->setEnabled(false);
+    EnableLiveEntries(false);
+    if (m_pDownloadDlg)
+        m_pDownloadDlg->hide();
     SetEZoom(false);
     m_pBottomBar->m_pBtnEZoom->setEnabled(false);
     SetDrawPoints(QPoint(), QPoint());
     m_pPreview->SetDrawCallback(nullptr, nullptr);
     if (!hStream.Empty())
         WriteCameraOperationLog(OPLOG_STOP_PREVIEW, hStream);
-    if (IsPlaybackMode())
+    const bool playbackMode = IsPlaybackMode();
+    if (playbackMode)
         m_pBottomBar->SetMode(CPreviewPlayBottom::LiveMode, false);
     ShowIdleLook();
-    m_pBottomBar->m_pBtnVoiceTalk->setToolTip(tr("Start Talking"));
+    if (playbackMode)
+        SwitchPlayMode(0);
+    SetTalkLook(false);
+    ResetPTZBtnStyle();
     emit PreviewStopSig(streamLsh);
     update();
     if (m_pPTZWnd && m_pPTZWnd->GetStream().Empty())
@@ -781,6 +857,8 @@ void CPreviewPlayWnd::EZoom()
 {
     ActivateWnd();
     SetEZoom(!m_bEZoom);
+    if (m_bEZoom)
+        ResetPTZBtnStyle();
 }
 
 void CPreviewPlayWnd::SetEZoom(bool on)
@@ -789,7 +867,7 @@ void CPreviewPlayWnd::SetEZoom(bool on)
         return;
     m_bEZoom = on;
     m_pBottomBar->m_pBtnEZoom->setStyleSheet(
-        on ? QStringLiteral("QToolButton{background-color: rgb(90, 140, 200);}") : QString());
+        QString::fromLatin1(on ? kHighlightButtonStyle : kNormalButtonStyle));
     if (on) {
         emit SignalOpenEZoom();
         const QPixmap cursor(QStringLiteral(":/images/cursor/EZoom.png"));
@@ -1040,12 +1118,4 @@ void CPreviewPlayWnd::dropEvent(QDropEvent* event)
         emit SignalDragGroupPreview(static_cast<unsigned int>(pGroup->GetGroupInfo()->LSH));
 }
 
-bool CPreviewPlayWnd::StartLocalRecord()
-{
-    return IsPreviewing() && !m_pPreview->IsRecording() && m_pPreview->StartRecord();
-}
 
-bool CPreviewPlayWnd::IsRecording() const
-{
-    return IsPreviewing() && m_pPreview->IsRecording();
-}

@@ -1,21 +1,30 @@
 #pragma once
 
 #include "ui/PlayFrame/BasePreviewPlayFrame.h"
+#include "ui/PreviewPlayWnd/PlayWndContainer.h"
+#include "ui/PreviewPlayWnd/PlayWndPage.h"
 
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/PreviewEx/Preview/PreviewStreamCycle.h"
 
+#include <QDate>
 #include <QPoint>
+#include <QPointer>
 #include <QRectF>
 
 #include <devlink/Devlink.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 
 class CMainviewPreviewWndTop;
+class CPlayBackSearch;
+class QAction;
+class QDialog;
+class QMenu;
 class CPreviewPlayBottom;
 class CPTZControlWnd;
 class CMainViewMulit;
@@ -48,9 +57,6 @@ public:
     bool StartPreview(const Vantic::CHandle<Vantic::CStream>& hStream);
     void StopPreview();
     bool IsPreviewing() const;
-    bool IsRecording() const;
-    // Local recording of the shown camera into the configured video folder.
-    bool StartLocalRecord();
     Vantic::CHandle<Vantic::CStream> GetCurrentStream() const { return GetPlayingStream(); }
     Vantic::CPreviewStream* GetPreviewStream() const { return m_pPreview; }
     int GetDeviceType() const;
@@ -59,13 +65,73 @@ public:
     void ActivateWnd();
     void AttachPTZWnd(bool attach);
 
+    // Local recording of the live picture into the configured video folder. A camera
+    // recorded elsewhere is first stopped there, after the operator agrees; declining
+    // gives false.
+    bool StartLocalRecord(const Vantic::CHandle<Vantic::CStream>& hStream);
+    bool StopLocalRecord();
+    // The record toggle of the present mode: clip of the playback, else local recording.
+    void SwitchRecord();
+    bool IsPreviewRecording() const;
+    bool IsPlaybackRecording() const;
+    bool IsRecording() const;
+    // Sound and volume of the present mode.
+    void SetVolume(uint16_t volume);
+    int GetVolume() const;
+    bool IsSoundOpen() const;
+    void OpenSound();
+    void CloseSound();
+    bool IsSnapshotEnabled() const;
+    bool IsRecordEnabled() const;
+    void ResetEZoom() { SetEZoom(false); }
+    void ResetPTZBtnStyle();
+    // 0 the live picture, 1 the instant playback of the camera's recordings.
+    void SwitchPlayMode(int mode);
+    void StopInstantPlayback();
+    void ResetInstantTime();
+    // Now minus the configured instant playback time, in seconds since 1970.
+    static int64_t CalcInstantStartTime();
+    int64_t GetInstantStartTime() const { return m_nInstantStartTime; }
+    void PlayFromInstantTime();
+    void PlayRemoteFrom(int64_t time);
+    QDate GetInstantPlaybackDate() const;
+    void UpdateSpeedLabel();
+    // "1/8x" to "8x" for the speed steps -3 to 3.
+    static QString SpeedText(int speedStep);
+    CPlayBackSearch* GetPlayBackSearch() const { return m_pPlayBackSearch.get(); }
+    bool IsPlaybackPlaying() const;
+    bool IsIntelligentOn() const { return m_bIntelligent; }
+    virtual void UpdateToolButtons(const Vantic::CHandle<Vantic::CStream>& hStream);
+
+    // The context menu of the present mode, made ready to open; null when it must not
+    // open (the analysis state of a smart camera could not be read).
+    QMenu* PrepareMenu();
+    QMenu* GetPreviewMenu() const { return m_pPreviewMenu; }
+    QMenu* GetPlaybackMenu() const { return m_pPlaybackMenu; }
+
+    // The smart camera's records, read whole, changed in one byte, written back whole.
+    static constexpr uint32_t IntelligentGetCommand = 161;
+    static constexpr uint32_t IntelligentSetCommand = 160;
+    static constexpr int IntelligentRecordSize = 156;
+    static constexpr uint32_t TrackZoomGetCommand = 197;
+    static constexpr uint32_t TrackZoomSetCommand = 196;
+    static constexpr int TrackZoomRecordSize = 24;
+    // Byte 4 of the analysis record: 1 on, 0 off; byte 11 of the tracking record: 1 to 15.
+    static constexpr int IntelligentEnableOffset = 4;
+    static constexpr int TrackZoomRatioOffset = 11;
+
     QFrame* GetVideoFrame() const { return m_pVideoFrame; }
     CPreviewPlayBottom* GetBottomBar() const { return m_pBottomBar; }
     CMainviewPreviewWndTop* GetTopBar() const { return m_pTopBar; }
     QRect GetVideoRect() const;
     // Only the tree of this window's own page drags cameras and groups onto it.
     bool CanAcceptDrag(const QObject* pSource) const;
-    void SetMainView(CMainViewMulit* pPage) { m_pMainView = pPage; }
+    // The page that holds the window, as itself and as the interface the window uses.
+    void SetMainView(CMainViewMulit* pPage, CPlayWndPage* pHost)
+    {
+        m_pMainView = pPage;
+        m_pPage = pPage != nullptr ? pHost : nullptr;
+    }
     CMainViewMulit* GetMainView() const { return m_pMainView; }
 
     // PTZ command 21 to 29 of the zone under pos: a 3 x 3 grid over the picture whose
@@ -104,6 +170,9 @@ public:
                         const Vantic::CPreviewStreamCycle::SWindowStart& start);
     // The live view answers whether a window (by pool index) cycles.
     static void SetPoolCycleQuery(std::function<bool(int)> query);
+    // The live view as a whole; not owned, null until it registers.
+    static void SetContainer(CPlayWndContainer* pContainer);
+    static CPlayWndContainer* GetContainer();
     // Tests drive the cycle's time; not owned, must outlive the window's cycles. Only
     // taken while no cycle runs.
     void SetCycleClock(Vantic::CCycleClock* pClock);
@@ -139,6 +208,10 @@ signals:
     void SignalDragGroupPreview(unsigned int groupLsh);
     // A camera of the live-view tree dropped on the window, by its model rows.
     void SignalDropStream(int groupRow, int cameraRow);
+    // Local recording of the live picture was started or stopped here.
+    void LocalRecordSignal();
+    // The window entered instant playback; the page searches the recordings.
+    void SwitchToPlayBack();
 
 public slots:
     void UpdatePreviewState(CPreviewStreamMgr::StateType state, unsigned int streamLsh);
@@ -147,6 +220,22 @@ public slots:
     void StopPreviewSlot();
     void ChildWndClicked();
     void EZoom();
+    bool Snapshot();
+    void LocalRecord();
+    void CheckTime();
+    void VoiceTalk();
+    void ShowPTZ();
+    void ShowStreamState();
+    void ShowStreamConfig();
+    void SwitchState();
+    void VoiceCtrl();
+    void TrackRate();
+    void IntelligentSwitch();
+    void OnTrackValueChanged(int value);
+    void FullScreenCtrl();
+    void ShowMenu(const QPoint& point);
+    void OnCloseDownload();
+    void SetVoiceTalkState(CSoundTalkMgr::StateType state, unsigned int streamLsh) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -176,6 +265,14 @@ private:
     void PrepareStopPreview();
     void SetRecordLook(bool recording);
     void SetSoundLook(bool soundOn);
+    void SetTalkLook(bool talking);
+    void BuildMenus();
+    QAction* AddMenuEntry(QMenu* pMenu, const char* text, const char* icon, bool enabled);
+    // The live entries that follow the preview: enabled after a start, disabled at a stop.
+    void EnableLiveEntries(bool enabled);
+    QString CurrentStreamName() const;
+    bool CurrentDeviceLogin(int& userId, int& channelNo) const;
+    void ShowInformationText(const QString& text);
 
     int m_nBorderX = 1;
     int m_nBorderY = 1;
@@ -196,8 +293,40 @@ private:
     CPTZControlWnd* m_pPTZWnd = nullptr;          // not owned
     bool m_bVideoFramePaints = true;
     CMainViewMulit* m_pMainView = nullptr;        // not owned
+    CPlayWndPage* m_pPage = nullptr;              // not owned; the same page
     std::unique_ptr<Vantic::CPreviewStreamCycle> m_pStreamCycle;
     bool m_bEZoom = false;
+    bool m_bIntelligent = false;
+    int64_t m_nInstantStartTime = 0;
+    std::unique_ptr<CPlayBackSearch> m_pPlayBackSearch;
+    QPointer<QDialog> m_pDownloadDlg;            // owned; the tag download of instant playback
+    QMenu* m_pPreviewMenu = nullptr;             // child
+    QAction* m_pActSnapshot = nullptr;
+    QAction* m_pActRecord = nullptr;
+    QAction* m_pActTalk = nullptr;
+    QAction* m_pActPTZ = nullptr;
+    QAction* m_pActZoom = nullptr;
+    QAction* m_pActStreamState = nullptr;
+    QAction* m_pActStreamConfig = nullptr;
+    QAction* m_pActSyncTime = nullptr;
+    QAction* m_pActSound = nullptr;
+    QAction* m_pActStopPreview = nullptr;
+    QAction* m_pActPlayback = nullptr;
+    QAction* m_pActFullScreen = nullptr;
+    QAction* m_pActIntelligent = nullptr;
+    QMenu* m_pPlaybackMenu = nullptr;            // child
+    QAction* m_pActPlaybackStart = nullptr;
+    QAction* m_pActPlaybackStop = nullptr;
+    QAction* m_pActPlaybackFast = nullptr;
+    QAction* m_pActPlaybackSlow = nullptr;
+    QAction* m_pActPlaybackFrame = nullptr;
+    QAction* m_pActQuickAddTag = nullptr;
+    QAction* m_pActCustomAddTag = nullptr;
+    QAction* m_pActDownloadTag = nullptr;
+    QAction* m_pActPlaybackSnapshot = nullptr;
+    QAction* m_pActPlaybackRecord = nullptr;
+    QAction* m_pActPlaybackSound = nullptr;
+    QAction* m_pActPreview = nullptr;
     bool m_bStreamLost = false;
     void SetStreamLost(bool lost);
     void ApplyBorder();

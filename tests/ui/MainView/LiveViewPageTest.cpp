@@ -287,7 +287,7 @@ TEST(LiveViewPageTest, FullScreenTakesThePlayAreaOutAndEscapeBringsItBack)
     // No page window known for the page's type: nothing changes.
     page.ToggleFullScreen();
     EXPECT_FALSE(page.IsFullScreen());
-    EXPECT_EQ(pArea->parentWidget(), &page);
+    EXPECT_EQ(pArea->parentWidget(), page.GetPagePlayArea());
 
     QWidget topLevel;
     page.setParent(&topLevel);
@@ -307,14 +307,14 @@ TEST(LiveViewPageTest, FullScreenTakesThePlayAreaOutAndEscapeBringsItBack)
     EXPECT_TRUE(escape.isAccepted());
     EXPECT_FALSE(page.IsFullScreen());
     EXPECT_FALSE(pArea->isWindow());
-    EXPECT_EQ(pArea->parentWidget(), &page);
+    EXPECT_EQ(pArea->parentWidget(), page.GetPagePlayArea());
     EXPECT_TRUE(topLevel.isVisible());
 
     // Escape outside full screen changes nothing.
     QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(pArea, &again);
     EXPECT_FALSE(page.IsFullScreen());
-    EXPECT_EQ(pArea->parentWidget(), &page);
+    EXPECT_EQ(pArea->parentWidget(), page.GetPagePlayArea());
 
     GetDragFrameMgr()->UnregisterFrame(windowId);
     page.setParent(nullptr);

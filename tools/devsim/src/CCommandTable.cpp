@@ -92,6 +92,9 @@ const CommandRow g_rows[] = {
     {1242, 1243, 276, S::Channel},
     {1244, 1245, 276, S::Channel},
     {1246, 1247, 276, S::Channel},
+    // Smart cameras: the analysis switch (one record per device) and the tracking zoom.
+    {161, 160, 156, S::Device},
+    {197, 196, 24, S::Channel},
     // The dedicated calls.
     {devlink::kCmdRtsp, devlink::kCmdRtsp, 60, S::Device},
     {devlink::kCmdScale, devlink::kCmdScale, 20, S::Device},

@@ -1,0 +1,738 @@
+// The live play window's tool actions: its bottom-bar buttons, its two context menus and
+// the operations the page calls for the same actions.
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "module/Playback/PlaybackRemote/PlaybackRemote.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/OperationLog.h"
+#include "ui/BusinessRelated/RightCheck.h"
+#include "ui/BusinessRelated/Starters.h"
+#include "ui/BusinessRelated/UIBusiness.h"
+#include "ui/MainViewBusiness/MainViewBusiness.h"
+#include "ui/MainViewBusiness/PlayBackSearch.h"
+#include "ui/PTZ/PTZControlWnd.h"
+#include "ui/PlayFrame/MainviewPreviewWndTop.h"
+#include "ui/PlayFrame/PreviewPlayBottom.h"
+#include "ui/Public/MessageBox.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/Slider.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QDebug>
+#include <QDialog>
+#include <QMenu>
+#include <QToolButton>
+
+#include <devlink/Devlink.h>
+
+using namespace Vantic;
+
+namespace {
+
+constexpr int kRecordRight = 4;
+constexpr int kConfigureRight = 5;
+constexpr int kRemotePlaybackRight = 7;
+constexpr int kVoiceTalkRight = 10;
+constexpr unsigned int kNoStream = static_cast<unsigned int>(-1);
+// The analysis switch has one record per device, asked for on channel 1.
+constexpr int kIntelligentChannel = 1;
+
+const char kNormalButtonStyle[] =
+    "QToolButton{border: transparent; color: rgb(255, 255, 255)}"
+    "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
+
+const char kRecordIcon[] = ":/images/MainView/Preview/record.png";
+const char kRecordingIcon[] = ":/images/MainView/Preview/Recording.png";
+const char kTalkIcon[] = ":/images/MainView/Preview/speech.png";
+const char kTalkingIcon[] = ":/images/MainView/Preview/Talking.png";
+
+template <size_t N>
+bool ReadDeviceRecord(int userId, uint32_t command, int channel, std::array<uint8_t, N>& record)
+{
+    if (userId < 0)
+        return false;
+    uint32_t returned = 0;
+    return DLK_GetDVRConfig(userId, command, channel, record.data(),
+                            static_cast<uint32_t>(record.size()), &returned)
+           != 0;
+}
+
+template <size_t N>
+bool WriteDeviceRecord(int userId, uint32_t command, int channel,
+                       const std::array<uint8_t, N>& record)
+{
+    return userId >= 0
+           && DLK_SetDVRConfig(userId, command, channel, record.data(),
+                               static_cast<uint32_t>(record.size()))
+                  != 0;
+}
+
+using IntelligentRecord = std::array<uint8_t, CPreviewPlayWnd::IntelligentRecordSize>;
+using TrackZoomRecord = std::array<uint8_t, CPreviewPlayWnd::TrackZoomRecordSize>;
+
+unsigned int StreamLsh(const CHandle<CStream>& hStream)
+{
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    return pStream == nullptr ? kNoStream
+                              : static_cast<unsigned int>(pStream->GetStreamInfo().LSH);
+}
+
+} // namespace
+
+QAction* CPreviewPlayWnd::AddMenuEntry(QMenu* pMenu, const char* text, const char* icon,
+                                       bool enabled)
+{
+    QAction* pAction = pMenu->addAction(tr(text));
+    if (icon != nullptr)
+        pAction->setIcon(QIcon(QString::fromLatin1(icon)));
+    pAction->setEnabled(enabled);
+    return pAction;
+}
+
+void CPreviewPlayWnd::BuildMenus()
+{
+    if (m_pPreviewMenu == nullptr) {
+        QMenu* pMenu = new QMenu(this);
+        m_pPreviewMenu = pMenu;
+        m_pActSnapshot = AddMenuEntry(pMenu, QT_TR_NOOP("Snapshot"),
+                                      ":/images/MainView/Preview/snapshot.png", false);
+        m_pActRecord = AddMenuEntry(pMenu, QT_TR_NOOP("Start Recording"), kRecordIcon, false);
+        pMenu->addSeparator();
+        m_pActTalk = AddMenuEntry(pMenu, QT_TR_NOOP("Start Talking"), kTalkIcon, false);
+        m_pActPTZ = AddMenuEntry(pMenu, QT_TR_NOOP("PTZ Control"),
+                                 ":/images/MainView/Preview/PTZ.png", false);
+        m_pActZoom = AddMenuEntry(pMenu, QT_TR_NOOP("Zoom"),
+                                  ":/images/MainView/Preview/eZoom.png", false);
+        m_pActStreamState = AddMenuEntry(pMenu, QT_TR_NOOP("Camera State"),
+                                         ":/images/MainView/Preview/StreamState.png", false);
+        m_pActStreamConfig = AddMenuEntry(pMenu, QT_TR_NOOP("Camera Configure"),
+                                          ":/images/MainView/Preview/stream_configure.png", false);
+        m_pActSyncTime = AddMenuEntry(pMenu, QT_TR_NOOP("Synchronize Time"),
+                                      ":/images/MainView/Preview/Synchronization.png", false);
+        m_pActSound = AddMenuEntry(pMenu, QT_TR_NOOP("Open Sound"),
+                                   ":/images/public/Volume/CloseSound.png", false);
+        pMenu->addSeparator();
+        m_pActStopPreview = AddMenuEntry(pMenu, QT_TR_NOOP("Stop Preview"),
+                                         ":/images/MainView/ButtonIcon/StopViewing.png", false);
+        m_pActPlayback = AddMenuEntry(pMenu, QT_TR_NOOP("Playback"),
+                                      ":/images/MainView/Preview/playback.png", false);
+        pMenu->addSeparator();
+        m_pActFullScreen = AddMenuEntry(pMenu, QT_TR_NOOP("Exit Full Screen"),
+                                        ":/images/MenuBar/FullScreen.png", true);
+        m_pActIntelligent =
+            AddMenuEntry(pMenu, QT_TR_NOOP("Start intelligent analysis"), nullptr, false);
+
+        connect(m_pActSnapshot, &QAction::triggered, this, &CPreviewPlayWnd::Snapshot);
+        connect(m_pActRecord, &QAction::triggered, this, &CPreviewPlayWnd::LocalRecord);
+        connect(m_pActTalk, &QAction::triggered, this, &CPreviewPlayWnd::VoiceTalk);
+        connect(m_pActPTZ, &QAction::triggered, this, &CPreviewPlayWnd::ShowPTZ);
+        connect(m_pActZoom, &QAction::triggered, this, &CPreviewPlayWnd::EZoom);
+        connect(m_pActStreamState, &QAction::triggered, this, &CPreviewPlayWnd::ShowStreamState);
+        connect(m_pActStreamConfig, &QAction::triggered, this,
+                &CPreviewPlayWnd::ShowStreamConfig);
+        connect(m_pActSyncTime, &QAction::triggered, this, &CPreviewPlayWnd::CheckTime);
+        connect(m_pActSound, &QAction::triggered, this, &CPreviewPlayWnd::VoiceCtrl);
+        connect(m_pActStopPreview, &QAction::triggered, this, &CPreviewPlayWnd::StopPreviewSlot);
+        connect(m_pActPlayback, &QAction::triggered, this, &CPreviewPlayWnd::SwitchState);
+        connect(m_pActFullScreen, &QAction::triggered, this, &CPreviewPlayWnd::FullScreenCtrl);
+        connect(m_pActIntelligent, &QAction::triggered, this,
+                &CPreviewPlayWnd::IntelligentSwitch);
+    }
+    if (m_pPlaybackMenu == nullptr) {
+        QMenu* pMenu = new QMenu(this);
+        m_pPlaybackMenu = pMenu;
+        m_pActPlaybackStart = AddMenuEntry(pMenu, QT_TR_NOOP("Start"),
+                                           ":/images/MainView/PlayBack/play.png", true);
+        m_pActPlaybackStop = AddMenuEntry(pMenu, QT_TR_NOOP("Stop"),
+                                          ":/images/MainView/PlayBack/stop.png", false);
+        m_pActPlaybackFast = AddMenuEntry(pMenu, QT_TR_NOOP("Fast"),
+                                          ":/images/MainView/PlayBack/playfastly.png", false);
+        m_pActPlaybackSlow = AddMenuEntry(pMenu, QT_TR_NOOP("Slow"),
+                                          ":/images/MainView/PlayBack/playslowly.png", false);
+        m_pActPlaybackFrame = AddMenuEntry(pMenu, QT_TR_NOOP("Play Single Frame"),
+                                           ":/images/MainView/PlayBack/forwardplay.png", false);
+        pMenu->addSeparator();
+        m_pActQuickAddTag = AddMenuEntry(pMenu, QT_TR_NOOP("Quick Add Tag"),
+                                         ":/images/MainView/Preview/QuickAddTag.png", false);
+        m_pActCustomAddTag = AddMenuEntry(pMenu, QT_TR_NOOP("Custom Add Tag"),
+                                          ":/images/MainView/Preview/CustomAddTag.png", false);
+        m_pActDownloadTag = AddMenuEntry(pMenu, QT_TR_NOOP("Download Tag"),
+                                         ":/images/MainView/Preview/DownLoadTag.png", true);
+        m_pActPlaybackSnapshot = AddMenuEntry(pMenu, QT_TR_NOOP("Snapshot"),
+                                              ":/images/MainView/Preview/snapshot.png", false);
+        m_pActPlaybackRecord =
+            AddMenuEntry(pMenu, QT_TR_NOOP("Start Recording"), kRecordIcon, false);
+        m_pActPlaybackSound = AddMenuEntry(pMenu, QT_TR_NOOP("Open Sound"),
+                                           ":/images/public/Volume/CloseSound.png", false);
+        pMenu->addSeparator();
+        m_pActPreview = AddMenuEntry(pMenu, QT_TR_NOOP("Preview"),
+                                     ":/images/MainView/Preview/playback.png", true);
+        pMenu->addSeparator();
+        pMenu->addAction(m_pActFullScreen);
+
+        // An entry does what its button on the playback bar does.
+        const std::pair<QAction*, QToolButton*> entries[] = {
+            {m_pActPlaybackStart, m_pBottomBar->m_pBtnPlaybackStartPlay},
+            {m_pActPlaybackStop, m_pBottomBar->m_pBtnPlaybackStopPlay},
+            {m_pActPlaybackFast, m_pBottomBar->m_pBtnPlaybackFast},
+            {m_pActPlaybackSlow, m_pBottomBar->m_pBtnPlaybackSlow},
+            {m_pActPlaybackFrame, m_pBottomBar->m_pBtnPlaybackFrame},
+            {m_pActQuickAddTag, m_pBottomBar->m_pBtnQuickAddTag},
+            {m_pActCustomAddTag, m_pBottomBar->m_pBtnCustomAddTag},
+            {m_pActDownloadTag, m_pBottomBar->m_pBtnDownLoadTag},
+            {m_pActPlaybackSnapshot, m_pBottomBar->m_pBtnPlaybackSnapshot},
+            {m_pActPlaybackRecord, m_pBottomBar->m_pBtnPlaybackRecord},
+            {m_pActPlaybackSound, m_pBottomBar->m_pBtnPlaybackVoiceCtrl},
+        };
+        for (const auto& [pAction, pButton] : entries) {
+            QToolButton* pTarget = pButton;
+            connect(pAction, &QAction::triggered, pTarget, [pTarget] { emit pTarget->clicked(); });
+        }
+        connect(m_pActPreview, &QAction::triggered, this, &CPreviewPlayWnd::SwitchState);
+    }
+}
+
+void CPreviewPlayWnd::EnableLiveEntries(bool enabled)
+{
+    for (QAction* pAction : {m_pActTalk, m_pActRecord, m_pActSnapshot, m_pActPTZ, m_pActZoom,
+                             m_pActStreamState, m_pActStreamConfig, m_pActSyncTime,
+                             m_pActPlayback, m_pActSound, m_pActStopPreview})
+        pAction->setEnabled(enabled);
+    m_pBottomBar->m_pBtnStopPreview->setEnabled(enabled);
+}
+
+void CPreviewPlayWnd::UpdateToolButtons(const CHandle<CStream>& hStream)
+{
+    // A zero channel is a mosaic of the device's cameras: no picture, PTZ, state, playback
+    // or sound of its own.
+    const bool enabled = !IsZeroChannelStream(hStream);
+    for (QToolButton* pButton : {m_pBottomBar->m_pBtnPreviewSnapshot, m_pBottomBar->m_pBtnShowPTZ,
+                                 m_pBottomBar->m_pBtnShowStreamState,
+                                 m_pBottomBar->m_pBtnSwitchState, m_pBottomBar->m_pBtnVoiceCtrl})
+        pButton->setEnabled(enabled);
+    for (QAction* pAction : {m_pActSnapshot, m_pActPTZ, m_pActStreamState, m_pActPlayback,
+                             m_pActSound})
+        pAction->setEnabled(enabled);
+}
+
+QString CPreviewPlayWnd::CurrentStreamName() const
+{
+    const std::shared_ptr<CStream> pStream = GetCurrentStream().Lock();
+    return pStream == nullptr ? QString() : QString::fromUtf8(pStream->GetStreamInfo().Name);
+}
+
+bool CPreviewPlayWnd::CurrentDeviceLogin(int& userId, int& channelNo) const
+{
+    userId = -1;
+    channelNo = -1;
+    const std::shared_ptr<CStream> pStream = GetCurrentStream().Lock();
+    if (pStream == nullptr)
+        return false;
+    const std::shared_ptr<CChannel> pChannel = pStream->GetChannel().Lock();
+    if (pChannel == nullptr)
+        return false;
+    userId = pChannel->GetUserID();
+    channelNo = pChannel->GetChannelInfo()->ChannelNo;
+    return userId >= 0;
+}
+
+void CPreviewPlayWnd::ShowInformationText(const QString& text)
+{
+    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+        pMgr->ShowInformation(text, this);
+}
+
+void CPreviewPlayWnd::SetTalkLook(bool talking)
+{
+    const QIcon icon(QString::fromLatin1(talking ? kTalkingIcon : kTalkIcon));
+    const QString text = talking ? tr("Stop Talking") : tr("Start Talking");
+    m_pActTalk->setText(text);
+    m_pActTalk->setIcon(icon);
+    m_pBottomBar->m_pBtnVoiceTalk->setIcon(icon);
+    m_pBottomBar->m_pBtnVoiceTalk->setToolTip(text);
+}
+
+QMenu* CPreviewPlayWnd::PrepareMenu()
+{
+    if (m_pPage != nullptr)
+        m_pActFullScreen->setText(m_pPage->IsFullScreen() ? tr("Exit Full Screen")
+                                                              : tr("Full Screen"));
+    if (IsPlaybackMode())
+        return m_pPlaybackMenu;
+    if (IsPreviewing()) {
+        const bool recording = IsPreviewRecording();
+        m_pActRecord->setEnabled(true);
+        m_pActRecord->setText(recording ? tr("Stop Recording") : tr("Start Recording"));
+        m_pActRecord->setIcon(QIcon(QString::fromLatin1(recording ? kRecordingIcon : kRecordIcon)));
+    } else {
+        m_pActRecord->setEnabled(false);
+    }
+    if (GetDeviceType() == TrackingZoomDeviceType) {
+        int userId = -1;
+        int channelNo = -1;
+        IntelligentRecord record{};
+        if (!CurrentDeviceLogin(userId, channelNo)
+            || !ReadDeviceRecord(userId, IntelligentGetCommand, kIntelligentChannel, record)) {
+            ShowInformationText(tr("Get Intelligent State failed."));
+            return nullptr;
+        }
+        m_bIntelligent = record[IntelligentEnableOffset] != 0;
+        m_pActIntelligent->setText(m_bIntelligent ? tr("Stop intelligent analysis")
+                                                  : tr("Start intelligent analysis"));
+        m_pActIntelligent->setEnabled(true);
+    } else {
+        m_pActIntelligent->setEnabled(false);
+    }
+    return m_pPreviewMenu;
+}
+
+void CPreviewPlayWnd::ShowMenu(const QPoint&)
+{
+    if (QMenu* pMenu = PrepareMenu())
+        pMenu->exec(QCursor::pos());
+}
+
+bool CPreviewPlayWnd::Snapshot()
+{
+    ActivateWnd();
+    if (!IsPreviewing())
+        return false;
+    QString path;
+    const bool taken =
+        IsPlaybackMode()
+            ? CapturePlaybackSnapshot(m_pPlayBackSearch->GetPlaybackRemote(), &path, this)
+            : g_PreviewSnapshot(m_pPreview, &path, this);
+    if (taken && m_pPage != nullptr)
+        m_pPage->ShowSnapshotNotice(path);
+    return taken;
+}
+
+void CPreviewPlayWnd::LocalRecord()
+{
+    ActivateWnd();
+    if (IsPreviewRecording())
+        StopLocalRecord();
+    else
+        StartLocalRecord(GetCurrentStream());
+}
+
+bool CPreviewPlayWnd::StartLocalRecord(const CHandle<CStream>& hStream)
+{
+    if (!IsPreviewing())
+        return false;
+    if (!CheckCameraRight(kRecordRight, GetCurrentStream(), this, RIGHT_NOTIFY))
+        return false;
+    CPlayWndContainer* pContainer = GetContainer();
+    if (pContainer != nullptr && pContainer->IsStreamRecording(hStream)) {
+        if (ShowQuestionBox(tr("Start Record"),
+                            tr("This camera is recording, continue will stop recording first. "
+                               "Are you sure you want to continue?"),
+                            this)
+            != QDialog::Accepted)
+            return false;
+        pContainer->StopStreamRecord(hStream);
+    }
+    if (m_pPreview->StartRecord()) {
+        emit LocalRecordSignal();
+        return true;
+    }
+    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+        pMgr->ShowObjectError(*static_cast<CBasePreview*>(m_pPreview), CurrentStreamName(),
+                              tr("start recording failed."), this);
+    return false;
+}
+
+bool CPreviewPlayWnd::StopLocalRecord()
+{
+    if (!IsPreviewing())
+        return false;
+    m_pPreview->StopRecord();
+    emit LocalRecordSignal();
+    return true;
+}
+
+void CPreviewPlayWnd::SwitchRecord()
+{
+    if (IsPlaybackMode()) {
+        // The clip of the instant playback is recorded through its own button.
+        emit m_pBottomBar->m_pBtnPlaybackRecord->clicked();
+        return;
+    }
+    LocalRecord();
+}
+
+bool CPreviewPlayWnd::IsPreviewRecording() const
+{
+    return IsPreviewing() && m_pPreview->IsRecording();
+}
+
+bool CPreviewPlayWnd::IsPlaybackRecording() const
+{
+    CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote();
+    return pRemote != nullptr && pRemote->IsClipping();
+}
+
+bool CPreviewPlayWnd::IsRecording() const
+{
+    return IsPlaybackMode() ? IsPlaybackRecording() : IsPreviewRecording();
+}
+
+void CPreviewPlayWnd::SetVolume(uint16_t volume)
+{
+    CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote();
+    if (IsPlaybackMode()) {
+        if (pRemote != nullptr)
+            pRemote->SetVolume(volume);
+        return;
+    }
+    m_pPreview->SetVolume(volume);
+}
+
+int CPreviewPlayWnd::GetVolume() const
+{
+    CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote();
+    if (IsPlaybackMode())
+        return pRemote != nullptr ? pRemote->GetVolume() : 0;
+    return m_pPreview->GetVolume();
+}
+
+bool CPreviewPlayWnd::IsSoundOpen() const
+{
+    if (!IsPreviewing())
+        return false;
+    CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote();
+    if (IsPlaybackMode())
+        return pRemote != nullptr && pRemote->IsSoundOn();
+    return m_pPreview->IsSoundOn();
+}
+
+void CPreviewPlayWnd::OpenSound()
+{
+    CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote();
+    if (IsPlaybackMode()) {
+        if (pRemote != nullptr)
+            pRemote->PlaySound();
+        return;
+    }
+    m_pPreview->PlaySound();
+}
+
+void CPreviewPlayWnd::CloseSound()
+{
+    CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote();
+    if (IsPlaybackMode()) {
+        if (pRemote != nullptr)
+            pRemote->StopSound();
+        return;
+    }
+    m_pPreview->StopSound();
+}
+
+bool CPreviewPlayWnd::IsSnapshotEnabled() const
+{
+    return IsPlaybackMode() ? m_pBottomBar->m_pBtnPlaybackSnapshot->isEnabled()
+                            : m_pBottomBar->m_pBtnPreviewSnapshot->isEnabled();
+}
+
+bool CPreviewPlayWnd::IsRecordEnabled() const
+{
+    return IsPlaybackMode() ? m_pBottomBar->m_pBtnPlaybackRecord->isEnabled()
+                            : m_pBottomBar->m_pBtnPreviewRecord->isEnabled();
+}
+
+void CPreviewPlayWnd::ResetPTZBtnStyle()
+{
+    m_pBottomBar->m_pBtnShowPTZ->setStyleSheet(QString::fromLatin1(kNormalButtonStyle));
+}
+
+void CPreviewPlayWnd::VoiceTalk()
+{
+    ActivateWnd();
+    const CHandle<CStream> hStream = GetCurrentStream();
+    if (hStream.Empty() || !CheckCameraRight(kVoiceTalkRight, hStream, this, RIGHT_NOTIFY))
+        return;
+    if (m_pTalkMgr->IsTalking(hStream)) {
+        m_pTalkMgr->StopTalk(hStream);
+        WriteCameraOperationLog(OPLOG_STOP_VOICE_TALK, hStream);
+        return;
+    }
+    // A refused start shows its own popup; the attempt is logged all the same.
+    m_pTalkMgr->StartTalk(hStream);
+    WriteCameraOperationLog(OPLOG_START_VOICE_TALK, hStream);
+}
+
+void CPreviewPlayWnd::SetVoiceTalkState(CSoundTalkMgr::StateType state, unsigned int streamLsh)
+{
+    if (streamLsh == kNoStream)
+        return;
+    const CHandle<CStream> hStream = GetCurrentStream();
+    if (hStream.Empty() || StreamLsh(hStream) != streamLsh)
+        return;
+    qDebug("[tno][CPreviewPlayWnd::SetVoiceTalkState]StateType:%d", static_cast<int>(state));
+    switch (state) {
+    case VOICE_TALK_STATE_STARTED:
+        SetTalkLook(true);
+        break;
+    case VOICE_TALK_STATE_ENDED:
+        SetTalkLook(false);
+        break;
+    case VOICE_TALK_STATE_BROKEN:
+        SetTalkLook(false);
+        if (m_pPage != nullptr) {
+            if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+                pMgr->ShowEventInformation(
+                    CurrentStreamName() + QStringLiteral(" ") + tr("Voice talk exception."), this);
+        }
+        break;
+    default:
+        break;
+    }
+    if (CPlayWndContainer* pContainer = GetContainer())
+        pContainer->OnStreamTalkStateChanged(state == VOICE_TALK_STATE_STARTED, streamLsh);
+}
+
+void CPreviewPlayWnd::VoiceCtrl()
+{
+    if (m_pPreview->IsSoundOn()) {
+        m_pPreview->StopSound();
+    } else if (!m_pPreview->PlaySound()) {
+        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+            pMgr->ShowObjectError(*static_cast<CBasePreview*>(m_pPreview), CurrentStreamName(),
+                                  tr("Open sound failed."), this);
+    }
+    ActivateWnd();
+}
+
+void CPreviewPlayWnd::ShowPTZ()
+{
+    if (m_pPTZWnd != nullptr && GetContainer() != nullptr) {
+        m_pPTZWnd->move(GetContainer()->GetPTZWndPos(m_pMainView));
+        if (m_pPTZWnd->isHidden())
+            m_pPTZWnd->show();
+    }
+    SetEZoom(false);
+    ActivateWnd();
+}
+
+void CPreviewPlayWnd::ShowStreamState()
+{
+    ActivateWnd();
+    if (m_pPage != nullptr)
+        m_pPage->ShowStreamState(GetCurrentStream());
+}
+
+void CPreviewPlayWnd::ShowStreamConfig()
+{
+    ActivateWnd();
+    const CHandle<CStream> hStream = GetCurrentStream();
+    if (hStream.Empty() || !CheckCameraRight(kConfigureRight, hStream, this, RIGHT_NOTIFY))
+        return;
+    if (!IsPreviewing())
+        return;
+    if (CPlayWndContainer* pContainer = GetContainer())
+        pContainer->OpenCameraSettings(hStream);
+    if (m_pPage != nullptr && m_pPage->IsCameraSettingsInSameWindow()
+        && m_pPage->IsFullScreen())
+        FullScreenCtrl();
+}
+
+void CPreviewPlayWnd::CheckTime()
+{
+    ActivateWnd();
+    if (!IsPreviewing())
+        return;
+    if (g_SyncDeviceTime(GetCurrentStream(), this) && m_pPage != nullptr)
+        ShowInformationText(tr("Synchronize time successful."));
+}
+
+void CPreviewPlayWnd::FullScreenCtrl()
+{
+    if (m_pPage != nullptr)
+        m_pPage->ToggleFullScreen();
+}
+
+void CPreviewPlayWnd::OnCloseDownload()
+{
+    delete m_pDownloadDlg;
+}
+
+void CPreviewPlayWnd::SwitchState()
+{
+    ActivateWnd();
+    if (m_pBottomBar->GetMode() != CPreviewPlayBottom::LiveMode) {
+        m_pTopBar->hide();
+        m_pBottomBar->SetMode(CPreviewPlayBottom::LiveMode, false);
+    } else {
+        if (!CheckCameraRight(kRemotePlaybackRight, GetCurrentStream(), this, RIGHT_NOTIFY))
+            return;
+        const int deviceType = GetDeviceType();
+        const bool tags =
+            deviceType >= 0
+            && CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsRecordLabel(
+                static_cast<uint16_t>(deviceType));
+        m_pBottomBar->SetMode(CPreviewPlayBottom::PlaybackMode, tags);
+        for (QAction* pAction : {m_pActQuickAddTag, m_pActCustomAddTag, m_pActDownloadTag})
+            pAction->setVisible(tags);
+        m_pTopBar->SetMode(1);
+    }
+    SwitchPlayMode(m_pBottomBar->GetMode());
+}
+
+void CPreviewPlayWnd::SwitchPlayMode(int mode)
+{
+    if (mode == 0) {
+        if (IsPreviewing())
+            m_pPreview->SetPlaying(true);
+        StopInstantPlayback();
+        if (CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote())
+            pRemote->StopDownload();
+        m_pPlaybackFrame->hide();
+        m_pVideoFrame->show();
+        m_pCurFrame = m_pVideoFrame;
+    } else {
+        // The live stream stays connected; only its display pauses.
+        if (IsPreviewing())
+            m_pPreview->SetPlaying(false);
+        m_pVideoFrame->hide();
+        m_pPlaybackFrame->show();
+        m_pCurFrame = m_pPlaybackFrame;
+        // Play in the stopped state starts from the configured time before now.
+        ResetInstantTime();
+        emit SwitchToPlayBack();
+    }
+    if (m_pPage != nullptr && m_pPage->GetCurrentPlayWnd() == this)
+        m_pPage->SetCurrentPlayWnd(this, true);
+}
+
+void CPreviewPlayWnd::StopInstantPlayback()
+{
+    if (CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote())
+        g_StopRemotePlayback(pRemote);
+}
+
+void CPreviewPlayWnd::ResetInstantTime()
+{
+    m_nInstantStartTime = CalcInstantStartTime();
+}
+
+int64_t CPreviewPlayWnd::CalcInstantStartTime()
+{
+    int64_t backSeconds = 0;
+    if (CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam())
+        backSeconds = pParam->GetParamInfo()->InstantPlaybackTime;
+    return QDateTime::currentSecsSinceEpoch() - backSeconds;
+}
+
+void CPreviewPlayWnd::PlayFromInstantTime()
+{
+    if (m_pPlayBackSearch)
+        PlayRemoteFrom(m_nInstantStartTime);
+}
+
+void CPreviewPlayWnd::PlayRemoteFrom(int64_t time)
+{
+    CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote();
+    if (pRemote == nullptr)
+        return;
+    if (pRemote->IsPlaying()) {
+        g_RemotePlaybackByTime(pRemote, time, this);
+        return;
+    }
+    g_StartRemotePlayback(pRemote, m_pPlaybackFrame->winId(), time, this);
+}
+
+QDate CPreviewPlayWnd::GetInstantPlaybackDate() const
+{
+    return QDateTime::fromSecsSinceEpoch(m_pPlayBackSearch->GetSearchDayStart()).date();
+}
+
+QString CPreviewPlayWnd::SpeedText(int speedStep)
+{
+    QString text;
+    if (speedStep < 0) {
+        text = QStringLiteral("1/");
+        speedStep = -speedStep;
+    }
+    static const char* const kFactors[] = {"1", "2", "4", "8"};
+    if (speedStep <= 3)
+        text += QLatin1String(kFactors[speedStep]);
+    return text + QStringLiteral("x");
+}
+
+void CPreviewPlayWnd::UpdateSpeedLabel()
+{
+    CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote();
+    if (pRemote == nullptr)
+        return;
+    m_pTopBar->m_pBtnSpeed->setText(SpeedText(pRemote->GetSpeed()));
+    if (m_pBottomBar->isVisible() && IsPlaybackMode())
+        m_pTopBar->setVisible(pRemote->IsPlaying());
+}
+
+bool CPreviewPlayWnd::IsPlaybackPlaying() const
+{
+    CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote();
+    return pRemote != nullptr && pRemote->IsPlaying();
+}
+
+void CPreviewPlayWnd::IntelligentSwitch()
+{
+    int userId = -1;
+    int channelNo = -1;
+    IntelligentRecord record{};
+    if (!CurrentDeviceLogin(userId, channelNo)
+        || !ReadDeviceRecord(userId, IntelligentGetCommand, kIntelligentChannel, record)) {
+        ShowInformationText(tr("Get Intelligent State failed."));
+        return;
+    }
+    const bool turnOn = !m_bIntelligent;
+    record[IntelligentEnableOffset] = turnOn ? 1 : 0;
+    if (!WriteDeviceRecord(userId, IntelligentSetCommand, kIntelligentChannel, record)) {
+        ShowInformationText(turnOn ? tr("Failed to start intelligent analysis.")
+                                   : tr("Failed to stop intelligent analysis"));
+        return;
+    }
+    m_bIntelligent = turnOn;
+    m_pActIntelligent->setText(turnOn ? tr("Stop intelligent analysis")
+                                      : tr("Start intelligent analysis"));
+}
+
+void CPreviewPlayWnd::TrackRate()
+{
+    m_pBottomBar->ToggleTrackMode();
+    m_pBottomBar->SetMode(CPreviewPlayBottom::LiveMode, false);
+    if (m_pBottomBar->IsTrackMode()) {
+        int userId = -1;
+        int channelNo = -1;
+        TrackZoomRecord record{};
+        if (!CurrentDeviceLogin(userId, channelNo)
+            || !ReadDeviceRecord(userId, TrackZoomGetCommand, channelNo, record)) {
+            ShowInformationText(tr("Failed to get the tracking zoom ratio value."));
+            return;
+        }
+        // A changed value goes back to the device through OnTrackValueChanged.
+        m_pBottomBar->m_pSliderTrackRate->setValue(record[TrackZoomRatioOffset]);
+    }
+    ActivateWnd();
+}
+
+void CPreviewPlayWnd::OnTrackValueChanged(int value)
+{
+    if (value < 1 || value > 15)
+        return;
+    int userId = -1;
+    int channelNo = -1;
+    TrackZoomRecord record{};
+    if (!CurrentDeviceLogin(userId, channelNo)
+        || !ReadDeviceRecord(userId, TrackZoomGetCommand, channelNo, record)) {
+        ShowInformationText(tr("Failed to get the tracking zoom ratio value "));
+        return;
+    }
+    record[TrackZoomRatioOffset] = static_cast<uint8_t>(value);
+    if (!WriteDeviceRecord(userId, TrackZoomSetCommand, channelNo, record))
+        ShowInformationText(tr("Failed to set the tracking zoom ratio value"));
+}

@@ -1,0 +1,274 @@
+// The live-view page's tool bar, its local snapshot and clip browsers and the camera
+// actions of its tree menu, against the simulated site.
+#include "ui/BusinessRelated/BusinessFixture.h"
+
+#include "ui/MainView/MainViewContainer.h"
+#include "ui/MainView/MainViewMulit.h"
+#include "ui/Playback/DisplayPicture.h"
+#include "ui/Playback/DisplayPlayBackVideo.h"
+#include "ui/PlayFrame/PreviewPlayBottom.h"
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/Public/PicLabelList.h"
+#include "ui/Public/Tree/MainviewGroupModel.h"
+#include "ui/Public/Tree/MainviewGroupView.h"
+#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Public/VolumeButton.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Vantic;
+using VanticTest::CBusinessTest;
+using VanticTest::WaitUntil;
+
+namespace {
+
+// Answers the next modal question with the result; *pAsked tells whether one came.
+void AnswerNextQuestion(int result, bool* pAsked = nullptr)
+{
+    QTimer::singleShot(0, [result, pAsked] {
+        auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (pAsked != nullptr)
+            *pAsked = pDialog != nullptr;
+        if (pDialog != nullptr)
+            pDialog->done(result);
+    });
+}
+
+class LiveViewToolBarTest : public CBusinessTest
+{
+protected:
+    void TearDown() override
+    {
+        if (m_pPage != nullptr) {
+            m_pPage->StopAllPreview();
+            m_pPage->SetGroupModel(nullptr);
+            CMainViewContainer::GetInstance()->CloseMainView(m_pPage->GetPageType());
+        }
+        CBusinessTest::TearDown();
+    }
+
+    // The DVR's first two cameras and its zero channel in one group, on the first page.
+    void OpenPage()
+    {
+        ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+        CHandle<CDevice> hDevice;
+        m_hCamera = AddCamera("DVR-1", 1, &hDevice);
+        ASSERT_FALSE(m_hCamera.Empty());
+        m_hGroup = GroupMgr()->GetGroupOfStream(m_hCamera);
+        std::vector<CHandle<CChannel>> channels;
+        hDevice->GetChannels(channels);
+        ASSERT_GE(channels.size(), 5u);
+        m_hSecond = m_hGroup->AddStream(channels[1], -1);
+        m_hZero = m_hGroup->AddStream(channels[4], -1);
+        m_pModel = qobject_cast<CMainviewGroupModel*>(
+            CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
+        ASSERT_NE(m_pModel, nullptr);
+        // The client adds a new group to the tree as it creates it.
+        if (!m_pModel->GetGroupIndex(m_hGroup).isValid()) {
+            ASSERT_TRUE(m_pModel->AddGroup(m_hGroup));
+        }
+        m_pPage = CMainViewContainer::GetInstance()->OpenMainView(2);
+        ASSERT_NE(m_pPage, nullptr);
+        m_pPage->SetGroupModel(m_pModel);
+        m_pPage->resize(1057, 698);
+    }
+
+    CPreviewPlayWnd* Window(int position)
+    {
+        QList<CPreviewPlayWnd*> windows;
+        m_pPage->GetPlayWnds(position, 1, windows);
+        return windows.value(0);
+    }
+
+    bool WaitStarted(CPreviewPlayWnd* pWnd)
+    {
+        return WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return pWnd->IsPreviewing()
+                       && pWnd->GetBottomBar()->m_pBtnStopPreview->isEnabled();
+            },
+            10000);
+    }
+
+    // The row of the group's node of the given item type (2 clips, 3 snapshots).
+    QModelIndex GroupNode(int itemType)
+    {
+        CMainviewGroupModel* pModel = m_pModel;
+        const QModelIndex group = pModel->GetGroupIndex(m_hGroup);
+        for (int row = 0; row < pModel->rowCount(group); ++row) {
+            int type = -1;
+            const QModelIndex index = pModel->index(row, 0, group);
+            if (pModel->GetItemType(index, type) && type == itemType)
+                return index;
+        }
+        return {};
+    }
+
+    static unsigned int Lsh(const CHandle<CStream>& hStream)
+    {
+        return static_cast<unsigned int>(hStream->GetStreamInfo().LSH);
+    }
+
+    CMainViewMulit* m_pPage = nullptr;
+    CMainviewGroupModel* m_pModel = nullptr;
+    CHandle<CGroup> m_hGroup;
+    CHandle<CStream> m_hCamera;
+    CHandle<CStream> m_hSecond;
+    CHandle<CStream> m_hZero;
+};
+
+} // namespace
+
+TEST_F(LiveViewToolBarTest, ToolBarFollowsTheCurrentWindow)
+{
+    OpenPage();
+    CPreviewPlayWnd* pWnd = Window(0);
+    m_pPage->SetCurrentPlayWnd(pWnd, true);
+    EXPECT_FALSE(m_pPage->GetSnapshotButton()->isEnabled());
+    EXPECT_FALSE(m_pPage->GetLocalRecordButton()->isEnabled());
+    EXPECT_FALSE(m_pPage->GetVolumeButton()->isEnabled());
+    EXPECT_TRUE(m_pPage->GetConnectModeLabel()->isHidden());
+    EXPECT_EQ(CMainViewMulit::ToolBarMode(pWnd), 0);
+
+    ASSERT_TRUE(m_pPage->UiStartStreamPreview(m_hCamera, pWnd));
+    ASSERT_TRUE(WaitStarted(pWnd));
+    EXPECT_EQ(CMainViewMulit::ToolBarMode(pWnd), 1);
+    EXPECT_TRUE(m_pPage->GetSnapshotButton()->isEnabled());
+    EXPECT_TRUE(m_pPage->GetLocalRecordButton()->isEnabled());
+    EXPECT_TRUE(m_pPage->GetVolumeButton()->isEnabled());
+    // A directly connected camera shows no connection label.
+    EXPECT_TRUE(m_pPage->GetConnectModeLabel()->isHidden());
+    EXPECT_EQ(m_pPage->GetLocalRecordButton()->toolTip(), "Start Recording");
+
+    // The page's record button records the current window's picture.
+    m_pPage->GetLocalRecordButton()->click();
+    EXPECT_TRUE(pWnd->IsPreviewRecording());
+    EXPECT_EQ(m_pPage->GetLocalRecordButton()->toolTip(), "Stop Recording");
+    m_pPage->GetLocalRecordButton()->click();
+    EXPECT_FALSE(pWnd->IsPreviewRecording());
+
+    // A zero channel: no snapshot and no sound from the page either.
+    CPreviewPlayWnd* pZeroWnd = Window(1);
+    ASSERT_TRUE(m_pPage->UiStartStreamPreview(m_hZero, pZeroWnd));
+    ASSERT_TRUE(WaitStarted(pZeroWnd));
+    m_pPage->SetCurrentPlayWnd(pZeroWnd, true);
+    EXPECT_FALSE(m_pPage->GetSnapshotButton()->isEnabled());
+    EXPECT_FALSE(m_pPage->GetVolumeButton()->isEnabled());
+    EXPECT_TRUE(m_pPage->GetLocalRecordButton()->isEnabled());
+}
+
+TEST_F(LiveViewToolBarTest, DecliningStartRecordLeavesTheOtherWindowRecording)
+{
+    OpenPage();
+    CPreviewPlayWnd* pFirst = Window(0);
+    CPreviewPlayWnd* pSecond = Window(1);
+    ASSERT_TRUE(pFirst->StartPreview(m_hCamera));
+    ASSERT_TRUE(pSecond->StartPreview(m_hCamera));
+    ASSERT_TRUE(WaitStarted(pFirst));
+    ASSERT_TRUE(WaitStarted(pSecond));
+    ASSERT_TRUE(pFirst->StartLocalRecord(m_hCamera));
+
+    bool asked = false;
+    AnswerNextQuestion(QDialog::Rejected, &asked);
+    EXPECT_FALSE(pSecond->StartLocalRecord(m_hCamera));
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(pFirst->IsPreviewRecording());
+    EXPECT_FALSE(pSecond->IsPreviewRecording());
+
+    AnswerNextQuestion(QDialog::Accepted, &asked);
+    EXPECT_TRUE(pSecond->StartLocalRecord(m_hCamera));
+    EXPECT_FALSE(pFirst->IsPreviewRecording());
+    EXPECT_TRUE(pSecond->IsPreviewRecording());
+
+    // The tree menu's record entry stops the camera everywhere, then records it once.
+    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    m_pPage->OnGroupMenuRecord(Lsh(m_hCamera));
+    EXPECT_FALSE(pContainer->IsStreamRecording(m_hCamera));
+    m_pPage->OnGroupMenuRecord(Lsh(m_hCamera));
+    EXPECT_TRUE(pFirst->IsPreviewRecording());
+    EXPECT_FALSE(pSecond->IsPreviewRecording());
+    // A camera that shows nowhere cannot be recorded.
+    EXPECT_FALSE(pContainer->StartStreamRecord(m_hSecond));
+}
+
+TEST_F(LiveViewToolBarTest, SnapshotsNodeShowsTheLocalPicturesWhichCanBeRemoved)
+{
+    OpenPage();
+    CPreviewPlayWnd* pWnd = Window(0);
+    ASSERT_TRUE(m_pPage->UiStartStreamPreview(m_hCamera, pWnd));
+    ASSERT_TRUE(WaitStarted(pWnd));
+    // The first frames may still be on their way.
+    ASSERT_TRUE(WaitUntil(
+        [&] { return CMainViewContainer::GetInstance()->SnapshotStream(m_hCamera); }, 10000));
+    QStringList pictures;
+    QDirIterator files(m_mediaDir.filePath("capture"), {"*.jpg"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        pictures << files.next();
+    ASSERT_EQ(pictures.size(), 1);
+
+    // The group's "SnapShots" node: the picture browser and only the file buttons.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return GroupNode(3).isValid();
+        },
+        10000));
+    m_pPage->show(); // the browser lays its tiles out only when shown
+    m_pPage->GetGroupView()->setCurrentIndex(GroupNode(3));
+    EXPECT_EQ(m_pPage->GetStackedWidget()->currentWidget(), m_pPage->GetPagePicture());
+    EXPECT_FALSE(m_pPage->GetDisplayPicture()->isHidden());
+    EXPECT_TRUE(m_pPage->GetDisplayVideo()->isHidden());
+    EXPECT_FALSE(m_pPage->GetFrameSnapshot()->isHidden());
+    EXPECT_TRUE(m_pPage->GetFramePreviewCtrl()->isHidden());
+    EXPECT_EQ(m_pPage->GetDisplayPicture()->RecordCount(), 1);
+
+    // Remove deletes the selected picture from the folder after the operator agrees.
+    m_pPage->GetDisplayPicture()->PictureList()->SelectAll();
+    AnswerNextQuestion(QDialog::Accepted);
+    m_pPage->GetFrameSnapshot()->findChild<QToolButton*>("m_pBtnRemove")->click();
+    EXPECT_FALSE(QFileInfo::exists(pictures.front()));
+
+    // "Local Clips" swaps in the clip browser; the group brings the play area back.
+    m_pPage->GetGroupView()->setCurrentIndex(GroupNode(2));
+    EXPECT_FALSE(m_pPage->GetDisplayVideo()->isHidden());
+    EXPECT_TRUE(m_pPage->GetDisplayPicture()->isHidden());
+    m_pPage->GetGroupView()->setCurrentIndex(m_pModel->GetGroupIndex(m_hGroup));
+    EXPECT_EQ(m_pPage->GetStackedWidget()->currentWidget(), m_pPage->GetPagePlayArea());
+    EXPECT_FALSE(m_pPage->GetFramePreviewCtrl()->isHidden());
+    EXPECT_TRUE(m_pPage->GetFrameSnapshot()->isHidden());
+}
+
+TEST_F(LiveViewToolBarTest, EmailButtonNeedsThePermissionAndConfiguredSettings)
+{
+    OpenPage();
+    QToolButton* pEmail = m_pPage->GetFrameSnapshot()->findChild<QToolButton*>("m_pBtnSendEmail");
+    ASSERT_NE(pEmail, nullptr);
+
+    // Default settings: the operator is asked to configure e-mail instead of sending.
+    bool asked = false;
+    AnswerNextQuestion(QDialog::Rejected, &asked);
+    pEmail->click();
+    EXPECT_TRUE(asked);
+
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    asked = false;
+    AnswerNextQuestion(QDialog::Rejected, &asked);
+    pEmail->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(asked);
+    const QStringList rows = EventTexts(1);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows[0], "No email privilege.");
+}

@@ -1,0 +1,365 @@
+// The live play window's tool actions and context menus against the simulated site: which
+// controls each window state offers, the actions that reach the device, and the smart
+// camera's analysis and tracking-zoom records.
+#include "ui/BusinessRelated/BusinessFixture.h"
+
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+
+#include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "ui/BusinessRelated/OperationLog.h"
+#include "ui/PlayFrame/PreviewPlayBottom.h"
+#include "ui/Public/Slider.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include <devlink/Devlink.h>
+
+#include <algorithm>
+#include <array>
+
+using namespace Vantic;
+using VanticTest::CBusinessTest;
+using VanticTest::WaitUntil;
+
+namespace {
+
+QAction* Entry(QMenu* pMenu, const QString& text)
+{
+    for (QAction* pAction : pMenu->actions()) {
+        if (pAction->text() == text)
+            return pAction;
+    }
+    return nullptr;
+}
+
+// The live menu's entries that follow the preview, by their idle texts.
+const char* const kLiveEntries[] = {"Snapshot",        "Start Recording",  "Start Talking",
+                                    "PTZ Control",     "Zoom",             "Camera State",
+                                    "Camera Configure", "Synchronize Time", "Open Sound",
+                                    "Stop Preview",    "Playback"};
+// Those a zero channel does not offer.
+const char* const kZeroChannelOff[] = {"Snapshot", "PTZ Control", "Camera State", "Playback",
+                                       "Open Sound"};
+
+class PlayWndToolsTest : public CBusinessTest
+{
+protected:
+    void TearDown() override
+    {
+        m_pWnd.reset();
+        CBusinessTest::TearDown();
+    }
+
+    CPreviewPlayWnd& Window()
+    {
+        if (!m_pWnd) {
+            m_pWnd = std::make_unique<CPreviewPlayWnd>(0);
+            m_pWnd->resize(352, 288);
+            m_pWnd->show();
+        }
+        return *m_pWnd;
+    }
+
+    // Started and shown with the live entries enabled (state 1 arrived).
+    bool Start(const CHandle<CStream>& hStream)
+    {
+        if (!Window().StartPreview(hStream))
+            return false;
+        return WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return Entry(Window().GetPreviewMenu(), "Stop Preview")->isEnabled();
+            },
+            10000);
+    }
+
+    bool WaitStopped()
+    {
+        return WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return !Window().IsPreviewing()
+                       && !Entry(Window().GetPreviewMenu(), "Stop Preview")->isEnabled();
+            },
+            10000);
+    }
+
+    // The zero channel of the site's DVR in a group of its own.
+    CHandle<CStream> ZeroChannelCamera(const CHandle<CDevice>& hDevice)
+    {
+        std::vector<CHandle<CChannel>> channels;
+        hDevice->GetChannels(channels);
+        CHandle<CGroup> hGroup = GroupMgr()->AddGroup("Zero");
+        return channels.size() < 5 ? CHandle<CStream>() : hGroup->AddStream(channels[4], -1);
+    }
+
+    std::unique_ptr<CPreviewPlayWnd> m_pWnd;
+};
+
+} // namespace
+
+TEST_F(PlayWndToolsTest, SpeedTextNamesEveryStep)
+{
+    const std::pair<int, const char*> cases[] = {
+        {-3, "1/8x"}, {-2, "1/4x"}, {-1, "1/2x"}, {0, "1x"}, {1, "2x"},
+        {2, "4x"},    {3, "8x"},    {4, "x"},     {-4, "1/x"}};
+    for (const auto& [step, text] : cases)
+        EXPECT_EQ(CPreviewPlayWnd::SpeedText(step), text) << step;
+}
+
+TEST_F(PlayWndToolsTest, MenusFollowTheWindowState)
+{
+    CPreviewPlayWnd& wnd = Window();
+    QMenu* pLive = wnd.GetPreviewMenu();
+    QMenu* pPlayback = wnd.GetPlaybackMenu();
+    for (const char* text : kLiveEntries)
+        EXPECT_FALSE(Entry(pLive, text)->isEnabled()) << text;
+    EXPECT_TRUE(Entry(pLive, "Exit Full Screen")->isEnabled());
+    EXPECT_FALSE(Entry(pLive, "Start intelligent analysis")->isEnabled());
+    EXPECT_FALSE(wnd.GetBottomBar()->m_pBtnStopPreview->isEnabled());
+    // One full-screen entry serves both menus.
+    EXPECT_EQ(Entry(pPlayback, "Exit Full Screen"), Entry(pLive, "Exit Full Screen"));
+    EXPECT_EQ(Entry(pPlayback, "Play")->isEnabled(), true);
+    EXPECT_EQ(Entry(pPlayback, "Download Tag")->isEnabled(), true);
+    EXPECT_EQ(Entry(pPlayback, "Stop")->isEnabled(), false);
+
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    CHandle<CDevice> hDevice;
+    const CHandle<CStream> hCamera = AddCamera("DVR-1", 1, &hDevice);
+    ASSERT_TRUE(Start(hCamera));
+    for (const char* text : kLiveEntries)
+        EXPECT_TRUE(Entry(pLive, text)->isEnabled()) << text;
+    EXPECT_TRUE(wnd.GetBottomBar()->m_pBtnSwitchState->isEnabled());
+    // Not a smart camera: no analysis entry; the record entry reads the recording state.
+    EXPECT_EQ(wnd.PrepareMenu(), pLive);
+    EXPECT_FALSE(Entry(pLive, "Start intelligent analysis")->isEnabled());
+    ASSERT_TRUE(wnd.StartLocalRecord(hCamera));
+    wnd.PrepareMenu();
+    EXPECT_NE(Entry(pLive, "Stop Recording"), nullptr);
+    ASSERT_TRUE(wnd.StopLocalRecord());
+    wnd.PrepareMenu();
+    EXPECT_NE(Entry(pLive, "Start Recording"), nullptr);
+
+    // A zero channel: no snapshot, PTZ, state, playback or sound, in the menu or the bar.
+    const CHandle<CStream> hZero = ZeroChannelCamera(hDevice);
+    ASSERT_FALSE(hZero.Empty());
+    ASSERT_TRUE(Start(hZero));
+    for (const char* text : kLiveEntries) {
+        const bool off = std::any_of(std::begin(kZeroChannelOff), std::end(kZeroChannelOff),
+                                     [&](const char* o) { return QString(o) == text; });
+        EXPECT_EQ(Entry(pLive, text)->isEnabled(), !off) << text;
+    }
+    const CPreviewPlayBottom* pBar = wnd.GetBottomBar();
+    for (const QToolButton* pButton : {pBar->m_pBtnPreviewSnapshot, pBar->m_pBtnShowPTZ,
+                                       pBar->m_pBtnShowStreamState, pBar->m_pBtnSwitchState,
+                                       pBar->m_pBtnVoiceCtrl})
+        EXPECT_FALSE(pButton->isEnabled()) << pButton->toolTip().toStdString();
+    EXPECT_FALSE(wnd.IsSnapshotEnabled());
+
+    wnd.StopPreview();
+    ASSERT_TRUE(WaitStopped());
+    for (const char* text : kLiveEntries)
+        EXPECT_FALSE(Entry(pLive, text)->isEnabled()) << text;
+    wnd.PrepareMenu();
+    EXPECT_FALSE(Entry(pLive, "Start Recording")->isEnabled());
+}
+
+TEST_F(PlayWndToolsTest, RecordingNeedsTheRecordRight)
+{
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    const CHandle<CStream> hCamera = AddCamera("DVR-1", 2, nullptr);
+    ASSERT_FALSE(hCamera.Empty());
+    const int lsh = hCamera->GetStreamInfo().LSH;
+    m_pOperator->SetPermissions({{PERMISSION_PREVIEW, {lsh}}});
+    ASSERT_TRUE(Start(hCamera));
+
+    QSignalSpy recordSignals(&Window(), &CPreviewPlayWnd::LocalRecordSignal);
+    Window().LocalRecord();
+    EXPECT_FALSE(Window().IsPreviewRecording());
+    EXPECT_EQ(recordSignals.size(), 0);
+    const QStringList rows = EventTexts(1);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_TRUE(rows[0].endsWith("No record privilege.")) << rows[0].toStdString();
+
+    m_pOperator->SetPermissions({{PERMISSION_PREVIEW, {lsh}}, {PERMISSION_RECORD, {lsh}}});
+    Window().LocalRecord();
+    EXPECT_TRUE(Window().IsPreviewRecording());
+    EXPECT_EQ(recordSignals.size(), 1);
+    Window().LocalRecord();
+    EXPECT_FALSE(Window().IsPreviewRecording());
+    EXPECT_EQ(recordSignals.size(), 2);
+}
+
+TEST_F(PlayWndToolsTest, PlaybackNeedsItsRightAndLeavesLiveModeOtherwise)
+{
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    const CHandle<CStream> hCamera = AddCamera("DVR-1", 3, nullptr);
+    ASSERT_FALSE(hCamera.Empty());
+    const int lsh = hCamera->GetStreamInfo().LSH;
+    m_pOperator->SetPermissions({{PERMISSION_PREVIEW, {lsh}}});
+    ASSERT_TRUE(Start(hCamera));
+    QSignalSpy switched(&Window(), &CPreviewPlayWnd::SwitchToPlayBack);
+
+    Window().SwitchState();
+    EXPECT_FALSE(Window().IsPlaybackMode());
+    EXPECT_EQ(Window().GetBottomBar()->GetMode(), CPreviewPlayBottom::LiveMode);
+    EXPECT_EQ(switched.size(), 0);
+
+    m_pOperator->SetPermissions({{PERMISSION_PREVIEW, {lsh}}, {PERMISSION_PLAYBACK, {lsh}}});
+    const int64_t before = QDateTime::currentSecsSinceEpoch();
+    Window().SwitchState();
+    EXPECT_TRUE(Window().IsPlaybackMode());
+    EXPECT_EQ(switched.size(), 1);
+    EXPECT_EQ(Window().PrepareMenu(), Window().GetPlaybackMenu());
+    // The instant playback starts from the configured time before now, never from 1970.
+    EXPECT_GE(Window().GetInstantStartTime(), CPreviewPlayWnd::CalcInstantStartTime() - 5);
+    EXPECT_LE(Window().GetInstantStartTime(), before);
+
+    // "Preview" goes back; the live picture kept running underneath.
+    Entry(Window().GetPlaybackMenu(), "Preview")->trigger();
+    EXPECT_FALSE(Window().IsPlaybackMode());
+    EXPECT_EQ(Window().GetBottomBar()->GetMode(), CPreviewPlayBottom::LiveMode);
+    EXPECT_TRUE(Window().IsPreviewing());
+}
+
+TEST_F(PlayWndToolsTest, SecondTalkPressStopsTheTalkAndLogsBoth)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    const CHandle<CStream> hCamera = AddCamera("IPC-1", 1, nullptr);
+    ASSERT_TRUE(Start(hCamera));
+    QMenu* pLive = Window().GetPreviewMenu();
+
+    Window().VoiceTalk();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return Entry(pLive, "Stop Talking") != nullptr;
+        },
+        10000));
+    EXPECT_EQ(Window().GetBottomBar()->m_pBtnVoiceTalk->toolTip(), "Stop Talking");
+
+    Window().VoiceTalk();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return Entry(pLive, "Start Talking") != nullptr;
+        },
+        10000));
+    std::vector<int> codes;
+    for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows()) {
+        if (row.LogType == OPLOG_START_VOICE_TALK || row.LogType == OPLOG_STOP_VOICE_TALK)
+            codes.push_back(row.LogType);
+    }
+    EXPECT_EQ(codes, (std::vector<int>{OPLOG_START_VOICE_TALK, OPLOG_STOP_VOICE_TALK}));
+}
+
+namespace {
+
+// A camera of device type 43, which offers intelligent analysis and tracking zoom.
+class SmartCameraToolsTest : public PlayWndToolsTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        StartSite(VanticTest::SourceDir() + "/tests/ui/PreviewPlayWnd/smart-site.json");
+        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
+            CBusinessInterfaceMgr::CreateInstance(nullptr);
+    }
+    void SetUp() override
+    {
+        PlayWndToolsTest::SetUp();
+        ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+        m_hCamera = AddCamera("IPC-Smart", 1, &m_hDevice);
+        ASSERT_FALSE(m_hCamera.Empty());
+        ASSERT_TRUE(Start(m_hCamera));
+    }
+
+    int UserId() { return m_hDevice->GetChannelByChannelNo(1)->GetUserID(); }
+    int DeviceByte(uint32_t command, int channel, int offset, size_t sizeBytes)
+    {
+        std::vector<uint8_t> record(sizeBytes);
+        uint32_t returned = 0;
+        if (!DLK_GetDVRConfig(UserId(), command, channel, record.data(),
+                              static_cast<uint32_t>(sizeBytes), &returned))
+            return -1;
+        return record[static_cast<size_t>(offset)];
+    }
+    int AnalysisByte()
+    {
+        return DeviceByte(CPreviewPlayWnd::IntelligentGetCommand, 1,
+                          CPreviewPlayWnd::IntelligentEnableOffset,
+                          CPreviewPlayWnd::IntelligentRecordSize);
+    }
+    int RatioByte()
+    {
+        return DeviceByte(CPreviewPlayWnd::TrackZoomGetCommand, 1,
+                          CPreviewPlayWnd::TrackZoomRatioOffset,
+                          CPreviewPlayWnd::TrackZoomRecordSize);
+    }
+
+    CHandle<CDevice> m_hDevice;
+    CHandle<CStream> m_hCamera;
+};
+
+} // namespace
+
+TEST_F(SmartCameraToolsTest, AnalysisEntryReadsAndSwitchesTheDeviceRecord)
+{
+    QMenu* pLive = Window().GetPreviewMenu();
+    ASSERT_EQ(Window().PrepareMenu(), pLive);
+    QAction* pEntry = Entry(pLive, "Start intelligent analysis");
+    ASSERT_NE(pEntry, nullptr);
+    EXPECT_TRUE(pEntry->isEnabled());
+
+    pEntry->trigger();
+    EXPECT_EQ(AnalysisByte(), 1);
+    EXPECT_TRUE(Window().IsIntelligentOn());
+    EXPECT_EQ(pEntry->text(), "Stop intelligent analysis");
+    pEntry->trigger();
+    EXPECT_EQ(AnalysisByte(), 0);
+    EXPECT_EQ(pEntry->text(), "Start intelligent analysis");
+
+    // The menu follows what the device reports, also when another client changed it.
+    std::array<uint8_t, CPreviewPlayWnd::IntelligentRecordSize> record{};
+    record[CPreviewPlayWnd::IntelligentEnableOffset] = 1;
+    ASSERT_TRUE(DLK_SetDVRConfig(UserId(), CPreviewPlayWnd::IntelligentSetCommand, 1,
+                                 record.data(), static_cast<uint32_t>(record.size())));
+    Window().PrepareMenu();
+    EXPECT_EQ(pEntry->text(), "Stop intelligent analysis");
+
+    // A device that does not answer the read: a notice and no menu.
+    ASSERT_TRUE(Site().Simulator().SetFault("IPC-Smart", "get:161", 23, -1));
+    EXPECT_EQ(Window().PrepareMenu(), nullptr);
+    EXPECT_EQ(NoticeText(), "Get Intelligent State failed.");
+    Site().Simulator().ClearFaults("IPC-Smart");
+}
+
+TEST_F(SmartCameraToolsTest, TrackingRatioSliderWritesOnlyValidRatios)
+{
+    CPreviewPlayBottom* pBar = Window().GetBottomBar();
+    ASSERT_TRUE(pBar->IsTrackAvailable());
+
+    // Entering tracking mode shows the device's ratio on the slider.
+    Window().TrackRate();
+    EXPECT_TRUE(pBar->IsTrackMode());
+    EXPECT_EQ(pBar->m_pSliderTrackRate->value(), 7);
+    EXPECT_EQ(RatioByte(), 7);
+
+    for (int ignored : {0, 16})
+        Window().OnTrackValueChanged(ignored);
+    EXPECT_EQ(RatioByte(), 7);
+    pBar->m_pSliderTrackRate->setValue(15);
+    EXPECT_EQ(RatioByte(), 15);
+
+    ASSERT_TRUE(Site().Simulator().SetFault("IPC-Smart", "set:196", 23, -1));
+    Window().OnTrackValueChanged(3);
+    EXPECT_EQ(NoticeText(), "Failed to set the tracking zoom ratio value");
+    EXPECT_EQ(RatioByte(), 15);
+    Site().Simulator().ClearFaults("IPC-Smart");
+
+    Window().TrackRate();
+    EXPECT_FALSE(pBar->IsTrackMode());
+}
