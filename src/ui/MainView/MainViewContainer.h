@@ -6,6 +6,7 @@
 #include "module/Public/Handle.h"
 #include "module/Public/Singleton.h"
 
+#include <QDate>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -59,8 +60,25 @@ public:
     void StopStreamPreview(const Vantic::CHandle<Vantic::CStream>& hStream, bool stopCycles);
     void StopStreamPreviewOutsideCycle(const Vantic::CHandle<Vantic::CStream>& hStream);
     void UpdateStreamIcon(const Vantic::CHandle<Vantic::CStream>& hStream);
-    // The client ran short of memory: every page stops its video.
+    // The client ran short of memory: what played goes to the log, then every page stops.
     void SetMemNotEnoughStopPlay();
+    void SavePreviewStateToLog();
+    void StopAllMainViews();
+
+    // What the pages show is kept across a restart: recorded when the main window closes,
+    // put back while it is built.
+    void OnMainWindowClose();
+    void SaveSplitTypes();
+    void SavePreviewState();
+    void ResumePreview();
+    // The saved state fits the pages open now: one part per page, no page or window claimed
+    // twice by cycles.
+    bool IsPreviewStateValid() const;
+    void ApplyDisplayScale();
+    void RestoreSplitTypes();
+    void RestorePreviewStreams();
+    // A new day: every page's calendar shows it.
+    void SetCurrentDate(const QDate& date);
     void OnStreamPreviewStarted(unsigned int streamLsh);
     void OnStreamPreviewStopped(unsigned int streamLsh);
 

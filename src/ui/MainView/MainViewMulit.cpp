@@ -1,6 +1,9 @@
 #include "ui/MainView/MainViewMulit.h"
 
 #include "ui/BusinessRelated/RightCheck.h"
+#include "ui/Playback/CheckRemoteFileExistThread.h"
+#include "ui/Playback/TagTimeSlider.h"
+#include "ui/Public/Calendar/CalendarLabel.h"
 #include "ui/MainView/CyclePreviewParams.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainviewStartButton.h"
@@ -70,6 +73,7 @@ CMainViewMulit::CMainViewMulit()
     : CBaseFrame(nullptr)
 {
     BuildForm();
+    InitTimeLine();
     m_pSelectCutNum = new CSelectCutNum(m_pBtnCutMore);
     m_pCycleParams = new CCyclePreviewParams(m_pBtnCyclePreviewCtrl);
     m_pCycleParams->hide();
@@ -104,6 +108,8 @@ CMainViewMulit::~CMainViewMulit()
 {
     // The worker drives the windows' previews; it ends before anything else goes.
     m_pPageCycle.reset();
+    if (m_pCheckThread)
+        m_pCheckThread->Stop();
     for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
         if (pWnd)
             DisconnectWindow(pWnd);
@@ -165,33 +171,51 @@ void CMainViewMulit::BuildForm()
         "QToolButton:disabled\n{\n\tborder: transparent;\n    color:gray;\n}"));
     auto* pRow = new QHBoxLayout(m_pFrameBottom);
     pRow->setSpacing(2);
-    pRow->addStretch(1);
-    m_pBtnFullScreen = AddToolButton(m_pFrameBottom, pRow, "m_pBtnFullScreen",
+    pRow->setContentsMargins(0, 0, 0, 0);
+    m_pDate = new CCalendarLabel(m_pFrameBottom);
+    m_pDate->setObjectName(QStringLiteral("m_pDate"));
+    m_pDate->setFixedWidth(100);
+    pRow->addWidget(m_pDate);
+    m_pTimeSlider = new CTagTimeSlider(m_pFrameBottom);
+    m_pTimeSlider->setObjectName(QStringLiteral("m_pTimeSlider"));
+    m_pTimeSlider->setMinimumWidth(90);
+    m_pTimeSlider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_pTimeSlider->hide();
+    pRow->addWidget(m_pTimeSlider, 1);
+    m_pFramePreViewCtrl = new QFrame(m_pFrameBottom);
+    m_pFramePreViewCtrl->setObjectName(QStringLiteral("m_pFramePreViewCtrl"));
+    m_pFramePreViewCtrl->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    pRow->addWidget(m_pFramePreViewCtrl);
+    auto* pCtrlRow = new QHBoxLayout(m_pFramePreViewCtrl);
+    pCtrlRow->setSpacing(2);
+    pCtrlRow->setContentsMargins(0, 0, 0, 0);
+    pCtrlRow->addStretch(1);
+    m_pBtnFullScreen = AddToolButton(m_pFramePreViewCtrl, pCtrlRow, "m_pBtnFullScreen",
                                      ":/images/MainView/ButtonIcon/FullScreen.png",
                                      "Full Screen");
-    m_pBtnCutMore = AddToolButton(m_pFrameBottom, pRow, "m_pBtnCutMore",
+    m_pBtnCutMore = AddToolButton(m_pFramePreViewCtrl, pCtrlRow, "m_pBtnCutMore",
                                   ":/images/MainView/CutWnd/more-screen.png", "Screen");
-    m_pBtnStartPreview = new CMainviewStartButton(m_pFrameBottom);
+    m_pBtnStartPreview = new CMainviewStartButton(m_pFramePreViewCtrl);
     m_pBtnStartPreview->setObjectName(QStringLiteral("m_pBtnStartPreview"));
     m_pBtnStartPreview->setFixedWidth(46);
     m_pBtnStartPreview->setIconSize(QSize(40, 32));
     m_pBtnStartPreview->setToolTip(
         QCoreApplication::translate("CMainViewMulitWndClass", "Start Viewing"));
-    pRow->addWidget(m_pBtnStartPreview);
-    m_pBtnCyclePre = AddToolButton(m_pFrameBottom, pRow, "m_pBtnCyclePre",
+    pCtrlRow->addWidget(m_pBtnStartPreview);
+    m_pBtnCyclePre = AddToolButton(m_pFramePreViewCtrl, pCtrlRow, "m_pBtnCyclePre",
                                    ":/images/MainView/ButtonIcon/cycle_pre.png", "Previous");
-    m_pBtnCycleNext = AddToolButton(m_pFrameBottom, pRow, "m_pBtnCycleNext",
+    m_pBtnCycleNext = AddToolButton(m_pFramePreViewCtrl, pCtrlRow, "m_pBtnCycleNext",
                                     ":/images/MainView/ButtonIcon/cycle_next.png", "Next");
-    m_pBtnCycle = AddToolButton(m_pFrameBottom, pRow, "m_pBtnCycle",
+    m_pBtnCycle = AddToolButton(m_pFramePreViewCtrl, pCtrlRow, "m_pBtnCycle",
                                 ":/images/MainView/ButtonIcon/cycle.png", "Start Cycling");
     m_pBtnCycle->setMinimumWidth(40);
-    m_pBtnCyclePreviewCtrl = new QToolButton(m_pFrameBottom);
+    m_pBtnCyclePreviewCtrl = new QToolButton(m_pFramePreViewCtrl);
     m_pBtnCyclePreviewCtrl->setObjectName(QStringLiteral("m_pBtnCyclePreviewCtrl"));
     m_pBtnCyclePreviewCtrl->setFixedSize(16, 35);
     m_pBtnCyclePreviewCtrl->setStyleSheet(QStringLiteral(
         "QToolButton{border-image: url(:/images/MainView/ButtonIcon/cycle_ctrl.png);}"));
-    pRow->addWidget(m_pBtnCyclePreviewCtrl);
-    pRow->addStretch(1);
+    pCtrlRow->addWidget(m_pBtnCyclePreviewCtrl);
+    pCtrlRow->addStretch(1);
     pGrid->addWidget(m_pFrameBottom, 2, 0, 1, 3);
     pGrid->setColumnStretch(2, 1);
     pGrid->setRowStretch(0, 1);
@@ -231,7 +255,24 @@ void CMainViewMulit::ConnectWindow(CPreviewPlayWnd* pWnd)
           << connect(pWnd, &CPreviewPlayWnd::SignalDropStream, this,
                      [this, pWnd](int groupRow, int cameraRow) {
                          OnGetDropSigFromGroup(groupRow, cameraRow, pWnd);
-                     });
+                     })
+          << connect(pWnd, &CPreviewPlayWnd::SwitchToPlayBack, this,
+                     &CMainViewMulit::OnSearchPlayBackFile)
+          << connect(pWnd, &CPreviewPlayWnd::SignalStartCheckRemoteFile, this,
+                     &CMainViewMulit::OnCheckRemoteFile)
+          << connect(pWnd, &CPreviewPlayWnd::SignalResetCalenderStatus, this,
+                     &CMainViewMulit::OnResetCheckResoult)
+          << connect(pWnd, &CPreviewPlayWnd::SignalUpdateToolBar, this,
+                     &CMainViewMulit::UpdateToolBar)
+          << connect(pWnd, &CPreviewPlayWnd::SignalPlaybackTimeChanged, this,
+                     &CMainViewMulit::SetTimeLineCurrentTime)
+          << connect(pWnd, &CPreviewPlayWnd::SignalRefreshCurrentWnd, this,
+                     [this, pWnd] {
+                         if (m_pCurWnd == pWnd)
+                             SetCurrentPlayWnd(pWnd, true);
+                     })
+          << connect(pWnd->GetPlayBackSearch(), &CPlayBackSearch::SearchFinish, this,
+                     &CMainViewMulit::OnPlaybackSearchFinish, Qt::QueuedConnection);
     pWnd->SetMainView(this);
     pWnd->SetPTZWnd(m_pPTZWnd);
     pWnd->setParent(m_pFramePlayArea);
@@ -307,6 +348,7 @@ void CMainViewMulit::SetCurrentPlayWnd(CPreviewPlayWnd* pWnd, bool force)
     if (pWnd == nullptr)
         return;
     pWnd->SetSelected(1);
+    RestartDayCheck();
     if (m_pModel) {
         const QModelIndex index = m_pModel->GetStreamIndex(pWnd->GetCurrentStream());
         if (index.isValid())
@@ -940,6 +982,7 @@ void CMainViewMulit::UpdateToolBar()
     m_pBtnCycleNext->setEnabled(anyCycling);
     // The page cycle holds the shown windows: the split stays while it runs.
     m_pBtnCutMore->setEnabled(!anyCycling || !IsPageCycling());
+    SetBottomBarMode(GetToolBarMode());
 }
 
 void CMainViewMulit::EnableStreamMenu(unsigned int streamLsh)
@@ -974,6 +1017,8 @@ void CMainViewMulit::OnPageShow()
 void CMainViewMulit::ReleasePage()
 {
     StopAllPreview();
+    if (m_pCheckThread)
+        m_pCheckThread->Stop();
     m_pPTZWnd = nullptr;
     for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
         if (pWnd) {

@@ -7,6 +7,7 @@
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
 
+#include <QDate>
 #include <QList>
 #include <QMap>
 #include <QMetaObject>
@@ -23,7 +24,11 @@ class CCycleClock;
 class CPreviewStreamCycle;
 } // namespace Vantic
 
+class CCalendarLabel;
+class CCheckRemoteFileExistThread;
 class CMainviewGroupModel;
+class CPlayBackSearch;
+class CTagTimeSlider;
 class CMainviewGroupView;
 class CCyclePreviewParams;
 class CMainviewStartButton;
@@ -115,6 +120,18 @@ public:
     void EnableStreamMenu(unsigned int streamLsh);
     void DisableStreamMenu(unsigned int streamLsh);
 
+    // The calendar and the time line of the current window's instant playback.
+    void SetCalendarDate(const QDate& date);
+    void SetPlaybackDate(const QDate& date);
+    bool SearchPlaybackByDate();
+    void FillTimeLine(CPlayBackSearch* pSearch);
+    // 0 no active window, 1 live, 2 instant playback: the time line shows only in 2.
+    void SetBottomBarMode(int mode);
+    CCalendarLabel* GetDateLabel() const { return m_pDate; }
+    CTagTimeSlider* GetTimeSlider() const { return m_pTimeSlider; }
+    QFrame* GetPreviewCtrlFrame() const { return m_pFramePreViewCtrl; }
+    CPlayBackSearch* GetCurrentSearch() const { return m_pCurSearch; }
+
 public slots:
     void OnDoubleClickedPlayWnd();
     void OnCutMoreBtnClicked();
@@ -133,6 +150,19 @@ public slots:
     void OnCycleNextBtnClicked() { StepCycle(true); }
     void OnCyclePreviewCtrlBtnClicked();
     void UpdateToolBar();
+    void SetTimeLineCurrentTime(int64_t time);
+    void OnCalenderClick(const QDate& date);
+    bool OnSearchPlayBackFile();
+    void OnTimeSliderClicked(int64_t time);
+    void OnSlotDelTag(int64_t time);
+    void OnModifyTagName(const QString& name, int64_t time);
+    void OnEnterTimeSliderArea();
+    void OnLeaveTimeSliderArea();
+    void OnRemoteCheckFinish();
+    void OnCheckRemoteFile();
+    void OnCalcPageChanged(int year, int month);
+    void OnResetCheckResoult();
+    void OnPlaybackSearchFinish(int windowIndex);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -184,4 +214,13 @@ private:
     QToolButton* m_pBtnCycleNext = nullptr;
     QToolButton* m_pBtnCycle = nullptr;
     QToolButton* m_pBtnCyclePreviewCtrl = nullptr;
+    QFrame* m_pFramePreViewCtrl = nullptr;
+    CCalendarLabel* m_pDate = nullptr;
+    CTagTimeSlider* m_pTimeSlider = nullptr;
+    CPlayBackSearch* m_pCurSearch = nullptr; // the current window's, not owned
+    std::unique_ptr<CCheckRemoteFileExistThread> m_pCheckThread;
+    void InitTimeLine();
+    // Clears the calendar's marks and asks for the recording days of the shown month.
+    void RestartDayCheck();
+    int GetToolBarMode() const;
 };

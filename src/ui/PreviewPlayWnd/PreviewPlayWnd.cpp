@@ -10,6 +10,7 @@
 #include "ui/BusinessRelated/RightCheck.h"
 #include "ui/BusinessRelated/Starters.h"
 #include "ui/BusinessRelated/UIBusiness.h"
+#include "ui/LiveDialogs/RemoteSearchDownLoad.h"
 #include "ui/MainViewBusiness/MainViewBusiness.h"
 #include "ui/PTZ/PTZControlWnd.h"
 #include "ui/PlayFrame/MainviewPreviewWndTop.h"
@@ -105,6 +106,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
     m_pBottomBar->setMouseTracking(true);
     m_pBottomBar->hide();
 
+    InitInstantPlayback();
     SetSelected(0);
     InitToolState();
     setFocusPolicy(Qt::StrongFocus);
@@ -121,10 +123,19 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
 
 CPreviewPlayWnd::~CPreviewPlayWnd()
 {
+    if (m_pDownloadDlg)
+        m_pDownloadDlg->SetFiles({}, nullptr);
+    m_pDownloadDlg.reset();
+    m_pPlayBackSearch.reset();
     if (m_pPreview)
         m_pPreview->SetDrawCallback(nullptr, nullptr);
     // The worker drives the base frame's preview, which goes after this.
     m_pStreamCycle.reset();
+}
+
+void CPreviewPlayWnd::SetMainView(CMainViewMulit* pPage)
+{
+    m_pMainView = pPage;
 }
 
 void CPreviewPlayWnd::SetPoolCycleQuery(std::function<bool(int)> query)
@@ -256,10 +267,8 @@ void CPreviewPlayWnd::ShowIdleLook()
     // Inside a cycle the next camera follows at once; the frame stays the decoder's.
     if (IsNotCycleWnd())
         emit SignalPreviewWndEnableUpdate(1);
-    if (IsPlaybackMode()) {
-        m_pPlaybackFrame->hide();
-        m_pCurFrame = m_pVideoFrame;
-    }
+    if (IsPlaybackMode())
+        SwitchPlayMode(0);
 }
 
 void CPreviewPlayWnd::InitToolState()
@@ -269,6 +278,7 @@ void CPreviewPlayWnd::InitToolState()
     ShowIdleLook();
     if (m_bSelected == 1)
         emit SignalResetCalenderStatus();
+    InitPlaybackToolState();
 }
 
 bool CPreviewPlayWnd::IsPreviewing() const
@@ -310,6 +320,7 @@ void CPreviewPlayWnd::PrepareStopPreview()
         m_pPTZWnd->ClearPTZStates(false, false, true);
         AttachPTZWnd(false);
     }
+    StopInstantPlayback();
     emit SignalCloseDownload();
     if (m_pPreview->IsRecording())
         m_pPreview->StopRecord();
@@ -474,6 +485,10 @@ void CPreviewPlayWnd::SetStopPreivewState(const CHandle<CStream>& hStream, unsig
     m_pPreview->SetDrawCallback(nullptr, nullptr);
     if (!hStream.Empty())
         WriteCameraOperationLog(OPLOG_STOP_PREVIEW, hStream);
+    if (m_pDownloadDlg) {
+        m_pDownloadDlg->OnStop();
+        m_pDownloadDlg->hide();
+    }
     if (IsPlaybackMode())
         m_pBottomBar->SetMode(CPreviewPlayBottom::LiveMode, false);
     ShowIdleLook();
@@ -546,8 +561,11 @@ void CPreviewPlayWnd::resizeEvent(QResizeEvent* event)
 bool CPreviewPlayWnd::event(QEvent* event)
 {
     if (event->type() == QEvent::Enter) {
-        if (IsPreviewing() && IsEnableToolBar())
+        if (IsPreviewing() && IsEnableToolBar()) {
+            if (IsPlaybackMode() && IsPlaybackPlaying())
+                m_pTopBar->show();
             m_pBottomBar->show();
+        }
     } else if (event->type() == QEvent::Leave) {
         if (!m_pBottomBar->IsCursorInExtendWnd()) {
             m_pBottomBar->hide();
@@ -559,6 +577,8 @@ bool CPreviewPlayWnd::event(QEvent* event)
 
 void CPreviewPlayWnd::paintEvent(QPaintEvent* event)
 {
+    if (CPlaybackRemote* pRemote = GetPlaybackRemote(); pRemote != nullptr && pRemote->IsPlaying())
+        pRemote->RefreshPlay();
     if (IsPreviewing())
         m_pPreview->RefreshPlay();
     CBasePreviewPlayFrame::paintEvent(event);

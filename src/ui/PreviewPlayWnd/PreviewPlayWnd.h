@@ -3,7 +3,9 @@
 #include "ui/PlayFrame/BasePreviewPlayFrame.h"
 
 #include "module/InfoMgr/GroupMgr/Group.h"
+#include "ui/MainViewBusiness/PlayBackSearch.h"
 
+#include <QDate>
 #include <QPoint>
 #include <QRectF>
 
@@ -23,7 +25,11 @@ class CMainviewPreviewWndTop;
 class CPreviewPlayBottom;
 class CPTZControlWnd;
 class CMainViewMulit;
+class CRemoteSearchDownLoad;
+class QAction;
+class QMenu;
 class QPainter;
+class QTimer;
 
 // One play window of the live view's split screen: starts and stops a camera's live
 // picture, which the media engine renders into the window's native video frame, and shows
@@ -69,7 +75,7 @@ public:
     QRect GetVideoRect() const;
     // Only the tree of this window's own page drags cameras and groups onto it.
     bool CanAcceptDrag(const QObject* pSource) const;
-    void SetMainView(CMainViewMulit* pPage) { m_pMainView = pPage; }
+    void SetMainView(CMainViewMulit* pPage);
     CMainViewMulit* GetMainView() const { return m_pMainView; }
 
     // PTZ command 21 to 29 of the zone under pos: a 3 x 3 grid over the picture whose
@@ -114,6 +120,32 @@ public:
     // False while a live picture is shown: the frame leaves its area to the decoder.
     bool IsVideoFramePainting() const { return m_bVideoFramePaints; }
 
+    // Instant playback: the camera's recordings replayed in this window's second frame.
+    CPlayBackSearch* GetPlayBackSearch() const { return m_pPlayBackSearch.get(); }
+    Vantic::CPlaybackRemote* GetPlaybackRemote() const;
+    bool IsPlaybackPlaying() const;
+    bool IsPlaybackRecording() const;
+    // 0 the live picture, 1 instant playback.
+    void SwitchPlayMode(int mode);
+    void StopInstantPlayback();
+    void ResetInstantTime();
+    int64_t CalcInstantStartTime() const;
+    int64_t GetInstantStartTime() const { return m_nInstantStartTime; }
+    void PlayFromInstantTime();
+    void PlayRemoteFrom(int64_t time);
+    QDate GetInstantPlaybackDate() const;
+    void UpdateSpeedLabel();
+    // "1/8x" to "8x" for the speed steps -3 to 3.
+    static QString SpeedText(int speed);
+    int GetPlaybackState() const { return m_nPlaybackState; }
+    void SetPlaybackStopState(const Vantic::CHandle<Vantic::CStream>& hStream);
+    // The page refuses to delete a tag while the window downloads its tags.
+    bool IsTagDownloading() const;
+    CRemoteSearchDownLoad* GetDownloadDialog() const { return m_pDownloadDlg.get(); }
+    QMenu* GetPlaybackMenu() const { return m_pPlaybackMenu; }
+    QTimer* GetPlaybackTimeTimer() const { return m_pTimeTimer; }
+    QTimer* GetPlaybackSpaceTimer() const { return m_pSpaceTimer; }
+
 signals:
     void PreviewStopSig(unsigned int streamLsh);
     void PreviewStartSig(unsigned int streamLsh);
@@ -130,6 +162,13 @@ signals:
     void SignalDragGroupPreview(unsigned int groupLsh);
     // A camera of the live-view tree dropped on the window, by its model rows.
     void SignalDropStream(int groupRow, int cameraRow);
+    // The window entered instant playback; its page searches the recordings.
+    void SwitchToPlayBack();
+    // For the page: its tool bar follows the window, its time line the playing time, and a
+    // switch of mode refreshes the page as when the window was made current.
+    void SignalUpdateToolBar();
+    void SignalPlaybackTimeChanged(int64_t time);
+    void SignalRefreshCurrentWnd();
 
 public slots:
     void UpdatePreviewState(CPreviewStreamMgr::StateType state, unsigned int streamLsh);
@@ -138,6 +177,29 @@ public slots:
     void StopPreviewSlot();
     void ChildWndClicked();
     void EZoom();
+    void OnCloseDownload();
+    // Between the live picture and instant playback.
+    void SwitchState();
+
+    // Instant playback.
+    void PlaybackStartPlay();
+    void PlaybackStopPlay();
+    void PlaybackFast();
+    void PlaybackSlow();
+    void PlaybackFrame();
+    void OnSlotQuickAddTag();
+    void OnSlotCustomAddTag();
+    void OnSlotSaveTag(const QString& name);
+    void OnSlotDownLoadTag();
+    void OnUpdateDownLoadTag();
+    void PlaybackRecord();
+    void PlaybackVoiceCtrl();
+    void PlaybackSnapshot();
+    void CheckPlaybackVedioSpace();
+    void UpdatePlaybackTime();
+    void UpdatePlaybackState(Vantic::CPlaybackRemote::StateType state, REMOTE_PLAYBACK_DATA data,
+                             unsigned int streamLsh);
+    void OnSlotUpdateSwitchFile();
 
 protected:
     bool event(QEvent* event) override;
@@ -204,4 +266,28 @@ private:
     bool m_bMousePTZ = false;
     void StartMousePTZ(int zone);
     void AnswerDrag(QDropEvent* event) const;
+
+    // Instant playback.
+    enum PlaybackEntry {
+        EntryStart, EntryStop, EntryFast, EntrySlow, EntryFrame, EntryQuickTag, EntryCustomTag,
+        EntryDownloadTag, EntrySnapshot, EntryRecord, EntrySound, EntryPreview, EntryCount
+    };
+    void InitInstantPlayback();
+    void InitPlaybackToolState();
+    void SetPlaybackFace(bool playing);
+    void EnablePlaybackControls(std::initializer_list<QWidget*> buttons,
+                                std::initializer_list<PlaybackEntry> entries, bool enable);
+    bool AddPlaybackTag(const std::string& name);
+    bool IsPageCurrentWnd() const;
+    std::unique_ptr<CPlayBackSearch> m_pPlayBackSearch;
+    int m_nPlaybackState = 5;
+    int64_t m_nInstantStartTime = 0;
+    QTimer* m_pTimeTimer = nullptr;  // child
+    QTimer* m_pSpaceTimer = nullptr; // child
+    QMenu* m_pPlaybackMenu = nullptr; // child
+    QAction* m_playbackEntries[EntryCount] = {};
+    // The one owner of the tag download dialog, which keeps a guarded pointer to the page.
+    std::unique_ptr<CRemoteSearchDownLoad> m_pDownloadDlg;
+    bool m_bDownloadFromWnd = false;
+    unsigned int m_nSpaceError = 0;
 };
