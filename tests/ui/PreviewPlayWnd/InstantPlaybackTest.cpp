@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -189,6 +190,9 @@ TEST_F(InstantPlaybackTest, TagDownloadDialogIsTheWindowsUntilThePreviewStops)
     SearchToday();
     Wnd().PlaybackStartPlay();
     ASSERT_TRUE(WaitState(1));
+    // A tag needs a shown frame's time.
+    ASSERT_TRUE(WaitUntil([&] { return Wnd().GetPlaybackRemote()->GetPlayingTime() >= 0; },
+                          10000));
     Wnd().OnSlotQuickAddTag();
     Wnd().GetPlayBackSearch()->WaitSearchEnd();
 
