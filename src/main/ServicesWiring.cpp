@@ -9,6 +9,7 @@
 #include "ui/ImportView/ImportStream.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/Shell/BaseDragFrame.h"
+#include "ui/Shell/MainWindow.h"
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/Playback/PlayBackWidget.h"
 #include "ui/Shell/PageMgr.h"
@@ -23,6 +24,11 @@ void WireServiceHooks()
     CStartupHooks& hooks = GetStartupHooks();
     CBaseDragFrame::SetMemoryShortageHandler(
         [] { CMainViewContainer::GetInstance()->SetMemNotEnoughStopPlay(); });
+    CBaseDragFrame::SetCurrentDateHandler(
+        [](const QDate& date) { CMainViewContainer::GetInstance()->SetCurrentDate(date); });
+    CMainWindow::SetPreviewStateHandlers(
+        [] { CMainViewContainer::GetInstance()->ResumePreview(); },
+        [] { CMainViewContainer::GetInstance()->OnMainWindowClose(); });
     // The live view lives above the shell and hands its four pages in here.
     for (int pageType : {PAGE_MAIN_VIEW, PAGE_MAIN_VIEW_2, PAGE_MAIN_VIEW_3, PAGE_MAIN_VIEW_4}) {
         CPageMgr::RegisterPageFactory(pageType, [pageType]() -> CBaseFrame* {

@@ -9,8 +9,10 @@
 #include "ui/Public/Tree/ModelMgr.h"
 #include "ui/Shell/PageMgr.h"
 
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/Log/Log.h"
+#include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/HandleException.h"
 
 #include <QDebug>
@@ -112,12 +114,277 @@ int CMainViewContainer::GetWndShareOnClose(int openCount)
 
 void CMainViewContainer::SetMemNotEnoughStopPlay()
 {
-    Vantic::WriteLog(Vantic::LOG_LEVEL_INF, __FILE__, __LINE__,
+    Vantic::WriteLog(Vantic::LOG_LEVEL_ERR, __FILE__, __LINE__,
                      "[wfe][CMainViewContainer::SetMemNotEnoughStopPlay]Not enough memory, "
                      "StopAllWorking.");
+    SavePreviewStateToLog();
+    StopAllMainViews();
+}
+
+void CMainViewContainer::SavePreviewStateToLog()
+{
+    const auto streamName = [](CPreviewPlayWnd* pWnd, std::string& name) {
+        const std::shared_ptr<CStream> pStream = pWnd->GetCurrentStream().Lock();
+        if (pStream == nullptr)
+            return false;
+        name = pStream->GetStreamInfo().Name;
+        return true;
+    };
+    for (int i = 0; i < PageCount; ++i) {
+        CMainViewMulit* pPage = GetPage(i);
+        if (pPage == nullptr || !pPage->IsOpened())
+            continue;
+        std::string name;
+        if (pPage->IsPageCycling()) {
+            uint32_t dwell = 0;
+            int groupLsh = -1;
+            QList<int> poolIndexes;
+            pPage->GetCycleState(dwell, groupLsh, poolIndexes);
+            WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
+                     "[wfe][CMainViewContainer][SavePreviewStateToLog]Mainview [%d] MultiWindows "
+                     "Cycle",
+                     i);
+            for (int poolIndex : poolIndexes) {
+                CPreviewPlayWnd* pWnd = GetPoolWnd(poolIndex);
+                if (pWnd == nullptr || !streamName(pWnd, name))
+                    continue;
+                WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
+                         "[wfe][CMainViewContainer][SavePreviewStateToLog]Play Window ID [%d] "
+                         "Position ID [%d] Stream Name [%s] ",
+                         poolIndex, GetPositionId(poolIndex), name.c_str());
+            }
+            continue;
+        }
+        if (!pPage->HasActivePreview())
+            continue;
+        for (CPreviewPlayWnd* pWnd : pPage->GetPlayWndList()) {
+            if (pWnd == nullptr || (!pWnd->IsCycling() && !pWnd->IsPreviewing())
+                || !streamName(pWnd, name))
+                continue;
+            const int poolIndex = pWnd->GetWndIndex();
+            if (pWnd->IsCycling())
+                WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
+                         "[wfe][CMainViewContainer][SavePreviewStateToLog]Mainview [%d] Play "
+                         "Window ID [%d] Position ID [%d] Single Window Cycle Stream Name [%s] ",
+                         i, poolIndex, GetPositionId(poolIndex), name.c_str());
+            else
+                WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
+                         "[wfe][CMainViewContainer][SavePreviewStateToLog]Mainview [%d] Play "
+                         "Window ID [%d] Position ID [%d] Normal Preview Stream Name [%s] ",
+                         i, poolIndex, GetPositionId(poolIndex), name.c_str());
+        }
+    }
+}
+
+void CMainViewContainer::StopAllMainViews()
+{
     for (const auto& pPage : m_pages) {
         if (pPage)
-            pPage->StopAllPreview();
+            pPage->StopWork();
+    }
+}
+
+void CMainViewContainer::OnMainWindowClose()
+{
+    SaveSplitTypes();
+    SavePreviewState();
+}
+
+void CMainViewContainer::SaveSplitTypes()
+{
+    QString text;
+    for (int i = 0; i < PageCount; ++i) {
+        const CMainViewMulit* pPage = GetPage(i);
+        text += QStringLiteral("%1-%2_").arg(i).arg(pPage != nullptr ? pPage->GetSplitType() : 0);
+    }
+    CPreviewMgr::GetInstance()->GetGroupCycling().SetModuleState(text.toStdString());
+}
+
+void CMainViewContainer::SavePreviewState()
+{
+    CPreviewWorkState& state = CPreviewMgr::GetInstance()->GetGroupCycling();
+    state.Clear();
+    for (int i = 0; i < PageCount; ++i) {
+        CMainViewMulit* pPage = GetPage(i);
+        if (pPage == nullptr || !pPage->IsOpened() || pPage->GetPlayWndCount() == 0)
+            continue;
+        if (pPage->IsPageCycling()) {
+            uint32_t dwell = 0;
+            int groupLsh = -1;
+            QList<int> poolIndexes;
+            pPage->GetCycleState(dwell, groupLsh, poolIndexes);
+            std::vector<int> list{static_cast<int>(dwell)};
+            for (int poolIndex : poolIndexes)
+                list.push_back(GetPositionId(poolIndex));
+            if (groupLsh != -1 && list.size() > 1) {
+                state.AddGroupCycling(groupLsh, list);
+                qDebug() << "==wfe== CMainViewContainer::SavePreviewState MainView : " << i
+                         << " AddGroupCycling Group : " << groupLsh << " Cycle Time : " << dwell
+                         << " Play Windows : " << list[1]
+                         << " Window count : " << static_cast<int>(list.size() - 1);
+            }
+            continue;
+        }
+        if (!pPage->HasActivePreview())
+            continue;
+        for (CPreviewPlayWnd* pWnd : pPage->GetPlayWndList()) {
+            if (pWnd == nullptr)
+                continue;
+            const int position = GetPositionId(pWnd->GetWndIndex());
+            if (pWnd->IsCycling()) {
+                const int groupLsh = pWnd->GetCycleGroupLsh();
+                const int dwell = static_cast<int>(pWnd->GetCycleTime());
+                if (groupLsh == -1)
+                    continue;
+                state.AddGroupCycling(groupLsh, {dwell, position});
+                qDebug() << "==wfe== CMainViewContainer::SavePreviewState MainView : " << i
+                         << " AddGroupCycling Group : " << groupLsh << " Cycle Time : " << dwell
+                         << " Play Windows : " << position << " Window count : " << 2;
+            } else if (pWnd->IsPreviewing()) {
+                const CHandle<CStream> hStream = pWnd->GetCurrentStream();
+                const std::shared_ptr<CStream> pStream = hStream.Lock();
+                if (pStream == nullptr)
+                    continue;
+                qDebug() << "==wfe== CMainViewContainer::SavePreviewState MainView : " << i
+                         << " AddStreamPreview Stream : " << pStream->GetStreamInfo().LSH
+                         << " Play Windows : " << pWnd->GetWndIndex();
+                state.AddPreviewStream(hStream, position);
+            }
+        }
+    }
+}
+
+namespace {
+
+// "0-8_1-0_..." as (page index, split type) pairs; a part that is not two numbers
+// separated by "-" gives a pair with ok false.
+struct SplitPart
+{
+    bool ok = false;
+    int pageIndex = -1;
+    int splitType = 0;
+};
+
+QList<SplitPart> ParseSplitText(const std::string& text)
+{
+    QList<SplitPart> parts;
+    for (const QString& part :
+         QString::fromStdString(text).split(QLatin1Char('_'), Qt::SkipEmptyParts)) {
+        const QStringList pieces = part.split(QLatin1Char('-'), Qt::SkipEmptyParts);
+        SplitPart parsed;
+        if (pieces.size() == 2) {
+            bool pageOk = false;
+            parsed.pageIndex = pieces[0].toInt(&pageOk);
+            parsed.splitType = pieces[1].toInt();
+            parsed.ok = pageOk;
+        }
+        parts.append(parsed);
+    }
+    return parts;
+}
+
+} // namespace
+
+bool CMainViewContainer::IsPreviewStateValid() const
+{
+    CPreviewWorkState& state = CPreviewMgr::GetInstance()->GetGroupCycling();
+    const QList<SplitPart> parts = ParseSplitText(state.GetModuleState());
+    if (parts.size() != PageCount)
+        return false;
+    for (const SplitPart& part : parts) {
+        if (!part.ok || part.pageIndex < 0 || part.pageIndex >= PageCount)
+            return false;
+        const CMainViewMulit* pPage = GetPage(part.pageIndex);
+        const bool open = pPage != nullptr && pPage->IsOpened();
+        if ((part.splitType != 0) != open)
+            return false;
+    }
+    QList<int> cyclingPages;
+    QList<int> cyclingWindows;
+    for (const tagGroupCyclingItem& item : state.GetGroupCyclings()) {
+        const std::vector<int>& list = item.CycleTimeAndWindows;
+        if (list.size() < 2)
+            continue;
+        const int poolIndex = GetPoolIndexByPositionId(list[1]);
+        const int pageIndex = GetMainViewIndexOfWnd(poolIndex);
+        if (pageIndex < 0)
+            continue;
+        if (cyclingPages.contains(pageIndex))
+            return false;
+        if (list.size() == 2) {
+            if (cyclingWindows.contains(poolIndex))
+                return false;
+            cyclingWindows.append(poolIndex);
+        } else {
+            cyclingPages.append(pageIndex);
+        }
+    }
+    return true;
+}
+
+void CMainViewContainer::ResumePreview()
+{
+    if (!IsPreviewStateValid())
+        return;
+    ApplyDisplayScale();
+    RestoreSplitTypes();
+    const CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    if (pParam != nullptr && pParam->GetParamInfo()->IsResumePreview)
+        RestorePreviewStreams();
+    CPreviewMgr::GetInstance()->GetGroupCycling().Clear();
+}
+
+void CMainViewContainer::ApplyDisplayScale()
+{
+    const CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    if (pParam == nullptr)
+        return;
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd)
+            pWnd->SetDisplayScale(pParam->GetParamInfo()->DisplayScale);
+    }
+}
+
+void CMainViewContainer::RestoreSplitTypes()
+{
+    const std::string text = CPreviewMgr::GetInstance()->GetGroupCycling().GetModuleState();
+    for (const SplitPart& part : ParseSplitText(text)) {
+        CMainViewMulit* pPage = part.ok ? GetPage(part.pageIndex) : nullptr;
+        if (pPage != nullptr && pPage->IsOpened())
+            pPage->SetSplitType(part.splitType);
+    }
+}
+
+void CMainViewContainer::RestorePreviewStreams()
+{
+    CPreviewWorkState& state = CPreviewMgr::GetInstance()->GetGroupCycling();
+    for (const tagPreviewStreamItem& item : state.GetPreviewStreams()) {
+        CHandle<CGroup> hGroup;
+        CHandle<CStream> hStream;
+        if (!CGroupMgr::GetInstance()->FindStream(hGroup, hStream, item.StreamLSH)
+            || hStream.Empty())
+            continue;
+        const int poolIndex = GetPoolIndexByPositionId(item.Window);
+        CMainViewMulit* pPage = GetPage(GetMainViewIndexOfWnd(poolIndex));
+        if (poolIndex < 0 || poolIndex >= WindowCount || pPage == nullptr)
+            continue;
+        pPage->UiStartStreamPreview(hStream, GetPoolWnd(poolIndex));
+    }
+    for (const tagGroupCyclingItem& item : state.GetGroupCyclings()) {
+        const std::vector<int>& list = item.CycleTimeAndWindows;
+        const CHandle<CGroup> hGroup = CGroupMgr::GetInstance()->GetGroupByLsh(item.GroupLSH);
+        if (list.size() < 2 || hGroup.Empty())
+            continue;
+        const int poolIndex = GetPoolIndexByPositionId(list[1]);
+        CMainViewMulit* pPage = GetPage(GetMainViewIndexOfWnd(poolIndex));
+        CPreviewPlayWnd* pWnd = GetPoolWnd(poolIndex);
+        if (pPage == nullptr || pWnd == nullptr || list[0] < 0)
+            continue;
+        const auto dwell = static_cast<uint32_t>(list[0]);
+        if (list.size() == 2)
+            pWnd->StartCycle(hGroup, dwell);
+        else
+            pPage->StartCycle(hGroup, dwell, true);
     }
 }
 
@@ -477,6 +744,14 @@ void CMainViewContainer::UpdateStreamIconByLsh(unsigned int streamLsh)
     CHandle<CStream> hStream;
     if (CGroupMgr::GetInstance()->FindStream(hGroup, hStream, static_cast<int>(streamLsh)))
         UpdateStreamIcon(hStream);
+}
+
+void CMainViewContainer::SetCurrentDate(const QDate& date)
+{
+    for (const QPointer<CMainViewMulit>& pPage : m_pages) {
+        if (pPage)
+            pPage->SetCalendarDate(date);
+    }
 }
 
 void CMainViewContainer::OnStreamPreviewStarted(unsigned int streamLsh)

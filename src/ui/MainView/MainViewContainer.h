@@ -7,6 +7,7 @@
 #include "module/Public/Handle.h"
 #include "module/Public/Singleton.h"
 
+#include <QDate>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -78,8 +79,25 @@ public:
     using CameraSelector =
         std::function<void(CBaseFrame* pPage, const Vantic::CHandle<Vantic::CStream>& hStream)>;
     static void SetCameraSettingsSelector(const CameraSelector& selector);
-    // The client ran short of memory: every page stops its video.
+    // The client ran short of memory: what played goes to the log, then every page stops.
     void SetMemNotEnoughStopPlay();
+    void SavePreviewStateToLog();
+    void StopAllMainViews();
+
+    // What the pages show is kept across a restart: recorded when the main window closes,
+    // put back while it is built.
+    void OnMainWindowClose();
+    void SaveSplitTypes();
+    void SavePreviewState();
+    void ResumePreview();
+    // The saved state fits the pages open now: one part per page, no page or window claimed
+    // twice by cycles.
+    bool IsPreviewStateValid() const;
+    void ApplyDisplayScale();
+    void RestoreSplitTypes();
+    void RestorePreviewStreams();
+    // A new day: every page's calendar shows it.
+    void SetCurrentDate(const QDate& date);
     void OnStreamPreviewStarted(unsigned int streamLsh);
     void OnStreamPreviewStopped(unsigned int streamLsh);
 

@@ -1,6 +1,9 @@
 #include "ui/MainView/MainViewMulit.h"
 
 #include "ui/BusinessRelated/RightCheck.h"
+#include "ui/Playback/CheckRemoteFileExistThread.h"
+#include "ui/Playback/TagTimeSlider.h"
+#include "ui/Public/Calendar/CalendarLabel.h"
 #include "ui/MainView/CyclePreviewParams.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainviewStartButton.h"
@@ -76,6 +79,7 @@ CMainViewMulit::CMainViewMulit()
     : CBaseFrame(nullptr)
 {
     BuildForm();
+    InitTimeLine();
     m_pSelectCutNum = new CSelectCutNum(m_pBtnCutMore);
     m_pCycleParams = new CCyclePreviewParams(m_pBtnCyclePreviewCtrl);
     m_pCycleParams->hide();
@@ -131,6 +135,8 @@ CMainViewMulit::~CMainViewMulit()
 {
     // The worker drives the windows' previews; it ends before anything else goes.
     m_pPageCycle.reset();
+    if (m_pCheckThread)
+        m_pCheckThread->Stop();
     for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
         if (pWnd)
             DisconnectWindow(pWnd);
@@ -293,7 +299,16 @@ void CMainViewMulit::BuildBottomBar()
                                     "Email(less 5M)");
     m_pFrameSnapshot->hide();
 
-    // Columns 0 and 1 hold the date and the time line.
+    m_pDate = new CCalendarLabel(m_pFrameBottom);
+    m_pDate->setObjectName(QStringLiteral("m_pDate"));
+    m_pDate->setFixedWidth(100);
+    m_pTimeSlider = new CTagTimeSlider(m_pFrameBottom);
+    m_pTimeSlider->setObjectName(QStringLiteral("m_pTimeSlider"));
+    m_pTimeSlider->setMinimumWidth(90);
+    m_pTimeSlider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_pTimeSlider->hide();
+    pBottomGrid->addWidget(m_pDate, 0, 0);
+    pBottomGrid->addWidget(m_pTimeSlider, 0, 1);
     pBottomGrid->addWidget(m_pFrameSnapshot, 0, 3);
     pBottomGrid->addWidget(m_pFramePreViewCtrl, 0, 4);
     pBottomGrid->setColumnStretch(1, 1);
@@ -432,7 +447,24 @@ void CMainViewMulit::ConnectWindow(CPreviewPlayWnd* pWnd)
           << connect(pWnd, &CPreviewPlayWnd::SignalDropStream, this,
                      [this, pWnd](int groupRow, int cameraRow) {
                          OnGetDropSigFromGroup(groupRow, cameraRow, pWnd);
-                     });
+                     })
+          << connect(pWnd, &CPreviewPlayWnd::SwitchToPlayBack, this,
+                     &CMainViewMulit::OnSearchPlayBackFile)
+          << connect(pWnd, &CPreviewPlayWnd::SignalStartCheckRemoteFile, this,
+                     &CMainViewMulit::OnCheckRemoteFile)
+          << connect(pWnd, &CPreviewPlayWnd::SignalResetCalenderStatus, this,
+                     &CMainViewMulit::OnResetCheckResoult)
+          << connect(pWnd, &CPreviewPlayWnd::SignalUpdateToolBar, this,
+                     &CMainViewMulit::UpdateToolBar)
+          << connect(pWnd, &CPreviewPlayWnd::SignalPlaybackTimeChanged, this,
+                     &CMainViewMulit::SetTimeLineCurrentTime)
+          << connect(pWnd, &CPreviewPlayWnd::SignalRefreshCurrentWnd, this,
+                     [this, pWnd] {
+                         if (m_pCurWnd == pWnd)
+                             SetCurrentPlayWnd(pWnd, true);
+                     })
+          << connect(pWnd->GetPlayBackSearch(), &CPlayBackSearch::SearchFinish, this,
+                     &CMainViewMulit::OnPlaybackSearchFinish, Qt::QueuedConnection);
     pWnd->SetMainView(this, this);
     pWnd->SetPTZWnd(m_pPTZWnd);
     pWnd->setParent(m_pFramePlayArea);
@@ -508,6 +540,7 @@ void CMainViewMulit::SetCurrentPlayWnd(CPreviewPlayWnd* pWnd, bool force)
     if (pWnd == nullptr)
         return;
     pWnd->SetSelected(1);
+    RestartDayCheck();
     if (m_pModel) {
         const QModelIndex index = m_pModel->GetStreamIndex(pWnd->GetCurrentStream());
         if (index.isValid())
@@ -1177,6 +1210,8 @@ void CMainViewMulit::ReleasePage()
 {
     StopAllPreview();
     disconnect(m_ptzConnection);
+    if (m_pCheckThread)
+        m_pCheckThread->Stop();
     m_pPTZWnd = nullptr;
     for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
         if (pWnd) {

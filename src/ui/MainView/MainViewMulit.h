@@ -8,6 +8,7 @@
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
 
+#include <QDate>
 #include <QList>
 #include <QMap>
 #include <QMetaObject>
@@ -28,6 +29,10 @@ class CDisplayPicture;
 class CDisplayPlayBackVideo;
 class CMainviewGroupModel;
 class CVolumeButton;
+class CCalendarLabel;
+class CCheckRemoteFileExistThread;
+class CPlayBackSearch;
+class CTagTimeSlider;
 class CMainviewGroupView;
 class CCyclePreviewParams;
 class CMainviewStartButton;
@@ -143,6 +148,16 @@ public:
     void EnableStreamMenu(unsigned int streamLsh);
     void DisableStreamMenu(unsigned int streamLsh);
 
+    // The calendar and the time line of the current window's instant playback.
+    void SetCalendarDate(const QDate& date);
+    void SetPlaybackDate(const QDate& date);
+    bool SearchPlaybackByDate();
+    void FillTimeLine(CPlayBackSearch* pSearch);
+    CCalendarLabel* GetDateLabel() const { return m_pDate; }
+    CTagTimeSlider* GetTimeSlider() const { return m_pTimeSlider; }
+    QFrame* GetPreviewCtrlFrame() const { return m_pFramePreViewCtrl; }
+    CPlayBackSearch* GetCurrentSearch() const { return m_pCurSearch; }
+
 public slots:
     void OnDoubleClickedPlayWnd();
     void OnCutMoreBtnClicked();
@@ -180,6 +195,19 @@ public slots:
     void OnGroupMenuShowState(unsigned int streamLsh);
     void OnGroupMenuShowConfig(unsigned int streamLsh);
     void OnGroupMenuCheckTime(unsigned int streamLsh);
+    void SetTimeLineCurrentTime(int64_t time);
+    void OnCalenderClick(const QDate& date);
+    bool OnSearchPlayBackFile();
+    void OnTimeSliderClicked(int64_t time);
+    void OnSlotDelTag(int64_t time);
+    void OnModifyTagName(const QString& name, int64_t time);
+    void OnEnterTimeSliderArea();
+    void OnLeaveTimeSliderArea();
+    void OnRemoteCheckFinish();
+    void OnCheckRemoteFile();
+    void OnCalcPageChanged(int year, int month);
+    void OnResetCheckResoult();
+    void OnPlaybackSearchFinish(int windowIndex);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -261,4 +289,13 @@ private:
     QToolButton* m_pBtnSave = nullptr;
     QToolButton* m_pBtnRemove = nullptr;
     QToolButton* m_pBtnSendEmail = nullptr;
+    CCalendarLabel* m_pDate = nullptr;
+    CTagTimeSlider* m_pTimeSlider = nullptr;
+    CPlayBackSearch* m_pCurSearch = nullptr; // the current window's, not owned
+    std::unique_ptr<CCheckRemoteFileExistThread> m_pCheckThread;
+    void InitTimeLine();
+    // Clears the calendar's marks and asks for the recording days of the shown month.
+    void RestartDayCheck();
+    // The time line shows only in mode 2, instant playback.
+    void UpdateTimeLine(int mode);
 };

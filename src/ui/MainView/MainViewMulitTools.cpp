@@ -133,6 +133,7 @@ void CMainViewMulit::SetBottomBarMode(int mode)
     }
     m_pFrameSnapshot->setVisible(localFiles);
     m_pFramePreViewCtrl->setVisible(!localFiles);
+    UpdateTimeLine(localFiles ? 0 : mode);
 }
 
 void CMainViewMulit::OnGroupSelectionChanged(const QModelIndex& index)

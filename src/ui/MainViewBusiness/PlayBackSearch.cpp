@@ -29,6 +29,9 @@ CPlayBackSearch::FileList CopyFiles(const std::vector<File*>& found)
     return copies;
 }
 
+// The clip recording of the played stream is complete; the window shows its path.
+constexpr int kStateClipFile = 16;
+
 void CopyText(char (&text)[257], const char* source)
 {
     std::strncpy(text, source, 256);
@@ -227,6 +230,9 @@ void CPlayBackSearch::Update()
     case CPlaybackRemote::StatePlayStart:
     case CPlaybackRemote::StatePlayNextFile:
         emit SignalUpdateSwitchFile();
+        break;
+    case kStateClipFile:
+        CopyText(data.text, m_pPlaybackRemote->GetLastClip().FilePath);
         break;
     case CPlaybackRemote::StateDownloadStart:
         WriteCameraOperationLog(OPLOG_START_PLAYBACK_DOWNLOAD, hStream);

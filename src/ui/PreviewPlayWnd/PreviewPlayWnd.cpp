@@ -12,6 +12,7 @@
 #include "ui/BusinessRelated/RightCheck.h"
 #include "ui/BusinessRelated/Starters.h"
 #include "ui/BusinessRelated/UIBusiness.h"
+#include "ui/LiveDialogs/RemoteSearchDownLoad.h"
 #include "ui/MainViewBusiness/MainViewBusiness.h"
 #include "ui/MainViewBusiness/PlayBackSearch.h"
 #include "ui/PTZ/PTZControlWnd.h"
@@ -129,6 +130,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
     m_pBottomBar->hide();
 
     BuildMenus();
+    InitInstantPlayback();
     SetSelected(0);
     InitToolState();
     setFocusPolicy(Qt::StrongFocus);
@@ -160,12 +162,14 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
 
 CPreviewPlayWnd::~CPreviewPlayWnd()
 {
+    if (m_pDownloadDlg)
+        m_pDownloadDlg->SetFiles({}, nullptr);
+    m_pDownloadDlg.reset();
+    m_pPlayBackSearch.reset();
     if (m_pPreview)
         m_pPreview->SetDrawCallback(nullptr, nullptr);
-    delete m_pDownloadDlg;
     // The worker drives the base frame's preview, which goes after this.
     m_pStreamCycle.reset();
-    m_pPlayBackSearch.reset();
 }
 
 void CPreviewPlayWnd::SetPoolCycleQuery(std::function<bool(int)> query)
@@ -337,11 +341,8 @@ void CPreviewPlayWnd::ShowIdleLook()
     // Inside a cycle the next camera follows at once; the frame stays the decoder's.
     if (IsNotCycleWnd())
         emit SignalPreviewWndEnableUpdate(1);
-    if (IsPlaybackMode()) {
-        m_pPlaybackFrame->hide();
-        m_pVideoFrame->show();
-        m_pCurFrame = m_pVideoFrame;
-    }
+    if (IsPlaybackMode())
+        SwitchPlayMode(0);
 }
 
 void CPreviewPlayWnd::InitToolState()
@@ -354,6 +355,7 @@ void CPreviewPlayWnd::InitToolState()
     m_pActPlaybackStart->setIcon(QIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
     if (m_bSelected == 1)
         emit SignalResetCalenderStatus();
+    InitPlaybackToolState();
 }
 
 bool CPreviewPlayWnd::IsPreviewing() const
@@ -568,14 +570,16 @@ void CPreviewPlayWnd::SetStartPreviewState(const CHandle<CStream>& hStream)
 void CPreviewPlayWnd::SetStopPreivewState(const CHandle<CStream>& hStream, unsigned int streamLsh)
 {
     EnableLiveEntries(false);
-    if (m_pDownloadDlg)
-        m_pDownloadDlg->hide();
     SetEZoom(false);
     m_pBottomBar->m_pBtnEZoom->setEnabled(false);
     SetDrawPoints(QPoint(), QPoint());
     m_pPreview->SetDrawCallback(nullptr, nullptr);
     if (!hStream.Empty())
         WriteCameraOperationLog(OPLOG_STOP_PREVIEW, hStream);
+    if (m_pDownloadDlg) {
+        m_pDownloadDlg->OnStop();
+        m_pDownloadDlg->hide();
+    }
     const bool playbackMode = IsPlaybackMode();
     if (playbackMode)
         m_pBottomBar->SetMode(CPreviewPlayBottom::LiveMode, false);
@@ -652,8 +656,11 @@ void CPreviewPlayWnd::resizeEvent(QResizeEvent* event)
 bool CPreviewPlayWnd::event(QEvent* event)
 {
     if (event->type() == QEvent::Enter) {
-        if (IsPreviewing() && IsEnableToolBar())
+        if (IsPreviewing() && IsEnableToolBar()) {
+            if (IsPlaybackMode() && IsPlaybackPlaying())
+                m_pTopBar->show();
             m_pBottomBar->show();
+        }
     } else if (event->type() == QEvent::Leave) {
         if (!m_pBottomBar->IsCursorInExtendWnd()) {
             m_pBottomBar->hide();
@@ -665,6 +672,8 @@ bool CPreviewPlayWnd::event(QEvent* event)
 
 void CPreviewPlayWnd::paintEvent(QPaintEvent* event)
 {
+    if (CPlaybackRemote* pRemote = GetPlaybackRemote(); pRemote != nullptr && pRemote->IsPlaying())
+        pRemote->RefreshPlay();
     if (IsPreviewing())
         m_pPreview->RefreshPlay();
     CBasePreviewPlayFrame::paintEvent(event);

@@ -6,6 +6,7 @@
 
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/PreviewEx/Preview/PreviewStreamCycle.h"
+#include "ui/MainViewBusiness/PlayBackSearch.h"
 
 #include <QDate>
 #include <QPoint>
@@ -23,12 +24,15 @@
 class CMainviewPreviewWndTop;
 class CPlayBackSearch;
 class QAction;
-class QDialog;
 class QMenu;
 class CPreviewPlayBottom;
 class CPTZControlWnd;
 class CMainViewMulit;
+class CRemoteSearchDownLoad;
+class QAction;
+class QMenu;
 class QPainter;
+class QTimer;
 
 // One play window of the live view's split screen: starts and stops a camera's live
 // picture, which the media engine renders into the window's native video frame, and shows
@@ -73,7 +77,6 @@ public:
     // The record toggle of the present mode: clip of the playback, else local recording.
     void SwitchRecord();
     bool IsPreviewRecording() const;
-    bool IsPlaybackRecording() const;
     bool IsRecording() const;
     // Sound and volume of the present mode.
     void SetVolume(uint16_t volume);
@@ -85,21 +88,6 @@ public:
     bool IsRecordEnabled() const;
     void ResetEZoom() { SetEZoom(false); }
     void ResetPTZBtnStyle();
-    // 0 the live picture, 1 the instant playback of the camera's recordings.
-    void SwitchPlayMode(int mode);
-    void StopInstantPlayback();
-    void ResetInstantTime();
-    // Now minus the configured instant playback time, in seconds since 1970.
-    static int64_t CalcInstantStartTime();
-    int64_t GetInstantStartTime() const { return m_nInstantStartTime; }
-    void PlayFromInstantTime();
-    void PlayRemoteFrom(int64_t time);
-    QDate GetInstantPlaybackDate() const;
-    void UpdateSpeedLabel();
-    // "1/8x" to "8x" for the speed steps -3 to 3.
-    static QString SpeedText(int speedStep);
-    CPlayBackSearch* GetPlayBackSearch() const { return m_pPlayBackSearch.get(); }
-    bool IsPlaybackPlaying() const;
     bool IsIntelligentOn() const { return m_bIntelligent; }
     virtual void UpdateToolButtons(const Vantic::CHandle<Vantic::CStream>& hStream);
 
@@ -192,6 +180,31 @@ public:
     // False while a live picture is shown: the frame leaves its area to the decoder.
     bool IsVideoFramePainting() const { return m_bVideoFramePaints; }
 
+    // Instant playback: the camera's recordings replayed in this window's second frame.
+    CPlayBackSearch* GetPlayBackSearch() const { return m_pPlayBackSearch.get(); }
+    Vantic::CPlaybackRemote* GetPlaybackRemote() const;
+    bool IsPlaybackPlaying() const;
+    bool IsPlaybackRecording() const;
+    // 0 the live picture, 1 instant playback.
+    void SwitchPlayMode(int mode);
+    void StopInstantPlayback();
+    void ResetInstantTime();
+    int64_t CalcInstantStartTime() const;
+    int64_t GetInstantStartTime() const { return m_nInstantStartTime; }
+    void PlayFromInstantTime();
+    void PlayRemoteFrom(int64_t time);
+    QDate GetInstantPlaybackDate() const;
+    void UpdateSpeedLabel();
+    // "1/8x" to "8x" for the speed steps -3 to 3.
+    static QString SpeedText(int speed);
+    int GetPlaybackState() const { return m_nPlaybackState; }
+    void SetPlaybackStopState(const Vantic::CHandle<Vantic::CStream>& hStream);
+    // The page refuses to delete a tag while the window downloads its tags.
+    bool IsTagDownloading() const;
+    CRemoteSearchDownLoad* GetDownloadDialog() const { return m_pDownloadDlg.get(); }
+    QTimer* GetPlaybackTimeTimer() const { return m_pTimeTimer; }
+    QTimer* GetPlaybackSpaceTimer() const { return m_pSpaceTimer; }
+
 signals:
     void PreviewStopSig(unsigned int streamLsh);
     void PreviewStartSig(unsigned int streamLsh);
@@ -210,8 +223,13 @@ signals:
     void SignalDropStream(int groupRow, int cameraRow);
     // Local recording of the live picture was started or stopped here.
     void LocalRecordSignal();
-    // The window entered instant playback; the page searches the recordings.
+    // The window entered instant playback; its page searches the recordings.
     void SwitchToPlayBack();
+    // For the page: its tool bar follows the window, its time line the playing time, and a
+    // switch of mode refreshes the page as when the window was made current.
+    void SignalUpdateToolBar();
+    void SignalPlaybackTimeChanged(int64_t time);
+    void SignalRefreshCurrentWnd();
 
 public slots:
     void UpdatePreviewState(CPreviewStreamMgr::StateType state, unsigned int streamLsh);
@@ -236,6 +254,26 @@ public slots:
     void ShowMenu(const QPoint& point);
     void OnCloseDownload();
     void SetVoiceTalkState(CSoundTalkMgr::StateType state, unsigned int streamLsh) override;
+
+    // Instant playback.
+    void PlaybackStartPlay();
+    void PlaybackStopPlay();
+    void PlaybackFast();
+    void PlaybackSlow();
+    void PlaybackFrame();
+    void OnSlotQuickAddTag();
+    void OnSlotCustomAddTag();
+    void OnSlotSaveTag(const QString& name);
+    void OnSlotDownLoadTag();
+    void OnUpdateDownLoadTag();
+    void PlaybackRecord();
+    void PlaybackVoiceCtrl();
+    void PlaybackSnapshot();
+    void CheckPlaybackVedioSpace();
+    void UpdatePlaybackTime();
+    void UpdatePlaybackState(Vantic::CPlaybackRemote::StateType state, REMOTE_PLAYBACK_DATA data,
+                             unsigned int streamLsh);
+    void OnSlotUpdateSwitchFile();
 
 protected:
     bool event(QEvent* event) override;
@@ -297,9 +335,6 @@ private:
     std::unique_ptr<Vantic::CPreviewStreamCycle> m_pStreamCycle;
     bool m_bEZoom = false;
     bool m_bIntelligent = false;
-    int64_t m_nInstantStartTime = 0;
-    std::unique_ptr<CPlayBackSearch> m_pPlayBackSearch;
-    QPointer<QDialog> m_pDownloadDlg;            // owned; the tag download of instant playback
     QMenu* m_pPreviewMenu = nullptr;             // child
     QAction* m_pActSnapshot = nullptr;
     QAction* m_pActRecord = nullptr;
@@ -343,4 +378,27 @@ private:
     bool m_bMousePTZ = false;
     void StartMousePTZ(int zone);
     void AnswerDrag(QDropEvent* event) const;
+
+    // Instant playback.
+    enum PlaybackEntry {
+        EntryStart, EntryStop, EntryFast, EntrySlow, EntryFrame, EntryQuickTag, EntryCustomTag,
+        EntryDownloadTag, EntrySnapshot, EntryRecord, EntrySound, EntryPreview, EntryCount
+    };
+    void InitInstantPlayback();
+    void InitPlaybackToolState();
+    void SetPlaybackFace(bool playing);
+    void EnablePlaybackControls(std::initializer_list<QWidget*> buttons,
+                                std::initializer_list<PlaybackEntry> entries, bool enable);
+    bool AddPlaybackTag(const std::string& name);
+    bool IsPageCurrentWnd() const;
+    std::unique_ptr<CPlayBackSearch> m_pPlayBackSearch;
+    int m_nPlaybackState = 5;
+    int64_t m_nInstantStartTime = 0;
+    QTimer* m_pTimeTimer = nullptr;  // child
+    QTimer* m_pSpaceTimer = nullptr; // child
+    QAction* m_playbackEntries[EntryCount] = {};
+    // The one owner of the tag download dialog, which keeps a guarded pointer to the page.
+    std::unique_ptr<CRemoteSearchDownLoad> m_pDownloadDlg;
+    bool m_bDownloadFromWnd = false;
+    unsigned int m_nSpaceError = 0;
 };

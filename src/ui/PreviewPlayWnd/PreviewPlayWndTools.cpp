@@ -370,12 +370,6 @@ bool CPreviewPlayWnd::IsPreviewRecording() const
     return IsPreviewing() && m_pPreview->IsRecording();
 }
 
-bool CPreviewPlayWnd::IsPlaybackRecording() const
-{
-    CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote();
-    return pRemote != nullptr && pRemote->IsClipping();
-}
-
 bool CPreviewPlayWnd::IsRecording() const
 {
     return IsPlaybackMode() ? IsPlaybackRecording() : IsPreviewRecording();
@@ -555,11 +549,6 @@ void CPreviewPlayWnd::FullScreenCtrl()
         m_pPage->ToggleFullScreen();
 }
 
-void CPreviewPlayWnd::OnCloseDownload()
-{
-    delete m_pDownloadDlg;
-}
-
 void CPreviewPlayWnd::SwitchState()
 {
     ActivateWnd();
@@ -580,103 +569,6 @@ void CPreviewPlayWnd::SwitchState()
         m_pTopBar->SetMode(1);
     }
     SwitchPlayMode(m_pBottomBar->GetMode());
-}
-
-void CPreviewPlayWnd::SwitchPlayMode(int mode)
-{
-    if (mode == 0) {
-        if (IsPreviewing())
-            m_pPreview->SetPlaying(true);
-        StopInstantPlayback();
-        if (CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote())
-            pRemote->StopDownload();
-        m_pPlaybackFrame->hide();
-        m_pVideoFrame->show();
-        m_pCurFrame = m_pVideoFrame;
-    } else {
-        // The live stream stays connected; only its display pauses.
-        if (IsPreviewing())
-            m_pPreview->SetPlaying(false);
-        m_pVideoFrame->hide();
-        m_pPlaybackFrame->show();
-        m_pCurFrame = m_pPlaybackFrame;
-        // Play in the stopped state starts from the configured time before now.
-        ResetInstantTime();
-        emit SwitchToPlayBack();
-    }
-    if (m_pPage != nullptr && m_pPage->GetCurrentPlayWnd() == this)
-        m_pPage->SetCurrentPlayWnd(this, true);
-}
-
-void CPreviewPlayWnd::StopInstantPlayback()
-{
-    if (CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote())
-        g_StopRemotePlayback(pRemote);
-}
-
-void CPreviewPlayWnd::ResetInstantTime()
-{
-    m_nInstantStartTime = CalcInstantStartTime();
-}
-
-int64_t CPreviewPlayWnd::CalcInstantStartTime()
-{
-    int64_t backSeconds = 0;
-    if (CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam())
-        backSeconds = pParam->GetParamInfo()->InstantPlaybackTime;
-    return QDateTime::currentSecsSinceEpoch() - backSeconds;
-}
-
-void CPreviewPlayWnd::PlayFromInstantTime()
-{
-    if (m_pPlayBackSearch)
-        PlayRemoteFrom(m_nInstantStartTime);
-}
-
-void CPreviewPlayWnd::PlayRemoteFrom(int64_t time)
-{
-    CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote();
-    if (pRemote == nullptr)
-        return;
-    if (pRemote->IsPlaying()) {
-        g_RemotePlaybackByTime(pRemote, time, this);
-        return;
-    }
-    g_StartRemotePlayback(pRemote, m_pPlaybackFrame->winId(), time, this);
-}
-
-QDate CPreviewPlayWnd::GetInstantPlaybackDate() const
-{
-    return QDateTime::fromSecsSinceEpoch(m_pPlayBackSearch->GetSearchDayStart()).date();
-}
-
-QString CPreviewPlayWnd::SpeedText(int speedStep)
-{
-    QString text;
-    if (speedStep < 0) {
-        text = QStringLiteral("1/");
-        speedStep = -speedStep;
-    }
-    static const char* const kFactors[] = {"1", "2", "4", "8"};
-    if (speedStep <= 3)
-        text += QLatin1String(kFactors[speedStep]);
-    return text + QStringLiteral("x");
-}
-
-void CPreviewPlayWnd::UpdateSpeedLabel()
-{
-    CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote();
-    if (pRemote == nullptr)
-        return;
-    m_pTopBar->m_pBtnSpeed->setText(SpeedText(pRemote->GetSpeed()));
-    if (m_pBottomBar->isVisible() && IsPlaybackMode())
-        m_pTopBar->setVisible(pRemote->IsPlaying());
-}
-
-bool CPreviewPlayWnd::IsPlaybackPlaying() const
-{
-    CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote();
-    return pRemote != nullptr && pRemote->IsPlaying();
 }
 
 void CPreviewPlayWnd::IntelligentSwitch()

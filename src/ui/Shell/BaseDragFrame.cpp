@@ -269,18 +269,30 @@ void CBaseDragFrame::OnOpenSystem(int entry)
     emit SignalOpenSystem(entry);
 }
 
-void CBaseDragFrame::OnCurrentDateChange(QDate)
-{
-    // The live view takes the date for its playback calendars once it exists.
-}
-
 namespace {
 std::function<void()>& MemoryShortageHandler()
 {
     static std::function<void()> s_handler;
     return s_handler;
 }
+
+std::function<void(const QDate&)>& CurrentDateHandler()
+{
+    static std::function<void(const QDate&)> s_handler;
+    return s_handler;
+}
 } // namespace
+
+void CBaseDragFrame::SetCurrentDateHandler(const std::function<void(const QDate&)>& handler)
+{
+    CurrentDateHandler() = handler;
+}
+
+void CBaseDragFrame::OnCurrentDateChange(QDate date)
+{
+    if (CurrentDateHandler())
+        CurrentDateHandler()(date);
+}
 
 void CBaseDragFrame::SetMemoryShortageHandler(const std::function<void()>& handler)
 {

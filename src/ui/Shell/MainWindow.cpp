@@ -35,6 +35,18 @@ namespace {
 
 constexpr int kAlarmStripHeight = 30;
 
+struct CPreviewStateHandlers
+{
+    std::function<void()> resume;
+    std::function<void()> save;
+};
+
+CPreviewStateHandlers& PreviewStateHandlers()
+{
+    static CPreviewStateHandlers handlers;
+    return handlers;
+}
+
 // The form of the exit question.
 void SetUpQuitForm(QWidget* pForm)
 {
@@ -93,6 +105,8 @@ CMainWindow::CMainWindow(QWidget* parent)
     setCentralWidget(pCentral);
 
     RestoreFrames();
+    if (PreviewStateHandlers().resume)
+        PreviewStateHandlers().resume();
     QTimer::singleShot(100, this, &CMainWindow::OnOpenGuide);
 }
 
@@ -255,9 +269,18 @@ bool CMainWindow::ConfirmExit()
     return dialog.exec() == QDialog::Accepted;
 }
 
+void CMainWindow::SetPreviewStateHandlers(std::function<void()> resume,
+                                          std::function<void()> save)
+{
+    PreviewStateHandlers().resume = std::move(resume);
+    PreviewStateHandlers().save = std::move(save);
+}
+
 void CMainWindow::SaveAndQuit()
 {
     GetDragFrameMgr()->SaveRestore(RestoreFilePath());
+    if (PreviewStateHandlers().save)
+        PreviewStateHandlers().save();
     for (CBaseFrame* pPage : CPageMgr::GetInstance()->GetPages())
         pPage->ReleasePage();
     m_pMainFrame->StopStatusSampling();

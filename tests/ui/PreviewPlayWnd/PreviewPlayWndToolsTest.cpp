@@ -215,7 +215,7 @@ TEST_F(PlayWndToolsTest, PlaybackNeedsItsRightAndLeavesLiveModeOtherwise)
     EXPECT_EQ(switched.size(), 1);
     EXPECT_EQ(Window().PrepareMenu(), Window().GetPlaybackMenu());
     // The instant playback starts from the configured time before now, never from 1970.
-    EXPECT_GE(Window().GetInstantStartTime(), CPreviewPlayWnd::CalcInstantStartTime() - 5);
+    EXPECT_GE(Window().GetInstantStartTime(), Window().CalcInstantStartTime() - 5);
     EXPECT_LE(Window().GetInstantStartTime(), before);
 
     // "Preview" goes back; the live picture kept running underneath.

@@ -1,0 +1,234 @@
+// Instant playback in a live play window against the simulated site: the start before now,
+// play, pause and speed as the controller reports them, tags, the tag download dialog's
+// life, and a window without a page that shows no messages.
+#include "ui/BusinessRelated/BusinessFixture.h"
+
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+
+#include "ui/LiveDialogs/RemoteSearchDownLoad.h"
+#include "ui/PlayFrame/MainviewPreviewWndTop.h"
+#include "ui/PlayFrame/PreviewPlayBottom.h"
+#include "ui/Public/PushButton.h"
+
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/Playback/PlaybackRemote/PlaybackRemote.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstring>
+
+using namespace Vantic;
+using VanticTest::CBusinessTest;
+using VanticTest::WaitUntil;
+
+namespace {
+
+constexpr int kInstantSeconds = 120;
+
+class InstantPlaybackTest : public CBusinessTest
+{
+protected:
+    void SetUp() override
+    {
+        CBusinessTest::SetUp();
+        ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+        ASSERT_TRUE(CSystemParamMgr::GetInstance()->GetSystemParam()->SetInstantPlaybackTime(
+            kInstantSeconds));
+        m_hStream = AddCamera("DVR-1", 1, nullptr);
+        ASSERT_FALSE(m_hStream.Empty());
+        m_pWnd = std::make_unique<CPreviewPlayWnd>(0);
+        Wnd().resize(352, 288);
+        Wnd().show();
+        QSignalSpy started(&Wnd(), &CPreviewPlayWnd::PreviewStartSig);
+        ASSERT_TRUE(Wnd().StartPreview(m_hStream));
+        ASSERT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
+                                    return !started.isEmpty(); }, 10000));
+    }
+    void TearDown() override
+    {
+        if (m_pWnd)
+            m_pWnd->StopPreview();
+        m_pWnd.reset();
+        CBusinessTest::TearDown();
+    }
+    CPreviewPlayWnd& Wnd() const { return *m_pWnd; }
+
+    // As the page does when the window enters playback: the day's recordings and tags.
+    void SearchToday()
+    {
+        CPlayBackSearch* pSearch = Wnd().GetPlayBackSearch();
+        ASSERT_TRUE(pSearch->StartSearch(m_hStream, QDate::currentDate()));
+        pSearch->WaitSearchEnd();
+    }
+    bool WaitState(int state)
+    {
+        return WaitUntil([&] { QCoreApplication::processEvents();
+                               return Wnd().GetPlaybackState() == state; }, 15000);
+    }
+    QAction* Entry(const QString& text) const
+    {
+        for (QAction* pAction : Wnd().GetPlaybackMenu()->actions()) {
+            if (pAction->text() == text)
+                return pAction;
+        }
+        return nullptr;
+    }
+    CPreviewPlayBottom* Bar() const { return Wnd().GetBottomBar(); }
+    int OperationLogs(int type)
+    {
+        int count = 0;
+        for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows())
+            count += row.LogType == type ? 1 : 0;
+        return count;
+    }
+
+    CHandle<CStream> m_hStream;
+    std::unique_ptr<CPreviewPlayWnd> m_pWnd;
+};
+
+} // namespace
+
+TEST(InstantPlaybackSpeedTest, SpeedStepsReadAsFactors)
+{
+    const std::pair<int, const char*> cases[] = {
+        {-3, "1/8x"}, {-2, "1/4x"}, {-1, "1/2x"}, {0, "1x"}, {1, "2x"}, {2, "4x"}, {3, "8x"},
+        {4, "x"},     {-4, "1/x"}};
+    for (const auto& [step, text] : cases)
+        EXPECT_EQ(CPreviewPlayWnd::SpeedText(step), QString::fromLatin1(text)) << step;
+}
+
+TEST_F(InstantPlaybackTest, PlaysFromTheInstantTimeAndFollowsTheControllersStates)
+{
+    QSignalSpy switched(&Wnd(), &CPreviewPlayWnd::SwitchToPlayBack);
+    EXPECT_EQ(Wnd().GetPlaybackState(), 5);
+    Wnd().SwitchPlayMode(1);
+    ASSERT_TRUE(Wnd().IsPlaybackMode());
+    EXPECT_EQ(switched.size(), 1);
+    // Never from 1970: the configured time before now.
+    const int64_t expected = QDateTime::currentSecsSinceEpoch() - kInstantSeconds;
+    EXPECT_NEAR(static_cast<double>(Wnd().GetInstantStartTime()), static_cast<double>(expected),
+                2.0);
+    CPlaybackRemote* pRemote = Wnd().GetPlaybackRemote();
+    ASSERT_NE(pRemote, nullptr);
+    EXPECT_EQ(pRemote->GetStream(), m_hStream);
+    SearchToday();
+
+    // Play in the stopped state starts at the instant time; the face follows state 1.
+    EXPECT_EQ(Bar()->m_pBtnPlaybackStartPlay->toolTip(), "Play");
+    EXPECT_FALSE(Bar()->m_pBtnPlaybackStopPlay->isEnabled());
+    Wnd().PlaybackStartPlay();
+    ASSERT_TRUE(WaitState(1));
+    EXPECT_TRUE(Wnd().IsPlaybackPlaying());
+    EXPECT_EQ(Bar()->m_pBtnPlaybackStartPlay->toolTip(), "Pause");
+    EXPECT_EQ(Entry("Pause"), Wnd().GetPlaybackMenu()->actions().value(0));
+    for (QToolButton* pButton : {Bar()->m_pBtnPlaybackStopPlay, Bar()->m_pBtnPlaybackFast,
+                                 Bar()->m_pBtnPlaybackSlow, Bar()->m_pBtnPlaybackFrame,
+                                 Bar()->m_pBtnPlaybackSnapshot, Bar()->m_pBtnPlaybackRecord})
+        EXPECT_TRUE(pButton->isEnabled()) << pButton->toolTip().toStdString();
+    // A device recording takes tags.
+    EXPECT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
+                                return Bar()->m_pBtnQuickAddTag->isEnabled(); }, 5000));
+    EXPECT_TRUE(Wnd().GetPlaybackTimeTimer()->isActive());
+    EXPECT_EQ(Wnd().GetPlaybackTimeTimer()->interval(), 500);
+    EXPECT_TRUE(WaitUntil([&] { return pRemote->GetPlayingTime() >= 0; }, 10000));
+    EXPECT_NEAR(static_cast<double>(pRemote->GetPlayingTime()), static_cast<double>(expected),
+                30.0);
+
+    // A second press pauses, a third plays on at normal speed.
+    Wnd().PlaybackStartPlay();
+    ASSERT_TRUE(WaitState(8));
+    EXPECT_EQ(Bar()->m_pBtnPlaybackStartPlay->toolTip(), "Normal Play");
+    EXPECT_FALSE(Bar()->m_pBtnPlaybackFast->isEnabled());
+    EXPECT_FALSE(Entry("Fast")->isEnabled());
+    // A jump's state 2 leaves the stored state: the next press still resumes.
+    REMOTE_PLAYBACK_DATA none;
+    Wnd().UpdatePlaybackState(static_cast<CPlaybackRemote::StateType>(2), none,
+                              static_cast<unsigned int>(m_hStream->GetStreamInfo().LSH));
+    EXPECT_EQ(Wnd().GetPlaybackState(), 8);
+    Wnd().PlaybackStartPlay();
+    ASSERT_TRUE(WaitState(13));
+    EXPECT_EQ(Bar()->m_pBtnPlaybackStartPlay->toolTip(), "Pause");
+    EXPECT_TRUE(Bar()->m_pBtnPlaybackFast->isEnabled());
+
+    Wnd().PlaybackFast();
+    ASSERT_TRUE(WaitState(10));
+    EXPECT_EQ(Wnd().GetTopBar()->m_pBtnSpeed->text(), "2x");
+
+    // A quick tag lands on the device and the day's tags are searched again.
+    Wnd().OnSlotQuickAddTag();
+    Wnd().GetPlayBackSearch()->WaitSearchEnd();
+    CPlayBackSearch::FileList tags;
+    ASSERT_TRUE(Wnd().GetPlayBackSearch()->GetLabelFiles(tags));
+    EXPECT_EQ(tags.size(), 1u);
+
+    Wnd().PlaybackStopPlay();
+    ASSERT_TRUE(WaitState(5));
+    EXPECT_EQ(Bar()->m_pBtnPlaybackStartPlay->toolTip(), "Play");
+    EXPECT_EQ(Wnd().GetPlaybackMenu()->actions().value(0)->text(), "Play");
+    for (QToolButton* pButton : {Bar()->m_pBtnPlaybackStopPlay, Bar()->m_pBtnPlaybackFast,
+                                 Bar()->m_pBtnQuickAddTag, Bar()->m_pBtnCustomAddTag})
+        EXPECT_FALSE(pButton->isEnabled()) << pButton->toolTip().toStdString();
+    EXPECT_FALSE(Wnd().GetPlaybackTimeTimer()->isActive());
+    EXPECT_TRUE(WaitUntil([&] { return OperationLogs(800) == 1 && OperationLogs(801) == 1; },
+                          5000));
+
+    Wnd().SwitchPlayMode(0);
+    EXPECT_FALSE(Wnd().IsPlaybackMode());
+    EXPECT_TRUE(Wnd().IsPreviewing());
+}
+
+TEST_F(InstantPlaybackTest, TagDownloadDialogIsTheWindowsUntilThePreviewStops)
+{
+    Wnd().SwitchPlayMode(1);
+    SearchToday();
+    Wnd().PlaybackStartPlay();
+    ASSERT_TRUE(WaitState(1));
+    // A tag needs a shown frame's time.
+    ASSERT_TRUE(WaitUntil([&] { return Wnd().GetPlaybackRemote()->GetPlayingTime() >= 0; },
+                          10000));
+    Wnd().OnSlotQuickAddTag();
+    Wnd().GetPlayBackSearch()->WaitSearchEnd();
+
+    Wnd().OnSlotDownLoadTag();
+    CRemoteSearchDownLoad* pDialog = Wnd().GetDownloadDialog();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_TRUE(pDialog->isVisible());
+    EXPECT_TRUE(pDialog->GetTitle().startsWith("Files download("));
+    EXPECT_EQ(pDialog->GetModel()->rowCount(), 1);
+    EXPECT_EQ(pDialog->GetPlaybackRemote(), Wnd().GetPlaybackRemote());
+    // The device keeps tags: flow control is offered.
+    EXPECT_FALSE(pDialog->GetSpeedEdit()->isHidden());
+    // Opened again, it is the same dialog.
+    pDialog->hide();
+    Wnd().OnSlotDownLoadTag();
+    EXPECT_EQ(Wnd().GetDownloadDialog(), pDialog);
+    EXPECT_TRUE(pDialog->isVisible());
+
+    // Its one owner lets it go with the preview.
+    Wnd().StopPreview();
+    EXPECT_EQ(Wnd().GetDownloadDialog(), nullptr);
+}
+
+TEST_F(InstantPlaybackTest, AWindowWithoutAPageShowsNoMessagesForItsStates)
+{
+    REMOTE_PLAYBACK_DATA data;
+    std::strcpy(data.text, "/tmp/clip.mp4");
+    const auto lsh = static_cast<unsigned int>(m_hStream->GetStreamInfo().LSH);
+    for (int state : {16, 22, 23, 24, 26})
+        Wnd().UpdatePlaybackState(static_cast<CPlaybackRemote::StateType>(state), data, lsh);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(NoticeText(), QString());
+    EXPECT_EQ(m_pEvents->rowCount(), 0);
+
+    // A finish shows its information even without a page, and stops the face.
+    Wnd().UpdatePlaybackState(static_cast<CPlaybackRemote::StateType>(6), data, lsh);
+    EXPECT_EQ(NoticeText(), "Playback finished.");
+    EXPECT_EQ(Wnd().GetPlaybackState(), 5);
+}
