@@ -31,16 +31,6 @@ KNOWN = set()
 
 # Includes from a lower folder to a higher one, not untangled yet (from, to).
 KNOWN_UPWARD = {
-    # The log's folder is the application folder of the utilities, which log.
-    ('module/Log', 'module/Public/Utilities'),
-    # The NVR server lies below the channels it records (a channel hands out its
-    # CHandle<CNVR>) but still borrows the device folder's text, time and port
-    # helpers, which belong in module/Public.
-    ('module/InfoMgr/NVRMgr', 'module/InfoMgr/DeviceMgr'),
-    # Deleting a device removes its streams from the groups.
-    ('module/InfoMgr/DeviceMgr', 'module/InfoMgr/GroupMgr'),
-    # A device starts and stops its voice talk through the intercom.
-    ('module/InfoMgr/DeviceMgr', 'module/InfoMgr/VoiceTalk'),
 }
 
 

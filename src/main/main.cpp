@@ -4,7 +4,7 @@
 #include "DisplayCheck.h"
 #include "StartupWiring.h"
 
-#include "module/InfoMgr/DeviceMgr/ServerPorts.h"
+#include "module/Public/Utilities/ServerPorts.h"
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"
 #include "module/Public/Utilities/ModuleUtil.h"

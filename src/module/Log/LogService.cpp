@@ -1,7 +1,6 @@
 #include "module/Log/LogService.h"
 
 #include "module/Log/Log.h"
-#include "module/Public/Utilities/ModuleUtil.h"
 
 #include <zrt/ZRT_Debug.h>
 #include <zrt/ZRT_File.h>
@@ -61,10 +60,12 @@ LogService::~LogService()
     Stop();
 }
 
+// The program names the application folder's "Log/" when it opens the file
+// target (the log lies below the utilities that find that folder); without one
+// the log goes to the working folder's.
 std::string LogService::DefaultFolder()
 {
-    const std::string& appFolder = GetExeDir();
-    return appFolder.empty() ? std::string("Log/") : appFolder + "Log/";
+    return std::string("Log/");
 }
 
 void LogService::Init()

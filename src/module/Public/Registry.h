@@ -6,6 +6,7 @@
 #include <boost/thread/shared_mutex.hpp>
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -93,8 +94,9 @@ public:
     }
 
     // Takes the object at index out of the list; beforeErase runs under the
-    // lock with the object still listed (to delete its stored row). The handle
-    // is returned still filled: the caller finishes with Release.
+    // lock with the object still listed (to delete its stored row); one that
+    // returns false keeps it listed, and nothing is taken. The handle is
+    // returned still filled: the caller finishes with Release.
     template <class BeforeErase>
     Handle TakeAt(int index, BeforeErase&& beforeErase)
     {
@@ -102,8 +104,14 @@ public:
         if (index < 0 || index >= static_cast<int>(m_items.size()))
             return Handle();
         Handle handle = m_items[static_cast<size_t>(index)];
-        if (const std::shared_ptr<T> pObject = handle.Lock())
-            beforeErase(*pObject);
+        if (const std::shared_ptr<T> pObject = handle.Lock()) {
+            if constexpr (std::is_same_v<decltype(beforeErase(*pObject)), bool>) {
+                if (!beforeErase(*pObject))
+                    return Handle();
+            } else {
+                beforeErase(*pObject);
+            }
+        }
         m_items.erase(m_items.begin() + index);
         return handle;
     }
@@ -123,14 +131,22 @@ public:
     }
 
     // Empties every listed handle: the "unload" and "delete all" of a manager.
-    void Clear()
+    // underLock runs under the exclusive lock before the list is taken (to
+    // delete the stored rows in step with the list).
+    template <class UnderLock>
+    void Clear(UnderLock&& underLock)
     {
         Handles taken;
         {
             WriteLock lock(m_lock);
+            underLock();
             taken.swap(m_items);
         }
         Release(taken);
+    }
+    void Clear()
+    {
+        Clear([] {});
     }
 
     // Empties a taken handle and every copy of it; the object goes with the

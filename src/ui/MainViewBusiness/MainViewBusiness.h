@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/InfoMgr/DeviceMgr/DeviceTime.h"
+#include "module/Public/Utilities/DeviceTime.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
 

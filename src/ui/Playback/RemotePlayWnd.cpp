@@ -1,6 +1,6 @@
 #include "ui/Playback/RemotePlayWnd.h"
 
-#include "module/InfoMgr/DeviceMgr/DeviceTime.h"
+#include "module/Public/Utilities/DeviceTime.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"

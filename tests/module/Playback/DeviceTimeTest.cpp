@@ -1,5 +1,5 @@
 // The device's local date-time and the 64-bit times of recordings.
-#include "module/InfoMgr/DeviceMgr/DeviceTime.h"
+#include "module/Public/Utilities/DeviceTime.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,6 @@
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "module/Log/Log.h"
-#include "module/Public/HandleException.h"
 #include "zrt/ZRT_Time.h"
 #include "module/Public/Utilities/TextUtil.h"
 #include "module/Public/SoftAssert.h"
@@ -411,28 +410,30 @@ void CAlarmFactoryV30::ProcessMessage(tagAlarmMessage* pMessage)
     // One bad message costs only itself: later alarms must not be lost.
     try {
         AlarmInfoVector alarms;
+        bool senderListed = true;
         switch (pMessage->command) {
         case DLK_COMM_ALARM:
-            ConvertAlarmInfo(alarms, pMessage->sender, pMessage->pRecord);
+            senderListed = ConvertAlarmInfo(alarms, pMessage->sender, pMessage->pRecord);
             break;
         case DLK_COMM_ALARM_V30:
-            ConvertAlarmV30(alarms, pMessage->sender, pMessage->pRecord);
+            senderListed = ConvertAlarmV30(alarms, pMessage->sender, pMessage->pRecord);
             break;
         case DLK_COMM_ALARM_RULE:
-            ConvertRuleAlarm(alarms, pMessage->sender, pMessage->pRecord,
-                             pMessage->picturePath);
+            senderListed = ConvertRuleAlarm(alarms, pMessage->sender, pMessage->pRecord,
+                                            pMessage->picturePath);
             break;
         case DLK_COMM_ALARM_AUX:
-            ConvertAuxAlarm(alarms, pMessage->sender, pMessage->pRecord);
+            senderListed = ConvertAuxAlarm(alarms, pMessage->sender, pMessage->pRecord);
             break;
         default:
             break;
         }
+        if (!senderListed) {
+            VANTIC_LOG(LOG_LEVEL_INF,
+                       "[kd][CAlarmFactoryV30::Run]由于设备或者流已经被删除，该条报警无效");
+            return;
+        }
         m_services.Center.ProcessAlarm(alarms);
-    } catch (const CHandleException& e) {
-        VANTIC_LOG(LOG_LEVEL_INF,
-                   "[kd][CAlarmFactoryV30::Run]由于设备或者流已经被删除，该条报警无效，[%s]",
-                   e.what());
     } catch (const std::exception& e) {
         m_failedCount.fetch_add(1);
         VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CAlarmFactoryV30::Run]alarm message 0x%x dropped: %s",
@@ -461,10 +462,10 @@ bool CAlarmFactoryV30::LookupDecoder(const std::string& serial, tagDecoderData& 
     // The plug-in is built after the alarm core, so it is asked for at the call.
     if (CScreenhubPlugin::GetInstance()->FindDecoderBySerial(serial, data))
         return true;
-    CHandle<CDecoder> hDecoder = m_services.Decoders.GetDecoderBySerial(serial);
-    if (hDecoder.Empty())
+    const std::shared_ptr<CDecoder> pDecoder = m_services.Decoders.GetDecoderBySerial(serial).Lock();
+    if (pDecoder == nullptr)
         return false;
-    data = *hDecoder->GetDecoderInfo();
+    data = *pDecoder->GetDecoderInfo();
     return true;
 }
 
@@ -509,7 +510,11 @@ CAlarmFactoryV30::CSelected CAlarmFactoryV30::SelectFlaggedChannels(CDevice& dev
     device.GetOnlineChannels(channels);
     const int startChannel = device.GetStartChannel();
     for (CHandle<CChannel>& hChannel : channels) {
-        const tagChannelData* pInfo = hChannel->GetChannelInfo();
+        // A channel the device dropped since the list was taken has nothing to say.
+        const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+        if (pChannel == nullptr)
+            continue;
+        const tagChannelData* pInfo = pChannel->GetChannelInfo();
         if (pInfo->ChannelType == kZeroChannelType)
             continue;
         const long long index = static_cast<long long>(pInfo->ChannelNo) - startChannel;
@@ -530,7 +535,11 @@ CAlarmFactoryV30::CSelected CAlarmFactoryV30::SelectChannelByNumber(CDevice& dev
     std::vector<CHandle<CChannel>> channels;
     device.GetOnlineChannels(channels);
     for (CHandle<CChannel>& hChannel : channels) {
-        const tagChannelData* pInfo = hChannel->GetChannelInfo();
+        // A channel the device dropped since the list was taken has nothing to say.
+        const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+        if (pChannel == nullptr)
+            continue;
+        const tagChannelData* pInfo = pChannel->GetChannelInfo();
         if (pInfo->ChannelType == kZeroChannelType || pInfo->ChannelNo != channelNo)
             continue;
         selected.channelLSHs.push_back(pInfo->LSH);
@@ -635,24 +644,23 @@ void CAlarmFactoryV30::ConvertServerAlarm(AlarmInfoVector& alarms, int sourceKin
 
 namespace {
 
-// The device that sent the alarm, pinned for the conversion. A sender that is
-// not, or no longer, listed throws: the converters' callers drop the message.
+// The device that sent the alarm, pinned for the conversion; null for a sender
+// that is not, or no longer, listed.
 std::shared_ptr<CDevice> SenderDevice(CDeviceMgr& devices, const std::string& serial)
 {
-    std::shared_ptr<CDevice> pDevice = devices.GetDeviceBySerial(serial).Lock();
-    if (pDevice == nullptr)
-        throw CGeneralHandleException<CDevice>("empty Handle cannot be dereferenced");
-    return pDevice;
+    return devices.GetDeviceBySerial(serial).Lock();
 }
 
 } // namespace
 
-void CAlarmFactoryV30::ConvertAlarmInfo(AlarmInfoVector& alarms, const DLK_ALARM_SENDER& sender,
+bool CAlarmFactoryV30::ConvertAlarmInfo(AlarmInfoVector& alarms, const DLK_ALARM_SENDER& sender,
                                         const uint8_t* pRecord)
 {
     alarms.clear();
     const std::string serial = FieldText(sender.serialNumber, sizeof(sender.serialNumber));
     const std::shared_ptr<CDevice> pDevice = SenderDevice(m_services.Devices, serial);
+    if (pDevice == nullptr)
+        return false;
     CDevice& device = *pDevice;
     const uint32_t alarmType = ReadU32(pRecord + offsetof(DLK_ALARM_RECORD, alarmType));
     const uint32_t inputNumber =
@@ -661,9 +669,10 @@ void CAlarmFactoryV30::ConvertAlarmInfo(AlarmInfoVector& alarms, const DLK_ALARM
                        pRecord + offsetof(DLK_ALARM_RECORD, linkedChannels),
                        pRecord + offsetof(DLK_ALARM_RECORD, channels), 4, 16,
                        pRecord + offsetof(DLK_ALARM_RECORD, disks), 4, 16, false);
+    return true;
 }
 
-void CAlarmFactoryV30::ConvertAlarmV30(AlarmInfoVector& alarms, const DLK_ALARM_SENDER& sender,
+bool CAlarmFactoryV30::ConvertAlarmV30(AlarmInfoVector& alarms, const DLK_ALARM_SENDER& sender,
                                        const uint8_t* pRecord)
 {
     alarms.clear();
@@ -678,48 +687,50 @@ void CAlarmFactoryV30::ConvertAlarmV30(AlarmInfoVector& alarms, const DLK_ALARM_
         m_services.Devices.GetDeviceBySerial(serial).Lock();
     if (pDevice != nullptr) {
         if (!pDevice->IsLogin())
-            return;
+            return true;
         ConvertDeviceAlarm(alarms, *pDevice, alarmType, inputNumber,
                            pRecord + offsetof(DLK_ALARM_RECORD_V30, linkedChannels),
                            pRecord + offsetof(DLK_ALARM_RECORD_V30, channels), 1,
                            sizeof(DLK_ALARM_RECORD_V30::channels), pDisks, 1, diskCount, true);
-        return;
+        return true;
     }
-    CHandle<CNVR> hNVR = m_services.NVRs.GetNVRBySerial(serial);
-    if (!hNVR.Empty()) {
-        if (!hNVR->IsLogin())
-            return;
-        const tagNVRData* pInfo = hNVR->GetNVRInfo();
+    if (const std::shared_ptr<CNVR> pNVR = m_services.NVRs.GetNVRBySerial(serial).Lock()) {
+        if (!pNVR->IsLogin())
+            return true;
+        const tagNVRData* pInfo = pNVR->GetNVRInfo();
         ConvertServerAlarm(alarms, ALARM_SOURCE_NVR, pInfo->LSH,
                            FieldText(pInfo->Name, sizeof(pInfo->Name)), alarmType, pDisks,
                            diskCount);
-        return;
+        return true;
     }
     tagDecoderData decoder;
     if (!LookupDecoder(serial, decoder))
-        return;
+        return true;
     ConvertServerAlarm(alarms, ALARM_SOURCE_DECODER, decoder.LSH,
                        FieldText(decoder.Name, sizeof(decoder.Name)), alarmType, pDisks,
                        diskCount);
+    return true;
 }
 
-void CAlarmFactoryV30::ConvertAuxAlarm(AlarmInfoVector& alarms, const DLK_ALARM_SENDER& sender,
+bool CAlarmFactoryV30::ConvertAuxAlarm(AlarmInfoVector& alarms, const DLK_ALARM_SENDER& sender,
                                        const uint8_t* pRecord)
 {
     alarms.clear();
     const std::string serial = FieldText(sender.serialNumber, sizeof(sender.serialNumber));
     const std::shared_ptr<CDevice> pDevice = SenderDevice(m_services.Devices, serial);
+    if (pDevice == nullptr)
+        return false;
     CDevice& device = *pDevice;
     const uint32_t channelNo = ReadU32(pRecord + offsetof(DLK_AUX_ALARM_RECORD, channel));
     const uint8_t kind = pRecord[offsetof(DLK_AUX_ALARM_RECORD, kind)];
     if (kind > 3) {
         VANTIC_LOG(LOG_LEVEL_INF, kUndefinedTypeLine, static_cast<int>(kind));
-        return;
+        return true;
     }
     const tagDeviceData* pInfo = device.GetDeviceInfo();
     const std::string name = FieldText(pInfo->Name, sizeof(pInfo->Name));
     if (channelNo > 0x7fffffffu)
-        return;
+        return true;
     const CSelected selected = SelectChannelByNumber(device, static_cast<int>(channelNo));
     for (size_t i = 0; i < selected.channelLSHs.size(); ++i) {
         const int channelLSH = selected.channelLSHs[i];
@@ -740,14 +751,17 @@ void CAlarmFactoryV30::ConvertAuxAlarm(AlarmInfoVector& alarms, const DLK_ALARM_
             break;
         }
     }
+    return true;
 }
 
-void CAlarmFactoryV30::ConvertRuleAlarm(AlarmInfoVector& alarms, const DLK_ALARM_SENDER& sender,
+bool CAlarmFactoryV30::ConvertRuleAlarm(AlarmInfoVector& alarms, const DLK_ALARM_SENDER& sender,
                                         const uint8_t* pRecord, const std::string& picturePath)
 {
     alarms.clear();
     const std::string serial = FieldText(sender.serialNumber, sizeof(sender.serialNumber));
     const std::shared_ptr<CDevice> pDevice = SenderDevice(m_services.Devices, serial);
+    if (pDevice == nullptr)
+        return false;
     CDevice& device = *pDevice;
     const int64_t timeSec = static_cast<int64_t>(std::time(nullptr));
     const uint32_t ruleEvent = ReadU32(pRecord + offsetof(DLK_RULE_ALARM_RECORD, ruleEvent));
@@ -768,7 +782,7 @@ void CAlarmFactoryV30::ConvertRuleAlarm(AlarmInfoVector& alarms, const DLK_ALARM
     }
     if (!known) {
         VANTIC_LOG(LOG_LEVEL_INF, kUndefinedTypeLine, static_cast<int>(ruleEvent));
-        return;
+        return true;
     }
     const tagDeviceData* pInfo = device.GetDeviceInfo();
     const std::string name = FieldText(pInfo->Name, sizeof(pInfo->Name));
@@ -777,6 +791,7 @@ void CAlarmFactoryV30::ConvertRuleAlarm(AlarmInfoVector& alarms, const DLK_ALARM
         AddRuleAlarm(alarms, ruleEvent, pInfo->LSH, selected.channelLSHs[i],
                      name + " " + selected.names[i], timeSec, pictureLSH);
     }
+    return true;
 }
 
 } // namespace Vantic

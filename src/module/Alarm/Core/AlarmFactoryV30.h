@@ -70,15 +70,16 @@ public:
     static void StorageCallback(int32_t code, const char* pText, int32_t number,
                                 void* pRecord);
 
-    // The converters; each clears the output first. A missing device throws
-    // CHandleException.
-    void ConvertAlarmInfo(AlarmInfoVector& alarms, const DLK_ALARM_SENDER& sender,
+    // The converters; each clears the output first. False when the sending device
+    // is not, or no longer, listed: the message is dropped. An unknown v30 sender
+    // is quiet (it may be a server), so ConvertAlarmV30 is always true.
+    bool ConvertAlarmInfo(AlarmInfoVector& alarms, const DLK_ALARM_SENDER& sender,
                           const uint8_t* pRecord);
-    void ConvertAlarmV30(AlarmInfoVector& alarms, const DLK_ALARM_SENDER& sender,
+    bool ConvertAlarmV30(AlarmInfoVector& alarms, const DLK_ALARM_SENDER& sender,
                          const uint8_t* pRecord);
-    void ConvertRuleAlarm(AlarmInfoVector& alarms, const DLK_ALARM_SENDER& sender,
+    bool ConvertRuleAlarm(AlarmInfoVector& alarms, const DLK_ALARM_SENDER& sender,
                           const uint8_t* pRecord, const std::string& picturePath);
-    void ConvertAuxAlarm(AlarmInfoVector& alarms, const DLK_ALARM_SENDER& sender,
+    bool ConvertAuxAlarm(AlarmInfoVector& alarms, const DLK_ALARM_SENDER& sender,
                          const uint8_t* pRecord);
 
     void SetQueueLimit(size_t limit);

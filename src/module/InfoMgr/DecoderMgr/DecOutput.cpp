@@ -1,7 +1,7 @@
 #include "module/InfoMgr/DecoderMgr/DecOutput.h"
 
 #include "module/InfoMgr/DecoderMgr/DisplayResolutionTable.h"
-#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/Public/Utilities/ResourceText.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 
-#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/Public/Utilities/ResourceText.h"
 
 namespace Vantic {
 
@@ -228,7 +228,7 @@ bool CDecoderMgr::LoginAllDecoders()
     // every add and delete meanwhile.
     for (const CHandle<CDecoder>& hDecoder : m_decoders.All()) {
         if (const std::shared_ptr<CDecoder> pDecoder = hDecoder.Lock())
-            result = pDecoder->Login();
+            result = pDecoder->Login() && result;
     }
     return result;
 }

@@ -2,7 +2,7 @@
 
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
-#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/Public/Utilities/ResourceText.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"

@@ -3,9 +3,9 @@
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DeviceMgr/ChannelNames.h"
-#include "module/InfoMgr/DeviceMgr/DeviceTime.h"
-#include "module/InfoMgr/DeviceMgr/ResourceText.h"
-#include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
+#include "module/Public/Utilities/DeviceTime.h"
+#include "module/Public/Utilities/ResourceText.h"
+#include "module/InfoMgr/DeviceMgr/DeviceVoiceTalk.h"
 #include "module/Log/Log.h"
 #include "module/Public/Utilities/LoginAddress.h"
 #include "module/Public/ErrorCode.h"
@@ -636,12 +636,10 @@ bool CDevice::GetChannelWorkState(void* pOutEntry, const CHandle<CChannel>& hCha
 bool CDevice::StartVoiceTalk()
 {
     const int userId = GetUserID();
-    CVoiceIntercom* pIntercom = CSingleton<CVoiceIntercom>::GetInstance();
-    if (pIntercom->StartTalk(userId))
-        return true;
     int kind = 0;
     int number = 0;
-    pIntercom->SplitErrorCode(kind, number);
+    if (CSingleton<CDeviceVoiceTalk>::GetInstance()->StartTalk(userId, kind, number))
+        return true;
     SetError(kind >> 16, kind & 0xFFFF, number);
     return false;
 }
@@ -650,14 +648,13 @@ void CDevice::StopVoiceTalk()
 {
     const int userId = GetUserID();
     if (userId >= 0)
-        CSingleton<CVoiceIntercom>::GetInstance()->StopTalk(userId, VOICE_STOP_NORMAL);
+        CSingleton<CDeviceVoiceTalk>::GetInstance()->StopTalk(userId);
 }
 
 bool CDevice::IsVoiceTalking()
 {
     const int userId = GetUserID();
-    CVoiceIntercom* pIntercom = CSingleton<CVoiceIntercom>::GetInstance();
-    return userId >= 0 && pIntercom->IsTalking() && pIntercom->GetUserID() == userId;
+    return userId >= 0 && CSingleton<CDeviceVoiceTalk>::GetInstance()->IsTalkingWith(userId);
 }
 
 bool CDevice::LoginTunnel(int& userId, void* pReply)

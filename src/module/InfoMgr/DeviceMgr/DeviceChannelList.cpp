@@ -4,7 +4,7 @@
 
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DeviceMgr/ChannelNames.h"
-#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/Public/Utilities/ResourceText.h"
 #include "module/Log/Log.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Utilities/ModuleUtil.h"

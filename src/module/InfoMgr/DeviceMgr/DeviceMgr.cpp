@@ -1,8 +1,7 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
-#include "module/InfoMgr/DeviceMgr/ResourceText.h"
-#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/Public/Utilities/ResourceText.h"
 #include "module/Public/ErrorCode.h"
 
 namespace Vantic {
@@ -186,9 +185,29 @@ void CDeviceMgr::DeleteAt(int index)
     }
     // Its cameras leave every group with it, whoever asked for the deletion; the
     // rows went with the device's row.
-    if (CGroupMgr* pGroups = m_context.Find<CGroupMgr>())
-        pGroups->RemoveDeviceStreams(hDevice);
+    std::vector<DeviceRemovedHandler> handlers;
+    {
+        ZRT_Guard guard(m_handlerLock);
+        for (const auto& entry : m_removedHandlers)
+            handlers.push_back(entry.second);
+    }
+    for (const DeviceRemovedHandler& handler : handlers)
+        handler(hDevice);
     CRegistry<CDevice>::Release(hDevice);
+}
+
+int CDeviceMgr::AddDeviceRemovedHandler(const DeviceRemovedHandler& handler)
+{
+    ZRT_Guard guard(m_handlerLock);
+    const int id = m_nextHandlerId++;
+    m_removedHandlers.emplace(id, handler);
+    return id;
+}
+
+void CDeviceMgr::RemoveDeviceRemovedHandler(int id)
+{
+    ZRT_Guard guard(m_handlerLock);
+    m_removedHandlers.erase(id);
 }
 
 void CDeviceMgr::DeleteDevice(const CHandle<CDevice>& hDevice)

@@ -9,6 +9,8 @@
 #include <zrt/ZRT_Mutex.h>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +25,6 @@ class CDeviceMgr : public CSingleton<CDeviceMgr>, public CBaseErrorCode
 {
 public:
     static std::unique_ptr<CDeviceMgr> Create(CModuleContext& context);
-    // The group manager is built on top of this one, so it is looked up in the
-    // context when a deletion needs it.
     CDeviceMgr(CModuleContext& context, CDeviceTypeAbility& abilities);
     ~CDeviceMgr();
 
@@ -75,6 +75,12 @@ public:
     // The last failure; any thread sets and reads it, so it is guarded.
     uint64_t GetErrorCode();
 
+    // Told of each deleted device after it left the list and before it is
+    // released: the managers built on top (the groups) drop what refers to it.
+    using DeviceRemovedHandler = std::function<void(const CHandle<CDevice>& hDevice)>;
+    int AddDeviceRemovedHandler(const DeviceRemovedHandler& handler);
+    void RemoveDeviceRemovedHandler(int id);
+
 private:
     CModuleContext& m_context;         // not owned; owns this
     CDeviceTypeAbility& m_abilities;   // not owned
@@ -91,6 +97,9 @@ private:
 
     CRegistry<CDevice> m_devices; // owned
     ZRT_Mutex m_errorLock;
+    std::map<int, DeviceRemovedHandler> m_removedHandlers;
+    int m_nextHandlerId = 1;
+    ZRT_Mutex m_handlerLock;
 };
 
 } // namespace Vantic

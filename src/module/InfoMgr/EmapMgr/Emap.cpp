@@ -1,6 +1,6 @@
 #include "module/InfoMgr/EmapMgr/Emap.h"
 
-#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/Public/Utilities/ResourceText.h"
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"
 
@@ -11,14 +11,6 @@ namespace Vantic {
 namespace {
 
 constexpr double kScaleEpsilon = 1e-10;
-
-template <class T>
-void Destroy(CHandle<T>& handle)
-{
-    if (handle.Empty())
-        return;
-    handle.Reset(nullptr, false);
-}
 
 } // namespace
 
@@ -38,31 +30,29 @@ CEmap::CEmap(const tagEmapData& data, const CHandle<CGroup>& hGroup)
                            spot.LSH, spot.StreamLSH);
                 continue;
             }
-            m_hotSpots.emplace_back(std::make_shared<CHotSpot>(spot, hStream), true);
+            m_hotSpots.Create(spot, hStream);
             Attach(hStream.GetLink());
         }
     } catch (...) {
-        for (CHandle<CHotSpot>& hHotSpot : m_hotSpots) {
-            Detach(hHotSpot->GetStream().GetLink());
-            Destroy(hHotSpot);
-        }
+        DetachHotSpots();
+        m_hotSpots.Clear();
         throw;
     }
     std::vector<tagHotZoneData> zones;
     CHotZoneDataProcess::SelectByLocation(zones, m_emapData.LSH);
-    for (const tagHotZoneData& zone : zones)
-        m_hotZones.emplace_back(std::make_shared<CHotZone>(zone), true);
+    m_hotZones.Load(zones);
 }
 
 CEmap::~CEmap()
 {
-    ZRT_Guard guard(m_mutex);
-    for (CHandle<CHotSpot>& hHotSpot : m_hotSpots) {
-        Detach(hHotSpot->GetStream().GetLink());
-        Destroy(hHotSpot);
-    }
-    for (CHandle<CHotZone>& hHotZone : m_hotZones)
-        Destroy(hHotZone);
+    DetachHotSpots();
+    m_hotSpots.Clear();
+    m_hotZones.Clear();
+}
+
+void CEmap::DetachHotSpots()
+{
+    m_hotSpots.ForEach([this](CHotSpot& hotSpot) { Detach(hotSpot.GetStream().GetLink()); });
 }
 
 bool CEmap::Store(const tagEmapData& data)
@@ -135,23 +125,28 @@ bool CEmap::SetScale(double scale)
 
 CHandle<CHotSpot> CEmap::AddHotSpot(const CHandle<CStream>& hStream)
 {
-    if (hStream.Empty())
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
         return CHandle<CHotSpot>();
-    CHandle<CHotSpot> hHotSpot = GetHotSpotByStream(hStream);
-    if (!hHotSpot.Empty())
+    // The test for the stream's spot and the append under one lock: a stream gets one spot.
+    bool created = false;
+    CHandle<CHotSpot> hHotSpot = m_hotSpots.Edit([&](CRegistry<CHotSpot>::CEditor& hotSpots) {
+        CHandle<CHotSpot> hExisting = hotSpots.FindIf(
+            [&](const CHotSpot& hotSpot) { return hotSpot.GetStream() == hStream; });
+        if (!hExisting.Empty())
+            return hExisting;
+        const tagStreamData stream = pStream->GetStreamInfo();
+        tagHotSpotData data;
+        CopyTextToBuffer(data.Name, stream.Name, 64);
+        data.EmapLSH = m_emapData.LSH;
+        data.StreamLSH = stream.LSH;
+        if (!CHotSpotDataProcess::Insert(data))
+            return CHandle<CHotSpot>();
+        created = true;
+        return hotSpots.Create(data, hStream);
+    });
+    if (!created)
         return hHotSpot;
-    const tagStreamData stream = hStream->GetStreamInfo();
-    tagHotSpotData data;
-    CopyTextToBuffer(data.Name, stream.Name, 64);
-    data.EmapLSH = m_emapData.LSH;
-    data.StreamLSH = stream.LSH;
-    if (!CHotSpotDataProcess::Insert(data))
-        return CHandle<CHotSpot>();
-    hHotSpot = CHandle<CHotSpot>(std::make_shared<CHotSpot>(data, hStream), true);
-    {
-        ZRT_Guard guard(m_mutex);
-        m_hotSpots.push_back(hHotSpot);
-    }
     Attach(hStream.GetLink());
     NotifyState(EMAP_STATE_HOTSPOT_ADDED, hHotSpot);
     return hHotSpot;
@@ -159,60 +154,38 @@ CHandle<CHotSpot> CEmap::AddHotSpot(const CHandle<CStream>& hStream)
 
 void CEmap::RemoveHotSpot(const CHandle<CHotSpot>& hHotSpot)
 {
-    int index = -1;
-    {
-        ZRT_Guard guard(m_mutex);
-        for (size_t i = 0; i < m_hotSpots.size(); ++i) {
-            if (m_hotSpots[i] == hHotSpot) {
-                index = static_cast<int>(i);
-                break;
-            }
-        }
-    }
-    RemoveHotSpotAt(index);
+    RemoveHotSpotAt(m_hotSpots.IndexOf(hHotSpot));
 }
 
 void CEmap::RemoveHotSpotAt(int index)
 {
-    CHandle<CHotSpot> hHotSpot;
-    {
-        ZRT_Guard guard(m_mutex);
-        if (index < 0 || index >= static_cast<int>(m_hotSpots.size()))
-            return;
-        hHotSpot = m_hotSpots[static_cast<size_t>(index)];
-        if (!CHotSpotDataProcess::Delete(hHotSpot->GetHotSpotInfo()->LSH))
-            return;
-        m_hotSpots.erase(m_hotSpots.begin() + index);
-    }
-    Detach(hHotSpot->GetStream().GetLink());
-    Destroy(hHotSpot);
+    // A row that cannot be deleted keeps its spot listed.
+    CHandle<CHotSpot> hHotSpot = m_hotSpots.TakeAt(index, [](CHotSpot& hotSpot) {
+        return CHotSpotDataProcess::Delete(hotSpot.GetHotSpotInfo()->LSH);
+    });
+    const std::shared_ptr<CHotSpot> pHotSpot = hHotSpot.Lock();
+    if (pHotSpot == nullptr)
+        return;
+    Detach(pHotSpot->GetStream().GetLink());
+    CRegistry<CHotSpot>::Release(hHotSpot);
     NotifyState(EMAP_STATE_HOTSPOT_REMOVED);
 }
 
 void CEmap::GetHotSpots(std::vector<CHandle<CHotSpot>>& hotSpots)
 {
-    ZRT_Guard guard(m_mutex);
-    hotSpots = m_hotSpots;
+    hotSpots = m_hotSpots.All();
 }
 
 CHandle<CHotSpot> CEmap::GetHotSpotByLsh(int lsh)
 {
-    ZRT_Guard guard(m_mutex);
-    for (const CHandle<CHotSpot>& hHotSpot : m_hotSpots) {
-        if (hHotSpot->GetHotSpotInfo()->LSH == lsh)
-            return hHotSpot;
-    }
-    return CHandle<CHotSpot>();
+    return m_hotSpots.FindIf(
+        [lsh](const CHotSpot& hotSpot) { return hotSpot.GetHotSpotInfo()->LSH == lsh; });
 }
 
 CHandle<CHotSpot> CEmap::GetHotSpotByStream(const CHandle<CStream>& hStream)
 {
-    ZRT_Guard guard(m_mutex);
-    for (const CHandle<CHotSpot>& hHotSpot : m_hotSpots) {
-        if (hHotSpot->GetStream() == hStream)
-            return hHotSpot;
-    }
-    return CHandle<CHotSpot>();
+    return m_hotSpots.FindIf(
+        [&hStream](const CHotSpot& hotSpot) { return hotSpot.GetStream() == hStream; });
 }
 
 CHandle<CHotZone> CEmap::AddHotZone(const std::string& name, int x, int y, int color,
@@ -228,70 +201,41 @@ CHandle<CHotZone> CEmap::AddHotZone(const std::string& name, int x, int y, int c
     data.AssociatedEMapLSH = associatedEmapLSH;
     if (!CHotZoneDataProcess::Insert(data))
         return CHandle<CHotZone>();
-    CHandle<CHotZone> hHotZone(std::make_shared<CHotZone>(data), true);
-    {
-        ZRT_Guard guard(m_mutex);
-        m_hotZones.push_back(hHotZone);
-    }
+    CHandle<CHotZone> hHotZone = m_hotZones.Create(data);
     NotifyState(EMAP_STATE_HOTZONE_ADDED, CHandle<CHotSpot>(), hHotZone);
     return hHotZone;
 }
 
 void CEmap::RemoveHotZone(const CHandle<CHotZone>& hHotZone)
 {
-    int index = -1;
-    {
-        ZRT_Guard guard(m_mutex);
-        for (size_t i = 0; i < m_hotZones.size(); ++i) {
-            if (m_hotZones[i] == hHotZone) {
-                index = static_cast<int>(i);
-                break;
-            }
-        }
-    }
-    RemoveHotZoneAt(index);
+    RemoveHotZoneAt(m_hotZones.IndexOf(hHotZone));
 }
 
 void CEmap::RemoveHotZoneAt(int index)
 {
-    CHandle<CHotZone> hHotZone;
-    {
-        ZRT_Guard guard(m_mutex);
-        if (index < 0 || index >= static_cast<int>(m_hotZones.size()))
-            return;
-        hHotZone = m_hotZones[static_cast<size_t>(index)];
-        if (!CHotZoneDataProcess::Delete(hHotZone->GetHotZoneInfo()->LSH))
-            return;
-        m_hotZones.erase(m_hotZones.begin() + index);
-    }
-    Destroy(hHotZone);
+    // A row that cannot be deleted keeps its zone listed.
+    CHandle<CHotZone> hHotZone = m_hotZones.TakeAt(index, [](CHotZone& hotZone) {
+        return CHotZoneDataProcess::Delete(hotZone.GetHotZoneInfo()->LSH);
+    });
+    if (hHotZone.Empty())
+        return;
+    CRegistry<CHotZone>::Release(hHotZone);
     NotifyState(EMAP_STATE_HOTZONE_REMOVED);
 }
 
 void CEmap::GetHotZones(std::vector<CHandle<CHotZone>>& hotZones)
 {
-    ZRT_Guard guard(m_mutex);
-    hotZones = m_hotZones;
+    hotZones = m_hotZones.All();
 }
 
 void CEmap::Update()
 {
-    CHandle<CHotSpot> hGone;
-    {
-        ZRT_Guard guard(m_mutex);
-        for (size_t i = 0; i < m_hotSpots.size(); ++i) {
-            if (m_hotSpots[i]->GetStream().Empty()) {
-                hGone = m_hotSpots[i];
-                m_hotSpots.erase(m_hotSpots.begin() + static_cast<long>(i));
-                break;
-            }
-        }
-    }
-    if (hGone.Empty())
-        return;
     // The link stays attached until the hot spot goes: detaching here would change the
     // observer list that is being walked.
-    Destroy(hGone);
+    const CHandle<CHotSpot> hGone =
+        m_hotSpots.FindIf([](const CHotSpot& hotSpot) { return hotSpot.GetStream().Empty(); });
+    if (!m_hotSpots.Remove(hGone))
+        return;
     NotifyState(EMAP_STATE_HOTSPOT_REMOVED);
 }
 

@@ -4,6 +4,7 @@
 #include "module/InfoMgr/EmapMgr/ObservableEmap.h"
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/Public/Observer.h"
+#include "module/Public/Registry.h"
 
 #include <zrt/ZRT_Mutex.h>
 
@@ -50,12 +51,13 @@ public:
 
 private:
     bool Store(const tagEmapData& data);
+    void DetachHotSpots();
 
     tagEmapData m_emapData;
     CHandle<CGroup> m_hGroup; // not owned: the group manager's
-    std::vector<CHandle<CHotSpot>> m_hotSpots; // owned
-    std::vector<CHandle<CHotZone>> m_hotZones; // owned
-    ZRT_Mutex m_mutex;
+    CRegistry<CHotSpot> m_hotSpots; // owned
+    CRegistry<CHotZone> m_hotZones; // owned
+    ZRT_Mutex m_mutex; // guards the map's row
 };
 
 } // namespace Vantic

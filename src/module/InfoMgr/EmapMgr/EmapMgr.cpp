@@ -1,6 +1,6 @@
 #include "module/InfoMgr/EmapMgr/EmapMgr.h"
 
-#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/Public/Utilities/ResourceText.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"
@@ -22,20 +22,12 @@ CEmapMgr::~CEmapMgr()
     Unload();
 }
 
-void CEmapMgr::Destroy(CHandle<CEmap>& hEmap)
-{
-    if (hEmap.Empty())
-        return;
-    hEmap.Reset(nullptr, false);
-}
-
 void CEmapMgr::Load()
 {
     std::vector<tagEmapData> rows;
     CEmapDataProcess::Select(rows);
-    CGroupMgr* pGroupMgr = &m_groups;
     for (const tagEmapData& row : rows) {
-        CHandle<CGroup> hGroup = pGroupMgr->GetGroupByLsh(row.GroupLSH);
+        CHandle<CGroup> hGroup = m_groups.GetGroupByLsh(row.GroupLSH);
         if (hGroup.Empty()) {
             VANTIC_LOG(LOG_LEVEL_ERR,
                        "[kd][CEmapMgr::Load]Skipped TInfo_Emap row LSH=%d: its group LSH=%d "
@@ -43,72 +35,55 @@ void CEmapMgr::Load()
                        row.LSH, row.GroupLSH);
             continue;
         }
-        CHandle<CEmap> hEmap(std::make_shared<CEmap>(row, hGroup), true);
-        {
-            ZRT_Guard guard(m_mutex);
-            m_emaps.push_back(hEmap);
-        }
+        m_emaps.Create(row, hGroup);
         Attach(hGroup.GetLink());
     }
 }
 
 void CEmapMgr::Unload()
 {
-    std::vector<CHandle<CEmap>> taken;
-    {
-        ZRT_Guard guard(m_mutex);
-        taken.swap(m_emaps);
-    }
-    for (CHandle<CEmap>& hEmap : taken) {
-        if (hEmap.Empty())
-            continue;
-        Detach(hEmap->GetGroup().GetLink());
-        Destroy(hEmap);
-    }
+    m_emaps.ForEach([this](CEmap& emap) { Detach(emap.GetGroup().GetLink()); });
+    m_emaps.Clear();
 }
 
 CHandle<CEmap> CEmapMgr::CreateEmap(const CHandle<CGroup>& hGroup,
                                     const std::string& mapFilePath)
 {
-    if (hGroup.Empty())
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    if (pGroup == nullptr)
         return CHandle<CEmap>();
-    CHandle<CEmap> hEmap = GetEmapByGroup(hGroup);
-    if (!hEmap.Empty())
-        return hEmap;
-    tagEmapData data;
-    CopyTextToBuffer(data.Name, hGroup->GetGroupInfo()->Name, 64);
-    data.GroupLSH = hGroup->GetGroupInfo()->LSH;
-    CopyTextToBuffer(data.MapFilePath, mapFilePath, 256);
-    if (!CEmapDataProcess::Insert(data))
-        return CHandle<CEmap>();
-    hEmap = CHandle<CEmap>(std::make_shared<CEmap>(data, hGroup), true);
-    {
-        ZRT_Guard guard(m_mutex);
-        m_emaps.push_back(hEmap);
-    }
-    Attach(hGroup.GetLink());
+    // The test for the group's map and the append under one lock: a group gets one map.
+    bool created = false;
+    CHandle<CEmap> hEmap = m_emaps.Edit([&](CRegistry<CEmap>::CEditor& emaps) {
+        CHandle<CEmap> hExisting =
+            emaps.FindIf([&](const CEmap& emap) { return emap.GetGroup() == hGroup; });
+        if (!hExisting.Empty())
+            return hExisting;
+        tagEmapData data;
+        CopyTextToBuffer(data.Name, pGroup->GetGroupInfo()->Name, 64);
+        data.GroupLSH = pGroup->GetGroupInfo()->LSH;
+        CopyTextToBuffer(data.MapFilePath, mapFilePath, 256);
+        if (!CEmapDataProcess::Insert(data))
+            return CHandle<CEmap>();
+        created = true;
+        return emaps.Create(data, hGroup);
+    });
+    if (created)
+        Attach(hGroup.GetLink());
     return hEmap;
 }
 
 void CEmapMgr::DeleteEmap(const CHandle<CEmap>& hEmap)
 {
-    CHandle<CEmap> hTaken;
-    {
-        ZRT_Guard guard(m_mutex);
-        for (auto it = m_emaps.begin(); it != m_emaps.end(); ++it) {
-            if (*it == hEmap) {
-                if (!CEmapDataProcess::Delete((*it)->GetEmapInfo()->LSH))
-                    return;
-                hTaken = *it;
-                m_emaps.erase(it);
-                break;
-            }
-        }
-    }
-    if (hTaken.Empty())
+    // A row that cannot be deleted keeps its map listed.
+    CHandle<CEmap> hTaken = m_emaps.TakeAt(m_emaps.IndexOf(hEmap), [](CEmap& emap) {
+        return CEmapDataProcess::Delete(emap.GetEmapInfo()->LSH);
+    });
+    const std::shared_ptr<CEmap> pTaken = hTaken.Lock();
+    if (pTaken == nullptr)
         return;
-    Detach(hTaken->GetGroup().GetLink());
-    Destroy(hTaken);
+    Detach(pTaken->GetGroup().GetLink());
+    CRegistry<CEmap>::Release(hTaken);
 }
 
 void CEmapMgr::DeleteAllEmaps()
@@ -119,46 +94,26 @@ void CEmapMgr::DeleteAllEmaps()
 
 void CEmapMgr::GetAllEmaps(std::vector<CHandle<CEmap>>& emaps)
 {
-    ZRT_Guard guard(m_mutex);
-    emaps = m_emaps;
+    emaps = m_emaps.All();
 }
 
 CHandle<CEmap> CEmapMgr::GetEmapByLsh(int lsh)
 {
-    ZRT_Guard guard(m_mutex);
-    for (const CHandle<CEmap>& hEmap : m_emaps) {
-        if (hEmap->GetEmapInfo()->LSH == lsh)
-            return hEmap;
-    }
-    return CHandle<CEmap>();
+    return m_emaps.FindIf([lsh](const CEmap& emap) { return emap.GetEmapInfo()->LSH == lsh; });
 }
 
 CHandle<CEmap> CEmapMgr::GetEmapByGroup(const CHandle<CGroup>& hGroup)
 {
-    ZRT_Guard guard(m_mutex);
-    for (const CHandle<CEmap>& hEmap : m_emaps) {
-        if (hEmap->GetGroup() == hGroup)
-            return hEmap;
-    }
-    return CHandle<CEmap>();
+    return m_emaps.FindIf([&hGroup](const CEmap& emap) { return emap.GetGroup() == hGroup; });
 }
 
 void CEmapMgr::Update()
 {
-    CHandle<CEmap> hGone;
-    {
-        ZRT_Guard guard(m_mutex);
-        for (auto it = m_emaps.begin(); it != m_emaps.end(); ++it) {
-            if ((*it)->GetGroup().Empty()) {
-                hGone = *it;
-                m_emaps.erase(it);
-                break;
-            }
-        }
-    }
     // Still attached to the group's link, which is notifying now; the link detaches
     // its observers when it goes.
-    Destroy(hGone);
+    const CHandle<CEmap> hGone =
+        m_emaps.FindIf([](const CEmap& emap) { return emap.GetGroup().Empty(); });
+    m_emaps.Remove(hGone);
 }
 
 } // namespace Vantic

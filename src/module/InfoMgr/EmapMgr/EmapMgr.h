@@ -3,9 +3,8 @@
 #include "module/InfoMgr/EmapMgr/Emap.h"
 #include "module/Public/Handle.h"
 #include "module/Public/Observer.h"
+#include "module/Public/Registry.h"
 #include "module/Public/Singleton.h"
-
-#include <zrt/ZRT_Mutex.h>
 
 #include <memory>
 #include <string>
@@ -41,10 +40,7 @@ public:
 private:
     CGroupMgr& m_groups; // not owned
 
-    static void Destroy(CHandle<CEmap>& hEmap);
-
-    std::vector<CHandle<CEmap>> m_emaps; // owned
-    ZRT_Mutex m_mutex;
+    CRegistry<CEmap> m_emaps; // owned
 };
 
 } // namespace Vantic

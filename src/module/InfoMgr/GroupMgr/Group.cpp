@@ -2,7 +2,7 @@
 
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
-#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/Public/Utilities/ResourceText.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"

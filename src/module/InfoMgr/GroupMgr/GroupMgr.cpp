@@ -1,21 +1,10 @@
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
-#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/Public/Utilities/ResourceText.h"
 
-#include <mutex>
-#include <shared_mutex>
 
 namespace Vantic {
-
-namespace {
-
-void DestroyGroup(CHandle<CGroup>& hGroup)
-{
-    hGroup.Reset(nullptr, false);
-}
-
-} // namespace
 
 std::unique_ptr<CGroupMgr> CGroupMgr::Create(CModuleContext& context)
 {
@@ -23,13 +12,17 @@ std::unique_ptr<CGroupMgr> CGroupMgr::Create(CModuleContext& context)
 }
 
 // The streams' channels belong to the device manager, built first and so gone last.
+// A deleted device's cameras leave every group with it.
 CGroupMgr::CGroupMgr(CDeviceMgr& deviceMgr)
     : m_deviceMgr(deviceMgr)
+    , m_removedHandlerId(m_deviceMgr.AddDeviceRemovedHandler(
+          [this](const CHandle<CDevice>& hDevice) { RemoveDeviceStreams(hDevice); }))
 {
 }
 
 CGroupMgr::~CGroupMgr()
 {
+    m_deviceMgr.RemoveDeviceRemovedHandler(m_removedHandlerId);
     Unload();
 }
 
@@ -52,47 +45,38 @@ void CGroupMgr::ReportGroupChange(int operation, int kind, int lsh)
 
 void CGroupMgr::Load()
 {
-    std::unique_lock<boost::shared_mutex> lock(m_lock);
     std::vector<tagGroupData> rows;
     CGroupDataProcess::Select(rows);
-    m_groups.reserve(m_groups.size() + rows.size());
-    for (const tagGroupData& row : rows)
-        m_groups.emplace_back(std::make_shared<CGroup>(row), true);
+    m_groups.Load(rows);
 }
 
 void CGroupMgr::Unload()
 {
-    {
-        std::shared_lock<boost::shared_mutex> lock(m_lock);
-        for (CHandle<CGroup>& hGroup : m_groups)
-            hGroup->SaveSequence();
-    }
+    m_groups.ForEach([](CGroup& group) { group.SaveSequence(); });
     Discard();
 }
 
 void CGroupMgr::Discard()
 {
-    std::vector<CHandle<CGroup>> groups;
-    {
-        std::unique_lock<boost::shared_mutex> lock(m_lock);
-        groups.swap(m_groups);
-    }
-    for (CHandle<CGroup>& hGroup : groups)
-        DestroyGroup(hGroup);
+    m_groups.Clear();
 }
 
 CHandle<CGroup> CGroupMgr::AddGroup(const std::string& name)
 {
-    if (name.empty() || !GetGroupByName(name).Empty())
+    if (name.empty())
         return CHandle<CGroup>();
-    std::unique_lock<boost::shared_mutex> lock(m_lock);
-    tagGroupData data;
-    CopyTextToBuffer(data.Name, name, 64);
-    if (!CGroupDataProcess::Insert(data))
-        return CHandle<CGroup>();
-    CHandle<CGroup> hGroup(std::make_shared<CGroup>(data), true);
-    m_groups.push_back(hGroup);
-    return hGroup;
+    // The name test and the append under one lock: two callers cannot both add a name.
+    return m_groups.Edit([&](CRegistry<CGroup>::CEditor& groups) {
+        if (groups.AnyOf([&](const CGroup& group) {
+                return EqualText(group.GetGroupInfo()->Name, name, 64);
+            }))
+            return CHandle<CGroup>();
+        tagGroupData data;
+        CopyTextToBuffer(data.Name, name, 64);
+        if (!CGroupDataProcess::Insert(data))
+            return CHandle<CGroup>();
+        return groups.Create(data);
+    });
 }
 
 void CGroupMgr::DeleteGroup(const CHandle<CGroup>& hGroup)
@@ -102,120 +86,88 @@ void CGroupMgr::DeleteGroup(const CHandle<CGroup>& hGroup)
 
 void CGroupMgr::DeleteGroupAt(int index)
 {
-    CHandle<CGroup> hGroup;
-    {
-        std::unique_lock<boost::shared_mutex> lock(m_lock);
-        if (index < 0 || index >= static_cast<int>(m_groups.size()))
-            return;
-        hGroup = m_groups[static_cast<size_t>(index)];
-        CGroupDataProcess::Delete(hGroup->GetGroupInfo()->LSH);
-        m_groups.erase(m_groups.begin() + index);
-    }
-    DestroyGroup(hGroup);
+    CHandle<CGroup> hGroup = m_groups.TakeAt(
+        index, [](CGroup& group) { CGroupDataProcess::Delete(group.GetGroupInfo()->LSH); });
+    CRegistry<CGroup>::Release(hGroup);
 }
 
 void CGroupMgr::DeleteAllGroups()
 {
-    std::vector<CHandle<CGroup>> groups;
-    {
-        std::unique_lock<boost::shared_mutex> lock(m_lock);
-        groups.swap(m_groups);
-        CGroupDataProcess::DeleteAll();
-    }
-    for (CHandle<CGroup>& hGroup : groups)
-        DestroyGroup(hGroup);
+    m_groups.Clear([] { CGroupDataProcess::DeleteAll(); });
 }
 
 CHandle<CGroup> CGroupMgr::GetGroupAt(int index)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_lock);
-    if (index < 0 || index >= static_cast<int>(m_groups.size()))
-        return CHandle<CGroup>();
-    return m_groups[static_cast<size_t>(index)];
+    return m_groups.At(index);
 }
 
 void CGroupMgr::GetAllGroups(std::vector<CHandle<CGroup>>& groups)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_lock);
-    groups = m_groups;
+    groups = m_groups.All();
 }
 
 CHandle<CGroup> CGroupMgr::GetGroupByLsh(int lsh)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_lock);
-    for (const CHandle<CGroup>& hGroup : m_groups) {
-        if (hGroup->GetGroupInfo()->LSH == lsh)
-            return hGroup;
-    }
-    return CHandle<CGroup>();
+    return m_groups.FindIf([lsh](const CGroup& group) { return group.GetGroupInfo()->LSH == lsh; });
 }
 
 CHandle<CGroup> CGroupMgr::GetGroupByName(const std::string& name)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_lock);
-    for (const CHandle<CGroup>& hGroup : m_groups) {
-        if (EqualText(hGroup->GetGroupInfo()->Name, name, 64))
-            return hGroup;
-    }
-    return CHandle<CGroup>();
+    return m_groups.FindIf(
+        [&name](const CGroup& group) { return EqualText(group.GetGroupInfo()->Name, name, 64); });
 }
 
 int CGroupMgr::IndexOf(const CHandle<CGroup>& hGroup)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_lock);
-    for (size_t i = 0; i < m_groups.size(); ++i) {
-        if (m_groups[i] == hGroup)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return m_groups.IndexOf(hGroup);
 }
 
 CHandle<CGroup> CGroupMgr::GetGroupOfStream(const CHandle<CStream>& hStream)
 {
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
     CHandle<CGroup> hGroup;
     CHandle<CStream> hFound;
-    if (hStream.Empty() || !FindStream(hGroup, hFound, hStream->GetStreamInfo().LSH))
+    if (pStream == nullptr || !FindStream(hGroup, hFound, pStream->GetStreamInfo().LSH))
         return CHandle<CGroup>();
     return hGroup;
 }
 
 bool CGroupMgr::FindStream(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream, int streamLSH)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_lock);
-    for (const CHandle<CGroup>& hCandidate : m_groups) {
-        CHandle<CStream> hFound = hCandidate->GetStreamByLsh(streamLSH);
-        if (!hFound.Empty()) {
-            hGroup = hCandidate;
-            hStream = hFound;
-            return true;
-        }
-    }
-    return false;
+    CHandle<CStream> hFound;
+    CHandle<CGroup> hOwner = m_groups.FindIf([&](CGroup& group) {
+        hFound = group.GetStreamByLsh(streamLSH);
+        return !hFound.Empty();
+    });
+    if (hOwner.Empty())
+        return false;
+    hGroup = hOwner;
+    hStream = hFound;
+    return true;
 }
 
 bool CGroupMgr::FindStreamByChannel(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream,
                                     int channelLSH)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_lock);
-    for (const CHandle<CGroup>& hCandidate : m_groups) {
-        CHandle<CStream> hFound = hCandidate->GetStreamByChannelLsh(channelLSH);
-        if (!hFound.Empty()) {
-            hGroup = hCandidate;
-            hStream = hFound;
-            return true;
-        }
-    }
-    return false;
+    CHandle<CStream> hFound;
+    CHandle<CGroup> hOwner = m_groups.FindIf([&](CGroup& group) {
+        hFound = group.GetStreamByChannelLsh(channelLSH);
+        return !hFound.Empty();
+    });
+    if (hOwner.Empty())
+        return false;
+    hGroup = hOwner;
+    hStream = hFound;
+    return true;
 }
 
 void CGroupMgr::GetGroupsOfDevice(int deviceLSH, std::vector<const tagGroupData*>& groups)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_lock);
     groups.clear();
-    for (const CHandle<CGroup>& hGroup : m_groups) {
-        if (hGroup->HasDevice(deviceLSH))
-            groups.push_back(hGroup->GetGroupInfo());
-    }
+    m_groups.ForEach([&](CGroup& group) {
+        if (group.HasDevice(deviceLSH))
+            groups.push_back(group.GetGroupInfo());
+    });
 }
 
 void CGroupMgr::RemoveDeviceStreams(const CHandle<CDevice>& hDevice)

@@ -2,9 +2,8 @@
 
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/Public/Handle.h"
+#include "module/Public/Registry.h"
 #include "module/Public/Singleton.h"
-
-#include <boost/thread/shared_mutex.hpp>
 
 #include <functional>
 #include <memory>
@@ -69,9 +68,9 @@ public:
 
 private:
     CDeviceMgr& m_deviceMgr; // not owned
+    int m_removedHandlerId = 0;
 
-    std::vector<CHandle<CGroup>> m_groups; // owned
-    boost::shared_mutex m_lock;
+    CRegistry<CGroup> m_groups; // owned
     GroupChangeHandler m_changeHandler;
     ZRT_Mutex m_handlerLock;
 };

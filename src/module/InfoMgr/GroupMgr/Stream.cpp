@@ -1,7 +1,7 @@
 #include "module/InfoMgr/GroupMgr/Stream.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
-#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/Public/Utilities/ResourceText.h"
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/InfoMgr/SMSMgr/SMSMgr.h"
 #include "module/Log/Log.h"

@@ -1,9 +1,9 @@
 #include "module/InfoMgr/NVRMgr/NVR.h"
 
-#include "module/InfoMgr/DeviceMgr/DeviceTime.h"
+#include "module/Public/Utilities/DeviceTime.h"
 #include "module/Public/Utilities/LoginAddress.h"
-#include "module/InfoMgr/DeviceMgr/ResourceText.h"
-#include "module/InfoMgr/DeviceMgr/ServerPorts.h"
+#include "module/Public/Utilities/ResourceText.h"
+#include "module/Public/Utilities/ServerPorts.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"

@@ -1,6 +1,6 @@
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 
-#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/Public/Utilities/ResourceText.h"
 
 #include <cstring>
 
@@ -192,7 +192,7 @@ bool CNVRMgr::LoginAll()
     bool result = true;
     for (const CHandle<CNVR>& hNVR : m_nvrs.All()) {
         if (const std::shared_ptr<CNVR> pNVR = hNVR.Lock())
-            result = pNVR->Login();
+            result = pNVR->Login() && result;
     }
     return result;
 }

@@ -1,7 +1,7 @@
 #include "module/InfoMgr/SMSMgr/SMS.h"
 
-#include "module/InfoMgr/DeviceMgr/ResourceText.h"
-#include "module/InfoMgr/DeviceMgr/ServerPorts.h"
+#include "module/Public/Utilities/ResourceText.h"
+#include "module/Public/Utilities/ServerPorts.h"
 #include "module/InfoMgr/SMSMgr/SMSMgr.h"
 #include "module/Public/ErrorCode.h"
 

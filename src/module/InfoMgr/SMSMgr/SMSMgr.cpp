@@ -1,6 +1,6 @@
 #include "module/InfoMgr/SMSMgr/SMSMgr.h"
 
-#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/Public/Utilities/ResourceText.h"
 
 namespace Vantic {
 

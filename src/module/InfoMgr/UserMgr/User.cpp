@@ -1,7 +1,7 @@
 #include "module/InfoMgr/UserMgr/User.h"
 
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
-#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/Public/Utilities/ResourceText.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"

@@ -1,6 +1,6 @@
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 
-#include "module/InfoMgr/DeviceMgr/ResourceText.h"
+#include "module/Public/Utilities/ResourceText.h"
 #include "module/Public/Error.h"
 
 #include <ctime>

@@ -1,5 +1,6 @@
 #include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
 
+#include "module/InfoMgr/DeviceMgr/DeviceVoiceTalk.h"
 #include "module/InfoMgr/VoiceTalk/VoiceAudioOutput.h"
 #include "module/Public/ErrorCode.h"
 
@@ -11,7 +12,37 @@ namespace {
 
 constexpr std::uint32_t kVoiceChannel = 1;
 
+// A device's talk goes through the context's intercom.
+class CIntercomVoiceTalk : public CDeviceVoiceTalk
+{
+public:
+    explicit CIntercomVoiceTalk(CVoiceIntercom& intercom)
+        : m_intercom(intercom)
+    {
+    }
+    bool StartTalk(int userId, int& kind, int& number) override
+    {
+        if (m_intercom.StartTalk(userId))
+            return true;
+        m_intercom.SplitErrorCode(kind, number);
+        return false;
+    }
+    void StopTalk(int userId) override { m_intercom.StopTalk(userId, VOICE_STOP_NORMAL); }
+    bool IsTalkingWith(int userId) override
+    {
+        return m_intercom.IsTalking() && m_intercom.GetUserID() == userId;
+    }
+
+private:
+    CVoiceIntercom& m_intercom; // not owned: built before this, so gone after it
+};
+
 } // namespace
+
+std::unique_ptr<CDeviceVoiceTalk> CDeviceVoiceTalk::Create(CModuleContext& context)
+{
+    return std::make_unique<CIntercomVoiceTalk>(*context.Get<CVoiceIntercom>());
+}
 
 CVoiceIntercom::CVoiceIntercom()
     : m_pAudioOutput(std::make_unique<CVoiceAudioOutput>())

@@ -1,7 +1,7 @@
 // The device library's date-time record and the 64-bit times of the playback files.
 #pragma once
 
-#include "module/InfoMgr/DeviceMgr/DeviceTime.h"
+#include "module/Public/Utilities/DeviceTime.h"
 
 #include <devlink/Devlink.h>
 

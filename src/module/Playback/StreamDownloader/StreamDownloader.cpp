@@ -1,7 +1,7 @@
 #include "module/Playback/StreamDownloader/StreamDownloader.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
-#include "module/InfoMgr/DeviceMgr/DeviceTime.h"
+#include "module/Public/Utilities/DeviceTime.h"
 #include "module/InfoMgr/FileMgr/FileMgr.h"
 #include "module/Log/Log.h"
 #include "module/Playback/PlaybackFile/MediaFolders.h"

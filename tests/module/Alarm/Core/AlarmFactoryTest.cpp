@@ -14,7 +14,6 @@
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/InfoMgr/FileMgr/FileMgr.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
-#include "module/Public/HandleException.h"
 #include "support/TestEnvironment.h"
 
 using namespace Vantic;
@@ -251,7 +250,7 @@ TEST_F(AlarmFactoryTest, AuxiliaryKindsGiveTheirClassesPerMatchingChannel)
     EXPECT_TRUE(alarms.empty());
 }
 
-TEST_F(AlarmFactoryTest, UnknownSendersThrowForDeviceKindsAndAreQuietForV30)
+TEST_F(AlarmFactoryTest, UnknownSendersAreRefusedForDeviceKindsAndAreQuietForV30)
 {
     const DLK_ALARM_SENDER stranger = Sender("NOBODY");
     DLK_ALARM_RECORD record{};
@@ -261,11 +260,11 @@ TEST_F(AlarmFactoryTest, UnknownSendersThrowForDeviceKindsAndAreQuietForV30)
     DLK_RULE_ALARM_RECORD rule{};
     rule.ruleEvent = 8;
     AlarmInfoVector alarms;
-    EXPECT_THROW(m_factory.ConvertAlarmInfo(alarms, stranger, Bytes(record)), CHandleException);
-    EXPECT_THROW(m_factory.ConvertAuxAlarm(alarms, stranger, Bytes(aux)), CHandleException);
-    EXPECT_THROW(m_factory.ConvertRuleAlarm(alarms, stranger, Bytes(rule), ""),
-                 CHandleException);
-    m_factory.ConvertAlarmV30(alarms, stranger, Bytes(recordV30));
+    EXPECT_FALSE(m_factory.ConvertAlarmInfo(alarms, stranger, Bytes(record)));
+    EXPECT_FALSE(m_factory.ConvertAuxAlarm(alarms, stranger, Bytes(aux)));
+    EXPECT_FALSE(m_factory.ConvertRuleAlarm(alarms, stranger, Bytes(rule), ""));
+    EXPECT_TRUE(alarms.empty());
+    EXPECT_TRUE(m_factory.ConvertAlarmV30(alarms, stranger, Bytes(recordV30)));
     EXPECT_TRUE(alarms.empty());
 
     // A device that is not logged in gives nothing for v30.

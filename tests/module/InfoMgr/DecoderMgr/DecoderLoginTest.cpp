@@ -272,6 +272,21 @@ TEST_F(DecoderLoginTest, LoginAndLogoutNotifyOnlyOnChange)
     EXPECT_FALSE(hOutput->IsLogin());
 }
 
+TEST_F(DecoderLoginTest, LoginAllDecodersFailsWhenAnyLoginFails)
+{
+    // The refused decoder comes first: the good last login must not hide it.
+    CHandle<CDecoder> hWrong =
+        Mgr()->AddDecoder("Wrong", "127.0.0.1", Port("DEC-29"), "admin", "nope");
+    CHandle<CDecoder> hGood = AddSiteDecoder("DEC-28");
+    ASSERT_FALSE(hWrong.Empty());
+    ASSERT_FALSE(hGood.Empty());
+    EXPECT_FALSE(Mgr()->LoginAllDecoders());
+    EXPECT_TRUE(hGood->IsLogin());
+
+    Mgr()->DeleteDecoder(hWrong);
+    EXPECT_TRUE(Mgr()->LoginAllDecoders());
+}
+
 TEST_F(DecoderLoginTest, RefusalsLeaveTheirErrorCodes)
 {
     auto loginsOf = [](const char* device) {

@@ -1,7 +1,7 @@
 #include "ResourceFixture.h"
 
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
-#include "module/InfoMgr/DeviceMgr/ServerPorts.h"
+#include "module/Public/Utilities/ServerPorts.h"
 #include "module/Public/ErrorCode.h"
 #include "module/Public/HandleException.h"
 

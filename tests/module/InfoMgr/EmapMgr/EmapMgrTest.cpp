@@ -5,7 +5,12 @@
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/Public/Error.h"
 
+#include "support/TestEnvironment.h"
+
+#include <atomic>
 #include <cstring>
+#include <memory>
+#include <thread>
 
 using namespace Vantic;
 using VanticTest::CDecoderTest;
@@ -183,4 +188,46 @@ TEST_F(EmapMgrTest, AMapOfAMissingGroupIsSkippedAndKept)
     std::vector<tagEmapData> rows;
     CEmapDataProcess::Select(rows);
     EXPECT_EQ(rows.size(), 1u);
+}
+
+// A map deleted on one thread while another calls it through a handle: the
+// caller's pin keeps it alive for the call, and the next check finds it gone.
+TEST_F(EmapMgrTest, MapFreedOnOneThreadWhileAnotherCallsItThroughAHandle)
+{
+    CHandle<CEmap> hEmap = Emaps()->CreateEmap(m_hGroup, "/maps/lobby.png");
+    ASSERT_FALSE(hEmap.Empty());
+    ASSERT_FALSE(hEmap->AddHotSpot(m_streams[0]).Empty());
+    ASSERT_FALSE(hEmap->AddHotZone("door", 1, 2, 3, 0, -1).Empty());
+    const int lsh = hEmap->GetEmapInfo()->LSH;
+    std::weak_ptr<CEmap> watch = hEmap.Lock();
+
+    std::atomic<int> calls{0};
+    std::atomic<bool> wrongData{false};
+    std::thread caller([hCopy = hEmap, lsh, &calls, &wrongData] {
+        for (;;) {
+            const std::shared_ptr<CEmap> pEmap = hCopy.Lock();
+            if (pEmap == nullptr)
+                return;
+            if (pEmap->GetEmapInfo()->LSH != lsh)
+                wrongData = true;
+            std::vector<CHandle<CHotSpot>> hotSpots;
+            pEmap->GetHotSpots(hotSpots);
+            for (const CHandle<CHotSpot>& hHotSpot : hotSpots) {
+                if (const std::shared_ptr<CHotSpot> pHotSpot = hHotSpot.Lock())
+                    pHotSpot->GetHotSpotInfo();
+            }
+            std::vector<CHandle<CHotZone>> hotZones;
+            pEmap->GetHotZones(hotZones);
+            ++calls;
+        }
+    });
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return calls.load() > 100; }, 20000));
+
+    Emaps()->DeleteEmap(hEmap);
+    caller.join();
+
+    EXPECT_TRUE(hEmap.Empty());
+    EXPECT_FALSE(wrongData.load());
+    EXPECT_TRUE(watch.expired()) << "the last pin went with the calling thread's loop";
+    EXPECT_TRUE(Emaps()->GetEmapByLsh(lsh).Empty());
 }

@@ -5,8 +5,13 @@
 #include "module/InfoMgr/DataProcess/StreamDataProcess.h"
 #include "module/Public/Error.h"
 
+#include "support/TestEnvironment.h"
+
+#include <atomic>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
 
 using namespace Vantic;
 using VanticTest::CResourceTest;
@@ -263,4 +268,42 @@ TEST_F(GroupTest, DeletingAGroupKeepsItsStreamRows)
     EXPECT_EQ(GroupMgr()->IndexOf(hCopy), -1);
     tagGroupData row;
     EXPECT_FALSE(CGroupDataProcess::SelectByLSH(groupLSH, row));
+}
+
+// A group deleted on one thread while another calls it through a handle: the
+// caller's pin keeps it alive for the call, and the next check finds it gone.
+TEST_F(GroupTest, GroupFreedOnOneThreadWhileAnotherCallsItThroughAHandle)
+{
+    ASSERT_FALSE(m_hGroup->AddStream(Channel(1), -1).Empty());
+    const int lsh = m_hGroup->GetGroupInfo()->LSH;
+    std::weak_ptr<CGroup> watch = m_hGroup.Lock();
+
+    std::atomic<int> calls{0};
+    std::atomic<bool> wrongData{false};
+    std::thread caller([hCopy = m_hGroup, lsh, &calls, &wrongData] {
+        for (;;) {
+            const std::shared_ptr<CGroup> pGroup = hCopy.Lock();
+            if (pGroup == nullptr)
+                return;
+            if (pGroup->GetGroupInfo()->LSH != lsh)
+                wrongData = true;
+            std::vector<CHandle<CStream>> streams;
+            pGroup->GetStreams(streams);
+            for (const CHandle<CStream>& hStream : streams) {
+                if (const std::shared_ptr<CStream> pStream = hStream.Lock())
+                    pStream->GetStreamInfo();
+            }
+            pGroup->GetStreamCount();
+            ++calls;
+        }
+    });
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return calls.load() > 100; }, 20000));
+
+    GroupMgr()->DeleteGroup(m_hGroup);
+    caller.join();
+
+    EXPECT_TRUE(m_hGroup.Empty());
+    EXPECT_FALSE(wrongData.load());
+    EXPECT_TRUE(watch.expired()) << "the last pin went with the calling thread's loop";
+    EXPECT_TRUE(GroupMgr()->GetGroupByLsh(lsh).Empty());
 }

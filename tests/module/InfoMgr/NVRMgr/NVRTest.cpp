@@ -74,6 +74,19 @@ TEST_F(NVRTest, LoginFailuresLogTheHandleOutAgain)
               MakeErrorCode(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, NVR_ERROR_DNS));
 }
 
+TEST_F(NVRTest, LoginAllFailsWhenAnyLoginFailsAndStillTriesEveryServer)
+{
+    // The refused server comes first: the good last login must not hide it.
+    CHandle<CNVR> hBad = NVRMgr()->AddNVR("bad", "127.0.0.2", Port("NVRS-1"), "admin", "wrong");
+    CHandle<CNVR> hGood = AddSiteNVR("good", "NVRS-1");
+    EXPECT_FALSE(NVRMgr()->LoginAll());
+    EXPECT_TRUE(hGood->IsLogin());
+    EXPECT_FALSE(hBad->IsLogin());
+
+    NVRMgr()->DeleteNVR(hBad);
+    EXPECT_TRUE(NVRMgr()->LoginAll());
+}
+
 TEST_F(NVRTest, UnknownLoginTypeIsADataError)
 {
     CHandle<CNVR> hNVR = AddSiteNVR("server", "NVRS-1");

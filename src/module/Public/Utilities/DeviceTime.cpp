@@ -1,4 +1,4 @@
-#include "module/InfoMgr/DeviceMgr/DeviceTime.h"
+#include "module/Public/Utilities/DeviceTime.h"
 
 #include "module/Public/Utilities/TextUtil.h"
 

@@ -1,4 +1,4 @@
-#include "module/InfoMgr/DeviceMgr/ServerPorts.h"
+#include "module/Public/Utilities/ServerPorts.h"
 
 #include <QtGlobal>
 
