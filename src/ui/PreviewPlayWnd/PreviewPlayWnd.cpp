@@ -602,9 +602,14 @@ void CPreviewPlayWnd::OnPreviewWndEnableUpdate(int enable)
     // frame's updates off would switch that child off too and blank the picture. Only the
     // frame's own background painting follows the switch.
     const bool paints = enable != 0;
-    m_pVideoFrame->setAttribute(Qt::WA_NoSystemBackground, !paints);
-    m_pVideoFrame->setAttribute(Qt::WA_OpaquePaintEvent, !paints);
+    SetBackgroundPainting(m_pVideoFrame, paints);
     m_bVideoFramePaints = paints;
+}
+
+void CPreviewPlayWnd::SetBackgroundPainting(QWidget* pFrame, bool paints)
+{
+    pFrame->setAttribute(Qt::WA_NoSystemBackground, !paints);
+    pFrame->setAttribute(Qt::WA_OpaquePaintEvent, !paints);
 }
 
 void CPreviewPlayWnd::OnShowMessage(const QString& title, const QString& text)

@@ -109,6 +109,7 @@ public:
     static constexpr int TrackZoomRatioOffset = 11;
 
     QFrame* GetVideoFrame() const { return m_pVideoFrame; }
+    QFrame* GetPlaybackFrame() const { return m_pPlaybackFrame; }
     CPreviewPlayBottom* GetBottomBar() const { return m_pBottomBar; }
     CMainviewPreviewWndTop* GetTopBar() const { return m_pTopBar; }
     QRect GetVideoRect() const;
@@ -292,6 +293,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Whether a frame paints its own background; the decoder's render child under it stays live.
+    static void SetBackgroundPainting(QWidget* pFrame, bool paints);
     void InitToolState();
     void NewOwnCycle(Vantic::CCycleClock* pClock);
     // Bars hidden, the frame painting again, back in the live picture frame.

@@ -132,7 +132,7 @@ void CPreviewPlayWnd::InitPlaybackToolState()
                            {EntryStop, EntryFast, EntrySlow, EntryFrame, EntrySound, EntryRecord,
                             EntrySnapshot, EntryQuickTag, EntryCustomTag},
                            false);
-    m_pPlaybackFrame->setUpdatesEnabled(true);
+    SetBackgroundPainting(m_pPlaybackFrame, true);
     m_nPlaybackState = StateStopped;
     m_pTimeTimer->stop();
 }
@@ -578,7 +578,8 @@ void CPreviewPlayWnd::UpdatePlaybackState(CPlaybackRemote::StateType state,
                                 EntryRecord, EntrySnapshot},
                                true);
         OnSlotUpdateSwitchFile();
-        m_pPlaybackFrame->setUpdatesEnabled(false);
+        // As for the live frame: only the background stops, the picture's child stays live.
+        SetBackgroundPainting(m_pPlaybackFrame, false);
         if (int(state) == StateStarted) {
             m_pTimeTimer->start(kTimeTimerMs);
             if (pStream != nullptr) {

@@ -140,6 +140,10 @@ TEST_F(InstantPlaybackTest, PlaysFromTheInstantTimeAndFollowsTheControllersState
     EXPECT_TRUE(WaitUntil([&] { return pRemote->GetPlayingTime() >= 0; }, 10000));
     EXPECT_NEAR(static_cast<double>(pRemote->GetPlayingTime()), static_cast<double>(expected),
                 30.0);
+    // The picture is drawn by a child of the playback frame: switching the frame's updates
+    // off would blank it, so only the frame's background stops.
+    EXPECT_TRUE(Wnd().GetPlaybackFrame()->updatesEnabled());
+    EXPECT_TRUE(Wnd().GetPlaybackFrame()->testAttribute(Qt::WA_OpaquePaintEvent));
 
     // A second press pauses, a third plays on at normal speed.
     Wnd().PlaybackStartPlay();
