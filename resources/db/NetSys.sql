@@ -431,10 +431,12 @@ END;
 
 -- The rows a new installation starts with. The schema version (1.0.2.2 since the alarm log's
 -- keyset index) makes the start-up upgrade an older file by copying its rows into this schema.
+-- Instant playback goes back three minutes, the shortest the settings offer: from "now" it
+-- would find nothing recorded yet.
 INSERT INTO TCfg_SystemParam (TVWallCycleTime, LogRetentionTime, PictureQuality,
     PlaybackPriority, IsEnableToolBar, IsAutoStart, IsAutoLogin, ConfigType,
-    DatabaseVersion, SyncTime)
-VALUES (20, 30, 0, 0, 0, 0, 0, 0, 100020002, '00:00:00');
+    DatabaseVersion, SyncTime, InstantPlaybackTime)
+VALUES (20, 30, 0, 0, 0, 0, 0, 0, 100020002, '00:00:00', 180);
 
 INSERT INTO TCfg_SysAdd (isSwitch, WindowNum) VALUES (0, 16);
 INSERT INTO TState_Module (ModuleNo, Param2) VALUES (1, '');
