@@ -1,6 +1,10 @@
 #include "module/InfoMgr/DataProcess/DataBaseStartup.h"
 
 #include "module/InfoMgr/DataProcess/DataBaseMaintain.h"
+#include "module/InfoMgr/DataProcess/DatabaseMerger.h"
+#include "module/InfoMgr/DataProcess/SQLite3Database.h"
+#include "module/InfoMgr/DataProcess/SQLite3Recordset.h"
+#include "module/InfoMgr/DataProcess/SQlite3Error.h"
 #include "module/InfoMgr/DataProcess/UpdateNeySysThread.h"
 #include "module/InfoMgr/DataProcess/UpdateResourceSysThread.h"
 #include "module/Log/Log.h"
@@ -8,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 namespace Vantic {
 
@@ -94,6 +99,31 @@ bool CheckResourceSysFile(QString& errorText, const CDataBaseStartup::ThreadRunn
     return true;
 }
 
+// The first start installs: a defaults row without file folders gets them under the
+// application folder, or recordings, pictures and downloads would have nowhere to go.
+void PlaceDefaultFolders()
+{
+    const std::string path = NetSysPath().toLocal8Bit().toStdString();
+    // A connection of its own: the client's shared one is opened later, by the module start.
+    try {
+        CSQLite3Database database;
+        database.Open(path, CSQLite3Database::OpenReadOnly);
+        CSQLite3Recordset rows;
+        database.Query("SELECT VideoFile FROM TCfg_SystemParam WHERE ConfigType = 0", rows);
+        if (rows.IsEOF() || !rows.GetString(0).empty())
+            return;
+    } catch (const CSQlite3Error& error) {
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CDataBaseStartup]Default folders not read: %s",
+                   error.GetMessage().c_str());
+        return;
+    }
+    const QString folder = QFileInfo(NetSysPath()).absolutePath() + QLatin1Char('/');
+    CDatabaseMerger merger;
+    if (!merger.SetDefaultFolders(path, folder.toLocal8Bit().toStdString()))
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CDataBaseStartup]Default folders not set: %s",
+                   merger.ErrorText.c_str());
+}
+
 } // namespace
 
 CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText,
@@ -154,6 +184,7 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
 
     if (!CheckResourceSysFile(errorText, runner))
         return StartupFailed;
+    PlaceDefaultFolders();
     return StartupReady;
 }
 

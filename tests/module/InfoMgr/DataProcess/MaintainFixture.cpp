@@ -46,6 +46,19 @@ int CMaintainFixture::QueryInt(const QString& path, const std::string& sql)
     }
 }
 
+QString CMaintainFixture::QueryText(const QString& path, const std::string& sql)
+{
+    try {
+        CSQLite3Database database;
+        database.Open(QFile::encodeName(path).toStdString(), CSQLite3Database::OpenReadOnly);
+        CSQLite3Recordset recordset;
+        database.Query(sql, recordset);
+        return recordset.IsEOF() ? QString() : QString::fromStdString(recordset.GetString(0));
+    } catch (const CSQlite3Error&) {
+        return QStringLiteral("<error>");
+    }
+}
+
 void CMaintainFixture::FakeTool(const QString& name, const QString& script) const
 {
     WriteFile(Path(name), ("#!/bin/sh\n" + script + "\n").toUtf8());

@@ -19,6 +19,7 @@ public:
     // Runs statements on a database file with a connection of its own.
     static bool Exec(const QString& path, const std::string& sql);
     static int QueryInt(const QString& path, const std::string& sql);
+    static QString QueryText(const QString& path, const std::string& sql);
     // Replaces a tool by a shell script.
     void FakeTool(const QString& name, const QString& script) const;
     // Overwrites the root page of a table with garbage.

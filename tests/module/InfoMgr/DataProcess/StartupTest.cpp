@@ -136,6 +136,29 @@ TEST(Startup, FreshInstallationIsReady)
               2);
 }
 
+TEST(Startup, FirstStartPutsTheDefaultFoldersInTheApplicationFolder)
+{
+    CMaintainFixture fixture;
+    const char* const folders =
+        "SELECT VideoFile || '|' || CaptureFile || '|' || DeviceConfigFile FROM TCfg_SystemParam "
+        "WHERE ConfigType = 0";
+    QString errorText;
+    ASSERT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupReady);
+    const QString base = QFileInfo(fixture.Path("NetSys.db")).absolutePath() + "/";
+    EXPECT_EQ(CMaintainFixture::QueryText(fixture.Path("NetSys.db"), folders),
+              base + "video/|" + base + "capture/|" + base + "config/");
+
+    // Folders already set (by the operator's restore or an older installation) stay.
+    CloseDataBases();
+    ASSERT_TRUE(CMaintainFixture::Exec(fixture.Path("NetSys.db"),
+                                       "UPDATE TCfg_SystemParam SET VideoFile = '/srv/v/', "
+                                       "CaptureFile = '/srv/c/', DeviceConfigFile = '/srv/d/' "
+                                       "WHERE ConfigType = 0"));
+    ASSERT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupReady);
+    EXPECT_EQ(CMaintainFixture::QueryText(fixture.Path("NetSys.db"), folders),
+              "/srv/v/|/srv/c/|/srv/d/");
+}
+
 TEST(Startup, MissingOrForeignNetSysIsRestoredFromTheBenchmark)
 {
     CMaintainFixture fixture;
