@@ -167,8 +167,11 @@ void CMainViewMulit::OnSlotDelTag(int64_t time)
 
 void CMainViewMulit::OnModifyTagName(const QString& name, int64_t time)
 {
-    if (m_pCurSearch != nullptr && m_pCurSearch->GetPlaybackRemote() != nullptr)
-        m_pCurSearch->GetPlaybackRemote()->ModifyRecordLabel(ToStdString(name), time);
+    if (m_pCurSearch == nullptr || m_pCurSearch->GetPlaybackRemote() == nullptr)
+        return;
+    // Searched again, as after a delete: the line and an open download dialog show the new name.
+    if (m_pCurSearch->GetPlaybackRemote()->ModifyRecordLabel(ToStdString(name), time))
+        m_pCurSearch->RefreshSearch();
 }
 
 void CMainViewMulit::OnEnterTimeSliderArea()

@@ -139,6 +139,14 @@ TEST_F(LiveViewTimeLineTest, InstantPlaybackFillsTheLineWithRecordingsAndTags)
     ASSERT_EQ(tags.size(), 1u);
     EXPECT_NE(tags.front()->GetName(), "gate");
 
+    // Renaming searches again too: the line and the download list carry the new name.
+    m_pPage->OnModifyTagName(QStringLiteral("yard"), tags.front()->GetStartTime());
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        m_pWnd->GetPlayBackSearch()->GetLabelFiles(tags);
+        return tags.size() == 1 && tags.front()->GetName() == "yard";
+    }, 10000));
+
     // Back to live: the line goes.
     m_pWnd->SwitchPlayMode(0);
     EXPECT_TRUE(m_pPage->GetTimeSlider()->isHidden());
