@@ -47,6 +47,7 @@ awk -v cores="$cores" '{ cpu = $1 + $2 } END {
     printf "CPU time of all steps: %d min %02d s; / %d cores = %d min %02d s on idle cores\n",
            cpu / 60, cpu % 60, cores, cpu / cores / 60, (cpu / cores) % 60 }' "$dir/cpu.txt"
 echo "ten slowest steps (seconds):"
-# .ninja_log v5: start ms, end ms, mtime, output, hash
-awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$dir/build/.ninja_log" \
-    | sort -rn | head -10
+# .ninja_log v5: start ms, end ms, mtime, output, hash; a step with several outputs (an
+# automoc step) has a line for each, with the same times: it is shown once.
+awk -F'\t' 'NR > 1 && !seen[$1 FS $2]++ { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' \
+    "$dir/build/.ninja_log" | sort -rn | head -10
