@@ -8,8 +8,9 @@
 // Live path against a bare decoder, in one run, steady state against steady state: the
 // live side is the CPU of every thread of this process but the GUI thread (receiving,
 // parsing, decoding, scaling, handing over), over 10 s once both sides have run for two
-// seconds, per frame that arrived in them; the GUI thread's CPU (painting the tile) is
-// reported apart. The bare side decodes the same stream (captured from the same
+// seconds, per frame it decoded in them (frames that arrived, less those its play stream
+// refused or could not decode for a gap, less the growth of what waits in its buffer); the
+// GUI thread's CPU (painting the tile) is reported apart. The bare side decodes the same stream (captured from the same
 // connection just before) with libavcodec on a thread of its own, paced at the frame rate,
 // in the same 10 s: CPU of that thread per frame it decoded. Both sides share the seconds
 // and so the machine's load.
@@ -477,21 +478,57 @@ private:
     std::thread m_thread;
 };
 
-// A third subscriber of the pooled connection while the figures are taken: counts the data
-// blocks that arrive (the simulator sends a frame per block), so the live side is divided
-// by the frames it really had, not by what 25 frames a second would give.
+// A third subscriber of the pooled connection while the figures are taken, called for each
+// block right after the preview (subscribers are called in the order they came): counts the
+// frames the live side really had to decode (the simulator sends a frame per block). A block
+// the preview's play stream refused (its buffer full: the decoder fell behind) was not
+// decoded, nor were the frames after it up to the next key frame (the stream has a gap); so
+// they count neither as frames nor, since no decoding was spent on them, as CPU. Dividing by
+// every block that arrived made a live path that fell behind look up to twice as cheap.
+// The refusal is read from the port's last error, which only failing calls change; the
+// counter sets it back with a call that fails harmlessly.
 class CBlockCounter : public CRealStreamImpl
 {
 public:
-    void InputData(const uint8_t*, uint32_t, uint32_t type) override
+    explicit CBlockCounter(int port) : m_port(port) { ClearRefusal(); }
+    void InputData(const uint8_t* pData, uint32_t lengthBytes, uint32_t type) override
     {
-        if (type != DLK_SYSHEAD)
-            ++m_blocks;
+        if (type == DLK_SYSHEAD)
+            return;
+        ++m_blocks;
+        m_bytes += lengthBytes;
+        if (RNDR_GetLastError(m_port) == RNDR_ERR_BUFFER_FULL) {
+            ++m_refused;
+            m_bWaitKeyFrame = true;
+            ClearRefusal();
+            return;
+        }
+        // A key frame's block starts with the tables (PAT, PID 0).
+        const bool keyFrame = lengthBytes >= 4 && pData[0] == 0x47 && (pData[1] & 0x1F) == 0
+                              && pData[2] == 0;
+        if (m_bWaitKeyFrame && !keyFrame) {
+            ++m_skipped;
+            return;
+        }
+        m_bWaitKeyFrame = false;
+        ++m_decodable;
     }
     uint64_t Blocks() const { return m_blocks.load(); }
+    uint64_t Bytes() const { return m_bytes.load(); }
+    uint64_t Decodable() const { return m_decodable.load(); }
+    uint64_t Refused() const { return m_refused.load(); }
+    uint64_t Skipped() const { return m_skipped.load(); }
 
 private:
+    void ClearRefusal() { RNDR_ThrowBFrameNum(m_port, 1000); }
+
+    const int m_port;
+    bool m_bWaitKeyFrame = false;
     std::atomic<uint64_t> m_blocks{0};
+    std::atomic<uint64_t> m_bytes{0};
+    std::atomic<uint64_t> m_decodable{0};
+    std::atomic<uint64_t> m_refused{0};
+    std::atomic<uint64_t> m_skipped{0};
 };
 
 struct LiveFigures
@@ -501,6 +538,10 @@ struct LiveFigures
     double barePerFrameMs = 0.0;
     double liveFps = 0.0;
     double bareFps = 0.0;
+    double arrivedFps = 0.0;
+    uint64_t refusedBlocks = 0;
+    uint64_t skippedBlocks = 0;
+    double backlogGrowthFrames = 0.0;
     double load = 0.0;
 };
 std::map<int, LiveFigures> g_liveFigures; // by tile width
@@ -533,12 +574,18 @@ void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
         tap.End();
         tapWrapper.Stop(&tap);
         CBareDecoder bare(CapturedUnits(tap.m_bytes));
-        CBlockCounter counter;
+        const int port = play.previews[0]->GetPlayPort();
+        CBlockCounter counter(port);
         CRealStreamWrapper counterWrapper;
         counterWrapper.Start(bAdded, &counter, param);
         PumpFor(std::chrono::seconds(2));
         // Both run now; the window counts both.
-        const uint64_t liveFramesBefore = counter.Blocks();
+        const uint64_t arrivedBefore = counter.Blocks();
+        const uint64_t bytesBefore = counter.Bytes();
+        const uint64_t decodableBefore = counter.Decodable();
+        const uint64_t refusedBefore = counter.Refused();
+        const uint64_t skippedBefore = counter.Skipped();
+        const double backlogBefore = RNDR_GetSourceBufferRemain(port);
         const long long bareFramesBefore = bare.Frames();
         const double bareBefore = bare.CpuSeconds();
         const Clock::time_point wallBefore = Clock::now();
@@ -549,7 +596,10 @@ void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
         const double process = ProcessCpuSeconds() - cpuBefore;
         const double bareCpu = bare.CpuSeconds() - bareBefore;
         const long long bareFrames = bare.Frames() - bareFramesBefore;
-        const uint64_t liveFrames = counter.Blocks() - liveFramesBefore;
+        const double backlogAfter = RNDR_GetSourceBufferRemain(port);
+        const uint64_t arrived = counter.Blocks() - arrivedBefore;
+        const uint64_t bytes = counter.Bytes() - bytesBefore;
+        const uint64_t decodable = counter.Decodable() - decodableBefore;
         const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
         bare.Stop();
         counterWrapper.Stop(&counter);
@@ -557,8 +607,17 @@ void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
         // The live side is the rest of the process less the GUI thread.
         const double cpu = process - gui - bareCpu;
         state.SetIterationTime(cpu);
-        const double frames = liveFrames > 0 ? static_cast<double>(liveFrames) : 1.0;
-        figures.liveFps = static_cast<double>(liveFrames) / wall;
+        // Frames still waiting in the play stream's buffer at the end, beyond those waiting
+        // at the start, were not decoded in the window (at the window's mean frame size).
+        const double meanBlockBytes
+            = arrived > 0 ? static_cast<double>(bytes) / static_cast<double>(arrived) : 1.0;
+        figures.backlogGrowthFrames = (backlogAfter - backlogBefore) / meanBlockBytes;
+        const double decoded = static_cast<double>(decodable) - figures.backlogGrowthFrames;
+        const double frames = decoded >= 1.0 ? decoded : 1.0;
+        figures.refusedBlocks = counter.Refused() - refusedBefore;
+        figures.skippedBlocks = counter.Skipped() - skippedBefore;
+        figures.arrivedFps = static_cast<double>(arrived) / wall;
+        figures.liveFps = decoded / wall;
         figures.bareFps = static_cast<double>(bareFrames) / wall;
         figures.livePerFrameMs = cpu * 1000.0 / frames;
         figures.paintPerFrameMs = gui * 1000.0 / frames;
@@ -571,6 +630,10 @@ void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
     state.counters["bare_decoder_ms_per_frame"] = figures.barePerFrameMs;
     state.counters["live_fps"] = figures.liveFps;
     state.counters["bare_fps"] = figures.bareFps;
+    state.counters["arrived_fps"] = figures.arrivedFps;
+    state.counters["refused_blocks"] = static_cast<double>(figures.refusedBlocks);
+    state.counters["skipped_blocks"] = static_cast<double>(figures.skippedBlocks);
+    state.counters["backlog_growth_frames"] = figures.backlogGrowthFrames;
     state.counters["ratio"] = figures.barePerFrameMs > 0
                                   ? figures.livePerFrameMs / figures.barePerFrameMs
                                   : 0.0;
@@ -734,8 +797,13 @@ int main(int argc, char** argv)
         const double ratio = f.livePerFrameMs / f.barePerFrameMs;
         const std::string name = "live path 1080p 6 Mbit/s -> " + std::to_string(entry.first)
                                  + " tile / bare decoder, CPU per frame";
-        std::printf("%s: %.3f / %.3f ms (painting apart: %.3f ms), load %.1f\n", name.c_str(),
-                    f.livePerFrameMs, f.barePerFrameMs, f.paintPerFrameMs, f.load);
+        std::printf("%s: %.3f / %.3f ms (painting apart: %.3f ms), load %.1f; frames a second: "
+                    "%.1f arrived, %.1f decoded live, %.1f decoded bare; the live side fell "
+                    "behind: %llu blocks refused, %llu more up to a key frame\n",
+                    name.c_str(), f.livePerFrameMs, f.barePerFrameMs, f.paintPerFrameMs, f.load,
+                    f.arrivedFps, f.liveFps, f.bareFps,
+                    static_cast<unsigned long long>(f.refusedBlocks),
+                    static_cast<unsigned long long>(f.skippedBlocks));
         Result(name.c_str(), ratio, "x", "<= 1.2", ratio <= 1.2);
         Result(("  live path, " + std::to_string(entry.first) + " tile").c_str(),
                f.livePerFrameMs, "ms/frame", "-", true);
@@ -745,6 +813,10 @@ int main(int argc, char** argv)
                f.barePerFrameMs, "ms/frame", "-", true);
         Result(("  painting the " + std::to_string(entry.first) + " tile (GUI thread)").c_str(),
                f.paintPerFrameMs, "ms/frame", "-", true);
+        Result(("  frames not decoded live (fell behind), " + std::to_string(entry.first)
+                + " tile")
+                   .c_str(),
+               static_cast<double>(f.refusedBlocks + f.skippedBlocks), "frames", "-", true);
     }
     if (g_simulatorFigures.count(1)) {
         const SimulatorFigures& f = g_simulatorFigures[1];

@@ -35,6 +35,7 @@ using namespace VanticBench;
 
 namespace {
 
+constexpr int kOpenLimitSeconds = 300;
 constexpr int kWarmSeconds = 3;
 constexpr int kMeasureSeconds = 10;
 constexpr int kFramesPerSecond = 25;
@@ -125,14 +126,24 @@ int Run()
         std::fprintf(stderr, "playback failed: %u\n", DLK_GetLastError());
         return 1;
     }
+    // The header comes once the simulator has the recording's video: from its cache at
+    // once, else after encoding the loop, which takes a minute and more on a busy machine.
+    // Waiting is outside the measured seconds.
     QElapsedTimer waited;
     waited.start();
-    while (!play.open && !play.failed && waited.elapsed() < 10000)
+    while (!play.open && !play.failed && waited.elapsed() < kOpenLimitSeconds * 1000)
         PumpFor(10);
-    if (!play.open) {
-        std::fprintf(stderr, "the play stream did not open\n");
+    if (play.failed) {
+        std::fprintf(stderr, "the play stream refused the recording's header\n");
         return 1;
     }
+    if (!play.open) {
+        std::fprintf(stderr, "no header from the playback within %d s\n", kOpenLimitSeconds);
+        return 1;
+    }
+    if (waited.elapsed() > 5000)
+        std::printf("the playback's header came after %.1f s\n",
+                    static_cast<double>(waited.elapsed()) / 1000.0);
     for (int step = 0; step < 3; ++step) {
         DLK_PlayBackControl(handle, DLK_PLAYFAST, 0, nullptr);
         play.stream.Fast();

@@ -5,6 +5,7 @@
 
 #include <devlink/Devlink.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -12,12 +13,14 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -103,8 +106,12 @@ inline double LoadAverage()
     return getloadavg(loads, 1) == 1 ? loads[0] : -1.0;
 }
 
-// vantic-devsim on a site, with ephemeral ports, its state in a folder of the temporary
-// folder; the devices' ports come from its run file.
+// vantic-devsim on a site, with ephemeral ports; the devices' ports come from its run file.
+// Each run has a state folder of its own (name-XXXXXX in the temporary folder, removed at
+// the end): several people run benchmarks on one machine, and a shared folder let one run
+// read another's run file and talk to its simulator. The encoded video loops, which take
+// long to make on a busy machine, are kept beside the benchmark programs and shared by the
+// runs of this build (the simulator replaces a loop file in one rename).
 class CBenchSite
 {
 public:
@@ -116,8 +123,16 @@ public:
 
     bool Start()
     {
-        m_stateFolder = QDir::temp().filePath(m_folderName);
-        QDir().mkpath(m_stateFolder);
+        m_pState = std::make_unique<QTemporaryDir>(
+            QDir::temp().filePath(m_folderName + QStringLiteral("-XXXXXX")));
+        if (!m_pState->isValid())
+            return false;
+        m_stateFolder = m_pState->path();
+        const QString cache = QDir(QCoreApplication::applicationDirPath())
+                                  .filePath(QStringLiteral("devsim-video"));
+        if (!QDir().mkpath(cache)
+            || !QFile::link(cache, QDir(m_stateFolder).filePath(QStringLiteral("video"))))
+            return false;
         const QString siteFile = QDir(m_stateFolder).filePath(QStringLiteral("site.json"));
         QFile site(siteFile);
         if (!site.open(QIODevice::WriteOnly))
@@ -168,6 +183,7 @@ private:
     QByteArray m_siteJson;
     QString m_folderName;
     QProcess m_process;
+    std::unique_ptr<QTemporaryDir> m_pState;
     QString m_stateFolder;
     QMap<QString, std::uint16_t> m_ports;
 };
