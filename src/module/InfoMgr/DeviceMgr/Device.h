@@ -4,6 +4,7 @@
 #include "module/InfoMgr/DeviceMgr/AlarmIn.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/DeviceMgr/ObservableDevice.h"
+#include "module/Public/BackReference.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/Handle.h"
 
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,8 +51,11 @@ constexpr size_t kNetDiskEntryBytes = 344;
 constexpr int kNetDiskSlots = 16;
 
 // One encoding device (DVR, NVR or IP camera). Owned by the device manager;
-// everybody else holds a CHandle<CDevice>. Lock order: login lock, then data lock.
-class CDevice : public CObservableDevice, public CBaseErrorCode
+// everybody else holds a CHandle<CDevice>. Its channels and alarm inputs refer back
+// to it without keeping it alive. Lock order: login lock, then data lock.
+class CDevice : public CObservableDevice,
+                public CBaseErrorCode,
+                public std::enable_shared_from_this<CDevice>
 {
 public:
     // Loads the stored channels; a foreign device with foreignCount > 0 gets that
@@ -159,6 +164,7 @@ private:
     uint8_t m_bySupport = 0;
     boost::shared_mutex m_loginLock;
     boost::shared_mutex m_dataLock;
+    CBackReferenceSource<CDevice> m_self{this}; // owned: what the channels refer back to
 };
 
 } // namespace Vantic

@@ -99,7 +99,7 @@ CHandle<CChannel> CDevice::CreateChannel(const std::string& prefix, int number, 
     row.ChannelType = type;
     row.ChannelNo = channelNo;
     CChannelDataProcess::Insert(row);
-    return CHandle<CChannel>(std::make_shared<CChannel>(row, this, false), true);
+    return CHandle<CChannel>(std::make_shared<CChannel>(row, m_self.Reference(), false), true);
 }
 
 void CDevice::DestroyChannels(std::vector<CHandle<CChannel>>& channels)
@@ -155,7 +155,7 @@ void CDevice::LoadChannels()
         for (const tagChannelData& row : rows) {
             if (row.ChannelType != type)
                 continue;
-            m_channels.emplace_back(std::make_shared<CChannel>(row, this, false), true);
+            m_channels.emplace_back(std::make_shared<CChannel>(row, m_self.Reference(), false), true);
             if (type == CHANNEL_TYPE_FOREIGN)
                 ++foreign;
         }
@@ -527,7 +527,8 @@ bool CDevice::RefreshAlarmIns(int userId, const std::vector<uint8_t>& ipParamete
             name = std::string(m_deviceData.Name) + "_"
                    + FormatIPChanLabelIn(deviceIds, kIPSlots, ref);
         }
-        created.emplace_back(std::make_shared<CAlarmIn>(alarmInNo, name, 1, this, linked), true);
+        created.emplace_back(std::make_shared<CAlarmIn>(alarmInNo, name, 1, m_self.Reference(),
+                                                        linked), true);
         ++position;
         changed = true;
     }
