@@ -100,21 +100,7 @@ void CObservablePlaybackRemote::Notify(int state, uint32_t threadId)
 
 void CObservablePlaybackRemote::NotifyValue(int state, int value, uint32_t threadId)
 {
-    ZRT_Guard guard(m_notifyLock);
-    struct Reset
-    {
-        CObservablePlaybackRemote& owner;
-        ~Reset()
-        {
-            owner.m_nState = 0;
-            owner.m_nValue = -1;
-            owner.m_u32ThreadId = 0;
-        }
-    };
-    m_nState = state;
-    m_nValue = value;
-    m_u32ThreadId = threadId;
-    Reset reset{*this};
+    const CNotifiedValues<Values>::CScope scope(m_notified, Values{state, value, threadId});
     CObservable::Notify();
 }
 
