@@ -5,6 +5,7 @@
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -39,11 +40,33 @@ public:
             m_items.push_back(handle);
             return handle;
         }
+        // Lists objects made with Make at position (clamped to the list); the
+        // lists of ordered parts (a device's channels, a group's streams).
+        void Insert(int position, const Handles& handles)
+        {
+            const int count = static_cast<int>(m_items.size());
+            const int at = position < 0 || position > count ? count : position;
+            m_items.insert(m_items.begin() + at, handles.begin(), handles.end());
+        }
+        void Append(const Handle& handle) { m_items.push_back(handle); }
+        // Takes [first, last) out of the list, still filled: the caller releases
+        // them once the lock is given back.
+        Handles Take(int first, int last)
+        {
+            const int count = static_cast<int>(m_items.size());
+            first = std::clamp(first, 0, count);
+            last = std::clamp(last, first, count);
+            Handles taken(m_items.begin() + first, m_items.begin() + last);
+            m_items.erase(m_items.begin() + first, m_items.begin() + last);
+            return taken;
+        }
         template <class Predicate>
         Handle FindIf(Predicate&& matches) const
         {
             return FindIn(m_items, matches);
         }
+        int IndexOf(const Handle& handle) const { return IndexIn(m_items, handle); }
+        int Count() const { return static_cast<int>(m_items.size()); }
         template <class Predicate>
         bool AnyOf(Predicate&& matches) const
         {
@@ -66,6 +89,14 @@ public:
         WriteLock lock(m_lock);
         CEditor editor(m_items);
         return edit(editor);
+    }
+
+    // A new object that is not listed yet, for Insert and Append: building it
+    // (and its stored row) needs no lock of the list.
+    template <class... Args>
+    static Handle Make(Args&&... args)
+    {
+        return Handle(std::make_shared<T>(std::forward<Args>(args)...), true);
     }
 
     template <class... Args>
@@ -197,11 +228,7 @@ public:
     int IndexOf(const Handle& handle) const
     {
         ReadLock lock(m_lock);
-        for (size_t i = 0; i < m_items.size(); ++i) {
-            if (m_items[i] == handle)
-                return static_cast<int>(i);
-        }
-        return -1;
+        return IndexIn(m_items, handle);
     }
 
     Handles All() const
@@ -217,6 +244,15 @@ public:
     }
 
 private:
+    static int IndexIn(const Handles& items, const Handle& handle)
+    {
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i] == handle)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
     template <class Predicate>
     static Handle FindIn(const Handles& items, Predicate& matches)
     {

@@ -14,7 +14,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
+#include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace Vantic;
@@ -354,4 +357,47 @@ TEST_F(PlayStreamClipTest, ASnapshotThatCannotBeWrittenGivesTheDecodersReason)
     play.SplitErrorCode(kind, number);
     EXPECT_EQ(kind, MakeErrorKind(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_FRAMEDECK));
     EXPECT_NE(number, 0);
+}
+
+TEST_F(PlayStreamClipTest, ClipObserversAreToldWithTheClipLockFree)
+{
+    // An observer that hands the finished clip to another thread and waits for it to be
+    // read back, as a window posting to the GUI thread does; with the clip lock held
+    // across the notification the reader could not answer.
+    struct CAskingWatcher : public CObserver
+    {
+        explicit CAskingWatcher(CPlayStream& play)
+            : m_play(play)
+        {
+            Attach(&m_play);
+        }
+        ~CAskingWatcher() override { Detach(&m_play); }
+        void Update() override
+        {
+            if (m_play.GetNotifiedState() != CPlayStream::PLAY_STREAM_STATE_CLIP_DONE)
+                return;
+            auto pAnswered = std::make_shared<std::atomic<bool>>(false);
+            CPlayStream* pPlay = &m_play;
+            std::thread reader([pAnswered, pPlay] {
+                pPlay->GetLastClipPath();
+                *pAnswered = true;
+            });
+            m_answered.push_back(WaitUntil([&] { return pAnswered->load(); }, 5000));
+            reader.join();
+        }
+        CPlayStream& m_play;
+        std::vector<bool> m_answered;
+    };
+    const MemoryStream stream = MakeMemoryStream(150, 25);
+    CPlayStream play;
+    CAskingWatcher watcher(play);
+    play.SetClipSplitBytes(60 * 1024);
+    ASSERT_TRUE(OpenFileMode(play, stream));
+    Feed(play, stream, 0, 5);
+    ASSERT_TRUE(play.StartClips(m_description, -1));
+    Feed(play, stream, 5, 150); // files split while data comes in
+    play.StopClips();           // and the last one at the stop
+    ASSERT_GE(watcher.m_answered.size(), 2u);
+    for (bool answered : watcher.m_answered)
+        EXPECT_TRUE(answered);
 }

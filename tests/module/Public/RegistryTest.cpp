@@ -126,3 +126,37 @@ TEST(RegistryTest, RemovalOnOneThreadWhileAnotherCallsThroughAHandle)
         EXPECT_TRUE(hItem.Empty());
     }
 }
+
+TEST(RegistryTest, OrderedListsInsertAndTakeAtPositions)
+{
+    CRegistry<CItem> registry;
+    const CHandle<CItem> hMade = CRegistry<CItem>::Make(9, "made");
+    EXPECT_EQ(registry.Count(), 0) << "a made object is not listed until inserted";
+    auto keys = [&registry] {
+        std::vector<int> result;
+        registry.ForEach([&result](const CItem& item) { result.push_back(item.m_nKey); });
+        return result;
+    };
+    registry.Edit([&](CRegistry<CItem>::CEditor& items) {
+        items.Insert(0, {CRegistry<CItem>::Make(1, "a"), CRegistry<CItem>::Make(4, "d")});
+        items.Insert(1, {CRegistry<CItem>::Make(2, "b"), CRegistry<CItem>::Make(3, "c")});
+        items.Insert(-1, {hMade}); // out of range appends
+    });
+    EXPECT_EQ(keys(), (std::vector<int>{1, 2, 3, 4, 9}));
+
+    CRegistry<CItem>::Handles taken = registry.Edit(
+        [](CRegistry<CItem>::CEditor& items) { return items.Take(1, 3); });
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_FALSE(taken[0].Empty()) << "taken handles stay filled until released";
+    EXPECT_EQ(keys(), (std::vector<int>{1, 4, 9}));
+    const CHandle<CItem> hTakenCopy = taken[1];
+    CRegistry<CItem>::Release(taken);
+    EXPECT_TRUE(hTakenCopy.Empty());
+
+    // Ranges past the ends are cut to the list.
+    taken = registry.Edit([](CRegistry<CItem>::CEditor& items) { return items.Take(2, 10); });
+    EXPECT_EQ(taken.size(), 1u);
+    EXPECT_TRUE(taken[0] == hMade);
+    EXPECT_EQ(keys(), (std::vector<int>{1, 4}));
+    CRegistry<CItem>::Release(taken);
+}

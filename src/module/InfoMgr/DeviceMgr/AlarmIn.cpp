@@ -4,12 +4,13 @@
 
 namespace Vantic {
 
-CAlarmIn::CAlarmIn(int alarmInNo, const std::string& name, int ipFlag, CDevice* pDevice,
+CAlarmIn::CAlarmIn(int alarmInNo, const std::string& name, int ipFlag,
+                   const CBackReference<CDevice>& device,
                    const std::vector<int>& linkedChannels)
     : m_nAlarmInNo(alarmInNo)
     , m_strName(name)
     , m_nIPFlag(ipFlag)
-    , m_pDevice(pDevice)
+    , m_device(device)
     , m_linkedChannels(linkedChannels)
 {
 }
@@ -28,7 +29,8 @@ void CAlarmIn::SetName(const std::string& name)
 
 const tagDeviceData* CAlarmIn::GetDeviceInfo() const
 {
-    return m_pDevice != nullptr ? m_pDevice->GetDeviceInfo() : nullptr;
+    const std::shared_ptr<CDevice> pDevice = m_device.Lock();
+    return pDevice != nullptr ? pDevice->GetDeviceInfo() : nullptr;
 }
 
 std::vector<int> CAlarmIn::GetLinkedChannels()

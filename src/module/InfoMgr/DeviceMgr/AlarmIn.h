@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/InfoMgr/DeviceMgr/ObservableAlarmIn.h"
+#include "module/Public/BackReference.h"
 
 #include <zrt/ZRT_Mutex.h>
 
@@ -16,7 +17,8 @@ class CDevice;
 class CAlarmIn : public CObservableAlarmIn
 {
 public:
-    CAlarmIn(int alarmInNo, const std::string& name, int ipFlag, CDevice* pDevice,
+    CAlarmIn(int alarmInNo, const std::string& name, int ipFlag,
+             const CBackReference<CDevice>& device,
              const std::vector<int>& linkedChannels);
     ~CAlarmIn() override = default;
     CAlarmIn(const CAlarmIn&) = delete;
@@ -26,6 +28,7 @@ public:
     std::string GetName();
     void SetName(const std::string& name);
     bool IsIPAlarmIn() const { return m_nIPFlag == 1; }
+    // The owning device's record; nullptr once the device is gone.
     const tagDeviceData* GetDeviceInfo() const;
     std::vector<int> GetLinkedChannels();
     // Notifies 1 and returns true when the list differs from the stored one.
@@ -35,7 +38,7 @@ private:
     int m_nAlarmInNo = 0;
     std::string m_strName;
     int m_nIPFlag = 1;
-    CDevice* m_pDevice = nullptr;
+    CBackReference<CDevice> m_device; // not owned: the device that owns this input
     std::vector<int> m_linkedChannels;
     ZRT_Mutex m_mutex;
 };

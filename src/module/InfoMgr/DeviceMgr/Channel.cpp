@@ -28,9 +28,10 @@ constexpr uint32_t kZeroZoomBytes = 76;
 
 } // namespace
 
-CChannel::CChannel(const tagChannelData& data, CDevice* pDevice, bool online)
+CChannel::CChannel(const tagChannelData& data, const CBackReference<CDevice>& device,
+                   bool online)
     : m_channelData(data)
-    , m_pDevice(pDevice)
+    , m_device(device)
     , m_bOnline(online)
 {
     CPresetDataProcess::SelectByChannelLSH(m_presets, m_channelData.LSH);
@@ -61,7 +62,6 @@ CChannel::~CChannel()
         m_bNVRAttached = false;
     }
     SetOffline();
-    m_pDevice = nullptr;
 }
 
 void CChannel::SetOnline()
@@ -112,9 +112,10 @@ void CChannel::SetPicturePath(const std::string& path)
 
 bool CChannel::RefreshName()
 {
-    if (!IsOnline() || m_pDevice == nullptr)
+    const std::shared_ptr<CDevice> pDevice = m_device.Lock();
+    if (!IsOnline() || pDevice == nullptr)
         return false;
-    const int userId = m_pDevice->GetUserID();
+    const int userId = pDevice->GetUserID();
     int channelNo = 0;
     int channelType = 0;
     {
@@ -243,12 +244,15 @@ bool CChannel::SetPresetName(const std::string& name, int presetNo)
 
 bool CChannel::SetZeroZoom(float x, float y, bool zoomed)
 {
-    if (m_channelData.ChannelType != CHANNEL_TYPE_ZERO || !IsOnline() || m_pDevice == nullptr)
+    // The pin before the lock: a device whose last pin is this one goes after the lock
+    // is given back, since its destruction notifies this channel's observers.
+    const std::shared_ptr<CDevice> pDevice = m_device.Lock();
+    if (m_channelData.ChannelType != CHANNEL_TYPE_ZERO || !IsOnline() || pDevice == nullptr)
         return false;
     std::unique_lock<boost::shared_mutex> lock(m_recordLock);
     std::vector<uint8_t> block(kZeroZoomBytes, 0);
     uint32_t returned = 0;
-    const int userId = m_pDevice->GetUserID();
+    const int userId = pDevice->GetUserID();
     if (DLK_GetDVRConfig(userId, DLK_GET_ZERO_ZOOM, m_channelData.ChannelNo, block.data(),
                          kZeroZoomBytes, &returned)
         == 0) {
@@ -264,12 +268,13 @@ bool CChannel::SetZeroZoom(float x, float y, bool zoomed)
 
 bool CChannel::GetZeroZoom(float& x, float& y, bool& zoomed)
 {
-    if (m_channelData.ChannelType != CHANNEL_TYPE_ZERO || !IsOnline() || m_pDevice == nullptr)
+    const std::shared_ptr<CDevice> pDevice = m_device.Lock();
+    if (m_channelData.ChannelType != CHANNEL_TYPE_ZERO || !IsOnline() || pDevice == nullptr)
         return false;
     std::shared_lock<boost::shared_mutex> lock(m_recordLock);
     std::vector<uint8_t> block(kZeroZoomBytes, 0);
     uint32_t returned = 0;
-    if (DLK_GetDVRConfig(m_pDevice->GetUserID(), DLK_GET_ZERO_ZOOM, m_channelData.ChannelNo,
+    if (DLK_GetDVRConfig(pDevice->GetUserID(), DLK_GET_ZERO_ZOOM, m_channelData.ChannelNo,
                          block.data(), kZeroZoomBytes, &returned)
         == 0) {
         return false;
@@ -280,29 +285,39 @@ bool CChannel::GetZeroZoom(float& x, float& y, bool& zoomed)
     return true;
 }
 
+std::shared_ptr<CDevice> CChannel::GetDevice() const
+{
+    return m_device.Lock();
+}
+
 const tagDeviceData* CChannel::GetDeviceInfo() const
 {
-    return m_pDevice != nullptr ? m_pDevice->GetDeviceInfo() : nullptr;
+    const std::shared_ptr<CDevice> pDevice = m_device.Lock();
+    return pDevice != nullptr ? pDevice->GetDeviceInfo() : nullptr;
 }
 
 int CChannel::GetUserID() const
 {
-    return m_pDevice != nullptr ? m_pDevice->GetUserID() : -1;
+    const std::shared_ptr<CDevice> pDevice = m_device.Lock();
+    return pDevice != nullptr ? pDevice->GetUserID() : -1;
 }
 
 std::string CChannel::GetLoginAddress() const
 {
-    return m_pDevice != nullptr ? m_pDevice->GetLoginAddress() : std::string();
+    const std::shared_ptr<CDevice> pDevice = m_device.Lock();
+    return pDevice != nullptr ? pDevice->GetLoginAddress() : std::string();
 }
 
 const std::map<int, std::vector<uint8_t>>* CChannel::GetNetDisks() const
 {
-    return m_pDevice != nullptr ? m_pDevice->GetNetDisks() : nullptr;
+    const std::shared_ptr<CDevice> pDevice = m_device.Lock();
+    return pDevice != nullptr ? pDevice->GetNetDisks() : nullptr;
 }
 
 uint8_t CChannel::GetDeviceSupport() const
 {
-    return m_pDevice != nullptr ? m_pDevice->GetSupport() : 0;
+    const std::shared_ptr<CDevice> pDevice = m_device.Lock();
+    return pDevice != nullptr ? pDevice->GetSupport() : 0;
 }
 
 void CChannel::AddStreamRef(CStream* pStream)

@@ -5,6 +5,7 @@
 #include "module/InfoMgr/DataProcess/PresetDataProcess.h"
 #include "module/InfoMgr/DeviceMgr/ObservableChannel.h"
 #include "module/InfoMgr/NVRMgr/NVR.h"
+#include "module/Public/BackReference.h"
 #include "module/Public/Handle.h"
 #include "module/Public/Observer.h"
 
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,12 +36,13 @@ enum ChannelType
 
 // One camera channel of an encoding device. Created, kept and deleted only by
 // its device; everybody else holds a CHandle<CChannel>. Observes the NVR that
-// records it.
+// records it. A caller's pin may keep it past its device: what needs the device
+// then fails (nullptr, -1, false) instead of reaching it.
 class CChannel : public CObservableChannel, public CObserver
 {
 public:
     // Throws CError (level 4) when the row names an NVR that does not exist.
-    CChannel(const tagChannelData& data, CDevice* pDevice, bool online);
+    CChannel(const tagChannelData& data, const CBackReference<CDevice>& device, bool online);
     ~CChannel() override;
     CChannel(const CChannel&) = delete;
     CChannel& operator=(const CChannel&) = delete;
@@ -80,13 +83,15 @@ public:
     bool GetPatternRunning() const { return m_bPatternRunning; }
     void SetPatternRunning(bool on) { m_bPatternRunning = on; }
 
-    // Forwarded to the owning device.
+    // Forwarded to the owning device; empty answers once it is gone. The record
+    // lives as long as the device: pin it with GetDevice() to keep it.
     const tagDeviceData* GetDeviceInfo() const;
     int GetUserID() const;
     std::string GetLoginAddress() const;
     const std::map<int, std::vector<uint8_t>>* GetNetDisks() const;
     uint8_t GetDeviceSupport() const;
-    CDevice* GetDevice() const { return m_pDevice; }
+    // A pin of the owning device, nullptr once it is gone.
+    std::shared_ptr<CDevice> GetDevice() const;
 
     // The streams built on this channel register themselves.
     void AddStreamRef(CStream* pStream);
@@ -100,7 +105,7 @@ private:
     void StoreRecord();
 
     tagChannelData m_channelData;
-    CDevice* m_pDevice = nullptr;
+    CBackReference<CDevice> m_device; // not owned: the device that owns this channel
     std::atomic<bool> m_bOnline{false};
     CHandle<CNVR> m_hNVR; // not owned: the NVR manager's
     bool m_bNVRAttached = false;

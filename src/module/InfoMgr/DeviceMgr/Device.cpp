@@ -55,20 +55,14 @@ CDevice::CDevice(const tagDeviceData& data, int foreignCount)
     : m_deviceData(data)
 {
     std::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
-    try {
-        LoadChannels();
-    } catch (...) {
-        // The destructor does not run for a device that failed to load.
-        for (CHandle<CChannel>& hChannel : m_channels) {
-            hChannel.Reset(nullptr, false);
-        }
-        m_channels.clear();
-        throw;
-    }
+    // A throw leaves nothing behind: the lists' destructors release what was built.
+    LoadChannels();
     if (IsForeign() && foreignCount > 0) {
+        CRegistry<CChannel>::Handles created;
         for (int i = 0; i < foreignCount; ++i)
-            m_channels.push_back(CreateChannel(GetChannelPrefix(CHANNEL_TYPE_ANALOG), i + 1,
-                                               CHANNEL_TYPE_FOREIGN, i + 1));
+            created.push_back(CreateChannel(GetChannelPrefix(CHANNEL_TYPE_ANALOG), i + 1,
+                                            CHANNEL_TYPE_FOREIGN, i + 1));
+        m_channels.Edit([&](CRegistry<CChannel>::CEditor& list) { list.Insert(-1, created); });
         m_nForeignCount = foreignCount;
     }
 }
@@ -84,23 +78,19 @@ CDevice::~CDevice()
         }
         ZRT_Sleep(1);
     }
-    std::vector<CHandle<CChannel>> channels;
-    {
-        std::shared_lock<boost::shared_mutex> lock(m_dataLock);
-        channels = m_channels;
+    std::vector<CHandle<CChannel>> channels = m_channels.All();
+    for (CHandle<CChannel>& hChannel : channels) {
+        if (const std::shared_ptr<CChannel> pChannel = hChannel.Lock())
+            pChannel->Notify(CHANNEL_STATE_DELETED);
     }
-    for (CHandle<CChannel>& hChannel : channels)
-        hChannel->Notify(CHANNEL_STATE_DELETED);
     {
         std::unique_lock<boost::shared_mutex> lock(m_dataLock);
-        m_channels.clear();
         m_nAnalogCount = 0;
         m_nIPCount = 0;
         m_nForeignCount = 0;
     }
-    for (CHandle<CChannel>& hChannel : channels) {
-        hChannel.Reset(nullptr, false);
-    }
+    m_channels.Clear();
+    m_alarmIns.Clear();
     if (!channels.empty())
         NotifyState(DEVICE_STATE_CHANNELS_REMOVED);
 }
@@ -267,11 +257,13 @@ void CDevice::Logout()
     boost::unique_lock<boost::shared_mutex> dataLock(m_dataLock);
     if (!m_bLogin)
         return;
-    std::vector<CHandle<CChannel>> channels = m_channels;
+    std::vector<CHandle<CChannel>> channels = m_channels.All();
     if (IsForeign()) {
         dataLock.unlock();
-        for (CHandle<CChannel>& hChannel : channels)
-            hChannel->SetOffline();
+        for (CHandle<CChannel>& hChannel : channels) {
+            if (const std::shared_ptr<CChannel> pChannel = hChannel.Lock())
+                pChannel->SetOffline();
+        }
         dataLock.lock();
         m_bLogin = false;
         return;
@@ -280,8 +272,10 @@ void CDevice::Logout()
     dataLock.unlock();
     StopVoiceTalk();
     RemoveAlarmIns();
-    for (CHandle<CChannel>& hChannel : channels)
-        hChannel->SetOffline();
+    for (CHandle<CChannel>& hChannel : channels) {
+        if (const std::shared_ptr<CChannel> pChannel = hChannel.Lock())
+            pChannel->SetOffline();
+    }
     dataLock.lock();
     m_netDisks.clear();
     DestroyTunnels();
@@ -336,54 +330,41 @@ const std::map<int, std::vector<uint8_t>>* CDevice::GetNetDisks()
 
 void CDevice::GetChannels(std::vector<CHandle<CChannel>>& channels)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
-    channels = m_channels;
+    channels = m_channels.All();
 }
 
 void CDevice::GetOnlineChannels(std::vector<CHandle<CChannel>>& channels)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
     channels.clear();
-    for (const CHandle<CChannel>& hChannel : m_channels) {
-        if (hChannel->IsOnline())
+    m_channels.ForEachHandle([&channels](const CHandle<CChannel>& hChannel) {
+        const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+        if (pChannel != nullptr && pChannel->IsOnline())
             channels.push_back(hChannel);
-    }
+    });
 }
 
 void CDevice::GetAlarmIns(std::vector<CHandle<CAlarmIn>>& alarmIns)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
-    alarmIns = m_alarmIns;
+    alarmIns = m_alarmIns.All();
 }
 
 CHandle<CChannel> CDevice::GetChannelByLsh(int channelLSH)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
-    for (const CHandle<CChannel>& hChannel : m_channels) {
-        if (hChannel->GetChannelInfo()->LSH == channelLSH)
-            return hChannel;
-    }
-    return CHandle<CChannel>();
+    return m_channels.FindIf([channelLSH](const CChannel& channel) {
+        return channel.GetChannelInfo()->LSH == channelLSH;
+    });
 }
 
 CHandle<CChannel> CDevice::GetChannelByChannelNo(int channelNo)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
-    for (const CHandle<CChannel>& hChannel : m_channels) {
-        if (hChannel->GetChannelInfo()->ChannelNo == channelNo)
-            return hChannel;
-    }
-    return CHandle<CChannel>();
+    return m_channels.FindIf([channelNo](const CChannel& channel) {
+        return channel.GetChannelInfo()->ChannelNo == channelNo;
+    });
 }
 
 int CDevice::IndexOfChannel(const CHandle<CChannel>& hChannel)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_dataLock);
-    for (size_t i = 0; i < m_channels.size(); ++i) {
-        if (m_channels[i] == hChannel)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return m_channels.IndexOf(hChannel);
 }
 
 int CDevice::GetAnalogCount()
@@ -522,18 +503,22 @@ bool CDevice::SetPassword(const std::string& password)
 
 bool CDevice::SetAlarmInName(const std::string& name, int alarmInNo)
 {
-    boost::shared_lock<boost::shared_mutex> lock(m_dataLock);
-    if (name.empty() || !m_bLogin)
-        return false;
-    for (CHandle<CAlarmIn>& hAlarmIn : m_alarmIns) {
-        if (hAlarmIn->GetAlarmInNo() == alarmInNo) {
-            hAlarmIn->SetName(name);
-            lock.unlock();
-            NotifyState(DEVICE_STATE_ALARMIN_RENAMED);
-            return true;
-        }
+    {
+        boost::shared_lock<boost::shared_mutex> lock(m_dataLock);
+        if (name.empty() || !m_bLogin)
+            return false;
     }
-    return false;
+    const std::shared_ptr<CAlarmIn> pAlarmIn =
+        m_alarmIns
+            .FindIf([alarmInNo](const CAlarmIn& alarmIn) {
+                return alarmIn.GetAlarmInNo() == alarmInNo;
+            })
+            .Lock();
+    if (pAlarmIn == nullptr)
+        return false;
+    pAlarmIn->SetName(name);
+    NotifyState(DEVICE_STATE_ALARMIN_RENAMED);
+    return true;
 }
 
 bool CDevice::CheckOnlineUpgrade()
@@ -612,12 +597,11 @@ bool CDevice::GetChannelWorkState(void* pOutEntry, const CHandle<CChannel>& hCha
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DEVICE_ERROR_NOT_LOGIN);
         return false;
     }
-    bool found = false;
-    for (const CHandle<CChannel>& hOwn : m_channels)
-        found = found || hOwn == hChannel;
-    const int index = hChannel->GetChannelInfo()->ChannelNo - m_nStartChannel;
+    const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+    const bool found = pChannel != nullptr && m_channels.IndexOf(hChannel) >= 0;
+    const int index = found ? pChannel->GetChannelInfo()->ChannelNo - m_nStartChannel : -1;
     // The block holds 64 channel records.
-    if (!found || hChannel->GetChannelInfo()->ChannelType == CHANNEL_TYPE_ZERO || index < 0
+    if (!found || pChannel->GetChannelInfo()->ChannelType == CHANNEL_TYPE_ZERO || index < 0
         || index >= 64) {
         SetError(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE, DEVICE_ERROR_CHANNEL_INDEX);
         return false;

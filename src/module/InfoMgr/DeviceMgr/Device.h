@@ -4,14 +4,17 @@
 #include "module/InfoMgr/DeviceMgr/AlarmIn.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/DeviceMgr/ObservableDevice.h"
+#include "module/Public/BackReference.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/Handle.h"
+#include "module/Public/Registry.h"
 
 #include <boost/thread/shared_mutex.hpp>
 #include <zrt/ZRT_Mutex.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,8 +52,11 @@ constexpr size_t kNetDiskEntryBytes = 344;
 constexpr int kNetDiskSlots = 16;
 
 // One encoding device (DVR, NVR or IP camera). Owned by the device manager;
-// everybody else holds a CHandle<CDevice>. Lock order: login lock, then data lock.
-class CDevice : public CObservableDevice, public CBaseErrorCode
+// everybody else holds a CHandle<CDevice>. Its channels and alarm inputs refer back
+// to it without keeping it alive. Lock order: login lock, then data lock.
+class CDevice : public CObservableDevice,
+                public CBaseErrorCode,
+                public std::enable_shared_from_this<CDevice>
 {
 public:
     // Loads the stored channels; a foreign device with foreignCount > 0 gets that
@@ -117,7 +123,8 @@ public:
 
 private:
     // Channel list (the second half of the class, in DeviceChannelList.cpp). The
-    // data lock is held exclusively on entry and released around notifications.
+    // data lock is held exclusively on entry and released around notifications;
+    // the lists' own locks are taken inside it, never the other way round.
     using DataLock = boost::unique_lock<boost::shared_mutex>;
     void LoadChannels();
     void UpdateChannelList(DataLock& dataLock);
@@ -129,7 +136,7 @@ private:
     CHandle<CChannel> CreateChannel(const std::string& prefix, int number, int type,
                                     int channelNo);
     // Notifies each 3, deletes rows, empties the links and deletes the objects.
-    void DestroyChannels(std::vector<CHandle<CChannel>>& channels);
+    static void DestroyChannels(std::vector<CHandle<CChannel>>& channels);
     void RemoveAlarmIns();
     bool RefreshAlarmIns(int userId, const std::vector<uint8_t>& ipParameters);
 
@@ -146,12 +153,14 @@ private:
     tagDeviceData m_deviceData;
     int m_nUserID = -1;
     bool m_bLogin = false;
-    std::vector<CHandle<CChannel>> m_channels; // owned
+    // The counts below say which part of the channel list is which kind; both
+    // change under the data lock.
+    CRegistry<CChannel> m_channels; // owned
     int m_nAnalogCount = 0;
     int m_nIPCount = 0;
     int m_nStartChannel = 1;
     std::string m_strLoginAddress;
-    std::vector<CHandle<CAlarmIn>> m_alarmIns; // owned
+    CRegistry<CAlarmIn> m_alarmIns; // owned
     std::map<int, std::vector<uint8_t>> m_netDisks;
     int m_nRefreshCount = 0;
     ZRT_Mutex m_refreshMutex;
@@ -159,6 +168,7 @@ private:
     uint8_t m_bySupport = 0;
     boost::shared_mutex m_loginLock;
     boost::shared_mutex m_dataLock;
+    CBackReferenceSource<CDevice> m_self{this}; // owned: what the channels refer back to
 };
 
 } // namespace Vantic

@@ -99,18 +99,20 @@ CHandle<CChannel> CDevice::CreateChannel(const std::string& prefix, int number, 
     row.ChannelType = type;
     row.ChannelNo = channelNo;
     CChannelDataProcess::Insert(row);
-    return CHandle<CChannel>(std::make_shared<CChannel>(row, this, false), true);
+    return CRegistry<CChannel>::Make(row, m_self.Reference(), false);
 }
 
 void CDevice::DestroyChannels(std::vector<CHandle<CChannel>>& channels)
 {
-    for (CHandle<CChannel>& hChannel : channels)
-        hChannel->Notify(CHANNEL_STATE_DELETED);
+    for (CHandle<CChannel>& hChannel : channels) {
+        if (const std::shared_ptr<CChannel> pChannel = hChannel.Lock())
+            pChannel->Notify(CHANNEL_STATE_DELETED);
+    }
     for (CHandle<CChannel>& hChannel : channels) {
         if (const std::shared_ptr<CChannel> pChannel = hChannel.Lock())
             CChannelDataProcess::Delete(pChannel->GetChannelInfo()->LSH);
-        hChannel.Reset(nullptr, false);
     }
+    CRegistry<CChannel>::Release(channels);
 }
 
 void CDevice::LoadChannels()
@@ -151,15 +153,17 @@ void CDevice::LoadChannels()
     const int order[] = {CHANNEL_TYPE_ANALOG, CHANNEL_TYPE_IP, CHANNEL_TYPE_ZERO,
                          CHANNEL_TYPE_FOREIGN};
     int foreign = 0;
+    std::vector<tagChannelData> ordered;
     for (int type : order) {
         for (const tagChannelData& row : rows) {
             if (row.ChannelType != type)
                 continue;
-            m_channels.emplace_back(std::make_shared<CChannel>(row, this, false), true);
+            ordered.push_back(row);
             if (type == CHANNEL_TYPE_FOREIGN)
                 ++foreign;
         }
     }
+    m_channels.Load(ordered, m_self.Reference(), false);
     m_nAnalogCount = analog;
     m_nIPCount = ip;
     m_nForeignCount = foreign;
@@ -184,8 +188,9 @@ void CDevice::BuildChannels(int analogCount, int ipCount, DataLock& dataLock)
     if (analogCount <= 0 && ipCount <= 0)
         return;
     // Zero channels stored earlier stay at the end of the list.
-    std::vector<CHandle<CChannel>> zeroChannels(m_channels.begin(), m_channels.end());
+    const int existingZero = m_channels.Count();
     std::vector<CHandle<CChannel>> channels;
+    std::vector<CHandle<CChannel>> zeroChannels;
     BeginTransaction();
     for (int i = 0; i < analogCount; ++i) {
         channels.push_back(CreateChannel(GetChannelPrefix(CHANNEL_TYPE_ANALOG), i + 1,
@@ -196,14 +201,15 @@ void CDevice::BuildChannels(int analogCount, int ipCount, DataLock& dataLock)
                                          CHANNEL_TYPE_IP,
                                          m_deviceData.StarChanNo + j + kIPChannelNumberOffset));
     }
-    const int existingZero = static_cast<int>(zeroChannels.size());
     for (int k = existingZero; k < m_deviceData.ZeroChanNum; ++k) {
         zeroChannels.push_back(
             CreateChannel(GetChannelPrefix(CHANNEL_TYPE_ZERO), k + 1, CHANNEL_TYPE_ZERO, k + 1));
     }
     CommitTransaction();
-    channels.insert(channels.end(), zeroChannels.begin(), zeroChannels.end());
-    m_channels.swap(channels);
+    m_channels.Edit([&](CRegistry<CChannel>::CEditor& list) {
+        list.Insert(0, channels);
+        list.Insert(-1, zeroChannels);
+    });
     m_nAnalogCount = analogCount;
     m_nIPCount = ipCount;
     dataLock.unlock();
@@ -225,11 +231,13 @@ void CDevice::ResizeChannels(int analogCount, int ipCount, DataLock& dataLock)
             created.push_back(CreateChannel(GetChannelPrefix(CHANNEL_TYPE_ANALOG), number,
                                             CHANNEL_TYPE_ANALOG, number));
         }
-        m_channels.insert(m_channels.begin() + m_nAnalogCount, created.begin(), created.end());
+        m_channels.Edit(
+            [&](CRegistry<CChannel>::CEditor& list) { list.Insert(m_nAnalogCount, created); });
         added = true;
     } else if (analogCount < m_nAnalogCount) {
         for (int position = analogCount; position < m_nAnalogCount; ++position) {
-            m_channels[static_cast<size_t>(position)]->SetChannelType(CHANNEL_TYPE_IP);
+            if (const std::shared_ptr<CChannel> pChannel = m_channels.At(position).Lock())
+                pChannel->SetChannelType(CHANNEL_TYPE_IP);
             ++m_nIPCount;
         }
     }
@@ -241,29 +249,34 @@ void CDevice::ResizeChannels(int analogCount, int ipCount, DataLock& dataLock)
             created.push_back(CreateChannel(GetChannelPrefix(CHANNEL_TYPE_IP), number,
                                             CHANNEL_TYPE_IP, number + kIPChannelNumberOffset));
         }
-        m_channels.insert(m_channels.begin() + m_nAnalogCount + m_nIPCount, created.begin(),
-                          created.end());
+        m_channels.Edit([&](CRegistry<CChannel>::CEditor& list) {
+            list.Insert(m_nAnalogCount + m_nIPCount, created);
+        });
         added = true;
     } else if (ipCount < m_nIPCount) {
-        auto first = m_channels.begin() + m_nAnalogCount + ipCount;
-        auto last = m_channels.begin() + m_nAnalogCount + m_nIPCount;
-        surplus.insert(surplus.end(), first, last);
-        m_channels.erase(first, last);
+        surplus = m_channels.Edit([&](CRegistry<CChannel>::CEditor& list) {
+            return list.Take(m_nAnalogCount + ipCount, m_nAnalogCount + m_nIPCount);
+        });
         removed = true;
     }
     m_nIPCount = ipCount;
 
-    const int zeroCount = static_cast<int>(m_channels.size()) - m_nAnalogCount - m_nIPCount;
+    const int zeroCount = m_channels.Count() - m_nAnalogCount - m_nIPCount;
     if (zeroCount < m_deviceData.ZeroChanNum) {
+        std::vector<CHandle<CChannel>> created;
         for (int number = zeroCount + 1; number <= m_deviceData.ZeroChanNum; ++number) {
-            m_channels.push_back(CreateChannel(GetChannelPrefix(CHANNEL_TYPE_ZERO), number,
-                                               CHANNEL_TYPE_ZERO, number));
+            created.push_back(CreateChannel(GetChannelPrefix(CHANNEL_TYPE_ZERO), number,
+                                            CHANNEL_TYPE_ZERO, number));
         }
+        m_channels.Edit([&](CRegistry<CChannel>::CEditor& list) { list.Insert(-1, created); });
         added = true;
     } else if (zeroCount > m_deviceData.ZeroChanNum) {
-        auto first = m_channels.end() - (zeroCount - m_deviceData.ZeroChanNum);
-        surplus.insert(surplus.end(), first, m_channels.end());
-        m_channels.erase(first, m_channels.end());
+        std::vector<CHandle<CChannel>> taken =
+            m_channels.Edit([&](CRegistry<CChannel>::CEditor& list) {
+                return list.Take(list.Count() - (zeroCount - m_deviceData.ZeroChanNum),
+                                 list.Count());
+            });
+        surplus.insert(surplus.end(), taken.begin(), taken.end());
         removed = true;
     }
 
@@ -285,16 +298,18 @@ void CDevice::SetForeignChannelCount(int count)
     std::vector<CHandle<CChannel>> surplus;
     bool added = false;
     if (count > m_nForeignCount) {
+        std::vector<CHandle<CChannel>> created;
         for (int i = 0; i < count - m_nForeignCount; ++i) {
             const int number = m_nForeignCount + i + 1;
-            m_channels.push_back(CreateChannel(GetChannelPrefix(CHANNEL_TYPE_ANALOG), number,
-                                               CHANNEL_TYPE_FOREIGN, number));
+            created.push_back(CreateChannel(GetChannelPrefix(CHANNEL_TYPE_ANALOG), number,
+                                            CHANNEL_TYPE_FOREIGN, number));
         }
+        m_channels.Edit([&](CRegistry<CChannel>::CEditor& list) { list.Insert(-1, created); });
         added = true;
     } else if (count < m_nForeignCount) {
-        auto first = m_channels.end() - (m_nForeignCount - count);
-        surplus.assign(first, m_channels.end());
-        m_channels.erase(first, m_channels.end());
+        surplus = m_channels.Edit([&](CRegistry<CChannel>::CEditor& list) {
+            return list.Take(list.Count() - (m_nForeignCount - count), list.Count());
+        });
     }
     m_nForeignCount = count;
     dataLock.unlock();
@@ -320,7 +335,7 @@ void CDevice::MarkChannelsOnline(int userId, int analogCount, int ipCount, int f
     if (startChanged)
         m_nStartChannel = firstChannel;
 
-    const std::vector<CHandle<CChannel>> channels = m_channels;
+    const std::vector<CHandle<CChannel>> channels = m_channels.All();
     const int ownAnalog = m_nAnalogCount;
     const int ownIP = m_nIPCount;
     dataLock.unlock();
@@ -331,8 +346,11 @@ void CDevice::MarkChannelsOnline(int userId, int analogCount, int ipCount, int f
     const int analogLimit = std::min(ownAnalog, analogCount);
     for (int position = 0; position < analogLimit; ++position) {
         const CHandle<CChannel>& hChannel = channels[static_cast<size_t>(position)];
+        const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+        if (pChannel == nullptr)
+            continue;
         if (!read || startChanged)
-            hChannel->SetChannelNo(firstChannel + position);
+            pChannel->SetChannelNo(firstChannel + position);
         if (!read || block[kIPAnalogEnableOffset + static_cast<size_t>(position)] == 1)
             online.push_back(hChannel);
     }
@@ -342,7 +360,10 @@ void CDevice::MarkChannelsOnline(int userId, int analogCount, int ipCount, int f
         for (int position = 0; position < ipLimit; ++position) {
             const CHandle<CChannel>& hChannel =
                 channels[static_cast<size_t>(ownAnalog + position)];
-            hChannel->SetChannelNo(firstIP + position);
+            const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+            if (pChannel == nullptr)
+                continue;
+            pChannel->SetChannelNo(firstIP + position);
             if (IPChannelConnected(block, position))
                 online.push_back(hChannel);
         }
@@ -353,8 +374,11 @@ void CDevice::MarkChannelsOnline(int userId, int analogCount, int ipCount, int f
 
     for (size_t i = static_cast<size_t>(ownAnalog + ownIP); i < channels.size(); ++i) {
         CHandle<CChannel> hChannel = channels[i];
+        const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
         bool enabled = false;
-        if (!ReadZeroChannelEnabled(userId, hChannel->GetChannelInfo()->ChannelNo, enabled)) {
+        if (pChannel == nullptr)
+            continue;
+        if (!ReadZeroChannelEnabled(userId, pChannel->GetChannelInfo()->ChannelNo, enabled)) {
             VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CDevice]OnlineChannels-零通道[%s]",
                        DLK_GetErrorMsg());
             continue;
@@ -367,14 +391,7 @@ void CDevice::MarkChannelsOnline(int userId, int analogCount, int ipCount, int f
 
 void CDevice::RemoveAlarmIns()
 {
-    std::vector<CHandle<CAlarmIn>> alarmIns;
-    {
-        std::unique_lock<boost::shared_mutex> lock(m_dataLock);
-        alarmIns.swap(m_alarmIns);
-    }
-    for (CHandle<CAlarmIn>& hAlarmIn : alarmIns) {
-        hAlarmIn.Reset(nullptr, false);
-    }
+    m_alarmIns.Clear();
 }
 
 bool CDevice::RefreshDevice()
@@ -408,7 +425,7 @@ bool CDevice::RefreshDevice()
     dataLock.lock();
     if (!m_bLogin || m_nUserID != userId)
         return false;
-    const std::vector<CHandle<CChannel>> channels = m_channels;
+    const std::vector<CHandle<CChannel>> channels = m_channels.All();
     const int ownAnalog = m_nAnalogCount;
     const int ownIP = m_nIPCount;
     dataLock.unlock();
@@ -478,11 +495,10 @@ bool CDevice::RefreshAlarmIns(int userId, const std::vector<uint8_t>& ipParamete
                                        + static_cast<size_t>(slot) * kIPStreamSourceBytes + 5];
     }
 
-    std::vector<CHandle<CAlarmIn>> existing;
+    const std::vector<CHandle<CAlarmIn>> existing = m_alarmIns.All();
     int startChannel = 1;
     {
         std::shared_lock<boost::shared_mutex> lock(m_dataLock);
-        existing = m_alarmIns;
         startChannel = m_nStartChannel;
     }
     bool changed = false;
@@ -527,24 +543,22 @@ bool CDevice::RefreshAlarmIns(int userId, const std::vector<uint8_t>& ipParamete
             name = std::string(m_deviceData.Name) + "_"
                    + FormatIPChanLabelIn(deviceIds, kIPSlots, ref);
         }
-        created.emplace_back(std::make_shared<CAlarmIn>(alarmInNo, name, 1, this, linked), true);
+        created.push_back(
+            CRegistry<CAlarmIn>::Make(alarmInNo, name, 1, m_self.Reference(), linked));
         ++position;
         changed = true;
     }
 
-    std::vector<CHandle<CAlarmIn>> removed;
-    {
-        std::unique_lock<boost::shared_mutex> lock(m_dataLock);
-        m_alarmIns.insert(m_alarmIns.end(), created.begin(), created.end());
-        if (complete && position < m_alarmIns.size()) {
-            removed.assign(m_alarmIns.begin() + static_cast<long>(position), m_alarmIns.end());
-            m_alarmIns.erase(m_alarmIns.begin() + static_cast<long>(position), m_alarmIns.end());
-        }
-    }
-    for (CHandle<CAlarmIn>& hAlarmIn : removed) {
-        hAlarmIn.Reset(nullptr, false);
+    std::vector<CHandle<CAlarmIn>> removed =
+        m_alarmIns.Edit([&](CRegistry<CAlarmIn>::CEditor& list) {
+            list.Insert(-1, created);
+            if (complete && static_cast<int>(position) < list.Count())
+                return list.Take(static_cast<int>(position), list.Count());
+            return std::vector<CHandle<CAlarmIn>>();
+        });
+    if (!removed.empty())
         changed = true;
-    }
+    CRegistry<CAlarmIn>::Release(removed);
     return changed;
 }
 

@@ -48,16 +48,14 @@ CGroup::CGroup(const tagGroupData& data)
                            row.LSH, row.ChannelLSH);
                 continue;
             }
-            CHandle<CStream> hStream(std::make_shared<CStream>(row, hChannel, this), true);
+            CHandle<CStream> hStream = CRegistry<CStream>::Make(row, hChannel, this);
             AddToDeviceEntry(hDevice, hStream);
-            m_streams.push_back(hStream);
+            m_streams.Edit([&](CRegistry<CStream>::CEditor& list) { list.Append(hStream); });
         }
     } catch (...) {
         // Nothing of a group that failed to load may stay attached anywhere.
         DetachAll();
-        for (CHandle<CStream>& hStream : m_streams)
-            DestroyStream(hStream);
-        m_streams.clear();
+        m_streams.Clear();
         throw;
     }
 }
@@ -156,11 +154,6 @@ void CGroup::EraseFromDeviceEntry(const CHandle<CStream>& hStream, DetachMode mo
     }
 }
 
-void CGroup::DestroyStream(CHandle<CStream>& hStream)
-{
-    hStream.Reset(nullptr, false);
-}
-
 CHandle<CStream> CGroup::InsertStream(const CHandle<CDevice>& hDevice,
                                       const CHandle<CChannel>& hChannel, int position)
 {
@@ -183,11 +176,9 @@ CHandle<CStream> CGroup::InsertStream(const CHandle<CDevice>& hDevice,
         row.ChannelLSH = pChannelData->LSH;
         if (!CStreamDataProcess::Insert(row))
             return CHandle<CStream>();
-        hStream = CHandle<CStream>(std::make_shared<CStream>(row, hChannel, this), true);
-        if (static_cast<unsigned int>(position) < m_streams.size())
-            m_streams.insert(m_streams.begin() + position, hStream);
-        else
-            m_streams.push_back(hStream);
+        hStream = CRegistry<CStream>::Make(row, hChannel, this);
+        m_streams.Edit(
+            [&](CRegistry<CStream>::CEditor& list) { list.Insert(position, {hStream}); });
         AddToDeviceEntry(hDevice, hStream);
     }
     const std::vector<CHandle<CStream>> added{hStream};
@@ -217,24 +208,19 @@ CHandle<CStream> CGroup::AddStreamByChannelLsh(int channelLSH, int position)
 
 bool CGroup::MoveStream(const CHandle<CStream>& hStream, int position)
 {
-    bool moved = false;
-    {
-        std::unique_lock<boost::shared_mutex> lock(m_lock);
-        auto it = std::find(m_streams.begin(), m_streams.end(), hStream);
-        if (it == m_streams.end())
-            return false;
-        const int index = static_cast<int>(it - m_streams.begin());
-        if (index != position) {
-            CHandle<CStream> hMoved = *it;
-            m_streams.erase(it);
-            if (static_cast<unsigned int>(position) < m_streams.size())
-                m_streams.insert(m_streams.begin() + position, hMoved);
-            else
-                m_streams.push_back(hMoved);
-            moved = true;
-        }
-    }
-    if (moved)
+    // -1: not listed; 0: listed where asked; 1: moved.
+    const int result = m_streams.Edit([&](CRegistry<CStream>::CEditor& list) {
+        const int index = list.IndexOf(hStream);
+        if (index < 0)
+            return -1;
+        if (index == position)
+            return 0;
+        list.Insert(position, list.Take(index, index + 1));
+        return 1;
+    });
+    if (result < 0)
+        return false;
+    if (result > 0)
         NotifyState(GROUP_STATE_ORDER_CHANGED);
     return true;
 }
@@ -247,13 +233,9 @@ void CGroup::RemoveStream(const CHandle<CStream>& hStream)
 void CGroup::RemoveStreamAt(int index)
 {
     DetachPending();
-    CHandle<CStream> hStream;
-    {
-        std::shared_lock<boost::shared_mutex> lock(m_lock);
-        if (index < 0 || index >= static_cast<int>(m_streams.size()))
-            return;
-        hStream = m_streams[static_cast<size_t>(index)];
-    }
+    const CHandle<CStream> hStream = m_streams.At(index);
+    if (hStream.Empty())
+        return;
     std::vector<CHandle<CStream>> streams{hStream};
     RemoveStreams(streams, DETACH_NOW);
 }
@@ -271,40 +253,38 @@ void CGroup::RemoveStreams(std::vector<CHandle<CStream>>& streams, DetachMode mo
         std::unique_lock<boost::shared_mutex> lock(m_lock);
         for (size_t i = 0; i < streams.size(); ++i) {
             CStreamDataProcess::Delete(lshs[i]);
-            auto it = std::find(m_streams.begin(), m_streams.end(), streams[i]);
-            if (it != m_streams.end())
-                m_streams.erase(it);
+            m_streams.Edit([&](CRegistry<CStream>::CEditor& list) {
+                const int index = list.IndexOf(streams[i]);
+                list.Take(index, index < 0 ? index : index + 1);
+            });
             EraseFromDeviceEntry(streams[i], mode);
         }
     }
-    for (CHandle<CStream>& hStream : streams)
-        DestroyStream(hStream);
+    CRegistry<CStream>::Release(streams);
     NotifyState(GROUP_STATE_STREAMS_REMOVED);
 }
 
 void CGroup::RemoveAllStreams()
 {
-    std::vector<CHandle<CStream>> streams;
-    {
-        std::shared_lock<boost::shared_mutex> lock(m_lock);
-        streams = m_streams;
+    std::vector<CHandle<CStream>> streams = m_streams.All();
+    for (CHandle<CStream>& hStream : streams) {
+        if (const std::shared_ptr<CStream> pStream = hStream.Lock())
+            pStream->Notify(STREAM_STATE_DELETED);
     }
-    for (CHandle<CStream>& hStream : streams)
-        hStream->Notify(STREAM_STATE_DELETED);
     std::vector<CHandle<CDevice>> devices;
     {
         std::unique_lock<boost::shared_mutex> lock(m_lock);
-        streams.swap(m_streams);
-        m_streams.clear();
+        streams = m_streams.Edit(
+            [](CRegistry<CStream>::CEditor& list) { return list.Take(0, list.Count()); });
         for (auto& entry : m_deviceIndex)
             devices.push_back(entry.second.hDevice);
         m_deviceIndex.clear();
     }
     for (const CHandle<CDevice>& hDevice : devices)
         Detach(hDevice.GetLink());
-    for (CHandle<CStream>& hStream : streams)
-        DestroyStream(hStream);
-    if (!streams.empty())
+    const bool removed = !streams.empty();
+    CRegistry<CStream>::Release(streams);
+    if (removed)
         NotifyState(GROUP_STATE_STREAMS_REMOVED);
 }
 
@@ -324,49 +304,35 @@ void CGroup::RemoveDeviceStreams(const CHandle<CDevice>& hDevice)
 
 int CGroup::GetStreamCount()
 {
-    std::shared_lock<boost::shared_mutex> lock(m_lock);
-    return static_cast<int>(m_streams.size());
+    return m_streams.Count();
 }
 
 CHandle<CStream> CGroup::GetStreamAt(int index)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_lock);
-    if (index < 0 || index >= static_cast<int>(m_streams.size()))
-        return CHandle<CStream>();
-    return m_streams[static_cast<size_t>(index)];
+    return m_streams.At(index);
 }
 
 void CGroup::GetStreams(std::vector<CHandle<CStream>>& streams)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_lock);
-    streams = m_streams;
+    streams = m_streams.All();
 }
 
 CHandle<CStream> CGroup::GetStreamByLsh(int streamLSH)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_lock);
-    for (const CHandle<CStream>& hStream : m_streams) {
-        if (StreamLsh(hStream) == streamLSH)
-            return hStream;
-    }
-    return CHandle<CStream>();
+    return m_streams.FindIf(
+        [streamLSH](CStream& stream) { return stream.GetStreamInfo().LSH == streamLSH; });
 }
 
 CHandle<CStream> CGroup::GetStreamByChannelLsh(int channelLSH)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_lock);
-    for (const CHandle<CStream>& hStream : m_streams) {
-        if (hStream->GetStreamInfo().ChannelLSH == channelLSH)
-            return hStream;
-    }
-    return CHandle<CStream>();
+    return m_streams.FindIf([channelLSH](CStream& stream) {
+        return stream.GetStreamInfo().ChannelLSH == channelLSH;
+    });
 }
 
 int CGroup::IndexOf(const CHandle<CStream>& hStream)
 {
-    std::shared_lock<boost::shared_mutex> lock(m_lock);
-    auto it = std::find(m_streams.begin(), m_streams.end(), hStream);
-    return it == m_streams.end() ? -1 : static_cast<int>(it - m_streams.begin());
+    return m_streams.IndexOf(hStream);
 }
 
 bool CGroup::HasDevice(int deviceLSH)
@@ -398,10 +364,14 @@ void CGroup::GetDeviceChannels(std::map<int, std::vector<int>>& deviceChannels)
 
 void CGroup::SaveSequence()
 {
-    std::shared_lock<boost::shared_mutex> lock(m_lock);
     BeginTransaction();
-    for (size_t i = 0; i < m_streams.size(); ++i)
-        CStreamDataProcess::UpdateSequence(static_cast<int>(i), StreamLsh(m_streams[i]));
+    int sequence = 0;
+    m_streams.ForEachHandle([&sequence](const CHandle<CStream>& hStream) {
+        const std::shared_ptr<CStream> pStream = hStream.Lock();
+        if (pStream != nullptr)
+            CStreamDataProcess::UpdateSequence(sequence, pStream->GetStreamInfo().LSH);
+        ++sequence;
+    });
     CommitTransaction();
 }
 

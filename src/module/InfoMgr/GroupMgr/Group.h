@@ -5,6 +5,7 @@
 #include "module/InfoMgr/GroupMgr/ObserableGroup.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
+#include "module/Public/Registry.h"
 #include "module/Public/Observer.h"
 
 #include <boost/thread/shared_mutex.hpp>
@@ -67,17 +68,18 @@ private:
                                   const CHandle<CChannel>& hChannel, int position);
     void AddToDeviceEntry(const CHandle<CDevice>& hDevice, const CHandle<CStream>& hStream);
     void EraseFromDeviceEntry(const CHandle<CStream>& hStream, DetachMode mode);
-    static void DestroyStream(CHandle<CStream>& hStream);
     void RemoveStreams(std::vector<CHandle<CStream>>& streams, DetachMode mode);
     void DetachAll();
     void DetachPending();
 
     tagGroupData m_groupData;
-    std::vector<CHandle<CStream>> m_streams; // owned
-    std::map<CObservable*, DeviceEntry> m_deviceIndex;
+    // The streams in display order. Changes that also touch the device index hold
+    // m_lock around the list's own lock.
+    CRegistry<CStream> m_streams; // owned
+    std::map<CObservable*, DeviceEntry> m_deviceIndex; // under m_lock
     // Devices whose last stream left during their own notification.
     std::vector<CHandle<CDevice>> m_pendingDetach; // not owned: the device manager's
-    boost::shared_mutex m_lock;
+    boost::shared_mutex m_lock; // the device index and the pending detaches
 };
 
 } // namespace Vantic

@@ -31,7 +31,7 @@ bool CStreamVoiceIntercom::FindUserID(const CHandle<CStream>& hStream, int& user
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     const std::shared_ptr<CChannel> pChannel =
         pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
-    CDevice* pDevice = pChannel == nullptr ? nullptr : pChannel->GetDevice();
+    const std::shared_ptr<CDevice> pDevice = pChannel == nullptr ? nullptr : pChannel->GetDevice();
     if (pDevice == nullptr)
         return false;
     userId = pDevice->GetUserID();

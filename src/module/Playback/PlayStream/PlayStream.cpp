@@ -92,14 +92,19 @@ CPlayStream::~CPlayStream()
 
 void CPlayStream::Notify(int state)
 {
-    ZRT_Guard guard(m_notifyLock);
-    m_nState = state;
-    struct Reset
-    {
-        std::atomic<int>& state;
-        ~Reset() { state = 0; }
-    } reset{m_nState};
+    const CNotifiedValues<int>::CScope scope(m_notified, state);
     CObservable::Notify();
+}
+
+void CPlayStream::NotifyClipStates()
+{
+    std::vector<int> states;
+    {
+        ZRT_Guard guard(m_clipLock);
+        states.swap(m_pendingClipStates);
+    }
+    for (int state : states)
+        Notify(state);
 }
 
 bool CPlayStream::RefuseNotOpen()
@@ -187,20 +192,23 @@ int CPlayStream::InputData(const uint8_t* pData, uint32_t lengthBytes)
         if (!m_bOpen.load())
             return INPUT_NOT_OPEN;
     }
-    ZRT_Guard guard(m_clipLock);
-    if (!m_history.empty()) {
-        // The ring keeps the last 2 MiB; a larger block keeps its own last 2 MiB.
-        const size_t ringBytes = m_history.size();
-        if (lengthBytes >= ringBytes) {
-            std::memcpy(m_history.data(), pData + (lengthBytes - ringBytes), ringBytes);
-        } else {
-            std::memmove(m_history.data(), m_history.data() + lengthBytes,
-                         ringBytes - lengthBytes);
-            std::memcpy(m_history.data() + (ringBytes - lengthBytes), pData, lengthBytes);
+    {
+        ZRT_Guard guard(m_clipLock);
+        if (!m_history.empty()) {
+            // The ring keeps the last 2 MiB; a larger block keeps its own last 2 MiB.
+            const size_t ringBytes = m_history.size();
+            if (lengthBytes >= ringBytes) {
+                std::memcpy(m_history.data(), pData + (lengthBytes - ringBytes), ringBytes);
+            } else {
+                std::memmove(m_history.data(), m_history.data() + lengthBytes,
+                             ringBytes - lengthBytes);
+                std::memcpy(m_history.data() + (ringBytes - lengthBytes), pData, lengthBytes);
+            }
+            if (m_bClipping.load())
+                WriteClip(pData, lengthBytes);
         }
-        if (m_bClipping.load())
-            WriteClip(pData, lengthBytes);
     }
+    NotifyClipStates();
     return INPUT_TAKEN;
 }
 
@@ -619,7 +627,7 @@ void CPlayStream::FailClip()
     CloseSplitAnalyser();
     m_bClipping = false;
     m_u64ClipBytes = 0;
-    Notify(PLAY_STREAM_STATE_CLIP_FAILED);
+    QueueClipState(PLAY_STREAM_STATE_CLIP_FAILED);
 }
 
 void CPlayStream::FinishClipFile()
@@ -681,25 +689,27 @@ void CPlayStream::FinishClipFile()
     clip.FileStopTime = endTime;
     clip.FileSize = static_cast<int64_t>(m_u64ClipBytes);
     m_lastClip = clip;
-    Notify(PLAY_STREAM_STATE_CLIP_DONE);
+    QueueClipState(PLAY_STREAM_STATE_CLIP_DONE);
 }
 
 void CPlayStream::StopClips()
 {
     if (m_openMode == OPEN_MODE_REAL_TIME)
         return;
-    ZRT_Guard guard(m_clipLock);
-    if (!m_bClipping.load())
-        return;
-    try {
-        FinishClipFile();
-    } catch (const CStorageException&) {
-        FailClip();
-        return;
+    {
+        ZRT_Guard guard(m_clipLock);
+        if (!m_bClipping.load())
+            return;
+        try {
+            FinishClipFile();
+            CloseSplitAnalyser();
+            m_bClipping = false;
+            m_u64ClipBytes = 0;
+        } catch (const CStorageException&) {
+            FailClip();
+        }
     }
-    CloseSplitAnalyser();
-    m_bClipping = false;
-    m_u64ClipBytes = 0;
+    NotifyClipStates();
 }
 
 void CPlayStream::WriteClip(const uint8_t* pData, uint32_t lengthBytes)
@@ -749,7 +759,7 @@ void CPlayStream::WriteClip(const uint8_t* pData, uint32_t lengthBytes)
             CloseSplitAnalyser();
             m_bClipping = false;
             m_u64ClipBytes = 0;
-            Notify(PLAY_STREAM_STATE_CLIP_FAILED);
+            QueueClipState(PLAY_STREAM_STATE_CLIP_FAILED);
             return;
         }
         m_clipWriter.InputData(m_header, kHeaderSizeBytes);

@@ -5,6 +5,7 @@
 #include "module/Playback/Private/StorageStream/StorageStream.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/Observable.h"
+#include "module/Public/ObservableState.h"
 #include "module/Public/Observer.h"
 
 #include <framedeck/Framedeck.h>
@@ -115,7 +116,9 @@ public:
     // The record of the last snapshot saved (no LSH: the caller registers it).
     tagSnapshotFileData GetLastSnapshot();
 
-    int GetNotifiedState() const { return m_nState.load(); }
+    // The state an observer reads during its Update (held per notifying thread); 0
+    // outside a notification.
+    int GetNotifiedState() const { return m_notified.Current(); }
     void Update() override;
 
     // From the decoding library's thread.
@@ -126,6 +129,9 @@ private:
     struct SnapshotWaiter;
 
     void Notify(int state);
+    // Clip states are queued under the clip lock and told once it is given back.
+    void QueueClipState(int state) { m_pendingClipStates.push_back(state); }
+    void NotifyClipStates();
     bool RefuseNotOpen();
     void SetRenderError();
     // Under the clip lock.
@@ -152,7 +158,7 @@ private:
     // Guards the three above; held only to copy them, never while waiting.
     std::mutex m_snapshotLock;
     std::atomic<bool> m_bSoundOn{false};
-    std::atomic<int> m_nState{0};
+    CNotifiedValues<int> m_notified{0};
     int m_nSplitAnalyser = -1;
     CStorageStream m_clipWriter;
     tagPlayStreamDescription m_clipDescription;
@@ -166,7 +172,7 @@ private:
     int64_t m_llClipCreateTime = 0;
     tagClipFileData m_lastClip;
     std::string m_strLastClipPath;
-    ZRT_Mutex m_notifyLock;
+    std::vector<int> m_pendingClipStates; // under m_clipLock
     ZRT_Mutex m_clipLock;
 };
 

@@ -148,21 +148,25 @@ bool CPlaybackLocal::OpenFile(const std::string& path, WId window)
 
 void CPlaybackLocal::CloseFile()
 {
-    ZRT_Guard guard(m_lock);
-    if (!m_bOpen.load())
-        return;
+    // The sound closes, and observers hear of it, with the lock free.
     StopSound();
-    RNDR_SetDisplayCallBack(m_nPort, nullptr);
-    RNDR_Stop(m_nPort);
-    if (!RNDR_CloseFile(m_nPort))
-        VANTIC_LOG(LOG_LEVEL_ERR, "[kd]CPlaybackLocal::CloseFile, RNDR_CloseFile error code [%d]",
-                   static_cast<int>(RNDR_GetLastError(m_nPort)));
-    m_window = 0;
-    m_bOpen = false;
-    m_bPaused = false;
-    m_bStepping = false;
-    m_nSpeedLevel = 0;
-    m_nBFrameCount = 0;
+    {
+        ZRT_Guard guard(m_lock);
+        if (!m_bOpen.load())
+            return;
+        RNDR_SetDisplayCallBack(m_nPort, nullptr);
+        RNDR_Stop(m_nPort);
+        if (!RNDR_CloseFile(m_nPort))
+            VANTIC_LOG(LOG_LEVEL_ERR,
+                       "[kd]CPlaybackLocal::CloseFile, RNDR_CloseFile error code [%d]",
+                       static_cast<int>(RNDR_GetLastError(m_nPort)));
+        m_window = 0;
+        m_bOpen = false;
+        m_bPaused = false;
+        m_bStepping = false;
+        m_nSpeedLevel = 0;
+        m_nBFrameCount = 0;
+    }
     Notify(PLAYBACK_LOCAL_STATE_CLOSED);
 }
 

@@ -100,21 +100,7 @@ void CObservablePlaybackRemote::Notify(int state, uint32_t threadId)
 
 void CObservablePlaybackRemote::NotifyValue(int state, int value, uint32_t threadId)
 {
-    ZRT_Guard guard(m_notifyLock);
-    struct Reset
-    {
-        CObservablePlaybackRemote& owner;
-        ~Reset()
-        {
-            owner.m_nState = 0;
-            owner.m_nValue = -1;
-            owner.m_u32ThreadId = 0;
-        }
-    };
-    m_nState = state;
-    m_nValue = value;
-    m_u32ThreadId = threadId;
-    Reset reset{*this};
+    const CNotifiedValues<Values>::CScope scope(m_notified, Values{state, value, threadId});
     CObservable::Notify();
 }
 
@@ -226,12 +212,13 @@ bool CPlaybackRemote::PlayByTime(WId window, int64_t time)
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     const std::shared_ptr<CChannel> pChannel =
         pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
-    if (pChannel == nullptr) {
+    const std::shared_ptr<CDevice> pOwner = pChannel == nullptr ? nullptr : pChannel->GetDevice();
+    if (pOwner == nullptr) {
         SetOwnError(PLAYBACK_ERROR_BAD_INPUT);
         return false;
     }
     std::unique_ptr<CMixStreamPlayerParam> param;
-    const tagDeviceData* pDevice = pChannel->GetDeviceInfo();
+    const tagDeviceData* pDevice = pOwner->GetDeviceInfo();
     const tagStreamData stream = pStream->GetStreamInfo();
     FindNVRChannel(m_nNVRUserID, m_nNVRChannel, m_bPCNVR, hStream);
     if (m_bPCNVR) {
@@ -346,13 +333,14 @@ void CPlaybackRemote::StartRelayTimer()
 void CPlaybackRemote::Run()
 {
     CHandle<CStream> hStream = GetStream();
-    // The channel is pinned while its device record is read.
+    // The device is pinned while its record is read.
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     const std::shared_ptr<CChannel> pChannel =
         pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
-    const tagDeviceData* pDevice = pChannel == nullptr ? nullptr : pChannel->GetDeviceInfo();
-    if (pDevice == nullptr)
+    const std::shared_ptr<CDevice> pOwner = pChannel == nullptr ? nullptr : pChannel->GetDevice();
+    if (pOwner == nullptr)
         return;
+    const tagDeviceData* pDevice = pOwner->GetDeviceInfo();
     const int mode = ConnectionMode(*pDevice);
     if (mode != RELAY_STATE_RELAYED_LIMITED) {
         m_nRelayState = mode == RELAY_STATE_RELAYED ? RELAY_STATE_RELAYED : RELAY_STATE_DIRECT;
@@ -420,9 +408,10 @@ std::unique_ptr<CStreamDownloaderParam> CPlaybackRemote::MakeDownloadParam(
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     const std::shared_ptr<CChannel> pChannel =
         pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
-    if (pChannel == nullptr)
+    const std::shared_ptr<CDevice> pOwner = pChannel == nullptr ? nullptr : pChannel->GetDevice();
+    if (pOwner == nullptr)
         return nullptr;
-    const tagDeviceData* pDevice = pChannel->GetDeviceInfo();
+    const tagDeviceData* pDevice = pOwner->GetDeviceInfo();
     const tagStreamData stream = pStream->GetStreamInfo();
     int32_t nvrUserId = -1;
     int32_t nvrChannel = -1;
@@ -553,7 +542,8 @@ bool CPlaybackRemote::FindNVRChannel(int32_t& nvrUserId, int32_t& nvrChannel, bo
     const std::shared_ptr<CChannel> pChannel =
         pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
     const std::shared_ptr<CNVR> pNVR = pChannel == nullptr ? nullptr : pChannel->GetNVR().Lock();
-    if (pNVR == nullptr || !pNVR->IsLogin())
+    const std::shared_ptr<CDevice> pDevice = pChannel == nullptr ? nullptr : pChannel->GetDevice();
+    if (pNVR == nullptr || pDevice == nullptr || !pNVR->IsLogin())
         return false;
     nvrUserId = pNVR->GetUserID();
     std::vector<uint8_t> block(kIpChannelConfigBytes, 0);
@@ -564,7 +554,7 @@ bool CPlaybackRemote::FindNVRChannel(int32_t& nvrUserId, int32_t& nvrChannel, bo
         return false;
     }
     const int32_t channel = MatchNVRChannel(block.data(), block.size(),
-                                            *pChannel->GetDeviceInfo(),
+                                            *pDevice->GetDeviceInfo(),
                                             pChannel->GetChannelInfo()->ChannelNo);
     if (channel < 0)
         return false;

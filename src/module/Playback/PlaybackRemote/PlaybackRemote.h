@@ -9,6 +9,7 @@
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/Handle.h"
 #include "module/Public/Observable.h"
+#include "module/Public/ObservableState.h"
 #include "module/Public/Observer.h"
 
 #include <zrt/ZRT_Mutex.h>
@@ -25,7 +26,8 @@
 
 namespace Vantic {
 
-// The state, its value and the notifying thread, held while observers are told.
+// The state, its value and the notifying thread, read by observers while they are told
+// (held per notifying thread, no lock across the calls).
 class CObservablePlaybackRemote : public CObservable
 {
 public:
@@ -33,17 +35,20 @@ public:
 
     virtual void Notify(int state, uint32_t threadId);
     void NotifyValue(int state, int value, uint32_t threadId);
-    int GetState() const { return m_nState.load(); }
-    int GetStateValue() const { return m_nValue.load(); }
-    uint32_t GetNotifiedThreadId() const { return m_u32ThreadId.load(); }
+    int GetState() const { return m_notified.Current().nState; }
+    int GetStateValue() const { return m_notified.Current().nValue; }
+    uint32_t GetNotifiedThreadId() const { return m_notified.Current().u32ThreadId; }
 
 private:
     using CObservable::Notify;
 
-    ZRT_Mutex m_notifyLock;
-    std::atomic<int> m_nState{0};
-    std::atomic<int> m_nValue{-1};
-    std::atomic<uint32_t> m_u32ThreadId{0};
+    struct Values
+    {
+        int nState = 0;
+        int nValue = -1;
+        uint32_t u32ThreadId = 0;
+    };
+    CNotifiedValues<Values> m_notified;
 };
 
 // The engine side of one playback window: searches one camera's recordings on its device,

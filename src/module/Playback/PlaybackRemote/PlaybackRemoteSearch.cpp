@@ -2,6 +2,7 @@
 // the PC NVR server, labels, smart search with its jumps, record days and download sizes.
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 
+#include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Public/HandleException.h"
 
 #include <algorithm>
@@ -21,9 +22,10 @@ PlaybackFileList AsFileList(const std::vector<CDVRSmartFile*>& hits)
 NetDiskMap NetDisksOf(CChannel& channel)
 {
     NetDiskMap map;
-    const std::map<int, std::vector<uint8_t>>* pDisks = channel.GetNetDisks();
-    if (pDisks == nullptr)
+    const std::shared_ptr<CDevice> pDevice = channel.GetDevice();
+    if (pDevice == nullptr)
         return map;
+    const std::map<int, std::vector<uint8_t>>* pDisks = pDevice->GetNetDisks();
     for (const auto& [index, bytes] : *pDisks) {
         NetDiskEntry entry{};
         std::copy_n(bytes.begin(), std::min(bytes.size(), entry.size()), entry.begin());
@@ -90,7 +92,9 @@ bool CPlaybackRemote::SearchFiles(PlaybackFileList& files, int64_t startTime, in
                                                  NetDiskMap(), true, startTime, endTime,
                                                  recordType, lockFilter, cardNumber);
             if (!nvrFailed) {
-                if (pChannel == nullptr) {
+                const std::shared_ptr<CDevice> pDevice =
+                    pChannel == nullptr ? nullptr : pChannel->GetDevice();
+                if (pDevice == nullptr) {
                     SetOwnError(PLAYBACK_ERROR_NVR_SEARCH);
                     return false;
                 }
@@ -98,7 +102,7 @@ bool CPlaybackRemote::SearchFiles(PlaybackFileList& files, int64_t startTime, in
                 pcnvrFailed = !m_pcnvrFinder.SearchPCNVRFiles(
                     pcnvrFound, m_nNVRUserID, pChannel->GetChannelInfo()->ChannelNo,
                     startTime, endTime, recordType, lockFilter, cardNumber,
-                    *pChannel->GetDeviceInfo());
+                    *pDevice->GetDeviceInfo());
                 m_nvrFiles = pcnvrFailed ? PlaybackFileList() : pcnvrFound;
                 m_nvrFiles.insert(m_nvrFiles.end(), nvrFound.begin(), nvrFound.end());
                 if (!pcnvrFailed && !pcnvrFound.empty() && !nvrFound.empty())
@@ -377,11 +381,12 @@ void CPlaybackRemote::GetRecordDays(std::vector<int64_t>& days, int64_t startTim
         m_calendarFinder.SearchRecordDays(part, nvrUserId, nvrChannel, startTime, endTime,
                                           recordType, lockFilter, cardNumber);
         found.insert(part.begin(), part.end());
-        if (pcNvr) {
+        const std::shared_ptr<CDevice> pDevice = pChannel->GetDevice();
+        if (pcNvr && pDevice != nullptr) {
             part.clear();
             m_calendarFinder.SearchPCNVRRecordDays(part, nvrUserId, channelNo, startTime,
                                                    endTime, recordType, lockFilter, cardNumber,
-                                                   *pChannel->GetDeviceInfo());
+                                                   *pDevice->GetDeviceInfo());
             found.insert(part.begin(), part.end());
         }
     }

@@ -6,21 +6,8 @@ namespace Vantic {
 
 void CObservableStreamDownloader::NotifyState(int state, int value)
 {
-    ZRT_Guard guard(m_notifyLock);
-    struct Reset
-    {
-        CObservableStreamDownloader& owner;
-        ~Reset()
-        {
-            owner.m_nState = 0;
-            owner.m_nValue = -1;
-            owner.m_u32ThreadId = 0;
-        }
-    };
-    m_nState = state;
-    m_nValue = value;
-    m_u32ThreadId = ZRT_Thread_GetSelfId();
-    Reset reset{*this};
+    const CNotifiedValues<Values>::CScope scope(m_notified,
+                                                Values{state, value, ZRT_Thread_GetSelfId()});
     Notify();
 }
 

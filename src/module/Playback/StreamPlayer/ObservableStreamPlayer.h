@@ -1,31 +1,33 @@
 #pragma once
 
 #include "module/Public/Observable.h"
+#include "module/Public/ObservableState.h"
 
-#include <zrt/ZRT_Mutex.h>
-
-#include <atomic>
 #include <cstdint>
 
 namespace Vantic {
 
-// The observable side of a stream player: the state and the notifying thread's id, held
-// while observers are told, so an observer of several players tells them apart.
+// The observable side of a stream player: the state and the notifying thread's id, read
+// by observers while they are told, so an observer of several players tells them apart
+// (held per notifying thread, no lock across the calls).
 class CObservableStreamPlayer : public CObservable
 {
 public:
     ~CObservableStreamPlayer() override = default;
 
     virtual void Notify(int state);
-    int GetState() const { return m_nState.load(); }
-    uint32_t GetNotifiedThreadId() const { return m_u32ThreadId.load(); }
+    int GetState() const { return m_notified.Current().nState; }
+    uint32_t GetNotifiedThreadId() const { return m_notified.Current().u32ThreadId; }
 
 private:
     using CObservable::Notify;
 
-    ZRT_Mutex m_notifyLock;
-    std::atomic<int> m_nState{0};
-    std::atomic<uint32_t> m_u32ThreadId{0};
+    struct Values
+    {
+        int nState = 0;
+        uint32_t u32ThreadId = 0;
+    };
+    CNotifiedValues<Values> m_notified;
 };
 
 } // namespace Vantic

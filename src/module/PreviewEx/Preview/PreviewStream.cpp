@@ -1,6 +1,7 @@
 #include "module/PreviewEx/Preview/PreviewStream.h"
 
 #include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Log/Log.h"
 #include "module/PreviewEx/Preview/PreviewInformation.h"
 #include "module/PreviewEx/Preview/TimerWorker.h"
@@ -31,6 +32,7 @@ struct PinnedCamera
 {
     std::shared_ptr<CStream> pStream;
     std::shared_ptr<CChannel> pChannel;
+    std::shared_ptr<CDevice> pDevice; // nullptr once the channel's device is gone
     explicit operator bool() const { return pStream != nullptr && pChannel != nullptr; }
 };
 
@@ -42,6 +44,8 @@ PinnedCamera PinCamera(const CHandle<CStream>& hStream)
         camera.pChannel = camera.pStream->GetChannel().Lock();
     if (camera.pChannel == nullptr)
         camera.pStream = nullptr;
+    else
+        camera.pDevice = camera.pChannel->GetDevice();
     return camera;
 }
 
@@ -139,9 +143,9 @@ bool CPreviewStream::FillStreamParam(tagRealStreamParam& param)
         return false;
     const tagStreamData stream = camera.pStream->GetStreamInfo();
     const tagChannelData* pChannel = camera.pChannel->GetChannelInfo();
-    const tagDeviceData* pDevice = camera.pChannel->GetDeviceInfo();
-    if (pDevice == nullptr)
+    if (camera.pDevice == nullptr)
         return false;
+    const tagDeviceData* pDevice = camera.pDevice->GetDeviceInfo();
     param.iUserID = camera.pChannel->GetUserID();
     param.iChannel = pChannel->ChannelNo;
     param.strDeviceAddress = pDevice->Address;
@@ -188,7 +192,7 @@ bool CPreviewStream::GetRecordInfo(tagRecordInfo& info)
     info = tagRecordInfo();
     CHandle<CStream> hStream = GetStream();
     const PinnedCamera camera = PinCamera(hStream);
-    const tagDeviceData* pDevice = camera ? camera.pChannel->GetDeviceInfo() : nullptr;
+    const tagDeviceData* pDevice = camera.pDevice ? camera.pDevice->GetDeviceInfo() : nullptr;
     if (pDevice == nullptr)
         return false;
     const tagStreamData stream = camera.pStream->GetStreamInfo();
@@ -264,7 +268,8 @@ void CPreviewStream::ApplyRelayLimit()
     int tunnelKind = 0;
     {
         const PinnedCamera camera = PinCamera(hStream);
-        const tagDeviceData* pDevice = camera ? camera.pChannel->GetDeviceInfo() : nullptr;
+        const tagDeviceData* pDevice =
+            camera.pDevice ? camera.pDevice->GetDeviceInfo() : nullptr;
         if (pDevice == nullptr)
             return;
         ReadTunnel(*pDevice, tunnelPort, tunnelKind);

@@ -1,6 +1,7 @@
 #include "module/PreviewEx/WorkState/StreamWorkRegistry.h"
 
 #include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "module/InfoMgr/DeviceMgr/Device.h"
 
 #include <algorithm>
 
@@ -18,9 +19,11 @@ bool CStreamWorkRegistry::Register(const CHandle<CStream>& hStream, int module)
         const std::shared_ptr<CStream> pStream = hStream.Lock();
         const std::shared_ptr<CChannel> pChannel =
             pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
-        const tagDeviceData* pDevice = pChannel == nullptr ? nullptr : pChannel->GetDeviceInfo();
-        if (pDevice == nullptr)
+        const std::shared_ptr<CDevice> pOwner =
+            pChannel == nullptr ? nullptr : pChannel->GetDevice();
+        if (pOwner == nullptr)
             return false;
+        const tagDeviceData* pDevice = pOwner->GetDeviceInfo();
         const tagStreamData data = pStream->GetStreamInfo();
         streamLSH = data.LSH;
         groupLSH = data.GroupLSH;

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 #include <thread>
 
 using namespace Vantic;
@@ -67,4 +68,52 @@ TEST_F(HandleLifetimeTest, APinnedDeviceOutlivesItsDeletionAndGoesWithThePin)
 
     pPinned.reset();
     EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(HandleLifetimeTest, AChannelKeptPastItsDeviceFailsCleanlyInsteadOfReachingIt)
+{
+    const CHandle<CDevice> hDevice = AddSiteDevice("DVR-1");
+    ASSERT_FALSE(hDevice.Empty());
+    ASSERT_TRUE(hDevice->Login());
+    const std::shared_ptr<CChannel> pChannel = hDevice->GetChannelByChannelNo(1).Lock();
+    ASSERT_NE(pChannel, nullptr);
+    std::weak_ptr<CDevice> watch = hDevice.Lock();
+
+    // A caller's thread uses the channel it pinned, through every call that needs the
+    // device, before, while and after the device is deleted.
+    std::atomic<int> calls{0};
+    std::atomic<bool> stop{false};
+    std::atomic<bool> mixed{false};
+    std::thread caller([&] {
+        while (!stop.load()) {
+            const std::shared_ptr<CDevice> pDevice = pChannel->GetDevice();
+            const tagDeviceData* pRecord = pDevice ? pDevice->GetDeviceInfo() : nullptr;
+            if (pRecord != nullptr && std::string(pRecord->Name) != "DVR-1")
+                mixed = true;
+            pChannel->GetDeviceInfo();
+            pChannel->GetUserID();
+            pChannel->GetLoginAddress();
+            pChannel->GetDeviceSupport();
+            pChannel->RefreshName();
+            ++calls;
+        }
+    });
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return calls.load() > 20; }, 20000));
+    DeviceMgr()->DeleteDevice(hDevice);
+    const int afterDelete = calls.load();
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return calls.load() > afterDelete + 20; }, 20000));
+    stop = true;
+    caller.join();
+
+    EXPECT_FALSE(mixed.load());
+    EXPECT_TRUE(watch.expired()) << "the channel does not keep its device alive";
+    EXPECT_EQ(pChannel->GetDevice(), nullptr);
+    EXPECT_EQ(pChannel->GetDeviceInfo(), nullptr);
+    EXPECT_EQ(pChannel->GetUserID(), -1);
+    EXPECT_EQ(pChannel->GetLoginAddress(), "");
+    EXPECT_EQ(pChannel->GetNetDisks(), nullptr);
+    EXPECT_EQ(pChannel->GetDeviceSupport(), 0);
+    EXPECT_FALSE(pChannel->RefreshName());
+    // What needs only the channel still answers.
+    EXPECT_EQ(pChannel->GetChannelInfo()->ChannelNo, 1);
 }

@@ -4,14 +4,7 @@ namespace Vantic {
 
 void CObservableRemoteStream::Notify(int state)
 {
-    ZRT_Guard guard(m_notifyLock);
-    struct Reset
-    {
-        std::atomic<int>& state;
-        ~Reset() { state = 0; }
-    };
-    m_nState = state;
-    Reset reset{m_nState};
+    const CNotifiedValues<int>::CScope scope(m_notified, state);
     CObservable::Notify();
 }
 

@@ -1,28 +1,25 @@
 #pragma once
 
 #include "module/Public/Observable.h"
-
-#include <zrt/ZRT_Mutex.h>
-
-#include <atomic>
+#include "module/Public/ObservableState.h"
 
 namespace Vantic {
 
-// The observable side of a remote stream: the state of the change being notified.
+// The observable side of a remote stream: the state of the change being notified, held
+// per notifying thread.
 class CObservableRemoteStream : public CObservable
 {
 public:
     ~CObservableRemoteStream() override = default;
 
-    // Stores the state, notifies every observer and clears it again.
+    // Notifies every observer with the state; it reads as 0 again afterwards.
     virtual void Notify(int state);
-    int GetNotifiedState() const { return m_nState.load(); }
+    int GetNotifiedState() const { return m_notified.Current(); }
 
 private:
     using CObservable::Notify;
 
-    std::atomic<int> m_nState{0};
-    ZRT_Mutex m_notifyLock;
+    CNotifiedValues<int> m_notified{0};
 };
 
 } // namespace Vantic
