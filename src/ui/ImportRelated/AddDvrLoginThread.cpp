@@ -63,6 +63,9 @@ int LoginHandleBehindBusyDialog(const Vantic::CHandle<Vantic::CDevice>& hDevice,
                 return;
             if (!pDevice->IsLogin())
                 pDevice->Login();
+            // Removed during the login: there is no device to hand a login of.
+            if (hDevice.Empty())
+                return;
             userId = pDevice->GetUserID();
         },
         parent);
