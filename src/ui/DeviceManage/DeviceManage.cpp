@@ -65,7 +65,8 @@ CPushButton* MakeButton(QWidget* page, const char* objectName, const char* text,
 
 QString ChannelName(const CHandle<CChannel>& hChannel)
 {
-    return CharArrayToQString(hChannel->GetChannelInfo()->Name);
+    const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+    return pChannel != nullptr ? CharArrayToQString(pChannel->GetChannelInfo()->Name) : QString();
 }
 
 } // namespace
@@ -201,12 +202,11 @@ void CDeviceManage::UpdateRight()
     // with its own dialog.
     bool configurable = false;
     if (selected == 1) {
-        try {
-            CHandle<CDevice> hDevice = DeviceOfProxyRow(rows.first().row());
-            const int lsh = hDevice.Empty() ? -1 : hDevice->GetDeviceInfoCopy().LSH;
-            configurable = ImportGroup::HasPermission(ImportGroup::PermissionDeviceParameters, lsh) && !hDevice.Empty()
-                           && hDevice->GetDeviceInfoCopy().DVRType == kCompressionOnlyType;
-        } catch (const CHandleException&) {
+        if (const std::shared_ptr<CDevice> pDevice = DeviceOfProxyRow(rows.first().row()).Lock()) {
+            const tagDeviceData data = pDevice->GetDeviceInfoCopy();
+            configurable =
+                ImportGroup::HasPermission(ImportGroup::PermissionDeviceParameters, data.LSH)
+                && data.DVRType == kCompressionOnlyType;
         }
     }
     ui.m_pConfigBtn->setEnabled(configurable);
@@ -264,62 +264,68 @@ void CDeviceManage::ImportDeviceToGroup(int deviceLsh)
 {
     CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
     CHandle<CDevice> hDevice = CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(deviceLsh);
-    if (hDevice.Empty())
+    std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
         return;
-    try {
-        if (!hDevice->IsForeign() && LoginHandleBehindBusyDialog(hDevice, this) < 0) {
-            pBusiness->ShowEventInformation(
-                tr("Import failed!") + " " + tr("Failed to connect to the device."), this);
-            return;
-        }
-        const QString deviceName = CharArrayToQString(hDevice->GetDeviceInfoCopy().Name);
-        CHandle<CGroup> hGroup =
-            CSingleton<CGroupMgr>::GetInstance()->GetGroupByName(ToStdString(deviceName));
-        if (hGroup.Empty())
-            hGroup = CreateImportGroup(deviceName);
-        if (hGroup.Empty())
-            return;
-        std::vector<CHandle<CChannel>> channels;
-        if (hDevice->IsForeign())
-            hDevice->GetChannels(channels);
-        else
-            hDevice->GetOnlineChannels(channels);
-        QStringList failures;
-        bool limitReached = false;
-        for (size_t i = 0; i < channels.size(); ++i) {
-            if (!CanImportToGroup(hGroup)) {
-                limitReached = true;
-                // The rest is listed, except channels the group holds already.
-                for (size_t rest = i; rest < channels.size(); ++rest) {
-                    if (!ImportGroup::RenameIfChannelInGroup(hGroup, channels[rest]))
-                        failures << deviceName + ": " + ChannelName(channels[rest]);
-                }
-                break;
-            }
-            CHandle<CStream> hStream = hGroup->AddStream(channels[i], -1);
-            if (hStream.Empty()) {
-                failures << deviceName + ": " + ChannelName(channels[i]);
-                continue;
-            }
-            ImportGroup::WriteOperationLog(ImportGroup::OplogImportCamera, tr("Import Camera"),
-                                           -1, hGroup->GetGroupInfo()->LSH,
-                                           hStream->GetStreamInfo().LSH);
-        }
-        if (failures.isEmpty()) {
-            pBusiness->ShowInformation(tr("Import succeed!"), this);
-            return;
-        }
-        QString text = tr("Import failed!");
-        if (limitReached)
-            text += " " + (hGroup->GetStreamCount() >= ImportGroup::kMaxCamerasInGroup
-                               ? tr("This group has maximum cameras.")
-                               : tr("Already has maximum cameras."));
-        text += " " + tr("The failed channel(s) are:");
-        for (const QString& failure : failures)
-            text += "\n" + failure;
-        pBusiness->ShowEventInformation(text, this);
-    } catch (const CHandleException&) {
+    const bool foreign = pDevice->IsForeign();
+    pDevice.reset();
+    if (!foreign && LoginHandleBehindBusyDialog(hDevice, this) < 0) {
+        pBusiness->ShowEventInformation(
+            tr("Import failed!") + " " + tr("Failed to connect to the device."), this);
+        return;
     }
+    // The busy dialog ran the event loop: the device may have gone meanwhile.
+    pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
+        return;
+    const QString deviceName = CharArrayToQString(pDevice->GetDeviceInfoCopy().Name);
+    CHandle<CGroup> hGroup =
+        CSingleton<CGroupMgr>::GetInstance()->GetGroupByName(ToStdString(deviceName));
+    if (hGroup.Empty())
+        hGroup = CreateImportGroup(deviceName);
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    if (pGroup == nullptr)
+        return;
+    std::vector<CHandle<CChannel>> channels;
+    if (foreign)
+        pDevice->GetChannels(channels);
+    else
+        pDevice->GetOnlineChannels(channels);
+    pDevice.reset();
+    QStringList failures;
+    bool limitReached = false;
+    for (size_t i = 0; i < channels.size(); ++i) {
+        if (!CanImportToGroup(hGroup)) {
+            limitReached = true;
+            // The rest is listed, except channels the group holds already.
+            for (size_t rest = i; rest < channels.size(); ++rest) {
+                if (!ImportGroup::RenameIfChannelInGroup(hGroup, channels[rest]))
+                    failures << deviceName + ": " + ChannelName(channels[rest]);
+            }
+            break;
+        }
+        const std::shared_ptr<CStream> pStream = pGroup->AddStream(channels[i], -1).Lock();
+        if (pStream == nullptr) {
+            failures << deviceName + ": " + ChannelName(channels[i]);
+            continue;
+        }
+        ImportGroup::WriteOperationLog(ImportGroup::OplogImportCamera, tr("Import Camera"),
+                                       -1, pGroup->GetGroupInfo()->LSH,
+                                       pStream->GetStreamInfo().LSH);
+    }
+    if (failures.isEmpty()) {
+        pBusiness->ShowInformation(tr("Import succeed!"), this);
+        return;
+    }
+    QString text = tr("Import failed!");
+    if (limitReached)
+        text += " " + (pGroup->GetStreamCount() >= ImportGroup::kMaxCamerasInGroup
+                           ? tr("This group has maximum cameras.")
+                           : tr("Already has maximum cameras."));
+    text += " " + tr("The failed channel(s) are:");
+    for (const QString& failure : failures)
+        text += "\n" + failure;
+    pBusiness->ShowEventInformation(text, this);
 }
 
 CHandle<CGroup> CDeviceManage::CreateImportGroup(const QString& name)
@@ -344,15 +350,14 @@ void CDeviceManage::on_m_pModifyBtn_clicked()
     CHandle<CDevice> hDevice = CurrentDevice();
     if (hDevice.Empty())
         return;
-    try {
-        CAddDvrDialog dialog(hDevice, this);
-        dialog.SetTitle(tr("Connection Settings"));
-        dialog.SetConfirmBtnText(tr("Modify"));
-        if (dialog.exec() == QDialog::Accepted)
-            ImportGroup::WriteOperationLog(ImportGroup::OplogModifyDevice, tr("Modify Device"),
-                                           hDevice->GetDeviceInfoCopy().LSH);
-    } catch (const CHandleException&) {
-    }
+    CAddDvrDialog dialog(hDevice, this);
+    dialog.SetTitle(tr("Connection Settings"));
+    dialog.SetConfirmBtnText(tr("Modify"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+        ImportGroup::WriteOperationLog(ImportGroup::OplogModifyDevice, tr("Modify Device"),
+                                       pDevice->GetDeviceInfoCopy().LSH);
 }
 
 void CDeviceManage::on_m_pRemoveBtn_clicked()
@@ -368,15 +373,11 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
         return;
     bool askedAboutWork = false;
     for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
-        try {
-            CHandle<CDevice> hDevice = DeviceOfProxyRow(*it);
-            if (hDevice.Empty()
-                || !CSingleton<CPreviewMgr>::GetInstance()->IsDeviceWorking(
-                    hDevice->GetDeviceInfoCopy().LSH))
-                continue;
-        } catch (const CHandleException&) {
+        const std::shared_ptr<CDevice> pDevice = DeviceOfProxyRow(*it).Lock();
+        if (pDevice == nullptr
+            || !CSingleton<CPreviewMgr>::GetInstance()->IsDeviceWorking(
+                pDevice->GetDeviceInfoCopy().LSH))
             continue;
-        }
         askedAboutWork = true;
         if (ShowQuestionBox(tr("Information"),
                             tr("There is some channel at preview or playback in this device. "
@@ -396,12 +397,8 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
         if (!source.isValid())
             continue;
         int lsh = -1;
-        try {
-            CHandle<CDevice> hDevice = pModel->GetDeviceByIndex(source);
-            if (!hDevice.Empty())
-                lsh = hDevice->GetDeviceInfoCopy().LSH;
-        } catch (const CHandleException&) {
-        }
+        if (const std::shared_ptr<CDevice> pDevice = pModel->GetDeviceByIndex(source).Lock())
+            lsh = pDevice->GetDeviceInfoCopy().LSH;
         if (pModel->RemoveDevice(source.row()))
             ImportGroup::WriteOperationLog(ImportGroup::OplogRemoveDevice, tr("Remove Device"),
                                            lsh);
@@ -413,9 +410,12 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
 int CDeviceManage::LoginHandle(const CHandle<CDevice>& hDevice)
 {
     const int userId = LoginHandleBehindBusyDialog(hDevice, this);
-    if (userId < 0)
+    if (userId >= 0)
+        return userId;
+    // A device that went meanwhile has nothing to report.
+    if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
         CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
-            hDevice, CharArrayToQString(hDevice->GetDeviceInfoCopy().Name), tr("Login failed!"),
+            *pDevice, CharArrayToQString(pDevice->GetDeviceInfoCopy().Name), tr("Login failed!"),
             this);
     return userId;
 }
@@ -425,20 +425,22 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
     CHandle<CDevice> hDevice = CurrentDevice();
     if (hDevice.Empty())
         return;
-    try {
-        const int userId = LoginHandle(hDevice);
-        if (userId < 0)
+    const int userId = LoginHandle(hDevice);
+    if (userId < 0)
+        return;
+    {
+        const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+        if (pDevice == nullptr || pDevice->GetDeviceInfoCopy().DVRType != kCompressionOnlyType)
             return;
-        if (hDevice->GetDeviceInfoCopy().DVRType != kCompressionOnlyType)
-            return;
-        CSCEServerCfgDlg dialog;
-        dialog.SetTitle(tr("Device Parameters"));
-        dialog.Load(userId, this);
-        if (dialog.exec() == QDialog::Accepted)
-            ImportGroup::WriteOperationLog(ImportGroup::OplogRemoteSetting, tr("Remote setting"),
-                                           hDevice->GetDeviceInfoCopy().LSH);
-    } catch (const CHandleException&) {
     }
+    CSCEServerCfgDlg dialog;
+    dialog.SetTitle(tr("Device Parameters"));
+    dialog.Load(userId, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+        ImportGroup::WriteOperationLog(ImportGroup::OplogRemoteSetting, tr("Remote setting"),
+                                       pDevice->GetDeviceInfoCopy().LSH);
 }
 
 void CDeviceManage::OnShowDSCV()
@@ -468,15 +470,14 @@ void CDeviceManage::OnClickAction(const QModelIndex& index)
         CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No upgrade privilege."), this);
         return;
     }
-    try {
-        // The dialog checks the password against the device's user table, so it needs
-        // the login; its result is the dialog's to report.
-        LoginHandleBehindBusyDialog(hDevice, this);
-        CConfirmUpgradeDialog dialog(hDevice, nullptr);
-        if (dialog.exec() == QDialog::Accepted)
-            hDevice->StartOnlineUpgrade();
-    } catch (const CHandleException&) {
-    }
+    // The dialog checks the password against the device's user table, so it needs
+    // the login; its result is the dialog's to report.
+    LoginHandleBehindBusyDialog(hDevice, this);
+    CConfirmUpgradeDialog dialog(hDevice, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+        pDevice->StartOnlineUpgrade();
 }
 
 void CDeviceManage::ShowContextMenu(const QPoint& position)
@@ -494,27 +495,24 @@ void CDeviceManage::OnShowAlarmOut()
     CHandle<CDevice> hDevice = CurrentDevice();
     if (hDevice.Empty())
         return;
-    try {
-        const int userId = LoginHandle(hDevice);
-        if (userId < 0)
-            return;
-        // An output exists when its record's first word is set.
-        AlarmOutputSettings settings;
-        std::bitset<CAlarmOut::MaxOutputs> present;
-        int readResult = -1;
-        RunBehindBusyDialog(
-            [&] { readResult = CRemoteCfgApi::GetAlarmOutputSettings(userId, settings); }, this);
-        if (readResult == 0) {
-            for (size_t n = 0; n < settings.ports.size() && n < present.size(); ++n) {
-                std::uint32_t first = 0;
-                std::memcpy(&first, settings.ports[n].data(), sizeof(first));
-                present.set(n, first != 0);
-            }
+    const int userId = LoginHandle(hDevice);
+    if (userId < 0)
+        return;
+    // An output exists when its record's first word is set.
+    AlarmOutputSettings settings;
+    std::bitset<CAlarmOut::MaxOutputs> present;
+    int readResult = -1;
+    RunBehindBusyDialog(
+        [&] { readResult = CRemoteCfgApi::GetAlarmOutputSettings(userId, settings); }, this);
+    if (readResult == 0) {
+        for (size_t n = 0; n < settings.ports.size() && n < present.size(); ++n) {
+            std::uint32_t first = 0;
+            std::memcpy(&first, settings.ports[n].data(), sizeof(first));
+            present.set(n, first != 0);
         }
-        CAlarmOut dialog(this);
-        dialog.SetDevice(userId, present);
-        dialog.ShowAlarmOut();
-        dialog.exec();
-    } catch (const CHandleException&) {
     }
+    CAlarmOut dialog(this);
+    dialog.SetDevice(userId, present);
+    dialog.ShowAlarmOut();
+    dialog.exec();
 }

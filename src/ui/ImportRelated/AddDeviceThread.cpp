@@ -157,18 +157,15 @@ bool CAddDeviceThread::AddOneDevice(const QString& name, const QString& address,
     if (IsStopped() || !IsUsable(address) || !IsUsable(m_userName) || !IsUsable(m_password)
         || port == 0)
         return false;
-    try {
-        switch (m_kind) {
-        case KindDevice:
-            return AddEncoder(name, address, port);
-        case KindDecoder:
-            return AddDecoder(name, address, port);
-        case KindNVR:
-            return AddNVR(name, address, port);
-        default:
-            return false;
-        }
-    } catch (const CHandleException&) {
+    // An entry removed on the GUI thread while it was being added counts as not added.
+    switch (m_kind) {
+    case KindDevice:
+        return AddEncoder(name, address, port);
+    case KindDecoder:
+        return AddDecoder(name, address, port);
+    case KindNVR:
+        return AddNVR(name, address, port);
+    default:
         return false;
     }
 }
@@ -198,25 +195,32 @@ bool CAddDeviceThread::AddEncoder(const QString& name, const QString& address,
     CHandle<CDevice> hDevice = pDevices->AddByAddress(
         ToStdString(name), ToStdString(address), port, ToStdString(m_userName),
         ToStdString(m_password), std::string());
-    if (hDevice.Empty())
+    std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
         return false;
-    if (!hDevice->Login())
-        ReportLoginRefusal(hDevice->GetErrorCode(), DEVICE_ERROR_NOT_ENCODER);
+    if (!pDevice->Login())
+        ReportLoginRefusal(pDevice->GetErrorCode(), DEVICE_ERROR_NOT_ENCODER);
+    pDevice.reset();
     RunOnGuiThread([&]() {
         if (auto* pModel = SharedModel<DeviceModel>(MODEL_DEVICE))
             pModel->AddDevice(hDevice);
     });
     CSingleton<CAlarmMgr>::GetInstance()->ArmDevice(hDevice);
-    m_lastAddedDevice = hDevice->GetDeviceInfoCopy().LSH;
+    pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
+        return false;
+    m_lastAddedDevice = pDevice->GetDeviceInfoCopy().LSH;
+    const bool loggedIn = pDevice->IsLogin();
+    pDevice.reset();
     CTempSettings& settings = ImportGroup::AccountStore();
     settings.SetValue("Device/UserName", m_userName);
     settings.SetValue("Device/Password", m_password);
     if (m_importToGroup) {
         m_currentPrefix = address + ": ";
-        if (hDevice->IsLogin())
-            ImportDeviceCameras(hDevice);
-        else
+        if (!loggedIn)
             m_importFailures << m_currentPrefix + tr("Failed to connect to the device.");
+        else if (!ImportDeviceCameras(hDevice))
+            return false;
     }
     return true;
 }
@@ -232,10 +236,11 @@ bool CAddDeviceThread::AddDecoder(const QString& name, const QString& address,
     CHandle<CDecoder> hDecoder = pDecoders->AddDecoder(
         ToStdString(name), ToStdString(address), port, ToStdString(m_userName),
         ToStdString(m_password));
-    if (hDecoder.Empty())
+    const std::shared_ptr<CDecoder> pDecoder = hDecoder.Lock();
+    if (pDecoder == nullptr)
         return false;
-    if (!hDecoder->Login())
-        ReportLoginRefusal(hDecoder->GetErrorCode(), kDecoderNotDecoder);
+    if (!pDecoder->Login())
+        ReportLoginRefusal(pDecoder->GetErrorCode(), kDecoderNotDecoder);
     // The TV-wall page takes new decoders once it exists; its own model refresh
     // covers them until then.
     RunOnGuiThread([&]() {
@@ -257,10 +262,11 @@ bool CAddDeviceThread::AddNVR(const QString& name, const QString& address, unsig
         return false;
     CHandle<CNVR> hNVR = pNVRs->AddNVR(ToStdString(name), ToStdString(address), port,
                                        ToStdString(m_userName), ToStdString(m_password));
-    if (hNVR.Empty())
+    const std::shared_ptr<CNVR> pNVR = hNVR.Lock();
+    if (pNVR == nullptr)
         return false;
-    if (!hNVR->Login())
-        ReportLoginRefusal(hNVR->GetErrorCode(), kNVRNotNVR);
+    if (!pNVR->Login())
+        ReportLoginRefusal(pNVR->GetErrorCode(), kNVRNotNVR);
     RunOnGuiThread([&]() {
         if (auto* pModel = SharedModel<NVRModel>(MODEL_NVR))
             pModel->AddNVR(hNVR);
@@ -272,25 +278,37 @@ bool CAddDeviceThread::AddNVR(const QString& name, const QString& address, unsig
     return true;
 }
 
-void CAddDeviceThread::ImportDeviceCameras(const CHandle<CDevice>& hDevice)
+bool CAddDeviceThread::ImportDeviceCameras(const CHandle<CDevice>& hDevice)
 {
-    const QString groupName = ToQString(hDevice->GetDeviceInfoCopy().Name);
+    QString groupName;
+    if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+        groupName = ToQString(pDevice->GetDeviceInfoCopy().Name);
+    else
+        return false;
     CHandle<CGroup> hGroup =
         CSingleton<CGroupMgr>::GetInstance()->GetGroupByName(ToStdString(groupName));
     if (hGroup.Empty())
         hGroup = CreateGroup(groupName);
     if (hGroup.Empty())
-        return;
+        return true;
     std::vector<CHandle<CChannel>> channels;
-    hDevice->GetOnlineChannels(channels);
+    if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+        pDevice->GetOnlineChannels(channels);
+    else
+        return false;
     for (const CHandle<CChannel>& hChannel : channels) {
         if (!CanAddCameraToGroup(hGroup))
             break;
-        CHandle<CStream> hStream = hGroup->AddStream(hChannel, -1);
-        if (!hStream.Empty())
+        // The group may go on the GUI thread between two cameras.
+        const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+        if (pGroup == nullptr)
+            return false;
+        const std::shared_ptr<CStream> pStream = pGroup->AddStream(hChannel, -1).Lock();
+        if (pStream != nullptr)
             WriteOperationLog(ImportGroup::OplogImportCamera, tr("Import Camera"), -1,
-                              hGroup->GetGroupInfo()->LSH, hStream->GetStreamInfo().LSH);
+                              pGroup->GetGroupInfo()->LSH, pStream->GetStreamInfo().LSH);
     }
+    return true;
 }
 
 CHandle<CGroup> CAddDeviceThread::CreateGroup(const QString& name)

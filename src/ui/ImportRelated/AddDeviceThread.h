@@ -58,7 +58,8 @@ private:
     bool AddEncoder(const QString& name, const QString& address, unsigned short port);
     bool AddDecoder(const QString& name, const QString& address, unsigned short port);
     bool AddNVR(const QString& name, const QString& address, unsigned short port);
-    void ImportDeviceCameras(const Vantic::CHandle<Vantic::CDevice>& hDevice);
+    // False when the device or its group went meanwhile.
+    bool ImportDeviceCameras(const Vantic::CHandle<Vantic::CDevice>& hDevice);
     Vantic::CHandle<Vantic::CGroup> CreateGroup(const QString& name);
     bool CanAddCameraToGroup(const Vantic::CHandle<Vantic::CGroup>& hGroup);
     void ReportLoginRefusal(uint64_t errorCode, int32_t firstNumber);

@@ -302,7 +302,10 @@ void CAddDvrDialog::FillProtocols()
 
 void CAddDvrDialog::FillFromDevice()
 {
-    const tagDeviceData data = m_hDevice->GetDeviceInfoCopy();
+    const std::shared_ptr<CDevice> pDevice = m_hDevice.Lock();
+    if (pDevice == nullptr)
+        return;
+    const tagDeviceData data = pDevice->GetDeviceInfoCopy();
     QString address;
     QString port;
     if (data.CompanyType == 0) {
@@ -414,13 +417,14 @@ void CAddDvrDialog::ThirdPartyIPCStateChanged(int state)
     m_pFactroyTypeCombox->setVisible(otherMaker);
     m_pThirdChannelNum->setVisible(otherMaker);
     m_pChannelNumberLineEdit->setVisible(otherMaker);
-    m_pCheckDNS->setEnabled(!otherMaker && m_hDevice.Empty());
-    if (!otherMaker || m_hDevice.Empty())
+    const std::shared_ptr<CDevice> pDevice = m_hDevice.Lock();
+    m_pCheckDNS->setEnabled(!otherMaker && pDevice == nullptr);
+    if (!otherMaker || pDevice == nullptr)
         return;
     // The combo box shows the record's protocol and the field its channel count.
-    const tagDeviceData data = m_hDevice->GetDeviceInfoCopy();
+    const tagDeviceData data = pDevice->GetDeviceInfoCopy();
     std::vector<CHandle<CChannel>> channels;
-    m_hDevice->GetChannels(channels);
+    pDevice->GetChannels(channels);
     m_pChannelNumberLineEdit->setText(QString::number(channels.size()));
     for (auto it = m_protocols.cbegin(); it != m_protocols.cend(); ++it) {
         if (it.value() == data.CompanyType) {
@@ -455,8 +459,9 @@ bool CAddDvrDialog::ReadFields(Fields& fields)
     }
     const bool nameTaken =
         !CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByName(ToStdString(fields.name)).Empty();
-    const bool ownName = !m_hDevice.Empty()
-                         && CharArrayToQString(m_hDevice->GetDeviceInfoCopy().Name) == fields.name;
+    const std::shared_ptr<CDevice> pDevice = m_hDevice.Lock();
+    const bool ownName = pDevice != nullptr
+                         && CharArrayToQString(pDevice->GetDeviceInfoCopy().Name) == fields.name;
     if (nameTaken && !ownName) {
         ShowTip(m_pNickNameLEdit, tr("This nick name already exist."));
         return false;
@@ -513,13 +518,17 @@ bool CAddDvrDialog::LoginAndReport(const CHandle<CDevice>& hDevice, QWidget* bus
     const bool loggedIn = CAddDvrLoginThread::LoginBehindBusyDialog(hDevice, busyParent);
     if (loggedIn)
         return true;
-    const uint64_t code = hDevice->GetErrorCode();
+    // A device that went meanwhile has nothing to report.
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
+        return false;
+    const uint64_t code = pDevice->GetErrorCode();
     const int kind = static_cast<int>(code >> 32);
     const int number = static_cast<int>(code & 0xFFFFFFFFu);
     // Other failures stay quiet: the shell's login threads try the device again.
     if (number == kErrorNotEncoder || number == kErrorDeviceExists)
         CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
-            kind, number, CharArrayToQString(hDevice->GetDeviceInfoCopy().Name), QString(),
+            kind, number, CharArrayToQString(pDevice->GetDeviceInfoCopy().Name), QString(),
             parentWidget());
     return false;
 }
@@ -571,23 +580,28 @@ void CAddDvrDialog::OnAddDVR()
             parentWidget());
         return;
     }
-    try {
-        if (!hDevice->IsForeign()) {
-            const QString factory = CDeviceDeploymentSettings::FactoryPassword();
-            if (LoginAndReport(hDevice, this) && !factory.isEmpty()
-                && fields.password == factory) {
-                CModifyPasswordDialog change(hDevice, this);
-                change.exec();
-            }
-        }
-        accept();
-        m_addedDeviceLsh = hDevice->GetDeviceInfoCopy().LSH;
-        CSingleton<CAlarmMgr>::GetInstance()->ArmDevice(hDevice);
-    } catch (const CHandleException&) {
+    std::shared_ptr<CDevice> pAdded = hDevice.Lock();
+    if (pAdded == nullptr) {
         // Removed meanwhile: nothing left to list.
         accept();
         return;
     }
+    const bool foreign = pAdded->IsForeign();
+    pAdded.reset();
+    if (!foreign) {
+        const QString factory = CDeviceDeploymentSettings::FactoryPassword();
+        if (LoginAndReport(hDevice, this) && !factory.isEmpty() && fields.password == factory) {
+            CModifyPasswordDialog change(hDevice, this);
+            change.exec();
+        }
+    }
+    accept();
+    // Looked up again: the dialogs above ran the event loop.
+    pAdded = hDevice.Lock();
+    if (pAdded == nullptr)
+        return;
+    m_addedDeviceLsh = pAdded->GetDeviceInfoCopy().LSH;
+    CSingleton<CAlarmMgr>::GetInstance()->ArmDevice(hDevice);
     RememberAccount(fields.userName, fields.password);
     if (auto* pModel = dynamic_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE)))
         pModel->AddDevice(hDevice);
@@ -596,61 +610,62 @@ void CAddDvrDialog::OnAddDVR()
 void CAddDvrDialog::OnModifyDVR()
 {
     CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
-    if (m_hDevice.Empty())
+    // Gone means removed while the dialog was open: nothing to rewrite.
+    std::shared_ptr<CDevice> pDevice = m_hDevice.Lock();
+    if (pDevice == nullptr)
         return;
-    try {
-        if (CSingleton<CPreviewMgr>::GetInstance()->IsDeviceWorking(
-                m_hDevice->GetDeviceInfoCopy().LSH)) {
-            pBusiness->ShowInformation(tr("There is some channel at preview or recording in "
-                                          "this device, please stop it before proceeding!"),
-                                       this);
-            return;
-        }
-        Fields fields;
-        if (!ReadFields(fields))
-            return;
-        const std::string name = ToStdString(fields.name);
-        const std::string user = ToStdString(fields.userName);
-        const std::string password = fields.password.toStdString();
-        m_hDevice->Logout();
-        bool rewritten = false;
-        if (m_pCheckDNS->isChecked()) {
-            const int loginType =
-                m_pRadioBtnUvDDNS->isChecked() ? DEVICE_LOGIN_DDNS : DEVICE_LOGIN_IPSERVER;
-            rewritten = m_hDevice->ModifyByIPServer(name, user, password,
-                                                    ToStdString(fields.address), fields.port,
-                                                    ToStdString(fields.idText), loginType,
-                                                    std::string());
-        } else if (m_deviceIdLogin != 0) {
-            rewritten = m_hDevice->ModifyByTunnel(name, ToStdString(fields.address), fields.port,
-                                                  user, password, std::string());
-        } else if (!IsValidIPv4(fields.address) && !IsValidIPv6(fields.address)) {
-            rewritten = m_hDevice->ModifyByDomain(name, ToStdString(WithDdnsSuffix(fields.address)),
-                                                  fields.port, user, password, std::string());
-        } else if (m_pCheckAddThirdIPC->isChecked()) {
-            rewritten = m_hDevice->ModifyForeign(name, ToStdString(fields.address), fields.port,
-                                                 user, password, CurrentProtocol(),
-                                                 fields.channelCount);
-        } else {
-            rewritten = m_hDevice->ModifyByAddress(name, ToStdString(fields.address),
-                                                   fields.port, user, password, std::string());
-        }
-        if (!rewritten) {
-            reject();
-            return;
-        }
-        LoginAndReport(m_hDevice, nullptr);
-        auto* pModel = dynamic_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE));
-        if (pModel == nullptr || !pModel->UpdateDeviceRow(m_hDevice)) {
-            reject();
-            return;
-        }
-        m_addedDeviceLsh = m_hDevice->GetDeviceInfoCopy().LSH;
-        RememberAccount(fields.userName, fields.password);
-        accept();
-    } catch (const CHandleException&) {
-        // The device was removed while the dialog was open.
+    if (CSingleton<CPreviewMgr>::GetInstance()->IsDeviceWorking(
+            pDevice->GetDeviceInfoCopy().LSH)) {
+        pBusiness->ShowInformation(tr("There is some channel at preview or recording in "
+                                      "this device, please stop it before proceeding!"),
+                                   this);
+        return;
     }
+    Fields fields;
+    if (!ReadFields(fields))
+        return;
+    const std::string name = ToStdString(fields.name);
+    const std::string user = ToStdString(fields.userName);
+    const std::string password = fields.password.toStdString();
+    pDevice->Logout();
+    bool rewritten = false;
+    if (m_pCheckDNS->isChecked()) {
+        const int loginType =
+            m_pRadioBtnUvDDNS->isChecked() ? DEVICE_LOGIN_DDNS : DEVICE_LOGIN_IPSERVER;
+        rewritten = pDevice->ModifyByIPServer(name, user, password, ToStdString(fields.address),
+                                              fields.port, ToStdString(fields.idText), loginType,
+                                              std::string());
+    } else if (m_deviceIdLogin != 0) {
+        rewritten = pDevice->ModifyByTunnel(name, ToStdString(fields.address), fields.port, user,
+                                            password, std::string());
+    } else if (!IsValidIPv4(fields.address) && !IsValidIPv6(fields.address)) {
+        rewritten = pDevice->ModifyByDomain(name, ToStdString(WithDdnsSuffix(fields.address)),
+                                            fields.port, user, password, std::string());
+    } else if (m_pCheckAddThirdIPC->isChecked()) {
+        rewritten = pDevice->ModifyForeign(name, ToStdString(fields.address), fields.port, user,
+                                           password, CurrentProtocol(), fields.channelCount);
+    } else {
+        rewritten = pDevice->ModifyByAddress(name, ToStdString(fields.address), fields.port,
+                                             user, password, std::string());
+    }
+    pDevice.reset();
+    if (!rewritten) {
+        reject();
+        return;
+    }
+    LoginAndReport(m_hDevice, nullptr);
+    // The busy dialog ran the event loop: look the device up again.
+    pDevice = m_hDevice.Lock();
+    if (pDevice == nullptr)
+        return;
+    auto* pModel = dynamic_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE));
+    if (pModel == nullptr || !pModel->UpdateDeviceRow(m_hDevice)) {
+        reject();
+        return;
+    }
+    m_addedDeviceLsh = pDevice->GetDeviceInfoCopy().LSH;
+    RememberAccount(fields.userName, fields.password);
+    accept();
 }
 
 QList<DSCV_DEVICE_INFO> CAddDvrDialog::ChooseOnlineDevices(QWidget* parent)

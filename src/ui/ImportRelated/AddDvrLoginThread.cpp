@@ -20,10 +20,11 @@ CAddDvrLoginThread::~CAddDvrLoginThread()
 void CAddDvrLoginThread::run()
 {
     m_loginResult = false;
-    if (!m_hDevice.Empty() && m_hDevice->Login()) {
+    const std::shared_ptr<Vantic::CDevice> pDevice = m_hDevice.Lock();
+    if (pDevice != nullptr && pDevice->Login()) {
         m_loginResult = true;
         // A failed query is silent: the mark just stays as it was.
-        m_hDevice->CheckOnlineUpgrade();
+        pDevice->CheckOnlineUpgrade();
     }
     emit SignalStopThread();
 }
@@ -57,12 +58,15 @@ int LoginHandleBehindBusyDialog(const Vantic::CHandle<Vantic::CDevice>& hDevice,
     int userId = -1;
     RunBehindBusyDialog(
         [&] {
-            try {
-                if (!hDevice->IsLogin())
-                    hDevice->Login();
-                userId = hDevice->GetUserID();
-            } catch (const Vantic::CHandleException&) {
-            }
+            const std::shared_ptr<Vantic::CDevice> pDevice = hDevice.Lock();
+            if (pDevice == nullptr)
+                return;
+            if (!pDevice->IsLogin())
+                pDevice->Login();
+            // Removed during the login: there is no device to hand a login of.
+            if (hDevice.Empty())
+                return;
+            userId = pDevice->GetUserID();
         },
         parent);
     return userId;

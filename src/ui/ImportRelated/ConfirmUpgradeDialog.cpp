@@ -83,11 +83,11 @@ void CConfirmUpgradeDialog::OnConfirmUpgrade()
     if (RefuseQuote(m_pNewPasswordLEdit, password))
         return;
     bool matched = false;
-    if (!m_hDevice.Empty()) {
+    if (const std::shared_ptr<Vantic::CDevice> pDevice = m_hDevice.Lock()) {
         auto pTable = std::make_unique<Vantic::CRemoteCfgApi::UserConfigBlock>();
         pTable->fill(0);
-        const QByteArray userName = Vantic::ToByteArray(m_hDevice->GetDeviceInfoCopy().UserName);
-        const int userId = m_hDevice->GetUserID();
+        const QByteArray userName = Vantic::ToByteArray(pDevice->GetDeviceInfoCopy().UserName);
+        const int userId = pDevice->GetUserID();
         int readResult = -1;
         RunBehindBusyDialog(
             [&] { readResult = Vantic::CRemoteCfgApi::GetUserConfig(userId, *pTable); }, this);

@@ -73,9 +73,10 @@ DeviceForm BuildDeviceForm(QWidget* frame, const char* formName, const QString& 
 
 void FillDeviceForm(const DeviceForm& form, const Vantic::CHandle<Vantic::CDevice>& hDevice)
 {
-    if (hDevice.Empty())
+    const std::shared_ptr<Vantic::CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
         return;
-    const auto data = hDevice->GetDeviceInfoCopy();
+    const auto data = pDevice->GetDeviceInfoCopy();
     form.name->setText(Vantic::CharArrayToQString(data.Name));
     form.address->setText(Vantic::CharArrayToQString(data.Address));
     form.userName->setText(Vantic::CharArrayToQString(data.UserName));

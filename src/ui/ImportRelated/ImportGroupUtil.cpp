@@ -55,15 +55,19 @@ void WriteOperationLog(int type, const QString& content, int deviceLsh, int grou
 
 QString CameraLimitText(const CHandle<CGroup>& hGroup)
 {
-    if (hGroup.Empty())
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    if (pGroup == nullptr)
         return Tr("Create group failed!");
-    if (hGroup->GetStreamCount() >= kMaxCamerasInGroup)
+    if (pGroup->GetStreamCount() >= kMaxCamerasInGroup)
         return Tr("This group has maximum cameras.");
     std::vector<CHandle<CGroup>> groups;
     CSingleton<CGroupMgr>::GetInstance()->GetAllGroups(groups);
     int cameras = 0;
-    for (const CHandle<CGroup>& hOther : groups)
-        cameras += hOther->GetStreamCount();
+    // A group removed since the list was taken holds no cameras any more.
+    for (const CHandle<CGroup>& hOther : groups) {
+        if (const std::shared_ptr<CGroup> pOther = hOther.Lock())
+            cameras += pOther->GetStreamCount();
+    }
     if (cameras >= kMaxCamerasInAllGroups)
         return Tr("Already has maximum cameras.");
     return QString();
@@ -105,8 +109,9 @@ CHandle<CGroup> CreateGroup(const QString& name, QString* failure, const GuiRunn
         runOnGui(addToModels);
     else
         addToModels();
-    if (shown) {
-        const int lsh = hGroup->GetGroupInfo()->LSH;
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    if (shown && pGroup != nullptr) {
+        const int lsh = pGroup->GetGroupInfo()->LSH;
         WriteOperationLog(OplogAddGroup, Tr("Add Group"), -1, lsh);
         TellPlugin(PluginAdded, PluginGroup, lsh);
     }

@@ -90,16 +90,18 @@ void CModifyPasswordDialog::OnModifyPassword()
     std::memcpy(password.password, bytes.constData(),
                 std::min<std::size_t>(bytes.size(), sizeof password.password));
     bool changed = false;
-    if (!m_hDevice.Empty()) {
+    if (const std::shared_ptr<Vantic::CDevice> pDevice = m_hDevice.Lock()) {
         const QByteArray userName =
-            Vantic::ToByteArray(Vantic::CharArrayToQString(m_hDevice->GetDeviceInfoCopy().UserName));
+            Vantic::ToByteArray(Vantic::CharArrayToQString(pDevice->GetDeviceInfoCopy().UserName));
         std::memcpy(user.userName, userName.constData(),
                     std::min<std::size_t>(userName.size(), sizeof user.userName));
-        changed = DLK_SetSingleUserPWD(m_hDevice->GetUserID(), &user, &password) != 0;
+        changed = DLK_SetSingleUserPWD(pDevice->GetUserID(), &user, &password) != 0;
+        if (changed) {
+            pDevice->SetPassword(bytes.toStdString());
+            pDevice->Logout();
+        }
     }
     if (changed) {
-        m_hDevice->SetPassword(bytes.toStdString());
-        m_hDevice->Logout();
         // A failed second login leaves the device to the background login threads.
         CAddDvrLoginThread::LoginBehindBusyDialog(m_hDevice, this);
         ShowMessageBox(tr("Information"), tr("Password changed successfully!"), this, true);

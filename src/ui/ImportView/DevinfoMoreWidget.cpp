@@ -100,13 +100,9 @@ bool CDevinfoMoreWidget::ShowDevice(const CHandle<CDevice>& hDevice)
     StopFlowTest();
     int userId = -1;
     std::uint16_t type = 0;
-    try {
-        if (!hDevice.Empty()) {
-            userId = hDevice->GetUserID();
-            type = static_cast<std::uint16_t>(hDevice->GetDeviceInfoCopy().DVRType);
-        }
-    } catch (const CHandleException&) {
-        userId = -1;
+    if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock()) {
+        userId = pDevice->GetUserID();
+        type = static_cast<std::uint16_t>(pDevice->GetDeviceInfoCopy().DVRType);
     }
     if (userId < 0) {
         m_pCapacity->setText(tr("Get Device information failed."));

@@ -15,17 +15,12 @@ CImportComboBoxModel::~CImportComboBoxModel() = default;
 
 QStandardItem* CImportComboBoxModel::DeviceItem(int sourceRow) const
 {
-    Vantic::CHandle<Vantic::CDevice> hDevice = m_pSource->GetDevice(sourceRow);
-    if (hDevice.Empty()) {
+    const std::shared_ptr<Vantic::CDevice> pDevice = m_pSource->GetDevice(sourceRow).Lock();
+    if (pDevice == nullptr) {
         qDebug("tno---Error: Get DB data error.%s,%d", __FILE__, __LINE__);
         return nullptr;
     }
-    try {
-        return new QStandardItem(Vantic::CharArrayToQString(hDevice->GetDeviceInfoCopy().Name));
-    } catch (const Vantic::CHandleException&) {
-        qDebug("tno---Error: Get DB data error.%s,%d", __FILE__, __LINE__);
-        return nullptr;
-    }
+    return new QStandardItem(Vantic::CharArrayToQString(pDevice->GetDeviceInfoCopy().Name));
 }
 
 bool CImportComboBoxModel::SetSourceModel(DeviceModel* pSource)

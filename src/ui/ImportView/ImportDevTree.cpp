@@ -27,9 +27,9 @@ bool FileExists(const QString& path)
     return !path.isEmpty() && QFileInfo::exists(path);
 }
 
-QString StoredPicture(const CHandle<CChannel>& hChannel)
+QString StoredPicture(const std::shared_ptr<CChannel>& pChannel)
 {
-    return CharArrayToQString(hChannel->GetChannelInfo()->PicturePath);
+    return CharArrayToQString(pChannel->GetChannelInfo()->PicturePath);
 }
 } // namespace
 
@@ -258,18 +258,19 @@ void CImportDevTree::LoadPicture()
                 CPicLabel* pTile = tiles[i];
                 if (!pTile->GetPath().isEmpty())
                     continue;
-                try {
-                    const QString stored = StoredPicture(it.value()[i].hChannel);
-                    if (FileExists(stored)) {
-                        pTile->SetAnimationStep(0);
-                        pTile->SetPicture(pTile->GetSerial(), stored);
-                    } else if (loading) {
-                        pTile->SetAnimationStep(++m_animationStep);
-                    } else {
-                        pTile->SetAnimationStep(0);
-                        pTile->SetPicture(pTile->GetSerial(), ExamplePicture());
-                    }
-                } catch (const CHandleException&) {
+                // A channel deleted meanwhile leaves its tile as it is.
+                const std::shared_ptr<CChannel> pChannel = it.value()[i].hChannel.Lock();
+                if (pChannel == nullptr)
+                    continue;
+                const QString stored = StoredPicture(pChannel);
+                if (FileExists(stored)) {
+                    pTile->SetAnimationStep(0);
+                    pTile->SetPicture(pTile->GetSerial(), stored);
+                } else if (loading) {
+                    pTile->SetAnimationStep(++m_animationStep);
+                } else {
+                    pTile->SetAnimationStep(0);
+                    pTile->SetPicture(pTile->GetSerial(), ExamplePicture());
                 }
             }
         }
@@ -281,10 +282,8 @@ void CImportDevTree::LoadPicture()
         QStringList paths;
         for (const tagChannelTreeInfo& channel : entry.channels) {
             QString path;
-            try {
-                path = channel.hChannel.Empty() ? QString() : StoredPicture(channel.hChannel);
-            } catch (const CHandleException&) {
-            }
+            if (const std::shared_ptr<CChannel> pChannel = channel.hChannel.Lock())
+                path = StoredPicture(pChannel);
             if (FileExists(path)) {
                 paths << path;
             } else if (loading) {
@@ -337,13 +336,10 @@ void CImportDevTree::OnTitleBtnClicked(int button, uint serial)
             qDebug("Error: Get DB data error.%s,%d", __FILE__, __LINE__);
             return;
         }
-        if (entry.info.hDevice.Empty())
+        const std::shared_ptr<CDevice> pDevice = entry.info.hDevice.Lock();
+        if (pDevice == nullptr)
             return;
-        try {
-            key = static_cast<uint>(entry.info.hDevice->GetDeviceInfoCopy().LSH);
-        } catch (const CHandleException&) {
-            return;
-        }
+        key = static_cast<uint>(pDevice->GetDeviceInfoCopy().LSH);
     }
     switch (button) {
     case ButtonModify:
@@ -414,21 +410,23 @@ void CImportDevTree::RefreshDeviceRow(const CHandle<CDevice>& hDevice)
     const int row = m_pModel->FindDevice(hDevice);
     if (row < 0 || row >= m_rows.size())
         return;
-    try {
-        if (hDevice->GetUserID() < 0) {
+    {
+        const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+        if (pDevice == nullptr)
+            return;
+        if (pDevice->GetUserID() < 0) {
             CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
-                hDevice, tr("Login failed!"),
-                CharArrayToQString(hDevice->GetDeviceInfoCopy().Name), this);
+                *pDevice, tr("Login failed!"), CharArrayToQString(pDevice->GetDeviceInfoCopy().Name),
+                this);
             return;
         }
-        Row entry;
-        if (!ReadRow(row, entry))
-            return;
-        m_rows[row] = entry;
-        if (m_serials[row] != 0)
-            UpdateDeviceGroup(m_serials[row], entry, true);
-    } catch (const CHandleException&) {
     }
+    Row entry;
+    if (!ReadRow(row, entry))
+        return;
+    m_rows[row] = entry;
+    if (m_serials[row] != 0)
+        UpdateDeviceGroup(m_serials[row], entry, true);
 }
 
 void CImportDevTree::UpdateRight()

@@ -267,11 +267,14 @@ bool CImportStream::CountExistingChannel(const CHandle<CGroup>& hGroup,
 
 QString CImportStream::ChannelText(const CHandle<CChannel>& hChannel) const
 {
-    const QString channelName = CharArrayToQString(hChannel->GetChannelInfo()->Name);
-    CHandle<CDevice> hDevice = CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
-    if (hDevice.Empty())
+    const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+    const QString channelName =
+        pChannel != nullptr ? CharArrayToQString(pChannel->GetChannelInfo()->Name) : QString();
+    const std::shared_ptr<CDevice> pDevice =
+        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel).Lock();
+    if (pDevice == nullptr)
         return ": " + channelName;
-    return CharArrayToQString(hDevice->GetDeviceInfoCopy().Name) + ": " + channelName;
+    return CharArrayToQString(pDevice->GetDeviceInfoCopy().Name) + ": " + channelName;
 }
 
 bool CImportStream::Report(const CHandle<CGroup>& hGroup, bool limitReached, int taken,
@@ -279,9 +282,13 @@ bool CImportStream::Report(const CHandle<CGroup>& hGroup, bool limitReached, int
 {
     CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
     if (!m_failedChannels.isEmpty()) {
+        // A group that went meanwhile has nothing to report.
+        const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+        if (pGroup == nullptr)
+            return false;
         QString text = tr("Import failed!");
         if (limitReached)
-            text += " " + (hGroup->GetStreamCount() < kMaxCamerasInGroup
+            text += " " + (pGroup->GetStreamCount() < kMaxCamerasInGroup
                                ? tr("Already has maximum cameras.")
                                : tr("This group has maximum cameras."));
         text += " " + tr("The failed channel(s) are:");
@@ -319,60 +326,66 @@ void CImportStream::OnImportSelectBtnClicked()
     }
     bool limitReached = false;
     int inserted = 0;
-    try {
-        for (int i = 0; i < channels.size(); ++i) {
-            if (IsImportLimitReached(hGroup)) {
-                limitReached = true;
-                for (int rest = i; rest < channels.size(); ++rest) {
-                    if (!channels[rest].Empty() && !CountExistingChannel(hGroup, channels[rest]))
-                        m_failedChannels << ChannelText(channels[rest]);
-                }
-                break;
+    // Something going away meanwhile ends the import silently: what was imported stays.
+    for (int i = 0; i < channels.size(); ++i) {
+        if (IsImportLimitReached(hGroup)) {
+            limitReached = true;
+            for (int rest = i; rest < channels.size(); ++rest) {
+                if (!channels[rest].Empty() && !CountExistingChannel(hGroup, channels[rest]))
+                    m_failedChannels << ChannelText(channels[rest]);
             }
-            const CHandle<CChannel>& hChannel = channels[i];
-            if (hChannel.Empty())
-                continue;
-            m_pImportGroupWidget->SetExpanded(m_pImportGroupWidget->CurrentIndex(), true);
-            if (CountExistingChannel(hGroup, hChannel))
-                continue;
-            if (IsGroupCycling(hGroup)
-                && ShowQuestionBox(tr("Information"),
-                                   tr("Some camera under this group is being previewed. Are you "
-                                      "sure to stop?"),
-                                   this)
-                       != QDialog::Accepted)
-                return;
-            CHandle<CStream> hStream =
-                hGroup->AddStream(hChannel, anchorRow < 0 ? -1 : anchorRow + inserted + 1);
-            if (hStream.Empty()) {
-                m_failedChannels << ChannelText(hChannel);
-                continue;
-            }
-            if (anchorRow >= 0)
-                ++inserted;
-            // The group model takes new entries through its queue: an entry it does not
-            // show yet leaves the current item as it is rather than clearing it.
-            const QModelIndex newIndex = Groups()->GetStreamIndex(hStream);
-            if (newIndex.isValid())
-                m_pImportGroupWidget->SetCurrentIndex(newIndex);
-            WriteOperationLog(OplogImportCamera, tr("Import Camera"), -1,
-                              hGroup->GetGroupInfo()->LSH, hStream->GetStreamInfo().LSH);
+            break;
         }
-        if (m_failedChannels.isEmpty() && channels.size() == 1)
-            emit SignalImportOneSucceed();
-        Report(hGroup, limitReached, static_cast<int>(channels.size()), NothingNew::Selection);
-    } catch (const CHandleException&) {
-        // Something went away meanwhile: what was imported stays.
+        const CHandle<CChannel>& hChannel = channels[i];
+        if (hChannel.Empty())
+            continue;
+        m_pImportGroupWidget->SetExpanded(m_pImportGroupWidget->CurrentIndex(), true);
+        if (CountExistingChannel(hGroup, hChannel))
+            continue;
+        if (IsGroupCycling(hGroup)
+            && ShowQuestionBox(tr("Information"),
+                               tr("Some camera under this group is being previewed. Are you "
+                                  "sure to stop?"),
+                               this)
+                   != QDialog::Accepted)
+            return;
+        const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+        if (pGroup == nullptr)
+            return;
+        const CHandle<CStream> hStream =
+            pGroup->AddStream(hChannel, anchorRow < 0 ? -1 : anchorRow + inserted + 1);
+        const std::shared_ptr<CStream> pStream = hStream.Lock();
+        if (pStream == nullptr) {
+            m_failedChannels << ChannelText(hChannel);
+            continue;
+        }
+        if (anchorRow >= 0)
+            ++inserted;
+        // The group model takes new entries through its queue: an entry it does not
+        // show yet leaves the current item as it is rather than clearing it.
+        const QModelIndex newIndex = Groups()->GetStreamIndex(hStream);
+        if (newIndex.isValid())
+            m_pImportGroupWidget->SetCurrentIndex(newIndex);
+        WriteOperationLog(OplogImportCamera, tr("Import Camera"), -1,
+                          pGroup->GetGroupInfo()->LSH, pStream->GetStreamInfo().LSH);
     }
+    if (hGroup.Empty())
+        return;
+    if (m_failedChannels.isEmpty() && channels.size() == 1)
+        emit SignalImportOneSucceed();
+    Report(hGroup, limitReached, static_cast<int>(channels.size()), NothingNew::Selection);
 }
 
 void CImportStream::ImportChannelsOf(const CHandle<CDevice>& hDevice,
                                      std::vector<CHandle<CChannel>>& channels)
 {
-    if (hDevice->IsForeign())
-        hDevice->GetChannels(channels);
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
+        return;
+    if (pDevice->IsForeign())
+        pDevice->GetChannels(channels);
     else
-        hDevice->GetOnlineChannels(channels);
+        pDevice->GetOnlineChannels(channels);
 }
 
 bool CImportStream::ImportDeviceChannels(const CHandle<CDevice>& hDevice,
@@ -390,13 +403,17 @@ bool CImportStream::ImportDeviceChannels(const CHandle<CDevice>& hDevice,
         }
         if (CountExistingChannel(hGroup, channels[i]))
             continue;
-        CHandle<CStream> hStream = hGroup->AddStream(channels[i], -1);
-        if (hStream.Empty()) {
+        // A group that went meanwhile takes nothing more; the callers check it.
+        const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+        if (pGroup == nullptr)
+            return false;
+        const std::shared_ptr<CStream> pStream = pGroup->AddStream(channels[i], -1).Lock();
+        if (pStream == nullptr) {
             m_failedChannels << ChannelText(channels[i]);
             continue;
         }
-        WriteOperationLog(OplogImportCamera, tr("Import Camera"), -1, hGroup->GetGroupInfo()->LSH,
-                          hStream->GetStreamInfo().LSH);
+        WriteOperationLog(OplogImportCamera, tr("Import Camera"), -1, pGroup->GetGroupInfo()->LSH,
+                          pStream->GetStreamInfo().LSH);
     }
     return true;
 }
@@ -408,91 +425,107 @@ void CImportStream::OnImportAllBtnClicked()
     int groupRow = -1;
     if (!TargetGroup(hGroup, anchorRow, groupRow))
         return;
-    try {
-        if (IsGroupCycling(hGroup)
-            && ShowQuestionBox(tr("Information"),
-                               tr("This Group is cycle previewing. Are you sure to stop?"), this)
-                   != QDialog::Accepted)
-            return;
-        m_existingCount = 0;
-        m_failedChannels.clear();
-        int total = 0;
-        bool limitReached = false;
-        CDeviceMgr* pDevices = CSingleton<CDeviceMgr>::GetInstance();
-        const int index = m_pComboBoxDevice->currentIndex();
-        if (index > 0) {
-            CHandle<CDevice> hDevice = pDevices->GetDeviceByIndex(index - 1);
-            if (!hDevice.Empty()) {
-                std::vector<CHandle<CChannel>> online;
-                hDevice->GetOnlineChannels(online);
-                total += static_cast<int>(online.size());
-                limitReached = !ImportDeviceChannels(hDevice, hGroup);
-            }
-        } else {
-            std::vector<CHandle<CDevice>> devices;
-            pDevices->GetAllDevices(devices);
-            for (size_t i = 0; i < devices.size(); ++i) {
-                if (devices[i].Empty())
-                    continue;
-                std::vector<CHandle<CChannel>> online;
-                devices[i]->GetOnlineChannels(online);
-                total += static_cast<int>(online.size());
-                if (ImportDeviceChannels(devices[i], hGroup))
-                    continue;
-                limitReached = true;
-                for (size_t later = i + 1; later < devices.size(); ++later) {
-                    if (devices[later].Empty())
-                        continue;
-                    std::vector<CHandle<CChannel>> rest;
-                    devices[later]->GetOnlineChannels(rest);
-                    total += static_cast<int>(rest.size());
-                    for (const CHandle<CChannel>& hChannel : rest) {
-                        if (!CountExistingChannel(hGroup, hChannel))
-                            m_failedChannels << ChannelText(hChannel);
-                    }
-                }
-                break;
-            }
+    if (IsGroupCycling(hGroup)
+        && ShowQuestionBox(tr("Information"),
+                           tr("This Group is cycle previewing. Are you sure to stop?"), this)
+               != QDialog::Accepted)
+        return;
+    // The question ran the event loop: the group may have gone meanwhile.
+    if (hGroup.Empty())
+        return;
+    m_existingCount = 0;
+    m_failedChannels.clear();
+    int total = 0;
+    bool limitReached = false;
+    CDeviceMgr* pDevices = CSingleton<CDeviceMgr>::GetInstance();
+    const int index = m_pComboBoxDevice->currentIndex();
+    if (index > 0) {
+        CHandle<CDevice> hDevice = pDevices->GetDeviceByIndex(index - 1);
+        if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock()) {
+            std::vector<CHandle<CChannel>> online;
+            pDevice->GetOnlineChannels(online);
+            total += static_cast<int>(online.size());
+            limitReached = !ImportDeviceChannels(hDevice, hGroup);
         }
-        m_pImportGroupWidget->SetExpanded(Groups()->index(groupRow, 0), true);
-        Report(hGroup, limitReached, total, NothingNew::Selection);
-    } catch (const CHandleException&) {
+    } else {
+        std::vector<CHandle<CDevice>> devices;
+        pDevices->GetAllDevices(devices);
+        for (size_t i = 0; i < devices.size(); ++i) {
+            const std::shared_ptr<CDevice> pDevice = devices[i].Lock();
+            if (pDevice == nullptr)
+                continue;
+            std::vector<CHandle<CChannel>> online;
+            pDevice->GetOnlineChannels(online);
+            total += static_cast<int>(online.size());
+            if (ImportDeviceChannels(devices[i], hGroup))
+                continue;
+            if (hGroup.Empty())
+                return;
+            limitReached = true;
+            for (size_t later = i + 1; later < devices.size(); ++later) {
+                const std::shared_ptr<CDevice> pLater = devices[later].Lock();
+                if (pLater == nullptr)
+                    continue;
+                std::vector<CHandle<CChannel>> rest;
+                pLater->GetOnlineChannels(rest);
+                total += static_cast<int>(rest.size());
+                for (const CHandle<CChannel>& hChannel : rest) {
+                    if (!CountExistingChannel(hGroup, hChannel))
+                        m_failedChannels << ChannelText(hChannel);
+                }
+            }
+            break;
+        }
     }
+    if (hGroup.Empty())
+        return;
+    m_pImportGroupWidget->SetExpanded(Groups()->index(groupRow, 0), true);
+    Report(hGroup, limitReached, total, NothingNew::Selection);
 }
 
 void CImportStream::ImportDeviceToGroup(const CHandle<CDevice>& hDevice)
 {
-    if (hDevice.Empty())
+    bool foreign = false;
+    if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+        foreign = pDevice->IsForeign();
+    else
         return;
-    try {
-        if (!hDevice->IsForeign() && LoginHandleBehindBusyDialog(hDevice, this) < 0) {
-            CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
-                tr("Import failed!") + " " + tr("Failed to connect to the device."), this);
-            return;
-        }
-        const QString name = CharArrayToQString(hDevice->GetDeviceInfoCopy().Name);
-        CHandle<CGroup> hGroup =
-            CSingleton<CGroupMgr>::GetInstance()->GetGroupByName(ToStdString(name));
-        if (hGroup.Empty())
-            hGroup = m_pImportGroupWidget->CreateGroup(name);
-        if (hGroup.Empty())
-            return;
-        if (IsGroupCycling(hGroup)
-            && ShowQuestionBox(tr("Information"),
-                               tr("This Group is cycle previewing. Are you sure to stop?"), this)
-                   != QDialog::Accepted)
-            return;
-        m_existingCount = 0;
-        m_failedChannels.clear();
-        std::vector<CHandle<CChannel>> channels;
-        ImportChannelsOf(hDevice, channels);
-        if (channels.empty())
-            return;
-        const bool complete = ImportDeviceChannels(hDevice, hGroup);
-        if (Report(hGroup, !complete, static_cast<int>(channels.size()), NothingNew::Device))
-            m_pImportGroupWidget->SetCurrentIndex(Groups()->GetGroupIndex(hGroup));
-    } catch (const CHandleException&) {
+    if (!foreign && LoginHandleBehindBusyDialog(hDevice, this) < 0) {
+        CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
+            tr("Import failed!") + " " + tr("Failed to connect to the device."), this);
+        return;
     }
+    // The busy dialog ran the event loop: the device may have gone meanwhile.
+    QString name;
+    if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+        name = CharArrayToQString(pDevice->GetDeviceInfoCopy().Name);
+    else
+        return;
+    CHandle<CGroup> hGroup =
+        CSingleton<CGroupMgr>::GetInstance()->GetGroupByName(ToStdString(name));
+    if (hGroup.Empty())
+        hGroup = m_pImportGroupWidget->CreateGroup(name);
+    if (hGroup.Empty())
+        return;
+    if (IsGroupCycling(hGroup)
+        && ShowQuestionBox(tr("Information"),
+                           tr("This Group is cycle previewing. Are you sure to stop?"), this)
+               != QDialog::Accepted)
+        return;
+    // Gone during the question: nothing is imported.
+    if (hDevice.Empty() || hGroup.Empty())
+        return;
+    m_existingCount = 0;
+    m_failedChannels.clear();
+    std::vector<CHandle<CChannel>> channels;
+    ImportChannelsOf(hDevice, channels);
+    if (channels.empty())
+        return;
+    const bool complete = ImportDeviceChannels(hDevice, hGroup);
+    if (hGroup.Empty())
+        return;
+    if (Report(hGroup, !complete, static_cast<int>(channels.size()), NothingNew::Device))
+        m_pImportGroupWidget->SetCurrentIndex(Groups()->GetGroupIndex(hGroup));
 }
 
 void CImportStream::OnAddDeviceBtnClicked()
@@ -568,10 +601,9 @@ void CImportStream::OnDeviceTreeFresh(uint deviceLsh)
     RunBehindBusyDialog(
         [&] {
             RefreshDeviceChannels(hDevice);
-            try {
-                if (!hDevice->IsLogin())
-                    hDevice->Login();
-            } catch (const CHandleException&) {
+            if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock()) {
+                if (!pDevice->IsLogin())
+                    pDevice->Login();
             }
         },
         this);

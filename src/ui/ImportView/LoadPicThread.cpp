@@ -57,27 +57,22 @@ bool CLoadPicThread::TakeRequest(LoadPicRequest& request)
 
 void CLoadPicThread::run()
 {
-    try {
-        while (m_running) {
-            LoadPicRequest request;
-            while (TakeRequest(request)) {
-                if (!request.hDevice.Empty()) {
-                    if (!request.hDevice->IsLogin())
-                        request.hDevice->Login();
-                    GetChannelPicturePath(request.hChannel, CHANNEL_PICTURE_REFRESH);
-                }
-                if (!m_running)
-                    break;
+    while (m_running) {
+        LoadPicRequest request;
+        while (TakeRequest(request)) {
+            // A device deleted meanwhile is skipped; the picture lookup checks its channel.
+            if (const std::shared_ptr<CDevice> pDevice = request.hDevice.Lock()) {
+                if (!pDevice->IsLogin())
+                    pDevice->Login();
+                GetChannelPicturePath(request.hChannel, CHANNEL_PICTURE_REFRESH);
             }
-            usleep(kPassPauseUs);
-            QMutexLocker runLock(&m_runLock);
-            QMutexLocker listLock(&m_listLock);
-            if (m_requests.isEmpty())
-                m_running = false;
+            if (!m_running)
+                break;
         }
-    } catch (const CHandleException&) {
-        // The next request starts a new run for what is still queued.
+        usleep(kPassPauseUs);
         QMutexLocker runLock(&m_runLock);
-        m_running = false;
+        QMutexLocker listLock(&m_listLock);
+        if (m_requests.isEmpty())
+            m_running = false;
     }
 }

@@ -54,18 +54,17 @@ bool CPreviewPlayDlg::StartChannelPreview(const CHandle<CChannel>& hChannel)
 {
     StopPreview();
     QString channelName;
-    try {
-        if (hChannel.Empty())
+    {
+        const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+        if (pChannel == nullptr)
             return false;
-        const tagChannelData channel = *hChannel->GetChannelInfo();
-        const tagDeviceData* pDevice = hChannel->GetDeviceInfo();
+        const tagChannelData channel = *pChannel->GetChannelInfo();
+        const tagDeviceData* pDevice = pChannel->GetDeviceInfo();
         const uint16_t tunnelPort = pDevice != nullptr ? pDevice->LocalRtspPort : 0;
         // A refused parameter makes the start below fail with the object's error.
-        m_pChannelPreview->SetChannel(hChannel->GetUserID(), channel.ChannelNo, tunnelPort,
+        m_pChannelPreview->SetChannel(pChannel->GetUserID(), channel.ChannelNo, tunnelPort,
                                       channel.ChannelType == kZeroChannelType);
         channelName = CharArrayToQString(channel.Name, TEXT_ENCODING_LANGUAGE);
-    } catch (const CHandleException&) {
-        return false;
     }
     if (m_pChannelPreview->StartPreview(m_hVideoWnd)) {
         m_pVideoArea->setUpdatesEnabled(true);

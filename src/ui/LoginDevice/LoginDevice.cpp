@@ -221,8 +221,6 @@ void CLoginDevice::RunVisit(int taskIndex, int index)
     NotifyVisit(m_nKind, index, true);
     try {
         VisitDevice(index);
-    } catch (const CHandleException&) {
-        // Deleted by the operator meanwhile.
     } catch (const std::exception& error) {
         VANTIC_LOG(LOG_LEVEL_ERR, "[tno][CLoginDevice::WorkProc]%s visit %d failed: %s",
                    GetKindName(m_nKind), index, error.what());
@@ -292,42 +290,46 @@ void CLoginDevice::VisitDevice(int index)
 
 void CLoginDevice::VisitDvr(int index)
 {
+    // Pinned for the visit: the operator may delete the device meanwhile.
     CHandle<CDevice> hDevice = CDeviceMgr::GetInstance()->GetDeviceByIndex(index);
-    if (hDevice.Empty())
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
         return;
-    if (hDevice->IsLogin()) {
-        hDevice->RefreshDevice();
-        CHandle<CDeviceGuard> hGuard = CAlarmMgr::GetInstance()->GetDeviceGuard(hDevice);
-        if (!hGuard.Empty())
-            hGuard->OnGuard();
+    if (pDevice->IsLogin()) {
+        pDevice->RefreshDevice();
+        if (const std::shared_ptr<CDeviceGuard> pGuard =
+                CAlarmMgr::GetInstance()->GetDeviceGuard(hDevice).Lock())
+            pGuard->OnGuard();
     } else {
-        hDevice->Login();
-        hDevice->CheckOnlineUpgrade();
+        pDevice->Login();
+        pDevice->CheckOnlineUpgrade();
     }
     // About once an hour, at the top of the hour.
     if (CurrentMinute() == 0)
-        hDevice->CheckOnlineUpgrade();
+        pDevice->CheckOnlineUpgrade();
 }
 
 void CLoginDevice::VisitNvr(int index)
 {
     CHandle<CNVR> hNVR = CNVRMgr::GetInstance()->GetNVRByIndex(index);
-    if (hNVR.Empty())
+    const std::shared_ptr<CNVR> pNVR = hNVR.Lock();
+    if (pNVR == nullptr)
         return;
-    if (hNVR->IsLogin()) {
-        CHandle<CNVRGuard> hGuard = CAlarmMgr::GetInstance()->GetNVRGuard(hNVR);
-        if (!hGuard.Empty())
-            hGuard->OnGuard();
+    if (pNVR->IsLogin()) {
+        if (const std::shared_ptr<CNVRGuard> pGuard =
+                CAlarmMgr::GetInstance()->GetNVRGuard(hNVR).Lock())
+            pGuard->OnGuard();
     } else {
-        hNVR->Login();
+        pNVR->Login();
     }
 }
 
 void CLoginDevice::VisitDecoder(int index)
 {
-    CHandle<CDecoder> hDecoder = CDecoderMgr::GetInstance()->GetDecoderByIndex(index);
-    if (!hDecoder.Empty() && !hDecoder->IsLogin())
-        hDecoder->Login();
+    const std::shared_ptr<CDecoder> pDecoder =
+        CDecoderMgr::GetInstance()->GetDecoderByIndex(index).Lock();
+    if (pDecoder != nullptr && !pDecoder->IsLogin())
+        pDecoder->Login();
 }
 
 void StartLoginThreads(LoginThreadSet& threads)

@@ -234,11 +234,9 @@ void CMainWindow::OnOpenGuide()
     std::vector<Vantic::CHandle<Vantic::CGroup>> groups;
     Vantic::CSingleton<Vantic::CGroupMgr>::GetInstance()->GetAllGroups(groups);
     for (const Vantic::CHandle<Vantic::CGroup>& hGroup : groups) {
-        try {
-            if (!hGroup.Empty() && !hGroup->GetStreamAt(0).Empty())
-                return;
-        } catch (const Vantic::CHandleException&) {
-        }
+        const std::shared_ptr<Vantic::CGroup> pGroup = hGroup.Lock();
+        if (pGroup != nullptr && !pGroup->GetStreamAt(0).Empty())
+            return;
     }
     RunGuide(this);
 }

@@ -234,3 +234,64 @@ TEST_F(DeviceManagePageTest, UpgradeNeedsDeviceManagementAndLogsInBehindTheBusyD
     EXPECT_TRUE(confirmSeen);
     EXPECT_TRUE(hDevice->IsLogin());
 }
+
+// The operator (or another window) removes the device while the page waits behind
+// the busy dialog of its login: no dialog opens for the gone device, and only the
+// import reports, as a failed connection.
+TEST_F(DeviceManagePageTest, ADeviceRemovedWhileLoggingInEndsThePathQuietly)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CDeviceManage&, int lsh)> drive;
+        QString event; // the event-list row it adds, if any
+    };
+    const Case cases[] = {
+        {"alarm outputs", [](CDeviceManage& page, int) { page.OnShowAlarmOut(); }, QString()},
+        {"import to group",
+         [](CDeviceManage& page, int lsh) { page.ImportDeviceToGroup(lsh); },
+         "Import failed! Failed to connect to the device."},
+        {"device parameters", [](CDeviceManage& page, int) { page.on_m_pConfigBtn_clicked(); },
+         QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("Gone", "DVR-1");
+        ASSERT_FALSE(hDevice.Empty());
+        const int lsh = hDevice->GetDeviceInfoCopy().LSH;
+        CDeviceManage page;
+        Select(page, {0});
+        bool busySeen = false;
+        QStringList others;
+        CModalDriver driver([&](QWidget* pModal) {
+            if (qobject_cast<ChaseDialog*>(pModal) != nullptr) {
+                if (!busySeen) {
+                    busySeen = true;
+                    Site().Simulator().SetStalled("DVR-1", false);
+                    Devices()->RemoveDevice(Devices()->FindDevice(hDevice));
+                }
+                return true;
+            }
+            others << pModal->metaObject()->className();
+            pModal->close();
+            return true;
+        });
+        const int eventsBefore = m_pEvents->rowCount();
+        ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
+        c.drive(page, lsh);
+        Site().Simulator().SetStalled("DVR-1", false);
+        EXPECT_TRUE(busySeen);
+        EXPECT_TRUE(hDevice.Empty());
+        EXPECT_TRUE(others.isEmpty()) << others.join(", ").toStdString();
+        EXPECT_TRUE(GroupMgr()->GetGroupByName("Gone").Empty());
+        if (c.event.isEmpty()) {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(m_pEvents->rowCount(), eventsBefore);
+        } else {
+            const QStringList events = EventTexts(eventsBefore + 1);
+            ASSERT_EQ(events.size(), eventsBefore + 1);
+            EXPECT_EQ(events.first(), c.event);
+        }
+        EXPECT_EQ(Devices()->rowCount(), 0);
+    }
+}
