@@ -22,7 +22,6 @@
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/PreviewEx/Preview/PreviewStreamCycle.h"
-#include "module/Public/HandleException.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -994,11 +993,8 @@ void CMainViewMulit::GetCycleState(uint32_t& dwellSeconds, int& groupLsh,
     const std::vector<CHandle<CStream>> streams = m_pPageCycle->GetStreams();
     if (streams.empty())
         return;
-    try {
-        groupLsh = streams.front().Empty() ? -1 : streams.front()->GetGroupInfo().LSH;
-    } catch (const CHandleException&) {
-        groupLsh = -1;
-    }
+    const std::shared_ptr<CStream> pFirst = streams.front().Lock();
+    groupLsh = pFirst == nullptr ? -1 : pFirst->GetGroupInfo().LSH;
     if (groupLsh < 0)
         return;
     dwellSeconds = m_pPageCycle->GetCycleTime();

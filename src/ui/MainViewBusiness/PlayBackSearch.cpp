@@ -5,7 +5,6 @@
 #include "ui/MainViewBusiness/MainViewBusiness.h"
 
 #include "module/Log/Log.h"
-#include "module/Public/HandleException.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -218,13 +217,10 @@ void CPlayBackSearch::Update()
     const int state = m_pPlaybackRemote->GetState();
     const CHandle<CStream> hStream = m_pPlaybackRemote->GetStream();
     unsigned int streamLsh = 0;
-    try {
-        if (hStream.Empty())
-            return;
-        streamLsh = static_cast<unsigned int>(hStream->GetStreamInfo().LSH);
-    } catch (const CHandleException&) {
+    if (const std::shared_ptr<CStream> pStream = hStream.Lock())
+        streamLsh = static_cast<unsigned int>(pStream->GetStreamInfo().LSH);
+    else
         return;
-    }
     REMOTE_PLAYBACK_DATA data;
     switch (state) {
     case CPlaybackRemote::StatePlayStart:

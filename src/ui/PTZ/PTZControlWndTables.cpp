@@ -185,12 +185,8 @@ void CPTZControlWnd::BuildTables()
 
 QString CPTZControlWnd::StoredPresetName(int presetNo) const
 {
-    try {
-        const CHandle<CChannel> hChannel = m_target.GetChannel();
-        if (!hChannel.Empty())
-            return QString::fromStdString(hChannel->GetPresetName(presetNo));
-    } catch (const CHandleException&) {
-    }
+    if (const std::shared_ptr<CChannel> pChannel = m_target.GetChannel().Lock())
+        return QString::fromStdString(pChannel->GetPresetName(presetNo));
     return QString();
 }
 
@@ -281,12 +277,8 @@ void CPTZControlWnd::OnSavePresetData(const QString& name, const QPoint& point)
     const int presetNo = row + 1;
     // The target writes the operation log once the camera took the position.
     if (m_target.Preset(PTZ_PRESET_SET, presetNo)) {
-        try {
-            const CHandle<CChannel> hChannel = m_target.GetChannel();
-            if (!hChannel.Empty())
-                hChannel->SetPresetName(name.toStdString(), presetNo);
-        } catch (const CHandleException&) {
-        }
+        if (const std::shared_ptr<CChannel> pChannel = m_target.GetChannel().Lock())
+            pChannel->SetPresetName(name.toStdString(), presetNo);
         m_pTreeViewPreset->SetItemText(row, 1, name);
         ClearPTZStates(true, true, false);
         Notify(StatePresetName, presetNo);
@@ -310,12 +302,8 @@ void CPTZControlWnd::OnClickBtnPresetRemove()
             pMgr->ShowEventInformation(tr("Delete preset failed: ") + name, this);
         return;
     }
-    try {
-        const CHandle<CChannel> hChannel = m_target.GetChannel();
-        if (!hChannel.Empty())
-            hChannel->SetPresetName(std::string(), presetNo);
-    } catch (const CHandleException&) {
-    }
+    if (const std::shared_ptr<CChannel> pChannel = m_target.GetChannel().Lock())
+        pChannel->SetPresetName(std::string(), presetNo);
     ClearPTZStates(true, true, false);
     Notify(StatePresetName, presetNo);
     if (pMgr)

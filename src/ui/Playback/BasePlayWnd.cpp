@@ -46,13 +46,6 @@ CBusinessInterfaceMgr* Business()
     return CBusinessInterfaceMgr::GetInstance();
 }
 
-QString SizeButtonStyle(const char* image)
-{
-    return QStringLiteral(
-               "QPushButton{border: none;margin:0px;border-image:url(:/images/Player/%1);}")
-        .arg(QLatin1String(image));
-}
-
 int PlayPerformance()
 {
     const CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
@@ -284,7 +277,7 @@ void CBasePlayWnd::OnStartPlay()
 void CBasePlayWnd::OnDraw(int /*port*/, void* dc, void* pUser)
 {
     auto* pThis = static_cast<CBasePlayWnd*>(pUser);
-    if (pThis == nullptr || dc == nullptr || !pThis->m_bZoomOn.load())
+    if (pThis == nullptr || dc == nullptr || !pThis->m_controls.IsZoomOn())
         return;
     pThis->m_form.m_pFramePlayWnd->DrawZoomRect(*static_cast<QPainter*>(dc));
 }
@@ -292,8 +285,8 @@ void CBasePlayWnd::OnDraw(int /*port*/, void* dc, void* pUser)
 void CBasePlayWnd::OnStopPlay()
 {
     m_player.CloseFile();
-    if (m_bZoomOn)
-        ZoomOff();
+    if (m_controls.IsZoomOn())
+        m_controls.ZoomOff();
 }
 
 void CBasePlayWnd::OnPause()
@@ -366,79 +359,33 @@ void CBasePlayWnd::OpenFile()
 
 void CBasePlayWnd::OnCifBtnClicked()
 {
-    CifButton()->setEnabled(false);
-    CifButton()->setStyleSheet(SizeButtonStyle("CifHover.png"));
-    FourCifButton()->setEnabled(true);
-    FourCifButton()->setStyleSheet(SizeButtonStyle("4cif.png"));
-    SetVideoSize(0);
+    m_controls.OnCifBtnClicked();
 }
 
 void CBasePlayWnd::On4CifBtnClicked()
 {
-    CifButton()->setEnabled(true);
-    CifButton()->setStyleSheet(SizeButtonStyle("Cif.png"));
-    FourCifButton()->setEnabled(false);
-    FourCifButton()->setStyleSheet(SizeButtonStyle("4cifHover.png"));
-    SetVideoSize(1);
-}
-
-void CBasePlayWnd::SetVideoSize(int size)
-{
-    if (size == 0) {
-        m_form.m_pFramePlayWnd->setMinimumSize(352, 288);
-        resize(360, 408);
-    } else if (size == 1) {
-        m_form.m_pFramePlayWnd->setMinimumSize(704, 576);
-        resize(712, 696);
-    }
+    m_controls.On4CifBtnClicked();
 }
 
 void CBasePlayWnd::OnVolumeChanged(int value)
 {
-    qDebug() << QString("[kd]CBasePlayWnd::OnVolumeChanged %1").arg(value);
-    m_player.SetVolume(static_cast<uint16_t>(value));
-    const QSignalBlocker blocker(m_form.m_pBtnToCloseSound);
-    m_form.m_pBtnToCloseSound->SetVolume(value);
+    m_controls.OnVolumeChanged(value);
 }
 
 void CBasePlayWnd::OnOpenVoiceClicked(bool open)
 {
-    if (!open)
-        return;
-    if (m_player.PlaySound())
-        m_form.m_pBtnToCloseSound->ShowVolumeWidget();
-    else if (Business() != nullptr)
+    if (open && !m_controls.OpenSound() && Business() != nullptr)
         Business()->ShowInformation(tr("The video file does not support voice."), this);
 }
 
 void CBasePlayWnd::OnCloseVoiceClicked(bool close)
 {
-    if (!close)
-        m_player.StopSound();
-    m_form.m_pBtnToOpenSound->ShowVolumeWidget();
+    m_controls.OnCloseVoiceClicked(close);
 }
 
 void CBasePlayWnd::OnEnableZoom()
 {
-    if (!m_bZoomOn) {
-        m_form.m_pBtnZoom->setStyleSheet(
-            "QToolButton{border-image: url(:/images/Player/ZoomHover.png);}"
-            "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}");
-        m_form.m_pFramePlayWnd->SetZoomCursor(true);
-        m_bZoomOn = true;
-    } else {
-        ZoomOff();
-    }
-}
-
-void CBasePlayWnd::ZoomOff()
-{
-    m_form.m_pBtnZoom->setStyleSheet(
-        "QToolButton{border-image: url(:/images/Player/Zoom.png);}"
-        "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}");
-    m_bZoomOn = false;
-    m_player.SetDisplayRegion(0, 0, 0, 0);
-    m_form.m_pFramePlayWnd->SetZoomCursor(false);
+    m_controls.ToggleZoom();
 }
 
 void CBasePlayWnd::OnSnapshot()
@@ -473,10 +420,8 @@ void CBasePlayWnd::WriteOperationLog(int type, const QString& content)
 bool CBasePlayWnd::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_form.m_pFramePlayWnd) {
-        if (event->type() == QEvent::MouseButtonRelease && m_bZoomOn) {
-            const tagZoomPoints points = m_form.m_pFramePlayWnd->GetZoomPoints();
-            m_player.SetDisplayRegion(float(points.start.x()), float(points.start.y()),
-                                      float(points.end.x()), float(points.end.y()));
+        if (event->type() == QEvent::MouseButtonRelease) {
+            m_controls.ApplyZoomRegion();
         } else if (event->type() == QEvent::Resize) {
             const auto* pResize = static_cast<QResizeEvent*>(event);
             m_form.m_pLabelSpeed->move(pResize->size().width() - m_form.m_pLabelSpeed->width(), 0);
@@ -497,8 +442,8 @@ bool CBasePlayWnd::eventFilter(QObject* watched, QEvent* event)
             const QList<QUrl> urls = pDrop->mimeData()->urls();
             if (urls.size() == 1) {
                 m_player.CloseFile();
-                if (m_bZoomOn)
-                    ZoomOff();
+                if (m_controls.IsZoomOn())
+                    m_controls.ZoomOff();
                 SetFileName(ToStdString(urls.first().toLocalFile()));
                 OnStartPlay();
             }
@@ -528,8 +473,8 @@ void CBasePlayWnd::paintEvent(QPaintEvent* event)
 void CBasePlayWnd::closeEvent(QCloseEvent* event)
 {
     m_player.CloseFile();
-    if (m_bZoomOn)
-        ZoomOff();
+    if (m_controls.IsZoomOn())
+        m_controls.ZoomOff();
     m_strFileName.clear();
     OnCifBtnClicked();
     CBaseDialog::closeEvent(event);

@@ -3,6 +3,7 @@
 #include "module/Playback/PlaybackLocal/PlaybackLocal.h"
 #include "module/Public/Observer.h"
 #include "ui/Playback/PlayerForm.h"
+#include "ui/Playback/PlayerFormControls.h"
 #include "ui/Public/BaseDialog.h"
 
 #include <QTime>
@@ -41,7 +42,7 @@ public:
 
     const CPlayerForm& Form() const { return m_form; }
     Vantic::CPlaybackLocal& Engine() { return m_player; }
-    bool IsZoomOn() const { return m_bZoomOn.load(); }
+    bool IsZoomOn() const { return m_controls.IsZoomOn(); }
     // "X1", "X2".., "X1/2".. for a speed step of -3 to 3.
     static QString SpeedText(int speedLevel);
 
@@ -79,18 +80,16 @@ private:
     Q_INVOKABLE void ApplyState(int state);
     enum class Look { Initial, Playing, Paused, Stepping };
     void SetLook(Look look);
-    void SetVideoSize(int size);
-    void ZoomOff();
     void RefreshTimeLabel();
     void WriteOperationLog(int type, const QString& content);
     static void OnDraw(int port, void* dc, void* pUser);
 
     CPlayerForm m_form{CPlayerForm::Kind::Local};
     Vantic::CPlaybackLocal m_player; // owned; closes its file when it goes
+    CPlayerFormControls m_controls{*this, m_form, CPlayerFormControls::CallsOf(m_player)};
     tagPlaySourceData m_sourceKeys;
     std::string m_strFileName;
     QTimer* m_pTimer = nullptr; // child
     bool m_bSliderDragged = false;
     QTime m_totalTime;
-    std::atomic<bool> m_bZoomOn{false}; // read by the display callback
 };

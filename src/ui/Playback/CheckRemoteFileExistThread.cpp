@@ -3,7 +3,6 @@
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
-#include "module/Public/HandleException.h"
 
 #include <QDateTime>
 #include <QMutexLocker>
@@ -84,12 +83,11 @@ void CCheckRemoteFileExistThread::run()
         }
         std::vector<int64_t> days;
         if (!request.hStream.Empty()) {
-            try {
-                CHandle<CDevice> hDevice = CDeviceMgr::GetInstance()->GetDeviceByChannel(
-                    request.hStream->GetChannel());
-                if (!hDevice.Empty() && !hDevice->IsLogin())
-                    hDevice->Login();
-            } catch (const CHandleException&) {
+            if (const std::shared_ptr<CStream> pStream = request.hStream.Lock()) {
+                const std::shared_ptr<CDevice> pDevice =
+                    CDeviceMgr::GetInstance()->GetDeviceByChannel(pStream->GetChannel()).Lock();
+                if (pDevice != nullptr && !pDevice->IsLogin())
+                    pDevice->Login();
             }
             m_pRemote->SetStream(request.hStream);
             m_pRemote->GetRecordDays(

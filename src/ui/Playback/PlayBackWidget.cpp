@@ -36,7 +36,6 @@
 #include "module/InfoMgr/UserMgr/User.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 #include "module/Playback/PlaybackRemote/SynPlaybackRemote.h"
-#include "module/Public/HandleException.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QAction>
@@ -437,13 +436,12 @@ void CPlayBackWidget::BindCamera(const QModelIndex& camera, int window)
     auto* pRemote = new CPlaybackRemote;
     m_pContext->SetRemote(window, pRemote);
     m_pContext->GetWindow(window)->SetStream(hStream);
-    try {
-        const tagStreamData stream = hStream->GetStreamInfo();
+    if (const std::shared_ptr<CStream> pStream = hStream.Lock()) {
+        const tagStreamData stream = pStream->GetStreamInfo();
         CLocalLogMgr::GetInstance()->InsertOperationLog(
             -1, stream.GroupLSH, stream.LSH, QDateTime::currentSecsSinceEpoch(),
             OPLOG_START_REMOTE_PLAYBACK, ToStdString(tr("Remote Recording Files Query")),
             GetCurrentUserLSH(), false, -1, false, -1);
-    } catch (const CHandleException&) {
     }
     if (window < 4 && m_pContext->m_pSynPlayback != nullptr)
         m_pContext->m_pSynPlayback->AddPlayback(pRemote,
@@ -713,17 +711,14 @@ void CPlayBackWidget::UpdateCardControls()
     m_form.m_pCardLEdit->setEnabled(false);
     bool allSupport = true;
     for (const QModelIndex& camera : TickedCameras()) {
-        try {
-            const CHandle<CStream> hStream = m_pModel->GetStreamByIndex(camera);
-            const tagDeviceData* pDevice =
-                hStream.Empty() ? nullptr : hStream->GetChannel()->GetDeviceInfo();
-            if (pDevice == nullptr
-                || !Vantic::CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsCardNumberSearch(
-                    static_cast<uint16_t>(pDevice->DVRType)))
-                allSupport = false;
-        } catch (const CHandleException&) {
+        const std::shared_ptr<CStream> pStream = m_pModel->GetStreamByIndex(camera).Lock();
+        const std::shared_ptr<CChannel> pChannel =
+            pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
+        const tagDeviceData* pDevice = pChannel == nullptr ? nullptr : pChannel->GetDeviceInfo();
+        if (pDevice == nullptr
+            || !Vantic::CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsCardNumberSearch(
+                static_cast<uint16_t>(pDevice->DVRType)))
             allSupport = false;
-        }
     }
     if (!allSupport) {
         m_form.m_pCardCkBox->setChecked(false);

@@ -10,7 +10,6 @@
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 #include "module/Playback/PlaybackRemote/SynPlaybackRemote.h"
-#include "module/Public/HandleException.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -199,47 +198,42 @@ bool CPlaybackContext::SyncPlayNormal()
     return m_pSynPlayback != nullptr && m_pSynPlayback->PlayNormal();
 }
 
-const tagDeviceData* CPlaybackContext::DeviceInfo(int index) const
+std::shared_ptr<CChannel> CPlaybackContext::StreamChannel(int index) const
 {
     CPlaybackRemote* pRemote = GetRemote(index);
     if (pRemote == nullptr)
         return nullptr;
-    try {
-        CHandle<CStream> hStream = pRemote->GetStream();
-        if (hStream.Empty() || hStream->GetChannel().Empty())
-            return nullptr;
-        return hStream->GetChannel()->GetDeviceInfo();
-    } catch (const CHandleException&) {
-        return nullptr;
-    }
+    const std::shared_ptr<CStream> pStream = pRemote->GetStream().Lock();
+    return pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
+}
+
+// A copy: the device's own record may go with the device once the pin is let go.
+std::optional<tagDeviceData> CPlaybackContext::DeviceInfo(int index) const
+{
+    const std::shared_ptr<CChannel> pChannel = StreamChannel(index);
+    const tagDeviceData* pInfo = pChannel == nullptr ? nullptr : pChannel->GetDeviceInfo();
+    if (pInfo == nullptr)
+        return std::nullopt;
+    return *pInfo;
 }
 
 bool CPlaybackContext::HasDeviceInfo(int index) const
 {
-    return DeviceInfo(index) != nullptr;
+    return DeviceInfo(index).has_value();
 }
 
 bool CPlaybackContext::SupportsTag(int index) const
 {
-    const tagDeviceData* pDevice = DeviceInfo(index);
-    return pDevice != nullptr
+    const std::optional<tagDeviceData> device = DeviceInfo(index);
+    return device.has_value()
            && Vantic::CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsRecordLabel(
-               static_cast<uint16_t>(pDevice->DVRType));
+               static_cast<uint16_t>(device->DVRType));
 }
 
 bool CPlaybackContext::SupportsSmartSearch(int index) const
 {
-    CPlaybackRemote* pRemote = GetRemote(index);
-    if (pRemote == nullptr)
-        return false;
-    try {
-        CHandle<CStream> hStream = pRemote->GetStream();
-        if (hStream.Empty() || hStream->GetChannel().Empty())
-            return false;
-        return (hStream->GetChannel()->GetDeviceSupport() & 0x01) != 0;
-    } catch (const CHandleException&) {
-        return false;
-    }
+    const std::shared_ptr<CChannel> pChannel = StreamChannel(index);
+    return pChannel != nullptr && (pChannel->GetDeviceSupport() & 0x01) != 0;
 }
 
 void CPlaybackContext::SetResults(ResultKind kind, int index, const tagPlaybackResults& results)

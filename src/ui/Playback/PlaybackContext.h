@@ -10,10 +10,13 @@
 #include <QMutex>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Vantic {
+class CChannel;
 class CPlaybackRemote;
 class SynPlaybackRemote;
 struct tagDeviceData;
@@ -121,7 +124,8 @@ public:
     QToolButton* m_pCloseAnalysisButton = nullptr;
 
 private:
-    const Vantic::tagDeviceData* DeviceInfo(int index) const;
+    std::shared_ptr<Vantic::CChannel> StreamChannel(int index) const;
+    std::optional<Vantic::tagDeviceData> DeviceInfo(int index) const;
 
     std::vector<CPlaybackWnd*> m_windows; // Qt children of the play area
     QMap<int, Vantic::CPlaybackRemote*> m_remotes; // owned

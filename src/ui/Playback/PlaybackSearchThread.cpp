@@ -8,7 +8,6 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
-#include "module/Public/HandleException.h"
 
 #include <QBrush>
 #include <QMutexLocker>
@@ -141,17 +140,14 @@ CPlaybackRemote* CPlaybackSearchThread::ReadyRemote(int index)
     CPlaybackRemote* pRemote = m_pContext->GetRemote(index);
     if (pRemote == nullptr)
         return nullptr;
-    const CHandle<CStream> hStream = pRemote->GetStream();
-    if (hStream.Empty())
+    const std::shared_ptr<CStream> pStream = pRemote->GetStream().Lock();
+    if (pStream == nullptr)
         return nullptr;
     // The login runs here, behind the busy dialog, rather than on the GUI thread.
-    try {
-        CHandle<CDevice> hDevice = CDeviceMgr::GetInstance()->GetDeviceByChannel(
-            hStream->GetChannel());
-        if (!hDevice.Empty() && !hDevice->IsLogin())
-            hDevice->Login();
-    } catch (const CHandleException&) {
-    }
+    const std::shared_ptr<CDevice> pDevice =
+        CDeviceMgr::GetInstance()->GetDeviceByChannel(pStream->GetChannel()).Lock();
+    if (pDevice != nullptr && !pDevice->IsLogin())
+        pDevice->Login();
     return pRemote;
 }
 

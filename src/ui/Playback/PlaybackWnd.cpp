@@ -27,7 +27,6 @@
 #include "module/Playback/PlaybackRemote/SynPlaybackRemote.h"
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
-#include "module/Public/HandleException.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QAction>
@@ -318,16 +317,13 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& hStream)
         SetToolBarEnabled(true);
         SetControl(ButtonDownload, ActionDownload, true);
         m_actions[ActionPlay]->setEnabled(true);
-        try {
-            const tagStreamData stream = hStream->GetStreamInfo();
-            const QString groupName = GetStreamGroup(hStream).Empty()
-                                          ? QString()
-                                          : ToQString(GetStreamGroup(hStream)->GetGroupInfo()->Name);
-            m_strGroupName = groupName;
+        if (const std::shared_ptr<CStream> pStream = hStream.Lock()) {
+            const tagStreamData stream = pStream->GetStreamInfo();
+            const std::shared_ptr<CGroup> pGroup = GetStreamGroup(hStream).Lock();
+            m_strGroupName = pGroup == nullptr ? QString() : ToQString(pGroup->GetGroupInfo()->Name);
             m_strCameraName = ToQString(stream.Name);
             m_nStreamKey = stream.LSH;
             m_nGroupKey = stream.GroupLSH;
-        } catch (const CHandleException&) {
         }
         UpdateToolState();
     }
@@ -394,18 +390,14 @@ void CPlaybackWnd::OnPlay()
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
-    const CHandle<CStream> hStream = pRemote->GetStream();
-    if (hStream.Empty())
+    tagStreamData stream;
+    if (const std::shared_ptr<CStream> pStream = pRemote->GetStream().Lock())
+        stream = pStream->GetStreamInfo();
+    else
         return;
-    try {
-        const tagStreamData stream = hStream->GetStreamInfo();
-        if (!CUserMgr::GetInstance()->HasPermission(kRemotePlaybackRight, stream.LSH)) {
-            CBusinessInterfaceMgr::GetInstance()->ShowInformation(
-                ToQString(stream.Name) + QLatin1Char(' ') + tr("No remote playback privilege."),
-                this);
-            return;
-        }
-    } catch (const CHandleException&) {
+    if (!CUserMgr::GetInstance()->HasPermission(kRemotePlaybackRight, stream.LSH)) {
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(
+            ToQString(stream.Name) + QLatin1Char(' ') + tr("No remote playback privilege."), this);
         return;
     }
     if (pRemote->IsPlaying()) {

@@ -41,13 +41,6 @@ CBusinessInterfaceMgr* Business()
     return CBusinessInterfaceMgr::GetInstance();
 }
 
-QString SizeButtonStyle(const char* image)
-{
-    return QStringLiteral(
-               "QPushButton{border: none;margin:0px;border-image:url(:/images/Player/%1);}")
-        .arg(QLatin1String(image));
-}
-
 // The record's time as local calendar time; the fields are unsigned in the record.
 int64_t FindTimeToTime(const DLK_TIME& time)
 {
@@ -323,7 +316,7 @@ void CRemotePlayWnd::OnStartPlay()
 void CRemotePlayWnd::OnDraw(int /*port*/, void* dc, void* pUser)
 {
     auto* pThis = static_cast<CRemotePlayWnd*>(pUser);
-    if (pThis == nullptr || dc == nullptr || !pThis->m_bZoomOn.load())
+    if (pThis == nullptr || dc == nullptr || !pThis->m_controls.IsZoomOn())
         return;
     pThis->m_form.m_pFramePlayWnd->DrawZoomRect(*static_cast<QPainter*>(dc));
 }
@@ -331,8 +324,8 @@ void CRemotePlayWnd::OnDraw(int /*port*/, void* dc, void* pUser)
 void CRemotePlayWnd::OnStopPlay()
 {
     m_player.StopPlayback(false);
-    if (m_bZoomOn)
-        ZoomOff();
+    if (m_controls.IsZoomOn())
+        m_controls.ZoomOff();
 }
 
 void CRemotePlayWnd::OnPause()
@@ -418,79 +411,33 @@ void CRemotePlayWnd::OnSliderChanged(int value)
 
 void CRemotePlayWnd::OnCifBtnClicked()
 {
-    CifButton()->setEnabled(false);
-    CifButton()->setStyleSheet(SizeButtonStyle("CifHover.png"));
-    FourCifButton()->setEnabled(true);
-    FourCifButton()->setStyleSheet(SizeButtonStyle("4cif.png"));
-    SetVideoSize(0);
+    m_controls.OnCifBtnClicked();
 }
 
 void CRemotePlayWnd::On4CifBtnClicked()
 {
-    CifButton()->setEnabled(true);
-    CifButton()->setStyleSheet(SizeButtonStyle("Cif.png"));
-    FourCifButton()->setEnabled(false);
-    FourCifButton()->setStyleSheet(SizeButtonStyle("4cifHover.png"));
-    SetVideoSize(1);
-}
-
-void CRemotePlayWnd::SetVideoSize(int size)
-{
-    if (size == 0) {
-        m_form.m_pFramePlayWnd->setMinimumSize(352, 288);
-        resize(360, 408);
-    } else if (size == 1) {
-        m_form.m_pFramePlayWnd->setMinimumSize(704, 576);
-        resize(712, 696);
-    }
+    m_controls.On4CifBtnClicked();
 }
 
 void CRemotePlayWnd::OnVolumeChanged(int value)
 {
-    qDebug() << QString("[kd]CBasePlayWnd::OnVolumeChanged %1").arg(value);
-    m_player.SetVolume(static_cast<uint16_t>(std::clamp(value, 0, 65535)));
-    const QSignalBlocker blocker(m_form.m_pBtnToCloseSound);
-    m_form.m_pBtnToCloseSound->SetVolume(value);
+    m_controls.OnVolumeChanged(value);
 }
 
 void CRemotePlayWnd::OnOpenVoiceClicked(bool open)
 {
-    if (!open)
-        return;
-    if (m_player.PlaySound())
-        m_form.m_pBtnToCloseSound->ShowVolumeWidget();
-    else if (Business() != nullptr)
+    if (open && !m_controls.OpenSound() && Business() != nullptr)
         Business()->ShowInformation(tr("The video file does not support voice."), this);
 }
 
 void CRemotePlayWnd::OnCloseVoiceClicked(bool close)
 {
-    if (!close)
-        m_player.StopSound();
-    m_form.m_pBtnToOpenSound->ShowVolumeWidget();
+    m_controls.OnCloseVoiceClicked(close);
 }
 
 void CRemotePlayWnd::OnEnableZoom()
 {
-    if (!m_bZoomOn) {
-        m_form.m_pBtnZoom->setStyleSheet(
-            "QToolButton{border-image: url(:/images/Player/ZoomHover.png);}"
-            "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}");
-        m_form.m_pFramePlayWnd->SetZoomCursor(true);
-        m_bZoomOn = true;
-    } else {
-        ZoomOff();
-    }
-}
-
-void CRemotePlayWnd::ZoomOff()
-{
-    m_form.m_pBtnZoom->setStyleSheet(
-        "QToolButton{border-image: url(:/images/Player/Zoom.png);}"
-        "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}");
-    m_bZoomOn = false;
-    m_player.SetDisplayRegion(0, 0, 0, 0);
-    m_form.m_pFramePlayWnd->SetZoomCursor(false);
+    m_controls.ToggleZoom();
 }
 
 void CRemotePlayWnd::WriteOperationLog(int type, const QString& content)
@@ -506,10 +453,8 @@ void CRemotePlayWnd::WriteOperationLog(int type, const QString& content)
 bool CRemotePlayWnd::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_form.m_pFramePlayWnd) {
-        if (event->type() == QEvent::MouseButtonRelease && m_bZoomOn) {
-            const tagZoomPoints points = m_form.m_pFramePlayWnd->GetZoomPoints();
-            m_player.SetDisplayRegion(float(points.start.x()), float(points.start.y()),
-                                      float(points.end.x()), float(points.end.y()));
+        if (event->type() == QEvent::MouseButtonRelease) {
+            m_controls.ApplyZoomRegion();
         } else if (event->type() == QEvent::Resize) {
             const auto* pResize = static_cast<QResizeEvent*>(event);
             m_form.m_pLabelSpeed->move(pResize->size().width() - m_form.m_pLabelSpeed->width(), 0);
@@ -535,8 +480,8 @@ void CRemotePlayWnd::paintEvent(QPaintEvent* event)
 void CRemotePlayWnd::closeEvent(QCloseEvent* event)
 {
     m_player.StopPlayback(false);
-    if (m_bZoomOn)
-        ZoomOff();
+    if (m_controls.IsZoomOn())
+        m_controls.ZoomOff();
     OnCifBtnClicked();
     CBaseDialog::closeEvent(event);
 }

@@ -4,6 +4,7 @@
 #include "module/Playback/StreamPlayer/StreamPlayer.h"
 #include "module/Public/Observer.h"
 #include "ui/Playback/PlayerForm.h"
+#include "ui/Playback/PlayerFormControls.h"
 #include "ui/Public/BaseDialog.h"
 
 #include <devlink/Devlink.h>
@@ -42,7 +43,7 @@ public:
 
     const CPlayerForm& Form() const { return m_form; }
     Vantic::CStreamPlayer& Player() { return m_player; }
-    bool IsZoomOn() const { return m_bZoomOn.load(); }
+    bool IsZoomOn() const { return m_controls.IsZoomOn(); }
     int32_t GetDuration() const { return m_nDuration; }
     // The time a slider value stands for in the current file (value clamped to 0..99).
     int64_t SliderTime(int value) const;
@@ -83,14 +84,13 @@ private:
     Q_INVOKABLE void ApplyState(int state);
     enum class Look { Initial, Playing, Paused, Stepping };
     void SetLook(Look look);
-    void SetVideoSize(int size);
-    void ZoomOff();
     void UpdatePlayTime(bool sliderPart, bool labelPart);
     void WriteOperationLog(int type, const QString& content);
     static void OnDraw(int port, void* dc, void* pUser);
 
     CPlayerForm m_form{CPlayerForm::Kind::Remote};
     Vantic::CStreamPlayer m_player{false}; // owned; stopped before the window goes
+    CPlayerFormControls m_controls{*this, m_form, CPlayerFormControls::CallsOf(m_player)};
     std::string m_strDeviceName;
     int32_t m_nDeviceKey = -1;
     int32_t m_nChannelKey = -1;
@@ -100,7 +100,6 @@ private:
     QTimer* m_pTimer = nullptr; // child
     bool m_bSliderDragged = false;
     QTime m_totalTime;
-    std::atomic<bool> m_bZoomOn{false}; // read by the display callback
     int64_t m_llBaseTime = -1;
     bool m_bStepping = false; // from the player's states: a single frame was last asked for
 };

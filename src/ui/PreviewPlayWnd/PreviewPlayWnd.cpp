@@ -227,12 +227,12 @@ bool CPreviewPlayWnd::StartCycle(const CHandle<CGroup>& hGroup, uint32_t interva
 {
     if (!CheckGroupPreviewRight(hGroup, this))
         return false;
-    std::vector<CHandle<CStream>> streams;
-    try {
-        hGroup->GetStreams(streams);
-    } catch (const CHandleException&) {
+    // The right check may have shown a message meanwhile: look the group up again.
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    if (pGroup == nullptr)
         return false;
-    }
+    std::vector<CHandle<CStream>> streams;
+    pGroup->GetStreams(streams);
     return StartCycleStreams(streams, intervalSeconds);
 }
 
@@ -292,13 +292,8 @@ int CPreviewPlayWnd::GetCycleGroupLsh() const
     if (!m_pStreamCycle->IsRunning())
         return -1;
     const std::vector<CHandle<CStream>> streams = m_pStreamCycle->GetStreams();
-    if (streams.empty() || streams.front().Empty())
-        return -1;
-    try {
-        return streams.front()->GetGroupInfo().LSH;
-    } catch (const CHandleException&) {
-        return -1;
-    }
+    const std::shared_ptr<CStream> pFirst = streams.empty() ? nullptr : streams.front().Lock();
+    return pFirst == nullptr ? -1 : pFirst->GetGroupInfo().LSH;
 }
 
 bool CPreviewPlayWnd::IsNotCycleWnd() const

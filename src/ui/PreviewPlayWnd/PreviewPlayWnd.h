@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 class CMainviewPreviewWndTop;
 class CPlayBackSearch;
@@ -314,6 +316,27 @@ private:
     QString CurrentStreamName() const;
     bool CurrentDeviceLogin(int& userId, int& channelNo) const;
     void ShowInformationText(const QString& text);
+    // One byte of interest in a smart camera's record: the analysis switch or the
+    // tracking zoom ratio.
+    struct SRecordByte
+    {
+        uint32_t getCommand;
+        uint32_t setCommand;
+        size_t recordSize;
+        size_t offset;
+        int channel; // -1: the camera's own channel
+    };
+    static const SRecordByte IntelligentEnableByte;
+    static const SRecordByte TrackZoomRatioByte;
+    // The byte as the current camera's device holds it; shows readFailText and gives
+    // nothing when the device is not logged in or refuses.
+    std::optional<uint8_t> ReadRecordByte(const SRecordByte& field, const QString& readFailText);
+    // Reads the record whole, changes the byte and writes the record back whole; shows
+    // the text of the step that failed.
+    bool WriteRecordByte(const SRecordByte& field, uint8_t value, const QString& readFailText,
+                         const QString& writeFailText);
+    bool ReadRecord(const SRecordByte& field, std::vector<uint8_t>& record, int& userId,
+                    int& channel) const;
 
     int m_nBorderX = 1;
     int m_nBorderY = 1;

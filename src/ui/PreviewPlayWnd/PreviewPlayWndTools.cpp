@@ -50,30 +50,6 @@ const char kRecordingIcon[] = ":/images/MainView/Preview/Recording.png";
 const char kTalkIcon[] = ":/images/MainView/Preview/speech.png";
 const char kTalkingIcon[] = ":/images/MainView/Preview/Talking.png";
 
-template <size_t N>
-bool ReadDeviceRecord(int userId, uint32_t command, int channel, std::array<uint8_t, N>& record)
-{
-    if (userId < 0)
-        return false;
-    uint32_t returned = 0;
-    return DLK_GetDVRConfig(userId, command, channel, record.data(),
-                            static_cast<uint32_t>(record.size()), &returned)
-           != 0;
-}
-
-template <size_t N>
-bool WriteDeviceRecord(int userId, uint32_t command, int channel,
-                       const std::array<uint8_t, N>& record)
-{
-    return userId >= 0
-           && DLK_SetDVRConfig(userId, command, channel, record.data(),
-                               static_cast<uint32_t>(record.size()))
-                  != 0;
-}
-
-using IntelligentRecord = std::array<uint8_t, CPreviewPlayWnd::IntelligentRecordSize>;
-using TrackZoomRecord = std::array<uint8_t, CPreviewPlayWnd::TrackZoomRecordSize>;
-
 unsigned int StreamLsh(const CHandle<CStream>& hStream)
 {
     const std::shared_ptr<CStream> pStream = hStream.Lock();
@@ -82,6 +58,59 @@ unsigned int StreamLsh(const CHandle<CStream>& hStream)
 }
 
 } // namespace
+
+const CPreviewPlayWnd::SRecordByte CPreviewPlayWnd::IntelligentEnableByte{
+    IntelligentGetCommand, IntelligentSetCommand, IntelligentRecordSize, IntelligentEnableOffset,
+    kIntelligentChannel};
+const CPreviewPlayWnd::SRecordByte CPreviewPlayWnd::TrackZoomRatioByte{
+    TrackZoomGetCommand, TrackZoomSetCommand, TrackZoomRecordSize, TrackZoomRatioOffset, -1};
+
+bool CPreviewPlayWnd::ReadRecord(const SRecordByte& field, std::vector<uint8_t>& record,
+                                 int& userId, int& channel) const
+{
+    int channelNo = -1;
+    if (!CurrentDeviceLogin(userId, channelNo))
+        return false;
+    channel = field.channel >= 0 ? field.channel : channelNo;
+    record.assign(field.recordSize, 0);
+    uint32_t returned = 0;
+    return DLK_GetDVRConfig(userId, field.getCommand, channel, record.data(),
+                            static_cast<uint32_t>(record.size()), &returned)
+           != 0;
+}
+
+std::optional<uint8_t> CPreviewPlayWnd::ReadRecordByte(const SRecordByte& field,
+                                                       const QString& readFailText)
+{
+    std::vector<uint8_t> record;
+    int userId = -1;
+    int channel = -1;
+    if (!ReadRecord(field, record, userId, channel)) {
+        ShowInformationText(readFailText);
+        return std::nullopt;
+    }
+    return record[field.offset];
+}
+
+bool CPreviewPlayWnd::WriteRecordByte(const SRecordByte& field, uint8_t value,
+                                      const QString& readFailText, const QString& writeFailText)
+{
+    std::vector<uint8_t> record;
+    int userId = -1;
+    int channel = -1;
+    if (!ReadRecord(field, record, userId, channel)) {
+        ShowInformationText(readFailText);
+        return false;
+    }
+    record[field.offset] = value;
+    if (DLK_SetDVRConfig(userId, field.setCommand, channel, record.data(),
+                         static_cast<uint32_t>(record.size()))
+        == 0) {
+        ShowInformationText(writeFailText);
+        return false;
+    }
+    return true;
+}
 
 QAction* CPreviewPlayWnd::AddMenuEntry(QMenu* pMenu, const char* text, const char* icon,
                                        bool enabled)
@@ -272,15 +301,11 @@ QMenu* CPreviewPlayWnd::PrepareMenu()
         m_pActRecord->setEnabled(false);
     }
     if (GetDeviceType() == TrackingZoomDeviceType) {
-        int userId = -1;
-        int channelNo = -1;
-        IntelligentRecord record{};
-        if (!CurrentDeviceLogin(userId, channelNo)
-            || !ReadDeviceRecord(userId, IntelligentGetCommand, kIntelligentChannel, record)) {
-            ShowInformationText(tr("Get Intelligent State failed."));
+        const std::optional<uint8_t> enabled =
+            ReadRecordByte(IntelligentEnableByte, tr("Get Intelligent State failed."));
+        if (!enabled)
             return nullptr;
-        }
-        m_bIntelligent = record[IntelligentEnableOffset] != 0;
+        m_bIntelligent = *enabled != 0;
         m_pActIntelligent->setText(m_bIntelligent ? tr("Stop intelligent analysis")
                                                   : tr("Start intelligent analysis"));
         m_pActIntelligent->setEnabled(true);
@@ -573,21 +598,12 @@ void CPreviewPlayWnd::SwitchState()
 
 void CPreviewPlayWnd::IntelligentSwitch()
 {
-    int userId = -1;
-    int channelNo = -1;
-    IntelligentRecord record{};
-    if (!CurrentDeviceLogin(userId, channelNo)
-        || !ReadDeviceRecord(userId, IntelligentGetCommand, kIntelligentChannel, record)) {
-        ShowInformationText(tr("Get Intelligent State failed."));
-        return;
-    }
     const bool turnOn = !m_bIntelligent;
-    record[IntelligentEnableOffset] = turnOn ? 1 : 0;
-    if (!WriteDeviceRecord(userId, IntelligentSetCommand, kIntelligentChannel, record)) {
-        ShowInformationText(turnOn ? tr("Failed to start intelligent analysis.")
-                                   : tr("Failed to stop intelligent analysis"));
+    if (!WriteRecordByte(IntelligentEnableByte, turnOn ? 1 : 0,
+                         tr("Get Intelligent State failed."),
+                         turnOn ? tr("Failed to start intelligent analysis.")
+                                : tr("Failed to stop intelligent analysis")))
         return;
-    }
     m_bIntelligent = turnOn;
     m_pActIntelligent->setText(turnOn ? tr("Stop intelligent analysis")
                                       : tr("Start intelligent analysis"));
@@ -598,16 +614,12 @@ void CPreviewPlayWnd::TrackRate()
     m_pBottomBar->ToggleTrackMode();
     m_pBottomBar->SetMode(CPreviewPlayBottom::LiveMode, false);
     if (m_pBottomBar->IsTrackMode()) {
-        int userId = -1;
-        int channelNo = -1;
-        TrackZoomRecord record{};
-        if (!CurrentDeviceLogin(userId, channelNo)
-            || !ReadDeviceRecord(userId, TrackZoomGetCommand, channelNo, record)) {
-            ShowInformationText(tr("Failed to get the tracking zoom ratio value."));
+        const std::optional<uint8_t> ratio =
+            ReadRecordByte(TrackZoomRatioByte, tr("Failed to get the tracking zoom ratio value."));
+        if (!ratio)
             return;
-        }
         // A changed value goes back to the device through OnTrackValueChanged.
-        m_pBottomBar->m_pSliderTrackRate->setValue(record[TrackZoomRatioOffset]);
+        m_pBottomBar->m_pSliderTrackRate->setValue(*ratio);
     }
     ActivateWnd();
 }
@@ -616,15 +628,7 @@ void CPreviewPlayWnd::OnTrackValueChanged(int value)
 {
     if (value < 1 || value > 15)
         return;
-    int userId = -1;
-    int channelNo = -1;
-    TrackZoomRecord record{};
-    if (!CurrentDeviceLogin(userId, channelNo)
-        || !ReadDeviceRecord(userId, TrackZoomGetCommand, channelNo, record)) {
-        ShowInformationText(tr("Failed to get the tracking zoom ratio value "));
-        return;
-    }
-    record[TrackZoomRatioOffset] = static_cast<uint8_t>(value);
-    if (!WriteDeviceRecord(userId, TrackZoomSetCommand, channelNo, record))
-        ShowInformationText(tr("Failed to set the tracking zoom ratio value"));
+    WriteRecordByte(TrackZoomRatioByte, static_cast<uint8_t>(value),
+                    tr("Failed to get the tracking zoom ratio value "),
+                    tr("Failed to set the tracking zoom ratio value"));
 }

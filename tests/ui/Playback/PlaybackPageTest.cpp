@@ -32,7 +32,10 @@
 #include <QApplication>
 #include <QCheckBox>
 
+#include <functional>
 #include <memory>
+#include <thread>
+#include <utility>
 #include <QFileInfo>
 #include <QStandardItemModel>
 #include <QLabel>
@@ -568,6 +571,30 @@ TEST_F(PlaybackPageTest, DownloadListsLoadInOrderTakeTheSearchRangeAndFollowTheT
     // Loaded once until the dialog is reset.
     pDialog->LoadFiles();
     EXPECT_EQ(pTags->rowCount(), 2);
+}
+
+// DVR-1 deleted on another thread while a window still holds its camera: the window's
+// queries answer as for an empty window, and play starts nothing.
+TEST_F(PlaybackPageTest, AWindowWhoseCameraWentAnswersAsEmpty)
+{
+    Bind(AddCameras(1));
+    ASSERT_TRUE(Context()->HasDeviceInfo(0));
+    const CHandle<CStream> hStream = Context()->GetRemote(0)->GetStream();
+    std::thread([&] { DeviceMgr()->DeleteDevice(m_hDevice); }).join();
+    ASSERT_TRUE(hStream.Empty());
+
+    const std::pair<const char*, std::function<bool()>> paths[] = {
+        {"device info", [&] { return Context()->HasDeviceInfo(0); }},
+        {"tags", [&] { return Context()->SupportsTag(0); }},
+        {"smart search", [&] { return Context()->SupportsSmartSearch(0); }},
+        {"play",
+         [&] {
+             Context()->GetWindow(0)->OnPlay();
+             return Context()->GetRemote(0)->IsPlaying();
+         }},
+    };
+    for (const auto& [name, run] : paths)
+        EXPECT_FALSE(run()) << name;
 }
 
 TEST_F(PlaybackPageTest, ATagAddedWhilePlayingIsListedAndRenamedOnTheDevice)

@@ -17,6 +17,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 using namespace Vantic;
 using VanticTest::WaitUntil;
 
@@ -330,6 +333,49 @@ TEST_F(MainviewGroupViewTest, StreamTypesExpansionAndDrags)
     EXPECT_EQ(view.DragPayload(lobby), Bytes({0, 0, 0, 0}));
     EXPECT_EQ(view.DragPayload(model.index(1, 0, lobby)), Bytes({0, 0, 0, 0, 1, 0, 0, 0}));
     EXPECT_TRUE(view.DragPayload(model.index(3, 0, lobby)).isEmpty());
+}
+
+// The device deleted on another thread while the tree still shows its cameras: every
+// path answers as for a node that is no camera, and the menu entries change nothing.
+TEST_F(MainviewGroupViewTest, CamerasWhoseDeviceWentAnswerAsNoCamera)
+{
+    CMainviewGroupModel model;
+    CMenuCapturingView view;
+    view.setModel(&model);
+    const QModelIndex lobby = model.index(0, 0);
+    const QModelIndex camera = model.index(0, 0, lobby);
+    const CHandle<CStream> hStream = model.GetStream(0, 0);
+    ASSERT_TRUE(view.PrepareCameraMenu(camera));
+
+    VanticTest::OnWorkerThread([&]() { DeviceMgr()->DeleteDevice(m_hDevice); });
+    ASSERT_TRUE(hStream.Empty());
+    ASSERT_EQ(model.GetStream(0, 0), hStream); // the row is still there
+
+    bool allMain = true;
+    bool allSub = true;
+    const std::pair<const char*, std::function<bool()>> paths[] = {
+        {"camera menu", [&]() { return view.PrepareCameraMenu(camera); }},
+        {"main stream", [&]() { return view.IsMainStream(camera); }},
+        {"group state",
+         [&]() {
+             view.GetGroupStreamTypeState(lobby, allMain, allSub);
+             return allMain || allSub;
+         }},
+        {"camera entry",
+         [&]() {
+             Select(view, camera);
+             Entry(view.CameraMenu(), "Main Stream")->trigger();
+             return false;
+         }},
+        {"group entry",
+         [&]() {
+             Select(view, lobby);
+             Entry(view.GroupMenu(), "All Main Stream")->trigger();
+             return false;
+         }},
+    };
+    for (const auto& [name, run] : paths)
+        EXPECT_FALSE(run()) << name;
 }
 
 TEST_F(MainviewGroupViewTest, EmapTreeDragsOnlyFreeCamerasOfUnlockedMaps)

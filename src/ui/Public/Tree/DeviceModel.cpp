@@ -8,7 +8,6 @@
 #include "module/InfoMgr/DeviceMgr/ChannelPicture.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
-#include "module/Public/HandleException.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QMetaObject>
@@ -171,19 +170,19 @@ void DeviceModel::Update()
     bool vanished = false;
     for (const CHandle<CDevice>& hDevice : m_devices.Copy()) {
         // A device gone behind the list's back is skipped, not the end of the walk.
-        if (hDevice.Empty()) {
+        const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+        if (pDevice == nullptr) {
             vanished = true;
             continue;
         }
-        try {
-            if (!IsRowNotice(hDevice->GetState()))
-                continue;
-            qVantic::CDeviceEvent event(hDevice);
-            if (IsRowNotice(event.GetState()))
-                emit SignalDeviceEvent(event);
-        } catch (const Vantic::CHandleException&) {
-            vanished = true;
-        }
+        if (!IsRowNotice(pDevice->GetState()))
+            continue;
+        // The event reads the pinned device, which another thread's removal cannot
+        // empty, then carries the list's handle that the rows are found by.
+        qVantic::CDeviceEvent event(CHandle<CDevice>(pDevice, false));
+        event.SetDevice(hDevice);
+        if (IsRowNotice(event.GetState()))
+            emit SignalDeviceEvent(event);
     }
     if (vanished)
         QMetaObject::invokeMethod(this, &DeviceModel::RemoveVanishedRows, Qt::QueuedConnection);

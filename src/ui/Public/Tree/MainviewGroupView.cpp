@@ -7,7 +7,6 @@
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
-#include "module/Public/HandleException.h"
 
 #include <QAction>
 #include <QCursor>
@@ -18,6 +17,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+
+#include <memory>
 
 using Vantic::CGroup;
 using Vantic::CHandle;
@@ -38,15 +39,33 @@ void SetChecked(QAction* pAction, bool checked)
     pAction->setIcon(QIcon(checked ? kChecked : kUnchecked));
 }
 
-bool IsZeroChannel(const CHandle<CStream>& hStream)
+// The camera's stream, pinned, and whether it sits on the zero channel;
+// nullptr when the stream or its channel went.
+std::shared_ptr<CStream> PinCamera(const CHandle<CStream>& hStream, bool& zero)
 {
-    return hStream->GetChannel()->GetChannelInfo()->ChannelType == ZeroChannelType;
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    const std::shared_ptr<Vantic::CChannel> pChannel =
+        pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
+    if (pChannel == nullptr)
+        return nullptr;
+    zero = pChannel->GetChannelInfo()->ChannelType == ZeroChannelType;
+    return pStream;
 }
 
+// A camera whose stream type can be switched: still there and not a zero channel.
+std::shared_ptr<CStream> PinSwitchableCamera(const CHandle<CStream>& hStream)
+{
+    bool zero = false;
+    std::shared_ptr<CStream> pStream = PinCamera(hStream, zero);
+    return zero ? nullptr : pStream;
+}
+
+// Empty when the group went.
 std::vector<CHandle<CStream>> StreamsOf(const CHandle<CGroup>& hGroup)
 {
     std::vector<CHandle<CStream>> streams;
-    hGroup->GetStreams(streams);
+    if (const std::shared_ptr<CGroup> pGroup = hGroup.Lock())
+        pGroup->GetStreams(streams);
     return streams;
 }
 
@@ -159,12 +178,8 @@ bool CMainviewGroupView::IsMainStream(const QModelIndex& index) const
     auto* pModel = qobject_cast<CGroupModel*>(model());
     if (pModel == nullptr)
         return false;
-    try {
-        const CHandle<CStream> hStream = pModel->GetStreamByIndex(index);
-        return !hStream.Empty() && hStream->GetStreamInfo().StreamType == Vantic::STREAM_TYPE_MAIN;
-    } catch (const Vantic::CHandleException&) {
-        return false;
-    }
+    const std::shared_ptr<CStream> pStream = pModel->GetStreamByIndex(index).Lock();
+    return pStream != nullptr && pStream->GetStreamInfo().StreamType == Vantic::STREAM_TYPE_MAIN;
 }
 
 bool CMainviewGroupView::PrepareCameraMenu(const QModelIndex& index)
@@ -174,12 +189,12 @@ bool CMainviewGroupView::PrepareCameraMenu(const QModelIndex& index)
         return false;
     const CHandle<CStream> hStream = pModel->GetStreamByIndex(index);
     bool zero = false;
-    try {
-        zero = IsZeroChannel(hStream);
-        m_nCurStreamLsh = unsigned(hStream->GetStreamInfo().LSH);
-    } catch (const Vantic::CHandleException&) {
+    {
+        const std::shared_ptr<CStream> pStream = PinCamera(hStream, zero);
         // A node that is no camera, or a camera that went.
-        return false;
+        if (pStream == nullptr)
+            return false;
+        m_nCurStreamLsh = unsigned(pStream->GetStreamInfo().LSH);
     }
     const bool playing = g_isPlaying && g_isPlaying(hStream);
     m_pActSnapshot->setEnabled(playing && !zero);
@@ -229,30 +244,22 @@ void CMainviewGroupView::GetGroupStreamTypeState(const QModelIndex& groupIndex, 
     allMain = true;
     allSub = true;
     auto* pModel = qobject_cast<CGroupModel*>(model());
-    std::vector<CHandle<CStream>> streams;
-    try {
-        if (pModel == nullptr)
-            throw Vantic::CHandleException("no group model");
-        streams = StreamsOf(pModel->GetGroupByIndex(groupIndex));
-    } catch (const Vantic::CHandleException&) {
-        allMain = allSub = false;
-        return;
-    }
+    const std::vector<CHandle<CStream>> streams =
+        pModel == nullptr ? std::vector<CHandle<CStream>>()
+                          : StreamsOf(pModel->GetGroupByIndex(groupIndex));
     if (streams.empty()) {
         allMain = allSub = false;
         return;
     }
     for (const CHandle<CStream>& hStream : streams) {
-        try {
-            if (hStream.Empty() || IsZeroChannel(hStream))
-                continue;
-            const int type = hStream->GetStreamInfo().StreamType;
-            if (type == Vantic::STREAM_TYPE_MAIN)
-                allSub = false;
-            else if (type == Vantic::STREAM_TYPE_SUB)
-                allMain = false;
-        } catch (const Vantic::CHandleException&) {
-        }
+        const std::shared_ptr<CStream> pStream = PinSwitchableCamera(hStream);
+        if (pStream == nullptr)
+            continue;
+        const int type = pStream->GetStreamInfo().StreamType;
+        if (type == Vantic::STREAM_TYPE_MAIN)
+            allSub = false;
+        else if (type == Vantic::STREAM_TYPE_SUB)
+            allMain = false;
     }
 }
 
@@ -301,35 +308,25 @@ bool CMainviewGroupView::SetCameraStreamType(const QModelIndex& index, bool want
     auto* pModel = qobject_cast<CGroupModel*>(model());
     if (pModel == nullptr)
         return false;
-    try {
-        const CHandle<CStream> hStream = pModel->GetStreamByIndex(index);
-        if (hStream.Empty() || IsZeroChannel(hStream))
-            return false;
-        hStream->SetStreamType(wantMain ? Vantic::STREAM_TYPE_MAIN : Vantic::STREAM_TYPE_SUB);
-    } catch (const Vantic::CHandleException&) {
+    const std::shared_ptr<CStream> pStream = PinSwitchableCamera(pModel->GetStreamByIndex(index));
+    if (pStream == nullptr)
         return false;
-    }
+    pStream->SetStreamType(wantMain ? Vantic::STREAM_TYPE_MAIN : Vantic::STREAM_TYPE_SUB);
     return true;
 }
 
 bool CMainviewGroupView::SetGroupStreamType(const QModelIndex& groupIndex, bool wantMain)
 {
     auto* pModel = qobject_cast<CGroupModel*>(model());
-    bool changed = false;
-    try {
-        if (pModel == nullptr)
-            return false;
-        for (const CHandle<CStream>& hStream : StreamsOf(pModel->GetGroupByIndex(groupIndex))) {
-            try {
-                if (hStream.Empty() || IsZeroChannel(hStream))
-                    continue;
-                hStream->SetStreamType(wantMain ? Vantic::STREAM_TYPE_MAIN : Vantic::STREAM_TYPE_SUB);
-                changed = true;
-            } catch (const Vantic::CHandleException&) {
-            }
-        }
-    } catch (const Vantic::CHandleException&) {
+    if (pModel == nullptr)
         return false;
+    bool changed = false;
+    for (const CHandle<CStream>& hStream : StreamsOf(pModel->GetGroupByIndex(groupIndex))) {
+        const std::shared_ptr<CStream> pStream = PinSwitchableCamera(hStream);
+        if (pStream == nullptr)
+            continue;
+        pStream->SetStreamType(wantMain ? Vantic::STREAM_TYPE_MAIN : Vantic::STREAM_TYPE_SUB);
+        changed = true;
     }
     return changed;
 }
