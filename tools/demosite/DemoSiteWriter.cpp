@@ -1,12 +1,12 @@
 #include "DemoSiteWriter.h"
 
+#include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 #include "module/Public/Error.h"
-#include "module/Public/Utilities/ModuleUtil.h"
 
 #include <devlink/Devlink.h>
 
@@ -196,7 +196,10 @@ QByteArray BeepWave()
 // Values already set are kept.
 QString WriteLocalSettings()
 {
-    const QString appFolder = QString::fromLocal8Bit(GetExeDir().c_str());
+    // The folder whose databases are written.
+    QString appFolder = QString::fromLocal8Bit(GetDataBaseDir().c_str());
+    if (!appFolder.endsWith(QLatin1Char('/')))
+        appFolder += QLatin1Char('/');
     const QString pictures = appFolder + QStringLiteral("Pictures/");
     const QString videos = appFolder + QStringLiteral("Videos/");
     const QString sound = appFolder + QStringLiteral("sounds/alarm.wav");
@@ -207,10 +210,14 @@ QString WriteLocalSettings()
         return QStringLiteral("local settings: cannot write in %1").arg(appFolder);
     file.close();
     CSystemParamMgr* pParams = CSingleton<CSystemParamMgr>::GetInstance();
-    try {
-        pParams->Init();
-    } catch (const CError& error) {
-        return QStringLiteral("local settings: no system parameters (%1)").arg(error.what());
+    // Loaded here only when nobody in this process has loaded them.
+    const bool loaded = pParams->GetSystemParam() == nullptr;
+    if (loaded) {
+        try {
+            pParams->Init();
+        } catch (const CError& error) {
+            return QStringLiteral("local settings: no system parameters (%1)").arg(error.what());
+        }
     }
     CSystemParam* pParam = pParams->GetSystemParam();
     const SYSTEM_PARAM_DATA* pData = pParam->GetParamInfo();
@@ -227,7 +234,8 @@ QString WriteLocalSettings()
     give(pData->VideoAbnormalSoundFile, &CSystemParam::SetVideoAbnormalSoundFile, sound);
     give(pData->DeviceAbnormalSoundFile, &CSystemParam::SetDeviceAbnormalSoundFile, sound);
     const bool saved = pParam->Save();
-    pParams->Fini();
+    if (loaded)
+        pParams->Fini();
     if (!saved)
         return QStringLiteral("local settings: the system parameters were not saved");
     return QStringLiteral("local settings: %1 of 6 set (folders and alarm sounds in %2)")
