@@ -2,6 +2,193 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>CAlarmEvent</name>
+    <message>
+        <source>Clear Info</source>
+        <translation>Clear Info</translation>
+    </message>
+    <message>
+        <source>Open AutoPreview</source>
+        <translation>Open AutoPreview</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Open Sound</translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation>Auto Hide</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Do you want to configure email?</source>
+        <translation>Do you want to configure email?</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source> is not exist.</source>
+        <translation> is not exist.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear alarm information?</source>
+        <translation>Are you sure you want to clear alarm information?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear event information?</source>
+        <translation>Are you sure you want to clear event information?</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Close Sound</translation>
+    </message>
+    <message>
+        <source>Close AutoPreview</source>
+        <translation>Close AutoPreview</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmEventClass</name>
+    <message>
+        <source>Motion</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Video Abnormal</source>
+        <translation>Video Abnormal</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>Alarm Input</translation>
+    </message>
+    <message>
+        <source>Device Abnormal</source>
+        <translation>Device Abnormal</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Other Alarm</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmModel</name>
+    <message>
+        <source>DVR</source>
+        <translation>DVR</translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation>NVR</translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation>Decoder</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Alarm Time</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>Alarm Source</translation>
+    </message>
+    <message>
+        <source>Alarm Detail</source>
+        <translation>Alarm Detail</translation>
+    </message>
+    <message>
+        <source>Alarm Content</source>
+        <translation>Alarm Content</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Send Email</translation>
+    </message>
+    <message>
+        <source>Show In TV Wall</source>
+        <translation>Show In TV Wall</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Alarm Notation</source>
+        <translation>Alarm Notation</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmOut</name>
+    <message>
+        <source>Analog Alarm Output </source>
+        <translation>Analog Alarm Output </translation>
+    </message>
+    <message>
+        <source>IP Alarm Output </source>
+        <translation>IP Alarm Output </translation>
+    </message>
+    <message>
+        <source>Opening </source>
+        <translation>Opening </translation>
+    </message>
+    <message>
+        <source> failed</source>
+        <translation> failed</translation>
+    </message>
+    <message>
+        <source>Closeing </source>
+        <translation>Closeing </translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmPreview</name>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+</context>
+<context>
     <name>CBaseDialog</name>
     <message>
         <source>Yes</source>
@@ -91,6 +278,49 @@
     </message>
 </context>
 <context>
+    <name>CDeviceSetalarm</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Status of Guard</source>
+        <translation>Status of Guard</translation>
+    </message>
+    <message>
+        <source>On Guard</source>
+        <translation>On Guard</translation>
+    </message>
+    <message>
+        <source>Off Guard</source>
+        <translation>Off Guard</translation>
+    </message>
+    <message>
+        <source>Device Setalarm</source>
+        <translation>Device Setalarm</translation>
+    </message>
+    <message>
+        <source>DVR</source>
+        <translation>DVR</translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation>NVR</translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation>Decoder</translation>
+    </message>
+    <message>
+        <source>%1: arming failed</source>
+        <translation>%1: arming failed</translation>
+    </message>
+    <message>
+        <source>%1: disarming failed</source>
+        <translation>%1: disarming failed</translation>
+    </message>
+</context>
+<context>
     <name>CEventModel</name>
     <message>
         <source>Time</source>
@@ -115,6 +345,336 @@
     <message>
         <source> synchronize time failed.</source>
         <translation> synchronize time failed.</translation>
+    </message>
+</context>
+<context>
+    <name>CEventPlaybackPlayWnd</name>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Start Recording</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Open Sound</translation>
+    </message>
+    <message>
+        <source>Switch a channel</source>
+        <translation>Switch a channel</translation>
+    </message>
+    <message>
+        <source>DownLoad</source>
+        <translation>DownLoad</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Select a channel</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>No remote download privilege.</source>
+        <translation>No remote download privilege.</translation>
+    </message>
+    <message>
+        <source>No remote snapshot privilege.</source>
+        <translation>No remote snapshot privilege.</translation>
+    </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>Snapshot failed.</translation>
+    </message>
+    <message>
+        <source>No remote record privilege.</source>
+        <translation>No remote record privilege.</translation>
+    </message>
+    <message>
+        <source>start recording failed.</source>
+        <translation>start recording failed.</translation>
+    </message>
+    <message>
+        <source>Open sound failed.</source>
+        <translation>Open sound failed.</translation>
+    </message>
+    <message>
+        <source>Channel_</source>
+        <translation>Channel_</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Exit Full Screen</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Close Sound</translation>
+    </message>
+    <message>
+        <source>Play complete.</source>
+        <translation>Play complete.</translation>
+    </message>
+    <message>
+        <source>Network exception occurs during VOD, VOD is terminated.</source>
+        <translation>Network exception occurs during VOD, VOD is terminated.</translation>
+    </message>
+    <message>
+        <source>Synchronizing</source>
+        <translation>Synchronizing</translation>
+    </message>
+    <message>
+        <source>get stream timeout.</source>
+        <translation>get stream timeout.</translation>
+    </message>
+</context>
+<context>
+    <name>CEventSearch</name>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Do you want to stop playback?</source>
+        <translation>Do you want to stop playback?</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than  end time.</source>
+        <translation>The start time should be earlier than  end time.</translation>
+    </message>
+    <message>
+        <source>Do you want to stop playback and go on?</source>
+        <translation>Do you want to stop playback and go on?</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Search...</translation>
+    </message>
+    <message>
+        <source>Zero channel does not support this function.</source>
+        <translation>Zero channel does not support this function.</translation>
+    </message>
+    <message>
+        <source>Remote Recording Files Query</source>
+        <translation>Remote Recording Files Query</translation>
+    </message>
+    <message>
+        <source>No files to find.</source>
+        <translation>No files to find.</translation>
+    </message>
+    <message>
+        <source>All channels are not available.</source>
+        <translation>All channels are not available.</translation>
+    </message>
+    <message>
+        <source>All channels no remote playback privilege.</source>
+        <translation>All channels no remote playback privilege.</translation>
+    </message>
+    <message>
+        <source>Start Remote Playback</source>
+        <translation>Start Remote Playback</translation>
+    </message>
+    <message>
+        <source>Start remote playback failed!</source>
+        <translation>Start remote playback failed!</translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback</source>
+        <translation>Stop Remote Playback</translation>
+    </message>
+</context>
+<context>
+    <name>CEventSearchClass</name>
+    <message>
+        <source>CEventSearch</source>
+        <translation>CEventSearch</translation>
+    </message>
+    <message>
+        <source>Motion Detection</source>
+        <translation>Motion Detection</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>Alarm Input</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>Camera:</translation>
+    </message>
+    <message>
+        <source>IO:</source>
+        <translation>IO:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>End:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Search Results</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Sigle Frame Forword</source>
+        <translation>Sigle Frame Forword</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>CEventSearchDownLoad</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>End Time</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Files download</source>
+        <translation>Files download</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Please select download file.</source>
+        <translation>Please select download file.</translation>
+    </message>
+    <message>
+        <source>No remote download privilege.</source>
+        <translation>No remote download privilege.</translation>
+    </message>
+    <message>
+        <source>Start remote download failed!</source>
+        <translation>Start remote download failed!</translation>
+    </message>
+    <message>
+        <source>Start Remote Files Download</source>
+        <translation>Start Remote Files Download</translation>
+    </message>
+    <message>
+        <source>Stop Remote Files Download</source>
+        <translation>Stop Remote Files Download</translation>
+    </message>
+    <message>
+        <source>Manual Stop</source>
+        <translation>Manual Stop</translation>
+    </message>
+    <message>
+        <source>Download Completed.</source>
+        <translation>Download Completed.</translation>
+    </message>
+    <message>
+        <source>Download Exception</source>
+        <translation>Download Exception</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>Download Completed</source>
+        <translation>Download Completed</translation>
+    </message>
+</context>
+<context>
+    <name>CEventSearchDownLoadClass</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>DownLoad</source>
+        <translation>DownLoad</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CEventSearchThread</name>
+    <message>
+        <source>Motion Detection</source>
+        <translation>Motion Detection</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>Alarm Input</translation>
     </message>
 </context>
 <context>
@@ -793,6 +1353,13 @@
     <message>
         <source>Firmware upgrade might take 1 to 5 mins, Please wait...</source>
         <translation>Firmware upgrade might take 1 to 5 mins, Please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>DlgAlarmOut</name>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation>Alarm Output Control</translation>
     </message>
 </context>
 <context>
@@ -2164,6 +2731,26 @@ Do you want to replace it?</translation>
         <source>Take effect after reboot.</source>
         <translation>Take effect after reboot.</translation>
     </message>
+    <message>
+        <source>No email privilege.</source>
+        <translation>No email privilege.</translation>
+    </message>
+    <message>
+        <source>Remote Capture</source>
+        <translation>Remote Capture</translation>
+    </message>
+    <message>
+        <source>Remote Start Recording</source>
+        <translation>Remote Start Recording</translation>
+    </message>
+    <message>
+        <source>Remote Stop Recording</source>
+        <translation>Remote Stop Recording</translation>
+    </message>
+    <message>
+        <source>Only support the Remote Recording Files query within one day period.</source>
+        <translation>Only support the Remote Recording Files query within one day period.</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -2586,6 +3173,26 @@ Event</translation>
     <message>
         <source>Alarm Event</source>
         <translation>Alarm Event</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation>Stop Preview</translation>
+    </message>
+    <message>
+        <source>Start Preview</source>
+        <translation>Start Preview</translation>
+    </message>
+    <message>
+        <source>Set Armed</source>
+        <translation>Set Armed</translation>
+    </message>
+    <message>
+        <source>Set Unarmed</source>
+        <translation>Set Unarmed</translation>
     </message>
 </context>
 <context>

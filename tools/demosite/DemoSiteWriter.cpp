@@ -1,17 +1,23 @@
 #include "DemoSiteWriter.h"
 
+#include "module/InfoMgr/DataProcess/DataBaseAccess.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
+#include "module/Public/Error.h"
 
 #include <devlink/Devlink.h>
 
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -157,6 +163,86 @@ QString WriteDevice(const tagSiteDevice& device, const std::string& address, boo
     return QStringLiteral("unknown role \"%1\"").arg(device.role);
 }
 
+// A short two-tone beep, 16-bit mono PCM at 16 kHz.
+QByteArray BeepWave()
+{
+    constexpr int kRate = 16000;
+    constexpr int kSamples = kRate * 6 / 10;
+    QByteArray pcm;
+    QDataStream samples(&pcm, QIODevice::WriteOnly);
+    samples.setByteOrder(QDataStream::LittleEndian);
+    for (int i = 0; i < kSamples; ++i) {
+        const double tone = i < kSamples / 2 ? 880.0 : 660.0;
+        const double fade = std::min(1.0, (kSamples - i) / 800.0);
+        samples << static_cast<qint16>(9000.0 * fade * std::sin(2.0 * M_PI * tone * i / kRate));
+    }
+    QByteArray wave;
+    QDataStream out(&wave, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << static_cast<quint32>(36 + pcm.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(kRate) << quint32(kRate * 2)
+        << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << static_cast<quint32>(pcm.size());
+    out.writeRawData(pcm.constData(), pcm.size());
+    return wave;
+}
+
+// What an operator sets in the local settings before alarms and playback can keep
+// anything: the picture and recording folders ("Pictures/" and "Videos/" in the
+// application folder) and, for every alarm kind, a sound (the beep "sounds/alarm.wav").
+// Values already set are kept.
+QString WriteLocalSettings()
+{
+    // The folder whose databases are written.
+    QString appFolder = QString::fromLocal8Bit(GetDataBaseDir().c_str());
+    if (!appFolder.endsWith(QLatin1Char('/')))
+        appFolder += QLatin1Char('/');
+    const QString pictures = appFolder + QStringLiteral("Pictures/");
+    const QString videos = appFolder + QStringLiteral("Videos/");
+    const QString sound = appFolder + QStringLiteral("sounds/alarm.wav");
+    QFile file(sound);
+    if (!QDir().mkpath(pictures) || !QDir().mkpath(videos)
+        || !QDir().mkpath(appFolder + QStringLiteral("sounds"))
+        || !file.open(QIODevice::WriteOnly) || file.write(BeepWave()) < 0 || !file.flush())
+        return QStringLiteral("local settings: cannot write in %1").arg(appFolder);
+    file.close();
+    CSystemParamMgr* pParams = CSingleton<CSystemParamMgr>::GetInstance();
+    // Loaded here only when nobody in this process has loaded them.
+    const bool loaded = pParams->GetSystemParam() == nullptr;
+    if (loaded) {
+        try {
+            pParams->Init();
+        } catch (const CError& error) {
+            return QStringLiteral("local settings: no system parameters (%1)").arg(error.what());
+        }
+    }
+    CSystemParam* pParam = pParams->GetSystemParam();
+    const SYSTEM_PARAM_DATA* pData = pParam->GetParamInfo();
+    int set = 0;
+    auto give = [&](const char* current, bool (CSystemParam::*setter)(const std::string&),
+                    const QString& value) {
+        if (current[0] == '\0' && (pParam->*setter)(value.toLocal8Bit().toStdString()))
+            ++set;
+    };
+    give(pData->CaptureFile, &CSystemParam::SetCaptureFile, pictures);
+    give(pData->VideoFile, &CSystemParam::SetVideoFile, videos);
+    give(pData->MotionSoundFile, &CSystemParam::SetMotionSoundFile, sound);
+    give(pData->AlarmInputSoundFile, &CSystemParam::SetAlarmInputSoundFile, sound);
+    give(pData->VideoAbnormalSoundFile, &CSystemParam::SetVideoAbnormalSoundFile, sound);
+    give(pData->DeviceAbnormalSoundFile, &CSystemParam::SetDeviceAbnormalSoundFile, sound);
+    const bool saved = pParam->Save();
+    if (loaded)
+        pParams->Fini();
+    if (!saved)
+        return QStringLiteral("local settings: the system parameters were not saved");
+    return QStringLiteral("local settings: %1 of 6 set (folders and alarm sounds in %2)")
+        .arg(set)
+        .arg(appFolder);
+}
+
 } // namespace
 
 tagDemoSiteResult WriteDemoSite(const QString& siteFile, const QString& address)
@@ -182,6 +268,7 @@ tagDemoSiteResult WriteDemoSite(const QString& siteFile, const QString& address)
         if (!ok)
             ++result.failures;
     }
+    result.lines << WriteLocalSettings();
     CSingleton<CDecoderMgr>::GetInstance()->ReleaseDecoders();
     CSingleton<CGroupMgr>::GetInstance()->Unload();
     CSingleton<CDeviceMgr>::GetInstance()->Unload();

@@ -16,7 +16,9 @@ struct tagDemoSiteResult
 // Each site device (name, role, port, first user account of its site entry) reached at
 // address. Encoding devices are added, logged in once for their channel list, and their
 // channels imported into a group named after the device; NVR servers and decoders are
-// added. What the databases already hold is kept, so a second run adds nothing.
+// added. Local settings not set yet get values in the folder: picture and recording
+// folders and an alarm sound.
+// What the databases already hold is kept, so a second run adds nothing.
 // The database folder, the key store and the device library must be set up.
 tagDemoSiteResult WriteDemoSite(const QString& siteFile, const QString& address);
 

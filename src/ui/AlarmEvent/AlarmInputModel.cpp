@@ -4,7 +4,6 @@
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
-#include "module/Public/HandleException.h"
 #include "ui/Public/Table/ItemRoles.h"
 #include "ui/Public/Tree/GroupModel.h"
 #include "ui/Public/Tree/StreamItem.h"
@@ -91,21 +90,24 @@ void CAlarmInputModel::Clear()
 void CAlarmInputModel::AppendAlarmInRows(const CHandle<CDevice>& hDevice,
                                          QList<QList<QStandardItem*>>& rows)
 {
-    try {
-        const unsigned deviceLSH = unsigned(hDevice->GetDeviceInfo()->LSH);
-        std::vector<CHandle<CAlarmIn>> alarmIns;
-        hDevice->GetAlarmIns(alarmIns);
-        for (CHandle<CAlarmIn>& hAlarmIn : alarmIns) {
-            const QString name = UiToolkit::ToQString(hAlarmIn->GetName().c_str());
-            auto* pItem = new QStandardItem(name);
-            pItem->setToolTip(name);
-            pItem->setEditable(false);
-            pItem->setData(deviceLSH, DeviceLSHRole);
-            pItem->setData(unsigned(hAlarmIn->GetAlarmInNo()), AlarmInNoRole);
-            rows.append({pItem});
-        }
-    } catch (const CHandleException&) {
-        // The device or one of its inputs went: keep what was listed so far.
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
+        return;
+    const unsigned deviceLSH = unsigned(pDevice->GetDeviceInfo()->LSH);
+    std::vector<CHandle<CAlarmIn>> alarmIns;
+    pDevice->GetAlarmIns(alarmIns);
+    for (const CHandle<CAlarmIn>& hAlarmIn : alarmIns) {
+        // An input that went ends the listing: keep what was listed so far.
+        const std::shared_ptr<CAlarmIn> pAlarmIn = hAlarmIn.Lock();
+        if (pAlarmIn == nullptr)
+            break;
+        const QString name = UiToolkit::ToQString(pAlarmIn->GetName().c_str());
+        auto* pItem = new QStandardItem(name);
+        pItem->setToolTip(name);
+        pItem->setEditable(false);
+        pItem->setData(deviceLSH, DeviceLSHRole);
+        pItem->setData(unsigned(pAlarmIn->GetAlarmInNo()), AlarmInNoRole);
+        rows.append({pItem});
     }
 }
 
@@ -239,16 +241,14 @@ void CAlarmInputModel::Update()
             devices.push_back(pPropty->GetDevice());
     }
     for (const CHandle<CDevice>& hDevice : devices) {
-        if (hDevice.Empty())
+        const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+        if (pDevice == nullptr)
             continue;
-        try {
-            if (hDevice->GetState() == 0)
-                continue;
-            qVantic::CDeviceEvent event(hDevice);
-            if (event.GetState() != 0)
-                emit SignalDeviceEvent(event);
-        } catch (const CHandleException&) {
-        }
+        const int state = pDevice->GetState();
+        if (state == 0)
+            continue;
+        qVantic::CDeviceEvent event(hDevice, state);
+        emit SignalDeviceEvent(event);
     }
 }
 

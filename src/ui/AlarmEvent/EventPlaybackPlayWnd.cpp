@@ -129,8 +129,7 @@ CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent)
     connect(m_pFullScreenAct, &QAction::triggered, this, &CEventPlaybackPlayWnd::FullScreenCtrl);
     m_pSwitchCtrl->pSwitchButton = pSwitchBtn;
     m_pSwitchCtrl->pChannelMenu = pMenu;
-    pMenu->setEnabled(false);
-    m_pDownloadAct->setEnabled(false);
+    SetStreamControls(false);
 }
 
 CEventPlaybackPlayWnd::~CEventPlaybackPlayWnd()
@@ -186,6 +185,12 @@ void CEventPlaybackPlayWnd::SetDisplayScale(int mode)
 
 void CEventPlaybackPlayWnd::SetStream(const CHandle<CStream>& hStream)
 {
+    TakeStream(hStream);
+    SetStreamControls(true);
+}
+
+void CEventPlaybackPlayWnd::TakeStream(const CHandle<CStream>& hStream)
+{
     m_hStream = hStream;
     if (const std::shared_ptr<CStream> pStream = hStream.Lock()) {
         const tagStreamData data = pStream->GetStreamInfo();
@@ -193,9 +198,13 @@ void CEventPlaybackPlayWnd::SetStream(const CHandle<CStream>& hStream)
         m_nStreamKey = data.LSH;
         m_nGroupKey = data.GroupLSH;
     }
-    SetToolBarEnabled(true);
-    m_pSwitchCtrl->pChannelMenu->setEnabled(true);
-    m_pDownloadAct->setEnabled(true);
+}
+
+void CEventPlaybackPlayWnd::SetStreamControls(bool ready)
+{
+    SetToolBarEnabled(ready);
+    m_pSwitchCtrl->pChannelMenu->setEnabled(ready);
+    m_pDownloadAct->setEnabled(ready);
 }
 
 void CEventPlaybackPlayWnd::SetTitleNames(const QString& firstName, const QString& cameraName)
@@ -228,10 +237,8 @@ void CEventPlaybackPlayWnd::ClearRemark()
 
 void CEventPlaybackPlayWnd::Reset()
 {
-    SetToolBarEnabled(false);
+    SetStreamControls(false);
     m_pToolBar->hide();
-    m_pSwitchCtrl->pChannelMenu->setEnabled(false);
-    m_pDownloadAct->setEnabled(false);
     m_strFirstName.clear();
     m_strCameraName.clear();
     delete m_pDownloadDlg;
@@ -547,43 +554,46 @@ void CEventPlaybackPlayWnd::customEvent(QEvent* event)
     OnPlayerState(pEvent->GetState(), pEvent->GetValue());
 }
 
+void CEventPlaybackPlayWnd::SetControl(QToolButton* pButton, QAction* pAction, bool enabled)
+{
+    pButton->setEnabled(enabled);
+    pAction->setEnabled(enabled);
+}
+
+void CEventPlaybackPlayWnd::SetControlLook(QToolButton* pButton, QAction* pAction,
+                                           const char* icon, const QString& text)
+{
+    const QIcon look(QString::fromLatin1(icon));
+    pButton->setIcon(look);
+    pButton->setText(text);
+    pButton->setToolTip(text);
+    pAction->setIcon(look);
+    pAction->setText(text);
+    pAction->setToolTip(text);
+}
+
 void CEventPlaybackPlayWnd::SetSnapshotEnabled(bool enabled)
 {
-    m_pCaptureBtn->setEnabled(enabled);
-    m_pSnapshotAct->setEnabled(enabled);
+    SetControl(m_pCaptureBtn, m_pSnapshotAct, enabled);
 }
 
 void CEventPlaybackPlayWnd::SetPlayControls(bool enabled)
 {
     SetSnapshotEnabled(enabled);
-    m_pRecordBtn->setEnabled(enabled);
-    m_pRecordAct->setEnabled(enabled);
-    m_pSoundBtn->setEnabled(enabled);
-    m_pSoundAct->setEnabled(enabled);
+    SetControl(m_pRecordBtn, m_pRecordAct, enabled);
+    SetControl(m_pSoundBtn, m_pSoundAct, enabled);
 }
 
 void CEventPlaybackPlayWnd::SetRecordLook(bool recording)
 {
-    const QIcon icon(QString::fromLatin1(recording ? kRecordingIcon : kRecordIcon));
-    const QString text = recording ? tr("Stop Recording") : tr("Start Recording");
-    m_pRecordBtn->setIcon(icon);
-    m_pRecordAct->setIcon(icon);
-    m_pRecordBtn->setText(text);
-    m_pRecordBtn->setToolTip(text);
-    m_pRecordAct->setText(text);
-    m_pRecordAct->setToolTip(text);
+    SetControlLook(m_pRecordBtn, m_pRecordAct, recording ? kRecordingIcon : kRecordIcon,
+                   recording ? tr("Stop Recording") : tr("Start Recording"));
 }
 
 void CEventPlaybackPlayWnd::SetSoundLook(bool on)
 {
-    const QIcon icon(QString::fromLatin1(on ? kSoundOnIcon : kSoundOffIcon));
-    const QString text = on ? tr("Close Sound") : tr("Open Sound");
-    m_pSoundBtn->setIcon(icon);
-    m_pSoundAct->setIcon(icon);
-    m_pSoundBtn->setText(text);
-    m_pSoundBtn->setToolTip(text);
-    m_pSoundAct->setText(text);
-    m_pSoundAct->setToolTip(text);
+    SetControlLook(m_pSoundBtn, m_pSoundAct, on ? kSoundOnIcon : kSoundOffIcon,
+                   on ? tr("Close Sound") : tr("Open Sound"));
 }
 
 void CEventPlaybackPlayWnd::OnStarted()
@@ -616,13 +626,7 @@ void CEventPlaybackPlayWnd::OnPlayerState(int state, int streamKey)
     case CStreamPlayer::STATE_STARTED: {
         OnStarted();
         if (!m_hPendingStream.Empty()) {
-            m_hStream = m_hPendingStream;
-            if (const std::shared_ptr<CStream> pStream = m_hStream.Lock()) {
-                const tagStreamData data = pStream->GetStreamInfo();
-                QMutexLocker locker(&m_lock);
-                m_nStreamKey = data.LSH;
-                m_nGroupKey = data.GroupLSH;
-            }
+            TakeStream(m_hPendingStream);
             m_hPendingStream = CHandle<CStream>();
         }
         if (CPreviewMgr* pPreviews = CPreviewMgr::GetInstance(); pPreviews != nullptr && !m_hStream.Empty())

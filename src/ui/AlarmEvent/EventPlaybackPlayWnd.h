@@ -97,6 +97,14 @@ private:
     void OnPlayerState(int state, int streamKey);
     void OnStarted();
     void OnStopped(int streamKey);
+    // The current stream and its keys.
+    void TakeStream(const Vantic::CHandle<Vantic::CStream>& hStream);
+    // Hover tool bar, channel submenu and DownLoad action: usable with a stream only.
+    void SetStreamControls(bool ready);
+    // Each play control is a hover button with its context-menu twin.
+    static void SetControl(QToolButton* pButton, QAction* pAction, bool enabled);
+    static void SetControlLook(QToolButton* pButton, QAction* pAction, const char* icon,
+                               const QString& text);
     void SetPlayControls(bool enabled);
     void SetSnapshotEnabled(bool enabled);
     void SetRecordLook(bool recording);

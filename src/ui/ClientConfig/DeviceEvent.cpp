@@ -19,6 +19,14 @@ CDeviceEvent::CDeviceEvent(const Vantic::CHandle<Vantic::CDevice>& hDevice)
     RegisterEventMetaType<CDeviceEvent>("CDeviceEvent");
 }
 
+CDeviceEvent::CDeviceEvent(const Vantic::CHandle<Vantic::CDevice>& hDevice, int state)
+    : QEvent(QEvent::Type(EVENT_TYPE_DEFAULT))
+    , m_nState(state)
+    , m_hDevice(hDevice)
+{
+    RegisterEventMetaType<CDeviceEvent>("CDeviceEvent");
+}
+
 CDeviceEvent::CDeviceEvent(const CDeviceEvent& other)
     : QEvent(other)
     , m_nState(other.m_nState)

@@ -16,6 +16,8 @@ public:
     CDeviceEvent();
     // Throws CGeneralHandleException<CDevice> for an empty handle.
     explicit CDeviceEvent(const Vantic::CHandle<Vantic::CDevice>& hDevice);
+    // With the state its caller read through its own pin of the device.
+    CDeviceEvent(const Vantic::CHandle<Vantic::CDevice>& hDevice, int state);
     CDeviceEvent(const CDeviceEvent& other);
     CDeviceEvent& operator=(const CDeviceEvent& other) = default;
     ~CDeviceEvent() override = default;

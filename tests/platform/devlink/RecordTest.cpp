@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QImage>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -485,6 +486,59 @@ TEST_F(RecordTest, EventSearchFindsMotionOfAChannelAndAlarmInputsOnEveryChannel)
     EXPECT_EQ(DLK_GetLastError(), DLK_ERR_HANDLE);
     EXPECT_TRUE(DLK_FindClose_V30(find));
     EXPECT_FALSE(DLK_FindClose_V30(find));
+}
+
+// An event names the channels its source is configured to record, as the client last set
+// them: the record channels of the motion part of a channel's picture configuration and
+// the linked channels of an alarm input's configuration.
+TEST_F(RecordTest, EventsNameTheChannelsTheirSourceIsConfiguredToRecord)
+{
+    const std::int32_t user = Login("DVR-1");
+    ASSERT_GE(user, 0);
+    constexpr std::size_t kMotionRecordChannels = 768 + 6472;
+    constexpr std::size_t kAlarmInLinks = 364;
+    struct Case {
+        std::uint32_t getCommand, setCommand, size;
+        std::size_t flags;
+        std::uint16_t major;
+        int source;                  // channel index or alarm input number
+        std::int32_t configChannel;  // what the record is read and written for
+        std::vector<int> linked;     // channel indexes to record
+    } cases[] = {
+        {DLK_GET_PICCFG, DLK_GET_PICCFG + 1, 7752, kMotionRecordChannels, DLK_EVENT_MOTION, 1, 2,
+         {0, 1, 3}},
+        {DLK_GET_ALARMINCFG, DLK_GET_ALARMINCFG + 1, 1020, kAlarmInLinks, DLK_EVENT_ALARMIN, 3, 3,
+         {2}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> record(c.size, 0);
+        std::uint32_t returned = 0;
+        ASSERT_NE(DLK_GetDVRConfig(user, c.getCommand, c.configChannel, record.data(), c.size,
+                                   &returned),
+                  0);
+        std::fill(record.begin() + static_cast<long>(c.flags),
+                  record.begin() + static_cast<long>(c.flags) + 64, 0);
+        for (int index : c.linked)
+            record[c.flags + static_cast<std::size_t>(index)] = 1;
+        ASSERT_NE(DLK_SetDVRConfig(user, c.setCommand, c.configChannel, record.data(), c.size), 0);
+
+        const DLK_EVENT_COND cond = EventCondition(c.major, c.source, Yesterday(6), Yesterday(8));
+        const std::int32_t find = DLK_FindFileByEvent(user, &cond);
+        ASSERT_GE(find, 0) << DLK_GetLastError();
+        int status = 0;
+        const std::vector<DLK_EVENT_FINDDATA> events =
+            RunSearch<DLK_EVENT_FINDDATA>(find, DLK_FindNextEvent, &status);
+        EXPECT_TRUE(DLK_FindClose_V30(find));
+        ASSERT_FALSE(events.empty()) << "major " << c.major;
+        for (const DLK_EVENT_FINDDATA& event : events) {
+            std::vector<int> named;
+            for (int j = 0; j < 64; ++j) {
+                if (event.channels[j] == 1)
+                    named.push_back(j);
+            }
+            EXPECT_EQ(named, c.linked) << "major " << c.major;
+        }
+    }
 }
 
 TEST_F(RecordTest, PictureSearchAndDownloadOfStoredPictures)

@@ -123,6 +123,38 @@ TEST_F(DemoSiteWriterTest, DevicesAndTheirCamerasLandInGroupsNamedAfterThemOnce)
     EXPECT_EQ(Groups(), kDemoGroups);
 }
 
+TEST_F(DemoSiteWriterTest, LocalSettingsGetFoldersAndAnAlarmSoundInTheFolderAndKeepWhatIsSet)
+{
+    {
+        CSQLite3Database database;
+        database.Open(m_appDir.FilePath("NetSys.db").toStdString());
+        database.Exec("UPDATE TCfg_SystemParam SET VideoFile = '/srv/videos/'");
+        database.Close();
+    }
+    const tagDemoSiteResult result = WriteDemoSite(SiteWithActualPorts(), "127.0.0.1");
+    EXPECT_EQ(result.failures, 0) << result.lines.join('\n').toStdString();
+
+    CSQLite3Database database;
+    database.Open(m_appDir.FilePath("NetSys.db").toStdString(), CSQLite3Database::OpenReadOnly);
+    CSQLite3Recordset rows;
+    database.Query("SELECT CaptureFile, VideoFile, MotionSoundFile, AlarmInputSoundFile, "
+                   "VideoAbnormalSoundFile, DeviceAbnormalSoundFile FROM TCfg_SystemParam "
+                   "WHERE ConfigType = 1",
+                   rows);
+    ASSERT_FALSE(rows.IsEOF());
+    const QString folder = QDir(m_appDir.FilePath(".")).absolutePath() + "/";
+    EXPECT_EQ(QString::fromStdString(rows.GetString(0)), folder + "Pictures/");
+    EXPECT_EQ(rows.GetString(1), "/srv/videos/");
+    const QString sound = folder + "sounds/alarm.wav";
+    for (int column = 2; column < 6; ++column)
+        EXPECT_EQ(QString::fromStdString(rows.GetString(column)), sound) << column;
+    database.Close();
+    QFile wave(sound);
+    ASSERT_TRUE(wave.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(wave.read(12).startsWith("RIFF"));
+    EXPECT_TRUE(QDir(folder + "Pictures").exists());
+}
+
 TEST_F(DemoSiteWriterTest, ARefusedLoginIsReportedInWordsAndTheOtherDevicesAreWritten)
 {
     const QString site = SiteWithActualPorts([](QJsonObject& device) {

@@ -33,6 +33,11 @@ constexpr int kVoiceFrameMs = 20;
 constexpr std::size_t kMaxSessions = 128;
 constexpr int kMaxRestartDownMs = 3600 * 1000;
 constexpr double kMaxSlowFactor = 20.0;
+// Channel flags, one per channel from the first: the record channels of the motion part
+// of the picture configuration and the linked channels of an alarm input's.
+constexpr std::size_t kMotionRecordChannels = 768 + 6472;
+constexpr std::size_t kAlarmInLinkedChannels = 364;
+constexpr int kLinkFlags = 64;
 
 std::int64_t LocalNowMs()
 {
@@ -108,6 +113,9 @@ CSimDevice::CSimDevice(const DeviceSpec& spec, const QString& stateFolder,
             // An NVR server records the channels of the site's devices it serves.
             return m_spec.role == DeviceRole::NvrServer ? channel >= 1 && channel <= 256
                                                         : IsVideoChannel(channel);
+        },
+        [this](std::uint16_t majorType, std::int32_t source) {
+            return EventLinks(majorType, source);
         });
     for (int i = 0; i < spec.decoder.decodeChannels; ++i)
         m_decodeChannels[spec.decoder.startDecodeChannel + i] = DecodeChannel();
@@ -1505,6 +1513,24 @@ CSimDevice::Result CSimDevice::Matrix(MatrixOp op, std::int32_t channel,
     return {DLK_ERR_NOT_SUPPORTED, {}};
 }
 
+std::vector<std::int32_t> CSimDevice::EventLinks(std::uint16_t majorType, std::int32_t source)
+{
+    // As configured now: the client's writes change what later events record.
+    const bool motion = majorType == DLK_EVENT_MOTION;
+    const CommandRow* row = CCommandTable::Find(motion ? DLK_GET_PICCFG : DLK_GET_ALARMINCFG);
+    const std::size_t offset = motion ? kMotionRecordChannels : kAlarmInLinkedChannels;
+    std::vector<std::int32_t> channels;
+    if (row == nullptr)
+        return channels;
+    const std::vector<std::uint8_t> record = m_store.Get(*row, source);
+    for (int index = 0; index < kLinkFlags; ++index) {
+        const std::size_t at = offset + static_cast<std::size_t>(index);
+        if (at < record.size() && record[at] != 0)
+            channels.push_back(m_spec.startChannel + index);
+    }
+    return channels;
+}
+
 std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::int32_t channel)
 {
     std::vector<std::uint8_t> record(row.sizeBytes, 0);
@@ -1526,6 +1552,9 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
     case DLK_GET_PICCFG:
         if (const ChannelSpec* spec = ChannelOf(channel))
             PutText(&record, 4, 32, spec->name);
+        // Motion records the channel itself.
+        if (channel >= m_spec.startChannel && channel - m_spec.startChannel < kLinkFlags)
+            record[kMotionRecordChannels + static_cast<std::size_t>(channel - m_spec.startChannel)] = 1;
         break;
     case DLK_GET_COMPRESSCFG:
         record[5] = m_spec.mainSize.width >= 1280 ? 19 : 16;
@@ -1550,8 +1579,11 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
         break;
     case DLK_GET_ALARMINCFG:
         PutText(&record, 4, 32, QStringLiteral("Alarm In %1").arg(channel + 1));
-        if (!m_spec.analog.empty())
-            record[364] = 1;
+        // An input records every video channel.
+        for (int index = 0; index < kLinkFlags; ++index) {
+            if (IsVideoChannel(m_spec.startChannel + index))
+                record[kAlarmInLinkedChannels + static_cast<std::size_t>(index)] = 1;
+        }
         break;
     case DLK_GET_IPPARACFG_V40:
         PutU32(&record, 8, static_cast<std::uint32_t>(m_spec.analog.size()));

@@ -152,6 +152,8 @@ private:
                   const std::vector<std::uint8_t>& input);
 
     std::vector<std::uint8_t> DefaultRecord(const CommandRow& row, std::int32_t channel);
+    // The channels an event source records (CSimRecordings::EventLinks).
+    std::vector<std::int32_t> EventLinks(std::uint16_t majorType, std::int32_t source);
     // Accounts, disks and network ports; in CSimDeviceNetwork.cpp.
     Result SetSingleUserPassword(const Session& session, const std::vector<std::uint8_t>& input);
     Result FlowSample(std::int32_t portIndex);

@@ -174,9 +174,9 @@ bool ReadRecording(const QJsonObject& object, const QString& device, RecordingSp
 }
 
 CSimRecordings::CSimRecordings(const DeviceSpec& spec, CVideoLibrary* video, FaultCheck fault,
-                               ChannelCheck channelCheck)
+                               ChannelCheck channelCheck, EventLinks eventLinks)
     : m_spec(spec), m_pVideo(video), m_fault(std::move(fault)),
-      m_channelCheck(std::move(channelCheck))
+      m_channelCheck(std::move(channelCheck)), m_eventLinks(std::move(eventLinks))
 {
 }
 
@@ -622,17 +622,31 @@ std::uint32_t CSimRecordings::FindEvents(const DLK_EVENT_COND& cond, std::int64_
         if (index >= 0 && index < 64)
             it->second.channels[index] = 1;
     };
-    if (cond.majorType == DLK_EVENT_MOTION) {
-        for (std::int32_t channel : sources) {
-            for (const SimRecordFile& file : Files(channel, from, to, 1, runCap))
-                add(EventStart(file), std::min(EventStart(file) + kEventSeconds, file.end),
-                    channel);
+    // An event names the video channels its source is configured to record: a motion
+    // its channel's record channels, an alarm input its linked channels. Without a
+    // configuration a motion records its own channel and an alarm input every channel.
+    auto linked = [&](std::int32_t source) {
+        std::vector<std::int32_t> channels;
+        if (m_eventLinks) {
+            for (std::int32_t channel : m_eventLinks(cond.majorType, source)) {
+                if (m_channelCheck(channel))
+                    channels.push_back(channel);
+            }
+        } else if (cond.majorType == DLK_EVENT_MOTION) {
+            channels.push_back(source);
+        } else {
+            channels = videoChannels;
         }
-    } else {
-        // An alarm input starts recording on every video channel of the device; the
-        // schedule is the same on each.
-        for (const SimRecordFile& file : Files(videoChannels.front(), from, to, 2, runCap)) {
-            for (std::int32_t channel : videoChannels)
+        return channels;
+    };
+    // The schedule is the same on every channel: the source's own for a motion, the
+    // first channel's for an alarm input.
+    for (std::int32_t source : sources) {
+        const std::vector<std::int32_t> channels = linked(source);
+        const bool motion = cond.majorType == DLK_EVENT_MOTION;
+        for (const SimRecordFile& file :
+             Files(motion ? source : videoChannels.front(), from, to, motion ? 1 : 2, runCap)) {
+            for (std::int32_t channel : channels)
                 add(EventStart(file), std::min(EventStart(file) + kEventSeconds, file.end),
                     channel);
         }

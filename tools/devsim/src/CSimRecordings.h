@@ -42,9 +42,14 @@ public:
     // Whether a channel number is one of the device's video channels.
     using ChannelCheck = std::function<bool(std::int32_t channel)>;
     using NowFunction = std::function<std::int64_t()>;
+    // The channels whose recording an event source starts, as the device is configured:
+    // the record channels of a motion-detecting channel (DLK_EVENT_MOTION, a channel
+    // number) or the linked channels of an alarm input (DLK_EVENT_ALARMIN, its number).
+    using EventLinks =
+        std::function<std::vector<std::int32_t>(std::uint16_t majorType, std::int32_t source)>;
 
     CSimRecordings(const DeviceSpec& spec, CVideoLibrary* video, FaultCheck fault,
-                   ChannelCheck channelCheck);
+                   ChannelCheck channelCheck, EventLinks eventLinks = nullptr);
 
     // Files of a channel overlapping [from, to], at most maxEntries, in time order.
     std::vector<SimRecordFile> Files(std::int32_t channel, std::int64_t from, std::int64_t to,
@@ -118,6 +123,7 @@ private:
     CVideoLibrary* m_pVideo = nullptr;
     FaultCheck m_fault;
     ChannelCheck m_channelCheck;
+    EventLinks m_eventLinks;
 
     mutable std::mutex m_mutex;
     NowFunction m_now;
