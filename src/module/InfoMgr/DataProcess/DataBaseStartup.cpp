@@ -132,6 +132,7 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
     errorText.clear();
     QString asidePath;
     enumNetSysState state = CheckNetSys(&asidePath);
+    bool restored = false;
     QString reason = ForeignReason();
     if (state == NetSysBusy) {
         errorText = Tr("Database is used by another program.") + NetSysPath();
@@ -157,6 +158,7 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
         if (IsNetSysCopyWaiting()) {
             if (!ReplaceNetSys(errorText))
                 return StartupFailed;
+            restored = true;
         } else if (NetSysNeedsUpgrade()) {
             CUpdateNeySysThread thread;
             if (!RunUpgrade(thread, runner, errorText))
@@ -169,6 +171,7 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
             return StartupFailed;
         }
         const bool fromWaitingCopy = ReplaceNetSys(errorText);
+        restored = fromWaitingCopy;
         if (!fromWaitingCopy && !CopyNetSysBenchmark(errorText))
             return StartupFailed;
         errorText.clear();
@@ -184,7 +187,9 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
 
     if (!CheckResourceSysFile(errorText, runner))
         return StartupFailed;
-    PlaceDefaultFolders();
+    // A restored copy starts as it was saved; the folders are placed at the next start.
+    if (!restored)
+        PlaceDefaultFolders();
     return StartupReady;
 }
 
