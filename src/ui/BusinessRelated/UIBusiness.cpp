@@ -135,8 +135,12 @@ bool GetStreamDeviceAndChannel(int& deviceLSH, int& channelLSH, const CHandle<CS
     const std::shared_ptr<CChannel> pChannel = ChannelOf(hStream).Lock();
     if (pChannel == nullptr)
         return false;
+    // The device is pinned too: a channel can outlive it.
+    const std::shared_ptr<CDevice> pDevice = pChannel->GetDevice();
+    if (pDevice == nullptr)
+        return false;
     channelLSH = pChannel->GetChannelInfo()->LSH;
-    deviceLSH = pChannel->GetDeviceInfo()->LSH;
+    deviceLSH = pDevice->GetDeviceInfo()->LSH;
     return true;
 }
 
@@ -268,7 +272,10 @@ bool SetGroupStreamDefaultName(const CHandle<CGroup>& hGroup, const CHandle<CCha
         pGroup->GetStreamByChannelLsh(pChannel->GetChannelInfo()->LSH).Lock();
     if (pStream == nullptr)
         return false;
-    const QString name = CharArrayToQString(pChannel->GetDeviceInfo()->Name) + '_'
+    const std::shared_ptr<CDevice> pDevice = pChannel->GetDevice();
+    if (pDevice == nullptr)
+        return false;
+    const QString name = CharArrayToQString(pDevice->GetDeviceInfo()->Name) + '_'
                          + CharArrayToQString(pChannel->GetChannelInfo()->Name);
     return pStream->SetName(ToStdString(name));
 }

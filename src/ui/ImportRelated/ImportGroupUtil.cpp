@@ -5,6 +5,7 @@
 #include "ui/Public/Tree/GroupModel.h"
 #include "ui/Public/Tree/ModelMgr.h"
 
+#include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
@@ -126,9 +127,10 @@ void TellPlugin(int operation, int kind, int key)
 QString DefaultCameraName(const CHandle<CChannel>& hChannel)
 {
     const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
-    if (pChannel == nullptr)
+    const std::shared_ptr<CDevice> pDevice = pChannel == nullptr ? nullptr : pChannel->GetDevice();
+    if (pDevice == nullptr)
         return QString();
-    return CharArrayToQString(pChannel->GetDeviceInfo()->Name) + "_"
+    return CharArrayToQString(pDevice->GetDeviceInfo()->Name) + "_"
            + CharArrayToQString(pChannel->GetChannelInfo()->Name);
 }
 
