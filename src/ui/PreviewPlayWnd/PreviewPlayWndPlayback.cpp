@@ -24,6 +24,7 @@
 #include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QMenu>
@@ -451,29 +452,38 @@ bool CPreviewPlayWnd::AddPlaybackTag(const std::string& name)
     return true;
 }
 
-void CPreviewPlayWnd::OnSlotQuickAddTag()
+namespace {
+
+// The playback a tag can be added to: one that plays and does not download, which the
+// operator is told to stop first.
+CPlaybackRemote* TaggablePlayback(CPreviewPlayWnd& wnd)
 {
-    CPlaybackRemote* pRemote = GetPlaybackRemote();
+    CPlaybackRemote* pRemote = wnd.GetPlaybackRemote();
     if (pRemote == nullptr || !pRemote->IsPlaying())
-        return;
+        return nullptr;
     if (pRemote->IsDownloading()) {
         if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
-            pMgr->ShowInformation(tr("Please stop download first."), this);
-        return;
+            pMgr->ShowInformation(
+                QCoreApplication::translate("CPreviewPlayWnd", "Please stop download first."),
+                &wnd);
+        return nullptr;
     }
-    AddPlaybackTag(std::string());
+    return pRemote;
+}
+
+} // namespace
+
+void CPreviewPlayWnd::OnSlotQuickAddTag()
+{
+    if (TaggablePlayback(*this) != nullptr)
+        AddPlaybackTag(std::string());
 }
 
 void CPreviewPlayWnd::OnSlotCustomAddTag()
 {
-    CPlaybackRemote* pRemote = GetPlaybackRemote();
-    if (pRemote == nullptr || !pRemote->IsPlaying())
+    CPlaybackRemote* pRemote = TaggablePlayback(*this);
+    if (pRemote == nullptr)
         return;
-    if (pRemote->IsDownloading()) {
-        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
-            pMgr->ShowInformation(tr("Please stop download first."), this);
-        return;
-    }
     CLineEditDialog dialog(parentWidget());
     dialog.SetTitle(tr("Add Custom Tag"));
     dialog.SetTimeText(QDateTime::fromSecsSinceEpoch(pRemote->GetPlayingTime())

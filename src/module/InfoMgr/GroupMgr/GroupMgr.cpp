@@ -132,11 +132,15 @@ CHandle<CGroup> CGroupMgr::GetGroupOfStream(const CHandle<CStream>& hStream)
     return hGroup;
 }
 
-bool CGroupMgr::FindStream(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream, int streamLSH)
+namespace {
+
+// The first group whose stream `find` gives, with that stream; nothing is written when none has it.
+template <class Groups, class Find>
+bool FindStreamIn(Groups& groups, CHandle<CGroup>& hGroup, CHandle<CStream>& hStream, Find find)
 {
     CHandle<CStream> hFound;
-    CHandle<CGroup> hOwner = m_groups.FindIf([&](CGroup& group) {
-        hFound = group.GetStreamByLsh(streamLSH);
+    CHandle<CGroup> hOwner = groups.FindIf([&](CGroup& group) {
+        hFound = find(group);
         return !hFound.Empty();
     });
     if (hOwner.Empty())
@@ -146,19 +150,20 @@ bool CGroupMgr::FindStream(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream, i
     return true;
 }
 
+} // namespace
+
+bool CGroupMgr::FindStream(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream, int streamLSH)
+{
+    return FindStreamIn(m_groups, hGroup, hStream,
+                        [streamLSH](CGroup& group) { return group.GetStreamByLsh(streamLSH); });
+}
+
 bool CGroupMgr::FindStreamByChannel(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream,
                                     int channelLSH)
 {
-    CHandle<CStream> hFound;
-    CHandle<CGroup> hOwner = m_groups.FindIf([&](CGroup& group) {
-        hFound = group.GetStreamByChannelLsh(channelLSH);
-        return !hFound.Empty();
+    return FindStreamIn(m_groups, hGroup, hStream, [channelLSH](CGroup& group) {
+        return group.GetStreamByChannelLsh(channelLSH);
     });
-    if (hOwner.Empty())
-        return false;
-    hGroup = hOwner;
-    hStream = hFound;
-    return true;
 }
 
 void CGroupMgr::GetGroupsOfDevice(int deviceLSH, std::vector<const tagGroupData*>& groups)
