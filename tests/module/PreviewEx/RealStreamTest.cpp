@@ -240,6 +240,9 @@ TEST(RealStreamPool, TheSixtySixthSubscriberIsRefused)
     bool bAdded = false;
     for (int i = 0; i < CRealStream::kMaxSubscribers; ++i)
         ASSERT_TRUE(stream.AddSubscriber(bAdded, &sinks[static_cast<size_t>(i)]));
+    // The first subscriber starts the stream's connect attempt, which leaves its own error;
+    // the refusal's error is read after it, before the next attempt many seconds later.
+    WaitUntil([&] { return stream.GetErrorLibrary() != 0 || stream.GetErrorNumber() != 0; });
     EXPECT_FALSE(stream.AddSubscriber(bAdded, &sinks.back()));
     EXPECT_FALSE(bAdded);
     EXPECT_EQ(stream.GetErrorLibrary(), 0);
