@@ -142,6 +142,11 @@ int RunClient(CVanticApplication& app, std::string& stateDump)
                                                    : CreatePlainMainWindow(app);
     session.m_pMainWindow->show();
     WriteLog(Vantic::LOG_LEVEL_INF, __FILE__, __LINE__, "[kd][main]Client started");
+    // A signal taken while the window was being built found no window to close:
+    // close it now, through the usual shut-down.
+    if (g_bTerminationRequested)
+        QMetaObject::invokeMethod(&app, [&app] { emit app.SignalCloseWindow(); },
+                                  Qt::QueuedConnection);
 
     try {
         app.exec();

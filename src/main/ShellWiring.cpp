@@ -154,8 +154,10 @@ QWidget* CreateMainWindow(CVanticApplication& app)
                      &CMainWindow::OnCloseWindow);
     QObject::connect(pWindow, &CMainWindow::SignalIsLock, &app, &CVanticApplication::SetIsLock);
     app.SetLockExemptWidget(pWindow->GetLockButton());
-    if (Splash())
-        Splash()->finish(pWindow);
+    // Closed outright: finish() would run a nested event loop until the window is
+    // exposed, and the window's queued start-up work (the guide's modal dialog
+    // among it) would run inside this call, before the client has started.
+    Splash().reset();
     return pWindow;
 }
 
