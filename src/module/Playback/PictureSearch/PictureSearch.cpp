@@ -3,6 +3,7 @@
 #include "module/Log/Log.h"
 #include "module/Playback/PlaybackFile/MediaFolders.h"
 #include "module/Playback/PlaybackFile/PlaybackTime.h"
+#include "module/Playback/Private/RemoteFind/RemoteFindRun.h"
 #include "module/Playback/Private/StorageStream/StorageStream.h"
 #include "module/Public/ErrorCode.h"
 #include "module/Public/Utilities/ModuleUtil.h"
@@ -15,12 +16,6 @@
 #include <algorithm>
 
 namespace Vantic {
-
-namespace {
-
-constexpr unsigned int kFindPollMs = 10;
-
-} // namespace
 
 CPictureSearch::~CPictureSearch()
 {
