@@ -1,6 +1,7 @@
-// Small live tiles decode frames nothing refers to without their loop filter; everything else
-// stays exact: reference frames always, every frame a snapshot or a large tile gets, and
-// every frame the decoder does not mark as reduced.
+// Small live tiles decode without loop filters: frames nothing refers to at half the picture
+// or less, every frame of a short group of pictures at a quarter or less. Every frame the
+// decoder does not mark as reduced is exact, and so is the next frame once an exact picture
+// is wanted again (a snapshot, a large tile).
 #include "Port.h"
 #include "VideoDecoder.h"
 
@@ -27,9 +28,11 @@ struct CodedUnit {
     std::int64_t pts = 0; // frame index
 };
 
-// A textured picture moving under a low bit rate, coded with B-frames that nothing refers
-// to (as some cameras send): the loop filter has work to do, and skipping it shows.
-std::vector<CodedUnit> EncodeWithUnreferencedBFrames(int width, int height, int frameCount)
+// A textured picture moving under a low bit rate: the loop filter has work to do, and
+// skipping it shows. With B-frames that nothing refers to (as some cameras send), or every
+// frame a reference (I and P only, as the simulator and most cameras send).
+std::vector<CodedUnit> Encode(int width, int height, int frameCount, int groupFrames,
+                              int bFrames)
 {
     std::vector<CodedUnit> units;
     av_log_set_level(AV_LOG_ERROR); // the encoder's statistics are of no interest here
@@ -42,8 +45,9 @@ std::vector<CodedUnit> EncodeWithUnreferencedBFrames(int width, int height, int 
     context->pix_fmt = AV_PIX_FMT_YUV420P;
     context->time_base = AVRational{1, 25};
     context->framerate = AVRational{25, 1};
-    context->gop_size = 25;
-    context->max_b_frames = 2;
+    context->gop_size = groupFrames;
+    context->keyint_min = groupFrames;
+    context->max_b_frames = bFrames;
     context->bit_rate = 150000;
     context->thread_count = 1;
     av_opt_set(context->priv_data, "preset", "veryfast", 0);
@@ -113,10 +117,10 @@ bool SamePicture(const AVFrame* a, const AVFrame* b)
     return true;
 }
 
-// Decodes every unit; reducedAt(i) says whether unit i is decoded with reduced detail.
-template <typename ReducedAt>
+// Decodes every unit; detailAt(i) gives the detail unit i is decoded with.
+template <typename DetailAt>
 std::map<std::uint64_t, DecodedFrame> DecodeAll(const std::vector<CodedUnit>& units,
-                                                ReducedAt reducedAt)
+                                                DetailAt detailAt)
 {
     VideoDecoder decoder;
     std::deque<DecodedFrame> out;
@@ -125,7 +129,7 @@ std::map<std::uint64_t, DecodedFrame> DecodeAll(const std::vector<CodedUnit>& un
         unit.data = units[i].data;
         unit.keyFrame = units[i].keyFrame;
         unit.pts = static_cast<std::uint64_t>(units[i].pts) * 3600;
-        decoder.SetReducedDetail(reducedAt(i));
+        decoder.SetDetail(detailAt(i));
         decoder.Decode(unit, 0, &out);
     }
     decoder.Drain(0, &out);
@@ -139,13 +143,15 @@ std::map<std::uint64_t, DecodedFrame> DecodeAll(const std::vector<CodedUnit>& un
 
 TEST(ReducedDetail, ReferenceFramesStayExactAndEveryFrameNotMarkedReducedIsExact)
 {
-    const std::vector<CodedUnit> units = EncodeWithUnreferencedBFrames(352, 288, 60);
+    const std::vector<CodedUnit> units = Encode(352, 288, 60, 25, 2);
     ASSERT_EQ(units.size(), 60u) << "libx264 is needed for this test";
-    const auto exact = DecodeAll(units, [](std::size_t) { return false; });
+    const auto exact = DecodeAll(units, [](std::size_t) { return Detail::Exact; });
     ASSERT_EQ(exact.size(), 60u);
 
     // Reduced detail switched on and off as a tile is resized, in runs of a few frames.
-    const auto mixed = DecodeAll(units, [](std::size_t i) { return (i / 7) % 2 == 0; });
+    const auto mixed = DecodeAll(units, [](std::size_t i) {
+        return (i / 7) % 2 == 0 ? Detail::NoUnreferencedFilter : Detail::Exact;
+    });
     ASSERT_EQ(mixed.size(), 60u);
     int differing = 0;
     int unmarked = 0;
@@ -166,7 +172,63 @@ TEST(ReducedDetail, ReferenceFramesStayExactAndEveryFrameNotMarkedReducedIsExact
     EXPECT_GT(unmarked, 0);
 }
 
-TEST(ReducedDetail, OnlyLiveTilesOfAQuarterOrLessWithNoOneWantingTheWholePicture)
+TEST(ReducedDetail, ShortGroupsSkipEveryLoopFilterAndAnExactPictureIsExactAtOnce)
+{
+    // Every frame a reference: skipping only unreferenced frames' filters would do nothing.
+    constexpr int kFrames = 48;
+    const std::vector<CodedUnit> shortGroups = Encode(352, 288, kFrames, 8, 0);
+    const int longGroup = static_cast<int>(VideoDecoder::kMaxUnfilteredGroupUnits) + 2;
+    const std::vector<CodedUnit> longGroups = Encode(352, 288, kFrames, longGroup, 0);
+    ASSERT_EQ(shortGroups.size(), static_cast<std::size_t>(kFrames))
+        << "libx264 is needed for this test";
+    ASSERT_EQ(longGroups.size(), static_cast<std::size_t>(kFrames));
+    struct Case {
+        const char* what;
+        const std::vector<CodedUnit>* units;
+        int exactFrom;        // units from here on want an exact picture (-1: none do)
+        bool someFramesDiffer; // whether any loop filter was skipped
+    };
+    const Case cases[] = {
+        // The first group's length is not known yet; the groups after it skip the filter.
+        {"a small tile throughout", &shortGroups, -1, true},
+        // Mid-group: the group so far is decoded again in full before unit 21.
+        {"a snapshot or a larger tile mid-group", &shortGroups, 21, true},
+        {"right after a key frame", &shortGroups, 17, true},
+        // The drift would last too long: no filter is skipped, and there is nothing
+        // unreferenced to skip.
+        {"groups too long to leave unfiltered", &longGroups, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto exact = DecodeAll(*c.units, [](std::size_t) { return Detail::Exact; });
+        const auto small = DecodeAll(*c.units, [&](std::size_t i) {
+            return c.exactFrom >= 0 && static_cast<int>(i) >= c.exactFrom ? Detail::Exact
+                                                                          : Detail::NoFilter;
+        });
+        ASSERT_EQ(exact.size(), static_cast<std::size_t>(kFrames));
+        ASSERT_EQ(small.size(), static_cast<std::size_t>(kFrames));
+        int differing = 0;
+        int index = 0;
+        for (const auto& [pts, frame] : small) {
+            const bool same = SamePicture(frame.frame.get(), exact.at(pts).frame.get());
+            differing += same ? 0 : 1;
+            if (!frame.reducedDetail) {
+                EXPECT_TRUE(same) << "a frame not marked reduced differs, frame " << index;
+            }
+            if (c.exactFrom >= 0 && index >= c.exactFrom) {
+                EXPECT_FALSE(frame.reducedDetail) << "frame " << index;
+                EXPECT_TRUE(same) << "frame " << index;
+            }
+            if (index < 8) {
+                EXPECT_TRUE(same) << "the first group skipped its filter, frame " << index;
+            }
+            ++index;
+        }
+        EXPECT_EQ(differing > 0, c.someFramesDiffer) << differing << " frames differ";
+    }
+}
+
+TEST(ReducedDetail, OnlyLiveTilesFarBelowThePictureWithNoOneWantingTheWholePicture)
 {
     const QSize picture(1920, 1080);
     struct Case {
@@ -175,23 +237,30 @@ TEST(ReducedDetail, OnlyLiveTilesOfAQuarterOrLessWithNoOneWantingTheWholePicture
         bool wholePictureWanted;
         QSize target;
         QSize shown;
-        bool fits;
+        Detail detail;
     };
     const Case cases[] = {
-        {"sixteenth tile", true, false, QSize(480, 270), picture, true},
-        {"exactly a quarter", true, false, QSize(960, 540), picture, true},
-        {"a pixel wider than half", true, false, QSize(961, 540), picture, false},
-        {"a pixel taller than half", true, false, QSize(960, 541), picture, false},
-        {"large tile", true, false, QSize(1920, 1080), picture, false},
-        {"snapshot waiting", true, true, QSize(480, 270), picture, false},
-        {"playback", false, false, QSize(480, 270), picture, false},
-        {"not shown", true, false, QSize(), picture, false},
-        {"no frame yet", true, false, QSize(480, 270), QSize(), false},
-        {"zoomed into a small region", true, false, QSize(480, 270), QSize(640, 360), false},
-        {"zoomed into a large region", true, false, QSize(480, 270), QSize(960, 540), true},
+        {"a quarter of each side", true, false, QSize(480, 270), picture, Detail::NoFilter},
+        {"smaller still", true, false, QSize(320, 180), picture, Detail::NoFilter},
+        {"a pixel wider than a quarter", true, false, QSize(481, 270), picture,
+         Detail::NoUnreferencedFilter},
+        {"a pixel taller than a quarter", true, false, QSize(480, 271), picture,
+         Detail::NoUnreferencedFilter},
+        {"half of each side", true, false, QSize(960, 540), picture,
+         Detail::NoUnreferencedFilter},
+        {"a pixel wider than half", true, false, QSize(961, 540), picture, Detail::Exact},
+        {"a pixel taller than half", true, false, QSize(960, 541), picture, Detail::Exact},
+        {"large tile", true, false, QSize(1920, 1080), picture, Detail::Exact},
+        {"snapshot waiting", true, true, QSize(480, 270), picture, Detail::Exact},
+        {"playback", false, false, QSize(480, 270), picture, Detail::Exact},
+        {"not shown", true, false, QSize(), picture, Detail::Exact},
+        {"no frame yet", true, false, QSize(480, 270), QSize(), Detail::Exact},
+        {"zoomed into a small region", true, false, QSize(480, 270), QSize(640, 360),
+         Detail::Exact},
+        {"zoomed into a half-size region", true, false, QSize(480, 270), QSize(960, 540),
+         Detail::NoUnreferencedFilter},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Port::ReducedDetailFits(c.live, c.wholePictureWanted, c.target, c.shown),
-                  c.fits)
+        EXPECT_EQ(Port::DetailFor(c.live, c.wholePictureWanted, c.target, c.shown), c.detail)
             << c.what;
 }
