@@ -3,9 +3,15 @@
 // decoder does not mark as reduced is exact, and so is the next frame once an exact picture
 // is wanted again (a snapshot, a large tile).
 #include "Port.h"
+#include "TestStream.h"
 #include "VideoDecoder.h"
 
+#include "framedeck/Framedeck.h"
+#include "support/TestEnvironment.h"
+
 #include <gtest/gtest.h>
+
+#include <QWidget>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -15,10 +21,12 @@ extern "C" {
 
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <random>
 #include <vector>
 
 using namespace framedeck;
+using namespace VanticTest;
 
 namespace {
 
@@ -137,6 +145,40 @@ std::map<std::uint64_t, DecodedFrame> DecodeAll(const std::vector<CodedUnit>& un
     for (DecodedFrame& frame : out)
         frames[frame.pts] = std::move(frame);
     return frames;
+}
+
+// Every picture a port's display callback hands out, by its time stamp.
+struct HandedOut {
+    std::mutex lock;
+    std::map<int, std::vector<char>> pictures;
+};
+std::mutex g_handedOutLock;
+std::map<int, HandedOut*> g_handedOut; // by port
+
+void OnDisplay(int port, const char* buffer, int sizeBytes, int, int, int timeStampMs, int, int)
+{
+    std::lock_guard<std::mutex> guard(g_handedOutLock);
+    auto it = g_handedOut.find(port);
+    if (it == g_handedOut.end())
+        return;
+    std::lock_guard<std::mutex> pictureGuard(it->second->lock);
+    it->second->pictures[timeStampMs].assign(buffer, buffer + sizeBytes);
+}
+
+void FeedRange(int port, const TestStream& stream, std::size_t from, std::size_t to)
+{
+    for (std::size_t at = from; at < to;) {
+        const std::size_t count = std::min<std::size_t>(8192, to - at);
+        if (RNDR_InputData(port, stream.bytes.data() + at, static_cast<std::uint32_t>(count)))
+            at += count;
+        else
+            WaitUntil([] { return false; }, 2);
+    }
+}
+
+int TimeStamp(const TestStream& stream, int frame)
+{
+    return static_cast<int>(stream.frameTimesMs[static_cast<std::size_t>(frame)] - kStreamBaseMs);
 }
 
 } // namespace
@@ -263,4 +305,70 @@ TEST(ReducedDetail, OnlyLiveTilesFarBelowThePictureWithNoOneWantingTheWholePictu
     for (const Case& c : cases)
         EXPECT_EQ(Port::DetailFor(c.live, c.wholePictureWanted, c.target, c.shown), c.detail)
             << c.what;
+}
+
+TEST(ReducedDetail, ASnapshotOfAQuarterSizeTileGetsTheExactPictureAtTheNextFrame)
+{
+    constexpr int kFrames = 40;
+    constexpr int kSnapshotAt = 21; // mid-group: key frames every 8
+    const TestStream stream = MakeTestStream(704, 576, kFrames, 8);
+    ASSERT_EQ(stream.frameOffsets.size(), static_cast<std::size_t>(kFrames));
+    HandedOut exact;
+    HandedOut tile;
+    int exactPort = -1;
+    int tilePort = -1;
+    ASSERT_TRUE(RNDR_GetPort(&exactPort));
+    ASSERT_TRUE(RNDR_GetPort(&tilePort));
+    {
+        std::lock_guard<std::mutex> guard(g_handedOutLock);
+        g_handedOut[exactPort] = &exact;
+        g_handedOut[tilePort] = &tile;
+    }
+    auto count = [](HandedOut& handedOut) {
+        std::lock_guard<std::mutex> guard(handedOut.lock);
+        return handedOut.pictures.size();
+    };
+
+    // What the camera's encoder saw: a port wanting whole pictures throughout.
+    ASSERT_TRUE(RNDR_SetDisplayCallBack(exactPort, &OnDisplay));
+    ASSERT_TRUE(RNDR_OpenStream(exactPort, stream.bytes.data(), streamformat::kHeaderSize,
+                                1 << 22));
+    ASSERT_TRUE(RNDR_Play(exactPort, 0));
+    FeedRange(exactPort, stream, streamformat::kHeaderSize, stream.bytes.size());
+    ASSERT_TRUE(WaitUntil([&] { return count(exact) == static_cast<std::size_t>(kFrames); }));
+
+    // A tile a quarter of the picture's size until a snapshot is asked for.
+    QWidget window;
+    window.resize(176, 144);
+    window.show();
+    ASSERT_TRUE(RNDR_OpenStream(tilePort, stream.bytes.data(), streamformat::kHeaderSize,
+                                1 << 22));
+    ASSERT_TRUE(RNDR_Play(tilePort, window.winId()));
+    FeedRange(tilePort, stream, streamformat::kHeaderSize,
+              stream.frameOffsets[static_cast<std::size_t>(kSnapshotAt)]);
+    ASSERT_TRUE(WaitUntil([&] { return RNDR_GetSourceBufferRemain(tilePort) == 0; }));
+    WaitUntil([] { return false; }, 200); // the units fed are decoded
+    ASSERT_TRUE(RNDR_SetDisplayCallBack(tilePort, &OnDisplay));
+    FeedRange(tilePort, stream, stream.frameOffsets[static_cast<std::size_t>(kSnapshotAt)],
+              stream.bytes.size());
+    const int last = TimeStamp(stream, kFrames - 1);
+    ASSERT_TRUE(WaitUntil([&] {
+        std::lock_guard<std::mutex> guard(tile.lock);
+        return tile.pictures.count(last) > 0;
+    }));
+
+    EXPECT_TRUE(RNDR_FreePort(tilePort));
+    EXPECT_TRUE(RNDR_FreePort(exactPort));
+    {
+        std::lock_guard<std::mutex> guard(g_handedOutLock);
+        g_handedOut.erase(exactPort);
+        g_handedOut.erase(tilePort);
+    }
+    EXPECT_EQ(tile.pictures.count(TimeStamp(stream, kSnapshotAt)), 1u)
+        << "the snapshot waited for the next key frame";
+    for (const auto& [timeStampMs, picture] : tile.pictures) {
+        ASSERT_EQ(exact.pictures.count(timeStampMs), 1u);
+        EXPECT_TRUE(picture == exact.pictures.at(timeStampMs))
+            << "the picture at " << timeStampMs << " ms is not the exact one";
+    }
 }
