@@ -68,11 +68,16 @@ std::int64_t FileSize(std::FILE* file)
 
 } // namespace
 
-bool Port::ReducedDetailFits(bool live, bool wholePictureWanted, const QSize& target,
-                             const QSize& shown)
+Detail Port::DetailFor(bool live, bool wholePictureWanted, const QSize& target,
+                       const QSize& shown)
 {
-    return live && !wholePictureWanted && !target.isEmpty() && !shown.isEmpty()
-           && target.width() * 2 <= shown.width() && target.height() * 2 <= shown.height();
+    if (!live || wholePictureWanted || target.isEmpty() || shown.isEmpty())
+        return Detail::Exact;
+    if (target.width() * 4 <= shown.width() && target.height() * 4 <= shown.height())
+        return Detail::NoFilter;
+    if (target.width() * 2 <= shown.width() && target.height() * 2 <= shown.height())
+        return Detail::NoUnreferencedFilter;
+    return Detail::Exact;
 }
 
 Port::Port(int number)
@@ -640,6 +645,7 @@ struct Port::RunState {
     FrameConverter converter;
     streamformat::StreamParser parser;
     std::deque<DecodedFrame> decoded;
+    std::deque<DecodedFrame> fresh; // what one unit gave, kept to reuse its storage
     std::vector<std::uint8_t> chunk;
     std::int64_t skipBeforeMs = std::numeric_limits<std::int64_t>::min();
     bool endReported = false;
@@ -900,19 +906,18 @@ void Port::DecodeUnit(std::unique_lock<std::mutex>& lock, RunState& state,
     const QSize shown = m_hasRegion ? QSize(m_region.right - m_region.left,
                                             m_region.bottom - m_region.top)
                                     : QSize(m_pictureWidth, m_pictureHeight);
-    const bool reducedDetail = ReducedDetailFits(!m_fileMode, m_display != nullptr, target,
-                                                 shown);
+    const Detail detail = DetailFor(!m_fileMode, m_display != nullptr, target, shown);
     lock.unlock();
     if (unit.kind == streamformat::AccessUnit::Video) {
         state.decoder.SetBFramesToDrop(throwBFrames);
-        state.decoder.SetReducedDetail(reducedDetail);
-        std::deque<DecodedFrame> fresh;
-        state.decoder.Decode(unit, state.baseTimeMs, &fresh);
-        for (DecodedFrame& frame : fresh) {
+        state.decoder.SetDetail(detail);
+        state.decoder.Decode(unit, state.baseTimeMs, &state.fresh);
+        for (DecodedFrame& frame : state.fresh) {
             // Frames before a seek target were decoded only to reach it.
             if (frame.timeMs >= state.skipBeforeMs)
                 state.decoded.push_back(std::move(frame));
         }
+        state.fresh.clear();
     } else if (audible) {
         SoundOutput::Instance().PlayUlaw(m_number, unit.data.data(), unit.data.size());
     }

@@ -4,6 +4,7 @@
 #include "framedeck/Framedeck.h"
 #include "streamformat/StreamHeader.h"
 #include "streamformat/StreamParser.h"
+#include "VideoDecoder.h"
 
 #include <QSize>
 
@@ -76,13 +77,12 @@ public:
     // For measurements: the render sink of the port (created at the first RNDR_Play).
     std::shared_ptr<RenderSink> Sink();
 
-    // Whether frames may skip the loop filter of pictures nothing refers to: live, shown
-    // in a tile of a quarter of what is shown (the picture, or its zoomed region) or less,
-    // and no one wanting the whole picture (a display callback: snapshots). Playback keeps
-    // every frame exact: its queue of decoded frames is long, and a snapshot would wait
-    // for it to drain.
-    static bool ReducedDetailFits(bool live, bool wholePictureWanted, const QSize& target,
-                                  const QSize& shown);
+    // How much detail frames may leave out: live only, by how small the tile is against
+    // what is shown of the picture (all of it, or its zoomed region), and none when someone
+    // wants the whole picture (a display callback: snapshots). Playback keeps every frame
+    // exact: its queue of decoded frames is long, and a snapshot would wait for it to drain.
+    static Detail DetailFor(bool live, bool wholePictureWanted, const QSize& target,
+                            const QSize& shown);
 
 private:
     enum class Source { None, Stream, File };

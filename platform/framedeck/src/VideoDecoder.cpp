@@ -45,15 +45,12 @@ bool VideoDecoder::EnsureOpen()
         return false;
     }
     SetBFramesToDrop(m_dropBFrames);
-    SetReducedDetail(m_reducedDetail);
     return true;
 }
 
-void VideoDecoder::SetReducedDetail(bool reduced)
+void VideoDecoder::SetDetail(Detail detail)
 {
-    m_reducedDetail = reduced;
-    if (m_pContext != nullptr)
-        m_pContext->skip_loop_filter = reduced ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+    m_detail = detail;
 }
 
 void VideoDecoder::SetBFramesToDrop(std::uint32_t count)
@@ -66,15 +63,70 @@ void VideoDecoder::SetBFramesToDrop(std::uint32_t count)
                                           : AVDISCARD_BIDIR;
 }
 
+void VideoDecoder::StartGroup()
+{
+    if (m_keySeen)
+        m_lastGroupUnits = m_groupUnits;
+    m_keySeen = true;
+    m_groupUnits = 0;
+    ForgetGroup();
+    m_referencesInexact = false;
+    // Only groups known to be short: the previous one tells.
+    m_groupKept = m_detail == Detail::NoFilter && m_lastGroupUnits > 0
+                  && m_lastGroupUnits <= kMaxUnfilteredGroupUnits;
+}
+
+void VideoDecoder::ForgetGroup()
+{
+    m_group.clear();
+    m_groupBytes = 0;
+    m_groupKept = false;
+}
+
+bool VideoDecoder::DecodeGroupAgain()
+{
+    avcodec_flush_buffers(m_pContext);
+    m_pContext->skip_loop_filter = AVDISCARD_DEFAULT;
+    // Nothing of it is shown: what nothing refers to need not be decoded at all.
+    m_pContext->skip_frame = AVDISCARD_NONREF;
+    bool decoded = true;
+    for (const PacketPtr& packet : m_group) {
+        if (avcodec_send_packet(m_pContext, packet.get()) < 0) {
+            decoded = false;
+            break;
+        }
+        while (avcodec_receive_frame(m_pContext, m_pFrame.get()) >= 0)
+            av_frame_unref(m_pFrame.get());
+    }
+    SetBFramesToDrop(m_dropBFrames);
+    ForgetGroup();
+    m_referencesInexact = false;
+    m_unitsSinceReduced = kNeverReduced;
+    if (!decoded) {
+        m_needKeyFrame = true;
+        m_keySeen = false;
+    }
+    return decoded;
+}
+
 void VideoDecoder::Decode(const streamformat::AccessUnit& unit, std::int64_t baseTimeMs,
                           std::deque<DecodedFrame>* out)
 {
-    if (unit.afterGap)
+    if (unit.afterGap) {
         m_needKeyFrame = true;
+        m_keySeen = false;
+    }
     if (m_needKeyFrame && !unit.keyFrame)
         return;
     if (unit.data.empty() || unit.data.size() > 64 * 1024 * 1024 || !EnsureOpen())
         return;
+    if (unit.keyFrame) {
+        StartGroup();
+    } else if (m_referencesInexact && m_detail != Detail::NoFilter && m_groupKept) {
+        // An exact picture is wanted again: the references are made exact first.
+        if (!DecodeGroupAgain())
+            return;
+    }
     if (av_new_packet(m_pPacket.get(), static_cast<int>(unit.data.size())) < 0)
         return;
     std::memcpy(m_pPacket->data, unit.data.data(), unit.data.size());
@@ -82,12 +134,33 @@ void VideoDecoder::Decode(const streamformat::AccessUnit& unit, std::int64_t bas
     m_pPacket->dts = m_pPacket->pts;
     if (unit.keyFrame)
         m_pPacket->flags |= AV_PKT_FLAG_KEY;
+    const bool unfiltered = m_detail == Detail::NoFilter && m_groupKept
+                            && m_groupUnits < kMaxUnfilteredGroupUnits;
+    m_pContext->skip_loop_filter = unfiltered                       ? AVDISCARD_ALL
+                                   : m_detail != Detail::Exact      ? AVDISCARD_NONREF
+                                                                    : AVDISCARD_DEFAULT;
     const int result = avcodec_send_packet(m_pContext, m_pPacket.get());
+    if (result >= 0 && m_groupKept) {
+        m_groupBytes += static_cast<std::size_t>(m_pPacket->size);
+        PacketPtr kept = AllocPacket();
+        if (kept == nullptr || m_groupBytes > kMaxGroupBytes) {
+            // Not kept whole: an exact picture waits for the next key frame instead.
+            ForgetGroup();
+        } else {
+            av_packet_move_ref(kept.get(), m_pPacket.get());
+            m_group.push_back(std::move(kept));
+        }
+    }
     av_packet_unref(m_pPacket.get());
-    m_unitsSinceReduced = m_reducedDetail ? 0 : m_unitsSinceReduced + 1;
+    ++m_groupUnits;
+    if (unfiltered)
+        m_referencesInexact = true;
+    const bool reduced = m_detail != Detail::Exact || m_referencesInexact;
+    m_unitsSinceReduced = reduced ? 0 : m_unitsSinceReduced + 1;
     m_drained = false;
     if (result < 0 && result != AVERROR(EAGAIN)) {
         m_needKeyFrame = true;
+        m_keySeen = false;
         return;
     }
     m_needKeyFrame = false;
@@ -130,6 +203,9 @@ void VideoDecoder::Drain(std::int64_t baseTimeMs, std::deque<DecodedFrame>* out)
     if (avcodec_send_packet(m_pContext, nullptr) >= 0)
         Receive(baseTimeMs, out);
     avcodec_flush_buffers(m_pContext);
+    ForgetGroup();
+    m_keySeen = false;
+    m_referencesInexact = false;
     m_needKeyFrame = true;
 }
 
@@ -137,6 +213,9 @@ void VideoDecoder::Reset()
 {
     if (m_pContext != nullptr)
         avcodec_flush_buffers(m_pContext);
+    ForgetGroup();
+    m_keySeen = false;
+    m_referencesInexact = false;
     m_unitsSinceReduced = kNeverReduced;
     m_needKeyFrame = true;
     m_drained = false;

@@ -5,8 +5,10 @@
 #include "AvHolders.h"
 #include "streamformat/StreamParser.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 struct AVCodecContext;
 
@@ -16,9 +18,24 @@ struct DecodedFrame {
     FramePtr frame;
     std::uint64_t pts = 0;
     std::int64_t timeMs = 0;
-    // Decoded (or possibly decoded, with reordering) without the loop filter of frames
-    // nothing refers to: fine for a small tile, not for a whole picture.
+    // Decoded (or possibly decoded, with reordering) from pictures that skipped their loop
+    // filter: fine for a small tile, not for a whole picture.
     bool reducedDetail = false;
+};
+
+// How much of the picture the decoder may leave out, by how small it is shown.
+enum class Detail {
+    Exact,
+    // Half the picture's width and height or less: frames nothing refers to skip their
+    // loop filter. Nothing drifts; the frames after them are exact again.
+    NoUnreferencedFilter,
+    // A quarter of the picture's width and height or less: every frame skips its loop
+    // filter, which is a quarter of the decoding there. Pictures that refer to unfiltered
+    // ones drift from the camera's until the next key frame, so this is done only in short
+    // groups of pictures (the drift stays far below what a tile that small shows), and the
+    // group is kept so it can be decoded again in full the moment an exact picture is
+    // wanted (a snapshot, a larger tile).
+    NoFilter,
 };
 
 class VideoDecoder {
@@ -39,14 +56,24 @@ public:
     // 0 decodes every frame; 1 skips the B-frames nothing refers to, 2 and more every
     // B-frame (fast playback).
     void SetBFramesToDrop(std::uint32_t count);
-    // For pictures shown far below their size: frames nothing refers to skip the loop
-    // filter, which no one could see there. Reference frames stay exact, so nothing
-    // drifts and a large tile or a snapshot right after gets the exact picture.
-    void SetReducedDetail(bool reduced);
+    // For pictures shown far below their size; applies from the next unit. Asking for
+    // less than NoFilter after frames were decoded with it decodes the group of pictures
+    // since its key frame again in full first, so the next frame out is exact.
+    void SetDetail(Detail detail);
+
+    // Longest group of pictures (key frame to key frame) decoded without any loop filter:
+    // about a second at the usual frame rates. The drift grows with the group, and so does
+    // the work of decoding it again for an exact picture.
+    static constexpr std::uint64_t kMaxUnfilteredGroupUnits = 30;
 
 private:
     bool EnsureOpen();
     void Receive(std::int64_t baseTimeMs, std::deque<DecodedFrame>* out);
+    // A key frame begins a new group of pictures: every reference before it is gone.
+    void StartGroup();
+    void ForgetGroup();
+    // Decodes the kept group again with every loop filter, dropping what comes out.
+    bool DecodeGroupAgain();
 
     AVCodecContext* m_pContext = nullptr;
     PacketPtr m_pPacket;
@@ -55,11 +82,22 @@ private:
     bool m_drained = false;
     bool m_failed = false;
     std::uint32_t m_dropBFrames = 0;
-    bool m_reducedDetail = false;
-    // Units sent since one was decoded with reduced detail; a frame that comes out while
-    // this is within the decoder's reordering depth may have been one of them.
+    Detail m_detail = Detail::Exact;
+    // Units sent since one was decoded with reduced detail or from unfiltered references;
+    // a frame that comes out while this is within the decoder's reordering depth may have
+    // been one of them.
     std::uint64_t m_unitsSinceReduced = kNeverReduced;
     static constexpr std::uint64_t kNeverReduced = ~std::uint64_t{0} / 2;
+
+    // The group of pictures since the last key frame.
+    bool m_keySeen = false;             // since the last gap, so the group's length is known
+    std::uint64_t m_groupUnits = 0;     // units sent since the key frame, with it
+    std::uint64_t m_lastGroupUnits = 0; // length of the last whole group; 0 when unknown
+    bool m_groupKept = false;           // m_group holds every unit of the group
+    bool m_referencesInexact = false;   // a unit of the group skipped its loop filter
+    std::vector<PacketPtr> m_group;
+    std::size_t m_groupBytes = 0;
+    static constexpr std::size_t kMaxGroupBytes = 32 * 1024 * 1024;
 };
 
 } // namespace framedeck

@@ -10,6 +10,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -128,4 +130,47 @@ TEST(FrameConverter, AnImageStillHeldIsNotOverwrittenByTheNextFrame)
         EXPECT_LT(MeanDifference(next, ScaleEveryLine(second.get(), size)), 3.0);
     }
     EXPECT_EQ(held, heldCopy);
+}
+
+TEST(FrameConverter, WholePicturesConvertWithTheVideoRangeColoursToTheLastColumn)
+{
+    // Whole vector blocks, a row's tail after them (the scaler's own vector code leaves
+    // such tails unwritten), and a picture narrower than one block; every sample value, so
+    // the sums saturate where they must.
+    const QSize sizes[] = {QSize(1920, 1080), QSize(70, 34), QSize(22, 6)};
+    std::srand(11);
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        FramePtr frame = MakeFrame(size.width(), size.height(), 0);
+        for (int plane = 0; plane < 3; ++plane) {
+            const int width = plane == 0 ? size.width() : size.width() / 2;
+            const int height = plane == 0 ? size.height() : size.height() / 2;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x)
+                    frame->data[plane][y * frame->linesize[plane] + x]
+                        = static_cast<std::uint8_t>(std::rand() % 256);
+            }
+        }
+        FrameConverter converter;
+        const QImage image = converter.ToImage(frame.get(), nullptr, size);
+        ASSERT_EQ(image.size(), size);
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                // BT.601 video range; each chroma sample serves two pixels of two rows.
+                const double luma = 1.164383 * (frame->data[0][y * frame->linesize[0] + x] - 16);
+                const double u = frame->data[1][y / 2 * frame->linesize[1] + x / 2] - 128;
+                const double v = frame->data[2][y / 2 * frame->linesize[2] + x / 2] - 128;
+                auto channel = [](double value) {
+                    return static_cast<int>(std::lround(std::clamp(value, 0.0, 255.0)));
+                };
+                const QRgb p = image.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(p) - channel(luma + 1.596027 * v)),
+                                  std::abs(qGreen(p)
+                                           - channel(luma - 0.391762 * u - 0.812968 * v)),
+                                  std::abs(qBlue(p) - channel(luma + 2.017232 * u))});
+            }
+        }
+        EXPECT_LE(worst, 1);
+    }
 }

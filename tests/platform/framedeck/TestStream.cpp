@@ -33,6 +33,7 @@ TestStream MakeTestStream(int width, int height, int frameCount, int gopFrames,
         streamformat::EncodedFrame frame;
         if (!encoder.Encode(timeMs, &frame))
             break;
+        stream.frameOffsets.push_back(stream.bytes.size());
         muxer.WriteVideo(frame.data.data(), frame.data.size(), frame.keyFrame, timeMs,
                          &stream.bytes);
         if (withAudio)

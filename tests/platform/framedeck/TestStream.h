@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct TestStream {
     std::vector<std::uint8_t> bytes; // header + TS
     std::vector<std::int64_t> frameTimesMs;
     std::vector<bool> keyFrames;
+    std::vector<std::size_t> frameOffsets; // where each frame begins in bytes
 };
 
 // frameCount frames 40 ms apart from kStreamBaseMs + startOffsetMs.
