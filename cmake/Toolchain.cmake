@@ -20,6 +20,8 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 if(VANTIC_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
     set(CMAKE_UNITY_BUILD_BATCH_SIZE 10)
+    # A batch includes its sources, so GCC takes their file-local types for a header's.
+    add_compile_options(-Wno-subobject-linkage)
 endif()
 
 if(VANTIC_SANITIZE)

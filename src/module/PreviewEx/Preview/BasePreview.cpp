@@ -112,15 +112,21 @@ bool CBasePreview::StartPreview(WId window)
         ZRT_Guard guard(m_previewLock);
         // Set before subscribing: the header may arrive before Start returns.
         m_bPreviewing = true;
+        m_heldConnectState = 0;
         bool bAdded = false;
         m_wrapper.Start(bAdded, this, param);
         if (!bAdded) {
             m_bPreviewing = false;
+            m_heldConnectState = kNoStart;
             SetPreviewError(m_wrapper.GetErrorSource(), m_wrapper.GetErrorNumber());
             return false;
         }
     }
-    Notify(PREVIEW_STATE_STARTED, ZRT_Thread_GetSelfId());
+    const uint32_t self = ZRT_Thread_GetSelfId();
+    Notify(PREVIEW_STATE_STARTED, self);
+    const int held = m_heldConnectState.exchange(kNoStart);
+    if (held > 0)
+        Notify(held, self);
     return true;
 }
 
@@ -554,15 +560,20 @@ bool CBasePreview::HandlePartUpdate()
     const uint32_t self = ZRT_Thread_GetSelfId();
     const int wrapperState = m_wrapper.GetNotifiedState();
     if (wrapperState != 0 && m_wrapper.GetNotifiedThreadId() == self) {
+        int state = 0;
         if (wrapperState == REAL_STREAM_STATE_CONNECTED) {
-            Notify(PREVIEW_STATE_CONNECTED, self);
+            state = PREVIEW_STATE_CONNECTED;
         } else if (wrapperState == REAL_STREAM_STATE_FAILED) {
             // The notified values, not the wrapper's getters: those take the wrapper's lock,
             // which a stop may hold while it waits for this very thread.
             SetPreviewError(m_wrapper.GetNotifiedErrorSource(),
                             m_wrapper.GetNotifiedErrorNumber());
-            Notify(PREVIEW_STATE_CONNECT_FAILED, self);
+            state = PREVIEW_STATE_CONNECT_FAILED;
         }
+        // Before the start has said "started", the start passes the result on after it.
+        int noneHeld = 0;
+        if (state != 0 && !m_heldConnectState.compare_exchange_strong(noneHeld, state))
+            Notify(state, self);
         return true;
     }
     const int recordState = m_record.GetNotifiedState();

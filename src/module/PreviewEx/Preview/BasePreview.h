@@ -129,6 +129,11 @@ protected:
     CRealStreamWrapper m_wrapper;
     std::atomic<bool> m_bWanted{false};
     std::atomic<bool> m_bPreviewing{false};
+    // A connection's result that comes in while a start has not yet told its observers
+    // "started" waits here, so that they always see "started" first: kNoStart when no start
+    // is in progress, 0 while one is and nothing waits, else the waiting state.
+    static constexpr int kNoStart = -1;
+    std::atomic<int> m_heldConnectState{kNoStart};
 
 private:
     // The stop's share under m_previewLock; true when a preview was running, and
