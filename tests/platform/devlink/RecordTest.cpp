@@ -430,6 +430,34 @@ DLK_EVENT_COND EventCondition(std::uint16_t major, int source, const QDateTime& 
     return cond;
 }
 
+// The events of one source between 06:00 and 08:00 yesterday, searched to the end; status
+// gets the search's last answer.
+std::vector<DLK_EVENT_FINDDATA> FindEvents(std::int32_t user, std::uint16_t major, int source,
+                                           int* status)
+{
+    const DLK_EVENT_COND cond = EventCondition(major, source, Yesterday(6), Yesterday(8));
+    const std::int32_t find = DLK_FindFileByEvent(user, &cond);
+    if (find < 0) {
+        ADD_FAILURE() << "search refused: " << DLK_GetLastError();
+        return {};
+    }
+    std::vector<DLK_EVENT_FINDDATA> events =
+        RunSearch<DLK_EVENT_FINDDATA>(find, DLK_FindNextEvent, status);
+    EXPECT_TRUE(DLK_FindClose_V30(find));
+    return events;
+}
+
+// The channel indexes an event names.
+std::vector<int> NamedChannels(const DLK_EVENT_FINDDATA& event)
+{
+    std::vector<int> named;
+    for (int j = 0; j < 64; ++j) {
+        if (event.channels[j] == 1)
+            named.push_back(j);
+    }
+    return named;
+}
+
 } // namespace
 
 TEST_F(RecordTest, EventSearchFindsMotionOfAChannelAndAlarmInputsOnEveryChannel)
@@ -449,25 +477,15 @@ TEST_F(RecordTest, EventSearchFindsMotionOfAChannelAndAlarmInputsOnEveryChannel)
         {DLK_EVENT_ALARMIN, 3, 2, 5, {0, 1, 2, 3}}, // alarm input 3 records every channel
     };
     for (const Case& c : cases) {
-        const DLK_EVENT_COND cond = EventCondition(c.major, c.source, Yesterday(6), Yesterday(8));
-        const std::int32_t find = DLK_FindFileByEvent(user, &cond);
-        ASSERT_GE(find, 0) << DLK_GetLastError();
         int status = 0;
-        const std::vector<DLK_EVENT_FINDDATA> events =
-            RunSearch<DLK_EVENT_FINDDATA>(find, DLK_FindNextEvent, &status);
-        EXPECT_TRUE(DLK_FindClose_V30(find));
+        const std::vector<DLK_EVENT_FINDDATA> events = FindEvents(user, c.major, c.source, &status);
         EXPECT_EQ(status, DLK_NOMOREFILE);
         ASSERT_EQ(events.size(), c.events) << "major " << c.major;
         for (const DLK_EVENT_FINDDATA& event : events) {
             EXPECT_EQ(event.majorType, c.major);
             EXPECT_EQ(TimeOf(event.startTime).secsTo(TimeOf(event.stopTime)), 10);
             EXPECT_EQ(TimeOf(event.startTime).time().second(), c.offset);
-            std::vector<int> named;
-            for (int j = 0; j < 64; ++j) {
-                if (event.channels[j] == 1)
-                    named.push_back(j);
-            }
-            EXPECT_EQ(named, c.channelIndexes);
+            EXPECT_EQ(NamedChannels(event), c.channelIndexes);
         }
     }
     // A source the device does not have fails the search.
@@ -522,22 +540,11 @@ TEST_F(RecordTest, EventsNameTheChannelsTheirSourceIsConfiguredToRecord)
             record[c.flags + static_cast<std::size_t>(index)] = 1;
         ASSERT_NE(DLK_SetDVRConfig(user, c.setCommand, c.configChannel, record.data(), c.size), 0);
 
-        const DLK_EVENT_COND cond = EventCondition(c.major, c.source, Yesterday(6), Yesterday(8));
-        const std::int32_t find = DLK_FindFileByEvent(user, &cond);
-        ASSERT_GE(find, 0) << DLK_GetLastError();
         int status = 0;
-        const std::vector<DLK_EVENT_FINDDATA> events =
-            RunSearch<DLK_EVENT_FINDDATA>(find, DLK_FindNextEvent, &status);
-        EXPECT_TRUE(DLK_FindClose_V30(find));
+        const std::vector<DLK_EVENT_FINDDATA> events = FindEvents(user, c.major, c.source, &status);
         ASSERT_FALSE(events.empty()) << "major " << c.major;
-        for (const DLK_EVENT_FINDDATA& event : events) {
-            std::vector<int> named;
-            for (int j = 0; j < 64; ++j) {
-                if (event.channels[j] == 1)
-                    named.push_back(j);
-            }
-            EXPECT_EQ(named, c.linked) << "major " << c.major;
-        }
+        for (const DLK_EVENT_FINDDATA& event : events)
+            EXPECT_EQ(NamedChannels(event), c.linked) << "major " << c.major;
     }
 }
 
