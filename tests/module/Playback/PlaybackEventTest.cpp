@@ -307,7 +307,8 @@ TEST_F(PlaybackEventTest, SwitchedChannelJoinsPausedAtTheGroupsTime)
     EXPECT_EQ(ErrorOf(events), OwnError(CPlaybackEvent::EVENT_ERROR_INVALID));
 
     ASSERT_TRUE(events.StartPlay(files[0]->GetStartTime()));
-    ASSERT_TRUE(WaitUntil([&] { return events.GetPlayingTime() != -1; }, 20000));
+    // The group's time comes from the slots that stay; slot 1 alone having a time is not enough.
+    ASSERT_TRUE(WaitUntil([&] { return events.GetPlayer(0)->GetPlayingTime() != -1; }, 20000));
     ASSERT_TRUE(events.Pause(true));
     ASSERT_TRUE(events.SwitchChannel(1, 34, "Yard"));
     EXPECT_EQ(events.GetPlayChannels(), (std::vector<int32_t>{1, 34}));
