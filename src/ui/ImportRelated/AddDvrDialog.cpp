@@ -94,6 +94,7 @@ void ShowTip(QWidget* field, const QString& text)
 CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& hDevice, QWidget* parent)
     : CBaseDialog(parent, true, true, true, true, true)
     , m_hDevice(hDevice)
+    , m_bModify(!hDevice.Empty())
 {
     BuildForm();
     ShowCloseBtn(true);
@@ -107,7 +108,7 @@ CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& hDevice, QWidget* parent)
     m_pUserNameLEdit->setText(settings.GetValue("Device/UserName").toString());
     m_pPasswordLEdit->setText(settings.GetValue("Device/Password").toString());
 
-    if (m_hDevice.Empty()) {
+    if (!m_bModify) {
         m_pDevSerialLabel->hide();
         m_pDevSerialLEdit->hide();
         m_pImportCheck->show();
@@ -378,7 +379,7 @@ bool CAddDvrDialog::IsImportToGroup() const
 
 void CAddDvrDialog::DomainStateChanged(int state)
 {
-    if (!m_hDevice.Empty()) {
+    if (m_bModify) {
         m_pDevSerialLabel->show();
         m_pDevSerialLEdit->show();
     }
@@ -801,7 +802,7 @@ void CAddDvrDialog::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Select:
-        if (!m_hDevice.Empty())
+        if (m_bModify)
             OnModifyDVR();
         else if (m_batchMode)
             OnBatchAddDVR();

@@ -82,6 +82,9 @@ private:
     void TakeDiscovered(const QList<DSCV_DEVICE_INFO>& chosen);
 
     Vantic::CHandle<Vantic::CDevice> m_hDevice;
+    // Fixed when the dialog opens: a device removed meanwhile leaves the handle empty, and
+    // its modify form must not turn into an add.
+    const bool m_bModify;
     int m_addedDeviceLsh = -1;
     bool m_batchMode = false;
     QList<DSCV_DEVICE_INFO> m_discovered;

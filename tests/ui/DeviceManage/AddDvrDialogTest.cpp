@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace VanticTest;
 
@@ -188,6 +189,24 @@ TEST_F(AddDvrDialogTest, ModifyKeepsItsOwnNameAndRefusesAnother)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(hDevice->IsLogin());
     EXPECT_EQ(dialog.GetAddedDeviceLsh(), hDevice->GetDeviceInfoCopy().LSH);
+}
+
+TEST_F(AddDvrDialogTest, ModifyFormOfARemovedDeviceNeverAddsIt)
+{
+    Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("Gone", "DVR-1");
+    ASSERT_FALSE(hDevice.Empty());
+    CAddDvrDialog dialog(hDevice, nullptr);
+    ASSERT_TRUE(Devices()->RemoveDevice(Devices()->FindDevice(hDevice)));
+    ASSERT_TRUE(hDevice.Empty());
+    CModalDriver driver;
+    for (const char* how : {"Enter", "Confirm"}) {
+        if (QByteArray(how) == "Enter")
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        else
+            dialog.ConfirmButton()->click();
+        EXPECT_NE(dialog.result(), QDialog::Accepted) << how;
+        EXPECT_TRUE(DeviceMgr()->GetDeviceByName("Gone").Empty()) << how;
+    }
 }
 
 TEST_F(AddDvrDialogTest, BatchAddStopsAtTheDeviceLimit)
