@@ -308,7 +308,7 @@ void CImportGroupWidget::ModifyCamera(const QModelIndex& index)
     const CHandle<CGroup> hGroup = pModel->GetGroup(index.parent().row());
     const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
     const std::shared_ptr<CStream> pStream = hStream.Lock();
-    if (pGroup == nullptr || pStream == nullptr || pStream->GetGroup() != pGroup.get()
+    if (pGroup == nullptr || pStream == nullptr || pStream->GetGroup() != pGroup
         || pGroup->IndexOf(hStream) < 0)
         return;
     pStream->SetName(ToStdString(dialog.GetName()));

@@ -48,7 +48,7 @@ CGroup::CGroup(const tagGroupData& data)
                            row.LSH, row.ChannelLSH);
                 continue;
             }
-            CHandle<CStream> hStream = CRegistry<CStream>::Make(row, hChannel, this);
+            CHandle<CStream> hStream = CRegistry<CStream>::Make(row, hChannel, m_self.Reference());
             AddToDeviceEntry(hDevice, hStream);
             m_streams.Edit([&](CRegistry<CStream>::CEditor& list) { list.Append(hStream); });
         }
@@ -176,7 +176,7 @@ CHandle<CStream> CGroup::InsertStream(const CHandle<CDevice>& hDevice,
         row.ChannelLSH = pChannelData->LSH;
         if (!CStreamDataProcess::Insert(row))
             return CHandle<CStream>();
-        hStream = CRegistry<CStream>::Make(row, hChannel, this);
+        hStream = CRegistry<CStream>::Make(row, hChannel, m_self.Reference());
         m_streams.Edit(
             [&](CRegistry<CStream>::CEditor& list) { list.Insert(position, {hStream}); });
         AddToDeviceEntry(hDevice, hStream);

@@ -4,6 +4,7 @@
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/InfoMgr/GroupMgr/ObserableGroup.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/Public/BackReference.h"
 #include "module/Public/Handle.h"
 #include "module/Public/Registry.h"
 #include "module/Public/Observer.h"
@@ -11,6 +12,7 @@
 #include <boost/thread/shared_mutex.hpp>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,9 @@ namespace Vantic {
 
 // A camera group: its streams in display order, indexed by device. Observes
 // the devices of its streams, to drop the streams of channels a device removed.
-class CGroup : public CObserableGroup, public CObserver
+class CGroup : public CObserableGroup,
+               public CObserver,
+               public std::enable_shared_from_this<CGroup>
 {
 public:
     // Loads the group's streams; throws CError (level 4) for a stream whose
@@ -80,6 +84,7 @@ private:
     // Devices whose last stream left during their own notification.
     std::vector<CHandle<CDevice>> m_pendingDetach; // not owned: the device manager's
     boost::shared_mutex m_lock; // the device index and the pending detaches
+    CBackReferenceSource<CGroup> m_self{this}; // owned: what the streams refer back to
 };
 
 } // namespace Vantic

@@ -13,10 +13,11 @@
 
 namespace Vantic {
 
-CStream::CStream(const tagStreamData& data, const CHandle<CChannel>& hChannel, CGroup* pGroup)
+CStream::CStream(const tagStreamData& data, const CHandle<CChannel>& hChannel,
+                 const CBackReference<CGroup>& group)
     : m_streamData(data)
     , m_hChannel(hChannel)
-    , m_pGroup(pGroup)
+    , m_group(group)
 {
     if (m_streamData.SMSLSH != -1) {
         m_hSMS = CSingleton<CSMSMgr>::GetInstance()->GetSMSByLsh(m_streamData.SMSLSH);
@@ -64,9 +65,15 @@ tagStreamData CStream::GetStreamInfo()
     return m_streamData;
 }
 
+std::shared_ptr<CGroup> CStream::GetGroup() const
+{
+    return m_group.Lock();
+}
+
 tagGroupData CStream::GetGroupInfo() const
 {
-    return m_pGroup != nullptr ? *m_pGroup->GetGroupInfo() : tagGroupData();
+    const std::shared_ptr<CGroup> pGroup = m_group.Lock();
+    return pGroup != nullptr ? *pGroup->GetGroupInfo() : tagGroupData();
 }
 
 bool CStream::IsOnline()

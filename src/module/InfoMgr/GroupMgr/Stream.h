@@ -5,11 +5,13 @@
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/GroupMgr/ObservableStream.h"
 #include "module/InfoMgr/SMSMgr/SMS.h"
+#include "module/Public/BackReference.h"
 #include "module/Public/Handle.h"
 #include "module/Public/Observer.h"
 
 #include <boost/thread/shared_mutex.hpp>
 
+#include <memory>
 #include <string>
 
 namespace Vantic {
@@ -34,15 +36,18 @@ class CStream : public CObservableStream, public CObserver
 {
 public:
     // Throws CError (level 4) when the row names a server that does not exist.
-    CStream(const tagStreamData& data, const CHandle<CChannel>& hChannel, CGroup* pGroup);
+    CStream(const tagStreamData& data, const CHandle<CChannel>& hChannel,
+            const CBackReference<CGroup>& group);
     ~CStream() override;
     CStream(const CStream&) = delete;
     CStream& operator=(const CStream&) = delete;
 
     tagStreamData GetStreamInfo();
     CHandle<CChannel>& GetChannel() { return m_hChannel; }
+    // Empty once the group is being removed.
     tagGroupData GetGroupInfo() const;
-    CGroup* GetGroup() const { return m_pGroup; }
+    // A pin of the group while it exists; nullptr once it is being removed.
+    std::shared_ptr<CGroup> GetGroup() const;
     bool IsOnline();
     CHandle<CSMS> GetSMS();
 
@@ -60,7 +65,7 @@ private:
     CHandle<CChannel> m_hChannel; // not owned: its device's
     CHandle<CSMS> m_hSMS; // not owned: the stream-media manager's
     bool m_bSMSAttached = false;
-    CGroup* m_pGroup = nullptr;
+    CBackReference<CGroup> m_group; // not owned: the group that owns this stream
     boost::shared_mutex m_lock;
 };
 

@@ -307,3 +307,42 @@ TEST_F(GroupTest, GroupFreedOnOneThreadWhileAnotherCallsItThroughAHandle)
     EXPECT_TRUE(watch.expired()) << "the last pin went with the calling thread's loop";
     EXPECT_TRUE(GroupMgr()->GetGroupByLsh(lsh).Empty());
 }
+
+// A stream a caller still holds when its group is deleted answers as having no group;
+// it neither keeps the group alive nor reaches the freed one.
+TEST_F(GroupTest, AStreamKeptPastItsGroupAnswersWithoutIt)
+{
+    const std::shared_ptr<CStream> pStream = m_hGroup->AddStream(Channel(1), -1).Lock();
+    ASSERT_NE(pStream, nullptr);
+    const int lsh = m_hGroup->GetGroupInfo()->LSH;
+    EXPECT_EQ(pStream->GetGroupInfo().LSH, lsh);
+    EXPECT_EQ(pStream->GetGroup(), m_hGroup.Lock());
+    std::weak_ptr<CGroup> watch = m_hGroup.Lock();
+
+    std::atomic<int> calls{0};
+    std::atomic<bool> stop{false};
+    std::atomic<bool> wrongData{false};
+    std::thread caller([&] {
+        while (!stop.load()) {
+            const int seen = pStream->GetGroupInfo().LSH;
+            const std::shared_ptr<CGroup> pGroup = pStream->GetGroup();
+            if (seen != lsh && seen != tagGroupData().LSH)
+                wrongData = true;
+            if (pGroup != nullptr && pGroup->GetGroupInfo()->LSH != lsh)
+                wrongData = true;
+            ++calls;
+        }
+    });
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return calls.load() > 20; }, 20000));
+    GroupMgr()->DeleteGroup(m_hGroup);
+    const int afterDelete = calls.load();
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return calls.load() > afterDelete + 20; }, 20000));
+    stop = true;
+    caller.join();
+
+    EXPECT_FALSE(wrongData.load());
+    EXPECT_TRUE(watch.expired()) << "the stream does not keep its group alive";
+    EXPECT_EQ(pStream->GetGroup(), nullptr);
+    EXPECT_EQ(pStream->GetGroupInfo().LSH, tagGroupData().LSH);
+    EXPECT_EQ(pStream->GetStreamInfo().GroupLSH, lsh);
+}
