@@ -59,7 +59,7 @@ bool CPreviewPlayDlg::StartChannelPreview(const CHandle<CChannel>& hChannel)
         if (pChannel == nullptr)
             return false;
         const tagChannelData channel = *pChannel->GetChannelInfo();
-        const tagDeviceData* pDevice = pChannel->GetDeviceInfo();
+        const std::shared_ptr<const tagDeviceData> pDevice = pChannel->GetDeviceInfo();
         const uint16_t tunnelPort = pDevice != nullptr ? pDevice->LocalRtspPort : 0;
         // A refused parameter makes the start below fail with the object's error.
         m_pChannelPreview->SetChannel(pChannel->GetUserID(), channel.ChannelNo, tunnelPort,

@@ -714,7 +714,8 @@ void CPlayBackWidget::UpdateCardControls()
         const std::shared_ptr<CStream> pStream = m_pModel->GetStreamByIndex(camera).Lock();
         const std::shared_ptr<CChannel> pChannel =
             pStream == nullptr ? nullptr : pStream->GetChannel().Lock();
-        const tagDeviceData* pDevice = pChannel == nullptr ? nullptr : pChannel->GetDeviceInfo();
+        const std::shared_ptr<const tagDeviceData> pDevice =
+            pChannel == nullptr ? nullptr : pChannel->GetDeviceInfo();
         if (pDevice == nullptr
             || !Vantic::CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsCardNumberSearch(
                 static_cast<uint16_t>(pDevice->DVRType)))

@@ -211,7 +211,8 @@ std::shared_ptr<CChannel> CPlaybackContext::StreamChannel(int index) const
 std::optional<tagDeviceData> CPlaybackContext::DeviceInfo(int index) const
 {
     const std::shared_ptr<CChannel> pChannel = StreamChannel(index);
-    const tagDeviceData* pInfo = pChannel == nullptr ? nullptr : pChannel->GetDeviceInfo();
+    const std::shared_ptr<const tagDeviceData> pInfo =
+        pChannel == nullptr ? nullptr : pChannel->GetDeviceInfo();
     if (pInfo == nullptr)
         return std::nullopt;
     return *pInfo;

@@ -290,10 +290,12 @@ std::shared_ptr<CDevice> CChannel::GetDevice() const
     return m_device.Lock();
 }
 
-const tagDeviceData* CChannel::GetDeviceInfo() const
+std::shared_ptr<const tagDeviceData> CChannel::GetDeviceInfo() const
 {
     const std::shared_ptr<CDevice> pDevice = m_device.Lock();
-    return pDevice != nullptr ? pDevice->GetDeviceInfo() : nullptr;
+    if (pDevice == nullptr)
+        return nullptr;
+    return std::shared_ptr<const tagDeviceData>(pDevice, pDevice->GetDeviceInfo());
 }
 
 int CChannel::GetUserID() const
@@ -308,10 +310,13 @@ std::string CChannel::GetLoginAddress() const
     return pDevice != nullptr ? pDevice->GetLoginAddress() : std::string();
 }
 
-const std::map<int, std::vector<uint8_t>>* CChannel::GetNetDisks() const
+std::shared_ptr<const std::map<int, std::vector<uint8_t>>> CChannel::GetNetDisks() const
 {
     const std::shared_ptr<CDevice> pDevice = m_device.Lock();
-    return pDevice != nullptr ? pDevice->GetNetDisks() : nullptr;
+    if (pDevice == nullptr)
+        return nullptr;
+    return std::shared_ptr<const std::map<int, std::vector<uint8_t>>>(pDevice,
+                                                                      pDevice->GetNetDisks());
 }
 
 uint8_t CChannel::GetDeviceSupport() const

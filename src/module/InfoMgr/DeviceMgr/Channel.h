@@ -83,12 +83,12 @@ public:
     bool GetPatternRunning() const { return m_bPatternRunning; }
     void SetPatternRunning(bool on) { m_bPatternRunning = on; }
 
-    // Forwarded to the owning device; empty answers once it is gone. The record
-    // lives as long as the device: pin it with GetDevice() to keep it.
-    const tagDeviceData* GetDeviceInfo() const;
+    // Forwarded to the owning device; empty answers once it is gone. The record and
+    // the disk list each hold a pin of the device while the caller keeps them.
+    std::shared_ptr<const tagDeviceData> GetDeviceInfo() const;
     int GetUserID() const;
     std::string GetLoginAddress() const;
-    const std::map<int, std::vector<uint8_t>>* GetNetDisks() const;
+    std::shared_ptr<const std::map<int, std::vector<uint8_t>>> GetNetDisks() const;
     uint8_t GetDeviceSupport() const;
     // A pin of the owning device, nullptr once it is gone.
     std::shared_ptr<CDevice> GetDevice() const;

@@ -117,3 +117,31 @@ TEST_F(HandleLifetimeTest, AChannelKeptPastItsDeviceFailsCleanlyInsteadOfReachin
     // What needs only the channel still answers.
     EXPECT_EQ(pChannel->GetChannelInfo()->ChannelNo, 1);
 }
+
+// The device record and disk list a channel hands out stay readable while the caller
+// holds them, even when the device is deleted meanwhile; the device goes with them.
+TEST_F(HandleLifetimeTest, ADeviceRecordTakenThroughAChannelOutlivesTheDeletion)
+{
+    const CHandle<CDevice> hDevice = AddSiteDevice("DVR-1");
+    ASSERT_FALSE(hDevice.Empty());
+    ASSERT_TRUE(hDevice->Login());
+    const std::shared_ptr<CChannel> pChannel = hDevice->GetChannelByChannelNo(1).Lock();
+    ASSERT_NE(pChannel, nullptr);
+    std::weak_ptr<CDevice> watch = hDevice.Lock();
+    std::shared_ptr<const tagDeviceData> pRecord = pChannel->GetDeviceInfo();
+    auto pDisks = pChannel->GetNetDisks();
+    ASSERT_NE(pRecord, nullptr);
+    ASSERT_NE(pDisks, nullptr);
+    const size_t diskCount = pDisks->size();
+
+    DeviceMgr()->DeleteDevice(hDevice);
+    EXPECT_TRUE(hDevice.Empty());
+    EXPECT_STREQ(pRecord->Name, "DVR-1");
+    EXPECT_EQ(pDisks->size(), diskCount);
+    EXPECT_FALSE(watch.expired());
+    pRecord.reset();
+    pDisks.reset();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(pChannel->GetDeviceInfo(), nullptr);
+    EXPECT_EQ(pChannel->GetNetDisks(), nullptr);
+}
