@@ -124,6 +124,25 @@ protected:
             *pDevice = hDevice;
         return hGroup->AddStream(hDevice->GetChannelByChannelNo(channelNo), -1);
     }
+    // A new group of five cameras: DVR-1's four, then IPC-1's one. Empty on failure.
+    Vantic::CHandle<Vantic::CGroup> AddFiveCameraGroup(
+        std::vector<Vantic::CHandle<Vantic::CStream>>* pStreams)
+    {
+        Vantic::CHandle<Vantic::CDevice> hDvr;
+        const Vantic::CHandle<Vantic::CStream> hFirst = AddCamera("DVR-1", 1, &hDvr);
+        if (hFirst.Empty())
+            return {};
+        Vantic::CHandle<Vantic::CGroup> hGroup = GroupMgr()->GetGroupOfStream(hFirst);
+        for (int channel = 2; channel <= 4; ++channel)
+            hGroup->AddStream(hDvr->GetChannelByChannelNo(channel), -1);
+        Vantic::CHandle<Vantic::CDevice> hIpc = AddSiteDevice("IPC-1");
+        if (hIpc.Empty() || !hIpc->Login())
+            return {};
+        hGroup->AddStream(hIpc->GetChannelByChannelNo(1), -1);
+        pStreams->clear();
+        hGroup->GetStreams(*pStreams);
+        return pStreams->size() == 5 ? hGroup : Vantic::CHandle<Vantic::CGroup>();
+    }
 
     QTemporaryDir m_mediaDir;
 };

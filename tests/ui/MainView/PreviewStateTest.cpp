@@ -57,18 +57,8 @@ protected:
     {
         CBusinessTest::SetUp();
         ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
-        // Five cameras: the DVR's four and the IP camera's one.
-        CHandle<CDevice> hDvr;
-        const CHandle<CStream> hFirst = AddCamera("DVR-1", 1, &hDvr);
-        ASSERT_FALSE(hFirst.Empty());
-        m_hGroup = GroupMgr()->GetGroupOfStream(hFirst);
-        for (int channel = 2; channel <= 4; ++channel)
-            m_hGroup->AddStream(hDvr->GetChannelByChannelNo(channel), -1);
-        CHandle<CDevice> hIpc = AddSiteDevice("IPC-1");
-        ASSERT_TRUE(hIpc->Login());
-        m_hGroup->AddStream(hIpc->GetChannelByChannelNo(1), -1);
-        m_hGroup->GetStreams(m_streams);
-        ASSERT_EQ(m_streams.size(), 5u);
+        m_hGroup = AddFiveCameraGroup(&m_streams);
+        ASSERT_FALSE(m_hGroup.Empty());
         m_pContainer = CMainViewContainer::GetInstance();
         m_pPage = m_pContainer->OpenMainView(2);
         ASSERT_NE(m_pPage, nullptr);
