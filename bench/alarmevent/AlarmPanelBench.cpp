@@ -1,20 +1,34 @@
-// GUI-thread cost of an alarm flood on the alarm and event panel: the panel is
-// unfolded on the alarm tab, its table already at the 1000-row cap, and one
-// iteration is one second's worth of 1000 alarm starts posted from another
-// thread (as the alarm core delivers them) and built into rows on the GUI thread.
-// The time per iteration is the GUI thread's time per second of flood.
+// GUI-thread cost of an alarm flood on the alarm and event panel, the panel unfolded on
+// the alarm tab.
+// - From the simulator: 1000 alarms a second for ten seconds, asked of the simulator's
+//   control port in bursts of 100 every 100 ms, travel through the device library and the
+//   alarm core to the panel's model and to TLog_Alarm. Measured: the GUI thread's CPU time
+//   per second of flood, from the first request until the panel has taken the last alarm;
+//   the longest the GUI thread's event loop went without turning; the rows held; the rows
+//   written. Prints "RESULT" lines for bench/run-all.
+// - Posted directly: one second's worth of alarm starts posted from another thread, the
+//   table already at its cap; the model and view's share alone.
+#include "../support/AlarmSite.h"
+#include "../support/BenchSupport.h"
 #include "module/Alarm/Core/AlarmInfoTypes.h"
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/AlarmEvent/AlarmModel.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QSortFilterProxyModel>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 using namespace Vantic;
+using namespace VanticBench;
 
 namespace {
 
@@ -62,6 +76,107 @@ void BM_PanelAlarmFloodGuiTime(benchmark::State& state)
 }
 BENCHMARK(BM_PanelAlarmFloodGuiTime)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+constexpr int kFloodSeconds = 10;
+constexpr int kSlicesPerSecond = 10;
+
+struct FloodFigures
+{
+    bool ran = false;
+    double guiMsPerFloodSecond = 0.0;
+    double longestStallMs = 0.0;
+    long long requested = 0;
+    long long sent = 0;
+    long long delivered = 0;
+    long long rows = 0;
+    int tableRows = 0;
+};
+FloodFigures g_flood;
+
+void BM_PanelFloodFromSimulator(benchmark::State& state)
+{
+    CAlarmSite site;
+    if (!site.ready) {
+        state.SkipWithError("alarm site did not start");
+        return;
+    }
+    const QString database = site.folder.filePath("NetSys.db");
+    CAlarmEvent panel;
+    panel.OnAlarmbtnClicked();
+    panel.resize(1200, CAlarmEvent::UnfoldedHeight);
+    panel.show();
+    CAlarmModel* pModel = panel.GetAlarmModel();
+    QCoreApplication::processEvents();
+    const int perSlice = kAlarmsPerSecond / kSlicesPerSecond;
+    const std::uint16_t controlPort = site.simulator.ControlPort();
+
+    for (auto _ : state) {
+        const long long deliveredBefore = site.listener.count.load();
+        const long long rowsBefore = CountAlarmRows(database);
+        std::atomic<long long> sent{0};
+        std::atomic<bool> senderDone{false};
+        const double cpuStart = ThreadCpuSeconds();
+        const auto wallStart = std::chrono::steady_clock::now();
+        std::thread sender([&] {
+            for (int slice = 0; slice < kFloodSeconds * kSlicesPerSecond; ++slice) {
+                std::this_thread::sleep_until(
+                    wallStart + std::chrono::milliseconds(1000 / kSlicesPerSecond * slice));
+                const int reached = RequestAlarmBurst(controlPort, perSlice);
+                if (reached > 0)
+                    sent += reached;
+            }
+            senderDone = true;
+        });
+        // The GUI thread runs its own event loop meanwhile; a 10 ms timer shows how long it
+        // went without turning.
+        QEventLoop loop;
+        QTimer tick;
+        auto lastTick = std::chrono::steady_clock::now();
+        double longestMs = 0.0;
+        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+            const auto now = std::chrono::steady_clock::now();
+            longestMs = std::max(
+                longestMs, std::chrono::duration<double, std::milli>(now - lastTick).count());
+            lastTick = now;
+            const bool allDelivered =
+                senderDone.load() && site.listener.count.load() - deliveredBefore >= sent.load();
+            if (allDelivered || now - wallStart > std::chrono::seconds(kFloodSeconds + 60))
+                loop.quit();
+        });
+        tick.start(10);
+        loop.exec();
+        tick.stop();
+        sender.join();
+        // What the alarm core handed the panel last is still queued for the GUI thread.
+        QCoreApplication::sendPostedEvents(pModel);
+        QCoreApplication::processEvents();
+        const double guiSeconds = ThreadCpuSeconds() - cpuStart;
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
+
+        const auto rowsDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (CountAlarmRows(database) - rowsBefore < sent.load()
+               && std::chrono::steady_clock::now() < rowsDeadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Late extras would show as more than sent.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        g_flood.ran = true;
+        g_flood.guiMsPerFloodSecond = guiSeconds * 1000.0 / kFloodSeconds;
+        g_flood.longestStallMs = longestMs;
+        g_flood.requested = static_cast<long long>(kFloodSeconds) * kAlarmsPerSecond;
+        g_flood.sent = sent.load();
+        g_flood.delivered = site.listener.count.load() - deliveredBefore;
+        g_flood.rows = CountAlarmRows(database) - rowsBefore;
+        g_flood.tableRows = pModel->rowCount();
+    }
+    state.counters["gui_ms_per_s"] = g_flood.guiMsPerFloodSecond;
+    state.counters["table_rows"] = g_flood.tableRows;
+    state.counters["log_rows"] = static_cast<double>(g_flood.rows);
+}
+BENCHMARK(BM_PanelFloodFromSimulator)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -72,5 +187,22 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (g_flood.ran) {
+        Result("alarm flood 1000/s from the simulator, panel GUI-thread time per second",
+               g_flood.guiMsPerFloodSecond, "ms", "< 200", g_flood.guiMsPerFloodSecond < 200.0);
+        Result("  longest the GUI thread's event loop did not turn during the flood",
+               g_flood.longestStallMs, "ms", "-", true);
+        Result("  panel table rows after the flood (cap 1000)", g_flood.tableRows, "rows",
+               "1000", g_flood.tableRows == CAlarmModel::MaxRows);
+        const long long lost = (g_flood.requested - g_flood.sent)
+                               + std::llabs(g_flood.sent - g_flood.delivered)
+                               + std::llabs(g_flood.sent - g_flood.rows);
+        char measure[200];
+        std::snprintf(measure, sizeof measure,
+                      "  alarms lost or extra (of %lld requested: %lld sent, %lld delivered, "
+                      "%lld TLog_Alarm rows)",
+                      g_flood.requested, g_flood.sent, g_flood.delivered, g_flood.rows);
+        Result(measure, static_cast<double>(lost), "alarms", "0", lost == 0);
+    }
     return 0;
 }
