@@ -3,12 +3,10 @@
 // start-up steps, the three background login threads and the main window built,
 // shown and painted. One run per process, as the singletons are built once.
 #include "devsim/CSimulator.h"
-#include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/InitModule/InitModule.h"
-#include "module/Security/PasswordHasher.h"
-#include "module/Security/SecretKeyStore.h"
+#include "../support/ScratchAppFolder.h"
 #include "ui/LoginDevice/LoginDevice.h"
 #include "ui/Public/Tree/ModelMgr.h"
 #include "ui/Shell/DragFrameMgr.h"
@@ -38,15 +36,8 @@ struct CDemoSite
 
     CDemoSite()
     {
-        for (const char* name : {"NetSys.db", "ResourceSys.db"}) {
-            const QString target = folder.filePath(name);
-            QFile::copy(QStringLiteral(VANTIC_APP_DIR_DEFAULT "/") + name, target);
-            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        }
         qputenv("VANTIC_APP_DIR", folder.path().toUtf8());
-        SetDataBaseDir(QFile::encodeName(folder.path() + "/").toStdString());
-        CSecretKeyStore::Configure(folder.filePath("secret.key"), CSecretKeyStore::NeverUseKeyring);
-        CPasswordHasher::SetCost(CPasswordHasher::CostMinimum);
+        VanticBench::UseScratchAppFolder(folder);
         devsim::SimulatorOptions options;
         options.siteFile = QStringLiteral(VANTIC_DEMO_SITE);
         options.portMode = devsim::PortMode::Ephemeral;

@@ -13,15 +13,13 @@
 #include "module/Alarm/Core/AlarmInfo.h"
 #include "module/Alarm/Core/AlarmListener.h"
 #include "module/Alarm/Core/AlarmMgr.h"
-#include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
-#include "module/Security/PasswordHasher.h"
-#include "module/Security/SecretKeyStore.h"
+#include "ScratchAppFolder.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -80,15 +78,7 @@ struct CAlarmSite
 
     CAlarmSite()
     {
-        for (const char* name : {"NetSys.db", "ResourceSys.db"}) {
-            const QString target = folder.filePath(name);
-            QFile::copy(QStringLiteral(VANTIC_APP_DIR_DEFAULT "/") + name, target);
-            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        }
-        SetDataBaseDir(QFile::encodeName(folder.path() + "/").toStdString());
-        CSecretKeyStore::Configure(folder.filePath("secret.key"),
-                                   CSecretKeyStore::NeverUseKeyring);
-        CPasswordHasher::SetCost(CPasswordHasher::CostMinimum);
+        UseScratchAppFolder(folder);
 
         QJsonArray channels;
         for (int i = 0; i < kChannels; ++i)

@@ -11,11 +11,9 @@
 #include "ui/Public/Tree/StreamItem.h"
 #include "ui/Public/Tree/TreeIcons.h"
 
-#include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
-#include "module/Security/PasswordHasher.h"
-#include "module/Security/SecretKeyStore.h"
+#include "../support/ScratchAppFolder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,14 +45,7 @@ struct CBigSite
 
     CBigSite()
     {
-        for (const char* name : {"NetSys.db", "ResourceSys.db"}) {
-            const QString target = folder.filePath(name);
-            QFile::copy(QStringLiteral(VANTIC_APP_DIR_DEFAULT "/") + name, target);
-            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        }
-        SetDataBaseDir(QFile::encodeName(folder.path() + "/").toStdString());
-        CSecretKeyStore::Configure(folder.filePath("secret.key"), CSecretKeyStore::NeverUseKeyring);
-        CPasswordHasher::SetCost(CPasswordHasher::CostMinimum);
+        VanticBench::UseScratchAppFolder(folder);
         for (int device = 0; device < kDevices; ++device) {
             const std::string name = "Device " + std::to_string(device + 1);
             const CHandle<CDevice> hDevice = CDeviceMgr::GetInstance()->AddForeign(

@@ -14,6 +14,28 @@ using VanticTest::CResourceTest;
 
 class HandleLifetimeTest : public CResourceTest
 {
+protected:
+    // DVR-1 logged in, its channel 1 pinned, and a watch on the device.
+    void PinChannelOfLoggedInDevice()
+    {
+        m_hDevice = AddSiteDevice("DVR-1");
+        ASSERT_FALSE(m_hDevice.Empty());
+        ASSERT_TRUE(m_hDevice->Login());
+        m_pChannel = m_hDevice->GetChannelByChannelNo(1).Lock();
+        ASSERT_NE(m_pChannel, nullptr);
+        m_watch = m_hDevice.Lock();
+    }
+    void TearDown() override
+    {
+        // Let go of the channel before the managers go.
+        m_pChannel.reset();
+        m_hDevice = CHandle<CDevice>();
+        CResourceTest::TearDown();
+    }
+
+    CHandle<CDevice> m_hDevice;
+    std::shared_ptr<CChannel> m_pChannel;
+    std::weak_ptr<CDevice> m_watch;
 };
 
 TEST_F(HandleLifetimeTest, DeviceFreedOnOneThreadWhileAnotherCallsItThroughAHandle)
@@ -72,12 +94,8 @@ TEST_F(HandleLifetimeTest, APinnedDeviceOutlivesItsDeletionAndGoesWithThePin)
 
 TEST_F(HandleLifetimeTest, AChannelKeptPastItsDeviceFailsCleanlyInsteadOfReachingIt)
 {
-    const CHandle<CDevice> hDevice = AddSiteDevice("DVR-1");
-    ASSERT_FALSE(hDevice.Empty());
-    ASSERT_TRUE(hDevice->Login());
-    const std::shared_ptr<CChannel> pChannel = hDevice->GetChannelByChannelNo(1).Lock();
-    ASSERT_NE(pChannel, nullptr);
-    std::weak_ptr<CDevice> watch = hDevice.Lock();
+    ASSERT_NO_FATAL_FAILURE(PinChannelOfLoggedInDevice());
+    const std::shared_ptr<CChannel>& pChannel = m_pChannel;
 
     // A caller's thread uses the channel it pinned, through every call that needs the
     // device, before, while and after the device is deleted.
@@ -99,14 +117,14 @@ TEST_F(HandleLifetimeTest, AChannelKeptPastItsDeviceFailsCleanlyInsteadOfReachin
         }
     });
     EXPECT_TRUE(VanticTest::WaitUntil([&] { return calls.load() > 20; }, 20000));
-    DeviceMgr()->DeleteDevice(hDevice);
+    DeviceMgr()->DeleteDevice(m_hDevice);
     const int afterDelete = calls.load();
     EXPECT_TRUE(VanticTest::WaitUntil([&] { return calls.load() > afterDelete + 20; }, 20000));
     stop = true;
     caller.join();
 
     EXPECT_FALSE(mixed.load());
-    EXPECT_TRUE(watch.expired()) << "the channel does not keep its device alive";
+    EXPECT_TRUE(m_watch.expired()) << "the channel does not keep its device alive";
     EXPECT_EQ(pChannel->GetDevice(), nullptr);
     EXPECT_EQ(pChannel->GetDeviceInfo(), nullptr);
     EXPECT_EQ(pChannel->GetUserID(), -1);
@@ -122,26 +140,22 @@ TEST_F(HandleLifetimeTest, AChannelKeptPastItsDeviceFailsCleanlyInsteadOfReachin
 // holds them, even when the device is deleted meanwhile; the device goes with them.
 TEST_F(HandleLifetimeTest, ADeviceRecordTakenThroughAChannelOutlivesTheDeletion)
 {
-    const CHandle<CDevice> hDevice = AddSiteDevice("DVR-1");
-    ASSERT_FALSE(hDevice.Empty());
-    ASSERT_TRUE(hDevice->Login());
-    const std::shared_ptr<CChannel> pChannel = hDevice->GetChannelByChannelNo(1).Lock();
-    ASSERT_NE(pChannel, nullptr);
-    std::weak_ptr<CDevice> watch = hDevice.Lock();
+    ASSERT_NO_FATAL_FAILURE(PinChannelOfLoggedInDevice());
+    const std::shared_ptr<CChannel>& pChannel = m_pChannel;
     std::shared_ptr<const tagDeviceData> pRecord = pChannel->GetDeviceInfo();
     auto pDisks = pChannel->GetNetDisks();
     ASSERT_NE(pRecord, nullptr);
     ASSERT_NE(pDisks, nullptr);
     const size_t diskCount = pDisks->size();
 
-    DeviceMgr()->DeleteDevice(hDevice);
-    EXPECT_TRUE(hDevice.Empty());
+    DeviceMgr()->DeleteDevice(m_hDevice);
+    EXPECT_TRUE(m_hDevice.Empty());
     EXPECT_STREQ(pRecord->Name, "DVR-1");
     EXPECT_EQ(pDisks->size(), diskCount);
-    EXPECT_FALSE(watch.expired());
+    EXPECT_FALSE(m_watch.expired());
     pRecord.reset();
     pDisks.reset();
-    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(m_watch.expired());
     EXPECT_EQ(pChannel->GetDeviceInfo(), nullptr);
     EXPECT_EQ(pChannel->GetNetDisks(), nullptr);
 }
