@@ -111,6 +111,7 @@ void BM_PanelFloodFromSimulator(benchmark::State& state)
 
     for (auto _ : state) {
         const long long deliveredBefore = site.listener.count.load();
+        const int lastIdBefore = pModel->GetLastAlarmId();
         const long long rowsBefore = CountAlarmRows(database);
         std::atomic<long long> sent{0};
         std::atomic<bool> senderDone{false};
@@ -137,17 +138,17 @@ void BM_PanelFloodFromSimulator(benchmark::State& state)
             longestMs = std::max(
                 longestMs, std::chrono::duration<double, std::milli>(now - lastTick).count());
             lastTick = now;
-            const bool allDelivered =
-                senderDone.load() && site.listener.count.load() - deliveredBefore >= sent.load();
-            if (allDelivered || now - wallStart > std::chrono::seconds(kFloodSeconds + 60))
+            // Every alarm is a start, so the panel's ID counter says how many it has taken.
+            const bool panelHasAll =
+                senderDone.load() && pModel->GetLastAlarmId() - lastIdBefore >= sent.load();
+            if (panelHasAll || now - wallStart > std::chrono::seconds(kFloodSeconds + 60))
                 loop.quit();
         });
         tick.start(10);
         loop.exec();
         tick.stop();
         sender.join();
-        // What the alarm core handed the panel last is still queued for the GUI thread.
-        QCoreApplication::sendPostedEvents(pModel);
+        // Let the view catch up with the last rows.
         QCoreApplication::processEvents();
         const double guiSeconds = ThreadCpuSeconds() - cpuStart;
         state.SetIterationTime(
