@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/BaseDialog.h"
+
+#include <QPointer>
 
 class CTableView;
 class QStandardItemModel;
@@ -39,4 +42,5 @@ private:
     CTableView* m_pDecoderView = nullptr;          // child
     bool m_bHasDeviceModel = false;
     bool m_bHasNvrModel = false;
+    QPointer<CDeviceCall> m_pRunning; // the arming in flight (a child)
 };
