@@ -2,6 +2,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/UIBusiness.h"
+#include "ui/Public/Async/PlayerControl.h"
 #include "ui/Playback/PlaybackWnd.h"
 #include "ui/Public/VolumeButton.h"
 
@@ -83,19 +84,29 @@ void CPlaybackContext::SetRemote(int index, CPlaybackRemote* pRemote)
         return;
     }
     if (CPlaybackRemote* pOld = GetRemote(index)) {
-        pOld->StopPlayback();
         ClearResults(index);
         pWindow->ResetWindow();
         pWindow->Detach(pOld);
-        if (index < 4 && m_pSynPlayback != nullptr)
-            m_pSynPlayback->RemovePlayback(pOld);
         // Out of the map under the lock, deleted outside it: a notification may be
         // building its event right now and must not wait on the deletion.
         {
             QMutexLocker guard(&m_remoteLock);
             m_remotes.remove(index);
         }
-        delete pOld;
+        // Stopping waits on the device and on the player: behind the calls asked before.
+        SynPlaybackRemote* pGroup = index < 4 ? m_pSynPlayback : nullptr;
+        if (m_pControl != nullptr) {
+            m_pControl->Run([pOld, pGroup] {
+                pOld->StopPlayback();
+                if (pGroup != nullptr)
+                    pGroup->RemovePlayback(pOld);
+            });
+        } else {
+            pOld->StopPlayback();
+            if (pGroup != nullptr)
+                pGroup->RemovePlayback(pOld);
+        }
+        Retire(pOld);
     }
     {
         QMutexLocker guard(&m_remoteLock);
@@ -130,14 +141,20 @@ void CPlaybackContext::Reset()
         for (auto& map : m_results)
             map.clear();
     }
-    if (m_pSynPlayback != nullptr)
-        m_pSynPlayback->Clear();
     QMap<int, CPlaybackRemote*> remotes;
     {
         QMutexLocker guard(&m_remoteLock);
         remotes.swap(m_remotes);
     }
-    qDeleteAll(remotes);
+    if (m_pSynPlayback != nullptr) {
+        SynPlaybackRemote* pGroup = m_pSynPlayback;
+        if (m_pControl != nullptr)
+            m_pControl->Run([pGroup] { pGroup->Clear(); });
+        else
+            pGroup->Clear();
+    }
+    for (CPlaybackRemote* pRemote : remotes)
+        Retire(pRemote);
 }
 
 qVantic::CPlaybackRemoteEvent CPlaybackContext::MakeRemoteEvent(int index, int groupKey,
@@ -191,6 +208,14 @@ void CPlaybackContext::EnableSoundButton(int index, bool enabled)
 bool CPlaybackContext::IsSynchronous() const
 {
     return m_pSynPlayback != nullptr && m_pSynPlayback->IsRunning();
+}
+
+void CPlaybackContext::Retire(CPlaybackRemote* pRemote)
+{
+    if (m_pControl != nullptr)
+        m_pControl->Retire(pRemote);
+    else
+        delete pRemote;
 }
 
 bool CPlaybackContext::SyncPlayNormal()
