@@ -206,7 +206,15 @@ namespace DeviceCallDetail {
 void Start(std::function<void()> job)
 {
     CDeviceCallRunner& runner = CDeviceCallRunner::Instance();
-    runner.Pool().start([job = std::move(job), &runner]() mutable {
+    // Counted until the job has run, or was dropped unrun at shut-down.
+    struct PendingMark
+    {
+        CDeviceCallRunner& runner;
+        ~PendingMark() { runner.WorkGone(); }
+    };
+    runner.WorkQueued();
+    const std::shared_ptr<PendingMark> pMark(new PendingMark{runner});
+    runner.Pool().start([job = std::move(job), &runner, pMark]() mutable {
         runner.WorkStarted();
         pthread_setname_np(pthread_self(), "DeviceCall");
         job();

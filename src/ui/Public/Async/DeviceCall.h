@@ -99,11 +99,15 @@ public:
     bool Shutdown(int waitMs);
     // Work running on a worker now (for tests and shut-down).
     int Running() const { return m_running.load(); }
+    // Work queued or running: 0 once every call started so far has returned.
+    int Pending() const { return m_pending.load(); }
     bool IsShuttingDown() const { return m_bShuttingDown.load(); }
 
     // Internal: bookkeeping of started and returned work.
     void WorkStarted() { ++m_running; }
     void WorkReturned() { --m_running; }
+    void WorkQueued() { ++m_pending; }
+    void WorkGone() { --m_pending; }
 
 private:
     CDeviceCallRunner();
@@ -111,6 +115,7 @@ private:
 
     std::unique_ptr<QThreadPool> m_pPool;
     std::atomic<int> m_running{0};
+    std::atomic<int> m_pending{0};
     std::atomic<bool> m_bShuttingDown{false};
 };
 
