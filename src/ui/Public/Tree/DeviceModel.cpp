@@ -117,8 +117,10 @@ void DeviceModel::RemoveDeviceRow(const CHandle<CDevice>& hDevice)
     if (row < 0)
         return;
     Detach(hDevice.GetLink());
-    m_devices.EraseAt(row);
+    // The row goes first: a listener of rowsAboutToBeRemoved still finds the leaving
+    // device at its row.
     removeRow(row);
+    m_devices.EraseAt(row);
 }
 
 bool DeviceModel::UpdateDeviceRow(const CHandle<CDevice>& hDevice)
@@ -218,8 +220,8 @@ void DeviceModel::RemoveVanishedRows()
         if (!hDevice.Empty())
             continue;
         Detach(hDevice.GetLink());
-        m_devices.EraseAt(row);
         removeRow(row);
+        m_devices.EraseAt(row);
     }
 }
 
