@@ -24,6 +24,8 @@ public:
     QStandardItemModel* DvrModel() const { return m_pDvrModel; }
     QStandardItemModel* NvrModel() const { return m_pNvrModel; }
     QStandardItemModel* DecoderModel() const { return m_pDecoderModel; }
+    // The arming and disarming of a confirm are still on their way.
+    bool IsApplying() const { return m_pRunning != nullptr; }
 
 public slots:
     void OnClickOk();

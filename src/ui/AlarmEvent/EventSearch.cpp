@@ -153,6 +153,8 @@ CEventSearch::CEventSearch(QWidget* parent)
             &CEventSearch::OnSetInfoToView);
     connect(&m_searchThread, &CEventSearchThread::SetTimeToView, this,
             &CEventSearch::OnSetTimeToView);
+    // The end of a run arrives after everything it reported.
+    connect(&m_searchThread, &QThread::finished, this, [this] { m_bWindingDown = false; });
     connect(m_pUi->m_pTableEvent, &QAbstractItemView::doubleClicked, this,
             qOverload<const QModelIndex&>(&CEventSearch::OnDoubleClicked));
     connect(m_pUi->frameTimeSlider, qOverload<int64_t>(&CTimeSlider::MouseClick), this,
@@ -311,7 +313,7 @@ void CEventSearch::OnSearchEvent()
     const qint64 end = stopTime.toSecsSinceEpoch();
 
     // A cancelled search still winding down on its thread takes no new one yet.
-    if (m_searchThread.isRunning())
+    if (m_searchThread.isRunning() || m_bWindingDown)
         return;
     DetachDevice();
     m_hDevice = CHandle<CDevice>();
@@ -394,7 +396,7 @@ void CEventSearch::CloseBusyView()
 void CEventSearch::OnSearchWriteOver()
 {
     // A cancelled search reports nothing.
-    if (m_pBusyView == nullptr)
+    if (m_pBusyView == nullptr || m_bWindingDown)
         return;
     CloseBusyView();
     if (!m_pPlaybackEvent->GetEventFiles().empty())
@@ -405,11 +407,15 @@ void CEventSearch::OnSearchWriteOver()
 
 void CEventSearch::OnSearchFailed()
 {
+    if (m_bWindingDown)
+        return;
     CloseBusyView();
 }
 
 void CEventSearch::OnSearchError(const QString& text)
 {
+    if (m_bWindingDown)
+        return;
     CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(text, this);
 }
 
@@ -422,6 +428,8 @@ void CEventSearch::OnSetInfoToView(QList<CTreeViewItem*> rows, int done, int tot
 
 void CEventSearch::OnSetTimeToView(QList<CDateTimePair> pairs)
 {
+    if (m_bWindingDown)
+        return;
     m_pUi->frameTimeSlider->AddRecordSegments(pairs);
 }
 
@@ -429,6 +437,7 @@ void CEventSearch::OnCancelEventSearch()
 {
     // The thread ends on its own once the device answers; nobody waits for it here.
     CloseBusyView();
+    m_bWindingDown = m_searchThread.isRunning();
     m_searchThread.StopSearch();
 }
 
@@ -841,7 +850,9 @@ void CEventSearch::customEvent(QEvent* event)
     }
     if (event->type() == QEvent::Type(qVantic::EVENT_TYPE_DEFAULT)) {
         if (auto* pRows = dynamic_cast<CResultRowsEvent*>(event)) {
-            m_pUi->m_pTableEvent->AppendItems(pRows->TakeRows());
+            // The rows of a cancelled search go with the event.
+            if (!m_bWindingDown)
+                m_pUi->m_pTableEvent->AppendItems(pRows->TakeRows());
             m_searchThread.ContinueSearch();
         }
     }

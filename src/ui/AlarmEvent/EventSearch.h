@@ -72,6 +72,8 @@ public:
     bool IsChannelsMatched() const { return m_bChannelsMatched; }
     QTimer* UpdateTimer() const { return m_pUpdateTimer; }
     ChaseDialog* BusyView() const { return m_pBusyView; }
+    // A cancelled search has not ended on its thread yet: it takes no new one.
+    bool IsWindingDown() const { return m_bWindingDown; }
 
     // Searched device notified: any thread.
     void Update() override;
@@ -151,5 +153,6 @@ private:
     QPointer<QWidget> m_pSavedWindow;
     bool m_bFullScreen = false;
     bool m_bChannelsMatched = false;
+    bool m_bWindingDown = false; // what a cancelled search still reports is dropped
     ChaseDialog* m_pBusyView = nullptr; // the search's busy view while it is up; owned
 };
