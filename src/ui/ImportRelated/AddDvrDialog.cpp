@@ -37,6 +37,7 @@
 #include <QRadioButton>
 #include <QSpacerItem>
 
+#include <atomic>
 #include <map>
 
 using namespace Vantic;
@@ -753,6 +754,15 @@ void CAddDvrDialog::OnBatchAddDVR()
     StartBatchAdd(m_discovered, userName, password, IsImportToGroup(), parentWidget());
 }
 
+namespace {
+std::atomic<int> g_batchAddsRunning{0};
+} // namespace
+
+int CAddDvrDialog::BatchAddsRunning()
+{
+    return g_batchAddsRunning.load();
+}
+
 void CAddDvrDialog::StartBatchAdd(const QList<DSCV_DEVICE_INFO>& devices,
                                   const QString& userName, const QString& password,
                                   bool importToGroup, QWidget* owner)
@@ -786,7 +796,9 @@ void CAddDvrDialog::StartBatchAdd(const QList<DSCV_DEVICE_INFO>& devices,
             busy->deleteLater();
         }
         pThread->deleteLater();
+        --g_batchAddsRunning;
     });
+    ++g_batchAddsRunning;
     pThread->start();
 }
 

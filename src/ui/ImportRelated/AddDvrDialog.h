@@ -40,12 +40,16 @@ public:
     bool IsImportToGroup() const;
     bool IsBatchMode() const { return m_batchMode; }
     bool IsDeviceIdLogin() const { return m_deviceIdLogin != 0; }
+    // The add or modify is waiting on the device.
+    bool IsBusy() const { return m_pRunning != nullptr; }
     // The LAN discovery window for encoding devices; the devices chosen in it.
     static QList<DSCV_DEVICE_INFO> ChooseOnlineDevices(QWidget* parent);
     // Adds the devices on a thread owned by owner (the page), behind a busy view over it;
     // the outcome is reported over owner.
     static void StartBatchAdd(const QList<DSCV_DEVICE_INFO>& devices, const QString& userName,
                               const QString& password, bool importToGroup, QWidget* owner);
+    // Batch adds whose thread has not ended yet (a cancelled one runs on to its end).
+    static int BatchAddsRunning();
     static void ReportAddEnd(const QStringList& failedEntries, bool limitReached,
                              QWidget* parent);
     static void ReportImportEnd(const QStringList& importFailures, QWidget* parent);

@@ -125,12 +125,14 @@ TEST_F(DeviceManagePageTest, RemovalAsksOnceAndKeepsASensibleCurrentRow)
     CModalDriver confirm(Answer(true, &questions));
     Select(page, {5});
     page.on_m_pRemoveBtn_clicked();
+    Settle(&page);
     EXPECT_EQ(Devices()->rowCount(), 6);
     EXPECT_TRUE(DeviceMgr()->GetDeviceByName("R5").Empty());
     EXPECT_EQ(page.Form().m_pTreeView->currentIndex().row(), 4);
 
     Select(page, {1, 3});
     page.on_m_pRemoveBtn_clicked();
+    Settle(&page);
     EXPECT_EQ(Devices()->rowCount(), 4);
     EXPECT_TRUE(DeviceMgr()->GetDeviceByName("R1").Empty());
     EXPECT_TRUE(DeviceMgr()->GetDeviceByName("R3").Empty());
@@ -162,6 +164,7 @@ TEST_F(DeviceManagePageTest, ImportStopsAtSixtyFourCamerasInTheGroup)
     CDeviceManage page;
     const int eventsBefore = m_pEvents->rowCount();
     page.ImportDeviceToGroup(hEight->GetDeviceInfoCopy().LSH);
+    Settle(&page);
     EXPECT_EQ(hGroup->GetStreamCount(), 64);
     QString expected = "Import failed! This group has maximum cameras. The failed channel(s) are:";
     for (size_t i = 4; i < 7; ++i)
@@ -191,6 +194,7 @@ TEST_F(DeviceManagePageTest, ContextMenuOpensTheDevicesAlarmOutputs)
         return true;
     });
     page.OnShowAlarmOut();
+    Settle(&page);
     EXPECT_EQ(rows, 2);
 }
 
@@ -222,6 +226,7 @@ TEST_F(DeviceManagePageTest, UpgradeNeedsDeviceManagementAndLogsInBehindTheBusyD
     // An operator has no device management: no login, no confirmation.
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
     page.OnClickAction(upgradeCell);
+    Settle(&page);
     EXPECT_EQ(NoticeText(), "No upgrade privilege.");
     EXPECT_FALSE(confirmSeen);
     EXPECT_FALSE(hDevice->IsLogin());
@@ -229,6 +234,7 @@ TEST_F(DeviceManagePageTest, UpgradeNeedsDeviceManagementAndLogsInBehindTheBusyD
     ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
     ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
     page.OnClickAction(upgradeCell);
+    Settle(&page);
     Site().Simulator().SetStalled("DVR-1", false);
     EXPECT_TRUE(busySeen);
     EXPECT_TRUE(confirmSeen);
@@ -268,7 +274,7 @@ TEST_F(DeviceManagePageTest, ADeviceRemovedWhileLoggingInEndsThePathQuietly)
                 if (!busySeen) {
                     busySeen = true;
                     Site().Simulator().SetStalled("DVR-1", false);
-                    Devices()->RemoveDevice(Devices()->FindDevice(hDevice));
+                    DeviceMgr()->DeleteDevice(hDevice);
                 }
                 return true;
             }
@@ -279,6 +285,7 @@ TEST_F(DeviceManagePageTest, ADeviceRemovedWhileLoggingInEndsThePathQuietly)
         const int eventsBefore = m_pEvents->rowCount();
         ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
         c.drive(page, lsh);
+        Settle(&page);
         Site().Simulator().SetStalled("DVR-1", false);
         EXPECT_TRUE(busySeen);
         EXPECT_TRUE(hDevice.Empty());
