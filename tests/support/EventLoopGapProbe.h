@@ -2,6 +2,8 @@
 // notes the longest gap between its ticks. A screen action that waits on a device
 // keeps the gap small when its device work runs off the GUI thread. It also counts the
 // exchanges with a device that the GUI thread itself started meanwhile (none should).
+// Time the thread spent ready to run while other processes had the processor (a loaded
+// machine, ctest -j) is left out of the gaps: it is no wait of the thread's own.
 // Header-only; the suites that include it link the device library.
 #pragma once
 
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -28,6 +31,7 @@ class CEventLoopGapProbe
 public:
     CEventLoopGapProbe()
     {
+        WarmUp();
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
     }
@@ -39,6 +43,7 @@ public:
         m_ticks = 0;
         m_clock.start();
         m_lastTickMs = 0;
+        m_lastReadyMs = ReadyMs();
         m_stoppedAtMs = -1;
         devlink::WatchRoundTripsOn(std::this_thread::get_id());
         m_roundTripsAtStart = devlink::RoundTripsOnWatchedThread();
@@ -51,6 +56,7 @@ public:
             return;
         m_timer.stop();
         m_stoppedAtMs = m_clock.elapsed();
+        m_readyAtStopMs = ReadyMs();
         m_roundTrips = static_cast<int>(devlink::RoundTripsOnWatchedThread()
                                         - m_roundTripsAtStart);
         devlink::WatchRoundTripsOn(std::thread::id());
@@ -60,8 +66,10 @@ public:
     // running), including the time after the last tick (a loop blocked right now counts too).
     qint64 LongestGapMs() const
     {
-        const qint64 endMs = m_stoppedAtMs >= 0 ? m_stoppedAtMs : m_clock.elapsed();
-        return std::max(m_longestGapMs, endMs - m_lastTickMs);
+        const bool stopped = m_stoppedAtMs >= 0;
+        const qint64 endMs = stopped ? m_stoppedAtMs : m_clock.elapsed();
+        const qint64 readyMs = (stopped ? m_readyAtStopMs : ReadyMs()) - m_lastReadyMs;
+        return std::max(m_longestGapMs, endMs - m_lastTickMs - readyMs);
     }
     int Ticks() const { return m_ticks; }
     // Exchanges with a device that the GUI thread started between Start and Stop.
@@ -95,12 +103,39 @@ public:
     }
 
 private:
+    // The process's first busy view loads its animation and styles: GUI work that has
+    // nothing to do with a device, done once before anything is measured.
+    static void WarmUp()
+    {
+        static bool s_warm = false;
+        if (s_warm)
+            return;
+        s_warm = true;
+        ChaseDialog view(nullptr, ":/images/Loading.gif", QStringLiteral("Please wait..."), true);
+        view.show();
+        QApplication::processEvents();
+        view.hide();
+    }
     void Tick()
     {
         const qint64 nowMs = m_clock.elapsed();
-        m_longestGapMs = std::max(m_longestGapMs, nowMs - m_lastTickMs);
+        const qint64 readyMs = ReadyMs();
+        m_longestGapMs =
+            std::max(m_longestGapMs, nowMs - m_lastTickMs - (readyMs - m_lastReadyMs));
         m_lastTickMs = nowMs;
+        m_lastReadyMs = readyMs;
         ++m_ticks;
+    }
+    // How long this thread has waited for a processor while ready to run, in ms (the
+    // kernel's scheduler statistics); 0 where the system does not tell.
+    static qint64 ReadyMs()
+    {
+        std::ifstream stats("/proc/thread-self/schedstat");
+        unsigned long long runningNs = 0;
+        unsigned long long waitingNs = 0;
+        if (!(stats >> runningNs >> waitingNs))
+            return 0;
+        return static_cast<qint64>(waitingNs / 1000000ULL);
     }
 
     QTimer m_timer;
@@ -108,10 +143,41 @@ private:
     qint64 m_lastTickMs = 0;
     qint64 m_longestGapMs = 0;
     qint64 m_stoppedAtMs = -1;
+    qint64 m_lastReadyMs = 0;
+    qint64 m_readyAtStopMs = 0;
     std::uint64_t m_roundTripsAtStart = 0;
     int m_roundTrips = 0;
     int m_ticks = 0;
 };
+
+// Device calls of receiver and its children that have not ended yet: a screen has had
+// every answer it waits for, and acted on it, once this is 0.
+inline int RunningDeviceCalls(const QObject* receiver)
+{
+    int running = 0;
+    for (const CDeviceCall* pCall : receiver->findChildren<CDeviceCall*>())
+        running += pCall->IsRunning() ? 1 : 0;
+    return running;
+}
+
+// Turns the loop until every device call started so far has returned and its answer has
+// been handled (an answer that starts another call is waited for too); false at timeoutMs.
+inline bool SettleDeviceCalls(int timeoutMs = 15000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QCoreApplication::processEvents();
+        if (CDeviceCallRunner::Instance().Pending() == 0) {
+            QCoreApplication::processEvents();
+            if (CDeviceCallRunner::Instance().Pending() == 0)
+                return true;
+        }
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(2);
+    }
+}
 
 // The busy view of a running device call over any window, or nullptr.
 inline ChaseDialog* VisibleBusyView()
