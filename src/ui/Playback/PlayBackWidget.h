@@ -38,6 +38,8 @@ public:
     void UpdateRight() override;
     void ReleasePage() override;
     void StopWork() override;
+    // A search (or a cancelled one winding down) is still on its thread.
+    bool IsSearchRunning() const;
 
     void SetSplit(int splitType);
     void ResetPage();
@@ -102,10 +104,8 @@ private:
     bool CardNumberMissing();
     void BindCamera(const QModelIndex& camera, int window);
     void PrepareSearch(int base);
-    // Runs the search thread behind the busy dialog; true when it ended on its own.
     // Searches behind the busy view; onAccepted once it ended unless it was cancelled.
     void RunSearch(const std::function<void()>& onAccepted);
-    bool IsSearchRunning() const;
     void UpdateCardControls();
     void UpdateExpandIcons();
     void CheckRemovedCameras();

@@ -96,6 +96,7 @@ public:
     void ResetEZoom() { SetEZoom(false); }
     void ResetPTZBtnStyle();
     bool IsIntelligentOn() const { return m_bIntelligent; }
+    CLiveTileTarget* TileTarget() const { return m_pTileTarget; }
     // Every call into the instant playback's controller goes through it.
     CPlayerControl* PlaybackControl() const { return m_pPlaybackControl; }
     virtual void UpdateToolButtons(const Vantic::CHandle<Vantic::CStream>& hStream);

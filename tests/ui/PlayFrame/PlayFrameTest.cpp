@@ -220,8 +220,9 @@ TEST_F(PlayFrameTest, TalkStatesReachOnlyTheFrameOfTheTalkingCamera)
                          secondStates.push_back(state);
                      });
 
+    // The talk starts on the device-call pool; its states tell the frame.
     ASSERT_TRUE(first.GetTalkMgr()->StartTalk(hTalking));
-    EXPECT_TRUE(first.GetTalkMgr()->IsTalking(hTalking));
+    EXPECT_TRUE(WaitUntil([&] { return first.GetTalkMgr()->IsTalking(hTalking); }, 10000));
     EXPECT_TRUE(WaitUntil(
         [&] {
             QCoreApplication::processEvents();
@@ -244,7 +245,7 @@ TEST_F(PlayFrameTest, TalkStatesReachOnlyTheFrameOfTheTalkingCamera)
     EXPECT_EQ(m_pEvents->rowCount(), 0);
 
     EXPECT_TRUE(first.GetTalkMgr()->StopTalk(hTalking));
-    EXPECT_FALSE(first.GetTalkMgr()->IsTalking(hTalking));
+    EXPECT_TRUE(WaitUntil([&] { return !first.GetTalkMgr()->IsTalking(hTalking); }, 10000));
     second.GetStreamMgr()->GetPreviewStream()->StopPreview();
     first.GetStreamMgr()->GetPreviewStream()->StopPreview();
 }

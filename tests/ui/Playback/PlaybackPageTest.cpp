@@ -111,6 +111,13 @@ protected:
         }
         return cameras;
     }
+    // The search runs on its thread behind the busy view: the page goes on once it ended.
+    void Search()
+    {
+        m_pPage->OnSearchPlayback();
+        ASSERT_TRUE(WaitUntil([&] { return !m_pPage->IsSearchRunning(); }, 30000));
+        QCoreApplication::processEvents();
+    }
     void Tick(const QModelIndexList& cameras)
     {
         for (const QModelIndex& camera : cameras)
@@ -238,7 +245,7 @@ TEST_F(PlaybackPageTest, SearchFromWindowFourteenFillsTheLastTwoWindowsAndWidens
     const QModelIndexList cameras = AddCameras(3);
     Tick(cameras);
     Context()->SelectWindow(14);
-    m_pPage->OnSearchPlayback();
+    Search();
 
     EXPECT_EQ(Context()->m_nSearchCount, 3);
     EXPECT_EQ(Context()->GetRemoteIndexes(), QList<int>({14, 15}));
@@ -264,13 +271,13 @@ TEST_F(PlaybackPageTest, SearchFromWindowFourteenFillsTheLastTwoWindowsAndWidens
 
 TEST_F(PlaybackPageTest, NothingTickedOrNoRightStopsBeforeAnythingChanges)
 {
-    m_pPage->OnSearchPlayback();
+    Search();
     EXPECT_EQ(NoticeText(), "Please select a camera to search.");
 
     const QModelIndexList cameras = AddCameras(1);
     Tick(cameras);
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
-    m_pPage->OnSearchPlayback();
+    Search();
     EXPECT_TRUE(NoticeText().endsWith(" No remote playback privilege.")) << NoticeText().toStdString();
     EXPECT_TRUE(Context()->GetRemoteIndexes().isEmpty());
 }
@@ -329,7 +336,7 @@ TEST_F(PlaybackPageTest, PlayPauseAndStopFollowTheControllerStates)
 {
     const QModelIndexList cameras = AddCameras(1);
     Tick(cameras);
-    m_pPage->OnSearchPlayback();
+    Search();
     CPlaybackWnd* pWindow = Context()->GetWindow(0);
     CPlaybackRemote* pRemote = Context()->GetRemote(0);
     ASSERT_NE(pRemote, nullptr);
@@ -380,7 +387,7 @@ TEST_F(PlaybackPageTest, SynchronousClickStartsTheFirstFourWindowsAtTheClickedTi
 {
     const QModelIndexList cameras = AddCameras(3);
     Tick(cameras);
-    m_pPage->OnSearchPlayback();
+    Search();
     ASSERT_EQ(Context()->GetRemoteIndexes(), QList<int>({0, 1, 2}));
     m_pPage->Form().m_pSynchronousChkBox->setChecked(true);
     EXPECT_TRUE(Context()->IsSynchronous());
@@ -440,7 +447,7 @@ TEST(PlaybackDownload, PeriodChecks)
 TEST_F(PlaybackPageTest, DownloadEnablesWithASelectionAndResumesAFailedFile)
 {
     Tick(AddCameras(1));
-    m_pPage->OnSearchPlayback();
+    Search();
     // The device's files last ten minutes and download in real time: the window's list
     // holds two short ones instead.
     const int64_t noon = YesterdayAt(12);
@@ -506,7 +513,7 @@ TEST_F(PlaybackPageTest, DownloadEnablesWithASelectionAndResumesAFailedFile)
 TEST_F(PlaybackPageTest, DownloadListsLoadInOrderTakeTheSearchRangeAndFollowTheTags)
 {
     Tick(AddCameras(1));
-    m_pPage->OnSearchPlayback();
+    Search();
     const int64_t noon = YesterdayAt(12);
     std::vector<std::unique_ptr<CDVRContinuousFile>> owned;
     tagPlaybackResults records;
@@ -600,7 +607,7 @@ TEST_F(PlaybackPageTest, AWindowWhoseCameraWentAnswersAsEmpty)
 TEST_F(PlaybackPageTest, ATagAddedWhilePlayingIsListedAndRenamedOnTheDevice)
 {
     Tick(AddCameras(1));
-    m_pPage->OnSearchPlayback();
+    Search();
     ASSERT_TRUE(Context()->SupportsTag(0));
     CPlaybackWnd* pWindow = Context()->GetWindow(0);
     m_pPage->OnStartPlayback(0, YesterdayAt(10));
@@ -689,7 +696,7 @@ TEST(PlaybackSmartGrid, CellsTheAreaCoversWhole)
 TEST_F(PlaybackPageTest, SmartSearchOfADrawnAreaMarksItsHitsAndZoomWorksOnTheSamePicture)
 {
     Tick(AddCameras(1));
-    m_pPage->OnSearchPlayback();
+    Search();
     CPlaybackWnd* pWindow = Context()->GetWindow(0);
     QFrame* pVideo = pWindow->GetVideoArea();
     m_pPage->OnStartPlayback(0, YesterdayAt(10));
@@ -783,7 +790,7 @@ TEST_F(PlaybackPageTest, SmartSearchOfADrawnAreaMarksItsHitsAndZoomWorksOnTheSam
 TEST_F(PlaybackPageTest, TheOverlayDrawsTheAreaOrAThirtyPixelGrid)
 {
     Tick(AddCameras(1));
-    m_pPage->OnSearchPlayback();
+    Search();
     CPlaybackWnd* pWindow = Context()->GetWindow(0);
     m_pPage->OnStartPlayback(0, YesterdayAt(10));
     ASSERT_TRUE(WaitUntil([&] {
