@@ -287,6 +287,68 @@ void CSimDevice::ClearFaults()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_faults.clear();
+    m_stalledKeys.clear();
+}
+
+void CSimDevice::SetCommandStalled(const std::string& key, bool stalled)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (stalled)
+        m_stalledKeys.insert(key);
+    else
+        m_stalledKeys.erase(key);
+}
+
+std::string CSimDevice::CallKey(Op op, std::uint32_t arg)
+{
+    switch (op) {
+    case Op::GetConfig:
+    case Op::GetDeviceConfig:
+        return "get:" + std::to_string(arg);
+    case Op::SetConfig:
+        return "set:" + std::to_string(arg);
+    case Op::GetAbility:
+        return "ability:" + std::to_string(arg);
+    case Op::RemoteControl:
+        return "remote:" + std::to_string(arg);
+    case Op::WorkState:
+        return "workstate";
+    case Op::Reboot:
+        return "reboot";
+    case Op::Restore:
+        return "restore";
+    case Op::FindStart:
+        return "find";
+    case Op::FindNext:
+        return "findnext";
+    case Op::FormatStart:
+    case Op::FormatProgress:
+        return "format";
+    case Op::UpgradeStart:
+    case Op::UpgradeState:
+        return "upgrade";
+    case Op::ConfigFileGet:
+    case Op::ConfigFileSet:
+        return "configfile";
+    case Op::FlowSample:
+        return "flowtest";
+    default:
+        return "op:" + std::to_string(static_cast<std::uint32_t>(op));
+    }
+}
+
+void CSimDevice::WaitWhileStalled(const std::string& key, const Session& session)
+{
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stalledKeys.count(key) == 0)
+                return;
+        }
+        if (m_stopping || !session.alive)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 bool CSimDevice::CheckFault(const std::string& key, std::uint32_t* error)
@@ -775,8 +837,11 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
                                           std::uint32_t arg, std::uint32_t outSize,
                                           const std::vector<std::uint8_t>& input)
 {
+    WaitWhileStalled(CallKey(op, arg), session);
     if (CSimRecordings::Handles(op))
         return m_recordings->HandleCall(op, channel, arg, outSize, input);
+    if (IsMaintenance(op))
+        return Maintenance(op, channel, arg, input);
     std::uint32_t error = DLK_ERR_NONE;
     switch (op) {
     case Op::GetConfig:
@@ -921,7 +986,9 @@ CSimDevice::Result CSimDevice::GetConfig(std::uint32_t command, std::int32_t cha
     }
     if (command == kCmdUserTable)
         return {DLK_ERR_NONE, UserTable(m_store.Get(*row, channel))};
-    return {DLK_ERR_NONE, m_store.Get(*row, channel)};
+    std::vector<std::uint8_t> record = m_store.Get(*row, channel);
+    ApplyFormats(command, &record);
+    return {DLK_ERR_NONE, record};
 }
 
 CSimDevice::Result CSimDevice::SetConfig(std::uint32_t command, std::int32_t channel,
@@ -1217,7 +1284,9 @@ CSimDevice::Result CSimDevice::WorkState()
     }
     // Disks: 33 entries of volume, free space (MB) and state from byte 4.
     for (std::size_t i = 0; i < m_spec.disksMB.size() && i < 33; ++i) {
-        const std::uint32_t entry[3] = {m_spec.disksMB[i], m_spec.disksFreeMB[i], 0};
+        const bool formatted = m_formattedDisks.count(static_cast<std::int32_t>(i)) != 0;
+        const std::uint32_t entry[3] = {m_spec.disksMB[i],
+                                        formatted ? m_spec.disksMB[i] : m_spec.disksFreeMB[i], 0};
         std::memcpy(state.diskStates + 12 * i, entry, sizeof entry);
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&state);
@@ -1619,6 +1688,7 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
         FillHardwareRecord(row.getCommand, &record);
         break;
     }
+    FillConfigRecord(row.getCommand, channel, &record);
     return record;
 }
 
