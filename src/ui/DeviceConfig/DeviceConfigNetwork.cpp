@@ -325,9 +325,16 @@ void CDeviceConfig::SetDeviceInfo_NetworkZelt()
     const auto text = [](const QLineEdit* edit) { return edit->text().trimmed(); };
     const int mode = f.m_pNetWorkModeComboBox->currentIndex();
     std::uint8_t* bonding = data.bonding.W();
+    // The record's "stored" mark goes with a change of the record, so that looking at
+    // the page and saving writes nothing.
+    const auto markStored = [&data, bonding] {
+        ConfigBlock<BondingRecord::kBytes> unmarked = data.bonding.work;
+        SetU8(unmarked.data(), BondingRecord::kStored, U8(data.bonding.R(), BondingRecord::kStored));
+        if (unmarked != data.bonding.read)
+            SetU8(bonding, BondingRecord::kStored, 1);
+    };
     if (mode == 0 || mode == 1) {
         SetU8(bonding, BondingRecord::kOn, 1);
-        SetU8(bonding, BondingRecord::kStored, 1);
         SetU8(bonding, BondingRecord::kWorkMode, std::uint8_t(mode));
         SetU8(bonding, BondingRecord::kDhcp, f.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0);
         if (mode == 0)
@@ -340,12 +347,13 @@ void CDeviceConfig::SetDeviceInfo_NetworkZelt()
             SetIPv4(bonding, BondingRecord::kMask, text(f.m_plineEdit_Mask).toStdString());
             SetIPv4(bonding, BondingRecord::kGateway, text(f.m_plineEdit_Gateway).toStdString());
         }
+        markStored();
         return;
     }
     if (mode != 2)
         return;
     SetU8(bonding, BondingRecord::kOn, 0);
-    SetU8(bonding, BondingRecord::kStored, 1);
+    markStored();
     std::uint8_t* multi = data.multiNet.W();
     SetU8(multi, MultiNetRecord::kDefaultRoute,
           std::uint8_t(std::max(0, f.m_pDefaultRouteComboBox->currentIndex())));

@@ -25,13 +25,13 @@ TEST_F(DeviceConfigDialogTest, OpensOnTheStatusPageAndSavesTheGeneralPageEndToEn
 
     ASSERT_TRUE(Visit(PAGE_GENERAL));
     EXPECT_EQ(f.m_plineEdit_DeviceName->text(), "DVR-H");
-    const auto before = DeviceRecord<DeviceParams::kBytes>(DeviceRecord::DeviceParameters);
+    const auto before = Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters);
     const int writes = Calls("DVR-H", "set:1101");
     f.m_plineEdit_DeviceName->setText("  Lobby recorder ");
     ASSERT_TRUE(Save());
     EXPECT_EQ(pDialog->LastSaveReport().writes, 1);
     EXPECT_EQ(Calls("DVR-H", "set:1101"), writes + 1);
-    const auto after = DeviceRecord<DeviceParams::kBytes>(DeviceRecord::DeviceParameters);
+    const auto after = Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters);
     EXPECT_EQ(Text(after.data(), DeviceParams::kName, 32), "Lobby recorder");
     for (std::size_t offset : ChangedBytes(before, after))
         EXPECT_TRUE(offset >= DeviceParams::kName && offset < DeviceParams::kName + 32) << offset;
@@ -60,7 +60,8 @@ TEST_F(DeviceConfigDialogTest, VisitingEveryPageAndSavingWritesNothing)
         }
         ASSERT_TRUE(Save()) << device;
         EXPECT_EQ(pDialog->LastSaveReport().writes, 0) << device;
-        EXPECT_TRUE(pDialog->LastSaveReport().logs.empty()) << device;
+        for (const tagOperationLogEntry& entry : pDialog->LastSaveReport().logs)
+            ADD_FAILURE() << device << " logged " << entry.text;
         m_pDialog.reset();
     }
 }

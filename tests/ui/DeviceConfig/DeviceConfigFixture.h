@@ -11,6 +11,8 @@
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
 
+#include <devlink/Devlink.h>
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QListWidget>
@@ -34,6 +36,12 @@ protected:
     void TearDown() override
     {
         m_pDialog.reset();
+        // The next test finds the device's records as the site starts them.
+        Site().Simulator().ClearFaults(QStringLiteral("DVR-H"));
+        Site().Simulator().ClearFaults(QStringLiteral("NVR-C"));
+        Site().Simulator().ClearFaults(QStringLiteral("IPC-E"));
+        if (!m_hDevice.Empty() && m_hDevice->GetUserID() >= 0)
+            Vantic::CDeviceConfigAccess::RestoreFactorySettings(m_hDevice->GetUserID());
         QCoreApplication::processEvents();
         CDeviceManageTest::TearDown();
     }
@@ -86,10 +94,22 @@ protected:
 
     // A record as the device holds it now.
     template <std::size_t N>
-    Vantic::ConfigBlock<N> DeviceRecord(Vantic::DeviceRecord record, int number = 0)
+    Vantic::ConfigBlock<N> Stored(Vantic::DeviceRecord record, int number = 0)
     {
         Vantic::ConfigBlock<N> block{};
         EXPECT_EQ(Vantic::CDeviceConfigAccess::Read(m_hDevice->GetUserID(), record, number, block), 0);
+        return block;
+    }
+
+    // A record by its read command and channel, as the device library reads it.
+    template <std::size_t N>
+    Vantic::ConfigBlock<N> Raw(std::uint32_t command, int channel)
+    {
+        Vantic::ConfigBlock<N> block{};
+        std::uint32_t returned = 0;
+        EXPECT_NE(DLK_GetDVRConfig(m_hDevice->GetUserID(), command, channel, block.data(),
+                                   std::uint32_t(N), &returned),
+                  0);
         return block;
     }
 
@@ -103,6 +123,18 @@ protected:
                 return status.value("calls").toObject().value(QLatin1String(key)).toInt();
         }
         return -1;
+    }
+
+    // Answers every question box with Confirm or Cancel.
+    static CModalDriver::Handler Answer(bool confirm)
+    {
+        return [confirm](QWidget* pModal) {
+            auto* pBox = qobject_cast<CWarningDlg*>(pModal);
+            if (pBox == nullptr || !pBox->CancelButton()->isVisible())
+                return false;
+            (confirm ? pBox->ConfirmButton() : pBox->CancelButton())->click();
+            return true;
+        };
     }
 
     Vantic::CHandle<Vantic::CDevice> m_hDevice;

@@ -166,6 +166,7 @@ void CSimDevice::FillConfigRecord(std::uint32_t command, std::int32_t channel,
             CfgAddress(record, entry + 452, "8.8.8.8");
             CfgAddress(record, entry + 596, "8.8.4.4");
         }
+        CfgAddress(record, 3256, "0.0.0.0");
         CfgU16(record, 3404, 7200);
         CfgU16(record, 3472, m_port);
         CfgU16(record, 3474, 80);
