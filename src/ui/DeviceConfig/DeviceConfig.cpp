@@ -119,25 +119,33 @@ CDeviceConfig::~CDeviceConfig()
     ReleaseWorkers();
 }
 
-CDeviceConfig* CDeviceConfig::Open(int userID, QWidget* parent)
+void CDeviceConfig::Open(int userID, QWidget* parent)
 {
-    auto* pDialog = new CDeviceConfig(userID, parent);
-    pDialog->SetTitle(tr("Device Parameters"));
-    pDialog->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<CDeviceConfig> guard(pDialog);
+    // The form is built once the device has answered, so a slow device keeps only the
+    // busy view waiting.
     QPointer<QWidget> page(parent);
-    pDialog->ShowDeviceInfo(parent, [guard, page](bool ok) {
-        if (guard.isNull())
-            return;
-        if (!ok) {
-            guard->deleteLater();
+    QObject* receiver = parent != nullptr ? static_cast<QObject*>(parent) : qApp;
+    ReadOpening(userID, receiver, parent, [userID, page](OpeningPtr pOpening) {
+        const auto failed = [page] {
             if (CBusinessInterfaceMgr* pMessages = CBusinessInterfaceMgr::GetInstance())
                 pMessages->ShowEventInformation(tr("Login failed!"), page.data());
+        };
+        if (!pOpening) {
+            failed();
             return;
         }
-        guard->open();
+        auto* pDialog = new CDeviceConfig(userID, page.data());
+        if (!pDialog->DeviceInfo()) {
+            StopFlows(pOpening);
+            delete pDialog;
+            failed();
+            return;
+        }
+        pDialog->SetTitle(tr("Device Parameters"));
+        pDialog->setAttribute(Qt::WA_DeleteOnClose);
+        pDialog->TakeOpening(pOpening);
+        pDialog->open();
     });
-    return pDialog;
 }
 
 void CDeviceConfig::InitialMembers()
@@ -467,68 +475,107 @@ bool CDeviceConfig::LoginMayChangeParameters() const
 
 // ---- opening ----
 
-void CDeviceConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> done)
+void CDeviceConfig::ReadOpening(int userID, QObject* receiver, QWidget* busyParent,
+                                std::function<void(OpeningPtr)> done)
 {
-    auto pCopy = std::make_shared<tagDeviceConfigData>();
-    auto pOpened = std::make_shared<bool>(false);
-    auto pFlows = std::make_shared<std::array<int, 2>>(std::array<int, 2>{-1, -1});
+    auto pOpening = std::make_shared<tagOpening>();
+    pOpening->pData = std::make_shared<tagDeviceConfigData>();
     for (int lan = 0; lan < 2; ++lan) {
-        m_flowSinks[lan] = std::make_shared<tagFlowSink>();
-        m_flowSinks[lan]->target = this;
-        m_flowSinks[lan]->eventType = 1100 + lan;
+        pOpening->sinks[std::size_t(lan)] = std::make_shared<tagFlowSink>();
+        pOpening->sinks[std::size_t(lan)]->eventType = 1100 + lan;
     }
-    auto sinks = std::array<std::shared_ptr<tagFlowSink>, 2>{m_flowSinks[0], m_flowSinks[1]};
-    const int userID = m_userID;
-    auto stopFlows = [pFlows, sinks] {
-        for (int handle : *pFlows)
-            CDeviceMaintenanceAccess::StopFlowTest(handle);
-    };
-    RunDeviceCall(this,
-                  [userID, pCopy, pOpened, pFlows, sinks](const CDeviceCallToken&) {
-                      *pOpened = CDeviceConfigReader::ReadOpening(userID, *pCopy);
-                      if (!*pOpened)
-                          return;
+    RunDeviceCall(receiver,
+                  [userID, pOpening](const CDeviceCallToken&) {
+                      tagDeviceConfigData& data = *pOpening->pData;
+                      pOpening->bRead = CDeviceConfigReader::ReadOpening(userID, data);
                       // The Status page's traffic: the bonded pair, or each port.
-                      if (!CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsNetBonding(
-                              pCopy->TypeCode()))
-                          return;
-                      const auto post = [](std::uint32_t send, std::uint32_t receive, void* user) {
-                          auto* pSink = static_cast<tagFlowSink*>(user);
-                          std::lock_guard<std::mutex> lock(pSink->mutex);
-                          if (pSink->target == nullptr)
-                              return;
-                          auto* pEvent = new qVantic::CCustomEvent(pSink->eventType);
-                          pEvent->SetData(QString::number(send), 33);
-                          pEvent->SetData(QString::number(receive), 34);
-                          QCoreApplication::postEvent(pSink->target, pEvent);
-                      };
-                      const bool bonded = U8(pCopy->bonding.W(), BondingRecord::kOn) != 0;
-                      if (!bonded && U8(pCopy->multiNet.W(), MultiNetRecord::kNicCount) == 2)
-                          (*pFlows)[1] = CDeviceMaintenanceAccess::StartFlowTest(
-                              userID, 1, 10, post, sinks[1].get());
-                      (*pFlows)[0] = CDeviceMaintenanceAccess::StartFlowTest(
-                          userID, bonded ? CDeviceMaintenanceAccess::kBondedCard : 0, 10, post,
-                          sinks[0].get());
+                      if (pOpening->bRead
+                          && CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsNetBonding(
+                              data.TypeCode())) {
+                          const auto post = [](std::uint32_t send, std::uint32_t receive,
+                                               void* user) {
+                              auto* pSink = static_cast<tagFlowSink*>(user);
+                              std::lock_guard<std::mutex> lock(pSink->mutex);
+                              if (pSink->target == nullptr)
+                                  return;
+                              auto* pEvent = new qVantic::CCustomEvent(pSink->eventType);
+                              pEvent->SetData(QString::number(send), 33);
+                              pEvent->SetData(QString::number(receive), 34);
+                              QCoreApplication::postEvent(pSink->target, pEvent);
+                          };
+                          const bool bonded = U8(data.bonding.W(), BondingRecord::kOn) != 0;
+                          if (!bonded && U8(data.multiNet.W(), MultiNetRecord::kNicCount) == 2)
+                              pOpening->flows[1] = CDeviceMaintenanceAccess::StartFlowTest(
+                                  userID, 1, 10, post, pOpening->sinks[1].get());
+                          pOpening->flows[0] = CDeviceMaintenanceAccess::StartFlowTest(
+                              userID, bonded ? CDeviceMaintenanceAccess::kBondedCard : 0, 10,
+                              post, pOpening->sinks[0].get());
+                      }
+                      return pOpening;
                   })
-        .OnResult([this, pCopy, pOpened, pFlows, stopFlows, done]() {
-            if (!*pOpened || !DeviceInfo()) {
-                RunDetached(stopFlows);
-                done(false);
+        .OnResult([done](OpeningPtr pResult) {
+            if (!pResult->bRead) {
+                StopFlows(pResult);
+                done(nullptr);
                 return;
             }
-            m_flowHandles[0] = (*pFlows)[0];
-            m_flowHandles[1] = (*pFlows)[1];
-            *m_pData = std::move(*pCopy);
-            PrepareOpenedPages();
-            done(true);
+            done(pResult);
         })
-        .OnEnd([stopFlows, done](DeviceCallEnd) {
-            RunDetached(stopFlows);
-            done(false);
+        .OnEnd([done, pOpening](DeviceCallEnd) {
+            // The read goes on unheard; whatever it starts is stopped when it returns.
+            done(nullptr);
         })
-        .Busy(tr("Please wait..."), waitParent != nullptr ? waitParent : this, true)
+        .OnDiscard([](OpeningPtr& pResult) { StopFlows(pResult); })
+        .Busy(tr("Please wait..."), busyParent, true)
         .Timeout(kCallTimeoutMs)
         .Start();
+}
+
+void CDeviceConfig::StopFlows(const OpeningPtr& pOpening)
+{
+    if (!pOpening)
+        return;
+    const std::array<int, 2> flows = pOpening->flows;
+    if (flows[0] < 0 && flows[1] < 0)
+        return;
+    OpeningPtr keep = pOpening;
+    RunDetached([flows, keep] {
+        for (int handle : flows) {
+            if (handle >= 0)
+                CDeviceMaintenanceAccess::StopFlowTest(handle);
+        }
+    });
+}
+
+void CDeviceConfig::TakeOpening(const OpeningPtr& pOpening)
+{
+    *m_pData = *pOpening->pData;
+    for (std::size_t lan = 0; lan < 2; ++lan) {
+        m_flowHandles[lan] = pOpening->flows[lan];
+        m_flowSinks[lan] = pOpening->sinks[lan];
+        std::lock_guard<std::mutex> lock(m_flowSinks[lan]->mutex);
+        m_flowSinks[lan]->target = this;
+    }
+    PrepareOpenedPages();
+}
+
+void CDeviceConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> done)
+{
+    QPointer<CDeviceConfig> self(this);
+    ReadOpening(m_userID, this, waitParent != nullptr ? waitParent : this,
+                [self, done](OpeningPtr pOpening) {
+                    if (self.isNull()) {
+                        StopFlows(pOpening);
+                        return;
+                    }
+                    if (!pOpening || !self->DeviceInfo()) {
+                        StopFlows(pOpening);
+                        done(false);
+                        return;
+                    }
+                    self->TakeOpening(pOpening);
+                    done(true);
+                });
 }
 
 void CDeviceConfig::PrepareOpenedPages()

@@ -67,10 +67,10 @@ public:
                   const tagDeviceConfigServices& services = tagDeviceConfigServices::Client());
     ~CDeviceConfig() override;
 
-    // Creates the dialog for a login, reads what it opens with behind a busy view over
-    // parent and runs it window-modal; "Login failed!" when the device cannot be read. The
-    // dialog deletes itself when closed. The dialog, or null when none was made.
-    static CDeviceConfig* Open(int userID, QWidget* parent);
+    // Reads what the dialog opens with behind a busy view over parent, then builds the
+    // dialog and shows it window-modal; "Login failed!" when the device cannot be read or
+    // the wait was cancelled. The dialog deletes itself when closed.
+    static void Open(int userID, QWidget* parent);
 
     // Reads the user table, the opening records and the capabilities (busy view over
     // waitParent, or over the dialog) and prepares the pages; done(true) when the dialog can
@@ -395,9 +395,25 @@ private:
     struct tagFlowSink
     {
         std::mutex mutex;
-        QObject* target = nullptr; // null once the dialog no longer wants samples
+        QObject* target = nullptr; // null while no dialog wants samples
         int eventType = 1100;
     };
+    // What the opening read gave: the data, and the flow tests it started.
+    struct tagOpening
+    {
+        std::shared_ptr<Vantic::tagDeviceConfigData> pData;
+        bool bRead = false;
+        std::array<int, 2> flows{-1, -1};
+        std::array<std::shared_ptr<tagFlowSink>, 2> sinks;
+    };
+    using OpeningPtr = std::shared_ptr<tagOpening>;
+    // Reads the opening records on the runner (busy view over busyParent); done gets the
+    // result, or null when the device could not be read or the wait ended first.
+    static void ReadOpening(int userID, QObject* receiver, QWidget* busyParent,
+                            std::function<void(OpeningPtr)> done);
+    static void StopFlows(const OpeningPtr& pOpening);
+    // Takes the opening's data and flow tests and prepares the pages.
+    void TakeOpening(const OpeningPtr& pOpening);
     int m_flowHandles[2] = {-1, -1};
     std::shared_ptr<tagFlowSink> m_flowSinks[2];
     QTimer* m_pUsageTimer = nullptr; // child

@@ -427,8 +427,12 @@ void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    const QVariant value = m_form.m_pFileTableView->GetItemData(
-        index.row(), RemoteFileSearchThread::kRecordColumn, Qt::UserRole);
+    // The found record rides in a column the table does not show.
+    CTreeViewItem* pRow =
+        m_form.m_pFileTableView->ItemFromIndex(m_form.m_pFileTableView->GetIndex(index.row(), 0));
+    if (pRow == nullptr)
+        return;
+    const QVariant value = pRow->GetData(RemoteFileSearchThread::kRecordColumn, Qt::UserRole);
     if (!value.canConvert<tagRemoteFileRecord>())
         return;
     const tagRemoteFileRecord record = value.value<tagRemoteFileRecord>();

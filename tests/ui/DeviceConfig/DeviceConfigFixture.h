@@ -101,6 +101,15 @@ protected:
         return block;
     }
 
+    // Every notice shown from now on, in order.
+    std::shared_ptr<QStringList> CollectNotices()
+    {
+        auto pTexts = std::make_shared<QStringList>();
+        QObject::connect(Business(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
+                         m_pDialog.get(), [pTexts](const QString& text) { *pTexts << text; });
+        return pTexts;
+    }
+
     // A record by its read command and channel, as the device library reads it.
     template <std::size_t N>
     Vantic::ConfigBlock<N> Raw(std::uint32_t command, int channel)
