@@ -228,8 +228,9 @@ void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection&, const QIt
             break;
         }
     }
+    // Device references beyond the 64 entries of the record name no camera.
     const bool ownCamera =
-        any && data.SourceOnline(index) && device != 0
+        any && data.SourceOnline(index) && device != 0 && device <= IPParams::kChannels
         && U8(data.ipParams.W(), IPParams::Device(device - 1) + IPParams::kDeviceProtocol)
                == ownProtocol;
     const std::uint16_t type = data.TypeCode();
@@ -275,7 +276,7 @@ void CDeviceConfig::DeleteIPC()
     bool shared = false;
     for (int other = 0; other < IPParams::kChannels; ++other)
         shared = shared || (other != index && data.SourceDevice(other) == device);
-    if (device != 0 && !shared)
+    if (device != 0 && device <= IPParams::kChannels && !shared)
         std::memset(ip + IPParams::Device(device - 1), 0, IPParams::kDeviceBytes);
     std::memset(ip + IPParams::Source(index) + IPParams::kSourceChannelPart, 0,
                 IPParams::kSourceChannelPartBytes);
