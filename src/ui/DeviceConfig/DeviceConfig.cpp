@@ -33,6 +33,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QStackedWidget>
 #include <QTimer>
 
 #include <ctime>
@@ -288,6 +289,12 @@ void CDeviceConfig::ConnectSignals()
     connect(f.m_pButton_Channel_Set, &QPushButton::clicked, this, &CDeviceConfig::OnClickChannelSet);
 }
 
+void CDeviceConfig::ShowPage(int row)
+{
+    if (row >= 0 && row < PAGE_COUNT && m_form.m_pStackedWidget->currentIndex() != row)
+        m_form.m_pStackedWidget->setCurrentIndex(row);
+}
+
 void CDeviceConfig::MarkUnavailable(QAbstractButton* button)
 {
     m_unavailable.insert(button);
@@ -475,6 +482,50 @@ bool CDeviceConfig::LoginMayChangeParameters() const
 
 // ---- opening ----
 
+// The opening's busy view: shown only when the read takes longer than the busy delay; its
+// Cancel ends the read's wait.
+struct CDeviceConfig::tagDelayedBusy
+{
+    QPointer<CDeviceCall> call;
+    QPointer<QTimer> timer;
+    QPointer<ChaseDialog> view;
+
+    void Arm(CDeviceCall* pCall, QWidget* parent, const QString& text)
+    {
+        call = pCall;
+        if (pCall == nullptr)
+            return;
+        auto* pTimer = new QTimer(pCall);
+        pTimer->setSingleShot(true);
+        timer = pTimer;
+        QPointer<QWidget> owner(parent);
+        QObject::connect(pTimer, &QTimer::timeout, pCall, [this, pCall, owner, text] {
+            if (call.isNull())
+                return;
+            auto* pView = new ChaseDialog(owner.data(), ":/images/Loading.gif", text, true);
+            pView->setAttribute(Qt::WA_DeleteOnClose, false);
+            pView->setWindowModality(owner.isNull() ? Qt::ApplicationModal : Qt::WindowModal);
+            view = pView;
+            QObject::connect(pView, &QDialog::rejected, pCall, [this] {
+                if (!call.isNull())
+                    call->Cancel();
+            });
+            pView->open();
+        });
+        pTimer->start(kBusyDelayMs);
+    }
+    void Finish()
+    {
+        if (!timer.isNull())
+            timer->stop();
+        if (ChaseDialog* pView = view.data()) {
+            view = nullptr;
+            pView->hide();
+            pView->deleteLater();
+        }
+    }
+};
+
 void CDeviceConfig::ReadOpening(int userID, QObject* receiver, QWidget* busyParent,
                                 std::function<void(OpeningPtr)> done)
 {
@@ -484,7 +535,9 @@ void CDeviceConfig::ReadOpening(int userID, QObject* receiver, QWidget* busyPare
         pOpening->sinks[std::size_t(lan)] = std::make_shared<tagFlowSink>();
         pOpening->sinks[std::size_t(lan)]->eventType = 1100 + lan;
     }
-    RunDeviceCall(receiver,
+    // A device that answers at once shows no busy view at all.
+    auto pBusy = std::make_shared<tagDelayedBusy>();
+    CDeviceCall* pCall = RunDeviceCall(receiver,
                   [userID, pOpening](const CDeviceCallToken&) {
                       tagDeviceConfigData& data = *pOpening->pData;
                       pOpening->bRead = CDeviceConfigReader::ReadOpening(userID, data);
@@ -513,7 +566,8 @@ void CDeviceConfig::ReadOpening(int userID, QObject* receiver, QWidget* busyPare
                       }
                       return pOpening;
                   })
-        .OnResult([done](OpeningPtr pResult) {
+        .OnResult([done, pBusy](OpeningPtr pResult) {
+            pBusy->Finish();
             if (!pResult->bRead) {
                 StopFlows(pResult);
                 done(nullptr);
@@ -521,14 +575,15 @@ void CDeviceConfig::ReadOpening(int userID, QObject* receiver, QWidget* busyPare
             }
             done(pResult);
         })
-        .OnEnd([done, pOpening](DeviceCallEnd) {
+        .OnEnd([done, pBusy](DeviceCallEnd) {
             // The read goes on unheard; whatever it starts is stopped when it returns.
+            pBusy->Finish();
             done(nullptr);
         })
         .OnDiscard([](OpeningPtr& pResult) { StopFlows(pResult); })
-        .Busy(tr("Please wait..."), busyParent, true)
         .Timeout(kCallTimeoutMs)
         .Start();
+    pBusy->Arm(pCall, busyParent, tr("Please wait..."));
 }
 
 void CDeviceConfig::StopFlows(const OpeningPtr& pOpening)
@@ -726,8 +781,7 @@ void CDeviceConfig::ReadPage(ConfigPage page, void (*read)(int, tagDeviceConfigD
 
 void CDeviceConfig::ClickDeviceConfigSlot(int row)
 {
-    if (m_form.m_pStackedWidget->currentIndex() != row)
-        m_form.m_pStackedWidget->setCurrentIndex(row);
+    ShowPage(row);
     switch (row) {
     case PAGE_GENERAL:
         ChangePagetoGeneral();
@@ -1191,7 +1245,7 @@ void CDeviceConfig::FieldError(QWidget* field, const QString& text, int row,
     if (row == PAGE_NETWORK)
         m_form.tabWidget->setCurrentIndex(0);
     m_form.m_pListWidget->setCurrentRow(row);
-    m_form.m_pStackedWidget->setCurrentIndex(row);
+    ShowPage(row);
     field->setFocus();
     CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, nullptr);
     (this->*page)();
@@ -1288,7 +1342,7 @@ bool CDeviceConfig::CheckValueValid()
     if (IsPageRead(PAGE_OTHER) && f.m_pChkBoxEnableDST->isChecked()
         && f.m_pStartMonthComboBox->currentIndex() == f.m_pEndMonthComboBox->currentIndex()) {
         f.m_pListWidget->setCurrentRow(PAGE_OTHER);
-        f.m_pStackedWidget->setCurrentIndex(PAGE_OTHER);
+        ShowPage(PAGE_OTHER);
         f.m_pTabWidgetOther->setCurrentIndex(f.m_pTabWidgetOther->count() - 1);
         ShowEventInformation(
             tr("The month of DST start time and end time are the same. Operation failed."));

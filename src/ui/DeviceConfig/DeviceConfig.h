@@ -333,6 +333,8 @@ private:
     void ReleaseWorkers();
     void FieldError(QWidget* field, const QString& text, int row, bool (CDeviceConfig::*page)());
     Vantic::tagSavePlan SavePlan() const;
+    // Shows a page of the stack.
+    void ShowPage(int row);
     // Buttons of dialogs that come later: disabled, with a tool tip that says so.
     void MarkUnavailable(QAbstractButton* button);
     void SetActionEnabled(QAbstractButton* button, bool enabled);
@@ -407,6 +409,7 @@ private:
         std::array<std::shared_ptr<tagFlowSink>, 2> sinks;
     };
     using OpeningPtr = std::shared_ptr<tagOpening>;
+    struct tagDelayedBusy;
     // Reads the opening records on the runner (busy view over busyParent); done gets the
     // result, or null when the device could not be read or the wait ended first.
     static void ReadOpening(int userID, QObject* receiver, QWidget* busyParent,

@@ -230,17 +230,16 @@ TEST_F(DeviceConfigUpkeepTest, RebootTakesTheDeviceDownAndItComesBack)
     ASSERT_TRUE(WaitUntil([&] { return notices->contains("Reboot successful."); }, 10000))
         << notices->join("|").toStdString();
     // Down for a while, then answering logins again.
-    EXPECT_TRUE(WaitUntil(
-        [] {
-            DLK_DEVICEINFO_V30 info{};
-            const std::int32_t login =
-                DLK_Login_V30("127.0.0.1", Port("IPC-E"), "admin", "12345", &info);
-            if (login < 0)
-                return false;
-            DLK_Logout_V30(login);
-            return true;
-        },
-        20000));
+    const auto loginWorks = [] {
+        DLK_DEVICEINFO_V30 info{};
+        const std::int32_t login = DLK_Login_V30("127.0.0.1", Port("IPC-E"), "admin", "12345", &info);
+        if (login < 0)
+            return false;
+        DLK_Logout_V30(login);
+        return true;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return !loginWorks(); }, 10000));
+    EXPECT_TRUE(WaitUntil(loginWorks, 20000));
 }
 
 TEST_F(DeviceConfigUpkeepTest, ConfigurationFileGoesOutAndComesBack)

@@ -187,7 +187,7 @@ void CSimDevice::Stop()
     m_streams.clear();
 }
 
-void CSimDevice::Restart(int downMs)
+void CSimDevice::Restart(int downMs, int graceMs)
 {
     const auto until = std::chrono::steady_clock::now()
                        + std::chrono::milliseconds(qBound(0, downMs, kMaxRestartDownMs));
@@ -205,7 +205,9 @@ void CSimDevice::Restart(int downMs)
         m_restartThread.join();
     m_restarting = true;
     m_restartUntil = until;
-    m_restartThread = std::thread([this]() {
+    m_restartThread = std::thread([this, graceMs]() {
+        if (graceMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(graceMs));
         // Stopping the listener joins the connection threads, one of which may have asked
         // for this restart: the lock is not held here.
         m_server.Stop();
@@ -595,10 +597,9 @@ void CSimDevice::RunSession(const std::shared_ptr<Session>& session)
             if (!SendFrame(session->fd, MsgType::Reply, frame.sequence, out.Bytes(),
                            kSendTimeoutMs))
                 return;
-            if (op == Op::Reboot && reply.first == DLK_ERR_NONE) {
-                Restart(1000);
-                return;
-            }
+            // The link stays until the device goes down, so the answer is read first.
+            if (op == Op::Reboot && reply.first == DLK_ERR_NONE)
+                Restart(1000, 200);
             break;
         }
         default:

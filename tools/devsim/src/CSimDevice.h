@@ -42,7 +42,9 @@ public:
     bool Start(const std::string& address, std::uint16_t port);
     void Stop();
     // Closes every connection and refuses new ones for downMs, as a rebooting device does.
-    void Restart(int downMs);
+    // graceMs: how long the device still serves its links before it goes down (a reboot
+    // answers first, and the answer must reach the client before the link closes).
+    void Restart(int downMs, int graceMs = 0);
 
     const DeviceSpec& Spec() const { return m_spec; }
     std::uint16_t Port() const { return m_port; }
