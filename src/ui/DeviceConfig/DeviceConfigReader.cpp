@@ -85,8 +85,12 @@ bool CDeviceConfigReader::ReadOpening(int userID, tagDeviceConfigData& data)
     for (int index = 0; index < IPParams::kChannels; ++index) {
         DynChannelAbility ability;
         int error = 0;
-        if (!CCapabilityApp::GetDynChannelAbility(ability, index + 1, &error, userID))
+        if (!CCapabilityApp::GetDynChannelAbility(ability, index + 1, &error, userID)) {
+            // A device without the document refuses it for every channel alike.
+            if (error == 23)
+                break;
             continue;
+        }
         if (!ability.present || ability.channelNO != std::uint32_t(index + 1))
             continue;
         data.nicSelect = data.nicSelect || ability.chanNICConfig.NICSelect;
