@@ -363,6 +363,8 @@ private:
     void SetAuxAlarmSingle();
     void ShowScheduleName(bool input);
     void EditSchedule(bool input);
+    // Places a window the dialog opens over the dialog's middle.
+    void CenterOver(QWidget& window) const;
     void ShowExceptionAction();
     void StoreExceptionAction();
     void ShowFileKindChoice(bool show);

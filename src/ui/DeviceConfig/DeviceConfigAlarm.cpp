@@ -76,6 +76,12 @@ int FirstAuxEntry(const std::uint8_t* aux, int kind)
 
 } // namespace
 
+void CDeviceConfig::CenterOver(QWidget& window) const
+{
+    window.adjustSize();
+    window.move(mapToGlobal(rect().center()) - window.rect().center());
+}
+
 void CDeviceConfig::ShowDeviceInfo_Alarm()
 {
     Ui_DeviceWndConfig& f = m_form;
@@ -389,6 +395,7 @@ void CDeviceConfig::EditSchedule(bool input)
         editor.SetMaxSegmentCount(4);
     editor.SetSchedule(CDeviceScheduleConvert::ToEditor(block, week, holidays ? holiday : nullptr,
                                                         HolidayBlock::kSegments));
+    CenterOver(editor);
     if (editor.exec() != QDialog::Accepted)
         return;
     const ScheduleMap edited = editor.GetSchedule();
@@ -427,6 +434,7 @@ void CDeviceConfig::OnBtnEditTempAlarm()
     ScheduleWidget editor(260, m_bHolidayEnabled, this, false);
     if (AlarmTypes().IsIPCType(m_pData->TypeCode()))
         editor.SetMaxSegmentCount(4);
+    CenterOver(editor);
     editor.exec();
 }
 

@@ -93,7 +93,15 @@ void CDeviceConfig::InitialControls()
                             f.m_plineEdit_AlarmOutNumber})
         edit->setEnabled(false);
 
-    // General.
+    // General. The form gives these fields an expanding height, and Qt's form layout hands
+    // such a field every spare pixel of the page; they keep their line's height instead.
+    for (QWidget* widget : {static_cast<QWidget*>(f.m_plineEdit_DeviceName),
+                            static_cast<QWidget*>(f.m_plineEdit_DeviceNumber),
+                            static_cast<QWidget*>(f.m_ppushButton_zero_settings)}) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setVerticalPolicy(QSizePolicy::Fixed);
+        widget->setSizePolicy(policy);
+    }
     LimitNumber(f.m_plineEdit_DeviceNumber, 1, 255, tr("Device No. ranges from 1 to 255."), this);
     LimitBytes(f.m_plineEdit_DeviceName, 32, this);
     static const ChoiceItem kYesNo[] = {{QT_TR_NOOP("No"), 0}, {QT_TR_NOOP("Yes"), 1}};

@@ -4,6 +4,8 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 
+#include <QImage>
+
 using namespace VanticTest;
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
@@ -64,6 +66,23 @@ TEST_F(DeviceConfigDialogTest, VisitingEveryPageAndSavingWritesNothing)
             ADD_FAILURE() << device << " logged " << entry.text;
         m_pDialog.reset();
     }
+}
+
+TEST(DeviceConfigImages, EveryPictureTheDialogNamesIsThere)
+{
+    QStringList paths;
+    for (const char* page : {"Status", "General", "Channel", "Network", "Alarm", "User", "HDD",
+                             "Exception", "File", "Log", "Holiday", "Other", "Resource use",
+                             "ATM"})
+        paths << QStringLiteral(":/images/DeviceConfig/devic-config/%1.png").arg(page);
+    paths << ":/images/button/config_Button_default.png" << ":/images/button/config_Button_hover.png"
+          << ":/images/button/config_Button.png" << ":/images/DeviceConfig/Analog_Channel.png"
+          << ":/images/DeviceConfig/Analog_Channel_disable.png"
+          << ":/images/DeviceConfig/Digital_Channel.png"
+          << ":/images/DeviceConfig/Digital_Channel_disable.png" << ":/images/MainView/PTZ/modify.png"
+          << ":/images/MainView/ButtonIcon/StartViewing.png" << ":/images/Loading.gif";
+    for (const QString& path : paths)
+        EXPECT_FALSE(QImage(path).isNull()) << path.toStdString();
 }
 
 } // namespace
