@@ -341,13 +341,19 @@ std::string CSimDevice::CallKey(Op op, std::uint32_t arg)
 
 void CSimDevice::WaitWhileStalled(const std::string& key, const Session& session)
 {
+    // A call read just before the whole device stalled is held too: a stalled device
+    // answers nothing.
     for (;;) {
-        {
+        if (!m_stalled) {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_stalledKeys.count(key) == 0)
                 return;
         }
         if (m_stopping || !session.alive)
+            return;
+        // The other end gone: the answer has no one to reach.
+        pollfd pfd{session.fd, POLLRDHUP, 0};
+        if (::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLRDHUP | POLLHUP | POLLERR)))
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
