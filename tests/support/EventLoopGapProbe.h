@@ -40,6 +40,7 @@ public:
     void Start()
     {
         m_longestGapMs = 0;
+        m_longestRawGapMs = 0;
         m_ticks = 0;
         m_clock.start();
         m_lastTickMs = 0;
@@ -70,6 +71,12 @@ public:
         const qint64 endMs = stopped ? m_stoppedAtMs : m_clock.elapsed();
         const qint64 readyMs = (stopped ? m_readyAtStopMs : ReadyMs()) - m_lastReadyMs;
         return std::max(m_longestGapMs, endMs - m_lastTickMs - readyMs);
+    }
+    // The same with the time spent waiting for a processor left in.
+    qint64 LongestRawGapMs() const
+    {
+        const qint64 endMs = m_stoppedAtMs >= 0 ? m_stoppedAtMs : m_clock.elapsed();
+        return std::max(m_longestRawGapMs, endMs - m_lastTickMs);
     }
     int Ticks() const { return m_ticks; }
     // Exchanges with a device that the GUI thread started between Start and Stop.
@@ -120,6 +127,7 @@ private:
     {
         const qint64 nowMs = m_clock.elapsed();
         const qint64 readyMs = ReadyMs();
+        m_longestRawGapMs = std::max(m_longestRawGapMs, nowMs - m_lastTickMs);
         m_longestGapMs =
             std::max(m_longestGapMs, nowMs - m_lastTickMs - (readyMs - m_lastReadyMs));
         m_lastTickMs = nowMs;
@@ -142,6 +150,7 @@ private:
     QElapsedTimer m_clock;
     qint64 m_lastTickMs = 0;
     qint64 m_longestGapMs = 0;
+    qint64 m_longestRawGapMs = 0;
     qint64 m_stoppedAtMs = -1;
     qint64 m_lastReadyMs = 0;
     qint64 m_readyAtStopMs = 0;

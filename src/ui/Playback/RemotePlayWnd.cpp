@@ -158,6 +158,12 @@ bool CRemotePlayWnd::PlayRemoteFile(const tagFoundRecordFile& found)
     return true;
 }
 
+bool CRemotePlayWnd::PlayRemoteFile(const std::uint8_t* record, std::size_t sizeBytes)
+{
+    const std::optional<tagFoundRecordFile> found = FoundRecordFileOfBytes(record, sizeBytes);
+    return found.has_value() && PlayRemoteFile(*found);
+}
+
 void CRemotePlayWnd::Update()
 {
     const int state = m_player.GetState();

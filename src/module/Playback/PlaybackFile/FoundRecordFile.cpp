@@ -43,4 +43,14 @@ tagFoundRecordFile FoundRecordFileOf(const DLK_FINDDATA_V30& record)
     return file;
 }
 
+std::optional<tagFoundRecordFile> FoundRecordFileOfBytes(const std::uint8_t* record,
+                                                         std::size_t sizeBytes)
+{
+    DLK_FINDDATA_V30 findData{};
+    if (record == nullptr || sizeBytes != sizeof findData)
+        return std::nullopt;
+    std::memcpy(&findData, record, sizeof findData);
+    return FoundRecordFileOf(findData);
+}
+
 } // namespace Vantic

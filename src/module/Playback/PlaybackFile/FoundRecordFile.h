@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct DLK_FINDDATA_V30;
@@ -21,5 +23,9 @@ struct tagFoundRecordFile
 // The search record read: the name is the record's 100 bytes at most, up to the first zero.
 tagFoundRecordFile FoundRecordFileOf(const DLK_FINDDATA_V30& record);
 std::string FoundRecordFileName(const DLK_FINDDATA_V30& record);
+// The same from the record's bytes as a search kept them; nothing unless they are exactly
+// one record.
+std::optional<tagFoundRecordFile> FoundRecordFileOfBytes(const std::uint8_t* record,
+                                                         std::size_t sizeBytes);
 
 } // namespace Vantic
