@@ -175,17 +175,17 @@ inline bool SettleDeviceCalls(int timeoutMs = 15000)
 {
     QElapsedTimer clock;
     clock.start();
-    for (;;) {
+    // An answer may go on through a queued step before it starts the next call: nothing
+    // pending over a few turns of the loop counts as settled.
+    int quietTurns = 0;
+    while (quietTurns < 5) {
         QCoreApplication::processEvents();
-        if (CDeviceCallRunner::Instance().Pending() == 0) {
-            QCoreApplication::processEvents();
-            if (CDeviceCallRunner::Instance().Pending() == 0)
-                return true;
-        }
+        quietTurns = CDeviceCallRunner::Instance().Pending() == 0 ? quietTurns + 1 : 0;
         if (clock.elapsed() > timeoutMs)
             return false;
         QTest::qWait(2);
     }
+    return true;
 }
 
 // The busy view of a running device call over any window, or nullptr.

@@ -26,6 +26,8 @@
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 #include "ui/Public/Calendar/DateTimeEdit.h"
 
+#include "support/EventLoopGapProbe.h"
+
 #include <devlink/Devlink.h>
 
 #include <QAction>
@@ -402,6 +404,8 @@ TEST_F(PlaybackPageTest, SynchronousClickStartsTheFirstFourWindowsAtTheClickedTi
             return time >= clicked && time < clicked + 60;
         }, 15000)) << window << " at " << pRemote->GetPlayingTime();
     }
+    // The starts went out through the player control: the check box follows their answers.
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
     m_pPage->Form().m_pSynchronousChkBox->setChecked(false);
     EXPECT_FALSE(Context()->IsSynchronous());
     EXPECT_TRUE(m_pPage->Form().m_pOneCutBtn->isEnabled());
@@ -617,6 +621,7 @@ TEST_F(PlaybackPageTest, ATagAddedWhilePlayingIsListedAndRenamedOnTheDevice)
     }, 15000));
 
     pWindow->OnAddTag("Gate");
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
     const tagPlaybackResults tags = Context()->GetResults(CPlaybackContext::TagResults, 0);
     ASSERT_EQ(tags.files.size(), 1u);
     ASSERT_EQ(tags.segments.size(), 1);
@@ -741,6 +746,7 @@ TEST_F(PlaybackPageTest, SmartSearchOfADrawnAreaMarksItsHitsAndZoomWorksOnTheSam
     emit Context()->m_pLevelSlider->SignalLevelChanged(2);
     EXPECT_EQ(Context()->m_nSensitivity, 3);
     pWindow->OnAnalysis();
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
     const tagPlaybackResults hits = Context()->GetResults(CPlaybackContext::SmartResults, 0);
     ASSERT_FALSE(hits.segments.isEmpty());
     EXPECT_EQ(hits.segments.first().GetData(CDateTimePair::kRecordKindRole).toInt(), 100);
