@@ -527,9 +527,11 @@ void CEventSearch::OnStartPlayback(int64_t time)
     m_pUi->m_pBtnPause->setEnabled(true);
     m_pUi->m_pBtnStop->setEnabled(true);
     m_pUi->m_pBtnStepPlay->setEnabled(true);
-    const bool playing = m_pPlaybackEvent->IsPlaying();
+    const bool playing = m_pPlaybackEvent->IsPlaying() || m_nStartsPending > 0;
     if (!playing && !m_pUpdateTimer->isActive())
         m_pUpdateTimer->start(kUpdateMs);
+    if (!playing)
+        ++m_nStartsPending;
     // The start waits on the devices: on the page's player control; the log or the
     // failure follows once they answered.
     CPlaybackEvent* pEvents = m_pPlaybackEvent.get();
@@ -538,7 +540,9 @@ void CEventSearch::OnStartPlayback(int64_t time)
             const bool ok = playing ? pEvents->SetPlaybackTime(time) : pEvents->StartPlay(time);
             return ok ? uint64_t{0} : pEvents->GetErrorCode() | (uint64_t{1} << 63);
         },
-        [this](uint64_t failure) {
+        [this, playing](uint64_t failure) {
+            if (!playing)
+                --m_nStartsPending;
             if (failure == 0) {
                 WriteOperationLog(OPLOG_START_REMOTE_PLAYBACK, QT_TR_NOOP("Start Remote Playback"));
                 return;
@@ -555,7 +559,7 @@ void CEventSearch::OnStartPlayback(int64_t time)
 
 void CEventSearch::OnPlay()
 {
-    if (!m_pPlaybackEvent->IsPlaying()) {
+    if (!m_pPlaybackEvent->IsPlaying() && m_nStartsPending == 0) {
         OnDoubleClicked(m_pUi->m_pTableEvent->currentIndex());
         return;
     }
@@ -622,7 +626,8 @@ void CEventSearch::OnMultiple(int position)
 
 void CEventSearch::StopPlayback()
 {
-    if (!m_pPlaybackEvent->IsPlaying())
+    // A start still on its way is stopped behind it.
+    if (!m_pPlaybackEvent->IsPlaying() && m_nStartsPending == 0)
         return;
     WriteOperationLog(OPLOG_STOP_REMOTE_PLAYBACK, QT_TR_NOOP("Stop Remote Playback"));
     CPlaybackEvent* pEvents = m_pPlaybackEvent.get();
@@ -653,7 +658,9 @@ void CEventSearch::OnUpdateTime()
     const int64_t time = m_pPlaybackEvent->GetPlayingTime();
     if (time != -1)
         m_pUi->frameTimeSlider->SetCurrentTime(time);
-    if (m_pPlaybackEvent->IsPlaying()) {
+    if (m_nStartsPending > 0) {
+        // Not playing yet: the start has not answered.
+    } else if (m_pPlaybackEvent->IsPlaying()) {
         for (int index = 0; index < kWindowCount; ++index) {
             CStreamPlayer* pPlayer = m_pPlaybackEvent->GetPlayer(index);
             if (pPlayer != nullptr && pPlayer->IsPlaying())

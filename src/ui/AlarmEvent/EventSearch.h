@@ -154,5 +154,8 @@ private:
     bool m_bFullScreen = false;
     bool m_bChannelsMatched = false;
     bool m_bWindingDown = false; // what a cancelled search still reports is dropped
+    // Starts asked of the player control that have not answered yet: the players count as
+    // playing meanwhile, for the timer, a stop and the next start.
+    int m_nStartsPending = 0;
     ChaseDialog* m_pBusyView = nullptr; // the search's busy view while it is up; owned
 };

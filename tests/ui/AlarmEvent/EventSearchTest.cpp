@@ -335,6 +335,39 @@ TEST_F(EventSearchPageTest, AlarmInputSearchListsTheEventsAndPlaysFourWindows)
     EXPECT_TRUE(Child<QToolButton>("m_pBtnPlay")->isEnabled());
 }
 
+TEST_F(EventSearchPageTest, AStartTheDeviceHasNotAnsweredKeepsThePlayStateAndAStopMeanwhileEndsIt)
+{
+    Child<QRadioButton>("m_pRBtnInput")->setChecked(true);
+    const int row = AlarmInRow(32);
+    ASSERT_GE(row, 0);
+    Child<CComboBox>("m_pCmbIO")->setCurrentIndex(row);
+    SetPeriod(Yesterday(6), Yesterday(8));
+    Search();
+    ASSERT_EQ(Child<CTableView>("m_pTableEvent")->GetRowCount(), 2);
+
+    // The players wait on the stalled device while the position timer keeps ticking: the
+    // page stays in its playing state instead of reading "not playing yet" as stopped.
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-E", true));
+    QTimer* pTimer = m_pPage->UpdateTimer();
+    int ticks = 0;
+    QObject::connect(pTimer, &QTimer::timeout, m_pPage.get(), [&ticks] { ++ticks; });
+    m_pPage->OnPlay();
+    ASSERT_TRUE(WaitUntil([&] { return ticks >= 2 || !pTimer->isActive(); }, 10000));
+    EXPECT_TRUE(pTimer->isActive());
+    EXPECT_FALSE(Child<QToolButton>("m_pBtnPlay")->isEnabled());
+    EXPECT_TRUE(Child<QToolButton>("m_pBtnPause")->isEnabled());
+
+    // Stop before the start answered: it runs behind the start, so nothing keeps playing.
+    m_pPage->OnStopAll();
+    EXPECT_FALSE(Child<QToolButton>("m_pBtnStop")->isEnabled());
+    Site().Simulator().SetStalled("DVR-E", false);
+    ASSERT_TRUE(WaitUntil([&] { return m_pPage->PlaybackControl()->Pending() == 0; }, 30000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_pPage->PlaybackEvent().IsPlaying());
+    EXPECT_FALSE(pTimer->isActive());
+    EXPECT_TRUE(Child<QToolButton>("m_pBtnPlay")->isEnabled());
+}
+
 TEST_F(EventSearchPageTest, MotionSearchOfOneCameraAndRefusedCriteria)
 {
     // Camera row 1 of the group is channel 2.
