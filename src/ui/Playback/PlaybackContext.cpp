@@ -1,5 +1,7 @@
 #include "ui/Playback/PlaybackContext.h"
 
+#include <QCheckBox>
+
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/Public/Async/PlayerControl.h"
@@ -12,6 +14,7 @@
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 #include "module/Playback/PlaybackRemote/SynPlaybackRemote.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QMutexLocker>
@@ -207,7 +210,14 @@ void CPlaybackContext::EnableSoundButton(int index, bool enabled)
 
 bool CPlaybackContext::IsSynchronous() const
 {
-    return m_pSynPlayback != nullptr && m_pSynPlayback->IsRunning();
+    if (m_pSynPlayback == nullptr)
+        return false;
+    // The group starts and stops on the player control, behind the calls asked before;
+    // the commands asked after the operator's choice must follow that choice, not the
+    // group thread's state of the moment.
+    if (m_pSynchronousCheckBox != nullptr)
+        return m_pSynchronousCheckBox->isChecked();
+    return m_pSynPlayback->IsRunning();
 }
 
 void CPlaybackContext::Retire(CPlaybackRemote* pRemote)
