@@ -647,6 +647,8 @@ TEST_F(PlaybackPageTest, ATagAddedWhilePlayingIsListedAndRenamedOnTheDevice)
         }
     });
     pList->OnClickAction(pList->Model()->index(0, CPlaybackEditTag::EditColumn));
+    // The row follows the device's answer.
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
     EXPECT_EQ(pList->Model()->item(0, CPlaybackEditTag::NameColumn)->text(), "Front gate");
     std::vector<CDVRLabelFile*> found;
     ASSERT_TRUE(Context()->GetRemote(0)->SearchLabelFiles(found, YesterdayAt(0),
@@ -746,7 +748,9 @@ TEST_F(PlaybackPageTest, SmartSearchOfADrawnAreaMarksItsHitsAndZoomWorksOnTheSam
     emit Context()->m_pLevelSlider->SignalLevelChanged(2);
     EXPECT_EQ(Context()->m_nSensitivity, 3);
     pWindow->OnAnalysis();
-    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
+    // The search runs on its own thread behind the busy view, which goes when it ends.
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([] { return VanticTest::VisibleBusyView() == nullptr; },
+                                          30000));
     const tagPlaybackResults hits = Context()->GetResults(CPlaybackContext::SmartResults, 0);
     ASSERT_FALSE(hits.segments.isEmpty());
     EXPECT_EQ(hits.segments.first().GetData(CDateTimePair::kRecordKindRole).toInt(), 100);
@@ -758,6 +762,8 @@ TEST_F(PlaybackPageTest, SmartSearchOfADrawnAreaMarksItsHitsAndZoomWorksOnTheSam
 
     // Jumps land on a hit and disable their button until the time line looks again.
     CPlaybackRemote* pRemote = Context()->GetRemote(0);
+    // A jump starts from a shown frame's time.
+    ASSERT_TRUE(WaitUntil([&] { return pRemote->GetPlayingTime() >= 0; }, 10000));
     pWindow->OnDynamicNext();
     EXPECT_FALSE(Context()->m_pNextButton->isEnabled());
     const auto onAHit = [&] {
