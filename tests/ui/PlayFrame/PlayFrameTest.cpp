@@ -2,6 +2,8 @@
 // the simulated site.
 #include "ui/BusinessRelated/BusinessFixture.h"
 
+#include "support/EventLoopGapProbe.h"
+
 #include "ui/PlayFrame/BasePlayFrame.h"
 #include "ui/PlayFrame/PlayWndBottom.h"
 #include "ui/Public/VideoSlider.h"
@@ -263,12 +265,15 @@ TEST_F(PlayFrameTest, DestroyedFrameStopsTheTalkOfItsCamera)
         ASSERT_TRUE(StartFrame(frame, hStream));
         frame.GetStreamMgr()->GetPreviewStream()->StopPreview();
     }
+    // The frame's stop, if any, runs on the device-call pool.
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
     EXPECT_TRUE(pTalk->IsTalking(hStream));
     // One that still previews the talking camera stops the talk.
     {
         CPreviewPlayFrame frame;
         ASSERT_TRUE(StartFrame(frame, hStream));
     }
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
     EXPECT_FALSE(pTalk->IsTalking(hStream));
 }
 

@@ -394,14 +394,17 @@ TEST_F(SmartCameraToolsTest, MenuAndSliderOnAStalledDeviceLeaveTheLoopTurning)
     CPreviewPlayBottom* pBar = Window().GetBottomBar();
     Window().TrackRate();
     Settle();
-    ASSERT_EQ(pBar->m_pSliderTrackRate->value(), 7);
+    // The suite's camera keeps what earlier tests wrote: start from its ratio.
+    const int start = RatioByte();
+    ASSERT_EQ(pBar->m_pSliderTrackRate->value(), start);
+    const int last = start == 12 ? 11 : 12;
     ASSERT_TRUE(Site().Simulator().SetStalled("IPC-Smart", true));
     QMenu* pLive = Window().GetPreviewMenu();
     VanticTest::CEventLoopGapProbe probe;
     probe.Run(
         [&] {
             EXPECT_EQ(Window().PrepareMenu(), pLive);
-            for (int value = 8; value <= 12; ++value) {
+            for (int value = 8; value <= last; ++value) {
                 pBar->m_pSliderTrackRate->setValue(value);
                 QTest::qWait(20);
             }
@@ -412,6 +415,6 @@ TEST_F(SmartCameraToolsTest, MenuAndSliderOnAStalledDeviceLeaveTheLoopTurning)
     EXPECT_GT(Window().TileTarget()->Pending(), 0);
     Site().Simulator().SetStalled("IPC-Smart", false);
     Settle();
-    EXPECT_EQ(RatioByte(), 12);
+    EXPECT_EQ(RatioByte(), last);
     Window().TrackRate();
 }
