@@ -179,6 +179,11 @@ void CLocalLogMgr::Stop()
     }
 }
 
+void CLocalLogMgr::Flush()
+{
+    WriteQueued();
+}
+
 bool CLocalLogMgr::InitInstance()
 {
     VANTIC_LOG(LOG_LEVEL_INF, "[kd][CLocalLogMgr::InitInstance]开始线程");
@@ -201,6 +206,7 @@ bool CLocalLogMgr::Run()
 
 bool CLocalLogMgr::WriteQueued()
 {
+    std::lock_guard<std::mutex> writer(m_writeLock);
     CommandList batch;
     {
         ZRT_Guard guard(m_queueLock);

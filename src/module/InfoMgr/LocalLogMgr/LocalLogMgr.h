@@ -59,6 +59,8 @@ public:
     // ends, then what is still queued is written.
     void Start();
     void Stop();
+    // Writes what is queued now, on the caller's thread, in turn with the worker.
+    void Flush();
 
     // Read side of the client-log search; run on the caller's thread.
     void QueryAlarmLog(std::vector<tagAlarmLogData>& result, int logType, int userLSH,
@@ -115,6 +117,8 @@ private:
     bool AlarmLogScope(int groupLSH, int streamLSH, std::vector<int>& devices,
                        std::vector<int>& channels);
 
+    // One writer at a time: the worker or a flush.
+    std::mutex m_writeLock;
     ZRT_Mutex m_queueLock;
     CommandList m_commands;
     size_t m_inFlight = 0;
