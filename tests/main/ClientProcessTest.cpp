@@ -112,6 +112,15 @@ TEST_F(ClientProcessTest, WritesTheLogAndEndsOnTermination)
         QProcess client;
         Start(client);
         ASSERT_TRUE(WaitStarted(++started)) << client.readAllStandardError().constData();
+        // A core would hold passwords: the client makes none.
+        QFile limits(QString("/proc/%1/limits").arg(client.processId()));
+        ASSERT_TRUE(limits.open(QIODevice::ReadOnly));
+        const QString coreLimit = QString::fromLatin1(limits.readAll())
+                                      .split('\n')
+                                      .filter("Max core file size")
+                                      .value(0)
+                                      .simplified();
+        EXPECT_EQ(coreLimit, "Max core file size 0 0 bytes");
         ::kill(static_cast<pid_t>(client.processId()), signal);
         ASSERT_TRUE(client.waitForFinished(kProcessTimeoutMs));
         EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
