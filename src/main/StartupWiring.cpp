@@ -9,6 +9,7 @@
 #include "module/InfoMgr/DataProcess/BaseProcessThread.h"
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DataProcess/DataBaseStartup.h"
+#include "module/InfoMgr/DataProcess/DataProcessUtil.h"
 #include "module/InitModule/InitModule.h"
 #include "module/PreviewEx/SoundControler.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
@@ -76,6 +77,17 @@ void WireStartupHooks()
         InitModule(logLevel);
         g_pScheduleStore = std::make_unique<CRecordScheduleStore>();
         SetScheduleTemplateStore(g_pScheduleStore.get());
+        // Passwords sealed under another account's key read as empty: every device would
+        // fail its login with a wrong password and only the log would say why.
+        if (const int unreadable = UnreadablePasswordCount(); unreadable > 0) {
+            ShowStartupMessage(
+                QObject::tr("Vantic"),
+                QObject::tr("%1 stored password(s) of devices and servers were sealed under "
+                            "another user account and cannot be read by this one. Enter them "
+                            "again in the device settings; until then those devices cannot "
+                            "log in. The stored passwords stay as they are until then.")
+                    .arg(unreadable));
+        }
     };
     // The second line of the error report: what played and cycled when it broke.
     hooks.dumpState = [] { return CPreviewMgr::GetInstance()->DumpState(); };

@@ -1,6 +1,8 @@
 // Runs the built client as the operator would, in a temporary application folder.
 #include "module/InfoMgr/DataProcess/SQLite3Database.h"
 #include "module/InfoMgr/DataProcess/SQLite3Recordset.h"
+#include "module/Security/SecretKeyStore.h"
+#include "module/Security/SecretProtector.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -342,4 +344,48 @@ TEST_F(ClientProcessTest, TerminationEndsInOrderTwentyTimes)
             }
         }
     }
+}
+
+// An application folder used under another account: its device passwords were sealed under
+// that account's key. The start says so once, in words, and the stored passwords stay.
+TEST_F(ClientProcessTest, PasswordsSealedUnderAnotherAccountAreNamedOnceAndKept)
+{
+    QTemporaryDir otherAccount;
+    QTemporaryDir thisAccount;
+    ASSERT_TRUE(otherAccount.isValid() && thisAccount.isValid());
+    Vantic::CSecretKeyStore::Configure(otherAccount.filePath("Vantic/secret.key"),
+                                       Vantic::CSecretKeyStore::NeverUseKeyring);
+    std::string sealed;
+    ASSERT_TRUE(Vantic::CSecretProtector::Protect("12345", sealed));
+    Vantic::CSecretKeyStore::Configure(QString(), Vantic::CSecretKeyStore::NeverUseKeyring);
+    const QString netSys = m_appDir.path() + "/NetSys.db";
+    {
+        Vantic::CSQLite3Database database;
+        database.Open(netSys.toStdString());
+        for (const char* name : {"Lobby", "Yard"}) {
+            ASSERT_TRUE(database.Exec(
+                "INSERT INTO TInfo_Device (Name, Address, Port, UserName, UserPwd) VALUES ('"
+                + std::string(name) + "', '127.0.0.1', 1, 'admin', '" + sealed + "')"));
+        }
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VANTIC_APP_DIR", m_appDir.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", thisAccount.path());
+    environment.remove("DBUS_SESSION_BUS_ADDRESS");
+    QProcess client;
+    Start(client, environment);
+    ASSERT_TRUE(WaitStarted(1)) << client.readAllStandardError().constData();
+    ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
+    ASSERT_TRUE(client.waitForFinished(kProcessTimeoutMs));
+    EXPECT_EQ(client.exitCode(), 0);
+    const QString messages = QString::fromLocal8Bit(client.readAllStandardError());
+    EXPECT_EQ(messages.count("sealed under another user account"), 1) << messages.toStdString();
+    EXPECT_TRUE(messages.contains("2 stored password(s)")) << messages.toStdString();
+    Vantic::CSQLite3Database database;
+    database.Open(netSys.toStdString(), Vantic::CSQLite3Database::OpenReadOnly);
+    Vantic::CSQLite3Recordset recordset;
+    ASSERT_TRUE(database.Query("SELECT UserPwd FROM TInfo_Device", recordset));
+    for (; !recordset.IsEOF(); recordset.MoveNext())
+        EXPECT_EQ(recordset.GetString(0), sealed);
 }
