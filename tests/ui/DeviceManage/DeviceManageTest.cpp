@@ -267,8 +267,10 @@ TEST_F(DeviceManagePageTest, ADeviceRemovedWhileLoggingInEndsThePathQuietly)
             if (qobject_cast<ChaseDialog*>(pModal) != nullptr) {
                 if (!busySeen) {
                     busySeen = true;
-                    Site().Simulator().SetStalled("DVR-1", false);
+                    // Removed while the login waits for the stalled device; the device
+                    // answers only afterwards, so the login ends after the removal.
                     Devices()->RemoveDevice(Devices()->FindDevice(hDevice));
+                    Site().Simulator().SetStalled("DVR-1", false);
                 }
                 return true;
             }
