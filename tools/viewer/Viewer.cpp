@@ -292,6 +292,12 @@ int ShowPictures(QApplication& app, int32_t userId, int channel, const QDateTime
 
 int main(int argc, char** argv)
 {
+    // What the viewer writes (the picture cache) goes to an application folder of its own,
+    // so that two viewers, or a viewer beside a client run in place, do not delete each
+    // other's files.
+    QTemporaryDir scratchFolder;
+    if (qEnvironmentVariableIsEmpty("VANTIC_APP_DIR") && scratchFolder.isValid())
+        qputenv("VANTIC_APP_DIR", QFile::encodeName(scratchFolder.path()));
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -366,6 +372,10 @@ int main(int argc, char** argv)
         options.siteFile = parser.value(siteOption);
         options.stateFolder = stateFolder.path();
         options.portMode = devsim::PortMode::Ephemeral;
+        // One channel is shown: its loop is made when its stream is asked for. Encoding every
+        // camera of the site in the background took the machine from the stream the viewer
+        // waits for, and a loaded machine missed the stream's time-outs.
+        options.prepareVideo = false;
         QString error;
         if (!pSimulator->Start(options, &error)) {
             std::fprintf(stderr, "simulator: %s\n", qPrintable(error));
