@@ -389,3 +389,61 @@ TEST_F(ClientProcessTest, PasswordsSealedUnderAnotherAccountAreNamedOnceAndKept)
     for (; !recordset.IsEOF(); recordset.MoveNext())
         EXPECT_EQ(recordset.GetString(0), sealed);
 }
+
+// A full disk under the application folder: the start says so (which folder, how much is
+// needed) and the client runs; the databases stay where they are. The disk is a small
+// file system of its own, mounted in a mount namespace of the client's.
+TEST_F(ClientProcessTest, AFullDiskIsNamedAtTheStartAndTheClientRuns)
+{
+    if (QProcess::execute("unshare", {"-rm", "true"}) != 0)
+        GTEST_SKIP() << "no mount namespace for a small file system here";
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString appFolder = outside.path() + "/app";
+    const QString logFolder = outside.path() + "/log";
+    ASSERT_TRUE(QDir().mkpath(appFolder) && QDir().mkpath(logFolder));
+    const QString script = QStringLiteral(R"(
+        mount -t tmpfs -o size=4m tmpfs "$APP" || exit 90
+        cp -r "$SEED/NetSys.db" "$SEED/ResourceSys.db" "$SEED/maintain" "$APP/" || exit 91
+        mkdir "$APP/Log" && mount --bind "$LOGS" "$APP/Log" || exit 92
+        dd if=/dev/zero of="$APP/filler" bs=64k 2>/dev/null
+        "$CLIENT"
+        code=$?
+        ls "$APP" >&2
+        exit $code
+    )");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("APP", appFolder);
+    environment.insert("SEED", m_appDir.path());
+    environment.insert("LOGS", logFolder);
+    environment.insert("CLIENT", VanticTest::BuildAppDir() + "/vantic");
+    environment.insert("VANTIC_APP_DIR", appFolder);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess shell;
+    shell.setProcessEnvironment(environment);
+    shell.start("unshare", {"-rm", "sh", "-c", script});
+    ASSERT_TRUE(shell.waitForStarted(kProcessTimeoutMs));
+    const auto started = [&] {
+        QFile log(logFolder + "/ClientLog_1_W.log");
+        return log.open(QIODevice::ReadOnly) && log.readAll().contains("Client started");
+    };
+    ASSERT_TRUE(VanticTest::WaitUntil(started, kProcessTimeoutMs))
+        << shell.readAllStandardError().constData();
+    // The client is the shell's child.
+    QFile children(QString("/proc/%1/task/%1/children").arg(shell.processId()));
+    ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+    const pid_t client = static_cast<pid_t>(children.readAll().trimmed().toLongLong());
+    ASSERT_GT(client, 0);
+    ::kill(client, SIGTERM);
+    ASSERT_TRUE(shell.waitForFinished(kProcessTimeoutMs));
+    EXPECT_EQ(shell.exitCode(), 0);
+    const QString messages = QString::fromLocal8Bit(shell.readAllStandardError());
+    EXPECT_TRUE(messages.contains("The disk holding the application folder \"" + appFolder
+                                  + "/\" is full"))
+        << messages.toStdString();
+    EXPECT_TRUE(messages.contains("at least 64 MB are needed")) << messages.toStdString();
+    EXPECT_FALSE(messages.contains("Capture a database exception")) << messages.toStdString();
+    // Nothing was put aside as damaged.
+    EXPECT_TRUE(messages.contains("NetSys.db\n")) << messages.toStdString();
+    EXPECT_FALSE(messages.contains(".bad")) << messages.toStdString();
+}
