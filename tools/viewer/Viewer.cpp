@@ -372,9 +372,7 @@ int main(int argc, char** argv)
         options.siteFile = parser.value(siteOption);
         options.stateFolder = stateFolder.path();
         options.portMode = devsim::PortMode::Ephemeral;
-        // One channel is shown: its loop is made when its stream is asked for. Encoding every
-        // camera of the site in the background took the machine from the stream the viewer
-        // waits for, and a loaded machine missed the stream's time-outs.
+        // Only the shown device's video is made (below), not every camera of the site.
         options.prepareVideo = false;
         QString error;
         if (!pSimulator->Start(options, &error)) {
@@ -386,6 +384,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no device %s in the site\n", qPrintable(device));
             return 2;
         }
+        // The device's video is made before a player asks for it, as a device has its
+        // recordings ready: made on the first request, it can take a loaded machine longer
+        // than the player waits for a stream to begin.
+        pSimulator->PrepareVideo(device);
     }
 
     if (!DLK_Init()) {
