@@ -46,10 +46,10 @@ namespace {
 
 // The form builds each page and tab on its own and then puts it into the stack, and the
 // style-sheet style answers that move with a style change to every widget below it. A combo
-// box answers a style change by building its drop-down list, which for the form's fifty
-// boxes costs more than the rest of the form. While the form is built, a box without its
-// list yet does not hear the change; the list, built when it first drops down, takes the
-// style then (Qt builds it with the current style's delegate).
+// box answers a style change by building its drop-down list, a fifth of the form's build
+// time for its fifty boxes. While the form is built, a box without its list yet does not
+// hear the change; the list, built when it first drops down, takes the style then (Qt
+// builds it with the current style's delegate). Every page lays out and paints the same.
 class CComboStyleChangeGate : public QObject
 {
 public:
