@@ -506,6 +506,9 @@ void CDeviceManage::OnShowAlarmOut()
     int readResult = -1;
     RunBehindBusyDialog(
         [&] { readResult = CRemoteCfgApi::GetAlarmOutputSettings(userId, settings); }, this);
+    // The busy dialog ran the event loop: the device may have gone during the read.
+    if (hDevice.Empty())
+        return;
     if (readResult == 0) {
         for (size_t n = 0; n < settings.ports.size() && n < present.size(); ++n) {
             std::uint32_t first = 0;

@@ -69,5 +69,8 @@ int LoginHandleBehindBusyDialog(const Vantic::CHandle<Vantic::CDevice>& hDevice,
             userId = pDevice->GetUserID();
         },
         parent);
+    // The busy dialog ran the event loop: the device may have gone after its login ended.
+    if (hDevice.Empty())
+        return -1;
     return userId;
 }

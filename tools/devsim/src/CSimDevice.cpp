@@ -30,6 +30,8 @@ namespace {
 constexpr int kSendTimeoutMs = 5000;
 constexpr std::size_t kVoiceFrameBytes = 160;
 constexpr int kVoiceFrameMs = 20;
+// Every device has one voice channel, number 1, as its login reply says.
+constexpr std::int32_t kAudioChannels = 1;
 constexpr std::size_t kMaxSessions = 128;
 constexpr int kMaxRestartDownMs = 3600 * 1000;
 constexpr double kMaxSlowFactor = 20.0;
@@ -527,7 +529,7 @@ void CSimDevice::RunLogin(int fd, const Frame& hello)
         info.analogChannelCount = static_cast<std::uint8_t>(m_spec.analog.size());
         info.startChannel = m_spec.startChannel;
     }
-    info.audioChannelCount = 1;
+    info.audioChannelCount = static_cast<std::uint8_t>(kAudioChannels);
     info.ipChannelCount = static_cast<std::uint8_t>(m_spec.ip.size());
     info.zeroChannelCount = static_cast<std::uint8_t>(m_spec.zeroChannels);
     info.support = 0x0F;
@@ -632,6 +634,9 @@ void CSimDevice::RunAttach(int fd, const Frame& hello)
     else if (kind == AttachKind::LiveStream && !IsVideoChannel(channel))
         error = DLK_ERR_CHANNEL;
     else if (kind == AttachKind::ZeroStream && (channel < 1 || channel > m_spec.zeroChannels))
+        error = DLK_ERR_CHANNEL;
+    else if ((kind == AttachKind::VoiceTalk || kind == AttachKind::Broadcast)
+             && (channel < 1 || channel > kAudioChannels))
         error = DLK_ERR_CHANNEL;
     else if ((kind == AttachKind::LiveStream || kind == AttachKind::ZeroStream)
              && streamType > DLK_STREAM_SUB)

@@ -314,6 +314,35 @@ bool CSimulator::SetCommandStalled(const QString& device, const std::string& key
     return found != nullptr;
 }
 
+bool CSimulator::PrepareVideo(const QString& device)
+{
+    if (m_pSite == nullptr || m_pVideo == nullptr)
+        return false;
+    for (const DeviceSpec& spec : m_pSite->devices) {
+        if (spec.name != device)
+            continue;
+        std::vector<const ChannelSpec*> channels;
+        for (const ChannelSpec& channel : spec.analog)
+            channels.push_back(&channel);
+        for (const ChannelSpec& channel : spec.ip)
+            channels.push_back(&channel);
+        for (const ChannelSpec* channel : channels) {
+            for (const bool main : {true, false}) {
+                VideoSize size = main ? spec.mainSize : spec.subSize;
+                const VideoSize own = main ? channel->mainSize : channel->subSize;
+                if (own.width > 0 && own.height > 0)
+                    size = own;
+                m_pVideo->Get(size.width, size.height, main ? spec.mainKbps : spec.subKbps);
+                // Recordings are made at the rate a camera uses for the size.
+                if (main && spec.mainKbps > 0)
+                    m_pVideo->Get(size.width, size.height);
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
 bool CSimulator::SetStreamSlowFactor(const QString& device, double factor)
 {
     CSimDevice* found = Find(device);

@@ -28,14 +28,17 @@ class CSystemParamMgr;
 // queue a command; the worker takes the whole queue under its lock and writes it
 // outside the lock in one transaction per pass, so callers (alarm intake) never
 // wait for the database. A write that fails goes back to the front of the queue
-// for the next pass, a few times at most. Rows older than the retention period
-// go once a day. Keys that do not apply are -1; times are seconds since 1970.
+// for the next pass, a few times at most; while the disk is full, rows wait in memory (up
+// to a bound) until it has room. Rows older than the retention period go once a day.
+// Keys that do not apply are -1; times are seconds since 1970.
 class CLocalLogMgr : public CSingleton<CLocalLogMgr>, public CBaseThread
 {
 public:
     static std::unique_ptr<CLocalLogMgr> Create(CModuleContext& context);
     CLocalLogMgr(CCachestoreClient& cachestore, CGroupMgr& groups, CSystemParamMgr& params);
     ~CLocalLogMgr() override;
+    // Rows that wait at most while the disk is full.
+    static constexpr size_t kMaxHeldCommands = 50000;
     // Seconds since 1970; replaceable so that tests can move the day on.
     using ClockFunction = std::function<std::int64_t()>;
 
@@ -59,6 +62,8 @@ public:
     // ends, then what is still queued is written.
     void Start();
     void Stop();
+    // Writes what is queued now, on the caller's thread, in turn with the worker.
+    void Flush();
 
     // Read side of the client-log search; run on the caller's thread.
     void QueryAlarmLog(std::vector<tagAlarmLogData>& result, int logType, int userLSH,
@@ -87,6 +92,8 @@ public:
     std::int64_t Now();
     // Commands not written yet: waiting, or in the batch being written.
     size_t GetQueuedCount();
+    // Rows given up because more waited for a full disk than are held.
+    size_t GetDroppedCount();
 
 protected:
     bool InitInstance() override;
@@ -106,6 +113,8 @@ private:
     using CommandList = std::list<QueuedCommand>;
 
     void Queue(CLocalLogCmd* pCommand);
+    // Keeps at most the bound of commands waiting, dropping the oldest; under m_queueLock.
+    void DropOverBoundLocked();
     // Takes the queue and writes it; false when the queue was empty. Called without the
     // queue lock.
     bool WriteQueued();
@@ -115,9 +124,12 @@ private:
     bool AlarmLogScope(int groupLSH, int streamLSH, std::vector<int>& devices,
                        std::vector<int>& channels);
 
+    // One writer at a time: the worker or a flush.
+    std::mutex m_writeLock;
     ZRT_Mutex m_queueLock;
     CommandList m_commands;
     size_t m_inFlight = 0;
+    size_t m_droppedCount = 0;
     // A long queue wakes the worker before its pause ends.
     std::mutex m_wakeLock;
     std::condition_variable m_wake;

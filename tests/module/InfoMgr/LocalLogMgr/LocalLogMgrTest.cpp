@@ -1,10 +1,13 @@
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
+#include "module/InfoMgr/DataProcess/DiskSpace.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/Public/ErrorImpl.h"
+#include "module/Public/ErrorMgr.h"
 #include "support/TestEnvironment.h"
 #include "support/appdir/TempAppDir.h"
 #include "support/site/CTestSite.h"
@@ -16,6 +19,8 @@
 #include <zrt/ZRT_Time.h>
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
@@ -252,6 +257,102 @@ TEST_F(LocalLogMgrTest, AWriteThatFailsOnceIsWrittenOnTheNextPass)
     for (const tagSystemLogData& row : AllSystemRows())
         contents.push_back(row.Content);
     EXPECT_EQ(contents, std::vector<std::string>({"before", "after", "flaky"}));
+}
+
+namespace {
+
+// Stands in for the application's handler, which ends the client on a database error.
+class CFatalErrors : public CErrorImpl
+{
+public:
+    CFatalErrors() { CErrorMgr::GetInstance()->AddHandler(this); }
+    ~CFatalErrors() override { CErrorMgr::GetInstance()->RemoveHandler(this); }
+    bool HandleError(CError*) override
+    {
+        ++m_count;
+        return true;
+    }
+    std::atomic<int> m_count{0};
+};
+
+// Limits "NetSys.db" to the pages it has, so a write that needs another page meets a full disk.
+void SetDiskFull(bool full)
+{
+    CSQLite3Recordset pages;
+    ASSERT_TRUE(QueryNetSysSQL("PRAGMA page_count;", pages));
+    const int limit = full ? pages.GetInt(0) : 1073741823;
+    pages.Close();
+    GetNetSysDatabase()->Exec("PRAGMA max_page_count = " + std::to_string(limit) + ";");
+}
+
+} // namespace
+
+// A full disk ends nothing: the alarms wait in memory, however many passes fail, and are
+// written when there is room; the client hears once that the disk is full and once that it
+// has room again.
+TEST_F(LocalLogMgrTest, AFullDiskHoldsTheRowsAndWritesThemWhenThereIsRoom)
+{
+    CFatalErrors fatal;
+    std::mutex lock;
+    std::vector<bool> told;
+    CDiskSpace::SetListener([&](bool full) {
+        std::lock_guard<std::mutex> guard(lock);
+        told.push_back(full);
+    });
+    SetDiskFull(true);
+    const std::int64_t when = g_now.load();
+    constexpr int kAlarms = 300;
+    const std::string details(200, 'd');
+    for (int i = 0; i < kAlarms; ++i)
+        m_pMgr->InsertAlarmLog(1, 2, -1, -1, when, 4, "alarm " + std::to_string(i), details, 3,
+                               false, -1);
+    const auto writtenAlarms = [&](const char* prefix) {
+        std::vector<tagAlarmLogData> rows;
+        CAlarmLogDataProcess::Select(rows, -1, -1, {1}, {2}, when - 1, when + 1);
+        std::multiset<std::string> contents;
+        for (const tagAlarmLogData& row : rows) {
+            if (std::string(row.Content).rfind(prefix, 0) == 0)
+                contents.insert(row.Content);
+        }
+        return contents;
+    };
+    for (int pass = 0; pass < 5; ++pass)
+        m_pMgr->Flush();
+    EXPECT_TRUE(CDiskSpace::IsFull());
+    EXPECT_EQ(fatal.m_count, 0);
+    // What fitted is written once, the rest waits: nothing lost, nothing twice.
+    EXPECT_GT(m_pMgr->GetQueuedCount(), 0u);
+    EXPECT_EQ(m_pMgr->GetQueuedCount() + writtenAlarms("alarm ").size(),
+              static_cast<size_t>(kAlarms));
+
+    SetDiskFull(false);
+    m_pMgr->Flush();
+    EXPECT_EQ(m_pMgr->GetQueuedCount(), 0u);
+    EXPECT_FALSE(CDiskSpace::IsFull());
+    const std::multiset<std::string> written = writtenAlarms("alarm ");
+    EXPECT_EQ(written.size(), static_cast<size_t>(kAlarms));
+    EXPECT_EQ(std::set<std::string>(written.begin(), written.end()).size(),
+              static_cast<size_t>(kAlarms));
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    }
+
+    // Held rows have a bound: past it the oldest go, and are counted.
+    SetDiskFull(true);
+    const size_t droppedBefore = m_pMgr->GetDroppedCount();
+    for (size_t i = 0; i < CLocalLogMgr::kMaxHeldCommands + 10; ++i)
+        m_pMgr->InsertAlarmLog(1, 2, -1, -1, when, 4, "flood", details, 3, false, -1);
+    EXPECT_EQ(m_pMgr->GetQueuedCount(), CLocalLogMgr::kMaxHeldCommands);
+    EXPECT_EQ(m_pMgr->GetDroppedCount() - droppedBefore, 10u);
+    m_pMgr->Flush();
+    EXPECT_LE(m_pMgr->GetQueuedCount(), CLocalLogMgr::kMaxHeldCommands);
+    SetDiskFull(false);
+    m_pMgr->Flush();
+    EXPECT_EQ(m_pMgr->GetQueuedCount(), 0u);
+    EXPECT_EQ(writtenAlarms("flood").size(), CLocalLogMgr::kMaxHeldCommands);
+    CDiskSpace::SetListener(nullptr);
+    EXPECT_EQ(fatal.m_count, 0);
 }
 
 TEST_F(LocalLogMgrTest, WritersRacingTheWorkerKeepTheirOrderAndLoseNothing)
