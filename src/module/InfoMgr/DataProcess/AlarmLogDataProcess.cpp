@@ -3,6 +3,9 @@
 #include "module/InfoMgr/DataProcess/DataProcessUtil.h"
 
 #include <new>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace Vantic {
 
@@ -37,16 +40,43 @@ void ReadRows(CSQLite3Recordset& recordset, std::vector<tagAlarmLogData>& result
     }
 }
 
-std::string RangeStart(SqlParams& params, std::int64_t begin, std::int64_t end)
+// A scope of this many channels or fewer is searched channel by channel on the channel
+// index; a larger one walks the time index and looks each row's keys up. Each way reads
+// about a page per channel at worst, or the rows of the range until a page matches.
+constexpr std::size_t kChannelByChannelLimit = 8;
+
+// A list of keys as one bound JSON array: membership is then a lookup in an index SQLite
+// builds from it, whatever the list's length, and the statement text stays the same.
+std::string KeyList(const std::vector<int>& keys)
 {
-    params.emplace_back(TimeToString(begin));
-    params.emplace_back(TimeToString(end));
-    return "SELECT * FROM TLog_Alarm WHERE (HappenTime >= ? AND HappenTime <= ?";
+    std::string text = "[";
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        text += std::to_string(keys[i]);
+    }
+    return text + "]";
 }
 
-// The type, user, device and channel conditions of a search, closing the WHERE clause.
-void AppendScope(std::string& sql, SqlParams& params, int logType, int currentUserLSH,
-                 const std::vector<int>& devices, const std::vector<int>& channels)
+// Where a search or page starts: at the key when there is one in the range, else at begin.
+// The key is the range's start then; a second lower bound would let SQLite start the index
+// scan at the range's beginning instead.
+void AppendRange(std::string& sql, SqlParams& params, std::int64_t begin, std::int64_t end,
+                 const tagAlarmLogPageKey* after)
+{
+    if (after != nullptr && after->LSH != -1 && after->HappenTime >= begin) {
+        sql += "(HappenTime, LSH) > (?, ?) AND HappenTime <= ?";
+        params.emplace_back(TimeToString(after->HappenTime));
+        params.emplace_back(after->LSH);
+    } else {
+        sql += "HappenTime >= ? AND HappenTime <= ?";
+        params.emplace_back(TimeToString(begin));
+    }
+    params.emplace_back(TimeToString(end));
+}
+
+// The type and user conditions of a search.
+void AppendFilters(std::string& sql, SqlParams& params, int logType, int currentUserLSH)
 {
     if (logType != -1) {
         sql += " AND LogType = ?";
@@ -56,17 +86,54 @@ void AppendScope(std::string& sql, SqlParams& params, int logType, int currentUs
         sql += " AND CurrentUserLSH = ?";
         params.emplace_back(currentUserLSH);
     }
-    sql += " AND (1 = 0";
-    for (int device : devices) {
-        sql += " OR DeviceLSH = ?";
-        params.emplace_back(device);
+}
+
+// Alarms of the listed devices, device-level ones (channel -1) and those of the listed
+// channels, in (HappenTime, LSH) order, at most limit rows (none: limit 0).
+std::pair<std::string, SqlParams> ScopeQuery(int logType, int currentUserLSH,
+                                             const std::vector<int>& devices,
+                                             const std::vector<int>& channels,
+                                             std::int64_t begin, std::int64_t end,
+                                             const tagAlarmLogPageKey* after, int limit)
+{
+    SqlParams params;
+    std::string sql;
+    const std::string deviceList = KeyList(devices);
+    const std::string order
+        = limit > 0 ? " ORDER BY HappenTime, LSH LIMIT ?" : " ORDER BY HappenTime, LSH";
+    if (channels.size() <= kChannelByChannelLimit) {
+        // Each channel, and the device-level alarms, read in time order on the channel
+        // index; the parts are merged. A part reads no more than a page.
+        std::set<int> keys(channels.begin(), channels.end());
+        keys.insert(-1);
+        for (int key : keys) {
+            if (!sql.empty())
+                sql += " UNION ALL ";
+            sql += "SELECT * FROM (SELECT * FROM TLog_Alarm WHERE ChannelLSH = ? AND ";
+            params.emplace_back(key);
+            AppendRange(sql, params, begin, end, after);
+            AppendFilters(sql, params, logType, currentUserLSH);
+            sql += " AND DeviceLSH IN (SELECT value FROM json_each(?))" + order + ")";
+            params.emplace_back(deviceList);
+            if (limit > 0)
+                params.emplace_back(limit);
+        }
+    } else {
+        // Many channels: the time index gives the order, and each entry's device and
+        // channel are looked up in the lists without reading the row. The channel column
+        // is kept off the channel index, which would read every row of the scope.
+        sql = "SELECT * FROM TLog_Alarm WHERE (";
+        AppendRange(sql, params, begin, end, after);
+        AppendFilters(sql, params, logType, currentUserLSH);
+        sql += " AND DeviceLSH IN (SELECT value FROM json_each(?)) AND (+ChannelLSH = -1 OR "
+               "+ChannelLSH IN (SELECT value FROM json_each(?))))";
+        params.emplace_back(deviceList);
+        params.emplace_back(KeyList(channels));
     }
-    sql += ") AND (ChannelLSH = -1";
-    for (int channel : channels) {
-        sql += " OR ChannelLSH = ?";
-        params.emplace_back(channel);
-    }
-    sql += "))";
+    sql += order;
+    if (limit > 0)
+        params.emplace_back(limit);
+    return {sql, params};
 }
 
 } // namespace
@@ -103,9 +170,8 @@ void CAlarmLogDataProcess::Select(std::vector<tagAlarmLogData>& result, int logT
     result.clear();
     if (devices.empty() || channels.empty())
         return;
-    SqlParams params;
-    std::string sql = RangeStart(params, begin, end);
-    AppendScope(sql, params, logType, currentUserLSH, devices, channels);
+    const auto [sql, params]
+        = ScopeQuery(logType, currentUserLSH, devices, channels, begin, end, nullptr, 0);
     CSQLite3Recordset recordset;
     if (QueryNetSysSQL(sql, params, recordset))
         ReadRows(recordset, result);
@@ -120,21 +186,8 @@ void CAlarmLogDataProcess::SelectPage(std::vector<tagAlarmLogData>& result, int 
     result.clear();
     if (devices.empty() || channels.empty() || pageSize <= 0)
         return;
-    SqlParams params;
-    std::string sql;
-    if (after.LSH != -1 && after.HappenTime >= begin) {
-        // The key is the range's start; a second lower bound would let SQLite start the
-        // index scan at the range's beginning instead.
-        sql = "SELECT * FROM TLog_Alarm WHERE ((HappenTime, LSH) > (?, ?) AND HappenTime <= ?";
-        params.emplace_back(TimeToString(after.HappenTime));
-        params.emplace_back(after.LSH);
-        params.emplace_back(TimeToString(end));
-    } else {
-        sql = RangeStart(params, begin, end);
-    }
-    AppendScope(sql, params, logType, currentUserLSH, devices, channels);
-    sql += " ORDER BY HappenTime, LSH LIMIT ?";
-    params.emplace_back(pageSize);
+    const auto [sql, params] = ScopeQuery(logType, currentUserLSH, devices, channels, begin,
+                                          end, &after, pageSize);
     result.reserve(static_cast<size_t>(pageSize));
     CSQLite3Recordset recordset;
     if (QueryNetSysSQL(sql, params, recordset))
@@ -157,7 +210,8 @@ void CAlarmLogDataProcess::Select(std::vector<tagAlarmLogData>& result, int logT
     if (logType != -1 && logType != 8)
         return;
     SqlParams params;
-    std::string sql = RangeStart(params, begin, end);
+    std::string sql = "SELECT * FROM TLog_Alarm WHERE (";
+    AppendRange(sql, params, begin, end, nullptr);
     sql += " AND DecoderLSH <> ?";
     params.emplace_back(-1);
     if (currentUserLSH != -1) {
