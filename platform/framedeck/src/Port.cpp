@@ -84,6 +84,15 @@ Port::Port(int number)
     : m_number(number)
     , m_pSink(std::make_shared<RenderSink>(number))
 {
+    // A window that changes size while a paused or slow picture shows gets that picture at
+    // its new size, not stretched until the next frame.
+    m_pSink->SetResizeHandler([this] {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_source != Source::None) {
+            m_redrawRequested = true;
+            m_wake.notify_all();
+        }
+    });
 }
 
 Port::~Port()
@@ -153,6 +162,7 @@ void Port::WaitForCallbacks(std::unique_lock<std::mutex>* lock)
 
 void Port::Shutdown()
 {
+    m_pSink->SetResizeHandler(nullptr);
     SoundOutput::Instance().CloseIfOwner(m_number);
     m_pSink->Detach();
     m_pSink->SetDrawCallback(nullptr, nullptr);
@@ -536,12 +546,17 @@ bool Port::GetPictureSize(int* width, int* height)
 
 bool Port::RefreshPlay()
 {
+    // The widget keeps its picture: a repaint draws it again (with what the draw callback
+    // adds). Only a missing picture, or one of another size, is converted again.
+    const bool convert = m_pSink->NeedsFrame();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_source == Source::None)
             return Fail(RNDR_ERR_ORDER);
-        m_redrawRequested = true;
-        m_wake.notify_all();
+        if (convert) {
+            m_redrawRequested = true;
+            m_wake.notify_all();
+        }
         Succeed();
     }
     m_pSink->Refresh();

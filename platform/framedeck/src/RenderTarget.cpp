@@ -140,6 +140,36 @@ void RenderSink::SetDrawCallback(RNDR_DrawCallback callback, void* user)
     m_drawUser = user;
 }
 
+void RenderSink::SetResizeHandler(std::function<void()> handler)
+{
+    std::lock_guard<std::mutex> lock(m_resizeMutex);
+    m_resizeHandler = std::move(handler);
+}
+
+bool RenderSink::NeedsFrame() const
+{
+    const QSize size = TargetSize();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const QImage& newest = m_frames.empty() ? m_shown : m_frames.back();
+    return newest.isNull() || newest.size() != size;
+}
+
+void RenderSink::OnResized(const QSize& size)
+{
+    SetTargetSize(size);
+    {
+        // Only a picture made for another size needs the port: the widget draws what it
+        // has again by itself, and a window with no picture yet waits for its first frame.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const QImage& newest = m_frames.empty() ? m_shown : m_frames.back();
+        if (newest.isNull() || newest.size() == size)
+            return;
+    }
+    std::lock_guard<std::mutex> lock(m_resizeMutex);
+    if (m_resizeHandler)
+        m_resizeHandler();
+}
+
 QSize RenderSink::TargetSize() const
 {
     return QSize(m_targetWidth.load(), m_targetHeight.load());
@@ -188,7 +218,7 @@ bool RenderWidget::eventFilter(QObject* watched, QEvent* event)
 
 void RenderWidget::resizeEvent(QResizeEvent* event)
 {
-    m_pSink->SetTargetSize(size());
+    m_pSink->OnResized(size());
     QWidget::resizeEvent(event);
 }
 

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -32,8 +33,14 @@ public:
     void PushFrame(const QImage& frame);
     void Refresh();
     void SetDrawCallback(RNDR_DrawCallback callback, void* user);
+    // Called on the GUI thread when the widget changes size while it shows a frame made for
+    // another size (the port converts its last frame again). Once SetResizeHandler(nullptr)
+    // returns, the handler is not running and will not run again.
+    void SetResizeHandler(std::function<void()> handler);
     // Size the frames are to be scaled to; empty while no widget shows them.
     QSize TargetSize() const;
+    // No frame to draw, or one made for another size than the widget's.
+    bool NeedsFrame() const;
 
     // Frames dropped because the GUI thread did not take them in time.
     std::uint64_t DroppedFrames() const { return m_dropped.load(); }
@@ -49,6 +56,7 @@ private:
     // GUI thread, from the widget.
     QImage TakeLatest();
     void SetTargetSize(const QSize& size);
+    void OnResized(const QSize& size);
     void Draw(QPainter* painter);
 
     const int m_port;
@@ -67,6 +75,9 @@ private:
     void* m_drawUser = nullptr;
     bool m_drawEnabled = false;
     QPointer<RenderWidget> m_pWidget; // GUI thread only
+    // Held while the resize handler runs, so that replacing it waits that call out.
+    std::mutex m_resizeMutex;
+    std::function<void()> m_resizeHandler;
 };
 
 class RenderWidget : public QWidget {
