@@ -854,6 +854,7 @@ CSimRecordings::Result CSimRecordings::Control(std::uint32_t playId, std::uint32
         return {DLK_ERR_NONE, {}};
     case DLK_PLAYRESTART:
         play->paused = false;
+        play->frameCredit = -1;
         return {DLK_ERR_NONE, {}};
     case DLK_PLAYFAST:
         play->speedLevel = std::min(kMaxSpeedLevel, play->speedLevel + 1);
@@ -863,7 +864,15 @@ CSimRecordings::Result CSimRecordings::Control(std::uint32_t playId, std::uint32
         return {DLK_ERR_NONE, {}};
     case DLK_PLAYNORMAL:
         play->speedLevel = 0;
+        play->frameCredit = -1;
         return {DLK_ERR_NONE, {}};
+    case DLK_PLAYFRAME: {
+        // One more frame each time; a client that steps fast is not owed more than a few.
+        int credit = play->frameCredit.load();
+        while (!play->frameCredit.compare_exchange_weak(credit, std::clamp(credit + 1, 1, 25))) {
+        }
+        return {DLK_ERR_NONE, {}};
+    }
     case DLK_PLAYSETPOS: {
         const std::uint32_t percent = reader.U32();
         if (!reader.Done() || percent > 99)
@@ -1052,7 +1061,7 @@ void CSimRecordings::ServePlayback(int fd, std::uint32_t playId,
             continue;
         }
         endReached = false;
-        if (play->paused) {
+        if (play->paused || play->frameCredit == 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             next = std::chrono::steady_clock::now();
             continue;
@@ -1064,6 +1073,9 @@ void CSimRecordings::ServePlayback(int fd, std::uint32_t playId,
                              - play->start * 1000,
                          &packets);
         ok = sendData(DLK_STREAMDATA, packets);
+        int credit = play->frameCredit.load();
+        while (credit > 0 && !play->frameCredit.compare_exchange_weak(credit, credit - 1)) {
+        }
         index = (index + 1) % loop->frames.size();
         timeMs += frameMs;
         sentMs += frameMs;
