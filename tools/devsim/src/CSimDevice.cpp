@@ -637,7 +637,12 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
     }
     const bool audio = spec != nullptr && spec->audio;
     const int bitrateKbps = streamType == DLK_STREAM_SUB ? m_spec.subKbps : m_spec.mainKbps;
-    std::shared_ptr<const VideoLoop> loop = m_pVideo->Get(size.width, size.height, bitrateKbps);
+    const QString label
+        = kind == AttachKind::ZeroStream
+              ? ChannelLabel(m_spec.name, channel, QStringLiteral("Zero channel"))
+              : ChannelLabel(m_spec.name, channel, spec != nullptr ? spec->name : QString());
+    std::shared_ptr<const VideoLoop> loop
+        = m_pVideo->Get(size.width, size.height, bitrateKbps, label);
     if (loop == nullptr || loop->muxed.empty())
         return;
     auto state = std::make_shared<StreamState>();
