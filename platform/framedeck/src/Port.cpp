@@ -812,10 +812,10 @@ void Port::Redraw(std::unique_lock<std::mutex>& lock, RunState& state)
     const RNDR_RECT region = m_region;
     const bool hasRegion = m_hasRegion;
     lock.unlock();
-    const QImage image = state.converter.ToImage(
+    const Picture picture = state.converter.ToPicture(
         state.lastShown.get(), hasRegion ? &region : nullptr, m_pSink->TargetSize());
-    if (!image.isNull())
-        m_pSink->PushFrame(image);
+    if (!picture.IsNull())
+        m_pSink->PushFrame(picture);
     lock.lock();
 }
 
@@ -856,10 +856,10 @@ bool Port::ShowNextFrame(std::unique_lock<std::mutex>& lock, RunState& state, bo
         }
     }
     if (m_pSink->IsAttached()) {
-        const QImage image = state.converter.ToImage(
+        const Picture picture = state.converter.ToPicture(
             shown.frame.get(), hasRegion ? &region : nullptr, m_pSink->TargetSize());
-        if (!image.isNull())
-            m_pSink->PushFrame(image);
+        if (!picture.IsNull())
+            m_pSink->PushFrame(picture);
     }
     state.lastShown = std::move(shown.frame);
     lock.lock();

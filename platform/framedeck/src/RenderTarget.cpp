@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QThread>
 
@@ -73,7 +75,7 @@ void RenderSink::Detach()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_frames.clear();
-        m_shown = QImage();
+        m_shown = Picture();
     }
     m_targetWidth = 0;
     m_targetHeight = 0;
@@ -98,7 +100,7 @@ void RenderSink::DetachOnGuiThread()
     m_pWidget = nullptr;
 }
 
-void RenderSink::PushFrame(const QImage& frame)
+void RenderSink::PushFrame(const Picture& frame)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -150,8 +152,8 @@ bool RenderSink::NeedsFrame() const
 {
     const QSize size = TargetSize();
     std::lock_guard<std::mutex> lock(m_mutex);
-    const QImage& newest = m_frames.empty() ? m_shown : m_frames.back();
-    return newest.isNull() || newest.size() != size;
+    const Picture& newest = m_frames.empty() ? m_shown : m_frames.back();
+    return newest.IsNull() || newest.Size() != size;
 }
 
 void RenderSink::OnResized(const QSize& size)
@@ -161,8 +163,8 @@ void RenderSink::OnResized(const QSize& size)
         // Only a picture made for another size needs the port: the widget draws what it
         // has again by itself, and a window with no picture yet waits for its first frame.
         std::lock_guard<std::mutex> lock(m_mutex);
-        const QImage& newest = m_frames.empty() ? m_shown : m_frames.back();
-        if (newest.isNull() || newest.size() == size)
+        const Picture& newest = m_frames.empty() ? m_shown : m_frames.back();
+        if (newest.IsNull() || newest.Size() == size)
             return;
     }
     std::lock_guard<std::mutex> lock(m_resizeMutex);
@@ -181,7 +183,7 @@ void RenderSink::SetTargetSize(const QSize& size)
     m_targetHeight = size.height();
 }
 
-QImage RenderSink::TakeLatest()
+Picture RenderSink::TakeLatest()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_frames.empty()) {
@@ -224,21 +226,54 @@ void RenderWidget::resizeEvent(QResizeEvent* event)
 
 void RenderWidget::paintEvent(QPaintEvent* event)
 {
-    Q_UNUSED(event)
     m_painting = true;
     QPainter painter(this);
-    const QImage frame = m_pSink->TakeLatest();
-    if (frame.isNull()) {
+    const Picture frame = m_pSink->TakeLatest();
+    if (frame.IsNull()) {
         painter.fillRect(rect(), Qt::black);
     } else {
-        if (frame.size() == size())
-            painter.drawImage(QPoint(0, 0), frame);
-        else
-            painter.drawImage(rect(), frame);
+        if (frame.Size() != size()) {
+            // Made for the size before a resize: drawn stretched until the port's picture
+            // for the new size arrives.
+            painter.drawImage(rect(), frame.ToImage());
+        } else if (frame.IsImage() || !PaintInPlace(painter, frame, event->region())) {
+            painter.drawImage(QPoint(0, 0), frame.ToImage());
+        }
         ++m_pSink->m_drawn;
     }
     m_pSink->Draw(&painter);
     m_painting = false;
+}
+
+bool RenderWidget::PaintInPlace(QPainter& painter, const Picture& picture,
+                                const QRegion& region)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return false;
+    auto* target = static_cast<QImage*>(device);
+    const QTransform transform = painter.deviceTransform();
+    if (target->depth() != 32 || target->devicePixelRatio() != 1.0
+        || transform.type() > QTransform::TxTranslate
+        || (target->format() != QImage::Format_RGB32
+            && target->format() != QImage::Format_ARGB32_Premultiplied
+            && target->format() != QImage::Format_ARGB32))
+        return false;
+    const QPoint offset(qRound(transform.dx()), qRound(transform.dy()));
+    const QRect bounds = target->rect().translated(-offset) & rect();
+    const int stride = static_cast<int>(target->bytesPerLine());
+    std::uint8_t* bits = target->bits();
+    for (const QRect& part : region) {
+        const QRect area = part & bounds;
+        if (area.isEmpty())
+            continue;
+        picture.Convert(area,
+                        bits + static_cast<std::ptrdiff_t>(area.top() + offset.y()) * stride
+                            + 4 * (area.left() + offset.x()),
+                        stride);
+    }
+    return true;
 }
 
 } // namespace framedeck

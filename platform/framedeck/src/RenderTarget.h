@@ -1,6 +1,10 @@
-// The render target of a port: the frames the decoding thread hands over and the widget
-// inside the play window that draws the latest of them.
+// The render target of a port: the pictures the decoding thread hands over and the widget
+// inside the play window that paints the latest of them. A picture of 4:2:0 planes is turned
+// into RGB straight into the window's backing store as it is painted (only the part the
+// paint covers), so a frame is written once on its way to the screen.
 #pragma once
+
+#include "Picture.h"
 
 #include "framedeck/Framedeck.h"
 
@@ -30,7 +34,7 @@ public:
     void Attach(WId window);
     void Detach();
     bool IsAttached() const { return m_attached.load(); }
-    void PushFrame(const QImage& frame);
+    void PushFrame(const Picture& frame);
     void Refresh();
     void SetDrawCallback(RNDR_DrawCallback callback, void* user);
     // Called on the GUI thread when the widget changes size while it shows a frame made for
@@ -54,15 +58,15 @@ private:
     void AttachOnGuiThread(WId window);
     void DetachOnGuiThread();
     // GUI thread, from the widget.
-    QImage TakeLatest();
+    Picture TakeLatest();
     void SetTargetSize(const QSize& size);
     void OnResized(const QSize& size);
     void Draw(QPainter* painter);
 
     const int m_port;
     mutable std::mutex m_mutex;
-    std::deque<QImage> m_frames;
-    QImage m_shown;
+    std::deque<Picture> m_frames;
+    Picture m_shown;
     std::atomic<int> m_targetWidth{0};
     std::atomic<int> m_targetHeight{0};
     std::atomic<bool> m_updatePending{false};
@@ -91,6 +95,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Converts the picture's part that the paint covers straight into the painter's image;
+    // false when the painter does not paint on a plain image at the widget's own scale.
+    bool PaintInPlace(QPainter& painter, const Picture& picture, const QRegion& region);
+
     std::shared_ptr<RenderSink> m_pSink;
     bool m_painting = false;
 };

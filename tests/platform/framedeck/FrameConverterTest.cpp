@@ -174,3 +174,24 @@ TEST(FrameConverter, WholePicturesConvertWithTheVideoRangeColoursToTheLastColumn
         EXPECT_LE(worst, 1);
     }
 }
+
+TEST(FrameConverter, APictureAFewPixelsLargerIsCutAroundItsCentreAndHeldPlanesStay)
+{
+    const FramePtr frame = MakeFrame(704, 576, 0);
+    FrameConverter converter;
+    const QImage whole = converter.ToImage(frame.get(), nullptr, QSize(704, 576));
+    const Picture cut = converter.ToPicture(frame.get(), nullptr, QSize(700, 572));
+    ASSERT_FALSE(cut.IsImage());
+    EXPECT_EQ(cut.ToImage(), whole.copy(2, 2, 700, 572));
+
+    // Planes of a picture still held are not written by the pictures after it, whichever
+    // way they were made (sampled down, scaled).
+    const FramePtr other = MakeFrame(704, 576, 300);
+    for (const QSize size : {QSize(352, 288), QSize(500, 400)}) {
+        const Picture held = converter.ToPicture(frame.get(), nullptr, size);
+        const QImage heldImage = held.ToImage();
+        for (int i = 0; i < 8; ++i)
+            converter.ToPicture(other.get(), nullptr, size);
+        EXPECT_EQ(held.ToImage(), heldImage) << size.width();
+    }
+}
