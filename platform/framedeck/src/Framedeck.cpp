@@ -1,5 +1,6 @@
 // The RNDR_ calls: a table of ports, each call forwarded to its port.
 #include "framedeck/Framedeck.h"
+#include "framedeck/FramedeckProbe.h"
 
 #include "FrameConverter.h"
 #include "Port.h"
@@ -244,4 +245,13 @@ std::int64_t RNDR_UnpackTime(std::uint32_t packed)
     if (!date.isValid() || !clock.isValid())
         return -1;
     return QDateTime(date, clock, QTimeZone::utc()).toMSecsSinceEpoch();
+}
+
+bool framedeck::SetUnitProbe(int port, UnitProbe probe, void* user)
+{
+    const std::shared_ptr<Port> found = FindPort(port);
+    if (!found)
+        return false;
+    found->SetUnitProbe(probe, user);
+    return true;
 }

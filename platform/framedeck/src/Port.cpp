@@ -15,6 +15,9 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include <pthread.h>
 
 namespace framedeck {
 
@@ -28,6 +31,11 @@ constexpr std::size_t kParseChunkBytes = 64 * 1024;
 constexpr std::size_t kFileChunkBytes = 256 * 1024;
 constexpr std::int64_t kScanWindowBytes = 2 * 1024 * 1024;
 constexpr int kMaxSpeedLevel = 4;
+// Fast playback whose decoding falls this far behind its clock leaves out the rest of the
+// group of pictures and goes on at the next key frame: the recording keeps its pace and the
+// picture moves on by whole groups, rather than the whole playback slowing to what one
+// decoder thread manages.
+constexpr int kFallenBehindMs = 80;
 
 struct ScannedFrame {
     bool keyFrame = false;
@@ -132,10 +140,22 @@ std::shared_ptr<RenderSink> Port::Sink()
     return m_pSink;
 }
 
+void Port::SetUnitProbe(UnitProbe probe, void* user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_unitProbe = probe;
+    m_unitProbeUser = user;
+}
+
 void Port::StartThread()
 {
     m_quit = false;
-    m_thread = std::thread([this] { Run(); });
+    m_thread = std::thread([this] {
+        // Named, so a stack dump or top -H says which port a thread decodes for.
+        const std::string name = "rndr-port-" + std::to_string(m_number);
+        pthread_setname_np(pthread_self(), name.c_str());
+        Run();
+    });
     m_threadId = m_thread.get_id();
 }
 
@@ -663,6 +683,7 @@ struct Port::RunState {
     std::deque<DecodedFrame> fresh; // what one unit gave, kept to reuse its storage
     std::vector<std::uint8_t> chunk;
     std::int64_t skipBeforeMs = std::numeric_limits<std::int64_t>::min();
+    bool skipToKeyFrame = false; // fast playback fell behind: the group's rest is left out
     bool endReported = false;
     FramePtr lastShown; // kept to draw it again (new region, paused picture)
     ContainerReader* container = nullptr; // not owned: m_pContainer, fixed while the thread runs
@@ -733,6 +754,18 @@ std::chrono::steady_clock::time_point Port::DueTime(std::uint64_t pts,
     return due;
 }
 
+bool Port::FallenBehind(std::uint64_t pts, Clock::time_point now) const
+{
+    if (!m_clockValid)
+        return false;
+    const double factor = std::pow(2.0, m_speedLevel);
+    const double deltaUs = static_cast<double>(static_cast<std::int64_t>(pts - m_clockPts))
+                           / 90.0 * 1000.0 / factor;
+    const Clock::time_point due
+        = m_clockWall + std::chrono::microseconds(static_cast<std::int64_t>(deltaUs));
+    return due < now - std::chrono::milliseconds(kFallenBehindMs);
+}
+
 void Port::Restart(std::unique_lock<std::mutex>& lock, RunState& state)
 {
     const bool seek = m_seekRequested;
@@ -745,6 +778,7 @@ void Port::Restart(std::unique_lock<std::mutex>& lock, RunState& state)
     InvalidateClock();
     state.endReported = false;
     state.skipBeforeMs = std::numeric_limits<std::int64_t>::min();
+    state.skipToKeyFrame = false;
     if (!seek || (m_pFile == nullptr && state.container == nullptr))
         return;
     const std::int64_t target
@@ -922,8 +956,18 @@ void Port::DecodeUnit(std::unique_lock<std::mutex>& lock, RunState& state,
                                             m_region.bottom - m_region.top)
                                     : QSize(m_pictureWidth, m_pictureHeight);
     const Detail detail = DetailFor(!m_fileMode, m_display != nullptr, target, shown);
+    const bool video = unit.kind == streamformat::AccessUnit::Video;
+    if (video) {
+        state.skipToKeyFrame = !unit.keyFrame && m_fileMode && m_speedLevel > 0
+                               && (state.skipToKeyFrame || FallenBehind(unit.pts, Clock::now()));
+    }
+    const bool leftOut = video && state.skipToKeyFrame;
+    const UnitProbe probe = m_unitProbe;
+    void* probeUser = m_unitProbeUser;
     lock.unlock();
-    if (unit.kind == streamformat::AccessUnit::Video) {
+    if (video && probe != nullptr)
+        probe(m_number, unit.pts, !leftOut, probeUser);
+    if (video && !leftOut) {
         state.decoder.SetBFramesToDrop(throwBFrames);
         state.decoder.SetDetail(detail);
         state.decoder.Decode(unit, state.baseTimeMs, &state.fresh);
@@ -933,7 +977,7 @@ void Port::DecodeUnit(std::unique_lock<std::mutex>& lock, RunState& state,
                 state.decoded.push_back(std::move(frame));
         }
         state.fresh.clear();
-    } else if (audible) {
+    } else if (!video && audible) {
         SoundOutput::Instance().PlayUlaw(m_number, unit.data.data(), unit.data.size());
     }
     lock.lock();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framedeck/Framedeck.h"
+#include "framedeck/FramedeckProbe.h"
 #include "streamformat/StreamHeader.h"
 #include "streamformat/StreamParser.h"
 #include "VideoDecoder.h"
@@ -76,6 +77,7 @@ public:
 
     // For measurements: the render sink of the port (created at the first RNDR_Play).
     std::shared_ptr<RenderSink> Sink();
+    void SetUnitProbe(UnitProbe probe, void* user);
 
     // How much detail frames may leave out: live only, by how small the tile is against
     // what is shown of the picture (all of it, or its zoomed region), and none when someone
@@ -102,6 +104,9 @@ private:
     void Run();
     // When a frame of that time is due on the play clock (started at the first frame).
     TimePoint DueTime(std::uint64_t pts, TimePoint now);
+    // Fast playback that has fallen behind its clock by more than kFallenBehindMs at a frame
+    // of that time (the clock is left as it is).
+    bool FallenBehind(std::uint64_t pts, TimePoint now) const;
     // A reset or a seek: drops what was decoded, and for a seek moves the source.
     void Restart(std::unique_lock<std::mutex>& lock, RunState& state);
     void SeekFile(std::unique_lock<std::mutex>& lock, std::int64_t targetMs);
@@ -175,6 +180,10 @@ private:
     RNDR_FileEndCallback m_fileEnd = nullptr;
     void* m_fileEndUser = nullptr;
     bool m_inCallback = false;
+
+    // Measurements: told of every video unit, decoded or left out.
+    UnitProbe m_unitProbe = nullptr;
+    void* m_unitProbeUser = nullptr;
 
     std::shared_ptr<RenderSink> m_pSink;
     std::thread m_thread;
