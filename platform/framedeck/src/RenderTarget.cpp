@@ -211,6 +211,20 @@ RenderWidget::RenderWidget(QWidget* window, std::shared_ptr<RenderSink> sink)
     window->installEventFilter(this);
 }
 
+bool RenderWidget::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+        // A style sheet of the play window (its border, "border: none" on the video frame)
+        // reaches this widget too and polishing it takes the opaque paint away: every frame
+        // would then repaint the play window under it as well, and a play window that asks
+        // for a refresh in its own paint would repaint without end.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+    return handled;
+}
+
 bool RenderWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
