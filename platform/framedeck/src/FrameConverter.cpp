@@ -160,6 +160,11 @@ Picture FrameConverter::ToPicture(const AVFrame* frame, const RNDR_RECT* region,
                             planes->linesize);
         return Picture(std::move(planes), 0, 0, size);
     }
+    if (PlaneResampler::Serves(width, height, size)) {
+        m_resampler.Resample(frame, left, top, width, height, size, planes->data,
+                             planes->linesize);
+        return Picture(std::move(planes), 0, 0, size);
+    }
     m_pScalePlanes = sws_getCachedContext(m_pScalePlanes, width, height, AV_PIX_FMT_YUV420P,
                                           size.width(), size.height(), AV_PIX_FMT_YUV420P,
                                           SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);

@@ -1,12 +1,14 @@
 // Picture conversions of the decoding thread: the display callback's YV12 buffer, and the
 // picture for the render target at the window's size: the frame itself when it has that
 // size (or is a few pixels larger: it is cut, not scaled), tiles of half the picture or less
-// sampled down by TileDownscaler, other sizes scaled in 4:2:0; the render target turns the
+// sampled down by TileDownscaler, other smaller sizes by PlaneResampler, larger ones scaled
+// in 4:2:0 by the general scaler; the render target turns the
 // 4:2:0 planes into RGB as it paints them. Formats other than video-range 4:2:0 become RGB
 // images here through the general scaler.
 #pragma once
 
 #include "Picture.h"
+#include "PlaneResampler.h"
 #include "TileDownscaler.h"
 
 #include "framedeck/Framedeck.h"
@@ -50,6 +52,7 @@ private:
     SwsContext* m_pToYuv = nullptr;
     SwsContext* m_pScalePlanes = nullptr;
     TileDownscaler m_downscaler;
+    PlaneResampler m_resampler;
     std::vector<char> m_yv12;
     std::vector<std::uint8_t> m_yuvScratch;
     // Planes handed out in pictures; one the render target has let go of is written again
