@@ -247,11 +247,29 @@ std::int64_t RNDR_UnpackTime(std::uint32_t packed)
     return QDateTime(date, clock, QTimeZone::utc()).toMSecsSinceEpoch();
 }
 
-bool framedeck::SetUnitProbe(int port, UnitProbe probe, void* user)
+namespace {
+
+std::mutex g_probeMutex; // held while the probe runs, so that replacing it waits that call out
+framedeck::UnitProbe g_probe = nullptr;
+void* g_probeUser = nullptr;
+std::atomic<bool> g_probeSet{false};
+
+} // namespace
+
+void framedeck::SetUnitProbe(UnitProbe probe, void* user)
 {
-    const std::shared_ptr<Port> found = FindPort(port);
-    if (!found)
-        return false;
-    found->SetUnitProbe(probe, user);
-    return true;
+    std::lock_guard<std::mutex> lock(g_probeMutex);
+    g_probe = probe;
+    g_probeUser = user;
+    g_probeSet = probe != nullptr;
+}
+
+void framedeck::ProbeUnit(int port, std::uint64_t pts, bool decoded, const std::uint8_t* data,
+                          std::size_t sizeBytes)
+{
+    if (!g_probeSet.load(std::memory_order_relaxed))
+        return;
+    std::lock_guard<std::mutex> lock(g_probeMutex);
+    if (g_probe != nullptr)
+        g_probe(port, pts, decoded, data, sizeBytes, g_probeUser);
 }

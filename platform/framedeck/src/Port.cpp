@@ -140,13 +140,6 @@ std::shared_ptr<RenderSink> Port::Sink()
     return m_pSink;
 }
 
-void Port::SetUnitProbe(UnitProbe probe, void* user)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_unitProbe = probe;
-    m_unitProbeUser = user;
-}
-
 void Port::StartThread()
 {
     m_quit = false;
@@ -962,11 +955,9 @@ void Port::DecodeUnit(std::unique_lock<std::mutex>& lock, RunState& state,
                                && (state.skipToKeyFrame || FallenBehind(unit.pts, Clock::now()));
     }
     const bool leftOut = video && state.skipToKeyFrame;
-    const UnitProbe probe = m_unitProbe;
-    void* probeUser = m_unitProbeUser;
     lock.unlock();
-    if (video && probe != nullptr)
-        probe(m_number, unit.pts, !leftOut, probeUser);
+    if (video)
+        ProbeUnit(m_number, unit.pts, !leftOut, unit.data.data(), unit.data.size());
     if (video && !leftOut) {
         state.decoder.SetBFramesToDrop(throwBFrames);
         state.decoder.SetDetail(detail);

@@ -21,6 +21,10 @@
 
 namespace framedeck {
 
+// The benchmarks' probe (FramedeckProbe.h), told of a video unit; nothing when none is set.
+void ProbeUnit(int port, std::uint64_t pts, bool decoded, const std::uint8_t* data,
+               std::size_t sizeBytes);
+
 class ContainerReader;
 class RenderSink;
 class Decoder;
@@ -77,7 +81,6 @@ public:
 
     // For measurements: the render sink of the port (created at the first RNDR_Play).
     std::shared_ptr<RenderSink> Sink();
-    void SetUnitProbe(UnitProbe probe, void* user);
 
     // How much detail frames may leave out: live only, by how small the tile is against
     // what is shown of the picture (all of it, or its zoomed region), and none when someone
@@ -180,10 +183,6 @@ private:
     RNDR_FileEndCallback m_fileEnd = nullptr;
     void* m_fileEndUser = nullptr;
     bool m_inCallback = false;
-
-    // Measurements: told of every video unit, decoded or left out.
-    UnitProbe m_unitProbe = nullptr;
-    void* m_unitProbeUser = nullptr;
 
     std::shared_ptr<RenderSink> m_pSink;
     std::thread m_thread;
