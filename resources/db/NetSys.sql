@@ -328,9 +328,9 @@ CREATE TABLE TLog_Alarm (
 CREATE INDEX IX_Alarm_TimeKey ON TLog_Alarm (HappenTime, LSH, DeviceLSH, ChannelLSH, LogType,
     CurrentUserLSH, DecoderLSH);
 CREATE INDEX IX_Alarm_Type ON TLog_Alarm (LogType, HappenTime);
--- Serves a search of a few channels: each channel's rows (and the device-level ones, channel
--- -1) in page order, the other conditions checked in the index.
-CREATE INDEX IX_Alarm_ChannelKey ON TLog_Alarm (ChannelLSH, HappenTime, LSH, DeviceLSH, LogType,
+-- Serves a search of a few cameras: each (device, channel) pair's rows, the device's own
+-- (channel -1) too, in page order, the other conditions checked in the index.
+CREATE INDEX IX_Alarm_SourceKey ON TLog_Alarm (DeviceLSH, ChannelLSH, HappenTime, LSH, LogType,
     CurrentUserLSH);
 
 CREATE TABLE TLog_Operation (
@@ -434,7 +434,7 @@ BEGIN
 END;
 
 -- The rows a new installation starts with. The schema version (1.0.2.3 since the alarm log's
--- channel index) makes the start-up upgrade an older file by copying its rows into this schema.
+-- source index) makes the start-up upgrade an older file by copying its rows into this schema.
 -- Instant playback goes back three minutes, the shortest the settings offer: from "now" it
 -- would find nothing recorded yet.
 INSERT INTO TCfg_SystemParam (TVWallCycleTime, LogRetentionTime, PictureQuality,

@@ -40,22 +40,51 @@ void ReadRows(CSQLite3Recordset& recordset, std::vector<tagAlarmLogData>& result
     }
 }
 
-// A scope of this many channels or fewer is searched channel by channel on the channel
-// index; a larger one walks the time index and looks each row's keys up. Each way reads
-// about a page per channel at worst, or the rows of the range until a page matches.
-constexpr std::size_t kChannelByChannelLimit = 8;
+// A scope of this many (device, channel) pairs or fewer, each device's own alarms (channel
+// -1) counted as a pair, is read pair by pair on the source index, a page at most from
+// each; a larger one walks the time index and checks each entry's device and channel there.
+constexpr std::size_t kPairByPairLimit = 24;
+// Keys that fall into this many runs of consecutive numbers or fewer are checked as ranges
+// (a site's channels usually are a few such runs); more as a list SQLite makes an index of.
+constexpr std::size_t kMaxKeyRuns = 16;
 
-// A list of keys as one bound JSON array: membership is then a lookup in an index SQLite
-// builds from it, whatever the list's length, and the statement text stays the same.
-std::string KeyList(const std::vector<int>& keys)
+// The keys as runs of consecutive numbers, in order.
+std::vector<std::pair<int, int>> KeyRuns(const std::vector<int>& keys)
 {
-    std::string text = "[";
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0)
-            text += ',';
-        text += std::to_string(keys[i]);
+    const std::set<int> sorted(keys.begin(), keys.end());
+    std::vector<std::pair<int, int>> runs;
+    for (int key : sorted) {
+        if (!runs.empty() && runs.back().second + 1 == key)
+            runs.back().second = key;
+        else
+            runs.emplace_back(key, key);
     }
-    return text + "]";
+    return runs;
+}
+
+// Whether column holds one of keys, checked on the index entry: as ranges, or in a list
+// bound as one JSON array (the statement text stays the same whatever its length, and no
+// condition depth limit applies).
+void AppendMembership(std::string& sql, SqlParams& params, const char* column,
+                      const std::vector<int>& keys)
+{
+    const std::vector<std::pair<int, int>> runs = KeyRuns(keys);
+    if (runs.size() <= kMaxKeyRuns) {
+        sql += "(";
+        for (size_t i = 0; i < runs.size(); ++i) {
+            sql += i > 0 ? " OR " : "";
+            sql += std::string(column) + " BETWEEN ? AND ?";
+            params.emplace_back(runs[i].first);
+            params.emplace_back(runs[i].second);
+        }
+        sql += ")";
+        return;
+    }
+    std::string list = "[";
+    for (size_t i = 0; i < keys.size(); ++i)
+        list += (i > 0 ? "," : "") + std::to_string(keys[i]);
+    sql += std::string(column) + " IN (SELECT value FROM json_each(?))";
+    params.emplace_back(list + "]");
 }
 
 // Where a search or page starts: at the key when there is one in the range, else at begin.
@@ -98,37 +127,46 @@ std::pair<std::string, SqlParams> ScopeQuery(int logType, int currentUserLSH,
 {
     SqlParams params;
     std::string sql;
-    const std::string deviceList = KeyList(devices);
     const std::string order
         = limit > 0 ? " ORDER BY HappenTime, LSH LIMIT ?" : " ORDER BY HappenTime, LSH";
-    if (channels.size() <= kChannelByChannelLimit) {
-        // Each channel, and the device-level alarms, read in time order on the channel
-        // index; the parts are merged. A part reads no more than a page.
-        std::set<int> keys(channels.begin(), channels.end());
-        keys.insert(-1);
-        for (int key : keys) {
-            if (!sql.empty())
-                sql += " UNION ALL ";
-            sql += "SELECT * FROM (SELECT * FROM TLog_Alarm WHERE ChannelLSH = ? AND ";
-            params.emplace_back(key);
-            AppendRange(sql, params, begin, end, after);
-            AppendFilters(sql, params, logType, currentUserLSH);
-            sql += " AND DeviceLSH IN (SELECT value FROM json_each(?))" + order + ")";
-            params.emplace_back(deviceList);
-            if (limit > 0)
-                params.emplace_back(limit);
+    std::set<int> channelKeys(channels.begin(), channels.end());
+    channelKeys.insert(-1);
+    const std::set<int> deviceKeys(devices.begin(), devices.end());
+    if (deviceKeys.size() * channelKeys.size() <= kPairByPairLimit) {
+        // Each pair's entries in time order on the source index, a page at most from each,
+        // merged; then the rows of the page only are read.
+        sql = "SELECT * FROM TLog_Alarm WHERE LSH IN (SELECT LSH FROM (";
+        bool first = true;
+        for (int device : deviceKeys) {
+            for (int channel : channelKeys) {
+                sql += first ? "" : " UNION ALL ";
+                first = false;
+                sql += "SELECT * FROM (SELECT HappenTime, LSH FROM TLog_Alarm WHERE "
+                       "DeviceLSH = ? AND ChannelLSH = ? AND ";
+                params.emplace_back(device);
+                params.emplace_back(channel);
+                AppendRange(sql, params, begin, end, after);
+                AppendFilters(sql, params, logType, currentUserLSH);
+                sql += order + ")";
+                if (limit > 0)
+                    params.emplace_back(limit);
+            }
         }
+        sql += ")" + order + ")";
+        if (limit > 0)
+            params.emplace_back(limit);
     } else {
-        // Many channels: the time index gives the order, and each entry's device and
-        // channel are looked up in the lists without reading the row. The channel column
-        // is kept off the channel index, which would read every row of the scope.
+        // Many pairs: the time index gives the order and holds each entry's device and
+        // channel, checked there without reading the row. The columns are kept off the
+        // source index, which would read every row of the scope.
         sql = "SELECT * FROM TLog_Alarm WHERE (";
         AppendRange(sql, params, begin, end, after);
         AppendFilters(sql, params, logType, currentUserLSH);
-        sql += " AND DeviceLSH IN (SELECT value FROM json_each(?)) AND (+ChannelLSH = -1 OR "
-               "+ChannelLSH IN (SELECT value FROM json_each(?))))";
-        params.emplace_back(deviceList);
-        params.emplace_back(KeyList(channels));
+        sql += " AND ";
+        AppendMembership(sql, params, "+DeviceLSH", devices);
+        sql += " AND (+ChannelLSH = -1 OR ";
+        AppendMembership(sql, params, "+ChannelLSH", channels);
+        sql += "))";
     }
     sql += order;
     if (limit > 0)

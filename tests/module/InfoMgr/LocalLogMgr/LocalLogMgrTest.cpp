@@ -348,7 +348,8 @@ TEST_F(LocalLogMgrTest, AlarmScopesOfAnySizeFindWhatAPlainFilterFinds)
 {
     // 40 devices of 30 channels: a scope of 1200 channels, more than a statement written
     // out condition by condition may hold. Every seventh row is device-level (channel -1);
-    // three rows share each second, so pages end between rows of one time.
+    // three rows share each second, so pages end between rows of one time. The scopes below
+    // are read camera by camera, or along the time with the keys as ranges or as a list.
     constexpr int kDevices = 40;
     constexpr int kChannelsEach = 30;
     constexpr int kRows = 3000;
@@ -395,6 +396,11 @@ TEST_F(LocalLogMgrTest, AlarmScopesOfAnySizeFindWhatAPlainFilterFinds)
         {"eight channels of two devices", {5, 6}, {500, 501, 502, 503, 600, 601, 602, 603}, -1},
         {"nine channels", {5, 6}, {500, 501, 502, 503, 504, 600, 601, 602, 603}, 1},
         {"a channel whose device is not listed", {5}, {503, 603}, -1},
+        {"three devices' nine channels each",
+         {5, 6, 7},
+         {500, 501, 502, 503, 504, 505, 506, 507, 508, 600, 601, 602, 603, 604, 605, 606, 607,
+          608, 700, 701, 702, 703, 704, 705, 706, 707, 708},
+         -1},
     };
     for (const auto& item : cases) {
         const std::set<int> devices(item.devices.begin(), item.devices.end());
