@@ -5,13 +5,14 @@
 //
 //   bench_live_page    one run, then "RESULT" lines for bench/run-all
 //
-// Sixteen tiles: the sixteen 704x576 sub-streams of a DVR in the 4x4 split. After 3 s, for
-// 10 s: the CPU of the whole process (receiving, decoding, scaling, painting, the GUI
-// thread) per frame painted, against sixteen bare decoders (libavcodec, one thread each,
-// the skip settings the live decoders use for tiles of that size) decoding 10 s of the same
-// connections' frames (kept by a second subscriber of each pooled connection after the
-// measured seconds, the cameras' loops being 4 s), a second pass over each so that opening a
-// decoder is not counted: CPU per frame of their threads.
+// Sixteen tiles: the sixteen 704x576 sub-streams of a DVR in the 4x4 split. 6 s of each
+// camera's frames are kept first (by a second subscriber of each pooled connection; the
+// cameras' loops run round in 4 s); then sixteen bare decoders (libavcodec, one thread each,
+// the skip settings the live decoders use for tiles of that size) decode them at the frame
+// rate beside the live page, and after 3 s, for 10 s: the CPU of the whole process less the
+// bare decoders' threads (receiving, decoding, scaling, painting, the GUI thread) per frame
+// painted, against the bare decoders' CPU per frame, in the same seconds under the same
+// load.
 //
 // The operator's clicks: a window selected, the split changed to 1, 4, 9 and 16 windows,
 // full screen and back, each held 2 s once it has settled for half a second: the paints a
@@ -19,7 +20,8 @@
 // CPU per frame painted.
 //
 // One full-screen 1080p stream: a 1080p camera alone on the page, full screen; CPU of the
-// whole process per frame painted over 10 s against a bare decoder on 10 s of its frames.
+// whole process per frame painted over 10 s against a bare decoder beside it on its frames,
+// in the same way.
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainViewMulit.h"
@@ -60,6 +62,8 @@ extern "C" {
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -78,6 +82,7 @@ constexpr int kPageWindow = 0;
 constexpr int kFramesPerSecond = 25;
 constexpr int kWarmSeconds = 3;
 constexpr int kMeasureSeconds = 10;
+constexpr int kCaptureSeconds = 6;
 constexpr int kHoldMs = 2000;
 constexpr int kSettleMs = 500;
 constexpr double kTargetSixteen = 1.5;
@@ -178,15 +183,8 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
-// libavcodec on one thread over the video of a capture, twice; the second pass's thread
-// CPU and frames (opening the decoder and its first frames are not counted).
-struct BareFigures
-{
-    double cpuSeconds = 0.0;
-    long long frames = 0;
-};
-
-BareFigures BareDecode(const std::vector<std::uint8_t>& bytes, bool withoutLoopFilter)
+// The video access units of a capture, from its first key frame on.
+std::vector<streamformat::AccessUnit> CapturedUnits(const std::vector<std::uint8_t>& bytes)
 {
     streamformat::StreamParser parser;
     parser.SetHeader(streamformat::StreamHeader{});
@@ -198,38 +196,74 @@ BareFigures BareDecode(const std::vector<std::uint8_t>& bytes, bool withoutLoopF
         if (unit.kind == streamformat::AccessUnit::Video && (unit.keyFrame || !units.empty()))
             units.push_back(unit);
     }
-    BareFigures figures;
-    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
-    AVCodecContext* context = avcodec_alloc_context3(codec);
-    context->thread_count = 1;
-    if (withoutLoopFilter)
-        context->skip_loop_filter = AVDISCARD_ALL;
-    avcodec_open2(context, codec, nullptr);
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    for (int pass = 0; pass < 2; ++pass) {
-        const double before = ThreadCpuSeconds();
-        long long frames = 0;
-        for (const streamformat::AccessUnit& each : units) {
-            av_new_packet(packet, static_cast<int>(each.data.size()));
-            std::memcpy(packet->data, each.data.data(), each.data.size());
+    return units;
+}
+
+// A bare decoder: libavcodec on one thread of its own with the skip settings of the live
+// decoder it stands beside, fed a capture's units at the stream's frame rate (from the start
+// again at its end: the first is a key frame), so that it runs in the same seconds and under
+// the same load as the live side: both share the machine, its caches and its processors.
+class CBareDecoder
+{
+public:
+    CBareDecoder(std::vector<streamformat::AccessUnit> units, bool withoutLoopFilter)
+        : m_units(std::move(units)), m_withoutLoopFilter(withoutLoopFilter)
+    {
+        m_thread = std::thread([this] { Run(); });
+        pthread_getcpuclockid(m_thread.native_handle(), &m_clock);
+    }
+    ~CBareDecoder() { Stop(); }
+    void Stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    double CpuSeconds() const
+    {
+        timespec now = {};
+        clock_gettime(m_clock, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    }
+    long long Frames() const { return m_frames.load(); }
+
+private:
+    void Run()
+    {
+        pthread_setname_np(pthread_self(), "bare-decoder");
+        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+        AVCodecContext* context = avcodec_alloc_context3(codec);
+        context->thread_count = 1;
+        if (m_withoutLoopFilter)
+            context->skip_loop_filter = AVDISCARD_ALL;
+        avcodec_open2(context, codec, nullptr);
+        AVPacket* packet = av_packet_alloc();
+        AVFrame* frame = av_frame_alloc();
+        auto next = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; !m_stop && !m_units.empty(); i = (i + 1) % m_units.size()) {
+            av_new_packet(packet, static_cast<int>(m_units[i].data.size()));
+            std::memcpy(packet->data, m_units[i].data.data(), m_units[i].data.size());
             avcodec_send_packet(context, packet);
             av_packet_unref(packet);
             while (avcodec_receive_frame(context, frame) == 0) {
-                ++frames;
+                ++m_frames;
                 av_frame_unref(frame);
             }
+            next += std::chrono::milliseconds(1000 / kFramesPerSecond);
+            std::this_thread::sleep_until(next);
         }
-        if (pass == 1) {
-            figures.cpuSeconds = ThreadCpuSeconds() - before;
-            figures.frames = frames;
-        }
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&context);
     }
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&context);
-    return figures;
-}
+
+    std::vector<streamformat::AccessUnit> m_units;
+    const bool m_withoutLoopFilter = false;
+    std::atomic<bool> m_stop{false};
+    std::atomic<long long> m_frames{0};
+    clockid_t m_clock = CLOCK_THREAD_CPUTIME_ID;
+    std::thread m_thread;
+};
 
 struct CLivePage
 {
@@ -384,14 +418,17 @@ struct CLivePage
 struct Stretch
 {
     double seconds = 0.0;
-    double cpuSeconds = 0.0;
+    double cpuSeconds = 0.0; // the client's: the bare decoders' threads are not counted
+    double bareCpuSeconds = 0.0;
+    double bareFrames = 0.0;
     double videoFrames = 0.0;
     double maxOwnPerSecond = 0.0;
     double maxVideoPerSecond = 0.0;
     QMap<QString, double> threads; // CPU seconds by thread name
 };
 
-Stretch Measure(CLivePage& page, int milliseconds)
+Stretch Measure(CLivePage& page, int milliseconds,
+                const std::vector<std::unique_ptr<CBareDecoder>>& bare = {})
 {
     std::map<CPreviewPlayWnd*, std::pair<std::uint64_t, std::uint64_t>> before;
     for (auto& entry : page.paints)
@@ -399,16 +436,31 @@ Stretch Measure(CLivePage& page, int milliseconds)
     const QMap<QString, double> threadsBefore = ThreadCpuSecondsByName();
     QElapsedTimer wall;
     wall.start();
+    double bareCpu0 = 0.0;
+    long long bareFrames0 = 0;
+    for (const auto& decoder : bare) {
+        bareCpu0 += decoder->CpuSeconds();
+        bareFrames0 += decoder->Frames();
+    }
     const double cpu0 = ProcessCpuSeconds();
     const double gui0 = ThreadCpuSeconds(); // this is the GUI thread
     PumpFor(milliseconds);
     Stretch stretch;
     const double gui = ThreadCpuSeconds() - gui0;
     stretch.cpuSeconds = ProcessCpuSeconds() - cpu0;
+    for (const auto& decoder : bare) {
+        stretch.bareCpuSeconds += decoder->CpuSeconds();
+        stretch.bareFrames += static_cast<double>(decoder->Frames());
+    }
+    stretch.bareCpuSeconds -= bareCpu0;
+    stretch.bareFrames -= static_cast<double>(bareFrames0);
+    stretch.cpuSeconds -= stretch.bareCpuSeconds;
     stretch.seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     const QMap<QString, double> threadsAfter = ThreadCpuSecondsByName();
-    for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it)
-        stretch.threads[it.key()] = it.value() - threadsBefore.value(it.key());
+    for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it) {
+        if (it.key() != QStringLiteral("bare-decoder"))
+            stretch.threads[it.key()] = it.value() - threadsBefore.value(it.key());
+    }
     // The GUI thread carries the program's name, as unnamed threads do: told apart.
     const QString program = QStringLiteral("bench_live_page");
     stretch.threads[program] = std::max(0.0, stretch.threads.value(program) - gui);
@@ -469,50 +521,49 @@ struct Captures
 
 bool MeasureSixteen(CLivePage& page)
 {
-    PumpFor(kWarmSeconds * 1000);
-    const double load = LoadAverage();
-    const Stretch stretch = Measure(page, kMeasureSeconds * 1000);
-    // The frames for the bare decoders, kept after the measured seconds (keeping them is
-    // not the client's work): the cameras' loops run round in four seconds.
+    // The frames for the bare decoders first (keeping them is not the client's work): 6 s
+    // of each camera, whose loop runs round in 4 s.
     Captures captures;
     for (const CHandle<CStream>& hStream : page.streams)
         captures.Add(page.dvrUser, page.site.Port(QStringLiteral("DVR-16")), hStream,
                      STREAM_TYPE_SUB);
     PumpFor(200);
     captures.SetCapturing(true);
-    PumpFor(kMeasureSeconds * 1000);
+    PumpFor(kCaptureSeconds * 1000);
     captures.SetCapturing(false);
     captures.Stop();
     const QWidget* videoFrame = QWidget::find(page.Shown().front()->GetVideoWndId());
     const QSize tile = videoFrame != nullptr ? videoFrame->size() : QSize();
     // The live decoders leave the loop filter out for tiles of a quarter of the picture.
     const bool withoutLoopFilter = tile.width() * 4 <= 704 && tile.height() * 4 <= 576;
-    double bareCpu = 0.0;
-    long long bareFrames = 0;
-    for (auto& tap : captures.taps) {
-        const BareFigures bare = BareDecode(tap->Bytes(), withoutLoopFilter);
-        bareCpu += bare.cpuSeconds;
-        bareFrames += bare.frames;
-    }
-    if (stretch.videoFrames <= 0 || bareFrames <= 0)
+    std::vector<std::unique_ptr<CBareDecoder>> bare;
+    for (auto& tap : captures.taps)
+        bare.push_back(std::make_unique<CBareDecoder>(CapturedUnits(tap->Bytes()),
+                                                      withoutLoopFilter));
+    PumpFor(kWarmSeconds * 1000);
+    const double load = LoadAverage();
+    const Stretch stretch = Measure(page, kMeasureSeconds * 1000, bare);
+    bare.clear();
+    if (stretch.videoFrames <= 0 || stretch.bareFrames <= 0)
         return false;
     const double clientMs = stretch.cpuSeconds * 1000.0 / stretch.videoFrames;
-    const double bareMs = bareCpu * 1000.0 / static_cast<double>(bareFrames);
+    const double bareMs = stretch.bareCpuSeconds * 1000.0 / stretch.bareFrames;
     const double ratio = clientMs / bareMs;
     std::printf("16 x 704x576 in the 4x4 split of a 1920x1080 page (tiles %dx%d, %s): client "
                 "%.3f cores, %.0f frames painted in %.1f s, %.2f ms CPU per frame (whole "
-                "process); 16 bare decoders%s: %.2f ms per frame over %lld frames; ratio %.2f; "
-                "load %.1f\n  by thread, ms per frame:%s\n",
+                "process); 16 bare decoders%s in the same seconds: %.2f ms per frame over %.0f "
+                "frames; ratio %.2f; load %.1f\n  by thread, ms per frame:%s\n",
                 tile.width(), tile.height(), OnRealDisplay() ? "X" : "offscreen",
                 stretch.cpuSeconds / stretch.seconds, stretch.videoFrames, stretch.seconds,
-                clientMs, withoutLoopFilter ? " without loop filter" : "", bareMs, bareFrames,
-                ratio, load, qPrintable(ThreadText(stretch)));
+                clientMs, withoutLoopFilter ? " without loop filter" : "", bareMs,
+                stretch.bareFrames, ratio, load, qPrintable(ThreadText(stretch)));
     Result("live page 16 x 704x576, 16-split of 1920x1080: client / 16 bare decoders, CPU per "
            "frame",
            ratio, "x", "<= 1.5", ratio <= kTargetSixteen);
     Result("  client, whole process", clientMs, "ms/frame", "-", true);
     Result("  bare decoders", bareMs, "ms/frame", "-", true);
-    Result("  slowest window", stretch.videoFrames / 16.0 / stretch.seconds, "fps", "-", true);
+    Result("  frames painted a second, each window", stretch.videoFrames / 16.0 / stretch.seconds,
+           "fps", "-", true);
     return true;
 }
 
@@ -589,25 +640,28 @@ bool MeasureFullScreen(CLivePage& page)
     if (!page.page->UiStartStreamPreview(page.hFullHd, pWnd) || !page.WaitShowing(1, 120000))
         return false;
     page.page->ToggleFullScreen();
-    PumpFor(kWarmSeconds * 1000);
-    const double load = LoadAverage();
-    const Stretch stretch = Measure(page, kMeasureSeconds * 1000);
     Captures captures;
     captures.Add(page.hdUser, page.site.Port(QStringLiteral("IPC-HD")), page.hFullHd,
                  STREAM_TYPE_MAIN);
     PumpFor(200);
     captures.SetCapturing(true);
-    PumpFor(kMeasureSeconds * 1000);
+    PumpFor(kCaptureSeconds * 1000);
     captures.SetCapturing(false);
     captures.Stop();
+    std::vector<std::unique_ptr<CBareDecoder>> bare;
+    bare.push_back(
+        std::make_unique<CBareDecoder>(CapturedUnits(captures.taps.front()->Bytes()), false));
+    PumpFor(kWarmSeconds * 1000);
+    const double load = LoadAverage();
+    const Stretch stretch = Measure(page, kMeasureSeconds * 1000, bare);
+    bare.clear();
     const QWidget* videoFrame = QWidget::find(pWnd->GetVideoWndId());
     const QSize video = videoFrame != nullptr ? videoFrame->size() : QSize();
     page.page->ExitFullScreen();
-    const BareFigures bare = BareDecode(captures.taps.front()->Bytes(), false);
-    if (stretch.videoFrames <= 0 || bare.frames <= 0)
+    if (stretch.videoFrames <= 0 || stretch.bareFrames <= 0)
         return false;
     const double clientMs = stretch.cpuSeconds * 1000.0 / stretch.videoFrames;
-    const double bareMs = bare.cpuSeconds * 1000.0 / static_cast<double>(bare.frames);
+    const double bareMs = stretch.bareCpuSeconds * 1000.0 / stretch.bareFrames;
     const double ratio = clientMs / bareMs;
     std::printf("1080p full screen (video %dx%d, %s): %.0f frames painted in %.1f s, %.2f ms "
                 "CPU per frame (whole process); bare decoder %.2f ms per frame; ratio %.2f; "
