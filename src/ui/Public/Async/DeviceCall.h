@@ -1,0 +1,253 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+class QThreadPool;
+class QTimer;
+class QWidget;
+class ChaseDialog;
+
+// How a device call ended, as its receiver learns it.
+enum class DeviceCallEnd {
+    Finished,  // the work returned and its result was delivered
+    Cancelled, // Cancel (the busy view's button, the receiver, or shut-down)
+    TimedOut,  // the time-out passed before the work returned
+};
+
+// What the work may ask while it runs: whether anybody still waits for it. A worker
+// that loops (a search, a poll) tests it between steps; a single blocking call cannot
+// be interrupted and simply finishes unheard.
+class CDeviceCallToken
+{
+public:
+    bool IsCancelled() const { return m_cancelled.load(std::memory_order_acquire); }
+    void Cancel() { m_cancelled.store(true, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_cancelled{false};
+};
+
+// Options of one call. A busy view is a window-modal wait window over busyParent
+// (opened, not exec()'d: the event loop keeps running); empty busyText shows none.
+struct tagDeviceCallOptions
+{
+    int timeoutMs = 0;             // 0: waits as long as the work runs
+    QString busyText;              // shown in the busy view; empty: no view
+    QWidget* pBusyParent = nullptr; // not owned; the receiver's window when null
+    bool busyCancel = true;        // the view offers Cancel
+};
+
+// The GUI-side end of one running device call: a child of its receiver, so it goes
+// with it, and with it every result still on its way. Ends once: delivery, Cancel or
+// time-out, whichever comes first, then deletes itself.
+class CDeviceCall : public QObject
+{
+    Q_OBJECT
+public:
+    bool IsRunning() const { return !m_bEnded; }
+    // Ends the wait now with Cancelled; the work is told through its token.
+    void Cancel();
+    // The busy view while it is up (tests press its Cancel); nullptr otherwise.
+    ChaseDialog* BusyView() const;
+    const std::shared_ptr<CDeviceCallToken>& Token() const { return m_pToken; }
+
+signals:
+    void SignalEnded(DeviceCallEnd end);
+
+private:
+    template <class R>
+    friend class CDeviceCallStarter;
+    friend class CDeviceCallRunner;
+
+    CDeviceCall(QObject* receiver, const tagDeviceCallOptions& options,
+                std::function<void(DeviceCallEnd)> onEnd);
+    ~CDeviceCall() override;
+
+    // GUI thread: the work's result has come; false when the call already ended.
+    bool TakeResult();
+    void End(DeviceCallEnd end);
+    void ShowBusyView(const tagDeviceCallOptions& options);
+
+    std::shared_ptr<CDeviceCallToken> m_pToken;
+    std::function<void(DeviceCallEnd)> m_onEnd;
+    QTimer* m_pTimeout = nullptr;      // owned (child)
+    QPointer<ChaseDialog> m_pBusyView; // owned; deleted when the call ends
+    bool m_bEnded = false;
+};
+
+// The one pool device calls from screens run on. Its threads are named; at shut-down
+// every call is cancelled and the pool drained before the device library goes.
+class CDeviceCallRunner
+{
+public:
+    static CDeviceCallRunner& Instance();
+
+    QThreadPool& Pool();
+    // Drops queued work and waits up to waitMs for the running work; true when none is
+    // left. Call it once the screens are gone, before the device library goes.
+    bool Shutdown(int waitMs);
+    // Work running on a worker now (for tests and shut-down).
+    int Running() const { return m_running.load(); }
+
+    // Internal: bookkeeping of started and returned work.
+    void WorkStarted() { ++m_running; }
+    void WorkReturned() { --m_running; }
+
+private:
+    CDeviceCallRunner();
+    ~CDeviceCallRunner();
+
+    std::unique_ptr<QThreadPool> m_pPool;
+    std::atomic<int> m_running{0};
+};
+
+namespace DeviceCallDetail {
+// Runs job on the device-call pool.
+void Start(std::function<void()> job);
+// Runs deliver on the GUI thread, unless call is gone by then.
+void Post(const QPointer<CDeviceCall>& call, std::function<void()> deliver);
+
+// What work that returns nothing delivers.
+struct Done
+{
+};
+template <class R>
+using Result = std::conditional_t<std::is_void_v<R>, Done, R>;
+} // namespace DeviceCallDetail
+
+// Builds and starts one call: RunDeviceCall(receiver, work).OnResult(f).Start().
+// work runs on the pool and gets the token; f runs on the GUI thread with the result,
+// only while receiver lives and the call has not ended otherwise. A result that is
+// never delivered goes to the discard function on the thread that drops it, so a
+// handle the work opened is closed.
+template <class R>
+class CDeviceCallStarter
+{
+public:
+    CDeviceCallStarter(QObject* receiver, std::function<R(const CDeviceCallToken&)> work)
+        : m_receiver(receiver)
+        , m_work(std::move(work))
+    {
+    }
+
+    // f(R), or f() for work that returns nothing.
+    template <class F>
+    CDeviceCallStarter& OnResult(F onResult)
+    {
+        if constexpr (std::is_invocable_v<F&, R>)
+            m_onResult = std::move(onResult);
+        else
+            m_onResult = [f = std::move(onResult)](R) mutable { f(); };
+        return *this;
+    }
+    // Cancelled or TimedOut (Finished comes through OnResult).
+    CDeviceCallStarter& OnEnd(std::function<void(DeviceCallEnd)> onEnd)
+    {
+        m_onEnd = std::move(onEnd);
+        return *this;
+    }
+    CDeviceCallStarter& OnDiscard(std::function<void(R&)> onDiscard)
+    {
+        m_onDiscard = std::move(onDiscard);
+        return *this;
+    }
+    CDeviceCallStarter& Options(const tagDeviceCallOptions& options)
+    {
+        m_options = options;
+        return *this;
+    }
+    CDeviceCallStarter& Timeout(int timeoutMs)
+    {
+        m_options.timeoutMs = timeoutMs;
+        return *this;
+    }
+    CDeviceCallStarter& Busy(const QString& text, QWidget* parent = nullptr, bool cancel = true)
+    {
+        m_options.busyText = text;
+        m_options.pBusyParent = parent;
+        m_options.busyCancel = cancel;
+        return *this;
+    }
+
+    // The running call (owned by the receiver), or nullptr when receiver is null.
+    CDeviceCall* Start();
+
+private:
+    // Shared between the worker and the delivery; frees an undelivered result.
+    struct Outcome
+    {
+        std::optional<R> result;
+        std::function<void(R&)> onDiscard;
+        ~Outcome()
+        {
+            if (result.has_value() && onDiscard)
+                onDiscard(*result);
+        }
+    };
+
+    QObject* m_receiver = nullptr;
+    std::function<R(const CDeviceCallToken&)> m_work;
+    std::function<void(R)> m_onResult;
+    std::function<void(DeviceCallEnd)> m_onEnd;
+    std::function<void(R&)> m_onDiscard;
+    tagDeviceCallOptions m_options;
+};
+
+template <class R>
+CDeviceCall* CDeviceCallStarter<R>::Start()
+{
+    if (m_receiver == nullptr)
+        return nullptr;
+    auto* pCall = new CDeviceCall(m_receiver, m_options, std::move(m_onEnd));
+    auto pOutcome = std::make_shared<Outcome>();
+    pOutcome->onDiscard = std::move(m_onDiscard);
+    const QPointer<CDeviceCall> call(pCall);
+    const std::shared_ptr<CDeviceCallToken> pToken = pCall->Token();
+    DeviceCallDetail::Start([work = std::move(m_work), onResult = std::move(m_onResult),
+                             pOutcome, pToken, call]() mutable {
+        pOutcome->result.emplace(work(*pToken));
+        DeviceCallDetail::Post(call, [pOutcome, onResult = std::move(onResult), call] {
+            if (!call->TakeResult())
+                return;
+            R result = std::move(*pOutcome->result);
+            pOutcome->result.reset();
+            if (onResult)
+                onResult(std::move(result));
+        });
+    });
+    return pCall;
+}
+
+// work(const CDeviceCallToken&) or work(); it may return nothing.
+template <class Work>
+auto RunDeviceCall(QObject* receiver, Work work)
+{
+    constexpr bool takesToken = std::is_invocable_v<Work&, const CDeviceCallToken&>;
+    using Raw = typename std::conditional_t<takesToken,
+                                            std::invoke_result<Work&, const CDeviceCallToken&>,
+                                            std::invoke_result<Work&>>::type;
+    using R = DeviceCallDetail::Result<Raw>;
+    return CDeviceCallStarter<R>(receiver, [work = std::move(work)](
+                                               const CDeviceCallToken& token) mutable -> R {
+        if constexpr (takesToken && std::is_void_v<Raw>) {
+            work(token);
+            return R{};
+        } else if constexpr (takesToken) {
+            return work(token);
+        } else if constexpr (std::is_void_v<Raw>) {
+            work();
+            return R{};
+        } else {
+            return work();
+        }
+    });
+}
