@@ -505,6 +505,14 @@ void CSimDevice::RunSession(const std::shared_ptr<Session>& session)
         }
         if (result != IoResult::Ok)
             return;
+        // A request read just as the device stalled waits with the others: a stalled device
+        // answers nothing.
+        while (m_stalled && !m_stopping) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            pollfd pfd{session->fd, POLLRDHUP, 0};
+            if (::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+                return;
+        }
         lastReceived = std::chrono::steady_clock::now();
         switch (static_cast<MsgType>(frame.type)) {
         case MsgType::Ping: {
