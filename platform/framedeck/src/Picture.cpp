@@ -167,10 +167,20 @@ __attribute__((target("avx2"))) static void ConvertRowsAvx2(
             ConvertPixel(luma[row][x], u[x / 2], v[x / 2], line[row] + 4 * (x - left));
         ++x;
     }
+    const int firstBlock = x;
     for (; x + 32 <= end; x += 32) {
         const ChromaTerms chroma = Chroma16(u + x / 2, v + x / 2);
         for (int row = 0; row < rows; ++row)
             Row32(luma[row] + x, chroma, line[row] + 4 * (x - left));
+    }
+    // The row's last pixels as one more block ending there, over pixels already done (they
+    // come out the same), rather than one by one.
+    const int lastBlock = (end - 32) & ~1;
+    if (x < end && lastBlock >= firstBlock) {
+        const ChromaTerms chroma = Chroma16(u + lastBlock / 2, v + lastBlock / 2);
+        for (int row = 0; row < rows; ++row)
+            Row32(luma[row] + lastBlock, chroma, line[row] + 4 * (lastBlock - left));
+        x = lastBlock + 32;
     }
     for (; x < end; ++x) {
         for (int row = 0; row < rows; ++row)
