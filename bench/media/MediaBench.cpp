@@ -717,6 +717,31 @@ void BM_SimulatorServes(benchmark::State& state)
             handles.push_back(handle);
         }
         if (handles.size() == static_cast<size_t>(count)) {
+            // Every channel has a loop of its own, made the first time the channel is asked
+            // for (then kept beside the benchmark); the figures are the simulator serving
+            // loops, so they wait until every stream carries data.
+            const Clock::time_point waitUntil = Clock::now() + std::chrono::minutes(30);
+            const Clock::time_point waitBegan = Clock::now();
+            auto allFlowing = [&counters]() {
+                for (auto& counter : counters) {
+                    if (counter->blocks.load() == 0)
+                        return false;
+                }
+                return true;
+            };
+            while (!allFlowing() && Clock::now() < waitUntil)
+                PumpFor(std::chrono::milliseconds(500));
+            const double waited
+                = std::chrono::duration<double>(Clock::now() - waitBegan).count();
+            if (waited > 5.0)
+                std::printf("the simulator made its loops for %d streams in %.0f s\n", count,
+                            waited);
+            if (!allFlowing()) {
+                state.SkipWithError("a stream carried no data");
+                for (int32_t handle : handles)
+                    DLK_StopRealPlay(handle);
+                break;
+            }
             PumpFor(std::chrono::seconds(2));
             std::vector<uint64_t> blocksBefore;
             uint64_t bytesBefore = 0;
