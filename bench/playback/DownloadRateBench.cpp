@@ -5,7 +5,10 @@
 //   bench_download_rate    one run, then "RESULT" lines for bench/run-all
 //
 // Disk side: the same folder written with plain 256 KiB writes as fast as they go, for 5 s
-// after 1 s (bytes a second, page cache and all, as the download's files are written).
+// after 1 s (bytes a second, page cache and all, as the download's files are written),
+// before and after the others; the faster of the two is the disk's rate (other work on the
+// machine writes too, and a slow moment must not flatter the download). Each side starts
+// with the folder's file system flushed, so none inherits another's unwritten pages.
 // Send side: a plain device-library playback whose callback only counts the bytes, 5 s after
 // 1 s. Download side: the stream downloader fetching a recording of the same channel into
 // the video folder of a temporary application folder: the growth of its files on disk over
@@ -23,7 +26,10 @@
 #include <QDirIterator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
 #include <thread>
 
 using namespace Vantic;
@@ -71,6 +77,16 @@ std::int64_t FolderBytes(const QString& folder)
     return bytes;
 }
 
+// Writes out the unwritten pages of the file system that holds folder.
+void FlushFileSystem(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::syncfs(fd);
+        ::close(fd);
+    }
+}
+
 std::atomic<std::int64_t> g_received{0};
 
 void OnData(std::int32_t, std::uint32_t, std::uint8_t*, std::uint32_t size, void*)
@@ -82,6 +98,7 @@ void OnData(std::int32_t, std::uint32_t, std::uint8_t*, std::uint32_t size, void
 double DiskRate(const QString& folder)
 {
     QDir().mkpath(folder);
+    FlushFileSystem(folder);
     QFile file(QDir(folder).filePath(QStringLiteral("disk-rate.bin")));
     if (!file.open(QIODevice::WriteOnly))
         return -1.0;
@@ -135,6 +152,7 @@ double SendRate(std::int32_t user)
 // Bytes per second the downloader writes to disk at kRateKiB.
 double WriteRate(std::int32_t user, const QString& videoFolder)
 {
+    FlushFileSystem(videoFolder);
     // Hours of recording, so that the device sending as fast as it can does not finish.
     CDVRContinuousFile file("bench", 0, Yesterday(12), Yesterday(20), 0, false);
     CStreamDownloader downloader;
@@ -187,9 +205,12 @@ int Run()
     }
     const std::int32_t user = site.Login(QStringLiteral("IPC-HD"), "admin", "bench123");
     const double load = LoadAverage();
-    const double disk = DiskRate(videoFolder);
+    const double diskBefore = DiskRate(videoFolder);
     const double sent = user >= 0 ? SendRate(user) : -1.0;
     const double written = sent > 0 ? WriteRate(user, videoFolder) : -1.0;
+    QDir(videoFolder).removeRecursively();
+    const double diskAfter = DiskRate(videoFolder);
+    const double disk = std::max(diskBefore, diskAfter);
     if (user >= 0)
         DLK_Logout_V30(user);
     site.Stop();
@@ -201,12 +222,13 @@ int Run()
     }
     std::printf("download with the device sending as fast as it can: the disk takes %.1f MiB/s "
                 "of plain writes, the simulator sends %.1f MiB/s, the downloader writes %.1f "
-                "MiB/s; load %.1f\n",
-                disk / 1048576.0, sent / 1048576.0, written / 1048576.0, load);
-    Result("download write rate / the disk's own write rate", written / disk, "x", "-", true);
-    const double share = written / sent;
-    Result("  download write rate / the device's send rate", share, "x", ">= 0.8",
+                "MiB/s (the disk %.1f before, %.1f after); load %.1f\n",
+                disk / 1048576.0, sent / 1048576.0, written / 1048576.0,
+                diskBefore / 1048576.0, diskAfter / 1048576.0, load);
+    const double share = written / disk;
+    Result("download write rate / the disk's own write rate", share, "x", ">= 0.8",
            share >= kTargetShare);
+    Result("  download write rate / the device's send rate", written / sent, "x", "-", true);
     Result("  download write rate", written / 1048576.0, "MiB/s", "-", true);
     Result("  disk write rate", disk / 1048576.0, "MiB/s", "-", true);
     return 0;
