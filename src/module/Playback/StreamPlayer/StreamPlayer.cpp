@@ -176,7 +176,7 @@ bool CStreamPlayer::GetStreamAndPlayFile(const std::shared_ptr<CPlaybackFile>& f
         endWait();
         return false;
     }
-    // A new source starts at the recording's own pace.
+    // A new source starts at the recording's own pace: tell it the player's.
     if (m_nSpeedStep.load() != 0)
         m_stream.SetPlaySpeed(m_nSpeedStep.load());
     bool handled = false;
