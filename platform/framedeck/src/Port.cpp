@@ -1007,6 +1007,10 @@ void Port::ParseFileChunk(std::unique_lock<std::mutex>& lock, RunState& state)
 void Port::ReportFileEnd(std::unique_lock<std::mutex>& lock, RunState& state)
 {
     state.endReported = true;
+    // The file was played to its end even when its last frames were left out (fast playback
+    // behind its clock, dropped B frames): its position and played time say so.
+    if (m_source == Source::File && m_lastFrameMs >= 0 && m_fileEndMs > m_lastFrameMs)
+        m_lastFrameMs = m_fileEndMs;
     const RNDR_FileEndCallback fileEnd = m_fileEnd;
     void* user = m_fileEndUser;
     if (fileEnd == nullptr)
