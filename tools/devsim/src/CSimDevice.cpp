@@ -20,6 +20,7 @@
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
+#include <thread>
 
 namespace devsim {
 
@@ -554,6 +555,19 @@ void CSimDevice::RunLogin(int fd, const Frame& hello)
 
 void CSimDevice::RunSession(const std::shared_ptr<Session>& session)
 {
+    // Calls of a stalled command wait on threads of their own, so the session's other calls
+    // are still answered; they end with the session.
+    std::vector<std::thread> held;
+    struct JoinHeld {
+        Session& session;
+        std::vector<std::thread>& threads;
+        ~JoinHeld()
+        {
+            session.alive = false;
+            for (std::thread& thread : threads)
+                thread.join();
+        }
+    } joinHeld{*session, held};
     auto lastReceived = std::chrono::steady_clock::now();
     while (!m_stopping) {
         if (m_stalled) {
@@ -603,6 +617,26 @@ void CSimDevice::RunSession(const std::shared_ptr<Session>& session)
                 return;
             if (op == Op::Logout)
                 return;
+            bool commandStalled = false;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                commandStalled = m_stalledKeys.count(CallKey(op, arg)) != 0;
+            }
+            if (commandStalled) {
+                held.emplace_back([this, session, op, channel, arg, outSize, input,
+                                   sequence = frame.sequence] {
+                    Result reply = HandleCall(*session, op, channel, arg, outSize, input);
+                    if (!session->alive)
+                        return;
+                    CWireWriter out;
+                    out.U32(reply.first);
+                    out.Blob(reply.second.data(), reply.second.size());
+                    std::lock_guard<std::mutex> lock(session->sendMutex);
+                    SendFrame(session->fd, MsgType::Reply, sequence, out.Bytes(),
+                              kSendTimeoutMs);
+                });
+                break;
+            }
             Result reply = HandleCall(*session, op, channel, arg, outSize, input);
             CWireWriter out;
             out.U32(reply.first);
