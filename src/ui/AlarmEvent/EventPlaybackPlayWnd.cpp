@@ -497,12 +497,6 @@ void CEventPlaybackPlayWnd::mouseDoubleClickEvent(QMouseEvent* event)
     CPlayerFrame::mouseDoubleClickEvent(event);
 }
 
-void CEventPlaybackPlayWnd::paintEvent(QPaintEvent* event)
-{
-    if (CStreamPlayer* pPlayer = m_pPlayer; pPlayer != nullptr && pPlayer->IsPlaying())
-        pPlayer->RefreshPlay();
-    CPlayerFrame::paintEvent(event);
-}
 
 void CEventPlaybackPlayWnd::resizeEvent(QResizeEvent* event)
 {

@@ -896,12 +896,6 @@ void CPlaybackWnd::mouseDoubleClickEvent(QMouseEvent* event)
         pLayout->ShowSingleWindow(this);
 }
 
-void CPlaybackWnd::paintEvent(QPaintEvent* event)
-{
-    if (CPlaybackRemote* pRemote = Remote(); pRemote != nullptr && pRemote->IsPlaying())
-        pRemote->RefreshPlay();
-    CPlayerFrame::paintEvent(event);
-}
 
 void CPlaybackWnd::resizeEvent(QResizeEvent* event)
 {

@@ -199,13 +199,18 @@ TEST_F(InstantPlaybackTest, TagDownloadDialogIsTheWindowsUntilThePreviewStops)
                           10000));
     Wnd().OnSlotQuickAddTag();
     Wnd().GetPlayBackSearch()->WaitSearchEnd();
+    // The suite's device keeps the tags of earlier tests too: one of them may lie in this
+    // window's minutes as well.
+    CPlayBackSearch::FileList tags;
+    ASSERT_TRUE(Wnd().GetPlayBackSearch()->GetLabelFiles(tags));
+    ASSERT_FALSE(tags.empty());
 
     Wnd().OnSlotDownLoadTag();
     CRemoteSearchDownLoad* pDialog = Wnd().GetDownloadDialog();
     ASSERT_NE(pDialog, nullptr);
     EXPECT_TRUE(pDialog->isVisible());
     EXPECT_TRUE(pDialog->GetTitle().startsWith("Files download("));
-    EXPECT_EQ(pDialog->GetModel()->rowCount(), 1);
+    EXPECT_EQ(pDialog->GetModel()->rowCount(), static_cast<int>(tags.size()));
     EXPECT_EQ(pDialog->GetPlaybackRemote(), Wnd().GetPlaybackRemote());
     // The device keeps tags: flow control is offered.
     EXPECT_FALSE(pDialog->GetSpeedEdit()->isHidden());

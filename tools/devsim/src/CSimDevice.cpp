@@ -20,6 +20,7 @@
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
+#include <thread>
 
 namespace devsim {
 
@@ -556,6 +557,19 @@ void CSimDevice::RunLogin(int fd, const Frame& hello)
 
 void CSimDevice::RunSession(const std::shared_ptr<Session>& session)
 {
+    // Calls of a stalled command wait on threads of their own, so the session's other calls
+    // are still answered; they end with the session.
+    std::vector<std::thread> held;
+    struct JoinHeld {
+        Session& session;
+        std::vector<std::thread>& threads;
+        ~JoinHeld()
+        {
+            session.alive = false;
+            for (std::thread& thread : threads)
+                thread.join();
+        }
+    } joinHeld{*session, held};
     auto lastReceived = std::chrono::steady_clock::now();
     while (!m_stopping) {
         if (m_stalled) {
@@ -577,6 +591,14 @@ void CSimDevice::RunSession(const std::shared_ptr<Session>& session)
         }
         if (result != IoResult::Ok)
             return;
+        // A request read just as the device stalled waits with the others: a stalled device
+        // answers nothing.
+        while (m_stalled && !m_stopping) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            pollfd pfd{session->fd, POLLRDHUP, 0};
+            if (::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+                return;
+        }
         lastReceived = std::chrono::steady_clock::now();
         switch (static_cast<MsgType>(frame.type)) {
         case MsgType::Ping: {
@@ -597,6 +619,26 @@ void CSimDevice::RunSession(const std::shared_ptr<Session>& session)
                 return;
             if (op == Op::Logout)
                 return;
+            bool commandStalled = false;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                commandStalled = m_stalledKeys.count(CallKey(op, arg)) != 0;
+            }
+            if (commandStalled) {
+                held.emplace_back([this, session, op, channel, arg, outSize, input,
+                                   sequence = frame.sequence] {
+                    Result reply = HandleCall(*session, op, channel, arg, outSize, input);
+                    if (!session->alive)
+                        return;
+                    CWireWriter out;
+                    out.U32(reply.first);
+                    out.Blob(reply.second.data(), reply.second.size());
+                    std::lock_guard<std::mutex> lock(session->sendMutex);
+                    SendFrame(session->fd, MsgType::Reply, sequence, out.Bytes(),
+                              kSendTimeoutMs);
+                });
+                break;
+            }
             Result reply = HandleCall(*session, op, channel, arg, outSize, input);
             CWireWriter out;
             out.U32(reply.first);
@@ -711,7 +753,12 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
     }
     const bool audio = spec != nullptr && spec->audio;
     const int bitrateKbps = streamType == DLK_STREAM_SUB ? m_spec.subKbps : m_spec.mainKbps;
-    std::shared_ptr<const VideoLoop> loop = m_pVideo->Get(size.width, size.height, bitrateKbps);
+    const QString label
+        = kind == AttachKind::ZeroStream
+              ? ChannelLabel(m_spec.name, channel, QStringLiteral("Zero channel"))
+              : ChannelLabel(m_spec.name, channel, spec != nullptr ? spec->name : QString());
+    std::shared_ptr<const VideoLoop> loop
+        = m_pVideo->Get(size.width, size.height, bitrateKbps, label);
     if (loop == nullptr || loop->muxed.empty())
         return;
     auto state = std::make_shared<StreamState>();

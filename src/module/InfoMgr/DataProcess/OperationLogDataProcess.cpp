@@ -40,12 +40,10 @@ std::string SearchStart(SqlParams& params, int category, int currentUserLSH,
         }
         if (pRange == nullptr)
             throw CError(ERROR_LEVEL1_VALUE, "未知的操作日志分类类型", 0);
-        sql += " AND (1 = 0";
-        for (int logType = pRange->first; logType <= pRange->last; ++logType) {
-            sql += " OR LogType = ?";
-            params.emplace_back(logType);
-        }
-        sql += ") ";
+        // A category's types are consecutive: one range on the type index.
+        sql += " AND LogType BETWEEN ? AND ?";
+        params.emplace_back(pRange->first);
+        params.emplace_back(pRange->last);
     }
     if (currentUserLSH != -1) {
         sql += " AND CurrentUserLSH = ?";

@@ -445,6 +445,99 @@ TEST_F(LocalLogMgrTest, AlarmPagesReturnEveryRowOnceWhileRowsAreInserted)
     EXPECT_GT(pages, 900 / 37);
 }
 
+TEST_F(LocalLogMgrTest, AlarmScopesOfAnySizeFindWhatAPlainFilterFinds)
+{
+    // 40 devices of 30 channels: a scope of 1200 channels, more than a statement written
+    // out condition by condition may hold. Every seventh row is device-level (channel -1);
+    // three rows share each second, so pages end between rows of one time. The scopes below
+    // are read camera by camera, or along the time with the keys as ranges or as a list.
+    constexpr int kDevices = 40;
+    constexpr int kChannelsEach = 30;
+    constexpr int kRows = 3000;
+    struct Row
+    {
+        int device;
+        int channel;
+        int logType;
+    };
+    std::vector<Row> rows;
+    const std::int64_t start = g_now.load();
+    BeginTransaction();
+    for (int i = 0; i < kRows; ++i) {
+        const int device = i % kDevices + 1;
+        const int channel = i % 7 == 0 ? -1 : device * 100 + (i / kDevices) % kChannelsEach;
+        rows.push_back({device, channel, i % 3});
+        tagAlarmLogData row;
+        row.DeviceLSH = device;
+        row.ChannelLSH = channel;
+        row.LogType = i % 3;
+        row.HappenTime = start + i / 3;
+        std::snprintf(row.Content, sizeof(row.Content), "%d", i);
+        ASSERT_TRUE(CAlarmLogDataProcess::Insert(row));
+    }
+    ASSERT_TRUE(CommitTransaction());
+
+    std::vector<int> allDevices;
+    std::vector<int> allChannels;
+    for (int device = 1; device <= kDevices; ++device) {
+        allDevices.push_back(device);
+        for (int channel = 0; channel < kChannelsEach; ++channel)
+            allChannels.push_back(device * 100 + channel);
+    }
+    const struct
+    {
+        const char* what;
+        std::vector<int> devices;
+        std::vector<int> channels;
+        int logType;
+    } cases[] = {
+        {"every channel", allDevices, allChannels, -1},
+        {"every channel, one type", allDevices, allChannels, 2},
+        {"one channel", {5}, {503}, -1},
+        {"eight channels of two devices", {5, 6}, {500, 501, 502, 503, 600, 601, 602, 603}, -1},
+        {"nine channels", {5, 6}, {500, 501, 502, 503, 504, 600, 601, 602, 603}, 1},
+        {"a channel whose device is not listed", {5}, {503, 603}, -1},
+        {"three devices' nine channels each",
+         {5, 6, 7},
+         {500, 501, 502, 503, 504, 505, 506, 507, 508, 600, 601, 602, 603, 604, 605, 606, 607,
+          608, 700, 701, 702, 703, 704, 705, 706, 707, 708},
+         -1},
+    };
+    for (const auto& item : cases) {
+        const std::set<int> devices(item.devices.begin(), item.devices.end());
+        const std::set<int> channels(item.channels.begin(), item.channels.end());
+        std::vector<std::string> expected;
+        for (int i = 0; i < kRows; ++i) {
+            const Row& row = rows[static_cast<size_t>(i)];
+            if (devices.count(row.device) != 0
+                && (row.channel == -1 || channels.count(row.channel) != 0)
+                && (item.logType == -1 || row.logType == item.logType))
+                expected.push_back(std::to_string(i));
+        }
+        ASSERT_FALSE(expected.empty()) << item.what;
+        std::vector<tagAlarmLogData> found;
+        CAlarmLogDataProcess::Select(found, item.logType, -1, item.devices, item.channels,
+                                     start, start + kRows);
+        std::vector<std::string> whole;
+        for (const tagAlarmLogData& row : found)
+            whole.push_back(row.Content);
+        EXPECT_EQ(whole, expected) << item.what;
+        // Paged in pieces of 17, from a key into the range.
+        std::vector<std::string> paged;
+        tagAlarmLogPageKey after;
+        for (int pages = 0; pages < kRows; ++pages) {
+            CAlarmLogDataProcess::SelectPage(found, item.logType, -1, item.devices,
+                                             item.channels, start, start + kRows, after, 17);
+            if (found.empty())
+                break;
+            for (const tagAlarmLogData& row : found)
+                paged.push_back(row.Content);
+            after = CAlarmLogDataProcess::KeyAfter(found);
+        }
+        EXPECT_EQ(paged, expected) << item.what;
+    }
+}
+
 TEST_F(LocalLogMgrTest, WritesAfterStopStayQueued)
 {
     m_pMgr->Start();
