@@ -6,6 +6,7 @@
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 
+#include "ui/RemoteConfigDialogs/DiskQuotaCfg.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
 
@@ -242,7 +243,22 @@ void CDeviceConfig::ModifyHDD()
 }
 
 void CDeviceConfig::ShowHDDGroupDlg() {}
-void CDeviceConfig::OnQuotaBtnClick() {}
+void CDeviceConfig::OnQuotaBtnClick()
+{
+    tagDeviceConfigData& data = *m_pData;
+    std::vector<CDiskQuotaEdit::Record> quotas;
+    for (const auto& pair : data.quotas)
+        quotas.push_back(pair.work);
+    CDiskQuotaCfg editor(this);
+    editor.SetTitle(tr("Quota Settings"));
+    editor.SetQuotaCfg(quotas, std::min<int>(U8(data.deviceParams.W(), DeviceParams::kAnalogCount), 64),
+                       data.ipParamsRead ? data.ipParams.W() : nullptr, data.disks.W());
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    const std::vector<CDiskQuotaEdit::Record> edited = editor.GetQuotaCfg();
+    for (std::size_t i = 0; i < edited.size() && i < data.quotas.size(); ++i)
+        data.quotas[i].work = edited[i];
+}
 void CDeviceConfig::OnShowDrawFrameQuota() {}
 void CDeviceConfig::NFSConfig() {}
 void CDeviceConfig::OnESATAminiSASConfig() {}
