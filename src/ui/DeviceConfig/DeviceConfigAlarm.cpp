@@ -7,6 +7,7 @@
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 
 #include "ui/Public/Schedule/ScheduleWidget.h"
+#include "ui/RemoteConfigDialogs/AlarmAction.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/Public/Singleton.h"
@@ -421,7 +422,30 @@ void CDeviceConfig::OnShowAlarmOutSchedule()
 
 void CDeviceConfig::ShowAlarmInActionDlg()
 {
-    // The linkage dialog comes later; its button is disabled until then.
+    if (m_shownAlarmIn < 0 || m_shownAlarmIn >= kInputs)
+        return;
+    tagDeviceConfigData& data = *m_pData;
+    const std::uint8_t* params = data.deviceParams.W();
+    CAlarmActionEdit::Sources sources;
+    sources.analogCount = U8(params, DeviceParams::kAnalogCount);
+    sources.ipParams = data.ipParamsRead ? data.ipParams.W() : nullptr;
+    sources.ipAlarmOut = data.ipAlarmOutTable.data();
+    for (std::size_t n = 0; n < sources.outputExists.size() && n < data.alarmOut.size(); ++n)
+        sources.outputExists[n] = U32(data.alarmOut[n].W(), 0) != 0;
+    const std::uint16_t type = data.TypeCode();
+    const bool ftp = AlarmTypes().SupportsPictureToFtpLinkage(type)
+                     || (data.HasSoftware() && data.basic.software.UploadFTP);
+    std::uint8_t* block = data.alarmIn[std::size_t(m_shownAlarmIn)].W();
+    CAlarmActionEdit::Block edited{};
+    std::memcpy(edited.data(), block, edited.size());
+
+    CAlarmAction editor(this);
+    editor.SetTitle(tr("Alarm In Action Settings"));
+    editor.SetAlarmAction(edited, sources, type, ftp);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    edited = editor.GetAlarmAction();
+    std::memcpy(block, edited.data(), edited.size());
 }
 
 void CDeviceConfig::OnActionSet()
