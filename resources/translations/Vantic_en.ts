@@ -5687,6 +5687,18 @@ Event</translation>
         <source>Alarm In Action Settings</source>
         <translation>Alarm In Action Settings</translation>
     </message>
+    <message>
+        <source>PIR Alarm Action Settings</source>
+        <translation>PIR Alarm Action Settings</translation>
+    </message>
+    <message>
+        <source>Wireless Alarm Action Settings</source>
+        <translation>Wireless Alarm Action Settings</translation>
+    </message>
+    <message>
+        <source>Emergency Alarm Action Settings</source>
+        <translation>Emergency Alarm Action Settings</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -6861,6 +6873,53 @@ Event</translation>
     <message>
         <source>IP Camera </source>
         <translation>IP Camera </translation>
+    </message>
+</context>
+<context>
+    <name>CAuxAlarmAction</name>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Audio Warning</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Email Linkage</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Upload to Center</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Warning on Monitor</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>Upload Picture To FTP</translation>
+    </message>
+    <message>
+        <source>Wireless Audible and Visual Alarm</source>
+        <translation>Wireless Audible and Visual Alarm</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Trigger Alarm Output</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>Trigger Recording</translation>
+    </message>
+    <message>
+        <source>Analog AlarmOut </source>
+        <translation>Analog AlarmOut </translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation>Camera </translation>
     </message>
 </context>
 </TS>

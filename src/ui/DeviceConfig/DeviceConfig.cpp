@@ -86,7 +86,7 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, const tagDeviceConfigS
              m_form.m_pFtpBtn, m_form.m_pSnmpBtn, m_form.m_pUPnPBtn, m_form.m_pBtnBonjour,
              m_form.m_pBtnSOCKS, m_form.m_pBtnQos, m_form.m_pBtnHTTPS, m_form.pAdvanceBtn,
              m_form.m_pBtnDST,
-             m_form.m_ppushButton_ActionSet, m_form.m_pUserAddBtn, m_form.m_pUserModifyBtn,
+             m_form.m_pUserAddBtn, m_form.m_pUserModifyBtn,
              m_form.m_pNFSBtn, m_form.m_pHDDGroupBtn, m_form.m_pHDDModBtn,
              m_form.m_pDrawFrameBtn, m_form.m_pSATASASConfigBtn, m_form.m_pLogBackupBtn,
              m_form.m_pRaidConfigBtn, m_form.m_pFileBackupBtn, m_form.m_pBtnExportPic,
