@@ -5699,6 +5699,10 @@ Event</translation>
         <source>Emergency Alarm Action Settings</source>
         <translation>Emergency Alarm Action Settings</translation>
     </message>
+    <message>
+        <source>eSATA And miniSAS Usage</source>
+        <translation>eSATA And miniSAS Usage</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -6920,6 +6924,33 @@ Event</translation>
     <message>
         <source>Camera </source>
         <translation>Camera </translation>
+    </message>
+</context>
+<context>
+    <name>ESATASASUsage</name>
+    <message>
+        <source>eSATA:</source>
+        <translation>eSATA:</translation>
+    </message>
+    <message>
+        <source>Record / Snapshot</source>
+        <translation>Record / Snapshot</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>miniSAS:</source>
+        <translation>miniSAS:</translation>
+    </message>
+    <message>
+        <source>eSATA </source>
+        <translation>eSATA </translation>
+    </message>
+    <message>
+        <source>miniSAS </source>
+        <translation>miniSAS </translation>
     </message>
 </context>
 </TS>

@@ -88,7 +88,7 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, const tagDeviceConfigS
              m_form.m_pBtnDST,
              m_form.m_pUserAddBtn, m_form.m_pUserModifyBtn,
              m_form.m_pNFSBtn, m_form.m_pHDDGroupBtn, m_form.m_pHDDModBtn,
-             m_form.m_pDrawFrameBtn, m_form.m_pSATASASConfigBtn, m_form.m_pLogBackupBtn,
+             m_form.m_pDrawFrameBtn, m_form.m_pLogBackupBtn,
              m_form.m_pRaidConfigBtn, m_form.m_pFileBackupBtn, m_form.m_pBtnExportPic,
              m_form.m_ppushButton_zero_settings, m_form.m_pButton_Packet_Set,
              m_form.m_pButton_Transaction_Set, m_form.m_pButton_Channel_Set, m_form.m_pBtnSet})

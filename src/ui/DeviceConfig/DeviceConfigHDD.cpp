@@ -7,6 +7,7 @@
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 
 #include "ui/RemoteConfigDialogs/DiskQuotaCfg.h"
+#include "ui/RemoteConfigDialogs/ESATASASUsage.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
 
@@ -261,7 +262,17 @@ void CDeviceConfig::OnQuotaBtnClick()
 }
 void CDeviceConfig::OnShowDrawFrameQuota() {}
 void CDeviceConfig::NFSConfig() {}
-void CDeviceConfig::OnESATAminiSASConfig() {}
+void CDeviceConfig::OnESATAminiSASConfig()
+{
+    tagDeviceConfigData& data = *m_pData;
+    const bool eSata = data.HasHardware() && data.basic.hardware.eSATANum >= 1;
+    const bool miniSas = data.HasHardware() && data.basic.hardware.miniSASNum >= 1;
+    ESATASASUsage editor(this);
+    editor.SetTitle(tr("eSATA And miniSAS Usage"));
+    editor.ShowPortUsage(data.portUsage.work, eSata, miniSas);
+    if (editor.exec() == QDialog::Accepted)
+        data.portUsage.work = editor.GetPortUsage();
+}
 void CDeviceConfig::DeviceLogBackup() {}
 void CDeviceConfig::OnRaidConfigBtnClick() {}
 
