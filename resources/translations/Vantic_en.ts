@@ -3491,6 +3491,18 @@ Do you want to replace it?</translation>
         <source>Operation</source>
         <translation>Operation</translation>
     </message>
+    <message>
+        <source>Holiday date error!</source>
+        <translation>Holiday date error!</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than  end time.</source>
+        <translation>The start time should be earlier than  end time.</translation>
+    </message>
+    <message>
+        <source>The time cross.</source>
+        <translation>The time cross.</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -5667,6 +5679,30 @@ Event</translation>
         <source>Are you sure you want to delete this user ?</source>
         <translation>Are you sure you want to delete this user ?</translation>
     </message>
+    <message>
+        <source>Quota Settings</source>
+        <translation>Quota Settings</translation>
+    </message>
+    <message>
+        <source>Alarm In Action Settings</source>
+        <translation>Alarm In Action Settings</translation>
+    </message>
+    <message>
+        <source>PIR Alarm Action Settings</source>
+        <translation>PIR Alarm Action Settings</translation>
+    </message>
+    <message>
+        <source>Wireless Alarm Action Settings</source>
+        <translation>Wireless Alarm Action Settings</translation>
+    </message>
+    <message>
+        <source>Emergency Alarm Action Settings</source>
+        <translation>Emergency Alarm Action Settings</translation>
+    </message>
+    <message>
+        <source>eSATA And miniSAS Usage</source>
+        <translation>eSATA And miniSAS Usage</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -5729,10 +5765,6 @@ Event</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>The holiday editor is not available yet.</source>
-        <translation>The holiday editor is not available yet.</translation>
     </message>
 </context>
 <context>
@@ -6591,6 +6623,334 @@ Event</translation>
     <message>
         <source>Camera </source>
         <translation>Camera </translation>
+    </message>
+</context>
+<context>
+    <name>UiHolidayConfig</name>
+    <message>
+        <source>Enable Holiday</source>
+        <translation>Enable Holiday</translation>
+    </message>
+    <message>
+        <source>Holiday Name:</source>
+        <translation>Holiday Name:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>By Month</translation>
+    </message>
+    <message>
+        <source>By Week</source>
+        <translation>By Week</translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation>By Day</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Start Date:</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>The first</source>
+        <translation>The first</translation>
+    </message>
+    <message>
+        <source>The second</source>
+        <translation>The second</translation>
+    </message>
+    <message>
+        <source>The third</source>
+        <translation>The third</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation>Fourth</translation>
+    </message>
+    <message>
+        <source>The last</source>
+        <translation>The last</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>End Date:</translation>
+    </message>
+</context>
+<context>
+    <name>CHolidayConfig</name>
+    <message>
+        <source>Holiday name cannot be empty.</source>
+        <translation>Holiday name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Holiday name cannot contain the following symbol (&apos;).</source>
+        <translation>Holiday name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Holiday name is too long.</source>
+        <translation>Holiday name is too long.</translation>
+    </message>
+    <message>
+        <source>Edit Holiday</source>
+        <translation>Edit Holiday</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskQuotaCfgClass</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Total Space:</source>
+        <translation>Total Space:</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Quota For Record:</source>
+        <translation>Quota For Record:</translation>
+    </message>
+    <message>
+        <source>Quota For Picture:</source>
+        <translation>Quota For Picture:</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskQuotaCfg</name>
+    <message>
+        <source>Camera </source>
+        <translation>Camera </translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation>IP Camera </translation>
+    </message>
+    <message>
+        <source>Max record &amp; image capacity of all channels exceeds the total HDD capacity.</source>
+        <translation>Max record &amp; image capacity of all channels exceeds the total HDD capacity.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgAlarmAction</name>
+    <message>
+        <source>PTZ Linkage</source>
+        <translation>PTZ Linkage</translation>
+    </message>
+    <message>
+        <source>Channel No.:</source>
+        <translation>Channel No.:</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation>Patrol</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Audio Warning</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Email Linkage</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Upload to Center</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Warning on Monitor</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Trigger Alarm Output</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>Trigger Recording</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>Upload Picture To FTP</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmAction</name>
+    <message>
+        <source>Camera </source>
+        <translation>Camera </translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation>IP Camera </translation>
+    </message>
+</context>
+<context>
+    <name>CAuxAlarmAction</name>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Audio Warning</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Email Linkage</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Upload to Center</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Warning on Monitor</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>Upload Picture To FTP</translation>
+    </message>
+    <message>
+        <source>Wireless Audible and Visual Alarm</source>
+        <translation>Wireless Audible and Visual Alarm</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Trigger Alarm Output</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>Trigger Recording</translation>
+    </message>
+    <message>
+        <source>Analog AlarmOut </source>
+        <translation>Analog AlarmOut </translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation>Camera </translation>
+    </message>
+</context>
+<context>
+    <name>ESATASASUsage</name>
+    <message>
+        <source>eSATA:</source>
+        <translation>eSATA:</translation>
+    </message>
+    <message>
+        <source>Record / Snapshot</source>
+        <translation>Record / Snapshot</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>miniSAS:</source>
+        <translation>miniSAS:</translation>
+    </message>
+    <message>
+        <source>eSATA </source>
+        <translation>eSATA </translation>
+    </message>
+    <message>
+        <source>miniSAS </source>
+        <translation>miniSAS </translation>
     </message>
 </context>
 </TS>
