@@ -332,6 +332,12 @@ std::string CSimDevice::CallKey(Op op, std::uint32_t arg)
     case Op::ConfigFileGet:
     case Op::ConfigFileSet:
         return "configfile";
+    case Op::EmailTestStart:
+    case Op::EmailTestState:
+        return "emailtest";
+    case Op::UploadStart:
+    case Op::UploadState:
+        return "upload";
     case Op::FlowSample:
         return "flowtest";
     default:
@@ -849,6 +855,8 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
         return m_recordings->HandleCall(op, channel, arg, outSize, input);
     if (IsMaintenance(op))
         return Maintenance(op, channel, arg, input);
+    if (IsSettingsTask(op))
+        return SettingsTask(op, arg, input);
     std::uint32_t error = DLK_ERR_NONE;
     switch (op) {
     case Op::GetConfig:
