@@ -4,6 +4,7 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
+#include "ui/NetworkSettings/NTPSettings.h"
 
 #include "ui/Public/MessageBox.h"
 
@@ -393,8 +394,8 @@ void CDeviceConfig::SetDeviceInfo_NetworkZelt()
 }
 
 // ---- the network services ----
-// Their dialogs come later; the buttons are disabled until then. A service the device
-// refused at the read (error 23) says so when asked for.
+// Each opens its dialog on the working copy; those still to come keep their buttons
+// disabled. A service the device refused at the read (error 23) says so when asked for.
 
 namespace {
 
@@ -407,8 +408,16 @@ bool Refused(int readResult)
 
 void CDeviceConfig::ShowNTPSettingsDlg()
 {
-    if (Refused(m_pData->netResults.ntp))
+    if (Refused(m_pData->netResults.ntp)) {
         ShowInformation(QObject::tr("Device not support NTP config."));
+        return;
+    }
+    CNTPSettings dialog(this);
+    dialog.SetTitle(tr("NTP Settings"));
+    dialog.SetBlock(m_pData->ntp.work);
+    dialog.ShowNTPInfo();
+    if (dialog.exec() == QDialog::Accepted)
+        m_pData->ntp.work = dialog.Block();
 }
 
 void CDeviceConfig::ShowEmailSettingsDlg()

@@ -1704,6 +1704,7 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
         break;
     }
     FillConfigRecord(row.getCommand, channel, &record);
+    FillServiceRecord(row.getCommand, &record);
     return record;
 }
 

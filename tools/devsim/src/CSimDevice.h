@@ -196,6 +196,8 @@ private:
     Result ImportConfig(const std::vector<std::uint8_t>& file);
     // The settings dialogs' own calls: the e-mail test and uploads; in CSimSettings.cpp.
     static bool IsSettingsTask(devlink::Op op);
+    // Start values of the network-service records (NTP, DDNS, e-mail, ...).
+    static void FillServiceRecord(std::uint32_t command, std::vector<std::uint8_t>* record);
     Result SettingsTask(devlink::Op op, std::uint32_t arg, const std::vector<std::uint8_t>& input);
     // A formatted disk is empty: the disk record and the work state show it free.
     void ApplyFormats(std::uint32_t command, std::vector<std::uint8_t>* record);

@@ -36,7 +36,38 @@ int Percent(std::chrono::steady_clock::time_point start, int seconds)
     return static_cast<int>(std::min<long long>(100, elapsedMs / (seconds * 10LL)));
 }
 
+void PutU16(std::vector<std::uint8_t>* record, std::size_t offset, std::uint16_t value)
+{
+    if (offset + 2 <= record->size()) {
+        (*record)[offset] = static_cast<std::uint8_t>(value & 0xFF);
+        (*record)[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+    }
+}
+
+void PutText(std::vector<std::uint8_t>* record, std::size_t offset, std::size_t width,
+             const char* text)
+{
+    const std::size_t length = std::min(width, std::strlen(text));
+    if (offset + width <= record->size())
+        std::memcpy(record->data() + offset, text, length);
+}
+
 } // namespace
+
+void CSimDevice::FillServiceRecord(std::uint32_t command, std::vector<std::uint8_t>* record)
+{
+    switch (command) {
+    case 224: // NTP: a public pool every hour, at GMT+1
+        PutText(record, 0, 64, "pool.ntp.org");
+        PutU16(record, 64, 60);
+        (*record)[66] = 1;
+        (*record)[67] = 1;
+        PutU16(record, 70, 123);
+        break;
+    default:
+        break;
+    }
+}
 
 bool CSimDevice::IsSettingsTask(Op op)
 {

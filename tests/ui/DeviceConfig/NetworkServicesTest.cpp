@@ -1,0 +1,131 @@
+// The Network page's service dialogs opened from their rows against the simulated site:
+// what they show of the device's record, and what reaches the device after the save.
+#include "DeviceConfigFixture.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/NetServiceRecords.h"
+#include "support/EventLoopGapProbe.h"
+#include "ui/NetworkSettings/NTPSettings.h"
+#include "ui_DlgNTPSettings.h"
+
+using namespace VanticTest;
+using namespace Vantic;
+using namespace Vantic::ConfigRecord;
+
+namespace {
+
+class NetworkServicesTest : public CDeviceConfigTest
+{
+protected:
+    // Clicks a row's button and hands the dialog it opens to edit; true when one opened.
+    template <typename Dialog>
+    bool RunDialog(QAbstractButton* pButton, std::function<void(Dialog&)> edit)
+    {
+        bool opened = false;
+        CModalDriver driver([&](QWidget* pModal) {
+            auto* pDialog = qobject_cast<Dialog*>(pModal);
+            if (pDialog == nullptr)
+                return false;
+            opened = true;
+            edit(*pDialog);
+            return true;
+        });
+        pButton->click();
+        return opened;
+    }
+};
+
+TEST_F(NetworkServicesTest, NtpEditedInItsDialogReachesTheDeviceAndIsReadBack)
+{
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    ASSERT_TRUE(f.pNTPBtn->isEnabled());
+    const auto before = Stored<NtpRecord::kBytes>(DeviceRecord::NTP);
+    const int writes = Calls("DVR-H", "set:225");
+
+    // Cancel keeps the working copy: nothing to write.
+    ASSERT_TRUE(RunDialog<CNTPSettings>(f.pNTPBtn, [](CNTPSettings& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "NTP Settings");
+        EXPECT_EQ(dialog.Form().m_pcomboBox_Server->currentText(), "pool.ntp.org");
+        dialog.Form().m_plineEdit_Time->setText("5");
+        dialog.CancelButton()->click();
+    }));
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(pDialog->LastSaveReport().writes, 0);
+
+    // A refused field keeps the dialog open; the corrected one is taken and saved.
+    ASSERT_TRUE(RunDialog<CNTPSettings>(f.pNTPBtn, [](CNTPSettings& dialog) {
+        Ui_DlgNTPSettings& g = dialog.Form();
+        g.m_pcomboBox_Server->setCurrentIndex(g.m_pcomboBox_Server->count() - 1);
+        g.m_plineEdit_Server->setText("ntp.lobby.local");
+        g.m_plineEdit_Port->setText("0");
+        dialog.ConfirmButton()->click();
+        EXPECT_TRUE(dialog.isVisible());
+        g.m_plineEdit_Port->setText("1123");
+        g.m_pcomboBox_Zone->setCurrentIndex(NtpZoneIndex(-3, 30));
+        dialog.ConfirmButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }));
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Calls("DVR-H", "set:225"), writes + 1);
+    const auto after = Stored<NtpRecord::kBytes>(DeviceRecord::NTP);
+    EXPECT_EQ(Text(after.data(), NtpRecord::kServer, NtpRecord::kServerBytes), "ntp.lobby.local");
+    EXPECT_EQ(U16(after.data(), NtpRecord::kPort), 1123);
+    EXPECT_EQ(static_cast<std::int8_t>(after[NtpRecord::kZoneHour]), -3);
+    EXPECT_EQ(after[NtpRecord::kZoneMinute], 30);
+    for (std::size_t offset : ChangedBytes(before, after))
+        EXPECT_TRUE(offset < NtpRecord::kServerBytes || offset == NtpRecord::kZoneHour
+                    || offset == NtpRecord::kZoneMinute || offset == NtpRecord::kPort
+                    || offset == NtpRecord::kPort + 1)
+            << offset;
+
+    // A new dialog reads what the device keeps.
+    CDeviceConfig* pAgain = OpenFor(m_hDevice->GetUserID());
+    ASSERT_NE(pAgain, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(RunDialog<CNTPSettings>(pAgain->Form().pNTPBtn, [](CNTPSettings& dialog) {
+        EXPECT_EQ(dialog.Form().m_plineEdit_Server->text(), "ntp.lobby.local");
+        EXPECT_EQ(dialog.Form().m_pcomboBox_Zone->currentText(), "(GMT-03:30) Newfoundland");
+        dialog.CancelButton()->click();
+    }));
+}
+
+TEST_F(NetworkServicesTest, NtpRefusedByTheDeviceSaysSoInsteadOfOpening)
+{
+    ASSERT_GE(LoginSite("DVR-H"), 0);
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:224", DLK_ERR_NOT_SUPPORTED, -1));
+    CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    const auto notices = CollectNotices();
+    EXPECT_FALSE(RunDialog<CNTPSettings>(pDialog->Form().pNTPBtn, [](CNTPSettings& dialog) {
+        dialog.CancelButton()->click();
+    }));
+    EXPECT_TRUE(notices->contains("Device not support NTP config."))
+        << notices->join("|").toStdString();
+}
+
+TEST_F(NetworkServicesTest, AStalledDeviceDoesNotHoldTheNtpDialog)
+{
+    CDeviceConfig* pDialog = Open("IPC-E");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    // The dialog edits the copy read with the page: the device is not asked again.
+    ASSERT_TRUE(Site().Simulator().SetStalled("IPC-E", true));
+    bool accepted = false;
+    CEventLoopGapProbe probe;
+    ASSERT_TRUE(probe.Run(
+        [&] {
+            RunDialog<CNTPSettings>(pDialog->Form().pNTPBtn, [&](CNTPSettings& dialog) {
+                dialog.ConfirmButton()->click();
+                accepted = dialog.result() == QDialog::Accepted;
+            });
+        },
+        [&] { return accepted; }, 10000));
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    Site().Simulator().SetStalled("IPC-E", false);
+}
+
+} // namespace
