@@ -4,6 +4,7 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
+#include "ui/NetworkSettings/DDNSSettings.h"
 #include "ui/NetworkSettings/NTPSettings.h"
 
 #include "ui/Public/MessageBox.h"
@@ -430,8 +431,45 @@ void CDeviceConfig::ShowPPPOESettingsDlg() {}
 
 void CDeviceConfig::ShowDDNSSettingsDlg()
 {
-    if (Refused(m_pData->netResults.ddns))
+    if (Refused(m_pData->netResults.ddns)) {
         ShowInformation(QObject::tr("Device not support DDNS config."));
+        return;
+    }
+    // The dialog shows what the device holds now: unsaved DDNS edits of an earlier opening
+    // give way to it. A failed read keeps the copy there is.
+    struct tagRead
+    {
+        int result = -1;
+        ConfigBlock<1900> block{};
+    };
+    auto pRead = std::make_shared<tagRead>();
+    const int userID = m_userID;
+    tagJob job;
+    job.busyText = tr("Reading...");
+    job.copyData = false;
+    job.work = [userID, pRead](const CDeviceCallToken&, tagDeviceConfigData*) {
+        pRead->result = CDeviceConfigAccess::Read(userID, DeviceRecord::DDNS, 0, pRead->block);
+    };
+    job.finish = [this, pRead](tagDeviceConfigData*) {
+        tagDeviceConfigData& data = *m_pData;
+        if (pRead->result == 0) {
+            data.ddns.work = pRead->block;
+            data.ddns.TakeRead(0);
+        }
+        CDDNSSettings dialog(this);
+        dialog.SetTitle(tr("DDNS Settings"));
+        if (data.HasSoftware()) {
+            dialog.SetUseHostTypeList(true);
+            dialog.SetHostTypeList(data.basic.software.DDNSHostType);
+        }
+        dialog.SetDeviceType(data.TypeCode());
+        dialog.SetUserID(m_userID);
+        dialog.SetBlock(data.ddns.work);
+        dialog.ShowDDNSInfo();
+        if (dialog.exec() == QDialog::Accepted)
+            data.ddns.work = dialog.Block();
+    };
+    RunJob(std::move(job));
 }
 
 void CDeviceConfig::ShowWifiSettingsDlg()

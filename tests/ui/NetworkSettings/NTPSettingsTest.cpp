@@ -18,11 +18,11 @@ using namespace Vantic::ConfigRecord;
 
 namespace {
 
-using Block = ConfigBlock<NtpRecord::kBytes>;
+using NtpBlock = ConfigBlock<NtpRecord::kBytes>;
 
-Block MakeBlock(const char* server, int port, int interval, bool enable, int hour, int minute)
+NtpBlock MakeNtpBlock(const char* server, int port, int interval, bool enable, int hour, int minute)
 {
-    Block block{};
+    NtpBlock block{};
     for (std::size_t i = 0; i < block.size(); ++i)
         block[i] = 0xA5; // reserved bytes must come back as they were
     SetText(block.data(), NtpRecord::kServer, NtpRecord::kServerBytes, server);
@@ -39,7 +39,7 @@ class NTPSettingsTest : public ::testing::Test
 protected:
     void TearDown() override { CToolTip::hideText(); }
 
-    CNTPSettings& Open(const Block& block)
+    CNTPSettings& Open(const NtpBlock& block)
     {
         m_pDialog = std::make_unique<CNTPSettings>(nullptr);
         m_pDialog->SetBlock(block);
@@ -97,7 +97,7 @@ TEST_F(NTPSettingsTest, StartsOnCustomizeAndShowsStoredServerByExactName)
     EXPECT_EQ(f0.m_pcomboBox_Zone->count(), kNtpZoneCount);
     EXPECT_EQ(fresh.size(), QSize(510, 290));
 
-    CNTPSettings& dialog = Open(MakeBlock("pool.ntp.org", 123, 60, true, 8, 0));
+    CNTPSettings& dialog = Open(MakeNtpBlock("pool.ntp.org", 123, 60, true, 8, 0));
     Ui_DlgNTPSettings& f = dialog.Form();
     EXPECT_EQ(f.m_pcomboBox_Server->currentText(), "pool.ntp.org");
     EXPECT_FALSE(f.m_plineEdit_Server->isVisible());
@@ -106,7 +106,7 @@ TEST_F(NTPSettingsTest, StartsOnCustomizeAndShowsStoredServerByExactName)
     EXPECT_EQ(f.m_plineEdit_Time->text(), "60");
     EXPECT_EQ(f.m_pcomboBox_Zone->currentData().toInt(), 8);
 
-    CNTPSettings& other = Open(MakeBlock("Pool.NTP.org", 123, 60, false, 8, 0));
+    CNTPSettings& other = Open(MakeNtpBlock("Pool.NTP.org", 123, 60, false, 8, 0));
     Ui_DlgNTPSettings& g = other.Form();
     EXPECT_EQ(g.m_pcomboBox_Server->currentData().toInt(), -1);
     EXPECT_TRUE(g.m_plineEdit_Server->isVisible());
@@ -134,7 +134,7 @@ TEST_F(NTPSettingsTest, ConfirmRefusesAtTheFirstBadFieldAndKeepsTheBlock)
         {"ntp.local", "123", "10081", "m_plineEdit_Time",
          "Synchronization interval ranges from 1 to 10080."},
     };
-    const Block stored = MakeBlock("ntp.local", 0, 60, true, 1, 0);
+    const NtpBlock stored = MakeNtpBlock("ntp.local", 0, 60, true, 1, 0);
     for (const Case& c : cases) {
         CNTPSettings& dialog = Open(stored);
         Ui_DlgNTPSettings& f = dialog.Form();
@@ -165,7 +165,7 @@ TEST_F(NTPSettingsTest, ConfirmRefusesAtTheFirstBadFieldAndKeepsTheBlock)
 TEST_F(NTPSettingsTest, ConfirmStoresOnlyWhatTheOperatorCouldEdit)
 {
     // An offset no zone has survives a confirm that leaves the list alone.
-    Block stored = MakeBlock("ntp.local", 123, 60, true, 2, 30);
+    NtpBlock stored = MakeNtpBlock("ntp.local", 123, 60, true, 2, 30);
     CNTPSettings& dialog = Open(stored);
     EXPECT_EQ(dialog.Form().m_pcomboBox_Zone->currentText(), "(GMT) Dublin, Edinburgh, London");
     EXPECT_EQ(dialog.Form().m_pspinBox_Hour->value(), 2);
@@ -182,7 +182,7 @@ TEST_F(NTPSettingsTest, ConfirmStoresOnlyWhatTheOperatorCouldEdit)
     f.m_plineEdit_Server->setText(longName);
     west.ConfirmButton()->click();
     ASSERT_EQ(west.result(), QDialog::Accepted);
-    const Block& written = west.Block();
+    const NtpBlock& written = west.Block();
     EXPECT_EQ(written[NtpRecord::kZoneHour], 0xFD);
     EXPECT_EQ(written[NtpRecord::kZoneMinute], 0x1E);
     EXPECT_EQ(std::memcmp(written.data(), longName.toLatin1().constData(), 64), 0);
@@ -202,7 +202,7 @@ TEST_F(NTPSettingsTest, ConfirmStoresOnlyWhatTheOperatorCouldEdit)
     off.Form().m_pcheckBox_Enable->setChecked(false);
     off.ConfirmButton()->click();
     ASSERT_EQ(off.result(), QDialog::Accepted);
-    Block expected = stored;
+    NtpBlock expected = stored;
     expected[NtpRecord::kEnable] = 0;
     EXPECT_EQ(off.Block(), expected);
 

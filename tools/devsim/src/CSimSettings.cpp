@@ -64,6 +64,16 @@ void CSimDevice::FillServiceRecord(std::uint32_t command, std::vector<std::uint8
         (*record)[67] = 1;
         PutU16(record, 70, 123);
         break;
+    case 1010: // DDNS: the maker's own service on, and a Dyndns account kept aside
+        (*record)[0] = 1;
+        (*record)[1] = 0;
+        PutText(record, 4 + 112, 64, "ddns.velmar.net");
+        PutU16(record, 4 + 176, 80);
+        PutText(record, 4 + 48, 64, "lobby-recorder");
+        PutText(record, 4 + 188 + 112, 64, "members.dyndns.org");
+        PutText(record, 4 + 188 + 0, 32, "lobby");
+        PutU16(record, 4 + 188 + 176, 80);
+        break;
     default:
         break;
     }
