@@ -133,11 +133,11 @@ TEST_F(NetworkServicesTest, NtpRefusedByTheDeviceSaysSoInsteadOfOpening)
 
 TEST_F(NetworkServicesTest, AStalledDeviceDoesNotHoldTheNtpDialog)
 {
-    CDeviceConfig* pDialog = Open("IPC-E");
+    CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Visit(PAGE_NETWORK));
     // The dialog edits the copy read with the page: the device is not asked again.
-    ASSERT_TRUE(Site().Simulator().SetStalled("IPC-E", true));
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-H", true));
     bool accepted = false;
     CEventLoopGapProbe probe;
     ASSERT_TRUE(probe.Run(
@@ -149,7 +149,7 @@ TEST_F(NetworkServicesTest, AStalledDeviceDoesNotHoldTheNtpDialog)
         },
         [&] { return accepted; }, 10000));
     EXPECT_LT(probe.LongestGapMs(), 100);
-    Site().Simulator().SetStalled("IPC-E", false);
+    Site().Simulator().SetStalled("DVR-H", false);
 }
 
 TEST_F(NetworkServicesTest, DdnsShowsTheDevicesStateAndSavesTheChosenServiceOnly)
