@@ -5703,6 +5703,14 @@ Event</translation>
         <source>eSATA And miniSAS Usage</source>
         <translation>eSATA And miniSAS Usage</translation>
     </message>
+    <message>
+        <source>NTP Settings</source>
+        <translation>NTP Settings</translation>
+    </message>
+    <message>
+        <source>DDNS Settings</source>
+        <translation>DDNS Settings</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -5765,6 +5773,10 @@ Event</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>The holiday editor is not available yet.</source>
+        <translation>The holiday editor is not available yet.</translation>
     </message>
 </context>
 <context>
@@ -6951,6 +6963,302 @@ Event</translation>
     <message>
         <source>miniSAS </source>
         <translation>miniSAS </translation>
+    </message>
+</context>
+<context>
+    <name>CDDNSSettings</name>
+    <message>
+        <source>VelmarDDNS</source>
+        <translation>VelmarDDNS</translation>
+    </message>
+    <message>
+        <source>Failed to read the DDNS status.</source>
+        <translation>Failed to read the DDNS status.</translation>
+    </message>
+    <message>
+        <source>Update Success!</source>
+        <translation>Update Success!</translation>
+    </message>
+    <message>
+        <source>DDNS is updating!</source>
+        <translation>DDNS is updating!</translation>
+    </message>
+    <message>
+        <source>Reading the DDNS status...</source>
+        <translation>Reading the DDNS status...</translation>
+    </message>
+    <message>
+        <source>Dyndns</source>
+        <translation>Dyndns</translation>
+    </message>
+    <message>
+        <source>PeanutHull</source>
+        <translation>PeanutHull</translation>
+    </message>
+    <message>
+        <source>No-IP</source>
+        <translation>No-IP</translation>
+    </message>
+    <message>
+        <source>Server address cannot be empty.</source>
+        <translation>Server address cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Server address cannot contain the following symbol (').</source>
+        <translation>Server address cannot contain the following symbol (').</translation>
+    </message>
+</context>
+<context>
+    <name>CNTPSettings</name>
+    <message>
+        <source>NTP port ranges from 1 to 65535.</source>
+        <translation>NTP port ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>NTP synchronization interval ranges from 1 to 10080.</source>
+        <translation>NTP synchronization interval ranges from 1 to 10080.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>(GMT-12:00)Eniwetok, Kwajalein</source>
+        <translation>(GMT-12:00)Eniwetok, Kwajalein</translation>
+    </message>
+    <message>
+        <source>(GMT-11:00) Midway Island, Samoa</source>
+        <translation>(GMT-11:00) Midway Island, Samoa</translation>
+    </message>
+    <message>
+        <source>(GMT-10:00) Hawaii</source>
+        <translation>(GMT-10:00) Hawaii</translation>
+    </message>
+    <message>
+        <source>(GMT-09:00) Alaska</source>
+        <translation>(GMT-09:00) Alaska</translation>
+    </message>
+    <message>
+        <source>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</source>
+        <translation>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</translation>
+    </message>
+    <message>
+        <source>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</source>
+        <translation>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</translation>
+    </message>
+    <message>
+        <source>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</source>
+        <translation>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</translation>
+    </message>
+    <message>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
+        <translation>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</translation>
+    </message>
+    <message>
+        <source>(GMT-04:30) Caracas</source>
+        <translation>(GMT-04:30) Caracas</translation>
+    </message>
+    <message>
+        <source>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</source>
+        <translation>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</translation>
+    </message>
+    <message>
+        <source>(GMT-03:30) Newfoundland</source>
+        <translation>(GMT-03:30) Newfoundland</translation>
+    </message>
+    <message>
+        <source>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</source>
+        <translation>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</translation>
+    </message>
+    <message>
+        <source>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</source>
+        <translation>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</translation>
+    </message>
+    <message>
+        <source>(GMT-01:00) Azores, Cape Verde Islands</source>
+        <translation>(GMT-01:00) Azores, Cape Verde Islands</translation>
+    </message>
+    <message>
+        <source>(GMT) Dublin, Edinburgh, London</source>
+        <translation>(GMT) Dublin, Edinburgh, London</translation>
+    </message>
+    <message>
+        <source>(GMT) Casablanca, Monrovia, Lisbon</source>
+        <translation>(GMT) Casablanca, Monrovia, Lisbon</translation>
+    </message>
+    <message>
+        <source>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</source>
+        <translation>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</translation>
+    </message>
+    <message>
+        <source>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</source>
+        <translation>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</translation>
+    </message>
+    <message>
+        <source>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</source>
+        <translation>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</translation>
+    </message>
+    <message>
+        <source>(GMT+03:30) Teheran</source>
+        <translation>(GMT+03:30) Teheran</translation>
+    </message>
+    <message>
+        <source>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</source>
+        <translation>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</translation>
+    </message>
+    <message>
+        <source>(GMT+04:30) Kabul</source>
+        <translation>(GMT+04:30) Kabul</translation>
+    </message>
+    <message>
+        <source>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</source>
+        <translation>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</translation>
+    </message>
+    <message>
+        <source>(GMT+05:30) Madras, Bombay, New Delhi</source>
+        <translation>(GMT+05:30) Madras, Bombay, New Delhi</translation>
+    </message>
+    <message>
+        <source>(GMT+05:45) Kathmandu</source>
+        <translation>(GMT+05:45) Kathmandu</translation>
+    </message>
+    <message>
+        <source>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</source>
+        <translation>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</translation>
+    </message>
+    <message>
+        <source>(GMT+06:30) Rangoon</source>
+        <translation>(GMT+06:30) Rangoon</translation>
+    </message>
+    <message>
+        <source>(GMT+07:00) Bangkok, Hanoi, Jakarta</source>
+        <translation>(GMT+07:00) Bangkok, Hanoi, Jakarta</translation>
+    </message>
+    <message>
+        <source>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</source>
+        <translation>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</translation>
+    </message>
+    <message>
+        <source>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</source>
+        <translation>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</translation>
+    </message>
+    <message>
+        <source>(GMT+09:30) Darwin, Arteleku</source>
+        <translation>(GMT+09:30) Darwin, Arteleku</translation>
+    </message>
+    <message>
+        <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
+        <translation>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
+    </message>
+    <message>
+        <source>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</source>
+        <translation>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</translation>
+    </message>
+    <message>
+        <source>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</source>
+        <translation>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</translation>
+    </message>
+    <message>
+        <source>(GMT+13:00) Nuku'alofa</source>
+        <translation>(GMT+13:00) Nuku'alofa</translation>
+    </message>
+    <message>
+        <source>Server name cannot be empty.</source>
+        <translation>Server name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Server name cannot contain the following symbol (').</source>
+        <translation>Server name cannot contain the following symbol (').</translation>
+    </message>
+    <message>
+        <source>Port cannot be empty.</source>
+        <translation>Port cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Port range is 1 to 65535.</source>
+        <translation>Port range is 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Interval cannot be empty.</source>
+        <translation>Interval cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Synchronization interval ranges from 1 to 10080.</source>
+        <translation>Synchronization interval ranges from 1 to 10080.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDDNSSettings</name>
+    <message>
+        <source>Enable DDNS</source>
+        <translation>Enable DDNS</translation>
+    </message>
+    <message>
+        <source>Protocol Type:</source>
+        <translation>Protocol Type:</translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation>Server Address:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Domain:</source>
+        <translation>Domain:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNTPSettings</name>
+    <message>
+        <source>Enable NTP</source>
+        <translation>Enable NTP</translation>
+    </message>
+    <message>
+        <source>Server Adress:</source>
+        <translation>Server Adress:</translation>
+    </message>
+    <message>
+        <source>NTP Port:</source>
+        <translation>NTP Port:</translation>
+    </message>
+    <message>
+        <source>Synchronize Every:</source>
+        <translation>Synchronize Every:</translation>
+    </message>
+    <message>
+        <source>Minute(s)</source>
+        <translation>Minute(s)</translation>
+    </message>
+    <message>
+        <source>Select Time Zone:</source>
+        <translation>Select Time Zone:</translation>
+    </message>
+    <message>
+        <source>GMT:</source>
+        <translation>GMT:</translation>
+    </message>
+    <message>
+        <source>Hour(s)</source>
+        <translation>Hour(s)</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Adjust</translation>
     </message>
 </context>
 </TS>

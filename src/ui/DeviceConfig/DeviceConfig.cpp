@@ -109,8 +109,8 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, const tagDeviceConfigS
     for (QAbstractButton* button :
          std::initializer_list<QAbstractButton*>{
              m_form.m_pDigitalAddBtn, m_form.m_pDigitalModifyBtn, m_form.m_pIPCNetCfgBtn,
-             m_form.m_pIPCPasswordCfgBtn, m_form.m_pProManageBtn, m_form.pNTPBtn,
-             m_form.pEmailBtn, m_form.pPPOEBtn, m_form.pDDNSBtn, m_form.m_pWifiBtn,
+             m_form.m_pIPCPasswordCfgBtn, m_form.m_pProManageBtn,
+             m_form.pEmailBtn, m_form.pPPOEBtn, m_form.m_pWifiBtn,
              m_form.m_pFtpBtn, m_form.m_pSnmpBtn, m_form.m_pUPnPBtn, m_form.m_pBtnBonjour,
              m_form.m_pBtnSOCKS, m_form.m_pBtnQos, m_form.m_pBtnHTTPS, m_form.pAdvanceBtn,
              m_form.m_pBtnDST,

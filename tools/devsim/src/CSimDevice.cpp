@@ -335,6 +335,12 @@ std::string CSimDevice::CallKey(Op op, std::uint32_t arg)
     case Op::ConfigFileGet:
     case Op::ConfigFileSet:
         return "configfile";
+    case Op::EmailTestStart:
+    case Op::EmailTestState:
+        return "emailtest";
+    case Op::UploadStart:
+    case Op::UploadState:
+        return "upload";
     case Op::FlowSample:
         return "flowtest";
     default:
@@ -901,6 +907,8 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
         return m_recordings->HandleCall(op, channel, arg, outSize, input);
     if (IsMaintenance(op))
         return Maintenance(op, channel, arg, input);
+    if (IsSettingsTask(op))
+        return SettingsTask(op, arg, input);
     std::uint32_t error = DLK_ERR_NONE;
     switch (op) {
     case Op::GetConfig:
@@ -1748,6 +1756,7 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
         break;
     }
     FillConfigRecord(row.getCommand, channel, &record);
+    FillServiceRecord(row.getCommand, &record);
     return record;
 }
 
