@@ -1,0 +1,226 @@
+#include "ui/LocalLog/LoadLogFile.h"
+
+#include "ui/LocalLog/LogFileReader.h"
+#include "ui_LoadLogFile.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Playback/BasePlayWnd.h"
+#include "ui/Playback/SnapShotDialog.h"
+#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/MessageBox.h"
+#include "ui/Public/Table/TreeViewItem.h"
+
+#include "module/InfoMgr/FileMgr/FileMgr.h"
+#include "module/Public/Utilities/TextUtil.h"
+#include "module/Public/Utilities/WindowUtil.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+
+using namespace Vantic;
+
+LoadLogFile::LoadLogFile(const tagLocalLogServices& services, QWidget* parent)
+    : CBaseDialog(parent, false, false, false, false, true)
+    , m_services(services)
+    , m_pUi(std::make_unique<Ui::CLoadLogFileUi>())
+{
+    auto* pForm = new QWidget(this);
+    m_pUi->setupUi(pForm);
+    AddContentWidget(pForm);
+    ShowCloseBtn(true);
+    SetTitle(tr("Log File"));
+    resize(800, 600);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_pUi->pCBox->SetPathType(1);
+    m_pUi->pCBox->SetCaption(tr("Open Log File"));
+    m_pUi->pCBox->SetFilter(tr("Log Files (*.xml)"));
+
+    CTableView* pLocal = m_pUi->pViewLog;
+    pLocal->SetHeaderLabels({tr("ID"), tr("Operation Time"), tr("Contents"), tr("User Name"),
+                             tr("Server Name"), tr("Channel Name"), tr("Action"),
+                             tr("Alarm Notation")});
+    const int localWidths[] = {50, 120, 200, 90, 100, 100, 50};
+    for (int column = 0; column < int(std::size(localWidths)); ++column)
+        pLocal->setColumnWidth(column, localWidths[column]);
+    pLocal->header()->hide();
+    pLocal->setColumnHidden(LOG_COLUMN_NOTATION, true);
+
+    CTableView* pRemote = m_pUi->m_pViewRemoteLog;
+    pRemote->SetHeaderLabels({tr("ID"), tr("Operation time"), tr("Major Type"),
+                              tr("Minor Type"), tr("Remote Operator"), tr("Local Operator"),
+                              tr("Remote Host Address"), tr("Channel Name"),
+                              tr("Description")});
+    const int remoteWidths[] = {50, 120, 60, 80, 100, 85, 90, 90, 100};
+    for (int column = 0; column < int(std::size(remoteWidths)); ++column)
+        pRemote->setColumnWidth(column, remoteWidths[column]);
+    pRemote->hide();
+    // Drops land on the tables' viewports; the dialog takes them.
+    for (CTableView* pTable : {pLocal, pRemote})
+        pTable->viewport()->installEventFilter(this);
+    setAcceptDrops(true);
+
+    connect(m_pUi->pCBox, &QComboBox::currentIndexChanged, this,
+            [this] { OnComboBoxChanged(m_pUi->pCBox->currentText()); });
+    connect(pLocal, &CTableView::ClickedBtn, this, &LoadLogFile::OnClickAction);
+}
+
+LoadLogFile::~LoadLogFile() = default;
+
+void LoadLogFile::LoadFile(const QString& path)
+{
+    m_pUi->pCBox->clear();
+    m_pUi->pCBox->addItem(path);
+    m_pUi->pCBox->setCurrentIndex(0);
+}
+
+void LoadLogFile::OnComboBoxChanged(const QString& path)
+{
+    m_pUi->pViewLog->ClearAll();
+    m_pUi->m_pViewRemoteLog->ClearAll();
+    const int generation = ++m_nLoadGeneration;
+    if (path.isEmpty())
+        return;
+    ++m_nPendingLoads;
+    RunDeviceCall(this, [path] { return std::make_shared<tagLogFileContent>(ReadLogFile(path)); })
+        .OnResult([this, generation](std::shared_ptr<tagLogFileContent> pContent) {
+            --m_nPendingLoads;
+            // A file chosen meanwhile replaces this one.
+            if (generation == m_nLoadGeneration && pContent != nullptr)
+                ShowContent(*pContent);
+        })
+        .OnEnd([this](DeviceCallEnd) { --m_nPendingLoads; })
+        .Start();
+}
+
+void LoadLogFile::ShowContent(const tagLogFileContent& content)
+{
+    switch (content.kind) {
+    case tagLogFileContent::KIND_UNREADABLE:
+        return;
+    case tagLogFileContent::KIND_UNKNOWN:
+        ShowMessageBox(tr("Error"), tr("Log File is not match!"), this);
+        return;
+    case tagLogFileContent::KIND_DEVICE: {
+        m_pUi->m_plabelLogType->setText(tr("Remote Log"));
+        m_pUi->m_pViewRemoteLog->show();
+        m_pUi->pViewLog->hide();
+        QList<CTreeViewItem*> rows;
+        for (const tagLogFileRow& row : content.rows) {
+            auto* pItem = new CTreeViewItem(nullptr);
+            pItem->InsertColumns(0, 9);
+            for (int column = 0; column < row.texts.size(); ++column)
+                pItem->SetData(column, Qt::DisplayRole, row.texts[column]);
+            rows.append(pItem);
+        }
+        m_pUi->m_pViewRemoteLog->AppendItems(rows);
+        return;
+    }
+    case tagLogFileContent::KIND_CLIENT: {
+        m_pUi->m_plabelLogType->setText(tr("Local Log"));
+        m_pUi->pViewLog->show();
+        m_pUi->m_pViewRemoteLog->hide();
+        QList<CTreeViewItem*> rows;
+        for (const tagLogFileRow& row : content.rows) {
+            auto* pItem = new CTreeViewItem(nullptr);
+            pItem->InsertColumns(0, LOG_COLUMN_COUNT);
+            for (int column = 0; column < row.texts.size(); ++column) {
+                if (column != LOG_COLUMN_ACTION)
+                    pItem->SetData(column, Qt::DisplayRole, row.texts[column]);
+            }
+            if (!row.pixmap.isEmpty()) {
+                pItem->SetData(LOG_COLUMN_ACTION, Qt::DecorationRole, QIcon(row.pixmap));
+                pItem->SetData(LOG_COLUMN_ACTION, LOG_ROLE_BUTTON, true);
+                pItem->SetData(LOG_COLUMN_ACTION, LOG_ROLE_CLIP, row.clipKey.toInt());
+                pItem->SetData(LOG_COLUMN_ACTION, LOG_ROLE_SNAPSHOT, row.snapshotKey.toInt());
+            }
+            rows.append(pItem);
+        }
+        m_pUi->pViewLog->header()->show();
+        m_pUi->pViewLog->AppendItems(rows);
+        m_pUi->pViewLog->setColumnHidden(LOG_COLUMN_NOTATION, !content.alarmRows);
+        m_pUi->pViewLog->setColumnWidth(LOG_COLUMN_ACTION, 50);
+        return;
+    }
+    }
+}
+
+void LoadLogFile::OnClickAction(const QModelIndex& index)
+{
+    const int clipKey = index.data(LOG_ROLE_CLIP).isValid() ? index.data(LOG_ROLE_CLIP).toInt()
+                                                            : -1;
+    const int snapshotKey =
+        index.data(LOG_ROLE_SNAPSHOT).isValid() ? index.data(LOG_ROLE_SNAPSHOT).toInt() : -1;
+    if (clipKey == -1) {
+        if (snapshotKey == -1)
+            return;
+        tagSnapshotFileData snapshot;
+        m_services.pFiles->GetSnapshotFile(snapshotKey, snapshot);
+        const QString path = ToQString(FieldText(snapshot.FilePath).c_str());
+        if (path.isEmpty() || !QFile::exists(path)) {
+            ShowMissing(path);
+            return;
+        }
+        if (m_pSnapshotViewer.isNull())
+            m_pSnapshotViewer = new SnapShotDialog(this);
+        m_pSnapshotViewer->SetPath(path);
+        m_pSnapshotViewer->show();
+        return;
+    }
+    tagClipFileData clip;
+    m_services.pFiles->GetClipFile(clipKey, clip);
+    const QString path = ToQString(FieldText(clip.FilePath).c_str());
+    if (path.isEmpty() || !QFile::exists(path)) {
+        ShowMissing(path);
+        return;
+    }
+    if (m_pPlayer.isNull())
+        m_pPlayer = new CBasePlayWnd(this, false);
+    const std::string filePath = ToStdString(path);
+    if (!filePath.empty() && filePath.size() < 256)
+        m_pPlayer->SetFileName(filePath);
+    m_pPlayer->OnStartPlay();
+    m_pPlayer->show();
+}
+
+void LoadLogFile::ShowMissing(const QString& path)
+{
+    if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+        pBusiness->ShowInformation(path + tr(" is not exist."), this);
+}
+
+bool LoadLogFile::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove
+        || event->type() == QEvent::Drop) {
+        return this->event(event);
+    }
+    return CBaseDialog::eventFilter(watched, event);
+}
+
+bool LoadLogFile::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* pDrag = static_cast<QDropEvent*>(event);
+        if (!GetLocalFilesFromMime(pDrag->mimeData()).isEmpty()) {
+            pDrag->acceptProposedAction();
+            return true;
+        }
+        pDrag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* pDrop = static_cast<QDropEvent*>(event);
+        for (const QString& path : GetLocalFilesFromMime(pDrop->mimeData()))
+            LoadFile(path);
+        pDrop->acceptProposedAction();
+        return true;
+    }
+    default:
+        return CBaseDialog::event(event);
+    }
+}
