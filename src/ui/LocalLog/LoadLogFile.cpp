@@ -76,6 +76,47 @@ void LoadLogFile::LoadFile(const QString& path)
     m_pUi->pCBox->setCurrentIndex(0);
 }
 
+namespace {
+
+// A read file with its table rows, built off the GUI thread.
+struct tagLoadedLog
+{
+    tagLogFileContent::Kind kind = tagLogFileContent::KIND_UNREADABLE;
+    bool alarmRows = false;
+    QList<CTreeViewItem*> items; // owned until shown
+    QList<QString> icons;        // per item: the action icon, or empty
+};
+
+std::shared_ptr<tagLoadedLog> LoadRows(const QString& path)
+{
+    tagLogFileContent content = ReadLogFile(path);
+    auto pLoaded = std::shared_ptr<tagLoadedLog>(new tagLoadedLog, [](tagLoadedLog* p) {
+        qDeleteAll(p->items);
+        delete p;
+    });
+    pLoaded->kind = content.kind;
+    pLoaded->alarmRows = content.alarmRows;
+    const bool client = content.kind == tagLogFileContent::KIND_CLIENT;
+    for (const tagLogFileRow& row : content.rows) {
+        auto* pItem = new CTreeViewItem(nullptr);
+        pItem->InsertColumns(0, client ? LOG_COLUMN_COUNT : 9);
+        for (int column = 0; column < row.texts.size(); ++column) {
+            if (!client || column != LOG_COLUMN_ACTION)
+                pItem->SetData(column, Qt::DisplayRole, row.texts[column]);
+        }
+        if (client && !row.pixmap.isEmpty()) {
+            pItem->SetData(LOG_COLUMN_ACTION, LOG_ROLE_BUTTON, true);
+            pItem->SetData(LOG_COLUMN_ACTION, LOG_ROLE_CLIP, row.clipKey.toInt());
+            pItem->SetData(LOG_COLUMN_ACTION, LOG_ROLE_SNAPSHOT, row.snapshotKey.toInt());
+        }
+        pLoaded->items.append(pItem);
+        pLoaded->icons.append(client ? row.pixmap : QString());
+    }
+    return pLoaded;
+}
+
+} // namespace
+
 void LoadLogFile::OnComboBoxChanged(const QString& path)
 {
     m_pUi->pViewLog->ClearAll();
@@ -84,67 +125,51 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
     if (path.isEmpty())
         return;
     ++m_nPendingLoads;
-    RunDeviceCall(this, [path] { return std::make_shared<tagLogFileContent>(ReadLogFile(path)); })
-        .OnResult([this, generation](std::shared_ptr<tagLogFileContent> pContent) {
+    RunDeviceCall(this, [path] { return LoadRows(path); })
+        .OnResult([this, generation](std::shared_ptr<tagLoadedLog> pLoaded) {
             --m_nPendingLoads;
             // A file chosen meanwhile replaces this one.
-            if (generation == m_nLoadGeneration && pContent != nullptr)
-                ShowContent(*pContent);
+            if (generation != m_nLoadGeneration || pLoaded == nullptr)
+                return;
+            QList<CTreeViewItem*> items;
+            items.swap(pLoaded->items);
+            ShowRows(pLoaded->kind, pLoaded->alarmRows, items, pLoaded->icons);
         })
         .OnEnd([this](DeviceCallEnd) { --m_nPendingLoads; })
         .Start();
 }
 
-void LoadLogFile::ShowContent(const tagLogFileContent& content)
+void LoadLogFile::ShowRows(int kind, bool alarmRows, const QList<CTreeViewItem*>& items,
+                           const QList<QString>& icons)
 {
-    switch (content.kind) {
+    switch (kind) {
     case tagLogFileContent::KIND_UNREADABLE:
+        qDeleteAll(items);
         return;
     case tagLogFileContent::KIND_UNKNOWN:
+        qDeleteAll(items);
         ShowMessageBox(tr("Error"), tr("Log File is not match!"), this);
         return;
-    case tagLogFileContent::KIND_DEVICE: {
+    case tagLogFileContent::KIND_DEVICE:
         m_pUi->m_plabelLogType->setText(tr("Remote Log"));
         m_pUi->m_pViewRemoteLog->show();
         m_pUi->pViewLog->hide();
-        QList<CTreeViewItem*> rows;
-        for (const tagLogFileRow& row : content.rows) {
-            auto* pItem = new CTreeViewItem(nullptr);
-            pItem->InsertColumns(0, 9);
-            for (int column = 0; column < row.texts.size(); ++column)
-                pItem->SetData(column, Qt::DisplayRole, row.texts[column]);
-            rows.append(pItem);
-        }
-        m_pUi->m_pViewRemoteLog->AppendItems(rows);
+        m_pUi->m_pViewRemoteLog->AppendItems(items);
         return;
+    default:
+        break;
     }
-    case tagLogFileContent::KIND_CLIENT: {
-        m_pUi->m_plabelLogType->setText(tr("Local Log"));
-        m_pUi->pViewLog->show();
-        m_pUi->m_pViewRemoteLog->hide();
-        QList<CTreeViewItem*> rows;
-        for (const tagLogFileRow& row : content.rows) {
-            auto* pItem = new CTreeViewItem(nullptr);
-            pItem->InsertColumns(0, LOG_COLUMN_COUNT);
-            for (int column = 0; column < row.texts.size(); ++column) {
-                if (column != LOG_COLUMN_ACTION)
-                    pItem->SetData(column, Qt::DisplayRole, row.texts[column]);
-            }
-            if (!row.pixmap.isEmpty()) {
-                pItem->SetData(LOG_COLUMN_ACTION, Qt::DecorationRole, QIcon(row.pixmap));
-                pItem->SetData(LOG_COLUMN_ACTION, LOG_ROLE_BUTTON, true);
-                pItem->SetData(LOG_COLUMN_ACTION, LOG_ROLE_CLIP, row.clipKey.toInt());
-                pItem->SetData(LOG_COLUMN_ACTION, LOG_ROLE_SNAPSHOT, row.snapshotKey.toInt());
-            }
-            rows.append(pItem);
-        }
-        m_pUi->pViewLog->header()->show();
-        m_pUi->pViewLog->AppendItems(rows);
-        m_pUi->pViewLog->setColumnHidden(LOG_COLUMN_NOTATION, !content.alarmRows);
-        m_pUi->pViewLog->setColumnWidth(LOG_COLUMN_ACTION, 50);
-        return;
+    m_pUi->m_plabelLogType->setText(tr("Local Log"));
+    m_pUi->pViewLog->show();
+    m_pUi->m_pViewRemoteLog->hide();
+    for (int i = 0; i < items.size(); ++i) {
+        if (!icons.value(i).isEmpty())
+            items[i]->SetData(LOG_COLUMN_ACTION, Qt::DecorationRole, QIcon(icons[i]));
     }
-    }
+    m_pUi->pViewLog->header()->show();
+    m_pUi->pViewLog->AppendItems(items);
+    m_pUi->pViewLog->setColumnHidden(LOG_COLUMN_NOTATION, !alarmRows);
+    m_pUi->pViewLog->setColumnWidth(LOG_COLUMN_ACTION, 50);
 }
 
 void LoadLogFile::OnClickAction(const QModelIndex& index)

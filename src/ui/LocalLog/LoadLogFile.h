@@ -9,7 +9,7 @@
 
 #include <memory>
 
-struct tagLogFileContent;
+class CTreeViewItem;
 
 namespace Ui {
 class CLoadLogFileUi;
@@ -42,7 +42,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowContent(const tagLogFileContent& content);
+    void ShowRows(int kind, bool alarmRows, const QList<CTreeViewItem*>& items,
+                  const QList<QString>& icons);
     void ShowMissing(const QString& path);
 
     tagLocalLogServices m_services;

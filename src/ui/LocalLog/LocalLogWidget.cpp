@@ -170,12 +170,14 @@ void CLocalLogWidget::OnMinorTypeChanged(const QString& text)
 
 void CLocalLogWidget::OnGroupIndexChanged(int index)
 {
+    // The camera list of the last group goes; the combo deletes only a model it owns.
     QAbstractItemModel* pOld = m_pUi->pStreamCBox->model();
+    const bool ownOld = pOld != nullptr && pOld->parent() == this;
     auto* pCameras = new StreamComboModel(true);
     pCameras->setParent(this);
     pCameras->SetSourceModel(SharedGroupModel(m_services.pModels), index - 1);
     m_pUi->pStreamCBox->setModel(pCameras);
-    if (pOld != nullptr && pOld->parent() == this)
+    if (ownOld)
         pOld->deleteLater();
 }
 

@@ -9,6 +9,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Log/Log.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Utilities/TextUtil.h"
 
@@ -104,6 +105,20 @@ void CLogSearchThread::ContinueSearch()
 
 bool CLogSearchThread::ReadPage(Page& page, int rows)
 {
+    try {
+        return ReadPageOnce(page, rows);
+    } catch (const std::exception& error) {
+        // A database that cannot answer ends the search with what was shown.
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CLogSearchThread]Search failed: %s", error.what());
+        page.alarms.clear();
+        page.operations.clear();
+        page.systems.clear();
+        return m_nLogType >= 0 && m_nLogType <= 2;
+    }
+}
+
+bool CLogSearchThread::ReadPageOnce(Page& page, int rows)
+{
     CLocalLogMgr* pLog = m_services.pLog;
     switch (m_nLogType) {
     case 0:
@@ -127,6 +142,15 @@ bool CLogSearchThread::ReadPage(Page& page, int rows)
 }
 
 int CLogSearchThread::CountResult()
+{
+    try {
+        return CountResultOnce();
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int CLogSearchThread::CountResultOnce()
 {
     CLocalLogMgr* pLog = m_services.pLog;
     switch (m_nLogType) {

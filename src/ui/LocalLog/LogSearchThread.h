@@ -52,7 +52,9 @@ private:
     struct Page;
     // Reads the page after the last row read; false when the log type is unknown.
     bool ReadPage(Page& page, int rows);
+    bool ReadPageOnce(Page& page, int rows);
     int CountResult();
+    int CountResultOnce();
     QList<CTreeViewItem*> BuildRows(const Page& page, int count, int firstIndex);
     CTreeViewItem* BuildRow(const CLogSearchData& entry);
     void ResolveNames(CLogSearchData& entry, const Page& page, int row);
