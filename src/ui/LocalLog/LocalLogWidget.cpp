@@ -28,6 +28,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QMetaType>
+#include <QTimer>
 
 using namespace Vantic;
 
@@ -37,6 +38,8 @@ constexpr int kOperationLogSearch = 1300;
 constexpr int kOperationLogBackup = 1400;
 // 30 days less one second.
 constexpr qint64 kLongestSpanSeconds = 2591999;
+// A search that ends sooner shows no progress window.
+constexpr int kProgressDelayMs = 300;
 
 // Sub-types whose entries belong to cameras, so that group and camera filter them.
 bool HasCameraFilter(int logType, int subType)
@@ -120,6 +123,8 @@ void CLocalLogWidget::SetUpTable()
     for (int column = 0; column < int(std::size(widths)); ++column)
         pTable->setColumnWidth(column, widths[column]);
     pTable->setMouseTracking(true);
+    // Rows of one height: appending a batch and scrolling to it need no layout of every row.
+    pTable->setUniformRowHeights(true);
 }
 
 bool CLocalLogWidget::CanClose()
@@ -227,12 +232,26 @@ void CLocalLogWidget::on_pSearchBtn_clicked()
     WriteOperationLog(kOperationLogSearch, tr("Local Log Search"));
     if (!m_pSearchThread->StartSearch())
         return;
-    // Window-modal over the page; the event loop keeps running the batches in.
+    // The progress window comes when the search outlasts a glance, so that a quick search
+    // shows its rows at once without a window flashing up; it is window-modal over the page
+    // while the event loop keeps running the batches in.
+    m_lastProgress = ProgressInfo();
+    const int search = ++m_nSearchNumber;
+    QTimer::singleShot(kProgressDelayMs, this, [this, search] { ShowProgress(search); });
+}
+
+void CLocalLogWidget::ShowProgress(int search)
+{
+    const bool finished = m_lastProgress.total > 0 && m_lastProgress.done >= m_lastProgress.total;
+    if (search != m_nSearchNumber || finished || !m_pSearchThread->isRunning()
+        || !m_pProgress.isNull())
+        return;
     auto* pProgress = new CProgress(this);
     pProgress->setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &CLocalLogWidget::SetProgressChanged, pProgress,
             qOverload<ProgressInfo>(&CProgress::OnProgressChanged), Qt::QueuedConnection);
     connect(pProgress, &CProgress::SignalCancel, this, &CLocalLogWidget::OnCancelFindLog);
+    pProgress->OnProgressChanged(m_lastProgress);
     m_pProgress = pProgress;
     pProgress->open();
 }
@@ -268,7 +287,8 @@ void CLocalLogWidget::customEvent(QEvent* event)
     int done = 0;
     int total = 0;
     pBatch->GetProgress(done, total);
-    emit SetProgressChanged(ProgressInfo{done, total});
+    m_lastProgress = ProgressInfo{done, total};
+    emit SetProgressChanged(m_lastProgress);
 }
 
 QIcon CLocalLogWidget::IconOf(const QString& path)

@@ -42,6 +42,7 @@ public:
     // -1 before the first search and until a search has read its filters.
     int DisplayedLogType() const { return m_nDisplayedLogType; }
     Ui::CLocalLogWidgetClass* Form() const { return m_pUi.get(); }
+    // The progress window, once the running search has outlasted a glance; null otherwise.
     CProgress* ProgressDialog() const { return m_pProgress; }
     CLogSearchThread* SearchThread() const { return m_pSearchThread.get(); }
     // The backup running now, or null.
@@ -71,6 +72,7 @@ protected:
 private:
     void SetUpTable();
     void ResetPage();
+    void ShowProgress(int search);
     void ShowMessage(const QString& text);
     void WriteOperationLog(int code, const QString& text);
     QIcon IconOf(const QString& path);
@@ -81,7 +83,9 @@ private:
     CLogTypeModel* m_pTypeModel = nullptr;       // child
     CLogSubTypeModel* m_pSubTypeModel = nullptr; // child
     int m_nDisplayedLogType = -1;
-    QPointer<CProgress> m_pProgress;             // child while a search runs
+    QPointer<CProgress> m_pProgress;             // child while a long search runs
+    ProgressInfo m_lastProgress;
+    int m_nSearchNumber = 0;
     QPointer<ChaseDialog> m_pBusy;               // child while a backup runs
     std::unique_ptr<CLogWriteThread> m_pWriter;  // while a backup runs
     QPointer<CBasePlayWnd> m_pPlayer;            // child, reused

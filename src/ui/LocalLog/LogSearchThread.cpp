@@ -16,6 +16,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -172,6 +173,7 @@ void CLogSearchThread::run()
     m_channelNames.clear();
     m_decoderNames.clear();
     m_cameraNames.clear();
+    m_n64TextMinute = std::numeric_limits<std::int64_t>::min();
 
     Page page;
     // One row more than a batch tells whether another batch follows.
@@ -283,8 +285,7 @@ CTreeViewItem* CLogSearchThread::BuildRow(const CLogSearchData& entry)
         pItem->SetData(column, Qt::DisplayRole, value);
     };
     text(LOG_COLUMN_ID, QString::number(entry.GetIndex() + 1));
-    text(LOG_COLUMN_TIME, QDateTime::fromSecsSinceEpoch(entry.GetHappenTime())
-                              .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    text(LOG_COLUMN_TIME, TimeText(entry.GetHappenTime()));
     text(LOG_COLUMN_CONTENTS, ToQString(entry.GetContent().c_str()));
     text(LOG_COLUMN_USER, ToQString(entry.GetUserName().c_str()));
     text(LOG_COLUMN_SERVER, ToQString(entry.GetServerName().c_str()));
@@ -328,6 +329,19 @@ void CLogSearchThread::ResolveNames(CLogSearchData& entry, const Page& page, int
             entry.SetServerName(camera.second);
         }
     }
+}
+
+QString CLogSearchThread::TimeText(std::int64_t seconds)
+{
+    // Time zones move by whole minutes: a row shares its minute's text with its neighbours.
+    const std::int64_t minute = seconds >= 0 ? seconds / 60 : (seconds - 59) / 60;
+    if (minute != m_n64TextMinute) {
+        m_n64TextMinute = minute;
+        m_strMinuteText = QDateTime::fromSecsSinceEpoch(minute * 60)
+                              .toString(QStringLiteral("yyyy-MM-dd hh:mm:"));
+    }
+    const int second = int(seconds - minute * 60);
+    return m_strMinuteText + QLatin1Char(char('0' + second / 10)) + QLatin1Char(char('0' + second % 10));
 }
 
 std::string CLogSearchThread::UserName(int userLsh)

@@ -65,6 +65,7 @@ private:
     bool WaitForPage();
     void Deliver(QList<CTreeViewItem*> rows, int done, int total);
 
+    QString TimeText(std::int64_t seconds);
     std::string UserName(int userLsh);
     std::string DeviceName(int deviceLsh);
     std::string ChannelName(int deviceLsh, int channelLsh);
@@ -92,4 +93,6 @@ private:
     std::map<std::pair<int, int>, std::string> m_channelNames;
     std::map<int, std::string> m_decoderNames;
     std::map<int, std::pair<std::string, std::string>> m_cameraNames;
+    std::int64_t m_n64TextMinute = 0;
+    QString m_strMinuteText;
 };

@@ -1,6 +1,8 @@
 #include "ui/LocalLog/LogWriteThread.h"
 
 #include "ui/LocalLog/LocalLogServices.h"
+#include "ui/Public/Table/TreeViewItem.h"
+#include "ui/Public/Table/TreeViewModel.h"
 
 #include "module/Log/Log.h"
 
@@ -24,19 +26,26 @@ std::vector<tagLogFileRow> CopyLogRows(const QAbstractItemModel& model)
     const auto roleText = [](const QVariant& value) {
         return value.isValid() ? value.toString() : QString();
     };
+    // The result table's own rows are read directly, without an index per cell.
+    const auto* pTree = qobject_cast<const CTreeViewModel*>(&model);
     for (int row = 0; row < rowCount; ++row) {
+        const CTreeViewItem* pItem =
+            pTree != nullptr ? pTree->GetItem(pTree->index(row, 0)) : nullptr;
+        const auto cell = [&](int column, int role) {
+            return pItem != nullptr ? pItem->GetData(column, role)
+                                    : model.data(model.index(row, column), role);
+        };
         tagLogFileRow copy;
         copy.texts.reserve(LOG_COLUMN_COUNT);
         for (int column = 0; column < LOG_COLUMN_COUNT; ++column) {
-            const QModelIndex index = model.index(row, column);
             if (column != LOG_COLUMN_ACTION) {
-                copy.texts.append(model.data(index, Qt::DisplayRole).toString());
+                copy.texts.append(cell(column, Qt::DisplayRole).toString());
                 continue;
             }
             copy.texts.append(QString());
-            copy.clipKey = roleText(model.data(index, LOG_ROLE_CLIP));
-            copy.snapshotKey = roleText(model.data(index, LOG_ROLE_SNAPSHOT));
-            copy.pixmap = roleText(model.data(index, LOG_ROLE_ICON_PATH));
+            copy.clipKey = roleText(cell(column, LOG_ROLE_CLIP));
+            copy.snapshotKey = roleText(cell(column, LOG_ROLE_SNAPSHOT));
+            copy.pixmap = roleText(cell(column, LOG_ROLE_ICON_PATH));
         }
         rows.push_back(std::move(copy));
     }
@@ -84,25 +93,27 @@ int CLogWriteThread::WriteFile(const QString& path, int logType,
     writer.setAutoFormattingIndent(4);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("LogTypes"));
+    static const QString kLogs = QStringLiteral("Logs");
+    static const QString kLog = QStringLiteral("Log");
+    static const QString kClip = QStringLiteral("ClipFileLsh");
+    static const QString kCapture = QStringLiteral("CaptureLsh");
+    static const QString kPixmap = QStringLiteral("Pixmap");
     for (int type = 0; type < 3; ++type) {
         writer.writeStartElement(QLatin1String(kTypeElements[type]));
         if (type == logType && !rows.empty()) {
-            writer.writeStartElement(QStringLiteral("Logs"));
+            writer.writeStartElement(kLogs);
             for (const tagLogFileRow& row : rows) {
-                writer.writeStartElement(QStringLiteral("Log"));
+                writer.writeStartElement(kLog);
                 for (int column = 0; column < LOG_COLUMN_COUNT; ++column) {
                     const QLatin1String name(kColumnElements[column]);
                     if (column == LOG_COLUMN_ACTION) {
-                        writer.writeStartElement(name);
-                        writer.writeAttribute(QStringLiteral("ClipFileLsh"), row.clipKey);
-                        writer.writeAttribute(QStringLiteral("CaptureLsh"), row.snapshotKey);
-                        writer.writeAttribute(QStringLiteral("Pixmap"), row.pixmap);
-                        writer.writeEndElement();
+                        writer.writeEmptyElement(name);
+                        writer.writeAttribute(kClip, row.clipKey);
+                        writer.writeAttribute(kCapture, row.snapshotKey);
+                        writer.writeAttribute(kPixmap, row.pixmap);
                     } else {
                         // Start and end tag also for an empty text.
-                        writer.writeStartElement(name);
-                        writer.writeCharacters(row.texts.value(column));
-                        writer.writeEndElement();
+                        writer.writeTextElement(name, row.texts.value(column));
                     }
                 }
                 writer.writeEndElement();

@@ -171,12 +171,9 @@ TEST_F(LocalLogWidgetTest, CancelKeepsTheRowsShownSoFar)
 {
     AddOperationRows(1600);
     ChooseLog(1, "Network Preview");
-    // Cancelled while the first batch goes into the table.
+    // Cancelled while the first batch goes into the table, as the progress window does.
     QObject::connect(Form().pLocalLogTreeView->model(), &QAbstractItemModel::rowsInserted,
-                     m_pPage.get(), [this] {
-                         if (m_pPage->ProgressDialog() != nullptr)
-                             m_pPage->ProgressDialog()->reject();
-                     });
+                     m_pPage.get(), [this] { m_pPage->OnCancelFindLog(); });
     m_pPage->on_pSearchBtn_clicked();
     ASSERT_TRUE(WaitUntil([this] { return !m_pPage->SearchThread()->isRunning() && Rows() > 0; }));
     QTest::qWait(50);
