@@ -57,9 +57,12 @@ LoadLogFile::LoadLogFile(const tagLocalLogServices& services, QWidget* parent)
     for (int column = 0; column < int(std::size(remoteWidths)); ++column)
         pRemote->setColumnWidth(column, remoteWidths[column]);
     pRemote->hide();
-    // Drops land on the tables' viewports; the dialog takes them.
-    for (CTableView* pTable : {pLocal, pRemote})
+    for (CTableView* pTable : {pLocal, pRemote}) {
+        // Drops land on the tables' viewports; the dialog takes them.
         pTable->viewport()->installEventFilter(this);
+        // Rows of one height: a file of many rows goes in without a layout of each.
+        pTable->setUniformRowHeights(true);
+    }
     setAcceptDrops(true);
 
     connect(m_pUi->pCBox, &QComboBox::currentIndexChanged, this,

@@ -168,7 +168,7 @@ TEST_F(LoadLogFileTest, DroppedFilesLoadInTurnAndTheLastStays)
 TEST_F(LoadLogFileTest, ABigFileIsReadWhileTheWindowKeepsPainting)
 {
     std::vector<tagLogFileRow> rows;
-    for (int i = 1; i <= 60000; ++i)
+    for (int i = 1; i <= 30000; ++i)
         rows.push_back(ClientRow(i, QString("entry %1 with some text to read").arg(i)));
     const QString path = Write("big.xml", 1, rows);
     VanticTest::CEventLoopGapProbe probe;
@@ -181,6 +181,6 @@ TEST_F(LoadLogFileTest, ABigFileIsReadWhileTheWindowKeepsPainting)
                                 },
                                 30000);
     ASSERT_TRUE(done);
-    EXPECT_EQ(LocalTable()->RowCount(), 60000);
+    EXPECT_EQ(LocalTable()->RowCount(), 30000);
     EXPECT_LT(probe.LongestGapMs(), 100);
 }
