@@ -17,6 +17,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMimeData>
 
 using namespace Vantic;
@@ -217,6 +218,16 @@ void LoadLogFile::ShowMissing(const QString& path)
 {
     if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
         pBusiness->ShowInformation(path + tr(" is not exist."), this);
+}
+
+void LoadLogFile::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select) {
+        event->accept();
+        return;
+    }
+    CBaseDialog::keyPressEvent(event);
 }
 
 bool LoadLogFile::eventFilter(QObject* watched, QEvent* event)

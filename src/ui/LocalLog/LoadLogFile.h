@@ -39,6 +39,8 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    // The viewer has no Confirm: Return and Enter do not close it.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

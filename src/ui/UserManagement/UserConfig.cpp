@@ -14,6 +14,7 @@
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 using namespace Vantic;
 
@@ -146,6 +147,8 @@ void CUserConfig::OnPermissionChanged(const QString&)
 
 void CUserConfig::ShowTargets(int id)
 {
+    // The tree's own rows going in are no choice of the operator.
+    const QScopedValueRollback<bool> showing(m_bShowingTargets, true);
     if (IsCameraPermission(id))
         m_pTargetModel->ShowCameras(m_pPerModel, id);
     else if (IsDevicePermission(id))
@@ -190,7 +193,7 @@ void CUserConfig::OnPerDataChanged(const QModelIndex& index)
 
 void CUserConfig::OnGroupDataChanged(const QModelIndex& index)
 {
-    if (!index.isValid())
+    if (!index.isValid() || m_bShowingTargets)
         return;
     const QVariant stateValue = index.data(Qt::CheckStateRole);
     const int key = index.data(CUserPerTargetModel::KeyRole).toInt();

@@ -58,6 +58,7 @@ private:
     std::unique_ptr<Ui::CUserConfigWidget> m_pUi;
     bool m_bPermissionsChanged = false;
     bool m_bAddMode = false;
+    bool m_bShowingTargets = false;
     CUserPerModel* m_pPerModel = nullptr;           // owned by the permission list
     CUserPerTargetModel* m_pTargetModel = nullptr;  // owned by the target tree
     QMetaObject::Connection m_perDataConnection;

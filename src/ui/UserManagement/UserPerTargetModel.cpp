@@ -58,12 +58,13 @@ void CUserPerTargetModel::ShowCameras(const CUserPerModel* pPermissions, int id)
         const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
         if (pGroup == nullptr)
             continue;
+        // The group and its cameras are complete, states included, before they go into the
+        // model: a group row that changed state in the model would pass it to its cameras.
         QStandardItem* pGroupRow = NewRow(CharArrayToQString(pGroup->GetGroupInfo()->Name), -1);
-        appendRow(pGroupRow);
         std::vector<CHandle<CStream>> streams;
         pGroup->GetStreams(streams);
+        QList<QStandardItem*> cameras;
         int checked = 0;
-        int cameras = 0;
         for (const CHandle<CStream>& hStream : streams) {
             const std::shared_ptr<CStream> pStream = hStream.Lock();
             if (pStream == nullptr)
@@ -73,18 +74,20 @@ void CUserPerTargetModel::ShowCameras(const CUserPerModel* pPermissions, int id)
             pCamera->setCheckable(m_bEditable);
             const bool on = Contains(targets, stream.LSH);
             pCamera->setData(int(on ? Qt::Checked : Qt::Unchecked), Qt::CheckStateRole);
-            pGroupRow->appendRow(pCamera);
-            ++cameras;
+            cameras.append(pCamera);
             checked += on ? 1 : 0;
         }
-        if (cameras == 0)
-            continue;
-        // Only a group with cameras has a check box.
-        pGroupRow->setCheckable(m_bEditable);
-        const Qt::CheckState state = checked == cameras ? Qt::Checked
-                                     : checked > 0      ? Qt::PartiallyChecked
-                                                        : Qt::Unchecked;
-        pGroupRow->setData(int(state), Qt::CheckStateRole);
+        if (!cameras.isEmpty()) {
+            // Only a group with cameras has a check box.
+            pGroupRow->setCheckable(m_bEditable);
+            const Qt::CheckState state = checked == cameras.size() ? Qt::Checked
+                                         : checked > 0             ? Qt::PartiallyChecked
+                                                                   : Qt::Unchecked;
+            pGroupRow->setData(int(state), Qt::CheckStateRole);
+            for (QStandardItem* pCamera : cameras)
+                pGroupRow->appendRow(pCamera);
+        }
+        appendRow(pGroupRow);
     }
 }
 

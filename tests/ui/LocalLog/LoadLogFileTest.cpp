@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -74,6 +75,11 @@ TEST_F(LoadLogFileTest, ClientAndDeviceFilesShowInTheirTables)
 {
     const QString system = Write("system.xml", 2, {ClientRow(1, "login"), ClientRow(2, "logout")});
     ASSERT_TRUE(Load(system));
+    // Return, as the file dialog's own, does not close the viewer.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(m_pViewer, &enter);
+    ASSERT_FALSE(m_pViewer.isNull());
+    EXPECT_TRUE(m_pViewer->isVisible());
     EXPECT_EQ(m_pViewer->Form()->m_plabelLogType->text(), "Local Log");
     EXPECT_FALSE(LocalTable()->isHidden());
     EXPECT_TRUE(m_pViewer->Form()->m_pViewRemoteLog->isHidden());

@@ -12,6 +12,8 @@
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionViewItem>
+#include <QTest>
 
 using namespace Vantic;
 using VanticTest::CUserScreensTest;
@@ -241,4 +243,55 @@ TEST_F(UserConfigTest, TheHeaderAndTheTargetTreeSetThePermissions)
     EXPECT_EQ(pModel->item(1)->checkState(), Qt::Unchecked);
     EXPECT_TRUE(pModel->Entries().empty());
     EXPECT_TRUE(m_pForm->pSaveBtn->isEnabled());
+}
+
+TEST_F(UserConfigTest, AnotherPermissionsCamerasPassingThroughTheTreeStayItsOwn)
+{
+    LogIn("root", "rootpw");
+    auto pDialog = Open(nullptr);
+    pDialog->show();
+    m_pForm->pUserComboBox->setCurrentText("Operator");
+    CUserPerModel* pModel = pDialog->PermissionModel();
+    m_pForm->m_pLeftTreeView->setCurrentIndex(pModel->index(0, 0));
+    CUserPerTargetModel* pTargets = pDialog->TargetModel();
+    ASSERT_EQ(pTargets->item(0)->text(), "Lobby");
+    pTargets->item(0)->child(1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(pModel->GetTargets(PERMISSION_PREVIEW), std::vector<int>({StreamLsh(1)}));
+    // "Playback Remote File" turned on whole while "Preview" stays current: the tree shows
+    // the playback's cameras for a moment, and none of them becomes Preview's.
+    pModel->item(5)->setCheckState(Qt::Checked);
+    EXPECT_EQ(pModel->GetTargets(PERMISSION_PLAYBACK), std::vector<int>({StreamLsh(0), StreamLsh(1)}));
+    EXPECT_EQ(pModel->GetTargets(PERMISSION_PREVIEW), std::vector<int>({StreamLsh(1)}));
+    EXPECT_EQ(pTargets->item(0)->checkState(), Qt::PartiallyChecked);
+}
+
+TEST_F(UserConfigTest, ClicksOnTheCheckBoxesGiveWhatTheyShow)
+{
+    LogIn("root", "rootpw");
+    CHandle<CGroup> hYard = GroupMgr()->AddGroup("Yard");
+    ASSERT_FALSE(hYard->AddStream(m_hDevice->GetChannelByChannelNo(3), -1).Empty());
+    auto pDialog = Open(nullptr);
+    pDialog->show();
+    QApplication::processEvents();
+    m_pForm->pUserComboBox->setCurrentText("Operator");
+    CUserPerModel* pModel = pDialog->PermissionModel();
+    CTreeView* pLeft = m_pForm->m_pLeftTreeView;
+    CTreeView* pRight = m_pForm->m_pRightTreeView;
+    const auto clickBox = [](CTreeView* pView, const QModelIndex& index) {
+        QStyleOptionViewItem option;
+        option.initFrom(pView);
+        option.rect = pView->visualRect(index);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = pView->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator,
+                                                         &option, pView);
+        QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+    };
+    pLeft->setCurrentIndex(pModel->index(0, 0));
+    clickBox(pRight, pRight->model()->index(0, 0));
+    EXPECT_EQ(pModel->GetTargets(PERMISSION_PREVIEW), std::vector<int>({StreamLsh(0), StreamLsh(1)}));
+    clickBox(pLeft, pModel->index(5, 0));
+    EXPECT_EQ(pModel->item(5)->checkState(), Qt::Checked);
+    QTest::mouseClick(pLeft->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      pLeft->visualRect(pModel->index(0, 0)).center());
+    EXPECT_EQ(pModel->GetTargets(PERMISSION_PREVIEW), std::vector<int>({StreamLsh(0), StreamLsh(1)}));
 }
