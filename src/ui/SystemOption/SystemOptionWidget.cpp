@@ -29,6 +29,9 @@
 #include <QTime>
 #include <QUrl>
 
+#include <atomic>
+#include <mutex>
+
 using namespace Vantic;
 
 namespace {
@@ -48,6 +51,39 @@ enum Page
     PAGE_SOUND = 2,
     PAGE_EMAIL = 3,
 };
+
+// A setting applied on the device-call pool, whose threads may take two saves' calls at
+// once or in either order: the calls run one at a time, and one that a later save has
+// overtaken does nothing, so what is applied last is what was saved last.
+class COrderedApply
+{
+public:
+    unsigned Ticket() { return ++m_latest; }
+
+    template <typename Apply>
+    void Run(unsigned ticket, Apply apply)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (ticket == m_latest.load())
+            apply();
+    }
+
+private:
+    std::mutex m_lock;
+    std::atomic<unsigned> m_latest{0};
+};
+
+COrderedApply& ConnectTimeApply()
+{
+    static COrderedApply apply;
+    return apply;
+}
+
+COrderedApply& TimeSyncApply()
+{
+    static COrderedApply apply;
+    return apply;
+}
 
 // Selects the item whose data is value; none when the list lacks it.
 void SelectByData(QComboBox* pCombo, int value)
@@ -445,17 +481,24 @@ void CSystemOptionWidget::ApplyEffects(const CSystemOptionLogic::tagOutcome& out
     if (outcome.networkPerformanceChanged) {
         // Through the device-call runner, like every call into the device library.
         const int performance = pData->NetworkPerformance;
-        RunDeviceCall(this, [performance] { return ApplyConnectTimeout(performance); }).Start();
+        const unsigned ticket = ConnectTimeApply().Ticket();
+        RunDeviceCall(this, [performance, ticket] {
+            ConnectTimeApply().Run(ticket, [performance] { ApplyConnectTimeout(performance); });
+        }).Start();
     }
     if (outcome.autoSyncChanged && m_services.pSyncTime != nullptr) {
-        // Stopping waits for a synchronisation that may be talking to a slow device.
+        // Stopping waits for a synchronisation that may be talking to a slow device. A stop
+        // running beside the start of the thread would find no thread yet and leave it on.
         CSyncTimeMgr* pSync = m_services.pSyncTime;
         const bool on = pData->IsAutoSyncTime;
-        RunDeviceCall(this, [pSync, on] {
-            if (on)
-                pSync->StartThread();
-            else
-                pSync->StopThread();
+        const unsigned ticket = TimeSyncApply().Ticket();
+        RunDeviceCall(this, [pSync, on, ticket] {
+            TimeSyncApply().Run(ticket, [pSync, on] {
+                if (on)
+                    pSync->StartThread();
+                else
+                    pSync->StopThread();
+            });
         }).Start();
     }
     if (outcome.displayScaleChanged)

@@ -7,6 +7,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/Keyboard/KeyboardMgr.h"
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/RankButton.h"
 #include "ui/Public/WarningDlg.h"
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -81,6 +83,8 @@ protected:
     {
         m_pDialog.reset();
         ::HideInformation();
+        // A start of the time sync still on the pool would otherwise outlive the stop.
+        CDeviceCallRunner::Instance().Pool().waitForDone(15000);
         CKeyboardMgr::GetInstance()->CloseComKeyboard();
         CSyncTimeMgr::GetInstance()->StopThread();
         CLocalLogMgr::GetInstance()->Stop();
@@ -274,6 +278,37 @@ TEST_F(SystemOptionTest, TheSettingsReachTheDeviceLibraryTheKeyboardTheTimeSyncA
     EXPECT_EQ(m_nLiveViewScales, 1);
     close(master);
     qunsetenv("VANTIC_COM2");
+}
+
+TEST_F(SystemOptionTest, SavesInQuickSuccessionLeaveTheTimeSyncAndConnectTimeAsSavedLast)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    Open();
+    // Each save hands its start or stop to the pool without waiting for the one before.
+    for (int round = 0; round < 6; ++round) {
+        m_pForm->m_pChkAutoSyncTime->setChecked(round % 2 == 0);
+        m_pForm->m_pRankBtnNetworkPerformance->SetRank(round % 2 == 0 ? 2 : 1);
+        m_pDialog->OnSave();
+        ::HideInformation();
+    }
+    m_pForm->m_pChkAutoSyncTime->setChecked(true);
+    m_pForm->m_pRankBtnNetworkPerformance->SetRank(2);
+    m_pDialog->OnSave();
+    m_pForm->m_pChkAutoSyncTime->setChecked(false);
+    m_pForm->m_pRankBtnNetworkPerformance->SetRank(3);
+    m_pDialog->OnSave();
+    ASSERT_TRUE(CDeviceCallRunner::Instance().Pool().waitForDone(10000));
+    EXPECT_FALSE(CSyncTimeMgr::GetInstance()->IsRunning());
+    EXPECT_EQ(DLK_GetConnectTime(), 3000);
+
+    m_pForm->m_pChkAutoSyncTime->setChecked(true);
+    m_pDialog->OnSave();
+    m_pForm->m_pChkAutoSyncTime->setChecked(false);
+    m_pDialog->OnSave();
+    m_pForm->m_pChkAutoSyncTime->setChecked(true);
+    m_pDialog->OnSave();
+    ASSERT_TRUE(CDeviceCallRunner::Instance().Pool().waitForDone(10000));
+    EXPECT_TRUE(CSyncTimeMgr::GetInstance()->IsRunning());
 }
 
 TEST_F(SystemOptionTest, DefaultPutsTheFactoryValuesBackAndEmptiesTheMailAccount)
