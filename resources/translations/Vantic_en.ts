@@ -3643,6 +3643,746 @@ Do you want to replace it?</translation>
         <source>Only support the Remote Recording Files query within one day period.</source>
         <translation>Only support the Remote Recording Files query within one day period.</translation>
     </message>
+    <message>
+        <source>Device not support NTP config.</source>
+        <translation>Device not support NTP config.</translation>
+    </message>
+    <message>
+        <source>Device not support Email config.</source>
+        <translation>Device not support Email config.</translation>
+    </message>
+    <message>
+        <source>Device not support DDNS config.</source>
+        <translation>Device not support DDNS config.</translation>
+    </message>
+    <message>
+        <source>Device not support Wifi config.</source>
+        <translation>Device not support Wifi config.</translation>
+    </message>
+    <message>
+        <source>Device not support Ftp config.</source>
+        <translation>Device not support Ftp config.</translation>
+    </message>
+    <message>
+        <source>Device not support SNMP config.</source>
+        <translation>Device not support SNMP config.</translation>
+    </message>
+    <message>
+        <source>General Param Configuration</source>
+        <translation>General Param Configuration</translation>
+    </message>
+    <message>
+        <source>Scale Param Configuration</source>
+        <translation>Scale Param Configuration</translation>
+    </message>
+    <message>
+        <source>Synchronous Param Configuration</source>
+        <translation>Synchronous Param Configuration</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode Param Configuration</source>
+        <translation>Menu Output Mode Param Configuration</translation>
+    </message>
+    <message>
+        <source>Channel Param Configuration</source>
+        <translation>Channel Param Configuration</translation>
+    </message>
+    <message>
+        <source>Net Param Configuration</source>
+        <translation>Net Param Configuration</translation>
+    </message>
+    <message>
+        <source>NTP Param Configuration</source>
+        <translation>NTP Param Configuration</translation>
+    </message>
+    <message>
+        <source>Email Param Configuration</source>
+        <translation>Email Param Configuration</translation>
+    </message>
+    <message>
+        <source>DDNS Param Configuration</source>
+        <translation>DDNS Param Configuration</translation>
+    </message>
+    <message>
+        <source>WIFI Param Configuration</source>
+        <translation>WIFI Param Configuration</translation>
+    </message>
+    <message>
+        <source>RTSP Param Configuration</source>
+        <translation>RTSP Param Configuration</translation>
+    </message>
+    <message>
+        <source>Alarm Out Param Configuration</source>
+        <translation>Alarm Out Param Configuration</translation>
+    </message>
+    <message>
+        <source>Alarm Out Holiday Param Configuration</source>
+        <translation>Alarm Out Holiday Param Configuration</translation>
+    </message>
+    <message>
+        <source>Alarm In Param Configuration</source>
+        <translation>Alarm In Param Configuration</translation>
+    </message>
+    <message>
+        <source>Alarm In Holiday Param Configuration</source>
+        <translation>Alarm In Holiday Param Configuration</translation>
+    </message>
+    <message>
+        <source>User Param Configuration</source>
+        <translation>User Param Configuration</translation>
+    </message>
+    <message>
+        <source>HDD Param Configuration</source>
+        <translation>HDD Param Configuration</translation>
+    </message>
+    <message>
+        <source>NFS Param Configuration</source>
+        <translation>NFS Param Configuration</translation>
+    </message>
+    <message>
+        <source>HDD Group Param Configuration</source>
+        <translation>HDD Group Param Configuration</translation>
+    </message>
+    <message>
+        <source>HDD Quota Configuration</source>
+        <translation>HDD Quota Configuration</translation>
+    </message>
+    <message>
+        <source>Exception Param Configuration</source>
+        <translation>Exception Param Configuration</translation>
+    </message>
+    <message>
+        <source>Holiday Param Configuration</source>
+        <translation>Holiday Param Configuration</translation>
+    </message>
+    <message>
+        <source>Other Param Configuration</source>
+        <translation>Other Param Configuration</translation>
+    </message>
+    <message>
+        <source>Zero Channel Param Configuration</source>
+        <translation>Zero Channel Param Configuration</translation>
+    </message>
+    <message>
+        <source>Remote File Query</source>
+        <translation>Remote File Query</translation>
+    </message>
+    <message>
+        <source>Remote SnapshotFile Query</source>
+        <translation>Remote SnapshotFile Query</translation>
+    </message>
+    <message>
+        <source>No Import Configuration File privilege.</source>
+        <translation>No Import Configuration File privilege.</translation>
+    </message>
+    <message>
+        <source>No Export Configuration File privilege.</source>
+        <translation>No Export Configuration File privilege.</translation>
+    </message>
+    <message>
+        <source>User number already achieved maximum.</source>
+        <translation>User number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>Can not delete administrator.</source>
+        <translation>Can not delete administrator.</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>Alarm Input</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarm Output</translation>
+    </message>
+    <message>
+        <source>Motion Detection Starts</source>
+        <translation>Motion Detection Starts</translation>
+    </message>
+    <message>
+        <source>Motion Detection Stops</source>
+        <translation>Motion Detection Stops</translation>
+    </message>
+    <message>
+        <source>Video Tampering Starts</source>
+        <translation>Video Tampering Starts</translation>
+    </message>
+    <message>
+        <source>Video Tampering Stops</source>
+        <translation>Video Tampering Stops</translation>
+    </message>
+    <message>
+        <source>VCA Alarm Starts</source>
+        <translation>VCA Alarm Starts</translation>
+    </message>
+    <message>
+        <source>VCA Alarm Stops</source>
+        <translation>VCA Alarm Stops</translation>
+    </message>
+    <message>
+        <source>ITS Alarm Starts</source>
+        <translation>ITS Alarm Starts</translation>
+    </message>
+    <message>
+        <source>ITS Alarm Stops</source>
+        <translation>ITS Alarm Stops</translation>
+    </message>
+    <message>
+        <source>Wireless Alarm Starts</source>
+        <translation>Wireless Alarm Starts</translation>
+    </message>
+    <message>
+        <source>Wireless Alarm Stops</source>
+        <translation>Wireless Alarm Stops</translation>
+    </message>
+    <message>
+        <source>Pir Alarm Starts</source>
+        <translation>Pir Alarm Starts</translation>
+    </message>
+    <message>
+        <source>Pir Alarm Stops</source>
+        <translation>Pir Alarm Stops</translation>
+    </message>
+    <message>
+        <source>Emergency Alarm Starts</source>
+        <translation>Emergency Alarm Starts</translation>
+    </message>
+    <message>
+        <source>Emergency Alarm Stops</source>
+        <translation>Emergency Alarm Stops</translation>
+    </message>
+    <message>
+        <source>IP Channel Alarm Starts</source>
+        <translation>IP Channel Alarm Starts</translation>
+    </message>
+    <message>
+        <source>IP Channel Alarm Stops</source>
+        <translation>IP Channel Alarm Stops</translation>
+    </message>
+    <message>
+        <source>Intelligent Device Exception</source>
+        <translation>Intelligent Device Exception</translation>
+    </message>
+    <message>
+        <source>Custom Device Operation</source>
+        <translation>Custom Device Operation</translation>
+    </message>
+    <message>
+        <source>Video Lost</source>
+        <translation>Video Lost</translation>
+    </message>
+    <message>
+        <source>Illegal Access</source>
+        <translation>Illegal Access</translation>
+    </message>
+    <message>
+        <source>HDD Full</source>
+        <translation>HDD Full</translation>
+    </message>
+    <message>
+        <source>HDD Fault</source>
+        <translation>HDD Fault</translation>
+    </message>
+    <message>
+        <source>DCD Lost</source>
+        <translation>DCD Lost</translation>
+    </message>
+    <message>
+        <source>IP Address Conflict</source>
+        <translation>IP Address Conflict</translation>
+    </message>
+    <message>
+        <source>Network Broken</source>
+        <translation>Network Broken</translation>
+    </message>
+    <message>
+        <source>Record Fault</source>
+        <translation>Record Fault</translation>
+    </message>
+    <message>
+        <source>IPC Link Disconnect</source>
+        <translation>IPC Link Disconnect</translation>
+    </message>
+    <message>
+        <source>Video Input Exception</source>
+        <translation>Video Input Exception</translation>
+    </message>
+    <message>
+        <source>IPC Address Conflict</source>
+        <translation>IPC Address Conflict</translation>
+    </message>
+    <message>
+        <source>Capture Error</source>
+        <translation>Capture Error</translation>
+    </message>
+    <message>
+        <source>Video Out Standard Mismatch</source>
+        <translation>Video Out Standard Mismatch</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>Input/recording resolution mismatch</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Turn On</translation>
+    </message>
+    <message>
+        <source>Trun Off</source>
+        <translation>Trun Off</translation>
+    </message>
+    <message>
+        <source>Illegal Shutdown</source>
+        <translation>Illegal Shutdown</translation>
+    </message>
+    <message>
+        <source>Local Reboot Device</source>
+        <translation>Local Reboot Device</translation>
+    </message>
+    <message>
+        <source>Local Login</source>
+        <translation>Local Login</translation>
+    </message>
+    <message>
+        <source>Local Logout</source>
+        <translation>Local Logout</translation>
+    </message>
+    <message>
+        <source>Local Settings</source>
+        <translation>Local Settings</translation>
+    </message>
+    <message>
+        <source>Local Playback by File</source>
+        <translation>Local Playback by File</translation>
+    </message>
+    <message>
+        <source>Local Playback by Time</source>
+        <translation>Local Playback by Time</translation>
+    </message>
+    <message>
+        <source>Local Start Recording</source>
+        <translation>Local Start Recording</translation>
+    </message>
+    <message>
+        <source>Local Stop Recording</source>
+        <translation>Local Stop Recording</translation>
+    </message>
+    <message>
+        <source>Local PTZ Control</source>
+        <translation>Local PTZ Control</translation>
+    </message>
+    <message>
+        <source>Local Preview</source>
+        <translation>Local Preview</translation>
+    </message>
+    <message>
+        <source>Local Configuration Time</source>
+        <translation>Local Configuration Time</translation>
+    </message>
+    <message>
+        <source>Local Upgrade</source>
+        <translation>Local Upgrade</translation>
+    </message>
+    <message>
+        <source>Local Export Recording Files</source>
+        <translation>Local Export Recording Files</translation>
+    </message>
+    <message>
+        <source>Local Formating HDD</source>
+        <translation>Local Formating HDD</translation>
+    </message>
+    <message>
+        <source>Local Export Config File</source>
+        <translation>Local Export Config File</translation>
+    </message>
+    <message>
+        <source>Local Import Config File</source>
+        <translation>Local Import Config File</translation>
+    </message>
+    <message>
+        <source>Local Backup File</source>
+        <translation>Local Backup File</translation>
+    </message>
+    <message>
+        <source>Local Lock Recording Files</source>
+        <translation>Local Lock Recording Files</translation>
+    </message>
+    <message>
+        <source>Local Unlock Recording Files</source>
+        <translation>Local Unlock Recording Files</translation>
+    </message>
+    <message>
+        <source>Manually Clear and Trigger Alarm Locally</source>
+        <translation>Manually Clear and Trigger Alarm Locally</translation>
+    </message>
+    <message>
+        <source>Local Add IPC</source>
+        <translation>Local Add IPC</translation>
+    </message>
+    <message>
+        <source>Local Delete IPC</source>
+        <translation>Local Delete IPC</translation>
+    </message>
+    <message>
+        <source>Local Configure IPC</source>
+        <translation>Local Configure IPC</translation>
+    </message>
+    <message>
+        <source>Local Start Backup</source>
+        <translation>Local Start Backup</translation>
+    </message>
+    <message>
+        <source>Local Stop Backup</source>
+        <translation>Local Stop Backup</translation>
+    </message>
+    <message>
+        <source>Local Backup Start Time</source>
+        <translation>Local Backup Start Time</translation>
+    </message>
+    <message>
+        <source>Local Backup End Time</source>
+        <translation>Local Backup End Time</translation>
+    </message>
+    <message>
+        <source>Add Local Net Disk</source>
+        <translation>Add Local Net Disk</translation>
+    </message>
+    <message>
+        <source>Delete Local Net Disk</source>
+        <translation>Delete Local Net Disk</translation>
+    </message>
+    <message>
+        <source>Configure Local Net Disk</source>
+        <translation>Configure Local Net Disk</translation>
+    </message>
+    <message>
+        <source>Local Operation: Restore Password</source>
+        <translation>Local Operation: Restore Password</translation>
+    </message>
+    <message>
+        <source>Remote Login</source>
+        <translation>Remote Login</translation>
+    </message>
+    <message>
+        <source>Remote Logout</source>
+        <translation>Remote Logout</translation>
+    </message>
+    <message>
+        <source>Stop Start Recording</source>
+        <translation>Stop Start Recording</translation>
+    </message>
+    <message>
+        <source>Establish Transparent Channel</source>
+        <translation>Establish Transparent Channel</translation>
+    </message>
+    <message>
+        <source>Disconnect Transparent Channel</source>
+        <translation>Disconnect Transparent Channel</translation>
+    </message>
+    <message>
+        <source>Get Parameters Remotely</source>
+        <translation>Get Parameters Remotely</translation>
+    </message>
+    <message>
+        <source>Set Parameters Remotely</source>
+        <translation>Set Parameters Remotely</translation>
+    </message>
+    <message>
+        <source>Get Status Remotely</source>
+        <translation>Get Status Remotely</translation>
+    </message>
+    <message>
+        <source>Arm Software Remotely</source>
+        <translation>Arm Software Remotely</translation>
+    </message>
+    <message>
+        <source>Disarm Software Remotely</source>
+        <translation>Disarm Software Remotely</translation>
+    </message>
+    <message>
+        <source>Remote Reboot</source>
+        <translation>Remote Reboot</translation>
+    </message>
+    <message>
+        <source>Voice Talking Starts</source>
+        <translation>Voice Talking Starts</translation>
+    </message>
+    <message>
+        <source>Voice Talking Ends</source>
+        <translation>Voice Talking Ends</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Remote Upgrade</translation>
+    </message>
+    <message>
+        <source>Playback by File Remotely</source>
+        <translation>Playback by File Remotely</translation>
+    </message>
+    <message>
+        <source>Playback by Time Remotely</source>
+        <translation>Playback by Time Remotely</translation>
+    </message>
+    <message>
+        <source>PTZ Control Remotely</source>
+        <translation>PTZ Control Remotely</translation>
+    </message>
+    <message>
+        <source>Remote Format HDD</source>
+        <translation>Remote Format HDD</translation>
+    </message>
+    <message>
+        <source>Remote Shutdown</source>
+        <translation>Remote Shutdown</translation>
+    </message>
+    <message>
+        <source>Remote Lock File</source>
+        <translation>Remote Lock File</translation>
+    </message>
+    <message>
+        <source>Remote Unlock File</source>
+        <translation>Remote Unlock File</translation>
+    </message>
+    <message>
+        <source>Remote Export Config File</source>
+        <translation>Remote Export Config File</translation>
+    </message>
+    <message>
+        <source>Remote Import Config File</source>
+        <translation>Remote Import Config File</translation>
+    </message>
+    <message>
+        <source>Export Recording Files Remotely</source>
+        <translation>Export Recording Files Remotely</translation>
+    </message>
+    <message>
+        <source>Remote Manual Alarm</source>
+        <translation>Remote Manual Alarm</translation>
+    </message>
+    <message>
+        <source>Remote Add IPC</source>
+        <translation>Remote Add IPC</translation>
+    </message>
+    <message>
+        <source>Remote Delete IPC</source>
+        <translation>Remote Delete IPC</translation>
+    </message>
+    <message>
+        <source>Remote Configure IPC</source>
+        <translation>Remote Configure IPC</translation>
+    </message>
+    <message>
+        <source>Intelligent LIB Restart</source>
+        <translation>Intelligent LIB Restart</translation>
+    </message>
+    <message>
+        <source>Add Net Disk Remotely</source>
+        <translation>Add Net Disk Remotely</translation>
+    </message>
+    <message>
+        <source>Delete Net Disk Remotely</source>
+        <translation>Delete Net Disk Remotely</translation>
+    </message>
+    <message>
+        <source>Configure Net Disk Remotely</source>
+        <translation>Configure Net Disk Remotely</translation>
+    </message>
+    <message>
+        <source>Local Operation: Export Picture File</source>
+        <translation>Local Operation: Export Picture File</translation>
+    </message>
+    <message>
+        <source>Remote Operation: Export Picture File</source>
+        <translation>Remote Operation: Export Picture File</translation>
+    </message>
+    <message>
+        <source>Local Set Auto-Rebuild</source>
+        <translation>Local Set Auto-Rebuild</translation>
+    </message>
+    <message>
+        <source>Local Config Hot-Spare Disk</source>
+        <translation>Local Config Hot-Spare Disk</translation>
+    </message>
+    <message>
+        <source>Local Create Array</source>
+        <translation>Local Create Array</translation>
+    </message>
+    <message>
+        <source>Local Delete Array</source>
+        <translation>Local Delete Array</translation>
+    </message>
+    <message>
+        <source>Local Migrate Array</source>
+        <translation>Local Migrate Array</translation>
+    </message>
+    <message>
+        <source>Local Rebuild Array</source>
+        <translation>Local Rebuild Array</translation>
+    </message>
+    <message>
+        <source>Local Quick Config</source>
+        <translation>Local Quick Config</translation>
+    </message>
+    <message>
+        <source>Local Create Virtual Disk</source>
+        <translation>Local Create Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Local Delete Virtual Disk</source>
+        <translation>Local Delete Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Local Repair Virtual Disk</source>
+        <translation>Local Repair Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Local Expand Virtual Disk</source>
+        <translation>Local Expand Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Local RAID Adapter Upgrade</source>
+        <translation>Local RAID Adapter Upgrade</translation>
+    </message>
+    <message>
+        <source>Remote Set Auto-Rebuild</source>
+        <translation>Remote Set Auto-Rebuild</translation>
+    </message>
+    <message>
+        <source>Remote Config Hot-Spare Disk</source>
+        <translation>Remote Config Hot-Spare Disk</translation>
+    </message>
+    <message>
+        <source>Remote Create Array</source>
+        <translation>Remote Create Array</translation>
+    </message>
+    <message>
+        <source>Remote Delete Array</source>
+        <translation>Remote Delete Array</translation>
+    </message>
+    <message>
+        <source>Remote Migrate Array</source>
+        <translation>Remote Migrate Array</translation>
+    </message>
+    <message>
+        <source>Remote Rebuild Array</source>
+        <translation>Remote Rebuild Array</translation>
+    </message>
+    <message>
+        <source>Remote Quick Config</source>
+        <translation>Remote Quick Config</translation>
+    </message>
+    <message>
+        <source>Remote Create Virtual Disk</source>
+        <translation>Remote Create Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Remote Delete Virtual Disk</source>
+        <translation>Remote Delete Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Remote Repair Virtual Disk</source>
+        <translation>Remote Repair Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Remote Expand Virtual Disk</source>
+        <translation>Remote Expand Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Remote RAID Adapter Upgrade</source>
+        <translation>Remote RAID Adapter Upgrade</translation>
+    </message>
+    <message>
+        <source>Local Operation: Start Capture</source>
+        <translation>Local Operation: Start Capture</translation>
+    </message>
+    <message>
+        <source>Local Operation: Stop Capture</source>
+        <translation>Local Operation: Stop Capture</translation>
+    </message>
+    <message>
+        <source>Local Operation: Operate Label</source>
+        <translation>Local Operation: Operate Label</translation>
+    </message>
+    <message>
+        <source>Remote Operation: Start Capture</source>
+        <translation>Remote Operation: Start Capture</translation>
+    </message>
+    <message>
+        <source>Remote Operation: Stop Capture</source>
+        <translation>Remote Operation: Stop Capture</translation>
+    </message>
+    <message>
+        <source>Remote Operation: Operate Tag</source>
+        <translation>Remote Operation: Operate Tag</translation>
+    </message>
+    <message>
+        <source>HDD Information</source>
+        <translation>HDD Information</translation>
+    </message>
+    <message>
+        <source>SMART Information</source>
+        <translation>SMART Information</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Start Recording</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>Recording Timeout</source>
+        <translation>Recording Timeout</translation>
+    </message>
+    <message>
+        <source>Device Connect the front-end(IPC,etc.)</source>
+        <translation>Device Connect the front-end(IPC,etc.)</translation>
+    </message>
+    <message>
+        <source>Device Disconnect the front-end(IPC,etc.)</source>
+        <translation>Device Disconnect the front-end(IPC,etc.)</translation>
+    </message>
+    <message>
+        <source>Network HDD Information</source>
+        <translation>Network HDD Information</translation>
+    </message>
+    <message>
+        <source>Raid Information</source>
+        <translation>Raid Information</translation>
+    </message>
+    <message>
+        <source>Start Capture</source>
+        <translation>Start Capture</translation>
+    </message>
+    <message>
+        <source>Stop Capture</source>
+        <translation>Stop Capture</translation>
+    </message>
+    <message>
+        <source>Delete Expired Picture Files</source>
+        <translation>Delete Expired Picture Files</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exception</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -4223,6 +4963,2634 @@ Event</translation>
     <message>
         <source>ControlPanelFrame</source>
         <translation>ControlPanelFrame</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceConfig</name>
+    <message>
+        <source>Login failed!</source>
+        <translation>Login failed!</translation>
+    </message>
+    <message>
+        <source>Device Parameters</source>
+        <translation>Device Parameters</translation>
+    </message>
+    <message>
+        <source>This dialog is not available yet.</source>
+        <translation>This dialog is not available yet.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>PTZ Mode</source>
+        <translation>PTZ Mode</translation>
+    </message>
+    <message>
+        <source>Alarm Box Mode</source>
+        <translation>Alarm Box Mode</translation>
+    </message>
+    <message>
+        <source>HDD Fault</source>
+        <translation>HDD Fault</translation>
+    </message>
+    <message>
+        <source>Network Broken</source>
+        <translation>Network Broken</translation>
+    </message>
+    <message>
+        <source>Illegal Access</source>
+        <translation>Illegal Access</translation>
+    </message>
+    <message>
+        <source>Pir Alarm</source>
+        <translation>Pir Alarm</translation>
+    </message>
+    <message>
+        <source>Wireless Alarm</source>
+        <translation>Wireless Alarm</translation>
+    </message>
+    <message>
+        <source>Emergency Alarm</source>
+        <translation>Emergency Alarm</translation>
+    </message>
+    <message>
+        <source>Display device information, </source>
+        <translation>Display device information, </translation>
+    </message>
+    <message>
+        <source>Configure general parameters of device </source>
+        <translation>Configure general parameters of device </translation>
+    </message>
+    <message>
+        <source>Configure channel parameters of a device </source>
+        <translation>Configure channel parameters of a device </translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Reading...</translation>
+    </message>
+    <message>
+        <source>Send:%1kbps</source>
+        <translation>Send:%1kbps</translation>
+    </message>
+    <message>
+        <source>Rev:%1kbps</source>
+        <translation>Rev:%1kbps</translation>
+    </message>
+    <message>
+        <source>Save failed, Reason:User ID is error.</source>
+        <translation>Save failed, Reason:User ID is error.</translation>
+    </message>
+    <message>
+        <source>Save failed, Reason:No privilege.</source>
+        <translation>Save failed, Reason:No privilege.</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Saving...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Save failed! Error item:</source>
+        <translation>Save failed! Error item:</translation>
+    </message>
+    <message>
+        <source>IPC Password </source>
+        <translation>IPC Password </translation>
+    </message>
+    <message>
+        <source>IPC NetConfig </source>
+        <translation>IPC NetConfig </translation>
+    </message>
+    <message>
+        <source>Channels </source>
+        <translation>Channels </translation>
+    </message>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>The device did not answer.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>General </source>
+        <translation>General </translation>
+    </message>
+    <message>
+        <source>Scaling parameters,device does not support</source>
+        <translation>Scaling parameters,device does not support</translation>
+    </message>
+    <message>
+        <source>Scaling parameters</source>
+        <translation>Scaling parameters</translation>
+    </message>
+    <message>
+        <source>Synronous </source>
+        <translation>Synronous </translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Custom Protocol Manage</translation>
+    </message>
+    <message>
+        <source>Poe IP</source>
+        <translation>Poe IP</translation>
+    </message>
+    <message>
+        <source>Network </source>
+        <translation>Network </translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation>RTSP</translation>
+    </message>
+    <message>
+        <source>NTP </source>
+        <translation>NTP </translation>
+    </message>
+    <message>
+        <source>DST </source>
+        <translation>DST </translation>
+    </message>
+    <message>
+        <source>Email </source>
+        <translation>Email </translation>
+    </message>
+    <message>
+        <source>FTP </source>
+        <translation>FTP </translation>
+    </message>
+    <message>
+        <source>SNMP </source>
+        <translation>SNMP </translation>
+    </message>
+    <message>
+        <source>UPnP</source>
+        <translation>UPnP</translation>
+    </message>
+    <message>
+        <source>HDD Draw Frame</source>
+        <translation>HDD Draw Frame</translation>
+    </message>
+    <message>
+        <source>DDNS </source>
+        <translation>DDNS </translation>
+    </message>
+    <message>
+        <source>Alarm In </source>
+        <translation>Alarm In </translation>
+    </message>
+    <message>
+        <source>Alarm Out </source>
+        <translation>Alarm Out </translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Other Alarm</translation>
+    </message>
+    <message>
+        <source>User </source>
+        <translation>User </translation>
+    </message>
+    <message>
+        <source>HDD </source>
+        <translation>HDD </translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config </source>
+        <translation>eSATA/miniSAS Config </translation>
+    </message>
+    <message>
+        <source>Storage Mode </source>
+        <translation>Storage Mode </translation>
+    </message>
+    <message>
+        <source>NFS </source>
+        <translation>NFS </translation>
+    </message>
+    <message>
+        <source>HDD Group </source>
+        <translation>HDD Group </translation>
+    </message>
+    <message>
+        <source>HDD Quota </source>
+        <translation>HDD Quota </translation>
+    </message>
+    <message>
+        <source>Exception </source>
+        <translation>Exception </translation>
+    </message>
+    <message>
+        <source>Other </source>
+        <translation>Other </translation>
+    </message>
+    <message>
+        <source>Holiday </source>
+        <translation>Holiday </translation>
+    </message>
+    <message>
+        <source>ZeroCamera</source>
+        <translation>ZeroCamera</translation>
+    </message>
+    <message>
+        <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
+        <translation>Save successful. The parameters will take effect after rebooting device, reboot now?</translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation>Save successful.</translation>
+    </message>
+    <message>
+        <source>The parameters will take effect after rebooting device, reboot now?</source>
+        <translation>The parameters will take effect after rebooting device, reboot now?</translation>
+    </message>
+    <message>
+        <source>Save settings successful. Device is rebooting now...</source>
+        <translation>Save settings successful. Device is rebooting now...</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Reboot failed!</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Rebooting...</translation>
+    </message>
+    <message>
+        <source>Reboot successful.</source>
+        <translation>Reboot successful.</translation>
+    </message>
+    <message>
+        <source>Device No. range is 1-255.</source>
+        <translation>Device No. range is 1-255.</translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation>IP address is not correct.</translation>
+    </message>
+    <message>
+        <source>Device port range is 2000-65535.</source>
+        <translation>Device port range is 2000-65535.</translation>
+    </message>
+    <message>
+        <source>Subnet mask address cannot be empty.</source>
+        <translation>Subnet mask address cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Subnet mask address is not correct.</source>
+        <translation>Subnet mask address is not correct.</translation>
+    </message>
+    <message>
+        <source>Default gateway cannot be empty.</source>
+        <translation>Default gateway cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Default gateway is not correct.</source>
+        <translation>Default gateway is not correct.</translation>
+    </message>
+    <message>
+        <source>Multicast address is not correct.</source>
+        <translation>Multicast address is not correct.</translation>
+    </message>
+    <message>
+        <source>Http port range is 1-65535.</source>
+        <translation>Http port range is 1-65535.</translation>
+    </message>
+    <message>
+        <source>Rtsp port range should be 554 or 1024-65535.</source>
+        <translation>Rtsp port range should be 554 or 1024-65535.</translation>
+    </message>
+    <message>
+        <source>MTU ranges from 500 to 9676.</source>
+        <translation>MTU ranges from 500 to 9676.</translation>
+    </message>
+    <message>
+        <source>The month of DST start time and end time are the same. Operation failed.</source>
+        <translation>The month of DST start time and end time are the same. Operation failed.</translation>
+    </message>
+    <message>
+        <source>Do you want to exit the modified settings?</source>
+        <translation>Do you want to exit the modified settings?</translation>
+    </message>
+    <message>
+        <source>Do you want to save the modified settings?</source>
+        <translation>Do you want to save the modified settings?</translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation>Off Line</translation>
+    </message>
+    <message>
+        <source>Wireless Alarm %1</source>
+        <translation>Wireless Alarm %1</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Device No. ranges from 1 to 255.</source>
+        <translation>Device No. ranges from 1 to 255.</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Device port ranges from 2000 to 65535.</source>
+        <translation>Device port ranges from 2000 to 65535.</translation>
+    </message>
+    <message>
+        <source>Http port ranges from 1 to 65535.</source>
+        <translation>Http port ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Rtsp port ranges from 1024 to 65535 or 554.</source>
+        <translation>Rtsp port ranges from 1024 to 65535 or 554.</translation>
+    </message>
+    <message>
+        <source>10M Half-Dup</source>
+        <translation>10M Half-Dup</translation>
+    </message>
+    <message>
+        <source>10M Full-Dup</source>
+        <translation>10M Full-Dup</translation>
+    </message>
+    <message>
+        <source>100M Half-Dup</source>
+        <translation>100M Half-Dup</translation>
+    </message>
+    <message>
+        <source>100M Full-Dup</source>
+        <translation>100M Full-Dup</translation>
+    </message>
+    <message>
+        <source>10M/100M/1000M Auto</source>
+        <translation>10M/100M/1000M Auto</translation>
+    </message>
+    <message>
+        <source>1000M Full-Dup</source>
+        <translation>1000M Full-Dup</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5s</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>1m</source>
+        <translation>1m</translation>
+    </message>
+    <message>
+        <source>2m</source>
+        <translation>2m</translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation>5m</translation>
+    </message>
+    <message>
+        <source>10m</source>
+        <translation>10m</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>HDD Full</source>
+        <translation>HDD Full</translation>
+    </message>
+    <message>
+        <source>IP Address Conflict</source>
+        <translation>IP Address Conflict</translation>
+    </message>
+    <message>
+        <source>Video Out Standard Mismatch</source>
+        <translation>Video Out Standard Mismatch</translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation>Video Signal Exception</translation>
+    </message>
+    <message>
+        <source>Record | Capture Exception</source>
+        <translation>Record | Capture Exception</translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation>Array Exception</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>Input/recording resolution mismatch</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Alarm | Motion</source>
+        <translation>Alarm | Motion</translation>
+    </message>
+    <message>
+        <source>Alarm &amp; Motion</source>
+        <translation>Alarm &amp; Motion</translation>
+    </message>
+    <message>
+        <source>Continuous Capture</source>
+        <translation>Continuous Capture</translation>
+    </message>
+    <message>
+        <source>PIR Alarm</source>
+        <translation>PIR Alarm</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>Stop Time</source>
+        <translation>Stop Time</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>By Type</source>
+        <translation>By Type</translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation>By Time</translation>
+    </message>
+    <message>
+        <source>By Type and Time</source>
+        <translation>By Type and Time</translation>
+    </message>
+    <message>
+        <source>Operation time</source>
+        <translation>Operation time</translation>
+    </message>
+    <message>
+        <source>Major Type</source>
+        <translation>Major Type</translation>
+    </message>
+    <message>
+        <source>Minor Type</source>
+        <translation>Minor Type</translation>
+    </message>
+    <message>
+        <source>Remote Operator</source>
+        <translation>Remote Operator</translation>
+    </message>
+    <message>
+        <source>Local Operator</source>
+        <translation>Local Operator</translation>
+    </message>
+    <message>
+        <source>Remote Host Address</source>
+        <translation>Remote Host Address</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>Channel Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>30m</source>
+        <translation>30m</translation>
+    </message>
+    <message>
+        <source>60m</source>
+        <translation>60m</translation>
+    </message>
+    <message>
+        <source>90m</source>
+        <translation>90m</translation>
+    </message>
+    <message>
+        <source>120m</source>
+        <translation>120m</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Control Panel</source>
+        <translation>Control Panel</translation>
+    </message>
+    <message>
+        <source>Transparent Channel</source>
+        <translation>Transparent Channel</translation>
+    </message>
+    <message>
+        <source>Open Upgrade File</source>
+        <translation>Open Upgrade File</translation>
+    </message>
+    <message>
+        <source>Upgrade Files</source>
+        <translation>Upgrade Files</translation>
+    </message>
+    <message>
+        <source>HDD No.</source>
+        <translation>HDD No.</translation>
+    </message>
+    <message>
+        <source>Disk Driver</source>
+        <translation>Disk Driver</translation>
+    </message>
+    <message>
+        <source>Capacity(MB)</source>
+        <translation>Capacity(MB)</translation>
+    </message>
+    <message>
+        <source>Free Space(MB)</source>
+        <translation>Free Space(MB)</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>HDD Array No.</source>
+        <translation>HDD Array No.</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source> IP Address</source>
+        <translation> IP Address</translation>
+    </message>
+    <message>
+        <source> Physical Address</source>
+        <translation> Physical Address</translation>
+    </message>
+    <message>
+        <source>Full Frame</source>
+        <translation>Full Frame</translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation>No Switch</translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation>20s</translation>
+    </message>
+    <message>
+        <source>60s</source>
+        <translation>60s</translation>
+    </message>
+    <message>
+        <source>120s</source>
+        <translation>120s</translation>
+    </message>
+    <message>
+        <source>300s</source>
+        <translation>300s</translation>
+    </message>
+    <message>
+        <source>Device port ranges from 0 to 65535.</source>
+        <translation>Device port ranges from 0 to 65535.</translation>
+    </message>
+    <message>
+        <source>including device type, channel number, HDD number, etc.</source>
+        <translation>including device type, channel number, HDD number, etc.</translation>
+    </message>
+    <message>
+        <source>(e.g., device name, device number, etc.).</source>
+        <translation>(e.g., device name, device number, etc.).</translation>
+    </message>
+    <message>
+        <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
+        <translation>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</translation>
+    </message>
+    <message>
+        <source>Configure network parameters </source>
+        <translation>Configure network parameters </translation>
+    </message>
+    <message>
+        <source>(e.g., IP address, port, etc.).</source>
+        <translation>(e.g., IP address, port, etc.).</translation>
+    </message>
+    <message>
+        <source>Configure alarm input/output parameters </source>
+        <translation>Configure alarm input/output parameters </translation>
+    </message>
+    <message>
+        <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
+        <translation>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</translation>
+    </message>
+    <message>
+        <source>Add, modify and delete the user.</source>
+        <translation>Add, modify and delete the user.</translation>
+    </message>
+    <message>
+        <source>Assign operating permission to each user.</source>
+        <translation>Assign operating permission to each user.</translation>
+    </message>
+    <message>
+        <source>Configure HDD parameters.</source>
+        <translation>Configure HDD parameters.</translation>
+    </message>
+    <message>
+        <source>Configure the device exception triggered actions for each exception type.</source>
+        <translation>Configure the device exception triggered actions for each exception type.</translation>
+    </message>
+    <message>
+        <source>Search and view the record files of a device.</source>
+        <translation>Search and view the record files of a device.</translation>
+    </message>
+    <message>
+        <source>Search and view logs.</source>
+        <translation>Search and view logs.</translation>
+    </message>
+    <message>
+        <source>Configure other parameters. </source>
+        <translation>Configure other parameters. </translation>
+    </message>
+    <message>
+        <source>Zero channel settings.</source>
+        <translation>Zero channel settings.</translation>
+    </message>
+    <message>
+        <source>Holiday settings.</source>
+        <translation>Holiday settings.</translation>
+    </message>
+    <message>
+        <source>Network Resource Usage.</source>
+        <translation>Network Resource Usage.</translation>
+    </message>
+    <message>
+        <source>Configure ATM parameters.</source>
+        <translation>Configure ATM parameters.</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exception</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Normal Status</source>
+        <translation>Normal Status</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Raw</translation>
+    </message>
+    <message>
+        <source>SMART State</source>
+        <translation>SMART State</translation>
+    </message>
+    <message>
+        <source>Unmatched</source>
+        <translation>Unmatched</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Sleep</translation>
+    </message>
+    <message>
+        <source>Normal and Scalable</source>
+        <translation>Normal and Scalable</translation>
+    </message>
+    <message>
+        <source>No HDD Found </source>
+        <translation>No HDD Found </translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Hibernation</source>
+        <translation>Hibernation</translation>
+    </message>
+    <message>
+        <source>Hibernation Error</source>
+        <translation>Hibernation Error</translation>
+    </message>
+    <message>
+        <source>Formatting HDD </source>
+        <translation>Formatting HDD </translation>
+    </message>
+    <message>
+        <source>Read-Write</source>
+        <translation>Read-Write</translation>
+    </message>
+    <message>
+        <source>Redundant Disk</source>
+        <translation>Redundant Disk</translation>
+    </message>
+    <message>
+        <source>Read-only Disk</source>
+        <translation>Read-only Disk</translation>
+    </message>
+    <message>
+        <source>ESATA</source>
+        <translation>ESATA</translation>
+    </message>
+    <message>
+        <source>NAS</source>
+        <translation>NAS</translation>
+    </message>
+    <message>
+        <source>iSCSI</source>
+        <translation>iSCSI</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>Virtual Disk</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>HDD Group Attribute</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Quota</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Draw Frame</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Raid Switch</source>
+        <translation>Raid Switch</translation>
+    </message>
+    <message>
+        <source>Switch of the raid will take effect after rebooting device and it will close the config window, are you sure you want to continue?</source>
+        <translation>Switch of the raid will take effect after rebooting device and it will close the config window, are you sure you want to continue?</translation>
+    </message>
+    <message>
+        <source>Failed to save RAID information!</source>
+        <translation>Failed to save RAID information!</translation>
+    </message>
+    <message>
+        <source>Delete invalid disks failed.</source>
+        <translation>Delete invalid disks failed.</translation>
+    </message>
+    <message>
+        <source>Delete invalid disks successful.</source>
+        <translation>Delete invalid disks successful.</translation>
+    </message>
+    <message>
+        <source>Please select one disk at least.</source>
+        <translation>Please select one disk at least.</translation>
+    </message>
+    <message>
+        <source>Format HDD</source>
+        <translation>Format HDD</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to format selected HDD?</source>
+        <translation>Are you sure you want to format selected HDD?</translation>
+    </message>
+    <message>
+        <source> HDD formatting failed!</source>
+        <translation> HDD formatting failed!</translation>
+    </message>
+    <message>
+        <source>Format Completed</source>
+        <translation>Format Completed</translation>
+    </message>
+    <message>
+        <source>HDD formatting succeed. This will take effect after rebooting device, reboot now?</source>
+        <translation>HDD formatting succeed. This will take effect after rebooting device, reboot now?</translation>
+    </message>
+    <message>
+        <source>HDD formatting succeed.</source>
+        <translation>HDD formatting succeed.</translation>
+    </message>
+    <message>
+        <source>No privilege to format HDD.</source>
+        <translation>No privilege to format HDD.</translation>
+    </message>
+    <message>
+        <source>Hard disk </source>
+        <translation>Hard disk </translation>
+    </message>
+    <message>
+        <source>Device not support UPnP config.</source>
+        <translation>Device not support UPnP config.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Main CVBS</source>
+        <translation>Main CVBS</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>HDMI/VGA</source>
+        <translation>HDMI/VGA</translation>
+    </message>
+    <message>
+        <source>VGA</source>
+        <translation>VGA</translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation>Camera </translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation>IP Camera </translation>
+    </message>
+    <message>
+        <source>Channel number already achieved maximum.</source>
+        <translation>Channel number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation>Delete Channel</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete channel?</source>
+        <translation>Are you sure you want to delete channel?</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Day Template</source>
+        <translation>Day Template</translation>
+    </message>
+    <message>
+        <source>Business Day</source>
+        <translation>Business Day</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>Alarm Input</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarm Output</translation>
+    </message>
+    <message>
+        <source>Motion Detection Starts</source>
+        <translation>Motion Detection Starts</translation>
+    </message>
+    <message>
+        <source>Motion Detection Stops</source>
+        <translation>Motion Detection Stops</translation>
+    </message>
+    <message>
+        <source>Video Tampering Starts</source>
+        <translation>Video Tampering Starts</translation>
+    </message>
+    <message>
+        <source>Video Tampering Stops</source>
+        <translation>Video Tampering Stops</translation>
+    </message>
+    <message>
+        <source>Wireless Alarm Starts</source>
+        <translation>Wireless Alarm Starts</translation>
+    </message>
+    <message>
+        <source>Wireless Alarm Stops</source>
+        <translation>Wireless Alarm Stops</translation>
+    </message>
+    <message>
+        <source>Pir Alarm Starts</source>
+        <translation>Pir Alarm Starts</translation>
+    </message>
+    <message>
+        <source>Pir Alarm Stops</source>
+        <translation>Pir Alarm Stops</translation>
+    </message>
+    <message>
+        <source>Emergency Alarm Starts</source>
+        <translation>Emergency Alarm Starts</translation>
+    </message>
+    <message>
+        <source>Emergency Alarm Stops</source>
+        <translation>Emergency Alarm Stops</translation>
+    </message>
+    <message>
+        <source>Intelligent Alarm Starts</source>
+        <translation>Intelligent Alarm Starts</translation>
+    </message>
+    <message>
+        <source>Intelligent Alarm Stops</source>
+        <translation>Intelligent Alarm Stops</translation>
+    </message>
+    <message>
+        <source>IP Channel Alarm Starts</source>
+        <translation>IP Channel Alarm Starts</translation>
+    </message>
+    <message>
+        <source>IP Channel Alarm Stops</source>
+        <translation>IP Channel Alarm Stops</translation>
+    </message>
+    <message>
+        <source>Signal Lost</source>
+        <translation>Signal Lost</translation>
+    </message>
+    <message>
+        <source>DCD Lost</source>
+        <translation>DCD Lost</translation>
+    </message>
+    <message>
+        <source>Record Fault</source>
+        <translation>Record Fault</translation>
+    </message>
+    <message>
+        <source>IPC Link Disconnect</source>
+        <translation>IPC Link Disconnect</translation>
+    </message>
+    <message>
+        <source>Video Input Exception</source>
+        <translation>Video Input Exception</translation>
+    </message>
+    <message>
+        <source>IP camera has duplicated IP address</source>
+        <translation>IP camera has duplicated IP address</translation>
+    </message>
+    <message>
+        <source>Capture Error</source>
+        <translation>Capture Error</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Turn On</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Turn Off</translation>
+    </message>
+    <message>
+        <source>Illegal Shutdown</source>
+        <translation>Illegal Shutdown</translation>
+    </message>
+    <message>
+        <source>Local Reboot Device</source>
+        <translation>Local Reboot Device</translation>
+    </message>
+    <message>
+        <source>Local Login</source>
+        <translation>Local Login</translation>
+    </message>
+    <message>
+        <source>Local Logout</source>
+        <translation>Local Logout</translation>
+    </message>
+    <message>
+        <source>Local Settings</source>
+        <translation>Local Settings</translation>
+    </message>
+    <message>
+        <source>Local Playback by File</source>
+        <translation>Local Playback by File</translation>
+    </message>
+    <message>
+        <source>Local Playback by Time</source>
+        <translation>Local Playback by Time</translation>
+    </message>
+    <message>
+        <source>Local Start Recording</source>
+        <translation>Local Start Recording</translation>
+    </message>
+    <message>
+        <source>Local Stop Recording</source>
+        <translation>Local Stop Recording</translation>
+    </message>
+    <message>
+        <source>Local PTZ Control</source>
+        <translation>Local PTZ Control</translation>
+    </message>
+    <message>
+        <source>Local Preview</source>
+        <translation>Local Preview</translation>
+    </message>
+    <message>
+        <source>Local Time Configuration</source>
+        <translation>Local Time Configuration</translation>
+    </message>
+    <message>
+        <source>Local Upgrade</source>
+        <translation>Local Upgrade</translation>
+    </message>
+    <message>
+        <source>Local Export Recording Files</source>
+        <translation>Local Export Recording Files</translation>
+    </message>
+    <message>
+        <source>Local Formating HDD</source>
+        <translation>Local Formating HDD</translation>
+    </message>
+    <message>
+        <source>Local Export Config File</source>
+        <translation>Local Export Config File</translation>
+    </message>
+    <message>
+        <source>Local Import Config File</source>
+        <translation>Local Import Config File</translation>
+    </message>
+    <message>
+        <source>Local Backup File</source>
+        <translation>Local Backup File</translation>
+    </message>
+    <message>
+        <source>Local Lock Recording Files</source>
+        <translation>Local Lock Recording Files</translation>
+    </message>
+    <message>
+        <source>Local Unlock Recording Files</source>
+        <translation>Local Unlock Recording Files</translation>
+    </message>
+    <message>
+        <source>Manually Clear and Trigger Alarm Locally</source>
+        <translation>Manually Clear and Trigger Alarm Locally</translation>
+    </message>
+    <message>
+        <source>Local Add IPC</source>
+        <translation>Local Add IPC</translation>
+    </message>
+    <message>
+        <source>Local Delete IPC</source>
+        <translation>Local Delete IPC</translation>
+    </message>
+    <message>
+        <source>Local Configure IPC</source>
+        <translation>Local Configure IPC</translation>
+    </message>
+    <message>
+        <source>Local Start Backup</source>
+        <translation>Local Start Backup</translation>
+    </message>
+    <message>
+        <source>Local Stop Backup</source>
+        <translation>Local Stop Backup</translation>
+    </message>
+    <message>
+        <source>Local Backup Start Time</source>
+        <translation>Local Backup Start Time</translation>
+    </message>
+    <message>
+        <source>Local Backup End Time</source>
+        <translation>Local Backup End Time</translation>
+    </message>
+    <message>
+        <source>Add Local Net Disk</source>
+        <translation>Add Local Net Disk</translation>
+    </message>
+    <message>
+        <source>Delete Local Net Disk</source>
+        <translation>Delete Local Net Disk</translation>
+    </message>
+    <message>
+        <source>Configure Local Net Disk</source>
+        <translation>Configure Local Net Disk</translation>
+    </message>
+    <message>
+        <source>Local Set Auto-Rebuild</source>
+        <translation>Local Set Auto-Rebuild</translation>
+    </message>
+    <message>
+        <source>Local Config Hot-Spare Disk</source>
+        <translation>Local Config Hot-Spare Disk</translation>
+    </message>
+    <message>
+        <source>Local Create Array</source>
+        <translation>Local Create Array</translation>
+    </message>
+    <message>
+        <source>Local Delete Array</source>
+        <translation>Local Delete Array</translation>
+    </message>
+    <message>
+        <source>Local Migrate Array</source>
+        <translation>Local Migrate Array</translation>
+    </message>
+    <message>
+        <source>Local Rebuild Array</source>
+        <translation>Local Rebuild Array</translation>
+    </message>
+    <message>
+        <source>Local Quick Config</source>
+        <translation>Local Quick Config</translation>
+    </message>
+    <message>
+        <source>Local Create Virtual Disk</source>
+        <translation>Local Create Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Local Delete Virtual Disk</source>
+        <translation>Local Delete Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Local Repair Virtual Disk</source>
+        <translation>Local Repair Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Local Expand Virtual Disk</source>
+        <translation>Local Expand Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Local RAID Adapter Upgrade</source>
+        <translation>Local RAID Adapter Upgrade</translation>
+    </message>
+    <message>
+        <source>Local Operation: Restore Password</source>
+        <translation>Local Operation: Restore Password</translation>
+    </message>
+    <message>
+        <source>Local Operation: Export Picture File</source>
+        <translation>Local Operation: Export Picture File</translation>
+    </message>
+    <message>
+        <source>Local Operation: Start Capture</source>
+        <translation>Local Operation: Start Capture</translation>
+    </message>
+    <message>
+        <source>Local Operation: Stop Capture</source>
+        <translation>Local Operation: Stop Capture</translation>
+    </message>
+    <message>
+        <source>Local Operation: Operate Label</source>
+        <translation>Local Operation: Operate Label</translation>
+    </message>
+    <message>
+        <source>Remote Login</source>
+        <translation>Remote Login</translation>
+    </message>
+    <message>
+        <source>Remote Logout</source>
+        <translation>Remote Logout</translation>
+    </message>
+    <message>
+        <source>Remote Start Recording</source>
+        <translation>Remote Start Recording</translation>
+    </message>
+    <message>
+        <source>Stop Start Recording</source>
+        <translation>Stop Start Recording</translation>
+    </message>
+    <message>
+        <source>Establish Transparent Channel</source>
+        <translation>Establish Transparent Channel</translation>
+    </message>
+    <message>
+        <source>Disconnect Transparent Channel</source>
+        <translation>Disconnect Transparent Channel</translation>
+    </message>
+    <message>
+        <source>Get Parameters Remotely</source>
+        <translation>Get Parameters Remotely</translation>
+    </message>
+    <message>
+        <source>Set Parameters Remotely</source>
+        <translation>Set Parameters Remotely</translation>
+    </message>
+    <message>
+        <source>Get Status Remotely</source>
+        <translation>Get Status Remotely</translation>
+    </message>
+    <message>
+        <source>Arm Software Remotely</source>
+        <translation>Arm Software Remotely</translation>
+    </message>
+    <message>
+        <source>Disarm Software Remotely</source>
+        <translation>Disarm Software Remotely</translation>
+    </message>
+    <message>
+        <source>Remote Reboot</source>
+        <translation>Remote Reboot</translation>
+    </message>
+    <message>
+        <source>Voice Talking Starts</source>
+        <translation>Voice Talking Starts</translation>
+    </message>
+    <message>
+        <source>Voice Talking Ends</source>
+        <translation>Voice Talking Ends</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Remote Upgrade</translation>
+    </message>
+    <message>
+        <source>Playback by File Remotely</source>
+        <translation>Playback by File Remotely</translation>
+    </message>
+    <message>
+        <source>Playback by Time Remotely</source>
+        <translation>Playback by Time Remotely</translation>
+    </message>
+    <message>
+        <source>PTZ Control Remotely</source>
+        <translation>PTZ Control Remotely</translation>
+    </message>
+    <message>
+        <source>Remote Format HDD</source>
+        <translation>Remote Format HDD</translation>
+    </message>
+    <message>
+        <source>Remote Shutdown</source>
+        <translation>Remote Shutdown</translation>
+    </message>
+    <message>
+        <source>Remote Lock File</source>
+        <translation>Remote Lock File</translation>
+    </message>
+    <message>
+        <source>Remote Unlock File</source>
+        <translation>Remote Unlock File</translation>
+    </message>
+    <message>
+        <source>Remote Export Config File</source>
+        <translation>Remote Export Config File</translation>
+    </message>
+    <message>
+        <source>Remote Import Config File</source>
+        <translation>Remote Import Config File</translation>
+    </message>
+    <message>
+        <source>Export Recording Files Remotely</source>
+        <translation>Export Recording Files Remotely</translation>
+    </message>
+    <message>
+        <source>Remote Manual Alarm</source>
+        <translation>Remote Manual Alarm</translation>
+    </message>
+    <message>
+        <source>Remote Add IPC</source>
+        <translation>Remote Add IPC</translation>
+    </message>
+    <message>
+        <source>Remote Delete IPC</source>
+        <translation>Remote Delete IPC</translation>
+    </message>
+    <message>
+        <source>Remote Configure IPC</source>
+        <translation>Remote Configure IPC</translation>
+    </message>
+    <message>
+        <source>Intelligent LIB Restart</source>
+        <translation>Intelligent LIB Restart</translation>
+    </message>
+    <message>
+        <source>Add Net Disk Remotely</source>
+        <translation>Add Net Disk Remotely</translation>
+    </message>
+    <message>
+        <source>Delete Net Disk Remotely</source>
+        <translation>Delete Net Disk Remotely</translation>
+    </message>
+    <message>
+        <source>Configure Net Disk Remotely</source>
+        <translation>Configure Net Disk Remotely</translation>
+    </message>
+    <message>
+        <source>Remote Set Auto-Rebuild</source>
+        <translation>Remote Set Auto-Rebuild</translation>
+    </message>
+    <message>
+        <source>Remote Config Hot-Spare Disk</source>
+        <translation>Remote Config Hot-Spare Disk</translation>
+    </message>
+    <message>
+        <source>Remote Create Array</source>
+        <translation>Remote Create Array</translation>
+    </message>
+    <message>
+        <source>Remote Delete Array</source>
+        <translation>Remote Delete Array</translation>
+    </message>
+    <message>
+        <source>Remote Migrate Array</source>
+        <translation>Remote Migrate Array</translation>
+    </message>
+    <message>
+        <source>Remote Rebuild Array</source>
+        <translation>Remote Rebuild Array</translation>
+    </message>
+    <message>
+        <source>Remote Quick Config</source>
+        <translation>Remote Quick Config</translation>
+    </message>
+    <message>
+        <source>Remote Create Virtual Disk</source>
+        <translation>Remote Create Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Remote Delete Virtual Disk</source>
+        <translation>Remote Delete Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Remote Repair Virtual Disk</source>
+        <translation>Remote Repair Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Remote Expand Virtual Disk</source>
+        <translation>Remote Expand Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Remote RAID Adapter Upgrade</source>
+        <translation>Remote RAID Adapter Upgrade</translation>
+    </message>
+    <message>
+        <source>Remote Operation: Export Picture File</source>
+        <translation>Remote Operation: Export Picture File</translation>
+    </message>
+    <message>
+        <source>Remote Operation: Start Capture</source>
+        <translation>Remote Operation: Start Capture</translation>
+    </message>
+    <message>
+        <source>Remote Operation: Stop Capture</source>
+        <translation>Remote Operation: Stop Capture</translation>
+    </message>
+    <message>
+        <source>Remote Operation: Operate Tag</source>
+        <translation>Remote Operation: Operate Tag</translation>
+    </message>
+    <message>
+        <source>HDD Information</source>
+        <translation>HDD Information</translation>
+    </message>
+    <message>
+        <source>SMART Information</source>
+        <translation>SMART Information</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Start Recording</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>Recording Timeout</source>
+        <translation>Recording Timeout</translation>
+    </message>
+    <message>
+        <source>Device Connect the front-end(IPC,etc.)</source>
+        <translation>Device Connect the front-end(IPC,etc.)</translation>
+    </message>
+    <message>
+        <source>Device Disconnect the front-end(IPC,etc.)</source>
+        <translation>Device Disconnect the front-end(IPC,etc.)</translation>
+    </message>
+    <message>
+        <source>Network HDD Information</source>
+        <translation>Network HDD Information</translation>
+    </message>
+    <message>
+        <source>Raid Information</source>
+        <translation>Raid Information</translation>
+    </message>
+    <message>
+        <source>Start Capture</source>
+        <translation>Start Capture</translation>
+    </message>
+    <message>
+        <source>Stop Capture</source>
+        <translation>Stop Capture</translation>
+    </message>
+    <message>
+        <source>Delete Expired Picture Files</source>
+        <translation>Delete Expired Picture Files</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than end time.</source>
+        <translation>The start time should be earlier than end time.</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Searching...</translation>
+    </message>
+    <message>
+        <source>No query file privilege.</source>
+        <translation>No query file privilege.</translation>
+    </message>
+    <message>
+        <source>No file found!</source>
+        <translation>No file found!</translation>
+    </message>
+    <message>
+        <source>No file found.</source>
+        <translation>No file found.</translation>
+    </message>
+    <message>
+        <source>Query remote snapshot file failed!</source>
+        <translation>Query remote snapshot file failed!</translation>
+    </message>
+    <message>
+        <source>No query log privilege.</source>
+        <translation>No query log privilege.</translation>
+    </message>
+    <message>
+        <source>No log found!</source>
+        <translation>No log found!</translation>
+    </message>
+    <message>
+        <source>No log files can be backed up.</source>
+        <translation>No log files can be backed up.</translation>
+    </message>
+    <message>
+        <source>Writing...</source>
+        <translation>Writing...</translation>
+    </message>
+    <message>
+        <source>Backup successful.</source>
+        <translation>Backup successful.</translation>
+    </message>
+    <message>
+        <source>Open file failed!</source>
+        <translation>Open file failed!</translation>
+    </message>
+    <message>
+        <source>Writing the file failed!</source>
+        <translation>Writing the file failed!</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unknown error.</translation>
+    </message>
+    <message>
+        <source>bonding:</source>
+        <translation>bonding:</translation>
+    </message>
+    <message>
+        <source>LAN1:</source>
+        <translation>LAN1:</translation>
+    </message>
+    <message>
+        <source> Mbps</source>
+        <translation> Mbps</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Reboot</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reboot device?</source>
+        <translation>Are you sure you want to reboot device?</translation>
+    </message>
+    <message>
+        <source>No device reboot privilege.</source>
+        <translation>No device reboot privilege.</translation>
+    </message>
+    <message>
+        <source>Reboot failed.</source>
+        <translation>Reboot failed.</translation>
+    </message>
+    <message>
+        <source>Reset Device</source>
+        <translation>Reset Device</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to resume factory settings?</source>
+        <translation>Are you sure you want to resume factory settings?</translation>
+    </message>
+    <message>
+        <source>No privilege to resume factory settings.</source>
+        <translation>No privilege to resume factory settings.</translation>
+    </message>
+    <message>
+        <source>Resume factory default failed!</source>
+        <translation>Resume factory default failed!</translation>
+    </message>
+    <message>
+        <source>Resume factory default successful, reboot to make all changes take effect, reboot now?</source>
+        <translation>Resume factory default successful, reboot to make all changes take effect, reboot now?</translation>
+    </message>
+    <message>
+        <source>Config Files</source>
+        <translation>Config Files</translation>
+    </message>
+    <message>
+        <source>Import Remote Config File</source>
+        <translation>Import Remote Config File</translation>
+    </message>
+    <message>
+        <source>Import Remote config file failed!</source>
+        <translation>Import Remote config file failed!</translation>
+    </message>
+    <message>
+        <source>The file path is too long.</source>
+        <translation>The file path is too long.</translation>
+    </message>
+    <message>
+        <source>Import Remote config file successful!The device is rebooting now!</source>
+        <translation>Import Remote config file successful!The device is rebooting now!</translation>
+    </message>
+    <message>
+        <source>Import Remote config file successful!Take effect after reboot</source>
+        <translation>Import Remote config file successful!Take effect after reboot</translation>
+    </message>
+    <message>
+        <source>Export Remote Config File</source>
+        <translation>Export Remote Config File</translation>
+    </message>
+    <message>
+        <source>Export Remote config file failed!</source>
+        <translation>Export Remote config file failed!</translation>
+    </message>
+    <message>
+        <source>Remove Remote config file failed!</source>
+        <translation>Remove Remote config file failed!</translation>
+    </message>
+    <message>
+        <source>Export Remote config file successful!</source>
+        <translation>Export Remote config file successful!</translation>
+    </message>
+    <message>
+        <source>Update file path cannot be empty.</source>
+        <translation>Update file path cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Upgrade failed!</source>
+        <translation>Upgrade failed!</translation>
+    </message>
+    <message>
+        <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
+        <translation>Upgrade is successful. This will take effect after rebooting device, reboot now?</translation>
+    </message>
+    <message>
+        <source>Receive data from the device failure or other unknown errors.</source>
+        <translation>Receive data from the device failure or other unknown errors.</translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation>Document language upgrade version does not match.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation>Delete User</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user ?</source>
+        <translation>Are you sure you want to delete this user ?</translation>
+    </message>
+</context>
+<context>
+    <name>CHolidayTempModel</name>
+    <message>
+        <source>month</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>Day2</source>
+        <translation>Day2</translation>
+    </message>
+    <message>
+        <source> First Week </source>
+        <translation> First Week </translation>
+    </message>
+    <message>
+        <source> Second Week </source>
+        <translation> Second Week </translation>
+    </message>
+    <message>
+        <source> Third Week </source>
+        <translation> Third Week </translation>
+    </message>
+    <message>
+        <source> Fourth Week </source>
+        <translation> Fourth Week </translation>
+    </message>
+    <message>
+        <source> The Last Week </source>
+        <translation> The Last Week </translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Holiday Name</source>
+        <translation>Holiday Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>The holiday editor is not available yet.</source>
+        <translation>The holiday editor is not available yet.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceWndConfig</name>
+    <message>
+        <source>DeviceConfig</source>
+        <translation>DeviceConfig</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>HDD</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exception</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>ZeroChannel</source>
+        <translation>ZeroChannel</translation>
+    </message>
+    <message>
+        <source>Resource User</source>
+        <translation>Resource User</translation>
+    </message>
+    <message>
+        <source>ATM</source>
+        <translation>ATM</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Device Type:</translation>
+    </message>
+    <message>
+        <source>Channel Number:</source>
+        <translation>Channel Number:</translation>
+    </message>
+    <message>
+        <source>HDD Number:</source>
+        <translation>HDD Number:</translation>
+    </message>
+    <message>
+        <source>Alarm Input Number:</source>
+        <translation>Alarm Input Number:</translation>
+    </message>
+    <message>
+        <source>Alarm Output Number:</source>
+        <translation>Alarm Output Number:</translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation>Device Serial No.:</translation>
+    </message>
+    <message>
+        <source>LAN1:</source>
+        <translation>LAN1:</translation>
+    </message>
+    <message>
+        <source>LAN2:</source>
+        <translation>LAN2:</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>Version Information</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Encode/Decode Version:</source>
+        <translation>Encode/Decode Version:</translation>
+    </message>
+    <message>
+        <source>Panel Version:</source>
+        <translation>Panel Version:</translation>
+    </message>
+    <message>
+        <source>Hardware Version:</source>
+        <translation>Hardware Version:</translation>
+    </message>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Device Infomation</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Device Name:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>Device No.:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Record Replace:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>Main BNC scale:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>Spot BNC scale:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>Menu Output Mode:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>Synchronous IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC Plug and Play</translation>
+    </message>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>Analog Channels:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>En/Disable</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Digital Channels:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>Net Config</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>Password Config</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Custom Protocol Manage</translation>
+    </message>
+    <message>
+        <source>Network Settings</source>
+        <translation>Network Settings</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>NetWork Fault Tolerant</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>Load Balancing</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>Multiple Settings</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>NIC Type:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Device IP Address:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Obtain Auto</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet Mask:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Default Gateway:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU(Byte):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Device Port:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>Multicast:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>Http Port:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>Default Route:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>Main NIC:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>Rtsp Port:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>POE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Email:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPOE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wifi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>Qos:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Advanced:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>DST:</translation>
+    </message>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Alarm Input Settings</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Alarm Input:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP Adress:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Alarm Name:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Alarm Status:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Enable Alarm Actions</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Arm Schedule:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>Alarm Schedule settings,maximum 8 time frames per day.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Alarm Actions</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Other Alarm</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Alarm Type:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>Alarm trigger Mode.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Alarm Output Settings</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Alarm Output:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>There are 8time frames each day for arming,the alarm only valid during the time frames.</translation>
+    </message>
+    <message>
+        <source>Disk Raid</source>
+        <translation>Disk Raid</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Progress:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>Storage Mode:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>HDD Group Attribute</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Quota</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Draw Frame</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>NFS Config</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>Raid Config</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>eSATA/miniSAS Config</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>Delete Invalid Disk</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>Device Log Backup</translation>
+    </message>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Exception Type:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Alarm handle Method</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Audio Warning</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Trigger Alarm Output</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Upload to Center</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Email Linkage</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarm Output</translation>
+    </message>
+    <message>
+        <source>Record File</source>
+        <translation>Record File</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>Snapshot File</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Attribute:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stop Time:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Export Picture</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Query Mode:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Main Type:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Minor Type:</translation>
+    </message>
+    <message>
+        <source>RS232 Settings</source>
+        <translation>RS232 Settings</translation>
+    </message>
+    <message>
+        <source>Serial Port:</source>
+        <translation>Serial Port:</translation>
+    </message>
+    <message>
+        <source>Bits Per Second:</source>
+        <translation>Bits Per Second:</translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation>Date Bits:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Stop Bits:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parity:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Flow Control:</translation>
+    </message>
+    <message>
+        <source>Working Model:</source>
+        <translation>Working Model:</translation>
+    </message>
+    <message>
+        <source>Update and Control</source>
+        <translation>Update and Control</translation>
+    </message>
+    <message>
+        <source>Update Remotely</source>
+        <translation>Update Remotely</translation>
+    </message>
+    <message>
+        <source>Upgrade File:</source>
+        <translation>Upgrade File:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation>Process:</translation>
+    </message>
+    <message>
+        <source>Remote control Settings</source>
+        <translation>Remote control Settings</translation>
+    </message>
+    <message>
+        <source>Remote control Settings:</source>
+        <translation>Remote control Settings:</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>DST Settings</source>
+        <translation>DST Settings</translation>
+    </message>
+    <message>
+        <source>Enable DST</source>
+        <translation>Enable DST</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>The first</source>
+        <translation>The first</translation>
+    </message>
+    <message>
+        <source>The second</source>
+        <translation>The second</translation>
+    </message>
+    <message>
+        <source>The third</source>
+        <translation>The third</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation>Fourth</translation>
+    </message>
+    <message>
+        <source>The last</source>
+        <translation>The last</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>: 00</source>
+        <translation>: 00</translation>
+    </message>
+    <message>
+        <source>DST Bias:</source>
+        <translation>DST Bias:</translation>
+    </message>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Parameter Settings</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>Zero-channel Coding:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Max Bitrate:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Frame Rate:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>Split Screen settings</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>Dwell Time:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>Camera Order:</translation>
+    </message>
+    <message>
+        <source>Resource Usage Status</source>
+        <translation>Resource Usage Status</translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation>Preview:</translation>
+    </message>
+    <message>
+        <source>Playback:</source>
+        <translation>Playback:</translation>
+    </message>
+    <message>
+        <source>IPC Module:</source>
+        <translation>IPC Module:</translation>
+    </message>
+    <message>
+        <source>Network Disk R/W:</source>
+        <translation>Network Disk R/W:</translation>
+    </message>
+    <message>
+        <source>ATM Settings</source>
+        <translation>ATM Settings</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Input Mode:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Network Interception</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP Network</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Serial Interception</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Serial Network</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>ATM Type:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Packet Analysis:</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Transaction information:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Channel Trigger:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>Enable ATM</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Reboot</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Import Device Config</source>
+        <translation>Import Device Config</translation>
+    </message>
+    <message>
+        <source>Export Device Config</source>
+        <translation>Export Device Config</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteLogSearchThread</name>
+    <message>
+        <source>Camera </source>
+        <translation>Camera </translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,11 @@
 // Records how long the GUI thread's event loop went without turning: a 10 ms timer
 // notes the longest gap between its ticks. A screen action that waits on a device
 // keeps the gap small when its device work runs off the GUI thread. Header-only.
+//
+// The time the thread stood ready but had no processor (a loaded machine) is taken
+// out of each gap, from the kernel's scheduler statistics of the thread: what is left
+// is the time the loop spent in work or in a wait of its own, which is what a device
+// call on the GUI thread adds, however busy the machine is.
 #pragma once
 
 #include "ui/Public/Async/DeviceCall.h"
@@ -11,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <QFile>
 
 #include <algorithm>
 #include <functional>
@@ -29,9 +36,11 @@ public:
     void Start()
     {
         m_longestGapMs = 0;
+        m_longestRawGapMs = 0;
         m_ticks = 0;
         m_clock.start();
         m_lastTickMs = 0;
+        m_lastReadyWaitMs = ReadyWaitMs();
         m_timer.start(10);
     }
     void Stop() { m_timer.stop(); }
@@ -40,7 +49,13 @@ public:
     // since the last tick (a loop blocked right now counts too).
     qint64 LongestGapMs() const
     {
-        return std::max(m_longestGapMs, m_clock.elapsed() - m_lastTickMs);
+        return std::max(m_longestGapMs,
+                        m_clock.elapsed() - m_lastTickMs - (ReadyWaitMs() - m_lastReadyWaitMs));
+    }
+    // The same with the time spent waiting for a processor left in.
+    qint64 LongestRawGapMs() const
+    {
+        return std::max(m_longestRawGapMs, m_clock.elapsed() - m_lastTickMs);
     }
     int Ticks() const { return m_ticks; }
 
@@ -70,15 +85,32 @@ private:
     void Tick()
     {
         const qint64 nowMs = m_clock.elapsed();
-        m_longestGapMs = std::max(m_longestGapMs, nowMs - m_lastTickMs);
+        const qint64 readyWaitMs = ReadyWaitMs();
+        const qint64 gapMs = nowMs - m_lastTickMs;
+        m_longestRawGapMs = std::max(m_longestRawGapMs, gapMs);
+        m_longestGapMs = std::max(m_longestGapMs, gapMs - (readyWaitMs - m_lastReadyWaitMs));
         m_lastTickMs = nowMs;
+        m_lastReadyWaitMs = readyWaitMs;
         ++m_ticks;
+    }
+
+    // The calling thread's total time runnable but not running, in ms; 0 where the
+    // kernel keeps no scheduler statistics (the gap is then the raw one).
+    static qint64 ReadyWaitMs()
+    {
+        QFile file(QStringLiteral("/proc/thread-self/schedstat"));
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        const QList<QByteArray> fields = file.readAll().simplified().split(' ');
+        return fields.size() >= 2 ? fields[1].toLongLong() / 1000000 : 0;
     }
 
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_lastTickMs = 0;
     qint64 m_longestGapMs = 0;
+    qint64 m_longestRawGapMs = 0;
+    qint64 m_lastReadyWaitMs = 0;
     int m_ticks = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "CAttachment.h"
 #include "CLibrary.h"
+#include "FindTable.h"
 #include "CSession.h"
 #include "LastError.h"
 #include "devlink/DevlinkWire.h"
@@ -75,6 +76,10 @@ private:
     std::int32_t m_next = 0;
 };
 
+} // namespace
+
+namespace devlink {
+
 std::int32_t StartFind(std::int32_t userId, FindKind kind, const void* condition,
                        std::size_t conditionBytes, std::size_t entryBytes)
 {
@@ -107,7 +112,7 @@ std::int32_t StartFind(std::int32_t userId, FindKind kind, const void* condition
 }
 
 // Reads the next batch into the queue; a failure is kept on the find.
-void ReadBatch(CFind& find)
+static void ReadBatch(CFind& find)
 {
     std::vector<std::uint8_t> output;
     std::uint32_t error = DLK_ERR_NONE;
@@ -181,6 +186,10 @@ int CloseFind(std::int32_t handle, FindKind kind)
         find->session->Call(Op::FindClose, 0, find->searchId, nullptr, 0, 0, &output, &error);
     return Succeed();
 }
+
+} // namespace devlink
+
+namespace {
 
 std::shared_ptr<CAttachment> PlaybackOf(std::int32_t playHandle)
 {

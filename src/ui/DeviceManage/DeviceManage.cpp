@@ -1,6 +1,7 @@
 #include "DeviceManage.h"
 
 #include "ui/AlarmEvent/AlarmOut.h"
+#include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ImportRelated/AddDvrDialog.h"
 #include "ui/ImportRelated/AddDvrLoginThread.h"
@@ -198,16 +199,11 @@ void CDeviceManage::UpdateRight()
     ui.m_pDSCVBtn->setEnabled(manage);
     ui.m_pRemoveBtn->setEnabled(manage && selected >= 1);
     ui.m_pModifyBtn->setEnabled(manage && selected == 1);
-    // Only the compression settings exist here; the full remote configuration comes
-    // with its own dialog.
     bool configurable = false;
     if (selected == 1) {
-        if (const std::shared_ptr<CDevice> pDevice = DeviceOfProxyRow(rows.first().row()).Lock()) {
-            const tagDeviceData data = pDevice->GetDeviceInfoCopy();
-            configurable =
-                ImportGroup::HasPermission(ImportGroup::PermissionDeviceParameters, data.LSH)
-                && data.DVRType == kCompressionOnlyType;
-        }
+        if (const std::shared_ptr<CDevice> pDevice = DeviceOfProxyRow(rows.first().row()).Lock())
+            configurable = ImportGroup::HasPermission(ImportGroup::PermissionDeviceParameters,
+                                                      pDevice->GetDeviceInfoCopy().LSH);
     }
     ui.m_pConfigBtn->setEnabled(configurable);
 }
@@ -430,8 +426,14 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
         return;
     {
         const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
-        if (pDevice == nullptr || pDevice->GetDeviceInfoCopy().DVRType != kCompressionOnlyType)
+        if (pDevice == nullptr)
             return;
+        // A compression server has only its compression settings; every other device the
+        // whole remote configuration.
+        if (pDevice->GetDeviceInfoCopy().DVRType != kCompressionOnlyType) {
+            CDeviceConfig::Open(userId, this);
+            return;
+        }
     }
     CSCEServerCfgDlg dialog;
     dialog.SetTitle(tr("Device Parameters"));

@@ -431,9 +431,19 @@ void CImportDevTree::RefreshDeviceRow(const CHandle<CDevice>& hDevice)
 
 void CImportDevTree::UpdateRight()
 {
-    // Config opens the remote configuration dialog, which comes with its own
-    // subsystem: disabled in every group until then.
-    m_pPicGroups->SetTitleButtonEnabled(ButtonConfig, false, 0);
+    // Config opens the remote configuration of a device the user may configure.
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_serials[row] == 0)
+            continue;
+        const std::shared_ptr<CDevice> pDevice = m_rows[row].info.hDevice.Lock();
+        if (pDevice == nullptr)
+            continue;
+        m_pPicGroups->SetTitleButtonEnabled(
+            ButtonConfig,
+            ImportGroup::HasPermission(ImportGroup::PermissionDeviceParameters,
+                                       pDevice->GetDeviceInfoCopy().LSH),
+            m_serials[row]);
+    }
     m_pPicGroups->SetTitleButtonEnabled(
         ButtonImport, ImportGroup::HasPermission(ImportGroup::PermissionGroupManagement), 0);
     const bool manage = ImportGroup::HasPermission(ImportGroup::PermissionDeviceManagement);

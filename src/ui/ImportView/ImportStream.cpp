@@ -6,6 +6,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/UIBusiness.h"
+#include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui/ImportRelated/AddDvrDialog.h"
 #include "ui/ImportRelated/AddDvrLoginThread.h"
 #include "ui/ImportRelated/ImportGroupUtil.h"
@@ -625,9 +626,19 @@ void CImportStream::OnDeviceTreeImportToGroup(uint deviceLsh)
 
 void CImportStream::OnDeviceTreeRemoteConfig(uint deviceLsh)
 {
-    // The remote configuration dialog comes with its own subsystem; the title-bar button
-    // stays disabled until then, so only the permission answer is given here.
-    if (!HasPermission(PermissionDeviceParameters, static_cast<int>(deviceLsh)))
+    if (!HasPermission(PermissionDeviceParameters, static_cast<int>(deviceLsh))) {
         CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No remote config privilege."),
                                                               this);
+        return;
+    }
+    CHandle<CDevice> hDevice =
+        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(static_cast<int>(deviceLsh));
+    if (hDevice.Empty())
+        return;
+    const int userId = LoginHandleBehindBusyDialog(hDevice, this);
+    if (userId < 0) {
+        CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(tr("Login failed!"), this);
+        return;
+    }
+    CDeviceConfig::Open(userId, this);
 }

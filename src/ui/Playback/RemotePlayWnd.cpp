@@ -179,6 +179,15 @@ bool CRemotePlayWnd::PlayRemoteFile(const DLK_FINDDATA_V30& findData)
     return true;
 }
 
+bool CRemotePlayWnd::PlayRemoteFile(const std::uint8_t* record, std::size_t sizeBytes)
+{
+    DLK_FINDDATA_V30 findData{};
+    if (record == nullptr || sizeBytes != sizeof findData)
+        return false;
+    std::memcpy(&findData, record, sizeof findData);
+    return PlayRemoteFile(findData);
+}
+
 void CRemotePlayWnd::Update()
 {
     const int state = m_player.GetState();

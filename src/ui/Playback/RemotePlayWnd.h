@@ -37,6 +37,9 @@ public:
     // False while playing, for a file whose start is not before its end (or before 1970),
     // and when the player refuses the list; the file set up before stays then.
     bool PlayRemoteFile(const DLK_FINDDATA_V30& findData);
+    // The same for a found file kept as the bytes of its search record (false unless they
+    // are exactly one record).
+    bool PlayRemoteFile(const std::uint8_t* record, std::size_t sizeBytes);
 
     // Player notifications: any thread.
     void Update() override;

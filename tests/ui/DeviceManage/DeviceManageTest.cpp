@@ -61,10 +61,11 @@ TEST_F(DeviceManagePageTest, RightsFollowTheUserAndTheSelection)
     EXPECT_TRUE(ui.m_pAddBtn->isEnabled());
     EXPECT_TRUE(ui.m_pRemoveBtn->isEnabled());
     EXPECT_FALSE(ui.m_pModifyBtn->isEnabled());
+    EXPECT_FALSE(ui.m_pConfigBtn->isEnabled());
     Select(page, {1});
     EXPECT_TRUE(ui.m_pModifyBtn->isEnabled());
-    // Only the compression dialog exists for now: other devices offer no Config.
-    EXPECT_FALSE(ui.m_pConfigBtn->isEnabled());
+    // One device: its remote configuration.
+    EXPECT_TRUE(ui.m_pConfigBtn->isEnabled());
 
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
     page.UpdateRight();

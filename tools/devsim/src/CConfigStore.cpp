@@ -75,6 +75,32 @@ bool CConfigStore::Set(const CommandRow& row, std::int32_t channel, const std::u
     return true;
 }
 
+std::vector<CConfigStore::StoredRecord> CConfigStore::SetRecords()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::map<Key, std::vector<std::uint8_t>> records = m_records;
+    if (!m_folder.isEmpty()) {
+        const QDir folder(m_folder);
+        for (const QString& name : folder.entryList({"cfg_*.bin"}, QDir::Files)) {
+            const QStringList parts = name.chopped(4).split('_');
+            bool commandOk = false;
+            bool channelOk = false;
+            const Key key{parts.value(1).toUInt(&commandOk), parts.value(2).toInt(&channelOk)};
+            if (parts.size() != 3 || !commandOk || !channelOk || records.count(key) != 0)
+                continue;
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray bytes = file.readAll();
+            records[key] = std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+        }
+    }
+    std::vector<StoredRecord> set;
+    for (const auto& [key, bytes] : records)
+        set.push_back(StoredRecord{key.first, key.second, bytes});
+    return set;
+}
+
 void CConfigStore::Restore()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

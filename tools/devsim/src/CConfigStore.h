@@ -30,6 +30,14 @@ public:
     // Forgets every set record (factory defaults).
     void Restore();
 
+    // The records the client set, as (read command, channel, bytes): a configuration file.
+    struct StoredRecord {
+        std::uint32_t command = 0;
+        std::int32_t channel = -1;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<StoredRecord> SetRecords();
+
 private:
     using Key = std::pair<std::uint32_t, std::int32_t>;
     QString FileOf(const Key& key) const;

@@ -187,7 +187,7 @@ void CSimDevice::Stop()
     m_streams.clear();
 }
 
-void CSimDevice::Restart(int downMs)
+void CSimDevice::Restart(int downMs, int graceMs)
 {
     const auto until = std::chrono::steady_clock::now()
                        + std::chrono::milliseconds(qBound(0, downMs, kMaxRestartDownMs));
@@ -205,7 +205,9 @@ void CSimDevice::Restart(int downMs)
         m_restartThread.join();
     m_restarting = true;
     m_restartUntil = until;
-    m_restartThread = std::thread([this]() {
+    m_restartThread = std::thread([this, graceMs]() {
+        if (graceMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(graceMs));
         // Stopping the listener joins the connection threads, one of which may have asked
         // for this restart: the lock is not held here.
         m_server.Stop();
@@ -287,6 +289,74 @@ void CSimDevice::ClearFaults()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_faults.clear();
+    m_stalledKeys.clear();
+}
+
+void CSimDevice::SetCommandStalled(const std::string& key, bool stalled)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (stalled)
+        m_stalledKeys.insert(key);
+    else
+        m_stalledKeys.erase(key);
+}
+
+std::string CSimDevice::CallKey(Op op, std::uint32_t arg)
+{
+    switch (op) {
+    case Op::GetConfig:
+    case Op::GetDeviceConfig:
+        return "get:" + std::to_string(arg);
+    case Op::SetConfig:
+        return "set:" + std::to_string(arg);
+    case Op::GetAbility:
+        return "ability:" + std::to_string(arg);
+    case Op::RemoteControl:
+        return "remote:" + std::to_string(arg);
+    case Op::WorkState:
+        return "workstate";
+    case Op::Reboot:
+        return "reboot";
+    case Op::Restore:
+        return "restore";
+    case Op::FindStart:
+        return "find";
+    case Op::FindNext:
+        return "findnext";
+    case Op::FormatStart:
+    case Op::FormatProgress:
+        return "format";
+    case Op::UpgradeStart:
+    case Op::UpgradeState:
+        return "upgrade";
+    case Op::ConfigFileGet:
+    case Op::ConfigFileSet:
+        return "configfile";
+    case Op::FlowSample:
+        return "flowtest";
+    default:
+        return "op:" + std::to_string(static_cast<std::uint32_t>(op));
+    }
+}
+
+void CSimDevice::WaitWhileStalled(const std::string& key, const Session& session)
+{
+    // A call read just before the whole device stalled is held too: a stalled device
+    // answers nothing.
+    for (;;) {
+        if (!m_stalled) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stalledKeys.count(key) == 0)
+                return;
+        }
+        if (m_stopping || !session.alive)
+            return;
+        // The other end gone: the answer has no one to reach.
+        pollfd pfd{session.fd, POLLRDHUP, 0};
+        if (::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 bool CSimDevice::CheckFault(const std::string& key, std::uint32_t* error)
@@ -533,10 +603,9 @@ void CSimDevice::RunSession(const std::shared_ptr<Session>& session)
             if (!SendFrame(session->fd, MsgType::Reply, frame.sequence, out.Bytes(),
                            kSendTimeoutMs))
                 return;
-            if (op == Op::Reboot && reply.first == DLK_ERR_NONE) {
-                Restart(1000);
-                return;
-            }
+            // The link stays until the device goes down, so the answer is read first.
+            if (op == Op::Reboot && reply.first == DLK_ERR_NONE)
+                Restart(1000, 200);
             break;
         }
         default:
@@ -775,8 +844,11 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
                                           std::uint32_t arg, std::uint32_t outSize,
                                           const std::vector<std::uint8_t>& input)
 {
+    WaitWhileStalled(CallKey(op, arg), session);
     if (CSimRecordings::Handles(op))
         return m_recordings->HandleCall(op, channel, arg, outSize, input);
+    if (IsMaintenance(op))
+        return Maintenance(op, channel, arg, input);
     std::uint32_t error = DLK_ERR_NONE;
     switch (op) {
     case Op::GetConfig:
@@ -921,7 +993,9 @@ CSimDevice::Result CSimDevice::GetConfig(std::uint32_t command, std::int32_t cha
     }
     if (command == kCmdUserTable)
         return {DLK_ERR_NONE, UserTable(m_store.Get(*row, channel))};
-    return {DLK_ERR_NONE, m_store.Get(*row, channel)};
+    std::vector<std::uint8_t> record = m_store.Get(*row, channel);
+    ApplyFormats(command, &record);
+    return {DLK_ERR_NONE, record};
 }
 
 CSimDevice::Result CSimDevice::SetConfig(std::uint32_t command, std::int32_t channel,
@@ -1217,7 +1291,9 @@ CSimDevice::Result CSimDevice::WorkState()
     }
     // Disks: 33 entries of volume, free space (MB) and state from byte 4.
     for (std::size_t i = 0; i < m_spec.disksMB.size() && i < 33; ++i) {
-        const std::uint32_t entry[3] = {m_spec.disksMB[i], m_spec.disksFreeMB[i], 0};
+        const bool formatted = m_formattedDisks.count(static_cast<std::int32_t>(i)) != 0;
+        const std::uint32_t entry[3] = {m_spec.disksMB[i],
+                                        formatted ? m_spec.disksMB[i] : m_spec.disksFreeMB[i], 0};
         std::memcpy(state.diskStates + 12 * i, entry, sizeof entry);
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&state);
@@ -1619,6 +1695,7 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
         FillHardwareRecord(row.getCommand, &record);
         break;
     }
+    FillConfigRecord(row.getCommand, channel, &record);
     return record;
 }
 

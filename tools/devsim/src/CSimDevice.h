@@ -42,7 +42,9 @@ public:
     bool Start(const std::string& address, std::uint16_t port);
     void Stop();
     // Closes every connection and refuses new ones for downMs, as a rebooting device does.
-    void Restart(int downMs);
+    // graceMs: how long the device still serves its links before it goes down (a reboot
+    // answers first, and the answer must reach the client before the link closes).
+    void Restart(int downMs, int graceMs = 0);
 
     const DeviceSpec& Spec() const { return m_spec; }
     std::uint16_t Port() const { return m_port; }
@@ -64,6 +66,9 @@ public:
     // "broadcast", "alarm", "capture", "workstate", "ptz", "matrix", "keyframe", "remote".
     void SetFault(const std::string& key, std::uint32_t error, int count);
     void ClearFaults();
+    // Holds every call of one kind (a fault key: "get:1062", "set:1101", "reboot", ...)
+    // without an answer until released, as a device busy with that command.
+    void SetCommandStalled(const std::string& key, bool stalled);
     // Connects or disconnects an IP channel, as its camera coming and going; false when
     // the device has no such IP channel. Its streams end when it goes.
     bool SetIpChannelOnline(std::int32_t channel, bool online);
@@ -152,6 +157,9 @@ private:
                   const std::vector<std::uint8_t>& input);
 
     std::vector<std::uint8_t> DefaultRecord(const CommandRow& row, std::int32_t channel);
+    // The start values of the remote-configuration records; in CSimDeviceConfig.cpp.
+    void FillConfigRecord(std::uint32_t command, std::int32_t channel,
+                          std::vector<std::uint8_t>* record);
     // The channels an event source records (CSimRecordings::EventLinks).
     std::vector<std::int32_t> EventLinks(std::uint16_t majorType, std::int32_t source);
     // Accounts, disks and network ports; in CSimDeviceNetwork.cpp.
@@ -173,6 +181,21 @@ private:
     std::uint32_t CheckDisplayConfig(const CommandRow& row, std::int32_t output,
                                      const std::vector<std::uint8_t>& input);
     bool CheckFault(const std::string& key, std::uint32_t* error);
+    // The fault and stall key of a call.
+    static std::string CallKey(devlink::Op op, std::uint32_t arg);
+    void WaitWhileStalled(const std::string& key, const Session& session);
+    // Upkeep: disk formats, firmware upgrades, configuration files; in CSimMaintenance.cpp.
+    static bool IsMaintenance(devlink::Op op);
+    Result Maintenance(devlink::Op op, std::int32_t channel, std::uint32_t arg,
+                       const std::vector<std::uint8_t>& input);
+    Result StartFormat(std::int32_t disk);
+    Result FormatProgress(std::uint32_t id);
+    Result StartUpgrade(const std::vector<std::uint8_t>& image);
+    Result UpgradeState(std::uint32_t id);
+    Result ExportConfig();
+    Result ImportConfig(const std::vector<std::uint8_t>& file);
+    // A formatted disk is empty: the disk record and the work state show it free.
+    void ApplyFormats(std::uint32_t command, std::vector<std::uint8_t>* record);
     bool IsVideoChannel(std::int32_t channel) const;
     bool IsIpChannel(std::int32_t channel) const;
     bool IsIpChannelOnline(std::int32_t channel);
@@ -214,6 +237,18 @@ private:
     std::map<std::string, int> m_counters;
     std::vector<PtzCommand> m_ptzCommands;
     std::map<std::int32_t, PtzStore> m_ptzStores;
+    std::set<std::string> m_stalledKeys;
+    // A format or an upgrade in progress, by the id the client holds; under m_mutex.
+    struct Job {
+        bool upgrade = false;
+        std::int32_t disk = 0;
+        std::chrono::steady_clock::time_point start;
+        std::uint32_t endState = 1;   // the state it ends in: done, or a refusal
+        int failAtPercent = -1;       // an abnormal end at this point; -1 none
+    };
+    std::map<std::uint32_t, Job> m_jobs;
+    std::uint32_t m_nextJobId = 1;
+    std::set<std::int32_t> m_formattedDisks;
     std::unique_ptr<CSimRecordings> m_recordings; // owned
 };
 

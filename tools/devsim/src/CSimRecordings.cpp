@@ -400,15 +400,24 @@ CSimRecordings::Result CSimRecordings::StartSearch(FindKind kind,
                                                    const std::vector<std::uint8_t>& input)
 {
     std::uint32_t error = DLK_ERR_NONE;
+    const auto runCap = static_cast<std::size_t>(m_spec.recording.maxRunEntries);
+    Search search;
+    search.kind = kind;
+    // Every device keeps a log, with or without recordings.
+    if (kind == FindKind::DeviceLog) {
+        if (m_fault("find", &error))
+            return {error, {}};
+        error = DeviceLogEntries(m_spec, input, Now(), runCap, &search.entries);
+        if (error != DLK_ERR_NONE)
+            return {error, {}};
+        return Register(std::move(search));
+    }
     if (!m_spec.recording.enabled)
         return {DLK_ERR_NOT_SUPPORTED, {}};
     if (m_spec.recording.searchError != 0)
         return {m_spec.recording.searchError, {}};
     if (m_fault("find", &error))
         return {error, {}};
-    const auto runCap = static_cast<std::size_t>(m_spec.recording.maxRunEntries);
-    Search search;
-    search.kind = kind;
     switch (kind) {
     case FindKind::File:
     case FindKind::PcnvrFile: {
@@ -563,6 +572,11 @@ CSimRecordings::Result CSimRecordings::StartSearch(FindKind kind,
     default:
         return {DLK_ERR_PARAMETER, {}};
     }
+    return Register(std::move(search));
+}
+
+CSimRecordings::Result CSimRecordings::Register(Search search)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     // A client that never closes its searches does not grow the device without end.
     while (m_searches.size() >= kMaxOpenSearches)

@@ -23,6 +23,12 @@ namespace devsim {
 
 class CVideoLibrary;
 
+// The entries of a device-log search of its condition record (CSimDeviceLog.cpp), at most
+// maxEntries, oldest first; an error number for a condition the device refuses.
+std::uint32_t DeviceLogEntries(const DeviceSpec& spec, const std::vector<std::uint8_t>& condition,
+                               std::int64_t now, std::size_t maxEntries,
+                               std::deque<std::vector<std::uint8_t>>* entries);
+
 // One file of the schedule. Times are seconds since the epoch.
 struct SimRecordFile {
     std::int32_t channel = 0;
@@ -99,6 +105,7 @@ private:
     };
 
     Result StartSearch(devlink::FindKind kind, const std::vector<std::uint8_t>& input);
+    Result Register(Search search);
     Result NextBatch(std::uint32_t searchId);
     // The events of a search condition, in time order, at most runCap; an error for a
     // source the device does not have.

@@ -306,6 +306,14 @@ bool CSimulator::SetStalled(const QString& device, bool stalled)
     return found != nullptr;
 }
 
+bool CSimulator::SetCommandStalled(const QString& device, const std::string& key, bool stalled)
+{
+    CSimDevice* found = Find(device);
+    if (found != nullptr)
+        found->SetCommandStalled(key, stalled);
+    return found != nullptr;
+}
+
 bool CSimulator::SetStreamSlowFactor(const QString& device, double factor)
 {
     CSimDevice* found = Find(device);
@@ -422,7 +430,10 @@ QJsonObject CSimulator::Control(const QJsonObject& request)
     } else if (command == "dropvoice") {
         ok = DropVoice(device);
     } else if (command == "stall") {
-        ok = SetStalled(device, request.value("on").toBool(true));
+        // With a key only the calls of that kind go unanswered.
+        const std::string key = request.value("key").toString().toStdString();
+        ok = key.empty() ? SetStalled(device, request.value("on").toBool(true))
+                         : SetCommandStalled(device, key, request.value("on").toBool(true));
     } else if (command == "slow") {
         ok = SetStreamSlowFactor(device, request.value("factor").toDouble(1.0));
     } else if (command == "restart") {

@@ -286,6 +286,11 @@ bool ReadDevice(const QJsonObject& object, const QString& baseFolder, DeviceSpec
         device->softwareVersion = static_cast<std::uint32_t>(
             object.value("softwareVersion").toString().toUInt(nullptr, 0));
     device->firmwareOffered = object.value("firmwareOffered").toBool(false);
+    const QJsonObject upkeep = object.value("maintenance").toObject();
+    device->maintenance.formatSeconds = qBound(0, upkeep.value("formatSeconds").toInt(3), 600);
+    device->maintenance.upgradeSeconds = qBound(0, upkeep.value("upgradeSeconds").toInt(4), 600);
+    device->maintenance.firmwareLanguage =
+        static_cast<std::uint8_t>(qBound(1, upkeep.value("firmwareLanguage").toInt(1), 255));
     ReadDiscovery(object, device);
     const QJsonArray mainSize = object.value("mainSize").toArray();
     if (mainSize.size() == 2)

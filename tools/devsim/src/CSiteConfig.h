@@ -70,6 +70,13 @@ struct RecordingSpec {
     NasSpec nas;
 };
 
+// How long the device's upkeep takes: formatting one disk and installing firmware.
+struct MaintenanceSpec {
+    int formatSeconds = 3;
+    int upgradeSeconds = 4;
+    std::uint8_t firmwareLanguage = 1; // a file for another language (not 0) is refused
+};
+
 using Divisions = std::vector<std::uint8_t>; // window counts, in the record's order
 
 struct DecoderSubsystem {
@@ -135,6 +142,7 @@ struct DeviceSpec {
     DecoderSpec decoder;
     std::vector<int> captureSizes{0, 1, 2, 3};       // JPEG size codes it accepts
     RecordingSpec recording;
+    MaintenanceSpec maintenance;
     // What it answers to LAN discovery.
     std::uint32_t discoveryType = 0;  // the type code, or the role's range for decoders
     std::string model;                // the description; the role name when empty

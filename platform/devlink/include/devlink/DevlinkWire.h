@@ -93,11 +93,20 @@ enum class Op : std::uint32_t {
     // Accounts and network figures (DevlinkAccount.h).
     SetUserPassword = 40, // input user record, password record
     FlowSample = 41,      // arg port index; output sample record
+    // Maintenance (DevlinkMaintenance.h): disk formatting, firmware, configuration file.
+    FormatStart = 42,     // channel disk number; output u32 format id
+    FormatProgress = 43,  // arg format id; output u32 disk, u32 percent, u32 status
+    FormatClose = 44,     // arg format id
+    UpgradeStart = 45,    // input the firmware file; output u32 upgrade id
+    UpgradeState = 46,    // arg upgrade id; output u32 state, u32 percent
+    UpgradeClose = 47,    // arg upgrade id
+    ConfigFileGet = 48,   // output the configuration file
+    ConfigFileSet = 49,   // input a configuration file
 };
 
 // What a FindStart searches; each kind has its own condition and entry record.
 enum class FindKind : std::uint32_t {
-    File = 1, PcnvrFile = 2, Label = 3, Smart = 4, Event = 5, Picture = 6,
+    File = 1, PcnvrFile = 2, Label = 3, Smart = 4, Event = 5, Picture = 6, DeviceLog = 7,
 };
 
 // A FindNext batch's news: more to come, the run is over, the device is still looking,

@@ -24,6 +24,16 @@ public:
 
     QVariant GetData(int column, int role) const;
     bool SetData(int column, int role, const QVariant& value);
+    // The display text, the check state (checked or unchecked) and the tool tip of a cell.
+    bool setText(int column, const QString& text) { return SetData(column, Qt::DisplayRole, text); }
+    bool setChecked(int column, bool checked)
+    {
+        return SetData(column, Qt::CheckStateRole, checked ? Qt::Checked : Qt::Unchecked);
+    }
+    bool setToolTip(int column, const QString& text)
+    {
+        return SetData(column, Qt::ToolTipRole, text);
+    }
     Qt::ItemFlags GetFlags(int column) const;
     void SetFlags(int column, Qt::ItemFlags flags);
     void SetFlag(int column, Qt::ItemFlag flag, bool on);

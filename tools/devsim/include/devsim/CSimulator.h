@@ -113,6 +113,9 @@ public:
     bool DropLinks(const QString& device);
     bool DropVoice(const QString& device);
     bool SetStalled(const QString& device, bool stalled);
+    // Leaves every call of one kind unanswered until released: a fault key such as
+    // "get:1062", "set:1101", "reboot", "format", "upgrade", "find" or "configfile".
+    bool SetCommandStalled(const QString& device, const std::string& key, bool stalled);
     bool SetStreamSlowFactor(const QString& device, double factor);
     bool Restart(const QString& device, int downMs);
     bool SetFault(const QString& device, const std::string& key, std::uint32_t error,

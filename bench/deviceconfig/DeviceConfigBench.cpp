@@ -1,0 +1,254 @@
+// Opening the remote configuration of a simulated hybrid recorder (16 analog and 16 IP
+// channels) from a page, the way the client opens it: from the call until the dialog shows
+// its Status page. Measured per opening: the wall time and the GUI thread's CPU time, after
+// one opening that warms the process up (fonts, pictures, the capability parsers). Then a
+// save after one changed field, counting the writes the device saw. Prints "RESULT" lines
+// for bench/run-all.
+#include "../support/BenchSupport.h"
+#include "../support/ScratchAppFolder.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/DeviceConfig/DeviceConfig.h"
+#include "ui_DeviceWndConfig.h"
+
+#include "devsim/CSimulator.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Vantic;
+using namespace VanticBench;
+
+namespace {
+
+const char* const kBasicCapability =
+    "<BasicCapability version=\"2.0\"><HardwareCapability><AlarmInPortNum>4</AlarmInPortNum>"
+    "<AlarmOutPortNum>2</AlarmOutPortNum><NetworkPortNum>2</NetworkPortNum><SATANum>2</SATANum>"
+    "<MultiNetworkCard>1</MultiNetworkCard><NetworkCardNumber>2</NetworkCardNumber>"
+    "<BondingSupport>1</BondingSupport></HardwareCapability><SoftwareCapability>"
+    "<RtspSupport>1</RtspSupport><NtpSupport>1</NtpSupport><DDNSSupport>1</DDNSSupport>"
+    "<EmailSupport>1</EmailSupport><ZeroChanNumber>1</ZeroChanNumber>"
+    "<HDgroupConfig>1</HDgroupConfig><VideoOutScaleConfig>1</VideoOutScaleConfig>"
+    "</SoftwareCapability></BasicCapability>";
+
+struct CConfigSite
+{
+    QTemporaryDir folder;
+    devsim::CSimulator simulator;
+    int userID = -1;
+    CHandle<CDevice> hDevice;
+
+    CConfigSite()
+    {
+        UseScratchAppFolder(folder);
+        QJsonArray analog;
+        QJsonArray ip;
+        for (int i = 1; i <= 16; ++i) {
+            analog.append(QStringLiteral("Cam %1").arg(i));
+            ip.append(QJsonObject{{"name", QStringLiteral("IP %1").arg(i)}});
+        }
+        const QJsonObject device{
+            {"name", "DVR-Bench"}, {"role", "dvr"}, {"typeCode", 194}, {"serial", "BENCH0194"},
+            {"users", QJsonArray{QJsonObject{{"name", "admin"}, {"password", "12345"}}}},
+            {"analogChannels", analog}, {"ipChannels", ip}, {"ipStartChannel", 33},
+            {"alarmIn", 4}, {"alarmOut", 2}, {"zeroChannels", 1}, {"networkPorts", 2},
+            {"disks", QJsonArray{QJsonObject{{"capacityMB", 1000000}}}},
+            {"abilities", QJsonObject{{"1", QJsonObject{{"text", kBasicCapability}}}}}};
+        devsim::SimulatorOptions options;
+        options.siteJson = QJsonDocument(QJsonObject{{"devices", QJsonArray{device}}}).toJson();
+        options.portMode = devsim::PortMode::Ephemeral;
+        options.prepareVideo = false;
+        QString error;
+        if (!simulator.Start(options, &error) || !DLK_Init())
+            return;
+        CUserMgr::GetInstance()->Load();
+        CUserMgr::GetInstance()->RegisterSuperUser("root", "rootpw");
+        CUserMgr::GetInstance()->Login("root", "rootpw");
+        hDevice = CDeviceMgr::GetInstance()->AddByAddress(
+            "DVR-Bench", "127.0.0.1", simulator.DevicePort("DVR-Bench"), "admin", "12345", "");
+        if (!hDevice.Empty() && hDevice->Login())
+            userID = hDevice->GetUserID();
+    }
+    ~CConfigSite()
+    {
+        simulator.Stop();
+        DLK_Cleanup();
+    }
+
+    int Calls(const char* key)
+    {
+        for (const QJsonValue& entry : simulator.Status().value("devices").toArray()) {
+            const QJsonObject status = entry.toObject();
+            if (status.value("name").toString() == QLatin1String("DVR-Bench"))
+                return status.value("calls").toObject().value(QLatin1String(key)).toInt();
+        }
+        return -1;
+    }
+};
+
+CDeviceConfig* ShownDialog()
+{
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        auto* pDialog = qobject_cast<CDeviceConfig*>(pWidget);
+        if (pDialog != nullptr && pDialog->isVisible())
+            return pDialog;
+    }
+    return nullptr;
+}
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
+struct OpenFigures
+{
+    std::vector<double> wallMs;
+    std::vector<double> guiMs;
+    int saveWrites = -1;
+    int deviceWrites = -1;
+};
+OpenFigures g_figures;
+CConfigSite* g_pSite = nullptr;
+
+// One opening: wall and GUI-thread time until the Status page is on screen; the dialog
+// is closed again afterwards.
+bool OpenOnce(QWidget& page, double* wallMs, double* guiMs)
+{
+    QElapsedTimer wall;
+    const double cpuStart = ThreadCpuSeconds();
+    wall.start();
+    CDeviceConfig::Open(g_pSite->userID, &page);
+    const bool shown = WaitFor([] {
+        CDeviceConfig* pDialog = ShownDialog();
+        return pDialog != nullptr
+               && pDialog->Form().m_pStackedWidget->currentIndex() == PAGE_STATUS;
+    }, 20000);
+    // The first paint of the page belongs to the opening.
+    QCoreApplication::processEvents();
+    *wallMs = double(wall.nsecsElapsed()) / 1e6;
+    *guiMs = (ThreadCpuSeconds() - cpuStart) * 1000.0;
+    if (CDeviceConfig* pDialog = ShownDialog())
+        pDialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return shown;
+}
+
+void BM_OpenToStatusPage(benchmark::State& state)
+{
+    if (g_pSite == nullptr || g_pSite->userID < 0) {
+        state.SkipWithError("site did not start");
+        return;
+    }
+    QWidget page;
+    page.resize(1200, 800);
+    page.show();
+    double wall = 0.0;
+    double gui = 0.0;
+    if (!OpenOnce(page, &wall, &gui)) {
+        state.SkipWithError("the dialog did not open");
+        return;
+    }
+    for (auto _ : state) {
+        if (!OpenOnce(page, &wall, &gui)) {
+            state.SkipWithError("the dialog did not open");
+            return;
+        }
+        state.SetIterationTime(wall / 1000.0);
+        g_figures.wallMs.push_back(wall);
+        g_figures.guiMs.push_back(gui);
+    }
+}
+BENCHMARK(BM_OpenToStatusPage)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_SaveOneChangedBlock(benchmark::State& state)
+{
+    if (g_pSite == nullptr || g_pSite->userID < 0) {
+        state.SkipWithError("site did not start");
+        return;
+    }
+    for (auto _ : state) {
+        CDeviceConfig dialog(g_pSite->userID, nullptr);
+        bool opened = false;
+        bool ended = false;
+        dialog.ShowDeviceInfo(nullptr, [&](bool ok) {
+            opened = ok;
+            ended = true;
+        });
+        if (!WaitFor([&] { return ended; }, 20000) || !opened) {
+            state.SkipWithError("the dialog did not open");
+            return;
+        }
+        dialog.show();
+        dialog.Form().m_pListWidget->setCurrentRow(PAGE_GENERAL);
+        WaitFor([&] { return !dialog.IsBusy(); }, 20000);
+        const int before = g_pSite->Calls("set:1101");
+        dialog.Form().m_plineEdit_DeviceName->setText(
+            QStringLiteral("Bench %1").arg(QDateTime::currentMSecsSinceEpoch() % 100000));
+        dialog.ClickSaveBtn();
+        WaitFor([&] { return !dialog.IsBusy(); }, 20000);
+        g_figures.saveWrites = dialog.LastSaveReport().writes;
+        g_figures.deviceWrites = g_pSite->Calls("set:1101") - before;
+    }
+}
+BENCHMARK(BM_SaveOneChangedBlock)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    CBusinessInterfaceMgr::CreateInstance(nullptr);
+    {
+        CConfigSite site;
+        g_pSite = &site;
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        g_pSite = nullptr;
+    }
+    if (!g_figures.wallMs.empty()) {
+        const double wall = Median(g_figures.wallMs);
+        const double gui = Median(g_figures.guiMs);
+        Result("remote configuration, 16+16-channel recorder, open to the Status page (median "
+               "of 10, wall)",
+               wall, "ms", "< 300", wall < 300.0);
+        Result("  of it GUI-thread time (median of 10)", gui, "ms", "< 100", gui < 100.0);
+    }
+    if (g_figures.saveWrites >= 0) {
+        Result("remote configuration, save after one changed field: records written",
+               g_figures.saveWrites, "writes", "1", g_figures.saveWrites == 1);
+        Result("  writes the device saw", g_figures.deviceWrites, "writes", "1",
+               g_figures.deviceWrites == 1);
+    }
+    return 0;
+}

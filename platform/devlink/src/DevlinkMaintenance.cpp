@@ -1,0 +1,327 @@
+// The upkeep calls: the device-log search through the search queue of DevlinkRecord.cpp,
+// and formatting, firmware upgrade and configuration files as session calls whose
+// handles the library keeps.
+#include "devlink/DevlinkMaintenance.h"
+#include "devlink/Devlink.h"
+
+#include "CLibrary.h"
+#include "CSession.h"
+#include "FindTable.h"
+#include "LastError.h"
+#include "devlink/DevlinkWire.h"
+#include "devlink/WireReader.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+using namespace devlink;
+
+namespace {
+
+// A format or an upgrade the device runs for one login.
+struct CJob {
+    std::shared_ptr<CSession> session;
+    std::uint32_t deviceId = 0;
+};
+
+class CJobTable
+{
+public:
+    std::int32_t Add(const CJob& job)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const std::int32_t handle = m_next;
+        m_next = m_next == 0x7FFFFFFF ? 0 : m_next + 1;
+        m_jobs[handle] = job;
+        return handle;
+    }
+    bool Find(std::int32_t handle, CJob* job)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_jobs.find(handle);
+        if (it == m_jobs.end())
+            return false;
+        *job = it->second;
+        return true;
+    }
+    bool Take(std::int32_t handle, CJob* job)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_jobs.find(handle);
+        if (it == m_jobs.end())
+            return false;
+        *job = it->second;
+        m_jobs.erase(it);
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<std::int32_t, CJob> m_jobs;
+    std::int32_t m_next = 0;
+};
+
+CJobTable& Formats()
+{
+    static CJobTable table;
+    return table;
+}
+
+CJobTable& Upgrades()
+{
+    static CJobTable table;
+    return table;
+}
+
+// Starts a device job answered by a 4-byte id; a handle or -1.
+std::int32_t StartJob(CJobTable& table, std::int32_t userId, Op op, std::int32_t channel,
+                      const std::vector<std::uint8_t>& input)
+{
+    std::shared_ptr<CSession> session = CLibrary::Instance().LiveSession(userId);
+    if (session == nullptr)
+        return -1;
+    std::vector<std::uint8_t> output;
+    std::uint32_t error = DLK_ERR_NONE;
+    if (!session->Call(op, channel, 0, input.data(), input.size(), 4, &output, &error)) {
+        SetLastError(error);
+        return -1;
+    }
+    CWireReader reader(output);
+    CJob job;
+    job.session = session;
+    job.deviceId = reader.U32();
+    if (!reader.Done()) {
+        SetLastError(DLK_ERR_BAD_DATA);
+        return -1;
+    }
+    SetLastError(DLK_ERR_NONE);
+    return table.Add(job);
+}
+
+// Asks the device how a job stands: two or three 32-bit words.
+bool QueryJob(const CJob& job, Op op, std::size_t words, std::uint32_t* values,
+              std::uint32_t* error)
+{
+    std::vector<std::uint8_t> output;
+    const auto outBytes = static_cast<std::uint32_t>(words * 4);
+    if (!job.session->Call(op, 0, job.deviceId, nullptr, 0, outBytes, &output, error))
+        return false;
+    CWireReader reader(output);
+    for (std::size_t i = 0; i < words; ++i)
+        values[i] = reader.U32();
+    if (!reader.Done()) {
+        *error = DLK_ERR_BAD_DATA;
+        return false;
+    }
+    return true;
+}
+
+void CloseJob(const CJob& job, Op op)
+{
+    std::vector<std::uint8_t> output;
+    std::uint32_t error = DLK_ERR_NONE;
+    // The device forgets the job with the login anyway.
+    if (job.session->IsAlive())
+        job.session->Call(op, 0, job.deviceId, nullptr, 0, 0, &output, &error);
+}
+
+// A whole local file of at most DLK_MAX_MAINTENANCE_FILE_BYTES; false with the error set.
+bool ReadLocalFile(const char* fileName, std::vector<std::uint8_t>* bytes)
+{
+    if (fileName == nullptr || fileName[0] == '\0') {
+        SetLastError(DLK_ERR_PARAMETER);
+        return false;
+    }
+    std::ifstream file(fileName, std::ios::binary | std::ios::ate);
+    if (!file) {
+        SetLastError(DLK_ERR_FILE);
+        return false;
+    }
+    const std::streamoff size = file.tellg();
+    if (size < 0 || static_cast<std::uint64_t>(size) > DLK_MAX_MAINTENANCE_FILE_BYTES) {
+        SetLastError(DLK_ERR_FILE);
+        return false;
+    }
+    bytes->resize(static_cast<std::size_t>(size));
+    file.seekg(0);
+    if (size > 0 && !file.read(reinterpret_cast<char*>(bytes->data()), size)) {
+        SetLastError(DLK_ERR_FILE);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::int32_t DLK_FindDVRLog_V30(std::int32_t userId, std::int32_t selectMode,
+                                std::uint32_t majorType, std::uint32_t minorType,
+                                const DLK_TIME* startTime, const DLK_TIME* stopTime,
+                                int smartOnly)
+{
+    if (startTime == nullptr || stopTime == nullptr) {
+        SetLastError(DLK_ERR_PARAMETER);
+        return -1;
+    }
+    DLK_LOG_COND cond{};
+    cond.size = sizeof cond;
+    cond.selectMode = selectMode;
+    cond.majorType = majorType;
+    cond.minorType = minorType;
+    cond.startTime = *startTime;
+    cond.stopTime = *stopTime;
+    cond.smartOnly = smartOnly != 0 ? 1 : 0;
+    return StartFind(userId, FindKind::DeviceLog, &cond, sizeof cond, sizeof(DLK_DEVICE_LOG));
+}
+
+int DLK_FindNextLog_V30(std::int32_t logHandle, DLK_DEVICE_LOG* log)
+{
+    return NextEntry(logHandle, FindKind::DeviceLog, log, sizeof(DLK_DEVICE_LOG));
+}
+
+int DLK_FindLogClose_V30(std::int32_t logHandle)
+{
+    return CloseFind(logHandle, FindKind::DeviceLog);
+}
+
+std::int32_t DLK_FormatDisk(std::int32_t userId, std::int32_t diskNumber)
+{
+    if (diskNumber < 0) {
+        SetLastError(DLK_ERR_PARAMETER);
+        return -1;
+    }
+    return StartJob(Formats(), userId, Op::FormatStart, diskNumber, {});
+}
+
+int DLK_GetFormatProgress(std::int32_t formatHandle, std::int32_t* currentDisk,
+                          std::int32_t* progress, std::int32_t* status)
+{
+    if (currentDisk == nullptr || progress == nullptr || status == nullptr)
+        return Fail(DLK_ERR_PARAMETER);
+    CJob job;
+    if (!Formats().Find(formatHandle, &job))
+        return Fail(DLK_ERR_HANDLE);
+    std::uint32_t values[3] = {};
+    std::uint32_t error = DLK_ERR_NONE;
+    if (!QueryJob(job, Op::FormatProgress, 3, values, &error))
+        return Fail(error);
+    *currentDisk = static_cast<std::int32_t>(values[0]);
+    *progress = static_cast<std::int32_t>(values[1]);
+    *status = static_cast<std::int32_t>(values[2]);
+    return Succeed();
+}
+
+int DLK_CloseFormatHandle(std::int32_t formatHandle)
+{
+    CJob job;
+    if (!Formats().Take(formatHandle, &job))
+        return Fail(DLK_ERR_HANDLE);
+    CloseJob(job, Op::FormatClose);
+    return Succeed();
+}
+
+std::int32_t DLK_Upgrade(std::int32_t userId, const char* fileName)
+{
+    std::vector<std::uint8_t> image;
+    if (!ReadLocalFile(fileName, &image))
+        return -1;
+    return StartJob(Upgrades(), userId, Op::UpgradeStart, 0, image);
+}
+
+int DLK_GetUpgradeState(std::int32_t upgradeHandle)
+{
+    CJob job;
+    if (!Upgrades().Find(upgradeHandle, &job)) {
+        SetLastError(DLK_ERR_HANDLE);
+        return -1;
+    }
+    std::uint32_t values[2] = {};
+    std::uint32_t error = DLK_ERR_NONE;
+    if (!QueryJob(job, Op::UpgradeState, 2, values, &error)) {
+        SetLastError(error);
+        // The link went while the device installs: nobody can tell how it ends.
+        return job.session->IsAlive() ? -1 : DLK_UPGRADE_NETWORK;
+    }
+    SetLastError(DLK_ERR_NONE);
+    return static_cast<int>(values[0]);
+}
+
+int DLK_GetUpgradeProgress(std::int32_t upgradeHandle)
+{
+    CJob job;
+    if (!Upgrades().Find(upgradeHandle, &job)) {
+        SetLastError(DLK_ERR_HANDLE);
+        return -1;
+    }
+    std::uint32_t values[2] = {};
+    std::uint32_t error = DLK_ERR_NONE;
+    if (!QueryJob(job, Op::UpgradeState, 2, values, &error)) {
+        SetLastError(error);
+        return -1;
+    }
+    SetLastError(DLK_ERR_NONE);
+    return static_cast<int>(values[1]);
+}
+
+int DLK_CloseUpgradeHandle(std::int32_t upgradeHandle)
+{
+    CJob job;
+    if (!Upgrades().Take(upgradeHandle, &job))
+        return Fail(DLK_ERR_HANDLE);
+    CloseJob(job, Op::UpgradeClose);
+    return Succeed();
+}
+
+int DLK_GetConfigFile(std::int32_t userId, const char* fileName)
+{
+    if (fileName == nullptr || fileName[0] == '\0')
+        return Fail(DLK_ERR_PARAMETER);
+    std::shared_ptr<CSession> session = CLibrary::Instance().LiveSession(userId);
+    if (session == nullptr)
+        return 0;
+    std::vector<std::uint8_t> output;
+    std::uint32_t error = DLK_ERR_NONE;
+    if (!session->Call(Op::ConfigFileGet, 0, 0, nullptr, 0, DLK_MAX_MAINTENANCE_FILE_BYTES,
+                       &output, &error))
+        return Fail(error);
+    // Written whole or not at all: a half file would import as a damaged one.
+    const std::string temporary = std::string(fileName) + ".part";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!file)
+            return Fail(DLK_ERR_FILE);
+        file.write(reinterpret_cast<const char*>(output.data()),
+                   static_cast<std::streamsize>(output.size()));
+        file.flush();
+        if (!file) {
+            std::remove(temporary.c_str());
+            return Fail(DLK_ERR_FILE);
+        }
+    }
+    if (std::rename(temporary.c_str(), fileName) != 0) {
+        std::remove(temporary.c_str());
+        return Fail(DLK_ERR_FILE);
+    }
+    return Succeed();
+}
+
+int DLK_SetConfigFile(std::int32_t userId, const char* fileName)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!ReadLocalFile(fileName, &bytes))
+        return 0;
+    std::shared_ptr<CSession> session = CLibrary::Instance().LiveSession(userId);
+    if (session == nullptr)
+        return 0;
+    std::vector<std::uint8_t> output;
+    std::uint32_t error = DLK_ERR_NONE;
+    if (!session->Call(Op::ConfigFileSet, 0, 0, bytes.data(), bytes.size(), 0, &output, &error))
+        return Fail(error);
+    return output.empty() ? Succeed() : Fail(DLK_ERR_BAD_DATA);
+}

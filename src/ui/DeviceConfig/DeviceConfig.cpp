@@ -1,0 +1,1427 @@
+// The dialog's spine: construction, opening, page navigation, the device calls behind the
+// busy view, custom events, saving and its summary, the value checks, closing.
+#include "ui/DeviceConfig/DeviceConfig.h"
+#include "ui_DeviceWndConfig.h"
+
+#include "ui/DeviceConfig/DeviceConfigReader.h"
+#include "ui/RemoteConfigDialogs/HolidayTempModel.h"
+#include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
+#include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
+#include "ui/RemoteConfigDialogs/RemoteSearchEvents.h"
+#include "ui/RemoteConfigDialogs/RemoteSnapshotSearchThread.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/ClientConfig/CustomEvent.h"
+#include "ui/Playback/PicturePlayWnd.h"
+#include "ui/Playback/RemotePlayWnd.h"
+#include "ui/Public/ChaseDialog.h"
+#include "ui/Public/MessageBox.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/Table/TableView.h"
+#include "ui/Public/ToolTip.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
+#include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Playback/PictureSearch/PictureSearch.h"
+#include "module/Public/Singleton.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include <ctime>
+
+using namespace Vantic;
+using namespace Vantic::ConfigRecord;
+
+tagDeviceConfigServices tagDeviceConfigServices::Client()
+{
+    tagDeviceConfigServices services;
+    services.pDeviceMgr = CSingleton<CDeviceMgr>::GetInstance();
+    services.pUserMgr = CSingleton<CUserMgr>::GetInstance();
+    services.pLogMgr = CSingleton<CLocalLogMgr>::GetInstance();
+    services.pSystemParams = CSystemParamMgr::GetInstance();
+    services.pMessages = CBusinessInterfaceMgr::GetInstance();
+    return services;
+}
+
+CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, const tagDeviceConfigServices& services)
+    : CBaseDialog(parent, false, false, false, false, false)
+    , m_pForm(std::make_unique<Ui_DeviceWndConfig>())
+    , m_form(*m_pForm)
+    , m_services(services)
+    , m_userID(userID)
+    , m_pData(std::make_unique<tagDeviceConfigData>())
+{
+    m_form.setupUi(GetContentFrame());
+    setFixedSize(900, 660);
+    ShowCloseBtn(true);
+    SetCloseBtnCloses(false);
+    InitialControls();
+    m_form.m_pStackedWidget->setCurrentIndex(PAGE_STATUS);
+    InitialMembers();
+    m_pFileSearchThread = std::make_unique<RemoteFileSearchThread>();
+    m_pLogSearchThread = std::make_unique<RemoteLogSearchThread>();
+    m_pPictureSearch = std::make_unique<CPictureSearch>();
+    m_pSnapshotThread = std::make_unique<RemoteSnapshotSearchThread>(m_pPictureSearch.get());
+    ConnectSignals();
+    m_form.m_pHolidayTreeView->SetHandCursor(true);
+    OnEnableDSTChecked(0);
+    m_form.m_plabel_Dist_RW->hide();
+    m_form.m_plabel_NetDiskRW->hide();
+
+    // Dialogs that come later: their buttons say so instead of doing nothing.
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{
+             m_form.m_pDigitalAddBtn, m_form.m_pDigitalModifyBtn, m_form.m_pIPCNetCfgBtn,
+             m_form.m_pIPCPasswordCfgBtn, m_form.m_pProManageBtn, m_form.pNTPBtn,
+             m_form.pEmailBtn, m_form.pPPOEBtn, m_form.pDDNSBtn, m_form.m_pWifiBtn,
+             m_form.m_pFtpBtn, m_form.m_pSnmpBtn, m_form.m_pUPnPBtn, m_form.m_pBtnBonjour,
+             m_form.m_pBtnSOCKS, m_form.m_pBtnQos, m_form.m_pBtnHTTPS, m_form.pAdvanceBtn,
+             m_form.m_pBtnDST, m_form.m_ppushButton_AlarmInActionSet,
+             m_form.m_ppushButton_ActionSet, m_form.m_pUserAddBtn, m_form.m_pUserModifyBtn,
+             m_form.m_pNFSBtn, m_form.m_pHDDGroupBtn, m_form.m_pHDDModBtn, m_form.m_pQuotaBtn,
+             m_form.m_pDrawFrameBtn, m_form.m_pSATASASConfigBtn, m_form.m_pLogBackupBtn,
+             m_form.m_pRaidConfigBtn, m_form.m_pFileBackupBtn, m_form.m_pBtnExportPic,
+             m_form.m_ppushButton_zero_settings, m_form.m_pButton_Packet_Set,
+             m_form.m_pButton_Transaction_Set, m_form.m_pButton_Channel_Set, m_form.m_pBtnSet})
+        MarkUnavailable(button);
+
+    m_pBusyTimer = new QTimer(this);
+    m_pBusyTimer->setSingleShot(true);
+    connect(m_pBusyTimer, &QTimer::timeout, this, &CDeviceConfig::ShowBusyView);
+}
+
+CDeviceConfig::~CDeviceConfig()
+{
+    qApp->removeEventFilter(this);
+    if (m_pUsageTimer != nullptr)
+        m_pUsageTimer->stop();
+    StopNetworkFlowTest();
+    // An upgrade or a format left running is closed on the device library's side.
+    const int upgrade = m_upgradeHandle;
+    const int format = m_formatHandle;
+    if (upgrade >= 0 || format >= 0)
+        RunDetached([upgrade, format] {
+            CDeviceMaintenanceAccess::CloseUpgrade(upgrade);
+            CDeviceMaintenanceAccess::CloseFormat(format);
+        });
+    // Queued camera passwords do not outlive the dialog.
+    for (auto& [index, record] : m_pData->ipcPasswordQueue)
+        record.fill(0);
+    m_pData->ipcPasswordQueue.clear();
+    ReleaseWorkers();
+}
+
+void CDeviceConfig::Open(int userID, QWidget* parent)
+{
+    // The form is built once the device has answered, so a slow device keeps only the
+    // busy view waiting.
+    QPointer<QWidget> page(parent);
+    QObject* receiver = parent != nullptr ? static_cast<QObject*>(parent) : qApp;
+    ReadOpening(userID, receiver, parent, [userID, page](OpeningPtr pOpening) {
+        const auto failed = [page] {
+            if (CBusinessInterfaceMgr* pMessages = CBusinessInterfaceMgr::GetInstance())
+                pMessages->ShowEventInformation(tr("Login failed!"), page.data());
+        };
+        if (!pOpening) {
+            failed();
+            return;
+        }
+        auto* pDialog = new CDeviceConfig(userID, page.data());
+        if (!pDialog->DeviceInfo()) {
+            StopFlows(pOpening);
+            delete pDialog;
+            failed();
+            return;
+        }
+        pDialog->SetTitle(tr("Device Parameters"));
+        pDialog->setAttribute(Qt::WA_DeleteOnClose);
+        pDialog->TakeOpening(pOpening);
+        pDialog->open();
+    });
+}
+
+void CDeviceConfig::InitialMembers()
+{
+    *m_pData = tagDeviceConfigData();
+    m_pUsageTimer = new QTimer(this);
+    m_shownAlarmIn = 0;
+    m_shownAlarmOut = 0;
+    m_shownAuxKind = 1;
+    m_shownWireless = 0;
+    m_shownException = 0;
+    m_currentSerialPort = 0;
+    m_pageUnread.fill(true);
+    m_pageUnread[PAGE_STATUS] = false;
+    m_lastRecordChannel = -1;
+    m_bSnapshotMode = false;
+}
+
+void CDeviceConfig::ConnectSignals()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    connect(CloseButton(), &QPushButton::clicked, this, &CDeviceConfig::OnClose);
+    connect(f.m_pSaveBtn, &QPushButton::clicked, this, &CDeviceConfig::ClickSaveBtn);
+    connect(f.m_pRebootBtn, &QPushButton::clicked, this, &CDeviceConfig::RebootDevice);
+    connect(f.m_pDefaultBtn, &QPushButton::clicked, this, &CDeviceConfig::ResetDevice);
+    connect(f.m_pImportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ImportRemoteCfgFile);
+    connect(f.m_pExportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ExportRemoteCfgFile);
+    connect(f.m_pListWidget, &QListWidget::currentRowChanged, this,
+            &CDeviceConfig::ClickDeviceConfigSlot);
+    connect(f.m_pAnalogChannelBtn, &QPushButton::clicked, this, &CDeviceConfig::SetAnalogChannel);
+    connect(f.m_pDigitalAddBtn, &QPushButton::clicked, this, &CDeviceConfig::AddIPC);
+    connect(f.m_pDigitalModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyIPC);
+    connect(f.m_pDigitalRemBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteIPC);
+    connect(f.m_pAnalogView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CDeviceConfig::SlotAnalogSelectionChanged);
+    connect(f.m_pDigitalView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CDeviceConfig::SlotDigitalSelectionChanged);
+    connect(f.m_pIPCNetCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowIPCConfig);
+    connect(f.m_pIPCPasswordCfgBtn, &QPushButton::clicked, this,
+            &CDeviceConfig::OnShowIPCPasswordCfg);
+    connect(f.m_pRefreshBtn, &QPushButton::clicked, this, &CDeviceConfig::OnRefreshCamera);
+    connect(f.m_pProManageBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowCustomProCfg);
+    connect(f.pNTPBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowNTPSettingsDlg);
+    connect(f.pEmailBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowEmailSettingsDlg);
+    connect(f.m_pFtpBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowFtpSettingsDlg);
+    connect(f.m_pSnmpBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowSnmpSettingsDlg);
+    connect(f.m_pUPnPBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowUPnPSettingsDlg);
+    connect(f.pPPOEBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowPPPOESettingsDlg);
+    connect(f.pDDNSBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowDDNSSettingsDlg);
+    connect(f.pAdvanceBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowAdvanceSettingsDlg);
+    connect(f.m_pWifiBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowWifiSettingsDlg);
+    connect(f.m_pBtnBonjour, &QPushButton::clicked, this, &CDeviceConfig::OnShowBonjourDlg);
+    connect(f.m_pBtnQos, &QPushButton::clicked, this, &CDeviceConfig::OnShowQosDlg);
+    connect(f.m_pBtnSOCKS, &QPushButton::clicked, this, &CDeviceConfig::OnShowSocksDlg);
+    connect(f.m_pBtnHTTPS, &QPushButton::clicked, this, &CDeviceConfig::OnShowHTTPSDlg);
+    connect(f.m_pBtnDST, &QPushButton::clicked, this, &CDeviceConfig::ShowDSTSettingsDlg);
+    connect(f.m_pNetWorkModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::OnSlotNewWorkModeChanged);
+    connect(f.m_pChkBoxEnableDST, &QCheckBox::stateChanged, this,
+            &CDeviceConfig::OnEnableDSTChecked);
+    connect(f.m_ppushButton_AlarmInActionSet, &QPushButton::clicked, this,
+            &CDeviceConfig::ShowAlarmInActionDlg);
+    connect(f.m_ppushButton_ActionSet, &QPushButton::clicked, this, &CDeviceConfig::OnActionSet);
+    connect(f.m_pComboboxAlarmInSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CDeviceConfig::OnShowAlarmInSchedule);
+    connect(f.m_pComboboxAlarmOutSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CDeviceConfig::OnShowAlarmOutSchedule);
+    connect(f.m_pcheckBox_AlarmInEnable, &QCheckBox::stateChanged, this,
+            &CDeviceConfig::SetAlarmInState);
+    connect(f.m_pcomboBox_AlarmType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::OnAlarmTypeChanged);
+    connect(f.m_pcomboBox_AlarmInput, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::OnWirelessChanged);
+    connect(f.m_pcheckBox_EnableAlarm, &QCheckBox::stateChanged, this, &CDeviceConfig::OnAlarmState);
+    connect(f.m_pcomboBox_AlarmIn, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::GetAlarmIn);
+    connect(f.m_pcomboBox_AlarmOut, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::GetAlarmOut);
+    connect(f.m_pUserAddBtn, &QPushButton::clicked, this, &CDeviceConfig::AddRemoteUser);
+    connect(f.m_pUserModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyRemoteUser);
+    connect(f.m_pUserRemoveBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteRemoteUser);
+    connect(f.m_pUserTreeView, &QTreeView::doubleClicked, this, &CDeviceConfig::OnDoubleClicked);
+    connect(f.m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CDeviceConfig::OnSelectionChanged);
+    connect(f.m_pNFSBtn, &QPushButton::clicked, this, &CDeviceConfig::NFSConfig);
+    connect(f.m_pHDDGroupBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowHDDGroupDlg);
+    connect(f.m_pHDDModBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyHDD);
+    connect(f.m_pQuotaBtn, &QPushButton::clicked, this, &CDeviceConfig::OnQuotaBtnClick);
+    connect(f.m_pDrawFrameBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowDrawFrameQuota);
+    connect(f.m_pRaidConfigBtn, &QPushButton::clicked, this, &CDeviceConfig::OnRaidConfigBtnClick);
+    connect(f.m_pLogBackupBtn, &QPushButton::clicked, this, &CDeviceConfig::DeviceLogBackup);
+    connect(f.m_pHDDDeleteBtn, &QPushButton::clicked, this, &CDeviceConfig::OnDeleteHDD);
+    connect(f.m_pSATASASConfigBtn, &QPushButton::clicked, this,
+            &CDeviceConfig::OnESATAminiSASConfig);
+    connect(f.m_pHDDFromatBtn, &QPushButton::clicked, this, &CDeviceConfig::FormatHDD);
+    connect(f.m_pHDDTreeView, &QTreeView::clicked, this, &CDeviceConfig::EnableHDDButton);
+    connect(f.m_pcomboBox_StorageMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::OnShowStorageMode);
+    connect(f.m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::GetExceptionType);
+    connect(f.m_pExceptioncheckBox_Alarmout, &QCheckBox::stateChanged, this,
+            &CDeviceConfig::SetExceptionAlarmOutState);
+    connect(f.m_pRecordFileRadio, &QRadioButton::clicked, this,
+            &CDeviceConfig::OnRecordFileRadioClick);
+    connect(f.m_pSnapshotFileRadio, &QRadioButton::clicked, this,
+            &CDeviceConfig::OnSnapshotFileRadioClick);
+    connect(f.m_pFileSearchBtn, &QPushButton::clicked, this, &CDeviceConfig::QueryRemoteFile);
+    connect(f.m_pSnapshotSearchBtn, &QPushButton::clicked, this,
+            &CDeviceConfig::OnSnapshotSearchClick);
+    connect(f.m_pFileTableView, &CTableView::ClickedBtn, this,
+            &CDeviceConfig::OnRecordFileListClick);
+    connect(f.m_pSnapshotFileList, &CTableView::ClickedBtn, this,
+            &CDeviceConfig::OnSnapshotListClick);
+    connect(f.m_pFileBackupBtn, &QPushButton::clicked, this, &CDeviceConfig::BackupFile);
+    connect(f.m_pBtnExportPic, &QPushButton::clicked, this, &CDeviceConfig::OnExportPicture);
+    connect(f.m_pLogSearchBtn, &QPushButton::clicked, this, &CDeviceConfig::QueryRemoteLog);
+    connect(f.m_pQueryModecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::QueryModeChange);
+    connect(f.m_pMainTypecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::MainTypeChange);
+    connect(f.m_pBtnBackupRemoteLog, &QPushButton::clicked, this,
+            &CDeviceConfig::OnClickRemoteLogBackup);
+    connect(f.m_pHolidayTreeView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSlotClickAction);
+    connect(f.m_pcomboBox_COM, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::COMChange);
+    connect(f.m_pcomboBox_Model, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::COMWorkModeChange);
+    connect(f.m_ppushButton_Update, &QPushButton::clicked, this, &CDeviceConfig::UpgradeDevice);
+    connect(f.m_pBtnSet, &QPushButton::clicked, this, &CDeviceConfig::OnRemoteControlSet);
+    connect(f.m_ppushButton_zero_settings, &QPushButton::clicked, this,
+            &CDeviceConfig::ZeroChannelSet);
+    connect(f.m_pcheckBox_EnableATM, &QCheckBox::stateChanged, this, &CDeviceConfig::OnSetATMEnable);
+    connect(f.m_pcomboBox_InputMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::OnInputModeChanged);
+    connect(f.m_pcomboBox_ATM_Type, &QComboBox::currentTextChanged, this,
+            &CDeviceConfig::OnATMTypeChanged);
+    connect(f.m_pButton_Packet_Set, &QPushButton::clicked, this, &CDeviceConfig::OnClickPacketSet);
+    connect(f.m_pButton_Transaction_Set, &QPushButton::clicked, this,
+            &CDeviceConfig::OnClickTransactionSet);
+    connect(f.m_pButton_Channel_Set, &QPushButton::clicked, this, &CDeviceConfig::OnClickChannelSet);
+}
+
+void CDeviceConfig::ShowPage(int row)
+{
+    if (row >= 0 && row < PAGE_COUNT && m_form.m_pStackedWidget->currentIndex() != row)
+        m_form.m_pStackedWidget->setCurrentIndex(row);
+}
+
+void CDeviceConfig::MarkUnavailable(QAbstractButton* button)
+{
+    m_unavailable.insert(button);
+    button->setEnabled(false);
+    button->setToolTip(tr("This dialog is not available yet."));
+}
+
+void CDeviceConfig::SetActionEnabled(QAbstractButton* button, bool enabled)
+{
+    button->setEnabled(enabled && m_unavailable.count(button) == 0);
+}
+
+// ---- device calls ----
+
+void CDeviceConfig::RunDetached(std::function<void()> work)
+{
+    DeviceCallDetail::Start(std::move(work));
+}
+
+void CDeviceConfig::RunJob(tagJob job)
+{
+    if (m_pJob != nullptr) {
+        m_pendingJobs.push_back(std::move(job));
+        return;
+    }
+    DataPtr pCopy = job.copyData ? std::make_shared<tagDeviceConfigData>(*m_pData) : nullptr;
+    m_busyText = job.busyText;
+    auto work = std::move(job.work);
+    auto finish = std::move(job.finish);
+    auto ended = std::move(job.ended);
+    auto discard = std::move(job.discard);
+    m_pJob = RunDeviceCall(this,
+                           [work, pCopy](const CDeviceCallToken& token) {
+                               if (work)
+                                   work(token, pCopy.get());
+                               return 0;
+                           })
+                 .OnDiscard([discard](int&) {
+                     if (discard)
+                         discard();
+                 })
+                 .OnResult([this, finish, pCopy]() {
+                     EndJob();
+                     if (finish)
+                         finish(pCopy.get());
+                     StartNextJob();
+                 })
+                 .OnEnd([this, ended](DeviceCallEnd end) {
+                     EndJob();
+                     if (ended)
+                         ended(end);
+                     StartNextJob();
+                 })
+                 .Timeout(job.timeoutMs)
+                 .Start();
+    // The dialog takes no input while the device works; a slow device gets the busy view.
+    qApp->installEventFilter(this);
+    if (!m_busyText.isEmpty())
+        m_pBusyTimer->start(kBusyDelayMs);
+}
+
+void CDeviceConfig::EndJob()
+{
+    m_pJob = nullptr;
+    m_pBusyTimer->stop();
+    qApp->removeEventFilter(this);
+    if (ChaseDialog* pView = m_pBusyView.data()) {
+        m_pBusyView = nullptr;
+        pView->hide();
+        pView->deleteLater();
+    }
+}
+
+void CDeviceConfig::StartNextJob()
+{
+    if (m_pJob != nullptr || m_pendingJobs.empty())
+        return;
+    tagJob next = std::move(m_pendingJobs.front());
+    m_pendingJobs.pop_front();
+    RunJob(std::move(next));
+}
+
+void CDeviceConfig::ShowBusyView()
+{
+    if (m_pJob == nullptr || m_pBusyView != nullptr)
+        return;
+    auto* pView = new ChaseDialog(this, ":/images/Loading.gif", m_busyText, true);
+    pView->setAttribute(Qt::WA_DeleteOnClose, false);
+    pView->setWindowModality(Qt::WindowModal);
+    m_pBusyView = pView;
+    connect(pView, &QDialog::rejected, this, [this] {
+        if (m_pJob != nullptr)
+            m_pJob->Cancel();
+    });
+    pView->open();
+}
+
+bool CDeviceConfig::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_pJob != nullptr && watched->isWidgetType()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+            if (static_cast<QWidget*>(watched)->window() == this)
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return CBaseDialog::eventFilter(watched, event);
+}
+
+// ---- the device and the client's services ----
+
+std::optional<tagDeviceData> CDeviceConfig::DeviceInfo() const
+{
+    if (m_services.pDeviceMgr == nullptr)
+        return std::nullopt;
+    CHandle<CDevice> hDevice = m_services.pDeviceMgr->GetDeviceByUserID(m_userID);
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr)
+        return std::nullopt;
+    return pDevice->GetDeviceInfoCopy();
+}
+
+QString CDeviceConfig::GetDeviceName() const
+{
+    const std::optional<tagDeviceData> device = DeviceInfo();
+    return device ? CharArrayToQString(device->Name, TEXT_ENCODING_LANGUAGE) : QString();
+}
+
+void CDeviceConfig::ShowInformation(const QString& text)
+{
+    if (m_services.pMessages != nullptr)
+        m_services.pMessages->ShowInformation(text, this);
+}
+
+void CDeviceConfig::ShowEventInformation(const QString& text)
+{
+    if (m_services.pMessages != nullptr)
+        m_services.pMessages->ShowEventInformation(text, this);
+}
+
+void CDeviceConfig::WriteOperationLog(int code, const QString& content)
+{
+    const std::optional<tagDeviceData> device = DeviceInfo();
+    if (!device || m_services.pLogMgr == nullptr)
+        return;
+    USER_DATA user;
+    if (m_services.pUserMgr != nullptr)
+        m_services.pUserMgr->GetCurrentUser(user);
+    m_services.pLogMgr->InsertOperationLog(device->LSH, -1, -1, std::int64_t(std::time(nullptr)),
+                                           code, ToStdString(content), user.LSH, false, -1, false,
+                                           -1);
+}
+
+int CDeviceConfig::LoginAccountEntry() const
+{
+    const std::optional<tagDeviceData> device = DeviceInfo();
+    if (!device)
+        return -1;
+    const std::string account = FieldText(device->UserName);
+    for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
+        const std::size_t at = UserTable::Entry(entry);
+        if (Text(m_pData->users.W(), at + UserTable::kName, UserTable::kNameBytes) == account)
+            return entry;
+    }
+    return -1;
+}
+
+bool CDeviceConfig::LoginMayChangeParameters() const
+{
+    const int entry = LoginAccountEntry();
+    if (entry < 0)
+        return true;
+    return U8(m_pData->users.W(), UserTable::Entry(entry) + UserTable::kRemoteRights
+                                      + UserTable::kRemoteParameterRight)
+           == 1;
+}
+
+// ---- opening ----
+
+// The opening's busy view: shown only when the read takes longer than the busy delay; its
+// Cancel ends the read's wait.
+struct CDeviceConfig::tagDelayedBusy
+{
+    QPointer<CDeviceCall> call;
+    QPointer<QTimer> timer;
+    QPointer<ChaseDialog> view;
+
+    void Arm(CDeviceCall* pCall, QWidget* parent, const QString& text)
+    {
+        call = pCall;
+        if (pCall == nullptr)
+            return;
+        auto* pTimer = new QTimer(pCall);
+        pTimer->setSingleShot(true);
+        timer = pTimer;
+        QPointer<QWidget> owner(parent);
+        QObject::connect(pTimer, &QTimer::timeout, pCall, [this, pCall, owner, text] {
+            if (call.isNull())
+                return;
+            auto* pView = new ChaseDialog(owner.data(), ":/images/Loading.gif", text, true);
+            pView->setAttribute(Qt::WA_DeleteOnClose, false);
+            pView->setWindowModality(owner.isNull() ? Qt::ApplicationModal : Qt::WindowModal);
+            view = pView;
+            QObject::connect(pView, &QDialog::rejected, pCall, [this] {
+                if (!call.isNull())
+                    call->Cancel();
+            });
+            pView->open();
+        });
+        pTimer->start(kBusyDelayMs);
+    }
+    void Finish()
+    {
+        if (!timer.isNull())
+            timer->stop();
+        if (ChaseDialog* pView = view.data()) {
+            view = nullptr;
+            pView->hide();
+            pView->deleteLater();
+        }
+    }
+};
+
+void CDeviceConfig::ReadOpening(int userID, QObject* receiver, QWidget* busyParent,
+                                std::function<void(OpeningPtr)> done)
+{
+    auto pOpening = std::make_shared<tagOpening>();
+    pOpening->pData = std::make_shared<tagDeviceConfigData>();
+    for (int lan = 0; lan < 2; ++lan) {
+        pOpening->sinks[std::size_t(lan)] = std::make_shared<tagFlowSink>();
+        pOpening->sinks[std::size_t(lan)]->eventType = 1100 + lan;
+    }
+    // A device that answers at once shows no busy view at all.
+    auto pBusy = std::make_shared<tagDelayedBusy>();
+    CDeviceCall* pCall = RunDeviceCall(receiver,
+                  [userID, pOpening](const CDeviceCallToken&) {
+                      tagDeviceConfigData& data = *pOpening->pData;
+                      pOpening->bRead = CDeviceConfigReader::ReadOpening(userID, data);
+                      // The Status page's traffic: the bonded pair, or each port.
+                      if (pOpening->bRead
+                          && CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsNetBonding(
+                              data.TypeCode())) {
+                          const auto post = [](std::uint32_t send, std::uint32_t receive,
+                                               void* user) {
+                              auto* pSink = static_cast<tagFlowSink*>(user);
+                              std::lock_guard<std::mutex> lock(pSink->mutex);
+                              if (pSink->target == nullptr)
+                                  return;
+                              auto* pEvent = new qVantic::CCustomEvent(pSink->eventType);
+                              pEvent->SetData(QString::number(send), 33);
+                              pEvent->SetData(QString::number(receive), 34);
+                              QCoreApplication::postEvent(pSink->target, pEvent);
+                          };
+                          const bool bonded = U8(data.bonding.W(), BondingRecord::kOn) != 0;
+                          if (!bonded && U8(data.multiNet.W(), MultiNetRecord::kNicCount) == 2)
+                              pOpening->flows[1] = CDeviceMaintenanceAccess::StartFlowTest(
+                                  userID, 1, 10, post, pOpening->sinks[1].get());
+                          pOpening->flows[0] = CDeviceMaintenanceAccess::StartFlowTest(
+                              userID, bonded ? CDeviceMaintenanceAccess::kBondedCard : 0, 10,
+                              post, pOpening->sinks[0].get());
+                      }
+                      return pOpening;
+                  })
+        .OnResult([done, pBusy](OpeningPtr pResult) {
+            pBusy->Finish();
+            if (!pResult->bRead) {
+                StopFlows(pResult);
+                done(nullptr);
+                return;
+            }
+            done(pResult);
+        })
+        .OnEnd([done, pBusy](DeviceCallEnd) {
+            // The read goes on unheard; whatever it starts is stopped when it returns.
+            pBusy->Finish();
+            done(nullptr);
+        })
+        .OnDiscard([](OpeningPtr& pResult) { StopFlows(pResult); })
+        .Timeout(kCallTimeoutMs)
+        .Start();
+    pBusy->Arm(pCall, busyParent, tr("Please wait..."));
+}
+
+void CDeviceConfig::StopFlows(const OpeningPtr& pOpening)
+{
+    if (!pOpening)
+        return;
+    const std::array<int, 2> flows = pOpening->flows;
+    if (flows[0] < 0 && flows[1] < 0)
+        return;
+    OpeningPtr keep = pOpening;
+    RunDetached([flows, keep] {
+        for (int handle : flows) {
+            if (handle >= 0)
+                CDeviceMaintenanceAccess::StopFlowTest(handle);
+        }
+    });
+}
+
+void CDeviceConfig::TakeOpening(const OpeningPtr& pOpening)
+{
+    *m_pData = *pOpening->pData;
+    for (std::size_t lan = 0; lan < 2; ++lan) {
+        m_flowHandles[lan] = pOpening->flows[lan];
+        m_flowSinks[lan] = pOpening->sinks[lan];
+        std::lock_guard<std::mutex> lock(m_flowSinks[lan]->mutex);
+        m_flowSinks[lan]->target = this;
+    }
+    PrepareOpenedPages();
+}
+
+void CDeviceConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> done)
+{
+    QPointer<CDeviceConfig> self(this);
+    ReadOpening(m_userID, this, waitParent != nullptr ? waitParent : this,
+                [self, done](OpeningPtr pOpening) {
+                    if (self.isNull()) {
+                        StopFlows(pOpening);
+                        return;
+                    }
+                    if (!pOpening || !self->DeviceInfo()) {
+                        StopFlows(pOpening);
+                        done(false);
+                        return;
+                    }
+                    self->TakeOpening(pOpening);
+                    done(true);
+                });
+}
+
+void CDeviceConfig::PrepareOpenedPages()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    tagDeviceConfigData& data = *m_pData;
+    CDeviceTypeAbility& types = *CSingleton<CDeviceTypeAbility>::GetInstance();
+    const std::uint16_t type = data.TypeCode();
+    QListWidget* list = f.m_pListWidget;
+    auto showRow = [list](int row, bool show) { list->item(row)->setHidden(!show); };
+
+    // Alarm row: for type 2301 only with a linked IP alarm output; otherwise hidden only for a
+    // device without alarm inputs and outputs that describes no other alarm.
+    if (type == 2301) {
+        bool linked = false;
+        for (int entry = 0; entry < 64 && data.ipParamsRead; ++entry)
+            linked = linked || U8(data.ipAlarmOutTable.data(), IPAlarmTable::kEntries
+                                                                   + entry * IPAlarmTable::kEntryBytes)
+                                   != 0;
+        showRow(PAGE_ALARM, linked);
+    } else if (data.AlarmInCount() == 0 && data.AlarmOutCount() == 0) {
+        const AlarmChannelAbility* pAlarm = data.FirstAlarmChannel();
+        showRow(PAGE_ALARM, pAlarm != nullptr
+                                && (pAlarm->PIRAlarm.present || pAlarm->wirelessAlarm.present
+                                    || pAlarm->CallHelpAlarm.present));
+    }
+    if (type == 2301) {
+        f.m_pDefaultBtn->hide();
+        f.m_pImportCfgBtn->hide();
+        f.m_pExportCfgBtn->hide();
+    }
+    showRow(PAGE_RESOURCE, types.SupportsResourceUsagePage(type));
+    f.m_pRefreshBtn->setVisible(types.SupportsDigitalChannelView(type));
+    f.m_pIPCNetCfgBtn->setVisible(types.SupportsIPCNetCfg(type));
+    f.m_pIPCPasswordCfgBtn->setVisible(types.SupportsIPCPasswordCfg(type));
+    showRow(PAGE_HOLIDAY, types.SupportsHolidaySchedule(type));
+    if (type == 2301)
+        showRow(PAGE_OTHER, false);
+    ShowDeviceInfo_Status();
+    showRow(PAGE_CHANNELS, types.SupportsChannelsPage(type));
+    showRow(PAGE_ATM, types.SupportsATM(type));
+    if (type == 200) {
+        f.m_plabel_COM->show();
+        f.m_pcomboBox_COM->show();
+        f.m_pcomboBox_Model->clear();
+        f.m_pcomboBox_Model->addItem(tr("PTZ Mode"), 3);
+        f.m_pcomboBox_Model->addItem(tr("Alarm Box Mode"), 4);
+        for (QWidget* widget : {static_cast<QWidget*>(f.label_3), static_cast<QWidget*>(f.m_pcomboBox_RecordReplace),
+                                static_cast<QWidget*>(f.label_4), static_cast<QWidget*>(f.m_pcomboBox_MainScale),
+                                static_cast<QWidget*>(f.label_6), static_cast<QWidget*>(f.m_pcomboBox_SubScale),
+                                static_cast<QWidget*>(f.m_pMulticastLabel), static_cast<QWidget*>(f.m_plineEdit_Multicast),
+                                static_cast<QWidget*>(f.m_pMtuLabel), static_cast<QWidget*>(f.m_plineEdit_MTU),
+                                static_cast<QWidget*>(f.label_15), static_cast<QWidget*>(f.pPPOEBtn),
+                                static_cast<QWidget*>(f.label_136), static_cast<QWidget*>(f.m_pcomboBox_AlarmInStatus)})
+            widget->hide();
+        f.m_pcomboBox_NICType->setEnabled(false);
+        f.m_plineEdit_DeviceNumber->setEnabled(false);
+    }
+    if (data.HasSoftware() && !data.basic.software.VideoOutScaleConfig) {
+        f.label_4->hide();
+        f.m_pcomboBox_MainScale->hide();
+        f.label_6->hide();
+        f.m_pcomboBox_SubScale->hide();
+    }
+    if (type == 2301) {
+        f.label_2->hide();
+        f.m_plineEdit_DeviceNumber->hide();
+    }
+    if (type == 200) {
+        f.m_pNFSBtn->hide();
+        f.m_pHDDGroupBtn->hide();
+        f.m_pHDDModBtn->hide();
+    } else if (data.HasSoftware() && data.basic.software.MaxNetworkHDNum == 0
+               && data.basic.software.NasNumber == 0 && data.basic.software.iSCSINum == 0) {
+        f.m_pNFSBtn->hide();
+    }
+    if (type == 200) {
+        for (QWidget* widget : {static_cast<QWidget*>(f.label_213), static_cast<QWidget*>(f.line_32),
+                                static_cast<QWidget*>(f.label_253), static_cast<QWidget*>(f.m_pcomboBox_Updatefile),
+                                static_cast<QWidget*>(f.m_ppushButton_Update), static_cast<QWidget*>(f.label_254),
+                                static_cast<QWidget*>(f.m_pprogressBar_Update)})
+            widget->hide();
+        f.m_pcomboBox_ExceptionType->clear();
+        f.m_pcomboBox_ExceptionType->addItem(tr("HDD Fault"), 1);
+        f.m_pcomboBox_ExceptionType->addItem(tr("Network Broken"), 2);
+        f.m_pcomboBox_ExceptionType->addItem(tr("Illegal Access"), 4);
+    }
+    if (data.HasSoftware())
+        showRow(PAGE_ZERO_CHANNEL, data.basic.software.ZeroChanNumber != 0);
+    else
+        showRow(PAGE_ZERO_CHANNEL, U8(data.deviceParams.W(), DeviceParams::kZeroChannelCount) != 0);
+    FillLogMajorTypes();
+    if (const AlarmChannelAbility* pAlarm = data.FirstAlarmChannel()) {
+        if (pAlarm->PIRAlarm.present)
+            f.m_pcomboBox_AlarmType->addItem(tr("Pir Alarm"), 1);
+        if (pAlarm->wirelessAlarm.present)
+            f.m_pcomboBox_AlarmType->addItem(tr("Wireless Alarm"), 2);
+        if (pAlarm->CallHelpAlarm.present)
+            f.m_pcomboBox_AlarmType->addItem(tr("Emergency Alarm"), 3);
+    }
+    if (type == 2301) {
+        // The help texts of the first three pages, without their second line.
+        const auto label = [](const QString& line) {
+            return QStringLiteral("<html><body><p style=\"margin:0px;\"><span style=\" "
+                                  "font-family:'Arial'; font-size:10pt; color:#467735;\">%1</span></p>"
+                                  "<p style=\"margin-top:6px; margin-bottom:6px;\"><span style=\" "
+                                  "font-family:'Arial'; font-size:10pt; color:#467735;\">%2</span></p>"
+                                  "</body></html>")
+                .arg(line.toHtmlEscaped(), QString());
+        };
+        f.m_pStatusInfoLabel->setText(label(tr("Display device information, ")));
+        f.m_pGeneralInfoLabel->setText(label(tr("Configure general parameters of device ")));
+        f.m_pChannelInfoLabel->setText(label(tr("Configure channel parameters of a device ")));
+    }
+}
+
+// ---- navigation ----
+
+bool CDeviceConfig::FirstVisit(ConfigPage page)
+{
+    if (!m_pageUnread[std::size_t(page)])
+        return false;
+    m_pageUnread[std::size_t(page)] = false;
+    return true;
+}
+
+void CDeviceConfig::ReadPage(ConfigPage page, void (*read)(int, tagDeviceConfigData&),
+                             std::function<void()> show)
+{
+    const int userID = m_userID;
+    tagJob job;
+    job.busyText = tr("Reading...");
+    job.work = [read, userID](const CDeviceCallToken&, tagDeviceConfigData* pData) {
+        read(userID, *pData);
+    };
+    job.finish = [this, page, show](tagDeviceConfigData* pData) {
+        TakePage(*m_pData, *pData, page);
+        if (show)
+            show();
+    };
+    // A read that did not end shows the page as it is.
+    job.ended = [show](DeviceCallEnd) {
+        if (show)
+            show();
+    };
+    RunJob(std::move(job));
+}
+
+void CDeviceConfig::ClickDeviceConfigSlot(int row)
+{
+    ShowPage(row);
+    switch (row) {
+    case PAGE_GENERAL:
+        ChangePagetoGeneral();
+        break;
+    case PAGE_CHANNELS:
+        ChangePagetoChannel();
+        break;
+    case PAGE_NETWORK:
+        ChangePagetoNetwork();
+        break;
+    case PAGE_ALARM:
+        ChangePagetoAlarm();
+        break;
+    case PAGE_USER:
+        ChangePagetoUser();
+        break;
+    case PAGE_HDD:
+        ChangePagetoHDD();
+        break;
+    case PAGE_EXCEPTION:
+        ChangePagetoException();
+        break;
+    case PAGE_FILES:
+        ChangePagetoFiles();
+        break;
+    case PAGE_LOG:
+        ChangePagetoLog();
+        break;
+    case PAGE_HOLIDAY:
+        ChangePagetoHoliday();
+        break;
+    case PAGE_OTHER:
+        ChangePagetoOther();
+        break;
+    case PAGE_ZERO_CHANNEL:
+        ChangePagetoZeroChannel();
+        break;
+    case PAGE_RESOURCE:
+        ChangePagetoResourceUsage();
+        break;
+    case PAGE_ATM:
+        ChangePagetoATM();
+        break;
+    default:
+        break;
+    }
+}
+
+bool CDeviceConfig::ChangePagetoGeneral()
+{
+    if (FirstVisit(PAGE_GENERAL))
+        ReadPage(PAGE_GENERAL,
+                 [](int userID, tagDeviceConfigData& data) {
+                     CDeviceConfigReader::ReadGeneral(userID, data);
+                 },
+                 [this] { ShowDeviceInfo_General(); });
+    return true;
+}
+
+bool CDeviceConfig::ChangePagetoChannel()
+{
+    if (FirstVisit(PAGE_CHANNELS))
+        ReadPage(PAGE_CHANNELS, &CDeviceConfigReader::ReadChannels,
+                 [this] { ShowDeviceInfo_Channel(); });
+    return true;
+}
+
+bool CDeviceConfig::ChangePagetoNetwork()
+{
+    if (FirstVisit(PAGE_NETWORK))
+        ReadPage(PAGE_NETWORK, &CDeviceConfigReader::ReadNetwork,
+                 [this] { ShowDeviceInfo_Network(); });
+    return true;
+}
+
+bool CDeviceConfig::ChangePagetoAlarm()
+{
+    if (!FirstVisit(PAGE_ALARM))
+        return true;
+    const int userID = m_userID;
+    auto pHoliday = std::make_shared<bool>(false);
+    tagJob job;
+    job.busyText = tr("Reading...");
+    job.work = [userID, pHoliday](const CDeviceCallToken&, tagDeviceConfigData* pData) {
+        CDeviceConfigReader::ReadAlarm(userID, *pData);
+        *pHoliday = CDeviceConfigAccess::HasHolidayEnabled(userID);
+    };
+    job.finish = [this, pHoliday](tagDeviceConfigData* pData) {
+        TakePage(*m_pData, *pData, PAGE_ALARM);
+        m_bHolidayEnabled = *pHoliday;
+        ShowDeviceInfo_Alarm();
+    };
+    job.ended = [this](DeviceCallEnd) { ShowDeviceInfo_Alarm(); };
+    RunJob(std::move(job));
+    return true;
+}
+
+bool CDeviceConfig::ChangePagetoUser()
+{
+    if (FirstVisit(PAGE_USER))
+        ShowDeviceInfo_User();
+    return true;
+}
+
+bool CDeviceConfig::ChangePagetoHDD()
+{
+    if (!FirstVisit(PAGE_HDD))
+        return true;
+    const int userID = m_userID;
+    auto pNetDisks = std::make_shared<bool>(true);
+    tagJob job;
+    job.busyText = tr("Reading...");
+    job.work = [userID, pNetDisks](const CDeviceCallToken&, tagDeviceConfigData* pData) {
+        CDeviceConfigReader::ReadHDD(userID, *pData);
+        *pNetDisks = CDeviceConfigAccess::ProbeNetDisks(userID);
+    };
+    auto show = [this, pNetDisks] {
+        ShowHDDStorageMode();
+        ShowDeviceInfo_HDD();
+        // The network-disk command as a probe: a device that refuses it cannot set them.
+        if (!*pNetDisks)
+            m_form.m_pNFSBtn->setEnabled(false);
+        connect(m_form.m_pcheckBoxRaid, &QCheckBox::stateChanged, this,
+                &CDeviceConfig::OnRaidEnabled, Qt::UniqueConnection);
+    };
+    job.finish = [this, show](tagDeviceConfigData* pData) {
+        TakePage(*m_pData, *pData, PAGE_HDD);
+        show();
+    };
+    job.ended = [show](DeviceCallEnd) { show(); };
+    RunJob(std::move(job));
+    return true;
+}
+
+bool CDeviceConfig::ChangePagetoException()
+{
+    if (FirstVisit(PAGE_EXCEPTION))
+        ReadPage(PAGE_EXCEPTION, &CDeviceConfigReader::ReadException,
+                 [this] { ShowDeviceInfo_Exception(); });
+    return true;
+}
+
+bool CDeviceConfig::ChangePagetoFiles()
+{
+    if (FirstVisit(PAGE_FILES))
+        ShowDeviceInfo_File();
+    return true;
+}
+
+bool CDeviceConfig::ChangePagetoLog()
+{
+    if (FirstVisit(PAGE_LOG))
+        ShowDeviceInfo_Log();
+    return true;
+}
+
+bool CDeviceConfig::ChangePagetoHoliday()
+{
+    if (m_pHolidayModel != nullptr)
+        return true;
+    m_pHolidayModel = new CHolidayTempModel(m_userID, this);
+    m_form.m_pHolidayTreeView->setModel(m_pHolidayModel);
+    const int widths[] = {40, 190, 60, 150, 150, 20};
+    for (int column = 0; column < 6; ++column)
+        m_form.m_pHolidayTreeView->setColumnWidth(column, widths[column]);
+    m_pageUnread[PAGE_HOLIDAY] = false;
+    ReadPage(PAGE_HOLIDAY, &CDeviceConfigReader::ReadHolidays, [this] {
+        m_pHolidayModel->SetTable(m_pData->holidays.work, m_pData->holidaysRead);
+        const int widths[] = {40, 190, 60, 150, 150, 20};
+        for (int column = 0; column < 6; ++column)
+            m_form.m_pHolidayTreeView->setColumnWidth(column, widths[column]);
+    });
+    return true;
+}
+
+bool CDeviceConfig::ChangePagetoOther()
+{
+    if (!FirstVisit(PAGE_OTHER))
+        return true;
+    // Daylight saving belongs to the Network page's dialog: its tab goes.
+    m_form.m_pTabWidgetOther->removeTab(m_form.m_pTabWidgetOther->indexOf(m_form.tab_10));
+    ReadPage(PAGE_OTHER, &CDeviceConfigReader::ReadOther, [this] { ShowDeviceInfo_Other(); });
+    return true;
+}
+
+bool CDeviceConfig::ChangePagetoZeroChannel()
+{
+    if (FirstVisit(PAGE_ZERO_CHANNEL))
+        ReadPage(PAGE_ZERO_CHANNEL, &CDeviceConfigReader::ReadZeroChannel,
+                 [this] { ShowDeviceInfo_Zero(); });
+    return true;
+}
+
+bool CDeviceConfig::ChangePagetoResourceUsage()
+{
+    if (!FirstVisit(PAGE_RESOURCE))
+        return true;
+    UpdateResourceUsage();
+    connect(m_pUsageTimer, &QTimer::timeout, this, &CDeviceConfig::UpdateResourceUsage,
+            Qt::UniqueConnection);
+    m_pUsageTimer->start(1000);
+    return true;
+}
+
+bool CDeviceConfig::ChangePagetoATM()
+{
+    if (FirstVisit(PAGE_ATM))
+        ReadPage(PAGE_ATM, &CDeviceConfigReader::ReadATM, [this] { ShowDeviceInfo_ATM(); });
+    return true;
+}
+
+// ---- keys and events ----
+
+void CDeviceConfig::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        ClickSaveBtn();
+        return;
+    default:
+        CBaseDialog::keyPressEvent(event);
+    }
+}
+
+void CDeviceConfig::customEvent(QEvent* event)
+{
+    const int type = int(event->type());
+    auto showBatch = [this, event](CTableView* pTable, auto continueSearch) {
+        auto* pBatch = static_cast<CRemoteSearchEvent*>(event);
+        pTable->AppendItems(pBatch->GetItems());
+        pTable->scrollTo(pTable->GetIndex(pTable->RowCount() - 1, 0));
+        continueSearch();
+        int delivered = 0;
+        int total = 0;
+        pBatch->GetProgress(delivered, total);
+        emit SetProgressChanged(ProgressInfo{delivered, total});
+    };
+    switch (type) {
+    case RemoteLogEvent::kType:
+        showBatch(m_form.m_pLogTreeView, [this] { m_pLogSearchThread->ContinueSearch(); });
+        break;
+    case RemoteFileEvent::kType:
+        showBatch(m_form.m_pFileTableView, [this] { m_pFileSearchThread->ContinueSearch(); });
+        break;
+    case RemoteSnapshotEvent::kType:
+        showBatch(m_form.m_pSnapshotFileList, [this] {
+            if (m_pSnapshotThread)
+                m_pSnapshotThread->ContinueSearch();
+        });
+        break;
+    case 1100:
+    case 1101: {
+        auto* pFlow = static_cast<qVantic::CCustomEvent*>(event);
+        const QString send = tr("Send:%1kbps").arg(pFlow->GetData(33).toString());
+        const QString receive = tr("Rev:%1kbps").arg(pFlow->GetData(34).toString());
+        (type == 1100 ? m_form.m_pLan1FlowLable : m_form.m_pLan2FlowLable)->setText(send);
+        (type == 1100 ? m_form.label_41 : m_form.label_42)->setText(receive);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- saving ----
+
+tagSavePlan CDeviceConfig::SavePlan() const
+{
+    tagSavePlan plan;
+    for (std::size_t page = 0; page < m_pageUnread.size(); ++page)
+        plan.visited[page] = !m_pageUnread[page];
+    plan.deviceKnown = DeviceInfo().has_value();
+    return plan;
+}
+
+void CDeviceConfig::ClickSaveBtn()
+{
+    if (m_userID < 0 || m_pJob != nullptr)
+        return;
+    const std::optional<tagDeviceData> device = DeviceInfo();
+    if (!device) {
+        ShowEventInformation(tr("Save failed, Reason:User ID is error."));
+        return;
+    }
+    if (!LoginMayChangeParameters()) {
+        ShowEventInformation(CharArrayToQString(device->Name, TEXT_ENCODING_LANGUAGE) + " "
+                             + tr("Save failed, Reason:No privilege."));
+        return;
+    }
+    if (!CheckValueValid())
+        return;
+    SaveAndSummarize(nullptr);
+}
+
+void CDeviceConfig::SetDeviceInfo()
+{
+    if (IsPageRead(PAGE_GENERAL))
+        SetDeviceInfo_General();
+    if (IsPageRead(PAGE_NETWORK)) {
+        SetDeviceInfo_Network();
+        SetDeviceInfo_NetworkZelt();
+    }
+    if (IsPageRead(PAGE_ALARM))
+        SetDeviceInfo_Alarm();
+    if (IsPageRead(PAGE_HDD))
+        SetDeviceInfo_HDD();
+    if (IsPageRead(PAGE_EXCEPTION))
+        SetDeviceInfo_Exception();
+    if (IsPageRead(PAGE_OTHER))
+        SetDeviceInfo_Other();
+    if (IsPageRead(PAGE_ZERO_CHANNEL))
+        SetDeviceInfo_Zero();
+    if (IsPageRead(PAGE_ATM))
+        SetDeviceInfo_ATM();
+    if (m_pHolidayModel != nullptr && m_pHolidayModel->IsRead()) {
+        m_pData->holidays.work = m_pHolidayModel->WorkingTable();
+        m_pData->holidays.read = m_pHolidayModel->Snapshot();
+    }
+}
+
+void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
+{
+    SetDeviceInfo();
+    const tagSavePlan plan = SavePlan();
+    const int userID = m_userID;
+    auto pReport = std::make_shared<tagSaveReport>();
+    tagJob job;
+    job.busyText = tr("Saving...");
+    job.work = [userID, plan, pReport](const CDeviceCallToken&, tagDeviceConfigData* pData) {
+        *pReport = CDeviceConfigSaver::Save(userID, *pData, plan);
+    };
+    job.finish = [this, pReport, after](tagDeviceConfigData* pData) {
+        TakeSaved(*m_pData, *pData);
+        if (m_pHolidayModel != nullptr && m_pData->holidays.valid)
+            m_pHolidayModel->TakeWritten(m_pData->holidays.read);
+        const tagSaveReport& report = *pReport;
+        m_lastReport = report;
+        for (const tagOperationLogEntry& entry : report.logs)
+            WriteOperationLog(entry.code, QCoreApplication::translate("QObject", entry.text));
+        // The client's own alarm inputs take the names the device took.
+        if (m_services.pDeviceMgr != nullptr) {
+            if (const std::shared_ptr<CDevice> pDevice =
+                    m_services.pDeviceMgr->GetDeviceByUserID(m_userID).Lock()) {
+                for (const auto& [input, name] : report.renamedInputs) {
+                    const QString text = ToQString(name.c_str(), TEXT_ENCODING_LANGUAGE);
+                    pDevice->SetAlarmInName(ToStdString(text), input);
+                }
+            }
+        }
+        if (report.ipcPasswordFailed)
+            ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "), this,
+                           false);
+        if (report.ipcNetFailed)
+            ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "), this,
+                           false);
+        if (report.ipChannelsFailed)
+            ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
+                                 + tr("Channels "));
+        CheckSaveState(report);
+        if (after)
+            after();
+    };
+    job.ended = [this](DeviceCallEnd end) {
+        ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
+                             + (end == DeviceCallEnd::TimedOut ? tr("The device did not answer.")
+                                                               : tr("Cancelled.")));
+    };
+    RunJob(std::move(job));
+}
+
+void CDeviceConfig::CheckSaveState(const tagSaveReport& report)
+{
+    const tagSaveResults& r = report.results;
+    QString failed;
+    const auto add = [&failed](bool fails, const QString& text) {
+        if (fails)
+            failed += text;
+    };
+    add(r.general != 0, tr("General "));
+    if (r.scale != 0)
+        failed += r.scale == 23 ? tr("Scaling parameters,device does not support")
+                                : tr("Scaling parameters") + " ";
+    add(r.sync != 0, tr("Synronous "));
+    add(r.channels != 0, tr("Channels "));
+    add(r.ipcPassword != 0, tr("IPC Password "));
+    add(r.ipcNet != 0, tr("IPC NetConfig "));
+    add(r.customProtocols != 0, tr("Custom Protocol Manage"));
+    add(r.poe != 0, tr("Poe IP"));
+    add(r.network != 0, tr("Network "));
+    add(r.rtsp != 0, tr("RTSP"));
+    add(r.ntp != 0, tr("NTP "));
+    add(r.dst != 0, tr("DST "));
+    add(r.email != 0, tr("Email "));
+    add(r.ftp != 0, tr("FTP "));
+    add(r.snmp != 0, tr("SNMP "));
+    add(r.upnp != 0, tr("UPnP"));
+    add(r.drawFrame != 0, tr("HDD Draw Frame"));
+    add(r.ddns != 0, tr("DDNS "));
+    add(r.alarmIn != 0 || r.alarmInHoliday != 0, tr("Alarm In "));
+    add(r.alarmOut != 0 || r.alarmOutHoliday != 0, tr("Alarm Out "));
+    add(r.auxAlarm != 0, tr("Other Alarm"));
+    add(r.users != 0, tr("User "));
+    add(r.hdd != 0, tr("HDD "));
+    add(r.portUsage != 0, tr("eSATA/miniSAS Config "));
+    add(r.storageMode != 0, tr("Storage Mode "));
+    add(r.nfs != 0, tr("NFS "));
+    add(r.hddGroup != 0, tr("HDD Group "));
+    add(r.quota != 0, tr("HDD Quota "));
+    add(r.exceptions != 0, tr("Exception "));
+    add(r.rs232 != 0, tr("Other "));
+    add(r.holiday != 0, tr("Holiday "));
+    add(r.zero != 0, tr("ZeroCamera"));
+    const QString name = GetDeviceName();
+    QString question;
+    if (failed.isEmpty()) {
+        if (report.rebootNeeded)
+            question = tr("Save successful. The parameters will take effect after rebooting device, "
+                          "reboot now?");
+        else if (!report.rebooting)
+            ShowInformation(tr("Save successful."));
+    } else {
+        ShowEventInformation(name + " " + tr("Save failed! Error item:") + failed);
+        if (report.rebootNeeded)
+            question = tr("The parameters will take effect after rebooting device, reboot now?");
+    }
+    if (report.rebooting)
+        ShowInformation(tr("Save settings successful. Device is rebooting now..."));
+    else if (!question.isEmpty())
+        AskReboot(question, name + " " + tr("Reboot failed!"));
+}
+
+void CDeviceConfig::AskReboot(const QString& question, const QString& failure)
+{
+    if (ShowQuestionBox(tr("Information"), question, this) != QDialog::Accepted)
+        return;
+    const int userID = m_userID;
+    auto pResult = std::make_shared<int>(-1);
+    tagJob job;
+    job.busyText = tr("Rebooting...");
+    job.copyData = false;
+    job.work = [userID, pResult](const CDeviceCallToken&, tagDeviceConfigData*) {
+        *pResult = CDeviceConfigAccess::Reboot(userID);
+    };
+    job.finish = [this, pResult, failure](tagDeviceConfigData*) {
+        if (*pResult < 1)
+            ShowEventInformation(failure);
+        else
+            ShowInformation(tr("Reboot successful."));
+    };
+    job.ended = [this, failure](DeviceCallEnd) { ShowEventInformation(failure); };
+    RunJob(std::move(job));
+}
+
+// ---- value checks ----
+
+void CDeviceConfig::FieldError(QWidget* field, const QString& text, int row,
+                               bool (CDeviceConfig::*page)())
+{
+    if (row == PAGE_NETWORK)
+        m_form.tabWidget->setCurrentIndex(0);
+    m_form.m_pListWidget->setCurrentRow(row);
+    ShowPage(row);
+    field->setFocus();
+    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, nullptr);
+    (this->*page)();
+}
+
+bool CDeviceConfig::CheckValueValid()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    const auto number = [](QLineEdit* edit) { return edit->text().trimmed().toInt(); };
+    const auto text = [](QLineEdit* edit) { return edit->text().trimmed(); };
+    if (IsPageRead(PAGE_GENERAL) && f.m_plineEdit_DeviceNumber->isVisibleTo(f.page_General)) {
+        const int value = number(f.m_plineEdit_DeviceNumber);
+        if (value < 1 || value > 255) {
+            FieldError(f.m_plineEdit_DeviceNumber, tr("Device No. range is 1-255."), PAGE_GENERAL,
+                       &CDeviceConfig::ChangePagetoGeneral);
+            return false;
+        }
+    }
+    if (IsPageRead(PAGE_NETWORK)) {
+        const auto networkError = [&](QWidget* field, const QString& message) {
+            FieldError(field, message, PAGE_NETWORK, &CDeviceConfig::ChangePagetoNetwork);
+            return false;
+        };
+        const bool ipc = CSingleton<CDeviceTypeAbility>::GetInstance()->IsIPCType(m_pData->TypeCode());
+        const QString address = text(f.m_plineEdit_IPAddress);
+        if (!IsValidUnicastIPv4(address) && !IsValidIPv6(address)
+            && !(ipc && address == "0.0.0.0"))
+            return networkError(f.m_plineEdit_IPAddress, tr("IP address is not correct."));
+        const QString address2 = text(f.m_plineEdit_IPAddress_6);
+        if (m_bSecondNicShown && !IsValidUnicastIPv4(address2) && !IsValidIPv6(address2)
+            && address2 != "0.0.0.0")
+            return networkError(f.m_plineEdit_IPAddress_6, tr("IP address is not correct."));
+        const int port = number(f.m_plineEdit_DevicePort);
+        if (port < 2000 || port > 65535)
+            return networkError(f.m_plineEdit_DevicePort, tr("Device port range is 2000-65535."));
+        const bool ipv6 = IsDeviceAddressIPv6();
+        const auto checkMask = [&](QLineEdit* field) {
+            const QString mask = text(field);
+            if (mask == "0.0.0.0" || ipv6)
+                return true;
+            if (mask.isEmpty())
+                return networkError(field, tr("Subnet mask address cannot be empty."));
+            if (!IsValidSubnetMask(mask))
+                return networkError(field, tr("Subnet mask address is not correct."));
+            return true;
+        };
+        if (!checkMask(f.m_plineEdit_Mask) || (m_bSecondNicShown && !checkMask(f.m_plineEdit_Mask_6)))
+            return false;
+        const auto checkGateway = [&](QLineEdit* field, const QString& nicAddress) {
+            const QString gateway = text(field);
+            if (gateway == "0.0.0.0" || ipv6)
+                return true;
+            if (gateway.isEmpty())
+                return networkError(field, tr("Default gateway cannot be empty."));
+            if (!IsValidUnicastIPv4(gateway) && !IsValidIPv6(nicAddress))
+                return networkError(field, tr("Default gateway is not correct."));
+            return true;
+        };
+        if (!checkGateway(f.m_plineEdit_Gateway, address)
+            || (m_bSecondNicShown && !checkGateway(f.m_plineEdit_Gateway_6, address2)))
+            return false;
+        const QString multicast = text(f.m_plineEdit_Multicast);
+        if (!multicast.isEmpty() && multicast != "0.0.0.0" && !IsMulticastAddress(multicast))
+            return networkError(f.m_plineEdit_Multicast, tr("Multicast address is not correct."));
+        const int http = number(f.m_plineEdit_HttpPort);
+        if (http < 1 || http > 65535)
+            return networkError(f.m_plineEdit_HttpPort, tr("Http port range is 1-65535."));
+        if (m_bRtspOffered) {
+            const int rtsp = number(f.m_plineEdit_RtspPort);
+            if (rtsp != 554 && (rtsp < 1024 || rtsp > 65535))
+                return networkError(f.m_plineEdit_RtspPort,
+                                    tr("Rtsp port range should be 554 or 1024-65535."));
+        }
+        const auto checkMtu = [&](QLineEdit* field) {
+            const int mtu = number(field);
+            if (mtu < 500 || mtu > 9676)
+                return networkError(field, tr("MTU ranges from 500 to 9676."));
+            return true;
+        };
+        if (m_bMtuApplies && !checkMtu(f.m_plineEdit_MTU))
+            return false;
+        if (m_bMtuApplies && m_bSecondNicShown && !checkMtu(f.m_plineEdit_MTU_6))
+            return false;
+    }
+    if (IsPageRead(PAGE_ATM) && f.m_pcomboBox_InputMode->currentIndex() == 0
+        && f.m_pcheckBox_EnableATM->isChecked()) {
+        const QString address = text(f.m_plineEdit_IP);
+        if (!IsValidIPv4(address) && !IsValidIPv6(address) && address != "0.0.0.0") {
+            FieldError(f.m_plineEdit_IP, tr("IP address is not correct."), PAGE_ATM,
+                       &CDeviceConfig::ChangePagetoATM);
+            return false;
+        }
+    }
+    if (IsPageRead(PAGE_OTHER) && f.m_pChkBoxEnableDST->isChecked()
+        && f.m_pStartMonthComboBox->currentIndex() == f.m_pEndMonthComboBox->currentIndex()) {
+        f.m_pListWidget->setCurrentRow(PAGE_OTHER);
+        ShowPage(PAGE_OTHER);
+        f.m_pTabWidgetOther->setCurrentIndex(f.m_pTabWidgetOther->count() - 1);
+        ShowEventInformation(
+            tr("The month of DST start time and end time are the same. Operation failed."));
+        return false;
+    }
+    return true;
+}
+
+// ---- closing ----
+
+void CDeviceConfig::OnClose()
+{
+    if (m_pJob != nullptr || m_bClosing)
+        return;
+    StopNetworkFlowTest();
+    SetDeviceInfo();
+    if (!CDeviceConfigSaver::AnyChanged(*m_pData, SavePlan())) {
+        StopSearchesAndClose();
+        return;
+    }
+    if (!DeviceInfo()) {
+        StopSearchesAndClose();
+        return;
+    }
+    if (!LoginMayChangeParameters()) {
+        if (ShowQuestionBox(tr("Information"), tr("Do you want to exit the modified settings?"), this)
+            == QDialog::Accepted)
+            StopSearchesAndClose();
+        return;
+    }
+    if (ShowQuestionBox(tr("Information"), tr("Do you want to save the modified settings?"), this)
+        != QDialog::Accepted) {
+        StopSearchesAndClose();
+        return;
+    }
+    if (!CheckValueValid())
+        return;
+    SaveAndSummarize([this] { StopSearchesAndClose(); });
+}
+
+void CDeviceConfig::StopSearchesAndClose()
+{
+    m_bClosing = true;
+    ReleaseWorkers();
+    close();
+}
+
+void CDeviceConfig::ReleaseWorkers()
+{
+    // A search still running stops at its next step and goes when it has ended; nothing
+    // waits for a device that does not answer.
+    const auto retire = [](QThread* pThread, std::function<void()> after) {
+        if (!pThread->isRunning()) {
+            delete pThread;
+            if (after)
+                after();
+            return;
+        }
+        QObject::connect(pThread, &QThread::finished, pThread, [pThread, after] {
+            pThread->deleteLater();
+            if (after)
+                after();
+        });
+    };
+    if (m_pLogSearchThread) {
+        m_pLogSearchThread->disconnect(this);
+        m_pLogSearchThread->StopSearch();
+        retire(m_pLogSearchThread.release(), nullptr);
+    }
+    if (m_pFileSearchThread) {
+        m_pFileSearchThread->disconnect(this);
+        m_pFileSearchThread->StopSearch();
+        retire(m_pFileSearchThread.release(), nullptr);
+    }
+    if (m_pSnapshotThread) {
+        m_pSnapshotThread->disconnect(this);
+        m_pSnapshotThread->StopSearch();
+        // The picture search goes after the thread that uses it.
+        auto pSearch = std::shared_ptr<CPictureSearch>(m_pPictureSearch.release());
+        retire(m_pSnapshotThread.release(), [pSearch]() mutable { pSearch.reset(); });
+    }
+}

@@ -1,0 +1,482 @@
+#pragma once
+
+#include "ui/DeviceConfig/DeviceConfigData.h"
+#include "ui/DeviceConfig/DeviceConfigSaver.h"
+#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/BaseDialog.h"
+#include "ui/Public/Progress.h"
+
+#include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
+
+#include <QItemSelection>
+#include <QModelIndex>
+#include <QPointer>
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+
+class CBusinessInterfaceMgr;
+class Ui_DeviceWndConfig;
+class CHolidayTempModel;
+class CPicturePlayWnd;
+class CRemotePlayWnd;
+class ChaseDialog;
+#include "ui/Public/Table/TreeViewItem.h"
+class QAbstractButton;
+class QTimer;
+class RemoteFileSearchThread;
+class RemoteLogSearchThread;
+class RemoteSnapshotSearchThread;
+
+namespace Vantic {
+class CDeviceMgr;
+class CLocalLogMgr;
+class CPictureSearch;
+class CSystemParamMgr;
+class CUserMgr;
+} // namespace Vantic
+
+// The client's services the dialog uses; given when it is built so that tests and other
+// callers can hand in their own.
+struct tagDeviceConfigServices
+{
+    Vantic::CDeviceMgr* pDeviceMgr = nullptr;
+    Vantic::CUserMgr* pUserMgr = nullptr;
+    Vantic::CLocalLogMgr* pLogMgr = nullptr;
+    Vantic::CSystemParamMgr* pSystemParams = nullptr;
+    CBusinessInterfaceMgr* pMessages = nullptr;
+
+    // The client's own managers.
+    static tagDeviceConfigServices Client();
+};
+
+// The remote configuration of one logged-in encoding device: fifteen pages of its settings
+// read on their first visit, saved when changed, its searches and its upkeep. Every device
+// call runs on the device-call runner: the window keeps painting while a device is slow;
+// while a call runs the dialog takes no input, and a busy view offers Cancel.
+class CDeviceConfig : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    CDeviceConfig(int userID, QWidget* parent,
+                  const tagDeviceConfigServices& services = tagDeviceConfigServices::Client());
+    ~CDeviceConfig() override;
+
+    // Reads what the dialog opens with behind a busy view over parent, then builds the
+    // dialog and shows it window-modal; "Login failed!" when the device cannot be read or
+    // the wait was cancelled. The dialog deletes itself when closed.
+    static void Open(int userID, QWidget* parent);
+
+    // Reads the user table, the opening records and the capabilities (busy view over
+    // waitParent, or over the dialog) and prepares the pages; done(true) when the dialog can
+    // be shown, done(false) when the device cannot be read or the wait was cancelled.
+    void ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> done);
+
+    QString GetDeviceName() const;
+    int UserID() const { return m_userID; }
+    Ui_DeviceWndConfig& Form() { return m_form; }
+    Vantic::tagDeviceConfigData& Data() { return *m_pData; }
+    bool IsPageRead(Vantic::ConfigPage page) const { return !m_pageUnread[std::size_t(page)]; }
+    // Whether a device call of the dialog is running (tests wait for it to end).
+    bool IsBusy() const { return m_pJob != nullptr || !m_pendingJobs.empty(); }
+    // The last save's report (tests and the benchmark).
+    const Vantic::tagSaveReport& LastSaveReport() const { return m_lastReport; }
+    CHolidayTempModel* HolidayModel() const { return m_pHolidayModel; }
+    CRemotePlayWnd* RemotePlayer() const { return m_pRemotePlayWnd; }
+    CPicturePlayWnd* PictureViewer() const { return m_pPicturePlayWnd; }
+    RemoteFileSearchThread* FileSearchThread() const { return m_pFileSearchThread.get(); }
+    RemoteLogSearchThread* LogSearchThread() const { return m_pLogSearchThread.get(); }
+    int FormatRunning() const { return m_formatRunning; }
+    int UpgradeHandle() const { return m_upgradeHandle; }
+
+    // The busy view appears when a call runs longer than this.
+    static constexpr int kBusyDelayMs = 300;
+    // A call that does not end in this time ends as failed.
+    static constexpr int kCallTimeoutMs = 30000;
+
+signals:
+    void SetProgressChanged(ProgressInfo info);
+    void StopChase();
+
+public slots:
+    // Navigation and pages.
+    void ClickDeviceConfigSlot(int row);
+    bool ChangePagetoGeneral();
+    bool ChangePagetoChannel();
+    bool ChangePagetoNetwork();
+    bool ChangePagetoAlarm();
+    bool ChangePagetoUser();
+    bool ChangePagetoHDD();
+    bool ChangePagetoException();
+    bool ChangePagetoFiles();
+    bool ChangePagetoLog();
+    bool ChangePagetoHoliday();
+    bool ChangePagetoOther();
+    bool ChangePagetoZeroChannel();
+    bool ChangePagetoResourceUsage();
+    bool ChangePagetoATM();
+    void OnClose();
+
+    // Saving.
+    void ClickSaveBtn();
+    void SetDeviceInfo();
+    bool CheckValueValid();
+
+    // Maintenance.
+    void RebootDevice();
+    void ResetDevice();
+    void ImportRemoteCfgFile();
+    void ExportRemoteCfgFile();
+    void UpgradeDevice();
+    void UpdateOnTimer();
+    void OnRemoteControlSet();
+
+    // Status and resource usage.
+    void UpdateResourceUsage();
+
+    // General.
+    void ShowDeviceInfo_General();
+    void SetDeviceInfo_General();
+
+    // Channels.
+    void ShowDeviceInfo_Channel();
+    void SetAnalogChannel();
+    void SlotAnalogSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void SlotDigitalSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void AddIPC();
+    void ModifyIPC();
+    void DeleteIPC();
+    void OnShowIPCConfig();
+    void OnShowIPCPasswordCfg();
+    void OnRefreshCamera();
+    void OnShowCustomProCfg();
+
+    // Network.
+    void ShowDeviceInfo_Network();
+    void OnSlotNewWorkModeChanged(int index);
+    void SetDeviceInfo_Network();
+    void SetDeviceInfo_NetworkZelt();
+    void ShowNTPSettingsDlg();
+    void ShowEmailSettingsDlg();
+    void ShowPPPOESettingsDlg();
+    void ShowDDNSSettingsDlg();
+    void ShowWifiSettingsDlg();
+    void OnShowFtpSettingsDlg();
+    void OnShowSnmpSettingsDlg();
+    void OnShowUPnPSettingsDlg();
+    void OnShowBonjourDlg();
+    void OnShowSocksDlg();
+    void OnShowQosDlg();
+    void OnShowHTTPSDlg();
+    void ShowAdvanceSettingsDlg();
+    void ShowDSTSettingsDlg();
+    void OnEnableDSTChecked(int state);
+
+    // Alarm.
+    void ShowDeviceInfo_Alarm();
+    void GetAlarmIn(int index);
+    void GetAlarmOut(int index);
+    void OnAlarmTypeChanged(int index);
+    void OnWirelessChanged(int index);
+    void OnAlarmState();
+    void SetAlarmInState();
+    void OnShowAlarmInSchedule();
+    void OnShowAlarmOutSchedule();
+    void ShowAlarmInActionDlg();
+    void OnActionSet();
+    void OnBtnEditTempAlarm();
+    void SetDeviceInfo_Alarm();
+
+    // User.
+    void ShowDeviceInfo_User();
+    void AddRemoteUser();
+    void ModifyRemoteUser();
+    void DeleteRemoteUser();
+    void OnDoubleClicked(const QModelIndex& index);
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+
+    // HDD and formatting.
+    void ShowHDDStorageMode();
+    void ShowDeviceInfo_HDD();
+    void OnShowStorageMode(int index);
+    void EnableHDDButton(const QModelIndex& index);
+    void ModifyHDD();
+    void ShowHDDGroupDlg();
+    void OnQuotaBtnClick();
+    void OnShowDrawFrameQuota();
+    void NFSConfig();
+    void OnESATAminiSASConfig();
+    void DeviceLogBackup();
+    void OnRaidConfigBtnClick();
+    void OnRaidEnabled();
+    void OnDeleteHDD();
+    void SetDeviceInfo_HDD();
+    void FormatHDD();
+    void FormatOnTimer();
+
+    // Exception.
+    void ShowDeviceInfo_Exception();
+    void GetExceptionType(int index);
+    void SetExceptionAlarmOutState();
+    void SetDeviceInfo_Exception();
+
+    // Files.
+    void ShowDeviceInfo_File();
+    void OnRecordFileRadioClick();
+    void OnSnapshotFileRadioClick();
+    void QueryRemoteFile();
+    void OnSetFileInfoToView(const QList<CTreeViewItem*>& items, int delivered, int total);
+    void OnSetFileInfoNullToView();
+    void OnCancelFindFile();
+    void OnSnapshotSearchClick();
+    void OnSetSnapshotInfo(const QList<CTreeViewItem*>& items, int delivered, int total);
+    void OnSnapshotSearchException(int code);
+    void OnCancelSearchSnapshot();
+    void OnRecordFileListClick(const QModelIndex& index);
+    void OnSnapshotListClick(const QModelIndex& index);
+    void OnClickNextPicture();
+    void OnClickBeforePicture();
+    void BackupFile();
+    void OnExportPicture();
+
+    // Log.
+    void ShowDeviceInfo_Log();
+    void QueryModeChange();
+    void MainTypeChange();
+    void QueryRemoteLog();
+    void OnSetLogInfoToView(const QList<CTreeViewItem*>& items, int delivered, int total);
+    void OnSetLogInfoNullToView();
+    void OnCancelFindLog();
+    void OnClickRemoteLogBackup();
+    void OnBackUp(const QString& path);
+    void OnWriteOver(int result);
+
+    // Holiday.
+    void OnSlotClickAction(const QModelIndex& index);
+
+    // Other (serial ports).
+    void ShowDeviceInfo_Other();
+    void ShowRS232Info(int iCOM);
+    void COMChange();
+    void COMWorkModeChange();
+    void SetDeviceInfo_Other();
+
+    // Zero channel.
+    void ShowDeviceInfo_Zero();
+    void SetDeviceInfo_Zero();
+    void ZeroChannelSet();
+
+    // ATM.
+    void ShowDeviceInfo_ATM();
+    void OnSetATMEnable();
+    void OnInputModeChanged(int mode);
+    void SetATMType(int mode);
+    void OnATMTypeChanged(const QString& text);
+    void OnClickPacketSet();
+    void OnClickTransactionSet();
+    void OnClickChannelSet();
+    void SetDeviceInfo_ATM();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void customEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // ---- the spine (DeviceConfig.cpp) ----
+    void InitialMembers();
+    void ConnectSignals();
+    void PrepareOpenedPages();
+    bool FirstVisit(Vantic::ConfigPage page);
+    void ReadPage(Vantic::ConfigPage page, void (*read)(int, Vantic::tagDeviceConfigData&),
+                  std::function<void()> show);
+    // Runs work(data copy) on the runner; done(result) on the GUI thread. One call at a
+    // time: a call asked for while one runs waits for it.
+    using DataPtr = std::shared_ptr<Vantic::tagDeviceConfigData>;
+    struct tagJob
+    {
+        QString busyText;
+        // Runs on the pool with a copy of the data (null when copyData is false).
+        std::function<void(const CDeviceCallToken&, Vantic::tagDeviceConfigData*)> work;
+        // Runs on the GUI thread with that copy once the work has returned.
+        std::function<void(Vantic::tagDeviceConfigData*)> finish;
+        // Cancel or time-out.
+        std::function<void(DeviceCallEnd)> ended;
+        // Runs (on some thread) when the work returned but finish never will: the dialog
+        // went or the wait ended first. Closes what the work opened.
+        std::function<void()> discard;
+        bool copyData = true;
+        int timeoutMs = kCallTimeoutMs;
+    };
+    void RunJob(tagJob job);
+    void EndJob();
+    void StartNextJob();
+    void ShowBusyView();
+    // Runs work on the pool without waiting for it (clean-up when the dialog goes).
+    static void RunDetached(std::function<void()> work);
+    std::optional<Vantic::tagDeviceData> DeviceInfo() const;
+    void ShowInformation(const QString& text);
+    void ShowEventInformation(const QString& text);
+    void WriteOperationLog(int code, const QString& content);
+    // The login account's entry in the working user table, or -1.
+    int LoginAccountEntry() const;
+    bool LoginMayChangeParameters() const;
+    void SaveAndSummarize(std::function<void()> after);
+    void CheckSaveState(const Vantic::tagSaveReport& report);
+    void AskReboot(const QString& question, const QString& failure);
+    void StopSearchesAndClose();
+    void ReleaseWorkers();
+    void FieldError(QWidget* field, const QString& text, int row, bool (CDeviceConfig::*page)());
+    Vantic::tagSavePlan SavePlan() const;
+    // Shows a page of the stack.
+    void ShowPage(int row);
+    // Buttons of dialogs that come later: disabled, with a tool tip that says so.
+    void MarkUnavailable(QAbstractButton* button);
+    void SetActionEnabled(QAbstractButton* button, bool enabled);
+
+    // ---- control set-up (DeviceConfigControls.cpp) ----
+    void InitialControls();
+    void FillLogMajorTypes();
+    void AddLogMajorType(const QString& text, int value);
+
+    // ---- Status, resource usage and maintenance (DeviceConfigStatus.cpp) ----
+    void ShowDeviceInfo_Status();
+    void StartNetworkFlowTests();
+    void StopNetworkFlowTest();
+    void ShowDeviceInfo_Usage();
+    void EndUpgrade(int state);
+    void SetUpgradeControlsEnabled(bool enabled);
+
+    // ---- page helpers ----
+    bool IsDeviceAddressIPv6() const;
+    void ShowSecondNicControls(bool show);
+    void ShowAlarmInAction();
+    void ShowAlarmOutAction();
+    void StoreAlarmIn();
+    void StoreAlarmOut();
+    void ShowAuxAlarmSingle();
+    void SetAuxAlarmSingle();
+    void ShowScheduleName(bool input);
+    void EditSchedule(bool input);
+    // Places a window the dialog opens over the dialog's middle.
+    void CenterOver(QWidget& window) const;
+    void ShowExceptionAction();
+    void StoreExceptionAction();
+    void ShowFileKindChoice(bool show);
+    void FillFileChannels();
+    void FormatNextDisk();
+    void FinishFormat();
+    void RefreshDisksAfterFormat();
+    void SaveChannelsNow(std::function<void()> after);
+    void AddUserRow(int entry);
+    void FillUserRow(int row, int entry);
+
+    // The generated form; only this library's sources (and tests) include its header.
+    std::unique_ptr<Ui_DeviceWndConfig> m_pForm;
+    Ui_DeviceWndConfig& m_form;
+    tagDeviceConfigServices m_services;
+    int m_userID = -1;
+    std::unique_ptr<Vantic::tagDeviceConfigData> m_pData;
+    std::array<bool, Vantic::PAGE_COUNT> m_pageUnread{};
+    Vantic::tagSaveReport m_lastReport;
+    bool m_bClosing = false;
+
+    // The running device call, the calls waiting for it and the busy view over the dialog.
+    QPointer<CDeviceCall> m_pJob;
+    std::deque<tagJob> m_pendingJobs;
+    QPointer<ChaseDialog> m_pBusyView;
+    QTimer* m_pBusyTimer = nullptr; // child
+    QString m_busyText;
+    std::set<QAbstractButton*> m_unavailable;
+
+    // Status page: the flow tests' handles and their event sinks.
+    // Where a flow test's samples go: posted as events to the target while it is set.
+    struct tagFlowSink
+    {
+        std::mutex mutex;
+        QObject* target = nullptr; // null while no dialog wants samples
+        int eventType = 1100;
+    };
+    // What the opening read gave: the data, and the flow tests it started.
+    struct tagOpening
+    {
+        std::shared_ptr<Vantic::tagDeviceConfigData> pData;
+        bool bRead = false;
+        std::array<int, 2> flows{-1, -1};
+        std::array<std::shared_ptr<tagFlowSink>, 2> sinks;
+    };
+    using OpeningPtr = std::shared_ptr<tagOpening>;
+    struct tagDelayedBusy;
+    // Reads the opening records on the runner (busy view over busyParent); done gets the
+    // result, or null when the device could not be read or the wait ended first.
+    static void ReadOpening(int userID, QObject* receiver, QWidget* busyParent,
+                            std::function<void(OpeningPtr)> done);
+    static void StopFlows(const OpeningPtr& pOpening);
+    // Takes the opening's data and flow tests and prepares the pages.
+    void TakeOpening(const OpeningPtr& pOpening);
+    int m_flowHandles[2] = {-1, -1};
+    std::shared_ptr<tagFlowSink> m_flowSinks[2];
+    QTimer* m_pUsageTimer = nullptr; // child
+    bool m_bUsagePolling = false;
+    bool m_bUpgradePolling = false;
+    bool m_bFormatPolling = false;
+
+    // Network page.
+    bool m_bRtspOffered = false;
+    bool m_bSecondNicShown = false;
+    bool m_bMtuApplies = false;
+
+    // Alarm page.
+    int m_shownAlarmIn = 0;
+    int m_shownAlarmOut = 0;
+    int m_shownAuxKind = 1;
+    int m_shownWireless = 0;
+    bool m_bHolidayEnabled = false;
+
+    // User page.
+    bool m_bFullManagement = true;
+    int m_ownUserEntry = -1;
+    bool m_bGuestMode = false;
+
+    // Exception page.
+    int m_shownException = 0;
+    int m_localOutputRows = 0;
+    int m_ipOutputRows = 0;
+
+    // HDD page and formatting.
+    std::vector<int> m_formatNumbers;
+    std::vector<int> m_formatDisks;
+    std::size_t m_formatPosition = 0;
+    QStringList m_formatFailures;
+    int m_formatHandle = -1;
+    int m_formatRunning = 0;
+    qint64 m_formatFailingSinceMs = -1;
+    QTimer* m_pFormatTimer = nullptr; // child
+
+    // Other page.
+    int m_currentSerialPort = 0;
+    int m_upgradeHandle = -1;
+    QTimer* m_pUpgradeTimer = nullptr; // child
+
+    // Files and Log pages.
+    bool m_bSnapshotMode = false;
+    int m_lastRecordChannel = -1;
+    int m_currentPictureRow = 0;
+    int m_pictureCount = 0;
+    std::unique_ptr<RemoteFileSearchThread> m_pFileSearchThread;
+    std::unique_ptr<RemoteLogSearchThread> m_pLogSearchThread;
+    std::unique_ptr<Vantic::CPictureSearch> m_pPictureSearch;
+    std::unique_ptr<RemoteSnapshotSearchThread> m_pSnapshotThread;
+    QPointer<CProgress> m_pProgress;
+    CRemotePlayWnd* m_pRemotePlayWnd = nullptr;   // child
+    CPicturePlayWnd* m_pPicturePlayWnd = nullptr; // child
+    QPointer<ChaseDialog> m_pWriteBusy;
+
+    // Holiday page.
+    CHolidayTempModel* m_pHolidayModel = nullptr; // child
+};

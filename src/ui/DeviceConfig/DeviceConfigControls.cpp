@@ -1,0 +1,363 @@
+// The dialog's controls before any device value is shown: what each field accepts while
+// typed, the fixed choice lists with the codes the device expects, the tables' headers,
+// today as the search periods, and the help text at the top of every page.
+#include "ui/DeviceConfig/DeviceConfig.h"
+#include "ui_DeviceWndConfig.h"
+
+#include "ui/Public/ComboBox/PathComboBox.h"
+#include "ui/Public/IntValidator.h"
+#include "ui/Public/RegExpValidator.h"
+#include "ui/Public/Table/TableView.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/Public/Singleton.h"
+
+#include <QAbstractItemView>
+#include <QDateTime>
+
+using namespace Vantic;
+
+namespace {
+
+struct ChoiceItem
+{
+    const char* text;
+    int value;
+};
+
+template <std::size_t N>
+void FillChoices(QComboBox* box, const ChoiceItem (&items)[N], bool translated)
+{
+    box->clear();
+    for (const ChoiceItem& item : items)
+        box->addItem(translated ? CDeviceConfig::tr(item.text) : QString::fromLatin1(item.text),
+                     item.value);
+}
+
+void LimitNumber(QLineEdit* edit, int bottom, int top, const QString& tip, QObject* owner)
+{
+    edit->setValidator(new CIntValidator(bottom, top, owner));
+    edit->setToolTip(tip);
+}
+
+void LimitBytes(QLineEdit* edit, int bytes, QObject* owner)
+{
+    edit->setValidator(new CRegExpValidator(bytes, QRegularExpression(".*"), owner));
+}
+
+// The help text of a page: one paragraph per line, the first without margins.
+QString InfoText(const QStringList& lines)
+{
+    QString html = QStringLiteral(
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
+        "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+        "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+        "p, li { white-space: pre-wrap; }\n"
+        "</style></head><body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; "
+        "font-style:normal;\">\n");
+    for (int line = 0; line < lines.size(); ++line) {
+        const QString margins = line == 0 ? QStringLiteral("margin-top:0px; margin-bottom:0px;")
+                                          : QStringLiteral("margin-top:6px; margin-bottom:6px;");
+        html += QStringLiteral("<p style=\" %1 margin-left:0px; margin-right:0px; "
+                               "-qt-block-indent:0; text-indent:0px;\"><span style=\" "
+                               "font-family:'Arial'; font-size:10pt; font-weight:400; "
+                               "color:#467735;\">%2</span></p>\n")
+                    .arg(margins, lines[line].toHtmlEscaped());
+    }
+    return html + QStringLiteral("</body></html>");
+}
+
+void SetToday(QDateTimeEdit* start, QDateTimeEdit* stop)
+{
+    const QDate today = QDate::currentDate();
+    start->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    stop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+}
+
+void SetupTable(CTableView* table, const QStringList& headers, const QList<int>& widths)
+{
+    table->SetHeaderLabels(headers);
+    for (int column = 0; column < widths.size(); ++column)
+        table->setColumnWidth(column, widths[column]);
+}
+
+} // namespace
+
+void CDeviceConfig::InitialControls()
+{
+    Ui_DeviceWndConfig& f = m_form;
+
+    // Status.
+    for (QLineEdit* edit : {f.m_plineEdit_DeviceType, f.m_plineEdit_ChannelNumber,
+                            f.m_plineEdit_HDDNumber, f.m_plineEdit_AlarmInNumber,
+                            f.m_plineEdit_AlarmOutNumber})
+        edit->setEnabled(false);
+
+    // General. The form gives these fields an expanding height, and Qt's form layout hands
+    // such a field every spare pixel of the page; they keep their line's height instead.
+    for (QWidget* widget : {static_cast<QWidget*>(f.m_plineEdit_DeviceName),
+                            static_cast<QWidget*>(f.m_plineEdit_DeviceNumber),
+                            static_cast<QWidget*>(f.m_ppushButton_zero_settings)}) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setVerticalPolicy(QSizePolicy::Fixed);
+        widget->setSizePolicy(policy);
+    }
+    LimitNumber(f.m_plineEdit_DeviceNumber, 1, 255, tr("Device No. ranges from 1 to 255."), this);
+    LimitBytes(f.m_plineEdit_DeviceName, 32, this);
+    static const ChoiceItem kYesNo[] = {{QT_TR_NOOP("No"), 0}, {QT_TR_NOOP("Yes"), 1}};
+    static const ChoiceItem kEnable[] = {{QT_TR_NOOP("Disable"), 0}, {QT_TR_NOOP("Enable"), 1}};
+    FillChoices(f.m_pcomboBox_RecordReplace, kYesNo, true);
+    FillChoices(f.m_pcomboBox_MainScale, kEnable, true);
+    FillChoices(f.m_pcomboBox_SubScale, kEnable, true);
+
+    // Network.
+    f.m_plineEdit_MAC->setEnabled(false);
+    LimitNumber(f.m_plineEdit_DevicePort, 0, 65535, tr("Device port ranges from 2000 to 65535."),
+                this);
+    LimitNumber(f.m_plineEdit_HttpPort, 1, 65535, tr("Http port ranges from 1 to 65535."), this);
+    LimitNumber(f.m_plineEdit_RtspPort, 1, 65535, tr("Rtsp port ranges from 1024 to 65535 or 554."),
+                this);
+    LimitNumber(f.m_plineEdit_MTU, 0, 9676, tr("MTU ranges from 500 to 9676."), this);
+    LimitNumber(f.m_plineEdit_MTU_6, 0, 9676, tr("MTU ranges from 500 to 9676."), this);
+    for (QLineEdit* edit : {f.m_plineEdit_IPAddress, f.m_plineEdit_Mask, f.m_plineEdit_Gateway,
+                            f.m_plineEdit_Multicast, f.m_plineEdit_IPAddress_6,
+                            f.m_plineEdit_Mask_6, f.m_plineEdit_Gateway_6})
+        LimitBytes(edit, 128, this);
+    static const ChoiceItem kNicTypes[] = {
+        {QT_TR_NOOP("10M Half-Dup"), 1},        {QT_TR_NOOP("10M Full-Dup"), 2},
+        {QT_TR_NOOP("100M Half-Dup"), 3},       {QT_TR_NOOP("100M Full-Dup"), 4},
+        {QT_TR_NOOP("10M/100M/1000M Auto"), 5}, {QT_TR_NOOP("1000M Full-Dup"), 6}};
+    for (QComboBox* box : {static_cast<QComboBox*>(f.m_pcomboBox_NICType),
+                           static_cast<QComboBox*>(f.m_pcomboBox_NICType_6)}) {
+        FillChoices(box, kNicTypes, true);
+        box->setItemData(4, box->itemText(4), Qt::ToolTipRole);
+    }
+
+    // Alarm.
+    f.m_plineEdit_AlarmInIP->setEnabled(false);
+    f.m_plineEdit_AlarmOutIP->setEnabled(false);
+    for (QComboBox* box : {static_cast<QComboBox*>(f.m_pComboboxAlarmInSchedule),
+                           static_cast<QComboBox*>(f.m_pComboboxAlarmOutSchedule)}) {
+        box->clear();
+        box->addItem(tr("Custom"), QVariant());
+        box->setToolTip(box->currentText());
+    }
+    f.m_pComboboxAlarmInSchedule->setEnabled(f.m_pcheckBox_AlarmInEnable->isChecked());
+    f.m_ppushButton_AlarmInActionSet->setEnabled(f.m_pcheckBox_AlarmInEnable->isChecked());
+    f.m_ppushButton_ActionSet->setEnabled(f.m_pcheckBox_EnableAlarm->isChecked());
+    LimitBytes(f.m_plineEdit_AlarmInName, 32, this);
+    static const ChoiceItem kContacts[] = {{QT_TR_NOOP("NO"), 0}, {QT_TR_NOOP("NC"), 1}};
+    FillChoices(f.m_pcomboBox_AlarmInStatus, kContacts, true);
+    static const ChoiceItem kDelays[] = {
+        {QT_TR_NOOP("5s"), 0}, {QT_TR_NOOP("10s"), 1}, {QT_TR_NOOP("30s"), 2},
+        {QT_TR_NOOP("1m"), 3}, {QT_TR_NOOP("2m"), 4},  {QT_TR_NOOP("5m"), 5},
+        {QT_TR_NOOP("10m"), 6}, {QT_TR_NOOP("Manual"), 7}};
+    FillChoices(f.m_pcomboBox_AlarmOutDelay, kDelays, true);
+
+    // Exception.
+    f.m_pAnalogTreeView->setEnabled(f.m_pExceptioncheckBox_Alarmout->isChecked());
+    f.m_pAnalogTreeView->SetColumnCount(1);
+    f.m_pAnalogTreeView->setHeaderHidden(true);
+    static const ChoiceItem kExceptions[] = {
+        {QT_TR_NOOP("HDD Full"), 0},
+        {QT_TR_NOOP("HDD Fault"), 1},
+        {QT_TR_NOOP("Network Broken"), 2},
+        {QT_TR_NOOP("IP Address Conflict"), 3},
+        {QT_TR_NOOP("Illegal Access"), 4},
+        {QT_TR_NOOP("Video Out Standard Mismatch"), 5},
+        {QT_TR_NOOP("Video Signal Exception"), 6},
+        {QT_TR_NOOP("Record | Capture Exception"), 7},
+        {QT_TR_NOOP("Array Exception"), 8},
+        {QT_TR_NOOP("Input/recording resolution mismatch"), 9}};
+    FillChoices(f.m_pcomboBox_ExceptionType, kExceptions, true);
+    f.m_pcomboBox_ExceptionType->setItemData(9, f.m_pcomboBox_ExceptionType->itemText(9),
+                                             Qt::ToolTipRole);
+
+    // Files.
+    static const ChoiceItem kAttributes[] = {
+        {QT_TR_NOOP("All"), 0}, {QT_TR_NOOP("Unlocked"), 1}, {QT_TR_NOOP("Locked"), 2}};
+    FillChoices(f.m_pcomboBoxAttribute, kAttributes, true);
+    // "Capture" asks for the pictures taken on request, kind 5 on the device; no other entry
+    // uses that code.
+    static const ChoiceItem kPictureTypes[] = {
+        {QT_TR_NOOP("All"), 255},
+        {QT_TR_NOOP("Normal"), 0},
+        {QT_TR_NOOP("Motion"), 1},
+        {QT_TR_NOOP("Alarm"), 2},
+        {QT_TR_NOOP("Alarm | Motion"), 3},
+        {QT_TR_NOOP("Alarm & Motion"), 4},
+        {QT_TR_NOOP("Continuous Capture"), 6},
+        {QT_TR_NOOP("PIR Alarm"), 10},
+        {QT_TR_NOOP("Wireless Alarm"), 11},
+        {QT_TR_NOOP("Emergency Alarm"), 12},
+        {QT_TR_NOOP("Capture"), 5}};
+    FillChoices(f.m_pSnapshotTypeCmb, kPictureTypes, true);
+    SetupTable(f.m_pFileTableView,
+               {tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"), tr("Stop Time"),
+                tr("Status"), tr("View")},
+               {60, 170, 50, 130, 130, 50, 50});
+    f.m_pFileTableView->SetHeaderCheckState(0, false);
+    f.m_pFileTableView->SetHandCursor(true);
+    SetupTable(f.m_pSnapshotFileList,
+               {tr("ID"), tr("File Name"), tr("Start Time"), tr("Size"), tr("View")},
+               {60, 260, 140, 80, 60});
+    f.m_pSnapshotFileList->SetHeaderCheckState(0, false);
+    f.m_pSnapshotFileList->SetHandCursor(true);
+    SetToday(f.m_pFileStartDateTimeEdit, f.m_pFileStopDateTimeEdit);
+    SetToday(f.m_pSnapshotStartDateTime, f.m_pSnapshotStopDateTime);
+
+    // Log.
+    static const ChoiceItem kQueryModes[] = {{QT_TR_NOOP("All"), 0},
+                                             {QT_TR_NOOP("By Type"), 1},
+                                             {QT_TR_NOOP("By Time"), 2},
+                                             {QT_TR_NOOP("By Type and Time"), 3}};
+    FillChoices(f.m_pQueryModecomboBox, kQueryModes, true);
+    FillLogMajorTypes();
+    f.m_pMinorTypecomboBox->clear();
+    f.m_pMinorTypecomboBox->addItem(tr("All"), 0);
+    f.m_pMinorTypecomboBox->view()->setFixedWidth(260);
+    f.m_pMinorTypecomboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (QWidget* widget : {static_cast<QWidget*>(f.m_pMainTypecomboBox),
+                            static_cast<QWidget*>(f.m_pMinorTypecomboBox),
+                            static_cast<QWidget*>(f.m_pLogStartDateTimeEdit),
+                            static_cast<QWidget*>(f.m_pLogStopDateTimeEdit)})
+        widget->setEnabled(false);
+    SetToday(f.m_pLogStartDateTimeEdit, f.m_pLogStopDateTimeEdit);
+    SetupTable(f.m_pLogTreeView,
+               {tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"),
+                tr("Remote Operator"), tr("Local Operator"), tr("Remote Host Address"),
+                tr("Channel Name"), tr("Description")},
+               {80, 120, 80, 120, 80, 80, 80, 80, 480});
+    f.m_pLogTreeView->setMouseTracking(true);
+    f.m_pLogTreeView->SetHandCursor(true);
+
+    // Other.
+    static const ChoiceItem kBias[] = {{QT_TR_NOOP("30m"), 30},
+                                       {QT_TR_NOOP("60m"), 60},
+                                       {QT_TR_NOOP("90m"), 90},
+                                       {QT_TR_NOOP("120m"), 120}};
+    FillChoices(f.m_pComboBoxDSTBias, kBias, true);
+    f.m_pcomboBox_COM->clear();
+    for (int port = 0; port < 8; ++port)
+        f.m_pcomboBox_COM->addItem(QStringLiteral("COM %1").arg(port + 1), port);
+    static const ChoiceItem kBauds[] = {
+        {"50", 0},    {"75", 1},    {"110", 2},   {"150", 3},    {"300", 4},
+        {"600", 5},   {"1200", 6},  {"2400", 7},  {"4800", 8},   {"9600", 9},
+        {"19200", 10}, {"38400", 11}, {"57600", 12}, {"76800", 13}, {"115.2K", 14}};
+    FillChoices(f.m_pcomboBox_bps, kBauds, false);
+    static const ChoiceItem kDataBits[] = {{"5", 0}, {"6", 1}, {"7", 2}, {"8", 3}};
+    FillChoices(f.m_pcomboBox_Databits, kDataBits, false);
+    static const ChoiceItem kStopBits[] = {{"1", 0}, {"2", 1}};
+    FillChoices(f.m_pcomboBox_Stopbits, kStopBits, false);
+    static const ChoiceItem kParity[] = {
+        {QT_TR_NOOP("None"), 0}, {QT_TR_NOOP("Odd"), 1}, {QT_TR_NOOP("Even"), 2}};
+    FillChoices(f.m_pcomboBox_Parity, kParity, true);
+    static const ChoiceItem kFlow[] = {
+        {QT_TR_NOOP("None"), 0}, {QT_TR_NOOP("Software"), 1}, {QT_TR_NOOP("Hardware"), 2}};
+    FillChoices(f.m_pcomboBox_FlowControl, kFlow, true);
+    static const ChoiceItem kPortModes[] = {{QT_TR_NOOP("Control Panel"), 1},
+                                            {QT_TR_NOOP("Transparent Channel"), 2}};
+    FillChoices(f.m_pcomboBox_Model, kPortModes, true);
+    f.m_pcomboBox_COM->hide();
+    f.m_plabel_COM->hide();
+    f.m_pcomboBox_Updatefile->SetPathType(CPathComboBox::OpenFile);
+    f.m_pcomboBox_Updatefile->SetCaption(tr("Open Upgrade File"));
+    f.m_pcomboBox_Updatefile->SetFilter(tr("Upgrade Files") + " (*.*)" + ";;" + tr("Upgrade Files")
+                                        + " (*.mav *.dav)");
+    f.m_pprogressBar_Update->setRange(0, 100);
+
+    // HDD.
+    f.m_pHDDProgressBar->setRange(0, 100);
+    f.m_pHDDModBtn->setEnabled(false);
+    SetupTable(f.m_pHDDTreeView,
+               {tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"), tr("Free Space(MB)"),
+                tr("Status"), tr("Type"), tr("HDD Array No."), tr("Attribute")},
+               {80, 80, 80, 95, 80, 80, 90, 80});
+    f.m_pHDDTreeView->SetHeaderCheckState(0, false);
+
+    // User.
+    SetupTable(f.m_pUserTreeView,
+               {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")},
+               {100});
+
+    // Channels: these act on a selected channel.
+    for (QWidget* button : {static_cast<QWidget*>(f.m_pAnalogChannelBtn),
+                            static_cast<QWidget*>(f.m_pDigitalModifyBtn),
+                            static_cast<QWidget*>(f.m_pDigitalRemBtn),
+                            static_cast<QWidget*>(f.m_pIPCNetCfgBtn),
+                            static_cast<QWidget*>(f.m_pIPCPasswordCfgBtn)})
+        button->setEnabled(false);
+
+    // Zero channel.
+    FillChoices(f.m_pcomboBox_zero_coding, kEnable, true);
+    static const ChoiceItem kZeroBitrates[] = {
+        {"32Kbps", 2},    {"48Kbps", 3},    {"64Kbps", 4},    {"80Kbps", 5},
+        {"96Kbps", 6},    {"128Kbps", 7},   {"160Kbps", 8},   {"192Kbps", 9},
+        {"224Kbps", 10},  {"256Kbps", 11},  {"320Kbps", 12},  {"384Kbps", 13},
+        {"448Kbps", 14},  {"512Kbps", 15},  {"640Kbps", 16},  {"768Kbps", 17},
+        {"896Kbps", 18},  {"1024Kbps", 19}, {"1280Kbps", 20}, {"1536Kbps", 21},
+        {"1792Kbps", 22}, {"2048Kbps", 23}};
+    FillChoices(f.m_pcomboBox_zero_bitrate, kZeroBitrates, false);
+    // The frame-rate codes are the device's, not sorted by rate.
+    static const ChoiceItem kZeroRates[] = {
+        {"Full Frame", 0}, {"1/16", 1}, {"1/8", 2}, {"1/4", 3}, {"1/2", 4}, {"1", 5},
+        {"2", 6},          {"4", 7},    {"6", 8},   {"8", 9},   {"10", 10}, {"12", 11},
+        {"16", 12},        {"20", 13},  {"15", 14}, {"18", 15}, {"22", 16}};
+    FillChoices(f.m_pcomboBox_zero_rate, kZeroRates, false);
+    f.m_pcomboBox_zero_rate->setItemText(0, tr("Full Frame"));
+    static const ChoiceItem kZeroModes[] = {{"1*1", 0}, {"2*2", 1}, {"3*3", 2}, {"4*4", 3}};
+    FillChoices(f.m_pcomboBox_zero_mode, kZeroModes, false);
+    static const ChoiceItem kDwell[] = {
+        {QT_TR_NOOP("No Switch"), 0}, {QT_TR_NOOP("5s"), 1},   {QT_TR_NOOP("10s"), 2},
+        {QT_TR_NOOP("20s"), 3},       {QT_TR_NOOP("60s"), 4},  {QT_TR_NOOP("120s"), 5},
+        {QT_TR_NOOP("300s"), 6}};
+    FillChoices(f.m_pcomboBox_zero_dwelltime, kDwell, true);
+
+    // ATM.
+    LimitNumber(f.m_plineEdit_Port, 0, 65535, tr("Device port ranges from 0 to 65535."), this);
+    f.m_plineEdit_IP->setMaxLength(15);
+
+    // The help texts.
+    f.m_pStatusInfoLabel->setText(
+        InfoText({tr("Display device information, "),
+                  tr("including device type, channel number, HDD number, etc.")}));
+    f.m_pGeneralInfoLabel->setText(InfoText({tr("Configure general parameters of device "),
+                                             tr("(e.g., device name, device number, etc.).")}));
+    f.m_pChannelInfoLabel->setText(InfoText(
+        {tr("Configure channel parameters of a device "),
+         tr("(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).")}));
+    f.m_pNetworkInfoLabel->setText(
+        InfoText({tr("Configure network parameters "), tr("(e.g., IP address, port, etc.).")}));
+    f.m_pAlarmInfoLabel->setText(InfoText(
+        {tr("Configure alarm input/output parameters "),
+         tr("(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).")}));
+    f.m_pUserInfoLabel->setText(InfoText(
+        {tr("Add, modify and delete the user."), tr("Assign operating permission to each user.")}));
+    f.m_pHddInfoLabel->setText(InfoText({tr("Configure HDD parameters.")}));
+    f.m_pExceptionInfoLabel->setText(
+        InfoText({tr("Configure the device exception triggered actions for each exception type.")}));
+    f.m_pFileInfoLabel->setText(InfoText({tr("Search and view the record files of a device.")}));
+    f.m_pLogInfoLabel->setText(InfoText({tr("Search and view logs.")}));
+    f.m_pOtherInfoLabel->setText(InfoText({tr("Configure other parameters. ")}));
+    f.m_pZeroInfoLabel->setText(InfoText({tr("Zero channel settings.")}));
+    f.m_pHolidayInfoLabel->setText(InfoText({tr("Holiday settings.")}));
+    f.m_pResourceUseInfoLabel->setText(InfoText({tr("Network Resource Usage.")}));
+    f.m_pATMInfoLabel->setText(InfoText({tr("Configure ATM parameters.")}));
+}
+
+void CDeviceConfig::FillLogMajorTypes()
+{
+    m_form.m_pMainTypecomboBox->clear();
+    m_form.m_pMainTypecomboBox->addItem(tr("All"), 0);
+    AddLogMajorType(tr("Alarm"), 1);
+    AddLogMajorType(tr("Exception"), 2);
+    AddLogMajorType(tr("Operation"), 3);
+    AddLogMajorType(tr("Information"), 4);
+}
+
+void CDeviceConfig::AddLogMajorType(const QString& text, int value)
+{
+    if (CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsLogMajorType(m_pData->TypeCode(),
+                                                                            value))
+        m_form.m_pMainTypecomboBox->addItem(text, value);
+}

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "module/InfoMgr/CapabilitySet/AlarmAbility.h"
+#include "module/InfoMgr/CapabilitySet/BasicCapability.h"
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/DynChannelAbility.h"
+#include "module/InfoMgr/CapabilitySet/NetworkSettingAbility.h"
+#include "module/InfoMgr/CapabilitySet/RaidAbility.h"
+#include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace Vantic {
+
+// One writable record held twice: the working copy the page edits and the copy the
+// device held at the last read or the last successful write. "Changed" is a byte
+// comparison of the two.
+template <std::size_t N>
+struct CBlockPair
+{
+    static constexpr std::size_t kBytes = N;
+    ConfigBlock<N> work{};
+    ConfigBlock<N> read{};
+    bool valid = false; // read from the device at least once: only such a record is written
+
+    // The working copy differs from the last read, in a record that was read.
+    bool Changed() const { return valid && work != read; }
+    void Accept() { read = work; }
+    // After a read: the result of the read call decides whether the record counts.
+    void TakeRead(int result)
+    {
+        read = work;
+        if (result == 0)
+            valid = true;
+    }
+    std::uint8_t* W() { return work.data(); }
+    const std::uint8_t* W() const { return work.data(); }
+    const std::uint8_t* R() const { return read.data(); }
+};
+
+// The pages of the dialog, in the order of its navigation list.
+enum ConfigPage
+{
+    PAGE_STATUS = 0,
+    PAGE_GENERAL,
+    PAGE_CHANNELS,
+    PAGE_NETWORK,
+    PAGE_ALARM,
+    PAGE_USER,
+    PAGE_HDD,
+    PAGE_EXCEPTION,
+    PAGE_FILES,
+    PAGE_LOG,
+    PAGE_HOLIDAY,
+    PAGE_OTHER,
+    PAGE_ZERO_CHANNEL,
+    PAGE_RESOURCE,
+    PAGE_ATM,
+    PAGE_COUNT
+};
+
+// The read result of a service record: 0 success, else -1 or the device library's error
+// number (23: the device does not support it). A record that was not read keeps 0.
+struct tagNetworkReadResults
+{
+    int ddns = 0;
+    int ntp = 0;
+    int email = 0;
+    int rtsp = 0;
+    int wifi = 0;
+    int wifiWorkMode = 0;
+    int ftp = 0;
+    int secondFtp = 0;
+    int snmp = 0;
+    int upnp = 0;
+    int upnpNat = 0;
+    int dst = 0;
+};
+
+// Everything the remote-configuration dialog holds of its device: the capability records,
+// the values derived from them and both copies of every record a page edits. A plain
+// value: reads and saves run on a copy off the GUI thread, whose result replaces it.
+struct tagDeviceConfigData
+{
+    tagDeviceConfigData();
+
+    // ---- read when the dialog opens ----
+    CBlockPair<DeviceParams::kBytes> deviceParams;
+    CBlockPair<IPParams::kBytes> ipParams;
+    bool ipParamsRead = false;
+    int firstDigitalChannel = 1;
+    int analogChannelCount = 0;
+    std::vector<CBlockPair<AlarmOutBlock::kBytes>> alarmOut;
+    std::vector<CBlockPair<HolidayBlock::kBytes>> alarmOutHoliday;
+    ConfigBlock<1284> ipAlarmOutTable{};
+    BasicCapability basic;
+    AlarmAbility alarmAbility;
+    std::map<int, DynChannelAbility> dynAbilities; // by channel number 1-64
+    bool nicSelect = false;                        // some channel chooses its network card
+    CBlockPair<UserTable::kBytes> users;
+
+    // ---- General ----
+    CBlockPair<20> scale;
+    CBlockPair<12> syncIPC;
+    CBlockPair<68> menuOutput;
+    bool menuOutputRead = false;
+
+    // ---- Channels ----
+    ConfigBlock<IPCProtocols::kBytes> ipcProtocols{};
+    CBlockPair<16 * 812> customProtocols;
+    bool customProtocolsRead = false;
+    std::map<int, ConfigBlock<IPCNetRecord::kBytes>> ipcNetQueue;       // by IP channel index
+    std::map<int, ConfigBlock<IPCPasswordRecord::kBytes>> ipcPasswordQueue;
+    std::map<int, ConfigBlock<132>> nicQueue;                           // by channel number
+
+    // ---- Network ----
+    NetworkSettingAbility networkAbility;
+    CBlockPair<NetRecord::kBytes> net;
+    CBlockPair<PPPoEPart::kBytes> pppoe;
+    CBlockPair<NetAdvance::kBytes> netAdvance;
+    CBlockPair<BondingRecord::kBytes> bonding;
+    CBlockPair<MultiNetRecord::kBytes> multiNet;
+    CBlockPair<1900> ddns;
+    CBlockPair<80> ntp;
+    CBlockPair<564> email;
+    CBlockPair<60> rtsp;
+    CBlockPair<296> wifi;
+    CBlockPair<8> wifiWorkMode;
+    CBlockPair<36> wps;
+    ConfigBlock<80> wpsConnect{};
+    bool wpsConnectPending = false; // a connection request the Wi-Fi dialog gave, not sent yet
+    CBlockPair<108> ftp;
+    CBlockPair<108> secondFtp;
+    CBlockPair<320> snmp;
+    CBlockPair<360> upnp;
+    CBlockPair<3992> upnpNat;
+    CBlockPair<68> dst;
+    bool dstRead = false;
+    CBlockPair<272> poe;
+    bool upnpRead = false;
+    tagNetworkReadResults netResults;
+    int rememberedWorkMode = -1;
+
+    // ---- Alarm ----
+    std::vector<CBlockPair<AlarmInBlock::kBytes>> alarmIn;
+    std::vector<CBlockPair<HolidayBlock::kBytes>> alarmInHoliday;
+    ConfigBlock<2564> ipAlarmInTable{};
+    CBlockPair<AuxAlarm::kBytes> auxAlarm;
+
+    // ---- HDD ----
+    RaidAbility raidAbility;
+    int raidAbilityError = 0;
+    CBlockPair<5508> netDisks;
+    CBlockPair<DiskTable::kBytes> disks;
+    CBlockPair<DiskGroupTable::kBytes> diskGroups;
+    ConfigBlock<57760> workState{};
+    CBlockPair<68> drawFrame;
+    CBlockPair<148> portUsage;
+    ConfigBlock<RaidSwitchRecord::kBytes> raidSwitch{};
+    bool raidSwitchRead = false;
+    std::vector<CBlockPair<160>> quotas; // by channel number - 1
+    int lastStorageMode = -1;
+
+    // ---- Exception, Other, Zero channel, ATM, Resource ----
+    CBlockPair<ExceptionTable::kBytes> exceptions;
+    CBlockPair<RS232Record::kBytes> rs232;
+    CBlockPair<48> zeroChannel;
+    CBlockPair<288> zeroSequence;
+    CBlockPair<AtmFrame::kBytes> atm;
+    ConfigBlock<AtmProtocolList::kBytes> atmProtocols{};
+    ConfigBlock<52> usage{};
+
+    // ---- Holiday: the table of the page's model, handed to a save ----
+    CBlockPair<HolidayTable::kBytes> holidays;
+    bool holidaysRead = false;
+
+    // ---- what the pages' collectors decided, for the savers ----
+    int workMode = 0;               // the work-mode selector's index (Network)
+    bool addressIsIPv6 = false;     // the device is reached over IPv6
+    bool storageModeApplies = false; // the HDD page offers a storage mode
+
+    // ---- derived from the device parameters ----
+    std::uint16_t TypeCode() const;
+    int AlarmInCount() const;
+    int AlarmOutCount() const;
+    // The number of IP channels the device can hold, at most 64.
+    int MaxIPChannels() const;
+    std::uint32_t SoftwareVersion() const;
+    // Whether the basic capability document arrived, and its parts.
+    bool HasBasic() const { return basic.present; }
+    bool HasSoftware() const { return basic.present && basic.software.present; }
+    bool HasHardware() const { return basic.present && basic.hardware.present; }
+    // The alarm ability's first channel entry, or null.
+    const AlarmChannelAbility* FirstAlarmChannel() const;
+    // The channel number of an IP channel index.
+    int DigitalChannelNumber(int index) const { return firstDigitalChannel + index; }
+    // The IP device entry (1-based) an IP channel takes its video from; 0 none.
+    int SourceDevice(int ipIndex) const;
+    bool SourceOnline(int ipIndex) const;
+};
+
+// Multi-interface devices show the work mode and use the bonding and multi-address records.
+bool IsMultiInterfaceDevice(const tagDeviceConfigData& data);
+
+// Brings the disk groups in line with the disks: a group a disk names and no slot holds
+// gets a free slot (channels off) while one is left; a slot no disk names, or outside 1 to
+// 16, is freed; the slots are sorted by group, free slots last; the count follows.
+void UpdateDiskGroups(const ConfigBlock<DiskTable::kBytes>& disks,
+                      ConfigBlock<DiskGroupTable::kBytes>& groups);
+// After a format the device may have put the formatted disks into another group: the fresh
+// table keeps the working table's group of each formatted disk (by disk number).
+void KeepGroupsAfterFormat(const ConfigBlock<DiskTable::kBytes>& working,
+                           ConfigBlock<DiskTable::kBytes>& fresh,
+                           const std::vector<int>& formatNumbers);
+
+// Takes a page's records (and what its read derived) from a copy that read them.
+void TakePage(tagDeviceConfigData& to, const tagDeviceConfigData& from, ConfigPage page);
+// Takes every writable record, queue and flag a save may have changed.
+void TakeSaved(tagDeviceConfigData& to, const tagDeviceConfigData& from);
+
+} // namespace Vantic

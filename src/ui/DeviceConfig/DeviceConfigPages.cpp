@@ -1,0 +1,606 @@
+// The General, Channels, Zero-channel, Other (serial ports), ATM and Holiday pages: what
+// each shows from its working copies and what its collector stores back.
+#include "ui/DeviceConfig/DeviceConfig.h"
+#include "ui_DeviceWndConfig.h"
+
+#include "ui/DeviceConfig/DeviceConfigReader.h"
+#include "ui/DeviceConfig/DeviceConfigWidgets.h"
+#include "ui/RemoteConfigDialogs/HolidayTempModel.h"
+
+#include "ui/Public/MessageBox.h"
+#include "ui/Public/Table/TableView.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/Public/Singleton.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QListWidget>
+
+#include <algorithm>
+#include <cstring>
+
+using namespace Vantic;
+using namespace Vantic::ConfigRecord;
+using DeviceConfigUi::CurrentData;
+using DeviceConfigUi::SelectByData;
+
+namespace {
+
+CDeviceTypeAbility& PageTypes()
+{
+    return *CSingleton<CDeviceTypeAbility>::GetInstance();
+}
+
+QString Numbered(const QString& prefix, int number)
+{
+    return prefix + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+// ---- General ----
+
+void CDeviceConfig::ShowDeviceInfo_General()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    tagDeviceConfigData& data = *m_pData;
+    const std::uint8_t* params = data.deviceParams.W();
+    const std::uint16_t type = data.TypeCode();
+    f.m_plineEdit_DeviceName->setText(ToQString(
+        Text(params, DeviceParams::kName, DeviceParams::kNameBytes).c_str(), TEXT_ENCODING_LANGUAGE));
+    f.m_plineEdit_DeviceNumber->setText(QString::number(U32(params, DeviceParams::kDeviceNumber)));
+    SelectByData(f.m_pcomboBox_RecordReplace, int(U32(params, DeviceParams::kOverwrite)));
+    if (data.HasBasic() && data.basic.software.IPCPlug) {
+        f.m_pcheckBox_IPCPlug->show();
+        const std::uint8_t plug = U8(params, DeviceParams::kIPCPlug);
+        if (plug == 1 || plug == 0)
+            f.m_pcheckBox_IPCPlug->setChecked(plug == 1);
+    } else {
+        f.m_pcheckBox_IPCPlug->hide();
+    }
+    if (data.HasSoftware() && !data.basic.software.VideoOutScaleConfig) {
+        f.m_pcomboBox_MainScale->hide();
+        f.label_4->hide();
+        f.m_pcomboBox_SubScale->hide();
+        f.label_6->hide();
+    }
+    SelectByData(f.m_pcomboBox_MainScale, int(U32(data.scale.W(), ScaleRecord::kMain)));
+    SelectByData(f.m_pcomboBox_SubScale, int(U32(data.scale.W(), ScaleRecord::kSub)));
+    const bool sync = PageTypes().SupportsSynchronousIPC(type);
+    f.m_pcheckBox_SynchronousIPC->setVisible(sync);
+    if (sync)
+        f.m_pcheckBox_SynchronousIPC->setChecked(U8(data.syncIPC.W(), SyncIPCRecord::kEnable) == 1);
+
+    const AbilityOpt& outputs = data.basic.software.LocalVout.mainVoutType;
+    const bool offered = data.HasSoftware() && outputs.present;
+    const auto has = [&outputs](const char* option) {
+        return std::find(outputs.options.begin(), outputs.options.end(), option)
+               != outputs.options.end();
+    };
+    bool showRow = false;
+    if (offered && !(has("auto") && outputs.options.size() == 1)) {
+        showRow = true;
+        QComboBox* box = f.m_pcomboBox_MenuOutPutMode;
+        box->clear();
+        const std::pair<const char*, std::pair<const char*, int>> kinds[] = {
+            {"auto", {QT_TR_NOOP("Auto"), 0}},
+            {"mainCVBS", {QT_TR_NOOP("Main CVBS"), 1}},
+            {"HDMI", {QT_TR_NOOP("HDMI"), 2}},
+            {"HDMI/VGA", {QT_TR_NOOP("HDMI/VGA"), 2}},
+            {"VGA", {QT_TR_NOOP("VGA"), 3}}};
+        for (const auto& [option, item] : kinds) {
+            if (has(option))
+                box->addItem(tr(item.first), item.second);
+        }
+        SelectByData(box, U8(data.menuOutput.W(), MenuOutputRecord::kMode));
+    }
+    if (type == 2301)
+        showRow = false;
+    f.m_plabel_MenuOutPutMode->setVisible(showRow);
+    f.m_pcomboBox_MenuOutPutMode->setVisible(showRow);
+}
+
+void CDeviceConfig::SetDeviceInfo_General()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    tagDeviceConfigData& data = *m_pData;
+    std::uint8_t* params = data.deviceParams.W();
+    SetText(params, DeviceParams::kName, DeviceParams::kNameBytes,
+            ToStdString(f.m_plineEdit_DeviceName->text().trimmed(), TEXT_ENCODING_LANGUAGE));
+    SetU32(params, DeviceParams::kDeviceNumber,
+           f.m_plineEdit_DeviceNumber->text().trimmed().toUInt());
+    SetU32(params, DeviceParams::kOverwrite,
+           std::uint32_t(CurrentData(f.m_pcomboBox_RecordReplace,
+                                     int(U32(params, DeviceParams::kOverwrite)))));
+    std::uint8_t* scale = data.scale.W();
+    SetU32(scale, ScaleRecord::kMain,
+           std::uint32_t(CurrentData(f.m_pcomboBox_MainScale, int(U32(scale, ScaleRecord::kMain)))));
+    SetU32(scale, ScaleRecord::kSub,
+           std::uint32_t(CurrentData(f.m_pcomboBox_SubScale, int(U32(scale, ScaleRecord::kSub)))));
+    if (PageTypes().SupportsSynchronousIPC(data.TypeCode()))
+        SetU8(data.syncIPC.W(), SyncIPCRecord::kEnable,
+              f.m_pcheckBox_SynchronousIPC->isChecked() ? 1 : 0);
+    if (data.HasBasic() && data.basic.software.IPCPlug)
+        SetU8(params, DeviceParams::kIPCPlug, f.m_pcheckBox_IPCPlug->isChecked() ? 1 : 0);
+    const AbilityOpt& outputs = data.basic.software.LocalVout.mainVoutType;
+    if (data.menuOutputRead && outputs.present && outputs.options.size() > 1)
+        SetU8(data.menuOutput.W(), MenuOutputRecord::kMode,
+              std::uint8_t(CurrentData(f.m_pcomboBox_MenuOutPutMode,
+                                       U8(data.menuOutput.W(), MenuOutputRecord::kMode))));
+}
+
+// ---- Channels ----
+
+void CDeviceConfig::ShowDeviceInfo_Channel()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    tagDeviceConfigData& data = *m_pData;
+    f.m_pAnalogView->clear();
+    f.m_pDigitalView->clear();
+    f.m_pProManageBtn->setVisible(PageTypes().SupportsLogBackup(data.TypeCode()));
+    const std::uint8_t* ip = data.ipParams.W();
+    const int analog = std::min<int>(U8(data.deviceParams.W(), DeviceParams::kAnalogCount), 64);
+    for (int i = 0; i < analog; ++i) {
+        const QString text = Numbered(tr("Camera "), i + 1);
+        auto* pItem = new QListWidgetItem(text, f.m_pAnalogView);
+        const bool enabled = U8(ip, IPParams::kAnalogEnable + std::size_t(i)) != 0;
+        pItem->setIcon(QIcon(enabled ? ":/images/DeviceConfig/Analog_Channel.png"
+                                     : ":/images/DeviceConfig/Analog_Channel_disable.png"));
+        pItem->setSizeHint(QSize(60, 80));
+        pItem->setToolTip(text);
+        pItem->setData(Qt::UserRole, i);
+    }
+    for (int j = 0; j < IPParams::kChannels && data.ipParamsRead; ++j) {
+        const std::size_t source = IPParams::Source(j);
+        const std::uint8_t kind = U8(ip, source + IPParams::kSourceKind);
+        if (kind == 0) {
+            if (U8(ip, source + IPParams::kSourceDevice) == 0)
+                continue;
+        } else if (kind == 2) {
+            const std::string server = Text(ip, source + IPParams::kSourceServer, 16);
+            if (server.empty() || server == "0.0.0.0")
+                break;
+        } else if (kind == 5) {
+            if (Text(ip, source + IPParams::kSourceServer, IPParams::kSourceServerBytes).empty())
+                break;
+        } else {
+            break;
+        }
+        auto* pItem = new QListWidgetItem(Numbered(tr("IP Camera "), j + 1), f.m_pDigitalView);
+        pItem->setIcon(QIcon(U8(ip, source + IPParams::kSourceOnline) != 0
+                                 ? ":/images/DeviceConfig/Digital_Channel.png"
+                                 : ":/images/DeviceConfig/Digital_Channel_disable.png"));
+        pItem->setData(Qt::UserRole, j);
+    }
+    f.m_pAnalogView->setCurrentRow(0);
+    f.m_pDigitalView->setCurrentRow(0);
+}
+
+void CDeviceConfig::SlotAnalogSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    const QList<QListWidgetItem*> selected = m_form.m_pAnalogView->selectedItems();
+    m_form.m_pAnalogChannelBtn->setEnabled(!selected.isEmpty());
+    if (selected.isEmpty())
+        return;
+    const int index = selected.first()->data(Qt::UserRole).toInt();
+    const bool enabled =
+        U8(m_pData->ipParams.W(), IPParams::kAnalogEnable + std::size_t(index)) != 0;
+    m_form.m_pAnalogChannelBtn->setText(enabled ? tr("Disable") : tr("Enable"));
+}
+
+void CDeviceConfig::SetAnalogChannel()
+{
+    const QList<QListWidgetItem*> selected = m_form.m_pAnalogView->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QListWidgetItem* pItem = selected.first();
+    const int index = pItem->data(Qt::UserRole).toInt();
+    if (index < 0 || index >= 64)
+        return;
+    std::uint8_t* ip = m_pData->ipParams.W();
+    const bool enable = U8(ip, IPParams::kAnalogEnable + std::size_t(index)) == 0;
+    SetU8(ip, IPParams::kAnalogEnable + std::size_t(index), enable ? 1 : 0);
+    pItem->setIcon(QIcon(enable ? ":/images/DeviceConfig/Analog_Channel.png"
+                                : ":/images/DeviceConfig/Analog_Channel_disable.png"));
+    m_form.m_pAnalogChannelBtn->setText(enable ? tr("Disable") : tr("Enable"));
+}
+
+void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    Ui_DeviceWndConfig& f = m_form;
+    tagDeviceConfigData& data = *m_pData;
+    const QList<QListWidgetItem*> selected = f.m_pDigitalView->selectedItems();
+    const bool any = !selected.isEmpty();
+    SetActionEnabled(f.m_pDigitalModifyBtn, any);
+    f.m_pDigitalRemBtn->setEnabled(any);
+    const int index = any ? selected.first()->data(Qt::UserRole).toInt() : -1;
+    const int device = data.SourceDevice(index);
+    // The device's own cameras speak the protocol whose name holds "qov".
+    std::uint32_t ownProtocol = 0;
+    const std::uint8_t* protocols = data.ipcProtocols.data();
+    const int count = std::min<int>(int(U32(protocols, IPCProtocols::kCount)),
+                                    IPCProtocols::kMaxEntries);
+    for (int entry = 0; entry < count; ++entry) {
+        const std::size_t at = IPCProtocols::kEntries + IPCProtocols::kEntryBytes * std::size_t(entry);
+        if (QString::fromLatin1(Text(protocols, at + IPCProtocols::kEntryName, 16).c_str())
+                .contains(QStringLiteral("qov"), Qt::CaseInsensitive)) {
+            ownProtocol = U32(protocols, at + IPCProtocols::kEntryNumber);
+            break;
+        }
+    }
+    // Device references beyond the 64 entries of the record name no camera.
+    const bool ownCamera =
+        any && data.SourceOnline(index) && device != 0 && device <= IPParams::kChannels
+        && U8(data.ipParams.W(), IPParams::Device(device - 1) + IPParams::kDeviceProtocol)
+               == ownProtocol;
+    const std::uint16_t type = data.TypeCode();
+    if (PageTypes().SupportsIPCNetCfg(type))
+        SetActionEnabled(f.m_pIPCNetCfgBtn, ownCamera);
+    if (PageTypes().SupportsIPCPasswordCfg(type))
+        SetActionEnabled(f.m_pIPCPasswordCfgBtn, ownCamera);
+    if (any && data.nicSelect) {
+        const auto found = data.dynAbilities.find(data.DigitalChannelNumber(index));
+        if (found != data.dynAbilities.end())
+            f.m_pDigitalRemBtn->setEnabled(!found->second.chanNICConfig.NICSelect);
+    }
+}
+
+void CDeviceConfig::AddIPC()
+{
+    // The IP channel dialog comes later; its button is disabled until then.
+    if (m_form.m_pDigitalView->count() >= U8(m_pData->deviceParams.W(), DeviceParams::kIPChannelCount))
+        ShowInformation(tr("Channel number already achieved maximum."));
+}
+
+void CDeviceConfig::ModifyIPC()
+{
+    // The IP channel dialog comes later; its button is disabled until then.
+}
+
+void CDeviceConfig::DeleteIPC()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    const QList<QListWidgetItem*> selected = f.m_pDigitalView->selectedItems();
+    if (selected.isEmpty())
+        return;
+    if (ShowQuestionBox(tr("Delete Channel"), tr("Are you sure you want to delete channel?"), this)
+        != QDialog::Accepted)
+        return;
+    QListWidgetItem* pItem = selected.first();
+    const int index = pItem->data(Qt::UserRole).toInt();
+    if (index < 0 || index >= IPParams::kChannels)
+        return;
+    tagDeviceConfigData& data = *m_pData;
+    std::uint8_t* ip = data.ipParams.W();
+    const int device = data.SourceDevice(index);
+    bool shared = false;
+    for (int other = 0; other < IPParams::kChannels; ++other)
+        shared = shared || (other != index && data.SourceDevice(other) == device);
+    if (device != 0 && device <= IPParams::kChannels && !shared)
+        std::memset(ip + IPParams::Device(device - 1), 0, IPParams::kDeviceBytes);
+    std::memset(ip + IPParams::Source(index) + IPParams::kSourceChannelPart, 0,
+                IPParams::kSourceChannelPartBytes);
+    const int row = f.m_pDigitalView->row(pItem);
+    delete f.m_pDigitalView->takeItem(row);
+    if (IsPageRead(PAGE_FILES)) {
+        const int value = data.firstDigitalChannel - 1 + index;
+        if (f.m_pcomboBoxChannel->currentData().toInt() == value)
+            f.m_pFileTableView->ClearAll();
+        for (QComboBox* box : {static_cast<QComboBox*>(f.m_pcomboBoxChannel),
+                               static_cast<QComboBox*>(f.m_pSnapshotChannelCmb)}) {
+            const int at = box->findData(value);
+            if (at >= 0)
+                box->removeItem(at);
+        }
+    }
+    f.m_pDigitalView->setCurrentRow(row > 0 ? row - 1 : 0);
+}
+
+void CDeviceConfig::OnShowIPCConfig()
+{
+    // The camera network dialog comes later; its button is disabled until then.
+}
+
+void CDeviceConfig::OnShowIPCPasswordCfg()
+{
+    // The camera password dialog comes later; its button is disabled until then.
+}
+
+void CDeviceConfig::OnShowCustomProCfg()
+{
+    // The custom protocol dialog comes later; its button is disabled until then.
+}
+
+void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
+{
+    const int userID = m_userID;
+    auto pReport = std::make_shared<tagSaveReport>();
+    tagJob job;
+    job.busyText = tr("Saving...");
+    job.work = [userID, pReport](const CDeviceCallToken&, tagDeviceConfigData* pData) {
+        CDeviceConfigSaver::SaveChannels(userID, *pData, *pReport);
+        CDeviceConfigReader::RereadIPChannels(userID, *pData);
+    };
+    job.finish = [this, pReport, after](tagDeviceConfigData* pData) {
+        TakeSaved(*m_pData, *pData);
+        const tagSaveReport& report = *pReport;
+        for (const tagOperationLogEntry& entry : report.logs)
+            WriteOperationLog(entry.code, QCoreApplication::translate("QObject", entry.text));
+        if (report.ipcPasswordFailed)
+            ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "), this,
+                           false);
+        if (report.ipcNetFailed)
+            ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "), this,
+                           false);
+        if (report.ipChannelsFailed)
+            ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
+                                 + tr("Channels "));
+        if (report.rebooting)
+            ShowInformation(tr("Save settings successful. Device is rebooting now..."));
+        if (after)
+            after();
+    };
+    job.ended = [this](DeviceCallEnd end) {
+        ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
+                             + (end == DeviceCallEnd::TimedOut ? tr("The device did not answer.")
+                                                               : tr("Cancelled.")));
+    };
+    RunJob(std::move(job));
+}
+
+void CDeviceConfig::OnRefreshCamera()
+{
+    SaveChannelsNow([this] { ShowDeviceInfo_Channel(); });
+}
+
+// ---- Zero channel ----
+
+void CDeviceConfig::ShowDeviceInfo_Zero()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    const std::uint8_t* zero = m_pData->zeroChannel.W();
+    const std::uint8_t* sequence = m_pData->zeroSequence.W();
+    SelectByData(f.m_pcomboBox_zero_coding, U8(zero, ZeroChannelRecord::kEncoding));
+    SelectByData(f.m_pcomboBox_zero_bitrate, int(U32(zero, ZeroChannelRecord::kBitrate)));
+    SelectByData(f.m_pcomboBox_zero_rate, int(U32(zero, ZeroChannelRecord::kFrameRate)));
+    SelectByData(f.m_pcomboBox_zero_mode, U8(sequence, ZeroSequenceRecord::kMode));
+    SelectByData(f.m_pcomboBox_zero_dwelltime, U16(sequence, ZeroSequenceRecord::kInterval));
+}
+
+void CDeviceConfig::SetDeviceInfo_Zero()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    std::uint8_t* zero = m_pData->zeroChannel.W();
+    std::uint8_t* sequence = m_pData->zeroSequence.W();
+    SetU8(zero, ZeroChannelRecord::kEncoding,
+          std::uint8_t(CurrentData(f.m_pcomboBox_zero_coding, U8(zero, ZeroChannelRecord::kEncoding))));
+    SetU32(zero, ZeroChannelRecord::kBitrate,
+           std::uint32_t(CurrentData(f.m_pcomboBox_zero_bitrate,
+                                     int(U32(zero, ZeroChannelRecord::kBitrate)))));
+    SetU32(zero, ZeroChannelRecord::kFrameRate,
+           std::uint32_t(CurrentData(f.m_pcomboBox_zero_rate,
+                                     int(U32(zero, ZeroChannelRecord::kFrameRate)))));
+    SetU8(sequence, ZeroSequenceRecord::kMode,
+          std::uint8_t(CurrentData(f.m_pcomboBox_zero_mode, U8(sequence, ZeroSequenceRecord::kMode))));
+    SetU16(sequence, ZeroSequenceRecord::kInterval,
+           std::uint16_t(CurrentData(f.m_pcomboBox_zero_dwelltime,
+                                     U16(sequence, ZeroSequenceRecord::kInterval))));
+}
+
+void CDeviceConfig::ZeroChannelSet()
+{
+    // The camera order dialog comes later; its button is disabled until then.
+}
+
+// ---- Other: serial ports ----
+
+void CDeviceConfig::ShowDeviceInfo_Other()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    const bool remote = m_pData->TypeCode() == 31;
+    for (QWidget* widget : {static_cast<QWidget*>(f.plabelRemoteSet),
+                            static_cast<QWidget*>(f.plineRemoteSet),
+                            static_cast<QWidget*>(f.m_plabel_RemoteSet),
+                            static_cast<QWidget*>(f.m_pBtnSet)})
+        widget->setVisible(remote);
+    // The serial settings stay off screen; their values still travel.
+    const int serialTab = f.m_pTabWidgetOther->indexOf(f.tab_8);
+    if (serialTab >= 0)
+        f.m_pTabWidgetOther->removeTab(serialTab);
+    const QSignalBlocker block(f.m_pcomboBox_COM);
+    f.m_pcomboBox_COM->setCurrentIndex(0);
+    m_currentSerialPort = 0;
+    ShowRS232Info(0);
+}
+
+void CDeviceConfig::ShowRS232Info(int iCOM)
+{
+    if (iCOM < 0 || iCOM >= RS232Record::kPortCount)
+        return;
+    Ui_DeviceWndConfig& f = m_form;
+    const std::uint8_t* rs232 = m_pData->rs232.W();
+    const std::size_t port = RS232Record::Port(iCOM);
+    SelectByData(f.m_pcomboBox_bps, int(U32(rs232, port + RS232Record::kBaud)));
+    SelectByData(f.m_pcomboBox_Databits, U8(rs232, port + RS232Record::kDataBits));
+    SelectByData(f.m_pcomboBox_Stopbits, U8(rs232, port + RS232Record::kStopBits));
+    SelectByData(f.m_pcomboBox_Parity, U8(rs232, port + RS232Record::kParity));
+    SelectByData(f.m_pcomboBox_FlowControl, U8(rs232, port + RS232Record::kFlow));
+    {
+        const QSignalBlocker block(f.m_pcomboBox_Model);
+        SelectByData(f.m_pcomboBox_Model, int(U32(rs232, port + RS232Record::kMode)));
+    }
+    const bool lineSettings = U32(rs232, port + RS232Record::kMode) != 3;
+    for (QWidget* widget : {static_cast<QWidget*>(f.m_pcomboBox_bps),
+                            static_cast<QWidget*>(f.m_pcomboBox_Databits),
+                            static_cast<QWidget*>(f.m_pcomboBox_Stopbits),
+                            static_cast<QWidget*>(f.m_pcomboBox_Parity),
+                            static_cast<QWidget*>(f.m_pcomboBox_FlowControl)})
+        widget->setEnabled(lineSettings);
+}
+
+void CDeviceConfig::COMChange()
+{
+    if (!IsPageRead(PAGE_OTHER))
+        return;
+    SetDeviceInfo_Other();
+    const int port = m_form.m_pcomboBox_COM->currentData().toInt();
+    if (port < 0 || port >= RS232Record::kPortCount)
+        return;
+    m_currentSerialPort = port;
+    ShowRS232Info(port);
+}
+
+void CDeviceConfig::COMWorkModeChange()
+{
+    const bool lineSettings = m_form.m_pcomboBox_Model->currentData().toInt() != 3;
+    Ui_DeviceWndConfig& f = m_form;
+    for (QWidget* widget : {static_cast<QWidget*>(f.m_pcomboBox_bps),
+                            static_cast<QWidget*>(f.m_pcomboBox_Databits),
+                            static_cast<QWidget*>(f.m_pcomboBox_Stopbits),
+                            static_cast<QWidget*>(f.m_pcomboBox_Parity),
+                            static_cast<QWidget*>(f.m_pcomboBox_FlowControl)})
+        widget->setEnabled(lineSettings);
+}
+
+void CDeviceConfig::SetDeviceInfo_Other()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    std::uint8_t* rs232 = m_pData->rs232.W();
+    const std::size_t port = RS232Record::Port(m_currentSerialPort);
+    SetU32(rs232, port + RS232Record::kBaud,
+           std::uint32_t(CurrentData(f.m_pcomboBox_bps, int(U32(rs232, port + RS232Record::kBaud)))));
+    SetU8(rs232, port + RS232Record::kDataBits,
+          std::uint8_t(CurrentData(f.m_pcomboBox_Databits, U8(rs232, port + RS232Record::kDataBits))));
+    SetU8(rs232, port + RS232Record::kStopBits,
+          std::uint8_t(CurrentData(f.m_pcomboBox_Stopbits, U8(rs232, port + RS232Record::kStopBits))));
+    SetU8(rs232, port + RS232Record::kParity,
+          std::uint8_t(CurrentData(f.m_pcomboBox_Parity, U8(rs232, port + RS232Record::kParity))));
+    SetU8(rs232, port + RS232Record::kFlow,
+          std::uint8_t(CurrentData(f.m_pcomboBox_FlowControl, U8(rs232, port + RS232Record::kFlow))));
+    SetU32(rs232, port + RS232Record::kMode,
+           std::uint32_t(CurrentData(f.m_pcomboBox_Model, int(U32(rs232, port + RS232Record::kMode)))));
+}
+
+// ---- ATM ----
+
+void CDeviceConfig::ShowDeviceInfo_ATM()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    const std::uint8_t* atm = m_pData->atm.W();
+    f.m_pcomboBox_ATM_Num->clear();
+    f.m_pcomboBox_ATM_Num->addItem(QStringLiteral("ATM1"));
+    f.m_pcomboBox_ATM_Num->setCurrentIndex(0);
+    f.m_pcomboBox_ATM_Num->setEnabled(false);
+    {
+        const QSignalBlocker blockBox(f.m_pcheckBox_EnableATM);
+        const QSignalBlocker blockMode(f.m_pcomboBox_InputMode);
+        f.m_pcheckBox_EnableATM->setChecked(U8(atm, AtmFrame::kEnable) == 1);
+        f.m_pcomboBox_InputMode->setCurrentIndex(U8(atm, AtmFrame::kInputMode));
+    }
+    OnSetATMEnable();
+}
+
+void CDeviceConfig::OnSetATMEnable()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    const bool on = f.m_pcheckBox_EnableATM->isChecked();
+    f.m_pcomboBox_InputMode->setEnabled(on);
+    f.m_pcomboBox_ATM_Type->setEnabled(on);
+    if (!on) {
+        f.m_plineEdit_IP->setEnabled(false);
+        f.m_plineEdit_Port->setEnabled(false);
+        for (QWidget* button : {static_cast<QWidget*>(f.m_pButton_Packet_Set),
+                                static_cast<QWidget*>(f.m_pButton_Transaction_Set),
+                                static_cast<QWidget*>(f.m_pButton_Channel_Set)})
+            button->setEnabled(false);
+        return;
+    }
+    const int mode = f.m_pcomboBox_InputMode->currentIndex();
+    OnInputModeChanged(mode >= 0 && mode <= 2 ? mode : 3);
+}
+
+void CDeviceConfig::OnInputModeChanged(int mode)
+{
+    if (!IsPageRead(PAGE_ATM))
+        return;
+    Ui_DeviceWndConfig& f = m_form;
+    const std::uint8_t* atm = m_pData->atm.W();
+    f.m_plineEdit_IP->clear();
+    f.m_plineEdit_Port->clear();
+    f.m_plineEdit_IP->setEnabled(false);
+    f.m_plineEdit_Port->setEnabled(false);
+    if (mode == 0) {
+        f.m_plineEdit_IP->setText(QString::fromLatin1(
+            Text(atm, AtmFrame::kAddress, AtmFrame::kAddressBytes).c_str()));
+        f.m_plineEdit_IP->setEnabled(f.m_pcheckBox_EnableATM->isChecked());
+    } else if (mode == 1) {
+        f.m_plineEdit_Port->setText(QString::number(U16(atm, AtmFrame::kPort)));
+        f.m_plineEdit_Port->setEnabled(f.m_pcheckBox_EnableATM->isChecked());
+    }
+    SetATMType(mode >= 0 && mode <= 2 ? mode : 3);
+}
+
+void CDeviceConfig::SetATMType(int mode)
+{
+    QComboBox* box = m_form.m_pcomboBox_ATM_Type;
+    const std::uint8_t* list = m_pData->atmProtocols.data();
+    const std::uint8_t* atm = m_pData->atm.W();
+    const std::size_t start = AtmProtocolList::kLists[std::clamp(mode, 0, 3)];
+    box->clear();
+    const int count = std::min<int>(int(U32(list, start)), AtmProtocolList::kMaxEntries);
+    for (int entry = 0; entry < count; ++entry) {
+        const std::size_t at = start + 4 + AtmProtocolList::kEntryBytes * std::size_t(entry);
+        box->addItem(QString::fromLatin1(Text(list, at + AtmProtocolList::kEntryName, 32).c_str()),
+                     int(U32(list, at + AtmProtocolList::kEntryCode)));
+    }
+    if (mode == 0 || mode == 2)
+        box->addItem(tr("Customize"), int(U32(list, AtmProtocolList::kCustomCode)));
+    int current = 0;
+    if (mode == U8(atm, AtmFrame::kInputMode)) {
+        const int stored = box->findData(int(U32(atm, AtmFrame::kProtocol)));
+        current = stored >= 0 ? stored : 0;
+    }
+    box->setCurrentIndex(box->count() > 0 ? current : -1);
+    OnATMTypeChanged(box->currentText());
+}
+
+void CDeviceConfig::OnATMTypeChanged(const QString& text)
+{
+    // The analysis dialogs come later; until then their buttons stay disabled.
+    const bool customized = text == tr("Customize") && m_form.m_pcheckBox_EnableATM->isChecked();
+    SetActionEnabled(m_form.m_pButton_Packet_Set, customized);
+    SetActionEnabled(m_form.m_pButton_Transaction_Set, customized);
+    SetActionEnabled(m_form.m_pButton_Channel_Set, customized);
+}
+
+void CDeviceConfig::OnClickPacketSet() {}
+void CDeviceConfig::OnClickTransactionSet() {}
+void CDeviceConfig::OnClickChannelSet() {}
+
+void CDeviceConfig::SetDeviceInfo_ATM()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    std::uint8_t* atm = m_pData->atm.W();
+    if (!f.m_pcheckBox_EnableATM->isChecked()) {
+        SetU8(atm, AtmFrame::kEnable, 0);
+        return;
+    }
+    SetU8(atm, AtmFrame::kEnable, 1);
+    const int mode = f.m_pcomboBox_InputMode->currentIndex();
+    if (mode >= 0)
+        SetU8(atm, AtmFrame::kInputMode, std::uint8_t(mode));
+    if (mode == 0)
+        SetText(atm, AtmFrame::kAddress, AtmFrame::kAddressBytes,
+                ToStdString(f.m_plineEdit_IP->text().trimmed()));
+    else if (mode == 1)
+        SetU16(atm, AtmFrame::kPort, std::uint16_t(f.m_plineEdit_Port->text().trimmed().toUInt()));
+    SetU32(atm, AtmFrame::kProtocol,
+           std::uint32_t(CurrentData(f.m_pcomboBox_ATM_Type, int(U32(atm, AtmFrame::kProtocol)))));
+}
+
+// ---- Holiday ----
+
+void CDeviceConfig::OnSlotClickAction(const QModelIndex&)
+{
+    // The holiday editor comes later; the model's edit cells say so and are no buttons.
+}

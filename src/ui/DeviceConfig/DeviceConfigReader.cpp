@@ -1,0 +1,294 @@
+#include "ui/DeviceConfig/DeviceConfigReader.h"
+
+#include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
+#include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/Public/Singleton.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Vantic {
+
+using namespace ConfigRecord;
+
+namespace {
+
+CDeviceTypeAbility& ReaderTypes()
+{
+    return *CSingleton<CDeviceTypeAbility>::GetInstance();
+}
+
+template <std::size_t N>
+int ReadPair(int userID, DeviceRecord record, int number, CBlockPair<N>& pair)
+{
+    const int result = CDeviceConfigAccess::Read(userID, record, number, pair.work);
+    pair.TakeRead(result);
+    return result;
+}
+
+// A read whose working copy alone matters (tables the pages only look at).
+template <std::size_t N>
+int ReadWork(int userID, DeviceRecord record, int number, ConfigBlock<N>& block)
+{
+    return CDeviceConfigAccess::Read(userID, record, number, block);
+}
+
+template <std::size_t N>
+void TakePorts(const AlarmPortBlocks& blocks, std::vector<CBlockPair<N>>& ports,
+               std::vector<CBlockPair<HolidayBlock::kBytes>>& holidays)
+{
+    for (std::size_t i = 0; i < ports.size() && i < blocks.ports.size(); ++i) {
+        if (blocks.ports[i].size() == N && ConfigRecord::U32(blocks.ports[i].data(), 0) != 0) {
+            std::memcpy(ports[i].work.data(), blocks.ports[i].data(), N);
+            ports[i].TakeRead(0);
+        }
+    }
+    for (std::size_t i = 0; i < holidays.size() && i < blocks.holidays.size(); ++i) {
+        if (blocks.holidays[i].size() == HolidayBlock::kBytes) {
+            std::memcpy(holidays[i].work.data(), blocks.holidays[i].data(), HolidayBlock::kBytes);
+            holidays[i].TakeRead(0);
+        }
+    }
+}
+
+// The network block's DNS servers and alarm host, as the Advanced dialog edits them.
+void TakeNetAdvance(tagDeviceConfigData& data)
+{
+    std::uint8_t* advance = data.netAdvance.W();
+    const std::uint8_t* net = data.net.W();
+    std::memcpy(advance + NetAdvance::kDns1, net + NetRecord::kDns1, kAddressBytes);
+    std::memcpy(advance + NetAdvance::kDns2, net + NetRecord::kDns2, kAddressBytes);
+    std::memcpy(advance + NetAdvance::kAlarmHost, net + NetRecord::kAlarmHost, kAddressBytes);
+    SetU16(advance, NetAdvance::kAlarmHostPort, U16(net, NetRecord::kAlarmHostPort));
+}
+
+} // namespace
+
+bool CDeviceConfigReader::HasDiskQuota(const tagDeviceConfigData& data)
+{
+    if (data.HasBasic() && !data.basic.software.NotSupportDiskQuota)
+        return true;
+    return ReaderTypes().SupportsHDDQuota(data.TypeCode());
+}
+
+bool CDeviceConfigReader::ReadOpening(int userID, tagDeviceConfigData& data)
+{
+    ReadPair(userID, DeviceRecord::Users, 0, data.users);
+    if (ReadPair(userID, DeviceRecord::DeviceParameters, 0, data.deviceParams) != 0)
+        return false;
+    data.ipParamsRead = ReadPair(userID, DeviceRecord::IPParametersV40, 0, data.ipParams) == 0;
+
+    // Channel numbers 1 to 64; a document that names another channel is not this one's.
+    data.dynAbilities.clear();
+    data.nicSelect = false;
+    for (int index = 0; index < IPParams::kChannels; ++index) {
+        DynChannelAbility ability;
+        int error = 0;
+        if (!CCapabilityApp::GetDynChannelAbility(ability, index + 1, &error, userID)) {
+            // A device without the document refuses it for every channel alike.
+            if (error == 23)
+                break;
+            continue;
+        }
+        if (!ability.present || ability.channelNO != std::uint32_t(index + 1))
+            continue;
+        data.nicSelect = data.nicSelect || ability.chanNICConfig.NICSelect;
+        data.dynAbilities[index + 1] = ability;
+    }
+
+    AlarmPortBlocks outputs;
+    if (CDeviceConfigAccess::ReadAlarmOutputs(userID, outputs) == 0) {
+        TakePorts(outputs, data.alarmOut, data.alarmOutHoliday);
+        if (outputs.ipTable.size() == data.ipAlarmOutTable.size())
+            std::copy(outputs.ipTable.begin(), outputs.ipTable.end(), data.ipAlarmOutTable.begin());
+    }
+
+    int error = 0;
+    CCapabilityApp::GetBasicCapability(data.basic, &error, userID);
+    CCapabilityApp::GetAlarmAbility(data.alarmAbility, {1}, &error, userID);
+
+    if (data.ipParamsRead) {
+        data.firstDigitalChannel = int(U32(data.ipParams.W(), IPParams::kFirstDigital));
+        data.analogChannelCount =
+            std::min<int>(int(U32(data.ipParams.W(), IPParams::kAnalogCount)), 64);
+    } else {
+        data.firstDigitalChannel = 1;
+        data.analogChannelCount = 0;
+    }
+    // Devices with bonded ports show each port's traffic on the Status page.
+    if (ReaderTypes().SupportsNetBonding(data.TypeCode())) {
+        ReadWork(userID, DeviceRecord::Bonding, 0, data.bonding.work);
+        ReadWork(userID, DeviceRecord::MultiNetwork, 0, data.multiNet.work);
+    }
+    return true;
+}
+
+bool CDeviceConfigReader::ReadGeneral(int userID, tagDeviceConfigData& data)
+{
+    const int scale = ReadPair(userID, DeviceRecord::Scale, 0, data.scale);
+    int sync = 0;
+    if (ReaderTypes().SupportsSynchronousIPC(data.TypeCode()))
+        sync = ReadPair(userID, DeviceRecord::SyncIPC, 0, data.syncIPC);
+    if (data.HasSoftware() && data.basic.software.LocalVout.present
+        && data.basic.software.LocalVout.mainVoutType.present) {
+        data.menuOutputRead = ReadPair(userID, DeviceRecord::MenuOutputMode, 0, data.menuOutput) == 0;
+    }
+    return scale == 0 && sync == 0;
+}
+
+void CDeviceConfigReader::ReadChannels(int userID, tagDeviceConfigData& data)
+{
+    ReadWork(userID, DeviceRecord::IPCProtocolList, 0, data.ipcProtocols);
+    if (ReaderTypes().SupportsLogBackup(data.TypeCode()))
+        data.customProtocolsRead =
+            ReadPair(userID, DeviceRecord::CustomProtocols, 0, data.customProtocols) == 0;
+}
+
+void CDeviceConfigReader::ReadNetwork(int userID, tagDeviceConfigData& data)
+{
+    int error = 0;
+    CCapabilityApp::GetNetworkSetting(data.networkAbility, &error, userID);
+    ReadPair(userID, DeviceRecord::Network, 0, data.net);
+    std::memcpy(data.pppoe.W(), data.net.W() + NetRecord::kPPPoE, PPPoEPart::kBytes);
+    TakeNetAdvance(data);
+
+    const bool basic = data.HasBasic();
+    const HardwareCapability& hardware = data.basic.hardware;
+    const SoftwareCapability& software = data.basic.software;
+    tagNetworkReadResults& results = data.netResults;
+    if (!basic || hardware.BondingSupport)
+        ReadPair(userID, DeviceRecord::Bonding, 0, data.bonding);
+    if (!basic || hardware.MultiNetworkCard)
+        ReadPair(userID, DeviceRecord::MultiNetwork, 0, data.multiNet);
+    if (!basic || software.DDNSSupport)
+        results.ddns = ReadPair(userID, DeviceRecord::DDNS, 0, data.ddns);
+    if (!basic || software.NtpSupport)
+        results.ntp = ReadPair(userID, DeviceRecord::NTP, 0, data.ntp);
+    if (!basic || software.EmailSupport)
+        results.email = ReadPair(userID, DeviceRecord::Email, 0, data.email);
+    if (!basic || software.RtspSupport)
+        results.rtsp = ReadPair(userID, DeviceRecord::Rtsp, 0, data.rtsp);
+    if (!basic || hardware.WiFiSupport) {
+        results.wifi = ReadPair(userID, DeviceRecord::Wifi, 0, data.wifi);
+        results.wifiWorkMode = ReadPair(userID, DeviceRecord::WifiWorkMode, 0, data.wifiWorkMode);
+    }
+    const std::uint16_t type = data.TypeCode();
+    if ((data.HasSoftware() && software.UploadFTP) || ReaderTypes().SupportsFtp(type))
+        results.ftp = ReadPair(userID, DeviceRecord::Ftp, 0, data.ftp);
+    if (ReaderTypes().SupportsSecondFtp(type))
+        results.secondFtp = ReadPair(userID, DeviceRecord::SecondFtp, 0, data.secondFtp);
+    if (ReaderTypes().SupportsSnmp(type) || (data.HasSoftware() && software.SNMPSupport))
+        results.snmp = ReadPair(userID, DeviceRecord::Snmp, 0, data.snmp);
+    if (data.HasSoftware() && software.UPNPSupport) {
+        data.upnpRead = true;
+        results.upnp = ReadPair(userID, DeviceRecord::UPnP, 0, data.upnp);
+        results.upnpNat = ReadPair(userID, DeviceRecord::UPnPNatState, 0, data.upnpNat);
+    }
+    results.dst = CDeviceConfigAccess::Read(userID, DeviceRecord::DST, 0, data.dst.work);
+    data.dstRead = results.dst != 23;
+    if (data.dstRead)
+        data.dst.TakeRead(results.dst);
+    if (data.nicSelect)
+        ReadPair(userID, DeviceRecord::PoENetwork, 0, data.poe);
+    TakeNetAdvance(data);
+    data.pppoe.TakeRead(data.net.valid ? 0 : -1);
+    data.netAdvance.TakeRead(data.net.valid ? 0 : -1);
+    data.wps.Accept();
+}
+
+void CDeviceConfigReader::ReadAlarm(int userID, tagDeviceConfigData& data)
+{
+    AlarmPortBlocks inputs;
+    if (CDeviceConfigAccess::ReadAlarmInputs(userID, inputs) == 0) {
+        TakePorts(inputs, data.alarmIn, data.alarmInHoliday);
+        if (inputs.ipTable.size() == data.ipAlarmInTable.size())
+            std::copy(inputs.ipTable.begin(), inputs.ipTable.end(), data.ipAlarmInTable.begin());
+    }
+    if (data.alarmAbility.present)
+        ReadPair(userID, DeviceRecord::AuxAlarm, 0, data.auxAlarm);
+}
+
+void CDeviceConfigReader::ReadHDD(int userID, tagDeviceConfigData& data)
+{
+    int error = 0;
+    CCapabilityApp::GetRAIDParam(data.raidAbility, &error, userID);
+    data.raidAbilityError = error;
+    ReadPair(userID, DeviceRecord::NetDisks, 0, data.netDisks);
+    ReadPair(userID, DeviceRecord::Disks, 0, data.disks);
+    if (data.HasSoftware() && data.basic.software.HDgroupConfig)
+        ReadPair(userID, DeviceRecord::DiskGroups, 0, data.diskGroups);
+    ReadWork(userID, DeviceRecord::WorkState, 0, data.workState);
+    if (data.HasSoftware() && data.basic.software.DrawFrameRecord)
+        ReadPair(userID, DeviceRecord::DrawFrame, 0, data.drawFrame);
+    if (data.HasHardware()
+        && (data.basic.hardware.eSATANum >= 1 || data.basic.hardware.miniSASNum >= 1))
+        ReadPair(userID, DeviceRecord::PortUsage, 0, data.portUsage);
+    if (ReaderTypes().SupportsRaidSwitch(data.TypeCode()))
+        data.raidSwitchRead = ReadWork(userID, DeviceRecord::RaidSwitch, 0, data.raidSwitch) == 0;
+    if (HasDiskQuota(data)) {
+        const int analog = std::min(U8(data.deviceParams.W(), DeviceParams::kAnalogCount),
+                                    std::uint8_t(64));
+        for (int channel = 1; channel <= analog; ++channel)
+            ReadPair(userID, DeviceRecord::DiskQuota, channel, data.quotas[channel - 1]);
+        if (data.ipParamsRead) {
+            for (int index = 0; index < IPParams::kChannels; ++index) {
+                const int channel = data.DigitalChannelNumber(index);
+                // Channels beyond the 64 quota slots have none.
+                if (data.SourceDevice(index) == 0 || channel < 1 || channel > 64)
+                    continue;
+                ReadPair(userID, DeviceRecord::DiskQuota, channel, data.quotas[channel - 1]);
+            }
+        }
+    }
+}
+
+void CDeviceConfigReader::ReadException(int userID, tagDeviceConfigData& data)
+{
+    ReadPair(userID, DeviceRecord::Exceptions, 0, data.exceptions);
+}
+
+void CDeviceConfigReader::ReadOther(int userID, tagDeviceConfigData& data)
+{
+    ReadPair(userID, DeviceRecord::RS232, 0, data.rs232);
+}
+
+void CDeviceConfigReader::ReadZeroChannel(int userID, tagDeviceConfigData& data)
+{
+    ReadPair(userID, DeviceRecord::ZeroChannel, 0, data.zeroChannel);
+    ReadPair(userID, DeviceRecord::ZeroSequence, 0, data.zeroSequence);
+}
+
+void CDeviceConfigReader::ReadATM(int userID, tagDeviceConfigData& data)
+{
+    ReadPair(userID, DeviceRecord::AtmFrameFormat, 0, data.atm);
+    ReadWork(userID, DeviceRecord::AtmProtocols, 0, data.atmProtocols);
+}
+
+void CDeviceConfigReader::ReadHolidays(int userID, tagDeviceConfigData& data)
+{
+    data.holidaysRead = ReadPair(userID, DeviceRecord::HolidayTable, 0, data.holidays) == 0;
+}
+
+void CDeviceConfigReader::ReadUsage(int userID, tagDeviceConfigData& data)
+{
+    ReadWork(userID, DeviceRecord::ResourceUsage, 0, data.usage);
+}
+
+bool CDeviceConfigReader::RereadIPChannels(int userID, tagDeviceConfigData& data)
+{
+    const int result = CDeviceConfigAccess::Read(userID, DeviceRecord::IPParametersV40, 0,
+                                                 data.ipParams.work);
+    if (result != 0)
+        return false;
+    data.ipParams.TakeRead(0);
+    return true;
+}
+
+void CDeviceConfigReader::RereadDisks(int userID, tagDeviceConfigData& data)
+{
+    ReadPair(userID, DeviceRecord::Disks, 0, data.disks);
+    ReadWork(userID, DeviceRecord::WorkState, 0, data.workState);
+}
+
+} // namespace Vantic

@@ -1,0 +1,672 @@
+// The Files page (record files and stored pictures of the device, with the player and the
+// picture viewer) and the Log page (the device's own log, and its export to XML).
+#include "ui/DeviceConfig/DeviceConfig.h"
+#include "ui_DeviceWndConfig.h"
+
+#include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
+#include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
+#include "ui/RemoteConfigDialogs/RemoteLogWriteThread.h"
+#include "ui/RemoteConfigDialogs/RemoteSearchEvents.h"
+#include "ui/RemoteConfigDialogs/RemoteSnapshotSearchThread.h"
+
+#include "ui/Playback/PicturePlayWnd.h"
+#include "ui/Playback/RemotePlayWnd.h"
+#include "ui/Public/ChaseDialog.h"
+#include "ui/Public/LogBackup.h"
+#include "ui/Public/MessageBox.h"
+#include "ui/Public/Table/TableView.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/InfoMgr/CapabilitySet/RemoteSearchAccess.h"
+#include "module/Playback/PictureSearch/PictureSearch.h"
+#include "module/Public/Singleton.h"
+
+#include <QDateTime>
+
+using namespace Vantic;
+using namespace Vantic::ConfigRecord;
+
+namespace {
+
+tagDeviceTime ToDeviceTime(const QDateTime& time)
+{
+    tagDeviceTime device;
+    device.Year = time.date().year();
+    device.Month = time.date().month();
+    device.Day = time.date().day();
+    device.Hour = time.time().hour();
+    device.Minute = time.time().minute();
+    device.Second = time.time().second();
+    return device;
+}
+
+// The minor log types of one major type: number and text.
+struct MinorType
+{
+    int value;
+    const char* text;
+};
+
+const MinorType kAlarmMinors[] = {
+    {0, QT_TRANSLATE_NOOP("CDeviceConfig", "All")},
+    {1, QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm Input")},
+    {2, QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm Output")},
+    {3, QT_TRANSLATE_NOOP("CDeviceConfig", "Motion Detection Starts")},
+    {4, QT_TRANSLATE_NOOP("CDeviceConfig", "Motion Detection Stops")},
+    {5, QT_TRANSLATE_NOOP("CDeviceConfig", "Video Tampering Starts")},
+    {6, QT_TRANSLATE_NOOP("CDeviceConfig", "Video Tampering Stops")},
+    {14, QT_TRANSLATE_NOOP("CDeviceConfig", "Wireless Alarm Starts")},
+    {15, QT_TRANSLATE_NOOP("CDeviceConfig", "Wireless Alarm Stops")},
+    {16, QT_TRANSLATE_NOOP("CDeviceConfig", "Pir Alarm Starts")},
+    {17, QT_TRANSLATE_NOOP("CDeviceConfig", "Pir Alarm Stops")},
+    {18, QT_TRANSLATE_NOOP("CDeviceConfig", "Emergency Alarm Starts")},
+    {19, QT_TRANSLATE_NOOP("CDeviceConfig", "Emergency Alarm Stops")},
+    {7, QT_TRANSLATE_NOOP("CDeviceConfig", "Intelligent Alarm Starts")},
+    {8, QT_TRANSLATE_NOOP("CDeviceConfig", "Intelligent Alarm Stops")},
+    {20, QT_TRANSLATE_NOOP("CDeviceConfig", "IP Channel Alarm Starts")},
+    {21, QT_TRANSLATE_NOOP("CDeviceConfig", "IP Channel Alarm Stops")},
+};
+
+const MinorType kExceptionMinors[] = {
+    {0, QT_TRANSLATE_NOOP("CDeviceConfig", "All")},
+    {33, QT_TRANSLATE_NOOP("CDeviceConfig", "Signal Lost")},
+    {34, QT_TRANSLATE_NOOP("CDeviceConfig", "Illegal Access")},
+    {35, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Full")},
+    {36, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Fault")},
+    {37, QT_TRANSLATE_NOOP("CDeviceConfig", "DCD Lost")},
+    {38, QT_TRANSLATE_NOOP("CDeviceConfig", "IP Address Conflict")},
+    {39, QT_TRANSLATE_NOOP("CDeviceConfig", "Network Broken")},
+    {40, QT_TRANSLATE_NOOP("CDeviceConfig", "Record Fault")},
+    {41, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC Link Disconnect")},
+    {42, QT_TRANSLATE_NOOP("CDeviceConfig", "Video Input Exception")},
+    {43, QT_TRANSLATE_NOOP("CDeviceConfig", "IP camera has duplicated IP address")},
+    {47, QT_TRANSLATE_NOOP("CDeviceConfig", "Input/recording resolution mismatch")},
+    {45, QT_TRANSLATE_NOOP("CDeviceConfig", "Capture Error")},
+    {46, QT_TRANSLATE_NOOP("CDeviceConfig", "Video Out Standard Mismatch")},
+};
+
+const MinorType kOperationMinors[] = {
+    {0, QT_TRANSLATE_NOOP("CDeviceConfig", "All")},
+    {65, QT_TRANSLATE_NOOP("CDeviceConfig", "Turn On")},
+    {66, QT_TRANSLATE_NOOP("CDeviceConfig", "Turn Off")},
+    {67, QT_TRANSLATE_NOOP("CDeviceConfig", "Illegal Shutdown")},
+    {68, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Reboot Device")},
+    {80, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Login")},
+    {81, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Logout")},
+    {82, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Settings")},
+    {83, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Playback by File")},
+    {84, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Playback by Time")},
+    {85, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Start Recording")},
+    {86, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Stop Recording")},
+    {87, QT_TRANSLATE_NOOP("CDeviceConfig", "Local PTZ Control")},
+    {88, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Preview")},
+    {89, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Time Configuration")},
+    {90, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Upgrade")},
+    {91, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Export Recording Files")},
+    {92, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Formating HDD")},
+    {93, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Export Config File")},
+    {94, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Import Config File")},
+    {95, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Backup File")},
+    {96, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Lock Recording Files")},
+    {97, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Unlock Recording Files")},
+    {98, QT_TRANSLATE_NOOP("CDeviceConfig", "Manually Clear and Trigger Alarm Locally")},
+    {99, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Add IPC")},
+    {100, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Delete IPC")},
+    {101, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Configure IPC")},
+    {102, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Start Backup")},
+    {103, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Stop Backup")},
+    {104, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Backup Start Time")},
+    {105, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Backup End Time")},
+    {106, QT_TRANSLATE_NOOP("CDeviceConfig", "Add Local Net Disk")},
+    {107, QT_TRANSLATE_NOOP("CDeviceConfig", "Delete Local Net Disk")},
+    {108, QT_TRANSLATE_NOOP("CDeviceConfig", "Configure Local Net Disk")},
+    {257, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Set Auto-Rebuild")},
+    {258, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Config Hot-Spare Disk")},
+    {259, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Create Array")},
+    {260, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Delete Array")},
+    {261, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Migrate Array")},
+    {262, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Rebuild Array")},
+    {263, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Quick Config")},
+    {264, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Create Virtual Disk")},
+    {265, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Delete Virtual Disk")},
+    {266, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Repair Virtual Disk")},
+    {267, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Expand Virtual Disk")},
+    {268, QT_TRANSLATE_NOOP("CDeviceConfig", "Local RAID Adapter Upgrade")},
+    {109, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Operation: Restore Password")},
+    {149, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Operation: Export Picture File")},
+    {289, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Operation: Start Capture")},
+    {290, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Operation: Stop Capture")},
+    {294, QT_TRANSLATE_NOOP("CDeviceConfig", "Local Operation: Operate Label")},
+    {112, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Login")},
+    {113, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Logout")},
+    {114, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Start Recording")},
+    {115, QT_TRANSLATE_NOOP("CDeviceConfig", "Stop Start Recording")},
+    {116, QT_TRANSLATE_NOOP("CDeviceConfig", "Establish Transparent Channel")},
+    {117, QT_TRANSLATE_NOOP("CDeviceConfig", "Disconnect Transparent Channel")},
+    {118, QT_TRANSLATE_NOOP("CDeviceConfig", "Get Parameters Remotely")},
+    {119, QT_TRANSLATE_NOOP("CDeviceConfig", "Set Parameters Remotely")},
+    {120, QT_TRANSLATE_NOOP("CDeviceConfig", "Get Status Remotely")},
+    {121, QT_TRANSLATE_NOOP("CDeviceConfig", "Arm Software Remotely")},
+    {122, QT_TRANSLATE_NOOP("CDeviceConfig", "Disarm Software Remotely")},
+    {123, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Reboot")},
+    {124, QT_TRANSLATE_NOOP("CDeviceConfig", "Voice Talking Starts")},
+    {125, QT_TRANSLATE_NOOP("CDeviceConfig", "Voice Talking Ends")},
+    {126, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Upgrade")},
+    {127, QT_TRANSLATE_NOOP("CDeviceConfig", "Playback by File Remotely")},
+    {128, QT_TRANSLATE_NOOP("CDeviceConfig", "Playback by Time Remotely")},
+    {129, QT_TRANSLATE_NOOP("CDeviceConfig", "PTZ Control Remotely")},
+    {130, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Format HDD")},
+    {131, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Shutdown")},
+    {132, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Lock File")},
+    {133, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Unlock File")},
+    {134, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Export Config File")},
+    {135, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Import Config File")},
+    {136, QT_TRANSLATE_NOOP("CDeviceConfig", "Export Recording Files Remotely")},
+    {137, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Manual Alarm")},
+    {138, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Add IPC")},
+    {139, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Delete IPC")},
+    {140, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Configure IPC")},
+    {141, QT_TRANSLATE_NOOP("CDeviceConfig", "Intelligent LIB Restart")},
+    {142, QT_TRANSLATE_NOOP("CDeviceConfig", "Add Net Disk Remotely")},
+    {143, QT_TRANSLATE_NOOP("CDeviceConfig", "Delete Net Disk Remotely")},
+    {144, QT_TRANSLATE_NOOP("CDeviceConfig", "Configure Net Disk Remotely")},
+    {273, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Set Auto-Rebuild")},
+    {274, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Config Hot-Spare Disk")},
+    {275, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Create Array")},
+    {276, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Delete Array")},
+    {277, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Migrate Array")},
+    {278, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Rebuild Array")},
+    {279, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Quick Config")},
+    {280, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Create Virtual Disk")},
+    {281, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Delete Virtual Disk")},
+    {282, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Repair Virtual Disk")},
+    {283, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Expand Virtual Disk")},
+    {284, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote RAID Adapter Upgrade")},
+    {150, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Operation: Export Picture File")},
+    {305, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Operation: Start Capture")},
+    {306, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Operation: Stop Capture")},
+    {310, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Operation: Operate Tag")},
+};
+
+const MinorType kInformationMinors[] = {
+    {0, QT_TRANSLATE_NOOP("CDeviceConfig", "All")},
+    {161, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Information")},
+    {162, QT_TRANSLATE_NOOP("CDeviceConfig", "SMART Information")},
+    {163, QT_TRANSLATE_NOOP("CDeviceConfig", "Start Recording")},
+    {164, QT_TRANSLATE_NOOP("CDeviceConfig", "Stop Recording")},
+    {165, QT_TRANSLATE_NOOP("CDeviceConfig", "Recording Timeout")},
+    {166, QT_TRANSLATE_NOOP("CDeviceConfig", "Device Connect the front-end(IPC,etc.)")},
+    {167, QT_TRANSLATE_NOOP("CDeviceConfig", "Device Disconnect the front-end(IPC,etc.)")},
+    {168, QT_TRANSLATE_NOOP("CDeviceConfig", "Network HDD Information")},
+    {169, QT_TRANSLATE_NOOP("CDeviceConfig", "Raid Information")},
+    {179, QT_TRANSLATE_NOOP("CDeviceConfig", "Start Capture")},
+    {180, QT_TRANSLATE_NOOP("CDeviceConfig", "Stop Capture")},
+    {181, QT_TRANSLATE_NOOP("CDeviceConfig", "Delete Expired Picture Files")},
+};
+
+template <std::size_t N>
+void FillMinorTypes(QComboBox* box, const MinorType (&types)[N])
+{
+    box->clear();
+    for (const MinorType& type : types) {
+        const QString text = CDeviceConfig::tr(type.text);
+        box->addItem(text, type.value);
+        box->setItemData(box->count() - 1, text, Qt::ToolTipRole);
+    }
+}
+
+} // namespace
+
+// ---- Files ----
+
+void CDeviceConfig::ShowFileKindChoice(bool show)
+{
+    m_form.m_pRecordFileRadio->setVisible(show);
+    m_form.m_pSnapshotFileRadio->setVisible(show);
+    m_form.m_pFileStackWidget->setCurrentIndex(0);
+    m_form.m_pRecordFileRadio->setChecked(true);
+    m_bSnapshotMode = false;
+}
+
+void CDeviceConfig::FillFileChannels()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    const tagDeviceConfigData& data = *m_pData;
+    for (QComboBox* box : {static_cast<QComboBox*>(f.m_pcomboBoxChannel),
+                           static_cast<QComboBox*>(f.m_pSnapshotChannelCmb)}) {
+        box->clear();
+        const int analog = std::min<int>(U8(data.deviceParams.W(), DeviceParams::kAnalogCount), 64);
+        for (int i = 0; i < analog; ++i)
+            box->addItem(tr("Camera ") + QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')), i);
+        for (int j = 0; j < IPParams::kChannels && data.ipParamsRead; ++j) {
+            if (data.SourceDevice(j) == 0)
+                continue;
+            box->addItem(tr("IP Camera ") + QStringLiteral("%1").arg(j + 1, 2, 10, QLatin1Char('0')),
+                         j + data.firstDigitalChannel - 1);
+        }
+    }
+}
+
+void CDeviceConfig::ShowDeviceInfo_File()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    tagDeviceConfigData& data = *m_pData;
+    const std::uint16_t type = data.TypeCode();
+    ShowFileKindChoice(CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsPictureFiles(type));
+    f.m_pBtnExportPic->hide();
+    if (data.HasSoftware() && !data.basic.software.BackupSupport)
+        f.m_pFileBackupBtn->hide();
+    if (type == 2301) {
+        f.label_20->hide();
+        f.m_pcomboBoxAttribute->hide();
+    }
+    FillFileChannels();
+    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
+    connect(m_pFileSearchThread.get(), &RemoteFileSearchThread::SetFileInfoNullToView, this,
+            &CDeviceConfig::OnSetFileInfoNullToView, Qt::UniqueConnection);
+    connect(m_pFileSearchThread.get(), &RemoteFileSearchThread::SetFileInfoToView, this,
+            &CDeviceConfig::OnSetFileInfoToView, Qt::UniqueConnection);
+    connect(m_pSnapshotThread.get(), &RemoteSnapshotSearchThread::SignalSnapshotSearchException,
+            this, &CDeviceConfig::OnSnapshotSearchException, Qt::UniqueConnection);
+    connect(m_pSnapshotThread.get(), &RemoteSnapshotSearchThread::SignalSetSnapshotInfo, this,
+            &CDeviceConfig::OnSetSnapshotInfo, Qt::UniqueConnection);
+}
+
+void CDeviceConfig::OnRecordFileRadioClick()
+{
+    m_form.m_pFileStackWidget->setCurrentIndex(0);
+    m_bSnapshotMode = false;
+    m_form.m_pBtnExportPic->hide();
+}
+
+void CDeviceConfig::OnSnapshotFileRadioClick()
+{
+    m_form.m_pFileStackWidget->setCurrentIndex(1);
+    m_bSnapshotMode = true;
+    m_form.m_pBtnExportPic->show();
+}
+
+namespace {
+
+CProgress* OpenProgress(CDeviceConfig* pDialog, void (CDeviceConfig::*cancel)())
+{
+    auto* pProgress = new CProgress(pDialog);
+    pProgress->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(pDialog, &CDeviceConfig::SetProgressChanged, pProgress,
+                     qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
+    QObject::connect(pProgress, &CProgress::SignalCancel, pDialog, cancel);
+    return pProgress;
+}
+
+} // namespace
+
+void CDeviceConfig::QueryRemoteFile()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    // A search still handing over its rows is left to finish; nothing is opened meanwhile.
+    if (!m_pFileSearchThread || m_pFileSearchThread->isRunning())
+        return;
+    f.m_pFileTableView->ClearAll();
+    CRemoteSearchAccess::FileCondition condition;
+    condition.channel = f.m_pcomboBoxChannel->currentData().toInt() + 1;
+    condition.fileType = 0xFF;
+    const int attribute = f.m_pcomboBoxAttribute->currentData().toInt();
+    condition.lockState = attribute == 1 ? 0 : attribute == 2 ? 1 : 0xFF;
+    const QDateTime start = f.m_pFileStartDateTimeEdit->dateTime();
+    const QDateTime stop = f.m_pFileStopDateTimeEdit->dateTime();
+    if (start > stop) {
+        ShowInformation(tr("The start time should be earlier than end time."));
+        return;
+    }
+    condition.start = ToDeviceTime(start);
+    condition.stop = ToDeviceTime(stop);
+    const int userID = m_userID;
+    auto pHandle = std::make_shared<std::pair<int, std::uint32_t>>(-1, 0);
+    tagJob job;
+    job.busyText = tr("Searching...");
+    job.copyData = false;
+    job.work = [userID, condition, pHandle](const CDeviceCallToken&, tagDeviceConfigData*) {
+        pHandle->first = CRemoteSearchAccess::FindFile(userID, condition);
+        pHandle->second = CRemoteSearchAccess::LastError();
+    };
+    // A search nobody reads is closed.
+    job.discard = [pHandle] {
+        if (pHandle->first < 0)
+            return;
+        const int handle = pHandle->first;
+        RunDetached([handle] { CRemoteSearchAccess::CloseFileSearch(handle); });
+    };
+    job.finish = [this, pHandle, channel = condition.channel](tagDeviceConfigData*) {
+        const int handle = pHandle->first;
+        if (handle < 0) {
+            if (pHandle->second == 2 || pHandle->second == 13)
+                ShowEventInformation(GetDeviceName() + " " + tr("No query file privilege."));
+            return;
+        }
+        if (!m_pFileSearchThread || m_pFileSearchThread->isRunning()) {
+            RunDetached([handle] { CRemoteSearchAccess::CloseFileSearch(handle); });
+            return;
+        }
+        m_pFileSearchThread->SetFindHandle(handle);
+        m_pFileSearchThread->StartSearch();
+        if (DeviceInfo())
+            WriteOperationLog(1216, QCoreApplication::translate("QObject", "Remote File Query"));
+        CProgress* pProgress = OpenProgress(this, &CDeviceConfig::OnCancelFindFile);
+        m_pProgress = pProgress;
+        connect(pProgress, &QDialog::finished, this, [this, channel] { m_lastRecordChannel = channel; });
+        pProgress->open();
+    };
+    RunJob(std::move(job));
+}
+
+void CDeviceConfig::OnSetFileInfoToView(const QList<CTreeViewItem*>& items, int delivered, int total)
+{
+    QCoreApplication::postEvent(this, new RemoteFileEvent(items, delivered, total));
+}
+
+void CDeviceConfig::OnSetFileInfoNullToView()
+{
+    emit SetProgressChanged(ProgressInfo{1, 1});
+    ShowInformation(tr("No file found!"));
+}
+
+void CDeviceConfig::OnCancelFindFile()
+{
+    // The search stops at its next step; the rows shown stay.
+    if (m_pFileSearchThread)
+        m_pFileSearchThread->StopSearch();
+}
+
+void CDeviceConfig::OnSnapshotSearchClick()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    if (!m_pSnapshotThread || m_pSnapshotThread->isRunning())
+        return;
+    f.m_pSnapshotFileList->ClearAll();
+    const int channel = f.m_pSnapshotChannelCmb->currentData().toInt() + 1;
+    const std::uint8_t type = std::uint8_t(f.m_pSnapshotTypeCmb->currentData().toInt() & 0xFF);
+    const QDateTime start = f.m_pSnapshotStartDateTime->dateTime();
+    const QDateTime stop = f.m_pSnapshotStopDateTime->dateTime();
+    if (start > stop) {
+        ShowInformation(tr("The start time should be earlier than end time."));
+        return;
+    }
+    m_pSnapshotThread->SetSearchParam(m_userID, channel, type, ToDeviceTime(start),
+                                      ToDeviceTime(stop));
+    m_pSnapshotThread->StartSearch();
+    if (DeviceInfo())
+        WriteOperationLog(1216, QCoreApplication::translate("QObject", "Remote SnapshotFile Query"));
+    CProgress* pProgress = OpenProgress(this, &CDeviceConfig::OnCancelSearchSnapshot);
+    m_pProgress = pProgress;
+    pProgress->open();
+}
+
+void CDeviceConfig::OnSetSnapshotInfo(const QList<CTreeViewItem*>& items, int delivered, int total)
+{
+    QCoreApplication::postEvent(this, new RemoteSnapshotEvent(items, delivered, total));
+}
+
+void CDeviceConfig::OnSnapshotSearchException(int code)
+{
+    emit SetProgressChanged(ProgressInfo{1, 1});
+    if (code == 0)
+        ShowInformation(tr("No file found."));
+    else if (code == 1)
+        ShowInformation(tr("No query file privilege."));
+    else
+        ShowInformation(tr("Query remote snapshot file failed!"));
+}
+
+void CDeviceConfig::OnCancelSearchSnapshot()
+{
+    if (m_pSnapshotThread)
+        m_pSnapshotThread->StopSearch();
+}
+
+void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    // The found record rides in a column the table does not show.
+    CTreeViewItem* pRow =
+        m_form.m_pFileTableView->ItemFromIndex(m_form.m_pFileTableView->GetIndex(index.row(), 0));
+    if (pRow == nullptr)
+        return;
+    const QVariant value = pRow->GetData(RemoteFileSearchThread::kRecordColumn, Qt::UserRole);
+    if (!value.canConvert<tagRemoteFileRecord>())
+        return;
+    const tagRemoteFileRecord record = value.value<tagRemoteFileRecord>();
+    if (m_pRemotePlayWnd == nullptr)
+        m_pRemotePlayWnd = new CRemotePlayWnd(this);
+    if (m_pRemotePlayWnd->isHidden())
+        m_pRemotePlayWnd->show();
+    m_pRemotePlayWnd->OnStopPlay();
+    m_pRemotePlayWnd->SetStreamParam(m_userID, std::string(), -1, -1, m_lastRecordChannel);
+    m_pRemotePlayWnd->PlayRemoteFile(record.bytes.data(), record.bytes.size());
+    m_pRemotePlayWnd->OnStartPlay();
+}
+
+void CDeviceConfig::OnSnapshotListClick(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    m_currentPictureRow = index.row();
+    if (m_pPicturePlayWnd == nullptr) {
+        m_pPicturePlayWnd = new CPicturePlayWnd(this);
+        m_pPicturePlayWnd->SetPictureSource(m_pPictureSearch.get());
+    }
+    m_pPicturePlayWnd->ShowPictureAt(m_currentPictureRow);
+    m_pictureCount = m_pPicturePlayWnd->GetPictureCount();
+    if (m_pPicturePlayWnd->isHidden())
+        m_pPicturePlayWnd->show();
+}
+
+void CDeviceConfig::OnClickNextPicture()
+{
+    if (m_pictureCount <= 0)
+        return;
+    m_currentPictureRow = (m_currentPictureRow + 1) % m_pictureCount;
+    m_form.m_pSnapshotFileList->setCurrentIndex(
+        m_form.m_pSnapshotFileList->GetIndex(m_currentPictureRow, 4));
+}
+
+void CDeviceConfig::OnClickBeforePicture()
+{
+    if (m_pictureCount <= 0)
+        return;
+    m_currentPictureRow = m_currentPictureRow - 1 < 0 ? m_pictureCount - 1 : m_currentPictureRow - 1;
+    m_form.m_pSnapshotFileList->setCurrentIndex(
+        m_form.m_pSnapshotFileList->GetIndex(m_currentPictureRow, 4));
+}
+
+void CDeviceConfig::BackupFile()
+{
+    // Backing up to the device's own disks comes later; the button is disabled until then.
+}
+
+void CDeviceConfig::OnExportPicture()
+{
+    // The picture export comes later; the button is disabled until then.
+}
+
+// ---- Log ----
+
+void CDeviceConfig::ShowDeviceInfo_Log()
+{
+    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
+    connect(m_pLogSearchThread.get(), &RemoteLogSearchThread::SetLogInfoNullToView, this,
+            &CDeviceConfig::OnSetLogInfoNullToView, Qt::UniqueConnection);
+    connect(m_pLogSearchThread.get(), &RemoteLogSearchThread::SetLogInfoToView, this,
+            &CDeviceConfig::OnSetLogInfoToView, Qt::UniqueConnection);
+    m_pLogSearchThread->SetDeviceType(m_pData->TypeCode());
+}
+
+void CDeviceConfig::MainTypeChange()
+{
+    QComboBox* minor = m_form.m_pMinorTypecomboBox;
+    const QVariant value = m_form.m_pMainTypecomboBox->currentData();
+    const int major = value.isValid() ? value.toInt() : 0;
+    switch (major) {
+    case 0:
+        minor->clear();
+        minor->addItem(tr("All"), 0);
+        minor->setItemData(0, tr("All"), Qt::ToolTipRole);
+        break;
+    case 1:
+        FillMinorTypes(minor, kAlarmMinors);
+        break;
+    case 2:
+        FillMinorTypes(minor, kExceptionMinors);
+        break;
+    case 3:
+        FillMinorTypes(minor, kOperationMinors);
+        break;
+    case 4:
+        FillMinorTypes(minor, kInformationMinors);
+        break;
+    default:
+        break;
+    }
+    for (int item = 0; item < minor->count(); ++item)
+        minor->setItemData(item, minor->itemText(item), Qt::ToolTipRole);
+}
+
+void CDeviceConfig::QueryModeChange()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    const int mode = f.m_pQueryModecomboBox->currentData().toInt();
+    const bool types = mode == 1 || mode == 3 || mode < 0 || mode > 2;
+    const bool times = mode == 2 || mode == 3 || mode < 0 || mode > 2;
+    f.m_pMainTypecomboBox->setEnabled(types);
+    f.m_pMinorTypecomboBox->setEnabled(types);
+    f.m_pLogStartDateTimeEdit->setEnabled(times);
+    f.m_pLogStopDateTimeEdit->setEnabled(times);
+}
+
+void CDeviceConfig::QueryRemoteLog()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    if (!m_pLogSearchThread || m_pLogSearchThread->isRunning())
+        return;
+    f.m_pLogTreeView->ClearAll();
+    const int mode = f.m_pQueryModecomboBox->currentData().toInt();
+    const int major = f.m_pMainTypecomboBox->currentData().toInt();
+    const int minor = f.m_pMinorTypecomboBox->currentData().toInt();
+    const QDateTime startTime = f.m_pLogStartDateTimeEdit->dateTime();
+    const QDateTime stopTime = f.m_pLogStopDateTimeEdit->dateTime();
+    if ((mode == 2 || mode == 3) && startTime > stopTime) {
+        ShowInformation(tr("The start time should be earlier than end time."));
+        return;
+    }
+    const tagDeviceTime start = ToDeviceTime(startTime);
+    const tagDeviceTime stop = ToDeviceTime(stopTime);
+    const int userID = m_userID;
+    struct Handles
+    {
+        int normal = -1;
+        int smart = -1;
+        std::uint32_t error = 0;
+    };
+    auto pHandles = std::make_shared<Handles>();
+    tagJob job;
+    job.busyText = tr("Searching...");
+    job.copyData = false;
+    job.work = [=](const CDeviceCallToken&, tagDeviceConfigData*) {
+        pHandles->normal = CRemoteSearchAccess::FindLog(userID, mode, major, minor, start, stop, false);
+        pHandles->error = CRemoteSearchAccess::LastError();
+        if (pHandles->normal >= 0)
+            pHandles->smart = CRemoteSearchAccess::FindLog(userID, mode, major, minor, start, stop, true);
+    };
+    const auto close = [](int normal, int smart) {
+        if (normal < 0 && smart < 0)
+            return;
+        RunDetached([normal, smart] {
+            if (normal >= 0)
+                CRemoteSearchAccess::CloseLogSearch(normal);
+            if (smart >= 0)
+                CRemoteSearchAccess::CloseLogSearch(smart);
+        });
+    };
+    job.discard = [pHandles, close] { close(pHandles->normal, pHandles->smart); };
+    job.finish = [=](tagDeviceConfigData*) {
+        if (pHandles->normal < 0) {
+            if (pHandles->error == 2 || pHandles->error == 13)
+                ShowEventInformation(GetDeviceName() + " " + tr("No query log privilege."));
+            return;
+        }
+        if (!m_pLogSearchThread || m_pLogSearchThread->isRunning()) {
+            close(pHandles->normal, pHandles->smart);
+            return;
+        }
+        m_pLogSearchThread->SetDeviceType(m_pData->TypeCode());
+        m_pLogSearchThread->SetSearchParam(userID, pHandles->normal, pHandles->smart, mode, major,
+                                           minor, start, stop);
+        m_pLogSearchThread->StartSearch();
+        CProgress* pProgress = OpenProgress(this, &CDeviceConfig::OnCancelFindLog);
+        m_pProgress = pProgress;
+        pProgress->open();
+    };
+    RunJob(std::move(job));
+}
+
+void CDeviceConfig::OnSetLogInfoToView(const QList<CTreeViewItem*>& items, int delivered, int total)
+{
+    QCoreApplication::postEvent(this, new RemoteLogEvent(items, delivered, total));
+}
+
+void CDeviceConfig::OnSetLogInfoNullToView()
+{
+    emit SetProgressChanged(ProgressInfo{1, 1});
+    ShowInformation(tr("No log found!"));
+}
+
+void CDeviceConfig::OnCancelFindLog()
+{
+    if (m_pLogSearchThread)
+        m_pLogSearchThread->StopSearch();
+}
+
+void CDeviceConfig::OnClickRemoteLogBackup()
+{
+    if (m_form.m_pLogTreeView->RowCount() == 0) {
+        ShowInformation(tr("No log files can be backed up."));
+        return;
+    }
+    CLogBackup backup(this);
+    connect(&backup, &CLogBackup::SignalAccepted, this, &CDeviceConfig::OnBackUp);
+    backup.exec();
+}
+
+void CDeviceConfig::OnBackUp(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    QString file = path;
+    if (!file.contains(QStringLiteral(".xml")))
+        file += QStringLiteral(".xml");
+    // The writer takes a copy of the rows here and writes them on its own thread.
+    auto* pWriter = new CRemoteLogWriteThread(this);
+    pWriter->SetParam(file, m_form.m_pLogTreeView->model());
+    connect(pWriter, &CRemoteLogWriteThread::SendWriteOver, this, &CDeviceConfig::OnWriteOver);
+    connect(pWriter, &QThread::finished, pWriter, &QObject::deleteLater);
+    auto* pBusy = new ChaseDialog(this, ":/images/Loading.gif", tr("Writing..."), false);
+    pBusy->setAttribute(Qt::WA_DeleteOnClose);
+    pBusy->setWindowModality(Qt::WindowModal);
+    connect(this, &CDeviceConfig::StopChase, pBusy, &ChaseDialog::OnImmediatelyStopChase);
+    m_pWriteBusy = pBusy;
+    pWriter->start();
+    pBusy->open();
+}
+
+void CDeviceConfig::OnWriteOver(int result)
+{
+    emit StopChase();
+    if (result == CRemoteLogWriteThread::Written)
+        ShowInformation(tr("Backup successful."));
+    else if (result == CRemoteLogWriteThread::OpenFailed)
+        ShowMessageBox(tr("Error"), tr("Open file failed!"), this, false);
+    else if (result == CRemoteLogWriteThread::WriteFailed)
+        ShowMessageBox(tr("Error"), tr("Writing the file failed!"), this, false);
+    else
+        ShowMessageBox(tr("Error"), tr("Unknown error."), this, false);
+}

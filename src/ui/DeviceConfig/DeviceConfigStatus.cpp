@@ -1,0 +1,471 @@
+// The Status and Resource pages, and the upkeep of the bottom row and the Other page:
+// reboot, factory settings, configuration file import and export, firmware upgrade.
+#include "ui/DeviceConfig/DeviceConfig.h"
+#include "ui_DeviceWndConfig.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/ClientConfig/ErrorTextMgr.h"
+#include "ui/Public/ComboBox/PathComboBox.h"
+#include "ui/Public/FileDialog.h"
+#include "ui/Public/MessageBox.h"
+#include "ui/Public/ToolTip.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
+#include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/InfoMgr/DataProcess/SystemParam.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Public/ErrorCode.h"
+#include "module/Public/Singleton.h"
+#include "module/Public/Utilities/ModuleUtil.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QFile>
+#include <QTimer>
+
+using namespace Vantic;
+using namespace Vantic::ConfigRecord;
+
+namespace {
+
+constexpr int kPermissionConfigFile = 404;
+// The device library takes at most this many bytes of a configuration-file path, and of a
+// firmware path; a longer path is refused rather than cut to another file's name.
+constexpr std::size_t kConfigPathBytes = 255;
+constexpr std::size_t kUpgradePathBytes = 511;
+
+bool IsPrivilegeError(std::uint32_t error)
+{
+    return error == 2 || error == 13;
+}
+
+} // namespace
+
+// ---- Status ----
+
+void CDeviceConfig::ShowDeviceInfo_Status()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    const std::uint8_t* params = m_pData->deviceParams.W();
+    f.m_plineEdit_DeviceType->setText(ToQString(
+        Text(params, DeviceParams::kTypeName, DeviceParams::kTypeNameBytes).c_str(),
+        TEXT_ENCODING_LOCAL));
+    f.m_plineEdit_ChannelNumber->setText(QString::number(U8(params, DeviceParams::kAnalogCount)));
+    f.m_plineEdit_HDDNumber->setText(QString::number(U8(params, DeviceParams::kDiskCount)));
+    f.m_plineEdit_AlarmInNumber->setText(QString::number(U8(params, DeviceParams::kAlarmInCount)));
+    f.m_plineEdit_AlarmOutNumber->setText(
+        QString::number(U8(params, DeviceParams::kAlarmOutCount)));
+    f.m_plineEdit_SerialNumber->setText(QString::fromLatin1(
+        Text(params, DeviceParams::kSerial, DeviceParams::kSerialBytes).c_str()));
+    f.m_plabel_Version->setText(QString::fromStdString(CDeviceConfigAccess::FormatSoftwareVersion(
+        U32(params, DeviceParams::kSoftwareVersion), U32(params, DeviceParams::kSoftwareBuild))));
+    f.m_plabel_EncodeVersion->setText(QString::fromStdString(CDeviceConfigAccess::FormatDSPVersion(
+        U32(params, DeviceParams::kDspVersion), U32(params, DeviceParams::kDspBuild))));
+    f.m_plabel_PanelVersion->setText(
+        QStringLiteral("V%1").arg(U32(params, DeviceParams::kPanelVersion)));
+    f.m_plabel_HardwareVersion->setText(
+        QStringLiteral("0x%1").arg(U32(params, DeviceParams::kHardwareVersion), 0, 16));
+
+    // Traffic lines: the flow tests the opening started (bonding types only).
+    const std::uint16_t type = m_pData->TypeCode();
+    if (CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsNetBonding(type)) {
+        const bool bonded = U8(m_pData->bonding.W(), BondingRecord::kOn) != 0;
+        f.label_36->setText(bonded ? tr("bonding:") : tr("LAN1:"));
+        const bool second = !bonded && U8(m_pData->multiNet.W(), MultiNetRecord::kNicCount) == 2;
+        f.label_37->setVisible(second && m_flowHandles[1] >= 0);
+        f.m_pLan2FlowLable->setVisible(second && m_flowHandles[1] >= 0);
+        f.label_42->setVisible(second);
+        f.label_36->setVisible(m_flowHandles[0] >= 0);
+        f.m_pLan1FlowLable->setVisible(m_flowHandles[0] >= 0);
+    } else {
+        for (QWidget* widget : {static_cast<QWidget*>(f.label_36),
+                                static_cast<QWidget*>(f.m_pLan1FlowLable),
+                                static_cast<QWidget*>(f.label_37),
+                                static_cast<QWidget*>(f.m_pLan2FlowLable)})
+            widget->hide();
+    }
+    if (type == 2301) {
+        for (QWidget* widget :
+             {static_cast<QWidget*>(f.label_7), static_cast<QWidget*>(f.m_plineEdit_ChannelNumber),
+              static_cast<QWidget*>(f.label_8), static_cast<QWidget*>(f.m_plineEdit_HDDNumber),
+              static_cast<QWidget*>(f.label_12), static_cast<QWidget*>(f.m_plineEdit_AlarmInNumber),
+              static_cast<QWidget*>(f.label_9), static_cast<QWidget*>(f.m_plineEdit_AlarmOutNumber),
+              static_cast<QWidget*>(f.label_28), static_cast<QWidget*>(f.m_plabel_PanelVersion),
+              static_cast<QWidget*>(f.label_29), static_cast<QWidget*>(f.m_plabel_HardwareVersion),
+              static_cast<QWidget*>(f.label_27), static_cast<QWidget*>(f.m_plabel_EncodeVersion)})
+            widget->hide();
+    }
+}
+
+void CDeviceConfig::StopNetworkFlowTest()
+{
+    // No sample reaches the dialog from here on; the tests end off the GUI thread, and
+    // their sinks live until then.
+    std::array<int, 2> handles{m_flowHandles[0], m_flowHandles[1]};
+    std::array<std::shared_ptr<tagFlowSink>, 2> sinks{m_flowSinks[0], m_flowSinks[1]};
+    for (auto& pSink : sinks) {
+        if (pSink) {
+            std::lock_guard<std::mutex> lock(pSink->mutex);
+            pSink->target = nullptr;
+        }
+    }
+    m_flowHandles[0] = m_flowHandles[1] = -1;
+    if (handles[0] < 0 && handles[1] < 0)
+        return;
+    RunDetached([handles, sinks] {
+        for (int handle : handles) {
+            if (handle >= 0)
+                CDeviceMaintenanceAccess::StopFlowTest(handle);
+        }
+    });
+}
+
+// ---- Resource ----
+
+void CDeviceConfig::UpdateResourceUsage()
+{
+    // A poll still waiting for the device is not doubled; the page shows the last values.
+    if (m_bUsagePolling)
+        return;
+    m_bUsagePolling = true;
+    const int userID = m_userID;
+    auto pUsage = std::make_shared<ConfigBlock<52>>(m_pData->usage);
+    RunDeviceCall(this,
+                  [userID, pUsage](const CDeviceCallToken&) {
+                      CDeviceConfigAccess::Read(userID, DeviceRecord::ResourceUsage, 0, *pUsage);
+                  })
+        .OnResult([this, pUsage]() {
+            m_bUsagePolling = false;
+            m_pData->usage = *pUsage;
+            ShowDeviceInfo_Usage();
+        })
+        .OnEnd([this](DeviceCallEnd) { m_bUsagePolling = false; })
+        .Timeout(kCallTimeoutMs)
+        .Start();
+}
+
+void CDeviceConfig::ShowDeviceInfo_Usage()
+{
+    const std::uint8_t* usage = m_pData->usage.data();
+    const auto rate = [](std::uint32_t kbps) {
+        return QString::number(double(kbps) / 1024.0, 'f', 2) + tr(" Mbps");
+    };
+    m_form.m_plabel_Preview->setText(rate(U32(usage, ResourceUsageRecord::kPreview)));
+    m_form.m_plabel_Playback->setText(rate(U32(usage, ResourceUsageRecord::kPlayback)));
+    m_form.m_plabel_IPCModule->setText(rate(U32(usage, ResourceUsageRecord::kIPCModule)));
+}
+
+// ---- reboot and factory settings ----
+
+void CDeviceConfig::RebootDevice()
+{
+    if (ShowQuestionBox(tr("Reboot"), tr("Are you sure you want to reboot device?"), this)
+        != QDialog::Accepted)
+        return;
+    const int userID = m_userID;
+    auto pResult = std::make_shared<std::pair<int, std::uint32_t>>(-1, 0);
+    tagJob job;
+    job.busyText = tr("Rebooting...");
+    job.copyData = false;
+    job.work = [userID, pResult](const CDeviceCallToken&, tagDeviceConfigData*) {
+        pResult->first = CDeviceConfigAccess::Reboot(userID);
+        pResult->second = CDeviceConfigAccess::LastError();
+    };
+    job.finish = [this, pResult](tagDeviceConfigData*) {
+        if (pResult->first > 0)
+            ShowInformation(tr("Reboot successful."));
+        else if (IsPrivilegeError(pResult->second))
+            ShowEventInformation(GetDeviceName() + " " + tr("No device reboot privilege."));
+        else
+            ShowEventInformation(GetDeviceName() + " " + tr("Reboot failed."));
+    };
+    job.ended = [this](DeviceCallEnd) {
+        ShowEventInformation(GetDeviceName() + " " + tr("Reboot failed."));
+    };
+    RunJob(std::move(job));
+}
+
+void CDeviceConfig::ResetDevice()
+{
+    if (ShowQuestionBox(tr("Reset Device"), tr("Are you sure you want to resume factory settings?"),
+                        this)
+        != QDialog::Accepted)
+        return;
+    const int userID = m_userID;
+    auto pResult = std::make_shared<std::pair<int, std::uint32_t>>(-1, 0);
+    tagJob job;
+    job.busyText = tr("Please wait...");
+    job.copyData = false;
+    job.work = [userID, pResult](const CDeviceCallToken&, tagDeviceConfigData*) {
+        pResult->first = CDeviceConfigAccess::RestoreFactorySettings(userID);
+        pResult->second = CDeviceConfigAccess::LastError();
+    };
+    job.finish = [this, pResult](tagDeviceConfigData*) {
+        if (pResult->first <= 0) {
+            ShowEventInformation(GetDeviceName() + " "
+                                 + (IsPrivilegeError(pResult->second)
+                                        ? tr("No privilege to resume factory settings.")
+                                        : tr("Resume factory default failed!")));
+            return;
+        }
+        AskReboot(tr("Resume factory default successful, reboot to make all changes take effect, "
+                     "reboot now?"),
+                  GetDeviceName() + " " + tr("Reboot failed!"));
+    };
+    job.ended = [this](DeviceCallEnd) {
+        ShowEventInformation(GetDeviceName() + " " + tr("Resume factory default failed!"));
+    };
+    RunJob(std::move(job));
+}
+
+// ---- configuration file ----
+
+namespace {
+
+QString ConfigFileFolder(CSystemParamMgr* pParams)
+{
+    if (pParams == nullptr || pParams->GetSystemParam() == nullptr)
+        return QString();
+    const SYSTEM_PARAM_DATA* pData = pParams->GetSystemParam()->GetParamInfo();
+    return ToQString(FieldText(pData->DeviceConfigFile).c_str(), TEXT_ENCODING_LOCAL);
+}
+
+bool MayUseConfigFiles(CUserMgr* pUsers)
+{
+    return pUsers == nullptr || pUsers->HasPermission(kPermissionConfigFile, -1);
+}
+
+} // namespace
+
+void CDeviceConfig::ImportRemoteCfgFile()
+{
+    if (!MayUseConfigFiles(m_services.pUserMgr)) {
+        ShowInformation(QObject::tr("No Import Configuration File privilege."));
+        return;
+    }
+    const QString folder = ConfigFileFolder(m_services.pSystemParams);
+    if (!folder.isEmpty())
+        CreateDirectories(ToStdString(folder));
+    const QString filter = tr("Config Files") + " (*)" + ";;" + tr("Config Files") + " (*.bin)";
+    const QString path = CFileDialog::GetOpenFileName(this, tr("Import Remote Config File"), folder,
+                                                      filter, nullptr,
+                                                      QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty())
+        return;
+    const std::string file = ToStdString(path, TEXT_ENCODING_LANGUAGE);
+    if (file.size() > kConfigPathBytes) {
+        ShowEventInformation(tr("Import Remote config file failed!") + " "
+                             + tr("The file path is too long."));
+        return;
+    }
+    const int userID = m_userID;
+    auto pOk = std::make_shared<bool>(false);
+    tagJob job;
+    job.busyText = tr("Please wait...");
+    job.copyData = false;
+    job.work = [userID, file, pOk](const CDeviceCallToken&, tagDeviceConfigData*) {
+        *pOk = CDeviceMaintenanceAccess::ImportConfigFile(userID, file);
+    };
+    job.finish = [this, pOk](tagDeviceConfigData*) {
+        if (!*pOk) {
+            ShowEventInformation(tr("Import Remote config file failed!"));
+            return;
+        }
+        if (CSingleton<CDeviceTypeAbility>::GetInstance()->RebootsAfterConfigImport(
+                m_pData->TypeCode()))
+            ShowInformation(tr("Import Remote config file successful!The device is rebooting now!"));
+        else
+            ShowInformation(tr("Import Remote config file successful!Take effect after reboot"));
+    };
+    job.ended = [this](DeviceCallEnd) {
+        ShowEventInformation(tr("Import Remote config file failed!"));
+    };
+    RunJob(std::move(job));
+}
+
+void CDeviceConfig::ExportRemoteCfgFile()
+{
+    if (!MayUseConfigFiles(m_services.pUserMgr)) {
+        ShowInformation(QObject::tr("No Export Configuration File privilege."));
+        return;
+    }
+    const QString folder = ConfigFileFolder(m_services.pSystemParams);
+    if (!folder.isEmpty())
+        CreateDirectories(ToStdString(folder));
+    QString path = CFileDialog::GetSaveFileName(this, tr("Export Remote Config File"), folder,
+                                                tr("Config Files") + "(*.bin)", QString());
+    if (path.isEmpty())
+        return;
+    if (!path.contains(QStringLiteral(".bin")))
+        path += QStringLiteral(".bin");
+    const std::string file = ToStdString(path, TEXT_ENCODING_LANGUAGE);
+    if (file.size() > kConfigPathBytes) {
+        ShowEventInformation(tr("Export Remote config file failed!") + " "
+                             + tr("The file path is too long."));
+        return;
+    }
+    if (QFile::exists(path) && !QFile::remove(path)) {
+        ShowEventInformation(tr("Remove Remote config file failed!"));
+        return;
+    }
+    const int userID = m_userID;
+    auto pOk = std::make_shared<bool>(false);
+    tagJob job;
+    job.busyText = tr("Please wait...");
+    job.copyData = false;
+    job.work = [userID, file, pOk](const CDeviceCallToken&, tagDeviceConfigData*) {
+        *pOk = CDeviceMaintenanceAccess::ExportConfigFile(userID, file);
+    };
+    job.finish = [this, pOk](tagDeviceConfigData*) {
+        if (*pOk)
+            ShowInformation(tr("Export Remote config file successful!"));
+        else
+            ShowEventInformation(tr("Export Remote config file failed!"));
+    };
+    job.ended = [this](DeviceCallEnd) {
+        ShowEventInformation(tr("Export Remote config file failed!"));
+    };
+    RunJob(std::move(job));
+}
+
+// ---- firmware upgrade ----
+
+void CDeviceConfig::UpgradeDevice()
+{
+    QComboBox* pathBox = m_form.m_pcomboBox_Updatefile;
+    const QString path = pathBox->currentText().trimmed();
+    if (path.isEmpty()) {
+        pathBox->setFocus();
+        CToolTip::showText(pathBox->mapToGlobal(QPoint(0, 0)), tr("Update file path cannot be empty."),
+                           nullptr);
+        return;
+    }
+    const std::string file = ToStdString(path);
+    if (file.size() > kUpgradePathBytes) {
+        ShowEventInformation(GetDeviceName() + " " + tr("Upgrade failed!") + " "
+                             + tr("The file path is too long."));
+        return;
+    }
+    const int userID = m_userID;
+    auto pResult = std::make_shared<std::pair<int, std::uint32_t>>(-1, 0);
+    tagJob job;
+    job.busyText = tr("Please wait...");
+    job.copyData = false;
+    // Sending the file takes as long as the link needs for it.
+    job.timeoutMs = 10 * kCallTimeoutMs;
+    job.work = [userID, file, pResult](const CDeviceCallToken&, tagDeviceConfigData*) {
+        pResult->first = CDeviceMaintenanceAccess::Upgrade(userID, file);
+        pResult->second = CDeviceMaintenanceAccess::LastError();
+    };
+    // An upgrade nobody follows any more is closed on the library's side.
+    job.discard = [pResult] {
+        if (pResult->first < 0)
+            return;
+        const int handle = pResult->first;
+        RunDetached([handle] { CDeviceMaintenanceAccess::CloseUpgrade(handle); });
+    };
+    job.finish = [this, pResult](tagDeviceConfigData*) {
+        if (pResult->first < 0) {
+            const QString reason = CSingleton<CErrorTextMgr>::GetInstance()->GetErrorText(
+                std::uint32_t(MakeErrorKind(7, 1)), std::int32_t(pResult->second));
+            ShowEventInformation(GetDeviceName() + " " + tr("Upgrade failed!") + " " + reason);
+            return;
+        }
+        m_upgradeHandle = pResult->first;
+        m_form.m_pprogressBar_Update->setValue(0);
+        m_form.m_ppushButton_Update->setEnabled(false);
+        if (m_pUpgradeTimer == nullptr) {
+            m_pUpgradeTimer = new QTimer(this);
+            connect(m_pUpgradeTimer, &QTimer::timeout, this, &CDeviceConfig::UpdateOnTimer);
+        }
+        m_pUpgradeTimer->start(1000);
+        SetUpgradeControlsEnabled(false);
+    };
+    job.ended = [this](DeviceCallEnd) {
+        ShowEventInformation(GetDeviceName() + " " + tr("Upgrade failed!"));
+    };
+    RunJob(std::move(job));
+}
+
+void CDeviceConfig::SetUpgradeControlsEnabled(bool enabled)
+{
+    Ui_DeviceWndConfig& f = m_form;
+    for (QWidget* widget :
+         {static_cast<QWidget*>(f.m_pListWidget), static_cast<QWidget*>(f.m_pDefaultBtn),
+          static_cast<QWidget*>(f.m_pRebootBtn), static_cast<QWidget*>(f.m_pSaveBtn),
+          static_cast<QWidget*>(f.m_pImportCfgBtn), static_cast<QWidget*>(f.m_pExportCfgBtn),
+          static_cast<QWidget*>(f.m_pcomboBox_bps), static_cast<QWidget*>(f.m_pcomboBox_Databits),
+          static_cast<QWidget*>(f.m_pcomboBox_Stopbits), static_cast<QWidget*>(f.m_pcomboBox_Parity),
+          static_cast<QWidget*>(f.m_pcomboBox_FlowControl), static_cast<QWidget*>(f.m_pcomboBox_Model)})
+        widget->setEnabled(enabled);
+}
+
+void CDeviceConfig::UpdateOnTimer()
+{
+    if (m_upgradeHandle < 0 || m_bUpgradePolling)
+        return;
+    m_bUpgradePolling = true;
+    const int handle = m_upgradeHandle;
+    auto pPoll = std::make_shared<std::pair<int, int>>(-1, -1);
+    RunDeviceCall(this,
+                  [handle, pPoll](const CDeviceCallToken&) {
+                      pPoll->first = CDeviceMaintenanceAccess::UpgradeStateOf(handle);
+                      pPoll->second = CDeviceMaintenanceAccess::UpgradeProgress(handle);
+                  })
+        .OnResult([this, pPoll]() {
+            m_bUpgradePolling = false;
+            if (m_upgradeHandle < 0)
+                return;
+            if (pPoll->second >= 1)
+                m_form.m_pprogressBar_Update->setValue(pPoll->second);
+            if (pPoll->first != CDeviceMaintenanceAccess::Upgrading)
+                EndUpgrade(pPoll->first);
+        })
+        .OnEnd([this](DeviceCallEnd) {
+            m_bUpgradePolling = false;
+            if (m_upgradeHandle >= 0)
+                EndUpgrade(CDeviceMaintenanceAccess::UpgradeFailedToAsk);
+        })
+        .Timeout(kCallTimeoutMs)
+        .Start();
+}
+
+void CDeviceConfig::EndUpgrade(int state)
+{
+    // The timer stops before any question, so no poll overtakes it.
+    if (m_pUpgradeTimer != nullptr)
+        m_pUpgradeTimer->stop();
+    const int handle = m_upgradeHandle;
+    m_upgradeHandle = -1;
+    RunDetached([handle] { CDeviceMaintenanceAccess::CloseUpgrade(handle); });
+    m_form.m_ppushButton_Update->setEnabled(true);
+    SetUpgradeControlsEnabled(true);
+    const QString name = GetDeviceName();
+    switch (state) {
+    case CDeviceMaintenanceAccess::UpgradeFailedToAsk:
+    case CDeviceMaintenanceAccess::UpgradeFailed:
+        ShowEventInformation(name + " " + tr("Upgrade failed!"));
+        break;
+    case CDeviceMaintenanceAccess::UpgradeSucceeded:
+        m_form.m_pprogressBar_Update->setValue(100);
+        AskReboot(tr("Upgrade is successful. This will take effect after rebooting device, reboot "
+                     "now?"),
+                  name + " " + tr("Reboot failed!"));
+        break;
+    case CDeviceMaintenanceAccess::UpgradeNetworkBroken:
+        ShowEventInformation(name + " "
+                             + tr("Receive data from the device failure or other unknown errors."));
+        break;
+    case CDeviceMaintenanceAccess::UpgradeLanguageMismatch:
+        ShowEventInformation(name + " " + tr("Document language upgrade version does not match."));
+        break;
+    default:
+        break;
+    }
+}
+
+void CDeviceConfig::OnRemoteControlSet()
+{
+    // The wireless remote-control dialog comes later; its button is disabled until then.
+}

@@ -1,0 +1,293 @@
+// The User page (the device's own accounts) and the Exception page (what the device does
+// on each kind of exception).
+#include "ui/DeviceConfig/DeviceConfig.h"
+#include "ui_DeviceWndConfig.h"
+
+#include "ui/DeviceConfig/DeviceConfigWidgets.h"
+
+#include "ui/Public/MessageBox.h"
+#include "ui/Public/Table/TableView.h"
+
+#include "module/Public/Utilities/ModuleUtil.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <array>
+#include <cstring>
+
+using namespace Vantic;
+using namespace Vantic::ConfigRecord;
+using DeviceConfigUi::FormatAlarmOutName;
+
+namespace {
+
+QString LevelText(int entry, std::uint8_t level)
+{
+    switch (level) {
+    case 0:
+    case 3:
+        return CDeviceConfig::tr("Guest");
+    case 1:
+        return CDeviceConfig::tr("Operator");
+    case 2:
+        return CDeviceConfig::tr("Administrator");
+    case 255:
+        return entry == 0 ? CDeviceConfig::tr("Administrator") : CDeviceConfig::tr("Guest");
+    default:
+        return QString();
+    }
+}
+
+bool IsAdministratorLevel(int entry, std::uint8_t level)
+{
+    return level == 2 || (level == 255 && entry == 0);
+}
+
+QString EntryName(const std::uint8_t* users, int entry)
+{
+    return ToQString(
+        Text(users, UserTable::Entry(entry) + UserTable::kName, UserTable::kNameBytes).c_str());
+}
+
+constexpr std::uint32_t kExceptionMaskBits = 0x02 | 0x04 | 0x08 | 0x10;
+
+} // namespace
+
+// ---- User ----
+
+void CDeviceConfig::AddUserRow(int entry)
+{
+    CTableView* table = m_form.m_pUserTreeView;
+    const int row = table->AppendRow();
+    FillUserRow(row, entry);
+}
+
+void CDeviceConfig::FillUserRow(int row, int entry)
+{
+    CTableView* table = m_form.m_pUserTreeView;
+    const std::uint8_t* users = m_pData->users.W();
+    const std::size_t at = UserTable::Entry(entry);
+    table->SetItemText(row, 0, EntryName(users, entry));
+    table->SetItemText(row, 1, LevelText(entry, U8(users, at + UserTable::kLevel)));
+    table->SetItemText(row, 2, QString::fromLatin1(IPv4(users, at + UserTable::kAddress).c_str()));
+    table->SetItemText(row, 3, QString::fromLatin1(MacText(users, at + UserTable::kMac).c_str()));
+    table->SetItemData(row, 0, entry, Qt::UserRole);
+}
+
+void CDeviceConfig::ShowDeviceInfo_User()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    tagDeviceConfigData& data = *m_pData;
+    // The stored levels are shown as they are; only an edited entry is ever written.
+    m_bGuestMode = data.HasSoftware() && data.basic.software.GuestUser;
+    f.m_pUserTreeView->ClearAll();
+    if (!DeviceInfo())
+        return;
+    const int own = LoginAccountEntry();
+    const std::uint8_t* users = data.users.W();
+    if (own >= 0 && !IsAdministratorLevel(own, U8(users, UserTable::Entry(own) + UserTable::kLevel))) {
+        m_bFullManagement = false;
+        m_ownUserEntry = own;
+        f.m_pUserAddBtn->setEnabled(false);
+        f.m_pUserModifyBtn->setEnabled(false);
+        f.m_pUserRemoveBtn->setEnabled(false);
+        AddUserRow(own);
+        return;
+    }
+    m_bFullManagement = true;
+    for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
+        if (U8(users, UserTable::Entry(entry) + UserTable::kName) != 0)
+            AddUserRow(entry);
+    }
+    SetActionEnabled(f.m_pUserModifyBtn, false);
+    f.m_pUserRemoveBtn->setEnabled(false);
+}
+
+void CDeviceConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    Ui_DeviceWndConfig& f = m_form;
+    const QModelIndex current = f.m_pUserTreeView->currentIndex();
+    if (!current.isValid())
+        return;
+    SetActionEnabled(f.m_pUserModifyBtn, true);
+    if (!m_bFullManagement) {
+        f.m_pUserRemoveBtn->setEnabled(false);
+        return;
+    }
+    const QString name = f.m_pUserTreeView->GetItemText(current.row(), 0);
+    f.m_pUserRemoveBtn->setEnabled(name != "admin" && !(m_bGuestMode && name == "guest"));
+}
+
+void CDeviceConfig::AddRemoteUser()
+{
+    const std::uint8_t* users = m_pData->users.W();
+    bool free = false;
+    for (int entry = 0; entry < UserTable::kEntryCount && !free; ++entry)
+        free = U8(users, UserTable::Entry(entry) + UserTable::kName) == 0;
+    if (!free)
+        ShowInformation(QObject::tr("User number already achieved maximum."));
+    // The account editor comes later; its button is disabled until then.
+}
+
+void CDeviceConfig::ModifyRemoteUser()
+{
+    // The account editor comes later; its button is disabled until then.
+}
+
+void CDeviceConfig::OnDoubleClicked(const QModelIndex&)
+{
+    ModifyRemoteUser();
+}
+
+void CDeviceConfig::DeleteRemoteUser()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    const QModelIndex current = f.m_pUserTreeView->currentIndex();
+    if (!current.isValid())
+        return;
+    const int row = current.row();
+    const std::string name = ToStdString(f.m_pUserTreeView->GetItemText(row, 0));
+    std::uint8_t* users = m_pData->users.W();
+    int entry = -1;
+    for (int candidate = 0; candidate < UserTable::kEntryCount && entry < 0; ++candidate) {
+        if (Text(users, UserTable::Entry(candidate) + UserTable::kName, UserTable::kNameBytes) == name
+            && !name.empty())
+            entry = candidate;
+    }
+    if (entry < 0)
+        return;
+    if (U8(users, UserTable::Entry(entry) + UserTable::kLevel) == 2) {
+        ShowInformation(QObject::tr("Can not delete administrator."));
+        return;
+    }
+    if (ShowQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user ?"), this)
+        != QDialog::Accepted)
+        return;
+    std::memset(users + UserTable::Entry(entry), 0, UserTable::kEntryBytes);
+    SetIPv4(users, UserTable::Entry(entry) + UserTable::kAddress, "0.0.0.0");
+    f.m_pUserTreeView->RemoveRow(row);
+}
+
+// ---- Exception ----
+
+void CDeviceConfig::ShowDeviceInfo_Exception()
+{
+    Ui_DeviceWndConfig& f = m_form;
+    tagDeviceConfigData& data = *m_pData;
+    m_localOutputRows = 0;
+    m_ipOutputRows = 0;
+    const bool type2301 = data.TypeCode() == 2301;
+    {
+        const QSignalBlocker block(f.m_pcomboBox_ExceptionType);
+        if (type2301) {
+            for (int value : {3, 7, 8, 9}) {
+                const int at = f.m_pcomboBox_ExceptionType->findData(value);
+                if (at >= 0)
+                    f.m_pcomboBox_ExceptionType->removeItem(at);
+            }
+        }
+        f.m_pcomboBox_ExceptionType->setCurrentIndex(0);
+    }
+    CTableView* table = f.m_pAnalogTreeView;
+    const auto addRow = [table](const QString& label, int output) {
+        const int row = table->AppendRow();
+        table->SetItemText(row, 0, label);
+        table->SetItemCheckState(row, 0, false);
+        table->SetItemData(row, 0, output, Qt::UserRole);
+    };
+    for (int output = 0; output < 32; ++output) {
+        if (U32(data.alarmOut[std::size_t(output)].W(), 0) == 0)
+            continue;
+        addRow(FormatAlarmOutName(output), output);
+        ++m_localOutputRows;
+    }
+    if (data.ipParamsRead) {
+        std::array<std::uint8_t, 64> ids{};
+        for (int channel = 0; channel < 64; ++channel)
+            ids[std::size_t(channel)] = std::uint8_t(data.SourceDevice(channel));
+        for (int entry = 0; entry < 64; ++entry) {
+            const std::size_t at = IPAlarmTable::kEntries + IPAlarmTable::kEntryBytes * std::size_t(entry);
+            const IPChanRef ref{U8(data.ipAlarmOutTable.data(), at + IPAlarmTable::kDeviceId),
+                                U8(data.ipAlarmOutTable.data(), at + IPAlarmTable::kNumber)};
+            if (ref.byDeviceId == 0)
+                continue;
+            const std::string label = type2301 ? FormatIPChanLabelOutById(ref)
+                                               : FormatIPChanLabelOut(ids.data(), ids.size(), ref);
+            addRow(QString::fromStdString(label), 32 + entry);
+            ++m_ipOutputRows;
+        }
+    }
+    m_shownException = f.m_pcomboBox_ExceptionType->count() > 0
+                           ? f.m_pcomboBox_ExceptionType->itemData(0).toInt()
+                           : 0;
+    ShowExceptionAction();
+}
+
+void CDeviceConfig::ShowExceptionAction()
+{
+    if (m_shownException < 0 || m_shownException >= ExceptionTable::kEntryCount)
+        return;
+    Ui_DeviceWndConfig& f = m_form;
+    const std::uint8_t* table = m_pData->exceptions.W();
+    const std::size_t entry = ExceptionTable::Entry(m_shownException);
+    const std::uint32_t mask = U32(table, entry + ExceptionTable::kMask);
+    f.m_pExceptioncheckBox_Upcenter->setEnabled(m_shownException != 2 && m_shownException != 3);
+    f.m_pExceptioncheckBox_Audio->setChecked((mask & 0x02) != 0);
+    f.m_pExceptioncheckBox_Upcenter->setChecked((mask & 0x04) != 0);
+    f.m_pExceptioncheckBox_Alarmout->setChecked((mask & 0x08) != 0);
+    f.m_pExceptioncheckBox_Email->setChecked((mask & 0x10) != 0);
+    CTableView* outputs = f.m_pAnalogTreeView;
+    for (int row = 0; row < outputs->RowCount(); ++row) {
+        const int output = outputs->GetItemData(row, 0, Qt::UserRole).toInt();
+        outputs->SetItemCheckState(
+            row, 0, U8(table, entry + ExceptionTable::kOutputs + std::size_t(output)) == 1);
+    }
+}
+
+void CDeviceConfig::StoreExceptionAction()
+{
+    if (m_shownException < 0 || m_shownException >= ExceptionTable::kEntryCount)
+        return;
+    Ui_DeviceWndConfig& f = m_form;
+    std::uint8_t* table = m_pData->exceptions.W();
+    const std::size_t entry = ExceptionTable::Entry(m_shownException);
+    // Only the four bits the page shows change; the device's other bits stay.
+    std::uint32_t mask = U32(table, entry + ExceptionTable::kMask) & ~kExceptionMaskBits;
+    if (f.m_pExceptioncheckBox_Audio->isChecked())
+        mask |= 0x02;
+    if (f.m_pExceptioncheckBox_Upcenter->isChecked())
+        mask |= 0x04;
+    if (f.m_pExceptioncheckBox_Alarmout->isChecked())
+        mask |= 0x08;
+    if (f.m_pExceptioncheckBox_Email->isChecked())
+        mask |= 0x10;
+    SetU32(table, entry + ExceptionTable::kMask, mask);
+    // Only the switches of listed outputs change.
+    CTableView* outputs = f.m_pAnalogTreeView;
+    for (int row = 0; row < outputs->RowCount(); ++row) {
+        const int output = outputs->GetItemData(row, 0, Qt::UserRole).toInt();
+        if (output < 0 || output >= 96)
+            continue;
+        const bool checked =
+            outputs->GetItemData(row, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
+        SetU8(table, entry + ExceptionTable::kOutputs + std::size_t(output), checked ? 1 : 0);
+    }
+}
+
+void CDeviceConfig::GetExceptionType(int index)
+{
+    if (!IsPageRead(PAGE_EXCEPTION) || index < 0)
+        return;
+    StoreExceptionAction();
+    m_shownException = m_form.m_pcomboBox_ExceptionType->itemData(index).toInt();
+    ShowExceptionAction();
+}
+
+void CDeviceConfig::SetExceptionAlarmOutState()
+{
+    m_form.m_pAnalogTreeView->setEnabled(m_form.m_pExceptioncheckBox_Alarmout->isChecked());
+}
+
+void CDeviceConfig::SetDeviceInfo_Exception()
+{
+    StoreExceptionAction();
+}

@@ -1,0 +1,241 @@
+// The remote configuration's logic without its window: reading and saving against the
+// simulated device, the disk groups, the schedules, the holiday table, the log texts and
+// the log file.
+#include "DeviceConfigFixture.h"
+
+#include "ui/DeviceConfig/DeviceConfigReader.h"
+#include "ui/DeviceConfig/DeviceConfigSaver.h"
+#include "ui/DeviceConfig/DeviceConfigSchedule.h"
+#include "ui/RemoteConfigDialogs/HolidayTempModel.h"
+#include "ui/RemoteConfigDialogs/RemoteLogTrans.h"
+#include "ui/RemoteConfigDialogs/RemoteLogWriteThread.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+
+using namespace VanticTest;
+using namespace Vantic;
+using namespace Vantic::ConfigRecord;
+
+namespace {
+
+class DeviceConfigLogicTest : public CDeviceConfigTest
+{
+protected:
+    // The recorder's data as the dialog holds it after visiting the given page.
+    std::unique_ptr<tagDeviceConfigData> ReadPage(int userID, void (*read)(int, tagDeviceConfigData&))
+    {
+        auto pData = std::make_unique<tagDeviceConfigData>();
+        EXPECT_TRUE(CDeviceConfigReader::ReadOpening(userID, *pData));
+        read(userID, *pData);
+        return pData;
+    }
+    static tagSavePlan Plan(ConfigPage page)
+    {
+        tagSavePlan plan;
+        plan.visited[std::size_t(page)] = true;
+        return plan;
+    }
+};
+
+TEST_F(DeviceConfigLogicTest, QuotasAreWrittenEntryByEntryAndARefusalIsRetried)
+{
+    const int userID = LoginSite("DVR-H");
+    ASSERT_GE(userID, 0);
+    auto pData = ReadPage(userID, &CDeviceConfigReader::ReadHDD);
+    ASSERT_TRUE(CDeviceConfigReader::HasDiskQuota(*pData));
+    // Camera 2 and the second IP camera (channel 34).
+    for (int slot : {1, 33}) {
+        ASSERT_TRUE(pData->quotas[std::size_t(slot)].valid) << slot;
+        SetU32(pData->quotas[std::size_t(slot)].W(), 4, 0x55);
+    }
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "set:1279", DLK_ERR_NO_RIGHT, 1));
+    const tagSaveReport refused = CDeviceConfigSaver::Save(userID, *pData, Plan(PAGE_HDD));
+    EXPECT_EQ(refused.writes, 2);
+    EXPECT_EQ(refused.results.quota, -1);
+    EXPECT_TRUE(refused.logs.empty());
+    // The refused entry is tried again, with the one the device took.
+    const tagSaveReport retried = CDeviceConfigSaver::Save(userID, *pData, Plan(PAGE_HDD));
+    EXPECT_EQ(retried.writes, 2);
+    EXPECT_EQ(retried.results.quota, 0);
+    ASSERT_EQ(retried.logs.size(), 1u);
+    EXPECT_STREQ(retried.logs[0].text, "HDD Quota Configuration");
+    EXPECT_EQ(U32(Raw<160>(1278, 34).data(), 4), 0x55u);
+    EXPECT_EQ(CDeviceConfigSaver::Save(userID, *pData, Plan(PAGE_HDD)).writes, 0);
+}
+
+TEST_F(DeviceConfigLogicTest, AlarmOutputFamilyKeepsItsReadCopiesUntilEveryOutputWasTaken)
+{
+    const int userID = LoginSite("DVR-H");
+    ASSERT_GE(userID, 0);
+    auto pData = std::make_unique<tagDeviceConfigData>();
+    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, *pData));
+    CDeviceConfigReader::ReadAlarm(userID, *pData);
+    SetU32(pData->alarmOut[0].W(), AlarmOutBlock::kDelay, 5);
+    SetU32(pData->alarmOut[1].W(), AlarmOutBlock::kDelay, 6);
+    // Outputs the device does not have are never sent.
+    SetU32(pData->alarmOut[7].W(), AlarmOutBlock::kDelay, 6);
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "set:1027", DLK_ERR_NO_RIGHT, 1));
+    const tagSaveReport first = CDeviceConfigSaver::Save(userID, *pData, Plan(PAGE_ALARM));
+    EXPECT_EQ(first.results.alarmOut, -1);
+    EXPECT_TRUE(first.logs.empty());
+    const tagSaveReport second = CDeviceConfigSaver::Save(userID, *pData, Plan(PAGE_ALARM));
+    EXPECT_EQ(second.results.alarmOut, 0);
+    EXPECT_EQ(U32(Raw<AlarmOutBlock::kBytes>(1026, 0).data(), AlarmOutBlock::kDelay), 5u);
+    EXPECT_EQ(U32(Raw<AlarmOutBlock::kBytes>(1026, 1).data(), AlarmOutBlock::kDelay), 6u);
+}
+
+TEST_F(DeviceConfigLogicTest, ARereadKeepsTheReadCopyWhenItFails)
+{
+    const int userID = LoginSite("NVR-C");
+    ASSERT_GE(userID, 0);
+    tagDeviceConfigData data;
+    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, data));
+    SetU8(data.ipParams.W(), IPParams::kAnalogEnable, 7);
+    ASSERT_TRUE(Site().Simulator().SetFault("NVR-C", "get:1062", DLK_ERR_NO_RIGHT, 1));
+    EXPECT_FALSE(CDeviceConfigReader::RereadIPChannels(userID, data));
+    EXPECT_TRUE(data.ipParams.Changed());
+    EXPECT_TRUE(CDeviceConfigReader::RereadIPChannels(userID, data));
+    EXPECT_FALSE(data.ipParams.Changed());
+}
+
+TEST(DeviceConfigDiskGroups, GroupsFollowTheDisksSortedWithinSixteenSlots)
+{
+    ConfigBlock<DiskTable::kBytes> disks{};
+    ConfigBlock<DiskGroupTable::kBytes> groups{};
+    const auto setDisk = [&disks](int entry, std::uint32_t group) {
+        SetU32(disks.data(), DiskTable::Entry(entry) + DiskTable::kNumber, std::uint32_t(entry));
+        SetU32(disks.data(), DiskTable::Entry(entry) + DiskTable::kGroup, group);
+    };
+    const auto slot = [&groups](int index) {
+        return U32(groups.data(), DiskGroupTable::Slot(index) + DiskGroupTable::kNumber);
+    };
+    SetU32(disks.data(), DiskTable::kCount, 3);
+    setDisk(0, 2);
+    setDisk(1, 2);
+    setDisk(2, 5);
+    SetU32(groups.data(), DiskGroupTable::Slot(0) + DiskGroupTable::kNumber, 5);
+    SetU8(groups.data(), DiskGroupTable::Slot(0) + DiskGroupTable::kChannels, 1);
+    SetU32(groups.data(), DiskGroupTable::Slot(3) + DiskGroupTable::kNumber, 9); // no disk
+    UpdateDiskGroups(disks, groups);
+    EXPECT_EQ(slot(0), 2u);
+    EXPECT_EQ(slot(1), 5u);
+    EXPECT_EQ(slot(2), 0u);
+    EXPECT_EQ(U32(groups.data(), DiskGroupTable::kCount), 2u);
+    // Slot 5's channel switches moved with it.
+    EXPECT_EQ(U8(groups.data(), DiskGroupTable::Slot(1) + DiskGroupTable::kChannels), 1);
+    EXPECT_EQ(U8(groups.data(), DiskGroupTable::Slot(0) + DiskGroupTable::kChannels), 0);
+
+    // Sixteen groups in use: a seventeenth has no slot.
+    SetU32(disks.data(), DiskTable::kCount, 17);
+    for (int entry = 0; entry < 17; ++entry)
+        setDisk(entry, std::uint32_t(entry + 1));
+    UpdateDiskGroups(disks, groups);
+    EXPECT_EQ(U32(groups.data(), DiskGroupTable::kCount), 16u);
+    for (int index = 0; index < 16; ++index)
+        EXPECT_EQ(slot(index), std::uint32_t(index + 1));
+}
+
+TEST(DeviceConfigSchedule, TheEndOfTheDayTravelsAs2359AndComesBackAs24)
+{
+    ConfigBlock<AlarmInBlock::kBytes> block{};
+    CDeviceScheduleConvert::SetAllDay(block.data(), AlarmInBlock::kSchedule);
+    ConfigBlock<HolidayBlock::kBytes> holiday{};
+    holiday[HolidayBlock::kSegments] = 9;
+    holiday[HolidayBlock::kSegments + 2] = 17;
+    holiday[HolidayBlock::kSegments + 3] = 30;
+    const ScheduleMap schedule = CDeviceScheduleConvert::ToEditor(
+        block.data(), AlarmInBlock::kSchedule, holiday.data(), HolidayBlock::kSegments);
+    ASSERT_EQ(schedule.size(), 8u);
+    EXPECT_EQ(schedule.at(0).size(), 8u);
+    EXPECT_EQ(schedule.at(0)[0].GetStartTime(), QTime(0, 0));
+    EXPECT_EQ(schedule.at(0)[0].GetEndTime(), QTime(23, 59, 59));
+    EXPECT_EQ(schedule.at(7)[0].GetEndTime(), QTime(17, 30));
+
+    ConfigBlock<AlarmInBlock::kBytes> back{};
+    ConfigBlock<HolidayBlock::kBytes> holidayBack{};
+    CDeviceScheduleConvert::FromEditor(schedule, back.data(), AlarmInBlock::kSchedule,
+                                       holidayBack.data(), HolidayBlock::kSegments);
+    EXPECT_EQ(back, block);
+    EXPECT_EQ(holidayBack, holiday);
+    // More than eight segments a day: the first eight are kept.
+    ScheduleMap busy;
+    for (int hour = 0; hour < 10; ++hour)
+        busy[1].emplace_back(QTime(hour, 0), QTime(hour, 30), 7);
+    CDeviceScheduleConvert::FromEditor(busy, back.data(), AlarmInBlock::kSchedule, nullptr, 0);
+    EXPECT_EQ(back[AlarmInBlock::kSchedule + Schedule::kDayBytes + 7 * 4], 7);
+    EXPECT_EQ(back[AlarmInBlock::kSchedule + 2 * Schedule::kDayBytes], 0);
+    EXPECT_EQ(CDeviceScheduleConvert::InputTemplateName(45), "Business Day");
+    EXPECT_EQ(CDeviceScheduleConvert::InputTemplateName(47), "Template02");
+    EXPECT_EQ(CDeviceScheduleConvert::InputTemplateName(-1), "Custom");
+}
+
+TEST(DeviceConfigHoliday, AnEnabledHolidayMayNotOverlapAnotherOfItsKind)
+{
+    CHolidayTempModel model(-1, nullptr);
+    CHolidayTempModel::Table table{};
+    const auto byDay = [](int year, int month, int from, int to) {
+        CHolidayTempModel::Entry entry{};
+        SetU8(entry.data(), HolidayTable::kEnable, 1);
+        SetU8(entry.data(), HolidayTable::kMode, 2);
+        SetU16(entry.data(), HolidayTable::kDate, std::uint16_t(year));
+        SetU8(entry.data(), HolidayTable::kDate + 2, std::uint8_t(month));
+        SetU8(entry.data(), HolidayTable::kDate + 3, std::uint8_t(from));
+        SetU16(entry.data(), HolidayTable::kDate + 4, std::uint16_t(year));
+        SetU8(entry.data(), HolidayTable::kDate + 6, std::uint8_t(month));
+        SetU8(entry.data(), HolidayTable::kDate + 7, std::uint8_t(to));
+        return entry;
+    };
+    model.SetTable(table, true);
+    ASSERT_TRUE(model.SetHoliday(0, byDay(2024, 12, 24, 26)));
+    EXPECT_FALSE(model.SetHoliday(1, byDay(2024, 12, 26, 31)));
+    EXPECT_TRUE(model.SetHoliday(1, byDay(2024, 12, 27, 31)));
+    // An entry may move within its own days.
+    EXPECT_TRUE(model.SetHoliday(0, byDay(2024, 12, 23, 26)));
+    EXPECT_TRUE(model.Changed());
+    EXPECT_EQ(model.rowCount(), HolidayTable::kEntryCount);
+}
+
+TEST(DeviceConfigLogTexts, TypesHaveTheirTextsAndUnknownCodesNone)
+{
+    const CRemoteLogTrans texts;
+    EXPECT_EQ(texts.GetMajorTypeText(3), "Operation");
+    EXPECT_EQ(texts.GetMinorTypeText(4, 162), "SMART Information");
+    EXPECT_EQ(texts.GetMinorTypeText(3, 112), "Remote Login");
+    EXPECT_EQ(texts.GetMinorTypeText(2, 44), QString());
+    EXPECT_EQ(texts.GetTimeText(2024, 3, 9, 7, 5, 0), "2024-03-09 07:05:00");
+}
+
+TEST(DeviceConfigLogFile, RowsAreCopiedAtTheStartAndAFileThatCannotBeMadeIsReported)
+{
+    QStandardItemModel model(2, 9);
+    model.setData(model.index(0, 1), "2024-03-09 07:05:00");
+    model.setData(model.index(1, 8), "Disk <1> & more");
+    QTemporaryDir folder;
+    CRemoteLogWriteThread writer;
+    QSignalSpy over(&writer, &CRemoteLogWriteThread::SendWriteOver);
+    writer.SetParam(folder.filePath("log.xml"), &model);
+    model.removeRows(0, 2); // the table may change meanwhile
+    writer.start();
+    ASSERT_TRUE(over.wait(5000));
+    EXPECT_EQ(over.at(0).at(0).toInt(), CRemoteLogWriteThread::Written);
+    QFile file(folder.filePath("log.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray xml = file.readAll();
+    EXPECT_EQ(xml.count("<Log>"), 2);
+    EXPECT_TRUE(xml.contains("Disk &lt;1&gt; &amp; more"));
+    writer.wait();
+
+    CRemoteLogWriteThread nowhere;
+    QSignalSpy failed(&nowhere, &CRemoteLogWriteThread::SendWriteOver);
+    nowhere.SetParam(folder.filePath("missing/folder/log.xml"), &model);
+    nowhere.start();
+    ASSERT_TRUE(failed.wait(5000));
+    EXPECT_EQ(failed.at(0).at(0).toInt(), CRemoteLogWriteThread::OpenFailed);
+    nowhere.wait();
+}
+
+} // namespace

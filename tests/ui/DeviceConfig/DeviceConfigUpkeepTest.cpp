@@ -1,0 +1,314 @@
+// The searches and the upkeep of the remote configuration: record files with the player,
+// the device's log, disk formatting, firmware upgrade, reboot, configuration files, and a
+// device that stops answering while the dialog opens or saves.
+#include "DeviceConfigFixture.h"
+
+#include "ui/Playback/RemotePlayWnd.h"
+#include "ui/Public/FileDialog.h"
+#include "ui/Public/Table/TableView.h"
+#include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
+#include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
+
+#include "support/EventLoopGapProbe.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+
+#include <devlink/DevlinkMaintenance.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace VanticTest;
+using namespace Vantic;
+using namespace Vantic::ConfigRecord;
+
+namespace {
+
+class DeviceConfigUpkeepTest : public CDeviceConfigTest
+{
+protected:
+    static QStringList ColumnTexts(CTableView* table, int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < table->RowCount(); ++row)
+            texts << table->GetItemText(row, column);
+        return texts;
+    }
+};
+
+TEST_F(DeviceConfigUpkeepTest, RecordFilesArriveInBatchesOfFiftyAndOnePlays)
+{
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_FILES));
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    // Camera 01, the whole of yesterday: a file every twelve minutes.
+    f.m_pcomboBoxChannel->setCurrentIndex(0);
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    f.m_pFileStartDateTimeEdit->setDateTime(QDateTime(yesterday, QTime(0, 0, 1)));
+    f.m_pFileStopDateTimeEdit->setDateTime(QDateTime(yesterday, QTime(23, 59, 59)));
+    QSignalSpy batches(pDialog->FileSearchThread(), &RemoteFileSearchThread::SetFileInfoToView);
+    pDialog->QueryRemoteFile();
+    CTableView* table = f.m_pFileTableView;
+    ASSERT_TRUE(WaitUntil([&] { return table->RowCount() == 120; }, 20000)) << table->RowCount();
+    ASSERT_TRUE(WaitUntil([&] { return !pDialog->FileSearchThread()->isRunning(); }, 5000));
+    ASSERT_EQ(batches.count(), 3);
+    EXPECT_EQ(batches.at(0).at(0).value<QList<CTreeViewItem*>>().size(), 50);
+    EXPECT_EQ(batches.at(2).at(0).value<QList<CTreeViewItem*>>().size(), 20);
+    EXPECT_EQ(batches.at(2).at(1).toInt(), 120);
+    EXPECT_EQ(table->GetItemText(0, 0), "1");
+    EXPECT_EQ(table->GetItemText(119, 0), "120");
+
+    const QVariant record = table->ItemFromIndex(table->GetIndex(5, 0))
+                                ->GetData(RemoteFileSearchThread::kRecordColumn, Qt::UserRole);
+    EXPECT_EQ(QString::fromStdString(record.value<tagRemoteFileRecord>().FileName()),
+              table->GetItemText(5, 1));
+    pDialog->OnRecordFileListClick(table->GetIndex(5, 6));
+    CRemotePlayWnd* pPlayer = pDialog->RemotePlayer();
+    ASSERT_NE(pPlayer, nullptr);
+    EXPECT_TRUE(pPlayer->isVisible());
+    EXPECT_TRUE(WaitUntil([&] { return pPlayer->Player().IsPlaying(); }, 20000));
+    pPlayer->OnStopPlay();
+}
+
+TEST_F(DeviceConfigUpkeepTest, DeviceLogSearchesTheNormalAndTheSmartEntries)
+{
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_LOG));
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    const QDateTime now = QDateTime::currentDateTime();
+    f.m_pLogStartDateTimeEdit->setDateTime(now.addDays(-1));
+    f.m_pLogStopDateTimeEdit->setDateTime(now);
+    CTableView* table = f.m_pLogTreeView;
+
+    // By time: a day of entries, the disks' SMART entries among them.
+    f.m_pQueryModecomboBox->setCurrentIndex(f.m_pQueryModecomboBox->findData(2));
+    EXPECT_FALSE(f.m_pMainTypecomboBox->isEnabled());
+    EXPECT_TRUE(f.m_pLogStartDateTimeEdit->isEnabled());
+    pDialog->QueryRemoteLog();
+    ASSERT_TRUE(WaitUntil([&] { return !pDialog->IsBusy() && table->RowCount() > 100
+                                       && !pDialog->LogSearchThread()->isRunning(); },
+                          20000));
+    const QStringList minors = ColumnTexts(table, 3);
+    EXPECT_TRUE(minors.contains("SMART Information"));
+    EXPECT_TRUE(minors.contains("Remote Login"));
+
+    // By type: only the SMART entries, two disks every four hours.
+    f.m_pQueryModecomboBox->setCurrentIndex(f.m_pQueryModecomboBox->findData(1));
+    f.m_pMainTypecomboBox->setCurrentIndex(f.m_pMainTypecomboBox->findData(4));
+    EXPECT_EQ(f.m_pMinorTypecomboBox->count(), 13);
+    f.m_pMinorTypecomboBox->setCurrentIndex(f.m_pMinorTypecomboBox->findData(162));
+    pDialog->QueryRemoteLog();
+    ASSERT_TRUE(WaitUntil([&] { return !pDialog->IsBusy() && !pDialog->LogSearchThread()->isRunning()
+                                       && table->RowCount() > 0
+                                       && table->RowCount() < 20; },
+                          20000))
+        << table->RowCount();
+    for (const QString& minor : ColumnTexts(table, 3))
+        EXPECT_EQ(minor, "SMART Information");
+
+    // The list goes to an XML file.
+    QTemporaryDir folder;
+    pDialog->OnBackUp(folder.filePath("device-log"));
+    EXPECT_TRUE(WaitUntil([&] { return NoticeText() == "Backup successful."; }, 10000));
+    QFile written(folder.filePath("device-log.xml"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().count("<Log>"), table->RowCount());
+}
+
+TEST_F(DeviceConfigUpkeepTest, FormattingADiskFollowsTheDevicesProgress)
+{
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_HDD));
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    CTableView* table = f.m_pHDDTreeView;
+    ASSERT_EQ(table->RowCount(), 2);
+    table->SetItemCheckState(1, 0, true);
+    std::vector<int> progress;
+    QObject::connect(f.m_pHDDProgressBar, &QProgressBar::valueChanged,
+                     [&progress](int value) { progress.push_back(value); });
+    CModalDriver driver(Answer(true));
+    pDialog->FormatHDD();
+    ASSERT_TRUE(WaitUntil([&] { return pDialog->FormatRunning() == 1; }, 5000));
+    EXPECT_FALSE(pDialog->GetContentFrame()->isEnabled());
+    ASSERT_TRUE(WaitUntil([&] { return pDialog->FormatRunning() == 0 && !pDialog->IsBusy(); }, 20000));
+    EXPECT_TRUE(pDialog->GetContentFrame()->isEnabled());
+    EXPECT_TRUE(WaitUntil([&] { return NoticeText() == "HDD formatting succeed."; }, 5000));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 100);
+    EXPECT_TRUE(std::is_sorted(progress.begin() + 1, progress.end()));
+    // The formatted disk reads empty again.
+    const auto disks = Stored<DiskTable::kBytes>(DeviceRecord::Disks);
+    EXPECT_EQ(U32(disks.data(), DiskTable::Entry(1) + DiskTable::kFree),
+              U32(disks.data(), DiskTable::Entry(1) + DiskTable::kCapacity));
+
+    // A disk that ends abnormally is reported with its number.
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "formatfail", DLK_ERR_NONE + 1, 1));
+    const int eventsBefore = m_pEvents->rowCount();
+    table->SetItemCheckState(0, 0, true);
+    pDialog->FormatHDD();
+    ASSERT_TRUE(WaitUntil([&] { return pDialog->FormatRunning() == 1; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return pDialog->FormatRunning() == 0 && !pDialog->IsBusy(); }, 20000));
+    const QStringList events = EventTexts(eventsBefore + 1);
+    ASSERT_FALSE(events.isEmpty());
+    EXPECT_EQ(events.first(), "DVR-H Hard disk 1  HDD formatting failed!");
+}
+
+TEST_F(DeviceConfigUpkeepTest, UpgradeRefusesAForeignFileAndInstallsItsOwn)
+{
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_OTHER));
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    QTemporaryDir folder;
+    const auto writeFile = [&folder](const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return folder.filePath(name);
+    };
+    const QString foreign = writeFile("foreign.dav", QByteArray(4096, 'x'));
+    QByteArray own(DLK_FIRMWARE_MAGIC, sizeof DLK_FIRMWARE_MAGIC);
+    own.append(char(1));
+    own.append(QByteArray(4096, 'y'));
+    const QString image = writeFile("own.dav", own);
+
+    // The path field holds a blank only: nothing is sent.
+    const auto choose = [&f](const QString& path) {
+        f.m_pcomboBox_Updatefile->clear();
+        f.m_pcomboBox_Updatefile->addItem(path);
+    };
+    choose("   ");
+    pDialog->UpgradeDevice();
+    EXPECT_EQ(pDialog->UpgradeHandle(), -1);
+    EXPECT_FALSE(pDialog->IsBusy());
+
+    const int eventsBefore = m_pEvents->rowCount();
+    choose(foreign);
+    pDialog->UpgradeDevice();
+    ASSERT_TRUE(WaitUntil([&] { return pDialog->UpgradeHandle() >= 0; }, 10000))
+        ;
+    EXPECT_FALSE(f.m_pSaveBtn->isEnabled());
+    EXPECT_FALSE(f.m_pListWidget->isEnabled());
+    ASSERT_TRUE(WaitUntil([&] { return pDialog->UpgradeHandle() < 0; }, 20000));
+    EXPECT_TRUE(f.m_pSaveBtn->isEnabled());
+    const QStringList events = EventTexts(eventsBefore + 1);
+    ASSERT_FALSE(events.isEmpty());
+    EXPECT_EQ(events.first(), "DVR-H Upgrade failed!");
+
+    QStringList questions;
+    CModalDriver driver([&questions](QWidget* pModal) {
+        auto* pBox = qobject_cast<CWarningDlg*>(pModal);
+        if (pBox == nullptr)
+            return false;
+        questions << pBox->GetText();
+        pBox->CancelButton()->click();
+        return true;
+    });
+    choose(image);
+    pDialog->UpgradeDevice();
+    ASSERT_TRUE(WaitUntil([&] { return pDialog->UpgradeHandle() >= 0; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return !questions.isEmpty(); }, 20000));
+    EXPECT_EQ(questions.first(),
+              "Upgrade is successful. This will take effect after rebooting device, reboot now?");
+    EXPECT_EQ(f.m_pprogressBar_Update->value(), 100);
+    EXPECT_EQ(pDialog->UpgradeHandle(), -1);
+}
+
+TEST_F(DeviceConfigUpkeepTest, RebootTakesTheDeviceDownAndItComesBack)
+{
+    CDeviceConfig* pDialog = Open("IPC-E");
+    ASSERT_NE(pDialog, nullptr);
+    CModalDriver driver(Answer(true));
+    const auto notices = CollectNotices();
+    pDialog->RebootDevice();
+    ASSERT_TRUE(WaitUntil([&] { return notices->contains("Reboot successful."); }, 10000))
+        << notices->join("|").toStdString();
+    // Down for a while, then answering logins again.
+    const auto loginWorks = [] {
+        DLK_DEVICEINFO_V30 info{};
+        const std::int32_t login = DLK_Login_V30("127.0.0.1", Port("IPC-E"), "admin", "12345", &info);
+        if (login < 0)
+            return false;
+        DLK_Logout_V30(login);
+        return true;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return !loginWorks(); }, 10000));
+    EXPECT_TRUE(WaitUntil(loginWorks, 20000));
+}
+
+TEST_F(DeviceConfigUpkeepTest, ConfigurationFileGoesOutAndComesBack)
+{
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("dvr-h");
+    CFileDialog::SetRunHook([path](QFileDialog* pDialog) {
+        pDialog->selectFile(path);
+        static_cast<QDialog*>(pDialog)->accept();
+    });
+    pDialog->ExportRemoteCfgFile();
+    ASSERT_TRUE(WaitUntil([&] { return NoticeText() == "Export Remote config file successful!"; },
+                          10000));
+    EXPECT_TRUE(QFile::exists(path + ".bin"));
+
+    CFileDialog::SetRunHook([path](QFileDialog* pDialog) {
+        pDialog->selectFile(path + ".bin");
+        static_cast<QDialog*>(pDialog)->accept();
+    });
+    pDialog->ImportRemoteCfgFile();
+    EXPECT_TRUE(WaitUntil(
+        [&] { return NoticeText().startsWith("Import Remote config file successful!"); }, 10000));
+    CFileDialog::SetRunHook({});
+}
+
+TEST_F(DeviceConfigUpkeepTest, AStalledDeviceKeepsTheWindowPaintingWhileTheDialogOpens)
+{
+    const int userID = LoginSite("IPC-E");
+    ASSERT_GE(userID, 0);
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-E", "get:1100", true));
+    QWidget window;
+    window.show();
+    const int eventsBefore = m_pEvents->rowCount();
+    CEventLoopGapProbe probe;
+    ASSERT_TRUE(probe.Run([&] { CDeviceConfig::Open(userID, &window); },
+                          [] { return VisibleBusyView() != nullptr; }, 10000));
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    VisibleBusyView()->reject();
+    const QStringList events = EventTexts(eventsBefore + 1);
+    ASSERT_FALSE(events.isEmpty());
+    EXPECT_EQ(events.first(), "Login failed!");
+    Site().Simulator().SetCommandStalled("IPC-E", "get:1100", false);
+}
+
+TEST_F(DeviceConfigUpkeepTest, AStalledDeviceKeepsTheWindowPaintingWhileTheDialogSaves)
+{
+    CDeviceConfig* pDialog = Open("IPC-E");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    pDialog->Form().m_plineEdit_DeviceName->setText("Stalled");
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-E", "set:1101", true));
+    const int eventsBefore = m_pEvents->rowCount();
+    CEventLoopGapProbe probe;
+    ASSERT_TRUE(probe.Run([&] { pDialog->ClickSaveBtn(); },
+                          [] { return VisibleBusyView() != nullptr; }, 10000));
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_TRUE(pDialog->IsBusy());
+    VisibleBusyView()->reject();
+    ASSERT_TRUE(WaitIdle());
+    const QStringList events = EventTexts(eventsBefore + 1);
+    ASSERT_FALSE(events.isEmpty());
+    EXPECT_TRUE(events.first().startsWith("IPC-E Save failed! Error item:"))
+        << events.first().toStdString();
+    Site().Simulator().SetCommandStalled("IPC-E", "set:1101", false);
+    // Nothing was taken as written: the next save sends the name again.
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(pDialog->LastSaveReport().writes, 1);
+}
+
+} // namespace
