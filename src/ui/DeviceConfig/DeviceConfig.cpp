@@ -32,6 +32,7 @@
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QStackedWidget>
 #include <QTimer>
@@ -40,6 +41,28 @@
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
+
+namespace {
+
+// The form builds each page and tab on its own and then puts it into the stack, and the
+// style-sheet style answers that move with a style change to every widget below it. A combo
+// box answers a style change by building its drop-down list, a fifth of the form's build
+// time for its fifty boxes. While the form is built, a box without its list yet does not
+// hear the change; the list, built when it first drops down, takes the style then (Qt
+// builds it with the current style's delegate). Every page lays out and paints the same.
+class CComboStyleChangeGate : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::StyleChange || !watched->isWidgetType())
+            return false;
+        auto* pBox = qobject_cast<QComboBox*>(watched);
+        return pBox != nullptr && !pBox->testAttribute(Qt::WA_WState_Polished);
+    }
+};
+
+} // namespace
 
 tagDeviceConfigServices tagDeviceConfigServices::Client()
 {
@@ -60,7 +83,12 @@ CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, const tagDeviceConfigS
     , m_userID(userID)
     , m_pData(std::make_unique<tagDeviceConfigData>())
 {
-    m_form.setupUi(GetContentFrame());
+    {
+        CComboStyleChangeGate gate;
+        qApp->installEventFilter(&gate);
+        m_form.setupUi(GetContentFrame());
+        qApp->removeEventFilter(&gate);
+    }
     setFixedSize(900, 660);
     ShowCloseBtn(true);
     SetCloseBtnCloses(false);
