@@ -1,5 +1,6 @@
 #include "StartupWiring.h"
 
+#include "ClientLogWiring.h"
 #include "ServicesWiring.h"
 #include "ShellWiring.h"
 
@@ -158,4 +159,5 @@ void WireStartupHooks()
     // After the module start: the shell wraps it with the device library's local configuration.
     WireShellHooks();
     WireServiceHooks();
+    WireClientLogScreens();
 }

@@ -195,6 +195,11 @@ int DLK_SetConnectTime(std::uint32_t waitTimeMs, std::uint32_t tryTimes)
     return Succeed();
 }
 
+std::uint32_t DLK_GetConnectTime()
+{
+    return static_cast<std::uint32_t>(CLibrary::Instance().ConnectTimeMs());
+}
+
 int DLK_SetLogToFile(std::int32_t logLevel, const char* logDir, int autoDelete)
 {
     (void)autoDelete;

@@ -419,6 +419,8 @@ extern "C" {
 int DLK_Init();
 int DLK_Cleanup();
 int DLK_SetConnectTime(std::uint32_t waitTimeMs, std::uint32_t tryTimes);
+// The wait time in force (ms).
+std::uint32_t DLK_GetConnectTime();
 int DLK_SetLogToFile(std::int32_t logLevel, const char* logDir, int autoDelete);
 int DLK_SetSDKLocalConfig(const DLK_SDK_LOCAL_CFG* config);
 std::uint32_t DLK_GetLastError();

@@ -174,6 +174,56 @@ std::pair<std::string, SqlParams> ScopeQuery(int logType, int currentUserLSH,
     return {sql, params};
 }
 
+// The client-log search's conditions after "WHERE (": the span (from the key on, when
+// given), the user, and the device scope or the decoders. Closes the clause; false when
+// the search can find nothing.
+bool SearchConditions(std::string& sql, SqlParams& params, int logType, int currentUserLSH,
+                      const std::vector<int>& devices, const std::vector<int>& channels,
+                      bool withDecoders, std::int64_t begin, std::int64_t end,
+                      const tagAlarmLogPageKey* pAfter)
+{
+    const bool withDevices = !devices.empty() && !channels.empty();
+    withDecoders = withDecoders && (logType == -1 || logType == 8);
+    if (!withDevices && !withDecoders)
+        return false;
+    if (pAfter != nullptr && pAfter->LSH != -1 && pAfter->HappenTime >= begin) {
+        sql += "(HappenTime, LSH) > (?, ?) AND HappenTime <= ?";
+        params.emplace_back(TimeToString(pAfter->HappenTime));
+        params.emplace_back(pAfter->LSH);
+    } else {
+        sql += "HappenTime >= ? AND HappenTime <= ?";
+        params.emplace_back(TimeToString(begin));
+    }
+    params.emplace_back(TimeToString(end));
+    if (currentUserLSH != -1) {
+        sql += " AND CurrentUserLSH = ?";
+        params.emplace_back(currentUserLSH);
+    }
+    sql += " AND (1 = 0";
+    if (withDevices) {
+        sql += " OR ((1 = 1";
+        if (logType != -1) {
+            sql += " AND LogType = ?";
+            params.emplace_back(logType);
+        }
+        sql += ") AND (1 = 0";
+        for (int device : devices) {
+            sql += " OR DeviceLSH = ?";
+            params.emplace_back(device);
+        }
+        sql += ") AND (ChannelLSH = -1";
+        for (int channel : channels) {
+            sql += " OR ChannelLSH = ?";
+            params.emplace_back(channel);
+        }
+        sql += "))";
+    }
+    if (withDecoders)
+        sql += " OR DecoderLSH <> -1";
+    sql += "))";
+    return true;
+}
+
 } // namespace
 
 bool CAlarmLogDataProcess::Insert(const tagAlarmLogData& data)
@@ -230,6 +280,44 @@ void CAlarmLogDataProcess::SelectPage(std::vector<tagAlarmLogData>& result, int 
     CSQLite3Recordset recordset;
     if (QueryNetSysSQL(sql, params, recordset))
         ReadRows(recordset, result);
+}
+
+void CAlarmLogDataProcess::SelectSearchPage(std::vector<tagAlarmLogData>& result, int logType,
+                                            int currentUserLSH, const std::vector<int>& devices,
+                                            const std::vector<int>& channels,
+                                            bool withDecoders, std::int64_t begin,
+                                            std::int64_t end, const tagAlarmLogPageKey& after,
+                                            int pageSize)
+{
+    result.clear();
+    SqlParams params;
+    std::string sql = "SELECT * FROM TLog_Alarm WHERE (";
+    if (pageSize <= 0
+        || !SearchConditions(sql, params, logType, currentUserLSH, devices, channels,
+                             withDecoders, begin, end, &after))
+        return;
+    sql += " ORDER BY HappenTime, LSH LIMIT ?";
+    params.emplace_back(pageSize);
+    result.reserve(static_cast<size_t>(pageSize));
+    CSQLite3Recordset recordset;
+    if (QueryNetSysSQL(sql, params, recordset))
+        ReadRows(recordset, result);
+}
+
+int CAlarmLogDataProcess::CountSearch(int logType, int currentUserLSH,
+                                      const std::vector<int>& devices,
+                                      const std::vector<int>& channels, bool withDecoders,
+                                      std::int64_t begin, std::int64_t end)
+{
+    SqlParams params;
+    std::string sql = "SELECT COUNT(*) FROM TLog_Alarm WHERE (";
+    if (!SearchConditions(sql, params, logType, currentUserLSH, devices, channels, withDecoders,
+                          begin, end, nullptr))
+        return 0;
+    CSQLite3Recordset recordset;
+    if (!QueryNetSysSQL(sql, params, recordset) || recordset.IsEOF())
+        return -1;
+    return recordset.GetInt(0);
 }
 
 tagAlarmLogPageKey CAlarmLogDataProcess::KeyAfter(const std::vector<tagAlarmLogData>& result)

@@ -81,6 +81,25 @@ public:
     void QuerySystemLog(std::vector<tagSystemLogData>& result, int logType, int userLSH,
                         std::int64_t begin, std::int64_t end);
 
+    // The client-log search page by page, in (time, key) order: the page after the key
+    // and the size of the whole result (-1 when it cannot be counted). The alarm search
+    // holds the decoders' alarms too (types -1 and 8); a group or camera that is gone
+    // leaves only those. Defined in LocalLogSearch.cpp.
+    void SearchAlarmLogPage(std::vector<tagAlarmLogData>& result, int logType, int userLSH,
+                            int groupLSH, int streamLSH, std::int64_t begin, std::int64_t end,
+                            const tagAlarmLogPageKey& after, int pageSize);
+    int CountAlarmLog(int logType, int userLSH, int groupLSH, int streamLSH,
+                      std::int64_t begin, std::int64_t end);
+    void SearchOperationLogPage(std::vector<tagOperationLogData>& result, int category,
+                                int userLSH, int groupLSH, int streamLSH, std::int64_t begin,
+                                std::int64_t end, const tagLogPageKey& after, int pageSize);
+    int CountOperationLog(int category, int userLSH, int groupLSH, int streamLSH,
+                          std::int64_t begin, std::int64_t end);
+    void SearchSystemLogPage(std::vector<tagSystemLogData>& result, int logType, int userLSH,
+                             std::int64_t begin, std::int64_t end, const tagLogPageKey& after,
+                             int pageSize);
+    int CountSystemLog(int logType, int userLSH, std::int64_t begin, std::int64_t end);
+
     // Local 00:00:00 of the day that lies the given number of days from today.
     std::int64_t GetDayStart(int days);
     // Deletes the rows before the retention limit and sets the next clean-up
