@@ -53,7 +53,10 @@ function(vantic_add_library name)
 endfunction()
 
 function(vantic_add_test name)
-    cmake_parse_arguments(ARG "NO_PCH" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "NO_PCH" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
     if(NOT ARG_SOURCES)
         file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     endif()
@@ -68,7 +71,7 @@ function(vantic_add_test name)
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES
-            TIMEOUT 300
+            TIMEOUT ${ARG_TIMEOUT}
             LABELS ${name}
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VANTIC_SOURCE_DIR=${PROJECT_SOURCE_DIR};VANTIC_BUILD_APP_DIR=${VANTIC_APP_OUTPUT_DIR}")
 endfunction()

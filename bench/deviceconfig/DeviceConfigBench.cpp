@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -107,17 +108,39 @@ CDeviceConfig* ShownDialog()
     return nullptr;
 }
 
+// Sleeps in the event loop between checks. processEvents with a time limit does not wait
+// for events, so polling with it spins the GUI thread and adds the poll's own CPU time to
+// the figure; the tick only bounds the wait.
 bool WaitFor(const std::function<bool()>& done, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
+    QTimer tick;
+    tick.start(50);
     while (!done()) {
         if (clock.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
+
+// Notes the first paint of the Status page of a configuration dialog.
+class CStatusPaintProbe : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!painted && event->type() == QEvent::Paint && watched->isWidgetType()
+            && watched->objectName() == QLatin1String("page_Status"))
+            painted = qobject_cast<CDeviceConfig*>(static_cast<QWidget*>(watched)->window())
+                      != nullptr;
+        return false;
+    }
+};
 
 struct OpenFigures
 {
@@ -133,19 +156,24 @@ CConfigSite* g_pSite = nullptr;
 // is closed again afterwards.
 bool OpenOnce(QWidget& page, double* wallMs, double* guiMs)
 {
+    CStatusPaintProbe probe;
+    qApp->installEventFilter(&probe);
     QElapsedTimer wall;
     const double cpuStart = ThreadCpuSeconds();
     wall.start();
     CDeviceConfig::Open(g_pSite->userID, &page);
-    const bool shown = WaitFor([] {
+    // Shown on the Status page, and that page painted: the first paint belongs to the opening.
+    const bool shown = WaitFor([&probe] {
+        if (!probe.painted)
+            return false;
         CDeviceConfig* pDialog = ShownDialog();
         return pDialog != nullptr
                && pDialog->Form().m_pStackedWidget->currentIndex() == PAGE_STATUS;
     }, 20000);
-    // The first paint of the page belongs to the opening.
     QCoreApplication::processEvents();
     *wallMs = double(wall.nsecsElapsed()) / 1e6;
     *guiMs = (ThreadCpuSeconds() - cpuStart) * 1000.0;
+    qApp->removeEventFilter(&probe);
     if (CDeviceConfig* pDialog = ShownDialog())
         pDialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -9,8 +9,9 @@
 // GUI thread) in cores, and per window the frames painted per second. In the same seconds a
 // second subscriber of each pooled connection keeps the blocks (from a key frame on, its
 // copying counted on the client's side); afterwards `ffmpeg -threads 1 -f null` decodes each
-// capture; the reaped children's CPU per frame beside the client's, and as cores at the frame
-// rate the client painted.
+// capture in steady state (a run over it three times less a run over it once, so ffmpeg's
+// start-up is not counted); the reaped children's CPU per frame beside the client's, and as
+// cores at the frame rate the client painted.
 //
 // Drop: with the other fifteen windows playing, window 0 stops, and a drop starts its camera
 // again (the play window's preview start, which the page's UiStartStreamPreview calls):
@@ -308,7 +309,7 @@ bool MeasureLoad(CLivePage& page)
         }
         file.close();
         QByteArray error;
-        const double decodeSeconds = FfmpegDecodeCpuSeconds(capture, &error);
+        const double decodeSeconds = FfmpegSteadyDecodeCpuSeconds(capture, &error);
         if (decodeSeconds < 0) {
             std::fprintf(stderr, "ffmpeg failed: %s\n", error.constData());
             return false;

@@ -1,19 +1,22 @@
 // The live path through the module layer, as live view runs it: the simulator streams
-// from its own process, the stream pool connects through the device library, and a
-// preview (CPreviewChannel) hands the blocks to its play stream, which decodes, scales to
-// the tile and hands the frame to the render target.
+// from its own process (pinned to a processor of its own), the stream pool connects through
+// the device library, and a preview (CPreviewChannel) hands the blocks to its play stream,
+// which decodes, scales to the tile and hands the frame to the render target, which paints
+// it on the GUI thread (on a real X server when run-all gives one).
 //
 //   bench_media        all cases, then one "RESULT" line per measure for bench/run-all
 //
 // Live path against a bare decoder, in one run, steady state against steady state: the
-// live side is the CPU of every thread of this process but the GUI thread (receiving,
-// parsing, decoding, scaling, handing over), over 10 s once both sides have run for two
-// seconds, per frame it decoded in them (frames that arrived, less those its play stream
-// refused or could not decode for a gap, less the growth of what waits in its buffer); the
-// GUI thread's CPU (painting the tile) is reported apart. The bare side decodes the same stream (captured from the same
-// connection just before) with libavcodec on a thread of its own, paced at the frame rate,
-// in the same 10 s: CPU of that thread per frame it decoded. Both sides share the seconds
-// and so the machine's load.
+// live side is the CPU of the whole process (receiving, parsing, decoding, scaling, handing
+// over and painting on the GUI thread) less the bare decoder's thread, over 10 s once both
+// sides have run for two seconds, per frame it decoded in them (frames that arrived, less
+// those its play stream refused or could not decode for a gap, less the growth of what
+// waits in its buffer); the GUI thread's share is reported apart as well. The bare side
+// decodes the same stream (captured from the same connection just before) with libavcodec
+// on a thread of its own, paced at the frame rate, in the same 10 s, with the skip settings
+// the live decoder uses for that tile (a tile of a quarter of the picture or less decodes
+// without the loop filter, as the live side does for groups of 30 frames or less): CPU of
+// that thread per frame it decoded. Both sides share the seconds and so the machine's load.
 // The simulator's own CPU is read from /proc for its process while it serves 64 sub
 // streams or 16 main streams to this process, which only counts what arrives.
 //
@@ -423,7 +426,10 @@ std::vector<streamformat::AccessUnit> CapturedUnits(const std::vector<uint8_t>& 
 class CBareDecoder
 {
 public:
-    explicit CBareDecoder(std::vector<streamformat::AccessUnit> units) : m_units(std::move(units))
+    // withoutLoopFilter: as the live decoder runs for a tile of a quarter of the picture.
+    explicit CBareDecoder(std::vector<streamformat::AccessUnit> units,
+                          bool withoutLoopFilter = false)
+        : m_units(std::move(units)), m_withoutLoopFilter(withoutLoopFilter)
     {
         m_thread = std::thread([this] { Run(); });
         pthread_getcpuclockid(m_thread.native_handle(), &m_clock);
@@ -447,9 +453,12 @@ public:
 private:
     void Run()
     {
+        pthread_setname_np(pthread_self(), "bare-decoder");
         const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
         AVCodecContext* context = avcodec_alloc_context3(codec);
         context->thread_count = 1;
+        if (m_withoutLoopFilter)
+            context->skip_loop_filter = AVDISCARD_ALL;
         avcodec_open2(context, codec, nullptr);
         AVPacket* packet = av_packet_alloc();
         AVFrame* frame = av_frame_alloc();
@@ -472,6 +481,7 @@ private:
     }
 
     std::vector<streamformat::AccessUnit> m_units;
+    const bool m_withoutLoopFilter = false;
     std::atomic<bool> m_stop{false};
     std::atomic<long long> m_frames{0};
     clockid_t m_clock = CLOCK_THREAD_CPUTIME_ID;
@@ -543,6 +553,7 @@ struct LiveFigures
     uint64_t skippedBlocks = 0;
     double backlogGrowthFrames = 0.0;
     double load = 0.0;
+    QString threads; // ms per frame by thread name
 };
 std::map<int, LiveFigures> g_liveFigures; // by tile width
 
@@ -573,7 +584,10 @@ void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
         PumpFor(std::chrono::seconds(6));
         tap.End();
         tapWrapper.Stop(&tap);
-        CBareDecoder bare(CapturedUnits(tap.m_bytes));
+        // The live decoder leaves the loop filter out for a tile of a quarter of the
+        // picture or less (its groups of pictures are 25 frames); the bare one does the same.
+        const bool withoutLoopFilter = tileSize.width() * 4 <= 1920 && tileSize.height() * 4 <= 1080;
+        CBareDecoder bare(CapturedUnits(tap.m_bytes), withoutLoopFilter);
         const int port = play.previews[0]->GetPlayPort();
         CBlockCounter counter(port);
         CRealStreamWrapper counterWrapper;
@@ -589,10 +603,12 @@ void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
         const long long bareFramesBefore = bare.Frames();
         const double bareBefore = bare.CpuSeconds();
         const Clock::time_point wallBefore = Clock::now();
+        const QMap<QString, double> threadsBefore = VanticBench::ThreadCpuSecondsByName();
         const double cpuBefore = ProcessCpuSeconds();
         const double guiBefore = ThreadCpuSeconds(); // this is the GUI thread
         PumpFor(std::chrono::seconds(kMeasureSeconds));
         const double gui = ThreadCpuSeconds() - guiBefore;
+        const QMap<QString, double> threadsAfter = VanticBench::ThreadCpuSecondsByName();
         const double process = ProcessCpuSeconds() - cpuBefore;
         const double bareCpu = bare.CpuSeconds() - bareBefore;
         const long long bareFrames = bare.Frames() - bareFramesBefore;
@@ -604,8 +620,8 @@ void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
         bare.Stop();
         counterWrapper.Stop(&counter);
         StopPreviews(play);
-        // The live side is the rest of the process less the GUI thread.
-        const double cpu = process - gui - bareCpu;
+        // The live side is the whole process, painting included, less the bare decoder.
+        const double cpu = process - bareCpu;
         state.SetIterationTime(cpu);
         // Frames still waiting in the play stream's buffer at the end, beyond those waiting
         // at the start, were not decoded in the window (at the window's mean frame size).
@@ -622,6 +638,14 @@ void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
         figures.livePerFrameMs = cpu * 1000.0 / frames;
         figures.paintPerFrameMs = gui * 1000.0 / frames;
         figures.barePerFrameMs = bareFrames > 0 ? bareCpu * 1000.0 / bareFrames : 0.0;
+        // Where the live side's time goes, per frame and thread (the GUI thread and the
+        // unnamed ones carry the program's name).
+        figures.threads.clear();
+        for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it) {
+            const double spent = it.value() - threadsBefore.value(it.key());
+            if (it.key() != QStringLiteral("bare-decoder") && spent > 0.0)
+                figures.threads += QStringLiteral(" %1 %2;").arg(it.key()).arg(spent * 1000.0 / frames, 0, 'f', 2);
+        }
         figures.load = LoadAverage();
     }
     g_liveFigures[tileWidth] = figures;
@@ -693,6 +717,31 @@ void BM_SimulatorServes(benchmark::State& state)
             handles.push_back(handle);
         }
         if (handles.size() == static_cast<size_t>(count)) {
+            // Every channel has a loop of its own, made the first time the channel is asked
+            // for (then kept beside the benchmark); the figures are the simulator serving
+            // loops, so they wait until every stream carries data.
+            const Clock::time_point waitUntil = Clock::now() + std::chrono::minutes(30);
+            const Clock::time_point waitBegan = Clock::now();
+            auto allFlowing = [&counters]() {
+                for (auto& counter : counters) {
+                    if (counter->blocks.load() == 0)
+                        return false;
+                }
+                return true;
+            };
+            while (!allFlowing() && Clock::now() < waitUntil)
+                PumpFor(std::chrono::milliseconds(500));
+            const double waited
+                = std::chrono::duration<double>(Clock::now() - waitBegan).count();
+            if (waited > 5.0)
+                std::printf("the simulator made its loops for %d streams in %.0f s\n", count,
+                            waited);
+            if (!allFlowing()) {
+                state.SkipWithError("a stream carried no data");
+                for (int32_t handle : handles)
+                    DLK_StopRealPlay(handle);
+                break;
+            }
             PumpFor(std::chrono::seconds(2));
             std::vector<uint64_t> blocksBefore;
             uint64_t bytesBefore = 0;
@@ -772,6 +821,8 @@ BENCHMARK(BM_SixteenStreams704x576)->UseManualTime()->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
+    // The GUI thread apart from the unnamed ones in the per-thread figures.
+    pthread_setname_np(pthread_self(), "gui");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -795,23 +846,28 @@ int main(int argc, char** argv)
         if (f.barePerFrameMs <= 0)
             continue;
         const double ratio = f.livePerFrameMs / f.barePerFrameMs;
+        const bool smallTile = entry.first * 4 <= 1920;
+        const double target = smallTile ? 1.1 : 1.15;
         const std::string name = "live path 1080p 6 Mbit/s -> " + std::to_string(entry.first)
-                                 + " tile / bare decoder, CPU per frame";
-        std::printf("%s: %.3f / %.3f ms (painting apart: %.3f ms), load %.1f; frames a second: "
+                                 + " tile (whole process" + (VanticBench::OnRealDisplay() ? ", X" : ", offscreen")
+                                 + ") / bare decoder" + (smallTile ? " without loop filter" : "")
+                                 + ", CPU per frame";
+        std::printf("%s: %.3f / %.3f ms (of it painting: %.3f ms), load %.1f; frames a second: "
                     "%.1f arrived, %.1f decoded live, %.1f decoded bare; the live side fell "
                     "behind: %llu blocks refused, %llu more up to a key frame\n",
                     name.c_str(), f.livePerFrameMs, f.barePerFrameMs, f.paintPerFrameMs, f.load,
                     f.arrivedFps, f.liveFps, f.bareFps,
                     static_cast<unsigned long long>(f.refusedBlocks),
                     static_cast<unsigned long long>(f.skippedBlocks));
-        Result(name.c_str(), ratio, "x", "<= 1.2", ratio <= 1.2);
+        std::printf("  by thread, ms per frame:%s\n", qPrintable(f.threads));
+        Result(name.c_str(), ratio, "x", smallTile ? "<= 1.1" : "<= 1.15", ratio <= target);
         Result(("  live path, " + std::to_string(entry.first) + " tile").c_str(),
                f.livePerFrameMs, "ms/frame", "-", true);
         Result(("  bare decoder (libavcodec, 1 thread), beside the " + std::to_string(entry.first)
                 + " tile")
                    .c_str(),
                f.barePerFrameMs, "ms/frame", "-", true);
-        Result(("  painting the " + std::to_string(entry.first) + " tile (GUI thread)").c_str(),
+        Result(("  GUI thread (painting the " + std::to_string(entry.first) + " tile)").c_str(),
                f.paintPerFrameMs, "ms/frame", "-", true);
         Result(("  frames not decoded live (fell behind), " + std::to_string(entry.first)
                 + " tile")

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,12 +17,14 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -59,6 +62,30 @@ inline double OtherProcessCpuSeconds(qint64 pid)
     return (fields[11].toDouble() + fields[12].toDouble()) / ticks;
 }
 
+// CPU seconds of this process's threads so far, summed by thread name (the name a thread
+// gave itself, e.g. "rndr-port-3" as "rndr-port"; trailing digits and dashes dropped).
+inline QMap<QString, double> ThreadCpuSecondsByName()
+{
+    QMap<QString, double> seconds;
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        QFile stat(tasks.filePath(task + QStringLiteral("/stat")));
+        if (!comm.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+            continue;
+        QString name = QString::fromUtf8(comm.readAll()).trimmed();
+        while (!name.isEmpty() && (name.back().isDigit() || name.back() == QLatin1Char('-')))
+            name.chop(1);
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13)
+            continue;
+        seconds[name] += (fields[11].toDouble() + fields[12].toDouble()) / ticks;
+    }
+    return seconds;
+}
+
 // utime + stime of the reaped children of this process.
 inline double ChildrenCpuSeconds()
 {
@@ -68,8 +95,9 @@ inline double ChildrenCpuSeconds()
            + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// `ffmpeg -threads 1` decoding a file to nothing: the CPU seconds of that child, or -1 (its
-// error text in *error) when it fails.
+// `ffmpeg -threads 1` decoding a file to nothing, frame by frame as they come (no frames
+// added or dropped to keep a rate): the CPU seconds of that child, or -1 (its error text in
+// *error) when it fails.
 inline double FfmpegDecodeCpuSeconds(const QString& path, QByteArray* error)
 {
     const double before = ChildrenCpuSeconds();
@@ -77,8 +105,8 @@ inline double FfmpegDecodeCpuSeconds(const QString& path, QByteArray* error)
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
                   QStringLiteral("error"), QStringLiteral("-threads"), QStringLiteral("1"),
-                  QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("null"),
-                  QStringLiteral("-")});
+                  QStringLiteral("-i"), path, QStringLiteral("-vsync"), QStringLiteral("0"),
+                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
     if (!ffmpeg.waitForFinished(300000) || ffmpeg.exitStatus() != QProcess::NormalExit
         || ffmpeg.exitCode() != 0) {
         if (error != nullptr)
@@ -86,6 +114,39 @@ inline double FfmpegDecodeCpuSeconds(const QString& path, QByteArray* error)
         return -1.0;
     }
     return ChildrenCpuSeconds() - before;
+}
+
+// ffmpeg's decoding alone, in steady state: a run over the file's content three times (one
+// after the other in a file beside it; the content starts at a key frame) less a run over it
+// once leaves two passes of decoding without the program's start-up and its first opening of
+// the decoder. CPU seconds of one pass, or -1.
+inline double FfmpegSteadyDecodeCpuSeconds(const QString& path, QByteArray* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1.0;
+    const QByteArray content = file.readAll();
+    const QFileInfo info(path);
+    const QString thricePath
+        = info.dir().filePath(info.completeBaseName() + QStringLiteral("-3.") + info.suffix());
+    QFile thrice(thricePath);
+    if (!thrice.open(QIODevice::WriteOnly) || thrice.write(content) != content.size()
+        || thrice.write(content) != content.size() || thrice.write(content) != content.size())
+        return -1.0;
+    thrice.close();
+    const double once = FfmpegDecodeCpuSeconds(path, error);
+    const double threeTimes = once >= 0 ? FfmpegDecodeCpuSeconds(thricePath, error) : -1.0;
+    QFile::remove(thricePath);
+    if (once < 0 || threeTimes < 0)
+        return -1.0;
+    return std::max(0.0, (threeTimes - once) / 2.0);
+}
+
+// Whether the program draws on a real X server (DISPLAY set and the xcb platform asked for),
+// as measurements of painting need; run-all starts one when there is none.
+inline bool OnRealDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") && qgetenv("QT_QPA_PLATFORM") == "xcb";
 }
 
 // Offscreen unless a display is asked for; the source and built application folders that
@@ -106,7 +167,8 @@ inline double LoadAverage()
     return getloadavg(loads, 1) == 1 ? loads[0] : -1.0;
 }
 
-// vantic-devsim on a site, with ephemeral ports; the devices' ports come from its run file.
+// vantic-devsim on a site, with ephemeral ports, pinned to a processor of its own; the
+// devices' ports come from its run file.
 // Each run has a state folder of its own (name-XXXXXX in the temporary folder, removed at
 // the end): several people run benchmarks on one machine, and a shared folder let one run
 // read another's run file and talk to its simulator. The encoded video loops, which take
@@ -142,8 +204,26 @@ public:
         const QString runFile = QDir(m_stateFolder).filePath(QStringLiteral("devsim.run"));
         QFile::remove(runFile);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The simulator draws its channel labels offscreen, whatever display the benchmark
+        // paints on; it encodes a channel's loop when the channel is first asked for.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_process.setProcessEnvironment(environment);
+        // Pinned to one processor of its own (the last this program may use), so its work
+        // does not land on the client's processors and both sides of a figure see the same
+        // machine.
+        const int simulatorCpu = LastAllowedCpu();
+        if (simulatorCpu >= 0) {
+            m_process.setChildProcessModifier([simulatorCpu] {
+                cpu_set_t set;
+                CPU_ZERO(&set);
+                CPU_SET(simulatorCpu, &set);
+                sched_setaffinity(0, sizeof set, &set);
+            });
+        }
         m_process.start(m_program, {QStringLiteral("--site"), siteFile, QStringLiteral("--state"),
-                                    m_stateFolder, QStringLiteral("--ephemeral")});
+                                    m_stateFolder, QStringLiteral("--ephemeral"),
+                                    QStringLiteral("--no-prepare")});
         if (!m_process.waitForStarted(10000))
             return false;
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -175,6 +255,19 @@ public:
         return DLK_Login_V30("127.0.0.1", m_ports.value(device), user, password, &info);
     }
     std::uint16_t Port(const QString& device) const { return m_ports.value(device); }
+    // The processor the simulator runs on; -1 when it is not pinned.
+    static int LastAllowedCpu()
+    {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) != 0 || CPU_COUNT(&set) < 2)
+            return -1;
+        for (int cpu = CPU_SETSIZE - 1; cpu >= 0; --cpu) {
+            if (CPU_ISSET(cpu, &set))
+                return cpu;
+        }
+        return -1;
+    }
     qint64 Pid() const { return m_process.processId(); }
     QString StateFolder() const { return m_stateFolder; }
 

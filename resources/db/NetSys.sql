@@ -328,6 +328,10 @@ CREATE TABLE TLog_Alarm (
 CREATE INDEX IX_Alarm_TimeKey ON TLog_Alarm (HappenTime, LSH, DeviceLSH, ChannelLSH, LogType,
     CurrentUserLSH, DecoderLSH);
 CREATE INDEX IX_Alarm_Type ON TLog_Alarm (LogType, HappenTime);
+-- Serves a search of a few cameras: each (device, channel) pair's rows, the device's own
+-- (channel -1) too, in page order, the other conditions checked in the index.
+CREATE INDEX IX_Alarm_SourceKey ON TLog_Alarm (DeviceLSH, ChannelLSH, HappenTime, LSH, LogType,
+    CurrentUserLSH);
 
 CREATE TABLE TLog_Operation (
     LSH             INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -429,14 +433,14 @@ BEGIN
     UPDATE TInfo_Stream SET SMSLSH = -1 WHERE SMSLSH = OLD.LSH AND OLD.LSH <> -1;
 END;
 
--- The rows a new installation starts with. The schema version (1.0.2.2 since the alarm log's
--- keyset index) makes the start-up upgrade an older file by copying its rows into this schema.
+-- The rows a new installation starts with. The schema version (1.0.2.3 since the alarm log's
+-- source index) makes the start-up upgrade an older file by copying its rows into this schema.
 -- Instant playback goes back three minutes, the shortest the settings offer: from "now" it
 -- would find nothing recorded yet.
 INSERT INTO TCfg_SystemParam (TVWallCycleTime, LogRetentionTime, PictureQuality,
     PlaybackPriority, IsEnableToolBar, IsAutoStart, IsAutoLogin, ConfigType,
     DatabaseVersion, SyncTime, InstantPlaybackTime)
-VALUES (20, 30, 0, 0, 0, 0, 0, 0, 100020002, '00:00:00', 180);
+VALUES (20, 30, 0, 0, 0, 0, 0, 0, 100020003, '00:00:00', 180);
 
 INSERT INTO TCfg_SysAdd (isSwitch, WindowNum) VALUES (0, 16);
 INSERT INTO TState_Module (ModuleNo, Param2) VALUES (1, '');

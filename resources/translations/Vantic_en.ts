@@ -737,6 +737,131 @@
     </message>
 </context>
 <context>
+    <name>CLoadLogFileUi</name>
+    <message>
+        <source>Log Type:</source>
+        <translation>Log Type:</translation>
+    </message>
+</context>
+<context>
+    <name>CLocalLogWidget</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Operation Time</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Server Name</source>
+        <translation>Server Name</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>Channel Name</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Alarm Notation</source>
+        <translation>Alarm Notation</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than  end time.</source>
+        <translation>The start time should be earlier than  end time.</translation>
+    </message>
+    <message>
+        <source>Only support the log query within one month period.</source>
+        <translation>Only support the log query within one month period.</translation>
+    </message>
+    <message>
+        <source>Local Log Search</source>
+        <translation>Local Log Search</translation>
+    </message>
+    <message>
+        <source> is not exist.</source>
+        <translation> is not exist.</translation>
+    </message>
+    <message>
+        <source>No log to backup.</source>
+        <translation>No log to backup.</translation>
+    </message>
+    <message>
+        <source>Writing...</source>
+        <translation>Writing...</translation>
+    </message>
+    <message>
+        <source>Local Log Backup</source>
+        <translation>Local Log Backup</translation>
+    </message>
+    <message>
+        <source>Backup successful.</source>
+        <translation>Backup successful.</translation>
+    </message>
+    <message>
+        <source>Open file failed!</source>
+        <translation>Open file failed!</translation>
+    </message>
+    <message>
+        <source>Write file failed!</source>
+        <translation>Write file failed!</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>CLocalLogWidgetClass</name>
+    <message>
+        <source>Log Type:</source>
+        <translation>Log Type:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Sub Type:</source>
+        <translation>Sub Type:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stop Time:</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>Camera:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+</context>
+<context>
     <name>CLocationViewWidget</name>
     <message>
         <source>Use space to separate the keywords.</source>
@@ -764,6 +889,224 @@
     <message>
         <source>File path cannot be empty.</source>
         <translation>File path cannot be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>CLogSubTypeModel</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation>Sensor Alarm</translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation>HDD Full Alarm</translation>
+    </message>
+    <message>
+        <source>Video lost Alarm</source>
+        <translation>Video lost Alarm</translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation>Motion Detection Alarm</translation>
+    </message>
+    <message>
+        <source>HDD unFormatted Alarm</source>
+        <translation>HDD unFormatted Alarm</translation>
+    </message>
+    <message>
+        <source>HDD R/W error Alarm</source>
+        <translation>HDD R/W error Alarm</translation>
+    </message>
+    <message>
+        <source>Video tampering Alarm</source>
+        <translation>Video tampering Alarm</translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation>Video Standard Mismatch Alarm</translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation>Illegal Access Alarm</translation>
+    </message>
+    <message>
+        <source>Video Signal error Alarm</source>
+        <translation>Video Signal error Alarm</translation>
+    </message>
+    <message>
+        <source>Alarm for record error Alarm</source>
+        <translation>Alarm for record error Alarm</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch Alarm</source>
+        <translation>Input/recording resolution mismatch Alarm</translation>
+    </message>
+    <message>
+        <source>Unknow Alarm</source>
+        <translation>Unknow Alarm</translation>
+    </message>
+    <message>
+        <source>Pir Alarm</source>
+        <translation>Pir Alarm</translation>
+    </message>
+    <message>
+        <source>Wireless Alarm</source>
+        <translation>Wireless Alarm</translation>
+    </message>
+    <message>
+        <source>Emergency Alarm</source>
+        <translation>Emergency Alarm</translation>
+    </message>
+    <message>
+        <source>Cross armed surface Alarm</source>
+        <translation>Cross armed surface Alarm</translation>
+    </message>
+    <message>
+        <source>Enter Alarm</source>
+        <translation>Enter Alarm</translation>
+    </message>
+    <message>
+        <source>Leave Alarm</source>
+        <translation>Leave Alarm</translation>
+    </message>
+    <message>
+        <source>Intrusion Alarm</source>
+        <translation>Intrusion Alarm</translation>
+    </message>
+    <message>
+        <source>Loitering Alarm</source>
+        <translation>Loitering Alarm</translation>
+    </message>
+    <message>
+        <source>Things take place Alarm</source>
+        <translation>Things take place Alarm</translation>
+    </message>
+    <message>
+        <source>Parking Alarm</source>
+        <translation>Parking Alarm</translation>
+    </message>
+    <message>
+        <source>Rapid motion Alarm</source>
+        <translation>Rapid motion Alarm</translation>
+    </message>
+    <message>
+        <source>People Gathering Alarm</source>
+        <translation>People Gathering Alarm</translation>
+    </message>
+    <message>
+        <source>Device Manage</source>
+        <translation>Device Manage</translation>
+    </message>
+    <message>
+        <source>Group Manage</source>
+        <translation>Group Manage</translation>
+    </message>
+    <message>
+        <source>Network Preview</source>
+        <translation>Network Preview</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Voice Talk</source>
+        <translation>Voice Talk</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation>Synchronization</translation>
+    </message>
+    <message>
+        <source>Channel Parameters Settings</source>
+        <translation>Channel Parameters Settings</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>Preview Snapshot File</source>
+        <translation>Preview Snapshot File</translation>
+    </message>
+    <message>
+        <source>Local Playback</source>
+        <translation>Local Playback</translation>
+    </message>
+    <message>
+        <source>Local File Backup</source>
+        <translation>Local File Backup</translation>
+    </message>
+    <message>
+        <source>Device Parameters Settings</source>
+        <translation>Device Parameters Settings</translation>
+    </message>
+    <message>
+        <source>Log Search</source>
+        <translation>Log Search</translation>
+    </message>
+    <message>
+        <source>Log Backup</source>
+        <translation>Log Backup</translation>
+    </message>
+    <message>
+        <source>EMap Manage</source>
+        <translation>EMap Manage</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Send Email</translation>
+    </message>
+    <message>
+        <source>Local Parameters Settings</source>
+        <translation>Local Parameters Settings</translation>
+    </message>
+    <message>
+        <source>User Manage</source>
+        <translation>User Manage</translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation>Broadcast</translation>
+    </message>
+    <message>
+        <source>Device Setalarm</source>
+        <translation>Device Setalarm</translation>
+    </message>
+    <message>
+        <source>User Login</source>
+        <translation>User Login</translation>
+    </message>
+    <message>
+        <source>User Logout</source>
+        <translation>User Logout</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>UnLock</source>
+        <translation>UnLock</translation>
+    </message>
+</context>
+<context>
+    <name>CLogTypeModel</name>
+    <message>
+        <source>Alarm Log</source>
+        <translation>Alarm Log</translation>
+    </message>
+    <message>
+        <source>Operation Log</source>
+        <translation>Operation Log</translation>
+    </message>
+    <message>
+        <source>System Log</source>
+        <translation>System Log</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1339,337 @@
     </message>
 </context>
 <context>
+    <name>CSystemOptionWidget</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>Alarm Sound</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>TV Wall Dwell Time:</source>
+        <translation>TV Wall Dwell Time:</translation>
+    </message>
+    <message>
+        <source>Log Expire After:</source>
+        <translation>Log Expire After:</translation>
+    </message>
+    <message>
+        <source>Display Scale:</source>
+        <translation>Display Scale:</translation>
+    </message>
+    <message>
+        <source>Instant Playback Time:</source>
+        <translation>Instant Playback Time:</translation>
+    </message>
+    <message>
+        <source>COM Joystick:</source>
+        <translation>COM Joystick:</translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation>Image Quality:</translation>
+    </message>
+    <message>
+        <source>Network Performance:</source>
+        <translation>Network Performance:</translation>
+    </message>
+    <message>
+        <source>CPU Performance:</source>
+        <translation>CPU Performance:</translation>
+    </message>
+    <message>
+        <source>Enable ToolBar</source>
+        <translation>Enable ToolBar</translation>
+    </message>
+    <message>
+        <source>Automatic Login</source>
+        <translation>Automatic Login</translation>
+    </message>
+    <message>
+        <source>NVR Playback Priority</source>
+        <translation>NVR Playback Priority</translation>
+    </message>
+    <message>
+        <source>Autostart</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>Resume Preview</source>
+        <translation>Resume Preview</translation>
+    </message>
+    <message>
+        <source>Automatic Synchronize Time:</source>
+        <translation>Automatic Synchronize Time:</translation>
+    </message>
+    <message>
+        <source>Switch Stream Automatically</source>
+        <translation>Switch Stream Automatically</translation>
+    </message>
+    <message>
+        <source>Video Files Saved to:</source>
+        <translation>Video Files Saved to:</translation>
+    </message>
+    <message>
+        <source>Images Saved to:</source>
+        <translation>Images Saved to:</translation>
+    </message>
+    <message>
+        <source>Remote Configuration File Saved to:</source>
+        <translation>Remote Configuration File Saved to:</translation>
+    </message>
+    <message>
+        <source>Motion:</source>
+        <translation>Motion:</translation>
+    </message>
+    <message>
+        <source>Video Abnormal:</source>
+        <translation>Video Abnormal:</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Alarm Input:</translation>
+    </message>
+    <message>
+        <source>Device Abnormal:</source>
+        <translation>Device Abnormal:</translation>
+    </message>
+    <message>
+        <source>SMTP Server:</source>
+        <translation>SMTP Server:</translation>
+    </message>
+    <message>
+        <source>SMTP Port:</source>
+        <translation>SMTP Port:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Email From:</source>
+        <translation>Email From:</translation>
+    </message>
+    <message>
+        <source>Email To:</source>
+        <translation>Email To:</translation>
+    </message>
+    <message>
+        <source>Enable SSL</source>
+        <translation>Enable SSL</translation>
+    </message>
+    <message>
+        <source>Test Email</source>
+        <translation>Test Email</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>System Option</source>
+        <translation>System Option</translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vantic</source>
+        <translation>Configure general settings of Vantic</translation>
+    </message>
+    <message>
+        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation>(TV wall dwell time, log expired time, image quality, etc.).</translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images,</source>
+        <translation>Configure the saving path for record files, captured images,</translation>
+    </message>
+    <message>
+        <source>remote configuration files, etc.</source>
+        <translation>remote configuration files, etc.</translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal,</source>
+        <translation>Configure alarm sound for motion detection, video abnormal,</translation>
+    </message>
+    <message>
+        <source>alarm input and device abnormal.</source>
+        <translation>alarm input and device abnormal.</translation>
+    </message>
+    <message>
+        <source>Configure Email sending/receiving parameters.</source>
+        <translation>Configure Email sending/receiving parameters.</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5s</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation>20s</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>1m</source>
+        <translation>1m</translation>
+    </message>
+    <message>
+        <source>2m</source>
+        <translation>2m</translation>
+    </message>
+    <message>
+        <source>3m</source>
+        <translation>3m</translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation>5m</translation>
+    </message>
+    <message>
+        <source>A Week</source>
+        <translation>A Week</translation>
+    </message>
+    <message>
+        <source>Hafe A Month</source>
+        <translation>Hafe A Month</translation>
+    </message>
+    <message>
+        <source>A Month</source>
+        <translation>A Month</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>10m</source>
+        <translation>10m</translation>
+    </message>
+    <message>
+        <source>Audio Files</source>
+        <translation>Audio Files</translation>
+    </message>
+    <message>
+        <source>Open Audio File</source>
+        <translation>Open Audio File</translation>
+    </message>
+    <message>
+        <source>SMTP port No. ranges from 1 to 65535.</source>
+        <translation>SMTP port No. ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>SMTP cannot contain the following symbol (&apos;).</source>
+        <translation>SMTP cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Name cannot contain the following symbol (&apos;).</source>
+        <translation>Name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Password contain the following symbol (&apos;).</source>
+        <translation>Password contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Address cannot contain the following symbol (&apos;).</source>
+        <translation>Address cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Video files directory space is not enough.</source>
+        <translation>Video files directory space is not enough.</translation>
+    </message>
+    <message>
+        <source>Picture files directory space is not enough.</source>
+        <translation>Picture files directory space is not enough.</translation>
+    </message>
+    <message>
+        <source>Do you still want to save the path(s)?</source>
+        <translation>Do you still want to save the path(s)?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation>Save failed!</translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation>Save successful.</translation>
+    </message>
+    <message>
+        <source>The video file path modified, please reboot the client.</source>
+        <translation>The video file path modified, please reboot the client.</translation>
+    </message>
+    <message>
+        <source>The CPU performance modified, please replay the videos.</source>
+        <translation>The CPU performance modified, please replay the videos.</translation>
+    </message>
+    <message>
+        <source>The network performance modified, please re-preview.</source>
+        <translation>The network performance modified, please re-preview.</translation>
+    </message>
+    <message>
+        <source>Local Parameters Settings</source>
+        <translation>Local Parameters Settings</translation>
+    </message>
+    <message>
+        <source>System configuration restore the default configuration.</source>
+        <translation>System configuration restore the default configuration.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the modified system settings?</source>
+        <translation>Do you want to save the modified system settings?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>You are required to use user name and password to log in next time</source>
+        <translation>You are required to use user name and password to log in next time</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>File does not exist.</translation>
+    </message>
+    <message>
+        <source>Email Test</source>
+        <translation>Email Test</translation>
+    </message>
+    <message>
+        <source>Email test send successful.</source>
+        <translation>Email test send successful.</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Sending...</translation>
+    </message>
+</context>
+<context>
     <name>CTitleBar</name>
     <message>
         <source>Shrink</source>
@@ -1004,6 +1678,88 @@
     <message>
         <source>Expand</source>
         <translation>Expand</translation>
+    </message>
+</context>
+<context>
+    <name>CUserConfig</name>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>User name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>This user name already exist.</source>
+        <translation>This user name already exist.</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>The password you typed do not match.</translation>
+    </message>
+    <message>
+        <source>Register failed!</source>
+        <translation>Register failed!</translation>
+    </message>
+    <message>
+        <source>Modify user level failed!</source>
+        <translation>Modify user level failed!</translation>
+    </message>
+    <message>
+        <source>Modify user name failed!</source>
+        <translation>Modify user name failed!</translation>
+    </message>
+    <message>
+        <source>Modify user password failed!</source>
+        <translation>Modify user password failed!</translation>
+    </message>
+    <message>
+        <source>Modify User</source>
+        <translation>Modify User</translation>
+    </message>
+    <message>
+        <source>Save succeed!</source>
+        <translation>Save succeed!</translation>
+    </message>
+</context>
+<context>
+    <name>CUserConfigWidget</name>
+    <message>
+        <source>Basic info</source>
+        <translation>Basic info</translation>
+    </message>
+    <message>
+        <source>User Type:</source>
+        <translation>User Type:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Verify:</source>
+        <translation>Verify:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1863,47 @@
     <message>
         <source>User Unlock</source>
         <translation>User Unlock</translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagement</name>
+    <message>
+        <source>Add User</source>
+        <translation>Add User</translation>
+    </message>
+    <message>
+        <source>Modify User</source>
+        <translation>Modify User</translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation>Delete User</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected user?</source>
+        <translation>Are you sure you want to delete selected user?</translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagementClass</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>CUserPerModel</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
     </message>
 </context>
 <context>
@@ -1367,6 +2164,101 @@
     <message>
         <source>All Group</source>
         <translation>All Group</translation>
+    </message>
+</context>
+<context>
+    <name>LoadLogFile</name>
+    <message>
+        <source>Log File</source>
+        <translation>Log File</translation>
+    </message>
+    <message>
+        <source>Open Log File</source>
+        <translation>Open Log File</translation>
+    </message>
+    <message>
+        <source>Log Files (*.xml)</source>
+        <translation>Log Files (*.xml)</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Operation Time</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Server Name</source>
+        <translation>Server Name</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>Channel Name</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Alarm Notation</source>
+        <translation>Alarm Notation</translation>
+    </message>
+    <message>
+        <source>Operation time</source>
+        <translation>Operation time</translation>
+    </message>
+    <message>
+        <source>Major Type</source>
+        <translation>Major Type</translation>
+    </message>
+    <message>
+        <source>Minor Type</source>
+        <translation>Minor Type</translation>
+    </message>
+    <message>
+        <source>Remote Operator</source>
+        <translation>Remote Operator</translation>
+    </message>
+    <message>
+        <source>Local Operator</source>
+        <translation>Local Operator</translation>
+    </message>
+    <message>
+        <source>Remote Host Address</source>
+        <translation>Remote Host Address</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Log File is not match!</source>
+        <translation>Log File is not match!</translation>
+    </message>
+    <message>
+        <source>Remote Log</source>
+        <translation>Remote Log</translation>
+    </message>
+    <message>
+        <source>Local Log</source>
+        <translation>Local Log</translation>
+    </message>
+    <message>
+        <source> is not exist.</source>
+        <translation> is not exist.</translation>
     </message>
 </context>
 <context>
@@ -3491,6 +4383,18 @@ Do you want to replace it?</translation>
         <source>Operation</source>
         <translation>Operation</translation>
     </message>
+    <message>
+        <source>Holiday date error!</source>
+        <translation>Holiday date error!</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than  end time.</source>
+        <translation>The start time should be earlier than  end time.</translation>
+    </message>
+    <message>
+        <source>The time cross.</source>
+        <translation>The time cross.</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -3933,6 +4837,114 @@ Event</translation>
     <message>
         <source>Set Unarmed</source>
         <translation>Set Unarmed</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>PTZ Control</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Playback Remote File</source>
+        <translation>Playback Remote File</translation>
+    </message>
+    <message>
+        <source>Download Remote File</source>
+        <translation>Download Remote File</translation>
+    </message>
+    <message>
+        <source>Remote Record</source>
+        <translation>Remote Record</translation>
+    </message>
+    <message>
+        <source>Voice Talk</source>
+        <translation>Voice Talk</translation>
+    </message>
+    <message>
+        <source>Synchronize Time</source>
+        <translation>Synchronize Time</translation>
+    </message>
+    <message>
+        <source>Backup Local Snapshot File</source>
+        <translation>Backup Local Snapshot File</translation>
+    </message>
+    <message>
+        <source>Backup Local Record File</source>
+        <translation>Backup Local Record File</translation>
+    </message>
+    <message>
+        <source>Device Parameter Configuration</source>
+        <translation>Device Parameter Configuration</translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation>Broadcast</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Send Email</translation>
+    </message>
+    <message>
+        <source>Set Record Schedule</source>
+        <translation>Set Record Schedule</translation>
+    </message>
+    <message>
+        <source>Group Management</source>
+        <translation>Group Management</translation>
+    </message>
+    <message>
+        <source>Close Software</source>
+        <translation>Close Software</translation>
+    </message>
+    <message>
+        <source>Local Parameters Settings</source>
+        <translation>Local Parameters Settings</translation>
+    </message>
+    <message>
+        <source>Emap Parameter Configuration</source>
+        <translation>Emap Parameter Configuration</translation>
+    </message>
+    <message>
+        <source>Import | Export Configuration File</source>
+        <translation>Import | Export Configuration File</translation>
+    </message>
+    <message>
+        <source>Operator All Logs</source>
+        <translation>Operator All Logs</translation>
+    </message>
+    <message>
+        <source>Operator All Users</source>
+        <translation>Operator All Users</translation>
+    </message>
+    <message>
+        <source>Operate TVwall</source>
+        <translation>Operate TVwall</translation>
+    </message>
+    <message>
+        <source>Stream Media Server Management</source>
+        <translation>Stream Media Server Management</translation>
+    </message>
+    <message>
+        <source>NVR Management</source>
+        <translation>NVR Management</translation>
+    </message>
+    <message>
+        <source>Decoder Management</source>
+        <translation>Decoder Management</translation>
+    </message>
+    <message>
+        <source>TVwall Parameter Configuration</source>
+        <translation>TVwall Parameter Configuration</translation>
     </message>
 </context>
 <context>
@@ -5667,6 +6679,38 @@ Event</translation>
         <source>Are you sure you want to delete this user ?</source>
         <translation>Are you sure you want to delete this user ?</translation>
     </message>
+    <message>
+        <source>Quota Settings</source>
+        <translation>Quota Settings</translation>
+    </message>
+    <message>
+        <source>Alarm In Action Settings</source>
+        <translation>Alarm In Action Settings</translation>
+    </message>
+    <message>
+        <source>PIR Alarm Action Settings</source>
+        <translation>PIR Alarm Action Settings</translation>
+    </message>
+    <message>
+        <source>Wireless Alarm Action Settings</source>
+        <translation>Wireless Alarm Action Settings</translation>
+    </message>
+    <message>
+        <source>Emergency Alarm Action Settings</source>
+        <translation>Emergency Alarm Action Settings</translation>
+    </message>
+    <message>
+        <source>eSATA And miniSAS Usage</source>
+        <translation>eSATA And miniSAS Usage</translation>
+    </message>
+    <message>
+        <source>NTP Settings</source>
+        <translation>NTP Settings</translation>
+    </message>
+    <message>
+        <source>DDNS Settings</source>
+        <translation>DDNS Settings</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -6591,6 +7635,630 @@ Event</translation>
     <message>
         <source>Camera </source>
         <translation>Camera </translation>
+    </message>
+</context>
+<context>
+    <name>UiHolidayConfig</name>
+    <message>
+        <source>Enable Holiday</source>
+        <translation>Enable Holiday</translation>
+    </message>
+    <message>
+        <source>Holiday Name:</source>
+        <translation>Holiday Name:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>By Month</translation>
+    </message>
+    <message>
+        <source>By Week</source>
+        <translation>By Week</translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation>By Day</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Start Date:</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>The first</source>
+        <translation>The first</translation>
+    </message>
+    <message>
+        <source>The second</source>
+        <translation>The second</translation>
+    </message>
+    <message>
+        <source>The third</source>
+        <translation>The third</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation>Fourth</translation>
+    </message>
+    <message>
+        <source>The last</source>
+        <translation>The last</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>End Date:</translation>
+    </message>
+</context>
+<context>
+    <name>CHolidayConfig</name>
+    <message>
+        <source>Holiday name cannot be empty.</source>
+        <translation>Holiday name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Holiday name cannot contain the following symbol (&apos;).</source>
+        <translation>Holiday name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Holiday name is too long.</source>
+        <translation>Holiday name is too long.</translation>
+    </message>
+    <message>
+        <source>Edit Holiday</source>
+        <translation>Edit Holiday</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskQuotaCfgClass</name>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Total Space:</source>
+        <translation>Total Space:</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Quota For Record:</source>
+        <translation>Quota For Record:</translation>
+    </message>
+    <message>
+        <source>Quota For Picture:</source>
+        <translation>Quota For Picture:</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskQuotaCfg</name>
+    <message>
+        <source>Camera </source>
+        <translation>Camera </translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation>IP Camera </translation>
+    </message>
+    <message>
+        <source>Max record &amp; image capacity of all channels exceeds the total HDD capacity.</source>
+        <translation>Max record &amp; image capacity of all channels exceeds the total HDD capacity.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgAlarmAction</name>
+    <message>
+        <source>PTZ Linkage</source>
+        <translation>PTZ Linkage</translation>
+    </message>
+    <message>
+        <source>Channel No.:</source>
+        <translation>Channel No.:</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation>Patrol</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Audio Warning</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Email Linkage</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Upload to Center</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Warning on Monitor</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Trigger Alarm Output</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>Trigger Recording</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>Upload Picture To FTP</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmAction</name>
+    <message>
+        <source>Camera </source>
+        <translation>Camera </translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation>IP Camera </translation>
+    </message>
+</context>
+<context>
+    <name>CAuxAlarmAction</name>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Audio Warning</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Email Linkage</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Upload to Center</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Warning on Monitor</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>Upload Picture To FTP</translation>
+    </message>
+    <message>
+        <source>Wireless Audible and Visual Alarm</source>
+        <translation>Wireless Audible and Visual Alarm</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Trigger Alarm Output</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>Trigger Recording</translation>
+    </message>
+    <message>
+        <source>Analog AlarmOut </source>
+        <translation>Analog AlarmOut </translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation>Camera </translation>
+    </message>
+</context>
+<context>
+    <name>ESATASASUsage</name>
+    <message>
+        <source>eSATA:</source>
+        <translation>eSATA:</translation>
+    </message>
+    <message>
+        <source>Record / Snapshot</source>
+        <translation>Record / Snapshot</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>miniSAS:</source>
+        <translation>miniSAS:</translation>
+    </message>
+    <message>
+        <source>eSATA </source>
+        <translation>eSATA </translation>
+    </message>
+    <message>
+        <source>miniSAS </source>
+        <translation>miniSAS </translation>
+    </message>
+</context>
+<context>
+    <name>CDDNSSettings</name>
+    <message>
+        <source>VelmarDDNS</source>
+        <translation>VelmarDDNS</translation>
+    </message>
+    <message>
+        <source>Failed to read the DDNS status.</source>
+        <translation>Failed to read the DDNS status.</translation>
+    </message>
+    <message>
+        <source>Update Success!</source>
+        <translation>Update Success!</translation>
+    </message>
+    <message>
+        <source>DDNS is updating!</source>
+        <translation>DDNS is updating!</translation>
+    </message>
+    <message>
+        <source>Reading the DDNS status...</source>
+        <translation>Reading the DDNS status...</translation>
+    </message>
+    <message>
+        <source>Dyndns</source>
+        <translation>Dyndns</translation>
+    </message>
+    <message>
+        <source>PeanutHull</source>
+        <translation>PeanutHull</translation>
+    </message>
+    <message>
+        <source>No-IP</source>
+        <translation>No-IP</translation>
+    </message>
+    <message>
+        <source>Server address cannot be empty.</source>
+        <translation>Server address cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Server address cannot contain the following symbol (').</source>
+        <translation>Server address cannot contain the following symbol (').</translation>
+    </message>
+</context>
+<context>
+    <name>CNTPSettings</name>
+    <message>
+        <source>NTP port ranges from 1 to 65535.</source>
+        <translation>NTP port ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>NTP synchronization interval ranges from 1 to 10080.</source>
+        <translation>NTP synchronization interval ranges from 1 to 10080.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>(GMT-12:00)Eniwetok, Kwajalein</source>
+        <translation>(GMT-12:00)Eniwetok, Kwajalein</translation>
+    </message>
+    <message>
+        <source>(GMT-11:00) Midway Island, Samoa</source>
+        <translation>(GMT-11:00) Midway Island, Samoa</translation>
+    </message>
+    <message>
+        <source>(GMT-10:00) Hawaii</source>
+        <translation>(GMT-10:00) Hawaii</translation>
+    </message>
+    <message>
+        <source>(GMT-09:00) Alaska</source>
+        <translation>(GMT-09:00) Alaska</translation>
+    </message>
+    <message>
+        <source>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</source>
+        <translation>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</translation>
+    </message>
+    <message>
+        <source>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</source>
+        <translation>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</translation>
+    </message>
+    <message>
+        <source>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</source>
+        <translation>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</translation>
+    </message>
+    <message>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
+        <translation>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</translation>
+    </message>
+    <message>
+        <source>(GMT-04:30) Caracas</source>
+        <translation>(GMT-04:30) Caracas</translation>
+    </message>
+    <message>
+        <source>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</source>
+        <translation>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</translation>
+    </message>
+    <message>
+        <source>(GMT-03:30) Newfoundland</source>
+        <translation>(GMT-03:30) Newfoundland</translation>
+    </message>
+    <message>
+        <source>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</source>
+        <translation>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</translation>
+    </message>
+    <message>
+        <source>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</source>
+        <translation>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</translation>
+    </message>
+    <message>
+        <source>(GMT-01:00) Azores, Cape Verde Islands</source>
+        <translation>(GMT-01:00) Azores, Cape Verde Islands</translation>
+    </message>
+    <message>
+        <source>(GMT) Dublin, Edinburgh, London</source>
+        <translation>(GMT) Dublin, Edinburgh, London</translation>
+    </message>
+    <message>
+        <source>(GMT) Casablanca, Monrovia, Lisbon</source>
+        <translation>(GMT) Casablanca, Monrovia, Lisbon</translation>
+    </message>
+    <message>
+        <source>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</source>
+        <translation>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</translation>
+    </message>
+    <message>
+        <source>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</source>
+        <translation>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</translation>
+    </message>
+    <message>
+        <source>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</source>
+        <translation>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</translation>
+    </message>
+    <message>
+        <source>(GMT+03:30) Teheran</source>
+        <translation>(GMT+03:30) Teheran</translation>
+    </message>
+    <message>
+        <source>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</source>
+        <translation>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</translation>
+    </message>
+    <message>
+        <source>(GMT+04:30) Kabul</source>
+        <translation>(GMT+04:30) Kabul</translation>
+    </message>
+    <message>
+        <source>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</source>
+        <translation>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</translation>
+    </message>
+    <message>
+        <source>(GMT+05:30) Madras, Bombay, New Delhi</source>
+        <translation>(GMT+05:30) Madras, Bombay, New Delhi</translation>
+    </message>
+    <message>
+        <source>(GMT+05:45) Kathmandu</source>
+        <translation>(GMT+05:45) Kathmandu</translation>
+    </message>
+    <message>
+        <source>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</source>
+        <translation>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</translation>
+    </message>
+    <message>
+        <source>(GMT+06:30) Rangoon</source>
+        <translation>(GMT+06:30) Rangoon</translation>
+    </message>
+    <message>
+        <source>(GMT+07:00) Bangkok, Hanoi, Jakarta</source>
+        <translation>(GMT+07:00) Bangkok, Hanoi, Jakarta</translation>
+    </message>
+    <message>
+        <source>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</source>
+        <translation>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</translation>
+    </message>
+    <message>
+        <source>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</source>
+        <translation>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</translation>
+    </message>
+    <message>
+        <source>(GMT+09:30) Darwin, Arteleku</source>
+        <translation>(GMT+09:30) Darwin, Arteleku</translation>
+    </message>
+    <message>
+        <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
+        <translation>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
+    </message>
+    <message>
+        <source>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</source>
+        <translation>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</translation>
+    </message>
+    <message>
+        <source>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</source>
+        <translation>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</translation>
+    </message>
+    <message>
+        <source>(GMT+13:00) Nuku'alofa</source>
+        <translation>(GMT+13:00) Nuku'alofa</translation>
+    </message>
+    <message>
+        <source>Server name cannot be empty.</source>
+        <translation>Server name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Server name cannot contain the following symbol (').</source>
+        <translation>Server name cannot contain the following symbol (').</translation>
+    </message>
+    <message>
+        <source>Port cannot be empty.</source>
+        <translation>Port cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Port range is 1 to 65535.</source>
+        <translation>Port range is 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Interval cannot be empty.</source>
+        <translation>Interval cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Synchronization interval ranges from 1 to 10080.</source>
+        <translation>Synchronization interval ranges from 1 to 10080.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDDNSSettings</name>
+    <message>
+        <source>Enable DDNS</source>
+        <translation>Enable DDNS</translation>
+    </message>
+    <message>
+        <source>Protocol Type:</source>
+        <translation>Protocol Type:</translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation>Server Address:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Domain:</source>
+        <translation>Domain:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNTPSettings</name>
+    <message>
+        <source>Enable NTP</source>
+        <translation>Enable NTP</translation>
+    </message>
+    <message>
+        <source>Server Adress:</source>
+        <translation>Server Adress:</translation>
+    </message>
+    <message>
+        <source>NTP Port:</source>
+        <translation>NTP Port:</translation>
+    </message>
+    <message>
+        <source>Synchronize Every:</source>
+        <translation>Synchronize Every:</translation>
+    </message>
+    <message>
+        <source>Minute(s)</source>
+        <translation>Minute(s)</translation>
+    </message>
+    <message>
+        <source>Select Time Zone:</source>
+        <translation>Select Time Zone:</translation>
+    </message>
+    <message>
+        <source>GMT:</source>
+        <translation>GMT:</translation>
+    </message>
+    <message>
+        <source>Hour(s)</source>
+        <translation>Hour(s)</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Adjust</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -38,8 +40,9 @@ void OnTerminationSignal(int)
     [[maybe_unused]] const ssize_t written = ::write(g_signalSockets[0], &byte, 1);
 }
 
-// SIGTERM and SIGINT close the main window, so the usual shut-down runs; before the main
-// window is up they close the dialog being shown (log-in) and the start goes no further.
+// SIGTERM, SIGINT and SIGHUP (the session ends) close the main window, so the usual
+// shut-down runs; before the main window is up they close the dialog being shown (log-in)
+// and the start goes no further.
 std::unique_ptr<QSocketNotifier> WatchTerminationSignals(CVanticApplication& app,
                                                          const QWidget* const& pMainWindow)
 {
@@ -69,7 +72,30 @@ std::unique_ptr<QSocketNotifier> WatchTerminationSignals(CVanticApplication& app
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
     return pNotifier;
+}
+
+// Set while the event loop runs; exit() called then comes from inside the toolkit.
+std::atomic<bool> g_bInEventLoop{false};
+
+// Qt ends the process with exit() when the display connection breaks (the X session
+// ended). The static objects would then go while the windows, pages and threads still use
+// them: the log-out row and the page windows are written, and the process ends here.
+void EndOnExitFromTheLoop()
+{
+    if (!g_bInEventLoop.exchange(false))
+        return;
+    CStartupHooks& hooks = GetStartupHooks();
+    if (hooks.saveRestore)
+        hooks.saveRestore();
+    if (hooks.logLogout)
+        hooks.logLogout();
+    WriteLog(Vantic::LOG_LEVEL_ERR, __FILE__, __LINE__,
+             "[kd][main]Client ends: the display connection was lost");
+    Vantic::LogCloseTarget(Vantic::LOG_TARGET_FILE);
+    std::fflush(nullptr);
+    ::_exit(1);
 }
 
 // Stands in for the main window until the application shell provides one.
@@ -170,13 +196,18 @@ int RunClient(CVanticApplication& app, std::string& stateDump)
         QMetaObject::invokeMethod(&app, [&app] { emit app.SignalCloseWindow(); },
                                   Qt::QueuedConnection);
 
+    static const bool s_exitGuarded = std::atexit(&EndOnExitFromTheLoop) == 0;
+    g_bInEventLoop = s_exitGuarded;
     try {
         app.exec();
+        g_bInEventLoop = false;
     } catch (const Vantic::CError&) {
+        g_bInEventLoop = false;
         if (hooks.dumpState)
             stateDump = hooks.dumpState();
         throw;
     } catch (const std::bad_alloc&) {
+        g_bInEventLoop = false;
         if (hooks.dumpState)
             stateDump = hooks.dumpState();
         throw;

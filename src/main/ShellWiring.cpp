@@ -113,8 +113,11 @@ void InitModuleWithAbilityType(int logLevel, int deviceAbilityType,
 void LogLogout()
 {
     USER_DATA user;
-    if (CUserMgr::GetInstance()->GetCurrentUser(user))
-        WriteSystemLog(kSystemLogLogout, QObject::tr("User Logout"), user.LSH);
+    if (!CUserMgr::GetInstance()->GetCurrentUser(user))
+        return;
+    WriteSystemLog(kSystemLogLogout, QObject::tr("User Logout"), user.LSH);
+    // Written now, before anything is torn down: a fault later in the shut-down keeps it.
+    CLocalLogMgr::GetInstance()->Flush();
 }
 
 void ShowSplash()
@@ -163,11 +166,12 @@ QWidget* CreateMainWindow(CVanticApplication& app)
 
 void ReleaseUi()
 {
+    // Pages and their windows first: their destructors still reach the shared models.
+    CPageMgr::GetInstance()->DeleteAllPages();
+    GetDragFrameMgr()->ReleaseFrames();
     if (g_bModelsCreated)
         CModelMgr::GetInstance()->DeleteAllModels();
     g_bModelsCreated = false;
-    CPageMgr::GetInstance()->DeleteAllPages();
-    GetDragFrameMgr()->ReleaseFrames();
     ClientConfiguration().Clear();
 }
 
@@ -200,6 +204,7 @@ void WireShellHooks()
     };
     hooks.login = &LoginAtStartup;
     hooks.logLogout = &LogLogout;
+    hooks.saveRestore = [] { GetDragFrameMgr()->SaveRestore(CMainWindow::RestoreFilePath()); };
     hooks.showSplash = &ShowSplash;
     hooks.restoreSplash = &RestoreSplash;
     hooks.startLoginThreads = [] { StartLoginThreads(LoginThreads()); };

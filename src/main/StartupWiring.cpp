@@ -1,5 +1,6 @@
 #include "StartupWiring.h"
 
+#include "ClientLogWiring.h"
 #include "ServicesWiring.h"
 #include "ShellWiring.h"
 
@@ -9,18 +10,23 @@
 #include "module/InfoMgr/DataProcess/BaseProcessThread.h"
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DataProcess/DataBaseStartup.h"
+#include "module/InfoMgr/DataProcess/DataProcessUtil.h"
+#include "module/InfoMgr/DataProcess/DiskSpace.h"
 #include "module/InitModule/InitModule.h"
 #include "module/PreviewEx/SoundControler.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/Utilities/ModuleUtil.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/ChaseDialog.h"
 #include "ui/Public/ScheduleStore/RecordScheduleStore.h"
 #include "ui/Public/UiCommon.h"
 #include "ui/VanticApplication/StartupHooks.h"
 #include "ui/VanticApplication/StartupMessage.h"
 
+#include <QApplication>
 #include <QObject>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Vantic;
@@ -42,6 +48,36 @@ namespace {
 // The schedule editor's templates, from the module start to its finish.
 std::unique_ptr<CRecordScheduleStore> g_pScheduleStore;
 
+// The operator has been told that the disk is full, and not yet that it has room again.
+bool g_bDiskFullTold = false;
+
+QString DiskFullText()
+{
+    const std::string folder = GetExeDir();
+    const std::int64_t freeBytes = std::max<std::int64_t>(0, CDiskSpace::FreeBytes(folder));
+    return QObject::tr("The disk holding the application folder \"%1\" is full: %2 MB free, "
+                       "at least %3 MB are needed.\nFree space on it. The client keeps running; "
+                       "the alarms and logs it cannot write are held\nand written when there "
+                       "is room.")
+        .arg(QString::fromLocal8Bit(folder.c_str()))
+        .arg(freeBytes / (1024 * 1024))
+        .arg(CDiskSpace::kNeededFreeBytes / (1024 * 1024));
+}
+
+// On the GUI thread: once when the disk fills, once when it has room again.
+void OnDiskSpaceChanged(bool full)
+{
+    if (full == g_bDiskFullTold)
+        return;
+    g_bDiskFullTold = full;
+    const QString text =
+        full ? DiskFullText()
+             : QObject::tr("The disk holding the application folder has room again; what "
+                           "was held is written now.");
+    if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+        pBusiness->ShowEventInformation(text, nullptr);
+}
+
 } // namespace
 
 void WireStartupHooks()
@@ -55,6 +91,16 @@ void WireStartupHooks()
 
     hooks.checkDatabases = [] {
         SetDataBaseDir(GetExeDir());
+        // A full disk is said first, and the start goes on: the databases are read, and what
+        // cannot be written waits.
+        CDiskSpace::SetListener([](bool full) {
+            QMetaObject::invokeMethod(qApp, [full] { OnDiskSpaceChanged(full); },
+                                      Qt::QueuedConnection);
+        });
+        if (CDiskSpace::IsShort(GetExeDir())) {
+            g_bDiskFullTold = true;
+            ShowStartupMessage(QObject::tr("Vantic"), DiskFullText());
+        }
         QString errorText;
         // A damaged "NetSys.db" is thrown; the application answers it with the repair.
         // Upgrades run on their thread while the busy window is up.
@@ -76,6 +122,17 @@ void WireStartupHooks()
         InitModule(logLevel);
         g_pScheduleStore = std::make_unique<CRecordScheduleStore>();
         SetScheduleTemplateStore(g_pScheduleStore.get());
+        // Passwords sealed under another account's key read as empty: every device would
+        // fail its login with a wrong password and only the log would say why.
+        if (const int unreadable = UnreadablePasswordCount(); unreadable > 0) {
+            ShowStartupMessage(
+                QObject::tr("Vantic"),
+                QObject::tr("%1 stored password(s) of devices and servers were sealed under "
+                            "another user account and cannot be read by this one. Enter them "
+                            "again in the device settings; until then those devices cannot "
+                            "log in. The stored passwords stay as they are until then.")
+                    .arg(unreadable));
+        }
     };
     // The second line of the error report: what played and cycled when it broke.
     hooks.dumpState = [] { return CPreviewMgr::GetInstance()->DumpState(); };
@@ -92,6 +149,7 @@ void WireStartupHooks()
         pAlarmLog.reset();
     };
     hooks.finiModule = [] {
+        CDiskSpace::SetListener(nullptr);
         SetScheduleTemplateStore(nullptr);
         g_pScheduleStore.reset();
         FiniModule();
@@ -101,4 +159,5 @@ void WireStartupHooks()
     // After the module start: the shell wraps it with the device library's local configuration.
     WireShellHooks();
     WireServiceHooks();
+    WireClientLogScreens();
 }

@@ -9,6 +9,7 @@
 #include "module/Public/Error.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 #include "module/Public/Utilities/TextUtil.h"
+#include "module/Security/CoreDumps.h"
 #include "ui/Public/UiCommon.h"
 #include "ui/VanticApplication/ExceptionLog.h"
 #include "ui/VanticApplication/StartupHooks.h"
@@ -42,6 +43,8 @@ void EndLog()
 
 int main(int argc, char** argv)
 {
+    // Before any password is read or typed.
+    const bool coreDumpsOff = RestrictCoreDumps();
     LogInit();
     // A site on other server ports (the simulator, a lab) names them at start-up.
     CModuleContext::Current().SetServerPorts(ServerPortsFromEnvironment());
@@ -50,6 +53,9 @@ int main(int argc, char** argv)
     char logFolderBuffer[260] = {};
     CopyPath(logFolderBuffer, logFolder);
     LogOpenTarget(LOG_TARGET_FILE, logFolder.empty() ? nullptr : logFolderBuffer, 0, 0);
+    if (!coreDumpsOff)
+        WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
+                 "[kd][main]Core dumps stay on: they may hold passwords");
 
     // Qt aborts when its platform cannot start; say why and end cleanly instead.
     const std::string noDisplay = CheckDisplayPlatform();

@@ -1,6 +1,8 @@
 // Runs the built client as the operator would, in a temporary application folder.
 #include "module/InfoMgr/DataProcess/SQLite3Database.h"
 #include "module/InfoMgr/DataProcess/SQLite3Recordset.h"
+#include "module/Security/SecretKeyStore.h"
+#include "module/Security/SecretProtector.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -26,15 +30,20 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_appDir.isValid());
+        PrepareFolder(m_appDir.path());
+    }
+    // The shipped databases and a super user who logs in automatically, so the start-up
+    // asks nothing.
+    static void PrepareFolder(const QString& folder)
+    {
         const QString shipped = VanticTest::BuildAppDir();
-        ASSERT_TRUE(QDir(m_appDir.path()).mkpath("maintain"));
+        ASSERT_TRUE(QDir(folder).mkpath("maintain"));
         for (const char* name : {"NetSys.db", "ResourceSys.db", "maintain/NetSys.db.benchmark",
                                  "maintain/ResourceSys.db.benchmark"}) {
-            ASSERT_TRUE(QFile::copy(shipped + "/" + name, m_appDir.path() + "/" + name)) << name;
+            ASSERT_TRUE(QFile::copy(shipped + "/" + name, folder + "/" + name)) << name;
         }
-        // A super user who logs in automatically, so the start-up asks nothing.
         Vantic::CSQLite3Database database;
-        database.Open((m_appDir.path() + "/NetSys.db").toStdString());
+        database.Open((folder + "/NetSys.db").toStdString());
         ASSERT_TRUE(database.Exec("INSERT INTO TInfo_User (Name, Password, Type) "
                                   "VALUES ('root', 'unused', 0)"));
         // The operator's own settings row, which a database upgrade keeps.
@@ -45,10 +54,10 @@ protected:
         database.Close();
     }
 
-    void Start(QProcess& process)
+    void Start(QProcess& process, const QString& folder = QString())
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("VANTIC_APP_DIR", m_appDir.path());
+        environment.insert("VANTIC_APP_DIR", folder.isEmpty() ? m_appDir.path() : folder);
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         Start(process, environment);
     }
@@ -59,17 +68,22 @@ protected:
         ASSERT_TRUE(process.waitForStarted(kProcessTimeoutMs));
     }
     // The client writes "Client started" once its event loop is about to run;
-    // waits until that has happened count times in this folder.
+    // how often that has happened in a folder.
+    static int StartedCount(const QString& folder)
+    {
+        int started = 0;
+        for (const QString& name : QDir(folder + "/Log").entryList(QDir::Files)) {
+            QFile file(folder + "/Log/" + name);
+            if (file.open(QIODevice::ReadOnly))
+                started += static_cast<int>(file.readAll().count("Client started"));
+        }
+        return started;
+    }
+    // Waits until the client has started count times in this folder.
     bool WaitStarted(int count, int timeoutMs = kProcessTimeoutMs)
     {
-        return VanticTest::WaitUntil(
-            [&] {
-                int started = 0;
-                for (const QString& name : QDir(m_appDir.path() + "/Log").entryList(QDir::Files))
-                    started += static_cast<int>(ReadLog(name).count("Client started"));
-                return started >= count;
-            },
-            timeoutMs);
+        return VanticTest::WaitUntil([&] { return StartedCount(m_appDir.path()) >= count; },
+                                     timeoutMs);
     }
     QString ReadLog(const QString& name) const
     {
@@ -91,23 +105,38 @@ protected:
 
 } // namespace
 
+// A termination request, or the end of the session (SIGHUP), ends the client in order.
 TEST_F(ClientProcessTest, WritesTheLogAndEndsOnTermination)
 {
-    QProcess client;
-    Start(client);
-    ASSERT_TRUE(WaitStarted(1)) << client.readAllStandardError().constData();
-    ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
-    ASSERT_TRUE(client.waitForFinished(kProcessTimeoutMs));
-    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(client.exitCode(), 0);
+    int started = 0;
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QProcess client;
+        Start(client);
+        ASSERT_TRUE(WaitStarted(++started)) << client.readAllStandardError().constData();
+        // A core would hold passwords: the client makes none.
+        QFile limits(QString("/proc/%1/limits").arg(client.processId()));
+        ASSERT_TRUE(limits.open(QIODevice::ReadOnly));
+        const QString coreLimit = QString::fromLatin1(limits.readAll())
+                                      .split('\n')
+                                      .filter("Max core file size")
+                                      .value(0)
+                                      .simplified();
+        EXPECT_EQ(coreLimit, "Max core file size 0 0 bytes");
+        ::kill(static_cast<pid_t>(client.processId()), signal);
+        ASSERT_TRUE(client.waitForFinished(kProcessTimeoutMs));
+        EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(client.exitCode(), 0);
 
-    const QStringList lines = ReadLog("ClientLog_1_W.log").split("\r\n", Qt::SkipEmptyParts);
-    ASSERT_GE(lines.size(), 2);
-    const QRegularExpression form(
-        R"(^\[\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}\]\[(ERR|DBG|INF)\] .+$)");
-    for (const QString& line : lines)
-        EXPECT_TRUE(form.match(line).hasMatch()) << line.toStdString();
-    EXPECT_TRUE(lines.last().endsWith("Client ends"));
+        const QStringList lines =
+            ReadLog("ClientLog_1_W.log").split("\r\n", Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 2);
+        const QRegularExpression form(
+            R"(^\[\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}\]\[(ERR|DBG|INF)\] .+$)");
+        for (const QString& line : lines)
+            EXPECT_TRUE(form.match(line).hasMatch()) << line.toStdString();
+        EXPECT_TRUE(lines.last().endsWith("Client ends"));
+    }
 }
 
 TEST_F(ClientProcessTest, SecondStartIsRefusedAndACrashLeavesNoStaleGuard)
@@ -232,4 +261,189 @@ TEST_F(ClientProcessTest, ANewApplicationFolderIsSeededAndTheStartSaysWhatItUses
     EXPECT_TRUE(log.contains("application folder " + folder + "/")) << log.toStdString();
     EXPECT_TRUE(log.contains("databases " + folder + "/NetSys.db")) << log.toStdString();
     EXPECT_TRUE(log.contains("loaded 0 devices"));
+}
+
+// Stopped by a termination signal, the client ends in order every time: a clean exit, the
+// logout row written and the page windows saved for the next start. Every page type is open
+// in every other run (in the main window and in a page window of its own); in the others
+// only the control panel is, and the pages made at the start stay without a window. The
+// database holds groups, so the pages' lists follow the shared models.
+TEST_F(ClientProcessTest, TerminationEndsInOrderTwentyTimes)
+{
+    const QByteArray everyPage = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Vantic>
+  <Views Screen="0" ViewType="4" WindowFullScreen="0" X="0" Y="0" Width="1024" Height="768">
+    <View>1</View><View>2</View><View>18</View><View>19</View><View>20</View>
+    <View>4</View><View>5</View><View>7</View><View>10</View>
+  </Views>
+  <Views Screen="0" ViewType="16" WindowFullScreen="0" X="40" Y="40" Width="1024" Height="768">
+    <View>16</View>
+  </Views>
+</Vantic>
+)";
+    const QByteArray controlPanel = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Vantic>
+  <Views Screen="0" ViewType="1" WindowFullScreen="0" X="0" Y="0" Width="1024" Height="768">
+    <View>1</View>
+  </Views>
+</Vantic>
+)";
+    // A few clients at a time, each in a folder of its own, so the runs fit a loaded machine.
+    constexpr int kFolders = 4;
+    constexpr int kRounds = 5;
+    std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    for (int i = 0; i < kFolders; ++i) {
+        folders.push_back(std::make_unique<QTemporaryDir>());
+        ASSERT_TRUE(folders.back()->isValid());
+        PrepareFolder(folders.back()->path());
+        Vantic::CSQLite3Database database;
+        database.Open((folders.back()->path() + "/NetSys.db").toStdString());
+        ASSERT_TRUE(database.Exec("INSERT INTO TInfo_Group (Name, GroupIndex) "
+                                  "VALUES ('Hall', '1'), ('Yard', '2')"));
+    }
+    const std::string logouts =
+        "SELECT COUNT(*) FROM TLog_System WHERE Content = 'User Logout'";
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(round);
+        const QByteArray& layout = round % 2 == 1 ? everyPage : controlPanel;
+        std::vector<std::unique_ptr<QProcess>> clients;
+        for (const auto& pFolder : folders) {
+            QFile restore(pFolder->path() + "/ClientRestore.xml");
+            ASSERT_TRUE(restore.open(QIODevice::WriteOnly));
+            // The mark shows whether the run wrote the file again.
+            restore.write(layout + "<!-- read by the start -->\n");
+            restore.close();
+            clients.push_back(std::make_unique<QProcess>());
+            Start(*clients.back(), pFolder->path());
+        }
+        for (int i = 0; i < kFolders; ++i) {
+            const QString folder = folders[i]->path();
+            QProcess& client = *clients[i];
+            ASSERT_TRUE(VanticTest::WaitUntil([&] { return StartedCount(folder) >= round; },
+                                              kProcessTimeoutMs))
+                << client.readAllStandardError().constData();
+            ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
+        }
+        for (int i = 0; i < kFolders; ++i) {
+            const QString folder = folders[i]->path();
+            QProcess& client = *clients[i];
+            // Waiting for the others may have seen it end already.
+            ASSERT_TRUE(client.state() == QProcess::NotRunning
+                        || client.waitForFinished(kProcessTimeoutMs));
+            EXPECT_EQ(client.exitStatus(), QProcess::NormalExit) << "folder " << i;
+            EXPECT_EQ(client.exitCode(), 0) << "folder " << i;
+            EXPECT_EQ(QueryInt(folder + "/NetSys.db", logouts), round) << "folder " << i;
+            QFile restore(folder + "/ClientRestore.xml");
+            ASSERT_TRUE(restore.open(QIODevice::ReadOnly));
+            const QString saved = QString::fromUtf8(restore.readAll());
+            EXPECT_FALSE(saved.contains("read by the start")) << "not written in folder " << i;
+            if (&layout == &everyPage) {
+                for (int pageType : {1, 2, 4, 5, 7, 10, 16, 18, 19, 20})
+                    EXPECT_TRUE(saved.contains(QString("<View>%1</View>").arg(pageType)))
+                        << pageType << "\n" << saved.toStdString();
+            }
+        }
+    }
+}
+
+// An application folder used under another account: its device passwords were sealed under
+// that account's key. The start says so once, in words, and the stored passwords stay.
+TEST_F(ClientProcessTest, PasswordsSealedUnderAnotherAccountAreNamedOnceAndKept)
+{
+    QTemporaryDir otherAccount;
+    QTemporaryDir thisAccount;
+    ASSERT_TRUE(otherAccount.isValid() && thisAccount.isValid());
+    Vantic::CSecretKeyStore::Configure(otherAccount.filePath("Vantic/secret.key"),
+                                       Vantic::CSecretKeyStore::NeverUseKeyring);
+    std::string sealed;
+    ASSERT_TRUE(Vantic::CSecretProtector::Protect("12345", sealed));
+    Vantic::CSecretKeyStore::Configure(QString(), Vantic::CSecretKeyStore::NeverUseKeyring);
+    const QString netSys = m_appDir.path() + "/NetSys.db";
+    {
+        Vantic::CSQLite3Database database;
+        database.Open(netSys.toStdString());
+        for (const char* name : {"Lobby", "Yard"}) {
+            ASSERT_TRUE(database.Exec(
+                "INSERT INTO TInfo_Device (Name, Address, Port, UserName, UserPwd) VALUES ('"
+                + std::string(name) + "', '127.0.0.1', 1, 'admin', '" + sealed + "')"));
+        }
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VANTIC_APP_DIR", m_appDir.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", thisAccount.path());
+    environment.remove("DBUS_SESSION_BUS_ADDRESS");
+    QProcess client;
+    Start(client, environment);
+    ASSERT_TRUE(WaitStarted(1)) << client.readAllStandardError().constData();
+    ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
+    ASSERT_TRUE(client.waitForFinished(kProcessTimeoutMs));
+    EXPECT_EQ(client.exitCode(), 0);
+    const QString messages = QString::fromLocal8Bit(client.readAllStandardError());
+    EXPECT_EQ(messages.count("sealed under another user account"), 1) << messages.toStdString();
+    EXPECT_TRUE(messages.contains("2 stored password(s)")) << messages.toStdString();
+    Vantic::CSQLite3Database database;
+    database.Open(netSys.toStdString(), Vantic::CSQLite3Database::OpenReadOnly);
+    Vantic::CSQLite3Recordset recordset;
+    ASSERT_TRUE(database.Query("SELECT UserPwd FROM TInfo_Device", recordset));
+    for (; !recordset.IsEOF(); recordset.MoveNext())
+        EXPECT_EQ(recordset.GetString(0), sealed);
+}
+
+// A full disk under the application folder: the start says so (which folder, how much is
+// needed) and the client runs; the databases stay where they are. The disk is a small
+// file system of its own, mounted in a mount namespace of the client's.
+TEST_F(ClientProcessTest, AFullDiskIsNamedAtTheStartAndTheClientRuns)
+{
+    if (QProcess::execute("unshare", {"-rm", "true"}) != 0)
+        GTEST_SKIP() << "no mount namespace for a small file system here";
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString appFolder = outside.path() + "/app";
+    const QString logFolder = outside.path() + "/log";
+    ASSERT_TRUE(QDir().mkpath(appFolder) && QDir().mkpath(logFolder));
+    const QString script = QStringLiteral(R"(
+        mount -t tmpfs -o size=4m tmpfs "$APP" || exit 90
+        cp -r "$SEED/NetSys.db" "$SEED/ResourceSys.db" "$SEED/maintain" "$APP/" || exit 91
+        mkdir "$APP/Log" && mount --bind "$LOGS" "$APP/Log" || exit 92
+        dd if=/dev/zero of="$APP/filler" bs=64k 2>/dev/null
+        "$CLIENT"
+        code=$?
+        ls "$APP" >&2
+        exit $code
+    )");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("APP", appFolder);
+    environment.insert("SEED", m_appDir.path());
+    environment.insert("LOGS", logFolder);
+    environment.insert("CLIENT", VanticTest::BuildAppDir() + "/vantic");
+    environment.insert("VANTIC_APP_DIR", appFolder);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess shell;
+    shell.setProcessEnvironment(environment);
+    shell.start("unshare", {"-rm", "sh", "-c", script});
+    ASSERT_TRUE(shell.waitForStarted(kProcessTimeoutMs));
+    const auto started = [&] {
+        QFile log(logFolder + "/ClientLog_1_W.log");
+        return log.open(QIODevice::ReadOnly) && log.readAll().contains("Client started");
+    };
+    ASSERT_TRUE(VanticTest::WaitUntil(started, kProcessTimeoutMs))
+        << shell.readAllStandardError().constData();
+    // The client is the shell's child.
+    QFile children(QString("/proc/%1/task/%1/children").arg(shell.processId()));
+    ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+    const pid_t client = static_cast<pid_t>(children.readAll().trimmed().toLongLong());
+    ASSERT_GT(client, 0);
+    ::kill(client, SIGTERM);
+    ASSERT_TRUE(shell.waitForFinished(kProcessTimeoutMs));
+    EXPECT_EQ(shell.exitCode(), 0);
+    const QString messages = QString::fromLocal8Bit(shell.readAllStandardError());
+    EXPECT_TRUE(messages.contains("The disk holding the application folder \"" + appFolder
+                                  + "/\" is full"))
+        << messages.toStdString();
+    EXPECT_TRUE(messages.contains("at least 64 MB are needed")) << messages.toStdString();
+    EXPECT_FALSE(messages.contains("Capture a database exception")) << messages.toStdString();
+    // Nothing was put aside as damaged.
+    EXPECT_TRUE(messages.contains("NetSys.db\n")) << messages.toStdString();
+    EXPECT_FALSE(messages.contains(".bad")) << messages.toStdString();
 }

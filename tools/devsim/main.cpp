@@ -31,6 +31,7 @@ void Usage()
     std::fprintf(stderr,
                  "usage:\n"
                  "  vantic-devsim --site <site.json> [--state <folder>] [--ephemeral]\n"
+                 "                [--no-prepare]   (loops encoded when first asked for)\n"
                  "  vantic-devsim <command> [--state <folder> | --control <port>] [options]\n"
                  "commands:\n"
                  "  status                                 devices, ports and counters\n"
@@ -80,6 +81,8 @@ int RunSimulator(const QStringList& args)
             options.stateFolder = args[++i];
         else if (args[i] == "--ephemeral")
             options.portMode = devsim::PortMode::Ephemeral;
+        else if (args[i] == "--no-prepare")
+            options.prepareVideo = false;
         else {
             Usage();
             return 2;

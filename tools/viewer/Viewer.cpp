@@ -292,6 +292,12 @@ int ShowPictures(QApplication& app, int32_t userId, int channel, const QDateTime
 
 int main(int argc, char** argv)
 {
+    // What the viewer writes (the picture cache) goes to an application folder of its own,
+    // so that two viewers, or a viewer beside a client run in place, do not delete each
+    // other's files.
+    QTemporaryDir scratchFolder;
+    if (qEnvironmentVariableIsEmpty("VANTIC_APP_DIR") && scratchFolder.isValid())
+        qputenv("VANTIC_APP_DIR", QFile::encodeName(scratchFolder.path()));
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -366,6 +372,8 @@ int main(int argc, char** argv)
         options.siteFile = parser.value(siteOption);
         options.stateFolder = stateFolder.path();
         options.portMode = devsim::PortMode::Ephemeral;
+        // Only the shown device's video is made (below), not every camera of the site.
+        options.prepareVideo = false;
         QString error;
         if (!pSimulator->Start(options, &error)) {
             std::fprintf(stderr, "simulator: %s\n", qPrintable(error));
@@ -376,6 +384,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no device %s in the site\n", qPrintable(device));
             return 2;
         }
+        // The device's video is made before a player asks for it, as a device has its
+        // recordings ready: made on the first request, it can take a loaded machine longer
+        // than the player waits for a stream to begin.
+        pSimulator->PrepareVideo(device);
     }
 
     if (!DLK_Init()) {

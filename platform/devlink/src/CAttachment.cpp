@@ -68,13 +68,12 @@ std::shared_ptr<CAttachment> CAttachment::Open(const CSession& session, AttachKi
     }
     CWireReader reader(frame.payload);
     const std::uint32_t attachError = reader.U32();
-    if (frame.type != static_cast<std::uint16_t>(MsgType::AttachResult) || !reader.Done()
-        || !IsKnownError(attachError)) {
+    if (frame.type != static_cast<std::uint16_t>(MsgType::AttachResult) || !reader.Done()) {
         *error = DLK_ERR_BAD_DATA;
         return nullptr;
     }
     if (attachError != DLK_ERR_NONE) {
-        *error = attachError;
+        *error = FromDevice(attachError);
         return nullptr;
     }
     *error = DLK_ERR_NONE;

@@ -123,17 +123,15 @@ std::shared_ptr<CSession> CSession::Login(const std::string& address, std::uint1
     }
     if (!ReadGreeting(fd, deadline, MsgType::LoginResult, &frame, error))
         return nullptr;
-    // A refusal is its error number alone, and only one of the library's own; anything
-    // else is not what a device of ours says.
+    // A refusal is its error number alone; anything else is not what a device of ours says.
     CWireReader result(frame.payload);
     const std::uint32_t loginError = result.U32();
-    if (!result.Ok() || (loginError != DLK_ERR_NONE
-                         && (!result.Done() || !IsKnownError(loginError)))) {
+    if (!result.Ok() || (loginError != DLK_ERR_NONE && !result.Done())) {
         *error = DLK_ERR_BAD_DATA;
         return nullptr;
     }
     if (loginError != DLK_ERR_NONE) {
-        *error = loginError;
+        *error = FromDevice(loginError);
         return nullptr;
     }
     std::uint8_t deviceProof[kProofBytes];
@@ -297,10 +295,10 @@ void CSession::HandleFrame(const Frame& frame)
         auto it = m_pending.find(frame.sequence);
         if (it == m_pending.end())
             return;
-        // A failure carries no output, and its number is one of the library's own.
-        const bool sound = reader.Done() && IsKnownError(error)
-                           && (error == DLK_ERR_NONE || output.empty());
-        it->second->error = sound ? error : DLK_ERR_BAD_DATA;
+        // A failure carries no output; a number outside the library's table is reported
+        // as an unknown device error.
+        const bool sound = reader.Done() && (error == DLK_ERR_NONE || output.empty());
+        it->second->error = sound ? FromDevice(error) : DLK_ERR_BAD_DATA;
         it->second->output = std::move(output);
         it->second->done = true;
         m_replied.notify_all();

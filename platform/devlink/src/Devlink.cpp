@@ -158,11 +158,10 @@ int Resolve(const char* serverAddress, std::uint16_t serverPort, const std::uint
     const std::uint32_t resolveError = reader.U32();
     const std::string address = reader.Text(64);
     const std::uint16_t port = reader.U16();
-    if (frame.type != static_cast<std::uint16_t>(MsgType::ResolveResult) || !reader.Done()
-        || !IsKnownError(resolveError))
+    if (frame.type != static_cast<std::uint16_t>(MsgType::ResolveResult) || !reader.Done())
         return Fail(DLK_ERR_BAD_DATA);
     if (resolveError != DLK_ERR_NONE)
-        return Fail(resolveError);
+        return Fail(FromDevice(resolveError));
     // The caller's buffer holds 65 characters at least (an address of at most 64).
     std::memset(outAddress, 0, 65);
     std::memcpy(outAddress, address.data(), address.size());
@@ -196,6 +195,11 @@ int DLK_SetConnectTime(std::uint32_t waitTimeMs, std::uint32_t tryTimes)
     CLibrary::Instance().SetConnectTimeMs(waitTimeMs > 600000 ? 600000
                                                               : static_cast<int>(waitTimeMs));
     return Succeed();
+}
+
+std::uint32_t DLK_GetConnectTime()
+{
+    return static_cast<std::uint32_t>(CLibrary::Instance().ConnectTimeMs());
 }
 
 int DLK_SetLogToFile(std::int32_t logLevel, const char* logDir, int autoDelete)
@@ -295,7 +299,14 @@ int DLK_GetDVRConfig(std::int32_t userId, std::uint32_t command, std::int32_t ch
     if (!CallExact(userId, Op::GetConfig, channel, command, nullptr, 0, nullptr, outSize,
                    &output))
         return 0;
-    if (output.size() > outSize)
+    // The whole record, or a shorter one whose own size word says so; anything else would
+    // leave the caller's record half old, half new.
+    std::uint32_t declaredBytes = 0;
+    if (output.size() >= sizeof declaredBytes)
+        std::memcpy(&declaredBytes, output.data(), sizeof declaredBytes);
+    if (output.size() != outSize
+        && (output.size() > outSize || output.size() < sizeof declaredBytes
+            || declaredBytes != output.size()))
         return Fail(DLK_ERR_BAD_DATA);
     std::memcpy(outBuffer, output.data(), output.size());
     if (bytesReturned != nullptr)
@@ -325,7 +336,14 @@ int DLK_GetDeviceConfig(std::int32_t userId, std::uint32_t command, std::uint32_
     if (!CallExact(userId, Op::GetDeviceConfig, -1, command, input.Bytes().data(),
                    input.Bytes().size(), nullptr, outSize, &output))
         return 0;
-    if (output.size() > outSize)
+    // The whole record, or a shorter one whose own size word says so; anything else would
+    // leave the caller's record half old, half new.
+    std::uint32_t declaredBytes = 0;
+    if (output.size() >= sizeof declaredBytes)
+        std::memcpy(&declaredBytes, output.data(), sizeof declaredBytes);
+    if (output.size() != outSize
+        && (output.size() > outSize || output.size() < sizeof declaredBytes
+            || declaredBytes != output.size()))
         return Fail(DLK_ERR_BAD_DATA);
     std::memcpy(outBuffer, output.data(), output.size());
     if (statusList != nullptr) {

@@ -141,7 +141,8 @@ static void ReadBatch(CFind& find)
         find.finished = true;
     } else if (state == FindState::Failed) {
         find.failed = true;
-        find.failError = stateError == DLK_ERR_NONE ? DLK_ERR_NOT_PERMITTED : stateError;
+        find.failError =
+            stateError == DLK_ERR_NONE ? DLK_ERR_NOT_PERMITTED : FromDevice(stateError);
     }
 }
 

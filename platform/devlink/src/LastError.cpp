@@ -1,5 +1,6 @@
 #include "LastError.h"
 
+#include "CLibrary.h"
 #include "devlink/Devlink.h"
 
 namespace devlink {
@@ -41,6 +42,7 @@ const ErrorEntry g_errorTexts[] = {
     {DLK_ERR_DEVICE_OFFLINE, "The device is not online at the IP server."},
     {DLK_ERR_VOICE_BUSY, "A voice talk already runs on the device."},
     {DLK_ERR_NO_RECORD, "No recording was found for the time or name."},
+    {DLK_ERR_UNKNOWN_DEVICE, "The device reported an error unknown to this library."},
 };
 
 const ErrorEntry* FindError(std::int64_t error)
@@ -73,6 +75,16 @@ const char* ErrorText(std::int64_t error)
 bool IsKnownError(std::int64_t error)
 {
     return FindError(error) != nullptr;
+}
+
+std::uint32_t FromDevice(std::uint32_t deviceError)
+{
+    if (IsKnownError(deviceError))
+        return deviceError;
+    CLibrary::Instance().Log(1, "the device answered error %u (0x%08x), unknown here",
+                             static_cast<unsigned>(deviceError),
+                             static_cast<unsigned>(deviceError));
+    return DLK_ERR_UNKNOWN_DEVICE;
 }
 
 } // namespace devlink

@@ -10,6 +10,9 @@ std::uint32_t LastError();
 const char* ErrorText(std::int64_t error);
 // Whether error is a number of the library's own table.
 bool IsKnownError(std::int64_t error);
+// An error number a device sent: one of the table as it is; anything else is written to the
+// library's log and becomes DLK_ERR_UNKNOWN_DEVICE, so callers only ever see the table.
+std::uint32_t FromDevice(std::uint32_t deviceError);
 
 // Sets the error and gives the call's failure result.
 inline int Fail(std::uint32_t error)

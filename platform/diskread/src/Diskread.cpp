@@ -58,6 +58,8 @@ struct Stream {
     std::condition_variable wake;
     bool paused = false;
     bool stopping = false;
+    // A block is being handed to the callback; a pause waits for it, so nothing comes after.
+    bool delivering = false;
     std::thread thread;
 
     ~Stream()
@@ -70,8 +72,11 @@ struct Stream {
         }
     }
     void Run();
-    // Sleeps until due or a stop; false when stopping. Paused time does not count.
+    // Sleeps until due or a stop; false when stopping. Paused time does not count. True marks
+    // the block as being delivered until Delivered().
     bool WaitUntil(std::chrono::steady_clock::time_point* due);
+    void Delivered();
+    void Pause(bool pause);
 };
 
 bool Stream::WaitUntil(std::chrono::steady_clock::time_point* due)
@@ -86,10 +91,31 @@ bool Stream::WaitUntil(std::chrono::steady_clock::time_point* due)
             *due += std::chrono::steady_clock::now() - pausedAt;
             continue;
         }
-        if (std::chrono::steady_clock::now() >= *due)
+        if (std::chrono::steady_clock::now() >= *due) {
+            delivering = true;
             return true;
+        }
         wake.wait_until(lock, *due);
     }
+}
+
+void Stream::Delivered()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        delivering = false;
+    }
+    wake.notify_all();
+}
+
+void Stream::Pause(bool pause)
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    paused = pause;
+    wake.notify_all();
+    // From the callback itself the block in hand is the caller's own.
+    if (pause && thread.get_id() != std::this_thread::get_id())
+        wake.wait(lock, [&] { return !delivering || stopping; });
 }
 
 void Stream::Run()
@@ -121,6 +147,7 @@ void Stream::Run()
                                          (frameTimeMs - header.baseTimeMs - frame.loopTimeMs) * 90);
             callback(handle, DRD_STREAMDATA, packets.data(),
                      static_cast<std::uint32_t>(packets.size()), user);
+            Delivered();
             if (++index == recording.frames.size()) {
                 index = 0;
                 loopBaseMs += recording.loopMs;
@@ -230,11 +257,7 @@ int DRD_GetStreamPause(std::int32_t handle, int pause)
         t_lastError = DRD_ERR_HANDLE;
         return 0;
     }
-    {
-        std::lock_guard<std::mutex> lock(stream->mutex);
-        stream->paused = pause != 0;
-    }
-    stream->wake.notify_all();
+    stream->Pause(pause != 0);
     return 1;
 }
 

@@ -1,5 +1,6 @@
 // The RNDR_ calls: a table of ports, each call forwarded to its port.
 #include "framedeck/Framedeck.h"
+#include "framedeck/FramedeckProbe.h"
 
 #include "FrameConverter.h"
 #include "Port.h"
@@ -244,4 +245,31 @@ std::int64_t RNDR_UnpackTime(std::uint32_t packed)
     if (!date.isValid() || !clock.isValid())
         return -1;
     return QDateTime(date, clock, QTimeZone::utc()).toMSecsSinceEpoch();
+}
+
+namespace {
+
+std::mutex g_probeMutex; // held while the probe runs, so that replacing it waits that call out
+framedeck::UnitProbe g_probe = nullptr;
+void* g_probeUser = nullptr;
+std::atomic<bool> g_probeSet{false};
+
+} // namespace
+
+void framedeck::SetUnitProbe(UnitProbe probe, void* user)
+{
+    std::lock_guard<std::mutex> lock(g_probeMutex);
+    g_probe = probe;
+    g_probeUser = user;
+    g_probeSet = probe != nullptr;
+}
+
+void framedeck::ProbeUnit(int port, std::uint64_t pts, bool decoded, const std::uint8_t* data,
+                          std::size_t sizeBytes)
+{
+    if (!g_probeSet.load(std::memory_order_relaxed))
+        return;
+    std::lock_guard<std::mutex> lock(g_probeMutex);
+    if (g_probe != nullptr)
+        g_probe(port, pts, decoded, data, sizeBytes, g_probeUser);
 }

@@ -15,6 +15,9 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include <pthread.h>
 
 namespace framedeck {
 
@@ -28,6 +31,11 @@ constexpr std::size_t kParseChunkBytes = 64 * 1024;
 constexpr std::size_t kFileChunkBytes = 256 * 1024;
 constexpr std::int64_t kScanWindowBytes = 2 * 1024 * 1024;
 constexpr int kMaxSpeedLevel = 4;
+// Fast playback whose decoding falls this far behind its clock leaves out the rest of the
+// group of pictures and goes on at the next key frame: the recording keeps its pace and the
+// picture moves on by whole groups, rather than the whole playback slowing to what one
+// decoder thread manages.
+constexpr int kFallenBehindMs = 80;
 
 struct ScannedFrame {
     bool keyFrame = false;
@@ -84,6 +92,15 @@ Port::Port(int number)
     : m_number(number)
     , m_pSink(std::make_shared<RenderSink>(number))
 {
+    // A window that changes size while a paused or slow picture shows gets that picture at
+    // its new size, not stretched until the next frame.
+    m_pSink->SetResizeHandler([this] {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_source != Source::None) {
+            m_redrawRequested = true;
+            m_wake.notify_all();
+        }
+    });
 }
 
 Port::~Port()
@@ -126,7 +143,12 @@ std::shared_ptr<RenderSink> Port::Sink()
 void Port::StartThread()
 {
     m_quit = false;
-    m_thread = std::thread([this] { Run(); });
+    m_thread = std::thread([this] {
+        // Named, so a stack dump or top -H says which port a thread decodes for.
+        const std::string name = "rndr-port-" + std::to_string(m_number);
+        pthread_setname_np(pthread_self(), name.c_str());
+        Run();
+    });
     m_threadId = m_thread.get_id();
 }
 
@@ -153,6 +175,7 @@ void Port::WaitForCallbacks(std::unique_lock<std::mutex>* lock)
 
 void Port::Shutdown()
 {
+    m_pSink->SetResizeHandler(nullptr);
     SoundOutput::Instance().CloseIfOwner(m_number);
     m_pSink->Detach();
     m_pSink->SetDrawCallback(nullptr, nullptr);
@@ -536,12 +559,17 @@ bool Port::GetPictureSize(int* width, int* height)
 
 bool Port::RefreshPlay()
 {
+    // The widget keeps its picture: a repaint draws it again (with what the draw callback
+    // adds). Only a missing picture, or one of another size, is converted again.
+    const bool convert = m_pSink->NeedsFrame();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_source == Source::None)
             return Fail(RNDR_ERR_ORDER);
-        m_redrawRequested = true;
-        m_wake.notify_all();
+        if (convert) {
+            m_redrawRequested = true;
+            m_wake.notify_all();
+        }
         Succeed();
     }
     m_pSink->Refresh();
@@ -648,6 +676,7 @@ struct Port::RunState {
     std::deque<DecodedFrame> fresh; // what one unit gave, kept to reuse its storage
     std::vector<std::uint8_t> chunk;
     std::int64_t skipBeforeMs = std::numeric_limits<std::int64_t>::min();
+    bool skipToKeyFrame = false; // fast playback fell behind: the group's rest is left out
     bool endReported = false;
     FramePtr lastShown; // kept to draw it again (new region, paused picture)
     ContainerReader* container = nullptr; // not owned: m_pContainer, fixed while the thread runs
@@ -718,6 +747,18 @@ std::chrono::steady_clock::time_point Port::DueTime(std::uint64_t pts,
     return due;
 }
 
+bool Port::FallenBehind(std::uint64_t pts, Clock::time_point now) const
+{
+    if (!m_clockValid)
+        return false;
+    const double factor = std::pow(2.0, m_speedLevel);
+    const double deltaUs = static_cast<double>(static_cast<std::int64_t>(pts - m_clockPts))
+                           / 90.0 * 1000.0 / factor;
+    const Clock::time_point due
+        = m_clockWall + std::chrono::microseconds(static_cast<std::int64_t>(deltaUs));
+    return due < now - std::chrono::milliseconds(kFallenBehindMs);
+}
+
 void Port::Restart(std::unique_lock<std::mutex>& lock, RunState& state)
 {
     const bool seek = m_seekRequested;
@@ -730,6 +771,7 @@ void Port::Restart(std::unique_lock<std::mutex>& lock, RunState& state)
     InvalidateClock();
     state.endReported = false;
     state.skipBeforeMs = std::numeric_limits<std::int64_t>::min();
+    state.skipToKeyFrame = false;
     if (!seek || (m_pFile == nullptr && state.container == nullptr))
         return;
     const std::int64_t target
@@ -797,10 +839,10 @@ void Port::Redraw(std::unique_lock<std::mutex>& lock, RunState& state)
     const RNDR_RECT region = m_region;
     const bool hasRegion = m_hasRegion;
     lock.unlock();
-    const QImage image = state.converter.ToImage(
+    const Picture picture = state.converter.ToPicture(
         state.lastShown.get(), hasRegion ? &region : nullptr, m_pSink->TargetSize());
-    if (!image.isNull())
-        m_pSink->PushFrame(image);
+    if (!picture.IsNull())
+        m_pSink->PushFrame(picture);
     lock.lock();
 }
 
@@ -841,10 +883,10 @@ bool Port::ShowNextFrame(std::unique_lock<std::mutex>& lock, RunState& state, bo
         }
     }
     if (m_pSink->IsAttached()) {
-        const QImage image = state.converter.ToImage(
+        const Picture picture = state.converter.ToPicture(
             shown.frame.get(), hasRegion ? &region : nullptr, m_pSink->TargetSize());
-        if (!image.isNull())
-            m_pSink->PushFrame(image);
+        if (!picture.IsNull())
+            m_pSink->PushFrame(picture);
     }
     state.lastShown = std::move(shown.frame);
     lock.lock();
@@ -907,8 +949,16 @@ void Port::DecodeUnit(std::unique_lock<std::mutex>& lock, RunState& state,
                                             m_region.bottom - m_region.top)
                                     : QSize(m_pictureWidth, m_pictureHeight);
     const Detail detail = DetailFor(!m_fileMode, m_display != nullptr, target, shown);
+    const bool video = unit.kind == streamformat::AccessUnit::Video;
+    if (video) {
+        state.skipToKeyFrame = !unit.keyFrame && m_fileMode && m_speedLevel > 0
+                               && (state.skipToKeyFrame || FallenBehind(unit.pts, Clock::now()));
+    }
+    const bool leftOut = video && state.skipToKeyFrame;
     lock.unlock();
-    if (unit.kind == streamformat::AccessUnit::Video) {
+    if (video)
+        ProbeUnit(m_number, unit.pts, !leftOut, unit.data.data(), unit.data.size());
+    if (video && !leftOut) {
         state.decoder.SetBFramesToDrop(throwBFrames);
         state.decoder.SetDetail(detail);
         state.decoder.Decode(unit, state.baseTimeMs, &state.fresh);
@@ -918,7 +968,7 @@ void Port::DecodeUnit(std::unique_lock<std::mutex>& lock, RunState& state,
                 state.decoded.push_back(std::move(frame));
         }
         state.fresh.clear();
-    } else if (audible) {
+    } else if (!video && audible) {
         SoundOutput::Instance().PlayUlaw(m_number, unit.data.data(), unit.data.size());
     }
     lock.lock();
@@ -957,6 +1007,10 @@ void Port::ParseFileChunk(std::unique_lock<std::mutex>& lock, RunState& state)
 void Port::ReportFileEnd(std::unique_lock<std::mutex>& lock, RunState& state)
 {
     state.endReported = true;
+    // The file was played to its end even when its last frames were left out (fast playback
+    // behind its clock, dropped B frames): its position and played time say so.
+    if (m_source == Source::File && m_lastFrameMs >= 0 && m_fileEndMs > m_lastFrameMs)
+        m_lastFrameMs = m_fileEndMs;
     const RNDR_FileEndCallback fileEnd = m_fileEnd;
     void* user = m_fileEndUser;
     if (fileEnd == nullptr)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framedeck/Framedeck.h"
+#include "framedeck/FramedeckProbe.h"
 #include "streamformat/StreamHeader.h"
 #include "streamformat/StreamParser.h"
 #include "VideoDecoder.h"
@@ -19,6 +20,10 @@
 #include <vector>
 
 namespace framedeck {
+
+// The benchmarks' probe (FramedeckProbe.h), told of a video unit; nothing when none is set.
+void ProbeUnit(int port, std::uint64_t pts, bool decoded, const std::uint8_t* data,
+               std::size_t sizeBytes);
 
 class ContainerReader;
 class RenderSink;
@@ -102,6 +107,9 @@ private:
     void Run();
     // When a frame of that time is due on the play clock (started at the first frame).
     TimePoint DueTime(std::uint64_t pts, TimePoint now);
+    // Fast playback that has fallen behind its clock by more than kFallenBehindMs at a frame
+    // of that time (the clock is left as it is).
+    bool FallenBehind(std::uint64_t pts, TimePoint now) const;
     // A reset or a seek: drops what was decoded, and for a seek moves the source.
     void Restart(std::unique_lock<std::mutex>& lock, RunState& state);
     void SeekFile(std::unique_lock<std::mutex>& lock, std::int64_t targetMs);

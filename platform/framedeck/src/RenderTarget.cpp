@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QThread>
 
@@ -73,7 +75,7 @@ void RenderSink::Detach()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_frames.clear();
-        m_shown = QImage();
+        m_shown = Picture();
     }
     m_targetWidth = 0;
     m_targetHeight = 0;
@@ -98,7 +100,7 @@ void RenderSink::DetachOnGuiThread()
     m_pWidget = nullptr;
 }
 
-void RenderSink::PushFrame(const QImage& frame)
+void RenderSink::PushFrame(const Picture& frame)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -140,6 +142,36 @@ void RenderSink::SetDrawCallback(RNDR_DrawCallback callback, void* user)
     m_drawUser = user;
 }
 
+void RenderSink::SetResizeHandler(std::function<void()> handler)
+{
+    std::lock_guard<std::mutex> lock(m_resizeMutex);
+    m_resizeHandler = std::move(handler);
+}
+
+bool RenderSink::NeedsFrame() const
+{
+    const QSize size = TargetSize();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Picture& newest = m_frames.empty() ? m_shown : m_frames.back();
+    return newest.IsNull() || newest.Size() != size;
+}
+
+void RenderSink::OnResized(const QSize& size)
+{
+    SetTargetSize(size);
+    {
+        // Only a picture made for another size needs the port: the widget draws what it
+        // has again by itself, and a window with no picture yet waits for its first frame.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const Picture& newest = m_frames.empty() ? m_shown : m_frames.back();
+        if (newest.IsNull() || newest.Size() == size)
+            return;
+    }
+    std::lock_guard<std::mutex> lock(m_resizeMutex);
+    if (m_resizeHandler)
+        m_resizeHandler();
+}
+
 QSize RenderSink::TargetSize() const
 {
     return QSize(m_targetWidth.load(), m_targetHeight.load());
@@ -151,7 +183,7 @@ void RenderSink::SetTargetSize(const QSize& size)
     m_targetHeight = size.height();
 }
 
-QImage RenderSink::TakeLatest()
+Picture RenderSink::TakeLatest()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_frames.empty()) {
@@ -179,6 +211,20 @@ RenderWidget::RenderWidget(QWidget* window, std::shared_ptr<RenderSink> sink)
     window->installEventFilter(this);
 }
 
+bool RenderWidget::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+        // A style sheet of the play window (its border, "border: none" on the video frame)
+        // reaches this widget too and polishing it takes the opaque paint away: every frame
+        // would then repaint the play window under it as well, and a play window that asks
+        // for a refresh in its own paint would repaint without end.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+    return handled;
+}
+
 bool RenderWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
@@ -188,27 +234,60 @@ bool RenderWidget::eventFilter(QObject* watched, QEvent* event)
 
 void RenderWidget::resizeEvent(QResizeEvent* event)
 {
-    m_pSink->SetTargetSize(size());
+    m_pSink->OnResized(size());
     QWidget::resizeEvent(event);
 }
 
 void RenderWidget::paintEvent(QPaintEvent* event)
 {
-    Q_UNUSED(event)
     m_painting = true;
     QPainter painter(this);
-    const QImage frame = m_pSink->TakeLatest();
-    if (frame.isNull()) {
+    const Picture frame = m_pSink->TakeLatest();
+    if (frame.IsNull()) {
         painter.fillRect(rect(), Qt::black);
     } else {
-        if (frame.size() == size())
-            painter.drawImage(QPoint(0, 0), frame);
-        else
-            painter.drawImage(rect(), frame);
+        if (frame.Size() != size()) {
+            // Made for the size before a resize: drawn stretched until the port's picture
+            // for the new size arrives.
+            painter.drawImage(rect(), frame.ToImage());
+        } else if (frame.IsImage() || !PaintInPlace(painter, frame, event->region())) {
+            painter.drawImage(QPoint(0, 0), frame.ToImage());
+        }
         ++m_pSink->m_drawn;
     }
     m_pSink->Draw(&painter);
     m_painting = false;
+}
+
+bool RenderWidget::PaintInPlace(QPainter& painter, const Picture& picture,
+                                const QRegion& region)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return false;
+    auto* target = static_cast<QImage*>(device);
+    const QTransform transform = painter.deviceTransform();
+    if (target->depth() != 32 || target->devicePixelRatio() != 1.0
+        || transform.type() > QTransform::TxTranslate
+        || (target->format() != QImage::Format_RGB32
+            && target->format() != QImage::Format_ARGB32_Premultiplied
+            && target->format() != QImage::Format_ARGB32))
+        return false;
+    const QPoint offset(qRound(transform.dx()), qRound(transform.dy()));
+    const QRect bounds = target->rect().translated(-offset) & rect();
+    const int stride = static_cast<int>(target->bytesPerLine());
+    std::uint8_t* bits = target->bits();
+    for (const QRect& part : region) {
+        const QRect area = part & bounds;
+        if (area.isEmpty())
+            continue;
+        picture.Convert(area,
+                        bits + static_cast<std::ptrdiff_t>(area.top() + offset.y()) * stride
+                            + 4 * (area.left() + offset.x()),
+                        stride);
+    }
+    return true;
 }
 
 } // namespace framedeck

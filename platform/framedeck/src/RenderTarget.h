@@ -1,6 +1,10 @@
-// The render target of a port: the frames the decoding thread hands over and the widget
-// inside the play window that draws the latest of them.
+// The render target of a port: the pictures the decoding thread hands over and the widget
+// inside the play window that paints the latest of them. A picture of 4:2:0 planes is turned
+// into RGB straight into the window's backing store as it is painted (only the part the
+// paint covers), so a frame is written once on its way to the screen.
 #pragma once
+
+#include "Picture.h"
 
 #include "framedeck/Framedeck.h"
 
@@ -10,6 +14,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -29,11 +34,17 @@ public:
     void Attach(WId window);
     void Detach();
     bool IsAttached() const { return m_attached.load(); }
-    void PushFrame(const QImage& frame);
+    void PushFrame(const Picture& frame);
     void Refresh();
     void SetDrawCallback(RNDR_DrawCallback callback, void* user);
+    // Called on the GUI thread when the widget changes size while it shows a frame made for
+    // another size (the port converts its last frame again). Once SetResizeHandler(nullptr)
+    // returns, the handler is not running and will not run again.
+    void SetResizeHandler(std::function<void()> handler);
     // Size the frames are to be scaled to; empty while no widget shows them.
     QSize TargetSize() const;
+    // No frame to draw, or one made for another size than the widget's.
+    bool NeedsFrame() const;
 
     // Frames dropped because the GUI thread did not take them in time.
     std::uint64_t DroppedFrames() const { return m_dropped.load(); }
@@ -47,14 +58,15 @@ private:
     void AttachOnGuiThread(WId window);
     void DetachOnGuiThread();
     // GUI thread, from the widget.
-    QImage TakeLatest();
+    Picture TakeLatest();
     void SetTargetSize(const QSize& size);
+    void OnResized(const QSize& size);
     void Draw(QPainter* painter);
 
     const int m_port;
     mutable std::mutex m_mutex;
-    std::deque<QImage> m_frames;
-    QImage m_shown;
+    std::deque<Picture> m_frames;
+    Picture m_shown;
     std::atomic<int> m_targetWidth{0};
     std::atomic<int> m_targetHeight{0};
     std::atomic<bool> m_updatePending{false};
@@ -67,6 +79,9 @@ private:
     void* m_drawUser = nullptr;
     bool m_drawEnabled = false;
     QPointer<RenderWidget> m_pWidget; // GUI thread only
+    // Held while the resize handler runs, so that replacing it waits that call out.
+    std::mutex m_resizeMutex;
+    std::function<void()> m_resizeHandler;
 };
 
 class RenderWidget : public QWidget {
@@ -75,11 +90,16 @@ public:
     bool IsPainting() const { return m_painting; }
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Converts the picture's part that the paint covers straight into the painter's image;
+    // false when the painter does not paint on a plain image at the widget's own scale.
+    bool PaintInPlace(QPainter& painter, const Picture& picture, const QRegion& region);
+
     std::shared_ptr<RenderSink> m_pSink;
     bool m_painting = false;
 };

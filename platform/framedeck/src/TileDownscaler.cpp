@@ -11,15 +11,6 @@ namespace framedeck {
 
 namespace {
 
-// Rows of the tile's planes start on this many bytes, as the colour conversion's vector
-// code prefers.
-constexpr int kRowAlignBytes = 32;
-
-int AlignedStride(int width)
-{
-    return (width + kRowAlignBytes - 1) / kRowAlignBytes * kRowAlignBytes;
-}
-
 // For count outputs spread over [start, start + length) of a plane limit samples long: the
 // first of the two samples nearest each output's centre.
 void CentrePairs(int start, int length, int count, int limit, std::vector<int>* out)
@@ -105,13 +96,12 @@ void TileDownscaler::Prepare(const Geometry& geometry)
             CentrePairs(top, std::min((geometry.height + 1) / 2, chromaFrameHeight - top),
                         plane.height, chromaFrameHeight, &plane.rows);
         }
-        plane.pixels.assign(static_cast<std::size_t>(AlignedStride(plane.width)) * plane.height,
-                            0);
     }
 }
 
 void TileDownscaler::Sample(const AVFrame* frame, int left, int top, int width, int height,
-                            const QSize& size, const std::uint8_t* planes[3], int strides[3])
+                            const QSize& size, std::uint8_t* const planes[3],
+                            const int strides[3])
 {
     Geometry geometry;
     geometry.frameWidth = frame->width;
@@ -124,12 +114,9 @@ void TileDownscaler::Sample(const AVFrame* frame, int left, int top, int width, 
     if (!m_prepared || !(geometry == m_geometry))
         Prepare(geometry);
     for (int index = 0; index < 3; ++index) {
-        Plane& plane = m_planes[index];
-        const int stride = AlignedStride(plane.width);
+        const Plane& plane = m_planes[index];
         SamplePlane(frame->data[index], frame->linesize[index], plane.columns.data(),
-                    plane.rows.data(), plane.width, plane.height, plane.pixels.data(), stride);
-        planes[index] = plane.pixels.data();
-        strides[index] = stride;
+                    plane.rows.data(), plane.width, plane.height, planes[index], strides[index]);
     }
 }
 

@@ -1,6 +1,6 @@
 // Pictures shown at half their size or less in each direction (tiles of a split screen):
 // every tile pixel is the mean of the 2x2 source pixels at its centre, written into a
-// 4:2:0 picture of the tile's size that is reused from frame to frame. A general scaler
+// 4:2:0 picture of the tile's size that the caller provides. A general scaler
 // filters every source line at full width first, which costs a good part of a decode at
 // 1080p; this reads two source lines per tile line and touches no other pixel.
 #pragma once
@@ -20,15 +20,14 @@ public:
     static bool Serves(int sourceWidth, int sourceHeight, const QSize& size);
 
     // Samples the rectangle (luma pixels; left and top even) of a planar 4:2:0 frame at
-    // size. planes and strides describe the result, valid until the next call.
+    // size into the planes given (size, and half of it rounded up for chroma).
     void Sample(const AVFrame* frame, int left, int top, int width, int height,
-                const QSize& size, const std::uint8_t* planes[3], int strides[3]);
+                const QSize& size, std::uint8_t* const planes[3], const int strides[3]);
 
 private:
     struct Plane {
         std::vector<int> columns; // first of the two source columns of each output column
         std::vector<int> rows;    // first of the two source rows of each output row
-        std::vector<std::uint8_t> pixels;
         int width = 0;
         int height = 0;
     };

@@ -104,6 +104,12 @@ struct CurlCleanup
     }
 };
 
+int CancelProgress(void* pUser, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* pMail = static_cast<const PW_MAIL*>(pUser);
+    return pMail->cancelled && pMail->cancelled() ? 1 : 0;
+}
+
 int Send(bool implicitTls, const char* server, int port, const char* account,
          const char* password, PW_MAIL* mail)
 {
@@ -123,8 +129,20 @@ int Send(bool implicitTls, const char* server, int port, const char* account,
                             + std::to_string(port);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(g_connectTimeoutSeconds.load()));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT,
+                     long(mail->connectTimeoutSeconds > 0 ? mail->connectTimeoutSeconds
+                                                          : g_connectTimeoutSeconds.load()));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(g_transferTimeoutSeconds.load()));
+    if (mail->readTimeoutSeconds > 0) {
+        // Less than a byte a second for that long: the server has stopped answering.
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(mail->readTimeoutSeconds));
+    }
+    if (mail->cancelled) {
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CancelProgress);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, mail);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    }
     if (!implicitTls)
         curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
     {

@@ -214,6 +214,14 @@ void LogLoadedResources(CModuleContext& context)
 
 } // namespace
 
+int ApplyConnectTimeout(int networkPerformance)
+{
+    const int timeoutMs = GetConnectTimeoutMs(networkPerformance);
+    if (timeoutMs > 0)
+        DLK_SetConnectTime(static_cast<uint32_t>(timeoutMs), 0);
+    return timeoutMs;
+}
+
 int GetConnectTimeoutMs(int networkPerformance)
 {
     switch (networkPerformance) {

@@ -21,6 +21,9 @@ void BuildModuleManagers(CModuleContext& context);
 // The device library's connection time-out for a NetworkPerformance value; -1
 // leaves the library's own default.
 int GetConnectTimeoutMs(int networkPerformance);
+// Hands the connection time-out of a NetworkPerformance value to the device library
+// (the local settings, after a change); the time-out set, or -1 when the value has none.
+int ApplyConnectTimeout(int networkPerformance);
 
 // Whether the module of a context is started, and its finish.
 class CModuleRun

@@ -1,6 +1,7 @@
 #include "module/Security/SecretProtector.h"
 
 #include "module/Security/SecretKeyStore.h"
+#include "module/Security/SecretWipe.h"
 
 #include <QByteArray>
 
@@ -62,9 +63,11 @@ CSecretProtector::enumReadResult CSecretProtector::Unprotect(const std::string& 
                                        - crypto_secretbox_NONCEBYTES,
                                    pNonce, reinterpret_cast<const unsigned char*>(key.constData()))
         != 0) {
+        WipeSecret(result);
         return ReadUndecryptable;
     }
     plain = result;
+    WipeSecret(result);
     return ReadProtected;
 }
 

@@ -180,6 +180,8 @@ void CAlarmEvent::BuildForm()
     m_pVoiceBtn->setFixedSize(22, 22);
     m_pInformationLabel = new QLabel(m_pFrameUp);
     m_pInformationLabel->setObjectName("m_pInformationLabel");
+    // The line names devices, cameras and inputs as the devices call them.
+    m_pInformationLabel->setTextFormat(Qt::PlainText);
     m_pInformationLabel->setMinimumWidth(150);
     m_pInformationLabel->setStyleSheet("color:white;");
     pUp->addWidget(m_pClearAlarmBtn);
@@ -377,7 +379,7 @@ void CAlarmEvent::OnEventRowInserted(const QModelIndex& parent, int first, int l
 void CAlarmEvent::SetInformationText(const QString& text)
 {
     m_pInformationLabel->setText(text);
-    m_pInformationLabel->setToolTip(text);
+    m_pInformationLabel->setToolTip(UiToolkit::PlainToolTip(text));
 }
 
 void CAlarmEvent::OnSelectionChanged(const QItemSelection& /*selected*/,

@@ -105,7 +105,7 @@ void CAlarmInputModel::AppendAlarmInRows(const CHandle<CDevice>& hDevice,
             break;
         const QString name = UiToolkit::ToQString(pAlarmIn->GetName().c_str());
         auto* pItem = new QStandardItem(name);
-        pItem->setToolTip(name);
+        pItem->setToolTip(UiToolkit::PlainToolTip(name));
         pItem->setEditable(false);
         pItem->setData(deviceLSH, DeviceLSHRole);
         pItem->setData(unsigned(pAlarmIn->GetAlarmInNo()), AlarmInNoRole);

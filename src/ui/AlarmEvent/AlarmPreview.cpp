@@ -79,10 +79,13 @@ void CAlarmPreview::BuildForm()
     pAddr->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pInfoLable = new QLabel(pForm);
     m_pInfoLable->setObjectName("m_pInfoLable");
+    // The alarm's address names the device, camera or input, as the device calls them.
+    m_pInfoLable->setTextFormat(Qt::PlainText);
     auto* pTypeName = new QLabel(form("Alarm Type:"), pForm);
     pTypeName->setObjectName("m_pTnameLable");
     m_pTypeLable = new QLabel(pForm);
     m_pTypeLable->setObjectName("m_pTypeLable");
+    m_pTypeLable->setTextFormat(Qt::PlainText);
     pGrid->addWidget(pAddr, 1, 0);
     pGrid->addWidget(m_pInfoLable, 1, 1);
     pGrid->addWidget(pTypeName, 2, 0);
@@ -168,7 +171,7 @@ void CAlarmPreview::OnUpdateState()
 void CAlarmPreview::SetAlarmTexts(const QString& detail, const QString& typeName)
 {
     m_pInfoLable->setText(detail);
-    m_pInfoLable->setToolTip(detail);
+    m_pInfoLable->setToolTip(UiToolkit::PlainToolTip(detail));
     m_pTypeLable->setText(typeName);
 }
 

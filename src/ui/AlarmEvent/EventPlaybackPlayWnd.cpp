@@ -77,6 +77,8 @@ CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent)
 
     m_pTitleLabel = new QLabel(this);
     m_pTitleLabel->setObjectName(QStringLiteral("m_pTitlelabel"));
+    // The title names the camera as its device or the operator calls it.
+    m_pTitleLabel->setTextFormat(Qt::PlainText);
     m_pTitleLabel->setStyleSheet(QStringLiteral(
         "QLabel#m_pTitlelabel{border-image:url(:/images/title/title_bg.png);"
         "color:rgb(255,255,255);}"));
@@ -555,12 +557,6 @@ void CEventPlaybackPlayWnd::mouseDoubleClickEvent(QMouseEvent* event)
     CPlayerFrame::mouseDoubleClickEvent(event);
 }
 
-void CEventPlaybackPlayWnd::paintEvent(QPaintEvent* event)
-{
-    if (CStreamPlayer* pPlayer = m_pPlayer; pPlayer != nullptr && pPlayer->IsPlaying())
-        pPlayer->RefreshPlay();
-    CPlayerFrame::paintEvent(event);
-}
 
 void CEventPlaybackPlayWnd::resizeEvent(QResizeEvent* event)
 {

@@ -20,9 +20,10 @@ CDeviceCall* LoginHandleBehindBusyDialog(QObject* receiver, const CHandle<CDevic
 {
     return RunBehindBusyDialog(
         receiver, [hDevice] { return LoginHandleNow(hDevice); },
-        [then = std::move(then)](int userId) {
+        [hDevice, then = std::move(then)](int userId) {
+            // The device may have gone between the login's end and this answer.
             if (then)
-                then(userId);
+                then(hDevice.Empty() ? -1 : userId);
         },
         parent);
 }

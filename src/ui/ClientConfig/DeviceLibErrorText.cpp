@@ -86,6 +86,7 @@ const TextRow kDeviceLibRows[] = {
     {82, QT_TRANSLATE_NOOP("QObject", "The software version does not match when importing parameter.")},
     {83, QT_TRANSLATE_NOOP("QObject", "IP channel isn't online when previewing.")},
     {87, QT_TRANSLATE_NOOP("QObject", "This record file insert the record label to limit.")},
+    {90, QT_TRANSLATE_NOOP("QObject", "The device reported an error unknown to the client.")},
     {200, QT_TRANSLATE_NOOP("QObject", "Existing name.")},
     {201, QT_TRANSLATE_NOOP("QObject", "Number of arrays has reached its limit.")},
     {202, QT_TRANSLATE_NOOP("QObject", "Number of virtual disks has reached its limit.")},

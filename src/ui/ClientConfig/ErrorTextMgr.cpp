@@ -109,6 +109,8 @@ const TextRow kPlaybackRows[] = {
     {24, QT_TRANSLATE_NOOP("QObject", "Insert the record label failed.")},
     {25, QT_TRANSLATE_NOOP("QObject", "Get Framedeck resource failed.")},
     {26, QT_TRANSLATE_NOOP("QObject", "Smart files lookup failed.")},
+    {27, QT_TRANSLATE_NOOP("QObject", "The device did not finish the search in time.")},
+    {28, QT_TRANSLATE_NOOP("QObject", "The search stopped at the most entries the client takes.")},
     {48, QT_TRANSLATE_NOOP("QObject", "DVR device is offline.")},
     {49, QT_TRANSLATE_NOOP("QObject", "NVR device is offline.")},
 };

@@ -7,6 +7,8 @@
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 
 #include "ui/Public/Schedule/ScheduleWidget.h"
+#include "ui/RemoteConfigDialogs/AlarmAction.h"
+#include "ui/RemoteConfigDialogs/AuxAlarmAction.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/Public/Singleton.h"
@@ -421,12 +423,60 @@ void CDeviceConfig::OnShowAlarmOutSchedule()
 
 void CDeviceConfig::ShowAlarmInActionDlg()
 {
-    // The linkage dialog comes later; its button is disabled until then.
+    if (m_shownAlarmIn < 0 || m_shownAlarmIn >= kInputs)
+        return;
+    tagDeviceConfigData& data = *m_pData;
+    const std::uint8_t* params = data.deviceParams.W();
+    CAlarmActionEdit::Sources sources;
+    sources.analogCount = U8(params, DeviceParams::kAnalogCount);
+    sources.ipParams = data.ipParamsRead ? data.ipParams.W() : nullptr;
+    sources.ipAlarmOut = data.ipAlarmOutTable.data();
+    for (std::size_t n = 0; n < sources.outputExists.size() && n < data.alarmOut.size(); ++n)
+        sources.outputExists[n] = U32(data.alarmOut[n].W(), 0) != 0;
+    const std::uint16_t type = data.TypeCode();
+    const bool ftp = AlarmTypes().SupportsPictureToFtpLinkage(type)
+                     || (data.HasSoftware() && data.basic.software.UploadFTP);
+    std::uint8_t* block = data.alarmIn[std::size_t(m_shownAlarmIn)].W();
+    CAlarmActionEdit::Block edited{};
+    std::memcpy(edited.data(), block, edited.size());
+
+    CAlarmAction editor(this);
+    editor.SetTitle(tr("Alarm In Action Settings"));
+    editor.SetAlarmAction(edited, sources, type, ftp);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    edited = editor.GetAlarmAction();
+    std::memcpy(block, edited.data(), edited.size());
 }
 
 void CDeviceConfig::OnActionSet()
 {
-    // The auxiliary linkage dialog comes later; its button is disabled until then.
+    tagDeviceConfigData& data = *m_pData;
+    std::uint8_t* aux = data.auxAlarm.W();
+    const int kind = m_shownAuxKind;
+    const int entry = FirstAuxEntry(aux, kind);
+    const std::size_t bytes = CAuxAlarmActionEdit::BlockBytes(kind);
+    if (entry < 0 || bytes == 0 || (kind == CAuxAlarmActionEdit::Wireless
+                                    && (m_shownWireless < 0 || m_shownWireless > 7)))
+        return;
+    std::size_t at = AuxAlarm::Entry(entry) + AuxAlarm::kRecord;
+    if (kind == CAuxAlarmActionEdit::Wireless)
+        at += AuxAlarm::kWirelessRecordBytes * std::size_t(m_shownWireless);
+    std::array<bool, 96> outputExists{};
+    for (std::size_t n = 0; n < outputExists.size() && n < data.alarmOut.size(); ++n)
+        outputExists[n] = U32(data.alarmOut[n].W(), 0) != 0;
+
+    CAuxAlarmAction editor(this);
+    editor.SetTitle(kind == CAuxAlarmActionEdit::Pir        ? tr("PIR Alarm Action Settings")
+                    : kind == CAuxAlarmActionEdit::Wireless ? tr("Wireless Alarm Action Settings")
+                                                            : tr("Emergency Alarm Action Settings"));
+    editor.ShowActionInfo(std::vector<std::uint8_t>(aux + at, aux + at + bytes), kind,
+                          U8(data.deviceParams.W(), DeviceParams::kAnalogCount), outputExists);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    const std::vector<std::uint8_t> edited = editor.GetActionInfo();
+    if (edited.size() == bytes)
+        std::memcpy(aux + at, edited.data(), bytes);
 }
 
 void CDeviceConfig::OnBtnEditTempAlarm()

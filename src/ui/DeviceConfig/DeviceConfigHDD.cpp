@@ -6,6 +6,8 @@
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 
+#include "ui/RemoteConfigDialogs/DiskQuotaCfg.h"
+#include "ui/RemoteConfigDialogs/ESATASASUsage.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
 
@@ -242,10 +244,35 @@ void CDeviceConfig::ModifyHDD()
 }
 
 void CDeviceConfig::ShowHDDGroupDlg() {}
-void CDeviceConfig::OnQuotaBtnClick() {}
+void CDeviceConfig::OnQuotaBtnClick()
+{
+    tagDeviceConfigData& data = *m_pData;
+    std::vector<CDiskQuotaEdit::Record> quotas;
+    for (const auto& pair : data.quotas)
+        quotas.push_back(pair.work);
+    CDiskQuotaCfg editor(this);
+    editor.SetTitle(tr("Quota Settings"));
+    editor.SetQuotaCfg(quotas, std::min<int>(U8(data.deviceParams.W(), DeviceParams::kAnalogCount), 64),
+                       data.ipParamsRead ? data.ipParams.W() : nullptr, data.disks.W());
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    const std::vector<CDiskQuotaEdit::Record> edited = editor.GetQuotaCfg();
+    for (std::size_t i = 0; i < edited.size() && i < data.quotas.size(); ++i)
+        data.quotas[i].work = edited[i];
+}
 void CDeviceConfig::OnShowDrawFrameQuota() {}
 void CDeviceConfig::NFSConfig() {}
-void CDeviceConfig::OnESATAminiSASConfig() {}
+void CDeviceConfig::OnESATAminiSASConfig()
+{
+    tagDeviceConfigData& data = *m_pData;
+    const bool eSata = data.HasHardware() && data.basic.hardware.eSATANum >= 1;
+    const bool miniSas = data.HasHardware() && data.basic.hardware.miniSASNum >= 1;
+    ESATASASUsage editor(this);
+    editor.SetTitle(tr("eSATA And miniSAS Usage"));
+    editor.ShowPortUsage(data.portUsage.work, eSata, miniSas);
+    if (editor.exec() == QDialog::Accepted)
+        data.portUsage.work = editor.GetPortUsage();
+}
 void CDeviceConfig::DeviceLogBackup() {}
 void CDeviceConfig::OnRaidConfigBtnClick() {}
 

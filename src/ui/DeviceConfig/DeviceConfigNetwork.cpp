@@ -4,6 +4,8 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
+#include "ui/NetworkSettings/DDNSSettings.h"
+#include "ui/NetworkSettings/NTPSettings.h"
 
 #include "ui/Public/MessageBox.h"
 
@@ -393,8 +395,8 @@ void CDeviceConfig::SetDeviceInfo_NetworkZelt()
 }
 
 // ---- the network services ----
-// Their dialogs come later; the buttons are disabled until then. A service the device
-// refused at the read (error 23) says so when asked for.
+// Each opens its dialog on the working copy; those still to come keep their buttons
+// disabled. A service the device refused at the read (error 23) says so when asked for.
 
 namespace {
 
@@ -407,8 +409,16 @@ bool Refused(int readResult)
 
 void CDeviceConfig::ShowNTPSettingsDlg()
 {
-    if (Refused(m_pData->netResults.ntp))
+    if (Refused(m_pData->netResults.ntp)) {
         ShowInformation(QObject::tr("Device not support NTP config."));
+        return;
+    }
+    CNTPSettings dialog(this);
+    dialog.SetTitle(tr("NTP Settings"));
+    dialog.SetBlock(m_pData->ntp.work);
+    dialog.ShowNTPInfo();
+    if (dialog.exec() == QDialog::Accepted)
+        m_pData->ntp.work = dialog.Block();
 }
 
 void CDeviceConfig::ShowEmailSettingsDlg()
@@ -421,8 +431,45 @@ void CDeviceConfig::ShowPPPOESettingsDlg() {}
 
 void CDeviceConfig::ShowDDNSSettingsDlg()
 {
-    if (Refused(m_pData->netResults.ddns))
+    if (Refused(m_pData->netResults.ddns)) {
         ShowInformation(QObject::tr("Device not support DDNS config."));
+        return;
+    }
+    // The dialog shows what the device holds now: unsaved DDNS edits of an earlier opening
+    // give way to it. A failed read keeps the copy there is.
+    struct tagRead
+    {
+        int result = -1;
+        ConfigBlock<1900> block{};
+    };
+    auto pRead = std::make_shared<tagRead>();
+    const int userID = m_userID;
+    tagJob job;
+    job.busyText = tr("Reading...");
+    job.copyData = false;
+    job.work = [userID, pRead](const CDeviceCallToken&, tagDeviceConfigData*) {
+        pRead->result = CDeviceConfigAccess::Read(userID, DeviceRecord::DDNS, 0, pRead->block);
+    };
+    job.finish = [this, pRead](tagDeviceConfigData*) {
+        tagDeviceConfigData& data = *m_pData;
+        if (pRead->result == 0) {
+            data.ddns.work = pRead->block;
+            data.ddns.TakeRead(0);
+        }
+        CDDNSSettings dialog(this);
+        dialog.SetTitle(tr("DDNS Settings"));
+        if (data.HasSoftware()) {
+            dialog.SetUseHostTypeList(true);
+            dialog.SetHostTypeList(data.basic.software.DDNSHostType);
+        }
+        dialog.SetDeviceType(data.TypeCode());
+        dialog.SetUserID(m_userID);
+        dialog.SetBlock(data.ddns.work);
+        dialog.ShowDDNSInfo();
+        if (dialog.exec() == QDialog::Accepted)
+            data.ddns.work = dialog.Block();
+    };
+    RunJob(std::move(job));
 }
 
 void CDeviceConfig::ShowWifiSettingsDlg()

@@ -5,6 +5,7 @@
 
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
+#include "ui/RemoteConfigDialogs/HolidayConfig.h"
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
 
 #include "ui/Public/MessageBox.h"
@@ -600,7 +601,12 @@ void CDeviceConfig::SetDeviceInfo_ATM()
 
 // ---- Holiday ----
 
-void CDeviceConfig::OnSlotClickAction(const QModelIndex&)
+void CDeviceConfig::OnSlotClickAction(const QModelIndex& index)
 {
-    // The holiday editor comes later; the model's edit cells say so and are no buttons.
+    if (m_pHolidayModel == nullptr || !m_pHolidayModel->IsRead() || !index.isValid()
+        || index.row() < 0 || index.row() >= HolidayTable::kEntryCount)
+        return;
+    // The edited entry stays in the model until the configuration is saved.
+    CHolidayConfig editor(m_pHolidayModel, index.row(), this);
+    editor.exec();
 }

@@ -535,6 +535,9 @@ void CDeviceManage::OnShowAlarmOut()
     CAlarmOutTarget::Open(
         this, hDevice,
         [this, hDevice](int userId, const CAlarmOutputAccess::Outputs& outputs) {
+            // Removed while its login or the read waited: no dialog for a device gone.
+            if (hDevice.Empty())
+                return;
             if (userId < 0) {
                 if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
                     CBusinessInterfaceMgr::GetInstance()->ShowObjectError(

@@ -1,6 +1,7 @@
 #include "ui/LiveDialogs/StreamStateWnd.h"
 
 #include "ui_StreamStateWnd.h"
+#include "ui/Public/UiCommon.h"
 
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/Group.h"
@@ -35,6 +36,9 @@ CStreamStateWnd::CStreamStateWnd(QWidget* parent)
 {
     auto* content = new QWidget(this);
     m_pUi->setupUi(content);
+    // Group and camera names come from the operator and the devices.
+    m_pUi->m_pGroupNameLabel->setTextFormat(Qt::PlainText);
+    m_pUi->m_pCameraNameLabel->setTextFormat(Qt::PlainText);
     AddContentWidget(content);
     setFixedSize(600, 420);
     CTableView* table = m_pUi->m_pTableStreamState;
@@ -86,9 +90,9 @@ void CStreamStateWnd::FillLabels()
     const QString groupName = QString::fromLocal8Bit(pGroup->GetGroupInfo()->Name);
     const QString cameraName = QString::fromLocal8Bit(pStream->GetStreamInfo().Name);
     m_pUi->m_pGroupNameLabel->setText(groupName);
-    m_pUi->m_pGroupNameLabel->setToolTip(groupName);
+    m_pUi->m_pGroupNameLabel->setToolTip(UiToolkit::PlainToolTip(groupName));
     m_pUi->m_pCameraNameLabel->setText(cameraName);
-    m_pUi->m_pCameraNameLabel->setToolTip(cameraName);
+    m_pUi->m_pCameraNameLabel->setToolTip(UiToolkit::PlainToolTip(cameraName));
 }
 
 void CStreamStateWnd::ClearLabels()

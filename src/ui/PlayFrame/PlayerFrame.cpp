@@ -31,8 +31,10 @@ bool CPlayerFrame::event(QEvent* event)
         if (IsToolBarEnabled()) {
             m_pToolBar->show();
             emit SignalShow();
-            OnEnterFrame();
         }
+        // Whatever shows while the pointer is inside (the speed) does not wait for the bar,
+        // which the system parameter may keep off; leaving already runs either way.
+        OnEnterFrame();
     } else if (event->type() == QEvent::Leave) {
         // Moving into the bar's open pop-up keeps the bar.
         if (!m_pToolBar->IsCursorInExtendWnd()) {

@@ -464,11 +464,6 @@ bool CBasePlayWnd::eventFilter(QObject* watched, QEvent* event)
     return CBaseDialog::eventFilter(watched, event);
 }
 
-void CBasePlayWnd::paintEvent(QPaintEvent* event)
-{
-    m_player.RefreshPlay();
-    CBaseDialog::paintEvent(event);
-}
 
 void CBasePlayWnd::closeEvent(QCloseEvent* event)
 {

@@ -87,6 +87,8 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent)
 
     m_pTitleLabel = new QLabel(this);
     m_pTitleLabel->setObjectName(QStringLiteral("m_pTitlelabel"));
+    // The title names the camera as its device or the operator calls it.
+    m_pTitleLabel->setTextFormat(Qt::PlainText);
     m_pTitleLabel->setStyleSheet(QStringLiteral(
         "QLabel#m_pTitlelabel{border-image:url(:/images/title/title_bg.png);"
         "color:rgb(255,255,255);}"));
@@ -935,12 +937,6 @@ void CPlaybackWnd::mouseDoubleClickEvent(QMouseEvent* event)
         pLayout->ShowSingleWindow(this);
 }
 
-void CPlaybackWnd::paintEvent(QPaintEvent* event)
-{
-    if (CPlaybackRemote* pRemote = Remote(); pRemote != nullptr && pRemote->IsPlaying())
-        pRemote->RefreshPlay();
-    CPlayerFrame::paintEvent(event);
-}
 
 void CPlaybackWnd::resizeEvent(QResizeEvent* event)
 {

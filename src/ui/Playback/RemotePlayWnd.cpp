@@ -455,12 +455,6 @@ bool CRemotePlayWnd::eventFilter(QObject* watched, QEvent* event)
     return CBaseDialog::eventFilter(watched, event);
 }
 
-void CRemotePlayWnd::paintEvent(QPaintEvent* event)
-{
-    if (m_player.IsPlaying())
-        m_player.RefreshPlay();
-    CBaseDialog::paintEvent(event);
-}
 
 void CRemotePlayWnd::closeEvent(QCloseEvent* event)
 {

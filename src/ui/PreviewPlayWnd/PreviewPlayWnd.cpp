@@ -709,14 +709,6 @@ bool CPreviewPlayWnd::event(QEvent* event)
     return CBasePreviewPlayFrame::event(event);
 }
 
-void CPreviewPlayWnd::paintEvent(QPaintEvent* event)
-{
-    if (CPlaybackRemote* pRemote = GetPlaybackRemote(); pRemote != nullptr && pRemote->IsPlaying())
-        pRemote->RefreshPlay();
-    if (IsPreviewing())
-        m_pPreview->RefreshPlay();
-    CBasePreviewPlayFrame::paintEvent(event);
-}
 
 void CPreviewPlayWnd::mousePressEvent(QMouseEvent* event)
 {

@@ -284,11 +284,36 @@ bool CPicGroups::Layout()
     m_pageCount = uint(page);
     if (m_currentPage > m_pageCount)
         m_currentPage = m_pageCount;
+    // The page is built anew (a device's pictures came in, a name changed): what the
+    // operator has selected stays selected.
+    QMap<uint, QList<uint>> selected;
+    GetSelectedPictures(&selected);
     m_pPager->SetPageCount(m_pageCount);
     m_pPager->ShowPage(m_currentPage);
+    RestoreSelection(selected);
     if (m_groups.isEmpty())
         m_pPager->HidePageButtons();
     return true;
+}
+
+void CPicGroups::RestoreSelection(const QMap<uint, QList<uint>>& selected)
+{
+    for (auto it = m_lists.cbegin(); it != m_lists.cend(); ++it) {
+        const QList<uint> positions = selected.value(it.key());
+        if (positions.isEmpty())
+            continue;
+        int before = 0;
+        for (const GroupSlot& slot : m_layoutSlots) {
+            if (slot.group == it.key() && slot.page > 0 && uint(slot.page) < m_currentPage)
+                before += int(slot.pictures.size());
+        }
+        QList<CPicLabel*> tiles;
+        it.value()->GetTiles(&tiles);
+        for (CPicLabel* tile : tiles) {
+            if (positions.contains(tile->GetSerial() + uint(before)))
+                tile->SetSelected(true);
+        }
+    }
 }
 
 void CPicGroups::ClearPage()

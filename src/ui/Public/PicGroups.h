@@ -81,6 +81,8 @@ protected:
 private:
     bool Layout();
     void ShowPage(uint page);
+    // Selects again what GetSelectedPictures gave, where those pictures are still shown.
+    void RestoreSelection(const QMap<uint, QList<uint>>& selected);
     void ClearPage();
     int GroupIndex(uint serial) const { return int(m_groups.indexOf(serial)); }
     void ToggleCollapsed(uint group);

@@ -1,6 +1,7 @@
 #include "ui/Public/PicLabelList.h"
 
 #include "ui/Public/PicLabel.h"
+#include "ui/Public/UiCommon.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -87,7 +88,7 @@ void CPicLabelList::SetToolTips(const QStringList& toolTips)
     m_toolTips = toolTips;
     for (CPicLabel* tile : m_tiles) {
         const int position = int(m_serials.indexOf(tile->GetSerial()));
-        tile->setToolTip(m_toolTips.value(position));
+        tile->setToolTip(UiToolkit::PlainToolTip(m_toolTips.value(position)));
     }
 }
 
@@ -212,7 +213,7 @@ void CPicLabelList::ShowPage(uint page)
         tile->setFixedSize(m_tileWidth, m_tileHeight);
         grid->addWidget(tile, index / columns, index % columns, Qt::AlignLeft | Qt::AlignTop);
         if (!m_toolTips.isEmpty())
-            tile->setToolTip(m_toolTips.value(position));
+            tile->setToolTip(UiToolkit::PlainToolTip(m_toolTips.value(position)));
         const bool rowEnd = index % columns == columns - 1;
         const bool last = index == int(row.serials.size()) - 1;
         if (rowEnd || last)

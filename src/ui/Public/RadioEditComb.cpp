@@ -1,6 +1,7 @@
 #include "ui/Public/RadioEditComb.h"
 
 #include "ui/Public/ToolTip.h"
+#include "ui/Public/UiCommon.h"
 #include "ui/Public/ValidateLineEdit.h"
 
 #include <QHBoxLayout>
@@ -63,7 +64,7 @@ void CRadioEditComb::SetMode(int mode)
         m_pEdit->hide();
         m_pLabel->hide();
         setStyleSheet("QFrame{background-color: transparent;}");
-        m_pRadio->setToolTip(m_text);
+        m_pRadio->setToolTip(UiToolkit::PlainToolTip(m_text));
         break;
     case ModeEdit:
         m_pEdit->show();
@@ -87,7 +88,7 @@ void CRadioEditComb::SetText(const QString& text)
         m_pEdit->setText(text);
     m_pLabel->setText(text);
     ElideRadioText();
-    m_pRadio->setToolTip(text);
+    m_pRadio->setToolTip(UiToolkit::PlainToolTip(text));
 }
 
 void CRadioEditComb::ElideRadioText()

@@ -1,6 +1,7 @@
 #include "ui/Public/TitleBar.h"
 
 #include "ui/Public/PushButton.h"
+#include "ui/Public/UiCommon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,7 +25,7 @@ CTitleBar::CTitleBar(const QString& name, uint serial, QWidget* parent)
     // Group names come from the operator or a device: plain text only.
     m_pNameLabel->setTextFormat(Qt::PlainText);
     m_pNameLabel->setText(name);
-    m_pNameLabel->setToolTip(name.toHtmlEscaped());
+    m_pNameLabel->setToolTip(UiToolkit::PlainToolTip(name));
     m_pLayout->addWidget(m_pNameLabel);
     m_pLayout->addItem(new QSpacerItem(6, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_pExpandButton = new CPushButton(this);

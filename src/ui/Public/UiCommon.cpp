@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QStandardItemModel>
+#include <QTextDocument>
 
 namespace UiToolkit {
 
@@ -118,6 +119,14 @@ QByteArray ToByteArray(const QString& text)
 {
     QTextCodec* codec = TextCodec();
     return codec != nullptr ? codec->fromUnicode(text) : text.toLocal8Bit();
+}
+
+QString PlainToolTip(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped()
+           + QStringLiteral("</p>");
 }
 
 QString ToQString(const char* text)

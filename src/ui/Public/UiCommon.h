@@ -31,6 +31,10 @@ QByteArray ToByteArray(const QString& text);
 QString ToQString(const char* text);
 std::string ToStdString(const QString& text);
 
+// A tool tip that shows the text as it is: tool tips take text that looks like markup as
+// rich text, so a device's name holding a tag would draw it. Such a text is escaped.
+QString PlainToolTip(const QString& text);
+
 // The locale of the client's current language; the default locale until the
 // application shell sets it.
 void SetClientLocale(const QLocale& locale);

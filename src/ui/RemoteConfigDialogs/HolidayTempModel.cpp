@@ -98,13 +98,6 @@ bool CHolidayTempModel::IsTimeCross(int index, const Entry& entry) const
     return false;
 }
 
-void CHolidayTempModel::SetEditable(bool editable)
-{
-    m_editable = editable;
-    if (m_read)
-        FillRows();
-}
-
 QString CHolidayTempModel::MonthDayText(const QLocale& locale, int month, int day)
 {
     if (locale.language() == QLocale::Chinese)
@@ -200,10 +193,7 @@ void CHolidayTempModel::FillRows()
         auto* pEdit = new QStandardItem();
         pEdit->setEditable(false);
         pEdit->setIcon(editIcon);
-        if (m_editable)
-            pEdit->setData(1, ItemRole::ButtonCellRole);
-        else
-            pEdit->setToolTip(tr("The holiday editor is not available yet."));
+        pEdit->setData(1, ItemRole::ButtonCellRole);
         setItem(row, kEditColumn, pEdit);
     }
 }

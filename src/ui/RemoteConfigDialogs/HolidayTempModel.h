@@ -35,8 +35,6 @@ public:
     bool SetHoliday(int index, const Entry& entry);
     bool IsTimeCross(int index, const Entry& entry) const;
     void FillRows();
-    // Whether the edit cells are buttons (the holiday editor exists); otherwise they say so.
-    void SetEditable(bool editable);
 
     static QString MonthDayText(const QLocale& locale, int month, int day);
     static QString WeekIndexText(int week);
@@ -49,5 +47,4 @@ private:
     Table m_working{};
     Table m_snapshot{};
     bool m_read = false;
-    bool m_editable = false;
 };

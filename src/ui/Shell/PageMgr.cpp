@@ -7,6 +7,7 @@
 #include "ui/Shell/BaseFrame.h"
 #include "ui/Shell/ControlPanelFrame.h"
 #include "ui/Shell/DragFrameMgr.h"
+#include "ui/Shell/ShellDialogs.h"
 
 #include "ui/Public/MessageBox.h"
 
@@ -132,7 +133,8 @@ QString CPageMgr::GetTabIconPath(int pageType)
 bool CPageMgr::IsPageAvailable(int pageType)
 {
     // The other pages come with their subsystems; until then the factory has none.
-    return pageType == PAGE_CONTROL_PANEL || PageFactories().contains(pageType);
+    return pageType == PAGE_CONTROL_PANEL || PageFactories().contains(pageType)
+           || (pageType == PAGE_SYSTEM_OPTION && GetShellDialogs().runSystemOption);
 }
 
 void CPageMgr::RegisterPageFactory(int pageType, const PageFactory& factory)

@@ -19,6 +19,10 @@ struct CShellDialogs
     std::function<void(QWidget* pParent)> showBroadcast;
     // The first-run wizard, run modally.
     std::function<void(QWidget* pParent)> runGuide;
+    // The local settings dialog at a page (0 General .. 3 Email), run modally.
+    std::function<void(int page, QWidget* pParent)> runSystemOption;
+    // The log-file viewer, shown non-modally (one viewer, reused).
+    std::function<void(QWidget* pParent)> showLogFile;
 };
 
 CShellDialogs& GetShellDialogs();

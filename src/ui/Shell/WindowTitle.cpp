@@ -258,7 +258,8 @@ void CWindowTitle::CreateMenuBar()
     addEntries(pFile,
                {{QT_TR_NOOP("Open Snapshot File"), "SnapShot.png", MENU_OPEN_SNAPSHOT, false},
                 {QT_TR_NOOP("Open Video File"), "Video.png", MENU_OPEN_VIDEO, false},
-                {QT_TR_NOOP("Open Log File"), "Log.png", MENU_OPEN_LOG, false},
+                {QT_TR_NOOP("Open Log File"), "Log.png", MENU_OPEN_LOG,
+                 static_cast<bool>(GetShellDialogs().showLogFile)},
                 {nullptr, nullptr, 0, false},
                 {QT_TR_NOOP("Exit"), "Exit.png", MENU_EXIT, true}});
     QMenu* pSystem = m_pMenuBar->addMenu(tr("&System"));
@@ -266,7 +267,8 @@ void CWindowTitle::CreateMenuBar()
                {{QT_TR_NOOP("Lock"), "LockUser.png", MENU_LOCK, loginDialog},
                 {QT_TR_NOOP("Switch User"), "SwitchUser.png", MENU_SWITCH_USER, loginDialog},
                 {nullptr, nullptr, 0, false},
-                {QT_TR_NOOP("System Option"), "ico_System-Option.png", MENU_SYSTEM_OPTION, false},
+                {QT_TR_NOOP("System Option"), "ico_System-Option.png", MENU_SYSTEM_OPTION,
+                 static_cast<bool>(GetShellDialogs().runSystemOption)},
                 {nullptr, nullptr, 0, false},
                 {QT_TR_NOOP("Import Client Config File"), "ImportSql.png", MENU_IMPORT_CONFIG,
                  true},
@@ -501,9 +503,10 @@ void CWindowTitle::OnSwitchUser()
     runLoginDialog(1, this, {});
 }
 
-void CWindowTitle::OnOpenSystemOption(int)
+void CWindowTitle::OnOpenSystemOption(int page)
 {
-    // The local settings dialog comes with its subsystem.
+    if (GetShellDialogs().runSystemOption)
+        GetShellDialogs().runSystemOption(page, this);
 }
 
 void CWindowTitle::OnOpenUserManual()
@@ -518,7 +521,11 @@ void CWindowTitle::OnOpenUserManual()
 // Viewers, dialogs and pages of subsystems not in this build: their entries are disabled.
 void CWindowTitle::OnOpenSnapshotFile() {}
 void CWindowTitle::OnOpenVideoFile() {}
-void CWindowTitle::OnOpenLogFile() {}
+void CWindowTitle::OnOpenLogFile()
+{
+    if (GetShellDialogs().showLogFile)
+        GetShellDialogs().showLogFile(this);
+}
 void CWindowTitle::OnBroadCast()
 {
     if (GetShellDialogs().showBroadcast)

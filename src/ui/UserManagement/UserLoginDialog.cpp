@@ -6,6 +6,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Security/SecretWipe.h"
 #include "ui/Public/ComboBox/ComboBox.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/RegExpValidator.h"
@@ -40,9 +41,13 @@ enum SystemLogType
     SYSTEM_LOG_UNLOCK = 3,
 };
 
+// The typed password's bytes, held only while they are checked and wiped afterwards.
 std::string PasswordBytes(const QString& password)
 {
-    return password.toUtf8().toStdString();
+    QByteArray utf8 = password.toUtf8();
+    std::string bytes(utf8.constData(), static_cast<size_t>(utf8.size()));
+    Vantic::WipeSecret(utf8);
+    return bytes;
 }
 
 void WriteSystemLog(SystemLogType type, const QString& text, int userLsh)
@@ -61,8 +66,8 @@ int CurrentUserLsh()
 // dialog itself never sees a stored password or hash.
 bool CheckUserPassword(CUser* pUser, const QString& password)
 {
-    return pUser != nullptr
-           && CUserDataProcess::VerifyPassword(*pUser->GetUserInfo(), PasswordBytes(password));
+    const Vantic::CWipedText typed(PasswordBytes(password));
+    return pUser != nullptr && CUserDataProcess::VerifyPassword(*pUser->GetUserInfo(), typed.Get());
 }
 
 bool StoredAutoLogin()
@@ -301,8 +306,9 @@ bool CUserLoginDialog::CheckRegistration()
         m_pVerPassword->setFocus();
         return false;
     }
+    const Vantic::CWipedText typed(PasswordBytes(m_pPassword->text()));
     CUser* pUser = CUserMgr::GetInstance()->RegisterSuperUser(UiToolkit::ToStdString(name),
-                                                              PasswordBytes(m_pPassword->text()));
+                                                              typed.Get());
     if (pUser == nullptr) {
         Fail(m_pEditUserName, tr("Failed to register the super user."));
         return false;
@@ -369,7 +375,8 @@ bool CUserLoginDialog::CheckLogin()
         for (CBaseFrame* pPage : pages)
             pPage->OnUserLogout();
     }
-    if (!pUsers->Login(UiToolkit::ToStdString(name), PasswordBytes(password))) {
+    const Vantic::CWipedText typed(PasswordBytes(password));
+    if (!pUsers->Login(UiToolkit::ToStdString(name), typed.Get())) {
         // The old user stays; the pages get its rights back.
         if (notifyPages) {
             for (CBaseFrame* pPage : pages)

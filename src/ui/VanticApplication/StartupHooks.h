@@ -32,8 +32,10 @@ struct CStartupHooks
     std::function<bool(QString& errorText)> repairNetSys;
     // Automatic or interactive log-in; false when cancelled.
     std::function<bool()> login;
-    // "User Logout" system-log entry for the current user, if any.
+    // "User Logout" system-log entry for the current user, if any, written at once.
     std::function<void()> logLogout;
+    // Writes "ClientRestore.xml" with the page windows as they are.
+    std::function<void()> saveRestore;
     // Splash with the page manager's preparation steps; the hook keeps the splash.
     std::function<void()> showSplash;
     // Shows "Restore State..." on the splash again and deletes it.

@@ -97,7 +97,9 @@ TEST_F(ExceptionMgrTest, BrokenLinkLogsTheDeviceOutOnce)
     CLogoutCounter counter(m_hDevice);
     const int userId = m_hDevice->GetUserID();
     ASSERT_TRUE(m_site.Simulator().DropLinks("DVR-1"));
-    ASSERT_TRUE(VanticTest::WaitUntil([&] { return !m_hDevice->IsLogin(); }));
+    // The device reads as logged out before it tells its observers: wait for the telling.
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return counter.Count() >= 1; }));
+    EXPECT_FALSE(m_hDevice->IsLogin());
     EXPECT_EQ(counter.Count(), 1);
 
     // A second report for the same login finds nobody and is dropped.

@@ -206,6 +206,26 @@ TEST_F(PictureSearchTest, CancelEndsADeviceThatKeepsSearching)
     EXPECT_EQ(pictures.size(), 6u);
 }
 
+// Without a cancel, a device that keeps searching ends at the time limit, and one that
+// sends more pictures than the limit at the limit, each saying so and keeping what came.
+TEST_F(PictureSearchTest, ASearchEndsAtItsTimeAndEntryLimits)
+{
+    CPictureSearch search;
+    search.SetTarget(m_userId, 1);
+    std::vector<tagRemotePictureData> pictures;
+    search.SetFindLimits(FindLimits{300, 100000});
+    s_pSite->Simulator().SetFault(QStringLiteral("DVR-1"), "findslow", 0, -1);
+    EXPECT_FALSE(search.Search(pictures, Yesterday(6), Yesterday(8), 0xFF, ""));
+    EXPECT_TRUE(pictures.empty());
+    EXPECT_EQ(Error(search), Own(CPictureSearch::PICTURE_ERROR_TIMEOUT));
+    s_pSite->Simulator().ClearFaults(QStringLiteral("DVR-1"));
+
+    search.SetFindLimits(FindLimits{60000, 4});
+    EXPECT_FALSE(search.Search(pictures, Yesterday(6), Yesterday(8), 0xFF, ""));
+    EXPECT_EQ(pictures.size(), 4u);
+    EXPECT_EQ(Error(search), Own(CPictureSearch::PICTURE_ERROR_TOO_MANY));
+}
+
 TEST_F(PictureSearchTest, ADevicesPictureNameStaysInsideTheCache)
 {
     const char* site = R"({"devices": [{

@@ -140,6 +140,23 @@ TEST_F(RemoteFindTest, RefusalsAndBadArgumentsAreReported)
     DLK_Logout_V30(user);
 }
 
+// A device that answers "still searching" for ever: the day query ends at its time limit
+// and says so.
+TEST_F(RemoteFindTest, ADayQueryOnADeviceThatKeepsSearchingEndsAtItsTimeLimit)
+{
+    const std::int32_t user = Login("DVR-1");
+    ASSERT_GE(user, 0);
+    CRemoteFindFileDatas finder;
+    finder.SetFindLimits(FindLimits{300, 100000});
+    s_pSite->Simulator().SetFault(QStringLiteral("DVR-1"), "findslow", 0, -1);
+    EXPECT_FALSE(finder.IsFilesExisted(user, 1, Yesterday(15), 255, 255, std::string()));
+    EXPECT_EQ(finder.GetErrorCode(),
+              MakeErrorCode(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, FIND_ERROR_TIMEOUT));
+    s_pSite->Simulator().ClearFaults(QStringLiteral("DVR-1"));
+    EXPECT_TRUE(finder.IsFilesExisted(user, 1, Yesterday(15), 255, 255, std::string()));
+    DLK_Logout_V30(user);
+}
+
 TEST_F(RemoteFindTest, RecordDaysAndDayQueries)
 {
     const std::int32_t user = Login("DVR-1");

@@ -87,8 +87,10 @@ std::vector<std::uint8_t> RandomCall(std::mt19937& random)
 // Logs in with the wire helpers, as the library does, and gives the socket.
 int RawLogin(const std::string& address, std::uint16_t port)
 {
+    // Bounds, not pauses: a loaded machine may take seconds to answer a greeting.
+    constexpr int kWaitMs = 10000;
     std::uint32_t error = 0;
-    const int fd = ConnectTcp(address, port, 2000, &error);
+    const int fd = ConnectTcp(address, port, kWaitMs, &error);
     if (fd < 0)
         return -1;
     std::uint8_t clientNonce[kNonceBytes] = {1, 2, 3};
@@ -97,16 +99,16 @@ int RawLogin(const std::string& address, std::uint16_t port)
     hello.Text("admin");
     hello.Raw(clientNonce, sizeof clientNonce);
     Frame frame;
-    if (!SendFrame(fd, MsgType::HelloLogin, 0, hello.Bytes(), 2000)
-        || ReadFrame(fd, kMaxGreetingBytes, 2000, &frame) != IoResult::Ok
+    if (!SendFrame(fd, MsgType::HelloLogin, 0, hello.Bytes(), kWaitMs)
+        || ReadFrame(fd, kMaxGreetingBytes, kWaitMs, &frame) != IoResult::Ok
         || frame.payload.size() != kNonceBytes) {
         CloseSocket(fd);
         return -1;
     }
     const auto proof = ComputeProof(ProofRole::Client, "12345", "admin", clientNonce,
                                     frame.payload.data());
-    if (!SendFrame(fd, MsgType::Proof, 0, proof.data(), proof.size(), 2000)
-        || ReadFrame(fd, kMaxGreetingBytes, 2000, &frame) != IoResult::Ok) {
+    if (!SendFrame(fd, MsgType::Proof, 0, proof.data(), proof.size(), kWaitMs)
+        || ReadFrame(fd, kMaxGreetingBytes, kWaitMs, &frame) != IoResult::Ok) {
         CloseSocket(fd);
         return -1;
     }

@@ -9,10 +9,13 @@
 #include "devlink/WireWriter.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <mutex>
@@ -115,8 +118,8 @@ TEST_F(DevlinkTest, LoginRepliesOtherThanTheExactFormAreBadData)
         std::uint32_t error;
     };
     const Case cases[] = {
-        {"random bytes as the result", Challenge(), LoginResult({0x3F, 0x2A, 0x05, 0xB0}),
-         DLK_ERR_BAD_DATA},
+        {"a refusal number the library does not know", Challenge(),
+         LoginResult({0x3F, 0x2A, 0x05, 0xB0}), DLK_ERR_UNKNOWN_DEVICE},
         {"a refusal with trailing bytes", Challenge(), LoginResult(refusalWithTail),
          DLK_ERR_BAD_DATA},
         {"a success a byte short", Challenge(),
@@ -145,15 +148,31 @@ TEST_F(DevlinkTest, LoginRepliesOtherThanTheExactFormAreBadData)
     }
 }
 
-TEST_F(DevlinkTest, CallRepliesOtherThanTheExactFormAreBadData)
+namespace {
+
+// A logged-in device that answers every call with the reply the test sets.
+class CReplyingPeer
 {
+public:
     struct Reply {
         std::uint32_t error;
         std::vector<std::uint8_t> output;
     };
-    std::mutex mutex;
-    Reply next{};
-    CScriptedPeer peer([&](CScriptedPeer& self, int fd) {
+
+    CReplyingPeer()
+        : m_peer([this](CScriptedPeer& self, int fd) { Serve(self, fd); })
+    {
+    }
+    std::uint16_t Port() const { return m_peer.Port(); }
+    void SetReply(const Reply& reply)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_next = reply;
+    }
+
+private:
+    void Serve(CScriptedPeer& self, int fd)
+    {
         if (!self.AcceptLogin(fd))
             return;
         while (!self.Stopping()) {
@@ -167,23 +186,39 @@ TEST_F(DevlinkTest, CallRepliesOtherThanTheExactFormAreBadData)
                 continue;
             CWireWriter reply;
             {
-                std::lock_guard<std::mutex> lock(mutex);
-                reply.U32(next.error);
-                reply.Blob(next.output.data(), next.output.size());
+                std::lock_guard<std::mutex> lock(m_mutex);
+                reply.U32(m_next.error);
+                reply.Blob(m_next.output.data(), m_next.output.size());
             }
             SendFrame(fd, MsgType::Reply, frame.sequence, reply.Bytes(), 500);
         }
-    });
+    }
+
+    std::mutex m_mutex;
+    Reply m_next{};
+    CScriptedPeer m_peer; // last: its thread serves from the members above
+};
+
+} // namespace
+
+TEST_F(DevlinkTest, CallRepliesOtherThanTheExactFormAreBadData)
+{
+    QTemporaryDir logDir;
+    ASSERT_TRUE(logDir.isValid());
+    DLK_SetLogToFile(3, logDir.path().toLocal8Bit().constData(), 0);
+    CReplyingPeer peer;
     const std::int32_t userId = DLK_Login_V30("127.0.0.1", peer.Port(), "admin", "12345",
                                               nullptr);
     ASSERT_GE(userId, 0) << DLK_GetErrorMsg();
+    using Reply = CReplyingPeer::Reply;
     struct Case {
         const char* name;
         Reply reply;
         std::uint32_t error;
     };
     const Case cases[] = {
-        {"an unknown error number", {2953099327u, {}}, DLK_ERR_BAD_DATA},
+        {"an unknown error number", {2953099327u, {}}, DLK_ERR_UNKNOWN_DEVICE},
+        {"the largest error number", {0x7FFFFFFFu, {}}, DLK_ERR_UNKNOWN_DEVICE},
         {"an error with output", {DLK_ERR_NOT_SUPPORTED, {1, 2, 3}}, DLK_ERR_BAD_DATA},
         {"output to a call that gives none", {DLK_ERR_NONE, {1}}, DLK_ERR_BAD_DATA},
         {"a known error", {DLK_ERR_NOT_SUPPORTED, {}}, DLK_ERR_NOT_SUPPORTED},
@@ -191,13 +226,69 @@ TEST_F(DevlinkTest, CallRepliesOtherThanTheExactFormAreBadData)
     };
     const std::uint8_t record[20] = {};
     for (const Case& c : cases) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            next = c.reply;
-        }
+        peer.SetReply(c.reply);
         EXPECT_EQ(DLK_SetScaleCFG_V30(userId, record), c.error == DLK_ERR_NONE ? 1 : 0)
             << c.name;
         EXPECT_EQ(DLK_GetLastError(), c.error) << c.name;
+    }
+    DLK_Logout_V30(userId);
+    DLK_SetLogToFile(0, nullptr, 0);
+    // The device's own number is kept for whoever reads the library's log.
+    QString logText;
+    for (const QString& name : QDir(logDir.path()).entryList(QDir::Files)) {
+        QFile file(QDir(logDir.path()).filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            logText += QString::fromLocal8Bit(file.readAll());
+    }
+    EXPECT_TRUE(logText.contains("2953099327")) << logText.toStdString();
+    EXPECT_TRUE(logText.contains("0x7fffffff")) << logText.toStdString();
+}
+
+// A configuration screen would show a record that is partly zeros and could write it back:
+// only the whole record, or a shorter one whose own size word says so, is taken.
+TEST_F(DevlinkTest, ConfigAnswersOfAnotherSizeAreBadDataAndCopyNothing)
+{
+    CReplyingPeer peer;
+    const std::int32_t userId = DLK_Login_V30("127.0.0.1", peer.Port(), "admin", "12345",
+                                              nullptr);
+    ASSERT_GE(userId, 0) << DLK_GetErrorMsg();
+    constexpr std::uint32_t kRecordBytes = 7752;
+    auto sized = [](std::uint32_t bytes, std::uint32_t declared) {
+        std::vector<std::uint8_t> answer(bytes, 0x5A);
+        if (bytes >= 4)
+            std::memcpy(answer.data(), &declared, 4);
+        return answer;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> answer;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"an empty answer", {}, false},
+        {"ten bytes", sized(10, kRecordBytes), false},
+        {"three bytes", {1, 2, 3}, false},
+        {"a byte short", sized(kRecordBytes - 1, kRecordBytes), false},
+        {"a byte long", sized(kRecordBytes + 1, kRecordBytes + 1), false},
+        {"a shorter record that declares another size", sized(4000, 4004), false},
+        {"the whole record", sized(kRecordBytes, kRecordBytes), true},
+        {"a shorter record that declares its size", sized(4000, 4000), true},
+    };
+    for (const Case& c : cases) {
+        peer.SetReply({DLK_ERR_NONE, c.answer});
+        std::vector<std::uint8_t> record(kRecordBytes, 0xEE);
+        std::uint32_t returned = 12345;
+        const int done = DLK_GetDVRConfig(userId, DLK_GET_PICCFG, 1, record.data(),
+                                          kRecordBytes, &returned);
+        EXPECT_EQ(done != 0, c.taken) << c.name;
+        if (c.taken) {
+            EXPECT_EQ(returned, c.answer.size()) << c.name;
+            EXPECT_TRUE(std::equal(c.answer.begin(), c.answer.end(), record.begin())) << c.name;
+        } else {
+            EXPECT_EQ(DLK_GetLastError(), DLK_ERR_BAD_DATA) << c.name;
+            EXPECT_EQ(returned, 12345u) << c.name;
+            EXPECT_EQ(std::count(record.begin(), record.end(), 0xEE), kRecordBytes) << c.name;
+        }
     }
     DLK_Logout_V30(userId);
 }

@@ -226,6 +226,33 @@ TEST_F(RecordTest, PlaybackByTimeRunsToTheEndWithPauseAndSpeed)
     EXPECT_EQ(DLK_GetLastError(), DLK_ERR_HANDLE);
 }
 
+TEST_F(RecordTest, SingleFramesComeOneForEachStepUntilNormalSpeed)
+{
+    const std::int32_t user = Login("DVR-1");
+    ASSERT_GE(user, 0);
+    const DLK_TIME start = DeviceTimeOf(Yesterday(10));
+    const DLK_TIME stop = DeviceTimeOf(Yesterday(10, 5));
+    const std::int32_t play = DLK_PlayBackByTime(user, 1, &start, &stop, nullptr);
+    ASSERT_GE(play, 0) << DLK_GetLastError();
+    PlaySink sink;
+    ASSERT_TRUE(DLK_SetPlayDataCallBack(play, &PlaySink::OnData, &sink));
+    ASSERT_TRUE(DLK_PlayBackControl(play, DLK_PLAYSTART, 0, nullptr));
+    EXPECT_TRUE(WaitFor([&] { return sink.blocks > 0; }));
+    ASSERT_TRUE(DLK_PlayBackControl(play, DLK_PLAYFRAME, 0, nullptr));
+    // The step's own frame, and one the device may have had on its way, arrive.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const int held = sink.blocks;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(DLK_PlayBackControl(play, DLK_PLAYFRAME, 0, nullptr));
+    EXPECT_TRUE(WaitFor([&] { return sink.blocks >= held + 3; }));
+    // Held: the recording's pace would have sent ten more meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(sink.blocks, held + 3);
+    ASSERT_TRUE(DLK_PlayBackControl(play, DLK_PLAYNORMAL, 0, nullptr));
+    EXPECT_TRUE(WaitFor([&] { return sink.blocks > held + 13; }));
+    DLK_StopPlayBack(play);
+}
+
 TEST_F(RecordTest, PlaybackByNameAndItsRefusals)
 {
     const std::int32_t user = Login("DVR-1");

@@ -46,6 +46,11 @@ TEST_F(DevlinkTest, VoiceTalkStartsStopsAndIsExclusive)
     const std::int32_t userId = Login("DVR-1");
     const std::int32_t other = Login("DVR-1");
     ASSERT_GE(other, 0);
+    // The device has voice channel 1 only.
+    for (const std::uint32_t channel : {0u, 2u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+        EXPECT_EQ(DLK_StartVoiceCom_V30(userId, channel, 1, OnVoice, &seen), -1) << channel;
+        EXPECT_EQ(DLK_GetLastError(), DLK_ERR_CHANNEL) << channel;
+    }
     const std::int32_t talk = DLK_StartVoiceCom_V30(userId, 1, 1, OnVoice, &seen);
     ASSERT_GE(talk, 0) << DLK_GetErrorMsg();
     EXPECT_TRUE(VanticTest::WaitUntil([&]() { return seen.frames >= 5; }));
@@ -86,6 +91,10 @@ TEST_F(DevlinkTest, BroadcastCarriesClientAudioToEachMember)
     EXPECT_EQ(DLK_GetLastError(), DLK_ERR_ORDER);
     ASSERT_TRUE(DLK_ClientAudioStart_V30(nullptr, nullptr));
     EXPECT_FALSE(DLK_ClientAudioStart_V30(nullptr, nullptr));
+    for (const std::uint32_t channel : {0u, 2u, 0x7FFFFFFFu}) {
+        EXPECT_EQ(DLK_AddDVR_V30(dvr, channel), -1) << channel;
+        EXPECT_EQ(DLK_GetLastError(), DLK_ERR_CHANNEL) << channel;
+    }
     const std::int32_t first = DLK_AddDVR_V30(dvr, 1);
     const std::int32_t second = DLK_AddDVR_V30(ipc, 1);
     ASSERT_GE(first, 0);

@@ -159,16 +159,24 @@ struct Sink {
     std::atomic<int> headers{0};
     std::atomic<int> blocks{0};
     std::atomic<bool> stopFromCallback{false};
+    // A slow consumer: each block is counted when its callback ends.
+    std::atomic<int> slowMs{0};
+    std::atomic<bool> inBlock{false};
 
     static void OnData(std::int32_t handle, std::uint32_t type, std::uint8_t* buffer,
                        std::uint32_t size, void* user)
     {
         auto* sink = static_cast<Sink*>(user);
         std::lock_guard<std::mutex> lock(sink->mutex);
-        if (type == DRD_SYSHEAD)
+        if (type == DRD_SYSHEAD) {
             ++sink->headers;
-        else
+        } else {
+            sink->inBlock = true;
+            if (sink->slowMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(sink->slowMs));
             ++sink->blocks;
+            sink->inBlock = false;
+        }
         sink->parser.Input(buffer, size);
         streamformat::AccessUnit unit;
         while (sink->parser.Next(&unit))
@@ -235,10 +243,13 @@ TEST_F(DiskreadTest, PauseHoldsTheStreamAndStopEndsItEvenFromItsCallback)
                                                       &sink);
     ASSERT_GE(handle, 0) << DRD_GetLastError();
     ASSERT_TRUE(WaitFor([&] { return sink.blocks >= 2; }));
+    // Paused while a block is in the callback: once the pause returns nothing more comes,
+    // however late the stream's thread runs.
+    sink.slowMs = 200;
+    ASSERT_TRUE(WaitFor([&] { return sink.inBlock.load(); }));
     EXPECT_TRUE(DRD_GetStreamPause(handle, 1));
-    // A frame already due may still go out; after that nothing comes while paused.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const int held = sink.blocks;
+    sink.slowMs = 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(sink.blocks, held);
     EXPECT_TRUE(DRD_GetStreamPause(handle, 0));

@@ -2,6 +2,7 @@
 // down, zoomed regions shown at any size, and images handed out are written again only once
 // no one holds them.
 #include "FrameConverter.h"
+#include "PlaneResampler.h"
 
 #include <gtest/gtest.h>
 
@@ -173,4 +174,67 @@ TEST(FrameConverter, WholePicturesConvertWithTheVideoRangeColoursToTheLastColumn
         }
         EXPECT_LE(worst, 1);
     }
+}
+
+TEST(FrameConverter, APictureAFewPixelsLargerIsCutAroundItsCentreAndHeldPlanesStay)
+{
+    const FramePtr frame = MakeFrame(704, 576, 0);
+    FrameConverter converter;
+    const QImage whole = converter.ToImage(frame.get(), nullptr, QSize(704, 576));
+    const Picture cut = converter.ToPicture(frame.get(), nullptr, QSize(700, 572));
+    ASSERT_FALSE(cut.IsImage());
+    EXPECT_EQ(cut.ToImage(), whole.copy(2, 2, 700, 572));
+
+    // Planes of a picture still held are not written by the pictures after it, whichever
+    // way they were made (sampled down, scaled).
+    const FramePtr other = MakeFrame(704, 576, 300);
+    for (const QSize size : {QSize(352, 288), QSize(500, 400)}) {
+        const Picture held = converter.ToPicture(frame.get(), nullptr, size);
+        const QImage heldImage = held.ToImage();
+        for (int i = 0; i < 8; ++i)
+            converter.ToPicture(other.get(), nullptr, size);
+        EXPECT_EQ(held.ToImage(), heldImage) << size.width();
+    }
+}
+
+TEST(FrameConverter, PicturesShrunkByLessThanHalfLookLikeTheWholePictureScaled)
+{
+    // Between half and whole sizes in either direction, the split screens' tiles of sub
+    // streams among them; sizes odd and even.
+    const struct
+    {
+        QSize source;
+        QSize size;
+    } cases[] = {{{704, 576}, {423, 253}}, {{704, 576}, {422, 227}}, {{1920, 1080}, {1698, 1018}},
+                 {{1920, 1080}, {1279, 719}}, {{704, 576}, {700, 300}}, {{352, 288}, {170, 287}}};
+    for (const auto& item : cases) {
+        const FramePtr frame = MakeFrame(item.source.width(), item.source.height(), 7);
+        FrameConverter converter;
+        const Picture picture = converter.ToPicture(frame.get(), nullptr, item.size);
+        ASSERT_EQ(picture.Size(), item.size);
+        EXPECT_FALSE(picture.IsImage());
+        EXPECT_LT(MeanDifference(picture.ToImage(), ScaleEveryLine(frame.get(), item.size)), 3.0)
+            << item.size.width() << "x" << item.size.height();
+    }
+}
+
+TEST(FrameConverter, ResamplingTapsStayInsideThePlaneAndBlendByDistance)
+{
+    // 10 samples onto 7: each output's two samples are the ones either side of its centre.
+    const PlaneResampler::Taps taps = PlaneResampler::MakeTaps(0, 10, 7, 10);
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_GE(taps.first[i], 0);
+        EXPECT_LE(taps.first[i], 8);
+        const double centre = (static_cast<double>(i) + 0.5) * 10.0 / 7.0 - 0.5;
+        EXPECT_NEAR(taps.first[i] + taps.weight[i] / 64.0, centre, 1.0 / 64.0) << i;
+    }
+    // Half or less: the mean of the pair at the centre, as small tiles take.
+    const PlaneResampler::Taps half = PlaneResampler::MakeTaps(0, 10, 5, 10);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(half.first[i], static_cast<int>(2 * i));
+        EXPECT_EQ(half.weight[i], 32);
+    }
+    // A crop at the plane's end never reads past it.
+    const PlaneResampler::Taps edge = PlaneResampler::MakeTaps(90, 10, 9, 100);
+    EXPECT_LE(edge.first.back(), 98);
 }

@@ -1,5 +1,6 @@
 #include "FrameRecorder.h"
 
+#include <algorithm>
 #include <map>
 
 namespace VanticTest {
@@ -57,6 +58,39 @@ void FrameRecorder::OnNextFrame(std::function<void(const char*, int, int, int)> 
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_action = std::move(action);
+}
+
+UnitLog::UnitLog(int port)
+    : m_port(port)
+{
+    framedeck::SetUnitProbe(&UnitLog::OnUnit, this);
+}
+
+UnitLog::~UnitLog()
+{
+    framedeck::SetUnitProbe(nullptr, nullptr);
+}
+
+void UnitLog::OnUnit(int port, std::uint64_t, bool decoded, const std::uint8_t*, std::size_t,
+                     void* user)
+{
+    auto* log = static_cast<UnitLog*>(user);
+    if (port != log->m_port)
+        return;
+    std::lock_guard<std::mutex> lock(log->m_mutex);
+    log->m_decoded.push_back(decoded);
+}
+
+std::vector<bool> UnitLog::Decoded() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_decoded;
+}
+
+std::size_t UnitLog::LeftOut() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<std::size_t>(std::count(m_decoded.begin(), m_decoded.end(), false));
 }
 
 } // namespace VanticTest

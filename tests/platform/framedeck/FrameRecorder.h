@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framedeck/Framedeck.h"
+#include "framedeck/FramedeckProbe.h"
 
 #include <atomic>
 #include <functional>
@@ -35,6 +36,25 @@ private:
     mutable std::mutex m_mutex;
     std::vector<ShownFrame> m_frames;
     std::function<void(const char*, int, int, int)> m_action;
+};
+
+// Which video units a port's decoder took, in order, and which it left out (fast playback
+// that fell behind its clock, as a loaded machine makes it). One log at a time.
+class UnitLog {
+public:
+    explicit UnitLog(int port);
+    ~UnitLog();
+
+    std::vector<bool> Decoded() const;
+    std::size_t LeftOut() const;
+
+private:
+    static void OnUnit(int port, std::uint64_t pts, bool decoded, const std::uint8_t* data,
+                       std::size_t sizeBytes, void* user);
+
+    int m_port = -1;
+    mutable std::mutex m_mutex;
+    std::vector<bool> m_decoded;
 };
 
 } // namespace VanticTest

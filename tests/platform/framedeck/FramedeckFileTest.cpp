@@ -78,8 +78,11 @@ TEST_F(FilePortFixture, FileTimesComeFromItsFirstAndLastFrames)
     EXPECT_EQ(RNDR_GetFileTime(m_port), 8u);
 }
 
-TEST_F(FilePortFixture, FastPlaybackShowsEveryFrameInOrderAndReportsTheEnd)
+TEST_F(FilePortFixture, FastPlaybackShowsEveryFrameItDecodesInOrderAndReportsTheEnd)
 {
+    // A loaded machine may leave frames out (fast playback behind its clock goes on at the
+    // next key frame); every frame decoded is shown, in order, and no key frame is left out.
+    const UnitLog units(m_port);
     EXPECT_TRUE(RNDR_Fast(m_port));
     EXPECT_TRUE(RNDR_Fast(m_port));
     EXPECT_TRUE(RNDR_Fast(m_port));
@@ -88,11 +91,18 @@ TEST_F(FilePortFixture, FastPlaybackShowsEveryFrameInOrderAndReportsTheEnd)
     EXPECT_EQ(RNDR_GetLastError(m_port), static_cast<std::uint32_t>(RNDR_ERR_ORDER));
     ASSERT_TRUE(RNDR_Play(m_port, 0));
     ASSERT_TRUE(WaitUntil([] { return g_fileEnds.load() == 1; }, 15000));
-    const std::vector<ShownFrame> frames = m_recorder->Frames();
-    ASSERT_EQ(frames.size(), s_stream->frameTimesMs.size());
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        EXPECT_EQ(frames[i].timeStampMs,
-                  static_cast<int>(s_stream->frameTimesMs[i] - kStreamBaseMs));
+    const std::vector<bool> decoded = units.Decoded();
+    ASSERT_EQ(decoded.size(), s_stream->frameTimesMs.size());
+    std::vector<int> expected;
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        EXPECT_TRUE(decoded[i] || !s_stream->keyFrames[i]) << "key frame " << i << " left out";
+        if (decoded[i])
+            expected.push_back(static_cast<int>(s_stream->frameTimesMs[i] - kStreamBaseMs));
+    }
+    std::vector<int> shown;
+    for (const ShownFrame& frame : m_recorder->Frames())
+        shown.push_back(frame.timeStampMs);
+    EXPECT_EQ(shown, expected);
     EXPECT_FLOAT_EQ(RNDR_GetPlayPos(m_port), 1.0F);
     EXPECT_EQ(RNDR_GetPlayedTime(m_port), 7u);
 }

@@ -46,6 +46,19 @@ void FeedAll(int port, const TestStream& stream)
     }
 }
 
+bool SamePixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 TEST(FramedeckRender, FramesAreDrawnInsideTheWindowAndTheDrawCallbackGetsAPainter)
@@ -122,6 +135,65 @@ TEST(FramedeckRender, FramesAreDrawnInsideTheWindowAndTheDrawCallbackGetsAPainte
     EXPECT_TRUE(RNDR_Stop(port));
     WaitUntil([&] { return window.findChildren<QWidget*>().size() == 1; }, 1000);
     EXPECT_EQ(window.findChildren<QWidget*>().size(), 1);
+    EXPECT_TRUE(RNDR_CloseStream(port));
+    EXPECT_TRUE(RNDR_FreePort(port));
+}
+
+TEST(FramedeckRender, APictureIsPaintedInPlaceOnlyWhereThePaintReachesAndNotAgainWhenStill)
+{
+    const TestStream stream = MakeTestStream(352, 288, 26, 25);
+    QWidget window;
+    window.resize(352, 288);
+    window.show();
+    int port = -1;
+    ASSERT_TRUE(RNDR_GetPort(&port));
+    DrawLog log;
+    ASSERT_TRUE(RNDR_RegisterDrawFun(port, &OnDraw, &log));
+    ASSERT_TRUE(RNDR_OpenStream(port, stream.bytes.data(), streamformat::kHeaderSize, 1 << 21));
+    ASSERT_TRUE(RNDR_Play(port, window.winId()));
+    FeedAll(port, stream);
+    const std::uint32_t last = RNDR_PackTime(stream.frameTimesMs.back());
+    ASSERT_TRUE(WaitUntil([&] { return RNDR_GetSpecialData(port) == last; }));
+    QWidget* target = window.findChildren<QWidget*>().value(0);
+    ASSERT_NE(target, nullptr);
+    // The last picture has been painted once the paints stop.
+    int calls = -1;
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        const int now = log.calls.load();
+        const bool still = now == calls;
+        calls = now;
+        return still;
+    }, 5000));
+
+    // Into a plain image (the backing store's kind), at an offset: the same pixels as the
+    // picture drawn from an RGB image (a pixmap's painter takes that way).
+    const QImage drawn = target->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage canvas(400, 340, QImage::Format_RGB32);
+    canvas.fill(Qt::magenta);
+    target->render(&canvas, QPoint(24, 30));
+    EXPECT_TRUE(SamePixels(canvas.copy(24, 30, 352, 288), drawn));
+    // A paint of a part writes only that part (rendered from the canvas's corner).
+    canvas.fill(Qt::magenta);
+    target->render(&canvas, QPoint(0, 0), QRegion(101, 51, 60, 40));
+    EXPECT_EQ(canvas.pixelColor(60, 10), QColor(Qt::magenta));
+    EXPECT_EQ(canvas.pixelColor(10, 40), QColor(Qt::magenta));
+    EXPECT_TRUE(SamePixels(canvas.copy(0, 0, 60, 40), drawn.copy(101, 51, 60, 40)));
+
+    // A still picture is painted once for each change, not over and over.
+    calls = log.calls.load();
+    ASSERT_TRUE(RNDR_RefreshPlay(port));
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return log.calls.load() > calls;
+    }));
+    WaitUntil([] {
+        QCoreApplication::processEvents();
+        return false;
+    }, 300);
+    EXPECT_LE(log.calls.load(), calls + 2);
+
+    EXPECT_TRUE(RNDR_Stop(port));
     EXPECT_TRUE(RNDR_CloseStream(port));
     EXPECT_TRUE(RNDR_FreePort(port));
 }

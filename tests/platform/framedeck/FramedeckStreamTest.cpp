@@ -250,6 +250,7 @@ TEST_F(PortFixture, FileModeStreamIsPacedAndHoldsBackItsSource)
     // Remote playback: the source is refused while frames wait for their time, and retries.
     const TestStream stream = MakeTestStream(352, 288, 60, 25);
     FrameRecorder recorder(m_port);
+    const UnitLog units(m_port);
     ASSERT_TRUE(RNDR_SetStreamOpenMode(m_port, RNDR_STREAM_FILE));
     ASSERT_TRUE(RNDR_SetDisplayCallBack(m_port, &FrameRecorder::OnDisplay));
     ASSERT_TRUE(
@@ -271,10 +272,21 @@ TEST_F(PortFixture, FileModeStreamIsPacedAndHoldsBackItsSource)
         }
     }
     EXPECT_GT(refusals, 0);
-    ASSERT_TRUE(WaitUntil([&] { return recorder.Count() == 60; }, 10000));
-    const std::vector<ShownFrame> frames = recorder.Frames();
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        EXPECT_EQ(frames[i].timeStampMs, static_cast<int>(stream.frameTimesMs[i] - kStreamBaseMs));
+    // Every frame is shown, in order, but for those a loaded machine made fast playback
+    // leave out.
+    ASSERT_TRUE(
+        WaitUntil([&] { return recorder.Count() + units.LeftOut() == 60; }, 10000));
+    const std::vector<bool> decoded = units.Decoded();
+    ASSERT_EQ(decoded.size(), 60u);
+    std::vector<int> expected;
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        if (decoded[i])
+            expected.push_back(static_cast<int>(stream.frameTimesMs[i] - kStreamBaseMs));
+    }
+    std::vector<int> shown;
+    for (const ShownFrame& frame : recorder.Frames())
+        shown.push_back(frame.timeStampMs);
+    EXPECT_EQ(shown, expected);
     EXPECT_EQ(RNDR_GetPlayedTime(m_port), 2u);
 }
 

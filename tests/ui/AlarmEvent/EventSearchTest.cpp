@@ -20,6 +20,8 @@
 #include "ui/ClientConfig/StreamDownloaderEvent.h"
 #include "ui/ClientConfig/StreamPlayerEvent.h"
 #include "ui/PlayFrame/PlayWndGroup.h"
+#include "ui/Public/IntervalSlider.h"
+#include "ui/Public/VideoSlider.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Tree/ModelMgr.h"
 
@@ -28,6 +30,9 @@
 #include "ui/Public/Table/TableView.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QSlider>
+#include <QTest>
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
@@ -366,6 +371,43 @@ TEST_F(EventSearchPageTest, AStartTheDeviceHasNotAnsweredKeepsThePlayStateAndASt
     EXPECT_FALSE(m_pPage->PlaybackEvent().IsPlaying());
     EXPECT_FALSE(pTimer->isActive());
     EXPECT_TRUE(Child<QToolButton>("m_pBtnPlay")->isEnabled());
+}
+
+TEST_F(EventSearchPageTest, TheSpeedSliderPlaysTheEventsFaster)
+{
+    Child<QRadioButton>("m_pRBtnInput")->setChecked(true);
+    Child<CComboBox>("m_pCmbIO")->setCurrentIndex(AlarmInRow(32));
+    SetPeriod(Yesterday(6), Yesterday(8));
+    m_pPage->OnSearchEvent();
+    ASSERT_TRUE(WaitUntil([&] { return Child<CTableView>("m_pTableEvent")->GetRowCount() == 2; }));
+    m_pPage->OnPlay();
+    CPlaybackEvent& playback = m_pPage->PlaybackEvent();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return playback.GetPlayingTime() > 0;
+    }, 20000));
+
+    // The operator drags the slider towards "4x" and lets go; it snaps to that speed.
+    CIntervalSlider* pSpeed = Child<CIntervalSlider>("m_pSlider");
+    QSlider* pSlider = pSpeed->Slider();
+    const QPoint towardsFourTimes(pSlider->width() * 5 / 6 - 3, pSlider->height() / 2);
+    QTest::mouseClick(pSlider, Qt::MiddleButton, Qt::NoModifier, towardsFourTimes);
+    EXPECT_EQ(pSlider->value(), pSlider->maximum() * 5 / 6);
+    // The speed goes to the players on the page's player control.
+    ASSERT_TRUE(WaitUntil([&] { return m_pPage->PlaybackControl()->Pending() == 0; }, 15000));
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(playback.GetPlayer(slot)->GetSpeed(), 2) << slot;
+
+    // Eight seconds of the recordings took eight seconds when only the decoders sped up.
+    const std::int64_t from = playback.GetPlayingTime();
+    QElapsedTimer wall;
+    wall.start();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return playback.GetPlayingTime() >= from + 8;
+    }, 30000));
+    EXPECT_LT(wall.elapsed(), 6000);
+    m_pPage->OnStopAll();
 }
 
 TEST_F(EventSearchPageTest, MotionSearchOfOneCameraAndRefusedCriteria)

@@ -1,5 +1,7 @@
 #include "BusinessFixture.h"
 
+#include "support/LoopbackSmtpServer.h"
+
 #include "ui/BusinessRelated/EmailSender.h"
 
 #include "module/InfoMgr/DataProcess/OperationLogDataProcess.h"
@@ -27,132 +29,9 @@
 
 using namespace Vantic;
 using VanticTest::CBusinessTest;
+using VanticTest::CLoopbackSmtpServer;
 
 namespace {
-
-// Hands the accepted descriptor over untouched, for a QSslSocket to take.
-class CDescriptorServer : public QTcpServer
-{
-public:
-    qintptr m_descriptor = -1;
-
-protected:
-    void incomingConnection(qintptr descriptor) override { m_descriptor = descriptor; }
-};
-
-// One SMTP session on loopback, plain or with TLS from the first byte, on its own
-// thread: it takes AUTH PLAIN for one account and keeps what the client sent.
-class CLoopbackSmtpServer
-{
-public:
-    CLoopbackSmtpServer(const QString& certificatePath, const QString& keyPath,
-                        const QByteArray& password = "s3cret")
-        : m_password(password)
-    {
-        std::promise<quint16> ready;
-        std::future<quint16> port = ready.get_future();
-        m_thread = std::thread([this, certificatePath, keyPath, &ready] {
-            CDescriptorServer server;
-            server.listen(QHostAddress::LocalHost, 0);
-            ready.set_value(server.serverPort());
-            server.waitForNewConnection(20000);
-            if (server.m_descriptor < 0)
-                return;
-            QSslSocket socket;
-            socket.setSocketDescriptor(server.m_descriptor);
-            if (!certificatePath.isEmpty()) {
-                QFile certificate(certificatePath);
-                QFile key(keyPath);
-                certificate.open(QIODevice::ReadOnly);
-                key.open(QIODevice::ReadOnly);
-                socket.setLocalCertificate(QSslCertificate(&certificate, QSsl::Pem));
-                socket.setPrivateKey(QSslKey(&key, QSsl::Rsa, QSsl::Pem));
-                socket.startServerEncryption();
-                if (!socket.waitForEncrypted(20000))
-                    return;
-            }
-            Serve(socket);
-        });
-        m_nPort = port.get();
-    }
-    explicit CLoopbackSmtpServer(const QByteArray& password = "s3cret")
-        : CLoopbackSmtpServer(QString(), QString(), password)
-    {
-    }
-    ~CLoopbackSmtpServer() { m_thread.join(); }
-
-    quint16 Port() const { return m_nPort; }
-    QString Transcript()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_transcript;
-    }
-
-private:
-    const QByteArray m_account = "mailer";
-    const QByteArray m_password;
-
-    QByteArray ReadLine(QSslSocket& socket)
-    {
-        while (!socket.canReadLine()) {
-            if (!socket.waitForReadyRead(20000))
-                return QByteArray();
-        }
-        const QByteArray line = socket.readLine();
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_transcript += QString::fromUtf8(line);
-        return line.trimmed();
-    }
-    static void Reply(QSslSocket& socket, const QByteArray& text)
-    {
-        socket.write(text + "\r\n");
-        socket.flush();
-        socket.waitForBytesWritten(20000);
-    }
-    void Serve(QSslSocket& socket)
-    {
-        Reply(socket, "220 loopback ESMTP");
-        for (;;) {
-            const QByteArray line = ReadLine(socket);
-            const QByteArray verb = line.left(4).toUpper();
-            if (line.isEmpty() && socket.state() != QAbstractSocket::ConnectedState)
-                return;
-            if (verb == "EHLO") {
-                Reply(socket, "250-loopback\r\n250 AUTH PLAIN");
-            } else if (verb == "AUTH") {
-                QByteArray credentials = line.mid(11);
-                if (credentials.isEmpty()) {
-                    Reply(socket, "334 ");
-                    credentials = ReadLine(socket);
-                }
-                const QList<QByteArray> parts = QByteArray::fromBase64(credentials).split('\0');
-                if (parts.size() == 3 && parts[1] == m_account && parts[2] == m_password) {
-                    Reply(socket, "235 accepted");
-                } else {
-                    Reply(socket, "535 5.7.8 Authentication credentials invalid");
-                }
-            } else if (verb == "DATA") {
-                Reply(socket, "354 go ahead");
-                while (ReadLine(socket) != ".") {
-                    if (socket.state() != QAbstractSocket::ConnectedState)
-                        return;
-                }
-                Reply(socket, "250 queued");
-            } else if (verb == "QUIT") {
-                Reply(socket, "221 bye");
-                socket.waitForDisconnected(5000);
-                return;
-            } else {
-                Reply(socket, "250 ok");
-            }
-        }
-    }
-
-    std::thread m_thread;
-    quint16 m_nPort = 0;
-    std::mutex m_mutex;
-    QString m_transcript;
-};
 
 class EmailSenderTest : public CBusinessTest
 {

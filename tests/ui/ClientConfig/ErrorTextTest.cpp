@@ -49,7 +49,10 @@ TEST(ErrorTextTest, MessagesByModuleLibraryAndNumber)
                   "preview connections exceeds the maximum number of SDK supports.)"},
         {2, 3, 203, "Error code is 203.(The database is locked.)"},
         {3, 0, 48, "Error code is 48.DVR device is offline."},
-        {3, 0, 27, "Error code is 27."},
+        // A search that reached its limits says which.
+        {3, 0, 27, "Error code is 27.The device did not finish the search in time."},
+        {3, 0, 28, "Error code is 28.The search stopped at the most entries the client takes."},
+        {3, 0, 29, "Error code is 29."},
         {4, 0, 33, "Error code is 33.Device does not have picture capability set."},
         {4, 0, 15, "Error code is 15."},
         {6, 0, 3, "Error code is 3.Send email failed."},
@@ -69,7 +72,7 @@ TEST(ErrorTextTest, DeviceLibraryRowsAreExactlyTheListedNumbers)
 {
     auto hasRow = [](int number) {
         return (number >= 1 && number <= 50) || (number >= 52 && number <= 64) || number == 66
-               || (number >= 69 && number <= 83) || number == 87
+               || (number >= 69 && number <= 83) || number == 87 || number == 90
                || (number >= 200 && number <= 240) || number == 401;
     };
     int rows = 0;
@@ -81,11 +84,14 @@ TEST(ErrorTextTest, DeviceLibraryRowsAreExactlyTheListedNumbers)
             EXPECT_TRUE(text.startsWith('(') && text.endsWith(')')) << number;
         }
     }
-    EXPECT_EQ(rows, 122);
+    EXPECT_EQ(rows, 123);
     EXPECT_EQ(Texts()->GetDeviceLibErrorText(2), Texts()->GetDeviceLibErrorText(13));
     EXPECT_EQ(Texts()->GetDeviceLibErrorText(236), Texts()->GetDeviceLibErrorText(238));
     EXPECT_EQ(Texts()->GetDeviceLibErrorText(31),
               "(Device is doing voice talk  with other client software.)");
+    // The library's one number for a device error it does not know.
+    EXPECT_EQ(Texts()->GetDeviceLibErrorText(90),
+              "(The device reported an error unknown to the client.)");
 }
 
 TEST(ErrorTextTest, UserInterfaceCodesAndSummaries)

@@ -243,29 +243,40 @@ TEST_F(DeviceManagePageTest, UpgradeNeedsDeviceManagementAndLogsInBehindTheBusyD
 }
 
 // The operator (or another window) removes the device while the page waits behind
-// the busy dialog of its login: no dialog opens for the gone device, and only the
-// import reports, as a failed connection.
+// the busy dialog of its login, or of a read after it: no dialog opens for the gone
+// device, and only the import reports, as a failed connection.
 TEST_F(DeviceManagePageTest, ADeviceRemovedWhileLoggingInEndsThePathQuietly)
 {
     struct Case
     {
         const char* name;
         std::function<void(CDeviceManage&, int lsh)> drive;
-        QString event; // the event-list row it adds, if any
+        QString event;          // the event-list row it adds, if any
+        const char* stalledCall; // logged in already, this call held; nullptr: the login held
     };
     const Case cases[] = {
-        {"alarm outputs", [](CDeviceManage& page, int) { page.OnShowAlarmOut(); }, QString()},
+        {"alarm outputs", [](CDeviceManage& page, int) { page.OnShowAlarmOut(); }, QString(),
+         nullptr},
+        {"alarm outputs, removed while they are read",
+         [](CDeviceManage& page, int) { page.OnShowAlarmOut(); }, QString(), "get:1026"},
         {"import to group",
          [](CDeviceManage& page, int lsh) { page.ImportDeviceToGroup(lsh); },
-         "Import failed! Failed to connect to the device."},
+         "Import failed! Failed to connect to the device.", nullptr},
         {"device parameters", [](CDeviceManage& page, int) { page.on_m_pConfigBtn_clicked(); },
-         QString()},
+         QString(), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("Gone", "DVR-1");
         ASSERT_FALSE(hDevice.Empty());
         const int lsh = hDevice->GetDeviceInfoCopy().LSH;
+        if (c.stalledCall != nullptr)
+            ASSERT_TRUE(hDevice->Login());
+        const auto hold = [&](bool stalled) {
+            if (c.stalledCall != nullptr)
+                return Site().Simulator().SetCommandStalled("DVR-1", c.stalledCall, stalled);
+            return Site().Simulator().SetStalled("DVR-1", stalled);
+        };
         CDeviceManage page;
         Select(page, {0});
         bool busySeen = false;
@@ -274,8 +285,10 @@ TEST_F(DeviceManagePageTest, ADeviceRemovedWhileLoggingInEndsThePathQuietly)
             if (qobject_cast<ChaseDialog*>(pModal) != nullptr) {
                 if (!busySeen) {
                     busySeen = true;
-                    Site().Simulator().SetStalled("DVR-1", false);
+                    // Removed while the call waits for the device; the device answers only
+                    // afterwards, so the call ends after the removal.
                     DeviceMgr()->DeleteDevice(hDevice);
+                    hold(false);
                 }
                 return true;
             }
@@ -284,10 +297,10 @@ TEST_F(DeviceManagePageTest, ADeviceRemovedWhileLoggingInEndsThePathQuietly)
             return true;
         });
         const int eventsBefore = m_pEvents->rowCount();
-        ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
+        ASSERT_TRUE(hold(true));
         c.drive(page, lsh);
         Settle(&page);
-        Site().Simulator().SetStalled("DVR-1", false);
+        hold(false);
         EXPECT_TRUE(busySeen);
         EXPECT_TRUE(hDevice.Empty());
         EXPECT_TRUE(others.isEmpty()) << others.join(", ").toStdString();

@@ -33,6 +33,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QMenu>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -410,6 +415,92 @@ TEST_F(PlaybackPageTest, SynchronousClickStartsTheFirstFourWindowsAtTheClickedTi
     EXPECT_FALSE(Context()->IsSynchronous());
     EXPECT_TRUE(m_pPage->Form().m_pOneCutBtn->isEnabled());
 }
+
+// Chooses an entry of the window's right-click menu as the operator does: the menu opens
+// on the video area and the entry is clicked.
+void ChooseFromWindowMenu(CPlaybackWnd* pWindow, const QString& entry)
+{
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(pMenu, nullptr);
+        for (QAction* pAction : pMenu->actions()) {
+            if (pAction->text() == entry) {
+                QTest::mouseClick(pMenu, Qt::LeftButton, Qt::NoModifier,
+                                  pMenu->actionGeometry(pAction).center());
+                chosen = true;
+            }
+        }
+        pMenu->close();
+    });
+    QWidget* pArea = pWindow->GetVideoArea();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pArea->rect().center(),
+                            pArea->mapToGlobal(pArea->rect().center()));
+    QCoreApplication::sendEvent(pArea, &event);
+    EXPECT_TRUE(chosen) << entry.toStdString();
+}
+
+// Wall seconds a playing controller takes to play the given seconds of its recording.
+double WallSecondsToPlay(CPlaybackRemote* pRemote, int recordingSeconds)
+{
+    const int64_t from = pRemote->GetPlayingTime();
+    QElapsedTimer wall;
+    wall.start();
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pRemote->GetPlayingTime() >= from + recordingSeconds;
+    }, 60000));
+    return static_cast<double>(wall.elapsed()) / 1000.0;
+}
+
+class PlaybackSpeedTest : public PlaybackPageTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(PlaybackSpeedTest, FastFromTheWindowMenuPlaysTheRecordingFasterAndShowsTheSpeed)
+{
+    const bool synchronous = GetParam();
+    const QModelIndexList cameras = AddCameras(2);
+    Tick(cameras);
+    m_pPage->OnSearchPlayback();
+    m_pPage->Form().m_pSynchronousChkBox->setChecked(synchronous);
+    m_pPage->OnStartPlayback(0, YesterdayAt(10));
+    if (!synchronous)
+        m_pPage->OnStartPlayback(1, YesterdayAt(10));
+    std::vector<CPlaybackRemote*> remotes{Context()->GetRemote(0), Context()->GetRemote(1)};
+    for (CPlaybackRemote* pRemote : remotes) {
+        ASSERT_TRUE(WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return pRemote->GetPlayingTime() > 0;
+        }, 15000));
+    }
+    CPlaybackWnd* pWindow = Context()->GetWindow(0);
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), pWindow->mapToGlobal(QPointF(10, 10)));
+    QCoreApplication::sendEvent(pWindow, &enter);
+
+    ChooseFromWindowMenu(pWindow, QStringLiteral("Fast"));
+    ChooseFromWindowMenu(pWindow, QStringLiteral("Fast"));
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pWindow->SpeedLabel()->isVisible() && pWindow->SpeedLabel()->text() == "4x";
+    })) << pWindow->SpeedLabel()->text().toStdString();
+    EXPECT_EQ(remotes[0]->GetSpeed(), 2);
+    // Four times the recording's pace: the device sends it so, not only the decoder asks.
+    // Twelve seconds of recording took twelve seconds when only the decoder sped up.
+    const double fastSeconds = WallSecondsToPlay(remotes[0], 12);
+    EXPECT_LT(fastSeconds, 9.0);
+    // Synchronous windows go together; another window alone keeps its own pace.
+    EXPECT_EQ(remotes[1]->GetSpeed(), synchronous ? 2 : 0);
+
+    ChooseFromWindowMenu(pWindow, QStringLiteral("Slow"));
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pWindow->SpeedLabel()->text() == "2x";
+    }));
+    EXPECT_EQ(remotes[0]->GetSpeed(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AloneAndSynchronous, PlaybackSpeedTest, ::testing::Bool());
 
 TEST(PlaybackDownload, PeriodChecks)
 {

@@ -6,7 +6,11 @@
 
 #include "ui/PlayFrame/PreviewPlayBottom.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTest>
+
+#include <atomic>
 #include <QToolButton>
 
 using namespace Vantic;
@@ -98,6 +102,54 @@ TEST_F(PreviewPlayWndTest, StartShowsTheLivePictureAndStopReturnsToIdle)
     EXPECT_TRUE(wnd.IsVideoFramePainting());
     EXPECT_FALSE(wnd.GetBottomBar()->m_pBtnStopPreview->isEnabled());
     EXPECT_TRUE(wnd.IsSelected());
+}
+
+TEST_F(PreviewPlayWndTest, ASelectedWindowRepaintsOnlyForItsFramesAndItsChanges)
+{
+    // A click selects the window and restyles its border; a paint of the window that asked
+    // for its picture again then repainted it without end, hundreds of times a second.
+    CPreviewPlayWnd wnd(0);
+    const CHandle<CStream> hStream = ShownWindowCamera(wnd);
+    ASSERT_TRUE(wnd.StartPreview(hStream));
+    CPreviewStream* pPreview = wnd.GetStreamMgr()->GetPreviewStream();
+    ASSERT_TRUE(VanticTest::WaitForNewFrames(*pPreview));
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } windowPaints;
+    wnd.installEventFilter(&windowPaints);
+    std::atomic<int> videoPaints{0};
+    ASSERT_TRUE(pPreview->SetDrawCallback(
+        [](int, RNDR_DC, void* user) { ++*static_cast<std::atomic<int>*>(user); },
+        &videoPaints));
+    QTest::mouseClick(&wnd, Qt::LeftButton, Qt::NoModifier, wnd.rect().center());
+    ASSERT_TRUE(wnd.IsSelected());
+    WaitUntil([] {
+        QCoreApplication::processEvents();
+        return false;
+    }, 300);
+
+    // Two seconds of a 25-frame stream.
+    windowPaints.paints = 0;
+    videoPaints = 0;
+    QElapsedTimer wall;
+    wall.start();
+    WaitUntil([] {
+        QCoreApplication::processEvents();
+        return false;
+    }, 2000);
+    const double seconds = static_cast<double>(wall.elapsed()) / 1000.0;
+    EXPECT_LE(videoPaints.load() / seconds, 25 + 5);
+    EXPECT_GT(videoPaints.load(), 0);
+    // The window itself is not painted again for each frame of its video.
+    EXPECT_LE(windowPaints.paints / seconds, 5.0);
+    wnd.removeEventFilter(&windowPaints);
+    pPreview->SetDrawCallback(nullptr, nullptr);
 }
 
 TEST_F(PreviewPlayWndTest, AnotherCameraReplacesTheFirst)

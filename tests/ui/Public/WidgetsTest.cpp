@@ -535,6 +535,34 @@ TEST(PicGroups, LayoutOverPagesAndFilter)
     EXPECT_TRUE(groups.RemoveGroup(first));
 }
 
+// A device's pictures come in (or its name changes) while the operator picks cameras: the
+// page is built again and the picks stay.
+TEST(PicGroups, ASelectionOutlivesTheGroupsUpdate)
+{
+    CPicGroups groups;
+    groups.SetMetrics(28, 96, 75, 25);
+    groups.resize(600, 400 + groups.GetPagerHeight());
+    groups.show();
+    const uint group = groups.AddGroup("Four", {"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+    CPicLabelList* pList = nullptr;
+    ASSERT_TRUE(groups.GetPicList(group, &pList));
+    QList<CPicLabel*> tiles;
+    pList->GetTiles(&tiles);
+    ASSERT_EQ(tiles.size(), 4);
+    tiles[1]->SetSelected(true);
+    tiles[3]->SetSelected(true);
+
+    ASSERT_TRUE(groups.UpdateGroupItem(group, "Four", {"A.jpg", "B.jpg", "C.jpg", "D.jpg"}));
+    QMap<uint, QList<uint>> selected;
+    ASSERT_TRUE(groups.GetSelectedPictures(&selected));
+    EXPECT_EQ(selected.value(group), (QList<uint>{2, 4}));
+    // A picture that went takes its pick with it.
+    ASSERT_TRUE(groups.UpdateGroupItem(group, "Four", {"A.jpg", "B.jpg", "C.jpg"}));
+    selected.clear();
+    ASSERT_TRUE(groups.GetSelectedPictures(&selected));
+    EXPECT_EQ(selected.value(group), (QList<uint>{2}));
+}
+
 TEST(GroupComboBox, FollowsTheSharedGroupModel)
 {
     QStandardItemModel model;

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
+#include <thread>
 
 namespace devsim {
 
@@ -30,6 +31,8 @@ namespace {
 constexpr int kSendTimeoutMs = 5000;
 constexpr std::size_t kVoiceFrameBytes = 160;
 constexpr int kVoiceFrameMs = 20;
+// Every device has one voice channel, number 1, as its login reply says.
+constexpr std::int32_t kAudioChannels = 1;
 constexpr std::size_t kMaxSessions = 128;
 constexpr int kMaxRestartDownMs = 3600 * 1000;
 constexpr double kMaxSlowFactor = 20.0;
@@ -332,6 +335,12 @@ std::string CSimDevice::CallKey(Op op, std::uint32_t arg)
     case Op::ConfigFileGet:
     case Op::ConfigFileSet:
         return "configfile";
+    case Op::EmailTestStart:
+    case Op::EmailTestState:
+        return "emailtest";
+    case Op::UploadStart:
+    case Op::UploadState:
+        return "upload";
     case Op::FlowSample:
         return "flowtest";
     default:
@@ -535,7 +544,7 @@ void CSimDevice::RunLogin(int fd, const Frame& hello)
         info.analogChannelCount = static_cast<std::uint8_t>(m_spec.analog.size());
         info.startChannel = m_spec.startChannel;
     }
-    info.audioChannelCount = 1;
+    info.audioChannelCount = static_cast<std::uint8_t>(kAudioChannels);
     info.ipChannelCount = static_cast<std::uint8_t>(m_spec.ip.size());
     info.zeroChannelCount = static_cast<std::uint8_t>(m_spec.zeroChannels);
     info.support = 0x0F;
@@ -562,6 +571,19 @@ void CSimDevice::RunLogin(int fd, const Frame& hello)
 
 void CSimDevice::RunSession(const std::shared_ptr<Session>& session)
 {
+    // Calls of a stalled command wait on threads of their own, so the session's other calls
+    // are still answered; they end with the session.
+    std::vector<std::thread> held;
+    struct JoinHeld {
+        Session& session;
+        std::vector<std::thread>& threads;
+        ~JoinHeld()
+        {
+            session.alive = false;
+            for (std::thread& thread : threads)
+                thread.join();
+        }
+    } joinHeld{*session, held};
     auto lastReceived = std::chrono::steady_clock::now();
     while (!m_stopping) {
         if (m_stalled) {
@@ -583,6 +605,14 @@ void CSimDevice::RunSession(const std::shared_ptr<Session>& session)
         }
         if (result != IoResult::Ok)
             return;
+        // A request read just as the device stalled waits with the others: a stalled device
+        // answers nothing.
+        while (m_stalled && !m_stopping) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            pollfd pfd{session->fd, POLLRDHUP, 0};
+            if (::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+                return;
+        }
         lastReceived = std::chrono::steady_clock::now();
         switch (static_cast<MsgType>(frame.type)) {
         case MsgType::Ping: {
@@ -603,6 +633,26 @@ void CSimDevice::RunSession(const std::shared_ptr<Session>& session)
                 return;
             if (op == Op::Logout)
                 return;
+            bool commandStalled = false;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                commandStalled = m_stalledKeys.count(CallKey(op, arg)) != 0;
+            }
+            if (commandStalled) {
+                held.emplace_back([this, session, op, channel, arg, outSize, input,
+                                   sequence = frame.sequence] {
+                    Result reply = HandleCall(*session, op, channel, arg, outSize, input);
+                    if (!session->alive)
+                        return;
+                    CWireWriter out;
+                    out.U32(reply.first);
+                    out.Blob(reply.second.data(), reply.second.size());
+                    std::lock_guard<std::mutex> lock(session->sendMutex);
+                    SendFrame(session->fd, MsgType::Reply, sequence, out.Bytes(),
+                              kSendTimeoutMs);
+                });
+                break;
+            }
             Result reply = HandleCall(*session, op, channel, arg, outSize, input);
             CWireWriter out;
             out.U32(reply.first);
@@ -640,6 +690,9 @@ void CSimDevice::RunAttach(int fd, const Frame& hello)
     else if (kind == AttachKind::LiveStream && !IsVideoChannel(channel))
         error = DLK_ERR_CHANNEL;
     else if (kind == AttachKind::ZeroStream && (channel < 1 || channel > m_spec.zeroChannels))
+        error = DLK_ERR_CHANNEL;
+    else if ((kind == AttachKind::VoiceTalk || kind == AttachKind::Broadcast)
+             && (channel < 1 || channel > kAudioChannels))
         error = DLK_ERR_CHANNEL;
     else if ((kind == AttachKind::LiveStream || kind == AttachKind::ZeroStream)
              && streamType > DLK_STREAM_SUB)
@@ -714,7 +767,12 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
     }
     const bool audio = spec != nullptr && spec->audio;
     const int bitrateKbps = streamType == DLK_STREAM_SUB ? m_spec.subKbps : m_spec.mainKbps;
-    std::shared_ptr<const VideoLoop> loop = m_pVideo->Get(size.width, size.height, bitrateKbps);
+    const QString label
+        = kind == AttachKind::ZeroStream
+              ? ChannelLabel(m_spec.name, channel, QStringLiteral("Zero channel"))
+              : ChannelLabel(m_spec.name, channel, spec != nullptr ? spec->name : QString());
+    std::shared_ptr<const VideoLoop> loop
+        = m_pVideo->Get(size.width, size.height, bitrateKbps, label);
     if (loop == nullptr || loop->muxed.empty())
         return;
     auto state = std::make_shared<StreamState>();
@@ -857,6 +915,8 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
         return m_recordings->HandleCall(op, channel, arg, outSize, input);
     if (IsMaintenance(op))
         return Maintenance(op, channel, arg, input);
+    if (IsSettingsTask(op))
+        return SettingsTask(op, arg, input);
     std::uint32_t error = DLK_ERR_NONE;
     switch (op) {
     case Op::GetConfig:
@@ -1704,6 +1764,7 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
         break;
     }
     FillConfigRecord(row.getCommand, channel, &record);
+    FillServiceRecord(row.getCommand, &record);
     return record;
 }
 

@@ -194,6 +194,11 @@ private:
     Result UpgradeState(std::uint32_t id);
     Result ExportConfig();
     Result ImportConfig(const std::vector<std::uint8_t>& file);
+    // The settings dialogs' own calls: the e-mail test and uploads; in CSimSettings.cpp.
+    static bool IsSettingsTask(devlink::Op op);
+    // Start values of the network-service records (NTP, DDNS, e-mail, ...).
+    static void FillServiceRecord(std::uint32_t command, std::vector<std::uint8_t>* record);
+    Result SettingsTask(devlink::Op op, std::uint32_t arg, const std::vector<std::uint8_t>& input);
     // A formatted disk is empty: the disk record and the work state show it free.
     void ApplyFormats(std::uint32_t command, std::vector<std::uint8_t>* record);
     bool IsVideoChannel(std::int32_t channel) const;
@@ -249,6 +254,17 @@ private:
     std::map<std::uint32_t, Job> m_jobs;
     std::uint32_t m_nextJobId = 1;
     std::set<std::int32_t> m_formattedDisks;
+    // An e-mail test or an upload, by the id the client holds; under m_mutex.
+    struct SettingsJob {
+        bool upload = false;
+        std::chrono::steady_clock::time_point start;
+        std::uint32_t endState = 0;  // the state it ends in
+        int failAtPercent = -1;      // an upload that breaks off here; -1 none
+        std::uint16_t fileKind = 0;  // an upload's file kind
+        std::size_t fileBytes = 0;
+    };
+    std::map<std::uint32_t, SettingsJob> m_settingsJobs;
+    std::uint32_t m_nextSettingsJobId = 1;
     std::unique_ptr<CSimRecordings> m_recordings; // owned
 };
 

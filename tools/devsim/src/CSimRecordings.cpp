@@ -299,7 +299,9 @@ bool CSimRecordings::PublishNasShare(const std::vector<std::int32_t>& channels,
             spec = &m_spec.ip[static_cast<std::size_t>(ipIndex)];
         if (spec != nullptr && spec->mainSize.width > 0 && spec->mainSize.height > 0)
             size = spec->mainSize;
-        std::shared_ptr<const VideoLoop> loop = m_pVideo->Get(size.width, size.height);
+        std::shared_ptr<const VideoLoop> loop = m_pVideo->Get(
+            size.width, size.height, m_spec.mainKbps,
+            ChannelLabel(m_spec.name, channel, spec != nullptr ? spec->name : QString()));
         if (loop == nullptr || loop->frames.empty() || loop->muxed.size() != loop->frames.size()) {
             *error = "no video for the NAS recording";
             return false;
@@ -868,6 +870,7 @@ CSimRecordings::Result CSimRecordings::Control(std::uint32_t playId, std::uint32
         return {DLK_ERR_NONE, {}};
     case DLK_PLAYRESTART:
         play->paused = false;
+        play->frameCredit = -1;
         return {DLK_ERR_NONE, {}};
     case DLK_PLAYFAST:
         play->speedLevel = std::min(kMaxSpeedLevel, play->speedLevel + 1);
@@ -877,7 +880,15 @@ CSimRecordings::Result CSimRecordings::Control(std::uint32_t playId, std::uint32
         return {DLK_ERR_NONE, {}};
     case DLK_PLAYNORMAL:
         play->speedLevel = 0;
+        play->frameCredit = -1;
         return {DLK_ERR_NONE, {}};
+    case DLK_PLAYFRAME: {
+        // One more frame each time; a client that steps fast is not owed more than a few.
+        int credit = play->frameCredit.load();
+        while (!play->frameCredit.compare_exchange_weak(credit, std::clamp(credit + 1, 1, 25))) {
+        }
+        return {DLK_ERR_NONE, {}};
+    }
     case DLK_PLAYSETPOS: {
         const std::uint32_t percent = reader.U32();
         if (!reader.Done() || percent > 99)
@@ -982,7 +993,6 @@ void CSimRecordings::ServePlayback(int fd, std::uint32_t playId,
     while (alive() && !play->started)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     VideoSize size = m_spec.mainSize;
-    QString label = QStringLiteral("%1 %2").arg(m_spec.name).arg(play->channel);
     const int analogIndex = play->channel - m_spec.startChannel;
     const int ipIndex = play->channel - m_spec.ipStartChannel;
     const ChannelSpec* channel = nullptr;
@@ -990,11 +1000,11 @@ void CSimRecordings::ServePlayback(int fd, std::uint32_t playId,
         channel = &m_spec.analog[static_cast<std::size_t>(analogIndex)];
     else if (ipIndex >= 0 && ipIndex < static_cast<int>(m_spec.ip.size()))
         channel = &m_spec.ip[static_cast<std::size_t>(ipIndex)];
-    if (channel != nullptr) {
-        label = channel->name;
-        if (channel->mainSize.width > 0 && channel->mainSize.height > 0)
-            size = channel->mainSize;
-    }
+    if (channel != nullptr && channel->mainSize.width > 0 && channel->mainSize.height > 0)
+        size = channel->mainSize;
+    // The channel's own loop, as its live main stream shows it.
+    const QString label
+        = ChannelLabel(m_spec.name, play->channel, channel != nullptr ? channel->name : QString());
     // Whatever ends the stream before the client closes the play breaks it: the client's
     // next control call hears of it.
     struct BreakOnExit
@@ -1013,7 +1023,8 @@ void CSimRecordings::ServePlayback(int fd, std::uint32_t playId,
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         return;
     }
-    std::shared_ptr<const VideoLoop> loop = m_pVideo->Get(size.width, size.height);
+    std::shared_ptr<const VideoLoop> loop
+        = m_pVideo->Get(size.width, size.height, m_spec.mainKbps, label);
     if (!alive() || loop == nullptr || loop->frames.empty())
         return;
     streamformat::StreamHeader header;
@@ -1066,7 +1077,7 @@ void CSimRecordings::ServePlayback(int fd, std::uint32_t playId,
             continue;
         }
         endReached = false;
-        if (play->paused) {
+        if (play->paused || play->frameCredit == 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             next = std::chrono::steady_clock::now();
             continue;
@@ -1078,6 +1089,9 @@ void CSimRecordings::ServePlayback(int fd, std::uint32_t playId,
                              - play->start * 1000,
                          &packets);
         ok = sendData(DLK_STREAMDATA, packets);
+        int credit = play->frameCredit.load();
+        while (credit > 0 && !play->frameCredit.compare_exchange_weak(credit, credit - 1)) {
+        }
         index = (index + 1) % loop->frames.size();
         timeMs += frameMs;
         sentMs += frameMs;

@@ -96,6 +96,7 @@ private:
         std::atomic<bool> started{false};
         std::atomic<bool> paused{false};
         std::atomic<int> speedLevel{0};        // -4 .. 4: 1/16x .. 16x
+        std::atomic<int> frameCredit{-1};      // single frames still to send; -1: not stepping
         std::atomic<std::uint32_t> rateKiB{0}; // 0 = paced by the speed only
         std::atomic<std::int64_t> seekTo{-1};
         std::atomic<std::int64_t> playedTo{0};

@@ -112,12 +112,14 @@ bool CSimulator::Start(const SimulatorOptions& options, QString* error)
             // Sub streams first: they are what split screens ask for.
             for (int pass = 0; pass < 2 && !m_prepareStop; ++pass) {
                 for (const DeviceSpec& spec : m_pSite->devices) {
-                    std::vector<const ChannelSpec*> channels;
-                    for (const ChannelSpec& channel : spec.analog)
-                        channels.push_back(&channel);
-                    for (const ChannelSpec& channel : spec.ip)
-                        channels.push_back(&channel);
-                    for (const ChannelSpec* channel : channels) {
+                    std::vector<std::pair<int, const ChannelSpec*>> channels;
+                    for (std::size_t i = 0; i < spec.analog.size(); ++i)
+                        channels.emplace_back(spec.startChannel + static_cast<int>(i),
+                                              &spec.analog[i]);
+                    for (std::size_t i = 0; i < spec.ip.size(); ++i)
+                        channels.emplace_back(spec.ipStartChannel + static_cast<int>(i),
+                                              &spec.ip[i]);
+                    for (const auto& [number, channel] : channels) {
                         if (m_prepareStop)
                             return;
                         VideoSize size = pass == 0 ? spec.subSize : spec.mainSize;
@@ -125,7 +127,8 @@ bool CSimulator::Start(const SimulatorOptions& options, QString* error)
                         if (own.width > 0 && own.height > 0)
                             size = own;
                         m_pVideo->Get(size.width, size.height,
-                                      pass == 0 ? spec.subKbps : spec.mainKbps);
+                                      pass == 0 ? spec.subKbps : spec.mainKbps,
+                                      ChannelLabel(spec.name, number, channel->name));
                     }
                 }
             }
@@ -312,6 +315,35 @@ bool CSimulator::SetCommandStalled(const QString& device, const std::string& key
     if (found != nullptr)
         found->SetCommandStalled(key, stalled);
     return found != nullptr;
+}
+
+bool CSimulator::PrepareVideo(const QString& device)
+{
+    if (m_pSite == nullptr || m_pVideo == nullptr)
+        return false;
+    for (const DeviceSpec& spec : m_pSite->devices) {
+        if (spec.name != device)
+            continue;
+        std::vector<const ChannelSpec*> channels;
+        for (const ChannelSpec& channel : spec.analog)
+            channels.push_back(&channel);
+        for (const ChannelSpec& channel : spec.ip)
+            channels.push_back(&channel);
+        for (const ChannelSpec* channel : channels) {
+            for (const bool main : {true, false}) {
+                VideoSize size = main ? spec.mainSize : spec.subSize;
+                const VideoSize own = main ? channel->mainSize : channel->subSize;
+                if (own.width > 0 && own.height > 0)
+                    size = own;
+                m_pVideo->Get(size.width, size.height, main ? spec.mainKbps : spec.subKbps);
+                // Recordings are made at the rate a camera uses for the size.
+                if (main && spec.mainKbps > 0)
+                    m_pVideo->Get(size.width, size.height);
+            }
+        }
+        return true;
+    }
+    return false;
 }
 
 bool CSimulator::SetStreamSlowFactor(const QString& device, double factor)

@@ -291,6 +291,9 @@ bool ReadDevice(const QJsonObject& object, const QString& baseFolder, DeviceSpec
     device->maintenance.upgradeSeconds = qBound(0, upkeep.value("upgradeSeconds").toInt(4), 600);
     device->maintenance.firmwareLanguage =
         static_cast<std::uint8_t>(qBound(1, upkeep.value("firmwareLanguage").toInt(1), 255));
+    device->maintenance.emailTestSeconds =
+        qBound(0, upkeep.value("emailTestSeconds").toInt(2), 600);
+    device->maintenance.uploadSeconds = qBound(0, upkeep.value("uploadSeconds").toInt(1), 600);
     ReadDiscovery(object, device);
     const QJsonArray mainSize = object.value("mainSize").toArray();
     if (mainSize.size() == 2)

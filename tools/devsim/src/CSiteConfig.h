@@ -75,6 +75,8 @@ struct MaintenanceSpec {
     int formatSeconds = 3;
     int upgradeSeconds = 4;
     std::uint8_t firmwareLanguage = 1; // a file for another language (not 0) is refused
+    int emailTestSeconds = 2;          // until the test mail is out
+    int uploadSeconds = 1;             // until an uploaded file is taken in
 };
 
 using Divisions = std::vector<std::uint8_t>; // window counts, in the record's order

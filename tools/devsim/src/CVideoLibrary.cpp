@@ -69,6 +69,16 @@ int DefaultBitrateKbps(int width, int height)
     return 256;
 }
 
+QString ChannelLabel(const QString& device, int channelNo, const QString& channelName)
+{
+    QString label = QString::number(channelNo);
+    if (!channelName.isEmpty())
+        label += QLatin1Char(' ') + channelName;
+    if (!device.isEmpty())
+        label += QStringLiteral(" \u00B7 ") + device;
+    return label;
+}
+
 CVideoLibrary::CVideoLibrary(const QString& cacheFolder, int frameRate, int loopSeconds)
     : m_cacheFolder(cacheFolder), m_frameRate(frameRate), m_loopSeconds(loopSeconds)
 {
@@ -82,13 +92,14 @@ QString CVideoLibrary::CachePath(const std::string& key) const
                                             .arg(QString::fromLatin1(hash.left(20))));
 }
 
-std::shared_ptr<const VideoLoop> CVideoLibrary::Get(int width, int height, int bitrateKbps)
+std::shared_ptr<const VideoLoop> CVideoLibrary::Get(int width, int height, int bitrateKbps,
+                                                    const QString& label)
 {
     if (bitrateKbps <= 0)
         bitrateKbps = DefaultBitrateKbps(width, height);
-    const std::string key = QStringLiteral("%1x%2|%3k|%4|%5").arg(width).arg(height)
+    const std::string key = QStringLiteral("%1x%2|%3k|%4|%5|%6").arg(width).arg(height)
                                 .arg(bitrateKbps).arg(m_frameRate).arg(m_loopSeconds)
-                                .toStdString();
+                                .arg(label).toStdString();
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         Entry& entry = m_entries[key];
@@ -102,7 +113,7 @@ std::shared_ptr<const VideoLoop> CVideoLibrary::Get(int width, int height, int b
     if (!path.isEmpty())
         loop = ReadCache(path);
     if (loop == nullptr) {
-        loop = Encode(width, height, bitrateKbps);
+        loop = Encode(width, height, bitrateKbps, label);
         if (loop != nullptr && !path.isEmpty())
             WriteCache(path, *loop);
     }
@@ -118,7 +129,8 @@ std::shared_ptr<const VideoLoop> CVideoLibrary::Get(int width, int height, int b
     return loop;
 }
 
-std::shared_ptr<VideoLoop> CVideoLibrary::Encode(int width, int height, int bitrateKbps)
+std::shared_ptr<VideoLoop> CVideoLibrary::Encode(int width, int height, int bitrateKbps,
+                                                 const QString& label)
 {
     streamformat::EncoderSettings settings;
     settings.width = width;
@@ -126,7 +138,9 @@ std::shared_ptr<VideoLoop> CVideoLibrary::Encode(int width, int height, int bitr
     settings.frameRateMilli = static_cast<std::uint32_t>(m_frameRate) * 1000;
     settings.gopFrames = m_frameRate;
     settings.bitrateKbps = bitrateKbps;
-    settings.label = QStringLiteral("%1x%2 %3 kbit/s").arg(width).arg(height).arg(bitrateKbps);
+    settings.label = label.isEmpty()
+                         ? QStringLiteral("%1x%2 %3 kbit/s").arg(width).arg(height).arg(bitrateKbps)
+                         : label;
     streamformat::TestPatternEncoder encoder(settings);
     if (!encoder.IsOpen())
         return nullptr;

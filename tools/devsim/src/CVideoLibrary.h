@@ -1,7 +1,8 @@
 // The simulated cameras' pictures: H.264 loops of a test pattern with a frame counter, one
-// per stream kind (size and bit rate) shared by every channel of that kind, encoded once
-// and cached in a folder, then replayed with live times. Each loop is also muxed once; a
-// session re-stamps only the first packet of a frame and sends the rest from the loop.
+// per channel and stream kind (size and bit rate) with the channel's label burned in, so a
+// window shows which camera it plays. Each is encoded once and cached in a folder, then
+// replayed with live times and never encoded again. Each loop is also muxed once; a session
+// re-stamps only the first packet of a frame and sends the rest from the loop.
 #pragma once
 
 #include "streamformat/TestPatternEncoder.h"
@@ -39,15 +40,19 @@ struct VideoLoop {
 // The bit rate a camera would use for a picture size (kbit/s).
 int DefaultBitrateKbps(int width, int height);
 
+// What a channel's loop shows: its number and name, and the device's name.
+QString ChannelLabel(const QString& device, int channelNo, const QString& channelName);
+
 class CVideoLibrary
 {
 public:
     // An empty cache folder keeps loops in memory only.
     CVideoLibrary(const QString& cacheFolder, int frameRate, int loopSeconds);
 
-    // The loop of a size and bit rate (0: DefaultBitrateKbps), encoding it first when it is
-    // not cached; nullptr when the encoder fails.
-    std::shared_ptr<const VideoLoop> Get(int width, int height, int bitrateKbps = 0);
+    // The loop of a size, bit rate (0: DefaultBitrateKbps) and label (empty: the size and
+    // rate), encoding it first when it is not cached; nullptr when the encoder fails.
+    std::shared_ptr<const VideoLoop> Get(int width, int height, int bitrateKbps = 0,
+                                         const QString& label = QString());
 
 private:
     struct Entry {
@@ -55,7 +60,8 @@ private:
         std::shared_ptr<const VideoLoop> loop;
     };
 
-    std::shared_ptr<VideoLoop> Encode(int width, int height, int bitrateKbps);
+    std::shared_ptr<VideoLoop> Encode(int width, int height, int bitrateKbps,
+                                      const QString& label);
     std::shared_ptr<VideoLoop> ReadCache(const QString& path) const;
     void WriteCache(const QString& path, const VideoLoop& loop) const;
     QString CachePath(const std::string& key) const;

@@ -35,6 +35,8 @@ constexpr std::uint32_t DLK_ERR_SOCKET = 44;
 constexpr std::uint32_t DLK_ERR_RESOLVE = 60;        // the IP server does not know the device
 constexpr std::uint32_t DLK_ERR_DEVICE_OFFLINE = 61; // the IP server knows it, it is offline
 constexpr std::uint32_t DLK_ERR_VOICE_BUSY = 70;     // a talk already runs on the channel
+// The device answered with a number outside this table; the library's log keeps its number.
+constexpr std::uint32_t DLK_ERR_UNKNOWN_DEVICE = 90;
 
 // ---- Exception callback types ----
 constexpr std::uint32_t EXCEPTION_EXCHANGE = 0x8000;  // link to a logged-in device broke
@@ -417,6 +419,8 @@ extern "C" {
 int DLK_Init();
 int DLK_Cleanup();
 int DLK_SetConnectTime(std::uint32_t waitTimeMs, std::uint32_t tryTimes);
+// The wait time in force (ms).
+std::uint32_t DLK_GetConnectTime();
 int DLK_SetLogToFile(std::int32_t logLevel, const char* logDir, int autoDelete);
 int DLK_SetSDKLocalConfig(const DLK_SDK_LOCAL_CFG* config);
 std::uint32_t DLK_GetLastError();

@@ -22,7 +22,8 @@ constexpr std::uint32_t DLK_PLAYPAUSE = 3;
 constexpr std::uint32_t DLK_PLAYRESTART = 4;    // resumes after a pause
 constexpr std::uint32_t DLK_PLAYFAST = 5;       // doubles the speed, up to 16x
 constexpr std::uint32_t DLK_PLAYSLOW = 6;       // halves the speed, down to 1/16
-constexpr std::uint32_t DLK_PLAYNORMAL = 7;
+constexpr std::uint32_t DLK_PLAYNORMAL = 7;     // the recording's own pace; ends single frames
+constexpr std::uint32_t DLK_PLAYFRAME = 8;      // single frame: one more frame, then hold
 constexpr std::uint32_t DLK_PLAYSETPOS = 12;    // input: percent 0-99 of the range
 constexpr std::uint32_t DLK_PLAYGETPOS = 13;    // output: percent; 100 = all data sent
 constexpr std::uint32_t DLK_PLAYGETTIME = 14;   // output: seconds played since the start

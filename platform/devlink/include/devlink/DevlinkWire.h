@@ -102,6 +102,13 @@ enum class Op : std::uint32_t {
     UpgradeClose = 47,    // arg upgrade id
     ConfigFileGet = 48,   // output the configuration file
     ConfigFileSet = 49,   // input a configuration file
+    // Settings dialogs (DevlinkSettings.h): the e-mail test and uploads.
+    EmailTestStart = 60,  // output u32 test id
+    EmailTestState = 61,  // arg test id; output u32 state
+    EmailTestStop = 62,   // arg test id
+    UploadStart = 63,     // arg upload type, input blob parameter, blob file; output u32 id
+    UploadState = 64,     // arg upload id; output u32 state, u32 percent
+    UploadClose = 65,     // arg upload id
 };
 
 // What a FindStart searches; each kind has its own condition and entry record.

@@ -49,7 +49,9 @@ std::int32_t DRD_GetStreamByTimeEx(const DRD_PATH* path, const DRD_TIME* start,
                                    DRD_DataCallback callback, void* user);
 // Percent of the range delivered, 0-99; 100 once everything was delivered.
 int DRD_GetPos(std::int32_t handle);
-// Pauses (non-zero) or resumes the delivery; 1 on success.
+// Pauses (non-zero) or resumes the delivery; 1 on success. Once a pause returns no block
+// comes until the resume (a block being delivered is waited for, unless paused from the
+// callback).
 int DRD_GetStreamPause(std::int32_t handle, int pause);
 // Stops the stream; no callback runs once it returns (unless called from the callback).
 int DRD_Stop(std::int32_t handle);

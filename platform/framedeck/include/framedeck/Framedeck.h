@@ -114,6 +114,9 @@ RNDR_BOOL RNDR_RegisterDrawFun(int port, RNDR_DrawCallback callback, void* user)
 RNDR_BOOL RNDR_SetDisplayRegion(int port, std::uint32_t region, const RNDR_RECT* rect,
                                 WId window, RNDR_BOOL enable);
 RNDR_BOOL RNDR_GetPictureSize(int port, int* width, int* height);
+// Paints the shown frame again (and with it the draw callback); the frame is converted
+// again only when the window has none of its size. The render widget repaints by itself
+// when it is uncovered or resized, so a window's own paint needs no call here.
 RNDR_BOOL RNDR_RefreshPlay(int port);
 
 // Control. Speed steps: each RNDR_Fast doubles and each RNDR_Slow halves the pace of

@@ -7,6 +7,7 @@
 // PW_SetTrustedCertificates. Functions return 0 on success and -1 on failure;
 // PW_GetLastError gives the reason of the calling thread's last failure.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ struct PW_MAIL
     std::string charset;
     int priority = 3;
     std::vector<std::string> attachments;
+    // Per mail, in place of PW_SetTimeouts when above 0: seconds to wait for the
+    // connection, and seconds without a byte from the server before the send gives up.
+    int connectTimeoutSeconds = 0;
+    int readTimeoutSeconds = 0;
+    // Asked while the send waits; true ends it as failed.
+    std::function<bool()> cancelled;
 };
 
 // Copies the blocks and texts into mail. Refuses texts with line breaks in the

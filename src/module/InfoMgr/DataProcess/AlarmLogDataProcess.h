@@ -53,6 +53,19 @@ public:
                            std::int64_t end, const tagAlarmLogPageKey& after, int pageSize);
     // The key to pass for the page after result (result not empty).
     static tagAlarmLogPageKey KeyAfter(const std::vector<tagAlarmLogData>& result);
+    // One page of the client-log search: the rows of the list form and, with decoders
+    // (type -1 or 8), the decoders' alarms of the decoder form, merged into one list in
+    // (HappenTime, LSH) order after the key. Empty device or channel lists drop the first
+    // part only.
+    static void SelectSearchPage(std::vector<tagAlarmLogData>& result, int logType,
+                                 int currentUserLSH, const std::vector<int>& devices,
+                                 const std::vector<int>& channels, bool withDecoders,
+                                 std::int64_t begin, std::int64_t end,
+                                 const tagAlarmLogPageKey& after, int pageSize);
+    // The number of rows that search finds in all; -1 when the query failed.
+    static int CountSearch(int logType, int currentUserLSH, const std::vector<int>& devices,
+                           const std::vector<int>& channels, bool withDecoders,
+                           std::int64_t begin, std::int64_t end);
     // Appends the decoders' alarms (logType -1 or 8 only).
     static void Select(std::vector<tagAlarmLogData>& result, int logType, int currentUserLSH,
                        std::int64_t begin, std::int64_t end);

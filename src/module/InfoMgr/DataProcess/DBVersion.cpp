@@ -59,9 +59,31 @@ enumDBFileState StateOf(int code)
         return DBFileCorrupt;
     case SQLITE_CANTOPEN:
         return DBFileMissing;
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_NOMEM:
+        return DBFileUnreadable;
     default:
         return DBFileNotDatabase;
     }
+}
+
+DBVersion QueryVersion(const std::string& path, const char* sql, bool emptyIsDefault,
+                       bool exclusive)
+{
+    // Without the shared-memory file, which a full disk has no room for: a connection that
+    // keeps the file to itself needs none (and SQLite allows that mode to writers only; the
+    // version is only read).
+    CSQLite3Database database;
+    database.Open(path, exclusive ? CSQLite3Database::OpenReadWrite
+                                  : CSQLite3Database::OpenReadOnly);
+    if (exclusive)
+        database.Exec("PRAGMA locking_mode = EXCLUSIVE;");
+    CSQLite3Recordset recordset;
+    database.Query(sql, recordset);
+    if (recordset.IsEOF())
+        return emptyIsDefault ? DBVersion::FromInt(100000000) : DBVersion();
+    return DBVersion::FromInt(recordset.GetInt(0));
 }
 
 DBVersion ReadVersion(const std::string& path, const char* sql, bool emptyIsDefault,
@@ -71,20 +93,18 @@ DBVersion ReadVersion(const std::string& path, const char* sql, bool emptyIsDefa
         state = DBFileMissing;
         return DBVersion();
     }
-    state = DBFileReadable;
-    try {
-        CSQLite3Database database;
-        database.Open(path, CSQLite3Database::OpenReadOnly);
-        CSQLite3Recordset recordset;
-        database.Query(sql, recordset);
-        if (recordset.IsEOF())
-            return emptyIsDefault ? DBVersion::FromInt(100000000) : DBVersion();
-        return DBVersion::FromInt(recordset.GetInt(0));
-    } catch (const CSQlite3Error& error) {
-        state = StateOf(error.GetCode());
-        // A missing version table means the file is of another kind.
-        if (state == DBFileMissing)
-            state = DBFileNotDatabase;
+    for (const bool exclusive : {false, true}) {
+        state = DBFileReadable;
+        try {
+            return QueryVersion(path, sql, emptyIsDefault, exclusive);
+        } catch (const CSQlite3Error& error) {
+            state = StateOf(error.GetCode());
+            // A missing version table means the file is of another kind.
+            if (state == DBFileMissing)
+                state = DBFileNotDatabase;
+        }
+        if (state != DBFileUnreadable)
+            break;
     }
     return DBVersion();
 }

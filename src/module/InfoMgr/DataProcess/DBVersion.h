@@ -33,6 +33,7 @@ enum enumDBFileState {
     DBFileBusy,         // locked by another process
     DBFileNotDatabase,  // not an SQLite database, or without the version table
     DBFileCorrupt,      // an SQLite database with damaged pages
+    DBFileUnreadable,   // the read failed on the disk's side (no room, an I/O error)
 };
 
 DBVersion ReadNetSysVersion(const std::string& path);

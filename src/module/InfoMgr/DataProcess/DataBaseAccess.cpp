@@ -1,6 +1,8 @@
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 
+#include "module/InfoMgr/DataProcess/DiskSpace.h"
 #include "module/InfoMgr/DataProcess/SQlite3Error.h"
+#include "module/Log/Log.h"
 #include "module/Public/Error.h"
 #include "module/Public/ErrorMgr.h"
 
@@ -133,15 +135,35 @@ CSQLite3Database* OpenHeld(std::unique_ptr<CSQLite3Database>& holder, const char
     if (holder)
         return holder.get();
     holder = std::make_unique<CSQLite3Database>();
+    const std::string path = GetDataBaseDir() + fileName;
     try {
-        holder->Open(GetDataBaseDir() + fileName);
+        holder->Open(path);
         if (netSys) {
             // WAL lets the log page read while the log writer commits batches.
             holder->Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
         }
     } catch (const CSQlite3Error& error) {
         holder->Close();
-        throw CError(ERROR_LEVEL1_DATABASE, error.GetMessage(), error.GetCode());
+        // A full disk has no room for the shared-memory file WAL uses: a connection that
+        // keeps the database to itself needs none, so the client can still read and run.
+        if ((error.GetCode() & 0xff) != SQLITE_IOERR && !CDiskSpace::IsFullError(error.GetCode()))
+            throw CError(ERROR_LEVEL1_DATABASE, error.GetMessage(), error.GetCode());
+        try {
+            holder->Open(path);
+            holder->Exec("PRAGMA locking_mode = EXCLUSIVE;");
+            try {
+                if (netSys)
+                    holder->Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+            } catch (const CSQlite3Error&) {
+                // No room to change the journal either: the file keeps its own until there is.
+            }
+            holder->Exec("SELECT COUNT(*) FROM sqlite_master;");
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][DataBaseAccess]%s opened for this process only: %s",
+                       fileName, error.GetMessage().c_str());
+        } catch (const CSQlite3Error& again) {
+            holder->Close();
+            throw CError(ERROR_LEVEL1_DATABASE, again.GetMessage(), again.GetCode());
+        }
     }
     return holder.get();
 }
@@ -150,8 +172,20 @@ CSQLite3Database* OpenHeld(std::unique_ptr<CSQLite3Database>& holder, const char
 bool OfferError(const CSQlite3Error& error)
 {
     DataBaseState& state = State();
-    if (state.batchDepth > 0)
+    if (state.batchDepth > 0) {
         state.batchFailed = true;
+        // Some errors (a full disk among them) end the whole transaction: the batch's later
+        // statements would each commit on their own, and be written again with the rest.
+        sqlite3* pHandle = state.pNetSys ? state.pNetSys->GetHandle() : nullptr;
+        if (pHandle != nullptr && sqlite3_get_autocommit(pHandle))
+            state.batchNotOpen = true;
+    }
+    // A full disk is no reason to end the client: the write fails, its caller keeps what it
+    // holds, and the operator is told.
+    if (CDiskSpace::IsFullError(error.GetCode())) {
+        CDiskSpace::ReportFull();
+        return false;
+    }
     CError databaseError(ERROR_LEVEL1_DATABASE, error.GetMessage(), error.GetCode());
     if (CErrorMgr::GetInstance()->HandleError(&databaseError))
         return false;
@@ -328,6 +362,9 @@ bool CommitTransaction()
         } else {
             committed = pDatabase->Commit();
             if (!committed) {
+                if (pDatabase->GetHandle() != nullptr
+                    && CDiskSpace::IsFullError(sqlite3_extended_errcode(pDatabase->GetHandle())))
+                    CDiskSpace::ReportFull();
                 try {
                     pDatabase->Exec("rollback");
                 } catch (const CSQlite3Error&) {

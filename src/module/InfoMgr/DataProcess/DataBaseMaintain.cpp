@@ -90,6 +90,8 @@ enumNetSysState StateOfFile(const QString& path, DBVersion (*readVersion)(const 
         return NetSysBusy;
     case DBFileCorrupt:
         return NetSysCorrupt;
+    case DBFileUnreadable:
+        return NetSysUnreadable;
     case DBFileNotDatabase:
         break;
     case DBFileReadable:

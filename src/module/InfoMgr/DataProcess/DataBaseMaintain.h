@@ -19,6 +19,7 @@ enum enumNetSysState {
     NetSysMissing,      // no file, or a file that is no database of ours (moved aside)
     NetSysBusy,         // locked by another process: left alone
     NetSysCorrupt,      // damaged pages: the repair's case, left alone
+    NetSysUnreadable,   // the disk or the system refused the read: left alone
 };
 
 // Reads the version of "NetSys.db". A file that is not a database of ours is

@@ -138,6 +138,10 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
         errorText = Tr("Database is used by another program.") + NetSysPath();
         return StartupFailed;
     }
+    if (state == NetSysUnreadable) {
+        errorText = Tr("Database cannot be read from the disk.") + NetSysPath();
+        return StartupFailed;
+    }
     if (state == NetSysCorrupt) {
         // A repaired copy from the last run takes the damaged file's place.
         if (IsNetSysCopyWaiting())

@@ -1,6 +1,7 @@
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 
 #include "module/InfoMgr/DataProcess/DataProcessUtil.h"
+#include "module/Security/SecretWipe.h"
 
 #include <cstring>
 
@@ -32,10 +33,19 @@ void ReadRow(const CSQLite3Recordset& recordset, tagDeviceData& data)
     data.CompanyType = recordset.GetInt(19);
 }
 
-bool RowValues(const tagDeviceData& data, SqlParams& params, const char* origin)
+// rowExists: an update, which keeps a password sealed under another account until a new
+// one is entered.
+bool RowValues(const tagDeviceData& data, SqlParams& params, const char* origin,
+               bool rowExists = false)
 {
+    const CWipedText plain(StoredFieldText(data.UserPwd));
     std::string password;
-    if (!ProtectPassword(StoredFieldText(data.UserPwd), password, origin))
+    const bool protectedOk =
+        rowExists ? ProtectPasswordOfRow(plain.Get(),
+                                         "SELECT UserPwd FROM TInfo_Device WHERE (LSH = ?);",
+                                         {data.LSH}, password, origin)
+                  : ProtectPassword(plain.Get(), password, origin);
+    if (!protectedOk)
         return false;
     params = {StoredFieldText(data.Name),
               StoredFieldText(data.Address),
@@ -143,7 +153,7 @@ bool CDeviceDataProcess::Insert(tagDeviceData& data)
 bool CDeviceDataProcess::Update(const tagDeviceData& data)
 {
     SqlParams params;
-    if (!RowValues(data, params, "CDeviceDataProcess::Update"))
+    if (!RowValues(data, params, "CDeviceDataProcess::Update", true))
         return false;
     params.emplace_back(data.LSH);
     return ExecNetSysSQL(

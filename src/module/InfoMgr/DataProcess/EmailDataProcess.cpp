@@ -1,6 +1,7 @@
 #include "module/InfoMgr/DataProcess/EmailDataProcess.h"
 
 #include "module/InfoMgr/DataProcess/DataProcessUtil.h"
+#include "module/Security/SecretWipe.h"
 
 namespace Vantic {
 
@@ -23,8 +24,10 @@ bool CEmailDataProcess::Select(tagEmailData& data)
 
 bool CEmailDataProcess::Save(const tagEmailData& data)
 {
+    const CWipedText plain(StoredFieldText(data.SMTPPwd));
     std::string password;
-    if (!ProtectPassword(StoredFieldText(data.SMTPPwd), password, "CEmailDataProcess::Save"))
+    if (!ProtectPasswordOfRow(plain.Get(), "SELECT SMTPPwd FROM TCfg_Email;", {}, password,
+                              "CEmailDataProcess::Save"))
         return false;
     const SqlParams params {StoredFieldText(data.SMTPAddr),  data.SMTPPort,
                             StoredFieldText(data.SMTPUserName), password,

@@ -1,15 +1,25 @@
 #include "module/InfoMgr/DataProcess/NVRDataProcess.h"
 
 #include "module/InfoMgr/DataProcess/DataProcessUtil.h"
+#include "module/Security/SecretWipe.h"
 
 namespace Vantic {
 
 namespace {
 
-bool RowValues(const tagNVRData& data, SqlParams& params, const char* origin)
+// rowExists: an update, which keeps a password sealed under another account until a new
+// one is entered.
+bool RowValues(const tagNVRData& data, SqlParams& params, const char* origin,
+               bool rowExists = false)
 {
+    const CWipedText plain(StoredFieldText(data.UserPwd));
     std::string password;
-    if (!ProtectPassword(StoredFieldText(data.UserPwd), password, origin))
+    const bool protectedOk =
+        rowExists ? ProtectPasswordOfRow(plain.Get(),
+                                         "SELECT UserPwd FROM TInfo_NVR WHERE (LSH = ?);",
+                                         {data.LSH}, password, origin)
+                  : ProtectPassword(plain.Get(), password, origin);
+    if (!protectedOk)
         return false;
     params = {StoredFieldText(data.Name),         StoredFieldText(data.Address),
               StoredFieldText(data.UserName),     password,
@@ -65,7 +75,7 @@ bool CNVRDataProcess::Insert(tagNVRData& data)
 bool CNVRDataProcess::Update(const tagNVRData& data)
 {
     SqlParams params;
-    if (!RowValues(data, params, "CNVRDataProcess::Update"))
+    if (!RowValues(data, params, "CNVRDataProcess::Update", true))
         return false;
     params.emplace_back(data.LSH);
     return ExecNetSysSQL(

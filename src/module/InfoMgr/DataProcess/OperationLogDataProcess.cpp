@@ -40,12 +40,10 @@ std::string SearchStart(SqlParams& params, int category, int currentUserLSH,
         }
         if (pRange == nullptr)
             throw CError(ERROR_LEVEL1_VALUE, "未知的操作日志分类类型", 0);
-        sql += " AND (1 = 0";
-        for (int logType = pRange->first; logType <= pRange->last; ++logType) {
-            sql += " OR LogType = ?";
-            params.emplace_back(logType);
-        }
-        sql += ") ";
+        // A category's types are consecutive: one range on the type index.
+        sql += " AND LogType BETWEEN ? AND ?";
+        params.emplace_back(pRange->first);
+        params.emplace_back(pRange->last);
     }
     if (currentUserLSH != -1) {
         sql += " AND CurrentUserLSH = ?";
@@ -81,6 +79,57 @@ void ReadRows(CSQLite3Recordset& recordset, std::vector<tagOperationLogData>& re
                      method, static_cast<int>(std::min<size_t>(result.max_size(), 0x7fffffff)),
                      static_cast<int>(result.size()));
     }
+}
+
+const CategoryRange& FindCategory(int category)
+{
+    for (const CategoryRange& range : g_categories) {
+        if (range.category == category)
+            return range;
+    }
+    throw CError(ERROR_LEVEL1_VALUE, "未知的操作日志分类类型", 0);
+}
+
+// The search's conditions after "WHERE (": the span (from the key on, when given), the
+// category, the user and the group with the rows of no group. Closes the clause.
+std::string SearchConditions(SqlParams& params, int category, int currentUserLSH,
+                             int groupLSH, int streamLSH, std::int64_t begin, std::int64_t end,
+                             const tagLogPageKey* pAfter)
+{
+    std::string sql;
+    if (pAfter != nullptr && pAfter->LSH != -1 && pAfter->HappenTime >= begin) {
+        // Starts the time index at the key's second; the rows of that second up to the
+        // key are filtered out.
+        const std::string keyTime = TimeToString(pAfter->HappenTime);
+        sql = "HappenTime >= ? AND (HappenTime > ? OR LSH > ?) AND HappenTime <= ?";
+        params.emplace_back(keyTime);
+        params.emplace_back(keyTime);
+        params.emplace_back(pAfter->LSH);
+    } else {
+        sql = "HappenTime >= ? AND HappenTime <= ?";
+        params.emplace_back(TimeToString(begin));
+    }
+    params.emplace_back(TimeToString(end));
+    if (category != -1) {
+        const CategoryRange& range = FindCategory(category);
+        sql += " AND LogType >= ? AND LogType <= ?";
+        params.emplace_back(range.first);
+        params.emplace_back(range.last);
+    }
+    if (currentUserLSH != -1) {
+        sql += " AND CurrentUserLSH = ?";
+        params.emplace_back(currentUserLSH);
+    }
+    if (groupLSH != -1) {
+        sql += " AND ((GroupLSH = ?";
+        params.emplace_back(groupLSH);
+        if (streamLSH != -1) {
+            sql += " AND StreamLSH = ?";
+            params.emplace_back(streamLSH);
+        }
+        sql += ") OR GroupLSH = -1)";
+    }
+    return sql + ")";
 }
 
 } // namespace
@@ -128,6 +177,49 @@ void COperationLogDataProcess::SelectWithoutGroup(std::vector<tagOperationLogDat
     CSQLite3Recordset recordset;
     if (QueryNetSysSQL(sql, params, recordset))
         ReadRows(recordset, result, "SelectWithoutGroup");
+}
+
+void COperationLogDataProcess::SelectPage(std::vector<tagOperationLogData>& result,
+                                          int category, int currentUserLSH, int groupLSH,
+                                          int streamLSH, std::int64_t begin, std::int64_t end,
+                                          const tagLogPageKey& after, int pageSize)
+{
+    result.clear();
+    if (pageSize <= 0)
+        return;
+    SqlParams params;
+    std::string sql = "SELECT * FROM TLog_Operation WHERE (";
+    sql += SearchConditions(params, category, currentUserLSH, groupLSH, streamLSH, begin, end,
+                            &after);
+    sql += " ORDER BY HappenTime, LSH LIMIT ?";
+    params.emplace_back(pageSize);
+    result.reserve(static_cast<size_t>(pageSize));
+    CSQLite3Recordset recordset;
+    if (QueryNetSysSQL(sql, params, recordset))
+        ReadRows(recordset, result, "SelectPage");
+}
+
+int COperationLogDataProcess::Count(int category, int currentUserLSH, int groupLSH,
+                                    int streamLSH, std::int64_t begin, std::int64_t end)
+{
+    SqlParams params;
+    std::string sql = "SELECT COUNT(*) FROM TLog_Operation WHERE (";
+    sql += SearchConditions(params, category, currentUserLSH, groupLSH, streamLSH, begin, end,
+                            nullptr);
+    CSQLite3Recordset recordset;
+    if (!QueryNetSysSQL(sql, params, recordset) || recordset.IsEOF())
+        return -1;
+    return recordset.GetInt(0);
+}
+
+tagLogPageKey COperationLogDataProcess::KeyAfter(const std::vector<tagOperationLogData>& result)
+{
+    tagLogPageKey key;
+    if (!result.empty()) {
+        key.HappenTime = result.back().HappenTime;
+        key.LSH = result.back().LSH;
+    }
+    return key;
 }
 
 bool COperationLogDataProcess::DeleteBefore(std::int64_t time)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module/InfoMgr/DataProcess/LogPageKey.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +34,16 @@ public:
                        std::int64_t end);
     static void SelectWithoutGroup(std::vector<tagOperationLogData>& result, int category,
                                    int currentUserLSH, std::int64_t begin, std::int64_t end);
+    // One page of the client-log search in (HappenTime, LSH) order after the key: the rows
+    // of Select and, with a group, those of SelectWithoutGroup, as one list. The time index
+    // serves range and order, so a page does not wait for the whole range to be read.
+    static void SelectPage(std::vector<tagOperationLogData>& result, int category,
+                           int currentUserLSH, int groupLSH, int streamLSH, std::int64_t begin,
+                           std::int64_t end, const tagLogPageKey& after, int pageSize);
+    // The number of rows the same search finds in all; -1 when the query failed.
+    static int Count(int category, int currentUserLSH, int groupLSH, int streamLSH,
+                     std::int64_t begin, std::int64_t end);
+    static tagLogPageKey KeyAfter(const std::vector<tagOperationLogData>& result);
     static bool DeleteBefore(std::int64_t time);
     static bool DeleteAll();
 };

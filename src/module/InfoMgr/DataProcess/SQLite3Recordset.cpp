@@ -20,8 +20,60 @@ std::int64_t ToLocalTime(std::tm& broken)
 
 } // namespace
 
+namespace {
+
+// "YYYY-MM-DD HH:MM:SS" read digit by digit; false for anything else.
+bool ReadPlainDateTime(const std::string& text, int (&fields)[6])
+{
+    static const int kStarts[6] = {0, 5, 8, 11, 14, 17};
+    static const int kWidths[6] = {4, 2, 2, 2, 2, 2};
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' '
+        || text[13] != ':' || text[16] != ':')
+        return false;
+    for (int field = 0; field < 6; ++field) {
+        int value = 0;
+        for (int i = 0; i < kWidths[field]; ++i) {
+            const char c = text[size_t(kStarts[field] + i)];
+            if (c < '0' || c > '9')
+                return false;
+            value = value * 10 + (c - '0');
+        }
+        fields[field] = value;
+    }
+    return fields[1] >= 1 && fields[1] <= 12 && fields[2] >= 1 && fields[2] <= 31
+           && fields[3] <= 23 && fields[4] <= 59 && fields[5] <= 59;
+}
+
+// The local start of an hour, kept for the next row of the same hour: a log page's rows
+// share a few hours, and each conversion through the time zone costs more than its row.
+std::int64_t LocalHourStart(int year, int month, int day, int hour)
+{
+    thread_local int s_key[4] = {-1, -1, -1, -1};
+    thread_local std::int64_t s_start = -1;
+    if (s_key[0] != year || s_key[1] != month || s_key[2] != day || s_key[3] != hour) {
+        std::tm broken {};
+        broken.tm_year = year - 1900;
+        broken.tm_mon = month - 1;
+        broken.tm_mday = day;
+        broken.tm_hour = hour;
+        s_start = ToLocalTime(broken);
+        s_key[0] = year;
+        s_key[1] = month;
+        s_key[2] = day;
+        s_key[3] = hour;
+    }
+    return s_start;
+}
+
+} // namespace
+
 std::int64_t ParseDateTime(const std::string& text)
 {
+    int plain[6] = {};
+    if (ReadPlainDateTime(text, plain) && plain[0] >= 1970) {
+        const std::int64_t hourStart = LocalHourStart(plain[0], plain[1], plain[2], plain[3]);
+        return hourStart < 0 ? -1 : hourStart + plain[4] * 60 + plain[5];
+    }
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     const int fields = std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day,
                                    &hour, &minute, &second);

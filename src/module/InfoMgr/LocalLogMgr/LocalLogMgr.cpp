@@ -1,6 +1,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
+#include "module/InfoMgr/DataProcess/DiskSpace.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/FileMgr/CachestoreClient.h"
@@ -32,6 +33,9 @@ constexpr int kSleepMs = 100;
 constexpr size_t kWakeQueuedCommands = 1000;
 // Passes a failing write gets before it is given up (and logged).
 constexpr int kMaxWriteAttempts = 3;
+// While the disk is full the rows wait in memory (the oldest go first past the bound), and
+// the writer tries again at this pace.
+constexpr int kFullDiskRetryMs = 2000;
 constexpr int kSecondsPerDay = 86400;
 
 
@@ -152,6 +156,7 @@ void CLocalLogMgr::Queue(CLocalLogCmd* pCommand)
         ZRT_Guard guard(m_queueLock);
         m_commands.push_back(std::move(queued));
         wake = m_commands.size() == kWakeQueuedCommands;
+        DropOverBoundLocked();
     }
     if (wake) {
         std::lock_guard<std::mutex> lock(m_wakeLock);
@@ -177,6 +182,15 @@ void CLocalLogMgr::Stop()
     // Failed writes come back; each pass gives them one more attempt.
     for (int pass = 0; pass < kMaxWriteAttempts && WriteQueued(); ++pass) {
     }
+    const size_t left = GetQueuedCount();
+    if (left > 0)
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CLocalLogMgr::Stop]%d rows could not be written",
+                   static_cast<int>(left));
+}
+
+void CLocalLogMgr::Flush()
+{
+    WriteQueued();
 }
 
 bool CLocalLogMgr::InitInstance()
@@ -192,15 +206,41 @@ void CLocalLogMgr::ExitInstance()
 
 bool CLocalLogMgr::Run()
 {
-    WriteQueued();
+    // With nothing waiting, the disk itself tells whether it has room again.
+    if (!WriteQueued() && CDiskSpace::IsFull() && !CDiskSpace::IsShort(GetDataBaseDir()))
+        CDiskSpace::ReportWritten();
+    // A full disk is asked again now and then, not every pass.
+    const int pauseMs = CDiskSpace::IsFull() ? kFullDiskRetryMs : kSleepMs;
     std::unique_lock<std::mutex> lock(m_wakeLock);
-    m_wake.wait_for(lock, std::chrono::milliseconds(kSleepMs), [this] { return m_wakeRequested; });
+    m_wake.wait_for(lock, std::chrono::milliseconds(pauseMs), [this] { return m_wakeRequested; });
     m_wakeRequested = false;
     return true;
 }
 
+void CLocalLogMgr::DropOverBoundLocked()
+{
+    size_t dropped = 0;
+    while (m_commands.size() + m_inFlight > kMaxHeldCommands && !m_commands.empty()) {
+        m_commands.pop_front();
+        ++dropped;
+    }
+    if (dropped == 0)
+        return;
+    m_droppedCount += dropped;
+    VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CLocalLogMgr]%d rows waiting for the disk were dropped, "
+               "%llu since the start", static_cast<int>(dropped),
+               static_cast<unsigned long long>(m_droppedCount));
+}
+
+size_t CLocalLogMgr::GetDroppedCount()
+{
+    ZRT_Guard guard(m_queueLock);
+    return m_droppedCount;
+}
+
 bool CLocalLogMgr::WriteQueued()
 {
+    std::lock_guard<std::mutex> writer(m_writeLock);
     CommandList batch;
     {
         ZRT_Guard guard(m_queueLock);
@@ -210,8 +250,13 @@ bool CLocalLogMgr::WriteQueued()
     if (batch.empty())
         return false;
     CommandList failed = ProcessBatch(batch);
+    // Rows that failed for want of space wait, however often, until the disk has room; a
+    // pass that wrote them all says it has.
+    const bool diskFull = CDiskSpace::IsFull();
+    if (diskFull && failed.empty())
+        CDiskSpace::ReportWritten();
     for (auto it = failed.begin(); it != failed.end();) {
-        if (++it->attempts < kMaxWriteAttempts) {
+        if (diskFull || ++it->attempts < kMaxWriteAttempts) {
             ++it;
             continue;
         }
@@ -223,6 +268,7 @@ bool CLocalLogMgr::WriteQueued()
     // Ahead of what was queued meanwhile, so they keep their place.
     m_commands.splice(m_commands.begin(), failed);
     m_inFlight = 0;
+    DropOverBoundLocked();
     return true;
 }
 
@@ -263,6 +309,11 @@ CLocalLogMgr::CommandList CLocalLogMgr::ProcessBatch(CommandList& batch)
                "writing row by row", static_cast<int>(batch.size()));
     for (auto it = batch.begin(); it != batch.end();) {
         auto next = std::next(it);
+        // On a full disk the rest would fail as well: they wait, in their order.
+        if (CDiskSpace::IsFull() && !failed.empty()) {
+            failed.splice(failed.end(), batch, it, batch.end());
+            break;
+        }
         if (!ExecuteCommand(*it->pCommand))
             failed.splice(failed.end(), batch, it);
         it = next;

@@ -28,14 +28,17 @@ class CSystemParamMgr;
 // queue a command; the worker takes the whole queue under its lock and writes it
 // outside the lock in one transaction per pass, so callers (alarm intake) never
 // wait for the database. A write that fails goes back to the front of the queue
-// for the next pass, a few times at most. Rows older than the retention period
-// go once a day. Keys that do not apply are -1; times are seconds since 1970.
+// for the next pass, a few times at most; while the disk is full, rows wait in memory (up
+// to a bound) until it has room. Rows older than the retention period go once a day.
+// Keys that do not apply are -1; times are seconds since 1970.
 class CLocalLogMgr : public CSingleton<CLocalLogMgr>, public CBaseThread
 {
 public:
     static std::unique_ptr<CLocalLogMgr> Create(CModuleContext& context);
     CLocalLogMgr(CCachestoreClient& cachestore, CGroupMgr& groups, CSystemParamMgr& params);
     ~CLocalLogMgr() override;
+    // Rows that wait at most while the disk is full.
+    static constexpr size_t kMaxHeldCommands = 50000;
     // Seconds since 1970; replaceable so that tests can move the day on.
     using ClockFunction = std::function<std::int64_t()>;
 
@@ -59,6 +62,8 @@ public:
     // ends, then what is still queued is written.
     void Start();
     void Stop();
+    // Writes what is queued now, on the caller's thread, in turn with the worker.
+    void Flush();
 
     // Read side of the client-log search; run on the caller's thread.
     void QueryAlarmLog(std::vector<tagAlarmLogData>& result, int logType, int userLSH,
@@ -76,6 +81,25 @@ public:
     void QuerySystemLog(std::vector<tagSystemLogData>& result, int logType, int userLSH,
                         std::int64_t begin, std::int64_t end);
 
+    // The client-log search page by page, in (time, key) order: the page after the key
+    // and the size of the whole result (-1 when it cannot be counted). The alarm search
+    // holds the decoders' alarms too (types -1 and 8); a group or camera that is gone
+    // leaves only those. Defined in LocalLogSearch.cpp.
+    void SearchAlarmLogPage(std::vector<tagAlarmLogData>& result, int logType, int userLSH,
+                            int groupLSH, int streamLSH, std::int64_t begin, std::int64_t end,
+                            const tagAlarmLogPageKey& after, int pageSize);
+    int CountAlarmLog(int logType, int userLSH, int groupLSH, int streamLSH,
+                      std::int64_t begin, std::int64_t end);
+    void SearchOperationLogPage(std::vector<tagOperationLogData>& result, int category,
+                                int userLSH, int groupLSH, int streamLSH, std::int64_t begin,
+                                std::int64_t end, const tagLogPageKey& after, int pageSize);
+    int CountOperationLog(int category, int userLSH, int groupLSH, int streamLSH,
+                          std::int64_t begin, std::int64_t end);
+    void SearchSystemLogPage(std::vector<tagSystemLogData>& result, int logType, int userLSH,
+                             std::int64_t begin, std::int64_t end, const tagLogPageKey& after,
+                             int pageSize);
+    int CountSystemLog(int logType, int userLSH, std::int64_t begin, std::int64_t end);
+
     // Local 00:00:00 of the day that lies the given number of days from today.
     std::int64_t GetDayStart(int days);
     // Deletes the rows before the retention limit and sets the next clean-up
@@ -87,6 +111,8 @@ public:
     std::int64_t Now();
     // Commands not written yet: waiting, or in the batch being written.
     size_t GetQueuedCount();
+    // Rows given up because more waited for a full disk than are held.
+    size_t GetDroppedCount();
 
 protected:
     bool InitInstance() override;
@@ -106,6 +132,8 @@ private:
     using CommandList = std::list<QueuedCommand>;
 
     void Queue(CLocalLogCmd* pCommand);
+    // Keeps at most the bound of commands waiting, dropping the oldest; under m_queueLock.
+    void DropOverBoundLocked();
     // Takes the queue and writes it; false when the queue was empty. Called without the
     // queue lock.
     bool WriteQueued();
@@ -115,9 +143,12 @@ private:
     bool AlarmLogScope(int groupLSH, int streamLSH, std::vector<int>& devices,
                        std::vector<int>& channels);
 
+    // One writer at a time: the worker or a flush.
+    std::mutex m_writeLock;
     ZRT_Mutex m_queueLock;
     CommandList m_commands;
     size_t m_inFlight = 0;
+    size_t m_droppedCount = 0;
     // A long queue wakes the worker before its pause ends.
     std::mutex m_wakeLock;
     std::condition_variable m_wake;

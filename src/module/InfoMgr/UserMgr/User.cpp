@@ -212,7 +212,7 @@ bool CUser::Grant(int permission, int target)
     return true;
 }
 
-void CUser::SetPermissions(const std::vector<tagPermissionItem>& permissions)
+bool CUser::SetPermissions(const std::vector<tagPermissionItem>& permissions)
 {
     BeginTransaction();
     CUserPermissionDataProcess::DeleteByUser(m_userData.LSH);
@@ -224,7 +224,7 @@ void CUser::SetPermissions(const std::vector<tagPermissionItem>& permissions)
         for (int target : item.Targets)
             Grant(item.PermissionType, target);
     }
-    CommitTransaction();
+    return CommitTransaction();
 }
 
 void CUser::ClearPermissions()

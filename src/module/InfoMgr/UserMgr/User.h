@@ -78,7 +78,8 @@ public:
     // Reads the permission table at each call.
     bool HasPermission(int permission, int target) const;
     void GetPermissions(std::vector<tagPermissionItem>& permissions) const;
-    void SetPermissions(const std::vector<tagPermissionItem>& permissions);
+    // Replaces the stored permissions in one transaction; false when it was rolled back.
+    bool SetPermissions(const std::vector<tagPermissionItem>& permissions);
     bool Grant(int permission, int target);
     void ClearPermissions();
 

@@ -14,6 +14,7 @@
 #include <zrt/ZRT_Time.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace Vantic {
 
@@ -31,6 +32,12 @@ void CPictureSearch::SetTarget(int32_t loginId, int32_t channel)
     m_channel = channel;
     m_strCacheFolder = GetExeDir() + "PictureCache/" + std::to_string(loginId) + "_"
                        + std::to_string(channel) + "/";
+}
+
+void CPictureSearch::SetFindLimits(const FindLimits& limits)
+{
+    ZRT_Guard guard(m_lock);
+    m_limits = limits;
 }
 
 bool CPictureSearch::IsReady() const
@@ -85,9 +92,21 @@ bool CPictureSearch::FindPictures(std::vector<tagRemotePictureData>& found,
         return false;
     }
     bool ok = true;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(m_limits.timeoutMs);
     for (;;) {
         if (m_bCancel) {
             SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, PICTURE_ERROR_CANCELLED);
+            ok = false;
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline || found.size() >= m_limits.maxEntries) {
+            const bool late = found.size() < m_limits.maxEntries;
+            SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE,
+                     late ? PICTURE_ERROR_TIMEOUT : PICTURE_ERROR_TOO_MANY);
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd]CPictureSearch::FindPictures, channel %d: the device %s",
+                       static_cast<int>(m_channel.load()),
+                       late ? "did not finish the search in time" : "sent too many pictures");
             ok = false;
             break;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/Playback/Private/RemoteFind/FindLimits.h"
 #include "module/Public/BaseErrorCode.h"
 
 #include <zrt/ZRT_Mutex.h>
@@ -51,6 +52,8 @@ public:
         PICTURE_ERROR_DOWNLOAD = 15,  // "Download failure."
         PICTURE_ERROR_OPEN_FILE = 17, // "Open file failed."
         PICTURE_ERROR_CANCELLED = 22, // "The user to cancel the operation."
+        PICTURE_ERROR_TIMEOUT = FIND_ERROR_TIMEOUT,
+        PICTURE_ERROR_TOO_MANY = FIND_ERROR_TOO_MANY,
     };
     // A search may give any picture type; 0xFF asks for every type.
     static constexpr uint8_t kAnyPictureType = 0xFF;
@@ -76,6 +79,9 @@ public:
     bool DownloadPicture(std::string& localPath, int index);
     // Forgets the found pictures and deletes the cache folder with what it holds.
     void Clear();
+    // A search ends with PICTURE_ERROR_TIMEOUT or PICTURE_ERROR_TOO_MANY at these limits,
+    // keeping what it found up to there.
+    void SetFindLimits(const FindLimits& limits);
 
     // A copy of the found pictures, taken under the lock.
     std::vector<tagRemotePictureData> GetPictureList();
@@ -90,6 +96,7 @@ private:
     std::atomic<int32_t> m_loginId{-1};
     std::atomic<int32_t> m_channel{-1};
     std::atomic<bool> m_bCancel{false};
+    FindLimits m_limits; // guarded by m_lock
     std::vector<tagRemotePictureData> m_pictures; // in the order the device gave them
     std::vector<std::string> m_localNames;        // parallel; empty = not fetched yet
     std::string m_strCacheFolder;

@@ -405,9 +405,14 @@ bool CPlaybackRemote::IsFilesExisted(int64_t time, int32_t recordType, int32_t l
         SetOwnError(PLAYBACK_ERROR_DVR_SEARCH);
         return false;
     }
-    return m_calendarFinder.IsFilesExisted(pChannel->GetUserID(),
-                                           pChannel->GetChannelInfo()->ChannelNo, time,
-                                           recordType, lockFilter, cardNumber);
+    m_calendarFinder.SetError(0, 0, 0);
+    const bool exists = m_calendarFinder.IsFilesExisted(pChannel->GetUserID(),
+                                                        pChannel->GetChannelInfo()->ChannelNo,
+                                                        time, recordType, lockFilter, cardNumber);
+    // A search that reached its limits says so to the caller.
+    if (!exists && m_calendarFinder.GetErrorCode() != 0)
+        CopyError(m_calendarFinder);
+    return exists;
 }
 
 // ---- Download size ----

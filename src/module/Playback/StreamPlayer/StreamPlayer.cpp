@@ -216,6 +216,9 @@ bool CStreamPlayer::GetStreamAndPlayFile(const std::shared_ptr<CPlaybackFile>& f
         endWait();
         return false;
     }
+    // A new source starts at the recording's own pace: tell it the player's.
+    if (m_nSpeedStep.load() != 0)
+        m_stream.SetPlaySpeed(m_nSpeedStep.load());
     bool handled = false;
     {
         std::unique_lock<std::mutex> lock(m_headerMutex);
@@ -506,40 +509,62 @@ bool CStreamPlayer::Pause(bool pause)
     return true;
 }
 
+bool CStreamPlayer::ApplyDeviceSpeed(int previousStep)
+{
+    // The device sends at the player's pace, or the player runs dry (faster) or holds the
+    // device back (slower). Called with the player lock held.
+    if (!m_stream.IsOpen() || m_stream.SetPlaySpeed(m_nSpeedStep.load()))
+        return true;
+    CopyError(m_stream);
+    m_player.SetSpeed(previousStep);
+    m_nSpeedStep = previousStep;
+    return false;
+}
+
 bool CStreamPlayer::Fast()
 {
     m_playerLock.Lock();
+    const int previous = m_nSpeedStep.load();
     if (!m_player.Fast()) {
         CopyError(m_player);
         m_playerLock.Unlock();
         return false;
     }
     m_nSpeedStep = m_player.GetSpeedStep();
+    const bool applied = ApplyDeviceSpeed(previous);
     m_playerLock.Unlock();
-    Notify(STATE_FASTER);
-    return true;
+    if (applied)
+        Notify(STATE_FASTER);
+    return applied;
 }
 
 bool CStreamPlayer::Slow()
 {
     m_playerLock.Lock();
+    const int previous = m_nSpeedStep.load();
     if (!m_player.Slow()) {
         CopyError(m_player);
         m_playerLock.Unlock();
         return false;
     }
     m_nSpeedStep = m_player.GetSpeedStep();
+    const bool applied = ApplyDeviceSpeed(previous);
     m_playerLock.Unlock();
-    Notify(STATE_SLOWER);
-    return true;
+    if (applied)
+        Notify(STATE_SLOWER);
+    return applied;
 }
 
 int CStreamPlayer::SetSpeed(int step)
 {
     m_playerLock.Lock();
-    const int result = m_player.SetSpeed(step);
-    if (result != 0)
-        m_nSpeedStep = step;
+    const int previous = m_nSpeedStep.load();
+    int result = m_player.SetSpeed(step);
+    if (result != 0) {
+        m_nSpeedStep = m_player.GetSpeedStep();
+        if (!ApplyDeviceSpeed(previous))
+            result = 0;
+    }
     m_playerLock.Unlock();
     if (result > 0)
         Notify(STATE_FASTER);
@@ -553,6 +578,13 @@ bool CStreamPlayer::OneByOne()
     m_playerLock.Lock();
     if (!m_player.OneByOne()) {
         CopyError(m_player);
+        m_playerLock.Unlock();
+        return false;
+    }
+    // The device sends one frame for each one shown, instead of filling the buffers and
+    // then waiting on a stalled connection.
+    if (m_stream.IsOpen() && !m_stream.StepFrame()) {
+        CopyError(m_stream);
         m_playerLock.Unlock();
         return false;
     }
@@ -570,6 +602,11 @@ bool CStreamPlayer::PlayNormal()
         return false;
     }
     m_nSpeedStep = 0;
+    if (m_stream.IsOpen() && !m_stream.SetPlaySpeed(0)) {
+        CopyError(m_stream);
+        m_playerLock.Unlock();
+        return false;
+    }
     m_playerLock.Unlock();
     Notify(STATE_NORMAL);
     return true;

@@ -147,6 +147,8 @@ protected:
     void ExitInstance() override;
     bool Run() override;
     void LoadBFrameSkip();
+    // Tells the device the player's speed; on a refusal puts the player back to previous.
+    bool ApplyDeviceSpeed(int previousStep);
     bool HasParam() const { return m_bParamSet && m_pParam != nullptr; }
     int64_t CurrentFileStart() const;
     // An error of the player's own table.

@@ -1,5 +1,7 @@
 #include "ui/Public/ComboBox/ComboBox.h"
 
+#include "ui/Public/UiCommon.h"
+
 CComboBox::CComboBox(QWidget* parent) : QComboBox(parent)
 {
     connect(this, &QComboBox::editTextChanged, this, &CComboBox::OnTextChanged);
@@ -8,7 +10,7 @@ CComboBox::CComboBox(QWidget* parent) : QComboBox(parent)
 
 void CComboBox::OnTextChanged(const QString& text)
 {
-    setToolTip(text.toHtmlEscaped());
+    setToolTip(UiToolkit::PlainToolTip(text));
 }
 
 void CComboBox::AddItemWithTip(const QString& text, const QString& toolTip,

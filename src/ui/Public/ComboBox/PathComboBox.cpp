@@ -1,6 +1,7 @@
 #include "ui/Public/ComboBox/PathComboBox.h"
 
 #include "ui/Public/FileDialog.h"
+#include "ui/Public/UiCommon.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,7 +11,7 @@ CPathComboBox::CPathComboBox(QWidget* parent) : QComboBox(parent) {}
 void CPathComboBox::SetPathType(int type)
 {
     m_pathType = type;
-    setToolTip(currentText());
+    setToolTip(UiToolkit::PlainToolTip(currentText()));
 }
 
 QString CPathComboBox::FilterExtension(const QString& filter)
@@ -67,7 +68,7 @@ void CPathComboBox::showPopup()
         return;
     clear();
     addItem(path);
-    setToolTip(path);
+    setToolTip(UiToolkit::PlainToolTip(path));
 }
 
 void CPathComboBox::mousePressEvent(QMouseEvent* event)

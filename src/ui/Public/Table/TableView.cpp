@@ -5,6 +5,7 @@
 #include "ui/Public/Table/TableDelegate.h"
 #include "ui/Public/Table/TreeViewItem.h"
 #include "ui/Public/Table/TreeViewModel.h"
+#include "ui/Public/UiCommon.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -159,7 +160,7 @@ void CTableView::SetItemText(int row, int column, const QString& text)
         return;
     const QModelIndex index = model()->index(row, column);
     model()->setData(index, text, Qt::EditRole);
-    model()->setData(index, text, Qt::ToolTipRole);
+    model()->setData(index, UiToolkit::PlainToolTip(text), Qt::ToolTipRole);
 }
 
 QString CTableView::GetItemText(int row, int column) const

@@ -1,5 +1,7 @@
 #include "ui/Public/Tree/ComboModelUtil.h"
 
+#include "ui/Public/UiCommon.h"
+
 #include <QStandardItemModel>
 
 namespace ComboModel {
@@ -7,7 +9,7 @@ namespace ComboModel {
 QStandardItem* NewRow(const QString& text, int key)
 {
     auto* pItem = new QStandardItem(text);
-    pItem->setToolTip(text);
+    pItem->setToolTip(UiToolkit::PlainToolTip(text));
     pItem->setData(key, Qt::UserRole);
     return pItem;
 }

@@ -3,6 +3,7 @@
 #include "ui/Public/Tree/ResourceModelUtil.h"
 #include "ui/Public/Tree/TreeIcons.h"
 #include "ui/Public/Tree/TvwallGroupModel.h"
+#include "ui/Public/UiCommon.h"
 
 #include "module/Public/HandleException.h"
 #include "module/Public/Utilities/TextUtil.h"
@@ -18,7 +19,7 @@ CDecoderOutputItem::CDecoderOutputItem(const Vantic::CHandle<Vantic::CDecOutput>
         ShowOnline(pOutput->IsLogin());
         if (data.OutputType >= 0 && data.OutputType <= 4)
             setData(data.OutputType, ResourceModel::LeadingKindRole);
-        setToolTip(Vantic::CharArrayToQString(data.Name));
+        setToolTip(UiToolkit::PlainToolTip(Vantic::CharArrayToQString(data.Name)));
     } else {
         ShowOnline(false);
     }

@@ -6,6 +6,7 @@
 #include "ui/Public/Tree/ResourceModelUtil.h"
 #include "ui/Public/Tree/StreamItem.h"
 #include "ui/Public/Tree/TreeIcons.h"
+#include "ui/Public/UiCommon.h"
 
 #include "module/InfoMgr/EmapMgr/EmapMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
@@ -137,7 +138,7 @@ CEmapItem* EmapModel::InsertMapItem(const CHandle<CEmap>& hEmap, const QModelInd
         const QString name = Vantic::CharArrayToQString(data.Name);
         setData(mapIndex, name, Qt::DisplayRole);
         setData(mapIndex, TreeIcons::Map(), Qt::DecorationRole);
-        setData(mapIndex, name, Qt::ToolTipRole);
+        setData(mapIndex, UiToolkit::PlainToolTip(name), Qt::ToolTipRole);
         setData(mapIndex, unsigned(data.LSH), Qt::UserRole);
     }
     return pItem;
@@ -183,7 +184,7 @@ bool EmapModel::ModifyMap(const QModelIndex& groupIndex, const QString& mapFileP
         pEmap->SetMapFilePath(Vantic::ToStdString(mapFilePath));
     if (!name.isEmpty())
         pEmap->SetName(Vantic::ToStdString(name));
-    setData(index(0, 0, groupIndex), name, Qt::ToolTipRole);
+    setData(index(0, 0, groupIndex), UiToolkit::PlainToolTip(name), Qt::ToolTipRole);
     WriteMapOperationLog(LogModifyMap, GetGroup(groupIndex.row()));
     return true;
 }

@@ -1,5 +1,7 @@
 #include "ui/Public/Tree/EventModel.h"
 
+#include "ui/Public/UiCommon.h"
+
 #include "module/Alarm/Core/AlarmMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
@@ -96,7 +98,7 @@ void CEventModel::customEvent(QEvent* event)
         removeRows(MaxRows - 1, rowCount() - (MaxRows - 1));
     QStandardItem* pTime = MakeRedCell(pMessage->GetTime().toString("yyyy-MM-dd hh:mm:ss"));
     QStandardItem* pText = MakeRedCell(pMessage->GetText().simplified());
-    pText->setToolTip(pMessage->GetText());
+    pText->setToolTip(UiToolkit::PlainToolTip(pMessage->GetText()));
     if (pMessage->IsDeviceNotice())
         pText->setData(true, DeviceNoticeRole);
     insertRow(0, {pTime, pText});

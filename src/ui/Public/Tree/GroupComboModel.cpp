@@ -2,6 +2,7 @@
 
 #include "ui/Public/Tree/ComboModelUtil.h"
 #include "ui/Public/Tree/GroupModel.h"
+#include "ui/Public/UiCommon.h"
 
 #include "module/Public/HandleException.h"
 #include "module/Public/Utilities/TextUtil.h"
@@ -48,7 +49,7 @@ void GroupComboModel::dataChanged(const QModelIndex& topLeft, const QModelIndex&
         return;
     const QString text = topLeft.data().toString();
     setData(index(topLeft.row() + Offset(), 0), text, Qt::DisplayRole);
-    setData(index(topLeft.row() + Offset(), 0), text, Qt::ToolTipRole);
+    setData(index(topLeft.row() + Offset(), 0), UiToolkit::PlainToolTip(text), Qt::ToolTipRole);
 }
 
 void GroupComboModel::rowsInserted(const QModelIndex& parent, int first, int last)

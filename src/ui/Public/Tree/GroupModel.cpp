@@ -5,6 +5,7 @@
 #include "ui/Public/Tree/ResourceModelUtil.h"
 #include "ui/Public/Tree/StreamItem.h"
 #include "ui/Public/Tree/TreeIcons.h"
+#include "ui/Public/UiCommon.h"
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
@@ -135,7 +136,7 @@ CGroupItem* CGroupModel::AddGroupItem(const CHandle<CGroup>& hGroup, int row)
     auto* pItem = new CGroupItem(hGroup);
     const QString name = GroupName(hGroup);
     pItem->setText(name);
-    pItem->setToolTip(name);
+    pItem->setToolTip(UiToolkit::PlainToolTip(name));
     pItem->setIcon(TreeIcons::Group());
     insertRow(row, pItem);
     return pItem;
@@ -166,7 +167,7 @@ QStandardItem* CGroupModel::InsertStreamItem(const CHandle<CStream>& hStream, in
     auto* pItem = new CStreamItem(hStream, this);
     const QString name = StreamName(hStream);
     pItem->setText(name);
-    pItem->setToolTip(name);
+    pItem->setToolTip(UiToolkit::PlainToolTip(name));
     m_streamItems.insert(hStream.GetLink(), pItem);
     const int row = std::clamp(pGroupItem->GetLeadingRows() + position, 0, pGroupItem->rowCount());
     pGroupItem->insertRow(row, pItem);
@@ -410,7 +411,7 @@ void CGroupModel::OnGroupEvent(qVantic::CGroupEvent& event)
     case Vantic::GROUP_STATE_RENAMED: {
         const QString name = GroupName(hGroup);
         setData(index(row, 0), name, Qt::DisplayRole);
-        setData(index(row, 0), name, Qt::ToolTipRole);
+        setData(index(row, 0), UiToolkit::PlainToolTip(name), Qt::ToolTipRole);
         break;
     }
     case Vantic::GROUP_STATE_ORDER_CHANGED:
@@ -508,7 +509,7 @@ bool CGroupModel::ApplyStreamEvent(const qVantic::CStreamEvent& event,
     case Vantic::STREAM_STATE_RENAMED: {
         const QString name = StreamName(hStream);
         pItem->setText(name);
-        pItem->setToolTip(name);
+        pItem->setToolTip(UiToolkit::PlainToolTip(name));
         return true;
     }
     default:

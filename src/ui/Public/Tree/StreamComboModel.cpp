@@ -2,6 +2,7 @@
 
 #include "ui/Public/Tree/ComboModelUtil.h"
 #include "ui/Public/Tree/GroupModel.h"
+#include "ui/Public/UiCommon.h"
 
 #include "module/Public/HandleException.h"
 
@@ -55,7 +56,7 @@ void StreamComboModel::dataChanged(const QModelIndex& topLeft, const QModelIndex
         return;
     const QString text = topLeft.data().toString();
     setData(index(topLeft.row() + Offset(), 0), text, Qt::DisplayRole);
-    setData(index(topLeft.row() + Offset(), 0), text, Qt::ToolTipRole);
+    setData(index(topLeft.row() + Offset(), 0), UiToolkit::PlainToolTip(text), Qt::ToolTipRole);
 }
 
 void StreamComboModel::rowsInserted(const QModelIndex& parent, int first, int last)

@@ -6,6 +6,7 @@
 #include "module/InfoMgr/DataProcess/DBVersion.h"
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
+#include "module/InfoMgr/DataProcess/DataProcessUtil.h"
 #include "module/InfoMgr/DataProcess/DecoderDataProcess.h"
 #include "module/InfoMgr/DataProcess/DecoderOutputDataProcess.h"
 #include "module/InfoMgr/DataProcess/DecoderOutputRegionDataProcess.h"
@@ -28,8 +29,11 @@
 #include "module/InfoMgr/DataProcess/UserDataProcess.h"
 #include "module/InfoMgr/DataProcess/UserPermissionDataProcess.h"
 #include "module/Public/Error.h"
+#include "module/Security/SecretKeyStore.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include <cstring>
 #include <ctime>
@@ -148,6 +152,72 @@ TEST_F(TableTest, LegacyPlainPasswordsReadAndAreProtectedAtNextSave)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TCfg_Email WHERE SMTPPwd LIKE '%old12345%'"), 0);
     CEmailDataProcess::Select(mail);
     EXPECT_STREQ(mail.SMTPPwd, "old12345");
+}
+
+// An application folder used under another account: its passwords were sealed under the
+// other account's key. They read as empty and are counted (the start tells the operator);
+// rows written again keep them until a password is entered again.
+TEST_F(TableTest, PasswordsSealedUnderAnotherKeyAreKeptUntilEnteredAgain)
+{
+    tagDeviceData device;
+    std::strcpy(device.Name, "d");
+    std::strcpy(device.UserPwd, "sealed1");
+    ASSERT_TRUE(CDeviceDataProcess::Insert(device));
+    tagNVRData nvr;
+    std::strcpy(nvr.Name, "n");
+    std::strcpy(nvr.UserPwd, "sealed1");
+    ASSERT_TRUE(CNVRDataProcess::Insert(nvr));
+    tagDecoderData decoder;
+    std::strcpy(decoder.Name, "x");
+    std::strcpy(decoder.UserPwd, "sealed1");
+    ASSERT_TRUE(CDecoderDataProcess::Insert(decoder));
+    tagEmailData mail;
+    std::strcpy(mail.SMTPAddr, "smtp");
+    std::strcpy(mail.SMTPPwd, "sealed1");
+    ASSERT_TRUE(CEmailDataProcess::Save(mail));
+    const char* const queries[] = {"SELECT UserPwd FROM TInfo_Device",
+                                   "SELECT UserPwd FROM TInfo_NVR",
+                                   "SELECT UserPwd FROM TInfo_Decoder",
+                                   "SELECT SMTPPwd FROM TCfg_Email"};
+    std::vector<std::string> sealed;
+    for (const char* query : queries)
+        sealed.push_back(StoredText(query));
+
+    // This account's key is another one.
+    QTemporaryDir otherHome;
+    ASSERT_TRUE(otherHome.isValid());
+    CSecretKeyStore::Configure(otherHome.filePath("secret.key"), CSecretKeyStore::NeverUseKeyring);
+    const int unreadableBefore = UnreadablePasswordCount();
+    std::vector<tagDeviceData> devices;
+    CDeviceDataProcess::Select(devices);
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_STREQ(devices[0].UserPwd, "");
+    std::vector<tagNVRData> nvrs;
+    CNVRDataProcess::Select(nvrs);
+    ASSERT_EQ(nvrs.size(), 1u);
+    std::vector<tagDecoderData> decoders;
+    CDecoderDataProcess::Select(decoders);
+    ASSERT_EQ(decoders.size(), 1u);
+    ASSERT_TRUE(CEmailDataProcess::Select(mail));
+    EXPECT_STREQ(mail.SMTPPwd, "");
+    EXPECT_EQ(UnreadablePasswordCount() - unreadableBefore, 4);
+
+    // A rename writes the rows again: the sealed passwords stay as they were.
+    std::strcpy(devices[0].Name, "renamed");
+    ASSERT_TRUE(CDeviceDataProcess::Update(devices[0]));
+    ASSERT_TRUE(CNVRDataProcess::Update(nvrs[0]));
+    ASSERT_TRUE(CDecoderDataProcess::Update(decoders[0]));
+    ASSERT_TRUE(CEmailDataProcess::Save(mail));
+    for (size_t i = 0; i < sealed.size(); ++i)
+        EXPECT_EQ(StoredText(queries[i]), sealed[i]) << queries[i];
+
+    // A password entered again replaces them.
+    std::strcpy(devices[0].UserPwd, "new12345");
+    ASSERT_TRUE(CDeviceDataProcess::Update(devices[0]));
+    tagDeviceData read;
+    ASSERT_TRUE(CDeviceDataProcess::SelectByLSH(devices[0].LSH, read));
+    EXPECT_STREQ(read.UserPwd, "new12345");
+    EXPECT_STREQ(read.Name, "renamed");
 }
 
 TEST_F(TableTest, UserPasswordsAreHashesAndLegacyPlainStillLogsIn)

@@ -1,10 +1,13 @@
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
+#include "module/InfoMgr/DataProcess/DiskSpace.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/Public/ErrorImpl.h"
+#include "module/Public/ErrorMgr.h"
 #include "support/TestEnvironment.h"
 #include "support/appdir/TempAppDir.h"
 #include "support/site/CTestSite.h"
@@ -16,6 +19,8 @@
 #include <zrt/ZRT_Time.h>
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
@@ -254,6 +259,102 @@ TEST_F(LocalLogMgrTest, AWriteThatFailsOnceIsWrittenOnTheNextPass)
     EXPECT_EQ(contents, std::vector<std::string>({"before", "after", "flaky"}));
 }
 
+namespace {
+
+// Stands in for the application's handler, which ends the client on a database error.
+class CFatalErrors : public CErrorImpl
+{
+public:
+    CFatalErrors() { CErrorMgr::GetInstance()->AddHandler(this); }
+    ~CFatalErrors() override { CErrorMgr::GetInstance()->RemoveHandler(this); }
+    bool HandleError(CError*) override
+    {
+        ++m_count;
+        return true;
+    }
+    std::atomic<int> m_count{0};
+};
+
+// Limits "NetSys.db" to the pages it has, so a write that needs another page meets a full disk.
+void SetDiskFull(bool full)
+{
+    CSQLite3Recordset pages;
+    ASSERT_TRUE(QueryNetSysSQL("PRAGMA page_count;", pages));
+    const int limit = full ? pages.GetInt(0) : 1073741823;
+    pages.Close();
+    GetNetSysDatabase()->Exec("PRAGMA max_page_count = " + std::to_string(limit) + ";");
+}
+
+} // namespace
+
+// A full disk ends nothing: the alarms wait in memory, however many passes fail, and are
+// written when there is room; the client hears once that the disk is full and once that it
+// has room again.
+TEST_F(LocalLogMgrTest, AFullDiskHoldsTheRowsAndWritesThemWhenThereIsRoom)
+{
+    CFatalErrors fatal;
+    std::mutex lock;
+    std::vector<bool> told;
+    CDiskSpace::SetListener([&](bool full) {
+        std::lock_guard<std::mutex> guard(lock);
+        told.push_back(full);
+    });
+    SetDiskFull(true);
+    const std::int64_t when = g_now.load();
+    constexpr int kAlarms = 300;
+    const std::string details(200, 'd');
+    for (int i = 0; i < kAlarms; ++i)
+        m_pMgr->InsertAlarmLog(1, 2, -1, -1, when, 4, "alarm " + std::to_string(i), details, 3,
+                               false, -1);
+    const auto writtenAlarms = [&](const char* prefix) {
+        std::vector<tagAlarmLogData> rows;
+        CAlarmLogDataProcess::Select(rows, -1, -1, {1}, {2}, when - 1, when + 1);
+        std::multiset<std::string> contents;
+        for (const tagAlarmLogData& row : rows) {
+            if (std::string(row.Content).rfind(prefix, 0) == 0)
+                contents.insert(row.Content);
+        }
+        return contents;
+    };
+    for (int pass = 0; pass < 5; ++pass)
+        m_pMgr->Flush();
+    EXPECT_TRUE(CDiskSpace::IsFull());
+    EXPECT_EQ(fatal.m_count, 0);
+    // What fitted is written once, the rest waits: nothing lost, nothing twice.
+    EXPECT_GT(m_pMgr->GetQueuedCount(), 0u);
+    EXPECT_EQ(m_pMgr->GetQueuedCount() + writtenAlarms("alarm ").size(),
+              static_cast<size_t>(kAlarms));
+
+    SetDiskFull(false);
+    m_pMgr->Flush();
+    EXPECT_EQ(m_pMgr->GetQueuedCount(), 0u);
+    EXPECT_FALSE(CDiskSpace::IsFull());
+    const std::multiset<std::string> written = writtenAlarms("alarm ");
+    EXPECT_EQ(written.size(), static_cast<size_t>(kAlarms));
+    EXPECT_EQ(std::set<std::string>(written.begin(), written.end()).size(),
+              static_cast<size_t>(kAlarms));
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    }
+
+    // Held rows have a bound: past it the oldest go, and are counted.
+    SetDiskFull(true);
+    const size_t droppedBefore = m_pMgr->GetDroppedCount();
+    for (size_t i = 0; i < CLocalLogMgr::kMaxHeldCommands + 10; ++i)
+        m_pMgr->InsertAlarmLog(1, 2, -1, -1, when, 4, "flood", details, 3, false, -1);
+    EXPECT_EQ(m_pMgr->GetQueuedCount(), CLocalLogMgr::kMaxHeldCommands);
+    EXPECT_EQ(m_pMgr->GetDroppedCount() - droppedBefore, 10u);
+    m_pMgr->Flush();
+    EXPECT_LE(m_pMgr->GetQueuedCount(), CLocalLogMgr::kMaxHeldCommands);
+    SetDiskFull(false);
+    m_pMgr->Flush();
+    EXPECT_EQ(m_pMgr->GetQueuedCount(), 0u);
+    EXPECT_EQ(writtenAlarms("flood").size(), CLocalLogMgr::kMaxHeldCommands);
+    CDiskSpace::SetListener(nullptr);
+    EXPECT_EQ(fatal.m_count, 0);
+}
+
 TEST_F(LocalLogMgrTest, WritersRacingTheWorkerKeepTheirOrderAndLoseNothing)
 {
     m_pMgr->Start();
@@ -342,6 +443,99 @@ TEST_F(LocalLogMgrTest, AlarmPagesReturnEveryRowOnceWhileRowsAreInserted)
     inserter.join();
     EXPECT_EQ(oldSeen.size(), 900u);
     EXPECT_GT(pages, 900 / 37);
+}
+
+TEST_F(LocalLogMgrTest, AlarmScopesOfAnySizeFindWhatAPlainFilterFinds)
+{
+    // 40 devices of 30 channels: a scope of 1200 channels, more than a statement written
+    // out condition by condition may hold. Every seventh row is device-level (channel -1);
+    // three rows share each second, so pages end between rows of one time. The scopes below
+    // are read camera by camera, or along the time with the keys as ranges or as a list.
+    constexpr int kDevices = 40;
+    constexpr int kChannelsEach = 30;
+    constexpr int kRows = 3000;
+    struct Row
+    {
+        int device;
+        int channel;
+        int logType;
+    };
+    std::vector<Row> rows;
+    const std::int64_t start = g_now.load();
+    BeginTransaction();
+    for (int i = 0; i < kRows; ++i) {
+        const int device = i % kDevices + 1;
+        const int channel = i % 7 == 0 ? -1 : device * 100 + (i / kDevices) % kChannelsEach;
+        rows.push_back({device, channel, i % 3});
+        tagAlarmLogData row;
+        row.DeviceLSH = device;
+        row.ChannelLSH = channel;
+        row.LogType = i % 3;
+        row.HappenTime = start + i / 3;
+        std::snprintf(row.Content, sizeof(row.Content), "%d", i);
+        ASSERT_TRUE(CAlarmLogDataProcess::Insert(row));
+    }
+    ASSERT_TRUE(CommitTransaction());
+
+    std::vector<int> allDevices;
+    std::vector<int> allChannels;
+    for (int device = 1; device <= kDevices; ++device) {
+        allDevices.push_back(device);
+        for (int channel = 0; channel < kChannelsEach; ++channel)
+            allChannels.push_back(device * 100 + channel);
+    }
+    const struct
+    {
+        const char* what;
+        std::vector<int> devices;
+        std::vector<int> channels;
+        int logType;
+    } cases[] = {
+        {"every channel", allDevices, allChannels, -1},
+        {"every channel, one type", allDevices, allChannels, 2},
+        {"one channel", {5}, {503}, -1},
+        {"eight channels of two devices", {5, 6}, {500, 501, 502, 503, 600, 601, 602, 603}, -1},
+        {"nine channels", {5, 6}, {500, 501, 502, 503, 504, 600, 601, 602, 603}, 1},
+        {"a channel whose device is not listed", {5}, {503, 603}, -1},
+        {"three devices' nine channels each",
+         {5, 6, 7},
+         {500, 501, 502, 503, 504, 505, 506, 507, 508, 600, 601, 602, 603, 604, 605, 606, 607,
+          608, 700, 701, 702, 703, 704, 705, 706, 707, 708},
+         -1},
+    };
+    for (const auto& item : cases) {
+        const std::set<int> devices(item.devices.begin(), item.devices.end());
+        const std::set<int> channels(item.channels.begin(), item.channels.end());
+        std::vector<std::string> expected;
+        for (int i = 0; i < kRows; ++i) {
+            const Row& row = rows[static_cast<size_t>(i)];
+            if (devices.count(row.device) != 0
+                && (row.channel == -1 || channels.count(row.channel) != 0)
+                && (item.logType == -1 || row.logType == item.logType))
+                expected.push_back(std::to_string(i));
+        }
+        ASSERT_FALSE(expected.empty()) << item.what;
+        std::vector<tagAlarmLogData> found;
+        CAlarmLogDataProcess::Select(found, item.logType, -1, item.devices, item.channels,
+                                     start, start + kRows);
+        std::vector<std::string> whole;
+        for (const tagAlarmLogData& row : found)
+            whole.push_back(row.Content);
+        EXPECT_EQ(whole, expected) << item.what;
+        // Paged in pieces of 17, from a key into the range.
+        std::vector<std::string> paged;
+        tagAlarmLogPageKey after;
+        for (int pages = 0; pages < kRows; ++pages) {
+            CAlarmLogDataProcess::SelectPage(found, item.logType, -1, item.devices,
+                                             item.channels, start, start + kRows, after, 17);
+            if (found.empty())
+                break;
+            for (const tagAlarmLogData& row : found)
+                paged.push_back(row.Content);
+            after = CAlarmLogDataProcess::KeyAfter(found);
+        }
+        EXPECT_EQ(paged, expected) << item.what;
+    }
 }
 
 TEST_F(LocalLogMgrTest, WritesAfterStopStayQueued)

@@ -3,6 +3,7 @@
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/Playback/PlaybackFile/PlaybackTime.h"
 #include "module/Playback/Private/RemoteFind/RemoteFindRun.h"
+#include "module/Log/Log.h"
 #include "module/Public/Error.h"
 #include "module/Public/Utilities/TextUtil.h"
 
@@ -10,6 +11,7 @@
 #include <zrt/ZRT_Time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <set>
@@ -322,10 +324,24 @@ bool CRemoteFindFileDatas::IsFilesExisted(int32_t userId, int32_t channel, int64
         return false;
     }
     bool exists = false;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(m_limits.timeoutMs);
+    size_t entries = 0;
     for (;;) {
+        if (std::chrono::steady_clock::now() >= deadline || entries >= m_limits.maxEntries) {
+            const bool late = entries < m_limits.maxEntries;
+            SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE,
+                     late ? FIND_ERROR_TIMEOUT : FIND_ERROR_TOO_MANY);
+            VANTIC_LOG(LOG_LEVEL_ERR,
+                       "[kd]CRemoteFindFileDatas::IsFilesExisted, channel %d: the device %s",
+                       static_cast<int>(channel),
+                       late ? "did not finish the search in time" : "sent too many entries");
+            break;
+        }
         DLK_FINDDATA_V30 data{};
         const int status = DLK_FindNextFile_V30(find, &data);
         if (status == DLK_FILE_SUCCESS) {
+            ++entries;
             if (FromDlkTime(data.startTime) < FromDlkTime(data.stopTime)) {
                 exists = true;
                 break;

@@ -3,6 +3,7 @@
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 #include "module/Playback/Private/RemoteFind/NetDiskMap.h"
 #include "module/Playback/Private/RemoteFind/PlaybackFilePool.h"
+#include "module/Playback/Private/RemoteFind/FindLimits.h"
 #include "module/Public/BaseErrorCode.h"
 
 #include <cstdint>
@@ -38,7 +39,8 @@ public:
                           const tagDeviceData& device);
     void ReleaseFiles();
     // Whether the calendar day of the time holds a recording. Throws CError for a record
-    // type it does not know.
+    // type it does not know. A device that does not finish within the limits gives false
+    // with the limit's error.
     bool IsFilesExisted(int32_t userId, int32_t channel, int64_t timeInDay, int32_t recordType,
                         int32_t lockFilter, const std::string& cardNumber);
     // The local midnights of every day in [start, end]'s days that a recording touches.
@@ -49,6 +51,8 @@ public:
                                int64_t startTime, int64_t endTime, int32_t recordType,
                                int32_t lockFilter, const std::string& cardNumber,
                                const tagDeviceData& device);
+
+    void SetFindLimits(const FindLimits& limits) { m_limits = limits; }
 
     // The NAS data folder of a device's file name, or empty when the file is not on a NAS
     // share of the map.
@@ -87,6 +91,7 @@ private:
     CPlaybackFilePool<CDVRContinuousFile> m_dvrPool;
     CPlaybackFilePool<CNASContinuousFile> m_nasPool;
     CPlaybackFilePool<CNVRContinuousFile> m_nvrPool;
+    FindLimits m_limits;
 };
 
 } // namespace Vantic

@@ -2,6 +2,7 @@
 // open, read entries to the end (waiting while the device is still looking), close.
 #pragma once
 
+#include "module/Playback/Private/RemoteFind/FindLimits.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/Utilities/TextUtil.h"
 
@@ -16,7 +17,6 @@
 namespace Vantic {
 
 constexpr unsigned int kFindPollMs = 10;
-
 
 // False when the search could not be opened or failed on the way; the entries read so far
 // have been handled either way. The device library's error goes to errors.

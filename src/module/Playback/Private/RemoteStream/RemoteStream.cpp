@@ -81,6 +81,7 @@ bool CRemoteStream::Open(int32_t handle, const std::shared_ptr<CPlaybackFile>& f
     m_nHandle = handle;
     m_pFile = file;
     m_bNas = false;
+    m_nDeviceSpeed = 0;
     return true;
 }
 
@@ -277,6 +278,51 @@ bool CRemoteStream::SetDownloadSpeed(uint32_t rateKiB)
                                  nullptr, nullptr)) {
         VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CRemoteStream::SetDownloadSpeed]error code: [%d]",
                    static_cast<int>(DLK_GetLastError()));
+        SetDevlinkError();
+        return false;
+    }
+    return true;
+}
+
+bool CRemoteStream::SetPlaySpeed(int step)
+{
+    if (!IsOpen()) {
+        SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, REMOTE_STREAM_ERROR_NOT_OPEN);
+        return false;
+    }
+    if (m_bNas)
+        return true;
+    if (step == 0) {
+        // Also ends single frames, as the player's resume does.
+        if (!DLK_PlayBackControl(m_nHandle, DLK_PLAYNORMAL, 0, nullptr)) {
+            SetDevlinkError();
+            return false;
+        }
+        m_nDeviceSpeed = 0;
+        return true;
+    }
+    while (m_nDeviceSpeed != step) {
+        const bool faster = step > m_nDeviceSpeed;
+        if (!DLK_PlayBackControl(m_nHandle, faster ? DLK_PLAYFAST : DLK_PLAYSLOW, 0, nullptr)) {
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CRemoteStream::SetPlaySpeed]error code: [%d]",
+                       static_cast<int>(DLK_GetLastError()));
+            SetDevlinkError();
+            return false;
+        }
+        m_nDeviceSpeed += faster ? 1 : -1;
+    }
+    return true;
+}
+
+bool CRemoteStream::StepFrame()
+{
+    if (!IsOpen()) {
+        SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, REMOTE_STREAM_ERROR_NOT_OPEN);
+        return false;
+    }
+    if (m_bNas)
+        return true;
+    if (!DLK_PlayBackControl(m_nHandle, DLK_PLAYFRAME, 0, nullptr)) {
         SetDevlinkError();
         return false;
     }

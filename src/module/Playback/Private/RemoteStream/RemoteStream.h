@@ -58,6 +58,13 @@ public:
     bool Pause(bool pause);
     // The device's send rate in KiB/s for a download.
     bool SetDownloadSpeed(uint32_t rateKiB);
+    // The pace the device sends at, in the player's steps: each step up doubles it, each
+    // step down halves it, 0 is the recording's own pace. A share read has no device pace:
+    // nothing is sent and the call succeeds.
+    bool SetPlaySpeed(int step);
+    // Single frame: the device sends one more frame and holds; a speed change or a
+    // resume ends it.
+    bool StepFrame();
     std::shared_ptr<CPlaybackFile> GetFile() const { return m_pFile; }
     // The open stream reads a NAS share, not the device.
     bool IsReadingNAS() const { return IsOpen() && m_bNas; }
@@ -78,6 +85,7 @@ private:
     DLK_PlayDataCallback m_pDataCallback = nullptr;
     void* m_pUser = nullptr; // not owned: the owner, given back to the callback
     bool m_bNas = false;     // the handle is the disk reader's
+    int m_nDeviceSpeed = 0;  // the pace the device was last told, in steps
 };
 
 } // namespace Vantic

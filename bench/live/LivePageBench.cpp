@@ -1,0 +1,697 @@
+// The live page as the operator uses it, on a real X server when run-all gives one: the
+// page (camera tree, split screen of play windows, tool bar) in a 1920x1080 window, the
+// simulator in a process of its own on a processor of its own, every camera with its own
+// picture.
+//
+//   bench_live_page    one run, then "RESULT" lines for bench/run-all
+//
+// Sixteen tiles: the sixteen 704x576 sub-streams of a DVR in the 4x4 split. 6 s of each
+// camera's frames are kept first (by a second subscriber of each pooled connection; the
+// cameras' loops run round in 4 s); then sixteen bare decoders (libavcodec, one thread each,
+// the skip settings the live decoders use for tiles of that size) decode them at the frame
+// rate beside the live page, and after 3 s, for 10 s: the CPU of the whole process less the
+// bare decoders' threads (receiving, decoding, scaling, painting, the GUI thread) per frame
+// painted, against the bare decoders' CPU per frame, in the same seconds under the same
+// load.
+//
+// The operator's clicks: a window selected, the split changed to 1, 4, 9 and 16 windows,
+// full screen and back, each held 2 s once it has settled for half a second: the paints a
+// second of every shown play window (its own paints, and the paints of its video) and the
+// CPU per frame painted.
+//
+// One full-screen 1080p stream: a 1080p camera alone on the page, full screen; CPU of the
+// whole process per frame painted over 10 s against a bare decoder beside it on its frames,
+// in the same way.
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/MainView/MainViewContainer.h"
+#include "ui/MainView/MainViewMulit.h"
+#include "ui/PlayWndLayout/PlayWndLayout.h"
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/Public/Tree/EventModel.h"
+#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Shell/DragFrameMgr.h"
+
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/Group.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/PreviewEx/Preview/PreviewStream.h"
+#include "module/PreviewEx/Private/RealStream/RealStreamImpl.h"
+#include "module/PreviewEx/Private/RealStream/RealStreamWrapper.h"
+#include "streamformat/StreamParser.h"
+#include "support/appdir/TestContext.h"
+
+#include "../support/BenchSupport.h"
+
+#include <devlink/Devlink.h>
+#include <framedeck/Framedeck.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <pthread.h>
+
+using namespace Vantic;
+using namespace VanticBench;
+
+namespace {
+
+constexpr int kWindows = 16;
+constexpr int kPageWindow = 0;
+constexpr int kFramesPerSecond = 25;
+constexpr int kWarmSeconds = 3;
+constexpr int kMeasureSeconds = 10;
+constexpr int kCaptureSeconds = 6;
+constexpr int kHoldMs = 2000;
+constexpr int kSettleMs = 500;
+constexpr double kTargetSixteen = 1.5;
+constexpr double kTargetFullScreen = 1.3;
+constexpr double kTargetPaintsPerSecond = kFramesPerSecond + 5;
+
+const char* const kSiteJson = R"({
+    "frameRate": 25, "loopSeconds": 4,
+    "devices": [
+        {"name": "DVR-16", "role": "dvr", "serial": "BENCHPAGE016",
+         "users": [{"name": "admin", "password": "bench123"}],
+         "analogChannels": 16, "mainSize": [1920, 1080], "subSize": [704, 576]},
+        {"name": "IPC-HD", "role": "ipc", "serial": "BENCHPAGEHD1",
+         "users": [{"name": "admin", "password": "bench123"}],
+         "analogChannels": ["Full HD"], "mainSize": [1920, 1080], "subSize": [352, 288]}
+    ]
+})";
+
+void PumpFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool PumpUntil(const std::function<bool()>& done, int limitMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > limitMs)
+            return false;
+        PumpFor(20);
+    }
+    return true;
+}
+
+// Paints of one play window: its own (border, bars) and its video's (the render target's,
+// counted through the decoder's draw hook, which runs in every paint of the video).
+struct WindowPaints
+{
+    std::atomic<std::uint64_t> video{0};
+    std::uint64_t own = 0; // GUI thread only
+};
+
+void OnVideoPaint(int, RNDR_DC, void* user)
+{
+    ++static_cast<WindowPaints*>(user)->video;
+}
+
+class CPaintCounter : public QObject
+{
+public:
+    explicit CPaintCounter(WindowPaints* paints) : m_pPaints(paints) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_pPaints->own;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    WindowPaints* m_pPaints;
+};
+
+// A second subscriber of a pooled connection: keeps the blocks from a key frame on.
+class CCaptureTap : public CRealStreamImpl
+{
+public:
+    void InputData(const uint8_t* pData, uint32_t lengthBytes, uint32_t type) override
+    {
+        if (type == DLK_SYSHEAD)
+            return;
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (!m_bCapturing)
+            return;
+        if (!m_bSawKeyFrame && lengthBytes >= 4 && pData[0] == 0x47 && (pData[1] & 0x1F) == 0
+            && pData[2] == 0)
+            m_bSawKeyFrame = true;
+        if (m_bSawKeyFrame)
+            m_bytes.insert(m_bytes.end(), pData, pData + lengthBytes);
+    }
+    void SetCapturing(bool capturing)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_bCapturing = capturing;
+    }
+    std::vector<std::uint8_t> Bytes()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_bytes;
+    }
+
+private:
+    std::mutex m_lock;
+    bool m_bCapturing = false;
+    bool m_bSawKeyFrame = false;
+    std::vector<std::uint8_t> m_bytes;
+};
+
+// The video access units of a capture, from its first key frame on.
+std::vector<streamformat::AccessUnit> CapturedUnits(const std::vector<std::uint8_t>& bytes)
+{
+    streamformat::StreamParser parser;
+    parser.SetHeader(streamformat::StreamHeader{});
+    parser.Input(bytes.data(), bytes.size());
+    parser.Flush();
+    std::vector<streamformat::AccessUnit> units;
+    streamformat::AccessUnit unit;
+    while (parser.Next(&unit)) {
+        if (unit.kind == streamformat::AccessUnit::Video && (unit.keyFrame || !units.empty()))
+            units.push_back(unit);
+    }
+    return units;
+}
+
+// A bare decoder: libavcodec on one thread of its own with the skip settings of the live
+// decoder it stands beside, fed a capture's units at the stream's frame rate (from the start
+// again at its end: the first is a key frame), so that it runs in the same seconds and under
+// the same load as the live side: both share the machine, its caches and its processors.
+class CBareDecoder
+{
+public:
+    CBareDecoder(std::vector<streamformat::AccessUnit> units, bool withoutLoopFilter)
+        : m_units(std::move(units)), m_withoutLoopFilter(withoutLoopFilter)
+    {
+        m_thread = std::thread([this] { Run(); });
+        pthread_getcpuclockid(m_thread.native_handle(), &m_clock);
+    }
+    ~CBareDecoder() { Stop(); }
+    void Stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    double CpuSeconds() const
+    {
+        timespec now = {};
+        clock_gettime(m_clock, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    }
+    long long Frames() const { return m_frames.load(); }
+
+private:
+    void Run()
+    {
+        pthread_setname_np(pthread_self(), "bare-decoder");
+        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+        AVCodecContext* context = avcodec_alloc_context3(codec);
+        context->thread_count = 1;
+        if (m_withoutLoopFilter)
+            context->skip_loop_filter = AVDISCARD_ALL;
+        avcodec_open2(context, codec, nullptr);
+        AVPacket* packet = av_packet_alloc();
+        AVFrame* frame = av_frame_alloc();
+        auto next = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; !m_stop && !m_units.empty(); i = (i + 1) % m_units.size()) {
+            av_new_packet(packet, static_cast<int>(m_units[i].data.size()));
+            std::memcpy(packet->data, m_units[i].data.data(), m_units[i].data.size());
+            avcodec_send_packet(context, packet);
+            av_packet_unref(packet);
+            while (avcodec_receive_frame(context, frame) == 0) {
+                ++m_frames;
+                av_frame_unref(frame);
+            }
+            next += std::chrono::milliseconds(1000 / kFramesPerSecond);
+            std::this_thread::sleep_until(next);
+        }
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&context);
+    }
+
+    std::vector<streamformat::AccessUnit> m_units;
+    const bool m_withoutLoopFilter = false;
+    std::atomic<bool> m_stop{false};
+    std::atomic<long long> m_frames{0};
+    clockid_t m_clock = CLOCK_THREAD_CPUTIME_ID;
+    std::thread m_thread;
+};
+
+struct CLivePage
+{
+    CBenchSite site{VANTIC_DEVSIM_PROGRAM, kSiteJson, QStringLiteral("vantic-bench-live-page")};
+    std::unique_ptr<VanticTest::CTestContext> context;
+    std::unique_ptr<QTemporaryDir> media;
+    CMainViewMulit* page = nullptr;
+    std::unique_ptr<QWidget> host;
+    CHandle<CGroup> hGroup;
+    CHandle<CStream> hFullHd;
+    std::vector<CHandle<CStream>> streams;
+    std::map<CPreviewPlayWnd*, std::unique_ptr<WindowPaints>> paints;
+    std::vector<std::unique_ptr<CPaintCounter>> counters;
+    int dvrUser = -1;
+    int hdUser = -1;
+
+    bool Start()
+    {
+        context = std::make_unique<VanticTest::CTestContext>();
+        media = std::make_unique<QTemporaryDir>();
+        if (!context->IsValid() || !DLK_Init() || !site.Start()) {
+            std::fprintf(stderr, "bench_live_page: the simulator did not start\n");
+            return false;
+        }
+        CSystemParamMgr::GetInstance()->Init();
+        CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+        pParam->SetCaptureFile(media->filePath(QStringLiteral("capture")).toStdString());
+        pParam->SetVideoFile(media->filePath(QStringLiteral("video")).toStdString());
+        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
+            CBusinessInterfaceMgr::CreateInstance(nullptr);
+        CModelMgr* pModels = CModelMgr::GetInstance();
+        if (pModels->GetModel(MODEL_EVENT) == nullptr)
+            pModels->AddModel(MODEL_EVENT, new CEventModel());
+        CUserMgr* users = CUserMgr::GetInstance();
+        users->Load();
+        if (users->RegisterSuperUser("bench", "bench-pw") == nullptr
+            || !users->Login("bench", "bench-pw")) {
+            std::fprintf(stderr, "bench_live_page: no client user\n");
+            return false;
+        }
+        CDeviceMgr* devices = CSingleton<CDeviceMgr>::GetInstance();
+        CHandle<CDevice> hDvr = devices->AddByAddress(
+            "DVR-16", "127.0.0.1", site.Port(QStringLiteral("DVR-16")), "admin", "bench123", "");
+        CHandle<CDevice> hHd = devices->AddByAddress(
+            "IPC-HD", "127.0.0.1", site.Port(QStringLiteral("IPC-HD")), "admin", "bench123", "");
+        if (hDvr.Empty() || !hDvr->Login() || hHd.Empty() || !hHd->Login()) {
+            std::fprintf(stderr, "bench_live_page: the devices cannot log in\n");
+            return false;
+        }
+        dvrUser = hDvr->GetUserID();
+        hdUser = hHd->GetUserID();
+        hGroup = CSingleton<CGroupMgr>::GetInstance()->AddGroup("Sixteen");
+        CHandle<CGroup> hHdGroup = CSingleton<CGroupMgr>::GetInstance()->AddGroup("Full HD");
+        if (hGroup.Empty() || hHdGroup.Empty())
+            return false;
+        std::vector<CHandle<CChannel>> channels;
+        hDvr->GetChannels(channels);
+        for (const CHandle<CChannel>& hChannel : channels) {
+            if (hChannel->GetChannelInfo()->ChannelType == CHANNEL_TYPE_ZERO)
+                continue;
+            CHandle<CStream> hStream = hGroup->AddStream(hChannel, -1);
+            if (hStream.Empty())
+                return false;
+            hStream->SetStreamType(STREAM_TYPE_SUB);
+            streams.push_back(hStream);
+        }
+        hHd->GetChannels(channels);
+        hFullHd = hHdGroup->AddStream(channels.back(), -1);
+        if (static_cast<int>(streams.size()) != kWindows || hFullHd.Empty())
+            return false;
+        hFullHd->SetStreamType(STREAM_TYPE_MAIN);
+
+        page = CMainViewContainer::GetInstance()->OpenMainView(2);
+        if (page == nullptr)
+            return false;
+        // A page window of the page registry, as the main window holds the page: full
+        // screen hides it and shows the play area alone.
+        host = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(host.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(page);
+        GetDragFrameMgr()->RegisterFrame(kPageWindow, host.get(), host.get());
+        GetDragFrameMgr()->InsertType(kPageWindow, 0, page->GetPageType());
+        host->setGeometry(0, 0, 1920, 1080);
+        host->show();
+        for (CPreviewPlayWnd* pWnd : page->GetPlayWndList()) {
+            auto count = std::make_unique<WindowPaints>();
+            counters.push_back(std::make_unique<CPaintCounter>(count.get()));
+            pWnd->installEventFilter(counters.back().get());
+            paints[pWnd] = std::move(count);
+        }
+        PumpFor(300);
+        if (!page->RequestGroupPreview(hGroup, true)) {
+            std::fprintf(stderr, "bench_live_page: the group does not play\n");
+            return false;
+        }
+        return WaitShowing(kWindows, 120000);
+    }
+
+    std::vector<CPreviewPlayWnd*> Shown() const
+    {
+        QList<CPreviewPlayWnd*> windows;
+        page->GetPlayWnds(0, page->ShownWindowCount(), windows);
+        return std::vector<CPreviewPlayWnd*>(windows.begin(), windows.end());
+    }
+
+    // Until the first count windows preview and paint video; the video paints are then
+    // counted through the draw hook of each.
+    bool WaitShowing(int count, int limitMs)
+    {
+        QList<CPreviewPlayWnd*> windows;
+        page->GetPlayWnds(0, count, windows);
+        const bool shown = PumpUntil(
+            [&] {
+                for (CPreviewPlayWnd* pWnd : windows) {
+                    if (!pWnd->IsPreviewing()
+                        || RNDR_GetSpecialData(pWnd->GetPreviewStream()->GetPlayPort())
+                               == RNDR_NO_TIME)
+                        return false;
+                }
+                return true;
+            },
+            limitMs);
+        for (CPreviewPlayWnd* pWnd : windows)
+            pWnd->GetPreviewStream()->SetDrawCallback(OnVideoPaint, paints[pWnd].get());
+        return shown;
+    }
+
+    void Stop()
+    {
+        if (page != nullptr) {
+            page->StopAllPreview();
+            PumpFor(300);
+            page->setParent(nullptr);
+            GetDragFrameMgr()->UnregisterFrame(kPageWindow);
+            CMainViewContainer::GetInstance()->CloseMainView(page->GetPageType());
+            page = nullptr;
+        }
+        host.reset();
+        streams.clear();
+        hFullHd = CHandle<CStream>();
+        hGroup = CHandle<CGroup>();
+        CModelMgr::GetInstance()->DeleteAllModels();
+        CSystemParamMgr::GetInstance()->Fini();
+        context.reset();
+        site.Stop();
+        DLK_Cleanup();
+    }
+};
+
+// Paints a second of each window and CPU over a stretch of time.
+struct Stretch
+{
+    double seconds = 0.0;
+    double cpuSeconds = 0.0; // the client's: the bare decoders' threads are not counted
+    double bareCpuSeconds = 0.0;
+    double bareFrames = 0.0;
+    double videoFrames = 0.0;
+    double maxOwnPerSecond = 0.0;
+    double maxVideoPerSecond = 0.0;
+    QMap<QString, double> threads; // CPU seconds by thread name
+};
+
+Stretch Measure(CLivePage& page, int milliseconds,
+                const std::vector<std::unique_ptr<CBareDecoder>>& bare = {})
+{
+    std::map<CPreviewPlayWnd*, std::pair<std::uint64_t, std::uint64_t>> before;
+    for (auto& entry : page.paints)
+        before[entry.first] = {entry.second->own, entry.second->video.load()};
+    const QMap<QString, double> threadsBefore = ThreadCpuSecondsByName();
+    QElapsedTimer wall;
+    wall.start();
+    double bareCpu0 = 0.0;
+    long long bareFrames0 = 0;
+    for (const auto& decoder : bare) {
+        bareCpu0 += decoder->CpuSeconds();
+        bareFrames0 += decoder->Frames();
+    }
+    const double cpu0 = ProcessCpuSeconds();
+    const double gui0 = ThreadCpuSeconds(); // this is the GUI thread
+    PumpFor(milliseconds);
+    Stretch stretch;
+    const double gui = ThreadCpuSeconds() - gui0;
+    stretch.cpuSeconds = ProcessCpuSeconds() - cpu0;
+    for (const auto& decoder : bare) {
+        stretch.bareCpuSeconds += decoder->CpuSeconds();
+        stretch.bareFrames += static_cast<double>(decoder->Frames());
+    }
+    stretch.bareCpuSeconds -= bareCpu0;
+    stretch.bareFrames -= static_cast<double>(bareFrames0);
+    stretch.cpuSeconds -= stretch.bareCpuSeconds;
+    stretch.seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    const QMap<QString, double> threadsAfter = ThreadCpuSecondsByName();
+    for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it) {
+        if (it.key() != QStringLiteral("bare-decoder"))
+            stretch.threads[it.key()] = it.value() - threadsBefore.value(it.key());
+    }
+    // The GUI thread carries the program's name, as unnamed threads do: told apart.
+    const QString program = QStringLiteral("bench_live_page");
+    stretch.threads[program] = std::max(0.0, stretch.threads.value(program) - gui);
+    stretch.threads[QStringLiteral("GUI thread")] = gui;
+    for (auto& entry : page.paints) {
+        const double own = static_cast<double>(entry.second->own - before[entry.first].first);
+        const double video
+            = static_cast<double>(entry.second->video.load() - before[entry.first].second);
+        stretch.videoFrames += video;
+        stretch.maxOwnPerSecond = std::max(stretch.maxOwnPerSecond, own / stretch.seconds);
+        stretch.maxVideoPerSecond = std::max(stretch.maxVideoPerSecond, video / stretch.seconds);
+    }
+    return stretch;
+}
+
+QString ThreadText(const Stretch& stretch)
+{
+    QString text;
+    for (auto it = stretch.threads.cbegin(); it != stretch.threads.cend(); ++it) {
+        if (it.value() > 0.0 && stretch.videoFrames > 0)
+            text += QStringLiteral(" %1 %2;").arg(it.key()).arg(
+                it.value() * 1000.0 / stretch.videoFrames, 0, 'f', 3);
+    }
+    return text;
+}
+
+// Taps on the pooled connections of the shown windows' cameras, capturing while they live.
+struct Captures
+{
+    std::vector<std::unique_ptr<CCaptureTap>> taps;
+    std::vector<std::unique_ptr<CRealStreamWrapper>> wrappers;
+
+    void Add(int userId, std::uint16_t port, const CHandle<CStream>& hStream, int streamType)
+    {
+        taps.push_back(std::make_unique<CCaptureTap>());
+        wrappers.push_back(std::make_unique<CRealStreamWrapper>());
+        tagRealStreamParam param;
+        // The preview's own parameters, so the pool hands out the same connection.
+        param.iUserID = userId;
+        param.strDeviceAddress = "127.0.0.1";
+        param.iDevicePort = port;
+        param.iChannel = hStream->GetChannel()->GetChannelInfo()->ChannelNo;
+        param.iStreamType = streamType;
+        bool bAdded = false;
+        wrappers.back()->Start(bAdded, taps.back().get(), param);
+    }
+    void SetCapturing(bool capturing)
+    {
+        for (auto& tap : taps)
+            tap->SetCapturing(capturing);
+    }
+    void Stop()
+    {
+        for (std::size_t i = 0; i < taps.size(); ++i)
+            wrappers[i]->Stop(taps[i].get());
+    }
+};
+
+bool MeasureSixteen(CLivePage& page)
+{
+    // The frames for the bare decoders first (keeping them is not the client's work): 6 s
+    // of each camera, whose loop runs round in 4 s.
+    Captures captures;
+    for (const CHandle<CStream>& hStream : page.streams)
+        captures.Add(page.dvrUser, page.site.Port(QStringLiteral("DVR-16")), hStream,
+                     STREAM_TYPE_SUB);
+    PumpFor(200);
+    captures.SetCapturing(true);
+    PumpFor(kCaptureSeconds * 1000);
+    captures.SetCapturing(false);
+    captures.Stop();
+    const QWidget* videoFrame = QWidget::find(page.Shown().front()->GetVideoWndId());
+    const QSize tile = videoFrame != nullptr ? videoFrame->size() : QSize();
+    // The live decoders leave the loop filter out for tiles of a quarter of the picture.
+    const bool withoutLoopFilter = tile.width() * 4 <= 704 && tile.height() * 4 <= 576;
+    std::vector<std::unique_ptr<CBareDecoder>> bare;
+    for (auto& tap : captures.taps)
+        bare.push_back(std::make_unique<CBareDecoder>(CapturedUnits(tap->Bytes()),
+                                                      withoutLoopFilter));
+    PumpFor(kWarmSeconds * 1000);
+    const double load = LoadAverage();
+    const Stretch stretch = Measure(page, kMeasureSeconds * 1000, bare);
+    bare.clear();
+    if (stretch.videoFrames <= 0 || stretch.bareFrames <= 0)
+        return false;
+    const double clientMs = stretch.cpuSeconds * 1000.0 / stretch.videoFrames;
+    const double bareMs = stretch.bareCpuSeconds * 1000.0 / stretch.bareFrames;
+    const double ratio = clientMs / bareMs;
+    std::printf("16 x 704x576 in the 4x4 split of a 1920x1080 page (tiles %dx%d, %s): client "
+                "%.3f cores, %.0f frames painted in %.1f s, %.2f ms CPU per frame (whole "
+                "process); 16 bare decoders%s in the same seconds: %.2f ms per frame over %.0f "
+                "frames; ratio %.2f; load %.1f\n  by thread, ms per frame:%s\n",
+                tile.width(), tile.height(), OnRealDisplay() ? "X" : "offscreen",
+                stretch.cpuSeconds / stretch.seconds, stretch.videoFrames, stretch.seconds,
+                clientMs, withoutLoopFilter ? " without loop filter" : "", bareMs,
+                stretch.bareFrames, ratio, load, qPrintable(ThreadText(stretch)));
+    Result("live page 16 x 704x576, 16-split of 1920x1080: client / 16 bare decoders, CPU per "
+           "frame",
+           ratio, "x", "<= 1.5", ratio <= kTargetSixteen);
+    Result("  client, whole process", clientMs, "ms/frame", "-", true);
+    Result("  bare decoders", bareMs, "ms/frame", "-", true);
+    Result("  frames painted a second, each window", stretch.videoFrames / 16.0 / stretch.seconds,
+           "fps", "-", true);
+    return true;
+}
+
+bool MeasureClicks(CLivePage& page)
+{
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+    };
+    auto splitNamed = [](const char* name) {
+        for (int type = 1; type <= CPlayWndLayout::MaxSplitType; ++type) {
+            if (CPlayWndLayout::GetTemplateName(type) == name)
+                return type;
+        }
+        return 0;
+    };
+    const Step steps[] = {
+        {"a window selected",
+         [&] {
+             CPreviewPlayWnd* pWnd = page.Shown().at(5);
+             QTest::mouseClick(pWnd, Qt::LeftButton, Qt::NoModifier, pWnd->rect().center());
+         }},
+        {"split 1", [&] { page.page->SetSplitType(splitNamed("1x1-1")); }},
+        {"split 4", [&] { page.page->SetSplitType(splitNamed("2x2-4")); }},
+        {"split 9", [&] { page.page->SetSplitType(splitNamed("3x3-9")); }},
+        {"split 16", [&] { page.page->SetSplitType(splitNamed("4x4-16")); }},
+        {"full screen", [&] { page.page->ToggleFullScreen(); }},
+        {"back from full screen", [&] { page.page->ExitFullScreen(); }},
+        {"another window selected",
+         [&] {
+             CPreviewPlayWnd* pWnd = page.Shown().at(10);
+             QTest::mouseClick(pWnd, Qt::LeftButton, Qt::NoModifier, pWnd->rect().center());
+         }},
+    };
+    double worstOwn = 0.0;
+    double worstVideo = 0.0;
+    for (const Step& step : steps) {
+        step.act();
+        PumpFor(kSettleMs);
+        const Stretch stretch = Measure(page, kHoldMs);
+        // Hidden windows go on decoding their cameras: the CPU is for all sixteen.
+        const double cores = stretch.cpuSeconds / stretch.seconds;
+        std::printf("after %s (%d windows shown): at most %.1f paints a second of a window, "
+                    "%.1f of its video; %.0f video frames painted a second; %.3f cores; "
+                    "load %.1f\n",
+                    step.what, page.page->ShownWindowCount(), stretch.maxOwnPerSecond,
+                    stretch.maxVideoPerSecond, stretch.videoFrames / stretch.seconds, cores,
+                    LoadAverage());
+        worstOwn = std::max(worstOwn, stretch.maxOwnPerSecond);
+        worstVideo = std::max(worstVideo, stretch.maxVideoPerSecond);
+        Result((std::string("  cores after ") + step.what).c_str(), cores, "cores", "-", true);
+    }
+    const double worst = std::max(worstOwn, worstVideo);
+    Result("live page after clicks, splits and full screen: most paints a second of a window",
+           worst, "paints/s", "<= 30", worst <= kTargetPaintsPerSecond);
+    Result("  of which the window's own paints", worstOwn, "paints/s", "-", true);
+    return true;
+}
+
+bool MeasureFullScreen(CLivePage& page)
+{
+    auto splitNamed = [](const char* name) {
+        for (int type = 1; type <= CPlayWndLayout::MaxSplitType; ++type) {
+            if (CPlayWndLayout::GetTemplateName(type) == name)
+                return type;
+        }
+        return 0;
+    };
+    page.page->StopAllPreview();
+    PumpFor(500);
+    page.page->SetSplitType(splitNamed("1x1-1"));
+    CPreviewPlayWnd* pWnd = page.Shown().front();
+    if (!page.page->UiStartStreamPreview(page.hFullHd, pWnd) || !page.WaitShowing(1, 120000))
+        return false;
+    page.page->ToggleFullScreen();
+    Captures captures;
+    captures.Add(page.hdUser, page.site.Port(QStringLiteral("IPC-HD")), page.hFullHd,
+                 STREAM_TYPE_MAIN);
+    PumpFor(200);
+    captures.SetCapturing(true);
+    PumpFor(kCaptureSeconds * 1000);
+    captures.SetCapturing(false);
+    captures.Stop();
+    std::vector<std::unique_ptr<CBareDecoder>> bare;
+    bare.push_back(
+        std::make_unique<CBareDecoder>(CapturedUnits(captures.taps.front()->Bytes()), false));
+    PumpFor(kWarmSeconds * 1000);
+    const double load = LoadAverage();
+    const Stretch stretch = Measure(page, kMeasureSeconds * 1000, bare);
+    bare.clear();
+    const QWidget* videoFrame = QWidget::find(pWnd->GetVideoWndId());
+    const QSize video = videoFrame != nullptr ? videoFrame->size() : QSize();
+    page.page->ExitFullScreen();
+    if (stretch.videoFrames <= 0 || stretch.bareFrames <= 0)
+        return false;
+    const double clientMs = stretch.cpuSeconds * 1000.0 / stretch.videoFrames;
+    const double bareMs = stretch.bareCpuSeconds * 1000.0 / stretch.bareFrames;
+    const double ratio = clientMs / bareMs;
+    std::printf("1080p full screen (video %dx%d, %s): %.0f frames painted in %.1f s, %.2f ms "
+                "CPU per frame (whole process); bare decoder %.2f ms per frame; ratio %.2f; "
+                "load %.1f\n  by thread, ms per frame:%s\n",
+                video.width(), video.height(), OnRealDisplay() ? "X" : "offscreen",
+                stretch.videoFrames, stretch.seconds, clientMs, bareMs, ratio, load,
+                qPrintable(ThreadText(stretch)));
+    Result("one full-screen 1080p stream: client / bare decoder, CPU per frame", ratio, "x",
+           "<= 1.3", ratio <= kTargetFullScreen);
+    Result("  client, whole process (full screen)", clientMs, "ms/frame", "-", true);
+    Result("  bare decoder (1080p)", bareMs, "ms/frame", "-", true);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    VanticBench::SetAppEnvironment(VANTIC_SOURCE_DIR_DEFAULT, VANTIC_APP_DIR_DEFAULT);
+    QApplication app(argc, argv);
+    int result = 1;
+    {
+        CLivePage page;
+        if (page.Start() && MeasureSixteen(page) && MeasureClicks(page)
+            && MeasureFullScreen(page))
+            result = 0;
+        else
+            std::fprintf(stderr, "bench_live_page: a stage did not run\n");
+        page.Stop();
+    }
+    std::printf("load average at the end: %.1f\n", LoadAverage());
+    return result;
+}

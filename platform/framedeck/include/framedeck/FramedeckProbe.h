@@ -1,0 +1,19 @@
+// Measurements for benchmarks, beside the RNDR_ calls: the video units the ports' decoding
+// threads decode and the ones they leave out (fast playback that fell behind its clock).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace framedeck {
+
+// On a port's decoding thread, before the unit is decoded: the port, the unit's time (90 kHz
+// units), whether it is decoded and its Annex B bytes.
+using UnitProbe = void (*)(int port, std::uint64_t pts, bool decoded, const std::uint8_t* data,
+                           std::size_t sizeBytes, void* user);
+
+// One probe for every port; nullptr ends it. Once the call returns, the probe given before
+// is not running and will not run again.
+void SetUnitProbe(UnitProbe probe, void* user);
+
+} // namespace framedeck

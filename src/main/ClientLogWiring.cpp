@@ -1,0 +1,56 @@
+#include "ClientLogWiring.h"
+
+#include "ui/LocalLog/LoadLogFile.h"
+#include "ui/LocalLog/LocalLogWidget.h"
+#include "ui/MainView/MainViewContainer.h"
+#include "ui/Shell/PageMgr.h"
+#include "ui/Shell/ShellDialogs.h"
+#include "ui/SystemOption/SystemOptionWidget.h"
+#include "ui/UserManagement/UserManagement.h"
+
+#include <QPointer>
+
+namespace {
+
+// The one log-file viewer; a user switch closes it.
+QPointer<LoadLogFile>& LogFileViewer()
+{
+    static QPointer<LoadLogFile> s_pViewer;
+    return s_pViewer;
+}
+
+} // namespace
+
+void WireClientLogScreens()
+{
+    CPageMgr::RegisterPageFactory(PAGE_LOCAL_LOG, []() -> CBaseFrame* {
+        return new CLocalLogWidget(tagLocalLogServices::FromSingletons());
+    });
+    CPageMgr::RegisterPageFactory(PAGE_USER_MANAGEMENT, []() -> CBaseFrame* {
+        return new CUserManagement(tagUserServices::FromSingletons());
+    });
+    CShellDialogs& dialogs = GetShellDialogs();
+    dialogs.runSystemOption = [](int page, QWidget* pParent) {
+        tagSystemOptionServices services = tagSystemOptionServices::FromSingletons();
+        services.applyDisplayScale = [] { CMainViewContainer::GetInstance()->ApplyDisplayScale(); };
+        CSystemOptionWidget dialog(services, pParent);
+        dialog.OnShowSystemOption(page);
+        dialog.exec();
+    };
+    dialogs.showLogFile = [](QWidget* pParent) {
+        QPointer<LoadLogFile>& pViewer = LogFileViewer();
+        if (pViewer.isNull())
+            pViewer = new LoadLogFile(tagLocalLogServices::FromSingletons(), pParent);
+        pViewer->show();
+        pViewer->raise();
+    };
+    // The viewer shows the files of the user who opened it.
+    dialogs.runLoginDialog = [previous = dialogs.runLoginDialog](
+                                 int mode, QWidget* pParent,
+                                 const std::function<void(bool)>& onLock) {
+        const int result = previous ? previous(mode, pParent, onLock) : 0;
+        if (mode == 1 && result == QDialog::Accepted && !LogFileViewer().isNull())
+            LogFileViewer()->close();
+        return result;
+    };
+}

@@ -1,0 +1,133 @@
+#include "ui/LocalLog/LogWriteThread.h"
+
+#include "ui/LocalLog/LocalLogServices.h"
+#include "ui/Public/Table/TreeViewItem.h"
+#include "ui/Public/Table/TreeViewModel.h"
+
+#include "module/Log/Log.h"
+
+#include <QAbstractItemModel>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const char* const kTypeElements[] = {"AlarmLog", "OperationLog", "SystemLog"};
+const char* const kColumnElements[] = {"ID",          "OperationTime", "Contents", "UserName",
+                                       "ServerName",  "ChannelName",   "Action",   "Notation"};
+
+} // namespace
+
+std::vector<tagLogFileRow> CopyLogRows(const QAbstractItemModel& model)
+{
+    std::vector<tagLogFileRow> rows;
+    const int rowCount = model.rowCount();
+    rows.reserve(size_t(rowCount));
+    const auto roleText = [](const QVariant& value) {
+        return value.isValid() ? value.toString() : QString();
+    };
+    // The result table's own rows are read directly, without an index per cell.
+    const auto* pTree = qobject_cast<const CTreeViewModel*>(&model);
+    for (int row = 0; row < rowCount; ++row) {
+        const CTreeViewItem* pItem =
+            pTree != nullptr ? pTree->GetItem(pTree->index(row, 0)) : nullptr;
+        const auto cell = [&](int column, int role) {
+            return pItem != nullptr ? pItem->GetData(column, role)
+                                    : model.data(model.index(row, column), role);
+        };
+        tagLogFileRow copy;
+        copy.texts.reserve(LOG_COLUMN_COUNT);
+        for (int column = 0; column < LOG_COLUMN_COUNT; ++column) {
+            if (column != LOG_COLUMN_ACTION) {
+                copy.texts.append(cell(column, Qt::DisplayRole).toString());
+                continue;
+            }
+            copy.texts.append(QString());
+            copy.clipKey = roleText(cell(column, LOG_ROLE_CLIP));
+            copy.snapshotKey = roleText(cell(column, LOG_ROLE_SNAPSHOT));
+            copy.pixmap = roleText(cell(column, LOG_ROLE_ICON_PATH));
+        }
+        rows.push_back(std::move(copy));
+    }
+    return rows;
+}
+
+CLogWriteThread::CLogWriteThread()
+{
+    setObjectName(QStringLiteral("LogWrite"));
+}
+
+CLogWriteThread::~CLogWriteThread()
+{
+    wait();
+}
+
+void CLogWriteThread::SetParam(const QString& path, int logType,
+                               const QAbstractItemModel* model)
+{
+    SetRows(path, logType, model != nullptr ? CopyLogRows(*model) : std::vector<tagLogFileRow>());
+}
+
+void CLogWriteThread::SetRows(const QString& path, int logType, std::vector<tagLogFileRow> rows)
+{
+    m_strPath = path;
+    m_nLogType = logType;
+    m_rows = std::move(rows);
+}
+
+void CLogWriteThread::run()
+{
+    emit SendWriteOver(WriteFile(m_strPath, m_nLogType, m_rows));
+}
+
+int CLogWriteThread::WriteFile(const QString& path, int logType,
+                               const std::vector<tagLogFileRow>& rows)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CLogWriteThread]Error: cannot write file");
+        return WRITE_OPEN_FAILED;
+    }
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(4);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("LogTypes"));
+    static const QString kLogs = QStringLiteral("Logs");
+    static const QString kLog = QStringLiteral("Log");
+    static const QString kClip = QStringLiteral("ClipFileLsh");
+    static const QString kCapture = QStringLiteral("CaptureLsh");
+    static const QString kPixmap = QStringLiteral("Pixmap");
+    for (int type = 0; type < 3; ++type) {
+        writer.writeStartElement(QLatin1String(kTypeElements[type]));
+        if (type == logType && !rows.empty()) {
+            writer.writeStartElement(kLogs);
+            for (const tagLogFileRow& row : rows) {
+                writer.writeStartElement(kLog);
+                for (int column = 0; column < LOG_COLUMN_COUNT; ++column) {
+                    const QLatin1String name(kColumnElements[column]);
+                    if (column == LOG_COLUMN_ACTION) {
+                        writer.writeEmptyElement(name);
+                        writer.writeAttribute(kClip, row.clipKey);
+                        writer.writeAttribute(kCapture, row.snapshotKey);
+                        writer.writeAttribute(kPixmap, row.pixmap);
+                    } else {
+                        // Start and end tag also for an empty text.
+                        writer.writeTextElement(name, row.texts.value(column));
+                    }
+                }
+                writer.writeEndElement();
+            }
+            writer.writeEndElement();
+        }
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    if (writer.hasError() || !file.commit()) {
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CLogWriteThread]Error: writing %s failed",
+                   qUtf8Printable(path));
+        return WRITE_FAILED;
+    }
+    return WRITE_DONE;
+}

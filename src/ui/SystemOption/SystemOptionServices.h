@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+namespace Vantic {
+class CLocalLogMgr;
+class CSyncTimeMgr;
+class CSystemParamMgr;
+class CUserMgr;
+} // namespace Vantic
+
+// What the local settings dialog works with and the parts of the client its settings
+// reach; none of it is owned. FromSingletons() gives the process's own; the live view
+// (above this library) hands in its display-scale step.
+struct tagSystemOptionServices
+{
+    Vantic::CSystemParamMgr* pParams = nullptr;
+    Vantic::CUserMgr* pUsers = nullptr;
+    Vantic::CLocalLogMgr* pLog = nullptr;
+    Vantic::CSyncTimeMgr* pSyncTime = nullptr;
+    // Opens the control keyboard on COM1..COM4 (1..4), closes it for another value.
+    std::function<bool(int port)> openKeyboard;
+    // The live view lays its 64 windows out for the stored display scale.
+    std::function<void()> applyDisplayScale;
+    // The open pages that follow a display-scale change (event search, playback).
+    std::function<QList<QPointer<QObject>>()> displayScalePages;
+
+    static tagSystemOptionServices FromSingletons();
+};

@@ -1,0 +1,164 @@
+// The simulated channels' video: each channel its own loop with its label burned in, encoded
+// once, kept in the state folder and sent as it was encoded, live and from recordings.
+#include "devsim/CSimulator.h"
+#include "streamformat/StreamParser.h"
+
+#include "support/TestEnvironment.h"
+
+#include <devlink/Devlink.h>
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+const char* const kSite = R"({
+    "frameRate": 25, "loopSeconds": 1,
+    "devices": [
+        {"name": "DVR-V", "role": "dvr", "serial": "VIDEO0001",
+         "users": [{"name": "admin", "password": "12345"}],
+         "analogChannels": ["Gate", "Yard"], "mainSize": [192, 144], "subSize": [96, 72],
+         "recording": {"days": 1, "fileSeconds": 3600}}
+    ]
+})";
+
+// The first key frame a stream delivers, as an access unit.
+class KeyFrameTap
+{
+public:
+    static void OnData(std::int32_t, std::uint32_t type, std::uint8_t* data, std::uint32_t size,
+                       void* user)
+    {
+        auto* self = static_cast<KeyFrameTap*>(user);
+        std::lock_guard<std::mutex> lock(self->m_lock);
+        if (type == DLK_SYSHEAD || !self->m_keyFrame.empty())
+            return;
+        self->m_parser.Input(data, size);
+        streamformat::AccessUnit unit;
+        while (self->m_parser.Next(&unit)) {
+            if (unit.kind == streamformat::AccessUnit::Video && unit.keyFrame) {
+                self->m_keyFrame = unit.data;
+                break;
+            }
+        }
+    }
+    std::vector<std::uint8_t> KeyFrame()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_keyFrame;
+    }
+
+private:
+    std::mutex m_lock;
+    streamformat::StreamParser m_parser;
+    std::vector<std::uint8_t> m_keyFrame;
+};
+
+class ChannelVideoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(DLK_Init()); }
+    void TearDown() override
+    {
+        m_simulator.Stop();
+        DLK_Cleanup();
+    }
+
+    void Start()
+    {
+        m_simulator.Stop();
+        devsim::SimulatorOptions options;
+        options.siteJson = kSite;
+        options.stateFolder = m_state.path();
+        options.portMode = devsim::PortMode::Ephemeral;
+        options.prepareVideo = false;
+        QString error;
+        ASSERT_TRUE(m_simulator.Start(options, &error)) << error.toStdString();
+        DLK_DEVICEINFO_V30 info{};
+        m_user = DLK_Login_V30(m_simulator.Address().c_str(),
+                               m_simulator.DevicePort(QStringLiteral("DVR-V")), "admin", "12345",
+                               &info);
+        ASSERT_GE(m_user, 0);
+    }
+
+    std::vector<std::uint8_t> LiveKeyFrame(std::int32_t channel, std::uint32_t streamType)
+    {
+        KeyFrameTap tap;
+        DLK_PREVIEWINFO preview{};
+        preview.channel = channel;
+        preview.streamType = streamType;
+        const std::int32_t handle = DLK_RealPlay_V40(m_user, &preview, &KeyFrameTap::OnData, &tap);
+        EXPECT_GE(handle, 0);
+        VanticTest::WaitUntil([&] { return !tap.KeyFrame().empty(); }, 60000);
+        DLK_StopRealPlay(handle);
+        return tap.KeyFrame();
+    }
+
+    std::vector<std::uint8_t> RecordedKeyFrame(std::int32_t channel)
+    {
+        const QDateTime from(QDate::currentDate().addDays(-1), QTime(10, 0));
+        auto deviceTime = [](const QDateTime& t) {
+            return DLK_TIME{t.date().year(), t.date().month(), t.date().day(),
+                            t.time().hour(), t.time().minute(), t.time().second()};
+        };
+        const DLK_TIME start = deviceTime(from);
+        const DLK_TIME stop = deviceTime(from.addSecs(60));
+        KeyFrameTap tap;
+        const std::int32_t handle = DLK_PlayBackByTime(m_user, channel, &start, &stop, nullptr);
+        EXPECT_GE(handle, 0);
+        EXPECT_TRUE(DLK_SetPlayDataCallBack(handle, &KeyFrameTap::OnData, &tap));
+        EXPECT_TRUE(DLK_PlayBackControl(handle, DLK_PLAYSTART, 0, nullptr));
+        VanticTest::WaitUntil([&] { return !tap.KeyFrame().empty(); }, 60000);
+        DLK_StopPlayBack(handle);
+        return tap.KeyFrame();
+    }
+
+    std::map<QString, QDateTime> CachedLoops() const
+    {
+        std::map<QString, QDateTime> loops;
+        const QDir folder(QDir(m_state.path()).filePath(QStringLiteral("video")));
+        for (const QFileInfo& file : folder.entryInfoList(QDir::Files))
+            loops[file.fileName()] = file.lastModified();
+        return loops;
+    }
+
+    QTemporaryDir m_state;
+    devsim::CSimulator m_simulator;
+    std::int32_t m_user = -1;
+};
+
+TEST_F(ChannelVideoTest, EachChannelShowsItsOwnLoopMadeOnceAndSentAsEncoded)
+{
+    Start();
+    const std::vector<std::uint8_t> gate = LiveKeyFrame(1, 0);
+    const std::vector<std::uint8_t> yard = LiveKeyFrame(2, 0);
+    const std::vector<std::uint8_t> gateSub = LiveKeyFrame(1, 1);
+    ASSERT_FALSE(gate.empty());
+    ASSERT_FALSE(yard.empty());
+    ASSERT_FALSE(gateSub.empty());
+    // Same size, rate and pattern: only the burned-in label tells the channels apart.
+    EXPECT_NE(gate, yard);
+    // A recording of the channel plays the channel's own loop, not a copy encoded again.
+    EXPECT_EQ(RecordedKeyFrame(1), gate);
+    EXPECT_NE(RecordedKeyFrame(2), gate);
+    const std::map<QString, QDateTime> cached = CachedLoops();
+    EXPECT_EQ(cached.size(), 3u);
+
+    // The next run of the site takes the loops from its state folder as they are.
+    DLK_Logout_V30(m_user);
+    Start();
+    EXPECT_EQ(LiveKeyFrame(1, 0), gate);
+    EXPECT_EQ(LiveKeyFrame(2, 0), yard);
+    EXPECT_EQ(CachedLoops(), cached);
+    DLK_Logout_V30(m_user);
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+#include "ui/LocalLog/LocalLogServices.h"
+#include "ui/LocalLog/LogFileReader.h"
+#include "ui/LocalLog/LogWriteThread.h"
+#include "ui/Public/Table/TreeViewItem.h"
+#include "ui/Public/Table/TreeViewModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A result table as the search fills it: row 1 with a clip, row 2 with a snapshot,
+// row 3 without a linked file.
+void FillResult(CTreeViewModel& model)
+{
+    QList<CTreeViewItem*> rows;
+    for (int row = 0; row < 3; ++row) {
+        auto* pItem = new CTreeViewItem(nullptr);
+        pItem->InsertColumns(0, LOG_COLUMN_COUNT);
+        pItem->SetData(LOG_COLUMN_ID, Qt::DisplayRole, QString::number(row + 1));
+        pItem->SetData(LOG_COLUMN_TIME, Qt::DisplayRole, QString("2024-05-0%1 10:00:00").arg(row + 1));
+        pItem->SetData(LOG_COLUMN_CONTENTS, Qt::DisplayRole,
+                       row == 0 ? QStringLiteral("Tom & \"Jerry\" <b>'s</b> – Tür")
+                                : QString("entry %1").arg(row + 1));
+        pItem->SetData(LOG_COLUMN_USER, Qt::DisplayRole, QStringLiteral("root"));
+        pItem->SetData(LOG_COLUMN_SERVER, Qt::DisplayRole, QStringLiteral("DVR-1"));
+        pItem->SetData(LOG_COLUMN_CHANNEL, Qt::DisplayRole, QString());
+        pItem->SetData(LOG_COLUMN_NOTATION, Qt::DisplayRole, row == 1 ? QStringLiteral("checked") : QString());
+        if (row < 2) {
+            pItem->SetData(LOG_COLUMN_ACTION, LOG_ROLE_BUTTON, true);
+            pItem->SetData(LOG_COLUMN_ACTION, LOG_ROLE_ICON_PATH,
+                           QString::fromLatin1(row == 0 ? kClipIconPath : kSnapshotIconPath));
+            pItem->SetData(LOG_COLUMN_ACTION, LOG_ROLE_CLIP, row == 0 ? 12 : -1);
+            pItem->SetData(LOG_COLUMN_ACTION, LOG_ROLE_SNAPSHOT, row == 0 ? -1 : 34);
+        }
+        rows.append(pItem);
+    }
+    model.InsertItems(0, rows);
+}
+
+class LogFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    QString Path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(LogFileTest, TheWrittenFileReadsBackRowForRow)
+{
+    CTreeViewModel model;
+    model.insertColumns(0, LOG_COLUMN_COUNT);
+    FillResult(model);
+    const QString path = Path("backup.xml");
+    ASSERT_EQ(CLogWriteThread::WriteFile(path, 2, CopyLogRows(model)), CLogWriteThread::WRITE_DONE);
+
+    const QByteArray xml = ReadAll(path);
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << xml.constData();
+    // The logs not backed up are empty elements before the one with the rows.
+    EXPECT_LT(xml.indexOf("<AlarmLog/>"), xml.indexOf("<SystemLog>"));
+    EXPECT_LT(xml.indexOf("<OperationLog/>"), xml.indexOf("<SystemLog>"));
+    EXPECT_TRUE(xml.contains("\n    <AlarmLog/>"));
+    EXPECT_TRUE(xml.contains("<ChannelName></ChannelName>"));
+    EXPECT_TRUE(xml.contains("<Action ClipFileLsh=\"12\" CaptureLsh=\"-1\" Pixmap=\":/images/MenuBar/Video.png\"/>"));
+    EXPECT_TRUE(xml.contains("<Action ClipFileLsh=\"\" CaptureLsh=\"\" Pixmap=\"\"/>"));
+    EXPECT_TRUE(xml.contains("Tom &amp; ")) << xml.constData();
+    EXPECT_TRUE(xml.contains("&lt;b"));
+
+    const tagLogFileContent content = ReadLogFile(path);
+    ASSERT_EQ(content.kind, tagLogFileContent::KIND_CLIENT);
+    EXPECT_FALSE(content.alarmRows);
+    ASSERT_EQ(content.rows.size(), 3u);
+    EXPECT_EQ(content.rows[0].texts[LOG_COLUMN_CONTENTS],
+              QStringLiteral("Tom & \"Jerry\" <b>'s</b> – Tür"));
+    EXPECT_EQ(content.rows[0].pixmap, QString::fromLatin1(kClipIconPath));
+    EXPECT_EQ(content.rows[0].clipKey, "12");
+    EXPECT_EQ(content.rows[1].snapshotKey, "34");
+    EXPECT_EQ(content.rows[1].texts[LOG_COLUMN_NOTATION], "checked");
+    EXPECT_TRUE(content.rows[2].pixmap.isEmpty());
+    EXPECT_EQ(content.rows[2].texts[LOG_COLUMN_TIME], "2024-05-03 10:00:00");
+
+    // Alarm rows say so; no rows leave three empty logs and no "Logs".
+    ASSERT_EQ(CLogWriteThread::WriteFile(path, 0, CopyLogRows(model)), CLogWriteThread::WRITE_DONE);
+    EXPECT_TRUE(ReadLogFile(path).alarmRows);
+    CTreeViewModel empty;
+    ASSERT_EQ(CLogWriteThread::WriteFile(path, 1, CopyLogRows(empty)), CLogWriteThread::WRITE_DONE);
+    EXPECT_FALSE(ReadAll(path).contains("Logs"));
+    const tagLogFileContent none = ReadLogFile(path);
+    EXPECT_EQ(none.kind, tagLogFileContent::KIND_CLIENT);
+    EXPECT_TRUE(none.rows.empty());
+}
+
+TEST_F(LogFileTest, TheWriterReportsWhereItCannotWriteAndTheThreadSaysSo)
+{
+    const QString missing = Path("no/such/folder/backup.xml");
+    EXPECT_EQ(CLogWriteThread::WriteFile(missing, 1, {}), CLogWriteThread::WRITE_OPEN_FAILED);
+    EXPECT_FALSE(QFile::exists(missing));
+
+    CTreeViewModel model;
+    model.insertColumns(0, LOG_COLUMN_COUNT);
+    FillResult(model);
+    CLogWriteThread writer;
+    QSignalSpy over(&writer, &CLogWriteThread::SendWriteOver);
+    writer.SetParam(Path("threaded.xml"), 1, &model);
+    // The rows were copied: the table may go before the thread runs.
+    model.Clear();
+    writer.start();
+    ASSERT_TRUE(over.wait(10000));
+    EXPECT_EQ(over.first().first().toInt(), int(CLogWriteThread::WRITE_DONE));
+    EXPECT_EQ(ReadLogFile(Path("threaded.xml")).rows.size(), 3u);
+}
+
+TEST_F(LogFileTest, DeviceForeignDamagedAndUnknownIconFiles)
+{
+    const QString device = Path("device.xml");
+    WriteAll(device, "<?xml version=\"1.0\"?><LogTypes><RemoteLog><Logs>"
+                     "<Log><ID>1</ID><OperationTime>2024-05-01 08:00:00</OperationTime>"
+                     "<MajorType>Alarm</MajorType><Extra>x</Extra><Description>door</Description></Log>"
+                     "<Log><ID>2</ID></Log></Logs></RemoteLog></LogTypes>");
+    const tagLogFileContent remote = ReadLogFile(device);
+    ASSERT_EQ(remote.kind, tagLogFileContent::KIND_DEVICE);
+    ASSERT_EQ(remote.rows.size(), 2u);
+    EXPECT_EQ(remote.rows[0].texts.size(), 9);
+    EXPECT_EQ(remote.rows[0].texts[2], "Alarm");
+    EXPECT_EQ(remote.rows[0].texts[8], "door");
+    EXPECT_TRUE(remote.rows[1].texts[8].isEmpty());
+
+    const QString foreign = Path("foreign.xml");
+    WriteAll(foreign, "<?xml version=\"1.0\"?><catalog><book>x</book></catalog>");
+    EXPECT_EQ(ReadLogFile(foreign).kind, tagLogFileContent::KIND_UNKNOWN);
+    WriteAll(foreign, QByteArray("\x89PNG\r\n\x1a\n\0\0binary", 16));
+    EXPECT_EQ(ReadLogFile(foreign).kind, tagLogFileContent::KIND_UNKNOWN);
+    EXPECT_EQ(ReadLogFile(Path("missing.xml")).kind, tagLogFileContent::KIND_UNREADABLE);
+
+    // Cut off in the middle: known as a client log, with no rows.
+    const QString damaged = Path("damaged.xml");
+    WriteAll(damaged, "<?xml version=\"1.0\"?><LogTypes><AlarmLog><Logs><Log><ID>1</ID>"
+                      "<Contents>a</Contents></Log><Log><ID>2");
+    const tagLogFileContent cut = ReadLogFile(damaged);
+    EXPECT_EQ(cut.kind, tagLogFileContent::KIND_CLIENT);
+    EXPECT_TRUE(cut.rows.empty());
+    EXPECT_FALSE(cut.parseError.isEmpty());
+
+    // An icon the client does not own is dropped with its keys.
+    const QString icons = Path("icons.xml");
+    WriteAll(icons, "<LogTypes><AlarmLog/><OperationLog><Logs>"
+                    "<Log><ID>1</ID><Action ClipFileLsh=\"5\" CaptureLsh=\"-1\" Pixmap=\"/etc/passwd\"/></Log>"
+                    "<Log><ID>2</ID><Action ClipFileLsh=\"-1\" CaptureLsh=\"x9\" Pixmap=\":images/MainView/Preview/snapshot.png\"/></Log>"
+                    "</Logs></OperationLog><SystemLog/></LogTypes>");
+    const tagLogFileContent checked = ReadLogFile(icons);
+    ASSERT_EQ(checked.rows.size(), 2u);
+    EXPECT_TRUE(checked.rows[0].pixmap.isEmpty());
+    EXPECT_TRUE(checked.rows[0].clipKey.isEmpty());
+    EXPECT_EQ(checked.rows[1].pixmap, QString::fromLatin1(kSnapshotIconPath));
+    EXPECT_EQ(checked.rows[1].snapshotKey, "-1");
+}
