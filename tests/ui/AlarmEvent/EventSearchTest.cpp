@@ -378,8 +378,8 @@ TEST_F(EventSearchPageTest, TheSpeedSliderPlaysTheEventsFaster)
     Child<QRadioButton>("m_pRBtnInput")->setChecked(true);
     Child<CComboBox>("m_pCmbIO")->setCurrentIndex(AlarmInRow(32));
     SetPeriod(Yesterday(6), Yesterday(8));
-    m_pPage->OnSearchEvent();
-    ASSERT_TRUE(WaitUntil([&] { return Child<CTableView>("m_pTableEvent")->GetRowCount() == 2; }));
+    Search();
+    ASSERT_EQ(Child<CTableView>("m_pTableEvent")->GetRowCount(), 2);
     m_pPage->OnPlay();
     CPlaybackEvent& playback = m_pPage->PlaybackEvent();
     ASSERT_TRUE(WaitUntil([&] {

@@ -462,7 +462,7 @@ TEST_P(PlaybackSpeedTest, FastFromTheWindowMenuPlaysTheRecordingFasterAndShowsTh
     const bool synchronous = GetParam();
     const QModelIndexList cameras = AddCameras(2);
     Tick(cameras);
-    m_pPage->OnSearchPlayback();
+    Search();
     m_pPage->Form().m_pSynchronousChkBox->setChecked(synchronous);
     m_pPage->OnStartPlayback(0, YesterdayAt(10));
     if (!synchronous)
