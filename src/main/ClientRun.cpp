@@ -2,9 +2,12 @@
 
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/VanticApplication/StartupHooks.h"
 #include "ui/VanticApplication/StartupMessage.h"
 #include "ui/VanticApplication/VanticApplication.h"
+
+#include <devlink/Diagnostics.h>
 
 #include <QCloseEvent>
 #include <QSocketNotifier>
@@ -18,9 +21,13 @@
 #include <memory>
 #include <new>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
+
+// Device work left running at the end is waited for this long before the module goes.
+constexpr int kDeviceWorkEndWaitMs = 3000;
 
 int g_signalSockets[2] = {-1, -1};
 // Set on the GUI thread when a termination signal came before the main window was up.
@@ -111,6 +118,14 @@ QWidget* CreatePlainMainWindow(CVanticApplication& app)
     return pWindow;
 }
 
+// Once the window is up its thread never waits on a device: an exchange started there is
+// a fault worth a line in the log.
+void LogWindowThreadRoundTrip(const char* exchange)
+{
+    WriteLog(Vantic::LOG_LEVEL_ERR, __FILE__, __LINE__,
+             "[kd][main]the window's thread waits on a device: %s", exchange);
+}
+
 // Takes the login threads and the main window down however the loop ended.
 class CClientSession
 {
@@ -122,8 +137,14 @@ public:
         if (m_bLoginThreadsStarted && GetStartupHooks().stopLoginThreads)
             GetStartupHooks().stopLoginThreads();
         m_bLoginThreadsStarted = false;
+        devlink::WatchRoundTripsOn(std::thread::id());
         delete m_pMainWindow;
         m_pMainWindow = nullptr;
+        // Device work still running finishes unheard; what was queued never starts.
+        if (!CDeviceCallRunner::Instance().Shutdown(kDeviceWorkEndWaitMs)) {
+            WriteLog(Vantic::LOG_LEVEL_INF, __FILE__, __LINE__,
+                     "[kd][main]device work still running at the end");
+        }
     }
 
     bool m_bLoginThreadsStarted = false;
@@ -167,6 +188,7 @@ int RunClient(CVanticApplication& app, std::string& stateDump)
     session.m_pMainWindow = hooks.createMainWindow ? hooks.createMainWindow(app)
                                                    : CreatePlainMainWindow(app);
     session.m_pMainWindow->show();
+    devlink::WatchRoundTripsOn(std::this_thread::get_id(), &LogWindowThreadRoundTrip);
     WriteLog(Vantic::LOG_LEVEL_INF, __FILE__, __LINE__, "[kd][main]Client started");
     // A signal taken while the window was being built found no window to close:
     // close it now, through the usual shut-down.

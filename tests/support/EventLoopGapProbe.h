@@ -1,15 +1,16 @@
 // Records how long the GUI thread's event loop went without turning: a 10 ms timer
 // notes the longest gap between its ticks. A screen action that waits on a device
-// keeps the gap small when its device work runs off the GUI thread. Header-only.
-//
-// The time the thread stood ready but had no processor (a loaded machine) is taken
-// out of each gap, from the kernel's scheduler statistics of the thread: what is left
-// is the time the loop spent in work or in a wait of its own, which is what a device
-// call on the GUI thread adds, however busy the machine is.
+// keeps the gap small when its device work runs off the GUI thread. It also counts the
+// exchanges with a device that the GUI thread itself started meanwhile (none should).
+// Time the thread spent ready to run while other processes had the processor (a loaded
+// machine, ctest -j) is left out of the gaps: it is no wait of the thread's own.
+// Header-only; the suites that include it link the device library.
 #pragma once
 
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/ChaseDialog.h"
+
+#include <devlink/Diagnostics.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,10 +18,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <QFile>
-
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <functional>
+#include <thread>
 
 namespace VanticTest {
 
@@ -29,9 +31,11 @@ class CEventLoopGapProbe
 public:
     CEventLoopGapProbe()
     {
+        WarmUp();
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
     }
+    ~CEventLoopGapProbe() { Stop(); }
 
     void Start()
     {
@@ -40,24 +44,48 @@ public:
         m_ticks = 0;
         m_clock.start();
         m_lastTickMs = 0;
-        m_lastReadyWaitMs = ReadyWaitMs();
+        m_lastReadyMs = ReadyMs();
+        m_stoppedAtMs = -1;
+        devlink::WatchRoundTripsOn(std::this_thread::get_id());
+        m_roundTripsAtStart = devlink::RoundTripsOnWatchedThread();
+        m_roundTrips = 0;
         m_timer.start(10);
     }
-    void Stop() { m_timer.stop(); }
+    void Stop()
+    {
+        if (!m_timer.isActive())
+            return;
+        m_timer.stop();
+        m_stoppedAtMs = m_clock.elapsed();
+        m_readyAtStopMs = ReadyMs();
+        m_roundTrips = static_cast<int>(devlink::RoundTripsOnWatchedThread()
+                                        - m_roundTripsAtStart);
+        devlink::WatchRoundTripsOn(std::thread::id());
+    }
 
-    // The longest time between two turns of the loop since Start, including the time
-    // since the last tick (a loop blocked right now counts too).
+    // The longest time between two turns of the loop from Start to Stop (or to now while
+    // running), including the time after the last tick (a loop blocked right now counts too).
     qint64 LongestGapMs() const
     {
-        return std::max(m_longestGapMs,
-                        m_clock.elapsed() - m_lastTickMs - (ReadyWaitMs() - m_lastReadyWaitMs));
+        const bool stopped = m_stoppedAtMs >= 0;
+        const qint64 endMs = stopped ? m_stoppedAtMs : m_clock.elapsed();
+        const qint64 readyMs = (stopped ? m_readyAtStopMs : ReadyMs()) - m_lastReadyMs;
+        return std::max(m_longestGapMs, endMs - m_lastTickMs - readyMs);
     }
     // The same with the time spent waiting for a processor left in.
     qint64 LongestRawGapMs() const
     {
-        return std::max(m_longestRawGapMs, m_clock.elapsed() - m_lastTickMs);
+        const qint64 endMs = m_stoppedAtMs >= 0 ? m_stoppedAtMs : m_clock.elapsed();
+        return std::max(m_longestRawGapMs, endMs - m_lastTickMs);
     }
     int Ticks() const { return m_ticks; }
+    // Exchanges with a device that the GUI thread started between Start and Stop.
+    int GuiRoundTrips() const
+    {
+        if (m_timer.isActive())
+            return static_cast<int>(devlink::RoundTripsOnWatchedThread() - m_roundTripsAtStart);
+        return m_roundTrips;
+    }
 
     // Runs action (which starts the screen's work), then turns the loop until done()
     // holds or timeoutMs passes; true when done() held. The gap covers both.
@@ -82,27 +110,40 @@ public:
     }
 
 private:
+    // The process's first busy view loads its animation and styles: GUI work that has
+    // nothing to do with a device, done once before anything is measured.
+    static void WarmUp()
+    {
+        static bool s_warm = false;
+        if (s_warm)
+            return;
+        s_warm = true;
+        ChaseDialog view(nullptr, ":/images/Loading.gif", QStringLiteral("Please wait..."), true);
+        view.show();
+        QApplication::processEvents();
+        view.hide();
+    }
     void Tick()
     {
         const qint64 nowMs = m_clock.elapsed();
-        const qint64 readyWaitMs = ReadyWaitMs();
-        const qint64 gapMs = nowMs - m_lastTickMs;
-        m_longestRawGapMs = std::max(m_longestRawGapMs, gapMs);
-        m_longestGapMs = std::max(m_longestGapMs, gapMs - (readyWaitMs - m_lastReadyWaitMs));
+        const qint64 readyMs = ReadyMs();
+        m_longestRawGapMs = std::max(m_longestRawGapMs, nowMs - m_lastTickMs);
+        m_longestGapMs =
+            std::max(m_longestGapMs, nowMs - m_lastTickMs - (readyMs - m_lastReadyMs));
         m_lastTickMs = nowMs;
-        m_lastReadyWaitMs = readyWaitMs;
+        m_lastReadyMs = readyMs;
         ++m_ticks;
     }
-
-    // The calling thread's total time runnable but not running, in ms; 0 where the
-    // kernel keeps no scheduler statistics (the gap is then the raw one).
-    static qint64 ReadyWaitMs()
+    // How long this thread has waited for a processor while ready to run, in ms (the
+    // kernel's scheduler statistics); 0 where the system does not tell.
+    static qint64 ReadyMs()
     {
-        QFile file(QStringLiteral("/proc/thread-self/schedstat"));
-        if (!file.open(QIODevice::ReadOnly))
+        std::ifstream stats("/proc/thread-self/schedstat");
+        unsigned long long runningNs = 0;
+        unsigned long long waitingNs = 0;
+        if (!(stats >> runningNs >> waitingNs))
             return 0;
-        const QList<QByteArray> fields = file.readAll().simplified().split(' ');
-        return fields.size() >= 2 ? fields[1].toLongLong() / 1000000 : 0;
+        return static_cast<qint64>(waitingNs / 1000000ULL);
     }
 
     QTimer m_timer;
@@ -110,9 +151,42 @@ private:
     qint64 m_lastTickMs = 0;
     qint64 m_longestGapMs = 0;
     qint64 m_longestRawGapMs = 0;
-    qint64 m_lastReadyWaitMs = 0;
+    qint64 m_stoppedAtMs = -1;
+    qint64 m_lastReadyMs = 0;
+    qint64 m_readyAtStopMs = 0;
+    std::uint64_t m_roundTripsAtStart = 0;
+    int m_roundTrips = 0;
     int m_ticks = 0;
 };
+
+// Device calls of receiver and its children that have not ended yet: a screen has had
+// every answer it waits for, and acted on it, once this is 0.
+inline int RunningDeviceCalls(const QObject* receiver)
+{
+    int running = 0;
+    for (const CDeviceCall* pCall : receiver->findChildren<CDeviceCall*>())
+        running += pCall->IsRunning() ? 1 : 0;
+    return running;
+}
+
+// Turns the loop until every device call started so far has returned and its answer has
+// been handled (an answer that starts another call is waited for too); false at timeoutMs.
+inline bool SettleDeviceCalls(int timeoutMs = 15000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // An answer may go on through a queued step before it starts the next call: nothing
+    // pending over a few turns of the loop counts as settled.
+    int quietTurns = 0;
+    while (quietTurns < 5) {
+        QCoreApplication::processEvents();
+        quietTurns = CDeviceCallRunner::Instance().Pending() == 0 ? quietTurns + 1 : 0;
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(2);
+    }
+    return true;
+}
 
 // The busy view of a running device call over any window, or nullptr.
 inline ChaseDialog* VisibleBusyView()
@@ -123,6 +197,19 @@ inline ChaseDialog* VisibleBusyView()
             return pView;
     }
     return nullptr;
+}
+
+// Turns the loop until done() holds or timeoutMs passes.
+inline bool TurnLoopUntil(const std::function<bool()>& done, int timeoutMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
 }
 
 } // namespace VanticTest

@@ -250,7 +250,7 @@ int ShowRemoteFile(QApplication& app, int32_t userId, int channel, const QDateTi
     player.show();
     player.OnStopPlay();
     player.SetStreamParam(userId, std::string(), -1, -1, channel);
-    player.PlayRemoteFile(found);
+    player.PlayRemoteFile(Vantic::FoundRecordFileOf(found));
     player.OnStartPlay();
     if (!player.Player().IsPlaying()) {
         std::fprintf(stderr, "the player did not start, error 0x%llx\n",

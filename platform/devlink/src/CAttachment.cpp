@@ -3,6 +3,7 @@
 #include "CLibrary.h"
 #include "CSession.h"
 #include "LastError.h"
+#include "RoundTripWatch.h"
 #include "devlink/WireReader.h"
 #include "devlink/WireWriter.h"
 
@@ -35,6 +36,7 @@ std::shared_ptr<CAttachment> CAttachment::Open(const CSession& session, AttachKi
                                                std::int32_t channel, std::uint32_t streamType,
                                                std::uint32_t* error)
 {
+    NoteRoundTrip("stream or talk start");
     // One deadline for the exchange; connecting takes no longer than the connect time.
     const int replyTimeoutMs = CLibrary::Instance().ReplyTimeoutMs();
     const Deadline deadline = DeadlineIn(replyTimeoutMs);

@@ -2,6 +2,7 @@
 
 #include "CLibrary.h"
 #include "LastError.h"
+#include "RoundTripWatch.h"
 #include "devlink/WireReader.h"
 #include "devlink/WireWriter.h"
 
@@ -84,6 +85,7 @@ std::shared_ptr<CSession> CSession::Login(const std::string& address, std::uint1
         *error = DLK_ERR_PASSWORD;
         return nullptr;
     }
+    NoteRoundTrip("login");
     // One deadline for the whole exchange: connecting, the challenge and the result.
     const Deadline deadline = DeadlineIn(timeoutMs);
     const int fd = ConnectTcp(address, port, timeoutMs, error);
@@ -170,6 +172,7 @@ bool CSession::Call(Op op, std::int32_t channel, std::uint32_t arg, const void* 
         *error = DLK_ERR_RECEIVE;
         return false;
     }
+    NoteRoundTrip(OpName(op));
     CWireWriter call;
     call.U32(static_cast<std::uint32_t>(op));
     call.I32(channel);

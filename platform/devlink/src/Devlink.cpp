@@ -5,6 +5,7 @@
 #include "CLibrary.h"
 #include "CSession.h"
 #include "LastError.h"
+#include "RoundTripWatch.h"
 #include "devlink/DevlinkWire.h"
 #include "devlink/WireReader.h"
 #include "devlink/WireWriter.h"
@@ -133,6 +134,7 @@ int Resolve(const char* serverAddress, std::uint16_t serverPort, const std::uint
     const std::string serialNumber = BoundedText(serial, serialLength);
     if (deviceName.empty() && serialNumber.empty())
         return Fail(DLK_ERR_PARAMETER);
+    NoteRoundTrip("name resolution");
     // One deadline for the exchange; connecting takes no longer than the connect time.
     const int replyTimeoutMs = CLibrary::Instance().ReplyTimeoutMs();
     const Deadline deadline = DeadlineIn(replyTimeoutMs);
@@ -276,6 +278,7 @@ int DLK_Logout_V30(std::int32_t userId)
     std::shared_ptr<CSession> session = library.TakeSession(userId);
     if (session == nullptr)
         return Fail(DLK_ERR_HANDLE);
+    NoteRoundTrip("logout");
     // Streams and talks of the login end with it.
     for (std::int32_t handle : library.AttachmentsOf(userId)) {
         std::shared_ptr<CAttachment> attachment = library.TakeAttachment(handle);

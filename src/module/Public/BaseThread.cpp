@@ -52,6 +52,7 @@ void CBaseThread::WaitForEndedThread()
 
 bool CBaseThread::Start()
 {
+    std::lock_guard<std::mutex> lock(m_handleLock);
     if (IsRunning())
         return false;
     // A thread that ended by itself is joined before a new one starts.
@@ -78,6 +79,7 @@ bool CBaseThread::Start()
 
 void CBaseThread::Stop()
 {
+    std::lock_guard<std::mutex> lock(m_handleLock);
     if (m_hThread == nullptr)
         return;
     m_bQuit = true;

@@ -4,6 +4,7 @@
 #include <zrt/ZRT_Types.h>
 
 #include <atomic>
+#include <mutex>
 
 namespace Vantic {
 
@@ -42,9 +43,11 @@ private:
     void WaitForEndedThread();
     void PostStartOnce(bool& posted);
 
-    // Only the owner's thread touches the handle; the worker reports its end
-    // through m_bRunning, and the owner joins it at the next Start or Stop.
-    ZRT_HANDLE m_hThread = nullptr;
+    // The worker reports its end through m_bRunning, and the owner joins it at the next
+    // Start or Stop. Owners on two threads (a screen's worker and a notification on the
+    // GUI thread) take turns: a thread is joined exactly once.
+    std::mutex m_handleLock;
+    ZRT_HANDLE m_hThread = nullptr; // guarded by m_handleLock
     std::atomic<uint32_t> m_u32ThreadId{0};
     ZRT_Sema m_hStartSema = nullptr;
     std::atomic<bool> m_bQuit{false};

@@ -1,22 +1,91 @@
 #pragma once
 
 #include "module/Public/Handle.h"
+#include "module/Public/Observable.h"
+#include "module/Public/ObservableState.h"
+#include "module/Public/Observer.h"
 
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace Vantic {
 
+// What a registry announces: an object listed, taken out of the list, or changed in
+// what the lists show of it (its record).
+enum class RegistryChange
+{
+    Added,
+    Removed,
+    Changed,
+};
+
+// The announcements of one registry, an observable of its own: observers run on the
+// thread that made the change, with no lock of the list held, and read the change and
+// its object there. A removed object is announced while its handle is still filled.
+template <class T>
+class CRegistryAnnouncer : public CObservable
+{
+public:
+    RegistryChange GetChange() const { return m_announced.Current().change; }
+    CHandle<T> GetHandle() const { return m_announced.Current().handle; }
+
+    void Announce(RegistryChange change, const CHandle<T>& handle)
+    {
+        const typename CNotifiedValues<Values>::CScope scope(m_announced, Values{change, handle});
+        Notify();
+    }
+
+private:
+    struct Values
+    {
+        RegistryChange change = RegistryChange::Changed;
+        CHandle<T> handle;
+    };
+    CNotifiedValues<Values> m_announced;
+};
+
+// Follows a registry's announcements: the callback runs on the announcing thread. It is
+// never called once the follower's destructor has returned (a call running on another
+// thread is waited for), so a callback may post to its owner.
+template <class T>
+class CRegistryFollower : public CObserver
+{
+public:
+    using Callback = std::function<void(RegistryChange change, const CHandle<T>& handle)>;
+
+    CRegistryFollower(CRegistryAnnouncer<T>& announcer, Callback callback)
+        : m_announcer(announcer)
+        , m_callback(std::move(callback))
+    {
+        Attach(&m_announcer);
+    }
+    ~CRegistryFollower() override { Detach(&m_announcer); }
+    CRegistryFollower(const CRegistryFollower&) = delete;
+    CRegistryFollower& operator=(const CRegistryFollower&) = delete;
+
+    void Update() override { m_callback(m_announcer.GetChange(), m_announcer.GetHandle()); }
+
+private:
+    CRegistryAnnouncer<T>& m_announcer; // not owned; outlives the follower
+    Callback m_callback;
+};
+
 // The one list of a manager's objects, and the only place they are created and
 // removed. Lookups take the list lock shared; creating and removing take it
-// exclusively. A removed object's handles are emptied outside the lock, since
-// its destruction notifies observers that may look objects up again.
+// exclusively, and only for the list itself: stored rows are written and deleted
+// outside it, so lookups never wait for the database. A removed object's handles are
+// emptied outside the lock, since its destruction notifies observers that may look
+// objects up again. Every addition and removal is announced after the lock is given back.
 template <class T>
 class CRegistry
 {
@@ -29,8 +98,11 @@ public:
     class CEditor
     {
     public:
-        explicit CEditor(Handles& items)
+        CEditor(Handles& items, const std::set<std::string>* pReserved = nullptr,
+                Handles* pAdded = nullptr)
             : m_items(items)
+            , m_pReserved(pReserved)
+            , m_pAdded(pAdded)
         {
         }
         template <class... Args>
@@ -38,6 +110,7 @@ public:
         {
             Handle handle(std::make_shared<T>(std::forward<Args>(args)...), true);
             m_items.push_back(handle);
+            NoteAdded(handle);
             return handle;
         }
         // Lists objects made with Make at position (clamped to the list); the
@@ -47,8 +120,14 @@ public:
             const int count = static_cast<int>(m_items.size());
             const int at = position < 0 || position > count ? count : position;
             m_items.insert(m_items.begin() + at, handles.begin(), handles.end());
+            for (const Handle& handle : handles)
+                NoteAdded(handle);
         }
-        void Append(const Handle& handle) { m_items.push_back(handle); }
+        void Append(const Handle& handle)
+        {
+            m_items.push_back(handle);
+            NoteAdded(handle);
+        }
         // Takes [first, last) out of the list, still filled: the caller releases
         // them once the lock is given back.
         Handles Take(int first, int last)
@@ -59,6 +138,11 @@ public:
             Handles taken(m_items.begin() + first, m_items.begin() + last);
             m_items.erase(m_items.begin() + first, m_items.begin() + last);
             return taken;
+        }
+        // A key (a name) held by an addition that is writing its row right now.
+        bool IsReserved(const std::string& key) const
+        {
+            return m_pReserved != nullptr && m_pReserved->count(key) > 0;
         }
         template <class Predicate>
         Handle FindIf(Predicate&& matches) const
@@ -75,7 +159,15 @@ public:
         const Handles& Items() const { return m_items; }
 
     private:
-        Handles& m_items; // not owned: the registry's list
+        void NoteAdded(const Handle& handle)
+        {
+            if (m_pAdded != nullptr)
+                m_pAdded->push_back(handle);
+        }
+
+        Handles& m_items;                         // not owned: the registry's list
+        const std::set<std::string>* m_pReserved; // not owned: the registry's reservations
+        Handles* m_pAdded;                        // not owned: additions to announce
     };
 
     CRegistry() = default;
@@ -83,12 +175,78 @@ public:
     CRegistry& operator=(const CRegistry&) = delete;
     ~CRegistry() { Clear(); }
 
+    CRegistryAnnouncer<T>& Announcer() { return m_announcer; }
+    // Tells the followers that what the lists show of a listed object changed.
+    void AnnounceChanged(const Handle& handle)
+    {
+        if (!handle.Empty())
+            m_announcer.Announce(RegistryChange::Changed, handle);
+    }
+
+    // Objects taken out with CEditor::Take are announced by the caller through this.
+    void AnnounceRemoved(const Handles& handles)
+    {
+        for (const Handle& handle : handles)
+            m_announcer.Announce(RegistryChange::Removed, handle);
+    }
+
     template <class Editing>
     decltype(auto) Edit(Editing&& edit)
     {
-        WriteLock lock(m_lock);
-        CEditor editor(m_items);
-        return edit(editor);
+        Handles added;
+        if constexpr (std::is_void_v<decltype(edit(std::declval<CEditor&>()))>) {
+            {
+                WriteLock lock(m_lock);
+                CEditor editor(m_items, &m_reserved, &added);
+                edit(editor);
+            }
+            AnnounceAdded(added);
+        } else {
+            auto result = [&] {
+                WriteLock lock(m_lock);
+                CEditor editor(m_items, &m_reserved, &added);
+                return edit(editor);
+            }();
+            AnnounceAdded(added);
+            return result;
+        }
+    }
+
+    // Adds one object whose stored row is written outside the list lock. Under the
+    // exclusive lock check(editor) tests the listed objects (and editor.IsReserved for
+    // additions still writing) and, when it passes, keys (its name, its address) are
+    // reserved; then write() stores the row with no lock of the list held, make()
+    // builds the object, and it is listed. A failed check or write lists nothing and
+    // frees the keys.
+    template <class Check, class Write, class Make>
+    Handle AddWithRow(const std::vector<std::string>& keys, Check&& check, Write&& write,
+                      Make&& make)
+    {
+        {
+            WriteLock lock(m_lock);
+            const CEditor editor(m_items, &m_reserved);
+            if (!check(editor))
+                return Handle();
+            m_reserved.insert(keys.begin(), keys.end());
+        }
+        Handle handle;
+        try {
+            if (write())
+                handle = Handle(make(), true);
+        } catch (...) {
+            Unreserve(keys);
+            throw;
+        }
+        {
+            WriteLock lock(m_lock);
+            for (const std::string& key : keys)
+                m_reserved.erase(key);
+            if (!handle.Empty())
+                m_items.push_back(handle);
+        }
+        if (!handle.Empty())
+            m_announcer.Announce(RegistryChange::Added, handle);
+        return handle;
     }
 
     // A new object that is not listed yet, for Insert and Append: building it
@@ -102,8 +260,13 @@ public:
     template <class... Args>
     Handle Create(Args&&... args)
     {
-        WriteLock lock(m_lock);
-        return CEditor(m_items).Create(std::forward<Args>(args)...);
+        Handle handle;
+        {
+            WriteLock lock(m_lock);
+            handle = CEditor(m_items).Create(std::forward<Args>(args)...);
+        }
+        m_announcer.Announce(RegistryChange::Added, handle);
+        return handle;
     }
 
     // Builds every object first, so a constructor that throws leaves the list
@@ -120,21 +283,22 @@ public:
             Release(loaded);
             throw;
         }
-        WriteLock lock(m_lock);
-        m_items.insert(m_items.end(), loaded.begin(), loaded.end());
+        {
+            WriteLock lock(m_lock);
+            m_items.insert(m_items.end(), loaded.begin(), loaded.end());
+        }
+        AnnounceAdded(loaded);
     }
 
-    // Takes the object at index out of the list; beforeErase runs under the
-    // lock with the object still listed (to delete its stored row); one that
-    // returns false keeps it listed, and nothing is taken. The handle is
-    // returned still filled: the caller finishes with Release.
+    // Takes the object at index out of the list; beforeErase runs first, with the
+    // object still listed and no lock of the list held (to delete its stored row);
+    // one that returns false keeps it listed, and nothing is taken. Nothing is taken
+    // either when another thread took it meanwhile. The handle is returned still
+    // filled: the caller finishes with Release.
     template <class BeforeErase>
     Handle TakeAt(int index, BeforeErase&& beforeErase)
     {
-        WriteLock lock(m_lock);
-        if (index < 0 || index >= static_cast<int>(m_items.size()))
-            return Handle();
-        Handle handle = m_items[static_cast<size_t>(index)];
+        Handle handle = At(index);
         if (const std::shared_ptr<T> pObject = handle.Lock()) {
             if constexpr (std::is_same_v<decltype(beforeErase(*pObject)), bool>) {
                 if (!beforeErase(*pObject))
@@ -143,7 +307,14 @@ public:
                 beforeErase(*pObject);
             }
         }
-        m_items.erase(m_items.begin() + index);
+        {
+            WriteLock lock(m_lock);
+            const int at = IndexIn(m_items, handle);
+            if (at < 0)
+                return Handle();
+            m_items.erase(m_items.begin() + at);
+        }
+        m_announcer.Announce(RegistryChange::Removed, handle);
         return handle;
     }
     Handle TakeAt(int index)
@@ -162,17 +333,18 @@ public:
     }
 
     // Empties every listed handle: the "unload" and "delete all" of a manager.
-    // underLock runs under the exclusive lock before the list is taken (to
-    // delete the stored rows in step with the list).
-    template <class UnderLock>
-    void Clear(UnderLock&& underLock)
+    // afterTake runs once the list is taken, with no lock of it held, before the
+    // objects are released (to delete the stored rows).
+    template <class AfterTake>
+    void Clear(AfterTake&& afterTake)
     {
         Handles taken;
         {
             WriteLock lock(m_lock);
-            underLock();
             taken.swap(m_items);
         }
+        afterTake();
+        AnnounceRemoved(taken);
         Release(taken);
     }
     void Clear()
@@ -244,6 +416,18 @@ public:
     }
 
 private:
+    void AnnounceAdded(const Handles& handles)
+    {
+        for (const Handle& handle : handles)
+            m_announcer.Announce(RegistryChange::Added, handle);
+    }
+    void Unreserve(const std::vector<std::string>& keys)
+    {
+        WriteLock lock(m_lock);
+        for (const std::string& key : keys)
+            m_reserved.erase(key);
+    }
+
     static int IndexIn(const Handles& items, const Handle& handle)
     {
         for (size_t i = 0; i < items.size(); ++i) {
@@ -267,7 +451,10 @@ private:
     using WriteLock = boost::unique_lock<boost::shared_mutex>;
 
     mutable boost::shared_mutex m_lock;
-    Handles m_items; // owned: the list's share of each object
+    Handles m_items;                 // owned: the list's share of each object
+    std::set<std::string> m_reserved; // keys of additions writing their rows
+    // Declared last: gone first, so nobody follows a registry that is being emptied.
+    CRegistryAnnouncer<T> m_announcer;
 };
 
 } // namespace Vantic

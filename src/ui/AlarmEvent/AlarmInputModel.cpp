@@ -1,5 +1,7 @@
 #include "ui/AlarmEvent/AlarmInputModel.h"
 
+#include "ui/Public/Async/DeviceCall.h"
+
 #include "module/InfoMgr/DeviceMgr/AlarmIn.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
@@ -131,9 +133,14 @@ void CAlarmInputModel::TakeStream(const CHandle<CStream>& hStream,
     if (pPropty == nullptr) {
         Attach(hDevice.GetLink());
         pPropty = new CAlarmInputPropty(hDevice);
+        // The login runs on the device-call pool; its notice lists the inputs it found.
         const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
-        if (pDevice != nullptr && !pDevice->IsLogin())
-            pDevice->Login();
+        if (pDevice != nullptr && !pDevice->IsLogin()) {
+            RunDeviceWorkDetached([hDevice] {
+                if (const std::shared_ptr<CDevice> pLogin = hDevice.Lock())
+                    pLogin->Login();
+            });
+        }
         AppendAlarmInRows(hDevice, rows);
         std::lock_guard<std::mutex> lock(m_proptyMutex);
         m_propties.push_back(pPropty);
@@ -260,6 +267,8 @@ void CAlarmInputModel::OnDeviceEvent(qVantic::CDeviceEvent& event)
         return;
     switch (event.GetState()) {
     case kStateLoggedIn: {
+        // The device's rows anew: the login may have found inputs listed before it.
+        RemoveDeviceRows(DeviceLSHOf(hDevice));
         QList<QList<QStandardItem*>> rows;
         AppendAlarmInRows(hDevice, rows);
         AppendRows(rows);

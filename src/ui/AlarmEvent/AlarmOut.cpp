@@ -3,8 +3,6 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
 
-#include <devlink/Devlink.h>
-
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -26,6 +24,9 @@ const char* const kSeparatorStyle =
 CAlarmOut::CAlarmOut(QWidget* parent)
     : CBaseDialog(parent, true, true, false, false, true)
 {
+    m_pTarget = new CAlarmOutTarget(this);
+    connect(m_pTarget, &CAlarmOutTarget::SignalStatesRead, this, &CAlarmOut::ShowStates);
+    connect(m_pTarget, &CAlarmOutTarget::SignalSwitched, this, &CAlarmOut::OnSwitched);
     BuildForm();
     setFixedSize(360, 400);
     ShowCloseBtn(true);
@@ -83,6 +84,7 @@ void CAlarmOut::SetDevice(int loginId, const std::bitset<MaxOutputs>& present)
 {
     m_nLoginId = loginId;
     m_present = present;
+    m_pTarget->SetLoginId(loginId);
 }
 
 int CAlarmOut::OutputOfRow(int row) const
@@ -99,7 +101,12 @@ void CAlarmOut::ShowAlarmOut(bool show)
 {
     m_bShow = show;
     m_bReady = false;
-    DLK_GetAlarmOut_V30(m_nLoginId, m_states.data());
+    m_pTarget->ReadStates();
+}
+
+void CAlarmOut::ShowStates(const CAlarmOutTarget::States& states)
+{
+    m_bReady = false;
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pModel->setColumnCount(1);
     m_pTable->setHeaderHidden(true);
@@ -119,7 +126,7 @@ void CAlarmOut::ShowAlarmOut(bool show)
         pItem->setToolTip(text);
         pItem->setEditable(false);
         pItem->setCheckable(true);
-        pItem->setCheckState(m_states[size_t(output)] == 1 ? Qt::Checked : Qt::Unchecked);
+        pItem->setCheckState(states[size_t(output)] == 1 ? Qt::Checked : Qt::Unchecked);
         m_pModel->appendRow(pItem);
         m_rowOutputs.append(output);
         if (analog)
@@ -138,12 +145,24 @@ void CAlarmOut::OnCheckedDataChanged(const QModelIndex& index)
     if (output < 0)
         return;
     const bool open = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-    if (DLK_SetAlarmOut(m_nLoginId, output, open ? 1 : 0))
+    // The box shows the wish at once; the device's answer comes in OnSwitched.
+    m_pTarget->Switch(output, open);
+}
+
+void CAlarmOut::OnSwitched(int output, bool open, bool switched)
+{
+    if (switched)
         return;
-    // The device kept its state: show that state again.
-    m_bReverting = true;
-    m_pModel->setData(index, open ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
-    m_bReverting = false;
+    const int row = m_rowOutputs.indexOf(output);
+    if (row < 0)
+        return;
+    const QModelIndex index = m_pModel->index(row, 0);
+    // The device kept its state: show that state again, unless a later click changed it.
+    if ((index.data(Qt::CheckStateRole).toInt() == Qt::Checked) == open) {
+        m_bReverting = true;
+        m_pModel->setData(index, open ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        m_bReverting = false;
+    }
     const QString text = index.data().toString();
     ShowMessageBox(QCoreApplication::translate("Vantic", "Information"),
                    open ? tr("Opening ") + text + tr(" failed")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/AlarmEvent/AlarmOutTarget.h"
 #include "ui/Public/BaseDialog.h"
 
 #include <QVector>
@@ -14,7 +15,8 @@ class QModelIndex;
 class QStandardItemModel;
 
 // The alarm outputs of one logged-in device, analog first, then IP, each with
-// a check box that shows and switches whether the output is open.
+// a check box that shows and switches whether the output is open. The device is asked
+// through its target on the device-call pool; the list shows what it answers.
 class CAlarmOut : public CBaseDialog
 {
     Q_OBJECT
@@ -26,6 +28,10 @@ public:
 
     // The device's login and which output numbers exist (0-31 analog, 32-95 IP).
     void SetDevice(int loginId, const std::bitset<MaxOutputs>& present);
+    // Fills the list with states read already (no device call).
+    void ShowStates(const CAlarmOutTarget::States& states);
+    CAlarmOutTarget* Target() const { return m_pTarget; }
+    bool IsReady() const { return m_bReady; }
     // Output number of a list row, -1 for none.
     int OutputOfRow(int row) const;
     QStandardItemModel* Model() const { return m_pModel; }
@@ -33,16 +39,17 @@ public:
     int IpCount() const { return m_nIpCount; }
 
 public slots:
+    // Reads the states on the pool; the list fills once the device has answered.
     void ShowAlarmOut(bool show);
     void ShowAlarmOut();
     void OnCheckedDataChanged(const QModelIndex& index);
 
 private:
     void BuildForm();
+    void OnSwitched(int output, bool open, bool switched);
 
     int m_nLoginId = -1;
     std::bitset<MaxOutputs> m_present;
-    std::array<std::uint8_t, MaxOutputs> m_states{};
     QVector<int> m_rowOutputs; // output number of each row
     int m_nAnalogCount = 0;
     int m_nIpCount = 0;
@@ -52,4 +59,5 @@ private:
     QStandardItemModel* m_pModel = nullptr; // child
     QLabel* m_pTitle = nullptr;             // child
     CTableView* m_pTable = nullptr;         // child
+    CAlarmOutTarget* m_pTarget = nullptr;   // child
 };

@@ -1,5 +1,7 @@
 #include "ui/AlarmEvent/DeviceSetalarm.h"
 
+#include "ui/BusinessRelated/BusyDeviceWork.h"
+
 #include "module/Alarm/Core/AlarmMgr.h"
 #include "module/InfoMgr/DataProcess/DecoderDataProcess.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
@@ -195,78 +197,116 @@ void CDeviceSetalarm::LoadArmedStates()
 
 void CDeviceSetalarm::OnClickOk()
 {
-    USER_DATA user;
-    CUserMgr::GetInstance()->GetCurrentUser(user);
+    if (m_pRunning != nullptr)
+        return;
     if (!m_bHasDeviceModel) {
         accept();
         return;
     }
-    CAlarmMgr* pAlarms = CAlarmMgr::GetInstance();
+    // What changed, read off the lists here; arming and disarming wait on the devices,
+    // so they run on the pool behind the busy view, and the log follows their answers.
+    struct Change
+    {
+        CHandle<CDevice> hDevice;
+        CHandle<CNVR> hNvr;
+        QString decoderName;
+        int decoderLSH = -1;
+        bool arm = false;
+    };
+    QList<Change> changes;
     CModelMgr* pModels = CModelMgr::GetInstance();
     auto* pDevices = dynamic_cast<DeviceModel*>(pModels->GetModel(MODEL_DEVICE));
     for (int row = 0; row < m_pDvrModel->rowCount() && pDevices != nullptr; ++row) {
         const bool checked = IsChecked(m_pDvrModel, row);
-        const bool armed = WasArmed(m_pDvrModel, row);
-        if (checked == armed)
+        if (checked == WasArmed(m_pDvrModel, row))
             continue;
         const CHandle<CDevice> hDevice = pDevices->GetDevice(row);
-        if (hDevice.Empty())
-            continue;
-        if (checked)
-            pAlarms->ArmDevice(hDevice);
-        else
-            pAlarms->DisarmDevice(hDevice);
-        // Gone in the meantime: nothing to log.
-        const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
-        if (pDevice == nullptr)
-            continue;
-        const int deviceLSH = pDevice->GetDeviceInfo()->LSH;
-        if (checked)
-            LogArming(deviceLSH, LOG_DEVICE_ARMED, QT_TRANSLATE_NOOP("Vantic", "Set Armed"),
-                      user.LSH);
-        else
-            LogArming(deviceLSH, LOG_DEVICE_UNARMED, QT_TRANSLATE_NOOP("Vantic", "Set Unarmed"),
-                      user.LSH);
+        if (!hDevice.Empty())
+            changes << Change{hDevice, {}, QString(), -1, checked};
     }
-    if (!m_bHasNvrModel) {
-        accept();
-        return;
-    }
-    auto* pNvrs = dynamic_cast<NVRModel*>(pModels->GetModel(MODEL_NVR));
-    for (int row = 0; row < m_pNvrModel->rowCount() && pNvrs != nullptr; ++row) {
-        const bool checked = IsChecked(m_pNvrModel, row);
-        if (checked == WasArmed(m_pNvrModel, row))
-            continue;
-        const CHandle<CNVR> hNvr = pNvrs->GetNVR(row);
-        if (hNvr.Empty())
-            continue;
-        if (checked)
-            pAlarms->ArmNVR(hNvr);
-        else
-            pAlarms->DisarmNVR(hNvr);
-    }
-    QStringList failures;
-    for (int row = 0; row < m_pDecoderModel->rowCount(); ++row) {
-        const bool checked = IsChecked(m_pDecoderModel, row);
-        if (checked == WasArmed(m_pDecoderModel, row))
-            continue;
-        const QString name = m_pDecoderModel->item(row, 0)->text();
-        const int decoderLSH = m_pDecoderModel->item(row, 0)->data(DecoderLSHRole).toInt();
-        if (CScreenhubPlugin::GetInstance()->SetGuardDecoder(UiToolkit::ToStdString(name), checked)
-            == 0) {
-            failures << (checked ? tr("%1: arming failed") : tr("%1: disarming failed")).arg(name);
-            continue;
+    const bool nvrsToo = m_bHasNvrModel;
+    if (nvrsToo) {
+        auto* pNvrs = dynamic_cast<NVRModel*>(pModels->GetModel(MODEL_NVR));
+        for (int row = 0; row < m_pNvrModel->rowCount() && pNvrs != nullptr; ++row) {
+            const bool checked = IsChecked(m_pNvrModel, row);
+            if (checked == WasArmed(m_pNvrModel, row))
+                continue;
+            const CHandle<CNVR> hNvr = pNvrs->GetNVR(row);
+            if (!hNvr.Empty())
+                changes << Change{{}, hNvr, QString(), -1, checked};
         }
-        if (checked)
-            LogArming(decoderLSH, LOG_DECODER_ARMED, QT_TRANSLATE_NOOP("Vantic", "Set Armed"),
-                      user.LSH);
-        else
-            LogArming(decoderLSH, LOG_DECODER_UNARMED, QT_TRANSLATE_NOOP("Vantic", "Set Unarmed"),
-                      user.LSH);
+        for (int row = 0; row < m_pDecoderModel->rowCount(); ++row) {
+            const bool checked = IsChecked(m_pDecoderModel, row);
+            if (checked == WasArmed(m_pDecoderModel, row))
+                continue;
+            changes << Change{{},
+                              {},
+                              m_pDecoderModel->item(row, 0)->text(),
+                              m_pDecoderModel->item(row, 0)->data(DecoderLSHRole).toInt(),
+                              checked};
+        }
     }
-    if (!failures.isEmpty()) {
-        if (auto* pEvents = dynamic_cast<CEventModel*>(pModels->GetModel(MODEL_EVENT)))
-            pEvents->AddEventMessage(failures.join('\n'), QDateTime::currentDateTime(), false);
-    }
-    accept();
+    m_pRunning = RunBehindBusyDialog(
+        this,
+        [changes] {
+            // For each change: the key to log it under (-1: gone), or the failure text.
+            QList<QPair<int, QString>> outcomes;
+            CAlarmMgr* pAlarms = CAlarmMgr::GetInstance();
+            for (const Change& change : changes) {
+                int lsh = -1;
+                QString failure;
+                if (!change.hDevice.Empty()) {
+                    if (change.arm)
+                        pAlarms->ArmDevice(change.hDevice);
+                    else
+                        pAlarms->DisarmDevice(change.hDevice);
+                    // Gone in the meantime: nothing to log.
+                    if (const std::shared_ptr<CDevice> pDevice = change.hDevice.Lock())
+                        lsh = pDevice->GetDeviceInfo()->LSH;
+                } else if (!change.hNvr.Empty()) {
+                    if (change.arm)
+                        pAlarms->ArmNVR(change.hNvr);
+                    else
+                        pAlarms->DisarmNVR(change.hNvr);
+                } else if (CScreenhubPlugin::GetInstance()->SetGuardDecoder(
+                               UiToolkit::ToStdString(change.decoderName), change.arm)
+                           == 0) {
+                    failure = (change.arm ? CDeviceSetalarm::tr("%1: arming failed")
+                                          : CDeviceSetalarm::tr("%1: disarming failed"))
+                                  .arg(change.decoderName);
+                } else {
+                    lsh = change.decoderLSH;
+                }
+                outcomes << qMakePair(lsh, failure);
+            }
+            return outcomes;
+        },
+        [this, changes](const QList<QPair<int, QString>>& outcomes) {
+            m_pRunning = nullptr;
+            USER_DATA user;
+            CUserMgr::GetInstance()->GetCurrentUser(user);
+            QStringList failures;
+            for (int i = 0; i < changes.size() && i < outcomes.size(); ++i) {
+                const Change& change = changes[i];
+                const int lsh = outcomes[i].first;
+                if (!outcomes[i].second.isEmpty())
+                    failures << outcomes[i].second;
+                if (lsh < 0 || !change.hNvr.Empty())
+                    continue;
+                const bool device = change.decoderLSH < 0;
+                if (change.arm)
+                    LogArming(lsh, device ? LOG_DEVICE_ARMED : LOG_DECODER_ARMED,
+                              QT_TRANSLATE_NOOP("Vantic", "Set Armed"), user.LSH);
+                else
+                    LogArming(lsh, device ? LOG_DEVICE_UNARMED : LOG_DECODER_UNARMED,
+                              QT_TRANSLATE_NOOP("Vantic", "Set Unarmed"), user.LSH);
+            }
+            if (!failures.isEmpty()) {
+                if (auto* pEvents = dynamic_cast<CEventModel*>(
+                        CModelMgr::GetInstance()->GetModel(MODEL_EVENT)))
+                    pEvents->AddEventMessage(failures.join('\n'), QDateTime::currentDateTime(),
+                                             false);
+            }
+            accept();
+        });
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/BaseDialog.h"
+
+#include <QPointer>
 
 class CTableView;
 class QStandardItemModel;
@@ -21,6 +24,8 @@ public:
     QStandardItemModel* DvrModel() const { return m_pDvrModel; }
     QStandardItemModel* NvrModel() const { return m_pNvrModel; }
     QStandardItemModel* DecoderModel() const { return m_pDecoderModel; }
+    // The arming and disarming of a confirm are still on their way.
+    bool IsApplying() const { return m_pRunning != nullptr; }
 
 public slots:
     void OnClickOk();
@@ -39,4 +44,5 @@ private:
     CTableView* m_pDecoderView = nullptr;          // child
     bool m_bHasDeviceModel = false;
     bool m_bHasNvrModel = false;
+    QPointer<CDeviceCall> m_pRunning; // the arming in flight (a child)
 };

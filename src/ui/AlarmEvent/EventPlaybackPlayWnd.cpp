@@ -1,3 +1,4 @@
+#include "ui/Public/Async/PlayerControl.h"
 #include "ui/AlarmEvent/EventPlaybackPlayWnd.h"
 
 #include "ui/AlarmEvent/EventSearchDownLoad.h"
@@ -33,6 +34,16 @@
 using namespace Vantic;
 
 namespace {
+
+// A snapshot as the player took it.
+struct Taken
+{
+    bool ok = false;
+    uint64_t errorCode = 0;
+    Vantic::tagSnapshotFileData picture;
+    std::string path;
+};
+
 
 constexpr int kTitleHeight = 18;
 constexpr int kTimeWidth = 115;
@@ -167,9 +178,10 @@ void CEventPlaybackPlayWnd::SetWndIndex(int index)
     m_pTitleLabel->setText(m_strTitlePrefix);
 }
 
-void CEventPlaybackPlayWnd::SetPlaybackEvent(CPlaybackEvent* pEvents)
+void CEventPlaybackPlayWnd::SetPlaybackEvent(CPlaybackEvent* pEvents, CPlayerControl* pControl)
 {
     m_pEvents = pEvents;
+    m_pControl = pControl;
     CStreamPlayer* pPlayer = pEvents != nullptr ? pEvents->GetPlayer(GetWndIndex()) : nullptr;
     QMutexLocker locker(&m_lock);
     if (m_pPlayer != nullptr)
@@ -300,7 +312,7 @@ void CEventPlaybackPlayWnd::OnDownLoad()
     if (m_pDownloadDlg == nullptr) {
         QList<CPlaybackFile*> list(files->second.begin(), files->second.end());
         m_pDownloadDlg = new CEventSearchDownLoad(m_pSwitchCtrl, list,
-                                                  m_pEvents->GetDownloader(index), title, this);
+                                                  m_pEvents->GetDownloader(index), title, this, m_pControl);
     }
     m_pDownloadDlg->SetCameraTitle(title);
     m_pDownloadDlg->SetStreamKeys(m_nGroupKey, m_nStreamKey);
@@ -335,18 +347,33 @@ void CEventPlaybackPlayWnd::OnSnapshot()
         return;
     }
     const int index = GetWndIndex();
-    if (m_pEvents == nullptr || index >= PlayedChannelCount() || !pPlayer->IsPlaying())
+    if (m_pEvents == nullptr || m_pControl == nullptr || index >= PlayedChannelCount()
+        || !pPlayer->IsPlaying())
         return;
-    if (m_pEvents->Snapshot(index)) {
-        const tagSnapshotFileData picture = pPlayer->GetLastSnapshot();
-        WriteLog(OPLOG_PLAYBACK_SNAPSHOT, QT_TRANSLATE_NOOP("QObject", "Remote Capture"), false,
-                 -1, picture.LSH, true, picture.CreateTime);
-        CBusinessInterfaceMgr::GetInstance()->ShowSnapshotInformation(
-            QString::fromStdString(pPlayer->GetCapturePicName()), this);
-    } else {
-        CBusinessInterfaceMgr::GetInstance()->ShowObjectError(*pPlayer, CameraName(),
-                                                             tr("Snapshot failed."), this);
-    }
+    // The picture waits for the player: on the page's player control.
+    CPlaybackEvent* pEvents = m_pEvents;
+    m_pControl->Run(
+        [pEvents, pPlayer, index] {
+            Taken taken;
+            taken.ok = pEvents->Snapshot(index);
+            taken.errorCode = pPlayer->GetErrorCode();
+            taken.picture = pPlayer->GetLastSnapshot();
+            taken.path = pPlayer->GetCapturePicName();
+            return taken;
+        },
+        [this](const Taken& taken) {
+            if (!taken.ok) {
+                CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
+                    static_cast<int>(static_cast<uint32_t>(taken.errorCode >> 32)),
+                    static_cast<int>(static_cast<uint32_t>(taken.errorCode & 0xFFFFFFFFu)),
+                    CameraName(), tr("Snapshot failed."), this);
+                return;
+            }
+            WriteLog(OPLOG_PLAYBACK_SNAPSHOT, QT_TRANSLATE_NOOP("QObject", "Remote Capture"),
+                     false, -1, taken.picture.LSH, true, taken.picture.CreateTime);
+            CBusinessInterfaceMgr::GetInstance()->ShowSnapshotInformation(
+                QString::fromStdString(taken.path), this);
+        });
 }
 
 void CEventPlaybackPlayWnd::OnRecord()
@@ -366,14 +393,26 @@ void CEventPlaybackPlayWnd::OnRecord()
         return;
     }
     const int index = GetWndIndex();
-    if (m_pEvents == nullptr || index >= PlayedChannelCount() || !pPlayer->IsPlaying())
+    if (m_pEvents == nullptr || m_pControl == nullptr || index >= PlayedChannelCount()
+        || !pPlayer->IsPlaying())
         return;
-    if (m_pEvents->IsClipping(index)) {
-        m_pEvents->StopClip(index);
-    } else if (!m_pEvents->StartClip(index)) {
-        CBusinessInterfaceMgr::GetInstance()->ShowObjectError(*pPlayer, CameraName(),
-                                                             tr("start recording failed."), this);
+    CPlaybackEvent* pEvents = m_pEvents;
+    if (pEvents->IsClipping(index)) {
+        m_pControl->Run([pEvents, index] { pEvents->StopClip(index); });
+        return;
     }
+    m_pControl->Run(
+        [pEvents, pPlayer, index] {
+            return pEvents->StartClip(index) ? uint64_t{0} : pPlayer->GetErrorCode();
+        },
+        [this](uint64_t failure) {
+            if (failure == 0)
+                return;
+            CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
+                static_cast<int>(static_cast<uint32_t>(failure >> 32)),
+                static_cast<int>(static_cast<uint32_t>(failure & 0xFFFFFFFFu)), CameraName(),
+                tr("start recording failed."), this);
+        });
 }
 
 void CEventPlaybackPlayWnd::OnOpenVoice()
@@ -382,12 +421,22 @@ void CEventPlaybackPlayWnd::OnOpenVoice()
     CStreamPlayer* pPlayer = m_pPlayer;
     if (pPlayer == nullptr)
         return;
+    if (m_pControl == nullptr)
+        return;
     if (pPlayer->IsSoundOn()) {
-        pPlayer->StopSound();
-    } else if (!pPlayer->PlaySound()) {
-        CBusinessInterfaceMgr::GetInstance()->ShowObjectError(*pPlayer, QString(),
-                                                             tr("Open sound failed."), this);
+        m_pControl->Run([pPlayer] { pPlayer->StopSound(); });
+        return;
     }
+    m_pControl->Run(
+        [pPlayer] { return pPlayer->PlaySound() ? uint64_t{0} : pPlayer->GetErrorCode(); },
+        [this](uint64_t failure) {
+            if (failure == 0)
+                return;
+            CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
+                static_cast<int>(static_cast<uint32_t>(failure >> 32)),
+                static_cast<int>(static_cast<uint32_t>(failure & 0xFFFFFFFFu)), QString(),
+                tr("Open sound failed."), this);
+        });
 }
 
 void CEventPlaybackPlayWnd::FillChannelMenu(QMenu* pMenu) const
@@ -467,12 +516,23 @@ void CEventPlaybackPlayWnd::OnSelectAct(QAction* pAction)
         return;
     const std::string name = hChosen.Lock() != nullptr ? hChosen.Lock()->GetStreamInfo().Name
                                                        : std::string();
-    if (!m_pEvents->SwitchChannel(GetWndIndex(), channel, name))
+    if (m_pControl == nullptr)
         return;
-    m_hPendingStream = hChosen;
-    m_strCameraName = QString::fromUtf8(pChosenChannel->GetChannelInfo()->Name);
-    RefreshTitle();
-    delete m_pDownloadDlg;
+    // The switch starts the channel's file on the device: on the page's player control.
+    CPlaybackEvent* pEvents = m_pEvents;
+    const int index = GetWndIndex();
+    const QString cameraName = QString::fromUtf8(pChosenChannel->GetChannelInfo()->Name);
+    m_pControl->Run([pEvents, index, channel, name] {
+        return pEvents->SwitchChannel(index, channel, name);
+    },
+                    [this, hChosen, cameraName](bool switched) {
+                        if (!switched)
+                            return;
+                        m_hPendingStream = hChosen;
+                        m_strCameraName = cameraName;
+                        RefreshTitle();
+                        delete m_pDownloadDlg;
+                    });
 }
 
 void CEventPlaybackPlayWnd::OnPause()

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+class CPlayerControl;
 namespace Vantic {
 class CPlaybackEvent;
 class CStreamPlayer;
@@ -43,7 +44,8 @@ public:
 
     void setObjectName(const QString& name);
     void SetWndIndex(int index) override;
-    void SetPlaybackEvent(Vantic::CPlaybackEvent* pEvents);
+    // pControl: the page's player control, through which every call into the players runs.
+    void SetPlaybackEvent(Vantic::CPlaybackEvent* pEvents, CPlayerControl* pControl = nullptr);
     void SetDisplayScale(int mode);
     void SetStream(const Vantic::CHandle<Vantic::CStream>& hStream);
     void SetTitleNames(const QString& firstName, const QString& cameraName);
@@ -125,6 +127,7 @@ private:
     QToolButton* m_pRecordBtn = nullptr;            // child
     QToolButton* m_pSoundBtn = nullptr;             // child
     Vantic::CPlaybackEvent* m_pEvents = nullptr;    // not owned: the page's
+    QPointer<CPlayerControl> m_pControl;            // not owned: the page's
     QPointer<CEventSearchDownLoad> m_pDownloadDlg;  // child, made on first use
     Vantic::CStreamPlayer* m_pPlayer = nullptr;     // not owned; guarded by m_lock
     QString m_strTitlePrefix;

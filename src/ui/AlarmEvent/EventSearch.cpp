@@ -11,6 +11,8 @@
 #include "ui/ClientConfig/CustomEventTypes.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/PlayFrame/PlayWndGroup.h"
+#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/PlayerControl.h"
 #include "ui/Public/ChaseDialog.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Tree/GroupComboModel.h"
@@ -74,7 +76,9 @@ constexpr QEvent::Type kDeviceChangedType = QEvent::Type(qVantic::EVENT_TYPE_NET
 CEventSearch::CEventSearch(QWidget* parent)
     : CBaseFrame(parent)
     , m_pUi(std::make_unique<Ui::CEventSearchClass>())
+    , m_pPlaybackEvent(std::make_unique<CPlaybackEvent>())
 {
+    m_pControl = new CPlayerControl(this);
     m_pUi->setupUi(this);
     m_pGroupModel = dynamic_cast<CGroupModel*>(CModelMgr::GetInstance()->GetModel(kGroupTreeModel));
 
@@ -111,7 +115,7 @@ CEventSearch::CEventSearch(QWidget* parent)
     const int displayScale = ReadDisplayScale();
     for (CEventPlaybackPlayWnd* pWindow : m_windows) {
         pWindow->SetDisplayScale(displayScale);
-        pWindow->SetPlaybackEvent(&m_playbackEvent);
+        pWindow->SetPlaybackEvent(m_pPlaybackEvent.get(), m_pControl);
         m_windowIds.append(pWindow->GetVideoWinId());
         connect(pWindow, &CEventPlaybackPlayWnd::DoubleClicked, this,
                 qOverload<int>(&CEventSearch::OnDoubleClicked));
@@ -124,7 +128,7 @@ CEventSearch::CEventSearch(QWidget* parent)
         connect(m_pUi->m_pBtnPause, &QToolButton::clicked, pWindow, &CEventPlaybackPlayWnd::OnPause);
     }
 
-    m_searchThread.SetPlaybackEvent(&m_playbackEvent);
+    m_searchThread.SetPlaybackEvent(m_pPlaybackEvent.get());
     m_pUpdateTimer = new QTimer(this);
     connect(m_pUpdateTimer, &QTimer::timeout, this, &CEventSearch::OnUpdateTime);
 
@@ -139,12 +143,18 @@ CEventSearch::CEventSearch(QWidget* parent)
     connect(m_pUi->m_pSearchBtn, &QPushButton::clicked, this, &CEventSearch::OnSearchEvent);
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
     qRegisterMetaType<QList<CDateTimePair>>("QList<CDateTimePair>");
+    connect(&m_searchThread, &CEventSearchThread::SendWriteOver, this,
+            &CEventSearch::OnSearchWriteOver);
+    connect(&m_searchThread, &CEventSearchThread::SignalSearchFail, this,
+            &CEventSearch::OnSearchFailed);
     connect(&m_searchThread, &CEventSearchThread::SendSearchError, this,
             &CEventSearch::OnSearchError);
     connect(&m_searchThread, &CEventSearchThread::SetInfoToView, this,
             &CEventSearch::OnSetInfoToView);
     connect(&m_searchThread, &CEventSearchThread::SetTimeToView, this,
             &CEventSearch::OnSetTimeToView);
+    // The end of a run arrives after everything it reported.
+    connect(&m_searchThread, &QThread::finished, this, [this] { m_bWindingDown = false; });
     connect(m_pUi->m_pTableEvent, &QAbstractItemView::doubleClicked, this,
             qOverload<const QModelIndex&>(&CEventSearch::OnDoubleClicked));
     connect(m_pUi->frameTimeSlider, qOverload<int64_t>(&CTimeSlider::MouseClick), this,
@@ -168,6 +178,7 @@ CEventSearch::CEventSearch(QWidget* parent)
 
 CEventSearch::~CEventSearch()
 {
+    CloseBusyView();
     ResetPage();
     m_searchThread.StopSearch();
     m_searchThread.wait();
@@ -175,6 +186,9 @@ CEventSearch::~CEventSearch()
     // The windows are the form's children and outlive the controller's players.
     for (CEventPlaybackPlayWnd* pWindow : m_windows)
         pWindow->SetPlaybackEvent(nullptr);
+    m_searchThread.SetPlaybackEvent(static_cast<CPlaybackEvent*>(nullptr));
+    // Calls into the players may still run: the controller goes behind them.
+    m_pControl->Retire(m_pPlaybackEvent.release());
 }
 
 int CEventSearch::ReadDisplayScale()
@@ -192,19 +206,19 @@ CEventPlaybackPlayWnd* CEventSearch::Window(int index) const
 
 bool CEventSearch::CanClose()
 {
-    if (m_playbackEvent.IsPlaying()
+    if (m_pPlaybackEvent->IsPlaying()
         && ShowQuestionBox(tr("Information"), tr("Do you want to stop playback?"), this)
                != QDialog::Accepted)
         return false;
     ResetPage();
-    m_playbackEvent.ClearEventFiles();
+    m_pPlaybackEvent->ClearEventFiles();
     m_pUi->m_pBtnPlay->setEnabled(false);
     return true;
 }
 
 bool CEventSearch::IsIdle()
 {
-    return !m_playbackEvent.IsPlaying();
+    return !m_pPlaybackEvent->IsPlaying();
 }
 
 void CEventSearch::UpdateRight()
@@ -285,7 +299,7 @@ void CEventSearch::OnSearchEvent()
             this);
         return;
     }
-    if (m_playbackEvent.IsPlaying()
+    if (m_pPlaybackEvent->IsPlaying()
         && ShowQuestionBox(tr("Information"), tr("Do you want to stop playback and go on?"), this)
                != QDialog::Accepted)
         return;
@@ -298,12 +312,8 @@ void CEventSearch::OnSearchEvent()
     const qint64 start = startTime.toSecsSinceEpoch();
     const qint64 end = stopTime.toSecsSinceEpoch();
 
-    ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
-    connect(&m_searchThread, &CEventSearchThread::SendWriteOver, &busy, &ChaseDialog::SetStopChase);
-    connect(&m_searchThread, &CEventSearchThread::SignalSearchFail, &busy,
-            &ChaseDialog::OnSlotRejectChase);
-    connect(&busy, &ChaseDialog::SignalCancel, this, &CEventSearch::OnCancelEventSearch);
-    if (m_searchThread.isRunning())
+    // A cancelled search still winding down on its thread takes no new one yet.
+    if (m_searchThread.isRunning() || m_bWindingDown)
         return;
     DetachDevice();
     m_hDevice = CHandle<CDevice>();
@@ -361,22 +371,51 @@ void CEventSearch::OnSearchEvent()
         return;
     m_pObservedLink = m_hDevice.GetLink();
     Attach(m_pObservedLink);
-    if (!pDevice->IsLogin())
-        pDevice->Login();
     m_nGroupKey = pGroup->GetGroupInfo()->LSH;
     WriteOperationLog(OPLOG_START_REMOTE_PLAYBACK, QT_TR_NOOP("Remote Recording Files Query"));
+    // The search thread logs the device in when needed, then searches; the busy view
+    // stands over the page meanwhile, and the page goes on when the thread reports.
+    m_searchThread.SetLoginDevice(m_hDevice);
     m_searchThread.StartSearch();
     m_nSearchKind = kind;
-    if (busy.exec() == QDialog::Accepted) {
-        if (!m_playbackEvent.GetEventFiles().empty())
-            AssignWindows();
-        else
-            pBusiness->ShowInformation(tr("No files to find."), this);
-    }
+    m_pBusyView = OpenBusyView(this, tr("Search..."), true);
+    connect(m_pBusyView, &QDialog::rejected, this, &CEventSearch::OnCancelEventSearch);
+}
+
+void CEventSearch::CloseBusyView()
+{
+    if (m_pBusyView == nullptr)
+        return;
+    ChaseDialog* pView = m_pBusyView;
+    m_pBusyView = nullptr;
+    pView->disconnect(this);
+    pView->hide();
+    pView->deleteLater();
+}
+
+void CEventSearch::OnSearchWriteOver()
+{
+    // A cancelled search reports nothing.
+    if (m_pBusyView == nullptr || m_bWindingDown)
+        return;
+    CloseBusyView();
+    if (!m_pPlaybackEvent->GetEventFiles().empty())
+        AssignWindows();
+    else
+        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No files to find."), this);
+}
+
+void CEventSearch::OnSearchFailed()
+{
+    if (m_bWindingDown)
+        return;
+    CloseBusyView();
 }
 
 void CEventSearch::OnSearchError(const QString& text)
 {
+    if (m_bWindingDown)
+        return;
     CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(text, this);
 }
 
@@ -389,18 +428,22 @@ void CEventSearch::OnSetInfoToView(QList<CTreeViewItem*> rows, int done, int tot
 
 void CEventSearch::OnSetTimeToView(QList<CDateTimePair> pairs)
 {
+    if (m_bWindingDown)
+        return;
     m_pUi->frameTimeSlider->AddRecordSegments(pairs);
 }
 
 void CEventSearch::OnCancelEventSearch()
 {
+    // The thread ends on its own once the device answers; nobody waits for it here.
+    CloseBusyView();
+    m_bWindingDown = m_searchThread.isRunning();
     m_searchThread.StopSearch();
-    m_searchThread.wait();
 }
 
 void CEventSearch::AssignWindows()
 {
-    const CPlaybackEvent::ChannelMap map = m_playbackEvent.GetEventFiles();
+    const CPlaybackEvent::ChannelMap map = m_pPlaybackEvent->GetEventFiles();
     if (map.empty())
         return;
     const std::shared_ptr<CGroup> pGroup = m_hGroup.Lock();
@@ -448,7 +491,7 @@ void CEventSearch::AssignWindows()
     m_pWndGroup->SetChannelList(m_permittedChannels,
                                 QList<CHandle<CStream>>(cameras.begin(), cameras.end()));
     std::vector<WId> windowIds(m_windowIds.begin(), m_windowIds.begin() + m_playedChannels.size());
-    m_playbackEvent.SetPlayChannels(std::vector<int32_t>(m_playedChannels.begin(),
+    m_pPlaybackEvent->SetPlayChannels(std::vector<int32_t>(m_playedChannels.begin(),
                                                          m_playedChannels.end()),
                                     windowIds, names, UiToolkit::ToStdString(m_pUi->m_pCmbGroup->currentText()));
     m_pUi->m_pTableEvent->setCurrentIndex(m_pUi->m_pTableEvent->GetIndex(0, 0));
@@ -484,67 +527,89 @@ void CEventSearch::OnStartPlayback(int64_t time)
     m_pUi->m_pBtnPause->setEnabled(true);
     m_pUi->m_pBtnStop->setEnabled(true);
     m_pUi->m_pBtnStepPlay->setEnabled(true);
-    bool ok = false;
-    if (m_playbackEvent.IsPlaying()) {
-        ok = m_playbackEvent.SetPlaybackTime(time);
-    } else {
-        if (!m_pUpdateTimer->isActive())
-            m_pUpdateTimer->start(kUpdateMs);
-        ok = m_playbackEvent.StartPlay(time);
-    }
-    if (ok) {
-        WriteOperationLog(OPLOG_START_REMOTE_PLAYBACK, QT_TR_NOOP("Start Remote Playback"));
-        return;
-    }
-    int kind = 0;
-    int number = 0;
-    m_playbackEvent.SplitErrorCode(kind, number);
-    if (number == kNoRecordFile)
-        return;
-    pBusiness->ShowErrorCode(kind, number, QString(), tr("Start remote playback failed!"), this);
+    const bool playing = m_pPlaybackEvent->IsPlaying() || m_nStartsPending > 0;
+    if (!playing && !m_pUpdateTimer->isActive())
+        m_pUpdateTimer->start(kUpdateMs);
+    if (!playing)
+        ++m_nStartsPending;
+    // The start waits on the devices: on the page's player control; the log or the
+    // failure follows once they answered.
+    CPlaybackEvent* pEvents = m_pPlaybackEvent.get();
+    m_pControl->Run(
+        [pEvents, playing, time] {
+            const bool ok = playing ? pEvents->SetPlaybackTime(time) : pEvents->StartPlay(time);
+            return ok ? uint64_t{0} : pEvents->GetErrorCode() | (uint64_t{1} << 63);
+        },
+        [this, playing](uint64_t failure) {
+            if (!playing)
+                --m_nStartsPending;
+            if (failure == 0) {
+                WriteOperationLog(OPLOG_START_REMOTE_PLAYBACK, QT_TR_NOOP("Start Remote Playback"));
+                return;
+            }
+            const uint64_t code = failure & ~(uint64_t{1} << 63);
+            const int kind = static_cast<int>(static_cast<uint32_t>(code >> 32));
+            const int number = static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu));
+            if (number == kNoRecordFile)
+                return;
+            CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
+                kind, number, QString(), tr("Start remote playback failed!"), this);
+        });
 }
 
 void CEventSearch::OnPlay()
 {
-    if (!m_playbackEvent.IsPlaying()) {
+    if (!m_pPlaybackEvent->IsPlaying() && m_nStartsPending == 0) {
         OnDoubleClicked(m_pUi->m_pTableEvent->currentIndex());
         return;
     }
-    if (!m_playbackEvent.PlayNormal()) {
-        ShowPlaybackError();
-        return;
-    }
-    m_pUi->m_pSlider->setEnabled(true);
-    m_pUi->m_pSlider->SetMiddle();
-    m_pUi->m_pBtnPlay->setEnabled(false);
-    m_pUi->m_pBtnPause->setEnabled(true);
-    m_pUi->m_pBtnStop->setEnabled(true);
-    m_pUi->m_pBtnStepPlay->setEnabled(true);
+    CPlaybackEvent* pEvents = m_pPlaybackEvent.get();
+    m_pControl->Run([pEvents] { return pEvents->PlayNormal(); },
+                    [this](bool ok) {
+                        if (!ok) {
+                            ShowPlaybackError();
+                            return;
+                        }
+                        m_pUi->m_pSlider->setEnabled(true);
+                        m_pUi->m_pSlider->SetMiddle();
+                        m_pUi->m_pBtnPlay->setEnabled(false);
+                        m_pUi->m_pBtnPause->setEnabled(true);
+                        m_pUi->m_pBtnStop->setEnabled(true);
+                        m_pUi->m_pBtnStepPlay->setEnabled(true);
+                    });
 }
 
 void CEventSearch::OnPause()
 {
-    if (!m_playbackEvent.Pause(true)) {
-        ShowPlaybackError();
-        return;
-    }
-    m_pUi->m_pSlider->setEnabled(false);
-    m_pUi->m_pBtnPause->setEnabled(false);
-    m_pUi->m_pBtnStepPlay->setEnabled(false);
-    m_pUi->m_pBtnPlay->setEnabled(true);
-    m_pUi->m_pBtnStop->setEnabled(true);
+    CPlaybackEvent* pEvents = m_pPlaybackEvent.get();
+    m_pControl->Run([pEvents] { return pEvents->Pause(true); },
+                    [this](bool ok) {
+                        if (!ok) {
+                            ShowPlaybackError();
+                            return;
+                        }
+                        m_pUi->m_pSlider->setEnabled(false);
+                        m_pUi->m_pBtnPause->setEnabled(false);
+                        m_pUi->m_pBtnStepPlay->setEnabled(false);
+                        m_pUi->m_pBtnPlay->setEnabled(true);
+                        m_pUi->m_pBtnStop->setEnabled(true);
+                    });
 }
 
 void CEventSearch::OnStepPlay()
 {
-    if (!m_playbackEvent.OneByOne()) {
-        ShowPlaybackError();
-        return;
-    }
-    m_pUi->m_pBtnPlay->setEnabled(true);
-    m_pUi->m_pBtnPause->setEnabled(false);
-    m_pUi->m_pSlider->SetMiddle();
-    m_pUi->m_pSlider->setEnabled(false);
+    CPlaybackEvent* pEvents = m_pPlaybackEvent.get();
+    m_pControl->Run([pEvents] { return pEvents->OneByOne(); },
+                    [this](bool ok) {
+                        if (!ok) {
+                            ShowPlaybackError();
+                            return;
+                        }
+                        m_pUi->m_pBtnPlay->setEnabled(true);
+                        m_pUi->m_pBtnPause->setEnabled(false);
+                        m_pUi->m_pSlider->SetMiddle();
+                        m_pUi->m_pSlider->setEnabled(false);
+                    });
 }
 
 void CEventSearch::OnStopAll()
@@ -555,15 +620,18 @@ void CEventSearch::OnStopAll()
 
 void CEventSearch::OnMultiple(int position)
 {
-    m_playbackEvent.SetSpeed(position - 3);
+    CPlaybackEvent* pEvents = m_pPlaybackEvent.get();
+    m_pControl->Run([pEvents, position] { pEvents->SetSpeed(position - 3); });
 }
 
 void CEventSearch::StopPlayback()
 {
-    if (!m_playbackEvent.IsPlaying())
+    // A start still on its way is stopped behind it.
+    if (!m_pPlaybackEvent->IsPlaying() && m_nStartsPending == 0)
         return;
     WriteOperationLog(OPLOG_STOP_REMOTE_PLAYBACK, QT_TR_NOOP("Stop Remote Playback"));
-    m_playbackEvent.StopPlay();
+    CPlaybackEvent* pEvents = m_pPlaybackEvent.get();
+    m_pControl->Run([pEvents] { pEvents->StopPlay(); });
 }
 
 void CEventSearch::SetStoppedState()
@@ -580,19 +648,21 @@ void CEventSearch::SetStoppedState()
 void CEventSearch::StopAllDownloads()
 {
     for (int index = 0; index < kWindowCount; ++index) {
-        if (CStreamDownloader* pDownloader = m_playbackEvent.GetDownloader(index))
-            pDownloader->StopDownload(false);
+        if (CStreamDownloader* pDownloader = m_pPlaybackEvent->GetDownloader(index))
+            m_pControl->Run([pDownloader] { pDownloader->StopDownload(false); });
     }
 }
 
 void CEventSearch::OnUpdateTime()
 {
-    const int64_t time = m_playbackEvent.GetPlayingTime();
+    const int64_t time = m_pPlaybackEvent->GetPlayingTime();
     if (time != -1)
         m_pUi->frameTimeSlider->SetCurrentTime(time);
-    if (m_playbackEvent.IsPlaying()) {
+    if (m_nStartsPending > 0) {
+        // Not playing yet: the start has not answered.
+    } else if (m_pPlaybackEvent->IsPlaying()) {
         for (int index = 0; index < kWindowCount; ++index) {
-            CStreamPlayer* pPlayer = m_playbackEvent.GetPlayer(index);
+            CStreamPlayer* pPlayer = m_pPlaybackEvent->GetPlayer(index);
             if (pPlayer != nullptr && pPlayer->IsPlaying())
                 m_windows[index]->SetPlayTime(pPlayer->GetPlayingTime());
         }
@@ -601,14 +671,17 @@ void CEventSearch::OnUpdateTime()
     }
     bool clipping = false;
     for (int index = 0; index < kWindowCount; ++index)
-        clipping = clipping || m_playbackEvent.IsClipping(index);
+        clipping = clipping || m_pPlaybackEvent->IsClipping(index);
     if (!clipping)
         return;
     const int code = CheckVideoDiskSpace(QString());
     if (code == 0)
         return;
-    for (int index = 0; index < kWindowCount; ++index)
-        m_playbackEvent.StopClip(index);
+    CPlaybackEvent* pEvents = m_pPlaybackEvent.get();
+    m_pControl->Run([pEvents] {
+        for (int index = 0; index < kWindowCount; ++index)
+            pEvents->StopClip(index);
+    });
     auto* pEvent = new qVantic::CCustomEvent(qVantic::EVENT_TYPE_EVENT_SEARCH_ERROR);
     pEvent->SetData(
         Vantic::CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(static_cast<uint32_t>(code)),
@@ -618,7 +691,7 @@ void CEventSearch::OnUpdateTime()
 
 void CEventSearch::ShowPlaybackError()
 {
-    CBusinessInterfaceMgr::GetInstance()->ShowObjectError(m_playbackEvent, QString(), QString(),
+    CBusinessInterfaceMgr::GetInstance()->ShowObjectError(*m_pPlaybackEvent, QString(), QString(),
                                                          this);
 }
 
@@ -637,7 +710,7 @@ void CEventSearch::WriteOperationLog(int type, const char* text)
 void CEventSearch::OnClickPlayWnd(int index)
 {
     m_nSelectedWindow = index;
-    CStreamPlayer* pPlayer = m_playbackEvent.GetPlayer(index);
+    CStreamPlayer* pPlayer = m_pPlaybackEvent->GetPlayer(index);
     m_pUi->m_pVolumeBtn->setEnabled(pPlayer != nullptr && pPlayer->IsPlaying());
 }
 
@@ -658,19 +731,21 @@ void CEventSearch::OnVoiceStateChanged(int index, bool on)
 
 void CEventSearch::OnOpenVoice(bool on)
 {
-    CStreamPlayer* pPlayer = m_playbackEvent.GetPlayer(m_nSelectedWindow);
+    CStreamPlayer* pPlayer = m_pPlaybackEvent->GetPlayer(m_nSelectedWindow);
     if (pPlayer == nullptr)
         return;
-    if (on)
-        pPlayer->PlaySound();
-    else
-        pPlayer->StopSound();
+    m_pControl->Run([pPlayer, on] {
+        if (on)
+            pPlayer->PlaySound();
+        else
+            pPlayer->StopSound();
+    });
 }
 
 void CEventSearch::OnVolumeChanged(int value)
 {
-    if (CStreamPlayer* pPlayer = m_playbackEvent.GetPlayer(m_nSelectedWindow))
-        pPlayer->SetVolume(static_cast<uint16_t>(value));
+    if (CStreamPlayer* pPlayer = m_pPlaybackEvent->GetPlayer(m_nSelectedWindow))
+        m_pControl->Run([pPlayer, value] { pPlayer->SetVolume(static_cast<uint16_t>(value)); });
 }
 
 void CEventSearch::OnDoubleClicked(int windowIndex)
@@ -682,7 +757,7 @@ void CEventSearch::OnDoubleClicked(int windowIndex)
             pWindow->show();
         return;
     }
-    if (!m_playbackEvent.IsPlaying())
+    if (!m_pPlaybackEvent->IsPlaying())
         return;
     for (int index = 0; index < m_windows.size(); ++index)
         m_windows[index]->setVisible(index == windowIndex);
@@ -782,7 +857,9 @@ void CEventSearch::customEvent(QEvent* event)
     }
     if (event->type() == QEvent::Type(qVantic::EVENT_TYPE_DEFAULT)) {
         if (auto* pRows = dynamic_cast<CResultRowsEvent*>(event)) {
-            m_pUi->m_pTableEvent->AppendItems(pRows->TakeRows());
+            // The rows of a cancelled search go with the event.
+            if (!m_bWindingDown)
+                m_pUi->m_pTableEvent->AppendItems(pRows->TakeRows());
             m_searchThread.ContinueSearch();
         }
     }

@@ -23,6 +23,8 @@ namespace Ui {
 class CEventSearchClass;
 }
 class CAlarmInputModel;
+class CPlayerControl;
+class ChaseDialog;
 class CEventPlaybackPlayWnd;
 class CGroupModel;
 class CPlayWndGroup;
@@ -60,7 +62,8 @@ public:
     void SetStoppedState();
 
     Ui::CEventSearchClass* Form() const { return m_pUi.get(); }
-    Vantic::CPlaybackEvent& PlaybackEvent() { return m_playbackEvent; }
+    Vantic::CPlaybackEvent& PlaybackEvent() { return *m_pPlaybackEvent; }
+    CPlayerControl* PlaybackControl() const { return m_pControl; }
     CEventSearchThread& SearchThread() { return m_searchThread; }
     CEventPlaybackPlayWnd* Window(int index) const;
     int GetSearchKind() const { return m_nSearchKind; }
@@ -68,6 +71,9 @@ public:
     QList<int> PermittedChannels() const { return m_permittedChannels; }
     bool IsChannelsMatched() const { return m_bChannelsMatched; }
     QTimer* UpdateTimer() const { return m_pUpdateTimer; }
+    ChaseDialog* BusyView() const { return m_pBusyView; }
+    // A cancelled search has not ended on its thread yet: it takes no new one.
+    bool IsWindingDown() const { return m_bWindingDown; }
 
     // Searched device notified: any thread.
     void Update() override;
@@ -79,7 +85,10 @@ public slots:
     void OnSearchError(const QString& text);
     void OnSetInfoToView(QList<CTreeViewItem*> rows, int done, int total);
     void OnSetTimeToView(QList<CDateTimePair> pairs);
+    // Ends the wait at once; the thread winds down on its own.
     void OnCancelEventSearch();
+    void OnSearchWriteOver();
+    void OnSearchFailed();
     void OnStartTimeChanged(const QDateTime& time);
     void OnDoubleClicked(const QModelIndex& index);
     void OnDoubleClicked(int windowIndex);
@@ -112,6 +121,7 @@ private:
     void EnterFullScreen();
     void ExitFullScreen();
     void DetachDevice();
+    void CloseBusyView();
     static int ReadDisplayScale();
 
     std::unique_ptr<Ui::CEventSearchClass> m_pUi;
@@ -120,9 +130,10 @@ private:
     GroupComboModel* m_pGroupList = nullptr;       // child
     StreamComboModel* m_pStreamList = nullptr;     // child
     CAlarmInputModel* m_pAlarmInputList = nullptr; // child
-    // Declared before the thread and the windows, which keep pointers to it, so that it
-    // goes after them.
-    Vantic::CPlaybackEvent m_playbackEvent;
+    // Declared before the thread and the windows, which keep pointers to it; the page
+    // hands it to its player control when it goes, since calls into it may still run.
+    std::unique_ptr<Vantic::CPlaybackEvent> m_pPlaybackEvent;
+    CPlayerControl* m_pControl = nullptr; // child: every call into the players
     CEventSearchThread m_searchThread;
     QList<CEventPlaybackPlayWnd*> m_windows; // the form's
     QList<WId> m_windowIds;
@@ -142,4 +153,9 @@ private:
     QPointer<QWidget> m_pSavedWindow;
     bool m_bFullScreen = false;
     bool m_bChannelsMatched = false;
+    bool m_bWindingDown = false; // what a cancelled search still reports is dropped
+    // Starts asked of the player control that have not answered yet: the players count as
+    // playing meanwhile, for the timer, a stop and the next start.
+    int m_nStartsPending = 0;
+    ChaseDialog* m_pBusyView = nullptr; // the search's busy view while it is up; owned
 };

@@ -1,3 +1,4 @@
+#include "ui/Public/Async/PlayerControl.h"
 #include "ui/AlarmEvent/EventSearchDownLoad.h"
 
 #include "ui_EventSearchDownLoad.h"
@@ -34,11 +35,12 @@ const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 CEventSearchDownLoad::CEventSearchDownLoad(tagChannelSwitchCtrl* pSwitchCtrl,
                                            const QList<CPlaybackFile*>& files,
                                            CStreamDownloader* pDownloader, const QString& title,
-                                           QWidget* parent)
+                                           QWidget* parent, CPlayerControl* pControl)
     : CBaseDialog(parent, false, false, false, false, false)
     , m_pUi(std::make_unique<Ui::CEventSearchDownLoadClass>())
     , m_pSwitchCtrl(pSwitchCtrl)
     , m_strTitle(title)
+    , m_pControl(pControl)
 {
     SetCameraTitle(title);
     ShowCloseBtn(true);
@@ -201,18 +203,37 @@ void CEventSearchDownLoad::OnDownLoad()
         pBusiness->ShowInformation(tr("No remote download privilege."), this);
         return;
     }
-    if (!m_pDownloader->Download(download, std::vector<int32_t>(), std::vector<int32_t>())) {
-        pBusiness->ShowObjectError(*m_pDownloader, QString(), tr("Start remote download failed!"),
-                                   this);
-        return;
-    }
-    m_pDiskTimer->start(kDiskCheckMs);
+    CStreamDownloader* pDownloader = m_pDownloader;
+    auto start = [pDownloader, download] {
+        return pDownloader->Download(download, std::vector<int32_t>(), std::vector<int32_t>())
+                   ? uint64_t{0}
+                   : pDownloader->GetErrorCode();
+    };
+    auto started = [this](uint64_t failure) {
+        if (failure == 0) {
+            m_pDiskTimer->start(kDiskCheckMs);
+            return;
+        }
+        CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
+            static_cast<int>(static_cast<uint32_t>(failure >> 32)),
+            static_cast<int>(static_cast<uint32_t>(failure & 0xFFFFFFFFu)), QString(),
+            tr("Start remote download failed!"), this);
+    };
+    // The start waits on the device: on the page's player control.
+    if (m_pControl != nullptr)
+        m_pControl->Run(start, started);
+    else
+        started(start());
 }
 
 void CEventSearchDownLoad::OnStop()
 {
-    if (m_pDownloader != nullptr)
-        m_pDownloader->StopDownload(false);
+    if (CStreamDownloader* pDownloader = m_pDownloader) {
+        if (m_pControl != nullptr)
+            m_pControl->Run([pDownloader] { pDownloader->StopDownload(false); });
+        else
+            pDownloader->StopDownload(false);
+    }
     m_pDiskTimer->stop();
 }
 

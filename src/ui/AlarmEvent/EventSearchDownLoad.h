@@ -5,12 +5,14 @@
 
 #include "module/Public/Observer.h"
 
+#include <QPointer>
 #include <QList>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 
+class CPlayerControl;
 namespace Ui {
 class CEventSearchDownLoadClass;
 }
@@ -35,9 +37,11 @@ public:
     enum Column { ColumnId = 0, ColumnStart = 1, ColumnEnd = 2, ColumnStatus = 3 };
     static constexpr int kDiskCheckMs = 1000;
 
+    // pControl: the page's player control, through which the downloads start and stop
+    // (at once without one).
     CEventSearchDownLoad(tagChannelSwitchCtrl* pSwitchCtrl, const QList<Vantic::CPlaybackFile*>& files,
                          Vantic::CStreamDownloader* pDownloader, const QString& title,
-                         QWidget* parent);
+                         QWidget* parent, CPlayerControl* pControl = nullptr);
     ~CEventSearchDownLoad() override;
 
     void SetCameraTitle(const QString& title);
@@ -82,4 +86,5 @@ private:
     QList<Vantic::CPlaybackFile*> m_files;              // not owned: the event player's
     QTimer* m_pDiskTimer = nullptr;                     // child
     uint32_t m_diskError = 0;
+    QPointer<CPlayerControl> m_pControl; // the page's, not owned
 };

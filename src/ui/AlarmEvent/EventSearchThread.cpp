@@ -90,6 +90,10 @@ void CEventSearchThread::run()
 {
     if (m_pSource == nullptr)
         return;
+    if (const std::shared_ptr<CDevice> pDevice = m_hDevice.Lock()) {
+        if (!pDevice->IsLogin())
+            pDevice->Login();
+    }
     const bool found = m_bMotion ? m_pSource->SearchMotion(m_hChannel, m_nStartSec, m_nEndSec)
                                  : m_pSource->SearchAlarmIn(m_hAlarmIn, m_nStartSec, m_nEndSec);
     const QString typeText = m_bMotion

@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/DeviceMgr/AlarmIn.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Public/Handle.h"
 #include "ui/Public/DateTimePair.h"
 #include "ui/Public/Table/TreeViewItem.h"
@@ -18,8 +19,10 @@ namespace Vantic {
 class CPlaybackEvent;
 }
 
-// Runs one event search away from the GUI thread and hands the found files to
-// the page in batches of 500, waiting after each batch until the page took it.
+// Runs one event search away from the GUI thread (the device's login first, when it is
+// not logged in) and hands the found files to the page in batches of 500, waiting after
+// each batch until the page took it. A stop never waits for the device: the thread ends
+// on its own once the device has answered.
 class CEventSearchThread : public QThread
 {
     Q_OBJECT
@@ -36,6 +39,8 @@ public:
                          qint64 endSec);
     void SetAlarmInSearch(const Vantic::CHandle<Vantic::CAlarmIn>& hAlarmIn, qint64 startSec,
                           qint64 endSec);
+    // Logged in on the thread before the search, unless it is logged in already.
+    void SetLoginDevice(const Vantic::CHandle<Vantic::CDevice>& hDevice) { m_hDevice = hDevice; }
     void StartSearch();
     void StopSearch();
     // The page has taken the last batch.
@@ -55,6 +60,7 @@ protected:
 private:
     Vantic::CHandle<Vantic::CChannel> m_hChannel;
     Vantic::CHandle<Vantic::CAlarmIn> m_hAlarmIn;
+    Vantic::CHandle<Vantic::CDevice> m_hDevice;
     qint64 m_nStartSec = 0;
     qint64 m_nEndSec = 0;
     QWaitCondition m_wake;

@@ -3,6 +3,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/BusinessRelated/RightCheck.h"
+#include "ui/Public/Async/DeviceCall.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
@@ -16,6 +17,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QPointer>
+#include <QWidget>
 
 #include <cstring>
 #include <vector>
@@ -47,19 +50,67 @@ void ShowEmailError(int errorNumber, const QString& detail, QWidget* parent)
     }
 }
 
-void WriteEmailLog(bool sent)
+void WriteEmailLog(bool sent, int userLSH = GetCurrentUserLSH())
 {
     const QString content = sent ? Tr("Email send success") : Tr("Email send failed");
     CLocalLogMgr::GetInstance()->InsertOperationLog(
         -1, -1, -1, QDateTime::currentSecsSinceEpoch(),
-        sent ? OPLOG_EMAIL_SENT : OPLOG_EMAIL_FAILED, ToStdString(content), GetCurrentUserLSH(),
-        false, -1, false, -1);
+        sent ? OPLOG_EMAIL_SENT : OPLOG_EMAIL_FAILED, ToStdString(content), userLSH, false, -1,
+        false, -1);
+}
+
+struct tagMailOutcome
+{
+    int errorNumber = 0; // 0: sent
+    QString reason;      // the library's words
+};
+
+// The mail library's calls, on a worker: build, attach, send, log, release.
+tagMailOutcome Transmit(const tagEmailData& settings, const QByteArray& subject,
+                        const QByteArray& body, const std::vector<QByteArray>& pathBytes,
+                        int userLSH)
+{
+    PW_ADDRESS_BLOCK sender{};
+    CopyTextToBuffer(sender.name, settings.SMTPUserName);
+    CopyTextToBuffer(sender.address, settings.EmailFrom);
+    CopyTextToBuffer(sender.display, settings.EmailFrom);
+    PW_ADDRESS_BLOCK receiver{};
+    CopyTextToBuffer(receiver.address, settings.EmailTo);
+    CopyTextToBuffer(receiver.display, settings.EmailTo);
+    std::vector<const char*> paths;
+    for (const QByteArray& bytes : pathBytes)
+        paths.push_back(bytes.constData());
+
+    PW_MAIL mail;
+    tagMailOutcome outcome;
+    if (construct_mail(&mail, &sender, &receiver, 1, subject.constData(), "3", body.constData(),
+                       "UTF-8", 1)
+        < 0) {
+        outcome = {kErrorConstruct, QString::fromUtf8(PW_GetLastError())};
+    } else if (add_local_file(&mail, paths.data(), static_cast<int>(paths.size())) < 0) {
+        outcome = {kErrorAttachments, QString::fromUtf8(PW_GetLastError())};
+    } else {
+        const int result = settings.IsSSL
+                               ? send_mail_SSL(settings.SMTPAddr, settings.SMTPPort,
+                                               sender.address, settings.SMTPPwd, &mail)
+                               : send_mail(settings.SMTPAddr, settings.SMTPPort, sender.address,
+                                           settings.SMTPPwd, &mail);
+        if (result == -1) {
+            // The reason names the server's reply, never the password.
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][SendEmail]Sending to %s:%d failed: %s",
+                       settings.SMTPAddr, int(settings.SMTPPort), PW_GetLastError());
+            outcome = {kErrorSend, QString::fromUtf8(PW_GetLastError())};
+        }
+    }
+    WriteEmailLog(outcome.errorNumber == 0, userLSH);
+    release_attachment(&mail);
+    return outcome;
 }
 
 } // namespace
 
 void SendEmail(const QString& subject, const QString& body, const QStringList& attachments,
-               QWidget* parent)
+               QWidget* parent, std::function<void(bool sent)> then)
 {
     CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
     if (!HasUserRight(RIGHT_SEND_EMAIL)) {
@@ -79,51 +130,34 @@ void SendEmail(const QString& subject, const QString& body, const QStringList& a
                 Tr("The e-mail address or account is longer than 63 bytes."), parent, false);
         }
         WriteEmailLog(false);
+        if (then)
+            then(false);
         return;
     }
-    PW_ADDRESS_BLOCK sender{};
-    CopyTextToBuffer(sender.name, settings.SMTPUserName);
-    CopyTextToBuffer(sender.address, settings.EmailFrom);
-    CopyTextToBuffer(sender.display, settings.EmailFrom);
-    PW_ADDRESS_BLOCK receiver{};
-    CopyTextToBuffer(receiver.address, settings.EmailTo);
-    CopyTextToBuffer(receiver.display, settings.EmailTo);
-
+    // The operator's name for the log is taken now, while the sender is still logged in.
+    const int userLSH = GetCurrentUserLSH();
     // The text goes out in UTF-8 and the mail says so.
     const QByteArray subjectBytes = subject.toUtf8();
     const QByteArray bodyBytes = body.toUtf8();
     std::vector<QByteArray> pathBytes;
-    std::vector<const char*> paths;
     for (const QString& path : attachments)
         pathBytes.push_back(QFile::encodeName(path));
-    for (const QByteArray& bytes : pathBytes)
-        paths.push_back(bytes.constData());
 
-    PW_MAIL mail;
-    bool sent = false;
-    if (construct_mail(&mail, &sender, &receiver, 1, subjectBytes.constData(), "3",
-                       bodyBytes.constData(), "UTF-8", 1)
-        < 0) {
-        ShowEmailError(kErrorConstruct, QString::fromUtf8(PW_GetLastError()), parent);
-    } else if (add_local_file(&mail, paths.data(), static_cast<int>(paths.size())) < 0) {
-        ShowEmailError(kErrorAttachments, QString::fromUtf8(PW_GetLastError()), parent);
-    } else {
-        const int result = settings.IsSSL
-                               ? send_mail_SSL(settings.SMTPAddr, settings.SMTPPort,
-                                               sender.address, settings.SMTPPwd, &mail)
-                               : send_mail(settings.SMTPAddr, settings.SMTPPort, sender.address,
-                                           settings.SMTPPwd, &mail);
-        if (result == -1) {
-            // The reason names the server's reply, never the password.
-            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][SendEmail]Sending to %s:%d failed: %s",
-                       settings.SMTPAddr, int(settings.SMTPPort), PW_GetLastError());
-            ShowEmailError(kErrorSend, QString::fromUtf8(PW_GetLastError()), parent);
-        } else {
-            sent = true;
-            if (pBusiness != nullptr)
-                pBusiness->ShowInformation(Tr("Email send successful."), parent, false);
-        }
-    }
-    WriteEmailLog(sent);
-    release_attachment(&mail);
+    QObject* pReceiver = parent != nullptr ? static_cast<QObject*>(parent)
+                                           : static_cast<QObject*>(QCoreApplication::instance());
+    const QPointer<QWidget> messageParent(parent);
+    RunDeviceCall(pReceiver,
+                  [settings, subjectBytes, bodyBytes, pathBytes, userLSH] {
+                      return Transmit(settings, subjectBytes, bodyBytes, pathBytes, userLSH);
+                  })
+        .OnResult([messageParent, then = std::move(then)](const tagMailOutcome& outcome) {
+            CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+            if (outcome.errorNumber != 0)
+                ShowEmailError(outcome.errorNumber, outcome.reason, messageParent);
+            else if (pMgr != nullptr)
+                pMgr->ShowInformation(Tr("Email send successful."), messageParent, false);
+            if (then)
+                then(outcome.errorNumber == 0);
+        })
+        .Start();
 }

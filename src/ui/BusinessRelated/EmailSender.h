@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 // Operation-log codes of a mail sent from the client.
@@ -12,7 +14,9 @@ constexpr int OPLOG_EMAIL_FAILED = 1601;
 constexpr int RIGHT_SEND_EMAIL = 200;
 
 // Sends one mail with the stored mail settings to the configured receiver, and
-// reports the outcome to the operator and the operation log. Blocks the GUI
-// thread until the server has answered.
+// reports the outcome to the operator and the operation log. The right and the
+// settings are checked at once; the mail library's calls (the server may take minutes)
+// run on the device-call pool and the outcome is shown when they return, then
+// then(sent) runs. The operation-log entry is written also when parent went meanwhile.
 void SendEmail(const QString& subject, const QString& body, const QStringList& attachments,
-               QWidget* parent);
+               QWidget* parent, std::function<void(bool sent)> then = {});

@@ -5,6 +5,7 @@
 #include "ui/BusinessRelated/RightCheck.h"
 #include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
+#include "ui/Public/Async/PlayerControl.h"
 
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/User.h"
@@ -17,6 +18,7 @@
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 using namespace Vantic;
 
@@ -88,66 +90,89 @@ void ShowStreamException(const CHandle<CStream>& hStream, int kind, QWidget* par
         pMgr->ShowEventInformation(text, parent, false);
 }
 
-bool g_StartRemotePlayback(CPlaybackRemote* pPlayback, WId window, int64_t startTime,
-                           QWidget* parent)
+bool g_StartRemotePlayback(CPlayerControl* pControl, CPlaybackRemote* pPlayback, WId window,
+                           int64_t startTime, QWidget* parent, std::function<void(bool)> then)
 {
     CHandle<CStream> hStream;
     const int streamLsh = PlaybackStreamLSH(pPlayback, hStream);
-    if (streamLsh == -1 || !CheckCameraRight(PERMISSION_PLAYBACK, hStream, parent, RIGHT_NOTIFY))
+    if (pControl == nullptr || streamLsh == -1
+        || !CheckCameraRight(PERMISSION_PLAYBACK, hStream, parent, RIGHT_NOTIFY))
         return false;
     VANTIC_LOG(LOG_LEVEL_INF, "[tno][g_StartRemotePlayback]Start Remote Playback [In] %d",
                streamLsh);
-    if (pPlayback->PlayByTime(window, startTime)) {
-        VANTIC_LOG(LOG_LEVEL_INF,
-                   "[tno][g_StartRemotePlayback]Start Remote Playback [Out] Success %d",
-                   streamLsh);
-        return true;
-    }
-    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
-        pMgr->ShowObjectError(*pPlayback, QString(), Translate(kPlaybackFailed), parent);
-    VANTIC_LOG(LOG_LEVEL_INF, "[tno][g_StartRemotePlayback]Start Remote Playback [Out] Fail %d",
-               streamLsh);
-    return false;
-}
-
-bool g_RemotePlaybackByTime(CPlaybackRemote* pPlayback, int64_t time, QWidget* parent)
-{
-    CHandle<CStream> hStream;
-    const int streamLsh = PlaybackStreamLSH(pPlayback, hStream);
-    if (streamLsh == -1 || !CheckCameraRight(PERMISSION_PLAYBACK, hStream, parent, RIGHT_NOTIFY))
-        return false;
-    VANTIC_LOG(LOG_LEVEL_INF, "[tno][g_RemotePlaybackByTime]Remote Playback by time[In] %d",
-               streamLsh);
-    if (pPlayback->SetPlaybackTime(time)) {
-        VANTIC_LOG(LOG_LEVEL_INF,
-                   "[tno][g_RemotePlaybackByTime]Remote Playback by time[Out] Success %d",
-                   streamLsh);
-        return true;
-    }
-    int kind = 0;
-    int number = 0;
-    pPlayback->SplitErrorCode(kind, number);
-    // Nothing recorded at that time: the time bar simply stays where it is.
-    if (number == CStreamPlayer::STREAM_PLAYER_ERROR_NO_FILE)
-        return false;
-    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
-        pMgr->ShowErrorCode(kind, number, QString(), Translate(kPlaybackFailed), parent);
-    VANTIC_LOG(LOG_LEVEL_INF, "[tno][g_RemotePlaybackByTime]Remote Playback by time[Out] Fail %d",
-               streamLsh);
-    return false;
-}
-
-bool g_StopRemotePlayback(CPlaybackRemote* pPlayback)
-{
-    if (pPlayback == nullptr)
-        return false;
-    pPlayback->StopPlayback();
+    // The start waits on the device: on the player control; the failure shows then.
+    const QPointer<QWidget> messageParent(parent);
+    pControl->Run(
+        [pPlayback, window, startTime] {
+            return pPlayback->PlayByTime(window, startTime) ? uint64_t{0}
+                                                            : pPlayback->GetErrorCode();
+        },
+        [streamLsh, messageParent, then = std::move(then)](uint64_t failure) {
+            VANTIC_LOG(LOG_LEVEL_INF,
+                       "[tno][g_StartRemotePlayback]Start Remote Playback [Out] %s %d",
+                       failure == 0 ? "Success" : "Fail", streamLsh);
+            if (failure != 0) {
+                if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+                    pMgr->ShowErrorCode(
+                        static_cast<int>(static_cast<uint32_t>(failure >> 32)),
+                        static_cast<int>(static_cast<uint32_t>(failure & 0xFFFFFFFFu)),
+                        QString(), Translate(kPlaybackFailed), messageParent);
+            }
+            if (then)
+                then(failure == 0);
+        });
     return true;
 }
 
-bool CapturePlaybackSnapshot(CPlaybackRemote* pPlayback, QString* pPicturePath, QWidget* parent)
+bool g_RemotePlaybackByTime(CPlayerControl* pControl, CPlaybackRemote* pPlayback, int64_t time,
+                            QWidget* parent, std::function<void(bool)> then)
 {
-    if (pPlayback == nullptr)
+    CHandle<CStream> hStream;
+    const int streamLsh = PlaybackStreamLSH(pPlayback, hStream);
+    if (pControl == nullptr || streamLsh == -1
+        || !CheckCameraRight(PERMISSION_PLAYBACK, hStream, parent, RIGHT_NOTIFY))
+        return false;
+    VANTIC_LOG(LOG_LEVEL_INF, "[tno][g_RemotePlaybackByTime]Remote Playback by time[In] %d",
+               streamLsh);
+    const QPointer<QWidget> messageParent(parent);
+    pControl->Run(
+        [pPlayback, time] {
+            return pPlayback->SetPlaybackTime(time) ? uint64_t{0} : pPlayback->GetErrorCode();
+        },
+        [streamLsh, messageParent, then = std::move(then)](uint64_t failure) {
+            const int kind = static_cast<int>(static_cast<uint32_t>(failure >> 32));
+            const int number = static_cast<int>(static_cast<uint32_t>(failure & 0xFFFFFFFFu));
+            if (failure == 0) {
+                VANTIC_LOG(LOG_LEVEL_INF,
+                           "[tno][g_RemotePlaybackByTime]Remote Playback by time[Out] Success %d",
+                           streamLsh);
+            } else if (number != CStreamPlayer::STREAM_PLAYER_ERROR_NO_FILE) {
+                // Nothing recorded at that time: the time bar simply stays where it is.
+                if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+                    pMgr->ShowErrorCode(kind, number, QString(), Translate(kPlaybackFailed),
+                                        messageParent);
+                VANTIC_LOG(LOG_LEVEL_INF,
+                           "[tno][g_RemotePlaybackByTime]Remote Playback by time[Out] Fail %d",
+                           streamLsh);
+            }
+            if (then)
+                then(failure == 0);
+        });
+    return true;
+}
+
+bool g_StopRemotePlayback(CPlayerControl* pControl, CPlaybackRemote* pPlayback)
+{
+    if (pControl == nullptr || pPlayback == nullptr)
+        return false;
+    pControl->Run([pPlayback] { pPlayback->StopPlayback(); });
+    return true;
+}
+
+bool CapturePlaybackSnapshot(CPlayerControl* pControl, CPlaybackRemote* pPlayback,
+                             QWidget* parent, std::function<void(const QString& picturePath)> then)
+{
+    if (pControl == nullptr || pPlayback == nullptr)
         return false;
     CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
     const int space = CheckCaptureDiskSpace(QString());
@@ -162,25 +187,52 @@ bool CapturePlaybackSnapshot(CPlaybackRemote* pPlayback, QString* pPicturePath, 
     CHandle<CStream> hStream = pPlayback->GetStream();
     if (hStream.Empty() || !CheckCameraRight(PERMISSION_SNAPSHOT, hStream, parent, RIGHT_NOTIFY))
         return false;
-    if (!pPlayback->Snapshot()) {
-        if (pMgr != nullptr)
-            pMgr->ShowObjectError(*pPlayback, StreamName(hStream),
-                                  Translate(QT_TRANSLATE_NOOP("Starters", "Snapshot failed.")),
-                                  parent);
-        return false;
-    }
-    const tagSnapshotFileData snapshot = pPlayback->GetLastSnapshot();
-    int groupLsh = -1;
-    int streamLsh = -1;
-    int channelLsh = -1;
-    GetStreamKeys(groupLsh, streamLsh, channelLsh, hStream);
-    CLocalLogMgr::GetInstance()->InsertOperationLog(
-        -1, groupLsh, snapshot.StreamLSH, snapshot.CreateTime, OPLOG_PLAYBACK_SNAPSHOT,
-        QCoreApplication::translate(
-            "OperationLog", QT_TRANSLATE_NOOP("OperationLog", "Remote Playback Snapshot"))
-            .toStdString(),
-        GetCurrentUserLSH(), true, snapshot.LSH, false, -1);
-    if (pPicturePath != nullptr)
-        *pPicturePath = QString::fromStdString(pPlayback->GetCapturePicName());
+    // The picture waits for the player (and its next frame): on the player control.
+    struct Taken
+    {
+        bool ok = false;
+        uint64_t errorCode = 0;
+        tagSnapshotFileData snapshot;
+        std::string path;
+    };
+    const QPointer<QWidget> messageParent(parent);
+    pControl->Run(
+        [pPlayback] {
+            Taken taken;
+            taken.ok = pPlayback->Snapshot();
+            if (!taken.ok) {
+                taken.errorCode = pPlayback->GetErrorCode();
+                return taken;
+            }
+            taken.snapshot = pPlayback->GetLastSnapshot();
+            taken.path = pPlayback->GetCapturePicName();
+            return taken;
+        },
+        [hStream, messageParent, then = std::move(then)](const Taken& taken) {
+            CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+            if (!taken.ok) {
+                if (pMgr != nullptr)
+                    pMgr->ShowErrorCode(
+                        static_cast<int>(static_cast<uint32_t>(taken.errorCode >> 32)),
+                        static_cast<int>(static_cast<uint32_t>(taken.errorCode & 0xFFFFFFFFu)),
+                        StreamName(hStream),
+                        Translate(QT_TRANSLATE_NOOP("Starters", "Snapshot failed.")),
+                        messageParent);
+                return;
+            }
+            int groupLsh = -1;
+            int streamLsh = -1;
+            int channelLsh = -1;
+            GetStreamKeys(groupLsh, streamLsh, channelLsh, hStream);
+            CLocalLogMgr::GetInstance()->InsertOperationLog(
+                -1, groupLsh, taken.snapshot.StreamLSH, taken.snapshot.CreateTime,
+                OPLOG_PLAYBACK_SNAPSHOT,
+                QCoreApplication::translate(
+                    "OperationLog", QT_TRANSLATE_NOOP("OperationLog", "Remote Playback Snapshot"))
+                    .toStdString(),
+                GetCurrentUserLSH(), true, taken.snapshot.LSH, false, -1);
+            if (then)
+                then(QString::fromStdString(taken.path));
+        });
     return true;
 }

@@ -3,12 +3,13 @@
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
 
+#include <QString>
 #include <QWidget>
 
-#include <QString>
-
 #include <cstdint>
+#include <functional>
 
+class CPlayerControl;
 namespace Vantic {
 class CPlaybackRemote;
 class CPreviewStream;
@@ -20,17 +21,25 @@ class CPreviewStream;
 bool g_StartPreview(Vantic::CPreviewStream* pPreview,
                     const Vantic::CHandle<Vantic::CStream>& hStream, WId window, QWidget* parent);
 
+// The playback calls below wait on the device: they run on pControl (the screen's player
+// control, which also keeps the controller alive until they are done); then follows on the
+// GUI thread. False, and then never runs, when they do not start (no camera, no right).
+
 // Starts the controller's playback of its camera in the window from the time, after the
 // remote-playback right; a failure shows "Start remote playback failed!" and the error.
-bool g_StartRemotePlayback(Vantic::CPlaybackRemote* pPlayback, WId window, int64_t startTime,
-                           QWidget* parent);
+bool g_StartRemotePlayback(CPlayerControl* pControl, Vantic::CPlaybackRemote* pPlayback,
+                           WId window, int64_t startTime, QWidget* parent,
+                           std::function<void(bool started)> then = {});
 // Moves running playback to the time; no recording at that time fails without a message.
-bool g_RemotePlaybackByTime(Vantic::CPlaybackRemote* pPlayback, int64_t time, QWidget* parent);
-bool g_StopRemotePlayback(Vantic::CPlaybackRemote* pPlayback);
+bool g_RemotePlaybackByTime(CPlayerControl* pControl, Vantic::CPlaybackRemote* pPlayback,
+                            int64_t time, QWidget* parent,
+                            std::function<void(bool moved)> then = {});
+bool g_StopRemotePlayback(CPlayerControl* pControl, Vantic::CPlaybackRemote* pPlayback);
 // A picture of the frame shown, after the disk-space and snapshot-right checks, with its
-// operation-log entry; the saved picture's path in pPicturePath.
-bool CapturePlaybackSnapshot(Vantic::CPlaybackRemote* pPlayback, QString* pPicturePath,
-                             QWidget* parent);
+// operation-log entry; then gets the saved picture's path.
+bool CapturePlaybackSnapshot(CPlayerControl* pControl, Vantic::CPlaybackRemote* pPlayback,
+                             QWidget* parent,
+                             std::function<void(const QString& picturePath)> then = {});
 
 // The kinds of ShowStreamException.
 enum enumStreamExceptionKind

@@ -1,11 +1,13 @@
 #include "DeviceManage.h"
 
 #include "ui/AlarmEvent/AlarmOut.h"
+#include "ui/AlarmEvent/AlarmOutTarget.h"
 #include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/BusyDeviceWork.h"
 #include "ui/ImportRelated/AddDvrDialog.h"
-#include "ui/ImportRelated/AddDvrLoginThread.h"
 #include "ui/ImportRelated/ConfirmUpgradeDialog.h"
+#include "ui/ImportRelated/DeviceEditCase.h"
 #include "ui/ImportRelated/ImportGroupUtil.h"
 #include "ui/ImportRelated/SCEServerCfgDlg.h"
 #include "ui/Public/FilterLineEdit.h"
@@ -18,7 +20,7 @@
 #include "ui/Shell/PageMgr.h"
 #include "ui/dscv/QtDscv.h"
 
-#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/InfoMgr/CapabilitySet/AlarmOutputAccess.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
@@ -36,8 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <bitset>
-#include <cstring>
+#include <memory>
 
 using namespace Vantic;
 
@@ -258,20 +259,32 @@ void CDeviceManage::AddDevice(const QString& address, const QString& port)
 
 void CDeviceManage::ImportDeviceToGroup(int deviceLsh)
 {
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
     CHandle<CDevice> hDevice = CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(deviceLsh);
     std::shared_ptr<CDevice> pDevice = hDevice.Lock();
     if (pDevice == nullptr)
         return;
     const bool foreign = pDevice->IsForeign();
     pDevice.reset();
-    if (!foreign && LoginHandleBehindBusyDialog(hDevice, this) < 0) {
-        pBusiness->ShowEventInformation(
-            tr("Import failed!") + " " + tr("Failed to connect to the device."), this);
+    if (foreign) {
+        ImportLoggedInDevice(hDevice, true);
         return;
     }
-    // The busy dialog ran the event loop: the device may have gone meanwhile.
-    pDevice = hDevice.Lock();
+    // The login runs behind the busy view; the import goes on once the device answered.
+    LoginHandleBehindBusyDialog(this, hDevice, [this, hDevice](int userId) {
+        if (userId < 0) {
+            CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
+                tr("Import failed!") + " " + tr("Failed to connect to the device."), this);
+            return;
+        }
+        ImportLoggedInDevice(hDevice, false);
+    });
+}
+
+void CDeviceManage::ImportLoggedInDevice(const CHandle<CDevice>& hDevice, bool foreign)
+{
+    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    // The device may have gone during the login.
+    std::shared_ptr<CDevice> pDevice = hDevice.Lock();
     if (pDevice == nullptr)
         return;
     const QString deviceName = CharArrayToQString(pDevice->GetDeviceInfoCopy().Name);
@@ -387,33 +400,49 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
                            this)
                != QDialog::Accepted)
         return;
-    // From the last row up, so a removal never shifts a row still to go.
+    // Handles first: the rows go as the registry announces each removal.
+    QList<CHandle<CDevice>> devices;
     for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
         const QModelIndex source = m_pProxy->mapToSource(m_pProxy->index(*it, 0));
-        if (!source.isValid())
-            continue;
-        int lsh = -1;
-        if (const std::shared_ptr<CDevice> pDevice = pModel->GetDeviceByIndex(source).Lock())
-            lsh = pDevice->GetDeviceInfoCopy().LSH;
-        if (pModel->RemoveDevice(source.row()))
-            ImportGroup::WriteOperationLog(ImportGroup::OplogRemoveDevice, tr("Remove Device"),
-                                           lsh);
+        if (source.isValid())
+            devices << pModel->GetDeviceByIndex(source);
     }
-    MakeProxyRowCurrent(rows.size() == 1 && rows.first() > 0 ? rows.first() - 1 : 0);
-    UpdateRight();
+    // Disarming and the logout wait on the devices: they run on the pool, and each row
+    // goes once its device is taken out; the selection moves once the last has gone.
+    const int select = rows.size() == 1 && rows.first() > 0 ? rows.first() - 1 : 0;
+    auto pLeft = std::make_shared<int>(devices.size());
+    for (const CHandle<CDevice>& hDevice : devices) {
+        int lsh = -1;
+        if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+            lsh = pDevice->GetDeviceInfoCopy().LSH;
+        RunDeviceCall(this, [hDevice] { return CDeviceEditCase::Remove(hDevice); })
+            .OnResult([this, lsh, pLeft, select](bool removed) {
+                if (removed)
+                    ImportGroup::WriteOperationLog(ImportGroup::OplogRemoveDevice,
+                                                   tr("Remove Device"), lsh);
+                if (--*pLeft > 0)
+                    return;
+                MakeProxyRowCurrent(select);
+                UpdateRight();
+            })
+            .Start();
+    }
 }
 
-int CDeviceManage::LoginHandle(const CHandle<CDevice>& hDevice)
+void CDeviceManage::LoginHandle(const CHandle<CDevice>& hDevice,
+                                const std::function<void(int userId)>& then)
 {
-    const int userId = LoginHandleBehindBusyDialog(hDevice, this);
-    if (userId >= 0)
-        return userId;
-    // A device that went meanwhile has nothing to report.
-    if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
-        CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
-            *pDevice, CharArrayToQString(pDevice->GetDeviceInfoCopy().Name), tr("Login failed!"),
-            this);
-    return userId;
+    LoginHandleBehindBusyDialog(this, hDevice, [this, hDevice, then](int userId) {
+        if (userId < 0) {
+            // A device that went meanwhile has nothing to report.
+            if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+                CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
+                    *pDevice, CharArrayToQString(pDevice->GetDeviceInfoCopy().Name),
+                    tr("Login failed!"), this);
+            return;
+        }
+        then(userId);
+    });
 }
 
 void CDeviceManage::on_m_pConfigBtn_clicked()
@@ -421,28 +450,28 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
     CHandle<CDevice> hDevice = CurrentDevice();
     if (hDevice.Empty())
         return;
-    const int userId = LoginHandle(hDevice);
-    if (userId < 0)
-        return;
-    {
-        const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
-        if (pDevice == nullptr)
-            return;
-        // A compression server has only its compression settings; every other device the
-        // whole remote configuration.
-        if (pDevice->GetDeviceInfoCopy().DVRType != kCompressionOnlyType) {
-            CDeviceConfig::Open(userId, this);
-            return;
+    LoginHandle(hDevice, [this, hDevice](int userId) {
+        {
+            const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+            if (pDevice == nullptr)
+                return;
+            // A compression server has only its compression settings; every other device
+            // the whole remote configuration.
+            if (pDevice->GetDeviceInfoCopy().DVRType != kCompressionOnlyType) {
+                CDeviceConfig::Open(userId, this);
+                return;
+            }
         }
-    }
-    CSCEServerCfgDlg dialog;
-    dialog.SetTitle(tr("Device Parameters"));
-    dialog.Load(userId, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
-        ImportGroup::WriteOperationLog(ImportGroup::OplogRemoteSetting, tr("Remote setting"),
-                                       pDevice->GetDeviceInfoCopy().LSH);
+        CSCEServerCfgDlg dialog;
+        dialog.SetTitle(tr("Device Parameters"));
+        // The dialog reads behind its own busy view while it is up.
+        dialog.Load(userId, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+            ImportGroup::WriteOperationLog(ImportGroup::OplogRemoteSetting, tr("Remote setting"),
+                                           pDevice->GetDeviceInfoCopy().LSH);
+    });
 }
 
 void CDeviceManage::OnShowDSCV()
@@ -474,12 +503,16 @@ void CDeviceManage::OnClickAction(const QModelIndex& index)
     }
     // The dialog checks the password against the device's user table, so it needs
     // the login; its result is the dialog's to report.
-    LoginHandleBehindBusyDialog(hDevice, this);
-    CConfirmUpgradeDialog dialog(hDevice, nullptr);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
-        pDevice->StartOnlineUpgrade();
+    LoginHandleBehindBusyDialog(this, hDevice, [this, hDevice](int) {
+        CConfirmUpgradeDialog dialog(hDevice, nullptr);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        // The device is told on the pool; its answer shows in the device list.
+        RunDeviceWorkDetached([hDevice] {
+            if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+                pDevice->StartOnlineUpgrade();
+        });
+    });
 }
 
 void CDeviceManage::ShowContextMenu(const QPoint& position)
@@ -497,27 +530,24 @@ void CDeviceManage::OnShowAlarmOut()
     CHandle<CDevice> hDevice = CurrentDevice();
     if (hDevice.Empty())
         return;
-    const int userId = LoginHandle(hDevice);
-    if (userId < 0)
-        return;
-    // An output exists when its record's first word is set.
-    AlarmOutputSettings settings;
-    std::bitset<CAlarmOut::MaxOutputs> present;
-    int readResult = -1;
-    RunBehindBusyDialog(
-        [&] { readResult = CRemoteCfgApi::GetAlarmOutputSettings(userId, settings); }, this);
-    // The busy dialog ran the event loop: the device may have gone during the read.
-    if (hDevice.Empty())
-        return;
-    if (readResult == 0) {
-        for (size_t n = 0; n < settings.ports.size() && n < present.size(); ++n) {
-            std::uint32_t first = 0;
-            std::memcpy(&first, settings.ports[n].data(), sizeof(first));
-            present.set(n, first != 0);
-        }
-    }
-    CAlarmOut dialog(this);
-    dialog.SetDevice(userId, present);
-    dialog.ShowAlarmOut();
-    dialog.exec();
+    // The login and the read of the outputs run behind the busy view; the dialog opens
+    // with what the device answered.
+    CAlarmOutTarget::Open(
+        this, hDevice,
+        [this, hDevice](int userId, const CAlarmOutputAccess::Outputs& outputs) {
+            // Removed while its login or the read waited: no dialog for a device gone.
+            if (hDevice.Empty())
+                return;
+            if (userId < 0) {
+                if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+                    CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
+                        *pDevice, CharArrayToQString(pDevice->GetDeviceInfoCopy().Name),
+                        tr("Login failed!"), this);
+                return;
+            }
+            CAlarmOut dialog(this);
+            dialog.SetDevice(userId, outputs.present);
+            dialog.ShowStates(outputs.states);
+            dialog.exec();
+        });
 }

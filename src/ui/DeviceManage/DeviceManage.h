@@ -12,6 +12,8 @@
 #include <QItemSelection>
 #include <QModelIndex>
 
+#include <functional>
+
 class CFilterLineEdit;
 class CPushButton;
 class CTableView;
@@ -45,6 +47,7 @@ public:
     void UpdateRight() override;
 
     void AddDevice(const QString& address, const QString& port);
+    // Logs the device in behind the busy view, then imports its cameras.
     void ImportDeviceToGroup(int deviceLsh);
     Vantic::CHandle<Vantic::CGroup> CreateImportGroup(const QString& name);
     bool CanImportToGroup(const Vantic::CHandle<Vantic::CGroup>& hGroup);
@@ -73,7 +76,11 @@ private:
     void MakeProxyRowCurrent(int row);
     void ShowContextMenu(const QPoint& position);
     // The device's login handle, logging it in first; below 0 with the error shown.
-    int LoginHandle(const Vantic::CHandle<Vantic::CDevice>& hDevice);
+    // Logs the device in behind the busy view; then(userId) once it is logged in, or the
+    // failure is shown.
+    void LoginHandle(const Vantic::CHandle<Vantic::CDevice>& hDevice,
+                     const std::function<void(int userId)>& then);
+    void ImportLoggedInDevice(const Vantic::CHandle<Vantic::CDevice>& hDevice, bool foreign);
 
     CDeviceManageClass ui;
     QSortFilterProxyModel* m_pProxy = nullptr;  // owned by the page

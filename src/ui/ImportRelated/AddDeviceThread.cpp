@@ -1,16 +1,13 @@
 #include "AddDeviceThread.h"
 
+#include "DeviceEditCase.h"
 #include "ImportGroupUtil.h"
 
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/ClientConfig/TempSettings.h"
-#include "ui/Public/Tree/DecodeDevModel.h"
-#include "ui/Public/Tree/DeviceModel.h"
 #include "ui/Public/Tree/EventModel.h"
-#include "ui/Public/Tree/GroupModel.h"
 #include "ui/Public/Tree/ModelMgr.h"
-#include "ui/Public/Tree/NVRModel.h"
 
 #include "module/Alarm/Core/AlarmMgr.h"
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
@@ -28,7 +25,6 @@
 #include <QDateTime>
 #include <QMutexLocker>
 
-#include <climits>
 
 using namespace Vantic;
 
@@ -45,10 +41,26 @@ bool IsUsable(const QString& text)
     return !text.isEmpty() && !text.contains('\'');
 }
 
-template <class TModel>
-TModel* SharedModel(int number)
+// How many of the kind the client lists: the lists follow the registries.
+int ListedCount(int kind)
 {
-    return dynamic_cast<TModel*>(CModelMgr::GetInstance()->GetModel(number));
+    switch (kind) {
+    case CAddDeviceThread::KindDevice: {
+        std::vector<CHandle<CDevice>> devices;
+        CSingleton<CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+        return static_cast<int>(devices.size());
+    }
+    case CAddDeviceThread::KindDecoder: {
+        std::vector<CHandle<CDecoder>> decoders;
+        CSingleton<CDecoderMgr>::GetInstance()->GetAllDecoders(decoders);
+        return static_cast<int>(decoders.size());
+    }
+    default: {
+        std::vector<CHandle<CNVR>> nvrs;
+        CSingleton<CNVRMgr>::GetInstance()->GetAllNVRs(nvrs);
+        return static_cast<int>(nvrs.size());
+    }
+    }
 }
 
 } // namespace
@@ -69,15 +81,9 @@ CAddDeviceThread::CAddDeviceThread(const QList<DSCV_DEVICE_INFO>& devices,
 
 CAddDeviceThread::~CAddDeviceThread()
 {
+    // The worker never waits for the GUI thread: it ends after the device it is adding.
     Stop();
-    // The worker may be waiting for a model call on the GUI thread: keep serving
-    // them until it ends, or cancelling would deadlock.
-    QCoreApplication* pApp = QCoreApplication::instance();
-    const bool onGuiThread = pApp != nullptr && QThread::currentThread() == pApp->thread();
-    while (!wait(onGuiThread ? 20 : ULONG_MAX)) {
-        if (onGuiThread)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
+    wait();
 }
 
 void CAddDeviceThread::Stop()
@@ -97,15 +103,6 @@ bool CAddDeviceThread::IsStopped()
     return m_stop;
 }
 
-void CAddDeviceThread::RunOnGuiThread(const std::function<void()>& call)
-{
-    QCoreApplication* pApp = QCoreApplication::instance();
-    if (pApp == nullptr || QThread::currentThread() == pApp->thread())
-        call();
-    else
-        QMetaObject::invokeMethod(pApp, call, Qt::BlockingQueuedConnection);
-}
-
 void CAddDeviceThread::run()
 {
     AddAll();
@@ -118,9 +115,6 @@ void CAddDeviceThread::run()
 void CAddDeviceThread::AddAll()
 {
     m_limitReached = false;
-    const int modelNumber = m_kind == KindDevice    ? MODEL_DEVICE
-                            : m_kind == KindDecoder ? MODEL_DECODER
-                                                    : MODEL_NVR;
     const int limit = m_kind == KindDevice ? kMaxDevices
                       : m_kind == KindDecoder ? kMaxDecoders
                                               : kMaxNVRs;
@@ -131,12 +125,7 @@ void CAddDeviceThread::AddAll()
                         : m_kind == KindDecoder ? ImportGroup::OplogAddDecoder
                                                 : ImportGroup::OplogAddNVR;
     for (const DSCV_DEVICE_INFO& info : m_devices) {
-        int listed = 0;
-        RunOnGuiThread([&]() {
-            if (QStandardItemModel* pModel = CModelMgr::GetInstance()->GetModel(modelNumber))
-                listed = pModel->rowCount();
-        });
-        if (listed >= limit) {
+        if (ListedCount(m_kind) >= limit) {
             m_limitReached = true;
             break;
         }
@@ -177,7 +166,8 @@ void CAddDeviceThread::ReportLoginRefusal(uint64_t errorCode, int32_t firstNumbe
         return;
     const QString text = CSingleton<CErrorTextMgr>::GetInstance()->GetErrorText(
         static_cast<uint32_t>(MakeErrorKind(2, 0)), number);
-    if (auto* pEvents = SharedModel<CEventModel>(MODEL_EVENT))
+    // The event list takes messages from any thread.
+    if (auto* pEvents = dynamic_cast<CEventModel*>(CModelMgr::GetInstance()->GetModel(MODEL_EVENT)))
         pEvents->AddEventMessage(text, QDateTime::currentDateTime(), true);
 }
 
@@ -192,20 +182,22 @@ bool CAddDeviceThread::AddEncoder(const QString& name, const QString& address,
     }
     if (!IsValidIPv4(address) && !IsValidIPv6(address))
         return false;
-    CHandle<CDevice> hDevice = pDevices->AddByAddress(
-        ToStdString(name), ToStdString(address), port, ToStdString(m_userName),
-        ToStdString(m_password), std::string());
+    CDeviceEditCase::Fields fields;
+    fields.name = ToStdString(name);
+    fields.address = ToStdString(address);
+    fields.port = port;
+    fields.userName = ToStdString(m_userName);
+    fields.password = ToStdString(m_password);
+    const CDeviceEditCase::AddOutcome added =
+        CDeviceEditCase::Add(fields, CDeviceEditCase::UpgradeCheck::Skip);
+    const CHandle<CDevice>& hDevice = added.hDevice;
     std::shared_ptr<CDevice> pDevice = hDevice.Lock();
     if (pDevice == nullptr)
         return false;
-    if (!pDevice->Login())
+    if (!added.loggedIn)
         ReportLoginRefusal(pDevice->GetErrorCode(), DEVICE_ERROR_NOT_ENCODER);
     pDevice.reset();
-    RunOnGuiThread([&]() {
-        if (auto* pModel = SharedModel<DeviceModel>(MODEL_DEVICE))
-            pModel->AddDevice(hDevice);
-    });
-    CSingleton<CAlarmMgr>::GetInstance()->ArmDevice(hDevice);
+    CDeviceEditCase::Arm(hDevice);
     pDevice = hDevice.Lock();
     if (pDevice == nullptr)
         return false;
@@ -241,12 +233,6 @@ bool CAddDeviceThread::AddDecoder(const QString& name, const QString& address,
         return false;
     if (!pDecoder->Login())
         ReportLoginRefusal(pDecoder->GetErrorCode(), kDecoderNotDecoder);
-    // The TV-wall page takes new decoders once it exists; its own model refresh
-    // covers them until then.
-    RunOnGuiThread([&]() {
-        if (auto* pModel = SharedModel<DecodeDevModel>(MODEL_DECODER))
-            pModel->AddDecoder(hDecoder);
-    });
     CSingleton<CAlarmMgr>::GetInstance()->ArmDecoder(hDecoder);
     CTempSettings& settings = ImportGroup::AccountStore();
     settings.SetValue("Decode/UserName", m_userName);
@@ -267,10 +253,6 @@ bool CAddDeviceThread::AddNVR(const QString& name, const QString& address, unsig
         return false;
     if (!pNVR->Login())
         ReportLoginRefusal(pNVR->GetErrorCode(), kNVRNotNVR);
-    RunOnGuiThread([&]() {
-        if (auto* pModel = SharedModel<NVRModel>(MODEL_NVR))
-            pModel->AddNVR(hNVR);
-    });
     CSingleton<CAlarmMgr>::GetInstance()->ArmNVR(hNVR);
     CTempSettings& settings = ImportGroup::AccountStore();
     settings.SetValue("NVR/UserName", m_userName);
@@ -314,7 +296,7 @@ bool CAddDeviceThread::ImportDeviceCameras(const CHandle<CDevice>& hDevice)
 CHandle<CGroup> CAddDeviceThread::CreateGroup(const QString& name)
 {
     QString failure;
-    CHandle<CGroup> hGroup = ImportGroup::CreateGroup(name, &failure, RunOnGuiThread);
+    CHandle<CGroup> hGroup = ImportGroup::CreateGroup(name, &failure);
     if (hGroup.Empty())
         m_importFailures << m_currentPrefix + failure;
     return hGroup;

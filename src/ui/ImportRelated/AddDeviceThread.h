@@ -1,7 +1,8 @@
 // The worker behind every batch add: adds the devices chosen in the discovery window
 // one after the other with one account, logs each in, arms it and remembers the
 // account; for encoding devices it can import each device's cameras into a group
-// named after the device.
+// named after the device. The lists follow the registries, so it never waits for the
+// GUI thread.
 #pragma once
 
 #include "ImportGroupUtil.h"
@@ -63,8 +64,6 @@ private:
     Vantic::CHandle<Vantic::CGroup> CreateGroup(const QString& name);
     bool CanAddCameraToGroup(const Vantic::CHandle<Vantic::CGroup>& hGroup);
     void ReportLoginRefusal(uint64_t errorCode, int32_t firstNumber);
-    // Item models belong to the GUI thread: the worker waits for the call there.
-    static void RunOnGuiThread(const std::function<void()>& call);
 
     const QList<DSCV_DEVICE_INFO> m_devices;
     const QString m_userName;

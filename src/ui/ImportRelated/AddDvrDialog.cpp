@@ -1,12 +1,12 @@
 #include "AddDvrDialog.h"
 
 #include "AddDeviceThread.h"
-#include "ImportGroupUtil.h"
-#include "AddDvrLoginThread.h"
 #include "DeviceDeploymentSettings.h"
+#include "ImportGroupUtil.h"
 #include "ModifyPasswordDialog.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/BusyDeviceWork.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/ClientConfig/TempSettings.h"
 #include "ui/Public/ChaseDialog.h"
@@ -15,12 +15,9 @@
 #include "ui/Public/PushButton.h"
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Public/ToolTip.h"
-#include "ui/Public/Tree/DeviceModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
 #include "ui/Public/ValidateLineEdit.h"
 #include "ui/dscv/QtDscv.h"
 
-#include "module/Alarm/Core/AlarmMgr.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
@@ -36,9 +33,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSpacerItem>
 
+#include <atomic>
 #include <map>
 
 using namespace Vantic;
@@ -514,15 +513,12 @@ QString CAddDvrDialog::WithDdnsSuffix(const QString& address) const
     return address + CDeviceDeploymentSettings::DdnsSuffix();
 }
 
-bool CAddDvrDialog::LoginAndReport(const CHandle<CDevice>& hDevice, QWidget* busyParent)
+void CAddDvrDialog::ReportLoginRefusal(const CHandle<CDevice>& hDevice) const
 {
-    const bool loggedIn = CAddDvrLoginThread::LoginBehindBusyDialog(hDevice, busyParent);
-    if (loggedIn)
-        return true;
     // A device that went meanwhile has nothing to report.
     const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
     if (pDevice == nullptr)
-        return false;
+        return;
     const uint64_t code = pDevice->GetErrorCode();
     const int kind = static_cast<int>(code >> 32);
     const int number = static_cast<int>(code & 0xFFFFFFFFu);
@@ -531,7 +527,6 @@ bool CAddDvrDialog::LoginAndReport(const CHandle<CDevice>& hDevice, QWidget* bus
         CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
             kind, number, CharArrayToQString(pDevice->GetDeviceInfoCopy().Name), QString(),
             parentWidget());
-    return false;
 }
 
 void CAddDvrDialog::RememberAccount(const QString& userName, const QString& password)
@@ -541,46 +536,66 @@ void CAddDvrDialog::RememberAccount(const QString& userName, const QString& pass
     settings.SetValue("Device/Password", password);
 }
 
+CDeviceEditCase::Fields CAddDvrDialog::CaseFields(const Fields& fields) const
+{
+    using Route = CDeviceEditCase::Route;
+    CDeviceEditCase::Fields out;
+    out.name = ToStdString(fields.name);
+    out.address = ToStdString(fields.address);
+    out.port = fields.port;
+    out.userName = ToStdString(fields.userName);
+    out.password = fields.password.toStdString();
+    const bool byIpAddress = IsValidIPv4(fields.address) || IsValidIPv6(fields.address);
+    if (m_pCheckDNS->isChecked()) {
+        out.route = m_pRadioBtnUvDDNS->isChecked() ? Route::DDNS : Route::IPServer;
+        out.identifier = ToStdString(fields.idText);
+    } else if (m_deviceIdLogin != 0) {
+        out.route = Route::Tunnel;
+    } else if (!byIpAddress) {
+        out.route = Route::Domain;
+        out.address = ToStdString(WithDdnsSuffix(fields.address));
+    } else if (m_pCheckAddThirdIPC->isChecked()) {
+        out.route = Route::Foreign;
+        out.manufacturer = CurrentProtocol();
+        out.channelCount = fields.channelCount;
+    } else {
+        out.route = Route::Address;
+    }
+    return out;
+}
+
 void CAddDvrDialog::OnAddDVR()
 {
+    if (m_pRunning != nullptr)
+        return;
     Fields fields;
     if (!ReadFields(fields))
         return;
-    CDeviceMgr* pDevices = CSingleton<CDeviceMgr>::GetInstance();
-    const std::string name = ToStdString(fields.name);
-    const std::string user = ToStdString(fields.userName);
-    const std::string password = fields.password.toStdString();
-    CHandle<CDevice> hDevice;
-    if (m_pCheckDNS->isChecked()) {
-        const int loginType =
-            m_pRadioBtnUvDDNS->isChecked() ? DEVICE_LOGIN_DDNS : DEVICE_LOGIN_IPSERVER;
-        hDevice = pDevices->AddByIPServer(name, user, password, ToStdString(fields.address),
-                                          fields.port, ToStdString(fields.idText), loginType,
-                                          std::string());
-    } else if (m_deviceIdLogin == 0
-               && (IsValidIPv4(fields.address) || IsValidIPv6(fields.address))) {
-        if (m_pCheckAddThirdIPC->isChecked())
-            hDevice = pDevices->AddForeign(name, ToStdString(fields.address), fields.port, user,
-                                           password, CurrentProtocol(), fields.channelCount);
-        else
-            hDevice = pDevices->AddByAddress(name, ToStdString(fields.address), fields.port,
-                                             user, password, std::string());
-    } else if (m_deviceIdLogin == 0) {
-        hDevice = pDevices->AddByDomain(name, ToStdString(WithDdnsSuffix(fields.address)),
-                                        fields.port, user, password, std::string());
-    } else {
-        hDevice = pDevices->AddByTunnel(name, ToStdString(fields.address), fields.port, user,
-                                        password, std::string());
-    }
-    if (hDevice.Empty()) {
+    // The record, the login and the firmware question run on the pool behind the busy
+    // view; the dialog goes on once the device has answered.
+    m_pRunning = RunBehindBusyDialog(
+        this,
+        [caseFields = CaseFields(fields)] {
+            return CDeviceEditCase::Add(caseFields, CDeviceEditCase::UpgradeCheck::Ask);
+        },
+        [this, fields](const CDeviceEditCase::AddOutcome& added) {
+            m_pRunning = nullptr;
+            OnAdded(fields, added);
+        });
+}
+
+void CAddDvrDialog::OnAdded(const Fields& fields, const CDeviceEditCase::AddOutcome& added)
+{
+    if (added.hDevice.Empty() && added.errorCode != 0) {
         reject();
-        const int number = static_cast<int>(pDevices->GetErrorCode() & 0xFFFFFFFFu);
+        const int number = static_cast<int>(added.errorCode & 0xFFFFFFFFu);
         CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
             CSingleton<CErrorTextMgr>::GetInstance()->GetErrorText(
                 static_cast<uint32_t>(MakeErrorKind(2, 0)), number),
             parentWidget());
         return;
     }
+    const CHandle<CDevice> hDevice = added.hDevice;
     std::shared_ptr<CDevice> pAdded = hDevice.Lock();
     if (pAdded == nullptr) {
         // Removed meanwhile: nothing left to list.
@@ -590,29 +605,32 @@ void CAddDvrDialog::OnAddDVR()
     const bool foreign = pAdded->IsForeign();
     pAdded.reset();
     if (!foreign) {
+        if (!added.loggedIn)
+            ReportLoginRefusal(hDevice);
         const QString factory = CDeviceDeploymentSettings::FactoryPassword();
-        if (LoginAndReport(hDevice, this) && !factory.isEmpty() && fields.password == factory) {
+        if (added.loggedIn && !factory.isEmpty() && fields.password == factory) {
             CModifyPasswordDialog change(hDevice, this);
             change.exec();
         }
     }
-    accept();
-    // Looked up again: the dialogs above ran the event loop.
+    // Looked up again: the password dialog ran the event loop.
     pAdded = hDevice.Lock();
-    if (pAdded == nullptr)
-        return;
-    m_addedDeviceLsh = pAdded->GetDeviceInfoCopy().LSH;
-    CSingleton<CAlarmMgr>::GetInstance()->ArmDevice(hDevice);
-    RememberAccount(fields.userName, fields.password);
-    if (auto* pModel = dynamic_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE)))
-        pModel->AddDevice(hDevice);
+    if (pAdded != nullptr) {
+        m_addedDeviceLsh = pAdded->GetDeviceInfoCopy().LSH;
+        // Arming waits on the device: nobody waits for it.
+        RunDeviceWorkDetached([hDevice] { CDeviceEditCase::Arm(hDevice); });
+        RememberAccount(fields.userName, fields.password);
+    }
+    accept();
 }
 
 void CAddDvrDialog::OnModifyDVR()
 {
+    if (m_pRunning != nullptr)
+        return;
     CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
     // Gone means removed while the dialog was open: nothing to rewrite.
-    std::shared_ptr<CDevice> pDevice = m_hDevice.Lock();
+    const std::shared_ptr<CDevice> pDevice = m_hDevice.Lock();
     if (pDevice == nullptr)
         return;
     if (CSingleton<CPreviewMgr>::GetInstance()->IsDeviceWorking(
@@ -625,45 +643,31 @@ void CAddDvrDialog::OnModifyDVR()
     Fields fields;
     if (!ReadFields(fields))
         return;
-    const std::string name = ToStdString(fields.name);
-    const std::string user = ToStdString(fields.userName);
-    const std::string password = fields.password.toStdString();
-    pDevice->Logout();
-    bool rewritten = false;
-    if (m_pCheckDNS->isChecked()) {
-        const int loginType =
-            m_pRadioBtnUvDDNS->isChecked() ? DEVICE_LOGIN_DDNS : DEVICE_LOGIN_IPSERVER;
-        rewritten = pDevice->ModifyByIPServer(name, user, password, ToStdString(fields.address),
-                                              fields.port, ToStdString(fields.idText), loginType,
-                                              std::string());
-    } else if (m_deviceIdLogin != 0) {
-        rewritten = pDevice->ModifyByTunnel(name, ToStdString(fields.address), fields.port, user,
-                                            password, std::string());
-    } else if (!IsValidIPv4(fields.address) && !IsValidIPv6(fields.address)) {
-        rewritten = pDevice->ModifyByDomain(name, ToStdString(WithDdnsSuffix(fields.address)),
-                                            fields.port, user, password, std::string());
-    } else if (m_pCheckAddThirdIPC->isChecked()) {
-        rewritten = pDevice->ModifyForeign(name, ToStdString(fields.address), fields.port, user,
-                                           password, CurrentProtocol(), fields.channelCount);
-    } else {
-        rewritten = pDevice->ModifyByAddress(name, ToStdString(fields.address), fields.port,
-                                             user, password, std::string());
-    }
-    pDevice.reset();
-    if (!rewritten) {
+    // The logout, the new record and the login run on the pool behind the busy view.
+    m_pRunning = RunBehindBusyDialog(
+        this,
+        [hDevice = m_hDevice, caseFields = CaseFields(fields)] {
+            return CDeviceEditCase::Modify(hDevice, caseFields);
+        },
+        [this, fields](const CDeviceEditCase::ModifyOutcome& modified) {
+            m_pRunning = nullptr;
+            OnModified(fields, modified);
+        });
+}
+
+void CAddDvrDialog::OnModified(const Fields& fields,
+                               const CDeviceEditCase::ModifyOutcome& modified)
+{
+    if (!modified.rewritten) {
         reject();
         return;
     }
-    LoginAndReport(m_hDevice, nullptr);
-    // The busy dialog ran the event loop: look the device up again.
-    pDevice = m_hDevice.Lock();
+    if (!modified.loggedIn)
+        ReportLoginRefusal(m_hDevice);
+    const std::shared_ptr<CDevice> pDevice = m_hDevice.Lock();
     if (pDevice == nullptr)
         return;
-    auto* pModel = dynamic_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE));
-    if (pModel == nullptr || !pModel->UpdateDeviceRow(m_hDevice)) {
-        reject();
-        return;
-    }
+    // The device list follows the registry, which announced the new record.
     m_addedDeviceLsh = pDevice->GetDeviceInfoCopy().LSH;
     RememberAccount(fields.userName, fields.password);
     accept();
@@ -747,31 +751,63 @@ void CAddDvrDialog::OnBatchAddDVR()
         return;
     }
     accept();
-    CAddDeviceThread thread(m_discovered, userName, password, CAddDeviceThread::KindDevice,
-                            IsImportToGroup());
-    qRegisterMetaType<QList<uint>>("QList<unsigned int>");
-    connect(&thread, &CAddDeviceThread::SignalAddEnd, this, &CAddDvrDialog::OnAddEnd,
-            Qt::QueuedConnection);
-    connect(&thread, &CAddDeviceThread::SignalImportEnd, this, &CAddDvrDialog::OnImportEnd,
-            Qt::QueuedConnection);
-    ChaseDialog chase(this, ":/images/Loading.gif", tr("Adding..."), true);
-    connect(&thread, &CAddDeviceThread::SignalOver, &chase, &ChaseDialog::SetStopChase,
-            Qt::QueuedConnection);
-    connect(&chase, &ChaseDialog::SignalCancel, &thread, &CAddDeviceThread::OnStopThread,
-            Qt::DirectConnection);
-    thread.start();
-    if (chase.exec() == QDialog::Rejected) {
-        // A cancelled run reports nothing.
-        disconnect(&thread, &CAddDeviceThread::SignalAddEnd, this, nullptr);
-        disconnect(&thread, &CAddDeviceThread::SignalImportEnd, this, nullptr);
-    }
+    StartBatchAdd(m_discovered, userName, password, IsImportToGroup(), parentWidget());
 }
 
-void CAddDvrDialog::OnAddEnd(QList<uint>, QStringList failedEntries, bool limitReached)
+namespace {
+std::atomic<int> g_batchAddsRunning{0};
+} // namespace
+
+int CAddDvrDialog::BatchAddsRunning()
+{
+    return g_batchAddsRunning.load();
+}
+
+void CAddDvrDialog::StartBatchAdd(const QList<DSCV_DEVICE_INFO>& devices,
+                                  const QString& userName, const QString& password,
+                                  bool importToGroup, QWidget* owner)
+{
+    // The run outlives the dialog: the page that opened it owns the thread, and the
+    // busy view is opened over the page, not run in a nested loop.
+    auto* pThread = new CAddDeviceThread(devices, userName, password,
+                                         CAddDeviceThread::KindDevice, importToGroup, owner);
+    const QPointer<QWidget> reportParent(owner);
+    connect(pThread, &CAddDeviceThread::SignalAddEnd, pThread,
+            [reportParent](QList<uint>, QStringList failedEntries, bool limitReached) {
+                ReportAddEnd(failedEntries, limitReached, reportParent);
+            });
+    connect(pThread, &CAddDeviceThread::SignalImportEnd, pThread,
+            [reportParent](QStringList importFailures) {
+                ReportImportEnd(importFailures, reportParent);
+            });
+    ChaseDialog* pBusy = OpenBusyView(owner, tr("Adding..."), true);
+    const QPointer<ChaseDialog> busy(pBusy);
+    connect(pBusy, &QDialog::rejected, pThread, [pThread, busy] {
+        // A cancelled run reports nothing.
+        pThread->Stop();
+        QObject::disconnect(pThread, &CAddDeviceThread::SignalAddEnd, nullptr, nullptr);
+        QObject::disconnect(pThread, &CAddDeviceThread::SignalImportEnd, nullptr, nullptr);
+        if (busy != nullptr)
+            busy->deleteLater();
+    });
+    connect(pThread, &QThread::finished, pThread, [pThread, busy] {
+        if (busy != nullptr) {
+            busy->hide();
+            busy->deleteLater();
+        }
+        pThread->deleteLater();
+        --g_batchAddsRunning;
+    });
+    ++g_batchAddsRunning;
+    pThread->start();
+}
+
+void CAddDvrDialog::ReportAddEnd(const QStringList& failedEntries, bool limitReached,
+                                 QWidget* parent)
 {
     CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
     if (failedEntries.isEmpty() && !limitReached) {
-        pBusiness->ShowInformation(tr("Add succeed!"), parentWidget());
+        pBusiness->ShowInformation(tr("Add succeed!"), parent);
         return;
     }
     QString text = tr("Add failed!");
@@ -780,20 +816,20 @@ void CAddDvrDialog::OnAddEnd(QList<uint>, QStringList failedEntries, bool limitR
     text += " " + tr("The failed device(s) are:");
     for (const QString& entry : failedEntries)
         text += "\n" + entry;
-    pBusiness->ShowEventInformation(text, parentWidget());
+    pBusiness->ShowEventInformation(text, parent);
 }
 
-void CAddDvrDialog::OnImportEnd(QStringList importFailures)
+void CAddDvrDialog::ReportImportEnd(const QStringList& importFailures, QWidget* parent)
 {
     CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
     if (importFailures.isEmpty()) {
-        pBusiness->ShowInformation(tr("Import succeed!"), parentWidget());
+        pBusiness->ShowInformation(tr("Import succeed!"), parent);
         return;
     }
     QString text = tr("Import failed!") + " " + tr("The import failed device(s) are:");
     for (const QString& entry : importFailures)
         text += "\n" + entry;
-    pBusiness->ShowEventInformation(text, parentWidget());
+    pBusiness->ShowEventInformation(text, parent);
 }
 
 void CAddDvrDialog::keyPressEvent(QKeyEvent* event)

@@ -3,6 +3,9 @@
 // The device page and the camera import page open it.
 #pragma once
 
+#include "DeviceEditCase.h"
+
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/dscv/DscvDeviceInfo.h"
 
@@ -11,6 +14,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QStringList>
 
 class CPasswordLineEdit;
@@ -36,8 +40,19 @@ public:
     bool IsImportToGroup() const;
     bool IsBatchMode() const { return m_batchMode; }
     bool IsDeviceIdLogin() const { return m_deviceIdLogin != 0; }
+    // The add or modify is waiting on the device.
+    bool IsBusy() const { return m_pRunning != nullptr; }
     // The LAN discovery window for encoding devices; the devices chosen in it.
     static QList<DSCV_DEVICE_INFO> ChooseOnlineDevices(QWidget* parent);
+    // Adds the devices on a thread owned by owner (the page), behind a busy view over it;
+    // the outcome is reported over owner.
+    static void StartBatchAdd(const QList<DSCV_DEVICE_INFO>& devices, const QString& userName,
+                              const QString& password, bool importToGroup, QWidget* owner);
+    // Batch adds whose thread has not ended yet (a cancelled one runs on to its end).
+    static int BatchAddsRunning();
+    static void ReportAddEnd(const QStringList& failedEntries, bool limitReached,
+                             QWidget* parent);
+    static void ReportImportEnd(const QStringList& importFailures, QWidget* parent);
 
 public slots:
     void DomainStateChanged(int state);
@@ -46,8 +61,6 @@ public slots:
     void OnModifyDVR();
     void OnDscvSearch();
     void OnBatchAddDVR();
-    void OnAddEnd(QList<uint> addedDevices, QStringList failedEntries, bool limitReached);
-    void OnImportEnd(QStringList importFailures);
     void OnPrivateDomainChanged(bool checked);
     void OnLoginTypeChanged(bool checked);
 
@@ -74,9 +87,13 @@ private:
     bool ReadFields(Fields& fields);
     int CurrentProtocol() const;
     QString WithDdnsSuffix(const QString& address) const;
-    // Logs the device in behind the busy dialog and reports the two refusals worth
-    // telling; true when the login succeeded.
-    bool LoginAndReport(const Vantic::CHandle<Vantic::CDevice>& hDevice, QWidget* busyParent);
+    // The use case's fields of the form, with the route the form chose.
+    CDeviceEditCase::Fields CaseFields(const Fields& fields) const;
+    // Once the device has answered.
+    void OnAdded(const Fields& fields, const CDeviceEditCase::AddOutcome& added);
+    void OnModified(const Fields& fields, const CDeviceEditCase::ModifyOutcome& modified);
+    // Tells the two login refusals worth telling.
+    void ReportLoginRefusal(const Vantic::CHandle<Vantic::CDevice>& hDevice) const;
     void RememberAccount(const QString& userName, const QString& password);
     // Accepted with one device: fills the fields; with several: batch mode.
     void TakeDiscovered(const QList<DSCV_DEVICE_INFO>& chosen);
@@ -86,6 +103,7 @@ private:
     // its modify form must not turn into an add.
     const bool m_bModify;
     int m_addedDeviceLsh = -1;
+    QPointer<CDeviceCall> m_pRunning; // the add or modify in flight (a child)
     bool m_batchMode = false;
     QList<DSCV_DEVICE_INFO> m_discovered;
     QMap<int, int> m_protocols;  // combo index -> protocol number

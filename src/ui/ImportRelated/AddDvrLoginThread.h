@@ -1,50 +1,29 @@
-// Logs one device in off the GUI thread while a busy dialog is shown, then asks it
-// whether new firmware is offered, so the device list shows its upgrade mark.
+// Logs one device in on the device-call pool behind the busy view, then asks it whether
+// new firmware is offered, so the device list shows its upgrade mark.
 #pragma once
 
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Public/Handle.h"
 
-#include <QThread>
+#include <QCoreApplication>
 
-#include <atomic>
 #include <functional>
 
+class CDeviceCall;
+class QObject;
 class QWidget;
 
-class CAddDvrLoginThread : public QThread
+class CAddDvrLoginThread
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(CAddDvrLoginThread)
 public:
-    explicit CAddDvrLoginThread(const Vantic::CHandle<Vantic::CDevice>& hDevice,
-                                QObject* parent = nullptr);
-    ~CAddDvrLoginThread() override;
+    // The work itself, on the caller's thread: true when the device is logged in.
+    static bool LoginAndCheckUpgrade(const Vantic::CHandle<Vantic::CDevice>& hDevice);
 
-    // Read after the busy dialog has returned on SignalStopThread().
-    bool GetLoginResult() const { return m_loginResult; }
-
-    // Runs the login behind a busy dialog (parent, "Please wait...") and waits for the
-    // thread; the dialog keeps the event loop, so the window never freezes.
-    static bool LoginBehindBusyDialog(const Vantic::CHandle<Vantic::CDevice>& hDevice,
-                                      QWidget* parent);
-
-signals:
-    void SignalStopThread();
-
-protected:
-    void run() override;
-
-private:
-    std::atomic<bool> m_loginResult{false};
-    Vantic::CHandle<Vantic::CDevice> m_hDevice;  // shares the caller's device
+    // Runs the login behind the busy view ("Please wait...") over parent's window;
+    // then(loggedIn) runs on the GUI thread once it has ended, while receiver lives.
+    static CDeviceCall* LoginBehindBusyDialog(QObject* receiver,
+                                              const Vantic::CHandle<Vantic::CDevice>& hDevice,
+                                              std::function<void(bool loggedIn)> then,
+                                              QWidget* parent = nullptr);
 };
-
-// Runs work on a worker while the busy dialog ("Please wait...") is up, so a device that
-// does not answer never freezes the window; returns once the work has ended. The work
-// must leave widgets and item models alone.
-void RunBehindBusyDialog(const std::function<void()>& work, QWidget* parent);
-
-// Logs the device in behind the busy dialog unless it is logged in already; its login
-// handle (below 0 when the login failed) comes back.
-int LoginHandleBehindBusyDialog(const Vantic::CHandle<Vantic::CDevice>& hDevice,
-                                QWidget* parent);

@@ -1,27 +1,18 @@
 #include "ConfirmUpgradeDialog.h"
 
-#include "AddDvrLoginThread.h"
 #include "DeviceFormUtil.h"
 #include "ImportGroupUtil.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/BusyDeviceWork.h"
 #include "ui/Public/PushButton.h"
 
-#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/InfoMgr/CapabilitySet/DeviceAccountAccess.h"
 #include "module/Public/Utilities/TextUtil.h"
-
-#include <devlink/Devlink.h>
 
 #include <QLineEdit>
 
-#include <cstring>
-
-namespace {
-constexpr std::size_t kUserEntries = 32;
-constexpr std::size_t kUserEntryBytes = 792;
-constexpr std::size_t kUserNameBytes = 32;
-constexpr std::size_t kPasswordBytes = 16;
-} // namespace
+#include <string>
 
 CConfirmUpgradeDialog::CConfirmUpgradeDialog(const Vantic::CHandle<Vantic::CDevice>& hDevice,
                                              QWidget* parent)
@@ -48,25 +39,6 @@ CConfirmUpgradeDialog::CConfirmUpgradeDialog(const Vantic::CHandle<Vantic::CDevi
 
 CConfirmUpgradeDialog::~CConfirmUpgradeDialog() = default;
 
-bool CConfirmUpgradeDialog::UserTableMatches(const std::uint8_t* table, std::size_t sizeBytes,
-                                             const QByteArray& userName,
-                                             const QByteArray& password)
-{
-    char typed[kPasswordBytes + 1] = {};
-    std::memcpy(typed, password.constData(),
-                std::min(static_cast<std::size_t>(password.size()), kPasswordBytes));
-    for (std::size_t i = 0; i < kUserEntries; ++i) {
-        const std::size_t offset = 4 + i * kUserEntryBytes;
-        if (offset + kUserEntryBytes > sizeBytes)
-            break;
-        const char* entry = reinterpret_cast<const char*>(table + offset);
-        const QByteArray name(entry, static_cast<int>(strnlen(entry, kUserNameBytes)));
-        if (name == userName)
-            return std::memcmp(typed, entry + kUserNameBytes, kPasswordBytes) == 0;
-    }
-    return false;
-}
-
 bool CConfirmUpgradeDialog::MayUpgrade()
 {
     return ImportGroup::HasPermission(ImportGroup::PermissionDeviceManagement, -1);
@@ -82,27 +54,33 @@ void CConfirmUpgradeDialog::OnConfirmUpgrade()
     const QString password = m_pNewPasswordLEdit->text();
     if (RefuseQuote(m_pNewPasswordLEdit, password))
         return;
-    bool matched = false;
-    if (const std::shared_ptr<Vantic::CDevice> pDevice = m_hDevice.Lock()) {
-        auto pTable = std::make_unique<Vantic::CRemoteCfgApi::UserConfigBlock>();
-        pTable->fill(0);
-        const QByteArray userName = Vantic::ToByteArray(pDevice->GetDeviceInfoCopy().UserName);
-        const int userId = pDevice->GetUserID();
-        int readResult = -1;
-        RunBehindBusyDialog(
-            [&] { readResult = Vantic::CRemoteCfgApi::GetUserConfig(userId, *pTable); }, this);
-        if (readResult == 0)
-            matched = UserTableMatches(pTable->data(), pTable->size(), userName,
-                                       Vantic::ToByteArray(password));
-    }
-    if (matched) {
-        accept();
+    if (m_pRunning != nullptr)
         return;
-    }
-    std::int32_t error = static_cast<std::int32_t>(DLK_GetLastError());
-    QString text = tr("Password mismatch!");
-    if (error != 0)
-        text += Vantic::ToQString(DLK_GetErrorMsg(&error));
-    if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
-        pBusiness->ShowInformation(text, this);
+    // The device's user table is read on the pool behind the busy view.
+    m_pRunning = RunBehindBusyDialog(
+        this,
+        [hDevice = m_hDevice, typed = Vantic::ToByteArray(password).toStdString()] {
+            Vantic::CDeviceAccountAccess::Outcome outcome;
+            const std::shared_ptr<Vantic::CDevice> pDevice = hDevice.Lock();
+            if (pDevice == nullptr)
+                return outcome;
+            const std::string userName =
+                Vantic::ToByteArray(Vantic::CharArrayToQString(pDevice->GetDeviceInfoCopy().UserName))
+                    .toStdString();
+            return Vantic::CDeviceAccountAccess::CheckUserPassword(pDevice->GetUserID(),
+                                                                   userName, typed);
+        },
+        [this](const Vantic::CDeviceAccountAccess::Outcome& outcome) {
+            m_pRunning = nullptr;
+            if (outcome.ok) {
+                accept();
+                return;
+            }
+            QString text = tr("Password mismatch!");
+            if (outcome.error != 0)
+                text += Vantic::ToQString(
+                    Vantic::CDeviceAccountAccess::ErrorText(outcome.error).c_str());
+            if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+                pBusiness->ShowInformation(text, this);
+        });
 }

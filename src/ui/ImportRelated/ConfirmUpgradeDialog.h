@@ -2,10 +2,13 @@
 // holds for the login user, before an online firmware upgrade starts.
 #pragma once
 
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/BaseDialog.h"
 
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Public/Handle.h"
+
+#include <QPointer>
 
 class QLineEdit;
 
@@ -16,12 +19,8 @@ public:
     CConfirmUpgradeDialog(const Vantic::CHandle<Vantic::CDevice>& hDevice, QWidget* parent);
     ~CConfirmUpgradeDialog() override;
 
-    // Whether a user table (1006 layout) holds that password for that user: only the
-    // first entry with the name counts, passwords compared over 16 bytes.
     // Firmware upgrades need the device-management right (300).
     static bool MayUpgrade();
-    static bool UserTableMatches(const std::uint8_t* table, std::size_t sizeBytes,
-                                 const QByteArray& userName, const QByteArray& password);
 
 public slots:
     void OnConfirmUpgrade();
@@ -32,4 +31,5 @@ private:
     QLineEdit* m_pIpLEdit = nullptr;
     QLineEdit* m_pUserNameLEdit = nullptr;
     QLineEdit* m_pNewPasswordLEdit = nullptr;
+    QPointer<CDeviceCall> m_pRunning; // the check in flight (a child)
 };

@@ -2,8 +2,6 @@
 
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/ClientConfig/TempSettings.h"
-#include "ui/Public/Tree/GroupModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
 
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
@@ -74,8 +72,7 @@ QString CameraLimitText(const CHandle<CGroup>& hGroup)
     return QString();
 }
 
-CHandle<CGroup> CreateGroup(const QString& name, QString* failure, const GuiRunner& runOnGui,
-                            CreateFailure* kind)
+CHandle<CGroup> CreateGroup(const QString& name, QString* failure, CreateFailure* kind)
 {
     CreateFailure ignored = CreateFailure::None;
     if (kind == nullptr)
@@ -89,33 +86,17 @@ CHandle<CGroup> CreateGroup(const QString& name, QString* failure, const GuiRunn
         *kind = CreateFailure::GroupLimit;
         return CHandle<CGroup>();
     }
+    // The group models follow the group registry: the new group reaches them by itself.
     CHandle<CGroup> hGroup = pGroups->AddGroup(ToStdString(name));
-    if (hGroup.Empty()) {
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    if (pGroup == nullptr) {
         *failure = Tr("Create group failed!");
         *kind = CreateFailure::Refused;
-        return hGroup;
+        return CHandle<CGroup>();
     }
-    bool shown = false;
-    const auto addToModels = [&]() {
-        CModelMgr* pModels = CModelMgr::GetInstance();
-        if (auto* pModel = dynamic_cast<CGroupModel*>(pModels->GetModel(MODEL_GROUP)))
-            shown = pModel->AddGroup(hGroup);
-        for (int number : {MODEL_EMAP, MODEL_MAINVIEW_GROUP, MODEL_TVWALL_STREAM,
-                           MODEL_PLAYBACK_GROUP}) {
-            if (auto* pModel = dynamic_cast<CGroupModel*>(pModels->GetModel(number)))
-                pModel->AddGroup(hGroup);
-        }
-    };
-    if (runOnGui)
-        runOnGui(addToModels);
-    else
-        addToModels();
-    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
-    if (shown && pGroup != nullptr) {
-        const int lsh = pGroup->GetGroupInfo()->LSH;
-        WriteOperationLog(OplogAddGroup, Tr("Add Group"), -1, lsh);
-        TellPlugin(PluginAdded, PluginGroup, lsh);
-    }
+    const int lsh = pGroup->GetGroupInfo()->LSH;
+    WriteOperationLog(OplogAddGroup, Tr("Add Group"), -1, lsh);
+    TellPlugin(PluginAdded, PluginGroup, lsh);
     return hGroup;
 }
 

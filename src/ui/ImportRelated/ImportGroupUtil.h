@@ -56,15 +56,12 @@ void WriteOperationLog(int type, const QString& content, int deviceLsh = -1, int
 // or all groups together are.
 QString CameraLimitText(const Vantic::CHandle<Vantic::CGroup>& hGroup);
 
-// Item models belong to the GUI thread; a worker passes a runner that gets there.
-using GuiRunner = std::function<void(const std::function<void()>&)>;
-
 enum class CreateFailure { None, GroupLimit, Refused };
 
-// Creates the group and lists it in the group models; an empty handle with the reason
-// in *failure (and *kind) when the group limit is reached or the group manager refuses it.
+// Creates the group (the group models follow the registry) and logs it; an empty handle
+// with the reason in *failure (and *kind) when the group limit is reached or the group
+// manager refuses it. Any thread.
 Vantic::CHandle<Vantic::CGroup> CreateGroup(const QString& name, QString* failure,
-                                            const GuiRunner& runOnGui = GuiRunner(),
                                             CreateFailure* kind = nullptr);
 
 // Tells the display-control plug-in of a group (kind 3) or camera entry (kind 4) change.

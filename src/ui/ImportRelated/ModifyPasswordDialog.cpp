@@ -4,17 +4,16 @@
 #include "DeviceDeploymentSettings.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/BusyDeviceWork.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
 
+#include "module/InfoMgr/CapabilitySet/DeviceAccountAccess.h"
 #include "module/Public/Utilities/TextUtil.h"
-
-#include <devlink/Devlink.h>
-#include <devlink/DevlinkAccount.h>
 
 #include <QLineEdit>
 
-#include <cstring>
+#include <string>
 
 namespace {
 // What the device's password record holds.
@@ -82,36 +81,40 @@ void CModifyPasswordDialog::OnModifyPassword()
         return;
     }
 
-    DLK_SINGLE_USER user{};
-    user.size = sizeof user;
-    DLK_SINGLE_PASSWORD password{};
-    password.size = sizeof password;
-    const QByteArray bytes = newPassword.toLatin1();
-    std::memcpy(password.password, bytes.constData(),
-                std::min<std::size_t>(bytes.size(), sizeof password.password));
-    bool changed = false;
-    if (const std::shared_ptr<Vantic::CDevice> pDevice = m_hDevice.Lock()) {
-        const QByteArray userName =
-            Vantic::ToByteArray(Vantic::CharArrayToQString(pDevice->GetDeviceInfoCopy().UserName));
-        std::memcpy(user.userName, userName.constData(),
-                    std::min<std::size_t>(userName.size(), sizeof user.userName));
-        changed = DLK_SetSingleUserPWD(pDevice->GetUserID(), &user, &password) != 0;
-        if (changed) {
-            pDevice->SetPassword(bytes.toStdString());
-            pDevice->Logout();
-        }
-    }
-    if (changed) {
-        // A failed second login leaves the device to the background login threads.
-        CAddDvrLoginThread::LoginBehindBusyDialog(m_hDevice, this);
-        ShowMessageBox(tr("Information"), tr("Password changed successfully!"), this, true);
-    } else {
-        std::int32_t error = static_cast<std::int32_t>(DLK_GetLastError());
-        const QString errorText = error != 0 ? Vantic::ToQString(DLK_GetErrorMsg(&error))
-                                             : QString();
-        ShowMessageBox(tr("Information"), tr("Password changed failed!"), this);
-        if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
-            pBusiness->AddEventListItem(tr("Password changed failed!") + errorText);
-    }
-    accept();
+    if (m_pRunning != nullptr)
+        return;
+    // The change, the stored password and the new login run on the pool behind the busy
+    // view; the messages come once the device has answered.
+    m_pRunning = RunBehindBusyDialog(
+        this,
+        [hDevice = m_hDevice, password = newPassword.toLatin1().toStdString()] {
+            Vantic::CDeviceAccountAccess::Outcome outcome;
+            const std::shared_ptr<Vantic::CDevice> pDevice = hDevice.Lock();
+            if (pDevice == nullptr)
+                return outcome;
+            const std::string userName = pDevice->GetDeviceInfoCopy().UserName;
+            outcome = Vantic::CDeviceAccountAccess::SetUserPassword(pDevice->GetUserID(),
+                                                                   userName, password);
+            if (outcome.ok) {
+                pDevice->SetPassword(password);
+                pDevice->Logout();
+                // A failed second login leaves the device to the background login threads.
+                CAddDvrLoginThread::LoginAndCheckUpgrade(hDevice);
+            }
+            return outcome;
+        },
+        [this](const Vantic::CDeviceAccountAccess::Outcome& outcome) {
+            m_pRunning = nullptr;
+            if (outcome.ok) {
+                ShowMessageBox(tr("Information"), tr("Password changed successfully!"), this,
+                               true);
+            } else {
+                const QString errorText = Vantic::ToQString(
+                    Vantic::CDeviceAccountAccess::ErrorText(outcome.error).c_str());
+                ShowMessageBox(tr("Information"), tr("Password changed failed!"), this);
+                if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+                    pBusiness->AddEventListItem(tr("Password changed failed!") + errorText);
+            }
+            accept();
+        });
 }

@@ -5,10 +5,13 @@
 
 #include "DeviceFormUtil.h"
 
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/BaseDialog.h"
 
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Public/Handle.h"
+
+#include <QPointer>
 
 class CModifyPasswordDialog : public CBaseDialog
 {
@@ -23,4 +26,5 @@ public slots:
 private:
     DeviceForm m_form;
     Vantic::CHandle<Vantic::CDevice> m_hDevice;
+    QPointer<CDeviceCall> m_pRunning; // the change in flight (a child)
 };

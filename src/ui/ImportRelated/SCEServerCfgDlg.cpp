@@ -1,10 +1,9 @@
 #include "SCEServerCfgDlg.h"
 
-#include "AddDvrLoginThread.h"
-
 #include "DeviceFormUtil.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/BusyDeviceWork.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
 
@@ -19,20 +18,12 @@
 
 namespace {
 
+using Vantic::CCompressionRecordAccess;
+
 constexpr int kChannel = 1;
-constexpr int kResolutionOffset = 5;
-constexpr int kBitRateOffset = 8;
-constexpr int kFrameRateOffset = 12;
-constexpr std::uint32_t kCustomBitRate = 0x80000000u;
+constexpr std::uint32_t kCustomBitRate = CCompressionRecordAccess::kCustomBitRate;
 constexpr int kMinCustomKbps = 32;
 constexpr int kMaxCustomKbps = 16384;
-
-std::uint32_t ReadU32(const std::uint8_t* bytes)
-{
-    std::uint32_t value = 0;
-    std::memcpy(&value, bytes, 4);
-    return value;
-}
 
 void SelectByCode(QComboBox* pCombo, int code)
 {
@@ -43,7 +34,7 @@ void SelectByCode(QComboBox* pCombo, int code)
 
 CSCEServerCfgDlg::CSCEServerCfgDlg(QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true)
-    , m_pAbility(std::make_unique<Vantic::AudioVideoCompressAbility>())
+    , m_pAbility(std::make_shared<Vantic::AudioVideoCompressAbility>())
 {
     auto* pForm = new QWidget(GetContentFrame());
     pForm->setObjectName("QSCEServerCfgDlg");
@@ -102,17 +93,6 @@ CSCEServerCfgDlg::CSCEServerCfgDlg(QWidget* parent)
 
 CSCEServerCfgDlg::~CSCEServerCfgDlg() = default;
 
-int CSCEServerCfgDlg::LoadAbility(int userId)
-{
-    m_userId = userId;
-    m_abilityResult =
-        Vantic::CRemoteCfgApi::GetAudioVideoCompressAbility(userId, kChannel, *m_pAbility);
-    if (m_abilityResult != 0)
-        return -1;
-    ShowAbility();
-    return 0;
-}
-
 void CSCEServerCfgDlg::ShowAbility()
 {
     m_pComboResolution->clear();
@@ -137,40 +117,33 @@ void CSCEServerCfgDlg::ShowAbility()
     }
 }
 
-int CSCEServerCfgDlg::LoadConfig()
-{
-    Vantic::CRemoteCfgApi::CompressionConfigBlock record{};
-    if (Vantic::CRemoteCfgApi::GetCompressionConfig(m_userId, kChannel, record) != 0)
-        return -1;
-    ShowConfig(record);
-    return 0;
-}
-
 void CSCEServerCfgDlg::Load(int userId, QWidget* busyParent)
 {
     m_userId = userId;
-    Vantic::CRemoteCfgApi::CompressionConfigBlock record{};
-    int configResult = -1;
-    RunBehindBusyDialog(
-        [&] {
-            m_abilityResult = Vantic::CRemoteCfgApi::GetAudioVideoCompressAbility(
-                userId, kChannel, *m_pAbility);
-            configResult = Vantic::CRemoteCfgApi::GetCompressionConfig(userId, kChannel, record);
+    m_pRunning = RunBehindBusyDialog(
+        this, [userId] { return CCompressionRecordAccess::Load(userId, kChannel); },
+        [this](const CCompressionRecordAccess::Loaded& loaded) {
+            m_pRunning = nullptr;
+            m_abilityResult = loaded.abilityResult;
+            if (m_abilityResult == 0) {
+                m_pAbility = loaded.pAbility;
+                ShowAbility();
+            }
+            if (loaded.recordResult == 0)
+                ShowConfig(loaded.record);
+            emit SignalLoaded();
         },
         busyParent);
-    if (m_abilityResult == 0)
-        ShowAbility();
-    if (configResult == 0)
-        ShowConfig(record);
 }
 
 void CSCEServerCfgDlg::ShowConfig(const Vantic::CRemoteCfgApi::CompressionConfigBlock& record)
 {
     m_record = record;
     m_configRead = true;
-    SelectByCode(m_pComboResolution, m_record[kResolutionOffset]);
-    SelectByCode(m_pComboFrameRate, static_cast<int>(ReadU32(&m_record[kFrameRateOffset])));
-    const std::uint32_t bitRate = ReadU32(&m_record[kBitRateOffset]);
+    const CCompressionRecordAccess::Values values = CCompressionRecordAccess::Decode(m_record);
+    SelectByCode(m_pComboResolution, values.resolution);
+    SelectByCode(m_pComboFrameRate, static_cast<int>(values.frameRate));
+    const std::uint32_t bitRate = values.bitRate;
     if ((bitRate & kCustomBitRate) != 0) {
         m_plineEditCustomiseMaxBitRate->setText(
             QString::number((bitRate & ~kCustomBitRate) / 1024));
@@ -189,6 +162,8 @@ void CSCEServerCfgDlg::MaxBitRateComboChanged(int index)
 
 void CSCEServerCfgDlg::Save()
 {
+    if (m_pRunning != nullptr)
+        return;
     CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
     // Only a record read from the device is written back: zeros would overwrite the
     // device's other stream settings.
@@ -210,16 +185,29 @@ void CSCEServerCfgDlg::Save()
         }
         bitRate = static_cast<std::uint32_t>(kbps * 1024) | kCustomBitRate;
     }
-    m_record[kResolutionOffset] = static_cast<std::uint8_t>(resolution);
-    std::memcpy(&m_record[kBitRateOffset], &bitRate, 4);
-    const auto frameRateCode = static_cast<std::uint32_t>(frameRate);
-    std::memcpy(&m_record[kFrameRateOffset], &frameRateCode, 4);
-    if (Vantic::CRemoteCfgApi::SetCompressionConfig(m_userId, kChannel, m_record) != 0) {
-        if (pBusiness != nullptr)
-            pBusiness->ShowInformation(tr("Save failed."), this);
-        return;
-    }
-    if (pBusiness != nullptr)
-        pBusiness->ShowInformation(tr("Save successful."), this);
-    accept();
+    CCompressionRecordAccess::Values values;
+    values.resolution = static_cast<std::uint8_t>(resolution);
+    values.bitRate = bitRate;
+    values.frameRate = static_cast<std::uint32_t>(frameRate);
+    Vantic::CRemoteCfgApi::CompressionConfigBlock record = m_record;
+    CCompressionRecordAccess::Encode(values, record);
+    m_pRunning = RunBehindBusyDialog(
+        this,
+        [userId = m_userId, record] {
+            return CCompressionRecordAccess::Save(userId, kChannel, record);
+        },
+        [this, record](int result) {
+            m_pRunning = nullptr;
+            CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+            if (result != 0) {
+                if (pBusiness != nullptr)
+                    pBusiness->ShowInformation(tr("Save failed."), this);
+                return;
+            }
+            // The record as the device holds it now.
+            m_record = record;
+            if (pBusiness != nullptr)
+                pBusiness->ShowInformation(tr("Save successful."), this);
+            accept();
+        });
 }

@@ -3,12 +3,14 @@
 // ability and written back into the record as read.
 #pragma once
 
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/BaseDialog.h"
 
 #include "module/InfoMgr/CapabilitySet/AudioVideoCompressAbility.h"
-#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/InfoMgr/CapabilitySet/CompressionRecordAccess.h"
 
 #include <QMap>
+#include <QPointer>
 
 #include <memory>
 
@@ -23,12 +25,17 @@ public:
     explicit CSCEServerCfgDlg(QWidget* parent = nullptr);
     ~CSCEServerCfgDlg() override;
 
-    int LoadAbility(int userId);
-    int LoadConfig();
-    // Both reads on a worker behind the busy dialog (parent busyParent), then shown.
+    // Both reads on the device-call pool behind the busy view (over busyParent's window,
+    // the dialog's own when null); shown once the device has answered, then SignalLoaded.
     void Load(int userId, QWidget* busyParent);
+    bool IsBusy() const { return m_pRunning != nullptr; }
+
+signals:
+    void SignalLoaded();
 
 public slots:
+    // The write runs on the pool behind the busy view; the message comes once the device
+    // has answered.
     void Save();
     void MaxBitRateComboChanged(int index);
 
@@ -45,7 +52,8 @@ private:
     int m_abilityResult = -1;
     bool m_configRead = false;
     Vantic::CRemoteCfgApi::CompressionConfigBlock m_record{};
-    std::unique_ptr<Vantic::AudioVideoCompressAbility> m_pAbility;
+    std::shared_ptr<Vantic::AudioVideoCompressAbility> m_pAbility;
+    QPointer<CDeviceCall> m_pRunning; // the read or write in flight (a child)
     QMap<int, int> m_frameRates;   // code -> frames per second
     QMap<int, QString> m_bitRates; // code -> text, walked in code order
 };

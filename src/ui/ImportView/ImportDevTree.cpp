@@ -87,9 +87,10 @@ CImportDevTree::~CImportDevTree()
 
 void CImportDevTree::StopLoader()
 {
-    if (m_pLoader != nullptr && m_pLoader->isRunning()) {
+    // The run may be in a device's login: it ends on its own, nobody waits for it.
+    if (m_pLoader != nullptr) {
         m_pLoader->Stop();
-        m_pLoader->wait();
+        m_pLoader.reset();
     }
 }
 
@@ -193,7 +194,7 @@ void CImportDevTree::UpdateDeviceGroup(uint serial, const Row& row, bool load)
     for (const tagChannelTreeInfo& channel : row.channels) {
         requests << LoadPicRequest{row.info.hDevice, channel.hChannel};
         if (m_pLoader == nullptr)
-            m_pLoader = new CLoadPicThread(this);
+            m_pLoader = CPictureLoader::Create();
         m_pLoader->AddRequest(row.info.hDevice, channel.hChannel, load);
         if (!m_pPictureTimer->isActive())
             m_pPictureTimer->start(kPicturePollMs);

@@ -1,7 +1,7 @@
 // The device list of the camera import page: every device of the shared device model
 // as a titled group of channel picture tiles, kept in step with the model, with the
 // title-bar actions turned into device signals for the page. Pictures are captured
-// by the loader on its own thread and polled here every 500 ms.
+// by the loader on the device-call pool and polled here every 500 ms.
 #pragma once
 
 #include "ui/Public/Tree/DeviceModel.h"
@@ -11,6 +11,8 @@
 #include <QFrame>
 #include <QList>
 #include <QMap>
+
+#include <memory>
 
 class CDevinfoMoreWidget;
 class CPreviewPlayDlg;
@@ -38,7 +40,7 @@ public:
 
     CPicGroups* PictureGroup() const { return m_pPicGroups; }
     const QList<uint>& GroupSerials() const { return m_serials; }
-    bool IsLoading() const { return m_pLoader != nullptr && m_pLoader->isRunning(); }
+    bool IsLoading() const { return m_pLoader != nullptr && m_pLoader->IsRunning(); }
     CDevinfoMoreWidget* InfoPopup() const { return m_pInfoPopup; }
 
 signals:
@@ -78,7 +80,7 @@ private:
     QList<Row> m_rows;
     DeviceModel* m_pModel = nullptr;       // not owned
     CPicGroups* m_pPicGroups = nullptr;    // child
-    CLoadPicThread* m_pLoader = nullptr;   // child, made on the first request
+    std::shared_ptr<CPictureLoader> m_pLoader; // made on the first request
     QTimer* m_pPictureTimer = nullptr;     // child
     int m_animationStep = 0;
     int m_shownRow = -1;

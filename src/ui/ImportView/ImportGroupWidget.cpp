@@ -3,7 +3,7 @@
 #include "GroupInfoWnd.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
-#include "ui/ImportRelated/AddDvrLoginThread.h"
+#include "ui/BusinessRelated/BusyDeviceWork.h"
 #include "ui/ImportRelated/ImportGroupUtil.h"
 #include "ui/Public/LocationViewWidget.h"
 #include "ui/Public/MessageBox.h"
@@ -212,7 +212,7 @@ CHandle<CGroup> CImportGroupWidget::CreateGroup(const QString& name)
 {
     QString failure;
     CreateFailure kind = CreateFailure::None;
-    CHandle<CGroup> hGroup = ImportGroup::CreateGroup(name, &failure, GuiRunner(), &kind);
+    CHandle<CGroup> hGroup = ImportGroup::CreateGroup(name, &failure, &kind);
     if (kind == CreateFailure::GroupLimit) {
         ShowInformation(failure);
         return hGroup;
@@ -399,8 +399,7 @@ void CImportGroupWidget::RemoveGroups(const QModelIndexList& selection)
     if (ShowQuestionBox(tr("Information"), question, this) != QDialog::Accepted)
         return;
     SelectNeighbour(groups);
-    auto* pLiveModel =
-        dynamic_cast<CGroupModel*>(CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
+    // The group models follow the group registry: each deleted group leaves them by itself.
     for (auto it = handles.crbegin(); it != handles.crend(); ++it) {
         int lsh = -1;
         if (const std::shared_ptr<CGroup> pGroup = it->Lock())
@@ -412,8 +411,6 @@ void CImportGroupWidget::RemoveGroups(const QModelIndexList& selection)
         WriteOperationLog(OplogRemoveGroup, tr("Remove Group"), -1, lsh);
         TellPlugin(PluginRemoved, PluginGroup, lsh);
         CSingleton<CPreviewMgr>::GetInstance()->RemoveGroup(lsh);
-        if (pLiveModel != nullptr)
-            pLiveModel->RemoveGroup(*it);
         CSingleton<CGroupMgr>::GetInstance()->DeleteGroup(*it);
     }
 }
@@ -643,22 +640,33 @@ void CImportGroupWidget::UpdateCameraNames(const QList<CameraEntry>& entries)
 {
     if (entries.isEmpty())
         return;
-    // The devices are asked on a worker; the entries and the log change here.
+    // The devices are asked on a worker; the entries and the log change here, once they
+    // have answered.
     QList<CHandle<CChannel>> channels;
-    QList<bool> refreshed;
     for (const CameraEntry& entry : entries) {
         const std::shared_ptr<CStream> pStream = entry.hStream.Lock();
         channels << (pStream == nullptr ? CHandle<CChannel>() : pStream->GetChannel());
     }
     RunBehindBusyDialog(
-        [&] {
+        this,
+        [channels] {
+            QList<bool> refreshed;
             for (const CHandle<CChannel>& hChannel : channels) {
                 const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
                 refreshed << (pChannel != nullptr && pChannel->RefreshName());
             }
+            return refreshed;
         },
-        this);
-    for (int i = 0; i < entries.size(); ++i) {
+        [this, entries, channels](const QList<bool>& refreshed) {
+            ApplyCameraNames(entries, channels, refreshed);
+        });
+}
+
+void CImportGroupWidget::ApplyCameraNames(const QList<CameraEntry>& entries,
+                                          const QList<CHandle<CChannel>>& channels,
+                                          const QList<bool>& refreshed)
+{
+    for (int i = 0; i < entries.size() && i < refreshed.size(); ++i) {
         const CHandle<CChannel>& hChannel = channels[i];
         const std::shared_ptr<CStream> pStream = entries[i].hStream.Lock();
         if (hChannel.Empty() || pStream == nullptr)

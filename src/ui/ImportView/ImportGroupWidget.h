@@ -65,6 +65,10 @@ private:
     };
     void UpdateCameraNames(QObject* sender);
     void UpdateCameraNames(const QList<CameraEntry>& entries);
+    // Once the devices answered: the new names, the log and the failures.
+    void ApplyCameraNames(const QList<CameraEntry>& entries,
+                          const QList<Vantic::CHandle<Vantic::CChannel>>& channels,
+                          const QList<bool>& refreshed);
     void ShowInformation(const QString& text);
     void ShowEventInformation(const QString& text);
 

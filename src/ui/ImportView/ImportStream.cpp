@@ -6,9 +6,10 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/UIBusiness.h"
+#include "ui/BusinessRelated/BusyDeviceWork.h"
 #include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui/ImportRelated/AddDvrDialog.h"
-#include "ui/ImportRelated/AddDvrLoginThread.h"
+#include "ui/ImportRelated/DeviceEditCase.h"
 #include "ui/ImportRelated/ImportGroupUtil.h"
 #include "ui/Public/ComboBox/FilterComboBox.h"
 #include "ui/Public/MessageBox.h"
@@ -491,12 +492,24 @@ void CImportStream::ImportDeviceToGroup(const CHandle<CDevice>& hDevice)
         foreign = pDevice->IsForeign();
     else
         return;
-    if (!foreign && LoginHandleBehindBusyDialog(hDevice, this) < 0) {
-        CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
-            tr("Import failed!") + " " + tr("Failed to connect to the device."), this);
+    if (foreign) {
+        ImportLoggedInDevice(hDevice);
         return;
     }
-    // The busy dialog ran the event loop: the device may have gone meanwhile.
+    // The login runs behind the busy view; the import goes on once the device answered.
+    LoginHandleBehindBusyDialog(this, hDevice, [this, hDevice](int userId) {
+        if (userId < 0) {
+            CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
+                tr("Import failed!") + " " + tr("Failed to connect to the device."), this);
+            return;
+        }
+        ImportLoggedInDevice(hDevice);
+    });
+}
+
+void CImportStream::ImportLoggedInDevice(const CHandle<CDevice>& hDevice)
+{
+    // The device may have gone during the login.
     QString name;
     if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
         name = CharArrayToQString(pDevice->GetDeviceInfoCopy().Name);
@@ -585,9 +598,15 @@ void CImportStream::OnDeviceTreeRemove(uint deviceLsh)
             : tr("Are you sure you want to delete selected device?");
     if (ShowQuestionBox(tr("Information"), question, this) != QDialog::Accepted)
         return;
-    DeviceModel* pModel = Devices();
-    if (pModel != nullptr && pModel->RemoveDevice(pModel->FindDevice(hDevice)))
-        WriteOperationLog(OplogRemoveDevice, tr("Remove Device"), static_cast<int>(deviceLsh));
+    // Disarming and the logout wait on the device: they run on the pool; the lists lose
+    // the device when the registry announces it gone.
+    RunDeviceCall(this, [hDevice] { return CDeviceEditCase::Remove(hDevice); })
+        .OnResult([this, deviceLsh](bool removed) {
+            if (removed)
+                WriteOperationLog(OplogRemoveDevice, tr("Remove Device"),
+                                  static_cast<int>(deviceLsh));
+        })
+        .Start();
 }
 
 void CImportStream::OnDeviceTreeFresh(uint deviceLsh)
@@ -598,17 +617,18 @@ void CImportStream::OnDeviceTreeFresh(uint deviceLsh)
         ClearAllChannelPictures();
         return;
     }
-    // The device is asked again for its channels, and logged in for the row's figures.
+    // The device is asked again for its channels, and logged in for the row's figures,
+    // behind the busy view; the row shows the answer.
     RunBehindBusyDialog(
-        [&] {
+        this,
+        [hDevice] {
             RefreshDeviceChannels(hDevice);
             if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock()) {
                 if (!pDevice->IsLogin())
                     pDevice->Login();
             }
         },
-        this);
-    m_pDeviceTree->RefreshDeviceRow(hDevice);
+        [this, hDevice] { m_pDeviceTree->RefreshDeviceRow(hDevice); });
 }
 
 void CImportStream::OnDeviceTreeImportToGroup(uint deviceLsh)
@@ -635,10 +655,12 @@ void CImportStream::OnDeviceTreeRemoteConfig(uint deviceLsh)
         CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(static_cast<int>(deviceLsh));
     if (hDevice.Empty())
         return;
-    const int userId = LoginHandleBehindBusyDialog(hDevice, this);
-    if (userId < 0) {
-        CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(tr("Login failed!"), this);
-        return;
-    }
-    CDeviceConfig::Open(userId, this);
+    LoginHandleBehindBusyDialog(this, hDevice, [this](int userId) {
+        if (userId < 0) {
+            CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(tr("Login failed!"),
+                                                                       this);
+            return;
+        }
+        CDeviceConfig::Open(userId, this);
+    });
 }

@@ -65,7 +65,9 @@ private:
                               const Vantic::CHandle<Vantic::CChannel>& hChannel);
     bool ImportDeviceChannels(const Vantic::CHandle<Vantic::CDevice>& hDevice,
                               const Vantic::CHandle<Vantic::CGroup>& hGroup);
+    // Logs the device in behind the busy view (unless it is foreign), then imports.
     void ImportDeviceToGroup(const Vantic::CHandle<Vantic::CDevice>& hDevice);
+    void ImportLoggedInDevice(const Vantic::CHandle<Vantic::CDevice>& hDevice);
     QString ChannelText(const Vantic::CHandle<Vantic::CChannel>& hChannel) const;
     // One message for the run; true when it was a success.
     bool Report(const Vantic::CHandle<Vantic::CGroup>& hGroup, bool limitReached, int taken,

@@ -1,78 +1,67 @@
 #include "LoadPicThread.h"
 
+#include "ui/Public/Async/DeviceCall.h"
+
 #include "module/InfoMgr/DeviceMgr/ChannelPicture.h"
 
 #include <QMutexLocker>
 
 using namespace Vantic;
 
-namespace {
-// Requests that come within this pause are served by the same run.
-constexpr unsigned long kPassPauseUs = 1000000;
-} // namespace
-
-CLoadPicThread::CLoadPicThread(QObject* parent)
-    : QThread(parent)
+std::shared_ptr<CPictureLoader> CPictureLoader::Create()
 {
-    setObjectName("LoadPicture");
+    return std::shared_ptr<CPictureLoader>(new CPictureLoader);
 }
 
-CLoadPicThread::~CLoadPicThread()
+bool CPictureLoader::AddRequest(const CHandle<CDevice>& hDevice, const CHandle<CChannel>& hChannel,
+                                bool load)
 {
-    wait();
-}
-
-bool CLoadPicThread::AddRequest(const CHandle<CDevice>& hDevice,
-                                const CHandle<CChannel>& hChannel, bool load)
-{
-    if (!load)
+    if (!load || m_bStopped)
         return false;
-    QMutexLocker runLock(&m_runLock);
-    {
-        QMutexLocker listLock(&m_listLock);
-        m_requests.append(LoadPicRequest{hDevice, hChannel});
-    }
-    if (!m_running) {
-        // A run that is just ending must be over before the next one starts.
-        wait();
-        m_running = true;
-        start(QThread::InheritPriority);
-    }
+    QMutexLocker lock(&m_lock);
+    m_requests.append(LoadPicRequest{hDevice, hChannel});
+    if (m_bRunning)
+        return true;
+    m_bRunning = true;
+    lock.unlock();
+    RunDeviceWorkDetached([self = shared_from_this()] { self->Run(); });
     return true;
 }
 
-void CLoadPicThread::Stop()
+void CPictureLoader::Stop()
 {
-    m_running = false;
+    m_bStopped = true;
+    QMutexLocker lock(&m_lock);
+    m_requests.clear();
 }
 
-bool CLoadPicThread::TakeRequest(LoadPicRequest& request)
+bool CPictureLoader::IsRunning() const
 {
-    QMutexLocker listLock(&m_listLock);
-    if (m_requests.isEmpty())
+    QMutexLocker lock(&m_lock);
+    return m_bRunning;
+}
+
+bool CPictureLoader::TakeRequest(LoadPicRequest& request)
+{
+    QMutexLocker lock(&m_lock);
+    if (m_requests.isEmpty() || m_bStopped) {
+        // Ends the run under the lock: a request added from now on starts a new one.
+        m_bRunning = false;
         return false;
+    }
     request = m_requests.takeFirst();
     return true;
 }
 
-void CLoadPicThread::run()
+void CPictureLoader::Run()
 {
-    while (m_running) {
-        LoadPicRequest request;
-        while (TakeRequest(request)) {
-            // A device deleted meanwhile is skipped; the picture lookup checks its channel.
-            if (const std::shared_ptr<CDevice> pDevice = request.hDevice.Lock()) {
-                if (!pDevice->IsLogin())
-                    pDevice->Login();
-                GetChannelPicturePath(request.hChannel, CHANNEL_PICTURE_REFRESH);
-            }
-            if (!m_running)
-                break;
+    LoadPicRequest request;
+    while (TakeRequest(request)) {
+        // A device deleted meanwhile is skipped; the picture lookup checks its channel.
+        if (const std::shared_ptr<CDevice> pDevice = request.hDevice.Lock()) {
+            if (!pDevice->IsLogin())
+                pDevice->Login();
+            GetChannelPicturePath(request.hChannel, CHANNEL_PICTURE_REFRESH);
         }
-        usleep(kPassPauseUs);
-        QMutexLocker runLock(&m_runLock);
-        QMutexLocker listLock(&m_listLock);
-        if (m_requests.isEmpty())
-            m_running = false;
     }
 }

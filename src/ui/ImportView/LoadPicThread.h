@@ -1,6 +1,6 @@
 // Captures channel thumbnails on the devices away from the GUI thread. The import
 // device tree queues one request per channel and polls the channels' picture paths;
-// whether more pictures can come it reads from isRunning().
+// whether more pictures can come it reads from IsRunning().
 #pragma once
 
 #include "module/InfoMgr/DeviceMgr/Channel.h"
@@ -9,7 +9,9 @@
 
 #include <QList>
 #include <QMutex>
-#include <QThread>
+
+#include <atomic>
+#include <memory>
 
 struct LoadPicRequest
 {
@@ -17,26 +19,28 @@ struct LoadPicRequest
     Vantic::CHandle<Vantic::CChannel> hChannel;
 };
 
-class CLoadPicThread : public QThread
+// The requests are served one after another by a run on the device-call pool (a login
+// may wait on a slow device); nobody waits for the run, and a stopped loader's run ends
+// after the request in hand, on its own.
+class CPictureLoader : public std::enable_shared_from_this<CPictureLoader>
 {
 public:
-    explicit CLoadPicThread(QObject* parent = nullptr);
-    ~CLoadPicThread() override;
+    static std::shared_ptr<CPictureLoader> Create();
 
-    // Queues a capture only with load true; starts an idle worker.
+    // Queues a capture only with load true; starts a run when none is going.
     bool AddRequest(const Vantic::CHandle<Vantic::CDevice>& hDevice,
                     const Vantic::CHandle<Vantic::CChannel>& hChannel, bool load);
-    // The worker ends after the request in hand and the pause after it.
+    // Drops the queued requests; the run ends after the one in hand.
     void Stop();
-
-protected:
-    void run() override;
+    bool IsRunning() const;
 
 private:
+    CPictureLoader() = default;
     bool TakeRequest(LoadPicRequest& request);
+    void Run();
 
-    QMutex m_listLock;  // guards m_requests
-    QMutex m_runLock;   // appending plus starting, against the worker's decision to end
+    mutable QMutex m_lock; // guards m_requests and m_bRunning
     QList<LoadPicRequest> m_requests;
-    std::atomic<bool> m_running{false};
+    bool m_bRunning = false;
+    std::atomic<bool> m_bStopped{false};
 };

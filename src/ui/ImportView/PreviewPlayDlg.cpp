@@ -44,6 +44,8 @@ CPreviewPlayDlg::~CPreviewPlayDlg()
 
 void CPreviewPlayDlg::StopPreview()
 {
+    // A start still waiting for its device's login is no longer wanted.
+    ++m_nStartSerial;
     if (m_pStreamPreview != nullptr && m_pStreamPreview->IsPreviewing())
         m_pStreamPreview->StopPreview();
     if (m_pChannelPreview->IsPreviewing())
@@ -79,8 +81,24 @@ bool CPreviewPlayDlg::StartChannelPreview(const CHandle<CChannel>& hChannel)
 bool CPreviewPlayDlg::StartStreamPreview(const CHandle<CStream>& hStream)
 {
     StopPreview();
-    if (!g_CheckDeviceLogin(hStream, this))
+    const std::uint64_t serial = ++m_nStartSerial;
+    // A device that is not logged in is logged in on the pool; the start follows.
+    const DeviceLoginStart login = g_StartDeviceLogin(
+        this, hStream,
+        [this, hStream, serial](bool loggedIn) {
+            if (loggedIn && serial == m_nStartSerial)
+                StartLoggedIn(hStream);
+        },
+        this);
+    if (login == DeviceLoginStart::NoDevice)
         return false;
+    if (login == DeviceLoginStart::Pending)
+        return true;
+    return StartLoggedIn(hStream);
+}
+
+bool CPreviewPlayDlg::StartLoggedIn(const CHandle<CStream>& hStream)
+{
     const bool started = CheckCameraRight(kPreviewRight, hStream, this, RIGHT_NOTIFY)
                          && g_StartPreview(m_pStreamPreview, hStream, m_hVideoWnd, this);
     m_pVideoArea->setUpdatesEnabled(started);

@@ -9,6 +9,8 @@
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
 
+#include <cstdint>
+
 #include <memory>
 
 class CPreviewPlayFrame;
@@ -42,10 +44,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool StartLoggedIn(const Vantic::CHandle<Vantic::CStream>& hStream);
+
     QFrame* m_pVideoArea = nullptr;              // the play frame's
     CPreviewPlayFrame* m_pPlayFrame = nullptr;   // child
     QGridLayout* m_pLayout = nullptr;            // on the content frame
     WId m_hVideoWnd = 0;
     Vantic::CPreviewStream* m_pStreamPreview = nullptr;  // the play frame's
     std::unique_ptr<Vantic::CPreviewChannel> m_pChannelPreview;
+    std::uint64_t m_nStartSerial = 0; // drops a start still waiting for its login
 };

@@ -3,6 +3,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/LiveDialogs/BroadCastThread.h"
 #include "ui/LiveDialogs/DeviceBroadCastModel.h"
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/ChaseDialog.h"
 #include "ui/Public/Table/HeaderView.h"
 #include "ui/Public/Table/TableView.h"
@@ -63,22 +64,29 @@ CBroadCastWidget* CBroadCastWidget::ShowDialog(QWidget* parent)
 void CBroadCastWidget::OnBeginBroadCastThread()
 {
     qRegisterMetaType<QMap<unsigned int, int>>("QMap<unsigned int, int>");
-    CBroadCastThread thread(m_pModel);
-    connect(&thread, &CBroadCastThread::SignalBroadcastEnd, this,
+    // The run owns itself: it ends on its own or on Cancel, also when the dialog goes.
+    auto* pThread = new CBroadCastThread(m_pModel);
+    DeviceBroadCastModel* pModel = m_pModel;
+    connect(pThread, &CBroadCastThread::SignalBroadcastEnd, pModel,
+            [pModel](const QMap<unsigned int, int>& broadcastMap) {
+                pModel->EndRun(broadcastMap);
+            });
+    connect(pThread, &CBroadCastThread::SignalBroadcastEnd, this,
             &CBroadCastWidget::OnBroadcastEnd);
-    ChaseDialog busy(parentWidget(), QStringLiteral(":/images/Loading.gif"),
-                     tr("Processing..."), true);
-    connect(&thread, &CBroadCastThread::SignalOver, &busy, &ChaseDialog::SetStopChase);
-    connect(&busy, &ChaseDialog::SignalCancel, &thread, &CBroadCastThread::OnStopThread,
-            Qt::DirectConnection);
-    thread.start(QThread::InheritPriority);
-    busy.exec();
+    connect(pThread, &QThread::finished, pThread, &QObject::deleteLater);
+    QPointer<ChaseDialog> busy = OpenBusyView(parentWidget() != nullptr ? parentWidget() : this,
+                                              tr("Processing..."), true);
+    if (busy != nullptr) {
+        connect(pThread, &CBroadCastThread::SignalOver, busy, &QObject::deleteLater);
+        connect(busy, &QDialog::rejected, pThread, &CBroadCastThread::OnStopThread,
+                Qt::DirectConnection);
+    }
+    pThread->start(QThread::InheritPriority);
 }
 
-void CBroadCastWidget::OnBroadcastEnd(const QMap<unsigned int, int>& broadcastMap,
+void CBroadCastWidget::OnBroadcastEnd(const QMap<unsigned int, int>& /*broadcastMap*/,
                                       const QStringList& messages, bool started)
 {
-    m_pModel->EndRun(broadcastMap);
     QString text = messages.join(QLatin1Char('\n'));
     if (text.isEmpty())
         text = started ? tr("Start broadcast succeed.") : tr("Stop broadcast succeed.");

@@ -5,6 +5,7 @@
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/Public/Tree/DeviceModel.h"
 #include "ui/Public/Tree/EventModel.h"
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Tree/ModelMgr.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
@@ -33,6 +34,13 @@ void AddEventRow(CEventModel* pEvents, std::uint64_t errorCode)
     const QString text = CSingleton<CErrorTextMgr>::GetInstance()->GetErrorText(
         static_cast<uint32_t>(errorCode >> 32), static_cast<int32_t>(errorCode & 0xFFFFFFFFu));
     pEvents->AddEventMessage(text, QDateTime::currentDateTime(), false);
+}
+
+// Every start and stop of a tick, one after another: a stop never overtakes its start.
+const std::shared_ptr<CDeviceCallLane>& BroadcastLane()
+{
+    static const std::shared_ptr<CDeviceCallLane> lane = CDeviceCallLane::Create();
+    return lane;
 }
 
 } // namespace
@@ -160,7 +168,33 @@ void DeviceBroadCastModel::StopDevice(unsigned int deviceLSH)
 {
     if (m_bRunActive && !m_stoppedDuringRun.contains(deviceLSH))
         m_stoppedDuringRun.insert(deviceLSH, m_broadcastMap.value(deviceLSH, -1));
-    StopDevice(m_broadcastMap, deviceLSH, LogText(false), EventList());
+    EndBroadcast(m_broadcastMap, deviceLSH);
+}
+
+void DeviceBroadCastModel::EndBroadcast(QMap<unsigned int, int>& broadcastMap,
+                                        unsigned int deviceLSH)
+{
+    const auto it = broadcastMap.find(deviceLSH);
+    if (it == broadcastMap.end())
+        return;
+    const int broadcastIndex = it.value();
+    broadcastMap.erase(it);
+    // The client audio stops with the last member (RemoveDevice does that). A refusal
+    // becomes an event row on the GUI thread, while the model lives.
+    RunDeviceCall(this,
+                  [broadcastIndex, deviceLSH] {
+                      std::uint64_t errorCode = 0;
+                      if (CVoiceBroadcast::GetInstance()->RemoveDevice(broadcastIndex, &errorCode))
+                          errorCode = 0;
+                      WriteLog(deviceLSH, LogText(false));
+                      return errorCode;
+                  })
+        .Lane(BroadcastLane())
+        .OnResult([this](std::uint64_t errorCode) {
+            if (errorCode != 0)
+                AddEventRow(EventList(), errorCode);
+        })
+        .Start();
 }
 
 CEventModel* DeviceBroadCastModel::EventList()
@@ -237,12 +271,10 @@ void DeviceBroadCastModel::EndRun(const QMap<unsigned int, int>& runMap)
             m_broadcastMap.erase(found);
             continue;
         }
-        StopDevice(m_broadcastMap, it.key(), LogText(false), EventList());
+        EndBroadcast(m_broadcastMap, it.key());
         SetRowChecked(it.key(), false);
     }
     m_stoppedDuringRun.clear();
-    if (m_broadcastMap.isEmpty())
-        CVoiceBroadcast::GetInstance()->StopClientAudio();
     m_pendingRows.clear();
     m_bRunActive = false;
     m_bRowReaction = true;
@@ -250,7 +282,8 @@ void DeviceBroadCastModel::EndRun(const QMap<unsigned int, int>& runMap)
 
 void DeviceBroadCastModel::OnHeadClicked(int state)
 {
-    if (m_bRunActive)
+    // A run takes the map as it stands; a start still on its way would miss it.
+    if (m_bRunActive || !m_starting.isEmpty())
         return;
     m_pendingRows.clear();
     for (int row = 0; row < rowCount(); ++row) {
@@ -366,7 +399,7 @@ void DeviceBroadCastModel::OnSlotDataChanged(const QModelIndex& topLeft,
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const unsigned int deviceLSH = GetRowLSH(row);
         if (item(row)->checkState() == Qt::Checked) {
-            if (!m_broadcastMap.contains(deviceLSH))
+            if (!m_broadcastMap.contains(deviceLSH) && !m_starting.contains(deviceLSH))
                 StartRow(row);
         } else {
             StopDevice(deviceLSH);
@@ -390,16 +423,49 @@ void DeviceBroadCastModel::StartRow(int row)
         item(row)->setCheckState(Qt::Unchecked);
         return;
     }
-    std::uint64_t errorCode = 0;
-    const int broadcastIndex = StartDevice(hDevice, &errorCode);
+    struct Started
+    {
+        int index = -1;
+        std::uint64_t errorCode = 0;
+    };
+    m_starting.insert(deviceLSH);
+    RunDeviceCall(this,
+                  [hDevice, deviceLSH] {
+                      Started started;
+                      started.index = StartDevice(hDevice, &started.errorCode);
+                      if (started.index >= 0)
+                          WriteLog(deviceLSH, LogText(true));
+                      return started;
+                  })
+        .Lane(BroadcastLane())
+        .OnResult([this, deviceLSH](const Started& started) {
+            OnStarted(deviceLSH, started.index, started.errorCode);
+        })
+        .OnDiscard([](Started& started) {
+            if (started.index >= 0)
+                CVoiceBroadcast::GetInstance()->RemoveDevice(started.index);
+        })
+        .Start();
+}
+
+void DeviceBroadCastModel::OnStarted(unsigned int deviceLSH, int broadcastIndex,
+                                     std::uint64_t errorCode)
+{
+    m_starting.remove(deviceLSH);
+    const int row = FindRow(deviceLSH);
     if (broadcastIndex < 0) {
-        item(row)->setCheckState(Qt::Unchecked);
-        if (pMgr != nullptr)
+        if (row < 0)
+            return;
+        const QString name = item(row)->text();
+        SetRowCheckedQuietly(row, false);
+        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
             pMgr->ShowErrorCode(static_cast<int>(static_cast<uint32_t>(errorCode >> 32)),
                                 static_cast<int>(static_cast<uint32_t>(errorCode & 0xFFFFFFFFu)),
                                 name, tr("Start broadcast failed!"), m_pMessageParent);
         return;
     }
     m_broadcastMap.insert(deviceLSH, broadcastIndex);
-    WriteLog(deviceLSH, LogText(true));
+    // Unticked, removed or logged out while it started: it ends again.
+    if (row < 0 || item(row)->checkState() != Qt::Checked)
+        EndBroadcast(m_broadcastMap, deviceLSH);
 }

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QString>
 
@@ -22,7 +23,8 @@ class QWidget;
 // PC's microphone to its device. Rows are matched to devices by the device key
 // kept in DeviceLSHRole, never by position, so a device the list leaves out
 // cannot shift the others. One instance, registered as shared model 6, serves
-// every broadcast dialog and lives until exit.
+// every broadcast dialog and lives until exit. A tick's start and stop reach the
+// devices on one lane of the device-call runner, in the order they were asked for.
 class DeviceBroadCastModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -36,16 +38,20 @@ public:
     explicit DeviceBroadCastModel(QObject* parent = nullptr);
     ~DeviceBroadCastModel() override;
 
-    // The broadcast index, -1 on failure with the reason in pErrorCode.
+    // The broadcast index, -1 on failure with the reason in pErrorCode. Blocks on the
+    // device: a worker's call.
     static int StartDevice(const Vantic::CHandle<Vantic::CDevice>& hDevice,
                            std::uint64_t* pErrorCode = nullptr);
     // Ends the device's broadcast when the map holds it: the key goes, the client
     // audio stops with the last one and the stop is logged. A refusal of the device
-    // library becomes a row of pEvents (looked up on the GUI thread; may be null). Any
-    // thread, on its own map.
+    // library becomes a row of pEvents (looked up on the GUI thread; may be null). A
+    // worker's call, on its own map.
     static void StopDevice(QMap<unsigned int, int>& broadcastMap, unsigned int deviceLSH,
                            const QString& logText, CEventModel* pEvents);
+    // GUI thread: the key leaves the map at once, the device hears it on the lane.
     void StopDevice(unsigned int deviceLSH);
+    // Ticks whose start has not been answered yet.
+    bool IsStarting() const { return !m_starting.isEmpty(); }
 
     bool IsDeviceInBroadcast(unsigned int deviceLSH) const;
     bool IsBroadcasting() const;
@@ -95,6 +101,9 @@ private:
     QStandardItem* NewRow(const QString& name, unsigned int deviceLSH) const;
     void StartRow(int row);
     void SetRowCheckedQuietly(int row, bool checked);
+    void OnStarted(unsigned int deviceLSH, int broadcastIndex, std::uint64_t errorCode);
+    // Takes the key's broadcast out of the map and ends it on the lane.
+    void EndBroadcast(QMap<unsigned int, int>& broadcastMap, unsigned int deviceLSH);
     // Rows whose device left the device list go, with their broadcasts.
     void DropVanishedRows();
 
@@ -105,6 +114,7 @@ private:
     // Broadcasts the GUI thread ended while a run had its own copy of the map: key to
     // the index it stopped, -1 when the model's map did not hold the key.
     QMap<unsigned int, int> m_stoppedDuringRun;
+    QSet<unsigned int> m_starting; // ticks whose start runs on the lane
     bool m_bRowReaction = true;
     bool m_bRunActive = false;
     QPointer<QWidget> m_pMessageParent;

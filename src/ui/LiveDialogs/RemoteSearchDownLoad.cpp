@@ -1,3 +1,4 @@
+#include "ui/Public/Async/PlayerControl.h"
 #include "ui/LiveDialogs/RemoteSearchDownLoad.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
@@ -133,8 +134,10 @@ void CRemoteSearchDownLoad::showEvent(QShowEvent* event)
     CBaseDialog::showEvent(event);
 }
 
-void CRemoteSearchDownLoad::SetFiles(const TagList& tags, CPlaybackRemote* pRemote)
+void CRemoteSearchDownLoad::SetFiles(const TagList& tags, CPlaybackRemote* pRemote,
+                                     CPlayerControl* pControl)
 {
+    m_pControl = pControl;
     m_pRemote = pRemote;
     m_tags = tags;
     if (pRemote == nullptr)
@@ -204,10 +207,25 @@ void CRemoteSearchDownLoad::OnDownLoad()
                                   this);
         return;
     }
-    if (m_pRemote->StartDownload(files, {}, {}))
-        m_pCheckTimer->start(FreeSpaceCheckMs);
-    else if (pMgr != nullptr)
-        pMgr->ShowObjectError(*m_pRemote, tr("Start remote download failed!"), QString(), this);
+    CPlaybackRemote* pRemote = m_pRemote;
+    auto start = [pRemote, files] {
+        return pRemote->StartDownload(files, {}, {}) ? uint64_t{0} : pRemote->GetErrorCode();
+    };
+    auto started = [this](uint64_t failure) {
+        if (failure == 0) {
+            m_pCheckTimer->start(FreeSpaceCheckMs);
+            return;
+        }
+        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+            pMgr->ShowErrorCode(static_cast<int>(static_cast<uint32_t>(failure >> 32)),
+                                static_cast<int>(static_cast<uint32_t>(failure & 0xFFFFFFFFu)),
+                                tr("Start remote download failed!"), QString(), this);
+    };
+    // The start waits on the device: on the window's player control.
+    if (m_pControl != nullptr)
+        m_pControl->Run(start, started);
+    else
+        started(start());
 }
 
 void CRemoteSearchDownLoad::SetRowStatus(int position, const QString& status)
@@ -288,8 +306,12 @@ void CRemoteSearchDownLoad::OnDownLoadCheck()
 
 void CRemoteSearchDownLoad::OnStop()
 {
-    if (m_pRemote != nullptr)
-        m_pRemote->StopDownload();
+    if (CPlaybackRemote* pRemote = m_pRemote) {
+        if (m_pControl != nullptr)
+            m_pControl->Run([pRemote] { pRemote->StopDownload(); });
+        else
+            pRemote->StopDownload();
+    }
     if (m_pCheckTimer != nullptr)
         m_pCheckTimer->stop();
 }
@@ -308,9 +330,18 @@ void CRemoteSearchDownLoad::OnSlotSetSpeedControl()
         return;
     if (static_cast<int32_t>(value) < 0)
         return;
-    const bool set = m_pRemote != nullptr && m_pRemote->SetDownloadSpeed(static_cast<int32_t>(value));
-    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
-        pMgr->ShowInformation(set ? tr("Flow control set successful.")
-                                  : tr("Flow control set failed."),
-                              this);
+    CPlaybackRemote* pRemote = m_pRemote;
+    auto set = [pRemote, value] {
+        return pRemote != nullptr && pRemote->SetDownloadSpeed(static_cast<int32_t>(value));
+    };
+    auto shown = [this](bool done) {
+        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+            pMgr->ShowInformation(done ? tr("Flow control set successful.")
+                                       : tr("Flow control set failed."),
+                                  this);
+    };
+    if (m_pControl != nullptr && pRemote != nullptr)
+        m_pControl->Run(set, shown);
+    else
+        shown(set());
 }

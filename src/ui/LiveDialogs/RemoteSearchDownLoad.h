@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class CPlayerControl;
 namespace Vantic {
 class CPlaybackFile;
 class CPlaybackRemote;
@@ -40,7 +41,10 @@ public:
 
     // The tags are shared with the window's search, so they outlive its next search.
     // A null controller only detaches the dialog; the rows stay.
-    void SetFiles(const TagList& tags, Vantic::CPlaybackRemote* pRemote);
+    // pControl: the play window's player control, through which the downloads start and
+    // stop (at once without one).
+    void SetFiles(const TagList& tags, Vantic::CPlaybackRemote* pRemote,
+                  CPlayerControl* pControl = nullptr);
     // A download state (21 to 26) of the controller with the file position it carries.
     void OnDownloadState(int state, int position);
 
@@ -75,6 +79,7 @@ private:
 
     QPointer<QWidget> m_pPage;                    // placement only, not the owner
     Vantic::CPlaybackRemote* m_pRemote = nullptr; // the play window's, not owned
+    QPointer<CPlayerControl> m_pControl;           // the play window's, not owned
     TagList m_tags;
     QList<QPersistentModelIndex> m_statusCells; // of the running download, file order
     uint32_t m_nDiskError = 0;

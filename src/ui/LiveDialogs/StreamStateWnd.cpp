@@ -6,13 +6,14 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Table/TableView.h"
-
-#include <devlink/Devlink.h>
 
 #include <QKeyEvent>
 #include <QTime>
 #include <QTimer>
+
+#include <optional>
 
 using namespace Vantic;
 
@@ -106,50 +107,80 @@ bool CStreamStateWnd::Refresh()
 {
     if (m_hStream.Empty())
         return false;
-    SampleResult result = SampleResult::Added;
-    if (GetTable()->GetRowCount() == 0)
-        result = TakeSample();
-    m_pTimer->start(RefreshIntervalMs);
-    if (result == SampleResult::Unreachable) {
+    const std::shared_ptr<CStream> pStream = m_hStream.Lock();
+    if (pStream == nullptr || DeviceOf(*pStream) == nullptr) {
+        m_pTimer->start(RefreshIntervalMs);
         ClearTable();
         ClearLabels();
         return false;
     }
-    return result == SampleResult::Added;
+    // The first sample comes once the device answered; a refusal is told through
+    // SignalFirstSampleFailed.
+    if (GetTable()->GetRowCount() == 0)
+        TakeSample(true);
+    m_pTimer->start(RefreshIntervalMs);
+    return true;
 }
 
 void CStreamStateWnd::UpdateStreamState()
 {
-    if (TakeSample() == SampleResult::Unreachable) {
-        ClearTable();
-        ClearLabels();
-    }
+    TakeSample(false);
 }
 
-CStreamStateWnd::SampleResult CStreamStateWnd::TakeSample()
+void CStreamStateWnd::TakeSample(bool first)
 {
-    DLK_CHANNEL_STATE state;
-    std::memset(&state, 0, sizeof(state));
+    // One question at a time: a device that does not answer is not asked again meanwhile.
+    if (m_pSampling != nullptr)
+        return;
     const std::shared_ptr<CStream> pStream = m_hStream.Lock();
     const std::shared_ptr<CDevice> pDevice = pStream == nullptr ? nullptr : DeviceOf(*pStream);
-    if (pDevice == nullptr)
-        return SampleResult::Unreachable;
-    if (!pDevice->GetChannelWorkState(&state, pStream->GetChannel()))
-        return SampleResult::QueryFailed;
+    if (pDevice == nullptr) {
+        ClearTable();
+        ClearLabels();
+        return;
+    }
+    const CHandle<CDevice> hDevice(pDevice, false);
+    const CHandle<CChannel> hChannel = pStream->GetChannel();
+    const CHandle<CStream> hSampled = m_hStream;
+    m_pSampling = RunDeviceCall(this,
+                                [hDevice, hChannel] {
+                                    std::optional<tagChannelWorkState> state(
+                                        tagChannelWorkState{});
+                                    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+                                    if (pDevice == nullptr
+                                        || !pDevice->GetChannelWorkState(*state, hChannel))
+                                        state.reset();
+                                    return state;
+                                })
+                      .OnResult([this, first, hSampled](
+                                    const std::optional<tagChannelWorkState>& state) {
+                          m_pSampling = nullptr;
+                          // Another camera was chosen meanwhile: not its sample.
+                          if (hSampled != m_hStream)
+                              return;
+                          if (state)
+                              AddSample(*state);
+                          else if (first)
+                              emit SignalFirstSampleFailed();
+                      })
+                      .Start();
+}
+
+void CStreamStateWnd::AddSample(const tagChannelWorkState& state)
+{
     CTableView* table = GetTable();
     if (table->GetRowCount() >= MaxRows)
         table->RemoveLastRow();
     const int row = table->PrependRow();
     if (row < 0)
-        return SampleResult::QueryFailed;
+        return;
     table->SetItemText(row, 0, QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
-    table->SetItemText(row, 1, state.recording != 0 ? tr("Record") : tr("No Record"));
-    table->SetItemText(row, 2, state.signalLost != 0 ? tr("Loss") : tr("Normal"));
-    table->SetItemText(row, 3, state.hardwareFault != 0 ? tr("Exception") : tr("Normal"));
+    table->SetItemText(row, 1, state.recording ? tr("Record") : tr("No Record"));
+    table->SetItemText(row, 2, state.signalLost ? tr("Loss") : tr("Normal"));
+    table->SetItemText(row, 3, state.hardwareFault ? tr("Exception") : tr("Normal"));
     table->SetItemText(row, 4, QString::number(BitRateKbps(state.bitRate)));
-    table->SetItemText(row, 5, QString::number(static_cast<int32_t>(state.linkCount)));
-    table->SetItemText(row, 6, QString::number(static_cast<int32_t>(state.ipLinkCount)));
-    return SampleResult::Added;
+    table->SetItemText(row, 5, QString::number(state.linkCount));
+    table->SetItemText(row, 6, QString::number(state.ipLinkCount));
 }
 
 void CStreamStateWnd::GetDeviceError(int& errorKind, int& errorNumber) const

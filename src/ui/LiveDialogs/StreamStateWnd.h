@@ -1,8 +1,12 @@
 #pragma once
 
+#include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/BaseDialog.h"
+
+#include <QPointer>
 
 #include <cstdint>
 #include <memory>
@@ -27,7 +31,8 @@ public:
     ~CStreamStateWnd() override;
 
     void SetStream(const Vantic::CHandle<Vantic::CStream>& hStream);
-    // A first sample when the table is empty, then sampling every 10 s.
+    // A first sample when the table is empty, then sampling every 10 s. The device is
+    // asked on the device-call pool; false at once when the camera has no device.
     bool Refresh();
     // The device's error of the last failed query; both 0 without a device.
     void GetDeviceError(int& errorKind, int& errorNumber) const;
@@ -39,6 +44,12 @@ public:
     QLabel* GetCameraNameLabel() const;
     QTimer* GetTimer() const { return m_pTimer; }
 
+    bool IsSampling() const { return m_pSampling != nullptr; }
+
+signals:
+    // The first sample after Refresh was refused: GetDeviceError says why.
+    void SignalFirstSampleFailed();
+
 public slots:
     void ClickedCloseBtn();
     void UpdateStreamState();
@@ -47,8 +58,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    enum class SampleResult { Added, QueryFailed, Unreachable };
-    SampleResult TakeSample();
+    // Asks the device on the pool unless a question is in flight.
+    void TakeSample(bool first);
+    void AddSample(const Vantic::tagChannelWorkState& state);
     void ClearTable();
     void ClearLabels();
     void FillLabels();
@@ -56,4 +68,5 @@ private:
     std::unique_ptr<Ui::CStreamStateClass> m_pUi;
     Vantic::CHandle<Vantic::CStream> m_hStream;
     QTimer* m_pTimer = nullptr; // child
+    QPointer<CDeviceCall> m_pSampling; // the question in flight (a child)
 };

@@ -1016,9 +1016,14 @@ void CMainViewMulit::NewPageCycle(CCycleClock* pClock)
     // Each camera the page cycle shows starts through its window's own start path.
     m_pPageCycle->SetStartHandler(CPreviewPlayWnd::CycleStarter(
         this, [this](const CPreviewStreamCycle::SWindowStart& start) {
+            const QPointer<CMainViewMulit> page(this);
             for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
                 if (pWnd && pWnd->GetVideoWndId() == start.window) {
-                    pWnd->StartFromCycle(m_pPageCycle.get(), start);
+                    pWnd->StartFromCycle(
+                        [page]() -> CPreviewStreamCycle* {
+                            return page != nullptr ? page->m_pPageCycle.get() : nullptr;
+                        },
+                        start);
                     return;
                 }
             }

@@ -161,8 +161,14 @@ void CMainViewMulit::OnSlotDelTag(int64_t time)
     }
     if (m_pCurSearch == nullptr || m_pCurSearch->GetPlaybackRemote() == nullptr)
         return;
-    m_pCurSearch->GetPlaybackRemote()->DeleteRecordLabel(time);
-    m_pCurSearch->RefreshSearch();
+    // The device deletes it on the window's player control; the search follows then.
+    CPlaybackRemote* pRemote = m_pCurSearch->GetPlaybackRemote();
+    CPlayBackSearch* pSearch = m_pCurSearch;
+    m_pCurWnd->PlaybackControl()->Run([pRemote, time] { pRemote->DeleteRecordLabel(time); },
+                                      [this, pSearch] {
+                                          if (m_pCurSearch == pSearch)
+                                              pSearch->RefreshSearch();
+                                      });
 }
 
 void CMainViewMulit::OnModifyTagName(const QString& name, int64_t time)
@@ -170,8 +176,18 @@ void CMainViewMulit::OnModifyTagName(const QString& name, int64_t time)
     if (m_pCurSearch == nullptr || m_pCurSearch->GetPlaybackRemote() == nullptr)
         return;
     // Searched again, as after a delete: the line and an open download dialog show the new name.
-    if (m_pCurSearch->GetPlaybackRemote()->ModifyRecordLabel(ToStdString(name), time))
-        m_pCurSearch->RefreshSearch();
+    if (!m_pCurWnd)
+        return;
+    CPlaybackRemote* pRemote = m_pCurSearch->GetPlaybackRemote();
+    CPlayBackSearch* pSearch = m_pCurSearch;
+    m_pCurWnd->PlaybackControl()->Run(
+        [pRemote, tagName = ToStdString(name), time] {
+            return pRemote->ModifyRecordLabel(tagName, time);
+        },
+        [this, pSearch](bool modified) {
+            if (modified && m_pCurSearch == pSearch)
+                pSearch->RefreshSearch();
+        });
 }
 
 void CMainViewMulit::OnEnterTimeSliderArea()

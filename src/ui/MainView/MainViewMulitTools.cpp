@@ -11,6 +11,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/BusinessRelated/RightCheck.h"
+#include "ui/BusinessRelated/TalkCalls.h"
 #include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/LiveDialogs/StreamStateWnd.h"
 #include "ui/MainView/MainViewContainer.h"
@@ -302,10 +303,12 @@ void CMainViewMulit::OnGroupMenuCheckTime(unsigned int streamLsh)
     const CHandle<CStream> hStream = MenuStream(streamLsh);
     if (hStream.Empty())
         return;
-    if (g_SyncDeviceTime(hStream, this)) {
+    g_SyncDeviceTime(this, hStream, this, [this](bool synced) {
+        if (!synced)
+            return;
         if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
             pMgr->ShowInformation(tr("Synchronize time successful."), this);
-    }
+    });
 }
 
 bool CMainViewMulit::IsCameraSettingsInSameWindow() const
@@ -324,6 +327,19 @@ void CMainViewMulit::ShowStreamState(const CHandle<CStream>& hStream)
         return;
     const QPoint position = CMainViewContainer::GetInstance()->GetStreamStateWndPos(this);
     m_pStreamStateWnd->SetStream(hStream);
+    // The first sample comes from the device on the pool; a refusal is shown then, by the
+    // page that asked last.
+    disconnect(m_pStreamStateWnd, &CStreamStateWnd::SignalFirstSampleFailed, nullptr, nullptr);
+    QPointer<CStreamStateWnd> pWnd(m_pStreamStateWnd);
+    connect(m_pStreamStateWnd, &CStreamStateWnd::SignalFirstSampleFailed, this, [this, pWnd] {
+        int errorKind = 0;
+        int errorNumber = 0;
+        if (pWnd != nullptr)
+            pWnd->GetDeviceError(errorKind, errorNumber);
+        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+            pMgr->ShowErrorCode(errorKind, errorNumber, tr("Get stream state failed."), QString(),
+                                this);
+    });
     if (!m_pStreamStateWnd->Refresh()) {
         int errorKind = 0;
         int errorNumber = 0;
@@ -343,16 +359,13 @@ void CMainViewMulit::ToggleVoiceTalk(const CHandle<CStream>& hStream)
         return;
     CStreamVoiceIntercom* pTalk = CSingleton<CStreamVoiceIntercom>::GetInstance();
     if (pTalk->IsTalking(hStream)) {
-        pTalk->StopTalk(hStream, VOICE_STOP_NORMAL);
+        TalkCalls::Stop(hStream);
         WriteCameraOperationLog(OPLOG_STOP_VOICE_TALK, hStream);
         return;
     }
-    // Starting here ends a talk on another camera first.
-    if (!pTalk->StartTalk(hStream)) {
-        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
-            pMgr->ShowObjectError(*CSingleton<CVoiceIntercom>::GetInstance(), QString(),
-                                  tr("Start voice talking failed."), this);
-    }
+    // Starting here ends a talk on another camera first; a refusal is shown when the
+    // device answers, and the attempt is logged all the same.
+    TalkCalls::Start(this, hStream, this);
     WriteCameraOperationLog(OPLOG_START_VOICE_TALK, hStream);
 }
 

@@ -15,7 +15,10 @@
 #include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
 
+#include "ui/Public/Async/DeviceCall.h"
+
 #include <QCoreApplication>
+#include <QPointer>
 
 using namespace Vantic;
 
@@ -29,8 +32,8 @@ QString Tr(const char* text)
     return QCoreApplication::translate("MainViewBusiness", text);
 }
 
-// The device of the camera, logged in now when it was not; empty when there is none.
-CHandle<CDevice> LoggedInDevice(const CHandle<CStream>& hStream)
+// The device of the camera; empty when there is none.
+CHandle<CDevice> DeviceOfStream(const CHandle<CStream>& hStream)
 {
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream == nullptr)
@@ -38,13 +41,18 @@ CHandle<CDevice> LoggedInDevice(const CHandle<CStream>& hStream)
     CHandle<CChannel> hChannel = pStream->GetChannel();
     if (hChannel.Empty())
         return {};
-    CHandle<CDevice> hDevice = CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+    return CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+}
+
+// Logs the device in unless it is; on the caller's thread (a worker).
+bool LogIn(const CHandle<CDevice>& hDevice)
+{
     const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
     if (pDevice == nullptr)
-        return {};
+        return false;
     if (!pDevice->IsLogin())
         pDevice->Login();
-    return hDevice;
+    return pDevice->IsLogin();
 }
 
 QString DeviceName(const CHandle<CDevice>& hDevice)
@@ -109,18 +117,26 @@ bool g_PreviewSnapshot(CPreviewStream* pPreview, QString* pPicturePath, QWidget*
     return true;
 }
 
-bool g_CheckDeviceLogin(CHandle<CStream> hStream, QWidget* parent)
+DeviceLoginStart g_StartDeviceLogin(QObject* receiver, const CHandle<CStream>& hStream,
+                                    std::function<void(bool loggedIn)> then, QWidget* parent)
 {
-    const CHandle<CDevice> hDevice = LoggedInDevice(hStream);
-    if (hDevice.Empty())
-        return false;
+    const CHandle<CDevice> hDevice = DeviceOfStream(hStream);
     const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
     if (pDevice == nullptr)
-        return false;
+        return DeviceLoginStart::NoDevice;
     if (pDevice->IsLogin())
-        return true;
-    ShowDeviceError(hDevice, QT_TRANSLATE_NOOP("MainViewBusiness", "logins failed."), parent);
-    return false;
+        return DeviceLoginStart::LoggedIn;
+    const QPointer<QWidget> messageParent(parent);
+    RunDeviceCall(receiver, [hDevice] { return LogIn(hDevice); })
+        .OnResult([hDevice, then = std::move(then), messageParent](bool loggedIn) {
+            if (!loggedIn)
+                ShowDeviceError(hDevice, QT_TRANSLATE_NOOP("MainViewBusiness", "logins failed."),
+                                messageParent);
+            if (then)
+                then(loggedIn);
+        })
+        .Start();
+    return DeviceLoginStart::Pending;
 }
 
 bool g_CheckNVRLogin(CHandle<CStream> hStream)
@@ -136,29 +152,41 @@ bool g_CheckNVRLogin(CHandle<CStream> hStream)
     return pNVR->IsLogin();
 }
 
-bool g_SyncDeviceTime(const CHandle<CStream>& hStream, QWidget* parent)
+bool g_SyncDeviceTime(QObject* receiver, const CHandle<CStream>& hStream, QWidget* parent,
+                      std::function<void(bool synced)> then)
 {
     if (hStream.Empty())
         return false;
     if (!CheckCameraRight(kSyncTimeRight, hStream, parent, RIGHT_NOTIFY))
         return false;
-    const CHandle<CDevice> hDevice = LoggedInDevice(hStream);
+    const CHandle<CDevice> hDevice = DeviceOfStream(hStream);
     if (hDevice.Empty())
         return false;
-    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
-    if (pDevice == nullptr)
-        return false;
-    const int deviceLsh = pDevice->GetDeviceInfo()->LSH;
-    const bool synced = pDevice->SyncTime();
-    if (!synced) {
-        ShowDeviceError(hDevice, QT_TRANSLATE_NOOP("MainViewBusiness", "Synchronize time failed."),
-                        parent);
-        return false;
-    }
-    CLocalLogMgr::GetInstance()->InsertOperationLog(
-        deviceLsh, -1, -1, QDateTime::currentSecsSinceEpoch(), OPLOG_SYNC_TIME,
-        QCoreApplication::translate("OperationLog", "Synchronize Time").toStdString(),
-        GetCurrentUserLSH(), false, -1, false, -1);
+    const QPointer<QWidget> messageParent(parent);
+    RunDeviceCall(receiver,
+                  [hDevice] {
+                      if (!LogIn(hDevice))
+                          return false;
+                      const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+                      return pDevice != nullptr && pDevice->SyncTime();
+                  })
+        .OnResult([hDevice, then = std::move(then), messageParent](bool synced) {
+            const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+            if (!synced) {
+                ShowDeviceError(hDevice,
+                                QT_TRANSLATE_NOOP("MainViewBusiness", "Synchronize time failed."),
+                                messageParent);
+            } else if (pDevice != nullptr) {
+                CLocalLogMgr::GetInstance()->InsertOperationLog(
+                    pDevice->GetDeviceInfo()->LSH, -1, -1, QDateTime::currentSecsSinceEpoch(),
+                    OPLOG_SYNC_TIME,
+                    QCoreApplication::translate("OperationLog", "Synchronize Time").toStdString(),
+                    GetCurrentUserLSH(), false, -1, false, -1);
+            }
+            if (then)
+                then(synced);
+        })
+        .Start();
     return true;
 }
 

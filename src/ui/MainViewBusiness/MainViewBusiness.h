@@ -8,8 +8,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+class QObject;
 class QWidget;
 
 namespace Vantic {
@@ -21,12 +23,27 @@ class CPreviewStream;
 
 // Stores a picture of the live preview; pPicturePath receives its file.
 bool g_PreviewSnapshot(Vantic::CPreviewStream* pPreview, QString* pPicturePath, QWidget* parent);
-// Logs the camera's device in when it is not; shows a refused login.
-bool g_CheckDeviceLogin(Vantic::CHandle<Vantic::CStream> hStream, QWidget* parent);
-// Logs in the NVR that records the camera when it is not; silent.
+// Where a start that needs the camera's device logged in stands.
+enum class DeviceLoginStart
+{
+    LoggedIn, // go on now
+    Pending,  // the login runs on the device-call pool; then(loggedIn) follows
+    NoDevice, // the camera or its device is gone
+};
+// Whether the camera's device is logged in; when it is not, it is logged in on the
+// device-call pool and then(loggedIn) runs on the GUI thread once the device answered,
+// while receiver lives, after a refused login was shown ("logins failed.").
+DeviceLoginStart g_StartDeviceLogin(QObject* receiver, const Vantic::CHandle<Vantic::CStream>& hStream,
+                                    std::function<void(bool loggedIn)> then, QWidget* parent);
+// Logs in the NVR that records the camera when it is not; silent. On the caller's
+// thread: for workers only.
 bool g_CheckNVRLogin(Vantic::CHandle<Vantic::CStream> hStream);
-// Sets the camera's device clock to this computer's local time.
-bool g_SyncDeviceTime(const Vantic::CHandle<Vantic::CStream>& hStream, QWidget* parent);
+// Sets the camera's device clock to this computer's local time: the right is checked
+// here, the login and the setting run on the device-call pool; then(synced) runs on the
+// GUI thread once the device answered (a failure was shown, a success logged), while
+// receiver lives. False, and then never runs, when there is nothing to do.
+bool g_SyncDeviceTime(QObject* receiver, const Vantic::CHandle<Vantic::CStream>& hStream,
+                      QWidget* parent, std::function<void(bool synced)> then);
 // Fields are taken as they are, without range checks.
 bool g_DeviceTimeToDateTime(const Vantic::tagDeviceTime& deviceTime, QDateTime& dateTime);
 // A picture of a local recording file into the folder.

@@ -1,6 +1,10 @@
 #include "ui/PTZ/PTZControlTarget.h"
 
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/TVWallMgr/TvwallPTZControl.h"
+#include "module/PreviewEx/PTZ/PTZCtrl.h"
+#include "module/Public/ErrorCode.h"
+#include "module/Public/Singleton.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/BusinessRelated/UIBusiness.h"
@@ -27,7 +31,41 @@ constexpr int kPreviewNotLoggedIn = 7;
 CPTZControlTarget::CPTZControlTarget(QObject* owner, Mode mode)
     : m_mode(mode)
     , m_owner(owner)
+    , m_pReceiver(std::make_unique<QObject>())
+    , m_pLane(CDeviceCallLane::Create())
 {
+}
+
+// The receiver goes with the target: no answer arrives after this.
+CPTZControlTarget::~CPTZControlTarget() = default;
+
+bool CPTZControlTarget::Send(Command command, std::function<void()> log,
+                             std::function<void(bool ok, const Outcome& outcome)> done)
+{
+    if (m_hStream.Empty())
+        return false;
+    if (!IsLoggedIn()) {
+        ShowFailure();
+        return false;
+    }
+    RunDeviceCall(m_pReceiver.get(),
+                  [hStream = m_hStream, command = std::move(command)] {
+                      CStreamPTZCtrl ctrl;
+                      ctrl.SetStream(hStream);
+                      Outcome outcome;
+                      outcome.ok = command(ctrl, outcome);
+                      outcome.errorCode = ctrl.GetErrorCode();
+                      return outcome;
+                  })
+        .Lane(m_pLane)
+        .OnResult([log = std::move(log), done = std::move(done)](const Outcome& outcome) {
+            if (outcome.ok && log)
+                log();
+            if (done)
+                done(outcome.ok, outcome);
+        })
+        .Start();
+    return true;
 }
 
 bool CPTZControlTarget::AttachStream(const CHandle<CStream>& hStream)
@@ -117,14 +155,17 @@ void CPTZControlTarget::SetPatternRunning(bool on)
     WriteFlag(&CChannel::SetPatternRunning, on);
 }
 
-bool CPTZControlTarget::PTZControl(int command, bool stop, int speed)
+bool CPTZControlTarget::PTZControl(int command, bool stop, int speed, Done done)
 {
     if (m_mode == TvwallMode) {
-        if (!m_pTvwallControl
-            || !m_pTvwallControl->PTZControl(static_cast<uint32_t>(command), stop ? 1 : 0, speed))
-            return false;
-        WritePTZOperationLog(m_pTvwallControl->GetStream(), command, !stop);
-        return true;
+        const bool ok =
+            m_pTvwallControl
+            && m_pTvwallControl->PTZControl(static_cast<uint32_t>(command), stop ? 1 : 0, speed);
+        if (ok)
+            WritePTZOperationLog(m_pTvwallControl->GetStream(), command, !stop);
+        if (done)
+            done(ok);
+        return ok;
     }
     if (m_hStream.Empty())
         return false;
@@ -133,101 +174,183 @@ bool CPTZControlTarget::PTZControl(int command, bool stop, int speed)
         const bool repeat = command == m_lastMoveCommand && speed == m_lastMoveSpeed;
         m_lastMoveCommand = command;
         m_lastMoveSpeed = speed;
-        if (repeat)
+        if (repeat) {
+            if (done)
+                done(true);
             return true;
+        }
     } else {
         ResetLastMove();
     }
     const uint32_t clampedSpeed = static_cast<uint32_t>(
         std::clamp(speed, static_cast<int>(CPTZCtrl::kMinSpeed),
                    static_cast<int>(CPTZCtrl::kMaxSpeed)));
-    if (!IsLoggedIn() || !m_ptzCtrl.PTZControl(static_cast<uint32_t>(command), stop ? 1 : 0, clampedSpeed)) {
-        ShowFailure();
-        return false;
-    }
-    WritePTZOperationLog(m_hStream, command, !stop);
-    return true;
+    const CHandle<CStream> hStream = m_hStream;
+    return Send(
+        [command, stop, clampedSpeed](CStreamPTZCtrl& ctrl, Outcome&) {
+            return ctrl.PTZControl(static_cast<uint32_t>(command), stop ? 1 : 0, clampedSpeed);
+        },
+        [hStream, command, stop] { WritePTZOperationLog(hStream, command, !stop); },
+        [this, done](bool ok, const Outcome& outcome) {
+            if (!ok)
+                ShowFailure(outcome.errorCode, QString());
+            if (done)
+                done(ok);
+        });
 }
 
-bool CPTZControlTarget::Preset(int command, int presetNo)
+bool CPTZControlTarget::Preset(int command, int presetNo, Done done)
 {
     if (m_mode == TvwallMode) {
-        if (!m_pTvwallControl
-            || !m_pTvwallControl->PTZPreset(static_cast<uint32_t>(command),
-                                            static_cast<uint32_t>(presetNo)))
-            return false;
-        WritePTZPresetLog(m_pTvwallControl->GetStream());
-        return true;
+        const bool ok = m_pTvwallControl
+                        && m_pTvwallControl->PTZPreset(static_cast<uint32_t>(command),
+                                                       static_cast<uint32_t>(presetNo));
+        if (ok)
+            WritePTZPresetLog(m_pTvwallControl->GetStream());
+        if (done)
+            done(ok);
+        return ok;
     }
-    if (m_hStream.Empty())
-        return false;
-    if (!IsLoggedIn() || !m_ptzCtrl.Preset(static_cast<uint32_t>(command), static_cast<uint32_t>(presetNo))) {
-        ShowFailure();
-        return false;
-    }
-    WritePTZPresetLog(m_hStream);
-    return true;
+    const CHandle<CStream> hStream = m_hStream;
+    return Send(
+        [command, presetNo](CStreamPTZCtrl& ctrl, Outcome&) {
+            return ctrl.Preset(static_cast<uint32_t>(command), static_cast<uint32_t>(presetNo));
+        },
+        [hStream] { WritePTZPresetLog(hStream); },
+        [this, done](bool ok, const Outcome& outcome) {
+            if (!ok)
+                ShowFailure(outcome.errorCode, QString());
+            if (done)
+                done(ok);
+        });
 }
 
-bool CPTZControlTarget::Track(int command)
+bool CPTZControlTarget::Track(int command, Done done)
 {
     if (m_mode == TvwallMode) {
-        if (!m_pTvwallControl || !m_pTvwallControl->PTZTrack(static_cast<uint32_t>(command)))
-            return false;
-        WritePTZTrackLog(m_pTvwallControl->GetStream());
-        return true;
+        const bool ok =
+            m_pTvwallControl && m_pTvwallControl->PTZTrack(static_cast<uint32_t>(command));
+        if (ok)
+            WritePTZTrackLog(m_pTvwallControl->GetStream());
+        if (done)
+            done(ok);
+        return ok;
     }
-    if (m_hStream.Empty())
-        return false;
-    if (!IsLoggedIn() || !m_ptzCtrl.Track(static_cast<uint32_t>(command))) {
-        ShowFailure();
-        return false;
-    }
-    WritePTZTrackLog(m_hStream);
-    return true;
+    const CHandle<CStream> hStream = m_hStream;
+    return Send(
+        [command](CStreamPTZCtrl& ctrl, Outcome&) {
+            return ctrl.Track(static_cast<uint32_t>(command));
+        },
+        [hStream] { WritePTZTrackLog(hStream); },
+        [this, done](bool ok, const Outcome& outcome) {
+            if (!ok)
+                ShowFailure(outcome.errorCode, QString());
+            if (done)
+                done(ok);
+        });
 }
 
-bool CPTZControlTarget::Cruise(int command, int route, int point, int value)
+bool CPTZControlTarget::Cruise(int command, int route, int point, int value, Done done)
 {
     const auto routeByte = static_cast<uint8_t>(route);
     const auto pointByte = static_cast<uint8_t>(point);
     const auto value16 = static_cast<uint16_t>(value);
     if (m_mode == TvwallMode) {
-        if (!m_pTvwallControl
-            || !m_pTvwallControl->PTZCruise(static_cast<uint32_t>(command), routeByte, pointByte,
-                                            value16))
-            return false;
-        WritePTZCruiseLog(m_pTvwallControl->GetStream());
+        const bool ok = m_pTvwallControl
+                        && m_pTvwallControl->PTZCruise(static_cast<uint32_t>(command), routeByte,
+                                                       pointByte, value16);
+        if (ok)
+            WritePTZCruiseLog(m_pTvwallControl->GetStream());
+        if (done)
+            done(ok);
+        return ok;
+    }
+    const CHandle<CStream> hStream = m_hStream;
+    return Send(
+        [command, routeByte, pointByte, value16](CStreamPTZCtrl& ctrl, Outcome&) {
+            return ctrl.Cruise(static_cast<uint32_t>(command), routeByte, pointByte, value16);
+        },
+        [hStream] { WritePTZCruiseLog(hStream); },
+        [this, done](bool ok, const Outcome& outcome) {
+            if (!ok)
+                ShowFailure(outcome.errorCode, QString());
+            if (done)
+                done(ok);
+        });
+}
+
+bool CPTZControlTarget::GetCruise(int route,
+                                  std::function<void(bool ok, const DLK_CRUISE_RET&)> done)
+{
+    if (m_mode == TvwallMode) {
+        // The decoder cannot read routes: the route stays empty.
+        if (done)
+            done(true, DLK_CRUISE_RET{});
         return true;
     }
-    if (m_hStream.Empty())
-        return false;
-    if (!IsLoggedIn() || !m_ptzCtrl.Cruise(static_cast<uint32_t>(command), routeByte, pointByte, value16)) {
-        ShowFailure();
-        return false;
-    }
-    WritePTZCruiseLog(m_hStream);
-    return true;
+    return Send(
+        [route](CStreamPTZCtrl& ctrl, Outcome& outcome) {
+            return ctrl.GetCruise(outcome.route, route);
+        },
+        {},
+        [this, done](bool ok, const Outcome& outcome) {
+            if (!ok)
+                ShowFailure(outcome.errorCode, QString());
+            if (done)
+                done(ok, outcome.route);
+        });
 }
 
-bool CPTZControlTarget::GetCruise(int route, DLK_CRUISE_RET& record)
-{
-    if (m_mode == TvwallMode)
-        return true; // the decoder cannot read routes; the caller's record stays
-    if (m_hStream.Empty())
-        return false;
-    if (!IsLoggedIn() || !m_ptzCtrl.GetCruise(record, route)) {
-        ShowFailure();
-        return false;
-    }
-    return true;
-}
-
-bool CPTZControlTarget::SelZoomIn(const DLK_POINT_FRAME& record)
+bool CPTZControlTarget::SelZoomIn(const DLK_POINT_FRAME& record, Done done)
 {
     if (m_mode == TvwallMode || m_hStream.Empty())
         return false;
-    return m_ptzCtrl.SelZoomIn(record);
+    return Send([record](CStreamPTZCtrl& ctrl,
+                         Outcome&) { return ctrl.SelZoomIn(record); },
+                {},
+                [done](bool ok, const Outcome&) {
+                    if (done)
+                        done(ok);
+                });
+}
+
+bool CPTZControlTarget::Lens(LensAction action, const QString& failureText, Done done)
+{
+    const CHandle<CChannel> hChannel = GetChannel();
+    const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
+    if (pChannel == nullptr)
+        return false;
+    const int channelNo = pChannel->GetChannelInfo()->ChannelNo;
+    // In TV-wall mode too the camera's own device is addressed, not the decoder.
+    const CHandle<CDevice> hDevice =
+        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+    if (hDevice.Empty())
+        return false;
+    RunDeviceCall(m_pReceiver.get(),
+                  [hDevice, channelNo, action] {
+                      const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+                      int error = 0;
+                      if (pDevice != nullptr
+                          && !CPTZCtrl::Lens(pDevice->GetUserID(), channelNo,
+                                             action == LensAction::FocusOnePush, &error))
+                          return error == 0 ? -1 : error;
+                      return 0;
+                  })
+        .Lane(m_pLane)
+        .OnResult([this, failureText, done](int error) {
+            if (error != 0) {
+                // Module 7 has no text of its own: the device library's text of the number.
+                ShowFailure(static_cast<std::uint64_t>(static_cast<uint32_t>(MakeErrorKind(
+                                ERROR_MODULE_DEVICE_CONFIG, ERROR_LIBRARY_DEVLINK)))
+                                    << 32
+                                | static_cast<uint32_t>(error),
+                            failureText);
+            }
+            if (done)
+                done(error == 0);
+        })
+        .Start();
+    return true;
 }
 
 bool CPTZControlTarget::IsLoggedIn()
@@ -249,13 +372,27 @@ void CPTZControlTarget::ResetLastMove()
 
 void CPTZControlTarget::ShowFailure()
 {
-    QString name;
-    if (const std::shared_ptr<CStream> pStream = m_hStream.Lock())
-        name = QString::fromUtf8(pStream->GetStreamInfo().Name);
+    ShowFailure(m_ptzCtrl.GetErrorCode(), QString());
+}
+
+void CPTZControlTarget::ShowFailure(std::uint64_t errorCode, const QString& text)
+{
     CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
     if (!pMgr)
         return;
-    pMgr->ShowObjectError(m_ptzCtrl, name,
-                          QCoreApplication::translate("CPTZControlWnd", "controls PTZ failed."),
-                          qobject_cast<QWidget*>(m_owner.data()));
+    const int kind = static_cast<int>(static_cast<uint32_t>(errorCode >> 32));
+    const int number = static_cast<int>(static_cast<uint32_t>(errorCode & 0xFFFFFFFFu));
+    QWidget* parent = qobject_cast<QWidget*>(m_owner.data());
+    // A lens command names itself; the others name the camera.
+    if (!text.isEmpty()) {
+        pMgr->ShowInformation(CBusinessInterfaceMgr::BuildErrorText(kind, number, text, QString()),
+                              parent);
+        return;
+    }
+    QString name;
+    if (const std::shared_ptr<CStream> pStream = m_hStream.Lock())
+        name = QString::fromUtf8(pStream->GetStreamInfo().Name);
+    pMgr->ShowErrorCode(kind, number, name,
+                        QCoreApplication::translate("CPTZControlWnd", "controls PTZ failed."),
+                        parent);
 }

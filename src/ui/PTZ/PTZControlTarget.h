@@ -1,18 +1,21 @@
 #pragma once
 
+#include "ui/Public/Async/DeviceCall.h"
+
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/PreviewEx/PTZ/PTZRecords.h"
 #include "module/PreviewEx/PTZ/StreamPTZCtrl.h"
 #include "module/Public/Handle.h"
 
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 class QObject;
 class QWidget;
-struct DLK_CRUISE_RET;
-struct DLK_POINT_FRAME;
 
 namespace Vantic {
 class CTvwallPTZControl;
@@ -56,12 +59,22 @@ enum PTZCommand : int {
 // The one road of a PTZ panel's commands: to a live stream (stream mode) or to the
 // selected window of a TV-wall monitor. Writes the operation log of every command that
 // went through and shows stream-mode failures. GUI thread only.
+//
+// A stream command waits on the camera's device, so it runs on the device-call pool,
+// behind the target's earlier commands (a stop never overtakes its start). The commands
+// return at once: false when nothing was sent (no camera, no login: the failure is
+// shown then), true when the command went out; done(ok) follows on the GUI thread once
+// the device answered, after the log or the failure message, and only while the target
+// lives.
 class CPTZControlTarget
 {
 public:
     enum Mode { StreamMode = 0, TvwallMode = 1 };
+    using Done = std::function<void(bool ok)>;
+    enum class LensAction { FocusOnePush, ResetLens };
 
     CPTZControlTarget(QObject* owner, Mode mode);
+    ~CPTZControlTarget();
     CPTZControlTarget(const CPTZControlTarget&) = delete;
     CPTZControlTarget& operator=(const CPTZControlTarget&) = delete;
 
@@ -88,21 +101,39 @@ public:
     bool GetPatternRunning() const;
     void SetPatternRunning(bool on);
 
-    bool PTZControl(int command, bool stop, int speed);
-    bool Preset(int command, int presetNo);
-    bool Track(int command);
-    bool Cruise(int command, int route, int point, int value);
-    bool GetCruise(int route, DLK_CRUISE_RET& record);
-    bool SelZoomIn(const DLK_POINT_FRAME& record);
+    bool PTZControl(int command, bool stop, int speed, Done done = {});
+    bool Preset(int command, int presetNo, Done done = {});
+    bool Track(int command, Done done = {});
+    bool Cruise(int command, int route, int point, int value, Done done = {});
+    // done gets the route as the device holds it (TV-wall mode: ok with an empty route).
+    bool GetCruise(int route, std::function<void(bool ok, const DLK_CRUISE_RET& record)> done);
+    bool SelZoomIn(const DLK_POINT_FRAME& record, Done done = {});
+    // The lens commands of the camera's own device, in TV-wall mode too; a failure is
+    // shown with failureText.
+    bool Lens(LensAction action, const QString& failureText, Done done = {});
+    // Commands sent and not answered yet.
+    int Pending() const { return m_pLane->Pending(); }
 
     // The direction start the repeat filter remembers; 0 and -1 when none.
     int GetLastMoveCommand() const { return m_lastMoveCommand; }
     int GetLastMoveSpeed() const { return m_lastMoveSpeed; }
 
 private:
+    // How one stream command ended on the pool.
+    struct Outcome
+    {
+        bool ok = false;
+        std::uint64_t errorCode = 0;
+        DLK_CRUISE_RET route{};
+    };
+    using Command = std::function<bool(Vantic::CStreamPTZCtrl& ctrl, Outcome& outcome)>;
+    // Sends command for the current stream behind the earlier ones; log runs on success.
+    bool Send(Command command, std::function<void()> log,
+              std::function<void(bool ok, const Outcome& outcome)> done);
     bool IsLoggedIn();
     void ResetLastMove();
     void ShowFailure();
+    void ShowFailure(std::uint64_t errorCode, const QString& text);
     template <class Getter>
     bool ReadFlag(Getter getter) const;
     template <class Setter>
@@ -112,7 +143,9 @@ private:
     Vantic::CHandle<Vantic::CStream> m_hStream;
     Vantic::CTvwallPTZControl* m_pTvwallControl = nullptr; // not owned
     QPointer<QObject> m_owner;                             // parent of failure messages
-    Vantic::CStreamPTZCtrl m_ptzCtrl;                      // owned
+    Vantic::CStreamPTZCtrl m_ptzCtrl;                      // owned; the login error only
+    std::unique_ptr<QObject> m_pReceiver;                  // owned: what the answers reach
+    std::shared_ptr<CDeviceCallLane> m_pLane;              // owned (shared with the calls)
     int m_lastMoveCommand = 0;
     int m_lastMoveSpeed = -1;
 };

@@ -10,8 +10,6 @@
 #include "ui/BusinessRelated/RightCheck.h"
 #include "ui/PTZ/PTZMgr.h"
 
-#include <devlink/Devlink.h>
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -189,10 +187,10 @@ bool CPTZControlWnd::MoveControl(int command, bool stop, int speed)
 {
     if (stop)
         return m_target.PTZControl(command, true, speed);
-    if (!m_target.PTZControl(command, false, speed))
-        return false;
-    ClearPTZStates(true, true, false);
-    return true;
+    return m_target.PTZControl(command, false, speed, [this](bool ok) {
+        if (ok)
+            ClearPTZStates(true, true, false);
+    });
 }
 
 bool CPTZControlWnd::ClearPTZStates(bool autoTurn, bool patternRunning, bool position3D)
@@ -249,30 +247,37 @@ void CPTZControlWnd::OnAutoTurn()
     if (!m_target.IsValid())
         return;
     const int speed = m_pUi->m_pSliderSpeed->value();
+    // The state follows the camera's answer.
     if (m_target.GetAutoTurn()) {
-        if (m_target.PTZControl(PTZ_AUTO_TURN, true, speed)) {
+        m_target.PTZControl(PTZ_AUTO_TURN, true, speed, [this](bool ok) {
+            if (!ok)
+                return;
             m_target.SetAutoTurn(false);
             Notify(StateAutoTurn);
-        }
+        });
         return;
     }
-    if (m_target.PTZControl(PTZ_AUTO_TURN, false, speed)) {
+    m_target.PTZControl(PTZ_AUTO_TURN, false, speed, [this](bool ok) {
+        if (!ok)
+            return;
         m_target.SetAutoTurn(true);
         Notify(StateAutoTurn);
         ClearPTZStates(false, true, false);
-    }
+    });
 }
 
 bool CPTZControlWnd::ToggleSwitch(int command, bool on, int stateType)
 {
-    if (!m_target.PTZControl(command, on, m_pUi->m_pSliderSpeed->value()))
-        return false;
-    if (command == PTZ_LIGHT)
-        m_target.SetLightOn(!on);
-    else
-        m_target.SetWiperOn(!on);
-    Notify(stateType);
-    return true;
+    return m_target.PTZControl(command, on, m_pUi->m_pSliderSpeed->value(),
+                               [this, command, on, stateType](bool ok) {
+                                   if (!ok)
+                                       return;
+                                   if (command == PTZ_LIGHT)
+                                       m_target.SetLightOn(!on);
+                                   else
+                                       m_target.SetWiperOn(!on);
+                                   Notify(stateType);
+                               });
 }
 
 void CPTZControlWnd::OnClickBtnLight()
@@ -368,39 +373,14 @@ void CPTZControlWnd::OnUpdateWiperIcon()
 
 void CPTZControlWnd::ClickBtnOneKeyFocus()
 {
-    SendLensCommand(&DLK_FocusOnePush, QT_TR_NOOP("Onekey focus failed."));
+    if (m_target.IsValid())
+        m_target.Lens(CPTZControlTarget::LensAction::FocusOnePush, tr("Onekey focus failed."));
 }
 
 void CPTZControlWnd::ClickBtnResetPosition()
 {
-    SendLensCommand(&DLK_ResetLens, QT_TR_NOOP("Reset length failed."));
-}
-
-void CPTZControlWnd::SendLensCommand(int (*call)(int32_t, int32_t), const char* failureText)
-{
-    if (!m_target.IsValid())
-        return;
-    const CHandle<CChannel> hChannel = m_target.GetChannel();
-    const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
-    if (pChannel == nullptr)
-        return;
-    const int channelNo = pChannel->GetChannelInfo()->ChannelNo;
-    // In TV-wall mode too the camera's own device is addressed, not the decoder.
-    const std::shared_ptr<CDevice> pDevice =
-        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel).Lock();
-    if (pDevice == nullptr)
-        return;
-    const int userId = pDevice->GetUserID();
-    if (call(userId, channelNo) != 0)
-        return;
-    CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
-    if (!pMgr)
-        return;
-    // Module 7 has no text of its own: the device library's text of the number.
-    const QString text = CBusinessInterfaceMgr::BuildErrorText(
-        MakeErrorKind(ERROR_MODULE_DEVICE_CONFIG, ERROR_LIBRARY_DEVLINK),
-        static_cast<int>(DLK_GetLastError()), tr(failureText), QString());
-    pMgr->ShowInformation(text, this);
+    if (m_target.IsValid())
+        m_target.Lens(CPTZControlTarget::LensAction::ResetLens, tr("Reset length failed."));
 }
 
 bool CPTZControlWnd::eventFilter(QObject* watched, QEvent* event)

@@ -6,7 +6,10 @@
 
 #include <QHash>
 
+#include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class CPTZControlClass;
@@ -119,7 +122,6 @@ private:
     void Reattach(bool attached);
     static int ArrowCommand(int key);
     // One-touch focus or lens initialization on the camera's own device.
-    void SendLensCommand(int (*call)(int32_t, int32_t), const char* failureText);
 
     void BuildTables();
     QFrame* BuildToolBar(QWidget* tab, const char* name, QWidget* leading,
@@ -128,13 +130,22 @@ private:
     QString StoredPresetName(int presetNo) const;
     QString PresetName(int presetNo) const;
     void RefreshPresetName(int presetNo);
+    // Asks the camera for the chosen route; the table shows it once answered.
     void ReadPatrolRoute();
+    // The table of a route (nullptr: none could be read), then the add row.
+    void ShowPatrolRoute(const DLK_CRUISE_RET* pRecord);
     int PatrolPointCount() const;
     void SetRemoveButton(int row, bool on);
     void AddPatrolPoint();
     void DeletePatrolPoint(int row);
     void ModifyPatrolPoint(int row);
-    bool WritePatrolPoint(int route, int point, int preset, int time, int speed);
+    // A patrol point's preset, dwell and speed commands.
+    static std::vector<std::array<int, 4>> PatrolPointSteps(int route, int point, int preset,
+                                                            int time, int speed);
+    // Sends cruise commands (command, route, point, value) one after another; done(ok)
+    // once the camera took them all or refused one.
+    void SendCruises(std::vector<std::array<int, 4>> steps,
+                     const std::function<void(bool ok)>& done);
 
     std::unique_ptr<Ui::CPTZControlClass> m_pUi;
     CTableView* m_pTreeViewPreset = nullptr; // child
@@ -151,6 +162,7 @@ private:
     CPushButton* m_pBtnPatrolStop = nullptr;
     CPushButton* m_pBtnPatrolEdit = nullptr;
     CPTZControlTarget m_target;
+    int m_nRouteSerial = 0; // the route asked for last
     QTimer* m_pLightTimer = nullptr; // child
     QTimer* m_pWiperTimer = nullptr; // child
     Vantic::CPreviewStream* m_pLastPreview = nullptr; // not owned

@@ -12,7 +12,6 @@
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/ToolTip.h"
 
-#include <devlink/Devlink.h>
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -229,10 +228,10 @@ void CPTZControlWnd::OnTabChanged(int index)
 
 bool CPTZControlWnd::GotoPreset(int presetNo)
 {
-    if (!m_target.Preset(PTZ_PRESET_GOTO, presetNo))
-        return false;
-    ClearPTZStates(true, true, false);
-    return true;
+    return m_target.Preset(PTZ_PRESET_GOTO, presetNo, [this](bool ok) {
+        if (ok)
+            ClearPTZStates(true, true, false);
+    });
 }
 
 void CPTZControlWnd::OnClickBtnPresetRun()
@@ -275,14 +274,17 @@ void CPTZControlWnd::OnSavePresetData(const QString& name, const QPoint& point)
         }
     }
     const int presetNo = row + 1;
-    // The target writes the operation log once the camera took the position.
-    if (m_target.Preset(PTZ_PRESET_SET, presetNo)) {
+    // The target writes the operation log once the camera took the position; the name
+    // follows then.
+    m_target.Preset(PTZ_PRESET_SET, presetNo, [this, row, name, presetNo](bool ok) {
+        if (!ok)
+            return;
         if (const std::shared_ptr<CChannel> pChannel = m_target.GetChannel().Lock())
             pChannel->SetPresetName(name.toStdString(), presetNo);
         m_pTreeViewPreset->SetItemText(row, 1, name);
         ClearPTZStates(true, true, false);
         Notify(StatePresetName, presetNo);
-    }
+    });
     emit ClosePresetDlg();
 }
 
@@ -296,18 +298,22 @@ void CPTZControlWnd::OnClickBtnPresetRemove()
     if (ShowQuestionBox(tr("Information"), tr("Are you sure want to delete?"), this)
         != QDialog::Accepted)
         return;
-    CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
-    if (!m_target.Preset(PTZ_PRESET_CLEAR, presetNo)) {
+    auto deleted = [this, presetNo, name](bool ok) {
+        CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+        if (!ok) {
+            if (pMgr)
+                pMgr->ShowEventInformation(tr("Delete preset failed: ") + name, this);
+            return;
+        }
+        if (const std::shared_ptr<CChannel> pChannel = m_target.GetChannel().Lock())
+            pChannel->SetPresetName(std::string(), presetNo);
+        ClearPTZStates(true, true, false);
+        Notify(StatePresetName, presetNo);
         if (pMgr)
-            pMgr->ShowEventInformation(tr("Delete preset failed: ") + name, this);
-        return;
-    }
-    if (const std::shared_ptr<CChannel> pChannel = m_target.GetChannel().Lock())
-        pChannel->SetPresetName(std::string(), presetNo);
-    ClearPTZStates(true, true, false);
-    Notify(StatePresetName, presetNo);
-    if (pMgr)
-        pMgr->ShowInformation(tr("Delete preset success."), this);
+            pMgr->ShowInformation(tr("Delete preset success."), this);
+    };
+    if (!m_target.Preset(PTZ_PRESET_CLEAR, presetNo, deleted))
+        deleted(false);
 }
 
 void CPTZControlWnd::RefreshPresetName(int presetNo)
@@ -333,19 +339,27 @@ void CPTZControlWnd::UpdatePatternButtons()
 
 void CPTZControlWnd::OnClickBtnPatternStart()
 {
-    if (!m_target.IsValid() || !m_target.Track(PTZ_PATTERN_START))
+    if (!m_target.IsValid())
         return;
-    m_target.SetPatternRecording(true);
-    UpdatePatternButtons();
-    ClearPTZStates(true, true, false);
+    m_target.Track(PTZ_PATTERN_START, [this](bool ok) {
+        if (!ok)
+            return;
+        m_target.SetPatternRecording(true);
+        UpdatePatternButtons();
+        ClearPTZStates(true, true, false);
+    });
 }
 
 void CPTZControlWnd::OnClickBtnPatternEnd()
 {
-    if (!m_target.IsValid() || !m_target.Track(PTZ_PATTERN_STOP))
+    if (!m_target.IsValid())
         return;
-    m_target.SetPatternRecording(false);
-    UpdatePatternButtons();
+    m_target.Track(PTZ_PATTERN_STOP, [this](bool ok) {
+        if (!ok)
+            return;
+        m_target.SetPatternRecording(false);
+        UpdatePatternButtons();
+    });
 }
 
 void CPTZControlWnd::OnClickBtnPatternRun()
@@ -357,19 +371,25 @@ void CPTZControlWnd::OnClickBtnPatternRun()
             pMgr->ShowMessageInfo(tr("Information"), tr("Please stop recording pattern!"), this);
         return;
     }
-    if (!m_target.Track(PTZ_PATTERN_RUN))
-        return;
-    m_target.SetPatternRunning(true);
-    UpdatePatternButtons();
-    ClearPTZStates(true, false, false);
+    m_target.Track(PTZ_PATTERN_RUN, [this](bool ok) {
+        if (!ok)
+            return;
+        m_target.SetPatternRunning(true);
+        UpdatePatternButtons();
+        ClearPTZStates(true, false, false);
+    });
 }
 
 void CPTZControlWnd::OnStopRunPattern()
 {
-    if (!m_target.IsValid() || !m_target.Track(PTZ_PATTERN_STOP))
+    if (!m_target.IsValid())
         return;
-    m_target.SetPatternRunning(false);
-    UpdatePatternButtons();
+    m_target.Track(PTZ_PATTERN_STOP, [this](bool ok) {
+        if (!ok)
+            return;
+        m_target.SetPatternRunning(false);
+        UpdatePatternButtons();
+    });
 }
 
 // Patrols: the table lists the route's points, then the add row.
@@ -393,8 +413,23 @@ void CPTZControlWnd::ReadPatrolRoute()
         return;
     m_pTreeViewPatrol->ClearAll();
     m_pTreeViewPatrol->SetColumnCount(5);
-    DLK_CRUISE_RET record{};
-    if (m_target.GetCruise(m_pComboPatrol->currentIndex() + 1, record)) {
+    // The route comes from the camera on the pool; a route asked for since replaces it.
+    const int serial = ++m_nRouteSerial;
+    const bool asked = m_target.GetCruise(
+        m_pComboPatrol->currentIndex() + 1, [this, serial](bool ok, const DLK_CRUISE_RET& record) {
+            if (serial == m_nRouteSerial)
+                ShowPatrolRoute(ok ? &record : nullptr);
+        });
+    if (!asked)
+        ShowPatrolRoute(nullptr);
+}
+
+void CPTZControlWnd::ShowPatrolRoute(const DLK_CRUISE_RET* pRecord)
+{
+    m_pTreeViewPatrol->ClearAll();
+    m_pTreeViewPatrol->SetColumnCount(5);
+    if (pRecord != nullptr) {
+        const DLK_CRUISE_RET& record = *pRecord;
         for (const DLK_CRUISE_POINT& point : record.points) {
             if (point.presetNumber == 0)
                 break;
@@ -425,9 +460,12 @@ void CPTZControlWnd::OnClickBtnPatrolRun()
 
 void CPTZControlWnd::OnClickBtnPatrolStop()
 {
-    if (m_target.IsValid()
-        && m_target.Cruise(PTZ_CRUISE_STOP, m_pComboPatrol->currentIndex() + 1, 0, 0))
-        ClearPTZStates(true, true, false);
+    if (!m_target.IsValid())
+        return;
+    m_target.Cruise(PTZ_CRUISE_STOP, m_pComboPatrol->currentIndex() + 1, 0, 0, [this](bool ok) {
+        if (ok)
+            ClearPTZStates(true, true, false);
+    });
 }
 
 void CPTZControlWnd::OnChangePatrolRoute(int index)
@@ -446,11 +484,35 @@ void CPTZControlWnd::OnPatrolTableClicked(const QModelIndex& index)
         DeletePatrolPoint(index.row());
 }
 
-bool CPTZControlWnd::WritePatrolPoint(int route, int point, int preset, int time, int speed)
+void CPTZControlWnd::SendCruises(std::vector<std::array<int, 4>> steps,
+                                 const std::function<void(bool ok)>& done)
 {
-    return m_target.Cruise(PTZ_CRUISE_PRESET, route, point, preset)
-           && m_target.Cruise(PTZ_CRUISE_DWELL, route, point, time)
-           && m_target.Cruise(PTZ_CRUISE_SPEED, route, point, speed);
+    if (steps.empty()) {
+        done(true);
+        return;
+    }
+    // One after the other, each once the camera took the one before: a refused step
+    // ends the chain, as the camera's route must not be left half written.
+    const std::array<int, 4> step = steps.front();
+    steps.erase(steps.begin());
+    const bool sent = m_target.Cruise(step[0], step[1], step[2], step[3],
+                                      [this, steps, done](bool ok) {
+                                          if (!ok)
+                                              done(false);
+                                          else
+                                              SendCruises(steps, done);
+                                      });
+    if (!sent)
+        done(false);
+}
+
+std::vector<std::array<int, 4>> CPTZControlWnd::PatrolPointSteps(int route, int point,
+                                                                 int preset, int time,
+                                                                 int speed)
+{
+    return {{PTZ_CRUISE_PRESET, route, point, preset},
+            {PTZ_CRUISE_DWELL, route, point, time},
+            {PTZ_CRUISE_SPEED, route, point, speed}};
 }
 
 namespace {
@@ -532,22 +594,32 @@ void CPTZControlWnd::AddPatrolPoint()
     const int route = m_pComboPatrol->currentIndex() + 1;
     const int point = points + 1;
     const int preset = dlg.presetNo;
-    if (!m_target.Cruise(PTZ_CRUISE_ADD_BEGIN, route, point, preset)
-        || !WritePatrolPoint(route, point, preset, dlg.time, dlg.speed))
-        return;
-    m_target.Cruise(PTZ_CRUISE_ADD_END, route, point, preset);
-    const int row = points; // the old add row
-    if (row > 0)
-        SetRemoveButton(row - 1, false);
-    SetRemoveButton(row, true);
-    m_pTreeViewPatrol->SetItemText(row, 1, QString::number(point));
-    m_pTreeViewPatrol->SetItemData(row, 1, preset, kPresetRole);
-    m_pTreeViewPatrol->SetItemText(row, 2, dlg.presetName);
-    m_pTreeViewPatrol->SetItemText(row, 3, dlg.timeText + QStringLiteral("s"));
-    m_pTreeViewPatrol->SetItemText(row, 4, dlg.speedText);
-    const int addRow = m_pTreeViewPatrol->AppendRow();
-    m_pTreeViewPatrol->SetItemButton(addRow, 0, QString(), QIcon(QString::fromLatin1(kAddIcon)));
-    ClearPTZStates(true, true, false);
+    std::vector<std::array<int, 4>> steps{{PTZ_CRUISE_ADD_BEGIN, route, point, preset}};
+    for (const std::array<int, 4>& step :
+         PatrolPointSteps(route, point, preset, dlg.time, dlg.speed))
+        steps.push_back(step);
+    const QString presetName = dlg.presetName;
+    const QString timeText = dlg.timeText;
+    const QString speedText = dlg.speedText;
+    // The row shows once the camera took the whole point.
+    SendCruises(steps, [this, route, point, preset, presetName, timeText, speedText](bool ok) {
+        if (!ok)
+            return;
+        m_target.Cruise(PTZ_CRUISE_ADD_END, route, point, preset);
+        const int row = point - 1; // the old add row
+        if (row > 0)
+            SetRemoveButton(row - 1, false);
+        SetRemoveButton(row, true);
+        m_pTreeViewPatrol->SetItemText(row, 1, QString::number(point));
+        m_pTreeViewPatrol->SetItemData(row, 1, preset, kPresetRole);
+        m_pTreeViewPatrol->SetItemText(row, 2, presetName);
+        m_pTreeViewPatrol->SetItemText(row, 3, timeText + QStringLiteral("s"));
+        m_pTreeViewPatrol->SetItemText(row, 4, speedText);
+        const int addRow = m_pTreeViewPatrol->AppendRow();
+        m_pTreeViewPatrol->SetItemButton(addRow, 0, QString(),
+                                         QIcon(QString::fromLatin1(kAddIcon)));
+        ClearPTZStates(true, true, false);
+    });
 }
 
 void CPTZControlWnd::DeletePatrolPoint(int row)
@@ -557,12 +629,15 @@ void CPTZControlWnd::DeletePatrolPoint(int row)
         return;
     // The row goes only once the camera removed the point, so the table keeps showing
     // what the camera holds.
-    if (!m_target.Cruise(PTZ_CRUISE_DELETE, m_pComboPatrol->currentIndex() + 1, row + 1, 1))
-        return;
-    m_pTreeViewPatrol->RemoveRow(row);
-    if (row > 0)
-        SetRemoveButton(row - 1, true);
-    ClearPTZStates(true, true, false);
+    m_target.Cruise(PTZ_CRUISE_DELETE, m_pComboPatrol->currentIndex() + 1, row + 1, 1,
+                    [this, row](bool ok) {
+                        if (!ok || row >= m_pTreeViewPatrol->RowCount() - 1)
+                            return;
+                        m_pTreeViewPatrol->RemoveRow(row);
+                        if (row > 0)
+                            SetRemoveButton(row - 1, true);
+                        ClearPTZStates(true, true, false);
+                    });
 }
 
 void CPTZControlWnd::ModifyPatrolPoint(int row)
@@ -582,13 +657,19 @@ void CPTZControlWnd::ModifyPatrolPoint(int row)
         if (!complete)
             continue;
         const int preset = dlg.presetNo;
-        if (WritePatrolPoint(route, row + 1, preset, dlg.time, dlg.speed)) {
-            m_pTreeViewPatrol->SetItemText(row, 2, dlg.presetName);
-            m_pTreeViewPatrol->SetItemData(row, 1, preset, kPresetRole);
-            m_pTreeViewPatrol->SetItemText(row, 3, dlg.timeText + QStringLiteral("s"));
-            m_pTreeViewPatrol->SetItemText(row, 4, dlg.speedText);
-            ClearPTZStates(true, true, false);
-        }
+        const QString presetName = dlg.presetName;
+        const QString timeText = dlg.timeText;
+        const QString speedText = dlg.speedText;
+        SendCruises(PatrolPointSteps(route, row + 1, preset, dlg.time, dlg.speed),
+                    [this, row, preset, presetName, timeText, speedText](bool ok) {
+                        if (!ok || row >= PatrolPointCount())
+                            return;
+                        m_pTreeViewPatrol->SetItemText(row, 2, presetName);
+                        m_pTreeViewPatrol->SetItemData(row, 1, preset, kPresetRole);
+                        m_pTreeViewPatrol->SetItemText(row, 3, timeText + QStringLiteral("s"));
+                        m_pTreeViewPatrol->SetItemText(row, 4, speedText);
+                        ClearPTZStates(true, true, false);
+                    });
         return;
     }
 }

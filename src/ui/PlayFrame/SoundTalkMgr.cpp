@@ -5,6 +5,7 @@
 #include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
 #include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/TalkCalls.h"
 
 #include <QMetaType>
 
@@ -48,20 +49,17 @@ bool CSoundTalkMgr::StartTalk(const CHandle<CStream>& hStream)
 {
     if (hStream.Empty())
         return false;
-    if (StreamTalk()->StartTalk(hStream))
-        return true;
-    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance()) {
-        pMgr->ShowObjectError(*CSingleton<CVoiceIntercom>::GetInstance(), QString(),
-                              tr("Start voice talking failed."), m_pOwner);
-    }
-    return false;
+    // The talk's states tell the frame how it went.
+    TalkCalls::Start(this, hStream, m_pOwner);
+    return true;
 }
 
 bool CSoundTalkMgr::StopTalk(const CHandle<CStream>& hStream)
 {
     if (hStream.Empty())
         return true;
-    return StreamTalk()->StopTalk(hStream, VOICE_STOP_NORMAL);
+    TalkCalls::Stop(hStream);
+    return true;
 }
 
 bool CSoundTalkMgr::IsTalking(const CHandle<CStream>& hStream)

@@ -20,7 +20,8 @@ public:
     explicit CSoundTalkMgr(CBasePreviewPlayFrame* pOwner);
     ~CSoundTalkMgr() override;
 
-    // A failed start is shown to the operator.
+    // Both run on the device-call pool (TalkCalls); the talk's states follow. A failed
+    // start is shown to the operator. False when there is no camera.
     bool StartTalk(const Vantic::CHandle<Vantic::CStream>& hStream);
     bool StopTalk(const Vantic::CHandle<Vantic::CStream>& hStream);
     bool IsTalking(const Vantic::CHandle<Vantic::CStream>& hStream);

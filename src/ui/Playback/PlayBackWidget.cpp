@@ -9,10 +9,12 @@
 #include "ui/Playback/CheckRemoteFileExistThread.h"
 #include "ui/Playback/MultiTimeSlider.h"
 #include "ui/Playback/PlaybackContext.h"
+#include "ui/Public/Async/PlayerControl.h"
 #include "ui/Playback/PlaybackSearchThread.h"
 #include "ui/Playback/PlaybackTagToolBar.h"
 #include "ui/Playback/PlaybackWnd.h"
 #include "ui/Public/Calendar/CalendarWidget.h"
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/ChaseDialog.h"
 #include "ui/Public/ComboBox/ComboBox.h"
 #include "ui/Public/LocationViewWidget.h"
@@ -40,12 +42,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QToolButton>
@@ -99,6 +103,7 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
 {
     m_form.setupUi(this);
     m_pContext->m_pPage = this;
+    m_pContext->m_pControl = new CPlayerControl(this);
     m_pContext->m_pTimeSlider = m_form.m_pMultiTimeSlider;
     m_pContext->m_pSynchronousCheckBox = m_form.m_pSynchronousChkBox;
     m_pContext->m_pSoundButton = m_form.m_pVolumeBtn;
@@ -279,9 +284,15 @@ void CPlayBackWidget::ReleasePage()
     }
     if (m_pContext == nullptr)
         return;
+    // A search still winding down uses the controllers: it ends before they go.
+    if (m_pSearchThread != nullptr) {
+        m_pSearchThread->OnStopThread();
+        m_pSearchThread->wait();
+    }
     OnStopAllPlayback();
     m_pContext->Reset();
-    delete m_pContext->m_pSynPlayback;
+    // The group goes behind the calls asked of it.
+    m_pContext->m_pControl->Retire(m_pContext->m_pSynPlayback);
     m_pContext->m_pSynPlayback = nullptr;
 }
 
@@ -443,9 +454,13 @@ void CPlayBackWidget::BindCamera(const QModelIndex& camera, int window)
             OPLOG_START_REMOTE_PLAYBACK, ToStdString(tr("Remote Recording Files Query")),
             GetCurrentUserLSH(), false, -1, false, -1);
     }
-    if (window < 4 && m_pContext->m_pSynPlayback != nullptr)
-        m_pContext->m_pSynPlayback->AddPlayback(pRemote,
-                                                m_pContext->GetWindow(window)->GetVideoWinId());
+    if (window < 4 && m_pContext->m_pSynPlayback != nullptr) {
+        SynPlaybackRemote* pGroup = m_pContext->m_pSynPlayback;
+        const WId videoWindow = m_pContext->GetWindow(window)->GetVideoWinId();
+        // The group's lock is held while it steps its members: behind the control's calls.
+        m_pContext->m_pControl->Run(
+            [pGroup, pRemote, videoWindow] { pGroup->AddPlayback(pRemote, videoWindow); });
+    }
 }
 
 int CPlayBackWidget::SearchSplitTarget(int currentSplit, int base, int count, bool synchronous)
@@ -529,31 +544,60 @@ void CPlayBackWidget::PrepareSearch(int base)
     }
 }
 
-bool CPlayBackWidget::RunSearch()
+void CPlayBackWidget::RunSearch(const std::function<void()>& onAccepted)
 {
-    CPlaybackSearchThread thread(m_pContext, CPlaybackSearchThread::RecordAndTagSearch);
-    connect(&thread, &CPlaybackSearchThread::SendWriteOver, this,
+    // The thread searches (logging the devices in first) while the busy view stands over
+    // the page; the page goes on when it reports. A cancel never waits for it: it winds
+    // down on its own, and no new search starts until it has.
+    auto* pThread = new CPlaybackSearchThread(m_pContext, CPlaybackSearchThread::RecordAndTagSearch);
+    pThread->setParent(this);
+    m_pSearchThread = pThread;
+    connect(pThread, &CPlaybackSearchThread::SendWriteOver, this,
             &CPlayBackWidget::OnSearchFinished);
-    ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
-    connect(&thread, &CPlaybackSearchThread::SendWriteOver, &busy, &ChaseDialog::SetStopChase);
-    connect(&busy, &ChaseDialog::SignalCancel, &thread, &CPlaybackSearchThread::OnStopThread);
+    ChaseDialog* pBusy = OpenBusyView(this, tr("Search..."), true);
+    const QPointer<ChaseDialog> busy(pBusy);
+    auto finish = [this, busy, onAccepted](bool accepted) {
+        if (busy != nullptr) {
+            busy->disconnect(this);
+            busy->hide();
+            busy->deleteLater();
+        }
+        m_bSearching = false;
+        // The finish slot is queued: make sure it ran before the results are used.
+        QCoreApplication::sendPostedEvents(this);
+        if (m_bRowsRemovedPending) {
+            m_bRowsRemovedPending = false;
+            CheckRemovedCameras();
+        }
+        if (accepted && onAccepted)
+            onAccepted();
+    };
+    connect(pThread, &CPlaybackSearchThread::SendWriteOver, this, [busy, finish] {
+        if (busy != nullptr)
+            finish(true);
+    });
+    connect(pBusy, &QDialog::rejected, this, [pThread, finish] {
+        pThread->OnStopThread();
+        finish(false);
+    });
+    connect(pThread, &QThread::finished, this, [this, pThread] {
+        if (m_pSearchThread == pThread)
+            m_pSearchThread = nullptr;
+        pThread->deleteLater();
+    });
     m_bSearching = true;
-    thread.Start();
-    const bool accepted = busy.exec() == QDialog::Accepted;
-    thread.wait();
-    m_bSearching = false;
-    // The finish slot is queued: make sure it ran before the results are used.
-    QCoreApplication::sendPostedEvents(this);
-    if (m_bRowsRemovedPending) {
-        m_bRowsRemovedPending = false;
-        CheckRemovedCameras();
-    }
-    return accepted;
+    pThread->Start();
+}
+
+bool CPlayBackWidget::IsSearchRunning() const
+{
+    return m_pSearchThread != nullptr;
 }
 
 void CPlayBackWidget::OnSearchPlayback()
 {
-    if (m_pModel == nullptr)
+    // A cancelled search still winding down keeps the controllers it searches.
+    if (m_pModel == nullptr || IsSearchRunning())
         return;
     const QModelIndexList cameras = TickedCameras();
     for (const QModelIndex& camera : cameras) {
@@ -577,15 +621,15 @@ void CPlayBackWidget::OnSearchPlayback()
     }
     m_pContext->SetSearchStart(base);
     PrepareSearch(base);
-    if (RunSearch()) {
+    RunSearch([this] {
         for (const QModelIndex& camera : TickedCameras())
             m_pModel->setData(camera, Qt::Unchecked, Qt::CheckStateRole);
-    }
+    });
 }
 
 void CPlayBackWidget::OnSearchSelected(int index)
 {
-    if (m_pModel == nullptr || CardNumberMissing())
+    if (m_pModel == nullptr || IsSearchRunning() || CardNumberMissing())
         return;
     QModelIndexList selected = m_form.m_pPlayBackTreeView->selectionModel()->selectedIndexes();
     std::sort(selected.begin(), selected.end());
@@ -613,10 +657,10 @@ void CPlayBackWidget::OnSearchSelected(int index)
     if (cameras.isEmpty())
         return;
     PrepareSearch(index);
-    if (!RunSearch())
-        return;
-    for (int i = index; i < index + m_pContext->m_nSearchCount && i < kWindowCount; ++i)
-        m_pContext->GetWindow(i)->OnPlay();
+    RunSearch([this, index] {
+        for (int i = index; i < index + m_pContext->m_nSearchCount && i < kWindowCount; ++i)
+            m_pContext->GetWindow(i)->OnPlay();
+    });
 }
 
 void CPlayBackWidget::OnSearchFinished()
@@ -814,6 +858,15 @@ void CPlayBackWidget::OnStartPlayback(int index, time_t time)
         return;
     QCheckBox* pSync = m_form.m_pSynchronousChkBox;
     if (pSync->isEnabled() && pSync->isChecked() && index < 4) {
+        // What to start is decided here; the starts run on the player control, and the
+        // failures are shown once the devices answered.
+        struct Start
+        {
+            int index;
+            CPlaybackRemote* pRemote;
+            WId window;
+        };
+        QList<Start> starts;
         int speed = 0;
         for (int j : m_pContext->GetRemoteIndexes()) {
             CPlaybackRemote* pRemote = m_pContext->GetRemote(j);
@@ -824,13 +877,28 @@ void CPlayBackWidget::OnStartPlayback(int index, time_t time)
                 speed = pRemote->GetSpeed();
             if (!HasCameraRight(PERMISSION_PLAYBACK, hStream))
                 continue;
-            if (!pRemote->IsPlaying()
-                && !pRemote->PlayByTime(m_pContext->GetWindow(j)->GetVideoWinId(), time))
-                m_pContext->ShowPlaybackError(j);
+            starts << Start{j, pRemote, m_pContext->GetWindow(j)->GetVideoWinId()};
         }
-        m_pContext->m_pSynPlayback->SetPlaybackTime(time);
-        if (CPlaybackRemote* pRemote = m_pContext->GetRemote(index))
-            pRemote->SetSpeed(speed);
+        SynPlaybackRemote* pGroup = m_pContext->m_pSynPlayback;
+        CPlaybackRemote* pSelected = m_pContext->GetRemote(index);
+        m_pContext->m_pControl->Run(
+            [starts, pGroup, pSelected, speed, time] {
+                QList<int> failed;
+                for (const Start& start : starts) {
+                    if (!start.pRemote->IsPlaying()
+                        && !start.pRemote->PlayByTime(start.window, time))
+                        failed << start.index;
+                }
+                if (pGroup != nullptr)
+                    pGroup->SetPlaybackTime(time);
+                if (pSelected != nullptr)
+                    pSelected->SetSpeed(speed);
+                return failed;
+            },
+            [this](const QList<int>& failed) {
+                for (int j : failed)
+                    m_pContext->ShowPlaybackError(j);
+            });
         return;
     }
     CPlaybackRemote* pRemote = m_pContext->GetRemote(index);
@@ -838,11 +906,16 @@ void CPlayBackWidget::OnStartPlayback(int index, time_t time)
         return;
     if (!CheckCameraRight(PERMISSION_PLAYBACK, pRemote->GetStream(), this, RIGHT_NOTIFY))
         return;
-    const bool ok = pRemote->IsPlaying()
-                        ? pRemote->SetPlaybackTime(time)
-                        : pRemote->PlayByTime(m_pContext->GetWindow(index)->GetVideoWinId(), time);
-    if (!ok)
-        m_pContext->ShowPlaybackError(index);
+    const WId window = m_pContext->GetWindow(index)->GetVideoWinId();
+    m_pContext->m_pControl->Run(
+        [pRemote, window, time] {
+            return pRemote->IsPlaying() ? pRemote->SetPlaybackTime(time)
+                                        : pRemote->PlayByTime(window, time);
+        },
+        [this, index](bool ok) {
+            if (!ok)
+                m_pContext->ShowPlaybackError(index);
+        });
 }
 
 void CPlayBackWidget::OnSynchronous(bool on)
@@ -853,26 +926,41 @@ void CPlayBackWidget::OnSynchronous(bool on)
     SynPlaybackRemote* pSyn = m_pContext->m_pSynPlayback;
     if (pSyn == nullptr)
         return;
+    // The group's thread and its time wait on the devices: on the player control.
     if (!on) {
-        pSyn->Stop();
+        m_pContext->m_pControl->Run([pSyn] { pSyn->Stop(); });
         return;
     }
-    if (!pSyn->IsRunning())
-        pSyn->Start();
     CPlaybackRemote* pSelected = m_pContext->GetSelectedRemote();
-    if (pSelected == nullptr)
-        return;
-    if (!pSyn->SetPlaybackTime(pSelected->IsPlaying() ? pSelected->GetPlayingTime() : -1)) {
-        CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
-            *pSyn, QString(), tr("Set Synchronizing playback failed!"), this);
-        return;
-    }
-    const int speed = pSelected->GetSpeed();
+    QList<CPlaybackRemote*> others;
     for (int j : m_pContext->GetRemoteIndexes()) {
         CPlaybackRemote* pRemote = m_pContext->GetRemote(j);
         if (j < 4 && pRemote != pSelected)
-            pRemote->SetSpeed(speed);
+            others << pRemote;
     }
+    m_pContext->m_pControl->Run(
+        [pSyn, pSelected, others] {
+            if (!pSyn->IsRunning())
+                pSyn->Start();
+            if (pSelected == nullptr)
+                return uint64_t{0};
+            if (!pSyn->SetPlaybackTime(pSelected->IsPlaying() ? pSelected->GetPlayingTime()
+                                                              : -1))
+                return pSyn->GetErrorCode() | (uint64_t{1} << 63);
+            const int speed = pSelected->GetSpeed();
+            for (CPlaybackRemote* pRemote : others)
+                pRemote->SetSpeed(speed);
+            return uint64_t{0};
+        },
+        [this](uint64_t failure) {
+            if (failure == 0)
+                return;
+            const uint64_t code = failure & ~(uint64_t{1} << 63);
+            CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
+                static_cast<int>(static_cast<uint32_t>(code >> 32)),
+                static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)), QString(),
+                tr("Set Synchronizing playback failed!"), this);
+        });
 }
 
 void CPlayBackWidget::OnOpenVoice(bool on)
@@ -880,10 +968,12 @@ void CPlayBackWidget::OnOpenVoice(bool on)
     CPlaybackRemote* pRemote = m_pContext->GetSelectedRemote();
     if (pRemote == nullptr)
         return;
-    if (on)
-        pRemote->PlaySound();
-    else
-        pRemote->StopSound();
+    m_pContext->m_pControl->Run([pRemote, on] {
+        if (on)
+            pRemote->PlaySound();
+        else
+            pRemote->StopSound();
+    });
 }
 
 void CPlayBackWidget::OnVolumeChanged(int volume)
@@ -891,9 +981,19 @@ void CPlayBackWidget::OnVolumeChanged(int volume)
     CPlaybackRemote* pRemote = m_pContext->GetSelectedRemote();
     if (pRemote == nullptr)
         return;
-    if (!pRemote->SetVolume(static_cast<uint16_t>(volume)))
-        CBusinessInterfaceMgr::GetInstance()->ShowObjectError(*pRemote, QString(),
-                                                              tr("Set volume failed!"), this);
+    m_pContext->m_pControl->Run(
+        [pRemote, volume] {
+            return pRemote->SetVolume(static_cast<uint16_t>(volume)) ? uint64_t{0}
+                                                                    : pRemote->GetErrorCode();
+        },
+        [this](uint64_t code) {
+            if (code == 0)
+                return;
+            CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
+                static_cast<int>(static_cast<uint32_t>(code >> 32)),
+                static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)), QString(),
+                tr("Set volume failed!"), this);
+        });
 }
 
 void CPlayBackWidget::PlaceUnderSelectedWindow(QWidget* pBar)
@@ -1093,7 +1193,7 @@ void CPlayBackWidget::OnStopAllPlayback()
     for (int index : m_pContext->GetRemoteIndexes()) {
         CPlaybackRemote* pRemote = m_pContext->GetRemote(index);
         if (pRemote->IsPlaying())
-            pRemote->StopPlayback();
+            m_pContext->m_pControl->Run([pRemote] { pRemote->StopPlayback(); });
     }
 }
 
@@ -1102,6 +1202,6 @@ void CPlayBackWidget::StopAllDownLoad()
     for (int index : m_pContext->GetRemoteIndexes()) {
         CPlaybackRemote* pRemote = m_pContext->GetRemote(index);
         if (pRemote->IsDownloading())
-            pRemote->StopDownload();
+            m_pContext->m_pControl->Run([pRemote] { pRemote->StopDownload(); });
     }
 }

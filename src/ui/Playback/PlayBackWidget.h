@@ -8,10 +8,12 @@
 #include <QModelIndex>
 
 #include <ctime>
+#include <functional>
 #include <memory>
 
 class CCheckRemoteFileExistThread;
 class CPlaybackContext;
+class CPlaybackSearchThread;
 class CPlaybackGroupModel;
 class CPlaybackWnd;
 class CPlaybackTagToolBar;
@@ -36,6 +38,8 @@ public:
     void UpdateRight() override;
     void ReleasePage() override;
     void StopWork() override;
+    // A search (or a cancelled one winding down) is still on its thread.
+    bool IsSearchRunning() const;
 
     void SetSplit(int splitType);
     void ResetPage();
@@ -100,8 +104,8 @@ private:
     bool CardNumberMissing();
     void BindCamera(const QModelIndex& camera, int window);
     void PrepareSearch(int base);
-    // Runs the search thread behind the busy dialog; true when it ended on its own.
-    bool RunSearch();
+    // Searches behind the busy view; onAccepted once it ended unless it was cancelled.
+    void RunSearch(const std::function<void()>& onAccepted);
     void UpdateCardControls();
     void UpdateExpandIcons();
     void CheckRemovedCameras();
@@ -115,6 +119,7 @@ private:
     QWidget* m_pPageWindow = nullptr; // not owned
     bool m_bFullScreen = false;
     bool m_bSearching = false;
+    CPlaybackSearchThread* m_pSearchThread = nullptr; // child while it runs
     bool m_bRowsRemovedPending = false;
     CCheckRemoteFileExistThread* m_pRecordDayCheck = nullptr; // owned
     CPlaybackTagToolBar* m_pTagToolBar = nullptr; // child window

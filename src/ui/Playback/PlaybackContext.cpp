@@ -1,7 +1,10 @@
 #include "ui/Playback/PlaybackContext.h"
 
+#include <QCheckBox>
+
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/UIBusiness.h"
+#include "ui/Public/Async/PlayerControl.h"
 #include "ui/Playback/PlaybackWnd.h"
 #include "ui/Public/VolumeButton.h"
 
@@ -11,6 +14,7 @@
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 #include "module/Playback/PlaybackRemote/SynPlaybackRemote.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QMutexLocker>
@@ -83,19 +87,29 @@ void CPlaybackContext::SetRemote(int index, CPlaybackRemote* pRemote)
         return;
     }
     if (CPlaybackRemote* pOld = GetRemote(index)) {
-        pOld->StopPlayback();
         ClearResults(index);
         pWindow->ResetWindow();
         pWindow->Detach(pOld);
-        if (index < 4 && m_pSynPlayback != nullptr)
-            m_pSynPlayback->RemovePlayback(pOld);
         // Out of the map under the lock, deleted outside it: a notification may be
         // building its event right now and must not wait on the deletion.
         {
             QMutexLocker guard(&m_remoteLock);
             m_remotes.remove(index);
         }
-        delete pOld;
+        // Stopping waits on the device and on the player: behind the calls asked before.
+        SynPlaybackRemote* pGroup = index < 4 ? m_pSynPlayback : nullptr;
+        if (m_pControl != nullptr) {
+            m_pControl->Run([pOld, pGroup] {
+                pOld->StopPlayback();
+                if (pGroup != nullptr)
+                    pGroup->RemovePlayback(pOld);
+            });
+        } else {
+            pOld->StopPlayback();
+            if (pGroup != nullptr)
+                pGroup->RemovePlayback(pOld);
+        }
+        Retire(pOld);
     }
     {
         QMutexLocker guard(&m_remoteLock);
@@ -130,14 +144,20 @@ void CPlaybackContext::Reset()
         for (auto& map : m_results)
             map.clear();
     }
-    if (m_pSynPlayback != nullptr)
-        m_pSynPlayback->Clear();
     QMap<int, CPlaybackRemote*> remotes;
     {
         QMutexLocker guard(&m_remoteLock);
         remotes.swap(m_remotes);
     }
-    qDeleteAll(remotes);
+    if (m_pSynPlayback != nullptr) {
+        SynPlaybackRemote* pGroup = m_pSynPlayback;
+        if (m_pControl != nullptr)
+            m_pControl->Run([pGroup] { pGroup->Clear(); });
+        else
+            pGroup->Clear();
+    }
+    for (CPlaybackRemote* pRemote : remotes)
+        Retire(pRemote);
 }
 
 qVantic::CPlaybackRemoteEvent CPlaybackContext::MakeRemoteEvent(int index, int groupKey,
@@ -190,7 +210,22 @@ void CPlaybackContext::EnableSoundButton(int index, bool enabled)
 
 bool CPlaybackContext::IsSynchronous() const
 {
-    return m_pSynPlayback != nullptr && m_pSynPlayback->IsRunning();
+    if (m_pSynPlayback == nullptr)
+        return false;
+    // The group starts and stops on the player control, behind the calls asked before;
+    // the commands asked after the operator's choice must follow that choice, not the
+    // group thread's state of the moment.
+    if (m_pSynchronousCheckBox != nullptr)
+        return m_pSynchronousCheckBox->isChecked();
+    return m_pSynPlayback->IsRunning();
+}
+
+void CPlaybackContext::Retire(CPlaybackRemote* pRemote)
+{
+    if (m_pControl != nullptr)
+        m_pControl->Retire(pRemote);
+    else
+        delete pRemote;
 }
 
 bool CPlaybackContext::SyncPlayNormal()

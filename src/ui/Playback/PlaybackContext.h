@@ -2,6 +2,7 @@
 
 #include "ui/ClientConfig/PlaybackRemoteEvent.h"
 #include "ui/Playback/Chart/DateTimePair.h"
+#include "ui/Public/Async/PlayerControl.h"
 
 #include "module/Playback/PlaybackFile/PlaybackFile.h"
 
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Vantic {
@@ -64,7 +66,9 @@ public:
     Vantic::CPlaybackRemote* GetRemote(int index) const;
     // Windows with a controller, ascending.
     QList<int> GetRemoteIndexes() const;
-    // Takes ownership; the old controller is stopped, unbound and deleted.
+    // Takes ownership; the old controller is unbound here, then stopped and deleted
+    // behind the calls already asked of it (on the page's player control, when there
+    // is one).
     void SetRemote(int index, Vantic::CPlaybackRemote* pRemote);
     void ClearResults(int index);
     void Reset();
@@ -76,7 +80,32 @@ public:
     void SetSoundState(int index, bool on);
     void EnableSoundButton(int index, bool enabled);
     bool IsSynchronous() const;
+    // On the caller's thread: for the player control's work.
     bool SyncPlayNormal();
+    // Deletes a controller or group the page let go: behind the player control's calls.
+    void Retire(Vantic::CPlaybackRemote* pRemote);
+    // A call into the controllers on the player control; at once on a context that no
+    // page owns (no control).
+    template <class Work, class Then>
+    void Run(Work work, Then then)
+    {
+        if (m_pControl != nullptr) {
+            m_pControl->Run(std::move(work), std::move(then));
+        } else if constexpr (std::is_void_v<decltype(work())>) {
+            work();
+            then();
+        } else {
+            then(work());
+        }
+    }
+    template <class Work>
+    void Run(Work work)
+    {
+        if (m_pControl != nullptr)
+            m_pControl->Run(std::move(work));
+        else
+            work();
+    }
     bool SupportsTag(int index) const;
     // Whether the window's camera leads to a device record (its type is known).
     bool HasDeviceInfo(int index) const;
@@ -105,6 +134,9 @@ public:
 
     // Page widgets, not owned.
     QWidget* m_pPage = nullptr;
+    // Every call into the controllers and the synchronous group goes through it; the
+    // page's child.
+    CPlayerControl* m_pControl = nullptr;
     CMultiTimeSlider* m_pTimeSlider = nullptr;
     Vantic::SynPlaybackRemote* m_pSynPlayback = nullptr; // owned by the page
     QLabel* m_pConnectLabel = nullptr;

@@ -502,11 +502,25 @@ void CPlaybackDownLoad::DownloadRows(DownloadMode mode)
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
-    if (pRemote->StartDownload(selection, positions, keys))
+    // The download's start waits on the device: on the page's player control.
+    m_pContext->Run(
+        [pRemote, selection, positions, keys] {
+            return pRemote->StartDownload(selection, positions, keys) ? uint64_t{0}
+                                                                      : pRemote->GetErrorCode();
+        },
+        [this](uint64_t failure) { OnDownloadStarted(failure); });
+}
+
+void CPlaybackDownLoad::OnDownloadStarted(uint64_t failure)
+{
+    if (failure == 0) {
         m_pCheckTimer->start(1000);
-    else
-        CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
-            *pRemote, tr("Start remote download failed!"), QString(), this);
+        return;
+    }
+    CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
+        static_cast<int>(static_cast<uint32_t>(failure >> 32)),
+        static_cast<int>(static_cast<uint32_t>(failure & 0xFFFFFFFFu)),
+        tr("Start remote download failed!"), QString(), this);
 }
 
 void CPlaybackDownLoad::DownloadByTime()
@@ -528,11 +542,12 @@ void CPlaybackDownLoad::DownloadByTime()
             row.pCheck->setChecked(false);
             continue;
         }
-        if (pRemote->StartDownloadByTime(begin, end))
-            m_pCheckTimer->start(1000);
-        else
-            CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
-                *pRemote, tr("Start remote download failed!"), QString(), this);
+        m_pContext->Run(
+            [pRemote, begin, end] {
+                return pRemote->StartDownloadByTime(begin, end) ? uint64_t{0}
+                                                                : pRemote->GetErrorCode();
+            },
+            [this](uint64_t failure) { OnDownloadStarted(failure); });
         return;
     }
 }
@@ -589,9 +604,13 @@ void CPlaybackDownLoad::OnSetFlowControl()
         return;
     }
     const int rate = m_pSpeedLineEdit->text().toInt();
-    pMessages->ShowInformation(pRemote->SetDownloadSpeed(rate) ? tr("Flow control set successful.")
-                                                               : tr("Flow control set failed."),
-                               this);
+    m_pContext->Run([pRemote, rate] { return pRemote->SetDownloadSpeed(rate); },
+                    [this](bool set) {
+                        CBusinessInterfaceMgr::GetInstance()->ShowInformation(
+                            set ? tr("Flow control set successful.")
+                                : tr("Flow control set failed."),
+                            this);
+                    });
 }
 
 void CPlaybackDownLoad::OnStopDonload()
@@ -599,7 +618,7 @@ void CPlaybackDownLoad::OnStopDonload()
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
-    pRemote->StopDownload();
+    m_pContext->Run([pRemote] { pRemote->StopDownload(); });
     m_pCheckTimer->stop();
 }
 

@@ -92,6 +92,8 @@ public slots:
     void OnSetFlowControl();
 
 private:
+    // The device's answer to a download's start: 0, or the controller's error.
+    void OnDownloadStarted(uint64_t failure);
     struct PeriodRow {
         QCheckBox* pCheck = nullptr;
         CDateTimeEdit* pBegin = nullptr;

@@ -128,10 +128,22 @@ void CPlaybackEditTag::OnClickAction(const QModelIndex& index)
             != QDialog::Accepted)
             return;
         const int64_t time = m_pModel->index(row, TimeColumn).data(TimeRole).toLongLong();
-        if (pRemote->DeleteRecordLabel(time) && m_pModel->removeRow(row)) {
-            RenumberRows(row);
-            emit SignalDeleteTag(row);
-        }
+        // The device deletes it on the page's player control; the row goes then, found by
+        // its time, since rows may have moved meanwhile.
+        m_pContext->Run([pRemote, time] { return pRemote->DeleteRecordLabel(time); },
+                        [this, time](bool deleted) {
+                            if (!deleted)
+                                return;
+                            for (int at = 0; at < m_pModel->rowCount(); ++at) {
+                                if (m_pModel->index(at, TimeColumn).data(TimeRole).toLongLong()
+                                        == time
+                                    && m_pModel->removeRow(at)) {
+                                    RenumberRows(at);
+                                    emit SignalDeleteTag(at);
+                                    return;
+                                }
+                            }
+                        });
         break;
     }
     case LocateColumn:
@@ -148,6 +160,19 @@ void CPlaybackEditTag::OnAddTag(const QString& name)
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr || m_nEditingRow < 0)
         return;
-    if (pRemote->ModifyRecordLabel(ToStdString(name), m_editingTime))
-        m_pModel->setData(m_pModel->index(m_nEditingRow, NameColumn), name, Qt::EditRole);
+    const int64_t time = m_editingTime;
+    m_pContext->Run(
+        [pRemote, tagName = ToStdString(name), time] {
+            return pRemote->ModifyRecordLabel(tagName, time);
+        },
+        [this, name, time](bool modified) {
+            if (!modified)
+                return;
+            for (int at = 0; at < m_pModel->rowCount(); ++at) {
+                if (m_pModel->index(at, TimeColumn).data(TimeRole).toLongLong() == time) {
+                    m_pModel->setData(m_pModel->index(at, NameColumn), name, Qt::EditRole);
+                    return;
+                }
+            }
+        });
 }

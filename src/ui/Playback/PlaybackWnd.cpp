@@ -15,6 +15,7 @@
 #include "ui/Playback/PlaybackDownLoad.h"
 #include "ui/Playback/PlaybackEditTag.h"
 #include "ui/Playback/PlaybackSearchThread.h"
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/ChaseDialog.h"
 #include "ui/Public/ToolButton.h"
 #include "ui/Public/VolumeButton.h"
@@ -29,6 +30,7 @@
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <QPointer>
 #include <QAction>
 #include <QCursor>
 #include <QDateTime>
@@ -402,18 +404,30 @@ void CPlaybackWnd::OnPlay()
             ToQString(stream.Name) + QLatin1Char(' ') + tr("No remote playback privilege."), this);
         return;
     }
+    // The player answers on the page's player control; the window follows then.
+    CPlaybackContext* pContext = m_pContext;
     if (pRemote->IsPlaying()) {
-        const bool ok = IsSynchronous() ? m_pContext->SyncPlayNormal() : pRemote->PlayNormal();
-        if (!ok)
-            m_pContext->ShowPlaybackError(m_nIndex);
+        const bool synchronous = IsSynchronous();
+        m_pContext->Run(
+            [pContext, pRemote, synchronous] {
+                return synchronous ? pContext->SyncPlayNormal() : pRemote->PlayNormal();
+            },
+            [this](bool ok) {
+                if (!ok)
+                    m_pContext->ShowPlaybackError(m_nIndex);
+            });
         return;
     }
-    if (!pRemote->PlayByTime(GetVideoWinId(), 0)) {
-        m_pContext->ShowPlaybackError(m_nIndex);
-        return;
-    }
-    if (IsSynchronous() && m_nIndex < 4)
-        TakeSynchronousSpeed();
+    const WId window = GetVideoWinId();
+    m_pContext->Run([pRemote, window] { return pRemote->PlayByTime(window, 0); },
+                    [this](bool ok) {
+                        if (!ok) {
+                            m_pContext->ShowPlaybackError(m_nIndex);
+                            return;
+                        }
+                        if (IsSynchronous() && m_nIndex < 4)
+                            TakeSynchronousSpeed();
+                    });
 }
 
 void CPlaybackWnd::TakeSynchronousSpeed()
@@ -428,7 +442,7 @@ void CPlaybackWnd::TakeSynchronousSpeed()
             continue;
         speed = pOther->GetSpeed();
     }
-    pRemote->SetSpeed(speed);
+    m_pContext->Run([pRemote, speed] { pRemote->SetSpeed(speed); });
 }
 
 void CPlaybackWnd::OnPause()
@@ -437,9 +451,13 @@ void CPlaybackWnd::OnPause()
     if (pRemote == nullptr)
         return;
     m_bUserPause = true;
-    const bool ok = IsSynchronous() ? m_pContext->m_pSynPlayback->Pause(true) : pRemote->Pause(true);
-    if (!ok)
-        m_pContext->ShowPlaybackError(m_nIndex);
+    SynPlaybackRemote* pGroup = IsSynchronous() ? m_pContext->m_pSynPlayback : nullptr;
+    m_pContext->Run(
+        [pGroup, pRemote] { return pGroup != nullptr ? pGroup->Pause(true) : pRemote->Pause(true); },
+        [this](bool ok) {
+            if (!ok)
+                m_pContext->ShowPlaybackError(m_nIndex);
+        });
 }
 
 void CPlaybackWnd::OnStop()
@@ -447,9 +465,13 @@ void CPlaybackWnd::OnStop()
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
-    pRemote->StopPlayback();
-    if (IsSynchronous())
-        m_pContext->SyncPlayNormal();
+    CPlaybackContext* pContext = m_pContext;
+    const bool synchronous = IsSynchronous();
+    m_pContext->Run([pContext, pRemote, synchronous] {
+        pRemote->StopPlayback();
+        if (synchronous)
+            pContext->SyncPlayNormal();
+    });
 }
 
 void CPlaybackWnd::OnFastPlay()
@@ -467,13 +489,17 @@ void CPlaybackWnd::ChangeSpeed(bool faster)
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
-    bool changed = false;
-    if (IsSynchronous())
-        changed = faster ? m_pContext->m_pSynPlayback->Fast() : m_pContext->m_pSynPlayback->Slow();
-    else
-        changed = faster ? pRemote->Fast() : pRemote->Slow();
-    if (changed)
-        UpdateSpeedLabel();
+    SynPlaybackRemote* pGroup = IsSynchronous() ? m_pContext->m_pSynPlayback : nullptr;
+    m_pContext->Run(
+        [pGroup, pRemote, faster] {
+            if (pGroup != nullptr)
+                return faster ? pGroup->Fast() : pGroup->Slow();
+            return faster ? pRemote->Fast() : pRemote->Slow();
+        },
+        [this](bool changed) {
+            if (changed)
+                UpdateSpeedLabel();
+        });
 }
 
 void CPlaybackWnd::OnSingleFrame()
@@ -481,10 +507,19 @@ void CPlaybackWnd::OnSingleFrame()
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
-    if (IsSynchronous())
-        m_pContext->m_pSynPlayback->OneByOne();
-    else if (!pRemote->OneByOne())
-        m_pContext->ShowPlaybackError(m_nIndex);
+    SynPlaybackRemote* pGroup = IsSynchronous() ? m_pContext->m_pSynPlayback : nullptr;
+    m_pContext->Run(
+        [pGroup, pRemote] {
+            if (pGroup != nullptr) {
+                pGroup->OneByOne();
+                return true;
+            }
+            return pRemote->OneByOne();
+        },
+        [this](bool ok) {
+            if (!ok)
+                m_pContext->ShowPlaybackError(m_nIndex);
+        });
 }
 
 void CPlaybackWnd::UpdateSpeedLabel()
@@ -518,7 +553,7 @@ void CPlaybackWnd::OnUpdateOSDTime()
     if (pRemote->IsClipping()) {
         m_nDiskSpaceCode = CheckVideoDiskSpace();
         if (m_nDiskSpaceCode != 0)
-            pRemote->StopClip();
+            m_pContext->Run([pRemote] { pRemote->StopClip(); });
     }
     const int64_t time = pRemote->GetPlayingTime();
     if (m_pContext->GetSelectedIndex() == m_nIndex) {
@@ -778,7 +813,7 @@ void CPlaybackWnd::OnSnapshot()
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
-    CapturePlaybackSnapshot(pRemote, nullptr, this);
+    CapturePlaybackSnapshot(m_pContext->m_pControl, pRemote, this);
 }
 
 void CPlaybackWnd::OnRecord()
@@ -789,11 +824,14 @@ void CPlaybackWnd::OnRecord()
         return;
     // A running clip can always be stopped, whatever the free space.
     if (pRemote->IsClipping()) {
-        pRemote->StopClip();
+        m_pContext->Run([pRemote] { pRemote->StopClip(); });
         return;
     }
-    if (!pRemote->StartClip())
-        m_pContext->ShowPlaybackError(m_nIndex);
+    m_pContext->Run([pRemote] { return pRemote->StartClip(); },
+                    [this](bool ok) {
+                        if (!ok)
+                            m_pContext->ShowPlaybackError(m_nIndex);
+                    });
 }
 
 void CPlaybackWnd::OnOpenVoice()
@@ -802,9 +840,12 @@ void CPlaybackWnd::OnOpenVoice()
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
-    const bool ok = pRemote->IsSoundOn() ? pRemote->StopSound() : pRemote->PlaySound();
-    if (!ok)
-        m_pContext->ShowPlaybackError(m_nIndex);
+    const bool soundOn = pRemote->IsSoundOn();
+    m_pContext->Run([pRemote, soundOn] { return soundOn ? pRemote->StopSound() : pRemote->PlaySound(); },
+                    [this](bool ok) {
+                        if (!ok)
+                            m_pContext->ShowPlaybackError(m_nIndex);
+                    });
 }
 
 void CPlaybackWnd::OnDownLoad()
@@ -1001,7 +1042,7 @@ void CPlaybackWnd::OnAddCustomTag()
     if (pRemote == nullptr)
         return;
     const bool paused = pRemote->IsPaused();
-    pRemote->Pause(true);
+    m_pContext->Run([pRemote] { pRemote->Pause(true); });
     CLineEditDialog dialog(this);
     dialog.SetTitle(tr("Add Custom Tag"));
     const int64_t time = pRemote->GetPlayingTime();
@@ -1010,7 +1051,9 @@ void CPlaybackWnd::OnAddCustomTag()
             QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     connect(&dialog, &CLineEditDialog::SignalSaveInput, this, &CPlaybackWnd::OnAddTag);
     dialog.exec();
-    pRemote->Pause(paused);
+    // Looked up again: the dialog ran the event loop.
+    if (CPlaybackRemote* pNow = Remote())
+        m_pContext->Run([pNow, paused] { pNow->Pause(paused); });
 }
 
 void CPlaybackWnd::OnAddTag(const QString& name)
@@ -1018,16 +1061,22 @@ void CPlaybackWnd::OnAddTag(const QString& name)
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
-    CDVRLabelFile* pTag = pRemote->InsertRecordLabel(ToStdString(name));
-    if (pTag == nullptr) {
-        m_pContext->ShowPlaybackError(m_nIndex);
-        return;
-    }
-    OnReLoadTag();
-    if (m_pTagList != nullptr)
-        m_pTagList->InsertTagFile(pTag);
-    if (m_pDownload != nullptr)
-        m_pDownload->AddTag(pTag);
+    // The tag is written on the device: on the player control; the lists follow then.
+    m_pContext->Run([pRemote, tagName = ToStdString(name)] { return pRemote->InsertRecordLabel(tagName); },
+                    [this, pRemote](CDVRLabelFile* pTag) {
+                        if (pTag == nullptr) {
+                            m_pContext->ShowPlaybackError(m_nIndex);
+                            return;
+                        }
+                        // The controller keeps the tag while it is this window's.
+                        if (Remote() != pRemote)
+                            return;
+                        OnReLoadTag();
+                        if (m_pTagList != nullptr)
+                            m_pTagList->InsertTagFile(pTag);
+                        if (m_pDownload != nullptr)
+                            m_pDownload->AddTag(pTag);
+                    });
 }
 
 void CPlaybackWnd::OnReLoadTag()
@@ -1287,10 +1336,18 @@ bool CPlaybackWnd::HandleVideoMouse(QEvent* event)
         // from below is the same rectangle.
         if (IsDigitalZoomOn() && start != kNoPoint && start.x() != end.x()
             && start.y() != end.y()) {
-            if (!pRemote->SetDisplayRegion(
-                    float(std::min(start.x(), end.x())), float(std::min(start.y(), end.y())),
-                    float(std::max(start.x(), end.x())), float(std::max(start.y(), end.y()))))
-                m_pContext->ShowPlaybackError(m_nIndex);
+            const float left = float(std::min(start.x(), end.x()));
+            const float top = float(std::min(start.y(), end.y()));
+            const float right = float(std::max(start.x(), end.x()));
+            const float bottom = float(std::max(start.y(), end.y()));
+            m_pContext->Run(
+                [pRemote, left, top, right, bottom] {
+                    return pRemote->SetDisplayRegion(left, top, right, bottom);
+                },
+                [this](bool ok) {
+                    if (!ok)
+                        m_pContext->ShowPlaybackError(m_nIndex);
+                });
         }
         if (IsDigitalZoomOn())
             ClearArea();
@@ -1393,22 +1450,35 @@ void CPlaybackWnd::OnAnalysis()
     }
     m_grid = BuildSearchGrid(m_pVideoArea->size(), start, end, whole);
     m_pContext->SetSearchStart(m_nIndex);
-    CPlaybackSearchThread thread(m_pContext, CPlaybackSearchThread::SmartSearch);
-    thread.SetSmartGrid(m_grid);
-    connect(&thread, &CPlaybackSearchThread::SendWriteOver, this,
+    // The search runs on its thread behind the busy view; a cancel never waits for it.
+    auto* pThread = new CPlaybackSearchThread(m_pContext, CPlaybackSearchThread::SmartSearch);
+    pThread->setParent(this);
+    pThread->SetSmartGrid(m_grid);
+    connect(pThread, &CPlaybackSearchThread::SendWriteOver, this,
             &CPlaybackWnd::OnSearchAnalysisFinished);
-    ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
-    connect(&thread, &CPlaybackSearchThread::SendWriteOver, &busy, &ChaseDialog::SetStopChase);
-    connect(&busy, &ChaseDialog::SignalCancel, &thread, &CPlaybackSearchThread::OnStopThread,
-            Qt::DirectConnection);
-    thread.Start();
-    const int result = busy.exec();
-    thread.wait();
-    // A cancelled search keeps the area for another try.
-    if (result == QDialog::Accepted) {
+    ChaseDialog* pBusy = OpenBusyView(this, tr("Search..."), true);
+    const QPointer<ChaseDialog> busy(pBusy);
+    auto closeBusy = [this, busy] {
+        if (busy == nullptr)
+            return;
+        busy->disconnect(this);
+        busy->hide();
+        busy->deleteLater();
+    };
+    connect(pThread, &CPlaybackSearchThread::SendWriteOver, this, [this, busy, closeBusy] {
+        if (busy == nullptr)
+            return;
+        closeBusy();
         OnClearScreen();
         m_grid.fill(0);
-    }
+    });
+    // A cancelled search keeps the area for another try.
+    connect(pBusy, &QDialog::rejected, this, [pThread, closeBusy] {
+        pThread->OnStopThread();
+        closeBusy();
+    });
+    connect(pThread, &QThread::finished, pThread, &QObject::deleteLater);
+    pThread->Start();
 }
 
 void CPlaybackWnd::OnSearchAnalysisFinished()
@@ -1427,11 +1497,18 @@ void CPlaybackWnd::JumpToHit(bool next)
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
-    const int64_t time = next ? pRemote->PlayNextSmartFile() : pRemote->PlayPrevSmartFile();
-    if (time < 0)
-        m_pContext->ShowPlaybackError(m_nIndex);
-    else if (IsSynchronous() && m_pContext->m_pSynPlayback != nullptr)
-        m_pContext->m_pSynPlayback->SetPlaybackTime(time);
+    SynPlaybackRemote* pGroup = IsSynchronous() ? m_pContext->m_pSynPlayback : nullptr;
+    m_pContext->Run(
+        [pRemote, pGroup, next] {
+            const int64_t time = next ? pRemote->PlayNextSmartFile() : pRemote->PlayPrevSmartFile();
+            if (time >= 0 && pGroup != nullptr)
+                pGroup->SetPlaybackTime(time);
+            return time;
+        },
+        [this](int64_t time) {
+            if (time < 0)
+                m_pContext->ShowPlaybackError(m_nIndex);
+        });
     QWidget* pButton = next ? static_cast<QWidget*>(m_pContext->m_pNextButton)
                             : static_cast<QWidget*>(m_pContext->m_pPreviousButton);
     if (pButton != nullptr)
@@ -1468,8 +1545,11 @@ void CPlaybackWnd::OnDigitalZoom()
             setCursor(QCursor(QPixmap(QStringLiteral(":/images/cursor/EZoom.png")), 11, 11));
     } else {
         setCursor(Qt::ArrowCursor);
-        if (!pRemote->SetDisplayRegion(0, 0, 0, 0))
-            m_pContext->ShowPlaybackError(m_nIndex);
+        m_pContext->Run([pRemote] { return pRemote->SetDisplayRegion(0, 0, 0, 0); },
+                        [this](bool ok) {
+                            if (!ok)
+                                m_pContext->ShowPlaybackError(m_nIndex);
+                        });
         m_buttons[ButtonDigitalZoom]->setStyleSheet(QString::fromLatin1(kLeftStyle));
     }
     if (IsDrawAreaOn())
@@ -1486,5 +1566,5 @@ void CPlaybackWnd::StopDigitalZoom()
     setCursor(Qt::ArrowCursor);
     m_buttons[ButtonDigitalZoom]->setStyleSheet(QString::fromLatin1(kLeftStyle));
     if (CPlaybackRemote* pRemote = Remote())
-        pRemote->SetDisplayRegion(0, 0, 0, 0);
+        m_pContext->Run([pRemote] { pRemote->SetDisplayRegion(0, 0, 0, 0); });
 }

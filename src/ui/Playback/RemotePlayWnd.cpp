@@ -34,33 +34,13 @@ using namespace Vantic;
 namespace {
 
 constexpr int kTimerMs = 1000;
-constexpr size_t kFileNameBytes = 100;
 
 CBusinessInterfaceMgr* Business()
 {
     return CBusinessInterfaceMgr::GetInstance();
 }
 
-// The record's time as local calendar time; the fields are unsigned in the record.
-int64_t FindTimeToTime(const DLK_TIME& time)
-{
-    tagDeviceTime local;
-    local.Year = time.year;
-    local.Month = time.month;
-    local.Day = time.day;
-    local.Hour = time.hour;
-    local.Minute = time.minute;
-    local.Second = time.second;
-    return DeviceTimeToTime(local);
-}
-
 } // namespace
-
-std::string FileNameFromFindData(const DLK_FINDDATA_V30& findData)
-{
-    static_assert(sizeof findData.fileName == kFileNameBytes, "layout");
-    return std::string(findData.fileName, strnlen(findData.fileName, kFileNameBytes));
-}
 
 CRemotePlayWnd::CRemotePlayWnd(QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, true)
@@ -161,16 +141,15 @@ bool CRemotePlayWnd::SetStreamParam(int32_t loginHandle, const std::string& devi
     return m_player.SetParam(std::move(param));
 }
 
-bool CRemotePlayWnd::PlayRemoteFile(const DLK_FINDDATA_V30& findData)
+bool CRemotePlayWnd::PlayRemoteFile(const tagFoundRecordFile& found)
 {
     if (m_player.IsPlaying())
         return false;
-    const int64_t start = FindTimeToTime(findData.startTime);
-    const int64_t end = FindTimeToTime(findData.stopTime);
+    const int64_t start = found.startTime;
+    const int64_t end = found.stopTime;
     if (start < 0 || start >= end)
         return false;
-    auto file = std::make_shared<CSimplePlaybackFile>(FileNameFromFindData(findData),
-                                                      findData.fileSize, start, end);
+    auto file = std::make_shared<CSimplePlaybackFile>(found.name, found.sizeBytes, start, end);
     // The player keeps pointers into its list: the file it has stays until it takes the new one.
     if (!m_player.SetFileList(PlaybackFileList{file.get()}))
         return false;
@@ -181,11 +160,8 @@ bool CRemotePlayWnd::PlayRemoteFile(const DLK_FINDDATA_V30& findData)
 
 bool CRemotePlayWnd::PlayRemoteFile(const std::uint8_t* record, std::size_t sizeBytes)
 {
-    DLK_FINDDATA_V30 findData{};
-    if (record == nullptr || sizeBytes != sizeof findData)
-        return false;
-    std::memcpy(&findData, record, sizeof findData);
-    return PlayRemoteFile(findData);
+    const std::optional<tagFoundRecordFile> found = FoundRecordFileOfBytes(record, sizeBytes);
+    return found.has_value() && PlayRemoteFile(*found);
 }
 
 void CRemotePlayWnd::Update()

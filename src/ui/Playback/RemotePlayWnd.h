@@ -1,13 +1,12 @@
 #pragma once
 
+#include "module/Playback/PlaybackFile/FoundRecordFile.h"
 #include "module/Playback/PlaybackFile/PlaybackFile.h"
 #include "module/Playback/StreamPlayer/StreamPlayer.h"
 #include "module/Public/Observer.h"
 #include "ui/Playback/PlayerForm.h"
 #include "ui/Playback/PlayerFormControls.h"
 #include "ui/Public/BaseDialog.h"
-
-#include <devlink/Devlink.h>
 
 #include <QTime>
 
@@ -17,9 +16,6 @@
 #include <string>
 
 class QTimer;
-
-// The file name of a device's file-search record: at most its 100 bytes, up to the first zero.
-std::string FileNameFromFindData(const DLK_FINDDATA_V30& findData);
 
 // The "Player" dialog for one record file a device or NVR search found: the local player's
 // controls without the open-file button, played through a stream player it owns. The owner
@@ -36,7 +32,7 @@ public:
                         int32_t channelKey, int32_t channelNo);
     // False while playing, for a file whose start is not before its end (or before 1970),
     // and when the player refuses the list; the file set up before stays then.
-    bool PlayRemoteFile(const DLK_FINDDATA_V30& findData);
+    bool PlayRemoteFile(const Vantic::tagFoundRecordFile& found);
     // The same for a found file kept as the bytes of its search record (false unless they
     // are exactly one record).
     bool PlayRemoteFile(const std::uint8_t* record, std::size_t sizeBytes);

@@ -102,6 +102,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
 {
     setObjectName(QStringLiteral("CPreviewPlayWnd"));
     m_pPreview = m_pStreamMgr->GetPreviewStream();
+    m_pPlaybackControl = new CPlayerControl(this);
     NewOwnCycle(nullptr);
     setAcceptDrops(true);
     m_pPlayBackSearch = std::make_unique<CPlayBackSearch>(m_nWndIndex);
@@ -123,6 +124,15 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
     m_pTopBar->setStyleSheet(QStringLiteral("border: none;"));
     m_pTopBar->setMouseTracking(true);
     m_pTopBar->hide();
+    m_pTileTarget = new CLiveTileTarget(this);
+    connect(m_pTileTarget, &CLiveTileTarget::SignalIntelligentRead, this,
+            &CPreviewPlayWnd::OnIntelligentRead);
+    connect(m_pTileTarget, &CLiveTileTarget::SignalIntelligentWritten, this,
+            &CPreviewPlayWnd::OnIntelligentWritten);
+    connect(m_pTileTarget, &CLiveTileTarget::SignalTrackRatioRead, this,
+            &CPreviewPlayWnd::OnTrackRatioRead);
+    connect(m_pTileTarget, &CLiveTileTarget::SignalTrackRatioWritten, this,
+            &CPreviewPlayWnd::OnTrackRatioWritten);
     m_pBottomBar = new CPreviewPlayBottom(this);
     m_pBottomBar->setStyleSheet(QStringLiteral("border: none;"));
     m_pBottomBar->installEventFilter(this);
@@ -165,7 +175,8 @@ CPreviewPlayWnd::~CPreviewPlayWnd()
     if (m_pDownloadDlg)
         m_pDownloadDlg->SetFiles({}, nullptr);
     m_pDownloadDlg.reset();
-    m_pPlayBackSearch.reset();
+    // The controller may still be in a call of the player control: it goes behind it.
+    m_pPlaybackControl->Retire(m_pPlayBackSearch.release());
     if (m_pPreview)
         m_pPreview->SetDrawCallback(nullptr, nullptr);
     // The worker drives the base frame's preview, which goes after this.
@@ -198,7 +209,7 @@ void CPreviewPlayWnd::NewOwnCycle(CCycleClock* pClock)
     m_pStreamCycle = std::make_unique<CPreviewStreamCycle>(pClock);
     m_pStreamCycle->SetStartHandler(
         CycleStarter(this, [this](const CPreviewStreamCycle::SWindowStart& start) {
-            StartFromCycle(m_pStreamCycle.get(), start);
+            StartFromCycle([this] { return m_pStreamCycle.get(); }, start);
         }));
 }
 
@@ -214,13 +225,17 @@ CPreviewStreamCycle::StartHandler CPreviewPlayWnd::CycleStarter(
     };
 }
 
-bool CPreviewPlayWnd::StartFromCycle(CPreviewStreamCycle* pCycle,
+bool CPreviewPlayWnd::StartFromCycle(const CycleSource& cycle,
                                      const CPreviewStreamCycle::SWindowStart& start)
 {
+    CPreviewStreamCycle* pCycle = cycle ? cycle() : nullptr;
     if (pCycle == nullptr || start.pPreview != m_pPreview
         || !pCycle->IsStartCurrent(start.windowIndex, start.serial))
         return false;
-    return StartPreview(start.hStream);
+    return StartPreviewWhen(start.hStream, [cycle, pCycle, start] {
+        CPreviewStreamCycle* pNow = cycle();
+        return pNow == pCycle && pNow->IsStartCurrent(start.windowIndex, start.serial);
+    });
 }
 
 bool CPreviewPlayWnd::StartCycle(const CHandle<CGroup>& hGroup, uint32_t intervalSeconds)
@@ -370,10 +385,32 @@ int CPreviewPlayWnd::GetDeviceType() const
 
 bool CPreviewPlayWnd::StartPreview(const CHandle<CStream>& hStream)
 {
+    return StartPreviewWhen(hStream, {});
+}
+
+bool CPreviewPlayWnd::StartPreviewWhen(const CHandle<CStream>& hStream,
+                                       const std::function<bool()>& stillWanted)
+{
     if (IsPreviewing())
         StopPreview();
-    if (!g_CheckDeviceLogin(hStream, this))
+    const std::uint64_t serial = ++m_nStartSerial;
+    const DeviceLoginStart login = g_StartDeviceLogin(
+        this, hStream,
+        [this, hStream, serial, stillWanted](bool loggedIn) {
+            if (!loggedIn || serial != m_nStartSerial || (stillWanted && !stillWanted()))
+                return;
+            StartLoggedIn(hStream);
+        },
+        this);
+    if (login == DeviceLoginStart::NoDevice)
         return false;
+    if (login == DeviceLoginStart::Pending)
+        return true;
+    return StartLoggedIn(hStream);
+}
+
+bool CPreviewPlayWnd::StartLoggedIn(const CHandle<CStream>& hStream)
+{
     if (!HasCameraRight(kPreviewRight, hStream)) {
         emit SignalShowMessage(tr("Information"),
                                StreamName(hStream) + QStringLiteral(" ") + tr("No preview privilege."));
@@ -402,6 +439,8 @@ void CPreviewPlayWnd::PrepareStopPreview()
 
 void CPreviewPlayWnd::StopPreview()
 {
+    // A start still waiting for its device's login is no longer wanted.
+    ++m_nStartSerial;
     PrepareStopPreview();
     if (IsPreviewing())
         m_pPreview->StopPreview();
@@ -964,21 +1003,34 @@ bool CPreviewPlayWnd::VideoFrameEvent(QEvent* event)
 bool CPreviewPlayWnd::ZeroChannelDoubleClick(QMouseEvent* event)
 {
     const CHandle<CStream> hStream = GetCurrentStream();
-    if (GetZeroChannelZoomState(hStream)) {
-        // The page's play area is the window's parent while a page holds it.
-        const bool maximized =
-            m_pMainView != nullptr && parentWidget() != nullptr
-            && width() == parentWidget()->width();
-        if (maximized)
-            SetZeroChannelZoom(hStream, 0.0F, 0.0F, false);
-        emit DoubleClickedSignal();
-    } else if (event->buttons() & Qt::LeftButton) {
-        const QSize frame = m_pVideoFrame->size();
-        if (frame.isEmpty()
-            || !SetZeroChannelZoom(hStream, static_cast<float>(event->pos().x()) / frame.width(),
-                                   static_cast<float>(event->pos().y()) / frame.height(), true))
-            emit DoubleClickedSignal();
-    }
+    // The page's play area is the window's parent while a page holds it.
+    const bool maximized =
+        m_pMainView != nullptr && parentWidget() != nullptr && width() == parentWidget()->width();
+    const bool leftButton = (event->buttons() & Qt::LeftButton) != 0;
+    const QSize frame = m_pVideoFrame->size();
+    const QPointF at = frame.isEmpty() ? QPointF()
+                                       : QPointF(static_cast<double>(event->pos().x()) / frame.width(),
+                                                 static_cast<double>(event->pos().y()) / frame.height());
+    // The zoom state and its change are device calls: they run on the pool, and the
+    // window follows once the device answered.
+    RunDeviceCall(this,
+                  [hStream, maximized, leftButton, frameEmpty = frame.isEmpty(), at] {
+                      if (GetZeroChannelZoomState(hStream)) {
+                          if (maximized)
+                              SetZeroChannelZoom(hStream, 0.0F, 0.0F, false);
+                          return true;
+                      }
+                      if (!leftButton)
+                          return false;
+                      return frameEmpty
+                             || !SetZeroChannelZoom(hStream, static_cast<float>(at.x()),
+                                                    static_cast<float>(at.y()), true);
+                  })
+        .OnResult([this](bool restore) {
+            if (restore)
+                emit DoubleClickedSignal();
+        })
+        .Start();
     return true;
 }
 

@@ -4,16 +4,18 @@
 #include "ui/PreviewPlayWnd/PlayWndContainer.h"
 #include "ui/PreviewPlayWnd/PlayWndPage.h"
 
-#include "module/InfoMgr/GroupMgr/Group.h"
-#include "module/PreviewEx/Preview/PreviewStreamCycle.h"
 #include "ui/MainViewBusiness/PlayBackSearch.h"
+#include "ui/PreviewPlayWnd/LiveTileTarget.h"
+#include "ui/Public/Async/PlayerControl.h"
+
+#include "module/InfoMgr/GroupMgr/Group.h"
+#include "module/PreviewEx/PTZ/PTZRecords.h"
+#include "module/PreviewEx/Preview/PreviewStreamCycle.h"
 
 #include <QDate>
 #include <QPoint>
 #include <QPointer>
 #include <QRectF>
-
-#include <devlink/Devlink.h>
 
 #include <array>
 #include <cstdint>
@@ -60,6 +62,9 @@ public:
     bool IsStreamLost() const { return m_bStreamLost; }
     int GetWndIndex() const { return m_nWndIndex; }
     WId GetVideoWndId() const { return m_hVideoWnd; }
+    // Starts the camera's preview; when its device is not logged in, the login runs on
+    // the device-call pool first and the start follows once the device answered (true
+    // then means "asked for"). A later start or stop drops a start still waiting.
     bool StartPreview(const Vantic::CHandle<Vantic::CStream>& hStream);
     void StopPreview();
     bool IsPreviewing() const;
@@ -91,6 +96,9 @@ public:
     void ResetEZoom() { SetEZoom(false); }
     void ResetPTZBtnStyle();
     bool IsIntelligentOn() const { return m_bIntelligent; }
+    CLiveTileTarget* TileTarget() const { return m_pTileTarget; }
+    // Every call into the instant playback's controller goes through it.
+    CPlayerControl* PlaybackControl() const { return m_pPlaybackControl; }
     virtual void UpdateToolButtons(const Vantic::CHandle<Vantic::CStream>& hStream);
 
     // The context menu of the present mode, made ready to open; null when it must not
@@ -100,16 +108,6 @@ public:
     QMenu* GetPlaybackMenu() const { return m_pPlaybackMenu; }
 
     // The smart camera's records, read whole, changed in one byte, written back whole.
-    static constexpr uint32_t IntelligentGetCommand = 161;
-    static constexpr uint32_t IntelligentSetCommand = 160;
-    static constexpr int IntelligentRecordSize = 156;
-    static constexpr uint32_t TrackZoomGetCommand = 197;
-    static constexpr uint32_t TrackZoomSetCommand = 196;
-    static constexpr int TrackZoomRecordSize = 24;
-    // Byte 4 of the analysis record: 1 on, 0 off; byte 11 of the tracking record: 1 to 15.
-    static constexpr int IntelligentEnableOffset = 4;
-    static constexpr int TrackZoomRatioOffset = 11;
-
     QFrame* GetVideoFrame() const { return m_pVideoFrame; }
     QFrame* GetPlaybackFrame() const { return m_pPlaybackFrame; }
     CPreviewPlayBottom* GetBottomBar() const { return m_pBottomBar; }
@@ -156,8 +154,10 @@ public:
     static Vantic::CPreviewStreamCycle::StartHandler CycleStarter(
         QObject* pOwner, std::function<void(const Vantic::CPreviewStreamCycle::SWindowStart&)> start);
     // A camera of a running cycle through the window's own start path, unless the cycle has
-    // moved on or stopped since it asked.
-    bool StartFromCycle(Vantic::CPreviewStreamCycle* pCycle,
+    // moved on or stopped since it asked (also while its device logs in). cycle gives
+    // the cycle that asked, or null once it is gone.
+    using CycleSource = std::function<Vantic::CPreviewStreamCycle*()>;
+    bool StartFromCycle(const CycleSource& cycle,
                         const Vantic::CPreviewStreamCycle::SWindowStart& start);
     // The live view answers whether a window (by pool index) cycles.
     static void SetPoolCycleQuery(std::function<bool(int)> query);
@@ -294,6 +294,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // StartPreview's own part once the device is logged in.
+    bool StartLoggedIn(const Vantic::CHandle<Vantic::CStream>& hStream);
+    bool StartPreviewWhen(const Vantic::CHandle<Vantic::CStream>& hStream,
+                          const std::function<bool()>& stillWanted);
     // Whether a frame paints its own background; the decoder's render child under it stays live.
     static void SetBackgroundPainting(QWidget* pFrame, bool paints);
     void InitToolState();
@@ -313,29 +317,12 @@ private:
     // The live entries that follow the preview: enabled after a start, disabled at a stop.
     void EnableLiveEntries(bool enabled);
     QString CurrentStreamName() const;
-    bool CurrentDeviceLogin(int& userId, int& channelNo) const;
     void ShowInformationText(const QString& text);
-    // One byte of interest in a smart camera's record: the analysis switch or the
-    // tracking zoom ratio.
-    struct SRecordByte
-    {
-        uint32_t getCommand;
-        uint32_t setCommand;
-        size_t recordSize;
-        size_t offset;
-        int channel; // -1: the camera's own channel
-    };
-    static const SRecordByte IntelligentEnableByte;
-    static const SRecordByte TrackZoomRatioByte;
-    // The byte as the current camera's device holds it; shows readFailText and gives
-    // nothing when the device is not logged in or refuses.
-    std::optional<uint8_t> ReadRecordByte(const SRecordByte& field, const QString& readFailText);
-    // Reads the record whole, changes the byte and writes the record back whole; shows
-    // the text of the step that failed.
-    bool WriteRecordByte(const SRecordByte& field, uint8_t value, const QString& readFailText,
-                         const QString& writeFailText);
-    bool ReadRecord(const SRecordByte& field, std::vector<uint8_t>& record, int& userId,
-                    int& channel) const;
+    // The answers of the tile's target.
+    void OnIntelligentRead(bool read, bool on);
+    void OnIntelligentWritten(bool on, CLiveTileTarget::WriteResult result);
+    void OnTrackRatioRead(bool read, int ratio);
+    void OnTrackRatioWritten(int ratio, CLiveTileTarget::WriteResult result);
 
     int m_nBorderX = 1;
     int m_nBorderY = 1;
@@ -358,8 +345,14 @@ private:
     CMainViewMulit* m_pMainView = nullptr;        // not owned
     CPlayWndPage* m_pPage = nullptr;              // not owned; the same page
     std::unique_ptr<Vantic::CPreviewStreamCycle> m_pStreamCycle;
+    // Counts starts and stops: a start waiting for its device's login goes on only while
+    // it is the latest.
+    std::uint64_t m_nStartSerial = 0;
     bool m_bEZoom = false;
     bool m_bIntelligent = false;
+    CLiveTileTarget* m_pTileTarget = nullptr; // child
+    // The instant playback's calls into its controller; a child.
+    CPlayerControl* m_pPlaybackControl = nullptr;
     QMenu* m_pPreviewMenu = nullptr;             // child
     QAction* m_pActSnapshot = nullptr;
     QAction* m_pActRecord = nullptr;

@@ -197,7 +197,7 @@ void CPreviewPlayWnd::SwitchPlayMode(int mode)
             m_pPreview->SetPlaying(true);
         StopInstantPlayback();
         if (pRemote != nullptr)
-            pRemote->StopDownload();
+            m_pPlaybackControl->Run([pRemote] { pRemote->StopDownload(); });
         m_pPlaybackFrame->hide();
         m_pVideoFrame->show();
         m_pCurFrame = m_pVideoFrame;
@@ -222,7 +222,7 @@ void CPreviewPlayWnd::SwitchPlayMode(int mode)
 void CPreviewPlayWnd::StopInstantPlayback()
 {
     if (CPlaybackRemote* pRemote = GetPlaybackRemote())
-        g_StopRemotePlayback(pRemote);
+        g_StopRemotePlayback(m_pPlaybackControl, pRemote);
 }
 
 int64_t CPreviewPlayWnd::CalcInstantStartTime() const
@@ -250,12 +250,12 @@ void CPreviewPlayWnd::PlayRemoteFrom(int64_t time)
     if (pRemote == nullptr)
         return;
     if (pRemote->IsPlaying()) {
-        g_RemotePlaybackByTime(pRemote, time, this);
+        g_RemotePlaybackByTime(m_pPlaybackControl, pRemote, time, this);
         return;
     }
     if (m_pMainView != nullptr)
         emit SignalPlaybackTimeChanged(time);
-    g_StartRemotePlayback(pRemote, m_pPlaybackFrame->winId(), time, this);
+    g_StartRemotePlayback(m_pPlaybackControl, pRemote, m_pPlaybackFrame->winId(), time, this);
 }
 
 QDate CPreviewPlayWnd::GetInstantPlaybackDate() const
@@ -302,14 +302,14 @@ void CPreviewPlayWnd::PlaybackStartPlay()
     case StateFaster:
     case StateSlower:
     case StateNormalSpeed:
-        pRemote->Pause(true);
+        m_pPlaybackControl->Run([pRemote] { pRemote->Pause(true); });
         break;
     case StateStopped:
         PlayFromInstantTime();
         break;
     case StatePaused:
     case StateSingleFrame:
-        pRemote->PlayNormal();
+        m_pPlaybackControl->Run([pRemote] { pRemote->PlayNormal(); });
         break;
     default:
         break;
@@ -326,30 +326,33 @@ void CPreviewPlayWnd::PlaybackFast()
 {
     ActivateWnd();
     if (CPlaybackRemote* pRemote = GetPlaybackRemote())
-        pRemote->Fast();
+        m_pPlaybackControl->Run([pRemote] { pRemote->Fast(); });
 }
 
 void CPreviewPlayWnd::PlaybackSlow()
 {
     ActivateWnd();
     if (CPlaybackRemote* pRemote = GetPlaybackRemote())
-        pRemote->Slow();
+        m_pPlaybackControl->Run([pRemote] { pRemote->Slow(); });
 }
 
 void CPreviewPlayWnd::PlaybackFrame()
 {
     ActivateWnd();
     if (CPlaybackRemote* pRemote = GetPlaybackRemote())
-        pRemote->OneByOne();
+        m_pPlaybackControl->Run([pRemote] { pRemote->OneByOne(); });
 }
 
 void CPreviewPlayWnd::PlaybackVoiceCtrl()
 {
     if (CPlaybackRemote* pRemote = GetPlaybackRemote()) {
-        if (pRemote->IsSoundOn())
-            pRemote->StopSound();
-        else
-            pRemote->PlaySound();
+        const bool soundOn = pRemote->IsSoundOn();
+        m_pPlaybackControl->Run([pRemote, soundOn] {
+            if (soundOn)
+                pRemote->StopSound();
+            else
+                pRemote->PlaySound();
+        });
     }
     ActivateWnd();
 }
@@ -357,11 +360,14 @@ void CPreviewPlayWnd::PlaybackVoiceCtrl()
 void CPreviewPlayWnd::PlaybackSnapshot()
 {
     ActivateWnd();
-    QString path;
-    if (CapturePlaybackSnapshot(GetPlaybackRemote(), &path, this) && m_pMainView != nullptr) {
-        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
-            pMgr->ShowSnapshotInformation(path, parentWidget());
-    }
+    CapturePlaybackSnapshot(m_pPlaybackControl, GetPlaybackRemote(), this,
+                            [this](const QString& path) {
+                                if (m_pMainView == nullptr)
+                                    return;
+                                if (CBusinessInterfaceMgr* pMgr =
+                                        CBusinessInterfaceMgr::GetInstance())
+                                    pMgr->ShowSnapshotInformation(path, parentWidget());
+                            });
 }
 
 void CPreviewPlayWnd::PlaybackRecord()
@@ -441,14 +447,25 @@ bool CPreviewPlayWnd::AddPlaybackTag(const std::string& name)
     CPlaybackRemote* pRemote = GetPlaybackRemote();
     if (pRemote == nullptr)
         return false;
-    if (pRemote->InsertRecordLabel(name) == nullptr) {
-        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
-            pMgr->ShowObjectError(*pRemote, QString(), tr("Add tag failed!"), parentWidget());
-        return false;
-    }
-    m_pPlayBackSearch->RefreshSearch();
-    if (IsPageCurrentWnd())
-        emit SignalUpdateToolBar();
+    // The tag is written on the device: on the player control; the lists follow then.
+    m_pPlaybackControl->Run(
+        [pRemote, name] {
+            return pRemote->InsertRecordLabel(name) != nullptr ? uint64_t{0}
+                                                                : pRemote->GetErrorCode();
+        },
+        [this](uint64_t failure) {
+            if (failure != 0) {
+                if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+                    pMgr->ShowErrorCode(
+                        static_cast<int>(static_cast<uint32_t>(failure >> 32)),
+                        static_cast<int>(static_cast<uint32_t>(failure & 0xFFFFFFFFu)),
+                        QString(), tr("Add tag failed!"), parentWidget());
+                return;
+            }
+            m_pPlayBackSearch->RefreshSearch();
+            if (IsPageCurrentWnd())
+                emit SignalUpdateToolBar();
+        });
     return true;
 }
 
@@ -490,9 +507,11 @@ void CPreviewPlayWnd::OnSlotCustomAddTag()
                            .toString("yyyy-MM-dd hh:mm:ss"));
     connect(&dialog, &CLineEditDialog::SignalSaveInput, this, &CPreviewPlayWnd::OnSlotSaveTag);
     const bool paused = pRemote->IsPaused();
-    pRemote->Pause(true);
+    m_pPlaybackControl->Run([pRemote] { pRemote->Pause(true); });
     dialog.exec();
-    pRemote->Pause(paused);
+    // Looked up again: the dialog ran the event loop.
+    if (CPlaybackRemote* pNow = GetPlaybackRemote())
+        m_pPlaybackControl->Run([pNow, paused] { pNow->Pause(paused); });
 }
 
 void CPreviewPlayWnd::OnSlotSaveTag(const QString& name)
@@ -518,7 +537,7 @@ void CPreviewPlayWnd::OnSlotDownLoadTag()
         m_pDownloadDlg->SetTitle(tr("Files download") + QStringLiteral("(")
                                  + GetGroupStreamName(GetCurrentStream(), QStringLiteral(" "))
                                  + QStringLiteral(")"));
-        m_pDownloadDlg->SetFiles(tags, pRemote);
+        m_pDownloadDlg->SetFiles(tags, pRemote, m_pPlaybackControl);
     }
     m_pDownloadDlg->show();
     m_pDownloadDlg->raise();
@@ -531,7 +550,7 @@ void CPreviewPlayWnd::OnUpdateDownLoadTag()
         return;
     CPlayBackSearch::FileList tags;
     m_pPlayBackSearch->GetLabelFiles(tags);
-    m_pDownloadDlg->SetFiles(tags, pRemote);
+    m_pDownloadDlg->SetFiles(tags, pRemote, m_pPlaybackControl);
 }
 
 void CPreviewPlayWnd::OnCloseDownload()

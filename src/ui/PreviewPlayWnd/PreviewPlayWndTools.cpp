@@ -27,8 +27,6 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include <devlink/Devlink.h>
-
 using namespace Vantic;
 
 namespace {
@@ -38,8 +36,6 @@ constexpr int kConfigureRight = 5;
 constexpr int kRemotePlaybackRight = 7;
 constexpr int kVoiceTalkRight = 10;
 constexpr unsigned int kNoStream = static_cast<unsigned int>(-1);
-// The analysis switch has one record per device, asked for on channel 1.
-constexpr int kIntelligentChannel = 1;
 
 const char kNormalButtonStyle[] =
     "QToolButton{border: transparent; color: rgb(255, 255, 255)}"
@@ -58,59 +54,6 @@ unsigned int StreamLsh(const CHandle<CStream>& hStream)
 }
 
 } // namespace
-
-const CPreviewPlayWnd::SRecordByte CPreviewPlayWnd::IntelligentEnableByte{
-    IntelligentGetCommand, IntelligentSetCommand, IntelligentRecordSize, IntelligentEnableOffset,
-    kIntelligentChannel};
-const CPreviewPlayWnd::SRecordByte CPreviewPlayWnd::TrackZoomRatioByte{
-    TrackZoomGetCommand, TrackZoomSetCommand, TrackZoomRecordSize, TrackZoomRatioOffset, -1};
-
-bool CPreviewPlayWnd::ReadRecord(const SRecordByte& field, std::vector<uint8_t>& record,
-                                 int& userId, int& channel) const
-{
-    int channelNo = -1;
-    if (!CurrentDeviceLogin(userId, channelNo))
-        return false;
-    channel = field.channel >= 0 ? field.channel : channelNo;
-    record.assign(field.recordSize, 0);
-    uint32_t returned = 0;
-    return DLK_GetDVRConfig(userId, field.getCommand, channel, record.data(),
-                            static_cast<uint32_t>(record.size()), &returned)
-           != 0;
-}
-
-std::optional<uint8_t> CPreviewPlayWnd::ReadRecordByte(const SRecordByte& field,
-                                                       const QString& readFailText)
-{
-    std::vector<uint8_t> record;
-    int userId = -1;
-    int channel = -1;
-    if (!ReadRecord(field, record, userId, channel)) {
-        ShowInformationText(readFailText);
-        return std::nullopt;
-    }
-    return record[field.offset];
-}
-
-bool CPreviewPlayWnd::WriteRecordByte(const SRecordByte& field, uint8_t value,
-                                      const QString& readFailText, const QString& writeFailText)
-{
-    std::vector<uint8_t> record;
-    int userId = -1;
-    int channel = -1;
-    if (!ReadRecord(field, record, userId, channel)) {
-        ShowInformationText(readFailText);
-        return false;
-    }
-    record[field.offset] = value;
-    if (DLK_SetDVRConfig(userId, field.setCommand, channel, record.data(),
-                         static_cast<uint32_t>(record.size()))
-        == 0) {
-        ShowInformationText(writeFailText);
-        return false;
-    }
-    return true;
-}
 
 QAction* CPreviewPlayWnd::AddMenuEntry(QMenu* pMenu, const char* text, const char* icon,
                                        bool enabled)
@@ -254,21 +197,6 @@ QString CPreviewPlayWnd::CurrentStreamName() const
     return pStream == nullptr ? QString() : QString::fromUtf8(pStream->GetStreamInfo().Name);
 }
 
-bool CPreviewPlayWnd::CurrentDeviceLogin(int& userId, int& channelNo) const
-{
-    userId = -1;
-    channelNo = -1;
-    const std::shared_ptr<CStream> pStream = GetCurrentStream().Lock();
-    if (pStream == nullptr)
-        return false;
-    const std::shared_ptr<CChannel> pChannel = pStream->GetChannel().Lock();
-    if (pChannel == nullptr)
-        return false;
-    userId = pChannel->GetUserID();
-    channelNo = pChannel->GetChannelInfo()->ChannelNo;
-    return userId >= 0;
-}
-
 void CPreviewPlayWnd::ShowInformationText(const QString& text)
 {
     if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
@@ -300,17 +228,15 @@ QMenu* CPreviewPlayWnd::PrepareMenu()
     } else {
         m_pActRecord->setEnabled(false);
     }
+    // The analysis entry waits for the device's answer, which comes on the pool: the menu
+    // opens at once and the entry follows (OnIntelligentRead).
+    m_pActIntelligent->setEnabled(false);
     if (GetDeviceType() == TrackingZoomDeviceType) {
-        const std::optional<uint8_t> enabled =
-            ReadRecordByte(IntelligentEnableByte, tr("Get Intelligent State failed."));
-        if (!enabled)
+        m_pTileTarget->SetStream(GetCurrentStream());
+        if (!m_pTileTarget->ReadIntelligent()) {
+            ShowInformationText(tr("Get Intelligent State failed."));
             return nullptr;
-        m_bIntelligent = *enabled != 0;
-        m_pActIntelligent->setText(m_bIntelligent ? tr("Stop intelligent analysis")
-                                                  : tr("Start intelligent analysis"));
-        m_pActIntelligent->setEnabled(true);
-    } else {
-        m_pActIntelligent->setEnabled(false);
+        }
     }
     return m_pPreviewMenu;
 }
@@ -326,11 +252,16 @@ bool CPreviewPlayWnd::Snapshot()
     ActivateWnd();
     if (!IsPreviewing())
         return false;
+    if (IsPlaybackMode()) {
+        // The picture waits for the player: on the player control; the notice follows.
+        return CapturePlaybackSnapshot(m_pPlaybackControl, m_pPlayBackSearch->GetPlaybackRemote(),
+                                       this, [this](const QString& path) {
+                                           if (m_pPage != nullptr)
+                                               m_pPage->ShowSnapshotNotice(path);
+                                       });
+    }
     QString path;
-    const bool taken =
-        IsPlaybackMode()
-            ? CapturePlaybackSnapshot(m_pPlayBackSearch->GetPlaybackRemote(), &path, this)
-            : g_PreviewSnapshot(m_pPreview, &path, this);
+    const bool taken = g_PreviewSnapshot(m_pPreview, &path, this);
     if (taken && m_pPage != nullptr)
         m_pPage->ShowSnapshotNotice(path);
     return taken;
@@ -405,7 +336,7 @@ void CPreviewPlayWnd::SetVolume(uint16_t volume)
     CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote();
     if (IsPlaybackMode()) {
         if (pRemote != nullptr)
-            pRemote->SetVolume(volume);
+            m_pPlaybackControl->Run([pRemote, volume] { pRemote->SetVolume(volume); });
         return;
     }
     m_pPreview->SetVolume(volume);
@@ -434,7 +365,7 @@ void CPreviewPlayWnd::OpenSound()
     CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote();
     if (IsPlaybackMode()) {
         if (pRemote != nullptr)
-            pRemote->PlaySound();
+            m_pPlaybackControl->Run([pRemote] { pRemote->PlaySound(); });
         return;
     }
     m_pPreview->PlaySound();
@@ -445,7 +376,7 @@ void CPreviewPlayWnd::CloseSound()
     CPlaybackRemote* pRemote = m_pPlayBackSearch->GetPlaybackRemote();
     if (IsPlaybackMode()) {
         if (pRemote != nullptr)
-            pRemote->StopSound();
+            m_pPlaybackControl->Run([pRemote] { pRemote->StopSound(); });
         return;
     }
     m_pPreview->StopSound();
@@ -564,8 +495,10 @@ void CPreviewPlayWnd::CheckTime()
     ActivateWnd();
     if (!IsPreviewing())
         return;
-    if (g_SyncDeviceTime(GetCurrentStream(), this) && m_pPage != nullptr)
-        ShowInformationText(tr("Synchronize time successful."));
+    g_SyncDeviceTime(this, GetCurrentStream(), this, [this](bool synced) {
+        if (synced && m_pPage != nullptr)
+            ShowInformationText(tr("Synchronize time successful."));
+    });
 }
 
 void CPreviewPlayWnd::FullScreenCtrl()
@@ -596,17 +529,40 @@ void CPreviewPlayWnd::SwitchState()
     SwitchPlayMode(m_pBottomBar->GetMode());
 }
 
+void CPreviewPlayWnd::OnIntelligentRead(bool read, bool on)
+{
+    if (!read) {
+        ShowInformationText(tr("Get Intelligent State failed."));
+        return;
+    }
+    m_bIntelligent = on;
+    m_pActIntelligent->setText(m_bIntelligent ? tr("Stop intelligent analysis")
+                                              : tr("Start intelligent analysis"));
+    m_pActIntelligent->setEnabled(true);
+}
+
 void CPreviewPlayWnd::IntelligentSwitch()
 {
-    const bool turnOn = !m_bIntelligent;
-    if (!WriteRecordByte(IntelligentEnableByte, turnOn ? 1 : 0,
-                         tr("Get Intelligent State failed."),
-                         turnOn ? tr("Failed to start intelligent analysis.")
-                                : tr("Failed to stop intelligent analysis")))
+    m_pTileTarget->SetStream(GetCurrentStream());
+    // The device's answer comes in OnIntelligentWritten.
+    if (!m_pTileTarget->WriteIntelligent(!m_bIntelligent))
+        ShowInformationText(tr("Get Intelligent State failed."));
+}
+
+void CPreviewPlayWnd::OnIntelligentWritten(bool on, CLiveTileTarget::WriteResult result)
+{
+    if (result == CLiveTileTarget::WriteResult::ReadFailed) {
+        ShowInformationText(tr("Get Intelligent State failed."));
         return;
-    m_bIntelligent = turnOn;
-    m_pActIntelligent->setText(turnOn ? tr("Stop intelligent analysis")
-                                      : tr("Start intelligent analysis"));
+    }
+    if (result == CLiveTileTarget::WriteResult::WriteFailed) {
+        ShowInformationText(on ? tr("Failed to start intelligent analysis.")
+                               : tr("Failed to stop intelligent analysis"));
+        return;
+    }
+    m_bIntelligent = on;
+    m_pActIntelligent->setText(on ? tr("Stop intelligent analysis")
+                                  : tr("Start intelligent analysis"));
 }
 
 void CPreviewPlayWnd::TrackRate()
@@ -614,21 +570,40 @@ void CPreviewPlayWnd::TrackRate()
     m_pBottomBar->ToggleTrackMode();
     m_pBottomBar->SetMode(CPreviewPlayBottom::LiveMode, false);
     if (m_pBottomBar->IsTrackMode()) {
-        const std::optional<uint8_t> ratio =
-            ReadRecordByte(TrackZoomRatioByte, tr("Failed to get the tracking zoom ratio value."));
-        if (!ratio)
+        m_pTileTarget->SetStream(GetCurrentStream());
+        // The slider shows the device's value once it answered (OnTrackRatioRead).
+        if (!m_pTileTarget->ReadTrackRatio()) {
+            ShowInformationText(tr("Failed to get the tracking zoom ratio value."));
             return;
-        // A changed value goes back to the device through OnTrackValueChanged.
-        m_pBottomBar->m_pSliderTrackRate->setValue(*ratio);
+        }
     }
     ActivateWnd();
+}
+
+void CPreviewPlayWnd::OnTrackRatioRead(bool read, int ratio)
+{
+    if (!read) {
+        ShowInformationText(tr("Failed to get the tracking zoom ratio value."));
+        return;
+    }
+    // The device holds this value already: the change that follows writes nothing.
+    m_pBottomBar->m_pSliderTrackRate->setValue(ratio);
 }
 
 void CPreviewPlayWnd::OnTrackValueChanged(int value)
 {
     if (value < 1 || value > 15)
         return;
-    WriteRecordByte(TrackZoomRatioByte, static_cast<uint8_t>(value),
-                    tr("Failed to get the tracking zoom ratio value "),
-                    tr("Failed to set the tracking zoom ratio value"));
+    m_pTileTarget->SetStream(GetCurrentStream());
+    // Every step of the slider asks; the device gets the latest value once.
+    if (!m_pTileTarget->WriteTrackRatio(value))
+        ShowInformationText(tr("Failed to get the tracking zoom ratio value "));
+}
+
+void CPreviewPlayWnd::OnTrackRatioWritten(int, CLiveTileTarget::WriteResult result)
+{
+    if (result == CLiveTileTarget::WriteResult::ReadFailed)
+        ShowInformationText(tr("Failed to get the tracking zoom ratio value "));
+    else if (result == CLiveTileTarget::WriteResult::WriteFailed)
+        ShowInformationText(tr("Failed to set the tracking zoom ratio value"));
 }

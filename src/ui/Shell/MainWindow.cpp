@@ -10,6 +10,7 @@
 #include "module/Public/Utilities/TextUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
+#include "ui/BusinessRelated/TalkCalls.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/UiCommon.h"
 #include "ui/Shell/BaseDragFrame.h"
@@ -295,8 +296,9 @@ void CMainWindow::StopVoiceTalkAtExit()
     const CHandle<CStream> hStream = pTalk->GetTalkStream();
     if (hStream.Empty() || !pTalk->IsTalking(hStream))
         return;
-    if (pTalk->StopTalk(hStream, VOICE_STOP_NORMAL))
-        WriteCameraOperationLog(OPLOG_STOP_VOICE_TALK, hStream);
+    // Stopped on the pool, behind a start that may still connect; the log is written now.
+    TalkCalls::Stop(hStream);
+    WriteCameraOperationLog(OPLOG_STOP_VOICE_TALK, hStream);
 }
 
 void CMainWindow::closeEvent(QCloseEvent* event)

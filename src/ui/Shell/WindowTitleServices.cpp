@@ -15,14 +15,13 @@
 
 #include "ui_AboutWnd.h"
 
+#include "module/InfoMgr/CapabilitySet/DeviceLibraryLog.h"
 #include "module/InfoMgr/DataProcess/DataBaseMaintain.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/User.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 #include "module/Public/Utilities/TextUtil.h"
-
-#include <devlink/Devlink.h>
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -179,5 +178,5 @@ void CWindowTitle::OnDoubleClickedAboutLogo()
     g_bDeviceLibLogOn = !g_bDeviceLibLogOn;
     const std::string folder = GetExeDir() + "log/devlink/";
     CreateDirectories(folder);
-    DLK_SetLogToFile(g_bDeviceLibLogOn ? kDeviceLibLogLevel : 0, folder.c_str(), 1);
+    CDeviceLibraryLog::Set(g_bDeviceLibLogOn ? kDeviceLibLogLevel : 0, folder);
 }

@@ -2,9 +2,13 @@
 
 #include "support/TestEnvironment.h"
 
+#include "devlink/Diagnostics.h"
+
 #include <QThread>
 
 #include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -65,6 +69,47 @@ TEST_F(DevlinkTest, StalledDeviceIsReportedWithinSeconds)
     m_pSite->Simulator().SetStalled("IPC-1", true);
     EXPECT_TRUE(VanticTest::WaitUntil([&]() { return seen.Has(EXCEPTION_EXCHANGE, userId); },
                                       8000));
+}
+
+TEST_F(DevlinkTest, AStalledDeviceAnswersNoLoginUntilItIsReleased)
+{
+    m_pSite->Simulator().SetStalled("IPC-1", true);
+    DLK_SetConnectTime(500, 1);
+    EXPECT_LT(Login("IPC-1"), 0);
+    EXPECT_EQ(DLK_GetLastError(), DLK_ERR_RECEIVE_TIMEOUT);
+    m_pSite->Simulator().SetStalled("IPC-1", false);
+    const std::int32_t userId = Login("IPC-1");
+    EXPECT_GE(userId, 0);
+    DLK_Logout_V30(userId);
+}
+
+namespace {
+std::vector<std::string> g_watched;
+void NoteWatched(const char* exchange)
+{
+    g_watched.emplace_back(exchange);
+}
+} // namespace
+
+TEST_F(DevlinkTest, TheWatchedThreadsExchangesAreCountedAndNamedOthersAreNot)
+{
+    g_watched.clear();
+    devlink::WatchRoundTripsOn(std::this_thread::get_id(), NoteWatched);
+    const std::uint64_t before = devlink::RoundTripsOnWatchedThread();
+    const std::int32_t userId = Login("DVR-1");
+    ASSERT_GE(userId, 0);
+    std::uint8_t block[132] = {};
+    EXPECT_TRUE(DLK_GetDVRConfig(userId, DLK_GET_DEVICECFG, -1, block, sizeof block, nullptr));
+    std::thread other([userId, &block] {
+        DLK_GetDVRConfig(userId, DLK_GET_DEVICECFG, -1, block, sizeof block, nullptr);
+    });
+    other.join();
+    DLK_Logout_V30(userId);
+    devlink::WatchRoundTripsOn(std::thread::id());
+    EXPECT_EQ(devlink::RoundTripsOnWatchedThread() - before, 3u);
+    EXPECT_EQ(g_watched, (std::vector<std::string>{"login", "configuration read", "logout"}));
+    Login("DVR-1");
+    EXPECT_EQ(devlink::RoundTripsOnWatchedThread() - before, 3u);
 }
 
 TEST_F(DevlinkTest, LogoutAndUnregisteredCallbackReportNothing)

@@ -1,9 +1,12 @@
 #include "AlarmEventFixture.h"
 
 #include "ui/AlarmEvent/AlarmOut.h"
+#include "ui/Public/MessageBox.h"
 
 #include <devlink/Devlink.h>
 #include <devsim/CSimulator.h>
+
+#include "support/EventLoopGapProbe.h"
 
 #include <QApplication>
 #include <QStandardItemModel>
@@ -34,6 +37,36 @@ protected:
         return states;
     }
 
+    // The states read and shown.
+    static void Show(CAlarmOut& dialog)
+    {
+        dialog.ShowAlarmOut();
+        ASSERT_TRUE(VanticTest::WaitUntil([&] { return dialog.IsReady(); }, 15000));
+    }
+    // Every switch asked for has been answered and shown.
+    static void Settle(CAlarmOut& dialog)
+    {
+        ASSERT_TRUE(VanticTest::WaitUntil(
+            [&] { return dialog.Target()->PendingSwitches() == 0; }, 30000));
+        QCoreApplication::processEvents();
+    }
+    // Closes the next message box when it opens, keeping its texts in shown.
+    void CloseNextMessage(QString& shown)
+    {
+        m_closer.disconnect();
+        QObject::connect(&m_closer, &QTimer::timeout, [this, &shown] {
+            QWidget* pBox = QApplication::activeModalWidget();
+            if (pBox == nullptr || !pBox->isVisible())
+                return;
+            for (QLabel* pLabel : pBox->findChildren<QLabel*>())
+                shown += pLabel->text() + "|";
+            m_closer.stop();
+            pBox->close();
+        });
+        m_closer.start(10);
+    }
+
+    QTimer m_closer;
     int m_loginId = -1;
 };
 
@@ -43,7 +76,7 @@ TEST_F(AlarmOutTest, ListsAnalogOutputsAndFillingSwitchesNothing)
     ASSERT_TRUE(DLK_SetAlarmOut(m_loginId, 1, 1));
     CAlarmOut dialog;
     dialog.SetDevice(m_loginId, std::bitset<96>("11"));
-    dialog.ShowAlarmOut();
+    Show(dialog);
     QStandardItemModel* pModel = dialog.Model();
     ASSERT_EQ(pModel->rowCount(), 2);
     EXPECT_EQ(pModel->item(0)->text(), "Analog Alarm Output 1");
@@ -64,7 +97,7 @@ TEST_F(AlarmOutTest, RowsSwitchTheirOwnOutputAcrossGaps)
     present.set(33);
     CAlarmOut dialog;
     dialog.SetDevice(m_loginId, present);
-    dialog.ShowAlarmOut();
+    Show(dialog);
     QStandardItemModel* pModel = dialog.Model();
     ASSERT_EQ(pModel->rowCount(), 2);
     EXPECT_EQ(dialog.AnalogCount(), 1);
@@ -76,6 +109,7 @@ TEST_F(AlarmOutTest, RowsSwitchTheirOwnOutputAcrossGaps)
 
     pModel->item(1)->setCheckState(Qt::Unchecked);
     pModel->item(0)->setCheckState(Qt::Checked);
+    Settle(dialog);
     const auto states = States();
     EXPECT_EQ(states[33], 0);
     EXPECT_EQ(states[1], 1);
@@ -88,19 +122,51 @@ TEST_F(AlarmOutTest, FailedSwitchRevertsTheCheckBoxAndSaysSo)
     Login("NVR-1");
     CAlarmOut dialog;
     dialog.SetDevice(m_loginId, std::bitset<96>("1"));
-    dialog.ShowAlarmOut();
+    Show(dialog);
     ASSERT_TRUE(Site().Simulator().SetFault("NVR-1", "alarmout:set", DLK_ERR_NOT_SUPPORTED, 1));
 
     QString shown;
-    QTimer::singleShot(0, [&shown] {
-        ASSERT_TRUE(VanticTest::WaitUntil([] { return QApplication::activeModalWidget(); }));
-        QWidget* pBox = QApplication::activeModalWidget();
-        for (QLabel* pLabel : pBox->findChildren<QLabel*>())
-            shown += pLabel->text() + "|";
-        pBox->close();
-    });
+    CloseNextMessage(shown);
     dialog.Model()->item(0)->setCheckState(Qt::Checked);
+    Settle(dialog);
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return !shown.isEmpty(); }));
     EXPECT_EQ(dialog.Model()->item(0)->checkState(), Qt::Unchecked);
     EXPECT_TRUE(shown.contains("Opening Analog Alarm Output 1 failed")) << shown.toStdString();
     EXPECT_EQ(States()[0], 0);
+}
+
+// A device that stops answering holds neither the list nor a switch: the window paints
+// on, and the switch that times out is taken back with its message.
+TEST_F(AlarmOutTest, StalledDeviceLeavesTheDialogPaintingAndTheTimeOutRevertsTheSwitch)
+{
+    Login("NVR-1");
+    CAlarmOut dialog;
+    dialog.show();
+    dialog.SetDevice(m_loginId, std::bitset<96>("1"));
+    ASSERT_TRUE(Site().Simulator().SetStalled("NVR-1", true));
+    VanticTest::CEventLoopGapProbe probe;
+    EXPECT_FALSE(probe.Run([&] { dialog.ShowAlarmOut(); }, [&] { return dialog.IsReady(); },
+                           300));
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    Site().Simulator().SetStalled("NVR-1", false);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return dialog.IsReady(); }, 15000));
+
+    // The process's first message box loads its pictures; that is no device wait.
+    QString warmUp;
+    CloseNextMessage(warmUp);
+    ShowMessageBox("Information", "warm-up", &dialog);
+    ASSERT_TRUE(Site().Simulator().SetStalled("NVR-1", true));
+    QString shown;
+    ASSERT_TRUE(probe.Run(
+        [&] {
+            CloseNextMessage(shown);
+            dialog.Model()->item(0)->setCheckState(Qt::Checked);
+        },
+        [&] { return !shown.isEmpty(); }, 30000));
+    Site().Simulator().SetStalled("NVR-1", false);
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_EQ(dialog.Model()->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(shown.contains("Opening Analog Alarm Output 1 failed")) << shown.toStdString();
 }

@@ -3,6 +3,8 @@
 #include "ui/AlarmEvent/DeviceSetalarm.h"
 #include "ui/Public/PushButton.h"
 
+#include "support/EventLoopGapProbe.h"
+
 #include <QStandardItemModel>
 
 using namespace Vantic;
@@ -14,7 +16,16 @@ protected:
     {
         return pModel->item(row, 0)->checkState();
     }
-    bool Armed(int index) const { return CAlarmMgr::GetInstance()->IsDeviceArmed(m_devices[index]); }
+    bool Armed(int index) const
+    {
+        return CAlarmMgr::GetInstance()->IsDeviceArmed(m_devices[index]);
+    }
+    // Confirms and waits for the devices' answers.
+    static void Confirm(CDeviceSetalarm& dialog)
+    {
+        dialog.OnClickOk();
+        ASSERT_TRUE(VanticTest::WaitUntil([&] { return !dialog.IsApplying(); }, 30000));
+    }
 };
 
 TEST_F(DeviceSetalarmTest, ShowsTheArmedStateOfEveryDevice)
@@ -38,7 +49,7 @@ TEST_F(DeviceSetalarmTest, ConfirmAppliesOnlyWhatChanged)
     {
         // Unchanged: nothing armed, disarmed or logged.
         CDeviceSetalarm dialog(nullptr);
-        dialog.OnClickOk();
+        Confirm(dialog);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     EXPECT_FALSE(Armed(0));
@@ -51,7 +62,7 @@ TEST_F(DeviceSetalarmTest, ConfirmAppliesOnlyWhatChanged)
         CDeviceSetalarm dialog(nullptr);
         for (int row = 0; row < dialog.DvrModel()->rowCount(); ++row)
             dialog.DvrModel()->item(row, 0)->setCheckState(Qt::Checked);
-        dialog.OnClickOk();
+        Confirm(dialog);
     }
     EXPECT_TRUE(Armed(0));
     EXPECT_TRUE(Armed(1));
@@ -63,7 +74,7 @@ TEST_F(DeviceSetalarmTest, ConfirmAppliesOnlyWhatChanged)
     {
         CDeviceSetalarm dialog(nullptr);
         dialog.DvrModel()->item(1, 0)->setCheckState(Qt::Unchecked);
-        dialog.OnClickOk();
+        Confirm(dialog);
     }
     EXPECT_FALSE(Armed(1));
     const auto unarmedLogs = OperationLogs(2101);
@@ -78,4 +89,23 @@ TEST_F(DeviceSetalarmTest, CancelLeavesEveryGuard)
     dialog.CancelButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(Armed(0));
+}
+
+// Arming a device that does not answer runs on the pool behind the busy view; the
+// window paints on and the dialog closes once the arming is done.
+TEST_F(DeviceSetalarmTest, ArmingAStalledDeviceLeavesTheWindowPainting)
+{
+    CDeviceSetalarm dialog(nullptr);
+    dialog.show();
+    dialog.DvrModel()->item(0, 0)->setCheckState(Qt::Checked);
+    const QString name = dialog.DvrModel()->item(0, 0)->text();
+    ASSERT_TRUE(Site().Simulator().SetStalled(name, true));
+    VanticTest::CEventLoopGapProbe probe;
+    EXPECT_TRUE(probe.Run([&] { dialog.OnClickOk(); }, [&] { return !dialog.IsApplying(); },
+                          30000));
+    Site().Simulator().SetStalled(name, false);
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(Armed(0));
 }

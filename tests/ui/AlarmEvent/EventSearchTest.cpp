@@ -11,6 +11,10 @@
 #include "ui/AlarmEvent/AlarmInputModel.h"
 #include "ui/AlarmEvent/EventPlaybackPlayWnd.h"
 #include "ui/AlarmEvent/EventSearch.h"
+#include "ui/Public/Async/PlayerControl.h"
+#include "support/EventLoopGapProbe.h"
+#include "ui/Public/ChaseDialog.h"
+#include "ui/Public/Async/PlayerControl.h"
 #include "ui/AlarmEvent/EventSearchDownLoad.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/StreamDownloaderEvent.h"
@@ -280,6 +284,14 @@ protected:
         return -1;
     }
 
+    // Runs a search to its end (its busy view gone with the last rows).
+    void Search()
+    {
+        m_pPage->OnSearchEvent();
+        ASSERT_TRUE(WaitUntil([&] { return m_pPage->BusyView() == nullptr; }, 30000));
+        QCoreApplication::processEvents();
+    }
+
     CHandle<CDevice> m_hDevice;
     CHandle<CGroup> m_hGroup;
     std::unique_ptr<CEventSearch> m_pPage;
@@ -294,16 +306,21 @@ TEST_F(EventSearchPageTest, AlarmInputSearchListsTheEventsAndPlaysFourWindows)
     ASSERT_GE(row, 0);
     Child<CComboBox>("m_pCmbIO")->setCurrentIndex(row);
     SetPeriod(Yesterday(6), Yesterday(8));
-    m_pPage->OnSearchEvent();
-    ASSERT_TRUE(WaitUntil([&] { return Child<CTableView>("m_pTableEvent")->GetRowCount() == 2; }));
+    Search();
+    ASSERT_EQ(Child<CTableView>("m_pTableEvent")->GetRowCount(), 2);
     EXPECT_EQ(Child<CTableView>("m_pTableEvent")->GetItemText(0, 1), QStringLiteral("Alarm Input"));
     EXPECT_EQ(m_pPage->GetSearchKind(), CEventSearch::SearchAlarmIn);
     EXPECT_EQ(m_pPage->PlayedChannels(), (QList<int>{1, 2, 33, 34}));
     EXPECT_TRUE(Child<QToolButton>("m_pBtnPlay")->isEnabled());
     EXPECT_TRUE(m_pPage->Window(2)->GetTitle().startsWith(QStringLiteral(" Window03:Site ")));
 
-    // Play from the first event's row.
+    // Play from the first event's row; the players answer on the player control.
+    auto settle = [&] {
+        ASSERT_TRUE(WaitUntil([&] { return m_pPage->PlaybackControl()->Pending() == 0; }, 30000));
+        QCoreApplication::processEvents();
+    };
     m_pPage->OnPlay();
+    settle();
     EXPECT_TRUE(m_pPage->PlaybackEvent().IsPlaying());
     EXPECT_TRUE(m_pPage->UpdateTimer()->isActive());
     EXPECT_FALSE(Child<QToolButton>("m_pBtnPlay")->isEnabled());
@@ -311,13 +328,48 @@ TEST_F(EventSearchPageTest, AlarmInputSearchListsTheEventsAndPlaysFourWindows)
     ASSERT_TRUE(WaitUntil([&] { return m_pPage->Window(3)->CaptureButton()->isEnabled(); },
                           20000));
     m_pPage->OnPause();
+    settle();
     EXPECT_TRUE(Child<QToolButton>("m_pBtnPlay")->isEnabled());
     EXPECT_FALSE(Child<QToolButton>("m_pBtnPause")->isEnabled());
     EXPECT_FALSE(Child<QToolButton>("m_pBtnStepPlay")->isEnabled());
     m_pPage->OnStopAll();
+    settle();
     EXPECT_FALSE(m_pPage->PlaybackEvent().IsPlaying());
     EXPECT_FALSE(m_pPage->UpdateTimer()->isActive());
     EXPECT_FALSE(Child<QToolButton>("m_pBtnStop")->isEnabled());
+    EXPECT_TRUE(Child<QToolButton>("m_pBtnPlay")->isEnabled());
+}
+
+TEST_F(EventSearchPageTest, AStartTheDeviceHasNotAnsweredKeepsThePlayStateAndAStopMeanwhileEndsIt)
+{
+    Child<QRadioButton>("m_pRBtnInput")->setChecked(true);
+    const int row = AlarmInRow(32);
+    ASSERT_GE(row, 0);
+    Child<CComboBox>("m_pCmbIO")->setCurrentIndex(row);
+    SetPeriod(Yesterday(6), Yesterday(8));
+    Search();
+    ASSERT_EQ(Child<CTableView>("m_pTableEvent")->GetRowCount(), 2);
+
+    // The players wait on the stalled device while the position timer keeps ticking: the
+    // page stays in its playing state instead of reading "not playing yet" as stopped.
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-E", true));
+    QTimer* pTimer = m_pPage->UpdateTimer();
+    int ticks = 0;
+    QObject::connect(pTimer, &QTimer::timeout, m_pPage.get(), [&ticks] { ++ticks; });
+    m_pPage->OnPlay();
+    ASSERT_TRUE(WaitUntil([&] { return ticks >= 2 || !pTimer->isActive(); }, 10000));
+    EXPECT_TRUE(pTimer->isActive());
+    EXPECT_FALSE(Child<QToolButton>("m_pBtnPlay")->isEnabled());
+    EXPECT_TRUE(Child<QToolButton>("m_pBtnPause")->isEnabled());
+
+    // Stop before the start answered: it runs behind the start, so nothing keeps playing.
+    m_pPage->OnStopAll();
+    EXPECT_FALSE(Child<QToolButton>("m_pBtnStop")->isEnabled());
+    Site().Simulator().SetStalled("DVR-E", false);
+    ASSERT_TRUE(WaitUntil([&] { return m_pPage->PlaybackControl()->Pending() == 0; }, 30000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_pPage->PlaybackEvent().IsPlaying());
+    EXPECT_FALSE(pTimer->isActive());
     EXPECT_TRUE(Child<QToolButton>("m_pBtnPlay")->isEnabled());
 }
 
@@ -326,8 +378,8 @@ TEST_F(EventSearchPageTest, TheSpeedSliderPlaysTheEventsFaster)
     Child<QRadioButton>("m_pRBtnInput")->setChecked(true);
     Child<CComboBox>("m_pCmbIO")->setCurrentIndex(AlarmInRow(32));
     SetPeriod(Yesterday(6), Yesterday(8));
-    m_pPage->OnSearchEvent();
-    ASSERT_TRUE(WaitUntil([&] { return Child<CTableView>("m_pTableEvent")->GetRowCount() == 2; }));
+    Search();
+    ASSERT_EQ(Child<CTableView>("m_pTableEvent")->GetRowCount(), 2);
     m_pPage->OnPlay();
     CPlaybackEvent& playback = m_pPage->PlaybackEvent();
     ASSERT_TRUE(WaitUntil([&] {
@@ -341,6 +393,8 @@ TEST_F(EventSearchPageTest, TheSpeedSliderPlaysTheEventsFaster)
     const QPoint towardsFourTimes(pSlider->width() * 5 / 6 - 3, pSlider->height() / 2);
     QTest::mouseClick(pSlider, Qt::MiddleButton, Qt::NoModifier, towardsFourTimes);
     EXPECT_EQ(pSlider->value(), pSlider->maximum() * 5 / 6);
+    // The speed goes to the players on the page's player control.
+    ASSERT_TRUE(WaitUntil([&] { return m_pPage->PlaybackControl()->Pending() == 0; }, 15000));
     for (int slot = 0; slot < 4; ++slot)
         EXPECT_EQ(playback.GetPlayer(slot)->GetSpeed(), 2) << slot;
 
@@ -361,8 +415,8 @@ TEST_F(EventSearchPageTest, MotionSearchOfOneCameraAndRefusedCriteria)
     // Camera row 1 of the group is channel 2.
     Child<CComboBox>("m_pCmbStream")->setCurrentIndex(1);
     SetPeriod(Yesterday(6), Yesterday(8));
-    m_pPage->OnSearchEvent();
-    ASSERT_TRUE(WaitUntil([&] { return Child<CTableView>("m_pTableEvent")->GetRowCount() == 4; }));
+    Search();
+    ASSERT_EQ(Child<CTableView>("m_pTableEvent")->GetRowCount(), 4);
     EXPECT_EQ(Child<CTableView>("m_pTableEvent")->GetItemText(0, 1), QStringLiteral("Motion Detection"));
     EXPECT_EQ(m_pPage->PlayedChannels(), QList<int>{2});
     EXPECT_TRUE(m_pPage->IsChannelsMatched());
@@ -391,12 +445,40 @@ TEST_F(EventSearchPageTest, MotionSearchOfOneCameraAndRefusedCriteria)
     EXPECT_FALSE(Child<QToolButton>("m_pBtnPlay")->isEnabled());
 }
 
+// The login and the search wait on the device in the search thread: the busy view shows
+// at once, the page paints on, and Cancel ends the wait at once without results.
+TEST_F(EventSearchPageTest, SearchOfAStalledDeviceShowsTheBusyViewAndCancelEndsIt)
+{
+    Child<CComboBox>("m_pCmbStream")->setCurrentIndex(1);
+    SetPeriod(Yesterday(6), Yesterday(8));
+    m_hDevice->Logout();
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-E", true));
+    VanticTest::CEventLoopGapProbe probe;
+    EXPECT_FALSE(probe.Run([&] { m_pPage->OnSearchEvent(); }, [] { return false; }, 300));
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    ChaseDialog* pBusy = m_pPage->BusyView();
+    ASSERT_NE(pBusy, nullptr);
+    EXPECT_TRUE(pBusy->isVisible());
+    probe.Run([&] { pBusy->reject(); }, [&] { return m_pPage->BusyView() == nullptr; }, 1000);
+    EXPECT_EQ(m_pPage->BusyView(), nullptr);
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(Child<CTableView>("m_pTableEvent")->GetRowCount(), 0);
+
+    // Once the device answers and the cancelled search has ended, a search runs again.
+    Site().Simulator().SetStalled("DVR-E", false);
+    ASSERT_TRUE(WaitUntil([&] { return !m_pPage->IsWindingDown(); }, 30000));
+    EXPECT_EQ(Child<CTableView>("m_pTableEvent")->GetRowCount(), 0);
+    Search();
+    EXPECT_EQ(Child<CTableView>("m_pTableEvent")->GetRowCount(), 4);
+}
+
 TEST_F(EventSearchPageTest, LogoutOfTheSearchedDeviceClearsTheSearch)
 {
     Child<CComboBox>("m_pCmbStream")->setCurrentIndex(0);
     SetPeriod(Yesterday(6), Yesterday(8));
-    m_pPage->OnSearchEvent();
-    ASSERT_TRUE(WaitUntil([&] { return Child<CTableView>("m_pTableEvent")->GetRowCount() > 0; }));
+    Search();
+    ASSERT_GT(Child<CTableView>("m_pTableEvent")->GetRowCount(), 0);
     m_hDevice->Logout();
     ASSERT_TRUE(WaitUntil([&] { return m_pPage->GetSearchKind() == CEventSearch::SearchNone; }));
     EXPECT_EQ(Child<CTableView>("m_pTableEvent")->GetRowCount(), 0);

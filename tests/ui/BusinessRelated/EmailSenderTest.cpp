@@ -18,8 +18,11 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "support/EventLoopGapProbe.h"
+
 #include <atomic>
 #include <future>
+#include <optional>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -67,6 +70,16 @@ protected:
         return path;
     }
 
+    // Sends and waits for the outcome (the library runs on the device-call pool).
+    static bool Send(const QString& subject, const QString& body,
+                     const QStringList& attachments = {})
+    {
+        std::optional<bool> sent;
+        SendEmail(subject, body, attachments, nullptr, [&](bool ok) { sent = ok; });
+        EXPECT_TRUE(VanticTest::WaitUntil([&] { return sent.has_value(); }, 60000));
+        return sent.value_or(false);
+    }
+
     QTemporaryDir m_folder;
     CEmailParam* m_pEmail = nullptr;
 };
@@ -79,8 +92,8 @@ TEST_F(EmailSenderTest, PlainSendCarriesTextAndAttachmentAndLogsSuccess)
     CLoopbackSmtpServer server;
     m_pEmail->SetSMTPPort(server.Port());
 
-    SendEmail(QStringLiteral("Alarm – Tür"), QStringLiteral("Motion on camera 1"),
-              {WriteAttachment()}, nullptr);
+    EXPECT_TRUE(Send(QStringLiteral("Alarm – Tür"), QStringLiteral("Motion on camera 1"),
+                     {WriteAttachment()}));
 
     EXPECT_EQ(NoticeText().toStdString(), "Email send successful.");
     const QString mail = server.Transcript();
@@ -117,7 +130,7 @@ TEST_F(EmailSenderTest, TlsSendTrustsOnlyTheGivenCertificate)
         // Not trusted yet: the handshake fails and nothing is sent.
         CLoopbackSmtpServer server(certificate, key);
         m_pEmail->SetSMTPPort(server.Port());
-        SendEmail("untrusted", "body", {}, nullptr);
+        EXPECT_FALSE(Send("untrusted", "body"));
         EXPECT_FALSE(server.Transcript().contains("MAIL FROM"));
     }
     EXPECT_TRUE(NoticeText().contains("Send email failed.")) << NoticeText().toStdString();
@@ -125,7 +138,7 @@ TEST_F(EmailSenderTest, TlsSendTrustsOnlyTheGivenCertificate)
     PW_SetTrustedCertificates(certificate.toUtf8().constData());
     CLoopbackSmtpServer server(certificate, key);
     m_pEmail->SetSMTPPort(server.Port());
-    SendEmail("trusted", "body", {WriteAttachment()}, nullptr);
+    EXPECT_TRUE(Send("trusted", "body", {WriteAttachment()}));
     EXPECT_EQ(NoticeText().toStdString(), "Email send successful.");
     EXPECT_TRUE(server.Transcript().contains("Subject: trusted"));
     EXPECT_TRUE(server.Transcript().contains("filename=\"snap 1.jpg\""));
@@ -140,7 +153,7 @@ TEST_F(EmailSenderTest, RefusedLoginIsReportedWithTheServersReply)
     CLoopbackSmtpServer server("other");
     m_pEmail->SetSMTPPort(server.Port());
 
-    SendEmail("subject", "body", {}, nullptr);
+    EXPECT_FALSE(Send("subject", "body"));
 
     const QString notice = NoticeText();
     EXPECT_TRUE(notice.contains("Send email failed.")) << notice.toStdString();
@@ -163,26 +176,50 @@ TEST_F(EmailSenderTest, RefusalsBeforeAnythingIsSent)
 
     ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
     // An unreadable attachment.
-    SendEmail("subject", "body", {m_folder.filePath("missing.jpg")}, nullptr);
+    EXPECT_FALSE(Send("subject", "body", {m_folder.filePath("missing.jpg")}));
     EXPECT_TRUE(NoticeText().contains("Add accessories failed.")) << NoticeText().toStdString();
     // A sender address that would have to be cut.
     m_pEmail->SetEmailFrom(std::string(64, 'a') + "@site.test");
-    SendEmail("subject", "body", {}, nullptr);
+    EXPECT_FALSE(Send("subject", "body"));
     EXPECT_TRUE(NoticeText().contains("longer than 63 bytes"));
     // A line break in the subject would add headers.
     m_pEmail->SetEmailFrom("client@site.test");
-    SendEmail("subject\r\nBcc: someone@else.test", "body", {}, nullptr);
+    EXPECT_FALSE(Send("subject\r\nBcc: someone@else.test", "body"));
     EXPECT_TRUE(NoticeText().contains("Construct mail failed.")) << NoticeText().toStdString();
     // Nobody listening.
     QTcpServer closed;
     closed.listen(QHostAddress::LocalHost, 0);
     m_pEmail->SetSMTPPort(closed.serverPort());
     closed.close();
-    SendEmail("subject", "body", {}, nullptr);
+    EXPECT_FALSE(Send("subject", "body"));
     EXPECT_TRUE(NoticeText().contains("Send email failed."));
 
     const auto rows = LogRows();
     ASSERT_EQ(rows.size(), 4u);
     for (const auto& row : rows)
         EXPECT_EQ(row.LogType, OPLOG_EMAIL_FAILED);
+}
+
+// A server that takes the connection and never speaks holds only the pool: the window
+// keeps painting, and at the library's time-out the failure is shown and logged.
+TEST_F(EmailSenderTest, SilentServerLeavesTheWindowPaintingUntilTheTimeOut)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    m_pEmail->SetSMTPPort(silent.serverPort());
+    PW_SetTimeouts(1, 2);
+    QWidget window;
+    window.show();
+    std::optional<bool> sent;
+    VanticTest::CEventLoopGapProbe probe;
+    ASSERT_TRUE(probe.Run(
+        [&] { SendEmail("subject", "body", {}, &window, [&](bool ok) { sent = ok; }); },
+        [&] { return sent.has_value(); }, 30000));
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_FALSE(*sent);
+    EXPECT_TRUE(NoticeText().contains("Send email failed.")) << NoticeText().toStdString();
+    const auto rows = LogRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].LogType, OPLOG_EMAIL_FAILED);
 }

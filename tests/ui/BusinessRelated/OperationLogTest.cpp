@@ -148,8 +148,9 @@ TEST_F(OperationLogTest, ExitStopsARunningTalkAndLogsItOnce)
     // The device may still be closing the talk of an earlier test.
     ASSERT_TRUE(VanticTest::WaitUntil([&] { return pTalk->StartTalk(hStream); }, 10000));
 
+    // The stop goes to the device on the pool; the entry is written at once.
     CMainWindow::StopVoiceTalkAtExit();
-    EXPECT_FALSE(pTalk->IsTalking(hStream));
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return !pTalk->IsTalking(hStream); }, 15000));
     int stops = 0;
     for (const tagOperationLogData& row : WrittenRows())
         stops += row.LogType == OPLOG_STOP_VOICE_TALK ? 1 : 0;

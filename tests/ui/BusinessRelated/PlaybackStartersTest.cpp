@@ -8,10 +8,15 @@
 #include "module/InfoMgr/DataProcess/OperationLogDataProcess.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
+#include "ui/Public/Async/PlayerControl.h"
+
+#include "support/EventLoopGapProbe.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QWidget>
+
+#include <optional>
 
 using namespace Vantic;
 using VanticTest::CBusinessTest;
@@ -37,6 +42,8 @@ protected:
     }
     void TearDown() override
     {
+        Site().Simulator().SetStalled("DVR-1", false);
+        EXPECT_TRUE(VanticTest::WaitUntil([&] { return m_control.Pending() == 0; }, 30000));
         m_remote.StopPlayback();
         CLocalLogMgr::GetInstance()->Stop();
         CBusinessTest::TearDown();
@@ -47,30 +54,44 @@ protected:
         return m_remote.SearchFiles(files, Yesterday(10), Yesterday(12), 255, 255, "");
     }
 
+    // The answer of a started call; false without one within the time.
+    template <class T>
+    static bool Answer(std::optional<T>& answer, int timeoutMs = 15000)
+    {
+        return VanticTest::WaitUntil([&] { return answer.has_value(); }, timeoutMs);
+    }
+
     CHandle<CStream> m_hStream;
     QString m_name;
     CPlaybackRemote m_remote;
     QWidget m_window;
+    CPlayerControl m_control;
 };
 
 } // namespace
 
 TEST_F(PlaybackStartersTest, StartNeedsTheRightAndFilesAndShowsWhyNot)
 {
-    EXPECT_FALSE(g_StartRemotePlayback(nullptr, m_window.winId(), Yesterday(10), nullptr));
-    EXPECT_FALSE(g_RemotePlaybackByTime(nullptr, Yesterday(10), nullptr));
-    EXPECT_FALSE(g_StopRemotePlayback(nullptr));
+    EXPECT_FALSE(g_StartRemotePlayback(&m_control, nullptr, m_window.winId(), Yesterday(10),
+                                       nullptr));
+    EXPECT_FALSE(g_RemotePlaybackByTime(&m_control, nullptr, Yesterday(10), nullptr));
+    EXPECT_FALSE(g_StopRemotePlayback(&m_control, nullptr));
 
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
     ASSERT_TRUE(Search());
-    EXPECT_FALSE(g_StartRemotePlayback(&m_remote, m_window.winId(), Yesterday(10), nullptr));
+    EXPECT_FALSE(g_StartRemotePlayback(&m_control, &m_remote, m_window.winId(), Yesterday(10),
+                                       nullptr, [](bool) { ADD_FAILURE() << "no start"; }));
     EXPECT_FALSE(m_remote.IsPlaying());
     EXPECT_EQ(EventTexts(1), QStringList{m_name + " No remote playback privilege."});
 
     ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
     CPlaybackRemote unsearched;
     unsearched.SetStream(m_hStream);
-    EXPECT_FALSE(g_StartRemotePlayback(&unsearched, m_window.winId(), Yesterday(10), nullptr));
+    std::optional<bool> started;
+    ASSERT_TRUE(g_StartRemotePlayback(&m_control, &unsearched, m_window.winId(), Yesterday(10),
+                                      nullptr, [&](bool ok) { started = ok; }));
+    ASSERT_TRUE(Answer(started));
+    EXPECT_FALSE(*started);
     const QStringList texts = EventTexts(2);
     ASSERT_EQ(texts.size(), 2);
     EXPECT_TRUE(texts.front().startsWith("Start remote playback failed! "))
@@ -81,23 +102,38 @@ TEST_F(PlaybackStartersTest, PlayMoveSnapshotAndStop)
 {
     ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
     ASSERT_TRUE(Search());
-    ASSERT_TRUE(g_StartRemotePlayback(&m_remote, m_window.winId(), Yesterday(10, 5), nullptr));
+    std::optional<bool> started;
+    ASSERT_TRUE(g_StartRemotePlayback(&m_control, &m_remote, m_window.winId(), Yesterday(10, 5),
+                                      nullptr, [&](bool ok) { started = ok; }));
+    ASSERT_TRUE(Answer(started));
+    ASSERT_TRUE(*started);
     ASSERT_TRUE(VanticTest::WaitUntil([&] { return m_remote.GetPlayingTime() >= Yesterday(10, 5); },
                                       15000));
 
     // Nothing found there: no message.
-    EXPECT_FALSE(g_RemotePlaybackByTime(&m_remote, Yesterday(13), nullptr));
+    std::optional<bool> moved;
+    ASSERT_TRUE(g_RemotePlaybackByTime(&m_control, &m_remote, Yesterday(13), nullptr,
+                                       [&](bool ok) { moved = ok; }));
+    ASSERT_TRUE(Answer(moved));
+    EXPECT_FALSE(*moved);
     EXPECT_EQ(EventTexts(0), QStringList());
-    ASSERT_TRUE(g_RemotePlaybackByTime(&m_remote, Yesterday(11), nullptr));
+    moved.reset();
+    ASSERT_TRUE(g_RemotePlaybackByTime(&m_control, &m_remote, Yesterday(11), nullptr,
+                                       [&](bool ok) { moved = ok; }));
+    ASSERT_TRUE(Answer(moved));
+    EXPECT_TRUE(*moved);
     ASSERT_TRUE(VanticTest::WaitUntil([&] { return m_remote.GetPlayingTime() >= Yesterday(11); },
                                       15000));
 
-    QString path;
-    ASSERT_TRUE(CapturePlaybackSnapshot(&m_remote, &path, nullptr));
-    EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    std::optional<QString> path;
+    ASSERT_TRUE(CapturePlaybackSnapshot(&m_control, &m_remote, nullptr,
+                                        [&](const QString& picture) { path = picture; }));
+    ASSERT_TRUE(Answer(path));
+    EXPECT_TRUE(QFileInfo::exists(*path)) << path->toStdString();
     const tagSnapshotFileData snapshot = m_remote.GetLastSnapshot();
 
-    EXPECT_TRUE(g_StopRemotePlayback(&m_remote));
+    EXPECT_TRUE(g_StopRemotePlayback(&m_control, &m_remote));
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return m_control.Pending() == 0; }));
     EXPECT_FALSE(m_remote.IsPlaying());
 
     const std::vector<tagOperationLogData> rows = VanticTest::WrittenOperationLogRows();
@@ -110,4 +146,36 @@ TEST_F(PlaybackStartersTest, PlayMoveSnapshotAndStop)
     EXPECT_NE(snapshot.LSH, -1);
     EXPECT_EQ(row.StreamLSH, m_hStream->GetStreamInfo().LSH);
     EXPECT_EQ(row.GroupLSH, m_hStream->GetStreamInfo().GroupLSH);
+}
+
+// A stalled device holds the start on the player control, never the GUI thread; the
+// calls asked after it (a jump, the stop) wait behind it and keep their order.
+TEST_F(PlaybackStartersTest, StartOnAStalledDeviceLeavesTheLoopTurning)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    ASSERT_TRUE(Search());
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
+    std::optional<bool> started;
+    std::optional<bool> moved;
+    VanticTest::CEventLoopGapProbe probe;
+    EXPECT_FALSE(probe.Run(
+        [&] {
+            ASSERT_TRUE(g_StartRemotePlayback(&m_control, &m_remote, m_window.winId(),
+                                              Yesterday(10), nullptr,
+                                              [&](bool ok) { started = ok; }));
+            ASSERT_TRUE(g_RemotePlaybackByTime(&m_control, &m_remote, Yesterday(11), nullptr,
+                                               [&](bool ok) { moved = ok; }));
+            g_StopRemotePlayback(&m_control, &m_remote);
+        },
+        [&] { return started.has_value(); }, 1500));
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_EQ(m_control.Pending(), 3);
+
+    // Once the device answers again the calls run in the order asked.
+    Site().Simulator().SetStalled("DVR-1", false);
+    ASSERT_TRUE(Answer(moved, 30000));
+    EXPECT_TRUE(started.has_value());
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return m_control.Pending() == 0; }, 30000));
+    EXPECT_FALSE(m_remote.IsPlaying());
 }

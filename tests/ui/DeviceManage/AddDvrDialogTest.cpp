@@ -33,6 +33,18 @@ protected:
         Field(&dialog, "m_pUserNameLEdit")->setText(user);
         Field(&dialog, "m_pPasswordLEdit")->setText(password);
     }
+    // The add or modify has had its device's answer and acted on it.
+    static void Settle(CAddDvrDialog& dialog)
+    {
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(WaitUntil([&] { return !dialog.IsBusy(); }, 30000));
+    }
+    void TearDown() override
+    {
+        // A batch run (also a cancelled one) ends before the site and the managers go.
+        EXPECT_TRUE(WaitUntil([] { return CAddDvrDialog::BatchAddsRunning() == 0; }, 60000));
+        CDeviceManageTest::TearDown();
+    }
     static DSCV_DEVICE_INFO Discovered(const QByteArray& address, unsigned short port)
     {
         DSCV_DEVICE_INFO info;
@@ -74,6 +86,7 @@ TEST_F(AddDvrDialogTest, AddsByAddressDomainAndDeviceId)
         Fill(dialog, c.name, "admin", "12345");
         CModalDriver driver;
         dialog.ConfirmButton()->click();
+        Settle(dialog);
         ASSERT_EQ(dialog.result(), QDialog::Accepted) << c.name << " " << CToolTip::text().toStdString();
         Vantic::CHandle<Vantic::CDevice> hDevice = DeviceMgr()->GetDeviceByName(c.name);
         ASSERT_FALSE(hDevice.Empty()) << c.name;
@@ -152,6 +165,7 @@ TEST_F(AddDvrDialogTest, FactoryPasswordForcesAChangeBeforeTheDeviceIsUsed)
     dialog.SetDeviceAddress("127.0.0.1", QString::number(Port("NVR-1")));
     Fill(dialog, "Factory", "admin", "12345");
     dialog.ConfirmButton()->click();
+    Settle(dialog);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(asked);
     std::string password;
@@ -167,6 +181,7 @@ TEST_F(AddDvrDialogTest, FactoryPasswordForcesAChangeBeforeTheDeviceIsUsed)
     other.SetDeviceAddress("127.0.0.1", QString::number(Port("IPC-1")));
     Fill(other, "Own", "admin", "12345");
     other.ConfirmButton()->click();
+    Settle(other);
     EXPECT_EQ(other.result(), QDialog::Accepted);
     EXPECT_FALSE(asked);
 }
@@ -186,6 +201,7 @@ TEST_F(AddDvrDialogTest, ModifyKeepsItsOwnNameAndRefusesAnother)
     Field(&dialog, "m_pNickNameLEdit")->setText("First");
     CModalDriver driver;
     dialog.OnModifyDVR();
+    Settle(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(hDevice->IsLogin());
     EXPECT_EQ(dialog.GetAddedDeviceLsh(), hDevice->GetDeviceInfoCopy().LSH);
@@ -196,7 +212,7 @@ TEST_F(AddDvrDialogTest, ModifyFormOfARemovedDeviceNeverAddsIt)
     Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("Gone", "DVR-1");
     ASSERT_FALSE(hDevice.Empty());
     CAddDvrDialog dialog(hDevice, nullptr);
-    ASSERT_TRUE(Devices()->RemoveDevice(Devices()->FindDevice(hDevice)));
+    DeviceMgr()->DeleteDevice(hDevice);
     ASSERT_TRUE(hDevice.Empty());
     CModalDriver driver;
     for (const char* how : {"Enter", "Confirm"}) {
@@ -204,6 +220,7 @@ TEST_F(AddDvrDialogTest, ModifyFormOfARemovedDeviceNeverAddsIt)
             QTest::keyClick(&dialog, Qt::Key_Return);
         else
             dialog.ConfirmButton()->click();
+        Settle(dialog);
         EXPECT_NE(dialog.result(), QDialog::Accepted) << how;
         EXPECT_TRUE(DeviceMgr()->GetDeviceByName("Gone").Empty()) << how;
     }
@@ -230,6 +247,9 @@ TEST_F(AddDvrDialogTest, BatchAddStopsAtTheDeviceLimit)
     const int eventsBefore = m_pEvents->rowCount();
     dialog.ConfirmButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    // The run goes on behind its busy view after the dialog closed.
+    ASSERT_TRUE(WaitUntil([] { return CAddDvrDialog::BatchAddsRunning() == 0; }, 60000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(Devices()->rowCount(), 256);
     const QStringList events = EventTexts(eventsBefore + 1);
     ASSERT_GT(events.size(), eventsBefore);
@@ -260,7 +280,8 @@ TEST_F(AddDvrDialogTest, CancelledBatchAddReportsNothing)
     Field(&dialog, "m_pPasswordLEdit")->setText("12345");
     const int eventsBefore = m_pEvents->rowCount();
     dialog.ConfirmButton()->click();
-    EXPECT_TRUE(cancelled);
+    ASSERT_TRUE(WaitUntil([&] { return cancelled; }));
+    ASSERT_TRUE(WaitUntil([] { return CAddDvrDialog::BatchAddsRunning() == 0; }, 60000));
     EXPECT_LT(Devices()->rowCount(), 40);
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -11,6 +11,8 @@
 #include "ui/Public/WarningDlg.h"
 #include "ui/ClientConfig/TempSettings.h"
 
+#include "support/EventLoopGapProbe.h"
+
 #include <QApplication>
 #include <QTimer>
 
@@ -66,19 +68,23 @@ protected:
         CTempSettings().Clear();
         CBusinessTest::TearDown();
     }
+    // Every device call of the screen has been answered and acted on.
+    static void Settle(const QObject* pScreen)
+    {
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(WaitUntil([&] { return RunningDeviceCalls(pScreen) == 0; }, 30000));
+        QCoreApplication::processEvents();
+    }
     static DeviceModel* Devices()
     {
         return dynamic_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE));
     }
-    // A device listed on the page, by address, without a login.
+    // A device listed on the page, by address, without a login: the device list follows
+    // the registry.
     Vantic::CHandle<Vantic::CDevice> ListDevice(const std::string& name, const char* site,
                                                 const std::string& password = "12345")
     {
-        Vantic::CHandle<Vantic::CDevice> hDevice =
-            DeviceMgr()->AddByAddress(name, "127.0.0.1", Port(site), "admin", password, "");
-        if (!hDevice.Empty())
-            Devices()->AddDevice(hDevice);
-        return hDevice;
+        return DeviceMgr()->AddByAddress(name, "127.0.0.1", Port(site), "admin", password, "");
     }
 };
 

@@ -126,12 +126,14 @@ TEST_F(DeviceManagePageTest, RemovalAsksOnceAndKeepsASensibleCurrentRow)
     CModalDriver confirm(Answer(true, &questions));
     Select(page, {5});
     page.on_m_pRemoveBtn_clicked();
+    Settle(&page);
     EXPECT_EQ(Devices()->rowCount(), 6);
     EXPECT_TRUE(DeviceMgr()->GetDeviceByName("R5").Empty());
     EXPECT_EQ(page.Form().m_pTreeView->currentIndex().row(), 4);
 
     Select(page, {1, 3});
     page.on_m_pRemoveBtn_clicked();
+    Settle(&page);
     EXPECT_EQ(Devices()->rowCount(), 4);
     EXPECT_TRUE(DeviceMgr()->GetDeviceByName("R1").Empty());
     EXPECT_TRUE(DeviceMgr()->GetDeviceByName("R3").Empty());
@@ -163,6 +165,7 @@ TEST_F(DeviceManagePageTest, ImportStopsAtSixtyFourCamerasInTheGroup)
     CDeviceManage page;
     const int eventsBefore = m_pEvents->rowCount();
     page.ImportDeviceToGroup(hEight->GetDeviceInfoCopy().LSH);
+    Settle(&page);
     EXPECT_EQ(hGroup->GetStreamCount(), 64);
     QString expected = "Import failed! This group has maximum cameras. The failed channel(s) are:";
     for (size_t i = 4; i < 7; ++i)
@@ -192,6 +195,7 @@ TEST_F(DeviceManagePageTest, ContextMenuOpensTheDevicesAlarmOutputs)
         return true;
     });
     page.OnShowAlarmOut();
+    Settle(&page);
     EXPECT_EQ(rows, 2);
 }
 
@@ -223,6 +227,7 @@ TEST_F(DeviceManagePageTest, UpgradeNeedsDeviceManagementAndLogsInBehindTheBusyD
     // An operator has no device management: no login, no confirmation.
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
     page.OnClickAction(upgradeCell);
+    Settle(&page);
     EXPECT_EQ(NoticeText(), "No upgrade privilege.");
     EXPECT_FALSE(confirmSeen);
     EXPECT_FALSE(hDevice->IsLogin());
@@ -230,6 +235,7 @@ TEST_F(DeviceManagePageTest, UpgradeNeedsDeviceManagementAndLogsInBehindTheBusyD
     ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
     ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
     page.OnClickAction(upgradeCell);
+    Settle(&page);
     Site().Simulator().SetStalled("DVR-1", false);
     EXPECT_TRUE(busySeen);
     EXPECT_TRUE(confirmSeen);
@@ -281,7 +287,7 @@ TEST_F(DeviceManagePageTest, ADeviceRemovedWhileLoggingInEndsThePathQuietly)
                     busySeen = true;
                     // Removed while the call waits for the device; the device answers only
                     // afterwards, so the call ends after the removal.
-                    Devices()->RemoveDevice(Devices()->FindDevice(hDevice));
+                    DeviceMgr()->DeleteDevice(hDevice);
                     hold(false);
                 }
                 return true;
@@ -293,6 +299,7 @@ TEST_F(DeviceManagePageTest, ADeviceRemovedWhileLoggingInEndsThePathQuietly)
         const int eventsBefore = m_pEvents->rowCount();
         ASSERT_TRUE(hold(true));
         c.drive(page, lsh);
+        Settle(&page);
         hold(false);
         EXPECT_TRUE(busySeen);
         EXPECT_TRUE(hDevice.Empty());

@@ -32,7 +32,7 @@ TEST_F(GuideDialogTest, ForwardFollowsDevicesGroupsAndCameras)
     EXPECT_FALSE(pNext->isEnabled());
     Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("Gate", "IPC-1");
     EXPECT_TRUE(pNext->isEnabled());
-    Devices()->RemoveDevice(0);
+    DeviceMgr()->DeleteDevice(Devices()->GetDevice(0));
     EXPECT_FALSE(pNext->isEnabled());
     hDevice = ListDevice("Gate", "IPC-1");
 

@@ -213,6 +213,7 @@ TEST_F(ImportGroupWidgetTest, RenamingCamerasOfTwoGroupsLogsEachUnderItsOwnGroup
             pUpdate = pAction;
     ASSERT_NE(pUpdate, nullptr);
     pUpdate->trigger();
+    Settle(&widget);
 
     EXPECT_TRUE(driver.m_texts.isEmpty()) << driver.m_texts.join('|').toStdString();
     const QString prefix = "D_";

@@ -32,8 +32,6 @@ protected:
     {
         Vantic::CHandle<Vantic::CDevice> hDevice =
             DeviceMgr()->AddForeign(name, "127.0.0.1", port, "admin", "x", 1, channels);
-        if (!hDevice.Empty())
-            Devices()->AddDevice(hDevice);
         return hDevice;
     }
     // A listed group holding the channels of a filler device.
@@ -121,7 +119,7 @@ TEST_F(ImportStreamTest, ComboModelMirrorsTheDeviceList)
     ASSERT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.item(0)->text(), "All");
     EXPECT_EQ(model.item(2)->text(), "Beta");
-    Devices()->RemoveDevice(0);
+    DeviceMgr()->DeleteDevice(Devices()->GetDevice(0));
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.item(1)->text(), "Beta");
     EXPECT_FALSE(model.SetSourceModel(nullptr));

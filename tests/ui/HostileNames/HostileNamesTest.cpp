@@ -64,7 +64,8 @@ protected:
                                               "12345", "");
         ASSERT_FALSE(m_hDevice.Empty());
         ASSERT_TRUE(m_hDevice->Login());
-        Devices()->AddDevice(m_hDevice);
+        // The device list follows the registry's announcement.
+        ASSERT_TRUE(VanticTest::WaitUntil([&] { return Devices()->FindDevice(m_hDevice) >= 0; }));
         m_hGroup = GroupMgr()->AddGroup(kGroupName);
         ASSERT_FALSE(m_hGroup.Empty());
         Groups()->AddGroup(m_hGroup);

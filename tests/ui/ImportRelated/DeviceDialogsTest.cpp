@@ -8,6 +8,8 @@
 #include "ui/ImportRelated/ModifyPasswordDialog.h"
 
 #include "ui/Public/PushButton.h"
+#include "module/InfoMgr/CapabilitySet/DeviceAccountAccess.h"
+#include "support/EventLoopGapProbe.h"
 #include "ui/Public/ToolTip.h"
 #include "ui/Public/WarningDlg.h"
 
@@ -18,6 +20,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 using namespace VanticTest;
@@ -67,10 +70,18 @@ TEST_F(DeviceDialogsTest, LoginThreadReportsTheLoginAndAlwaysEnds)
     ASSERT_FALSE(hDevice.Empty());
     hDevice->Logout();
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "login", DLK_ERR_PASSWORD, 1));
-    EXPECT_FALSE(CAddDvrLoginThread::LoginBehindBusyDialog(hDevice, nullptr));
-    EXPECT_FALSE(hDevice->IsLogin());
-    EXPECT_TRUE(CAddDvrLoginThread::LoginBehindBusyDialog(hDevice, nullptr));
-    EXPECT_TRUE(hDevice->IsLogin());
+    QObject receiver;
+    for (const bool expected : {false, true}) {
+        std::optional<bool> loggedIn;
+        ASSERT_NE(CAddDvrLoginThread::LoginBehindBusyDialog(
+                      &receiver, hDevice, [&](bool ok) { loggedIn = ok; }, nullptr),
+                  nullptr);
+        EXPECT_NE(VanticTest::VisibleBusyView(), nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return loggedIn.has_value(); }, 15000));
+        EXPECT_EQ(*loggedIn, expected);
+        EXPECT_EQ(hDevice->IsLogin(), expected);
+        EXPECT_TRUE(WaitUntil([] { return VanticTest::VisibleBusyView() == nullptr; }));
+    }
 }
 
 TEST(ConfirmUpgradeTable, OnlyTheFirstEntryOfTheUserCounts)
@@ -92,8 +103,8 @@ TEST(ConfirmUpgradeTable, OnlyTheFirstEntryOfTheUserCounts)
     for (const Case& c : {Case{"admin", "0123456789abcdef", true}, Case{"admin", "second", false},
                           Case{"admin", "0123456789abcde", false}, Case{"viewer", "v1", true},
                           Case{"nobody", "", false}})
-        EXPECT_EQ(CConfirmUpgradeDialog::UserTableMatches(table.data(), table.size(), c.user,
-                                                          c.typed),
+        EXPECT_EQ(Vantic::CDeviceAccountAccess::UserTableMatches(table.data(), table.size(),
+                                                                 c.user, c.typed),
                   c.matches)
             << c.user << " " << c.typed;
 }
@@ -114,12 +125,14 @@ TEST_F(DeviceDialogsTest, UpgradeConfirmationAcceptsOnlyTheDevicesPassword)
     EXPECT_EQ(shown.count(), 0);
     pPassword->setText("54321");
     dialog.ConfirmButton()->click();
-    ASSERT_EQ(shown.count(), 1);
+    // The table is read behind the busy view; the answer comes on the GUI thread.
+    EXPECT_NE(VanticTest::VisibleBusyView(), nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return shown.count() == 1; }, 15000));
     EXPECT_EQ(shown.at(0).at(0).toString(), "Password mismatch!");
     EXPECT_EQ(accepted.count(), 0);
     pPassword->setText("12345");
     dialog.ConfirmButton()->click();
-    EXPECT_EQ(accepted.count(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return accepted.count() == 1; }, 15000));
 }
 
 TEST_F(DeviceDialogsTest, PasswordChangeChecksItsFieldsInOrder)
@@ -164,7 +177,7 @@ TEST_F(DeviceDialogsTest, PasswordChangeSetsStoresAndLogsInAgain)
         CMessageBoxCloser closer;
         QSignalSpy accepted(&dialog, &QDialog::accepted);
         dialog.OnModifyPassword();
-        EXPECT_EQ(accepted.count(), 1);
+        ASSERT_TRUE(WaitUntil([&] { return accepted.count() == 1; }, 15000));
         EXPECT_EQ(closer.m_titles, QStringList{"Information"});
     }
     std::string password;
@@ -180,7 +193,9 @@ TEST_F(DeviceDialogsTest, PasswordChangeSetsStoresAndLogsInAgain)
     Field(&dialog, "m_pNewPasswordLEdit")->setText("other");
     Field(&dialog, "m_pConfirmPasswordLEdit")->setText("other");
     CMessageBoxCloser closer;
+    QSignalSpy finished(&dialog, &QDialog::finished);
     dialog.OnModifyPassword();
+    ASSERT_TRUE(WaitUntil([&] { return finished.count() == 1; }, 15000));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_STREQ(hDevice->GetDeviceInfoCopy().UserPwd, "0123456789abcdef");
     ASSERT_TRUE(Site().Simulator().UserPassword("DVR-1", "admin", &password));
@@ -191,6 +206,40 @@ TEST_F(DeviceDialogsTest, PasswordChangeSetsStoresAndLogsInAgain)
     while (m_pEvents->rowCount() == eventsBefore && timer.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(m_pEvents->rowCount(), eventsBefore + 1);
+}
+
+// A device that stopped answering holds the change on the pool: the dialog keeps painting
+// behind its busy view, and at the library's time-out the failure is told as for a refusal.
+TEST_F(DeviceDialogsTest, PasswordChangeOnAStalledDeviceEndsWithTheFailureAtTheTimeOut)
+{
+    // The password tests before this one changed DVR-1's password for the suite.
+    Vantic::CHandle<Vantic::CDevice> hDevice = AddSiteDevice("IPC-1");
+    ASSERT_TRUE(hDevice->Login());
+    CModifyPasswordDialog dialog(hDevice, nullptr);
+    dialog.show();
+    Field(&dialog, "m_pNewPasswordLEdit")->setText("other");
+    Field(&dialog, "m_pConfirmPasswordLEdit")->setText("other");
+    ASSERT_TRUE(Site().Simulator().SetStalled("IPC-1", true));
+    CMessageBoxCloser closer;
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    const int eventsBefore = m_pEvents->rowCount();
+    VanticTest::CEventLoopGapProbe probe;
+    bool busySeen = false;
+    ASSERT_TRUE(probe.Run([&] { dialog.OnModifyPassword(); },
+                          [&] {
+                              busySeen = busySeen || VanticTest::VisibleBusyView() != nullptr;
+                              return finished.count() == 1;
+                          },
+                          30000));
+    Site().Simulator().SetStalled("IPC-1", false);
+    EXPECT_TRUE(busySeen);
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_EQ(closer.m_titles, QStringList{"Information"});
+    const QStringList texts = EventTexts(eventsBefore + 1);
+    ASSERT_EQ(texts.size(), eventsBefore + 1);
+    EXPECT_TRUE(texts.front().startsWith("Password changed failed!")) << texts.front().toStdString();
+    EXPECT_STREQ(hDevice->GetDeviceInfoCopy().UserPwd, "12345");
 }
 
 } // namespace

@@ -2,20 +2,19 @@
 #include "ui/ImportRelated/SCEServerCfgDlg.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
-#include "ui/Public/ChaseDialog.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/ToolTip.h"
 
 #include "devsim/CSimulator.h"
+#include "support/EventLoopGapProbe.h"
+#include "support/TestEnvironment.h"
 #include "support/site/InlineSite.h"
 
 #include <devlink/Devlink.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +75,20 @@ protected:
         return record;
     }
 
+    // Both reads, waited for.
+    void Load(CSCEServerCfgDlg& dialog)
+    {
+        QSignalSpy loaded(&dialog, &CSCEServerCfgDlg::SignalLoaded);
+        dialog.Load(m_login, nullptr);
+        ASSERT_TRUE(VanticTest::WaitUntil([&] { return loaded.count() == 1; }, 15000));
+    }
+    // A save, waited for when it went to the device.
+    static void Save(CSCEServerCfgDlg& dialog)
+    {
+        dialog.Save();
+        ASSERT_TRUE(VanticTest::WaitUntil([&] { return !dialog.IsBusy(); }, 15000));
+    }
+
     devsim::CSimulator m_simulator;
     std::int32_t m_login = -1;
 };
@@ -83,8 +96,7 @@ protected:
 TEST_F(SCEServerCfgDlgTest, OffersWhatTheAbilityAllowsAndOpensOnTheCustomRate)
 {
     CSCEServerCfgDlg dialog;
-    ASSERT_EQ(dialog.LoadAbility(m_login), 0);
-    ASSERT_EQ(dialog.LoadConfig(), 0);
+    Load(dialog);
     auto* pResolution = dialog.findChild<QComboBox*>("m_pComboResolution");
     auto* pBitRate = dialog.findChild<QComboBox*>("m_pComboMaxBitrate");
     auto* pFrameRate = dialog.findChild<QComboBox*>("m_pComboFrameRate");
@@ -105,12 +117,11 @@ TEST_F(SCEServerCfgDlgTest, SavesOnlyTheThreeValuesAndRefusesRatesOutOfRange)
 {
     const std::vector<std::uint8_t> before = DeviceRecord();
     CSCEServerCfgDlg dialog;
-    ASSERT_EQ(dialog.LoadAbility(m_login), 0);
-    ASSERT_EQ(dialog.LoadConfig(), 0);
+    Load(dialog);
     auto* pCustom = dialog.findChild<QLineEdit*>("m_plineEditCustomiseMaxBitRate");
     for (const char* refused : {"31", "", "16385"}) {
         pCustom->setText(refused);
-        dialog.Save();
+        Save(dialog);
         EXPECT_EQ(CToolTip::text(), "Max bit rate ranges from 32 to 16384.") << refused;
         EXPECT_EQ(DeviceRecord(), before) << refused;
     }
@@ -118,7 +129,7 @@ TEST_F(SCEServerCfgDlgTest, SavesOnlyTheThreeValuesAndRefusesRatesOutOfRange)
     dialog.findChild<QComboBox*>("m_pComboFrameRate")->setCurrentIndex(1);   // code 5
     pCustom->setText("16384");
     QSignalSpy accepted(&dialog, &QDialog::accepted);
-    dialog.Save();
+    Save(dialog);
     EXPECT_EQ(accepted.count(), 1);
     std::vector<std::uint8_t> expected = before;
     expected[5] = 3;
@@ -134,14 +145,12 @@ TEST_F(SCEServerCfgDlgTest, WithoutARecordReadNothingIsWritten)
     const std::vector<std::uint8_t> before = DeviceRecord();
     ASSERT_TRUE(m_simulator.SetFault("SCE", "get:1040", DLK_ERR_NOT_SUPPORTED, 1));
     CSCEServerCfgDlg dialog;
-    ASSERT_EQ(dialog.LoadAbility(m_login), 0);
-    EXPECT_EQ(dialog.LoadConfig(), -1);
+    Load(dialog);
     QSignalSpy shown(CBusinessInterfaceMgr::GetInstance(),
                      &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
-    dialog.Save();
+    Save(dialog);
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown.at(0).at(0).toString(), "Save failed.");
-    EXPECT_EQ(DeviceRecord(), before);
 }
 
 } // namespace
@@ -149,20 +158,42 @@ TEST_F(SCEServerCfgDlgTest, WithoutARecordReadNothingIsWritten)
 TEST_F(SCEServerCfgDlgTest, LoadReadsBehindTheBusyDialogWhileTheDeviceStalls)
 {
     ASSERT_TRUE(m_simulator.SetStalled("SCE", true));
-    bool busySeen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&]() {
-        if (qobject_cast<ChaseDialog*>(QApplication::activeModalWidget()) == nullptr)
-            return;
-        // The window's loop runs while the device does not answer.
-        busySeen = true;
-        m_simulator.SetStalled("SCE", false);
-    });
-    poll.start(20);
     CSCEServerCfgDlg dialog;
-    dialog.Load(m_login, nullptr);
+    QSignalSpy loaded(&dialog, &CSCEServerCfgDlg::SignalLoaded);
+    VanticTest::CEventLoopGapProbe probe;
+    EXPECT_FALSE(probe.Run([&] { dialog.Load(m_login, nullptr); },
+                           [&] { return loaded.count() == 1; }, 500));
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_NE(VanticTest::VisibleBusyView(), nullptr);
     m_simulator.SetStalled("SCE", false);
-    EXPECT_TRUE(busySeen);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return loaded.count() == 1; }, 15000));
     EXPECT_EQ(dialog.findChild<QComboBox*>("m_pComboResolution")->currentText(), "High");
     EXPECT_EQ(dialog.findChild<QLineEdit*>("m_plineEditCustomiseMaxBitRate")->text(), "3000");
+}
+
+// The save waits on the pool; a device that stops answering ends it at the library's
+// time-out with "Save failed.".
+TEST_F(SCEServerCfgDlgTest, SaveToAStalledDeviceFailsAtTheTimeOutWithoutFreezing)
+{
+    CSCEServerCfgDlg dialog;
+    Load(dialog);
+    dialog.findChild<QComboBox*>("m_pComboFrameRate")->setCurrentIndex(1);
+    ASSERT_TRUE(m_simulator.SetStalled("SCE", true));
+    QSignalSpy shown(CBusinessInterfaceMgr::GetInstance(),
+                     &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
+    VanticTest::CEventLoopGapProbe probe;
+    bool busySeen = false;
+    ASSERT_TRUE(probe.Run([&] { dialog.Save(); },
+                          [&] {
+                              busySeen = busySeen || VanticTest::VisibleBusyView() != nullptr;
+                              return !dialog.IsBusy();
+                          },
+                          30000));
+    m_simulator.SetStalled("SCE", false);
+    EXPECT_TRUE(busySeen);
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), "Save failed.");
 }

@@ -13,6 +13,8 @@
 
 #include <devlink/Devlink.h>
 
+#include "support/EventLoopGapProbe.h"
+
 #include <QAbstractItemModelTester>
 
 using namespace Vantic;
@@ -32,23 +34,27 @@ protected:
             pModels->AddModel(MODEL_DEVICE, new DeviceModel());
         m_pDevices = qobject_cast<DeviceModel*>(pModels->GetModel(MODEL_DEVICE));
         ASSERT_NE(m_pDevices, nullptr);
-        // The list of the suite's first test was built before any device was added.
-        while (m_pDevices->GetDeviceCount() > 0)
-            m_pDevices->RemoveDevice(0);
+        ASSERT_EQ(m_pDevices->GetDeviceCount(), 0);
     }
     void TearDown() override
     {
-        for (const char* device : {"DVR-1", "NVR-1", "IPC-1"})
+        for (const char* device : {"DVR-1", "NVR-1", "IPC-1"}) {
             Site().Simulator().ClearFaults(QString::fromLatin1(device));
+            Site().Simulator().SetStalled(QString::fromLatin1(device), false);
+        }
         delete m_pDialog;
-        CBusinessTest::TearDown();
+        // The shared list goes with the models; its stops reach the devices on the runner.
+        CModelMgr::GetInstance()->DeleteAllModels();
+        EXPECT_TRUE(VanticTest::SettleDeviceCalls());
         EXPECT_FALSE(CVoiceBroadcast::GetInstance()->IsClientAudioStarted());
+        CBusinessTest::TearDown();
     }
+    // The device list follows the registry: a device added there gets its row.
     CHandle<CDevice> List(const char* name)
     {
         CHandle<CDevice> hDevice = AddSiteDevice(name);
         EXPECT_FALSE(hDevice.Empty());
-        m_pDevices->AddDevice(hDevice);
+        EXPECT_TRUE(VanticTest::WaitUntil([&] { return m_pDevices->FindDevice(hDevice) >= 0; }));
         return hDevice;
     }
     DeviceBroadCastModel* Open()
@@ -74,12 +80,18 @@ protected:
         }
         return rows;
     }
-    // A start logs the device in; the device list takes the login notice (and the
-    // device's own name with it) queued.
+    // A start logs the device in on the runner; the tick waits for its answer, and for
+    // the device's stop on the runner as well.
     static void Tick(DeviceBroadCastModel* pModel, const CHandle<CDevice>& hDevice, bool on)
     {
+        const int before = CVoiceBroadcast::GetInstance()->GetDeviceCount();
+        const bool listed = pModel->GetBroadcastMap().contains(Key(hDevice));
         pModel->item(pModel->FindRow(Key(hDevice)))->setCheckState(on ? Qt::Checked
                                                                       : Qt::Unchecked);
+        ASSERT_TRUE(VanticTest::WaitUntil([&] { return !pModel->IsStarting(); }, 15000));
+        if (!on && listed)
+            ASSERT_TRUE(VanticTest::WaitUntil(
+                [&] { return CVoiceBroadcast::GetInstance()->GetDeviceCount() < before; }));
         QCoreApplication::processEvents();
     }
     // A header click runs behind the modal busy dialog; its end arrives queued.
@@ -185,7 +197,7 @@ TEST_F(BroadCastWidgetTest, TicksStartAndStopOneDeviceAndTheAudioGoesWithTheLast
     Tick(pModel, hNvr, false);
     EXPECT_TRUE(pBroadcast->IsClientAudioStarted());
     Tick(pModel, hDvr, false);
-    EXPECT_FALSE(pBroadcast->IsClientAudioStarted());
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return !pBroadcast->IsClientAudioStarted(); }));
     EXPECT_TRUE(pModel->GetBroadcastMap().isEmpty());
 
     // A refusing device is unticked again with the reason.
@@ -215,11 +227,9 @@ TEST_F(BroadCastWidgetTest, RowsFollowTheDeviceListByKey)
     Tick(pModel, hDvr, true);
     Tick(pModel, hNvr, true);
 
-    // A device listed twice has one row, and renames reach rows by key, not by place.
-    m_pDevices->AddDevice(hDvr);
-    EXPECT_EQ(Rows(pModel), (QStringList{"DVR-1+", "NVR-1+"}));
+    // Renames reach rows by key.
     m_pDevices->setData(m_pDevices->index(1, 0), "Campus NVR");
-    m_pDevices->setData(m_pDevices->index(2, 0), "DVR again");
+    m_pDevices->setData(m_pDevices->index(0, 0), "DVR again");
     EXPECT_EQ(Rows(pModel), (QStringList{"DVR again+", "Campus NVR+"}));
 
     // A device added to the list gets a row with its key; ticking it broadcasts.
@@ -230,10 +240,12 @@ TEST_F(BroadCastWidgetTest, RowsFollowTheDeviceListByKey)
     EXPECT_TRUE(pModel->IsDeviceInBroadcast(Key(hIpc)));
 
     // Removing a broadcasting device stops it; the others go on.
-    ASSERT_TRUE(m_pDevices->RemoveDevice(m_pDevices->FindDevice(hNvr)));
+    DeviceMgr()->DeleteDevice(hNvr);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return pModel->rowCount() == 2; }));
     EXPECT_EQ(Rows(pModel), (QStringList{"DVR again+", "IPC-1+"}));
     EXPECT_EQ(pModel->GetBroadcastMap().size(), 2);
-    EXPECT_EQ(CVoiceBroadcast::GetInstance()->GetDeviceCount(), 2);
+    EXPECT_TRUE(VanticTest::WaitUntil(
+        [] { return CVoiceBroadcast::GetInstance()->GetDeviceCount() == 2; }));
 
     // A device that logs out while broadcasting is unticked and stopped.
     hIpc->Logout();
@@ -242,4 +254,49 @@ TEST_F(BroadCastWidgetTest, RowsFollowTheDeviceListByKey)
     EXPECT_EQ(Rows(pModel), (QStringList{"DVR again+", "IPC-1"}));
     EXPECT_TRUE(CVoiceBroadcast::GetInstance()->IsClientAudioStarted());
     Tick(pModel, hDvr, false);
+}
+
+// A tick on a device that stopped answering waits on the runner: the window keeps
+// painting, the row stays ticked meanwhile, and an untick before the answer ends the
+// broadcast the late answer brings.
+TEST_F(BroadCastWidgetTest, TickOnAStalledDeviceLeavesTheWindowPainting)
+{
+    const CHandle<CDevice> hDvr = List("DVR-1");
+    DeviceBroadCastModel* pModel = Open();
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
+    VanticTest::CEventLoopGapProbe probe;
+    EXPECT_FALSE(probe.Run(
+        [&] { pModel->item(pModel->FindRow(Key(hDvr)))->setCheckState(Qt::Checked); },
+        [&] { return !pModel->IsStarting(); }, 500));
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_EQ(Rows(pModel), (QStringList{"DVR-1+"}));
+    pModel->item(pModel->FindRow(Key(hDvr)))->setCheckState(Qt::Unchecked);
+    Site().Simulator().SetStalled("DVR-1", false);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return !pModel->IsStarting(); }, 30000));
+    EXPECT_EQ(Rows(pModel), (QStringList{"DVR-1"}));
+    EXPECT_TRUE(pModel->GetBroadcastMap().isEmpty());
+    EXPECT_TRUE(VanticTest::WaitUntil(
+        [] { return !CVoiceBroadcast::GetInstance()->IsClientAudioStarted(); }, 15000));
+}
+
+// The header run goes behind a busy view that never holds the loop.
+TEST_F(BroadCastWidgetTest, HeaderRunOnAStalledDeviceShowsTheBusyViewAndEnds)
+{
+    List("DVR-1");
+    List("NVR-1");
+    DeviceBroadCastModel* pModel = Open();
+    ASSERT_TRUE(Site().Simulator().SetStalled("NVR-1", true));
+    VanticTest::CEventLoopGapProbe probe;
+    EXPECT_FALSE(probe.Run([&] { pModel->OnHeadClicked(Qt::Checked); },
+                           [&] { return !pModel->IsRunActive(); }, 500));
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_NE(VanticTest::VisibleBusyView(), nullptr);
+    Site().Simulator().SetStalled("NVR-1", false);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return !pModel->IsRunActive(); }, 30000));
+    EXPECT_TRUE(VanticTest::WaitUntil([] { return VanticTest::VisibleBusyView() == nullptr; }));
+    EXPECT_EQ(Rows(pModel), (QStringList{"DVR-1+", "NVR-1+"}));
+    EXPECT_EQ(NoticeText(), "Start broadcast succeed.");
+    HeaderRun(pModel, Qt::Unchecked);
 }

@@ -12,6 +12,7 @@
 #include <devlink/Devlink.h>
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +30,16 @@ protected:
         for (int column = 0; column < 7; ++column)
             texts << m_wnd.GetTable()->GetItemText(row, column);
         return texts;
+    }
+    // The device is asked on the pool: the table changes once it has answered.
+    void Answered()
+    {
+        ASSERT_TRUE(VanticTest::WaitUntil([&] { return !m_wnd.IsSampling(); }, 15000));
+    }
+    void Sample()
+    {
+        m_wnd.UpdateStreamState();
+        Answered();
     }
 
     CStreamStateWnd m_wnd;
@@ -59,6 +70,7 @@ TEST_F(StreamStateWndTest, SamplesTheChannelAndKeepsTenRows)
     EXPECT_EQ(m_wnd.GetGroupNameLabel()->toolTip(), m_wnd.GetGroupNameLabel()->text());
     EXPECT_FALSE(m_wnd.GetGroupNameLabel()->text().isEmpty());
     ASSERT_TRUE(m_wnd.Refresh());
+    Answered();
     ASSERT_EQ(m_wnd.GetTable()->GetRowCount(), 1);
     EXPECT_EQ(Row(0).mid(1, 3), (QStringList{"No Record", "Normal", "Normal"}));
     EXPECT_TRUE(m_wnd.GetTimer()->isActive());
@@ -68,7 +80,7 @@ TEST_F(StreamStateWndTest, SamplesTheChannelAndKeepsTenRows)
     const auto sampleUntil = [&](const QString& connections) {
         return VanticTest::WaitUntil(
             [&] {
-                m_wnd.UpdateStreamState();
+                Sample();
                 EXPECT_LE(m_wnd.GetTable()->GetRowCount(), 10);
                 return Row(0)[5] == connections;
             },
@@ -82,7 +94,7 @@ TEST_F(StreamStateWndTest, SamplesTheChannelAndKeepsTenRows)
     EXPECT_EQ(Row(1)[5], "1"); // newest on top
 
     for (int i = 0; i < 11; ++i)
-        m_wnd.UpdateStreamState();
+        Sample();
     EXPECT_EQ(m_wnd.GetTable()->GetRowCount(), 10);
 }
 
@@ -92,7 +104,8 @@ TEST_F(StreamStateWndTest, ReturnHidesAndKeepsRowsEscapeClears)
     ASSERT_FALSE(hStream.Empty());
     m_wnd.SetStream(hStream);
     ASSERT_TRUE(m_wnd.Refresh());
-    m_wnd.UpdateStreamState();
+    Answered();
+    Sample();
     m_wnd.show();
 
     QTest::keyClick(&m_wnd, Qt::Key_Return);
@@ -102,6 +115,7 @@ TEST_F(StreamStateWndTest, ReturnHidesAndKeepsRowsEscapeClears)
     // Shown again for the same camera: no immediate sample, the rows stay.
     m_wnd.SetStream(hStream);
     EXPECT_TRUE(m_wnd.Refresh());
+    EXPECT_FALSE(m_wnd.IsSampling());
     EXPECT_EQ(m_wnd.GetTable()->GetRowCount(), 2);
 
     m_wnd.show();
@@ -110,6 +124,7 @@ TEST_F(StreamStateWndTest, ReturnHidesAndKeepsRowsEscapeClears)
     EXPECT_FALSE(m_wnd.GetTimer()->isActive());
     EXPECT_EQ(m_wnd.GetTable()->GetRowCount(), 0);
     EXPECT_TRUE(m_wnd.Refresh());
+    Answered();
     EXPECT_EQ(m_wnd.GetTable()->GetRowCount(), 1);
 
     // Another camera starts from an empty table.
@@ -135,7 +150,10 @@ TEST_F(StreamStateWndTest, FailedQueriesReportTheirOwnError)
     ASSERT_TRUE(Site().Simulator().SetFault(QStringLiteral("DVR-1"), "workstate",
                                             DLK_ERR_NOT_PERMITTED, 1));
     m_wnd.SetStream(hStream);
-    EXPECT_FALSE(m_wnd.Refresh());
+    QSignalSpy failed(&m_wnd, &CStreamStateWnd::SignalFirstSampleFailed);
+    EXPECT_TRUE(m_wnd.Refresh());
+    Answered();
+    EXPECT_EQ(failed.count(), 1);
     int kind = 0;
     int number = 0;
     m_wnd.GetDeviceError(kind, number);
@@ -145,7 +163,9 @@ TEST_F(StreamStateWndTest, FailedQueriesReportTheirOwnError)
     // Offline: not the earlier refusal but the missing login; the names stay.
     hDevice->Logout();
     m_wnd.ClickedCloseBtn();
-    EXPECT_FALSE(m_wnd.Refresh());
+    EXPECT_TRUE(m_wnd.Refresh());
+    Answered();
+    EXPECT_EQ(failed.count(), 2);
     m_wnd.GetDeviceError(kind, number);
     EXPECT_EQ(kind, MakeErrorKind(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_MODULE));
     EXPECT_EQ(number, static_cast<int>(DEVICE_ERROR_NOT_LOGIN));
@@ -153,8 +173,9 @@ TEST_F(StreamStateWndTest, FailedQueriesReportTheirOwnError)
     EXPECT_FALSE(m_wnd.GetCameraNameLabel()->text().isEmpty());
 
     // A timer sample while offline adds nothing and reports nothing.
-    m_wnd.UpdateStreamState();
+    Sample();
     EXPECT_EQ(m_wnd.GetTable()->GetRowCount(), 0);
+    EXPECT_EQ(failed.count(), 2);
     QCoreApplication::processEvents();
     EXPECT_EQ(m_pEvents->rowCount(), 0);
 }

@@ -61,6 +61,12 @@ protected:
         if (!m_pModel->GetGroupIndex(m_hGroup).isValid()) {
             ASSERT_TRUE(m_pModel->AddGroup(m_hGroup));
         }
+        // The tree follows the registry's announcements: its cameras are all in before a
+        // cycle starts, or they would arrive as cameras joining the group.
+        ASSERT_TRUE(WaitUntil([&] {
+            const QModelIndex group = m_pModel->GetGroupIndex(m_hGroup);
+            return group.isValid() && m_pModel->GetStreamCount(group.row()) == 5;
+        }));
         m_pPage = CMainViewContainer::GetInstance()->OpenMainView(2);
         ASSERT_NE(m_pPage, nullptr);
         m_pPage->SetGroupModel(m_pModel);

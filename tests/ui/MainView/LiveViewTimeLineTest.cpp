@@ -43,6 +43,11 @@ protected:
         if (!m_pModel->GetGroupIndex(hGroup).isValid()) {
             ASSERT_TRUE(m_pModel->AddGroup(hGroup));
         }
+        // The tree follows the registry's announcements: the camera is in before the page
+        // uses the tree.
+        ASSERT_TRUE(WaitUntil([&] {
+            return m_pModel->GetStreamIndex(m_hStream).isValid();
+        }));
         m_pPage = CMainViewContainer::GetInstance()->OpenMainView(2);
         ASSERT_NE(m_pPage, nullptr);
         m_pPage->SetGroupModel(m_pModel);

@@ -10,10 +10,13 @@
 #include "module/PreviewEx/Preview/PreviewStream.h"
 #include "ui/BusinessRelated/Starters.h"
 
+#include "support/EventLoopGapProbe.h"
+
 #include <QFileInfo>
 #include <QWidget>
 
 #include <limits>
+#include <optional>
 
 using namespace Vantic;
 using VanticTest::CBusinessTest;
@@ -77,15 +80,24 @@ TEST_F(MainViewBusinessTest, SnapshotStoresThePictureAndLogsItsTime)
     EXPECT_EQ(row.GroupLSH, hStream->GetStreamInfo().GroupLSH);
 }
 
-TEST_F(MainViewBusinessTest, DeviceLoginCheckLogsInOrShowsTheRefusal)
+TEST_F(MainViewBusinessTest, DeviceLoginStartLogsInOrShowsTheRefusal)
 {
     CHandle<CDevice> hDevice;
     CHandle<CStream> hStream = AddCamera("DVR-1", 1, &hDevice);
     ASSERT_FALSE(hStream.Empty());
+    auto never = [](bool) { ADD_FAILURE() << "no login was started"; };
+    EXPECT_EQ(g_StartDeviceLogin(&m_parent, hStream, never, &m_parent),
+              DeviceLoginStart::LoggedIn);
+    EXPECT_EQ(g_StartDeviceLogin(&m_parent, CHandle<CStream>(), never, &m_parent),
+              DeviceLoginStart::NoDevice);
+
     hDevice->Logout();
-    EXPECT_TRUE(g_CheckDeviceLogin(hStream, &m_parent));
+    std::optional<bool> loggedIn;
+    ASSERT_EQ(g_StartDeviceLogin(&m_parent, hStream, [&](bool ok) { loggedIn = ok; }, &m_parent),
+              DeviceLoginStart::Pending);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return loggedIn.has_value(); }, 15000));
+    EXPECT_TRUE(*loggedIn);
     EXPECT_TRUE(hDevice->IsLogin());
-    EXPECT_FALSE(g_CheckDeviceLogin(CHandle<CStream>(), &m_parent));
     QCoreApplication::processEvents();
     EXPECT_EQ(m_pEvents->rowCount(), 0);
 
@@ -95,7 +107,11 @@ TEST_F(MainViewBusinessTest, DeviceLoginCheckLogsInOrShowsTheRefusal)
     const QString name = QString::fromUtf8(data.Name);
     ASSERT_TRUE(Site().Simulator().SetFault(QStringLiteral("DVR-1"), "login",
                                             DLK_ERR_PASSWORD, 1));
-    EXPECT_FALSE(g_CheckDeviceLogin(hStream, &m_parent));
+    loggedIn.reset();
+    ASSERT_EQ(g_StartDeviceLogin(&m_parent, hStream, [&](bool ok) { loggedIn = ok; }, &m_parent),
+              DeviceLoginStart::Pending);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return loggedIn.has_value(); }, 15000));
+    EXPECT_FALSE(*loggedIn);
     const QStringList rows = EventTexts(1);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows[0].startsWith(name + " logins failed. ")) << rows[0].toStdString();
@@ -108,20 +124,60 @@ TEST_F(MainViewBusinessTest, TimeSyncNeedsTheRightAndLogsTheDevice)
     ASSERT_FALSE(hStream.Empty());
 
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
-    EXPECT_FALSE(g_SyncDeviceTime(hStream, &m_parent));
+    EXPECT_FALSE(g_SyncDeviceTime(&m_parent, hStream, &m_parent, [](bool) {}));
     const QStringList refused = EventTexts(1);
     ASSERT_EQ(refused.size(), 1);
     EXPECT_TRUE(WrittenRows().empty());
 
     ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
-    ASSERT_TRUE(g_SyncDeviceTime(hStream, &m_parent));
+    std::optional<bool> synced;
+    ASSERT_TRUE(g_SyncDeviceTime(&m_parent, hStream, &m_parent, [&](bool ok) { synced = ok; }));
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return synced.has_value(); }, 15000));
+    EXPECT_TRUE(*synced);
     const std::vector<tagOperationLogData> rows = WrittenRows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].LogType, 500);
     EXPECT_EQ(rows[0].DeviceLSH, hDevice->GetDeviceInfo()->LSH);
     EXPECT_EQ(rows[0].GroupLSH, -1);
     EXPECT_EQ(std::string(rows[0].Content), "Synchronize Time");
-    EXPECT_FALSE(g_SyncDeviceTime(CHandle<CStream>(), &m_parent));
+    EXPECT_FALSE(g_SyncDeviceTime(&m_parent, CHandle<CStream>(), &m_parent, [](bool) {}));
+}
+
+// The clock setting and a start's login wait on the pool while a device does not answer;
+// the failure follows at the library's time-out, and nothing reaches a receiver that went.
+TEST_F(MainViewBusinessTest, StalledDeviceHoldsNeitherTimeSyncNorLogin)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    CHandle<CDevice> hDevice;
+    CHandle<CStream> hStream = AddCamera("DVR-1", 1, &hDevice);
+    ASSERT_FALSE(hStream.Empty());
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
+    std::optional<bool> synced;
+    VanticTest::CEventLoopGapProbe probe;
+    ASSERT_TRUE(probe.Run(
+        [&] {
+            ASSERT_TRUE(g_SyncDeviceTime(&m_parent, hStream, &m_parent,
+                                         [&](bool ok) { synced = ok; }));
+        },
+        [&] { return synced.has_value(); }, 30000));
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_FALSE(*synced);
+    EXPECT_FALSE(EventTexts(1).isEmpty());
+
+    // A login whose receiver goes before the device answers is never heard of.
+    Site().Simulator().SetStalled("DVR-1", false);
+    hDevice->Logout();
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
+    auto* pReceiver = new QObject;
+    bool heard = false;
+    ASSERT_EQ(g_StartDeviceLogin(pReceiver, hStream, [&](bool) { heard = true; }, &m_parent),
+              DeviceLoginStart::Pending);
+    delete pReceiver;
+    Site().Simulator().SetStalled("DVR-1", false);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return hDevice->IsLogin(); }, 30000));
+    QTest::qWait(50);
+    EXPECT_FALSE(heard);
 }
 
 TEST_F(MainViewBusinessTest, ObjectErrorTextsLeaveOutEmptyParts)

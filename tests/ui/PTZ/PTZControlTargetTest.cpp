@@ -8,8 +8,12 @@
 
 #include "module/InfoMgr/TVWallMgr/TvwallPTZControl.h"
 
+#include "support/EventLoopGapProbe.h"
+
 #include <devlink/Devlink.h>
 #include <devlink/DevlinkWire.h>
+
+#include <optional>
 
 using namespace Vantic;
 using VanticTest::CBusinessTest;
@@ -33,6 +37,12 @@ protected:
         return {all.begin() + static_cast<long>(m_before), all.end()};
     }
     void MarkSent() { m_before = Site().Simulator().PtzCommands("DVR-1").size(); }
+    // Every command sent has been answered and its answer handled.
+    static void Settle(const CPTZControlTarget& target)
+    {
+        ASSERT_TRUE(VanticTest::WaitUntil([&] { return target.Pending() == 0; }, 15000));
+        QCoreApplication::processEvents();
+    }
 
     CHandle<CDevice> m_hDevice;
     CHandle<CStream> m_hStream;
@@ -79,6 +89,7 @@ TEST_F(PTZControlTargetTest, RepeatedDirectionStartsAreFilteredAndSpeedsClamped)
     for (const Call& call : calls) {
         SCOPED_TRACE(testing::Message() << call.command << " " << call.stop << " " << call.speed);
         EXPECT_TRUE(target.PTZControl(call.command, call.stop, call.speed));
+        Settle(target);
         const std::vector<devsim::PtzCommand> sent = Sent();
         if (!call.sent) {
             EXPECT_EQ(sent.size(), expectedSent);
@@ -106,10 +117,12 @@ TEST_F(PTZControlTargetTest, CommandsReachTheCameraAndAreLogged)
     EXPECT_TRUE(target.Preset(PTZ_PRESET_GOTO, 3));
     EXPECT_TRUE(target.Track(PTZ_PATTERN_RUN));
     EXPECT_TRUE(target.Cruise(PTZ_CRUISE_DWELL, 2, 5, 300));
-    DLK_CRUISE_RET record{};
-    EXPECT_TRUE(target.GetCruise(2, record));
+    std::optional<bool> routeRead;
+    EXPECT_TRUE(target.GetCruise(2, [&](bool ok, const DLK_CRUISE_RET&) { routeRead = ok; }));
     DLK_POINT_FRAME frame{10, 20, 110, 90, 1};
     EXPECT_TRUE(target.SelZoomIn(frame));
+    Settle(target);
+    EXPECT_EQ(routeRead, std::optional<bool>(true));
     const std::vector<devsim::PtzCommand> sent = Sent();
     ASSERT_EQ(sent.size(), 5u);
     EXPECT_EQ(sent[0].kind, static_cast<uint32_t>(devlink::PtzKind::Preset));
@@ -128,7 +141,10 @@ TEST_F(PTZControlTargetTest, FailuresShowTheirOwnErrorAndChangeNothing)
 
     ASSERT_TRUE(Site().Simulator().SetFault(QStringLiteral("DVR-1"), "ptz",
                                             DLK_ERR_NOT_PERMITTED, 1));
-    EXPECT_FALSE(target.Preset(PTZ_PRESET_GOTO, 1));
+    std::optional<bool> answered;
+    EXPECT_TRUE(target.Preset(PTZ_PRESET_GOTO, 1, [&](bool ok) { answered = ok; }));
+    Settle(target);
+    EXPECT_EQ(answered, std::optional<bool>(false));
     const QStringList rows = EventTexts(1);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows[0].startsWith(name + " controls PTZ failed. ")) << rows[0].toStdString();
@@ -138,8 +154,10 @@ TEST_F(PTZControlTargetTest, FailuresShowTheirOwnErrorAndChangeNothing)
     ASSERT_TRUE(Site().Simulator().SetFault(QStringLiteral("DVR-1"), "ptz",
                                             DLK_ERR_NOT_PERMITTED, 1));
     DLK_POINT_FRAME frame{1, 1, 2, 2, 1};
-    EXPECT_FALSE(target.SelZoomIn(frame));
-    QCoreApplication::processEvents();
+    answered.reset();
+    EXPECT_TRUE(target.SelZoomIn(frame, [&](bool ok) { answered = ok; }));
+    Settle(target);
+    EXPECT_EQ(answered, std::optional<bool>(false));
     EXPECT_EQ(m_pEvents->rowCount(), 1);
 
     // Logged out: nothing is sent, the failure is still shown.
@@ -193,8 +211,11 @@ TEST_F(PTZControlTargetTest, ZeroChannelsAndEmptyTargetsSteerNothing)
     EXPECT_FALSE(wall.AttachTvwall(nullptr));
     EXPECT_FALSE(wall.IsValid());
     EXPECT_FALSE(wall.PTZControl(PTZ_TILT_UP, false, 3));
-    DLK_CRUISE_RET record{};
-    EXPECT_TRUE(wall.GetCruise(1, record));
+    bool emptyRoute = false;
+    EXPECT_TRUE(wall.GetCruise(1, [&](bool ok, const DLK_CRUISE_RET& route) {
+        emptyRoute = ok && route.points[0].presetNumber == 0;
+    }));
+    EXPECT_TRUE(emptyRoute);
 }
 
 TEST_F(PTZControlTargetTest, RunStatesLiveOnTheChannelAndReachEveryPanelOnIt)

@@ -10,6 +10,8 @@
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Slider.h"
 
+#include "support/EventLoopGapProbe.h"
+
 #include <devlink/DevlinkWire.h>
 
 #include <QTabWidget>
@@ -38,9 +40,13 @@ protected:
         CBusinessTest::TearDown();
     }
     void Mark() { m_before = Site().Simulator().PtzCommands("DVR-1").size(); }
+    // The commands go out on the device-call pool: every one has been answered and its
+    // answer shown.
+    static void Settle() { ASSERT_TRUE(VanticTest::SettleDeviceCalls()); }
     // (command, stop, speed) of what the camera received since Mark.
     std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> Sent() const
     {
+        Settle();
         std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> sent;
         const auto all = Site().Simulator().PtzCommands("DVR-1");
         for (size_t i = m_before; i < all.size(); ++i)
@@ -166,11 +172,14 @@ TEST_F(PTZControlWndTest, LightAndWiperBlinkOnEveryPanelOfTheCamera)
     ASSERT_TRUE(second.SetPreview(&m_preview));
     Mark();
     first.GetButton("m_pBtnLight")->click();
+    Settle();
     EXPECT_TRUE(first.IsLightBlinking());
     EXPECT_TRUE(second.IsLightBlinking());
     second.PTZControl(PTZ_WIPER, 0, 0);
+    Settle();
     EXPECT_TRUE(first.IsWiperBlinking());
     first.GetButton("m_pBtnLight")->click();
+    Settle();
     EXPECT_FALSE(second.IsLightBlinking());
     using Command = std::tuple<uint32_t, uint32_t, uint32_t>;
     EXPECT_EQ(Sent(), (std::vector<Command>{{PTZ_LIGHT, 0, 4}, {PTZ_WIPER, 0, 4},
@@ -178,10 +187,12 @@ TEST_F(PTZControlWndTest, LightAndWiperBlinkOnEveryPanelOfTheCamera)
 
     // Auto turn shows active on both and a move ends it.
     first.GetButton("m_pBtnMiddle")->click();
+    Settle();
     EXPECT_TRUE(second.GetPTZTarget()->GetAutoTurn());
     EXPECT_TRUE(second.GetButton("m_pBtnMiddle")->styleSheet().contains("button_hover.png); "
                                                                         "border: none;}"));
     first.PTZControl(PTZ_TILT_DOWN, 0, 3);
+    Settle();
     EXPECT_FALSE(second.GetPTZTarget()->GetAutoTurn());
     first.PTZControl(PTZ_TILT_DOWN, 1, 3);
     EXPECT_FALSE(first.PTZControl(99, 0, 0));
@@ -208,6 +219,7 @@ TEST_F(PTZControlWndTest, LensButtonsReachTheCameraOrShowTheRefusal)
     Mark();
     panel.GetButton("m_pBtnKeyFocus")->click();
     panel.GetButton("m_pBtnResetPos")->click();
+    Settle();
     const auto all = Site().Simulator().PtzCommands("DVR-1");
     ASSERT_EQ(all.size(), m_before + 2);
     EXPECT_EQ(all[m_before].kind, static_cast<uint32_t>(devlink::PtzKind::FocusOnePush));
@@ -217,5 +229,6 @@ TEST_F(PTZControlWndTest, LensButtonsReachTheCameraOrShowTheRefusal)
     ASSERT_TRUE(Site().Simulator().SetFault(QStringLiteral("DVR-1"), "ptz",
                                             DLK_ERR_NOT_PERMITTED, 1));
     panel.GetButton("m_pBtnKeyFocus")->click();
+    Settle();
     EXPECT_TRUE(NoticeText().startsWith("Onekey focus failed. ")) << NoticeText().toStdString();
 }

@@ -12,6 +12,8 @@
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
 
+#include "support/EventLoopGapProbe.h"
+
 #include <devlink/DevlinkWire.h>
 
 #include <QApplication>
@@ -43,6 +45,7 @@ protected:
         ASSERT_TRUE(VanticTest::WaitUntil([&] { return m_preview.IsPreviewing(); }, 10000));
         m_panel = std::make_unique<CPTZControlWnd>(nullptr, CPTZControlTarget::StreamMode);
         ASSERT_TRUE(m_panel->SetPreview(&m_preview));
+        Settle();
     }
     void TearDown() override
     {
@@ -143,8 +146,21 @@ protected:
     DLK_CRUISE_RET DeviceRoute(int route)
     {
         DLK_CRUISE_RET record{};
-        EXPECT_TRUE(m_panel->GetPTZTarget()->GetCruise(route, record));
+        bool read = false;
+        EXPECT_TRUE(m_panel->GetPTZTarget()->GetCruise(
+            route, [&](bool ok, const DLK_CRUISE_RET& answer) {
+                EXPECT_TRUE(ok);
+                record = answer;
+                read = true;
+            }));
+        EXPECT_TRUE(VanticTest::WaitUntil([&] { return read; }, 15000));
         return record;
+    }
+    // The panel's commands and reads have been answered and their answers shown.
+    void Settle()
+    {
+        ASSERT_TRUE(VanticTest::SettleDeviceCalls());
+        ASSERT_EQ(m_panel->GetPTZTarget()->Pending(), 0);
     }
     void SelectPreset(int presetNo)
     {
@@ -175,10 +191,12 @@ TEST_F(PTZPresetPatrolTest, PresetNamesAreStoredOnceTheCameraTookThePositionAndM
     // The default name of an unnamed preset counts as a name.
     SelectPreset(2);
     m_panel->OnSavePresetData("Preset 1", QPoint(10, 10));
+    Settle();
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(closed, 0);
 
     m_panel->OnSavePresetData("Door", QPoint(10, 10));
+    Settle();
     EXPECT_EQ(Sent(), (std::vector<Command>{{PTZ_PRESET_SET, 2, 0, 0}}));
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(presets->GetItemText(1, 1), "Door");
@@ -195,6 +213,7 @@ TEST_F(PTZPresetPatrolTest, PresetNamesAreStoredOnceTheCameraTookThePositionAndM
     SelectPreset(3);
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "ptz", DLK_ERR_NOT_SUPPORTED, 1));
     m_panel->OnSavePresetData("Gate", QPoint(10, 10));
+    Settle();
     EXPECT_EQ(presets->GetItemText(2, 1), "Preset 3");
     EXPECT_EQ(closed, 2);
     EXPECT_EQ(VanticTest::WrittenOperationLogRows().size(), logsBefore + 1);
@@ -204,13 +223,16 @@ TEST_F(PTZPresetPatrolTest, RemovingAPresetAsksAndReportsEitherOutcome)
 {
     SelectPreset(2);
     m_panel->OnSavePresetData("Door", QPoint());
+    Settle();
     Mark();
     const auto confirm = [](QWidget* pBox) { static_cast<QDialog*>(pBox)->accept(); };
     WithModal([](QWidget* pBox) { static_cast<QDialog*>(pBox)->reject(); },
               [&] { m_panel->OnClickBtnPresetRemove(); });
+    Settle();
     EXPECT_TRUE(Sent().empty());
 
     WithModal(confirm, [&] { m_panel->OnClickBtnPresetRemove(); });
+    Settle();
     EXPECT_EQ(Sent(), (std::vector<Command>{{PTZ_PRESET_CLEAR, 2, 0, 0}}));
     EXPECT_EQ(m_panel->GetPresetTable()->GetItemText(1, 1), "Preset 2");
     EXPECT_EQ(m_hStream->GetChannel()->GetPresetName(2), "");
@@ -220,6 +242,7 @@ TEST_F(PTZPresetPatrolTest, RemovingAPresetAsksAndReportsEitherOutcome)
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "ptz", DLK_ERR_NOT_SUPPORTED, 1));
     SelectPreset(3);
     WithModal(confirm, [&] { m_panel->OnClickBtnPresetRemove(); });
+    Settle();
     const QStringList events = EventTexts(2);
     EXPECT_TRUE(events.filter("controls PTZ failed.").size() == 1) << events.join("\n").toStdString();
     EXPECT_TRUE(events.contains("Delete preset failed: Preset 3")) << events.join("\n").toStdString();
@@ -237,6 +260,7 @@ TEST_F(PTZPresetPatrolTest, PatternButtonsFollowRecordingAndRunning)
     EXPECT_EQ(enabled(), "1010");
     Mark();
     m_panel->OnClickBtnPatternStart();
+    Settle();
     EXPECT_EQ(enabled(), "0001");
 
     // Running while recording only says so.
@@ -248,13 +272,17 @@ TEST_F(PTZPresetPatrolTest, PatternButtonsFollowRecordingAndRunning)
             pBox->close();
         },
         [&] { m_panel->OnClickBtnPatternRun(); });
+    Settle();
     EXPECT_TRUE(shown.contains("Please stop recording pattern!")) << shown.toStdString();
 
     m_panel->OnClickBtnPatternEnd();
+    Settle();
     EXPECT_EQ(enabled(), "1010");
     m_panel->OnClickBtnPatternRun();
+    Settle();
     EXPECT_EQ(enabled(), "0100");
     m_panel->OnStopRunPattern();
+    Settle();
     EXPECT_EQ(enabled(), "1010");
     EXPECT_EQ(Sent(), (std::vector<Command>{{PTZ_PATTERN_START, 0, 0, 0},
                                             {PTZ_PATTERN_STOP, 0, 0, 0},
@@ -265,6 +293,7 @@ TEST_F(PTZPresetPatrolTest, PatternButtonsFollowRecordingAndRunning)
 TEST_F(PTZPresetPatrolTest, PatrolPointsAreAppendedInOrderUpToThirtyTwo)
 {
     ShowPatrolTab(1);
+    Settle();
     // The camera's route 1: four points, then the add row.
     ASSERT_EQ(Patrol()->RowCount(), 5);
     EXPECT_EQ(Patrol()->GetItemText(0, 2), "Preset 1");
@@ -283,6 +312,7 @@ TEST_F(PTZPresetPatrolTest, PatrolPointsAreAppendedInOrderUpToThirtyTwo)
     }
 
     WithModal(PointAnswer(6, 7, 9), [&] { ClickPatrolButton(4); });
+    Settle();
     EXPECT_EQ(Sent(), (std::vector<Command>{{PTZ_CRUISE_ADD_BEGIN, 1, 5, 6},
                                             {PTZ_CRUISE_PRESET, 1, 5, 6},
                                             {PTZ_CRUISE_DWELL, 1, 5, 7},
@@ -301,34 +331,44 @@ TEST_F(PTZPresetPatrolTest, PatrolPointsAreAppendedInOrderUpToThirtyTwo)
     EXPECT_EQ(route.points[4].speed, 9);
 
     // Up to 32 points; the 33rd is refused before any dialog opens.
-    while (Patrol()->RowCount() < 33)
+    while (Patrol()->RowCount() < 33) {
+        const int rows = Patrol()->RowCount();
         WithModal(PointAnswer(2, 3, 4), [&] { ClickPatrolButton(Patrol()->RowCount() - 1); });
+        Settle();
+        ASSERT_EQ(Patrol()->RowCount(), rows + 1);
+    }
     EXPECT_EQ(DeviceRoute(1).points[31].presetNumber, 2);
     Mark();
     ClickPatrolButton(32);
+    Settle();
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(Patrol()->RowCount(), 33);
     EXPECT_TRUE(NoticeText().contains("The total patrol path number has already achieved maximum."));
 
     // Another route reads its own points.
     m_panel->GetPatrolCombo()->setCurrentIndex(15);
+    Settle();
     EXPECT_EQ(Patrol()->RowCount(), 5);
 }
 
 TEST_F(PTZPresetPatrolTest, OnlyTheLastPointIsRemovedAndOnlyOnceTheCameraAccepted)
 {
     ShowPatrolTab(3);
+    Settle();
     Mark();
     ClickPatrolButton(1); // not the last point
     EXPECT_TRUE(Sent().empty());
+    Settle();
 
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "ptz", DLK_ERR_NOT_SUPPORTED, 1));
     ClickPatrolButton(3);
+    Settle();
     EXPECT_EQ(Patrol()->RowCount(), 5);
     EXPECT_EQ(DeviceRoute(3).points[3].presetNumber, 4);
 
     Mark();
     ClickPatrolButton(3);
+    Settle();
     EXPECT_EQ(Sent(), (std::vector<Command>{{PTZ_CRUISE_DELETE, 3, 4, 1}}));
     EXPECT_EQ(Patrol()->RowCount(), 4);
     EXPECT_TRUE(IsButton(2));
@@ -336,15 +376,18 @@ TEST_F(PTZPresetPatrolTest, OnlyTheLastPointIsRemovedAndOnlyOnceTheCameraAccepte
 
     // Without a camera the patrol table is empty, add row included.
     m_panel->SetPreview(nullptr);
+    Settle();
     EXPECT_EQ(Patrol()->RowCount(), 0);
 }
 
 TEST_F(PTZPresetPatrolTest, ModifyingAPointAsksAgainUntilCompleteAndRewritesItInPlace)
 {
     ShowPatrolTab(4);
+    Settle();
     Mark();
     m_panel->OnDoubleClickedPatrol(Patrol()->GetIndex(4, 1)); // the add row
     EXPECT_TRUE(Sent().empty());
+    Settle();
 
     // An empty time asks again, with the reason still on screen; the second answer is
     // written.
@@ -352,6 +395,7 @@ TEST_F(PTZPresetPatrolTest, ModifyingAPointAsksAgainUntilCompleteAndRewritesItIn
     QString second;
     WithModals({PointAnswer(3, -1, 4, false, &first), PointAnswer(8, 12, 20, false, &second)},
                [&] { m_panel->OnDoubleClickedPatrol(Patrol()->GetIndex(1, 2)); });
+    Settle();
     EXPECT_EQ(first, "Modify patrol point|Preset 2|5|4");
     EXPECT_EQ(second, "Modify patrol point|Preset 2|5|4");
     EXPECT_TRUE(NoticeText().contains("Time can't be empty.")) << NoticeText().toStdString();
@@ -369,6 +413,7 @@ TEST_F(PTZPresetPatrolTest, ModifyingAPointAsksAgainUntilCompleteAndRewritesItIn
     Patrol()->setCurrentIndex(Patrol()->GetIndex(1, 2));
     WithModals({PointAnswer(5, 7, -1), PointAnswer(5, 7, 9, true)},
                [&] { m_panel->OnClickBtnPatrolEdit(); });
+    Settle();
     EXPECT_TRUE(NoticeText().contains("Speed can't be empty.")) << NoticeText().toStdString();
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(Patrol()->GetItemText(1, 2), "Preset 8");

@@ -2,6 +2,8 @@
 // the simulated site.
 #include "ui/BusinessRelated/BusinessFixture.h"
 
+#include "support/EventLoopGapProbe.h"
+
 #include "ui/PlayFrame/BasePlayFrame.h"
 #include "ui/PlayFrame/PlayWndBottom.h"
 #include "ui/Public/VideoSlider.h"
@@ -220,8 +222,9 @@ TEST_F(PlayFrameTest, TalkStatesReachOnlyTheFrameOfTheTalkingCamera)
                          secondStates.push_back(state);
                      });
 
+    // The talk starts on the device-call pool; its states tell the frame.
     ASSERT_TRUE(first.GetTalkMgr()->StartTalk(hTalking));
-    EXPECT_TRUE(first.GetTalkMgr()->IsTalking(hTalking));
+    EXPECT_TRUE(WaitUntil([&] { return first.GetTalkMgr()->IsTalking(hTalking); }, 10000));
     EXPECT_TRUE(WaitUntil(
         [&] {
             QCoreApplication::processEvents();
@@ -244,7 +247,7 @@ TEST_F(PlayFrameTest, TalkStatesReachOnlyTheFrameOfTheTalkingCamera)
     EXPECT_EQ(m_pEvents->rowCount(), 0);
 
     EXPECT_TRUE(first.GetTalkMgr()->StopTalk(hTalking));
-    EXPECT_FALSE(first.GetTalkMgr()->IsTalking(hTalking));
+    EXPECT_TRUE(WaitUntil([&] { return !first.GetTalkMgr()->IsTalking(hTalking); }, 10000));
     second.GetStreamMgr()->GetPreviewStream()->StopPreview();
     first.GetStreamMgr()->GetPreviewStream()->StopPreview();
 }
@@ -262,12 +265,15 @@ TEST_F(PlayFrameTest, DestroyedFrameStopsTheTalkOfItsCamera)
         ASSERT_TRUE(StartFrame(frame, hStream));
         frame.GetStreamMgr()->GetPreviewStream()->StopPreview();
     }
+    // The frame's stop, if any, runs on the device-call pool.
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
     EXPECT_TRUE(pTalk->IsTalking(hStream));
     // One that still previews the talking camera stops the talk.
     {
         CPreviewPlayFrame frame;
         ASSERT_TRUE(StartFrame(frame, hStream));
     }
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
     EXPECT_FALSE(pTalk->IsTalking(hStream));
 }
 

@@ -26,6 +26,8 @@
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 #include "ui/Public/Calendar/DateTimeEdit.h"
 
+#include "support/EventLoopGapProbe.h"
+
 #include <devlink/Devlink.h>
 
 #include <QAction>
@@ -115,6 +117,13 @@ protected:
             cameras << m_pModel->GetStreamIndex(hStream);
         }
         return cameras;
+    }
+    // The search runs on its thread behind the busy view: the page goes on once it ended.
+    void Search()
+    {
+        m_pPage->OnSearchPlayback();
+        ASSERT_TRUE(WaitUntil([&] { return !m_pPage->IsSearchRunning(); }, 30000));
+        QCoreApplication::processEvents();
     }
     void Tick(const QModelIndexList& cameras)
     {
@@ -243,7 +252,7 @@ TEST_F(PlaybackPageTest, SearchFromWindowFourteenFillsTheLastTwoWindowsAndWidens
     const QModelIndexList cameras = AddCameras(3);
     Tick(cameras);
     Context()->SelectWindow(14);
-    m_pPage->OnSearchPlayback();
+    Search();
 
     EXPECT_EQ(Context()->m_nSearchCount, 3);
     EXPECT_EQ(Context()->GetRemoteIndexes(), QList<int>({14, 15}));
@@ -269,13 +278,13 @@ TEST_F(PlaybackPageTest, SearchFromWindowFourteenFillsTheLastTwoWindowsAndWidens
 
 TEST_F(PlaybackPageTest, NothingTickedOrNoRightStopsBeforeAnythingChanges)
 {
-    m_pPage->OnSearchPlayback();
+    Search();
     EXPECT_EQ(NoticeText(), "Please select a camera to search.");
 
     const QModelIndexList cameras = AddCameras(1);
     Tick(cameras);
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
-    m_pPage->OnSearchPlayback();
+    Search();
     EXPECT_TRUE(NoticeText().endsWith(" No remote playback privilege.")) << NoticeText().toStdString();
     EXPECT_TRUE(Context()->GetRemoteIndexes().isEmpty());
 }
@@ -334,7 +343,7 @@ TEST_F(PlaybackPageTest, PlayPauseAndStopFollowTheControllerStates)
 {
     const QModelIndexList cameras = AddCameras(1);
     Tick(cameras);
-    m_pPage->OnSearchPlayback();
+    Search();
     CPlaybackWnd* pWindow = Context()->GetWindow(0);
     CPlaybackRemote* pRemote = Context()->GetRemote(0);
     ASSERT_NE(pRemote, nullptr);
@@ -385,7 +394,7 @@ TEST_F(PlaybackPageTest, SynchronousClickStartsTheFirstFourWindowsAtTheClickedTi
 {
     const QModelIndexList cameras = AddCameras(3);
     Tick(cameras);
-    m_pPage->OnSearchPlayback();
+    Search();
     ASSERT_EQ(Context()->GetRemoteIndexes(), QList<int>({0, 1, 2}));
     m_pPage->Form().m_pSynchronousChkBox->setChecked(true);
     EXPECT_TRUE(Context()->IsSynchronous());
@@ -400,6 +409,8 @@ TEST_F(PlaybackPageTest, SynchronousClickStartsTheFirstFourWindowsAtTheClickedTi
             return time >= clicked && time < clicked + 60;
         }, 15000)) << window << " at " << pRemote->GetPlayingTime();
     }
+    // The starts went out through the player control: the check box follows their answers.
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
     m_pPage->Form().m_pSynchronousChkBox->setChecked(false);
     EXPECT_FALSE(Context()->IsSynchronous());
     EXPECT_TRUE(m_pPage->Form().m_pOneCutBtn->isEnabled());
@@ -451,7 +462,7 @@ TEST_P(PlaybackSpeedTest, FastFromTheWindowMenuPlaysTheRecordingFasterAndShowsTh
     const bool synchronous = GetParam();
     const QModelIndexList cameras = AddCameras(2);
     Tick(cameras);
-    m_pPage->OnSearchPlayback();
+    Search();
     m_pPage->Form().m_pSynchronousChkBox->setChecked(synchronous);
     m_pPage->OnStartPlayback(0, YesterdayAt(10));
     if (!synchronous)
@@ -531,7 +542,7 @@ TEST(PlaybackDownload, PeriodChecks)
 TEST_F(PlaybackPageTest, DownloadEnablesWithASelectionAndResumesAFailedFile)
 {
     Tick(AddCameras(1));
-    m_pPage->OnSearchPlayback();
+    Search();
     // The device's files last ten minutes and download in real time: the window's list
     // holds two short ones instead.
     const int64_t noon = YesterdayAt(12);
@@ -597,7 +608,7 @@ TEST_F(PlaybackPageTest, DownloadEnablesWithASelectionAndResumesAFailedFile)
 TEST_F(PlaybackPageTest, DownloadListsLoadInOrderTakeTheSearchRangeAndFollowTheTags)
 {
     Tick(AddCameras(1));
-    m_pPage->OnSearchPlayback();
+    Search();
     const int64_t noon = YesterdayAt(12);
     std::vector<std::unique_ptr<CDVRContinuousFile>> owned;
     tagPlaybackResults records;
@@ -691,7 +702,7 @@ TEST_F(PlaybackPageTest, AWindowWhoseCameraWentAnswersAsEmpty)
 TEST_F(PlaybackPageTest, ATagAddedWhilePlayingIsListedAndRenamedOnTheDevice)
 {
     Tick(AddCameras(1));
-    m_pPage->OnSearchPlayback();
+    Search();
     ASSERT_TRUE(Context()->SupportsTag(0));
     CPlaybackWnd* pWindow = Context()->GetWindow(0);
     m_pPage->OnStartPlayback(0, YesterdayAt(10));
@@ -701,6 +712,7 @@ TEST_F(PlaybackPageTest, ATagAddedWhilePlayingIsListedAndRenamedOnTheDevice)
     }, 15000));
 
     pWindow->OnAddTag("Gate");
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
     const tagPlaybackResults tags = Context()->GetResults(CPlaybackContext::TagResults, 0);
     ASSERT_EQ(tags.files.size(), 1u);
     ASSERT_EQ(tags.segments.size(), 1);
@@ -726,6 +738,8 @@ TEST_F(PlaybackPageTest, ATagAddedWhilePlayingIsListedAndRenamedOnTheDevice)
         }
     });
     pList->OnClickAction(pList->Model()->index(0, CPlaybackEditTag::EditColumn));
+    // The row follows the device's answer.
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
     EXPECT_EQ(pList->Model()->item(0, CPlaybackEditTag::NameColumn)->text(), "Front gate");
     std::vector<CDVRLabelFile*> found;
     ASSERT_TRUE(Context()->GetRemote(0)->SearchLabelFiles(found, YesterdayAt(0),
@@ -780,7 +794,7 @@ TEST(PlaybackSmartGrid, CellsTheAreaCoversWhole)
 TEST_F(PlaybackPageTest, SmartSearchOfADrawnAreaMarksItsHitsAndZoomWorksOnTheSamePicture)
 {
     Tick(AddCameras(1));
-    m_pPage->OnSearchPlayback();
+    Search();
     CPlaybackWnd* pWindow = Context()->GetWindow(0);
     QFrame* pVideo = pWindow->GetVideoArea();
     m_pPage->OnStartPlayback(0, YesterdayAt(10));
@@ -825,6 +839,9 @@ TEST_F(PlaybackPageTest, SmartSearchOfADrawnAreaMarksItsHitsAndZoomWorksOnTheSam
     emit Context()->m_pLevelSlider->SignalLevelChanged(2);
     EXPECT_EQ(Context()->m_nSensitivity, 3);
     pWindow->OnAnalysis();
+    // The search runs on its own thread behind the busy view, which goes when it ends.
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([] { return VanticTest::VisibleBusyView() == nullptr; },
+                                          30000));
     const tagPlaybackResults hits = Context()->GetResults(CPlaybackContext::SmartResults, 0);
     ASSERT_FALSE(hits.segments.isEmpty());
     EXPECT_EQ(hits.segments.first().GetData(CDateTimePair::kRecordKindRole).toInt(), 100);
@@ -836,6 +853,8 @@ TEST_F(PlaybackPageTest, SmartSearchOfADrawnAreaMarksItsHitsAndZoomWorksOnTheSam
 
     // Jumps land on a hit and disable their button until the time line looks again.
     CPlaybackRemote* pRemote = Context()->GetRemote(0);
+    // A jump starts from a shown frame's time.
+    ASSERT_TRUE(WaitUntil([&] { return pRemote->GetPlayingTime() >= 0; }, 10000));
     pWindow->OnDynamicNext();
     EXPECT_FALSE(Context()->m_pNextButton->isEnabled());
     const auto onAHit = [&] {
@@ -874,7 +893,7 @@ TEST_F(PlaybackPageTest, SmartSearchOfADrawnAreaMarksItsHitsAndZoomWorksOnTheSam
 TEST_F(PlaybackPageTest, TheOverlayDrawsTheAreaOrAThirtyPixelGrid)
 {
     Tick(AddCameras(1));
-    m_pPage->OnSearchPlayback();
+    Search();
     CPlaybackWnd* pWindow = Context()->GetWindow(0);
     m_pPage->OnStartPlayback(0, YesterdayAt(10));
     ASSERT_TRUE(WaitUntil([&] {

@@ -4,6 +4,7 @@
 #include "../BusinessRelated/BusinessFixture.h"
 
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/Playback/PlaybackFile/FoundRecordFile.h"
 #include "module/Playback/PictureSearch/PictureSearch.h"
 #include "ui/Playback/PicturePlayWnd.h"
 #include "ui/Playback/PlaySlider.h"
@@ -109,9 +110,9 @@ TEST(RemotePlayWnd, FileNameIsTheRecordsFieldUpToItsFirstZero)
     DLK_FINDDATA_V30 record{};
     std::memset(record.fileName, 'n', sizeof record.fileName);
     record.cardNumber[0] = 'X'; // the field after the name is not part of it
-    EXPECT_EQ(FileNameFromFindData(record), std::string(100, 'n'));
+    EXPECT_EQ(FoundRecordFileName(record), std::string(100, 'n'));
     std::strcpy(record.fileName, "ch01_1700000000");
-    EXPECT_EQ(FileNameFromFindData(record), "ch01_1700000000");
+    EXPECT_EQ(FoundRecordFileName(record), "ch01_1700000000");
 }
 
 TEST_F(RemotePlayersTest, PlaysAFoundFileThroughItsLooksAndStopsWithoutLogRows)
@@ -132,7 +133,7 @@ TEST_F(RemotePlayersTest, PlaysAFoundFileThroughItsLooksAndStopsWithoutLogRows)
     // As the configuration dialogs open a row: no device key, so no operation log.
     player.OnStopPlay();
     ASSERT_TRUE(player.SetStreamParam(m_userId, "", -1, -1, 1));
-    ASSERT_TRUE(player.PlayRemoteFile(files[1]));
+    ASSERT_TRUE(player.PlayRemoteFile(FoundRecordFileOf(files[1])));
     EXPECT_EQ(player.GetDuration(), 600);
     player.OnStartPlay();
     ASSERT_TRUE(player.Player().IsPlaying()) << player.Player().GetErrorCode();
@@ -146,7 +147,7 @@ TEST_F(RemotePlayersTest, PlaysAFoundFileThroughItsLooksAndStopsWithoutLogRows)
     EXPECT_EQ(form.m_pLabelState->text(), "00:00:00/00:10:00");
     // Nothing is changed under a playing player.
     EXPECT_FALSE(player.SetStreamParam(m_userId, "", -1, -1, 2));
-    EXPECT_FALSE(player.PlayRemoteFile(files[0]));
+    EXPECT_FALSE(player.PlayRemoteFile(FoundRecordFileOf(files[0])));
 
     // Played time and position follow the shown frames, once a second.
     EXPECT_TRUE(WaitUntil([&] {
@@ -199,7 +200,7 @@ TEST_F(RemotePlayersTest, AStartAndStopWithADeviceKeyAreLoggedForTheUser)
     const size_t logsBefore = pLogs->GetQueuedCount();
     CRemotePlayWnd player(nullptr);
     ASSERT_TRUE(player.SetStreamParam(m_userId, "DVR-1", 5, -1, 1));
-    ASSERT_TRUE(player.PlayRemoteFile(files[0]));
+    ASSERT_TRUE(player.PlayRemoteFile(FoundRecordFileOf(files[0])));
     player.OnStartPlay();
     ASSERT_TRUE(player.Player().IsPlaying());
     EXPECT_EQ(pLogs->GetQueuedCount(), logsBefore + 1);
@@ -213,11 +214,11 @@ TEST_F(RemotePlayersTest, RefusedRecordsKeepThePreviousFileAndAFirstRefusalFails
     ASSERT_TRUE(player.SetStreamParam(m_userId, "", -1, -1, 1));
     const int64_t start = YesterdayAt(10, 10);
     // A record whose start is not before its stop, or lies before 1970.
-    EXPECT_FALSE(player.PlayRemoteFile(Record("ch01_a", start, start)));
-    EXPECT_FALSE(player.PlayRemoteFile(Record("ch01_b", start, start - 60)));
+    EXPECT_FALSE(player.PlayRemoteFile(FoundRecordFileOf(Record("ch01_a", start, start))));
+    EXPECT_FALSE(player.PlayRemoteFile(FoundRecordFileOf(Record("ch01_b", start, start - 60))));
     DLK_FINDDATA_V30 old = Record("ch01_c", start, start + 60);
     old.startTime.year = 1960;
-    EXPECT_FALSE(player.PlayRemoteFile(old));
+    EXPECT_FALSE(player.PlayRemoteFile(FoundRecordFileOf(old)));
     // Nothing was ever set up: the start fails and says so.
     player.OnStartPlay();
     EXPECT_FALSE(player.Player().IsPlaying());
@@ -225,13 +226,13 @@ TEST_F(RemotePlayersTest, RefusedRecordsKeepThePreviousFileAndAFirstRefusalFails
 
     const std::vector<DLK_FINDDATA_V30> files = FindFiles(YesterdayAt(10), YesterdayAt(10, 30));
     ASSERT_FALSE(files.empty());
-    ASSERT_TRUE(player.PlayRemoteFile(files[0]));
-    EXPECT_FALSE(player.PlayRemoteFile(Record("ch01_d", start, start)));
+    ASSERT_TRUE(player.PlayRemoteFile(FoundRecordFileOf(files[0])));
+    EXPECT_FALSE(player.PlayRemoteFile(FoundRecordFileOf(Record("ch01_d", start, start))));
     player.OnStartPlay();
     ASSERT_TRUE(player.Player().IsPlaying());
     const std::shared_ptr<CPlaybackFile> current = player.Player().GetCurrentFile();
     ASSERT_NE(current, nullptr);
-    EXPECT_EQ(current->GetName(), FileNameFromFindData(files[0]));
+    EXPECT_EQ(current->GetName(), FoundRecordFileName(files[0]));
 }
 
 TEST_F(RemotePlayersTest, SliderValuesMapToSecondsOfTheFile)
@@ -248,7 +249,8 @@ TEST_F(RemotePlayersTest, SliderValuesMapToSecondsOfTheFile)
         {600, 150, 594}, {600, -20, 0},          // past either end: its end
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(player.PlayRemoteFile(Record("ch01_x", start, start + c.lengthSeconds)));
+        ASSERT_TRUE(player.PlayRemoteFile(
+            FoundRecordFileOf(Record("ch01_x", start, start + c.lengthSeconds))));
         EXPECT_EQ(player.SliderTime(c.value), start + c.offset)
             << c.lengthSeconds << " s at " << c.value;
     }

@@ -13,6 +13,8 @@
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 
+#include "support/EventLoopGapProbe.h"
+
 #include <QAction>
 #include <QDateTime>
 #include <QLineEdit>
@@ -167,6 +169,8 @@ TEST_F(InstantPlaybackTest, PlaysFromTheInstantTimeAndFollowsTheControllersState
 
     // A quick tag lands on the device and the day's tags are searched again.
     Wnd().OnSlotQuickAddTag();
+    // The tag goes out through the player control; the search follows its answer.
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
     Wnd().GetPlayBackSearch()->WaitSearchEnd();
     CPlayBackSearch::FileList tags;
     ASSERT_TRUE(Wnd().GetPlayBackSearch()->GetLabelFiles(tags));
@@ -198,6 +202,8 @@ TEST_F(InstantPlaybackTest, TagDownloadDialogIsTheWindowsUntilThePreviewStops)
     ASSERT_TRUE(WaitUntil([&] { return Wnd().GetPlaybackRemote()->GetPlayingTime() >= 0; },
                           10000));
     Wnd().OnSlotQuickAddTag();
+    // The tag goes out through the player control; the search follows its answer.
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
     Wnd().GetPlayBackSearch()->WaitSearchEnd();
     // The suite's device keeps the tags of earlier tests too: one of them may lie in this
     // window's minutes as well.

@@ -3,6 +3,8 @@
 // camera's analysis and tracking-zoom records.
 #include "ui/BusinessRelated/BusinessFixture.h"
 
+#include "support/EventLoopGapProbe.h"
+
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 
 #include "module/InfoMgr/DeviceMgr/Channel.h"
@@ -289,15 +291,23 @@ protected:
     }
     int AnalysisByte()
     {
-        return DeviceByte(CPreviewPlayWnd::IntelligentGetCommand, 1,
-                          CPreviewPlayWnd::IntelligentEnableOffset,
-                          CPreviewPlayWnd::IntelligentRecordSize);
+        const CRecordByteAccess::Field& field = CRecordByteAccess::kIntelligentEnable;
+        return DeviceByte(field.getCommand, 1, static_cast<int>(field.offset),
+                          field.recordBytes);
     }
     int RatioByte()
     {
-        return DeviceByte(CPreviewPlayWnd::TrackZoomGetCommand, 1,
-                          CPreviewPlayWnd::TrackZoomRatioOffset,
-                          CPreviewPlayWnd::TrackZoomRecordSize);
+        const CRecordByteAccess::Field& field = CRecordByteAccess::kTrackZoomRatio;
+        return DeviceByte(field.getCommand, 1, static_cast<int>(field.offset),
+                          field.recordBytes);
+    }
+    // The tile's reads and writes have been answered and shown.
+    void Settle()
+    {
+        ASSERT_TRUE(VanticTest::WaitUntil(
+            [&] { return Window().TileTarget()->Pending() == 0; }, 15000));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
     }
 
     CHandle<CDevice> m_hDevice;
@@ -309,30 +319,39 @@ protected:
 TEST_F(SmartCameraToolsTest, AnalysisEntryReadsAndSwitchesTheDeviceRecord)
 {
     QMenu* pLive = Window().GetPreviewMenu();
+    // The menu opens at once; the entry follows the device's answer.
     ASSERT_EQ(Window().PrepareMenu(), pLive);
     QAction* pEntry = Entry(pLive, "Start intelligent analysis");
     ASSERT_NE(pEntry, nullptr);
+    EXPECT_FALSE(pEntry->isEnabled());
+    Settle();
     EXPECT_TRUE(pEntry->isEnabled());
 
     pEntry->trigger();
+    Settle();
     EXPECT_EQ(AnalysisByte(), 1);
     EXPECT_TRUE(Window().IsIntelligentOn());
     EXPECT_EQ(pEntry->text(), "Stop intelligent analysis");
     pEntry->trigger();
+    Settle();
     EXPECT_EQ(AnalysisByte(), 0);
     EXPECT_EQ(pEntry->text(), "Start intelligent analysis");
 
     // The menu follows what the device reports, also when another client changed it.
-    std::array<uint8_t, CPreviewPlayWnd::IntelligentRecordSize> record{};
-    record[CPreviewPlayWnd::IntelligentEnableOffset] = 1;
-    ASSERT_TRUE(DLK_SetDVRConfig(UserId(), CPreviewPlayWnd::IntelligentSetCommand, 1,
-                                 record.data(), static_cast<uint32_t>(record.size())));
+    const CRecordByteAccess::Field& field = CRecordByteAccess::kIntelligentEnable;
+    std::vector<uint8_t> record(field.recordBytes);
+    record[field.offset] = 1;
+    ASSERT_TRUE(DLK_SetDVRConfig(UserId(), field.setCommand, 1, record.data(),
+                                 static_cast<uint32_t>(record.size())));
     Window().PrepareMenu();
+    Settle();
     EXPECT_EQ(pEntry->text(), "Stop intelligent analysis");
 
-    // A device that does not answer the read: a notice and no menu.
+    // A device that does not answer the read: a notice, and the entry stays off.
     ASSERT_TRUE(Site().Simulator().SetFault("IPC-Smart", "get:161", 23, -1));
-    EXPECT_EQ(Window().PrepareMenu(), nullptr);
+    ASSERT_EQ(Window().PrepareMenu(), pLive);
+    Settle();
+    EXPECT_FALSE(pEntry->isEnabled());
     EXPECT_EQ(NoticeText(), "Get Intelligent State failed.");
     Site().Simulator().ClearFaults("IPC-Smart");
 }
@@ -344,22 +363,58 @@ TEST_F(SmartCameraToolsTest, TrackingRatioSliderWritesOnlyValidRatios)
 
     // Entering tracking mode shows the device's ratio on the slider.
     Window().TrackRate();
+    Settle();
     EXPECT_TRUE(pBar->IsTrackMode());
     EXPECT_EQ(pBar->m_pSliderTrackRate->value(), 7);
     EXPECT_EQ(RatioByte(), 7);
 
     for (int ignored : {0, 16})
         Window().OnTrackValueChanged(ignored);
+    Settle();
     EXPECT_EQ(RatioByte(), 7);
     pBar->m_pSliderTrackRate->setValue(15);
+    Settle();
     EXPECT_EQ(RatioByte(), 15);
 
     ASSERT_TRUE(Site().Simulator().SetFault("IPC-Smart", "set:196", 23, -1));
     Window().OnTrackValueChanged(3);
+    Settle();
     EXPECT_EQ(NoticeText(), "Failed to set the tracking zoom ratio value");
     EXPECT_EQ(RatioByte(), 15);
     Site().Simulator().ClearFaults("IPC-Smart");
 
     Window().TrackRate();
     EXPECT_FALSE(pBar->IsTrackMode());
+}
+
+// With the camera's device stalled the menu opens and the slider moves while the loop
+// keeps turning; once the device answers, it gets the slider's last value.
+TEST_F(SmartCameraToolsTest, MenuAndSliderOnAStalledDeviceLeaveTheLoopTurning)
+{
+    CPreviewPlayBottom* pBar = Window().GetBottomBar();
+    Window().TrackRate();
+    Settle();
+    // The suite's camera keeps what earlier tests wrote: start from its ratio.
+    const int start = RatioByte();
+    ASSERT_EQ(pBar->m_pSliderTrackRate->value(), start);
+    const int last = start == 12 ? 11 : 12;
+    ASSERT_TRUE(Site().Simulator().SetStalled("IPC-Smart", true));
+    QMenu* pLive = Window().GetPreviewMenu();
+    VanticTest::CEventLoopGapProbe probe;
+    probe.Run(
+        [&] {
+            EXPECT_EQ(Window().PrepareMenu(), pLive);
+            for (int value = 8; value <= last; ++value) {
+                pBar->m_pSliderTrackRate->setValue(value);
+                QTest::qWait(20);
+            }
+        },
+        [] { return false; }, 300);
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_GT(Window().TileTarget()->Pending(), 0);
+    Site().Simulator().SetStalled("IPC-Smart", false);
+    Settle();
+    EXPECT_EQ(RatioByte(), last);
+    Window().TrackRate();
 }

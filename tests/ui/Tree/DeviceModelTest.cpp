@@ -75,7 +75,8 @@ TEST_F(DeviceModelTest, AddressSortKeysByLoginType)
             item.byDomain ? DeviceMgr()->AddByDomain(name, item.address, 8000, "admin", "x", "")
                           : DeviceMgr()->AddByAddress(name, item.address, 8000, "admin", "x", "");
         ASSERT_FALSE(hDevice.Empty()) << item.address;
-        EXPECT_TRUE(model.AddDevice(hDevice));
+        // The registry announced it on this thread: the row is there at once.
+        ASSERT_EQ(model.FindDevice(hDevice), row);
         EXPECT_EQ(model.index(row, 1).data().toString(), item.address);
         EXPECT_EQ(model.index(row, 1).data(ResourceModel::IpSortRole).toString(), item.key)
             << item.address;
@@ -89,22 +90,22 @@ TEST_F(DeviceModelTest, LookupsRemovalAndVanishedDevices)
     auto tester = TestModel(&model);
     // A long password and address come back whole, and never show in the table.
     const std::string password(40, 'p');
-    const CHandle<CDevice> hOther =
-        DeviceMgr()->AddByDomain("Other", "a-rather-long-host-name.example", 8000, "admin", password, "");
-    model.AddDevice(hOther);
-    model.AddDevice(hOther);
-    EXPECT_EQ(model.GetDeviceCount(), 3);
+    const CHandle<CDevice> hOther = DeviceMgr()->AddByDomain(
+        "Other", "a-rather-long-host-name.example", 8000, "admin", password, "");
+    EXPECT_EQ(model.GetDeviceCount(), 2);
     EXPECT_EQ(model.FindDevice(hOther), 1);
     tagDeviceLoginInfo info;
     ASSERT_TRUE(model.GetDeviceLoginInfo(1, info));
     EXPECT_EQ(info.Password.toStdString(), password);
     EXPECT_EQ(info.Address, "a-rather-long-host-name.example");
+    const QString shownPassword = QString::fromStdString(password);
     for (int column = 0; column < 4; ++column) {
-        EXPECT_FALSE(model.index(1, column).data().toString().contains(QString::fromStdString(password)));
-        EXPECT_FALSE(model.index(1, column).data(Qt::ToolTipRole).toString().contains(QString::fromStdString(password)));
+        EXPECT_FALSE(model.index(1, column).data().toString().contains(shownPassword));
+        EXPECT_FALSE(
+            model.index(1, column).data(Qt::ToolTipRole).toString().contains(shownPassword));
     }
-    EXPECT_FALSE(model.GetDeviceLoginInfo(3, info));
-    EXPECT_TRUE(model.GetDevice(3).Empty());
+    EXPECT_FALSE(model.GetDeviceLoginInfo(2, info));
+    EXPECT_TRUE(model.GetDevice(2).Empty());
     EXPECT_TRUE(model.GetDeviceByIndex(QModelIndex()).Empty());
 
     tagDeviceTreeInfo treeInfo;
@@ -117,22 +118,55 @@ TEST_F(DeviceModelTest, LookupsRemovalAndVanishedDevices)
     EXPECT_EQ(channels.front().hChannel, online.front());
     EXPECT_EQ(channels.front().ChannelNo, online.front()->GetChannelInfo()->ChannelNo & 0xFF);
 
-    EXPECT_FALSE(model.RemoveDevice(model.rowCount()));
-    EXPECT_EQ(model.GetDeviceCount(), 3);
-
-    // A device deleted behind the model's back: its rows go, and a later device's
-    // notice still arrives.
+    // A device deleted on a worker: its row goes (queued), and a later device's notice
+    // still arrives.
     const QVariant before = Toggle(model, 0);
     OnWorkerThread([&]() {
         DeviceMgr()->DeleteDevice(hOther);
         m_hDevice->Logout();
     });
-    ASSERT_TRUE(WaitUntil([&]() { return model.GetDeviceCount() == 1 && Toggle(model, 0) != before; }));
+    ASSERT_TRUE(WaitUntil(
+        [&]() { return model.GetDeviceCount() == 1 && Toggle(model, 0) != before; }));
     EXPECT_EQ(model.rowCount(), 1);
 
-    // Removing the row deletes the device and its cameras everywhere.
-    EXPECT_TRUE(model.RemoveDevice(0));
+    // Deleting the device in the registry takes its row and its cameras everywhere.
+    DeviceMgr()->DeleteDevice(m_hDevice);
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_TRUE(m_hDevice.Empty());
     EXPECT_EQ(m_hGroup->GetStreamCount(), 0);
+}
+
+// Nobody feeds the table: devices listed, changed or taken out on any thread reach it
+// through the registry's announcements, in order.
+TEST_F(DeviceModelTest, RowsFollowTheRegistryFromAnyThread)
+{
+    DeviceModel model;
+    auto tester = TestModel(&model);
+    CHandle<CDevice> hAdded;
+    OnWorkerThread([&]() {
+        hAdded = DeviceMgr()->AddByAddress("Worker", "10.1.2.3", 8000, "admin", "x", "");
+    });
+    ASSERT_FALSE(hAdded.Empty());
+    ASSERT_TRUE(WaitUntil([&]() { return model.FindDevice(hAdded) == 1; }));
+    EXPECT_EQ(model.index(1, 0).data().toString(), "Worker");
+
+    OnWorkerThread([&]() {
+        EXPECT_TRUE(DeviceMgr()->ChangeDevice(hAdded, [](CDevice& device) {
+            return device.ModifyByAddress("Renamed", "10.1.2.4", 8000, "admin", "x", "");
+        }));
+    });
+    ASSERT_TRUE(WaitUntil([&]() { return model.index(1, 0).data().toString() == "Renamed"; }));
+    EXPECT_EQ(model.index(1, 1).data().toString(), "10.1.2.4");
+
+    // Listed and taken out again before the queue ran: no row is left behind.
+    OnWorkerThread([&]() {
+        const CHandle<CDevice> hBrief =
+            DeviceMgr()->AddByAddress("Brief", "10.1.2.5", 8000, "admin", "x", "");
+        DeviceMgr()->DeleteDevice(hBrief);
+        DeviceMgr()->DeleteDevice(hAdded);
+    });
+    ASSERT_TRUE(WaitUntil([&]() { return model.GetDeviceCount() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.GetDevice(0), m_hDevice);
 }

@@ -127,8 +127,10 @@ TEST_F(EmapModelTest, DeletedGroupTakesTheHotZoneToItsMap)
 {
     EmapModel model;
     auto tester = TestModel(&model);
+    // The registry's new group joins by itself.
     const CHandle<CGroup> hYard = GroupMgr()->AddGroup("Yard");
-    ASSERT_TRUE(model.AddGroup(hYard));
+    ASSERT_TRUE(WaitUntil([&]() { return model.rowCount() == 2; }));
+    EXPECT_FALSE(model.AddGroup(hYard));
     ASSERT_TRUE(model.AddMap(model.index(0, 0), "/maps/lobby.png", "Lobby map"));
     ASSERT_TRUE(model.AddMap(model.index(1, 0), "/maps/yard.png", "Yard map"));
     // Its only row is its map.

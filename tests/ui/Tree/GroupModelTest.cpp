@@ -74,8 +74,9 @@ TEST_F(GroupModelTest, FollowsGroupChangesMadeOnAnotherThread)
         EXPECT_EQ(model.index(i, 0, model.index(0, 0)).data().toString(), StreamName(streams[size_t(i)]));
 
     // A deleted group leaves even though its event carries state 0.
+    // A group the registry adds joins by itself; adding it again adds nothing.
     const CHandle<CGroup> hSecond = GroupMgr()->AddGroup("Yard");
-    EXPECT_TRUE(model.AddGroup(hSecond));
+    ASSERT_TRUE(WaitUntil([&]() { return model.rowCount() == 2; }));
     EXPECT_FALSE(model.AddGroup(hSecond));
     EXPECT_EQ(model.rowCount(), 2);
     OnWorkerThread([&]() { GroupMgr()->DeleteGroup(m_hGroup); });
@@ -149,7 +150,7 @@ TEST_F(GroupModelTest, LookupsOutOfRangeGiveEmptyResults)
 
     // A new group gets its two nodes at once; adding it again adds nothing.
     const CHandle<CGroup> hGroup = GroupMgr()->AddGroup("Empty");
-    EXPECT_TRUE(model.AddGroup(hGroup));
+    ASSERT_TRUE(WaitUntil([&]() { return model.rowCount() == 2; }));
     EXPECT_FALSE(model.AddGroup(hGroup));
     EXPECT_EQ(ChildTexts(&model, 1), QStringList({"Local Clips", "SnapShots"}));
 

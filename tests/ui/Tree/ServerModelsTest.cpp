@@ -32,8 +32,6 @@ TEST_F(ServerModelsTest, DecodersAreListedOnceAndFollowTheirLogins)
     DecodeDevModel model;
     auto tester = TestModel(&model);
     ASSERT_EQ(model.rowCount(), 1);
-    EXPECT_FALSE(model.AddDecoder(hDecoder));
-    EXPECT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "Serial");
 
     const QVariant before = model.index(0, 0).data(ResourceModel::ChangeToggleRole);
@@ -46,17 +44,19 @@ TEST_F(ServerModelsTest, DecodersAreListedOnceAndFollowTheirLogins)
     // A decoder by domain name keeps its address as its own sort key.
     const CHandle<CDecoder> hByDomain =
         Decoders()->AddDecoderByDomain("By name", "dec.example", 8000, "admin", "12345");
-    EXPECT_TRUE(model.AddDecoder(hByDomain));
+    // The registry announced it on this thread: its row is there at once.
+    ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.index(1, 1).data(ResourceModel::IpSortRole).toString(), "dec.example");
     tagServerLoginInfo info;
     EXPECT_TRUE(model.GetDecoderLoginInfo(1, info));
     EXPECT_EQ(info.Password, "12345");
     EXPECT_FALSE(model.GetDecoderLoginInfo(2, info));
 
-    EXPECT_FALSE(model.RemoveDecoder(2));
-    EXPECT_TRUE(model.RemoveDecoder(1));
+    // Deleted on a worker: the row follows, queued.
+    OnWorkerThread([&]() { Decoders()->DeleteDecoder(hByDomain); });
     EXPECT_TRUE(hByDomain.Empty());
-    EXPECT_EQ(model.rowCount(), 1);
+    ASSERT_TRUE(WaitUntil([&]() { return model.rowCount() == 1; }));
+    EXPECT_EQ(model.GetDecoder(0), hDecoder);
 }
 
 TEST_F(ServerModelsTest, NvrListAndItsNameListStayInStep)
@@ -71,8 +71,7 @@ TEST_F(ServerModelsTest, NvrListAndItsNameListStayInStep)
         const std::string address = "10.1.20." + std::to_string(3 + i);
         const CHandle<CNVR> hNVR = NVRMgr()->AddNVR(name, address, 8000, "admin", "12345");
         ASSERT_FALSE(hNVR.Empty());
-        ASSERT_TRUE(model.AddNVR(hNVR));
-        EXPECT_FALSE(model.AddNVR(hNVR));
+        ASSERT_EQ(model.GetNVRCount(), i + 1);
     }
     ASSERT_EQ(names.rowCount(), 4);
     EXPECT_EQ(model.GetNVRCount(), 4);
@@ -84,11 +83,10 @@ TEST_F(ServerModelsTest, NvrListAndItsNameListStayInStep)
     model.removeRows(0, 3);
     EXPECT_EQ(names.rowCount(), 1);
 
-    // The last row removed: an empty model and an empty list.
+    // Every NVR taken out of the registry: an empty model.
     NVRModel fresh;
-    const int rows = fresh.rowCount();
-    for (int row = rows - 1; row >= 0; --row)
-        EXPECT_TRUE(fresh.RemoveNVR(row));
+    EXPECT_EQ(fresh.rowCount(), 4);
+    NVRMgr()->DeleteAll();
     EXPECT_EQ(fresh.rowCount(), 0);
     EXPECT_TRUE(fresh.GetNVR(0).Empty());
     EXPECT_TRUE(fresh.GetNVRByIndex(QModelIndex()).Empty());

@@ -467,6 +467,14 @@ void CSimDevice::HandleConnection(int fd)
     Frame hello;
     if (ReadFrame(fd, kMaxGreetingBytes, kLinkTimeoutMs * 2, &hello) != IoResult::Ok)
         return;
+    // A stalled device takes the connection and answers nothing, logins included, until
+    // it is released or the other end gives up.
+    while (m_stalled && !m_stopping) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        pollfd pfd{fd, POLLRDHUP, 0};
+        if (::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+            return;
+    }
     if (hello.type == static_cast<std::uint16_t>(MsgType::HelloLogin))
         RunLogin(fd, hello);
     else if (hello.type == static_cast<std::uint16_t>(MsgType::HelloAttach))

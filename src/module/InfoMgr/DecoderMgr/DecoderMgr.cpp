@@ -31,6 +31,12 @@ bool SerialTaken(const CDecoder& decoder, const std::string& serial, int ownLSH)
     return pData->LSH != ownLSH && EqualText(pData->Identifier, serial, 256);
 }
 
+// The keys an addition reserves while it writes its row.
+std::string Key(const char* kind, const std::string& text)
+{
+    return std::string(kind) + ":" + text;
+}
+
 } // namespace
 
 void CDecoderMgr::LoadDecoders()
@@ -54,12 +60,22 @@ void CDecoderMgr::DeleteAllDecoders()
     CDecoderDataProcess::DeleteAll();
 }
 
-CHandle<CDecoder> CDecoderMgr::Append(CRegistry<CDecoder>::CEditor& decoders,
-                                      tagDecoderData& data)
+CHandle<CDecoder> CDecoderMgr::Append(tagDecoderData& data, const Taken& taken,
+                                      const std::vector<std::string>& keys)
 {
-    if (!CDecoderDataProcess::Insert(data))
-        return CHandle<CDecoder>();
-    return decoders.Create(data);
+    // The keys are reserved under the list lock; the row (and the password it keeps)
+    // is written without it, then the decoder is listed.
+    return m_decoders.AddWithRow(
+        keys,
+        [&](const CRegistry<CDecoder>::CEditor& decoders) {
+            for (const std::string& key : keys) {
+                if (decoders.IsReserved(key))
+                    return false;
+            }
+            return !decoders.AnyOf(taken);
+        },
+        [&data] { return CDecoderDataProcess::Insert(data); },
+        [&data] { return std::make_shared<CDecoder>(data); });
 }
 
 CHandle<CDecoder> CDecoderMgr::AddWithType(const std::string& name, const std::string& address,
@@ -68,21 +84,20 @@ CHandle<CDecoder> CDecoderMgr::AddWithType(const std::string& name, const std::s
 {
     if (name.empty() || address.empty() || userName.empty() || password.empty())
         return CHandle<CDecoder>();
-    return m_decoders.Edit([&](CRegistry<CDecoder>::CEditor& decoders) {
-        if (decoders.AnyOf([&](const CDecoder& decoder) {
-                return NameTaken(decoder, name, -1) || AddressTaken(decoder, address, port, -1);
-            })) {
-            return CHandle<CDecoder>();
-        }
-        tagDecoderData data;
-        CopyTextToBuffer(data.Name, name, 64);
-        CopyTextToBuffer(data.Address, address, 64);
-        data.Port = port;
-        CopyTextToBuffer(data.UserName, userName, 64);
-        CopyTextToBuffer(data.UserPwd, password, 64);
-        data.LoginType = loginType;
-        return Append(decoders, data);
-    });
+    tagDecoderData data;
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.Address, address, 64);
+    data.Port = port;
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
+    data.LoginType = loginType;
+    return Append(
+        data,
+        [&](const CDecoder& decoder) {
+            return NameTaken(decoder, name, -1) || AddressTaken(decoder, address, port, -1);
+        },
+        {Key("name", data.Name), Key("address", std::string(data.Address) + ":"
+                                                    + std::to_string(port))});
 }
 
 CHandle<CDecoder> CDecoderMgr::AddDecoder(const std::string& name, const std::string& address,
@@ -110,23 +125,34 @@ CHandle<CDecoder> CDecoderMgr::AddDecoderByIPServer(const std::string& name,
 {
     if (name.empty() || serverAddress.empty() || userName.empty() || password.empty())
         return CHandle<CDecoder>();
-    return m_decoders.Edit([&](CRegistry<CDecoder>::CEditor& decoders) {
-        if (decoders.AnyOf([&](const CDecoder& decoder) {
-                return NameTaken(decoder, name, -1)
-                       || (!serial.empty() && SerialTaken(decoder, serial, -1));
-            })) {
-            return CHandle<CDecoder>();
-        }
-        tagDecoderData data;
-        CopyTextToBuffer(data.Name, name, 64);
-        data.Port = port;
-        CopyTextToBuffer(data.UserName, userName, 64);
-        CopyTextToBuffer(data.UserPwd, password, 64);
-        CopyTextToBuffer(data.Identifier, serial, 256);
-        CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
-        data.LoginType = DECODER_LOGIN_IPSERVER;
-        return Append(decoders, data);
-    });
+    tagDecoderData data;
+    CopyTextToBuffer(data.Name, name, 64);
+    data.Port = port;
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.Identifier, serial, 256);
+    CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
+    data.LoginType = DECODER_LOGIN_IPSERVER;
+    std::vector<std::string> keys{Key("name", data.Name)};
+    if (!serial.empty())
+        keys.push_back(Key("serial", data.Identifier));
+    return Append(
+        data,
+        [&](const CDecoder& decoder) {
+            return NameTaken(decoder, name, -1)
+                   || (!serial.empty() && SerialTaken(decoder, serial, -1));
+        },
+        keys);
+}
+
+bool CDecoderMgr::ChangeDecoder(const CHandle<CDecoder>& hDecoder,
+                                const std::function<bool(CDecoder&)>& change)
+{
+    const std::shared_ptr<CDecoder> pDecoder = hDecoder.Lock();
+    if (pDecoder == nullptr || !change(*pDecoder))
+        return false;
+    m_decoders.AnnounceChanged(hDecoder);
+    return true;
 }
 
 void CDecoderMgr::DeleteDecoder(const CHandle<CDecoder>& hDecoder)

@@ -8,6 +8,7 @@
 #include "module/Public/Singleton.h"
 
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,13 @@ public:
     bool LoginAllDecoders();
     void LogoutAllDecoders();
 
+    // Announces each decoder listed, taken out, or changed (ChangeDecoder).
+    CRegistryAnnouncer<CDecoder>& Announcer() { return m_decoders.Announcer(); }
+    // Runs change on the decoder (a new record) and, when it returns true, announces the
+    // decoder changed; false when the decoder is gone.
+    bool ChangeDecoder(const CHandle<CDecoder>& hDecoder,
+                       const std::function<bool(CDecoder&)>& change);
+
     // Windows of placed outputs and the cameras put on them, for the TV-wall control.
     void GetOutputRegions(std::vector<tagDecoderOutputRegionData>& regions, int outputLSH);
     bool AddOutputRegion(int outputLSH, int regionNo, const std::string& regionIndex,
@@ -75,8 +83,11 @@ private:
     CHandle<CDecoder> AddWithType(const std::string& name, const std::string& address,
                                   unsigned short port, const std::string& userName,
                                   const std::string& password, int loginType);
-    static CHandle<CDecoder> Append(CRegistry<CDecoder>::CEditor& decoders,
-                                    tagDecoderData& data);
+    // Lists a new decoder whose row is written outside the list lock, unless a listed
+    // one is taken or another addition holds one of keys.
+    using Taken = std::function<bool(const CDecoder&)>;
+    CHandle<CDecoder> Append(tagDecoderData& data, const Taken& taken,
+                             const std::vector<std::string>& keys);
 
     CRegistry<CDecoder> m_decoders; // owned
 };

@@ -585,6 +585,20 @@ bool CDevice::SyncTime()
     return true;
 }
 
+bool CDevice::GetChannelWorkState(tagChannelWorkState& state, const CHandle<CChannel>& hChannel)
+{
+    DLK_CHANNEL_STATE entry{};
+    if (!GetChannelWorkState(&entry, hChannel))
+        return false;
+    state.recording = entry.recording != 0;
+    state.signalLost = entry.signalLost != 0;
+    state.hardwareFault = entry.hardwareFault != 0;
+    state.bitRate = entry.bitRate;
+    state.linkCount = static_cast<int32_t>(entry.linkCount);
+    state.ipLinkCount = static_cast<int32_t>(entry.ipLinkCount);
+    return true;
+}
+
 bool CDevice::GetChannelWorkState(void* pOutEntry, const CHandle<CChannel>& hChannel)
 {
     // Every failure stores its own error, so the caller never shows an older one.

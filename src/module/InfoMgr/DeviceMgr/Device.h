@@ -47,6 +47,18 @@ enum DeviceErrorNumber
     DEVICE_ERROR_EXISTS = 0x1010B,
 };
 
+// What a device reports of one channel's work: recording, signal, hardware, bit rate
+// (bits per second) and the connections it serves.
+struct tagChannelWorkState
+{
+    bool recording = false;
+    bool signalLost = false;
+    bool hardwareFault = false;
+    uint32_t bitRate = 0;
+    int32_t linkCount = 0;
+    int32_t ipLinkCount = 0;
+};
+
 // Sizes of the device-library records the device reads.
 constexpr size_t kNetDiskEntryBytes = 344;
 constexpr int kNetDiskSlots = 16;
@@ -116,6 +128,8 @@ public:
     bool SyncTime();
     // Copies the channel's 892-byte work-state entry into pOutEntry.
     bool GetChannelWorkState(void* pOutEntry, const CHandle<CChannel>& hChannel);
+    // The same entry, read into its figures.
+    bool GetChannelWorkState(tagChannelWorkState& state, const CHandle<CChannel>& hChannel);
 
     bool StartVoiceTalk();
     void StopVoiceTalk();

@@ -50,17 +50,38 @@ void CDeviceMgr::Unload()
 
 bool CDeviceMgr::IsNameUsed(const CRegistry<CDevice>::CEditor& devices, const std::string& name)
 {
-    return devices.AnyOf([&name](const CDevice& device) {
-        return EqualText(device.GetDeviceInfo()->Name, name, 64);
-    });
+    // A name being added by another thread counts as used.
+    return devices.IsReserved(NameKey(name)) || devices.AnyOf([&name](const CDevice& device) {
+               return EqualText(device.GetDeviceInfo()->Name, name, 64);
+           });
 }
 
-CHandle<CDevice> CDeviceMgr::AddDevice(CRegistry<CDevice>::CEditor& devices,
-                                       tagDeviceData& data, int foreignCount)
+std::string CDeviceMgr::NameKey(const std::string& name)
 {
-    if (!CDeviceDataProcess::Insert(data))
-        return CHandle<CDevice>();
-    return devices.Create(data, foreignCount);
+    // The stored name is cut to its field, so the key is too.
+    return std::string(name.c_str(), std::min<size_t>(name.size(), 63));
+}
+
+CHandle<CDevice> CDeviceMgr::AddDevice(tagDeviceData& data, int foreignCount,
+                                       const std::function<bool()>& isAllowed,
+                                       int nameUsedError)
+{
+    const std::string name = data.Name;
+    // The name is reserved under the list lock; the row (and the password it keeps)
+    // is written without it, then the device is listed.
+    return m_devices.AddWithRow(
+        {NameKey(name)},
+        [&](const CRegistry<CDevice>::CEditor& devices) {
+            if (!isAllowed())
+                return false;
+            if (IsNameUsed(devices, name)) {
+                SetManagerError(nameUsedError);
+                return false;
+            }
+            return true;
+        },
+        [&data] { return CDeviceDataProcess::Insert(data); },
+        [&data, foreignCount] { return std::make_shared<CDevice>(data, foreignCount); });
 }
 
 CHandle<CDevice> CDeviceMgr::AddWithAddress(int loginType, const std::string& name,
@@ -69,25 +90,19 @@ CHandle<CDevice> CDeviceMgr::AddWithAddress(int loginType, const std::string& na
                                             const std::string& password,
                                             const std::string& multicastAddress)
 {
-    return m_devices.Edit([&](CRegistry<CDevice>::CEditor& devices) {
-        if (name.empty() || address.empty() || userName.empty()) {
-            SetManagerError(DEVICE_ERROR_PARAMETER);
-            return CHandle<CDevice>();
-        }
-        if (IsNameUsed(devices, name)) {
-            SetManagerError(DEVICE_ERROR_NAME_ADDRESS_USED);
-            return CHandle<CDevice>();
-        }
-        tagDeviceData data;
-        CopyTextToBuffer(data.Name, name, 64);
-        CopyTextToBuffer(data.Address, address, 64);
-        data.Port = port;
-        CopyTextToBuffer(data.UserName, userName, 64);
-        CopyTextToBuffer(data.UserPwd, password, 64);
-        CopyTextToBuffer(data.MulticastAddr, multicastAddress);
-        data.LoginType = loginType;
-        return AddDevice(devices, data, 0);
-    });
+    if (name.empty() || address.empty() || userName.empty()) {
+        SetManagerError(DEVICE_ERROR_PARAMETER);
+        return CHandle<CDevice>();
+    }
+    tagDeviceData data;
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.Address, address, 64);
+    data.Port = port;
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.MulticastAddr, multicastAddress);
+    data.LoginType = loginType;
+    return AddDevice(data, 0, [] { return true; }, DEVICE_ERROR_NAME_ADDRESS_USED);
 }
 
 CHandle<CDevice> CDeviceMgr::AddByAddress(const std::string& name, const std::string& address,
@@ -124,28 +139,22 @@ CHandle<CDevice> CDeviceMgr::AddByIPServer(const std::string& name, const std::s
                                            const std::string& identifier, int loginType,
                                            const std::string& multicastAddress)
 {
-    return m_devices.Edit([&](CRegistry<CDevice>::CEditor& devices) {
-        if (name.empty() || userName.empty() || password.empty() || serverAddress.empty()
-            || identifier.empty()
-            || (loginType != DEVICE_LOGIN_IPSERVER && loginType != DEVICE_LOGIN_DDNS)) {
-            SetManagerError(DEVICE_ERROR_PARAMETER);
-            return CHandle<CDevice>();
-        }
-        if (IsNameUsed(devices, name)) {
-            SetManagerError(DEVICE_ERROR_NAME_IDENTIFIER_USED);
-            return CHandle<CDevice>();
-        }
-        tagDeviceData data;
-        CopyTextToBuffer(data.Name, name, 64);
-        CopyTextToBuffer(data.UserName, userName, 64);
-        CopyTextToBuffer(data.UserPwd, password, 64);
-        CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
-        CopyTextToBuffer(data.MulticastAddr, multicastAddress);
-        data.LoginType = loginType;
-        CopyTextToBuffer(data.IDForLoginIPServer, identifier, 256);
-        data.ServerPort = serverPort;
-        return AddDevice(devices, data, 0);
-    });
+    if (name.empty() || userName.empty() || password.empty() || serverAddress.empty()
+        || identifier.empty()
+        || (loginType != DEVICE_LOGIN_IPSERVER && loginType != DEVICE_LOGIN_DDNS)) {
+        SetManagerError(DEVICE_ERROR_PARAMETER);
+        return CHandle<CDevice>();
+    }
+    tagDeviceData data;
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
+    CopyTextToBuffer(data.MulticastAddr, multicastAddress);
+    data.LoginType = loginType;
+    CopyTextToBuffer(data.IDForLoginIPServer, identifier, 256);
+    data.ServerPort = serverPort;
+    return AddDevice(data, 0, [] { return true; }, DEVICE_ERROR_NAME_IDENTIFIER_USED);
 }
 
 CHandle<CDevice> CDeviceMgr::AddForeign(const std::string& name, const std::string& address,
@@ -153,25 +162,19 @@ CHandle<CDevice> CDeviceMgr::AddForeign(const std::string& name, const std::stri
                                         const std::string& password, int manufacturer,
                                         int channelCount)
 {
-    return m_devices.Edit([&](CRegistry<CDevice>::CEditor& devices) {
-        if (name.empty() || address.empty() || userName.empty() || password.empty()) {
-            SetManagerError(DEVICE_ERROR_PARAMETER);
-            return CHandle<CDevice>();
-        }
-        if (IsNameUsed(devices, name)) {
-            SetManagerError(DEVICE_ERROR_NAME_ADDRESS_USED);
-            return CHandle<CDevice>();
-        }
-        tagDeviceData data;
-        CopyTextToBuffer(data.Name, name, 64);
-        CopyTextToBuffer(data.Address, address, 64);
-        data.Port = port;
-        CopyTextToBuffer(data.UserName, userName, 64);
-        CopyTextToBuffer(data.UserPwd, password, 64);
-        data.LoginType = DEVICE_LOGIN_ADDRESS;
-        data.CompanyType = manufacturer;
-        return AddDevice(devices, data, channelCount);
-    });
+    if (name.empty() || address.empty() || userName.empty() || password.empty()) {
+        SetManagerError(DEVICE_ERROR_PARAMETER);
+        return CHandle<CDevice>();
+    }
+    tagDeviceData data;
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.Address, address, 64);
+    data.Port = port;
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
+    data.LoginType = DEVICE_LOGIN_ADDRESS;
+    data.CompanyType = manufacturer;
+    return AddDevice(data, channelCount, [] { return true; }, DEVICE_ERROR_NAME_ADDRESS_USED);
 }
 
 void CDeviceMgr::DeleteAt(int index)
@@ -213,6 +216,16 @@ void CDeviceMgr::RemoveDeviceRemovedHandler(int id)
 void CDeviceMgr::DeleteDevice(const CHandle<CDevice>& hDevice)
 {
     DeleteAt(IndexOf(hDevice));
+}
+
+bool CDeviceMgr::ChangeDevice(const CHandle<CDevice>& hDevice,
+                              const std::function<bool(CDevice&)>& change)
+{
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr || !change(*pDevice))
+        return false;
+    m_devices.AnnounceChanged(hDevice);
+    return true;
 }
 
 int CDeviceMgr::IndexOf(const CHandle<CDevice>& hDevice)
@@ -291,28 +304,34 @@ bool CDeviceMgr::SyncTimeAll(std::vector<tagDeviceData>& succeeded,
     succeeded.clear();
     failed.clear();
     bool result = true;
-    m_devices.ForEach([&](CDevice& device) {
+    // Over a copy of the list: a device that does not answer must not hold the list
+    // lock, which every addition and removal waits for.
+    for (const CHandle<CDevice>& hDevice : m_devices.All()) {
+        const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+        if (pDevice == nullptr)
+            continue;
         // Device types whose clock the client does not set.
         if (m_abilities.IsNoDetectionType(
-                static_cast<uint16_t>(device.GetDeviceInfo()->DVRType)))
-            return;
-        if (device.SyncTime()) {
-            succeeded.push_back(device.GetDeviceInfoCopy());
+                static_cast<uint16_t>(pDevice->GetDeviceInfo()->DVRType)))
+            continue;
+        if (pDevice->SyncTime()) {
+            succeeded.push_back(pDevice->GetDeviceInfoCopy());
         } else {
-            failed.push_back(device.GetDeviceInfoCopy());
+            failed.push_back(pDevice->GetDeviceInfoCopy());
             result = false;
         }
-    });
+    }
     return result;
 }
 
 bool CDeviceMgr::LoginAll()
 {
     bool result = true;
-    m_devices.ForEach([&result](CDevice& device) {
-        if (!device.Login())
+    for (const CHandle<CDevice>& hDevice : m_devices.All()) {
+        const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+        if (pDevice != nullptr && !pDevice->Login())
             result = false;
-    });
+    }
     if (!result)
         SetManagerError(DEVICE_ERROR_LOGIN);
     return result;
@@ -320,7 +339,10 @@ bool CDeviceMgr::LoginAll()
 
 void CDeviceMgr::LogoutAll()
 {
-    m_devices.ForEach([](CDevice& device) { device.Logout(); });
+    for (const CHandle<CDevice>& hDevice : m_devices.All()) {
+        if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+            pDevice->Logout();
+    }
 }
 
 } // namespace Vantic

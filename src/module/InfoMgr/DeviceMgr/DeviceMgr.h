@@ -75,6 +75,13 @@ public:
     // The last failure; any thread sets and reads it, so it is guarded.
     uint64_t GetErrorCode();
 
+    // Announces each device listed, taken out, or changed (ChangeDevice).
+    CRegistryAnnouncer<CDevice>& Announcer() { return m_devices.Announcer(); }
+    // Runs change on the device (a new record: its name, address, account) and, when it
+    // returns true, announces the device changed; false when the device is gone.
+    bool ChangeDevice(const CHandle<CDevice>& hDevice,
+                      const std::function<bool(CDevice&)>& change);
+
     // Told of each deleted device after it left the list and before it is
     // released: the managers built on top (the groups) drop what refers to it.
     using DeviceRemovedHandler = std::function<void(const CHandle<CDevice>& hDevice)>;
@@ -85,8 +92,11 @@ private:
     CModuleContext& m_context;         // not owned; owns this
     CDeviceTypeAbility& m_abilities;   // not owned
 
-    static CHandle<CDevice> AddDevice(CRegistry<CDevice>::CEditor& devices, tagDeviceData& data,
-                                      int foreignCount);
+    // Lists a new device whose row is written outside the list lock; isAllowed runs
+    // under it; nameUsedError is the error of a name taken.
+    CHandle<CDevice> AddDevice(tagDeviceData& data, int foreignCount,
+                               const std::function<bool()>& isAllowed, int nameUsedError);
+    static std::string NameKey(const std::string& name);
     // The address-based logins differ only by their login type.
     CHandle<CDevice> AddWithAddress(int loginType, const std::string& name,
                                     const std::string& address, unsigned short port,

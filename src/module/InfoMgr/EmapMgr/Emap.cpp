@@ -128,25 +128,24 @@ CHandle<CHotSpot> CEmap::AddHotSpot(const CHandle<CStream>& hStream)
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream == nullptr)
         return CHandle<CHotSpot>();
-    // The test for the stream's spot and the append under one lock: a stream gets one spot.
-    bool created = false;
-    CHandle<CHotSpot> hHotSpot = m_hotSpots.Edit([&](CRegistry<CHotSpot>::CEditor& hotSpots) {
-        CHandle<CHotSpot> hExisting = hotSpots.FindIf(
-            [&](const CHotSpot& hotSpot) { return hotSpot.GetStream() == hStream; });
-        if (!hExisting.Empty())
-            return hExisting;
-        const tagStreamData stream = pStream->GetStreamInfo();
-        tagHotSpotData data;
-        CopyTextToBuffer(data.Name, stream.Name, 64);
-        data.EmapLSH = m_emapData.LSH;
-        data.StreamLSH = stream.LSH;
-        if (!CHotSpotDataProcess::Insert(data))
-            return CHandle<CHotSpot>();
-        created = true;
-        return hotSpots.Create(data, hStream);
-    });
-    if (!created)
-        return hHotSpot;
+    // The test for the stream's spot and its reservation under one lock: a stream gets
+    // one spot. The row is written without the lock.
+    const tagStreamData stream = pStream->GetStreamInfo();
+    const std::string key = "stream:" + std::to_string(stream.LSH);
+    auto hasSpot = [&hStream](const CHotSpot& hotSpot) { return hotSpot.GetStream() == hStream; };
+    tagHotSpotData data;
+    CopyTextToBuffer(data.Name, stream.Name, 64);
+    data.EmapLSH = m_emapData.LSH;
+    data.StreamLSH = stream.LSH;
+    CHandle<CHotSpot> hHotSpot = m_hotSpots.AddWithRow(
+        {key},
+        [&](const CRegistry<CHotSpot>::CEditor& hotSpots) {
+            return !hotSpots.IsReserved(key) && !hotSpots.AnyOf(hasSpot);
+        },
+        [&data] { return CHotSpotDataProcess::Insert(data); },
+        [&data, &hStream] { return std::make_shared<CHotSpot>(data, hStream); });
+    if (hHotSpot.Empty())
+        return m_hotSpots.FindIf(hasSpot);
     Attach(hStream.GetLink());
     NotifyState(EMAP_STATE_HOTSPOT_ADDED, hHotSpot);
     return hHotSpot;

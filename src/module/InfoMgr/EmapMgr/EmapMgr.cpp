@@ -52,24 +52,24 @@ CHandle<CEmap> CEmapMgr::CreateEmap(const CHandle<CGroup>& hGroup,
     const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
     if (pGroup == nullptr)
         return CHandle<CEmap>();
-    // The test for the group's map and the append under one lock: a group gets one map.
-    bool created = false;
-    CHandle<CEmap> hEmap = m_emaps.Edit([&](CRegistry<CEmap>::CEditor& emaps) {
-        CHandle<CEmap> hExisting =
-            emaps.FindIf([&](const CEmap& emap) { return emap.GetGroup() == hGroup; });
-        if (!hExisting.Empty())
-            return hExisting;
-        tagEmapData data;
-        CopyTextToBuffer(data.Name, pGroup->GetGroupInfo()->Name, 64);
-        data.GroupLSH = pGroup->GetGroupInfo()->LSH;
-        CopyTextToBuffer(data.MapFilePath, mapFilePath, 256);
-        if (!CEmapDataProcess::Insert(data))
-            return CHandle<CEmap>();
-        created = true;
-        return emaps.Create(data, hGroup);
-    });
-    if (created)
-        Attach(hGroup.GetLink());
+    // The test for the group's map and its reservation under one lock: a group gets one
+    // map. The row is written without the lock.
+    const std::string key = "group:" + std::to_string(pGroup->GetGroupInfo()->LSH);
+    auto hasMap = [&hGroup](const CEmap& emap) { return emap.GetGroup() == hGroup; };
+    tagEmapData data;
+    CopyTextToBuffer(data.Name, pGroup->GetGroupInfo()->Name, 64);
+    data.GroupLSH = pGroup->GetGroupInfo()->LSH;
+    CopyTextToBuffer(data.MapFilePath, mapFilePath, 256);
+    CHandle<CEmap> hEmap = m_emaps.AddWithRow(
+        {key},
+        [&](const CRegistry<CEmap>::CEditor& emaps) {
+            return !emaps.IsReserved(key) && !emaps.AnyOf(hasMap);
+        },
+        [&data] { return CEmapDataProcess::Insert(data); },
+        [&data, &hGroup] { return std::make_shared<CEmap>(data, hGroup); });
+    if (hEmap.Empty())
+        return m_emaps.FindIf(hasMap);
+    Attach(hGroup.GetLink());
     return hEmap;
 }
 

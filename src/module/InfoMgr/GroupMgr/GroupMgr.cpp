@@ -65,18 +65,30 @@ CHandle<CGroup> CGroupMgr::AddGroup(const std::string& name)
 {
     if (name.empty())
         return CHandle<CGroup>();
-    // The name test and the append under one lock: two callers cannot both add a name.
-    return m_groups.Edit([&](CRegistry<CGroup>::CEditor& groups) {
-        if (groups.AnyOf([&](const CGroup& group) {
+    tagGroupData data;
+    CopyTextToBuffer(data.Name, name, 64);
+    const std::string key = data.Name;
+    // The name is tested and reserved under one lock, so two callers cannot both add
+    // it; the row is written without the lock, then the group is listed.
+    return m_groups.AddWithRow(
+        {key},
+        [&](const CRegistry<CGroup>::CEditor& groups) {
+            return !groups.IsReserved(key) && !groups.AnyOf([&](const CGroup& group) {
                 return EqualText(group.GetGroupInfo()->Name, name, 64);
-            }))
-            return CHandle<CGroup>();
-        tagGroupData data;
-        CopyTextToBuffer(data.Name, name, 64);
-        if (!CGroupDataProcess::Insert(data))
-            return CHandle<CGroup>();
-        return groups.Create(data);
-    });
+            });
+        },
+        [&data] { return CGroupDataProcess::Insert(data); },
+        [&data] { return std::make_shared<CGroup>(data); });
+}
+
+bool CGroupMgr::ChangeGroup(const CHandle<CGroup>& hGroup,
+                            const std::function<bool(CGroup&)>& change)
+{
+    const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
+    if (pGroup == nullptr || !change(*pGroup))
+        return false;
+    m_groups.AnnounceChanged(hGroup);
+    return true;
 }
 
 void CGroupMgr::DeleteGroup(const CHandle<CGroup>& hGroup)

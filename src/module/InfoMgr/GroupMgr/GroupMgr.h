@@ -49,6 +49,13 @@ public:
     void Discard();
 
     CHandle<CGroup> AddGroup(const std::string& name);
+    // Announces each group listed, taken out, or changed (ChangeGroup: a new name, a
+    // camera added, removed or moved).
+    CRegistryAnnouncer<CGroup>& Announcer() { return m_groups.Announcer(); }
+    // Runs change on the group and, when it returns true, announces the group changed;
+    // false when the group is gone.
+    bool ChangeGroup(const CHandle<CGroup>& hGroup,
+                     const std::function<bool(CGroup&)>& change);
     void DeleteGroup(const CHandle<CGroup>& hGroup);
     void DeleteGroupAt(int index);
     void DeleteAllGroups();

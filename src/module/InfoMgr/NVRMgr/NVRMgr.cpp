@@ -2,7 +2,9 @@
 
 #include "module/Public/Utilities/ResourceText.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace Vantic {
 
@@ -26,6 +28,18 @@ bool AddressTaken(const CNVR& nvr, const std::string& address, unsigned short po
            && pData->Port == port;
 }
 
+// The keys an addition reserves while it writes its row.
+std::string NameKey(const std::string& name)
+{
+    return "name:" + std::string(name.c_str(), std::min<size_t>(name.size(), 63));
+}
+
+std::string AddressKey(const std::string& address, unsigned short port)
+{
+    return "address:" + std::string(address.c_str(), std::min<size_t>(address.size(), 63))
+           + ":" + std::to_string(port);
+}
+
 } // namespace
 
 void CNVRMgr::Load()
@@ -46,11 +60,30 @@ void CNVRMgr::DeleteAll()
     CNVRDataProcess::DeleteAll();
 }
 
-CHandle<CNVR> CNVRMgr::Append(CRegistry<CNVR>::CEditor& nvrs, tagNVRData& data)
+CHandle<CNVR> CNVRMgr::Append(tagNVRData& data, bool checkAddress)
 {
-    if (!CNVRDataProcess::Insert(data))
-        return CHandle<CNVR>();
-    return nvrs.Create(data);
+    const std::string name = data.Name;
+    const std::string address = data.Address;
+    const unsigned short port = data.Port;
+    std::vector<std::string> keys{NameKey(name)};
+    if (checkAddress)
+        keys.push_back(AddressKey(address, port));
+    // The keys are reserved under the list lock; the row (and the password it keeps)
+    // is written without it, then the NVR is listed.
+    return m_nvrs.AddWithRow(
+        keys,
+        [&](const CRegistry<CNVR>::CEditor& nvrs) {
+            if (nvrs.IsReserved(NameKey(name))
+                || nvrs.AnyOf([&](const CNVR& nvr) { return NameTaken(nvr, name, -1); }))
+                return false;
+            return !checkAddress
+                   || (!nvrs.IsReserved(AddressKey(address, port))
+                       && !nvrs.AnyOf([&](const CNVR& nvr) {
+                              return AddressTaken(nvr, address, port, -1);
+                          }));
+        },
+        [&data] { return CNVRDataProcess::Insert(data); },
+        [&data] { return std::make_shared<CNVR>(data); });
 }
 
 CHandle<CNVR> CNVRMgr::AddWithType(const std::string& name, const std::string& address,
@@ -59,21 +92,14 @@ CHandle<CNVR> CNVRMgr::AddWithType(const std::string& name, const std::string& a
 {
     if (name.empty() || address.empty() || userName.empty() || password.empty())
         return CHandle<CNVR>();
-    return m_nvrs.Edit([&](CRegistry<CNVR>::CEditor& nvrs) {
-        if (nvrs.AnyOf([&](const CNVR& nvr) { return NameTaken(nvr, name, -1); })
-            || nvrs.AnyOf(
-                [&](const CNVR& nvr) { return AddressTaken(nvr, address, port, -1); })) {
-            return CHandle<CNVR>();
-        }
-        tagNVRData data;
-        CopyTextToBuffer(data.Name, name, 64);
-        CopyTextToBuffer(data.Address, address, 64);
-        data.Port = port;
-        CopyTextToBuffer(data.UserName, userName, 64);
-        CopyTextToBuffer(data.UserPwd, password, 64);
-        data.LoginType = loginType;
-        return Append(nvrs, data);
-    });
+    tagNVRData data;
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.Address, address, 64);
+    data.Port = port;
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
+    data.LoginType = loginType;
+    return Append(data, true);
 }
 
 CHandle<CNVR> CNVRMgr::AddNVR(const std::string& name, const std::string& address,
@@ -100,19 +126,24 @@ CHandle<CNVR> CNVRMgr::AddNVRByIPServer(const std::string& name, unsigned short 
         || identifier.empty()) {
         return CHandle<CNVR>();
     }
-    return m_nvrs.Edit([&](CRegistry<CNVR>::CEditor& nvrs) {
-        if (nvrs.AnyOf([&](const CNVR& nvr) { return NameTaken(nvr, name, -1); }))
-            return CHandle<CNVR>();
-        tagNVRData data;
-        CopyTextToBuffer(data.Name, name, 64);
-        data.Port = port;
-        CopyTextToBuffer(data.UserName, userName, 64);
-        CopyTextToBuffer(data.UserPwd, password, 64);
-        CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
-        data.LoginType = NVR_LOGIN_IPSERVER;
-        CopyTextToBuffer(data.IDForLoginIPServer, identifier, 256);
-        return Append(nvrs, data);
-    });
+    tagNVRData data;
+    CopyTextToBuffer(data.Name, name, 64);
+    data.Port = port;
+    CopyTextToBuffer(data.UserName, userName, 64);
+    CopyTextToBuffer(data.UserPwd, password, 64);
+    CopyTextToBuffer(data.IPServerAddr, serverAddress, 64);
+    data.LoginType = NVR_LOGIN_IPSERVER;
+    CopyTextToBuffer(data.IDForLoginIPServer, identifier, 256);
+    return Append(data, false);
+}
+
+bool CNVRMgr::ChangeNVR(const CHandle<CNVR>& hNVR, const std::function<bool(CNVR&)>& change)
+{
+    const std::shared_ptr<CNVR> pNVR = hNVR.Lock();
+    if (pNVR == nullptr || !change(*pNVR))
+        return false;
+    m_nvrs.AnnounceChanged(hNVR);
+    return true;
 }
 
 void CNVRMgr::DeleteNVR(const CHandle<CNVR>& hNVR)

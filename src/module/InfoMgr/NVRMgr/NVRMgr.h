@@ -5,7 +5,7 @@
 #include "module/Public/Registry.h"
 #include "module/Public/Singleton.h"
 
-
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +50,12 @@ public:
     void LogoutAll();
     bool SyncTimeAll();
 
+    // Announces each NVR listed, taken out, or changed (ChangeNVR).
+    CRegistryAnnouncer<CNVR>& Announcer() { return m_nvrs.Announcer(); }
+    // Runs change on the NVR (a new record) and, when it returns true, announces the NVR
+    // changed; false when the NVR is gone.
+    bool ChangeNVR(const CHandle<CNVR>& hNVR, const std::function<bool(CNVR&)>& change);
+
 private:
     friend class CSingleton<CNVRMgr>;
     CNVRMgr() = default;
@@ -58,7 +64,9 @@ private:
     CHandle<CNVR> AddWithType(const std::string& name, const std::string& address,
                               unsigned short port, const std::string& userName,
                               const std::string& password, int loginType);
-    CHandle<CNVR> Append(CRegistry<CNVR>::CEditor& nvrs, tagNVRData& data);
+    // Lists a new NVR whose row is written outside the list lock; checkAddress: the
+    // address and port must be free too.
+    CHandle<CNVR> Append(tagNVRData& data, bool checkAddress);
 
     CRegistry<CNVR> m_nvrs; // owned
 };

@@ -2,6 +2,9 @@
 
 #include "module/Public/Utilities/ResourceText.h"
 
+#include <string>
+#include <vector>
+
 namespace Vantic {
 
 CSMSMgr::~CSMSMgr()
@@ -50,20 +53,26 @@ CHandle<CSMS> CSMSMgr::AddSMS(const std::string& name, const std::string& addres
 {
     if (name.empty() || address.empty())
         return CHandle<CSMS>();
-    return m_servers.Edit([&](CRegistry<CSMS>::CEditor& servers) {
-        if (servers.AnyOf([&](const CSMS& server) { return NameTaken(server, name, -1); })
-            || servers.AnyOf(
-                [&](const CSMS& server) { return AddressTaken(server, address, port, -1); })) {
-            return CHandle<CSMS>();
-        }
-        tagSMSData data;
-        CopyTextToBuffer(data.Name, name, 64);
-        CopyTextToBuffer(data.Address, address, 64);
-        data.Port = port;
-        if (!CSMSDataProcess::Insert(data))
-            return CHandle<CSMS>();
-        return servers.Create(data);
-    });
+    tagSMSData data;
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.Address, address, 64);
+    data.Port = port;
+    const std::vector<std::string> keys{
+        "name:" + std::string(data.Name),
+        "address:" + std::string(data.Address) + ":" + std::to_string(port)};
+    // The name and address are reserved under the list lock; the row is written
+    // without it, then the server is listed.
+    return m_servers.AddWithRow(
+        keys,
+        [&](const CRegistry<CSMS>::CEditor& servers) {
+            return !servers.IsReserved(keys[0]) && !servers.IsReserved(keys[1])
+                   && !servers.AnyOf([&](const CSMS& server) {
+                          return NameTaken(server, name, -1)
+                                 || AddressTaken(server, address, port, -1);
+                      });
+        },
+        [&data] { return CSMSDataProcess::Insert(data); },
+        [&data] { return std::make_shared<CSMS>(data); });
 }
 
 void CSMSMgr::DeleteSMS(const CHandle<CSMS>& hSMS)

@@ -15,14 +15,12 @@ CVoiceBroadcast::~CVoiceBroadcast()
 
 bool CVoiceBroadcast::IsClientAudioStarted() const
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    return m_bClientAudioStarted;
+    return m_bClientAudioStarted.load();
 }
 
 int CVoiceBroadcast::GetDeviceCount() const
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    return static_cast<int>(m_members.size());
+    return m_nMembers.load();
 }
 
 std::uint64_t CVoiceBroadcast::GetLastErrorCode() const
@@ -78,25 +76,25 @@ int CVoiceBroadcast::AddDevice(const CHandle<CDevice>& hDevice, int voiceChannel
     const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
     if (pDevice == nullptr)
         return -1;
-    std::lock_guard<std::mutex> guard(m_lock);
-    if (!StartClientAudioLocked()) {
-        if (pErrorCode != nullptr)
-            *pErrorCode = GetErrorCode();
-        return -1;
-    }
+    // The login runs before the lock is taken: a slow device holds up only its own start.
     int userId = pDevice->GetUserID();
     if (userId < 0) {
         if (!pDevice->Login()) {
             const uint64_t code = pDevice->GetErrorCode();
             const int kind = static_cast<int>(code >> 32);
+            std::lock_guard<std::mutex> guard(m_lock);
             SetError(kind >> 16, kind & 0xFFFF, static_cast<int>(code & 0xFFFFFFFFu));
             if (pErrorCode != nullptr)
                 *pErrorCode = GetErrorCode();
-            if (m_members.empty())
-                StopClientAudioLocked();
             return -1;
         }
         userId = pDevice->GetUserID();
+    }
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!StartClientAudioLocked()) {
+        if (pErrorCode != nullptr)
+            *pErrorCode = GetErrorCode();
+        return -1;
     }
     const int broadcastHandle =
         DLK_AddDVR_V30(userId, static_cast<std::uint32_t>(voiceChannel));
@@ -107,6 +105,7 @@ int CVoiceBroadcast::AddDevice(const CHandle<CDevice>& hDevice, int voiceChannel
         return -1;
     }
     m_members.insert(broadcastHandle);
+    m_nMembers = static_cast<int>(m_members.size());
     return broadcastHandle;
 }
 
@@ -118,6 +117,7 @@ bool CVoiceBroadcast::RemoveDevice(int broadcastHandle, std::uint64_t* pErrorCod
         SetLibraryError(pErrorCode);
     // A member the library no longer knows (its device went) is gone all the same.
     m_members.erase(broadcastHandle);
+    m_nMembers = static_cast<int>(m_members.size());
     if (m_members.empty())
         StopClientAudioLocked();
     return removed;

@@ -4,6 +4,7 @@
 #include "module/Public/Handle.h"
 #include "module/Public/Singleton.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <set>
@@ -14,7 +15,8 @@ class CDevice;
 
 // The broadcast of the PC's microphone to many devices. Failures are recorded
 // with module 8 and the device library's number. The GUI thread and a broadcast
-// worker may both drive it, so every operation holds the object's lock.
+// worker may both drive it, so every operation holds the object's lock; the state
+// questions read published values, so the GUI never waits behind a device call.
 class CVoiceBroadcast : public CSingleton<CVoiceBroadcast>, public CBaseErrorCode
 {
 public:
@@ -44,8 +46,9 @@ private:
     void SetLibraryError(std::uint64_t* pErrorCode);
 
     mutable std::mutex m_lock;
-    bool m_bClientAudioStarted = false;
+    std::atomic<bool> m_bClientAudioStarted{false};
     std::set<int> m_members;
+    std::atomic<int> m_nMembers{0}; // m_members' size, for readers without the lock
 };
 
 } // namespace Vantic

@@ -502,9 +502,11 @@ bool CPlaybackEvent::SetPlaybackTime(int64_t time)
 
 int64_t CPlaybackEvent::GetPlayingTime()
 {
-    ZRT_Guard guard(m_lock);
+    // Without the lock: a control call holds it while its players change files, and the
+    // window's timer asks every 100 ms. The players answer from what they published.
     int64_t earliest = kNoTime;
-    for (size_t i = 0; i < m_channels.size(); ++i) {
+    const size_t bound = BoundCount();
+    for (size_t i = 0; i < bound; ++i) {
         const int64_t time = m_players[i]->GetPlayingTime();
         if (time != -1)
             earliest = std::min(earliest, time);
@@ -600,7 +602,7 @@ void CPlaybackEvent::StopClip(int slot)
 
 bool CPlaybackEvent::IsClipping(int slot)
 {
-    ZRT_Guard guard(m_lock);
+    // The players' flags are atomic: no lock, as for the position.
     return slot >= 0 && slot < kSlotCount && m_players[static_cast<size_t>(slot)]->IsClipping();
 }
 

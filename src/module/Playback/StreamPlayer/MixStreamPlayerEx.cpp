@@ -38,14 +38,12 @@ bool CMixStreamPlayerEx::IsPlaying() const
 
 std::shared_ptr<CPlaybackFile> CMixStreamPlayerEx::GetCurrentFile()
 {
-    ZRT_Guard guard(m_playerLock);
-    return IsPlaying() ? m_pCurrentFile : nullptr;
+    return IsPlaying() ? PublishedFile() : nullptr;
 }
 
 bool CMixStreamPlayerEx::IsPlayingNvrFile()
 {
-    ZRT_Guard guard(m_playerLock);
-    return IsPlaying() && m_bPlayingNvr;
+    return IsPlaying() && PublishedNvrFile();
 }
 
 void CMixStreamPlayerEx::ClearIndexes()
@@ -97,6 +95,7 @@ bool CMixStreamPlayerEx::LocateFileAndPlay(int64_t time)
     const CPlaybackFile* found = (useNvr ? m_nvrFiles : m_files)[static_cast<size_t>(chosen.index)];
     std::shared_ptr<CPlaybackFile> clone(found->Clone(chosen.position, -1));
     m_bPlayingNvr = useNvr;
+    m_bNvrFilePlaying = useNvr;
     // A failed start ends playing: the caller stops everything, the indexes say why.
     const int deviceIndex = m_nIndex.load();
     const int nvrIndex = m_nNvrIndex.load();
@@ -154,6 +153,7 @@ bool CMixStreamPlayerEx::MoveToNextFile()
     // Called with the player lock held; releases it.
     const int64_t next = m_pCurrentFile != nullptr ? m_pCurrentFile->GetEndTime() + 1 : -1;
     if (next >= 0 && LocateFileAndPlay(next)) {
+        Publish();
         m_playerLock.Unlock();
         Notify(STATE_NEXT_FILE);
         ZRT_Sleep(kPollMs);

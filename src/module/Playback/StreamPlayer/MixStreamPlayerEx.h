@@ -25,6 +25,7 @@ protected:
     void ClearIndexes() override;
     void BeforeLocate(bool starting) override;
     bool MoveToNextFile() override;
+    std::shared_ptr<CPlaybackFile> CurrentFileNow() override { return m_pCurrentFile; }
 
 private:
     PlaybackFileList m_nvrFiles; // not owned

@@ -98,6 +98,44 @@ void CStreamPlayer::StopEverything()
     m_stream.Stop();
     m_nSpeedStep = 0;
     ClearIndexes();
+    std::lock_guard<std::mutex> lock(m_publishedLock);
+    m_published = Published();
+}
+
+void CStreamPlayer::Publish()
+{
+    Published published;
+    if (IsPlaying()) {
+        published.playingTime = m_player.GetFrameTime();
+        published.playedTime = m_player.GetPlayedTime();
+        published.file = CurrentFileNow();
+        published.readingNAS = m_stream.IsReadingNAS();
+        published.nvrFile = m_bNvrFilePlaying.load();
+    }
+    std::lock_guard<std::mutex> lock(m_publishedLock);
+    m_published = std::move(published);
+}
+
+std::shared_ptr<CPlaybackFile> CStreamPlayer::CurrentFileNow()
+{
+    // The list entry itself: the finder's pool owns it.
+    const int index = m_nIndex.load();
+    if (index < 0 || index >= static_cast<int>(m_files.size()))
+        return nullptr;
+    return std::shared_ptr<CPlaybackFile>(m_files[static_cast<size_t>(index)],
+                                          [](CPlaybackFile*) {});
+}
+
+std::shared_ptr<CPlaybackFile> CStreamPlayer::PublishedFile() const
+{
+    std::lock_guard<std::mutex> lock(m_publishedLock);
+    return m_published.file;
+}
+
+bool CStreamPlayer::PublishedNvrFile() const
+{
+    std::lock_guard<std::mutex> lock(m_publishedLock);
+    return m_published.nvrFile;
 }
 
 bool CStreamPlayer::StartPlayback(int64_t time)
@@ -117,7 +155,9 @@ bool CStreamPlayer::StartPlayback(int64_t time)
         ZRT_Guard guard(m_playerLock);
         BeforeLocate(true);
         located = LocateFileAndPlay(time);
-        if (!located)
+        if (located)
+            Publish();
+        else
             StopEverything();
     }
     if (!located)
@@ -284,6 +324,7 @@ bool CStreamPlayer::Run()
         m_playerLock.Unlock();
         return false;
     }
+    Publish();
     const int32_t position = m_stream.GetStreamPos();
     const bool ended = position == CRemoteStream::kPositionEnd
                        && m_player.GetSourceBufferRemain() == 0;
@@ -319,6 +360,7 @@ bool CStreamPlayer::MoveToNextFile()
                                          [](CPlaybackFile*) {});
     if (GetStreamAndPlayFile(entry)) {
         m_nIndex = next;
+        Publish();
         m_playerLock.Unlock();
         Notify(STATE_NEXT_FILE);
         ZRT_Sleep(kPollMs);
@@ -346,6 +388,7 @@ bool CStreamPlayer::SetPlaybackTime(int64_t time)
     }
     BeforeLocate(false);
     if (LocateFileAndPlay(time)) {
+        Publish();
         m_playerLock.Unlock();
         Notify(STATE_NEXT_FILE);
         return true;
@@ -413,10 +456,12 @@ bool CStreamPlayer::PlayFileAt(int index, int64_t playStartTime)
         if (clone->GetFileKind() == PLAYBACK_FILE_DVR_EVENT)
             static_cast<CDVREventFile*>(clone.get())->SetPlayStartTime(playStartTime);
         started = GetStreamAndPlayFile(clone);
-        if (started)
+        if (started) {
             m_nIndex = index;
-        else
+            Publish();
+        } else {
             StopEverything();
+        }
     }
     if (!started)
         return false;
@@ -427,24 +472,25 @@ bool CStreamPlayer::PlayFileAt(int index, int64_t playStartTime)
 
 std::shared_ptr<CPlaybackFile> CStreamPlayer::GetCurrentFile()
 {
-    ZRT_Guard guard(m_playerLock);
-    const int index = m_nIndex.load();
-    if (index < 0 || index >= static_cast<int>(m_files.size()))
+    if (!IsPlaying())
         return nullptr;
-    return std::shared_ptr<CPlaybackFile>(m_files[static_cast<size_t>(index)],
-                                          [](CPlaybackFile*) {});
+    return PublishedFile();
 }
 
 int64_t CStreamPlayer::GetPlayingTime()
 {
-    ZRT_Guard guard(m_playerLock);
-    return IsPlaying() ? m_player.GetFrameTime() : -1;
+    if (!IsPlaying())
+        return -1;
+    std::lock_guard<std::mutex> lock(m_publishedLock);
+    return m_published.playingTime;
 }
 
 uint32_t CStreamPlayer::GetPlayedTime()
 {
-    ZRT_Guard guard(m_playerLock);
-    return IsPlaying() ? m_player.GetPlayedTime() : 0;
+    if (!IsPlaying())
+        return 0;
+    std::lock_guard<std::mutex> lock(m_publishedLock);
+    return m_published.playedTime;
 }
 
 bool CStreamPlayer::Pause(bool pause)
@@ -573,8 +619,10 @@ bool CStreamPlayer::RefreshPlay()
 
 bool CStreamPlayer::IsReadingNAS()
 {
-    ZRT_Guard guard(m_playerLock);
-    return m_stream.IsReadingNAS();
+    if (!IsPlaying())
+        return false;
+    std::lock_guard<std::mutex> lock(m_publishedLock);
+    return m_published.readingNAS;
 }
 
 bool CStreamPlayer::IsPaused()

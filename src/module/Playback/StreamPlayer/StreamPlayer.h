@@ -30,6 +30,9 @@ namespace Vantic {
 // Threads: the caller's, the player's own (Run) and the device library's delivery thread
 // (the data callback, which takes no player lock). The player mutex guards the current
 // index, the current file and the play controls; it is released before every notification.
+// A file change holds it for as long as the device takes to start the file, so the
+// position and the file playing are answered from what the player last published (every
+// tick of its thread, every start, jump and stop), never by waiting for that lock.
 class CStreamPlayer : public CObservableStreamPlayer,
                       public CObserver,
                       public CBaseThread,
@@ -92,7 +95,8 @@ public:
     bool PlayFileAt(int index, int64_t playStartTime);
     void ResetPlayer();
 
-    // The time of the frame shown (seconds since the epoch), -1 when not playing.
+    // The time of the frame shown (seconds since the epoch), -1 when not playing; as the
+    // player last published it (at most one poll old).
     int64_t GetPlayingTime();
     uint32_t GetPlayedTime();
 
@@ -149,6 +153,15 @@ protected:
     int64_t CurrentFileStart() const;
     // An error of the player's own table.
     void SetOwnError(int number);
+    // Publishes the position and the file playing; called with the player lock held.
+    void Publish();
+    // The file playing now, for Publish; called with the player lock held.
+    virtual std::shared_ptr<CPlaybackFile> CurrentFileNow();
+    // What Publish stored: the file playing and whether it is read from a NAS share.
+    std::shared_ptr<CPlaybackFile> PublishedFile() const;
+    bool PublishedNvrFile() const;
+    // Set by a mixed player on each file it starts (under the player lock).
+    std::atomic<bool> m_bNvrFilePlaying{false};
 
     CRemoteStream m_stream;
     CPlayStream m_player;
@@ -177,6 +190,18 @@ private:
     RNDR_DrawCallback m_drawCallback = nullptr;
     void* m_pDrawUser = nullptr;
     std::atomic<int64_t> m_llCurrentFileStart{-1};
+
+    // What the player last published, for callers that must not wait for the player lock.
+    struct Published
+    {
+        int64_t playingTime = -1;
+        uint32_t playedTime = 0;
+        std::shared_ptr<CPlaybackFile> file;
+        bool readingNAS = false;
+        bool nvrFile = false;
+    };
+    mutable std::mutex m_publishedLock;
+    Published m_published;
 
     // The first header of a file start: the starter waits for the data callback.
     std::mutex m_headerMutex;

@@ -90,6 +90,17 @@ bool CPTZCtrl::Preset(uint32_t command, uint32_t presetNo)
     return true;
 }
 
+bool CPTZCtrl::Lens(int userId, int channelNo, bool focusOnePush, int* pError)
+{
+    const int result = focusOnePush ? DLK_FocusOnePush(userId, channelNo)
+                                    : DLK_ResetLens(userId, channelNo);
+    if (result != 0)
+        return true;
+    if (pError != nullptr)
+        *pError = static_cast<int>(DLK_GetLastError());
+    return false;
+}
+
 bool CPTZCtrl::SelZoomIn(const DLK_POINT_FRAME& frame)
 {
     int userId = -1;

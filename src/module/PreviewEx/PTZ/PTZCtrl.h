@@ -36,6 +36,10 @@ public:
     bool Preset(uint32_t command, uint32_t presetNo);
     bool SelZoomIn(const DLK_POINT_FRAME& frame);
 
+    // A lens command to the device's channel: focus once (focusOnePush) or reset the
+    // lens. False with the device library's error number in *pError when refused.
+    static bool Lens(int userId, int channelNo, bool focusOnePush, int* pError);
+
 private:
     // The login handle and channel of the camera now; false when there is no login.
     bool GetTarget(int& userId, int& channelNo);

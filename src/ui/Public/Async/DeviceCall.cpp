@@ -40,15 +40,29 @@ CDeviceCall::~CDeviceCall()
     delete m_pBusyView.data();
 }
 
+ChaseDialog* OpenBusyView(QWidget* parent, const QString& text, bool cancel)
+{
+    auto* pView = new ChaseDialog(parent != nullptr ? parent->window() : nullptr,
+                                  ":/images/Loading.gif", text, cancel);
+    pView->setAttribute(Qt::WA_DeleteOnClose, false);
+    pView->setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    pView->open();
+    return pView;
+}
+
+void RunDeviceWorkDetached(std::function<void()> work)
+{
+    if (work)
+        DeviceCallDetail::Start(std::move(work));
+}
+
 void CDeviceCall::ShowBusyView(const tagDeviceCallOptions& options)
 {
     QWidget* parent = options.pBusyParent;
-    if (parent == nullptr) {
-        if (auto* pWidget = qobject_cast<QWidget*>(this->parent()))
-            parent = pWidget->window();
-    }
-    auto* pView = new ChaseDialog(parent, ":/images/Loading.gif", options.busyText,
-                                  options.busyCancel);
+    if (parent == nullptr)
+        parent = qobject_cast<QWidget*>(this->parent());
+    auto* pView = new ChaseDialog(parent != nullptr ? parent->window() : nullptr,
+                                  ":/images/Loading.gif", options.busyText, options.busyCancel);
     pView->setAttribute(Qt::WA_DeleteOnClose, false);
     pView->setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
     m_pBusyView = pView;
@@ -136,8 +150,55 @@ QThreadPool& CDeviceCallRunner::Pool()
 bool CDeviceCallRunner::Shutdown(int waitMs)
 {
     // Queued work never starts; running work finishes unheard (its receivers are gone).
+    m_bShuttingDown = true;
     m_pPool->clear();
     return m_pPool->waitForDone(waitMs);
+}
+
+std::shared_ptr<CDeviceCallLane> CDeviceCallLane::Create()
+{
+    return std::shared_ptr<CDeviceCallLane>(new CDeviceCallLane);
+}
+
+int CDeviceCallLane::Pending() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return static_cast<int>(m_jobs.size()) + m_nRunning;
+}
+
+void CDeviceCallLane::Enqueue(std::function<void()> job)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_jobs.push_back(std::move(job));
+        if (m_bDraining)
+            return;
+        m_bDraining = true;
+    }
+    DeviceCallDetail::Start([self = shared_from_this()] { self->Drain(); });
+}
+
+void CDeviceCallLane::Drain()
+{
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (m_jobs.empty() || CDeviceCallRunner::Instance().IsShuttingDown()) {
+                // At shut-down the rest never starts; their calls end with their receivers.
+                m_jobs.clear();
+                m_bDraining = false;
+                return;
+            }
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            ++m_nRunning;
+        }
+        job();
+        job = nullptr;
+        std::lock_guard<std::mutex> lock(m_lock);
+        --m_nRunning;
+    }
 }
 
 namespace DeviceCallDetail {
@@ -145,7 +206,15 @@ namespace DeviceCallDetail {
 void Start(std::function<void()> job)
 {
     CDeviceCallRunner& runner = CDeviceCallRunner::Instance();
-    runner.Pool().start([job = std::move(job), &runner]() mutable {
+    // Counted until the job has run, or was dropped unrun at shut-down.
+    struct PendingMark
+    {
+        CDeviceCallRunner& runner;
+        ~PendingMark() { runner.WorkGone(); }
+    };
+    runner.WorkQueued();
+    const std::shared_ptr<PendingMark> pMark(new PendingMark{runner});
+    runner.Pool().start([job = std::move(job), &runner, pMark]() mutable {
         runner.WorkStarted();
         pthread_setname_np(pthread_self(), "DeviceCall");
         job();

@@ -5,8 +5,10 @@
 #include <QString>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -97,10 +99,15 @@ public:
     bool Shutdown(int waitMs);
     // Work running on a worker now (for tests and shut-down).
     int Running() const { return m_running.load(); }
+    // Work queued or running: 0 once every call started so far has returned.
+    int Pending() const { return m_pending.load(); }
+    bool IsShuttingDown() const { return m_bShuttingDown.load(); }
 
     // Internal: bookkeeping of started and returned work.
     void WorkStarted() { ++m_running; }
     void WorkReturned() { --m_running; }
+    void WorkQueued() { ++m_pending; }
+    void WorkGone() { --m_pending; }
 
 private:
     CDeviceCallRunner();
@@ -108,6 +115,31 @@ private:
 
     std::unique_ptr<QThreadPool> m_pPool;
     std::atomic<int> m_running{0};
+    std::atomic<int> m_pending{0};
+    std::atomic<bool> m_bShuttingDown{false};
+};
+
+// Calls started on one lane run one after another, in the order they were started, on
+// the pool (a window's commands to its device: a start is never overtaken by its stop).
+// Calls without a lane run side by side. Shared by the calls that use it.
+class CDeviceCallLane : public std::enable_shared_from_this<CDeviceCallLane>
+{
+public:
+    static std::shared_ptr<CDeviceCallLane> Create();
+    // Calls started on the lane that have not returned yet.
+    int Pending() const;
+
+    // Internal: queues a job behind the lane's earlier ones.
+    void Enqueue(std::function<void()> job);
+
+private:
+    CDeviceCallLane() = default;
+    void Drain();
+
+    mutable std::mutex m_lock;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_bDraining = false;
+    int m_nRunning = 0;
 };
 
 namespace DeviceCallDetail {
@@ -177,6 +209,12 @@ public:
         m_options.busyCancel = cancel;
         return *this;
     }
+    // Runs the work behind the lane's earlier calls; null: no lane.
+    CDeviceCallStarter& Lane(std::shared_ptr<CDeviceCallLane> lane)
+    {
+        m_pLane = std::move(lane);
+        return *this;
+    }
 
     // The running call (owned by the receiver), or nullptr when receiver is null.
     CDeviceCall* Start();
@@ -200,6 +238,7 @@ private:
     std::function<void(DeviceCallEnd)> m_onEnd;
     std::function<void(R&)> m_onDiscard;
     tagDeviceCallOptions m_options;
+    std::shared_ptr<CDeviceCallLane> m_pLane;
 };
 
 template <class R>
@@ -212,8 +251,8 @@ CDeviceCall* CDeviceCallStarter<R>::Start()
     pOutcome->onDiscard = std::move(m_onDiscard);
     const QPointer<CDeviceCall> call(pCall);
     const std::shared_ptr<CDeviceCallToken> pToken = pCall->Token();
-    DeviceCallDetail::Start([work = std::move(m_work), onResult = std::move(m_onResult),
-                             pOutcome, pToken, call]() mutable {
+    std::function<void()> job = [work = std::move(m_work), onResult = std::move(m_onResult),
+                                 pOutcome, pToken, call]() mutable {
         pOutcome->result.emplace(work(*pToken));
         DeviceCallDetail::Post(call, [pOutcome, onResult = std::move(onResult), call] {
             if (!call->TakeResult())
@@ -223,9 +262,22 @@ CDeviceCall* CDeviceCallStarter<R>::Start()
             if (onResult)
                 onResult(std::move(result));
         });
-    });
+    };
+    if (m_pLane != nullptr)
+        m_pLane->Enqueue(std::move(job));
+    else
+        DeviceCallDetail::Start(std::move(job));
     return pCall;
 }
+
+// Device work nobody waits for (stopping a test, arming a device added): it runs on the
+// pool, and nothing is told when it ends.
+void RunDeviceWorkDetached(std::function<void()> work);
+
+// The busy view on its own, for work that is not a device call (a batch add on its own
+// thread): a window-modal wait window over parent's window, opened, never exec()'d. Its
+// rejected() signal is the operator's Cancel; the caller closes and deletes it.
+ChaseDialog* OpenBusyView(QWidget* parent, const QString& text, bool cancel);
 
 // work(const CDeviceCallToken&) or work(); it may return nothing.
 template <class Work>

@@ -1,6 +1,5 @@
 #include "ui/Public/Tree/DecodeDevModel.h"
 
-#include "module/Alarm/Core/AlarmMgr.h"
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 
 using Vantic::CDecoder;
@@ -15,28 +14,15 @@ DecodeDevModel::DecodeDevModel(QObject* parent)
     : TServerListModel<CDecoder>(parent, {tr("Nick Name"), tr("IP"), tr("Serial")},
                                  kPlainLoginTypes)
 {
+    Vantic::CDecoderMgr* pDecoders = Vantic::CSingleton<Vantic::CDecoderMgr>::GetInstance();
     std::vector<CHandle<CDecoder>> decoders;
-    Vantic::CSingleton<Vantic::CDecoderMgr>::GetInstance()->GetAllDecoders(decoders);
-    for (const CHandle<CDecoder>& hDecoder : decoders)
-        AddServer(hDecoder);
-}
-
-bool DecodeDevModel::AddDecoder(const CHandle<CDecoder>& hDecoder)
-{
-    return AddServer(hDecoder);
+    pDecoders->GetAllDecoders(decoders);
+    Follow(pDecoders->Announcer(), decoders);
 }
 
 bool DecodeDevModel::UpdateDecoderRow(const CHandle<CDecoder>& hDecoder)
 {
     return UpdateServerRow(hDecoder);
-}
-
-bool DecodeDevModel::RemoveDecoder(int row)
-{
-    return RemoveServerRow(row, [](const CHandle<CDecoder>& hDecoder) {
-        Vantic::CSingleton<Vantic::CAlarmMgr>::GetInstance()->DisarmDecoder(hDecoder);
-        Vantic::CSingleton<Vantic::CDecoderMgr>::GetInstance()->DeleteDecoder(hDecoder);
-    });
 }
 
 tagServerRowText DecodeDevModel::ReadRowText(const CDecoder& server) const

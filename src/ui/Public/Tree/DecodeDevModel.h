@@ -4,16 +4,14 @@
 
 #include "module/InfoMgr/DecoderMgr/Decoder.h"
 
-// The shared decoder list: name, address (sort key under role 234), serial.
+// The shared decoder list: name, address (sort key under role 234), serial; it
+// follows the decoder registry.
 class DecodeDevModel : public TServerListModel<Vantic::CDecoder>
 {
     Q_OBJECT
 public:
     explicit DecodeDevModel(QObject* parent = nullptr);
 
-    bool AddDecoder(const Vantic::CHandle<Vantic::CDecoder>& hDecoder);
-    // Disarms the decoder, deletes it, then drops its row.
-    bool RemoveDecoder(int row);
     bool UpdateDecoderRow(const Vantic::CHandle<Vantic::CDecoder>& hDecoder);
     int GetDecoderCount() const { return ServerCount(); }
     Vantic::CHandle<Vantic::CDecoder> GetDecoder(int row) const { return ServerAt(row); }

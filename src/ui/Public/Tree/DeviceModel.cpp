@@ -4,13 +4,11 @@
 #include "ui/Public/Tree/ResourceModelUtil.h"
 #include "ui/Public/Tree/TreeIcons.h"
 
-#include "module/Alarm/Core/AlarmMgr.h"
-#include "module/InfoMgr/DeviceMgr/ChannelPicture.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
-#include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QMetaObject>
+#include <QThread>
 #include <QWidget>
 
 using Vantic::CDevice;
@@ -46,16 +44,48 @@ DeviceModel::DeviceModel(QObject* parent)
     // Queued even on the GUI thread: the slot must not run inside a notification.
     connect(this, &DeviceModel::SignalDeviceEvent, this, &DeviceModel::OnDeviceEvent,
             Qt::QueuedConnection);
+    Vantic::CDeviceMgr* pDevices = Vantic::CSingleton<Vantic::CDeviceMgr>::GetInstance();
+    // Following first, then listing: a device added in between is announced and found
+    // listed already.
+    m_pFollower = std::make_unique<Vantic::CRegistryFollower<CDevice>>(
+        pDevices->Announcer(),
+        [this](Vantic::RegistryChange change, const CHandle<CDevice>& hDevice) {
+            OnRegistryChange(change, hDevice);
+        });
     std::vector<CHandle<CDevice>> devices;
-    Vantic::CSingleton<Vantic::CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+    pDevices->GetAllDevices(devices);
     for (const CHandle<CDevice>& hDevice : devices)
-        DeviceModel::AddDevice(hDevice);
+        AddDeviceRow(hDevice);
 }
 
 DeviceModel::~DeviceModel()
 {
+    // No announcement arrives once this returns.
+    m_pFollower.reset();
     for (const CHandle<CDevice>& hDevice : m_devices.TakeAll())
         Detach(hDevice.GetLink());
+}
+
+void DeviceModel::OnRegistryChange(Vantic::RegistryChange change,
+                                   const CHandle<CDevice>& hDevice)
+{
+    auto apply = [this, change, hDevice] {
+        switch (change) {
+        case Vantic::RegistryChange::Added:
+            AddDeviceRow(hDevice);
+            break;
+        case Vantic::RegistryChange::Removed:
+            RemoveDeviceRow(hDevice);
+            break;
+        case Vantic::RegistryChange::Changed:
+            UpdateDeviceRow(hDevice);
+            break;
+        }
+    };
+    if (QThread::currentThread() == thread())
+        apply();
+    else
+        QMetaObject::invokeMethod(this, apply, Qt::QueuedConnection);
 }
 
 void DeviceModel::SetRowTexts(int row, const Vantic::tagDeviceData& data)
@@ -67,35 +97,30 @@ void DeviceModel::SetRowTexts(int row, const Vantic::tagDeviceData& data)
             Qt::DisplayRole);
 }
 
-bool DeviceModel::AddDevice(const CHandle<CDevice>& hDevice)
+void DeviceModel::AddDeviceRow(const CHandle<CDevice>& hDevice)
 {
+    // A queued announcement of a device removed since, or listed by the first walk.
+    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    if (pDevice == nullptr || FindDevice(hDevice) >= 0)
+        return;
     Attach(hDevice.GetLink());
     m_devices.Append(hDevice);
     const int row = rowCount();
     appendRow({ResourceModel::NewCell(), ResourceModel::NewCell(), ResourceModel::NewCell(),
                ResourceModel::NewCell()});
-    // A device that went meanwhile keeps an empty row until its notice removes it.
-    if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
-        SetRowTexts(row, pDevice->GetDeviceInfoCopy());
-    return true;
+    SetRowTexts(row, pDevice->GetDeviceInfoCopy());
 }
 
-bool DeviceModel::RemoveDevice(int row)
+void DeviceModel::RemoveDeviceRow(const CHandle<CDevice>& hDevice)
 {
-    if (row < 0 || row >= m_devices.Count())
-        return false;
-    const CHandle<CDevice> hDevice = m_devices.At(row);
+    const int row = FindDevice(hDevice);
+    if (row < 0)
+        return;
     Detach(hDevice.GetLink());
-    bool removed = removeRow(row);
+    // The row goes first: a listener of rowsAboutToBeRemoved still finds the leaving
+    // device at its row.
+    removeRow(row);
     m_devices.EraseAt(row);
-    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
-    if (pDevice == nullptr)
-        return false;
-    Vantic::CSingleton<Vantic::CAlarmMgr>::GetInstance()->DisarmDevice(hDevice);
-    Vantic::CSingleton<Vantic::CGroupMgr>::GetInstance()->RemoveDeviceStreams(hDevice);
-    Vantic::DeleteDevicePictureDir(pDevice->GetDeviceInfoCopy().LSH);
-    Vantic::CSingleton<Vantic::CDeviceMgr>::GetInstance()->DeleteDevice(hDevice);
-    return removed;
 }
 
 bool DeviceModel::UpdateDeviceRow(const CHandle<CDevice>& hDevice)
@@ -195,8 +220,8 @@ void DeviceModel::RemoveVanishedRows()
         if (!hDevice.Empty())
             continue;
         Detach(hDevice.GetLink());
-        m_devices.EraseAt(row);
         removeRow(row);
+        m_devices.EraseAt(row);
     }
 }
 

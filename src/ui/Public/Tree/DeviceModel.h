@@ -7,9 +7,12 @@
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Public/Handle.h"
 #include "module/Public/Observer.h"
+#include "module/Public/Registry.h"
 
 #include <QList>
 #include <QStandardItemModel>
+
+#include <memory>
 
 // The login details of a listed device. Whole texts: an address or password is
 // never cut to a field width.
@@ -35,8 +38,10 @@ struct tagChannelTreeInfo
 };
 
 // The shared table of the encoding devices: name, address, serial and the
-// firmware-upgrade cell. Devices notify on any thread; their rows change on the
-// GUI thread only.
+// firmware-upgrade cell. It follows the device registry: a device listed there gets a
+// row, a device taken out loses it, a changed record rewrites it; nobody feeds it by
+// hand. Devices and the registry notify on any thread; rows change on the GUI thread
+// only (directly when the change was made there, queued otherwise).
 class DeviceModel : public QStandardItemModel, public Vantic::CObserver
 {
     Q_OBJECT
@@ -46,11 +51,6 @@ public:
     explicit DeviceModel(QObject* parent = nullptr);
     ~DeviceModel() override;
 
-    // Appends a row; a device listed already gets a second one.
-    virtual bool AddDevice(const Vantic::CHandle<Vantic::CDevice>& hDevice);
-    // Disarms the device, takes its cameras out of every group, deletes its
-    // picture folder and the device itself, and drops its row.
-    bool RemoveDevice(int row);
     bool UpdateDeviceRow(const Vantic::CHandle<Vantic::CDevice>& hDevice);
     Vantic::CHandle<Vantic::CDevice> GetDevice(int row) const { return m_devices.At(row); }
     Vantic::CHandle<Vantic::CDevice> GetDeviceByIndex(const QModelIndex& index) const;
@@ -71,9 +71,16 @@ public slots:
     virtual void OnDeviceEvent(qVantic::CDeviceEvent& event);
 
 private:
+    // Appends a row unless the device is listed already or gone.
+    void AddDeviceRow(const Vantic::CHandle<Vantic::CDevice>& hDevice);
+    void RemoveDeviceRow(const Vantic::CHandle<Vantic::CDevice>& hDevice);
+    void OnRegistryChange(Vantic::RegistryChange change,
+                          const Vantic::CHandle<Vantic::CDevice>& hDevice);
     void SetRowTexts(int row, const Vantic::tagDeviceData& data);
     void SetUpgradeCell(int row, QStandardItem* pItem);
     void RemoveVanishedRows();
 
     TServerList<Vantic::CDevice> m_devices;
+    // Owned; declared last, so it stops following first.
+    std::unique_ptr<Vantic::CRegistryFollower<Vantic::CDevice>> m_pFollower;
 };

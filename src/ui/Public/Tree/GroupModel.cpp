@@ -12,8 +12,10 @@
 #include "module/Public/HandleException.h"
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <QMetaObject>
 #include <QMutexLocker>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
 
@@ -66,8 +68,15 @@ CGroupModel::CGroupModel(QObject* parent)
     setHeaderData(0, Qt::Horizontal, tr("All"), Qt::DisplayRole);
     setHeaderData(0, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
 
+    Vantic::CGroupMgr* pGroups = Vantic::CSingleton<Vantic::CGroupMgr>::GetInstance();
+    // Following first, then listing: a group added in between is found listed already.
+    m_pFollower = std::make_unique<Vantic::CRegistryFollower<CGroup>>(
+        pGroups->Announcer(),
+        [this](Vantic::RegistryChange change, const CHandle<CGroup>& hGroup) {
+            OnRegistryChange(change, hGroup);
+        });
     std::vector<CHandle<CGroup>> groups;
-    Vantic::CSingleton<Vantic::CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    pGroups->GetAllGroups(groups);
     {
         QMutexLocker locker(&m_listLock);
         m_groups = groups;
@@ -89,6 +98,8 @@ CGroupModel::CGroupModel(QObject* parent)
 
 CGroupModel::~CGroupModel()
 {
+    // No announcement arrives once this returns.
+    m_pFollower.reset();
     std::vector<CHandle<CGroup>> groups;
     {
         QMutexLocker locker(&m_listLock);
@@ -99,6 +110,25 @@ CGroupModel::~CGroupModel()
         Detach(hGroup.GetLink());
     // The camera items detach while this model can still take their notices.
     removeRows(0, rowCount());
+}
+
+void CGroupModel::OnRegistryChange(Vantic::RegistryChange change, const CHandle<CGroup>& hGroup)
+{
+    auto apply = [this, change, hGroup] {
+        if (change == Vantic::RegistryChange::Added) {
+            AddGroup(hGroup);
+        } else if (change == Vantic::RegistryChange::Removed) {
+            RemoveGroup(hGroup);
+        } else if (QStandardItem* pItem = item(FindGroupRow(hGroup), 0)) {
+            const QString name = GroupName(hGroup);
+            pItem->setText(name);
+            pItem->setToolTip(name);
+        }
+    };
+    if (QThread::currentThread() == thread())
+        apply();
+    else
+        QMetaObject::invokeMethod(this, apply, Qt::QueuedConnection);
 }
 
 CGroupItem* CGroupModel::AddGroupItem(const CHandle<CGroup>& hGroup, int row)

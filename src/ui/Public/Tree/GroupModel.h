@@ -7,6 +7,7 @@
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
 #include "module/Public/Observer.h"
+#include "module/Public/Registry.h"
 
 #include <QHash>
 #include <QList>
@@ -14,13 +15,15 @@
 #include <QMutex>
 #include <QStandardItemModel>
 
+#include <memory>
 #include <vector>
 
 class CGroupItem;
 class CStreamItem;
 
 // The camera groups with their cameras: one top-level row per group, under it
-// its leading rows, then one row per camera. Groups and cameras notify on any
+// its leading rows, then one row per camera. It follows the group registry: a group
+// listed there gets a row, one taken out loses it. Groups and cameras notify on any
 // thread; the notifications reach the tree only through queued signals, and
 // the tree, the group list and the camera lists change only on the GUI thread.
 class CGroupModel : public QStandardItemModel, public Vantic::CObserver
@@ -85,6 +88,8 @@ protected:
     std::vector<Vantic::CHandle<Vantic::CStream>> StoredStreams(int groupRow) const;
 
 private:
+    void OnRegistryChange(Vantic::RegistryChange change,
+                          const Vantic::CHandle<Vantic::CGroup>& hGroup);
     void OnStreamsAdded(int groupRow, const Vantic::CHandle<Vantic::CGroup>& hGroup);
     void OnStreamsRemoved(int groupRow, const Vantic::CHandle<Vantic::CGroup>& hGroup);
     void OnStreamsReordered(int groupRow, const Vantic::CHandle<Vantic::CGroup>& hGroup);
@@ -104,4 +109,5 @@ private:
     QMutex m_pendingLock;
     QList<qVantic::CStreamEvent> m_pendingStreamEvents;
     bool m_bFlushQueued = false;
+    std::unique_ptr<Vantic::CRegistryFollower<Vantic::CGroup>> m_pFollower; // owned
 };

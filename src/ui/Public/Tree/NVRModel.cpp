@@ -1,6 +1,5 @@
 #include "ui/Public/Tree/NVRModel.h"
 
-#include "module/Alarm/Core/AlarmMgr.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 
 using Vantic::CNVR;
@@ -15,28 +14,15 @@ NVRModel::NVRModel(QObject* parent)
     : TServerListModel<CNVR>(parent, {tr("Nick Name"), tr("IP"), tr("NVR Serial")},
                                  kPlainLoginTypes)
 {
+    Vantic::CNVRMgr* pNVRs = Vantic::CSingleton<Vantic::CNVRMgr>::GetInstance();
     std::vector<CHandle<CNVR>> nvrs;
-    Vantic::CSingleton<Vantic::CNVRMgr>::GetInstance()->GetAllNVRs(nvrs);
-    for (const CHandle<CNVR>& hNVR : nvrs)
-        AddServer(hNVR);
-}
-
-bool NVRModel::AddNVR(const CHandle<CNVR>& hNVR)
-{
-    return AddServer(hNVR);
+    pNVRs->GetAllNVRs(nvrs);
+    Follow(pNVRs->Announcer(), nvrs);
 }
 
 bool NVRModel::UpdateNVRRow(const CHandle<CNVR>& hNVR)
 {
     return UpdateServerRow(hNVR);
-}
-
-bool NVRModel::RemoveNVR(int row)
-{
-    return RemoveServerRow(row, [](const CHandle<CNVR>& hNVR) {
-        Vantic::CSingleton<Vantic::CAlarmMgr>::GetInstance()->DisarmNVR(hNVR);
-        Vantic::CSingleton<Vantic::CNVRMgr>::GetInstance()->DeleteNVR(hNVR);
-    });
 }
 
 tagServerRowText NVRModel::ReadRowText(const CNVR& server) const

@@ -4,16 +4,14 @@
 
 #include "module/InfoMgr/NVRMgr/NVR.h"
 
-// The shared NVR list: name, address (sort key under role 234), serial.
+// The shared NVR list: name, address (sort key under role 234), serial; it follows
+// the NVR registry.
 class NVRModel : public TServerListModel<Vantic::CNVR>
 {
     Q_OBJECT
 public:
     explicit NVRModel(QObject* parent = nullptr);
 
-    bool AddNVR(const Vantic::CHandle<Vantic::CNVR>& hNVR);
-    // Disarms the NVR, deletes it, then drops its row.
-    bool RemoveNVR(int row);
     bool UpdateNVRRow(const Vantic::CHandle<Vantic::CNVR>& hNVR);
     int GetNVRCount() const { return ServerCount(); }
     Vantic::CHandle<Vantic::CNVR> GetNVR(int row) const { return ServerAt(row); }

@@ -6,15 +6,21 @@
 #include "module/Public/Handle.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Observer.h"
+#include "module/Public/Registry.h"
 
 #include <QMetaObject>
 #include <QStandardItemModel>
+#include <QThread>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 // The list of one kind of server (decoders, NVRs): one row per server with
-// name, address and serial, observing each. A server's notice is decided on the
-// notifying thread and carried to the GUI thread, where the row changes.
+// name, address and serial, observing each. It follows its manager's registry: a
+// server listed there gets a row, one taken out loses it, a changed record rewrites
+// it. A server's notice is decided on the notifying thread and carried to the GUI
+// thread, where the row changes (directly when the change was made there).
 template <class T>
 class TServerListModel : public QStandardItemModel, public Vantic::CObserver
 {
@@ -23,11 +29,13 @@ public:
 
     ~TServerListModel() override
     {
+        // No announcement arrives once this returns.
+        m_pFollower.reset();
         for (const Vantic::CHandle<T>& hServer : m_servers.TakeAll())
             Detach(hServer.GetLink());
     }
 
-    // False, and nothing changes, when the server is listed already.
+    // False, and nothing changes, when the server is listed already or gone.
     bool AddServer(const Vantic::CHandle<T>& hServer)
     {
         if (hServer.Empty() || m_servers.Find(hServer) >= 0)
@@ -49,14 +57,13 @@ public:
         ServerRows::SetRow(this, row, text, m_plainTypes);
         return true;
     }
-    // Disarms and deletes the server (removeFromSystem), then drops its row.
-    bool RemoveServerRow(int row, const std::function<void(const Vantic::CHandle<T>&)>& removeFromSystem)
+    // Drops the server's row; false when it has none.
+    bool RemoveServerRow(const Vantic::CHandle<T>& hServer)
     {
-        if (row < 0 || row >= m_servers.Count())
+        const int row = m_servers.Find(hServer);
+        if (row < 0)
             return false;
-        const Vantic::CHandle<T> hServer = m_servers.At(row);
         Detach(hServer.GetLink());
-        removeFromSystem(hServer);
         m_servers.EraseAt(row);
         return removeRow(row);
     }
@@ -103,6 +110,30 @@ protected:
     virtual tagServerRowText ReadRowText(const T& server) const = 0;
     virtual tagServerLoginInfo ReadLoginInfo(const T& server) const = 0;
 
+    // Lists the servers and follows the registry from now on: following starts first,
+    // so a server added in between is found listed already.
+    void Follow(Vantic::CRegistryAnnouncer<T>& announcer,
+                const std::vector<Vantic::CHandle<T>>& listed)
+    {
+        m_pFollower = std::make_unique<Vantic::CRegistryFollower<T>>(
+            announcer, [this](Vantic::RegistryChange change, const Vantic::CHandle<T>& hServer) {
+                auto apply = [this, change, hServer] {
+                    if (change == Vantic::RegistryChange::Added)
+                        AddServer(hServer);
+                    else if (change == Vantic::RegistryChange::Removed)
+                        RemoveServerRow(hServer);
+                    else
+                        UpdateServerRow(hServer);
+                };
+                if (QThread::currentThread() == thread())
+                    apply();
+                else
+                    QMetaObject::invokeMethod(this, apply, Qt::QueuedConnection);
+            });
+        for (const Vantic::CHandle<T>& hServer : listed)
+            AddServer(hServer);
+    }
+
 private:
     bool ReadRow(const Vantic::CHandle<T>& hServer, tagServerRowText& text) const
     {
@@ -132,4 +163,5 @@ private:
 
     QList<int> m_plainTypes;
     TServerList<T> m_servers;
+    std::unique_ptr<Vantic::CRegistryFollower<T>> m_pFollower; // owned
 };
