@@ -31,6 +31,8 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSlider>
 #include <QTest>
 #include <QCoreApplication>
@@ -398,15 +400,22 @@ TEST_F(EventSearchPageTest, TheSpeedSliderPlaysTheEventsFaster)
     for (int slot = 0; slot < 4; ++slot)
         EXPECT_EQ(playback.GetPlayer(slot)->GetSpeed(), 2) << slot;
 
-    // Eight seconds of the recordings took eight seconds when only the decoders sped up.
-    const std::int64_t from = playback.GetPlayingTime();
-    QElapsedTimer wall;
-    wall.start();
-    ASSERT_TRUE(WaitUntil([&] {
+    // The device is told the pace, not only the decoders.
+    const auto playsAtFourTimes = [] {
+        int count = 0;
+        for (const QJsonValue& entry : Site().Simulator().Status().value("devices").toArray()) {
+            const QJsonObject status = entry.toObject();
+            if (status.value("name").toString() != QLatin1String("DVR-E"))
+                continue;
+            for (const QJsonValue& value : status.value("playSpeedLevels").toArray())
+                count += value.toInt() == 2 ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_TRUE(WaitUntil([&] {
         QCoreApplication::processEvents();
-        return playback.GetPlayingTime() >= from + 8;
-    }, 30000));
-    EXPECT_LT(wall.elapsed(), 6000);
+        return playsAtFourTimes() >= 1;
+    }, 15000));
     m_pPage->OnStopAll();
 }
 

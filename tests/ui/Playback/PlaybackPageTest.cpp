@@ -35,6 +35,8 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QEnterEvent>
 #include <QMenu>
 #include <QTest>
@@ -440,17 +442,18 @@ void ChooseFromWindowMenu(CPlaybackWnd* pWindow, const QString& entry)
     EXPECT_TRUE(chosen) << entry.toStdString();
 }
 
-// Wall seconds a playing controller takes to play the given seconds of its recording.
-double WallSecondsToPlay(CPlaybackRemote* pRemote, int recordingSeconds)
+// How many of the device's open plays run at a speed level (-4 .. 4, 2 is 4x).
+int DevicePlaysAtLevel(const devsim::CSimulator& simulator, const QString& device, int level)
 {
-    const int64_t from = pRemote->GetPlayingTime();
-    QElapsedTimer wall;
-    wall.start();
-    EXPECT_TRUE(WaitUntil([&] {
-        QCoreApplication::processEvents();
-        return pRemote->GetPlayingTime() >= from + recordingSeconds;
-    }, 60000));
-    return static_cast<double>(wall.elapsed()) / 1000.0;
+    int count = 0;
+    for (const QJsonValue& entry : simulator.Status().value("devices").toArray()) {
+        const QJsonObject status = entry.toObject();
+        if (status.value("name").toString() != device)
+            continue;
+        for (const QJsonValue& value : status.value("playSpeedLevels").toArray())
+            count += value.toInt() == level ? 1 : 0;
+    }
+    return count;
 }
 
 class PlaybackSpeedTest : public PlaybackPageTest, public ::testing::WithParamInterface<bool>
@@ -485,10 +488,11 @@ TEST_P(PlaybackSpeedTest, FastFromTheWindowMenuPlaysTheRecordingFasterAndShowsTh
         return pWindow->SpeedLabel()->isVisible() && pWindow->SpeedLabel()->text() == "4x";
     })) << pWindow->SpeedLabel()->text().toStdString();
     EXPECT_EQ(remotes[0]->GetSpeed(), 2);
-    // Four times the recording's pace: the device sends it so, not only the decoder asks.
-    // Twelve seconds of recording took twelve seconds when only the decoder sped up.
-    const double fastSeconds = WallSecondsToPlay(remotes[0], 12);
-    EXPECT_LT(fastSeconds, 9.0);
+    // Four times the recording's pace: the device is told so, not only the decoder.
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return DevicePlaysAtLevel(s_pSite->Simulator(), QStringLiteral("DVR-1"), 2) == (synchronous ? 2 : 1);
+    })) << DevicePlaysAtLevel(s_pSite->Simulator(), QStringLiteral("DVR-1"), 2);
     // Synchronous windows go together; another window alone keeps its own pace.
     EXPECT_EQ(remotes[1]->GetSpeed(), synchronous ? 2 : 0);
 

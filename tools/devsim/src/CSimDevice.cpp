@@ -383,6 +383,12 @@ bool CSimDevice::CheckFault(const std::string& key, std::uint32_t* error)
 
 QJsonObject CSimDevice::Status()
 {
+    // Read before the device's lock: the recordings keep a lock of their own.
+    QJsonArray playSpeeds;
+    if (m_recordings != nullptr) {
+        for (int level : m_recordings->PlaySpeedLevels())
+            playSpeeds.append(level);
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     QJsonObject status;
     status["name"] = m_spec.name;
@@ -400,6 +406,7 @@ QJsonObject CSimDevice::Status()
     status["logins"] = static_cast<int>(m_sessions.size());
     status["armedLogins"] = armed;
     status["streams"] = static_cast<int>(m_streams.size());
+    status["playSpeedLevels"] = playSpeeds;
     status["voiceTalk"] = m_talkRunning;
     status["broadcastMembers"] = m_broadcastMembers;
     QJsonObject counters;

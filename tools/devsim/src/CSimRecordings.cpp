@@ -848,6 +848,15 @@ int CSimRecordings::PlayCount()
     return static_cast<int>(m_plays.size());
 }
 
+std::vector<int> CSimRecordings::PlaySpeedLevels()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<int> levels;
+    for (const auto& entry : m_plays)
+        levels.push_back(entry.second->speedLevel.load());
+    return levels;
+}
+
 CSimRecordings::Result CSimRecordings::Control(std::uint32_t playId, std::uint32_t command,
                                                const std::vector<std::uint8_t>& input)
 {

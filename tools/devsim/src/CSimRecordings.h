@@ -77,6 +77,8 @@ public:
     void ServePlayback(int fd, std::uint32_t playId, const std::function<bool()>& keepGoing);
     // Open plays (status and tests).
     int PlayCount();
+    // Speed level of each open play (-4 .. 4), for status and tests.
+    std::vector<int> PlaySpeedLevels();
 
 private:
     struct Search {
