@@ -6,6 +6,7 @@
 
 #include "CLibrary.h"
 #include "CSession.h"
+#include "DeviceTasks.h"
 #include "FindTable.h"
 #include "LastError.h"
 #include "devlink/DevlinkWire.h"
@@ -25,105 +26,19 @@ using namespace devlink;
 
 namespace {
 
-// A format or an upgrade the device runs for one login.
-struct CJob {
-    std::shared_ptr<CSession> session;
-    std::uint32_t deviceId = 0;
-};
-
-class CJobTable
+CDeviceTaskTable& Formats()
 {
-public:
-    std::int32_t Add(const CJob& job)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const std::int32_t handle = m_next;
-        m_next = m_next == 0x7FFFFFFF ? 0 : m_next + 1;
-        m_jobs[handle] = job;
-        return handle;
-    }
-    bool Find(std::int32_t handle, CJob* job)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto it = m_jobs.find(handle);
-        if (it == m_jobs.end())
-            return false;
-        *job = it->second;
-        return true;
-    }
-    bool Take(std::int32_t handle, CJob* job)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto it = m_jobs.find(handle);
-        if (it == m_jobs.end())
-            return false;
-        *job = it->second;
-        m_jobs.erase(it);
-        return true;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::map<std::int32_t, CJob> m_jobs;
-    std::int32_t m_next = 0;
-};
-
-CJobTable& Formats()
-{
-    static CJobTable table;
+    static CDeviceTaskTable table;
     return table;
 }
 
-CJobTable& Upgrades()
+CDeviceTaskTable& Upgrades()
 {
-    static CJobTable table;
+    static CDeviceTaskTable table;
     return table;
 }
 
-// Starts a device job answered by a 4-byte id; a handle or -1.
-std::int32_t StartJob(CJobTable& table, std::int32_t userId, Op op, std::int32_t channel,
-                      const std::vector<std::uint8_t>& input)
-{
-    std::shared_ptr<CSession> session = CLibrary::Instance().LiveSession(userId);
-    if (session == nullptr)
-        return -1;
-    std::vector<std::uint8_t> output;
-    std::uint32_t error = DLK_ERR_NONE;
-    if (!session->Call(op, channel, 0, input.data(), input.size(), 4, &output, &error)) {
-        SetLastError(error);
-        return -1;
-    }
-    CWireReader reader(output);
-    CJob job;
-    job.session = session;
-    job.deviceId = reader.U32();
-    if (!reader.Done()) {
-        SetLastError(DLK_ERR_BAD_DATA);
-        return -1;
-    }
-    SetLastError(DLK_ERR_NONE);
-    return table.Add(job);
-}
-
-// Asks the device how a job stands: two or three 32-bit words.
-bool QueryJob(const CJob& job, Op op, std::size_t words, std::uint32_t* values,
-              std::uint32_t* error)
-{
-    std::vector<std::uint8_t> output;
-    const auto outBytes = static_cast<std::uint32_t>(words * 4);
-    if (!job.session->Call(op, 0, job.deviceId, nullptr, 0, outBytes, &output, error))
-        return false;
-    CWireReader reader(output);
-    for (std::size_t i = 0; i < words; ++i)
-        values[i] = reader.U32();
-    if (!reader.Done()) {
-        *error = DLK_ERR_BAD_DATA;
-        return false;
-    }
-    return true;
-}
-
-void CloseJob(const CJob& job, Op op)
+void CloseJob(const CDeviceTask& job, Op op)
 {
     std::vector<std::uint8_t> output;
     std::uint32_t error = DLK_ERR_NONE;
@@ -135,27 +50,7 @@ void CloseJob(const CJob& job, Op op)
 // A whole local file of at most DLK_MAX_MAINTENANCE_FILE_BYTES; false with the error set.
 bool ReadLocalFile(const char* fileName, std::vector<std::uint8_t>* bytes)
 {
-    if (fileName == nullptr || fileName[0] == '\0') {
-        SetLastError(DLK_ERR_PARAMETER);
-        return false;
-    }
-    std::ifstream file(fileName, std::ios::binary | std::ios::ate);
-    if (!file) {
-        SetLastError(DLK_ERR_FILE);
-        return false;
-    }
-    const std::streamoff size = file.tellg();
-    if (size < 0 || static_cast<std::uint64_t>(size) > DLK_MAX_MAINTENANCE_FILE_BYTES) {
-        SetLastError(DLK_ERR_FILE);
-        return false;
-    }
-    bytes->resize(static_cast<std::size_t>(size));
-    file.seekg(0);
-    if (size > 0 && !file.read(reinterpret_cast<char*>(bytes->data()), size)) {
-        SetLastError(DLK_ERR_FILE);
-        return false;
-    }
-    return true;
+    return ReadWholeLocalFile(fileName, DLK_MAX_MAINTENANCE_FILE_BYTES, bytes);
 }
 
 } // namespace
@@ -196,7 +91,7 @@ std::int32_t DLK_FormatDisk(std::int32_t userId, std::int32_t diskNumber)
         SetLastError(DLK_ERR_PARAMETER);
         return -1;
     }
-    return StartJob(Formats(), userId, Op::FormatStart, diskNumber, {});
+    return StartDeviceTask(Formats(), userId, Op::FormatStart, diskNumber, 0, {});
 }
 
 int DLK_GetFormatProgress(std::int32_t formatHandle, std::int32_t* currentDisk,
@@ -204,12 +99,12 @@ int DLK_GetFormatProgress(std::int32_t formatHandle, std::int32_t* currentDisk,
 {
     if (currentDisk == nullptr || progress == nullptr || status == nullptr)
         return Fail(DLK_ERR_PARAMETER);
-    CJob job;
+    CDeviceTask job;
     if (!Formats().Find(formatHandle, &job))
         return Fail(DLK_ERR_HANDLE);
     std::uint32_t values[3] = {};
     std::uint32_t error = DLK_ERR_NONE;
-    if (!QueryJob(job, Op::FormatProgress, 3, values, &error))
+    if (!QueryDeviceTask(job, Op::FormatProgress, 0, 3, values, &error))
         return Fail(error);
     *currentDisk = static_cast<std::int32_t>(values[0]);
     *progress = static_cast<std::int32_t>(values[1]);
@@ -219,7 +114,7 @@ int DLK_GetFormatProgress(std::int32_t formatHandle, std::int32_t* currentDisk,
 
 int DLK_CloseFormatHandle(std::int32_t formatHandle)
 {
-    CJob job;
+    CDeviceTask job;
     if (!Formats().Take(formatHandle, &job))
         return Fail(DLK_ERR_HANDLE);
     CloseJob(job, Op::FormatClose);
@@ -231,19 +126,19 @@ std::int32_t DLK_Upgrade(std::int32_t userId, const char* fileName)
     std::vector<std::uint8_t> image;
     if (!ReadLocalFile(fileName, &image))
         return -1;
-    return StartJob(Upgrades(), userId, Op::UpgradeStart, 0, image);
+    return StartDeviceTask(Upgrades(), userId, Op::UpgradeStart, 0, 0, image);
 }
 
 int DLK_GetUpgradeState(std::int32_t upgradeHandle)
 {
-    CJob job;
+    CDeviceTask job;
     if (!Upgrades().Find(upgradeHandle, &job)) {
         SetLastError(DLK_ERR_HANDLE);
         return -1;
     }
     std::uint32_t values[2] = {};
     std::uint32_t error = DLK_ERR_NONE;
-    if (!QueryJob(job, Op::UpgradeState, 2, values, &error)) {
+    if (!QueryDeviceTask(job, Op::UpgradeState, 0, 2, values, &error)) {
         SetLastError(error);
         // The link went while the device installs: nobody can tell how it ends.
         return job.session->IsAlive() ? -1 : DLK_UPGRADE_NETWORK;
@@ -254,14 +149,14 @@ int DLK_GetUpgradeState(std::int32_t upgradeHandle)
 
 int DLK_GetUpgradeProgress(std::int32_t upgradeHandle)
 {
-    CJob job;
+    CDeviceTask job;
     if (!Upgrades().Find(upgradeHandle, &job)) {
         SetLastError(DLK_ERR_HANDLE);
         return -1;
     }
     std::uint32_t values[2] = {};
     std::uint32_t error = DLK_ERR_NONE;
-    if (!QueryJob(job, Op::UpgradeState, 2, values, &error)) {
+    if (!QueryDeviceTask(job, Op::UpgradeState, 0, 2, values, &error)) {
         SetLastError(error);
         return -1;
     }
@@ -271,7 +166,7 @@ int DLK_GetUpgradeProgress(std::int32_t upgradeHandle)
 
 int DLK_CloseUpgradeHandle(std::int32_t upgradeHandle)
 {
-    CJob job;
+    CDeviceTask job;
     if (!Upgrades().Take(upgradeHandle, &job))
         return Fail(DLK_ERR_HANDLE);
     CloseJob(job, Op::UpgradeClose);
