@@ -13,7 +13,7 @@
 #include "module/InfoMgr/DataProcess/DataProcessUtil.h"
 #include "module/InfoMgr/DataProcess/DiskSpace.h"
 #include "module/InitModule/InitModule.h"
-#include "module/PreviewEx/SoundControler.h"
+#include "module/MediaCore/Sound/SoundControler.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"

@@ -1,4 +1,4 @@
-#include "module/Playback/PlaybackLocal/LocalPlayPortTable.h"
+#include "module/MediaCore/PlaybackLocal/LocalPlayPortTable.h"
 
 namespace Vantic {
 

@@ -2,7 +2,7 @@
 
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
 #include "module/InfoMgr/DataProcess/SnapshotFileDataProcess.h"
-#include "module/Playback/Private/StorageStream/StorageStream.h"
+#include "module/MediaCore/StorageStream/StorageStream.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/Observable.h"
 #include "module/Public/ObservableState.h"

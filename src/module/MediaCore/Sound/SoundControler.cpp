@@ -1,4 +1,4 @@
-#include "module/PreviewEx/SoundControler.h"
+#include "module/MediaCore/Sound/SoundControler.h"
 
 #include "module/Public/ErrorCode.h"
 #include "module/Public/Observer.h"

@@ -1,10 +1,10 @@
-#include "module/Playback/PlayStream/PlayStream.h"
+#include "module/MediaCore/PlayStream/PlayStream.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Log/Log.h"
-#include "module/Playback/PlaybackFile/MediaFolders.h"
-#include "module/Playback/PlaybackLocal/PlaybackLocal.h"
-#include "module/PreviewEx/SoundControler.h"
+#include "module/MediaCore/MediaFolders.h"
+#include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
+#include "module/MediaCore/Sound/SoundControler.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <demuxa/Demuxa.h>

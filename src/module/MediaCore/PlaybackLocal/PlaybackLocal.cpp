@@ -1,9 +1,9 @@
-#include "module/Playback/PlaybackLocal/PlaybackLocal.h"
+#include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Log/Log.h"
-#include "module/Playback/PlaybackLocal/LocalPlayPortTable.h"
-#include "module/PreviewEx/SoundControler.h"
+#include "module/MediaCore/PlaybackLocal/LocalPlayPortTable.h"
+#include "module/MediaCore/Sound/SoundControler.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 
 #include <zrt/ZRT_Time.h>

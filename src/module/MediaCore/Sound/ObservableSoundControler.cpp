@@ -1,8 +1,8 @@
-#include "module/Playback/PlaybackLocal/ObservablePlaybackLocal.h"
+#include "module/MediaCore/Sound/ObservableSoundControler.h"
 
 namespace Vantic {
 
-void CObservablePlaybackLocal::Notify(int state)
+void CObservableSoundControler::Notify(int state)
 {
     const CNotifiedValues<int>::CScope scope(m_notified, state);
     CObservable::Notify();

@@ -1,8 +1,8 @@
-#include "module/PreviewEx/ObservableSoundControler.h"
+#include "module/MediaCore/PlaybackLocal/ObservablePlaybackLocal.h"
 
 namespace Vantic {
 
-void CObservableSoundControler::Notify(int state)
+void CObservablePlaybackLocal::Notify(int state)
 {
     const CNotifiedValues<int>::CScope scope(m_notified, state);
     CObservable::Notify();

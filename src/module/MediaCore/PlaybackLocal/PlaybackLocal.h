@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/Playback/PlaybackLocal/ObservablePlaybackLocal.h"
+#include "module/MediaCore/PlaybackLocal/ObservablePlaybackLocal.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/Observer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/Playback/Private/StorageStream/StorageException.h"
+#include "module/MediaCore/StorageStream/StorageException.h"
 #include "module/Public/BaseErrorCode.h"
 
 #include <cstdint>

@@ -13,4 +13,11 @@ using PreviewInformationHandler = std::function<void(const std::string& text)>;
 void SetPreviewInformationHandler(PreviewInformationHandler handler);
 void ShowPreviewInformation(const std::string& text);
 
+// A device reached through the relay is cut after this time; live and remote playback
+// say so when they start.
+constexpr int kRelayLimitSeconds = 600;
+constexpr const char* kRelayNotice
+    = "Current connection is connected via relay, the connection will be disconnected "
+      "in 10min.";
+
 } // namespace Vantic

@@ -1,4 +1,4 @@
-#include "module/Playback/Private/StorageStream/StorageStream.h"
+#include "module/MediaCore/StorageStream/StorageStream.h"
 
 #include "module/Log/Log.h"
 

@@ -1,4 +1,4 @@
-#include "module/PreviewEx/Preview/PreviewInformation.h"
+#include "module/MediaCore/PreviewInformation.h"
 
 #include "module/Log/Log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/PreviewEx/ObservableSoundControler.h"
+#include "module/MediaCore/Sound/ObservableSoundControler.h"
 #include "module/Public/Singleton.h"
 
 #include <zrt/ZRT_Mutex.h>

@@ -1,4 +1,4 @@
-#include "module/Playback/Private/StorageStream/StorageStreamEx.h"
+#include "module/MediaCore/StorageStream/StorageStreamEx.h"
 
 #include "module/Log/Log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/Playback/Private/StorageStream/StorageStream.h"
+#include "module/MediaCore/StorageStream/StorageStream.h"
 
 namespace Vantic {
 
