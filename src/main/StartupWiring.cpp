@@ -18,7 +18,7 @@
 #include "module/Public/Utilities/ModuleUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/ChaseDialog.h"
-#include "ui/Public/ScheduleStore/RecordScheduleStore.h"
+#include "ui/ScheduleStore/RecordScheduleStore.h"
 #include "ui/Public/UiCommon.h"
 #include "ui/VanticApplication/StartupHooks.h"
 #include "ui/VanticApplication/StartupMessage.h"

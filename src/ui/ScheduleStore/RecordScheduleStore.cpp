@@ -1,4 +1,4 @@
-#include "ui/Public/ScheduleStore/RecordScheduleStore.h"
+#include "ui/ScheduleStore/RecordScheduleStore.h"
 
 #include "module/InfoMgr/DataProcess/DataBaseTransaction.h"
 #include "module/InfoMgr/RecordScheduleMgr/RecordScheduleMgr.h"
