@@ -1,9 +1,10 @@
 #include "module/PreviewEx/PreviewFixture.h"
 
-#include "ui/CheckRemoteFileExistThread/CheckRemoteFileExistThread.h"
+#include "ui/Playback/CheckRemoteFileExistThread.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 using namespace Vantic;
@@ -22,7 +23,7 @@ protected:
         ASSERT_FALSE(m_hStream.Empty());
         QObject::connect(&m_thread, &CCheckRemoteFileExistThread::SignalCheckFinish,
                          &m_thread, [this] { ++m_finished; }, Qt::DirectConnection);
-        ASSERT_TRUE(m_thread.Start());
+        m_thread.Start();
     }
     void TearDown() override
     {
@@ -49,8 +50,7 @@ TEST_F(CheckRemoteFileExistThreadTest, OnlyTheNewestTaskIsAnsweredAndAKnownRange
     m_thread.StartCheck(today.addDays(-10), today.addDays(1), m_hStream, false);
     ASSERT_TRUE(WaitAnswers(1));
     EXPECT_EQ(m_finished.load(), 1);
-    std::vector<QDate> dates;
-    m_thread.GetExistFileDate(dates);
+    const QList<QDate> dates = m_thread.GetExistFileDate();
     ASSERT_FALSE(dates.empty());
     EXPECT_TRUE(std::is_sorted(dates.begin(), dates.end()));
     EXPECT_EQ(dates.back(), today);
@@ -61,20 +61,19 @@ TEST_F(CheckRemoteFileExistThreadTest, OnlyTheNewestTaskIsAnsweredAndAKnownRange
     m_thread.StartCheck(today.addDays(-2), today, m_hStream, false);
     EXPECT_EQ(m_finished.load(), 2);
     EXPECT_TRUE(m_thread.IsIdle());
-    std::vector<QDate> again;
-    m_thread.GetExistFileDate(again);
+    QList<QDate> again = m_thread.GetExistFileDate();
     EXPECT_EQ(again, dates);
 
     // Forced, the same range is asked again.
     m_thread.StartCheck(today.addDays(-2), today, m_hStream, true);
     ASSERT_TRUE(WaitAnswers(3));
-    m_thread.GetExistFileDate(again);
+    again = m_thread.GetExistFileDate();
     EXPECT_FALSE(again.empty());
 
     // Another camera (here none) is never answered from the list of the first.
     m_thread.StartCheck(today.addDays(-2), today, CHandle<CStream>(), false);
     ASSERT_TRUE(WaitAnswers(4));
-    m_thread.GetExistFileDate(again);
+    again = m_thread.GetExistFileDate();
     EXPECT_TRUE(again.empty()); // no camera, no days
 
     // Stopped, the thread takes no more tasks.
