@@ -135,29 +135,30 @@ __attribute__((target("avx2"))) inline void Row32(const std::uint8_t* y,
         green[half] = _mm256_srai_epi16(_mm256_subs_epi16(luma, chroma.green[half]), 6);
         blue[half] = _mm256_srai_epi16(_mm256_adds_epi16(luma, chroma.blue[half]), 6);
     }
-    // Packing works within 128-bit halves: put the 32 bytes back in pixel order.
-    const __m256i r = _mm256_permute4x64_epi64(_mm256_packus_epi16(red[0], red[1]), 0xD8);
-    const __m256i g = _mm256_permute4x64_epi64(_mm256_packus_epi16(green[0], green[1]), 0xD8);
-    const __m256i b = _mm256_permute4x64_epi64(_mm256_packus_epi16(blue[0], blue[1]), 0xD8);
+    // Packing works within 128-bit halves: the bytes are in the order 0-7, 16-23 | 8-15,
+    // 24-31, the same for every colour; the last step puts the pixels back in order.
+    const __m256i r = _mm256_packus_epi16(red[0], red[1]);
+    const __m256i g = _mm256_packus_epi16(green[0], green[1]);
+    const __m256i b = _mm256_packus_epi16(blue[0], blue[1]);
     const __m256i alpha = _mm256_set1_epi8(static_cast<char>(0xFF));
-    const __m256i blueGreenLow = _mm256_unpacklo_epi8(b, g);   // 0-7 | 16-23
-    const __m256i blueGreenHigh = _mm256_unpackhi_epi8(b, g);  // 8-15 | 24-31
+    const __m256i blueGreenLow = _mm256_unpacklo_epi8(b, g);   // 0-7 | 8-15
+    const __m256i blueGreenHigh = _mm256_unpackhi_epi8(b, g);  // 16-23 | 24-31
     const __m256i redAlphaLow = _mm256_unpacklo_epi8(r, alpha);
     const __m256i redAlphaHigh = _mm256_unpackhi_epi8(r, alpha);
-    const __m256i p0 = _mm256_unpacklo_epi16(blueGreenLow, redAlphaLow);   // 0-3 | 16-19
-    const __m256i p1 = _mm256_unpackhi_epi16(blueGreenLow, redAlphaLow);   // 4-7 | 20-23
-    const __m256i p2 = _mm256_unpacklo_epi16(blueGreenHigh, redAlphaHigh); // 8-11 | 24-27
-    const __m256i p3 = _mm256_unpackhi_epi16(blueGreenHigh, redAlphaHigh); // 12-15 | 28-31
+    const __m256i p0 = _mm256_unpacklo_epi16(blueGreenLow, redAlphaLow);   // 0-3 | 8-11
+    const __m256i p1 = _mm256_unpackhi_epi16(blueGreenLow, redAlphaLow);   // 4-7 | 12-15
+    const __m256i p2 = _mm256_unpacklo_epi16(blueGreenHigh, redAlphaHigh); // 16-19 | 24-27
+    const __m256i p3 = _mm256_unpackhi_epi16(blueGreenHigh, redAlphaHigh); // 20-23 | 28-31
     auto* target = reinterpret_cast<__m256i*>(out);
     if (store == Store::Streamed) {
         _mm256_stream_si256(target, _mm256_permute2x128_si256(p0, p1, 0x20));
-        _mm256_stream_si256(target + 1, _mm256_permute2x128_si256(p2, p3, 0x20));
-        _mm256_stream_si256(target + 2, _mm256_permute2x128_si256(p0, p1, 0x31));
+        _mm256_stream_si256(target + 1, _mm256_permute2x128_si256(p0, p1, 0x31));
+        _mm256_stream_si256(target + 2, _mm256_permute2x128_si256(p2, p3, 0x20));
         _mm256_stream_si256(target + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
     } else {
         _mm256_storeu_si256(target, _mm256_permute2x128_si256(p0, p1, 0x20));
-        _mm256_storeu_si256(target + 1, _mm256_permute2x128_si256(p2, p3, 0x20));
-        _mm256_storeu_si256(target + 2, _mm256_permute2x128_si256(p0, p1, 0x31));
+        _mm256_storeu_si256(target + 1, _mm256_permute2x128_si256(p0, p1, 0x31));
+        _mm256_storeu_si256(target + 2, _mm256_permute2x128_si256(p2, p3, 0x20));
         _mm256_storeu_si256(target + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
     }
 }
