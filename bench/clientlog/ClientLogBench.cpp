@@ -22,7 +22,7 @@
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/Table/TreeViewItem.h"
 #include "ui/Public/Table/TreeViewModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 #include "ui_LocalLogWidget.h"
 
 #include "module/InfoMgr/DataProcess/DataProcessUtil.h"
@@ -333,7 +333,7 @@ BENCHMARK(BM_Backup_BareWriter)->UseManualTime()->Unit(benchmark::kMillisecond)-
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    CBusinessInterfaceMgr::CreateInstance(nullptr);
+    CBusinessInterfaceMgr::CreateInstance();
     benchmark::Initialize(&argc, argv);
     CFigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

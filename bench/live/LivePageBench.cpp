@@ -27,8 +27,8 @@
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
-#include "ui/Public/Tree/EventModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/EventModel.h"
+#include "ui/Tree/ModelMgr.h"
 #include "ui/Shell/DragFrameMgr.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
@@ -293,7 +293,7 @@ struct CLivePage
         pParam->SetCaptureFile(media->filePath(QStringLiteral("capture")).toStdString());
         pParam->SetVideoFile(media->filePath(QStringLiteral("video")).toStdString());
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance(nullptr);
+            CBusinessInterfaceMgr::CreateInstance();
         CModelMgr* pModels = CModelMgr::GetInstance();
         if (pModels->GetModel(MODEL_EVENT) == nullptr)
             pModels->AddModel(MODEL_EVENT, new CEventModel());

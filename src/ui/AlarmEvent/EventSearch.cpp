@@ -15,10 +15,10 @@
 #include "ui/Public/Async/PlayerControl.h"
 #include "ui/Public/ChaseDialog.h"
 #include "ui/Public/MessageBox.h"
-#include "ui/Public/Tree/GroupComboModel.h"
-#include "ui/Public/Tree/GroupModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
-#include "ui/Public/Tree/StreamComboModel.h"
+#include "ui/Tree/GroupComboModel.h"
+#include "ui/Tree/GroupModel.h"
+#include "ui/Tree/ModelMgr.h"
+#include "ui/Tree/StreamComboModel.h"
 #include "ui/Public/UiCommon.h"
 #include "ui/Shell/DragFrameMgr.h"
 
@@ -684,7 +684,7 @@ void CEventSearch::OnUpdateTime()
     });
     auto* pEvent = new qVantic::CCustomEvent(qVantic::EVENT_TYPE_EVENT_SEARCH_ERROR);
     pEvent->SetData(
-        Vantic::CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(static_cast<uint32_t>(code)),
+        CErrorTextMgr::GetInstance()->GetUIErrorText(static_cast<uint32_t>(code)),
         qVantic::EVENT_KEY_ERROR_TEXT);
     QCoreApplication::postEvent(this, pEvent);
 }

@@ -2,8 +2,8 @@
 
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/LiveDialogs/DeviceBroadCastModel.h"
-#include "ui/Public/Tree/EventModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/EventModel.h"
+#include "ui/Tree/ModelMgr.h"
 
 #include "module/InfoMgr/UserMgr/User.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
@@ -74,7 +74,7 @@ void CBroadCastThread::run()
         if (broadcastIndex < 0) {
             const QString text =
                 row.name + " " + tr("Start broadcast failed!") + " "
-                + Vantic::CSingleton<CErrorTextMgr>::GetInstance()->GetErrorText(
+                + CErrorTextMgr::GetInstance()->GetErrorText(
                     static_cast<uint32_t>(errorCode >> 32),
                     static_cast<int32_t>(errorCode & 0xFFFFFFFFu));
             m_messages << text;

@@ -3,10 +3,10 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
-#include "ui/Public/Tree/DeviceModel.h"
-#include "ui/Public/Tree/EventModel.h"
+#include "ui/Tree/DeviceModel.h"
+#include "ui/Tree/EventModel.h"
 #include "ui/Public/Async/DeviceCall.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
@@ -31,7 +31,7 @@ void AddEventRow(CEventModel* pEvents, std::uint64_t errorCode)
 {
     if (pEvents == nullptr)
         return;
-    const QString text = CSingleton<CErrorTextMgr>::GetInstance()->GetErrorText(
+    const QString text = CErrorTextMgr::GetInstance()->GetErrorText(
         static_cast<uint32_t>(errorCode >> 32), static_cast<int32_t>(errorCode & 0xFFFFFFFFu));
     pEvents->AddEventMessage(text, QDateTime::currentDateTime(), false);
 }

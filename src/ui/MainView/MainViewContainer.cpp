@@ -4,9 +4,9 @@
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/PTZ/PTZControlWnd.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
-#include "ui/Public/Tree/MainviewGroupModel.h"
-#include "ui/Public/Tree/MainviewGroupView.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/MainviewGroupModel.h"
+#include "ui/Tree/MainviewGroupView.h"
+#include "ui/Tree/ModelMgr.h"
 #include "ui/Shell/PageMgr.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
@@ -34,6 +34,16 @@ CMainViewContainer::CameraSelector& CameraSettingsSelector()
 }
 
 } // namespace
+
+CMainViewContainer* CUiContext::MainViews()
+{
+    return Get<CMainViewContainer>();
+}
+
+CMainViewContainer* CMainViewContainer::GetInstance()
+{
+    return CUiContext::Current().MainViews();
+}
 
 CMainViewContainer::CMainViewContainer()
 {
@@ -860,6 +870,16 @@ void CMainViewContainer::KeyboardPTZControl(int poolIndex, int command, int valu
 {
     if (CPreviewPlayWnd* pWnd = GetPoolWnd(poolIndex))
         pWnd->PreviewWndPTZControl(command, value, speed);
+}
+
+CKeyboardWndSelection* CUiContext::KeyboardWindow()
+{
+    return Get<CKeyboardWndSelection>();
+}
+
+CKeyboardWndSelection* CKeyboardWndSelection::GetInstance()
+{
+    return CUiContext::Current().KeyboardWindow();
 }
 
 void CKeyboardWndSelection::SetWindow(int poolIndex)

@@ -7,7 +7,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/NVRMgr/NVR.h"
 #include "module/Log/Log.h"
-#include "module/Playback/PlaybackLocal/PlaybackLocal.h"
+#include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
@@ -90,7 +90,7 @@ bool g_PreviewSnapshot(CPreviewStream* pPreview, QString* pPicturePath, QWidget*
     if (space != DISK_SPACE_ENOUGH) {
         if (pMgr) {
             pMgr->ShowEventInformation(
-                CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(
+                CErrorTextMgr::GetInstance()->GetUIErrorText(
                     static_cast<uint32_t>(space)),
                 parent);
         }

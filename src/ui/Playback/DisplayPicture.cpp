@@ -19,9 +19,9 @@
 #include "ui/Public/PicLabelList.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/UserDataInterface.h"
-#include "ui/Public/Tree/GroupModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
-#include "ui/Public/Tree/StreamComboModel.h"
+#include "ui/Tree/GroupModel.h"
+#include "ui/Tree/ModelMgr.h"
+#include "ui/Tree/StreamComboModel.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -492,7 +492,7 @@ bool CDisplayPicture::CopyFiles(const QStringList& sources, FileKind kind,
     if (spaceCode != DISK_SPACE_ENOUGH) {
         if (Business() != nullptr)
             Business()->ShowEventInformation(
-                CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(
+                CErrorTextMgr::GetInstance()->GetUIErrorText(
                     static_cast<uint32_t>(spaceCode)),
                 this);
         return false;

@@ -23,7 +23,7 @@
 #include "ui/Public/IntervalSlider.h"
 #include "ui/Public/VideoSlider.h"
 #include "ui/Public/PushButton.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 
 #include "ui/Public/Calendar/DateTimeEdit.h"
 #include "ui/Public/ComboBox/ComboBox.h"
@@ -73,7 +73,7 @@ protected:
     {
         CResourceTest::SetUp();
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance(nullptr);
+            CBusinessInterfaceMgr::CreateInstance();
         CSystemParamMgr::GetInstance()->Init();
         CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
         ASSERT_NE(pParam, nullptr);

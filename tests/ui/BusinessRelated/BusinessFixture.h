@@ -10,8 +10,8 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/InformationDlg.h"
 #include "ui/Public/MessageBox.h"
-#include "ui/Public/Tree/EventModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/EventModel.h"
+#include "ui/Tree/ModelMgr.h"
 
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 
@@ -27,7 +27,7 @@ protected:
         CPreviewSiteTest::SetUpTestSuite();
         // The application creates it once; so does the suite.
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance(nullptr);
+            CBusinessInterfaceMgr::CreateInstance();
     }
     void SetUp() override
     {

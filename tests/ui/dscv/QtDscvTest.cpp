@@ -6,7 +6,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/ToolTip.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 
 #include "devsim/CSimulator.h"
 #include "support/site/InlineSite.h"
@@ -75,7 +75,7 @@ protected:
     static void SetUpTestSuite()
     {
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance(nullptr);
+            CBusinessInterfaceMgr::CreateInstance();
     }
 
     void SetUp() override
