@@ -152,10 +152,14 @@ TEST_F(ContainerPortTest, SeekShowsFromTheTargetOnward)
     ASSERT_TRUE(RNDR_Fast(m_port));
     ASSERT_TRUE(RNDR_Play(m_port, 0));
     ASSERT_TRUE(WaitUntil([&] { return m_recorder->Count() >= 5; }));
+    // The position follows what has been shown from the target on (the file goes on
+    // playing meanwhile, as far as a loaded machine lets the test look late).
+    const float position = RNDR_GetPlayPos(m_port);
     const std::vector<ShownFrame> frames = m_recorder->Frames();
     EXPECT_EQ(frames.front().timeStampMs, 2000);
     EXPECT_EQ(frames[1].timeStampMs, 2040);
-    EXPECT_NEAR(RNDR_GetPlayPos(m_port), 0.5F, 0.1F);
+    EXPECT_GE(position, 0.5F - 0.02F);
+    EXPECT_LE(position, frames.back().timeStampMs / 3960.0F + 0.1F);
     EXPECT_TRUE(RNDR_CloseFile(m_port));
 }
 
