@@ -9,6 +9,7 @@
 
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/ChaseDialog.h"
+#include "ui/Public/MessageBox.h"
 
 #include <devlink/Diagnostics.h>
 
@@ -111,7 +112,9 @@ public:
 
 private:
     // The process's first busy view loads its animation and styles: GUI work that has
-    // nothing to do with a device, done once before anything is measured.
+    // nothing to do with a device, done once before anything is measured. The notice window
+    // is built as the client builds it when idle after its start (a test's loop may not have
+    // turned yet).
     static void WarmUp()
     {
         static bool s_warm = false;
@@ -122,6 +125,7 @@ private:
         view.show();
         QApplication::processEvents();
         view.hide();
+        PrepareInformationWindow();
     }
     void Tick()
     {

@@ -387,7 +387,7 @@ int main(int argc, char** argv)
         // The device's video is made before a player asks for it, as a device has its
         // recordings ready: made on the first request, it can take a loaded machine longer
         // than the player waits for a stream to begin.
-        pSimulator->PrepareVideo(device);
+        pSimulator->PrepareVideo(device, channel);
     }
 
     if (!DLK_Init()) {

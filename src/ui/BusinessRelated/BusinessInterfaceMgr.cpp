@@ -6,7 +6,9 @@
 
 #include "module/Public/Singleton.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QTimer>
 
 #include <mutex>
 
@@ -74,6 +76,10 @@ CBusinessInterfaceMgr::CBusinessInterfaceMgr(QObject* parent)
             &CBusinessInterfaceMgr::OnShowSnapshotAtScreenRightBottom);
     connect(this, &CBusinessInterfaceMgr::SignalShowMessageInfo, this,
             &CBusinessInterfaceMgr::OnSignalShowMessageInfo);
+    // The notice window is built while the client is idle after its start, not at the
+    // first failure it reports.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
+        QTimer::singleShot(0, this, [] { PrepareInformationWindow(); });
 }
 
 CBusinessInterfaceMgr::~CBusinessInterfaceMgr() = default;

@@ -16,17 +16,42 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTimer>
 
 using namespace Vantic;
+
+// A read file with its table rows, built off the GUI thread.
+struct tagLoadedLog
+{
+    tagLogFileContent::Kind kind = tagLogFileContent::KIND_UNREADABLE;
+    bool alarmRows = false;
+    QList<CTreeViewItem*> items; // owned until shown
+    QList<QString> icons;        // per item: the action icon, or empty
+};
+
+namespace {
+
+// The GUI thread spends at most this long per turn of the loop putting rows into a table.
+constexpr qint64 kFillSliceMs = 8;
+// Rows appended between two looks at the clock.
+constexpr int kFillStepRows = 100;
+
+} // namespace
 
 LoadLogFile::LoadLogFile(const tagLocalLogServices& services, QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, true)
     , m_services(services)
     , m_pUi(std::make_unique<Ui::CLoadLogFileUi>())
+    , m_pFillTimer(new QTimer(this))
 {
+    // Each turn of the loop takes one slice of a big file's rows, so the window keeps painting.
+    m_pFillTimer->setInterval(0);
+    connect(m_pFillTimer, &QTimer::timeout, this, &LoadLogFile::FillSlice);
+
     auto* pForm = new QWidget(this);
     m_pUi->setupUi(pForm);
     AddContentWidget(pForm);
@@ -82,15 +107,6 @@ void LoadLogFile::LoadFile(const QString& path)
 
 namespace {
 
-// A read file with its table rows, built off the GUI thread.
-struct tagLoadedLog
-{
-    tagLogFileContent::Kind kind = tagLogFileContent::KIND_UNREADABLE;
-    bool alarmRows = false;
-    QList<CTreeViewItem*> items; // owned until shown
-    QList<QString> icons;        // per item: the action icon, or empty
-};
-
 std::shared_ptr<tagLoadedLog> LoadRows(const QString& path)
 {
     tagLogFileContent content = ReadLogFile(path);
@@ -123,6 +139,7 @@ std::shared_ptr<tagLoadedLog> LoadRows(const QString& path)
 
 void LoadLogFile::OnComboBoxChanged(const QString& path)
 {
+    StopFilling();
     m_pUi->pViewLog->ClearAll();
     m_pUi->m_pViewRemoteLog->ClearAll();
     const int generation = ++m_nLoadGeneration;
@@ -135,45 +152,82 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
             // A file chosen meanwhile replaces this one.
             if (generation != m_nLoadGeneration || pLoaded == nullptr)
                 return;
-            QList<CTreeViewItem*> items;
-            items.swap(pLoaded->items);
-            ShowRows(pLoaded->kind, pLoaded->alarmRows, items, pLoaded->icons);
+            ShowRows(pLoaded);
         })
         .OnEnd([this](DeviceCallEnd) { --m_nPendingLoads; })
         .Start();
 }
 
-void LoadLogFile::ShowRows(int kind, bool alarmRows, const QList<CTreeViewItem*>& items,
-                           const QList<QString>& icons)
+void LoadLogFile::ShowRows(const std::shared_ptr<tagLoadedLog>& pLoaded)
 {
-    switch (kind) {
+    switch (pLoaded->kind) {
     case tagLogFileContent::KIND_UNREADABLE:
-        qDeleteAll(items);
         return;
     case tagLogFileContent::KIND_UNKNOWN:
-        qDeleteAll(items);
         ShowMessageBox(tr("Error"), tr("Log File is not match!"), this);
         return;
     case tagLogFileContent::KIND_DEVICE:
         m_pUi->m_plabelLogType->setText(tr("Remote Log"));
         m_pUi->m_pViewRemoteLog->show();
         m_pUi->pViewLog->hide();
-        m_pUi->m_pViewRemoteLog->AppendItems(items);
-        return;
+        break;
     default:
+        m_pUi->m_plabelLogType->setText(tr("Local Log"));
+        m_pUi->pViewLog->show();
+        m_pUi->m_pViewRemoteLog->hide();
+        m_pUi->pViewLog->header()->show();
+        m_pUi->pViewLog->setColumnHidden(LOG_COLUMN_NOTATION, !pLoaded->alarmRows);
+        m_pUi->pViewLog->setColumnWidth(LOG_COLUMN_ACTION, 50);
         break;
     }
-    m_pUi->m_plabelLogType->setText(tr("Local Log"));
-    m_pUi->pViewLog->show();
-    m_pUi->m_pViewRemoteLog->hide();
-    for (int i = 0; i < items.size(); ++i) {
-        if (!icons.value(i).isEmpty())
-            items[i]->SetData(LOG_COLUMN_ACTION, Qt::DecorationRole, QIcon(icons[i]));
+    m_pFilling = pLoaded;
+    m_nFilledRows = 0;
+    FillSlice();
+    if (m_pFilling != nullptr)
+        m_pFillTimer->start();
+}
+
+void LoadLogFile::FillSlice()
+{
+    // Held here: a slot that hears of the new rows may choose another file meanwhile.
+    const std::shared_ptr<tagLoadedLog> pFilling = m_pFilling;
+    if (pFilling == nullptr) {
+        m_pFillTimer->stop();
+        return;
     }
-    m_pUi->pViewLog->header()->show();
-    m_pUi->pViewLog->AppendItems(items);
-    m_pUi->pViewLog->setColumnHidden(LOG_COLUMN_NOTATION, !alarmRows);
-    m_pUi->pViewLog->setColumnWidth(LOG_COLUMN_ACTION, 50);
+    tagLoadedLog& loaded = *pFilling;
+    const bool device = loaded.kind == tagLogFileContent::KIND_DEVICE;
+    CTableView* pTable = device ? m_pUi->m_pViewRemoteLog : m_pUi->pViewLog;
+    QElapsedTimer slice;
+    slice.start();
+    const int total = int(loaded.items.size());
+    while (m_nFilledRows < total && slice.elapsed() < kFillSliceMs) {
+        const int count = std::min(kFillStepRows, total - m_nFilledRows);
+        QList<CTreeViewItem*> step = loaded.items.mid(m_nFilledRows, count);
+        for (int i = 0; i < count; ++i) {
+            const QString& icon = loaded.icons.at(m_nFilledRows + i);
+            if (!device && !icon.isEmpty())
+                step[i]->SetData(LOG_COLUMN_ACTION, Qt::DecorationRole, QIcon(icon));
+            // The table owns it from here on.
+            loaded.items[m_nFilledRows + i] = nullptr;
+        }
+        m_nFilledRows += count;
+        pTable->AppendItems(step);
+        if (m_pFilling != pFilling)
+            return; // replaced while the rows went in
+    }
+    if (m_nFilledRows < total)
+        return;
+    m_pFillTimer->stop();
+    m_pFilling.reset();
+}
+
+void LoadLogFile::StopFilling()
+{
+    m_pFillTimer->stop();
+    // The rows not in a table yet go with it.
+    m_pFilling.reset();
+    m_nFilledRows = 0;
 }
 
 void LoadLogFile::OnClickAction(const QModelIndex& index)

@@ -10,6 +10,8 @@
 #include <memory>
 
 class CTreeViewItem;
+class QTimer;
+struct tagLoadedLog;
 
 namespace Ui {
 class CLoadLogFileUi;
@@ -29,7 +31,8 @@ public:
     Ui::CLoadLogFileUi* Form() const { return m_pUi.get(); }
     // Chooses the file as the path box would; the rows follow when it is read.
     void LoadFile(const QString& path);
-    bool IsLoading() const { return m_nPendingLoads > 0; }
+    // Reading the file or still filling the table with its rows.
+    bool IsLoading() const { return m_nPendingLoads > 0 || m_pFilling != nullptr; }
     CBasePlayWnd* Player() const { return m_pPlayer; }
     SnapShotDialog* SnapshotViewer() const { return m_pSnapshotViewer; }
 
@@ -44,14 +47,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowRows(int kind, bool alarmRows, const QList<CTreeViewItem*>& items,
-                  const QList<QString>& icons);
+    void ShowRows(const std::shared_ptr<tagLoadedLog>& pLoaded);
+    // Appends the next slice of the rows being shown; the last slice ends the load.
+    void FillSlice();
+    // Drops the rows not shown yet (a newer file replaces them).
+    void StopFilling();
     void ShowMissing(const QString& path);
 
     tagLocalLogServices m_services;
     std::unique_ptr<Ui::CLoadLogFileUi> m_pUi;
     int m_nLoadGeneration = 0;
     int m_nPendingLoads = 0;
+    std::shared_ptr<tagLoadedLog> m_pFilling; // rows of the file being shown, not yet in
+    int m_nFilledRows = 0;                    // how many of them are in the table
+    QTimer* m_pFillTimer = nullptr;           // child
     QPointer<CBasePlayWnd> m_pPlayer;           // child, reused
     QPointer<SnapShotDialog> m_pSnapshotViewer; // child, reused
 };

@@ -260,6 +260,13 @@ void CLocalLogWidget::OnCancelFindLog()
 {
     m_pSearchThread->StopSearch();
     m_pSearchThread->wait();
+    // However the search was cancelled, a progress window shown for it goes with it (on a
+    // loaded machine it may have come up before the first rows).
+    if (CProgress* pProgress = m_pProgress.data()) {
+        m_pProgress.clear();
+        disconnect(pProgress, &CProgress::SignalCancel, this, &CLocalLogWidget::OnCancelFindLog);
+        pProgress->close();
+    }
 }
 
 void CLocalLogWidget::OnSetInfoToView(QList<CTreeViewItem*> items, int done, int total)

@@ -15,9 +15,11 @@
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/HandleException.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFrame>
 #include <QStandardItem>
+#include <QThread>
 
 using namespace Vantic;
 
@@ -85,10 +87,23 @@ CMainViewContainer::CMainViewContainer()
 // Pages and windows belong to the main window once shown and are deleted with it.
 CMainViewContainer::~CMainViewContainer()
 {
-    // The windows and trees outlive a container of an earlier module context (tests).
+    // The trees outlive a container of an earlier module context (tests).
     CPreviewPlayWnd::SetContainer(nullptr);
     CPreviewPlayWnd::SetPoolCycleQuery(nullptr);
     CMainviewGroupView::SetPlayStateQueries(nullptr, nullptr);
+    // The pages and the window pool are the container's: each window holds a render port
+    // and each page a checking thread, so they go with it. Without an application (the
+    // process's container at exit) widgets can no longer be deleted; the process ends.
+    if (QCoreApplication::instance() == nullptr
+        || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    // Pages first: their workers drive the windows' previews.
+    for (QPointer<CMainViewMulit>& pPage : m_pages)
+        delete pPage.data();
+    for (QPointer<CPreviewPlayWnd>& pWnd : m_windows)
+        delete pWnd.data();
+    delete m_pPTZWnd.data();
+    delete m_pStreamStateWnd.data();
 }
 
 int CMainViewContainer::GetMainViewIndex(int pageType)

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 Qt::WindowFlags CInformationDlg::NotificationFlags()
@@ -64,6 +65,17 @@ void CInformationDlg::SetText(const QString& text)
         m_pLabelPath->moveCursor(QTextCursor::Start);
         m_pLabelPath->setPlainText(text);
     }
+}
+
+void CInformationDlg::Prepare()
+{
+    ensurePolished();
+    for (QWidget* pChild : findChildren<QWidget*>())
+        pChild->ensurePolished();
+    // Laying out a line loads the font engine, the costly part of a first notice.
+    m_pLabelPath->setPlainText(QStringLiteral("0"));
+    m_pLabelPath->document()->size();
+    m_pLabelPath->clear();
 }
 
 void CInformationDlg::StartCloseTimer()

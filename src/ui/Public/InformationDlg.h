@@ -16,6 +16,8 @@ public:
     explicit CInformationDlg(QWidget* parent = nullptr);
 
     void SetText(const QString& text);
+    // Polishes the window and loads its text's font now, so its first showing is cheap.
+    void Prepare();
     void StartCloseTimer();
     void SetIsFilePath(bool isFilePath) { m_isFilePath = isFilePath; }
     QTextBrowser* Browser() const { return m_pLabelPath; }

@@ -78,6 +78,15 @@ void ShowInformationAtScreenRightBottom(const QString& text, QWidget* widget, bo
     dialog->StartCloseTimer();
 }
 
+void PrepareInformationWindow()
+{
+    if (g_informationDlg)
+        return;
+    g_informationDlg = new CInformationDlg(nullptr);
+    g_informationDlg->setAttribute(Qt::WA_DeleteOnClose);
+    g_informationDlg->Prepare();
+}
+
 void HideInformation()
 {
     if (g_informationDlg)

@@ -16,6 +16,9 @@ int ShowQuestionBox(const QString& caption, const QString& text, QWidget* parent
 // Screen-corner notifications (non-modal, hide after 3 s unless the mouse rests on them).
 void ShowInformationAtScreenRightBottom(const QString& text, QWidget* widget, bool isFilePath);
 void HideInformation();
+// Builds the notice window hidden, with its style and font, ahead of the first notice: built
+// then, it would hold the event loop while a device's failure is being reported.
+void PrepareInformationWindow();
 void ShowSnapshotAtScreenRightBottom(const QString& path, QWidget* widget);
 
 // The snapshot viewer that a double click on the snapshot notification opens;

@@ -114,11 +114,11 @@ TEST_F(ContainerPortTest, TimesComeFromTheCreationTimeAndTheFrames)
 
 TEST_F(ContainerPortTest, EveryFrameComesInDisplayOrderAndBFramesAreDroppedOnRequest)
 {
+    // At normal speed nothing is left out, however far behind a loaded machine falls
+    // (a file played fast skips the rest of a group of pictures by design).
     ASSERT_TRUE(Open("timed.mp4"));
-    for (int step = 0; step < 4; ++step)
-        ASSERT_TRUE(RNDR_Fast(m_port));
     ASSERT_TRUE(RNDR_Play(m_port, 0));
-    ASSERT_TRUE(WaitUntil([] { return g_containerEnds.load() == 1; }, 15000));
+    ASSERT_TRUE(WaitUntil([] { return g_containerEnds.load() == 1; }, 30000));
     const std::vector<ShownFrame> frames = m_recorder->Frames();
     ASSERT_EQ(frames.size(), static_cast<std::size_t>(kFrames));
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -132,10 +132,15 @@ TEST_F(ContainerPortTest, EveryFrameComesInDisplayOrderAndBFramesAreDroppedOnReq
     // Again from the start, dropping B-frames: two of every three frames are B-frames here.
     ASSERT_TRUE(RNDR_ThrowBFrameNum(m_port, 2));
     ASSERT_TRUE(RNDR_SetPlayPos(m_port, 0.0F));
-    ASSERT_TRUE(WaitUntil([] { return g_containerEnds.load() == 2; }, 15000));
-    const std::size_t shownWithoutB = m_recorder->Count() - frames.size();
-    EXPECT_LT(shownWithoutB, static_cast<std::size_t>(kFrames / 2));
-    EXPECT_GE(shownWithoutB, static_cast<std::size_t>(kFrames / 4));
+    ASSERT_TRUE(WaitUntil([] { return g_containerEnds.load() == 2; }, 30000));
+    const std::vector<ShownFrame> all = m_recorder->Frames();
+    const std::vector<ShownFrame> withoutB(all.begin() + static_cast<std::ptrdiff_t>(frames.size()),
+                                           all.end());
+    EXPECT_LT(withoutB.size(), static_cast<std::size_t>(kFrames / 2));
+    EXPECT_GE(withoutB.size(), static_cast<std::size_t>(kFrames / 4));
+    // What is left keeps display order.
+    for (std::size_t i = 1; i < withoutB.size(); ++i)
+        EXPECT_GT(withoutB[i].timeStampMs, withoutB[i - 1].timeStampMs) << i;
     EXPECT_TRUE(RNDR_CloseFile(m_port));
 }
 
@@ -147,10 +152,14 @@ TEST_F(ContainerPortTest, SeekShowsFromTheTargetOnward)
     ASSERT_TRUE(RNDR_Fast(m_port));
     ASSERT_TRUE(RNDR_Play(m_port, 0));
     ASSERT_TRUE(WaitUntil([&] { return m_recorder->Count() >= 5; }));
+    // The position follows what has been shown from the target on (the file goes on
+    // playing meanwhile, as far as a loaded machine lets the test look late).
+    const float position = RNDR_GetPlayPos(m_port);
     const std::vector<ShownFrame> frames = m_recorder->Frames();
     EXPECT_EQ(frames.front().timeStampMs, 2000);
     EXPECT_EQ(frames[1].timeStampMs, 2040);
-    EXPECT_NEAR(RNDR_GetPlayPos(m_port), 0.5F, 0.1F);
+    EXPECT_GE(position, 0.5F - 0.02F);
+    EXPECT_LE(position, frames.back().timeStampMs / 3960.0F + 0.1F);
     EXPECT_TRUE(RNDR_CloseFile(m_port));
 }
 

@@ -161,4 +161,20 @@ TEST_F(ChannelVideoTest, EachChannelShowsItsOwnLoopMadeOnceAndSentAsEncoded)
     DLK_Logout_V30(m_user);
 }
 
+// A viewer has the shown channel's video made before its player asks: what is made is
+// what that channel's streams and recordings play, so none of them encodes again.
+TEST_F(ChannelVideoTest, PreparedVideoIsWhatTheChannelsStreamsAndRecordingsPlay)
+{
+    Start();
+    EXPECT_FALSE(m_simulator.PrepareVideo(QStringLiteral("NO-SUCH-DEVICE")));
+    ASSERT_TRUE(m_simulator.PrepareVideo(QStringLiteral("DVR-V"), 2));
+    const std::map<QString, QDateTime> prepared = CachedLoops();
+    EXPECT_EQ(prepared.size(), 2u); // main and sub of channel 2 only
+    ASSERT_FALSE(RecordedKeyFrame(2).empty());
+    ASSERT_FALSE(LiveKeyFrame(2, 0).empty());
+    ASSERT_FALSE(LiveKeyFrame(2, 1).empty());
+    EXPECT_EQ(CachedLoops(), prepared);
+    DLK_Logout_V30(m_user);
+}
+
 } // namespace

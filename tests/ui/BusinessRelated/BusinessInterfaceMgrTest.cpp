@@ -81,6 +81,20 @@ TEST_F(BusinessInterfaceMgrTest, WorkerRequestsRunOnTheGuiThreadInOrder)
     EXPECT_TRUE(m_pEvents->index(0, 1).data(CEventModel::DeviceNoticeRole).toBool());
 }
 
+// The notice window is built when the loop first turns idle, so the first failure a screen
+// reports does not build (and load the font of) a window while the operator waits.
+TEST_F(BusinessInterfaceMgrTest, TheNoticeWindowIsReadyBeforeTheFirstNotice)
+{
+    QCoreApplication::processEvents();
+    CInformationDlg* pReady = CurrentInformationDlg();
+    ASSERT_NE(pReady, nullptr);
+    EXPECT_FALSE(pReady->isVisible());
+    EXPECT_TRUE(NoticeText().isEmpty());
+    Business()->ShowInformation("first", nullptr);
+    EXPECT_EQ(NoticeText(), "first");
+    EXPECT_EQ(CurrentInformationDlg(), pReady);
+}
+
 TEST_F(BusinessInterfaceMgrTest, SecondNoticeReusesTheBox)
 {
     Business()->ShowInformation("one", nullptr);

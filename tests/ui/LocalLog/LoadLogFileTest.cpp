@@ -19,6 +19,7 @@
 using namespace Vantic;
 using VanticTest::CClientLogTest;
 using VanticTest::NoticeText;
+using VanticTest::TurnLoopUntil;
 using VanticTest::WaitUntil;
 
 namespace {
@@ -178,7 +179,8 @@ TEST_F(LoadLogFileTest, ABigFileIsReadWhileTheWindowKeepsPainting)
         rows.push_back(ClientRow(i, QString("entry %1 with some text to read").arg(i)));
     const QString path = Write("big.xml", 1, rows);
     VanticTest::CEventLoopGapProbe probe;
-    // The rows go into the table on the GUI thread at the end; the read itself must not.
+    // The file is read off the GUI thread and its rows go into the table a slice per turn
+    // of the loop; the viewer loads until the last slice is in.
     bool readOver = false;
     const bool done = probe.Run([&] { m_pViewer->LoadFile(path); },
                                 [&] {
@@ -189,4 +191,27 @@ TEST_F(LoadLogFileTest, ABigFileIsReadWhileTheWindowKeepsPainting)
     ASSERT_TRUE(done);
     EXPECT_EQ(LocalTable()->RowCount(), 30000);
     EXPECT_LT(probe.LongestGapMs(), 100);
+
+    // A file chosen while the rows of the last one still go in (here by a slot that hears
+    // of the first rows) replaces them all.
+    const QString small = Write("small.xml", 1, {ClientRow(1, "small")});
+    LocalTable()->ClearAll();
+    bool loadingAtFirstRows = false;
+    bool replaced = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        LocalTable()->model(), &QAbstractItemModel::rowsInserted, m_pViewer, [&] {
+            if (replaced)
+                return;
+            replaced = true;
+            loadingAtFirstRows = m_pViewer->IsLoading();
+            m_pViewer->LoadFile(small);
+        });
+    m_pViewer->LoadFile(path);
+    ASSERT_TRUE(TurnLoopUntil([&] { return replaced && !m_pViewer->IsLoading(); }, 30000));
+    QObject::disconnect(watch);
+    EXPECT_TRUE(loadingAtFirstRows);
+    // Turns of the loop later no row of the big file comes back.
+    QTest::qWait(50);
+    ASSERT_EQ(LocalTable()->RowCount(), 1);
+    EXPECT_EQ(LocalTable()->GetItemText(0, 2), "small");
 }

@@ -6,11 +6,13 @@
 #include "ui/LocalLog/LogFileReader.h"
 #include "ui/LocalLog/LogSearchThread.h"
 #include "ui/LocalLog/LogWriteThread.h"
+#include "ui/Public/Progress.h"
 #include "ui_LocalLogWidget.h"
 
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
 #include "module/InfoMgr/DataProcess/SnapshotFileDataProcess.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -179,6 +181,37 @@ TEST_F(LocalLogWidgetTest, CancelKeepsTheRowsShownSoFar)
     QTest::qWait(50);
     EXPECT_EQ(Rows(), 500);
     EXPECT_EQ(m_pPage->ProgressDialog(), nullptr);
+}
+
+// A search that outlasts a glance shows its progress window (on a loaded machine, even before
+// the first rows); cancelled from anywhere, the window goes with the search.
+TEST_F(LocalLogWidgetTest, ACancelledSearchTakesItsProgressWindowWithIt)
+{
+    AddOperationRows(1600);
+    ChooseLog(1, "Network Preview");
+    bool progressShown = false;
+    QObject::connect(Form().pLocalLogTreeView->model(), &QAbstractItemModel::rowsInserted,
+                     m_pPage.get(), [&] {
+                         if (progressShown)
+                             return;
+                         // The search waits for its next batch meanwhile: the window comes.
+                         progressShown = WaitUntil([&] {
+                             return m_pPage->ProgressDialog() != nullptr
+                                    && m_pPage->ProgressDialog()->isVisible();
+                         });
+                         m_pPage->OnCancelFindLog();
+                     });
+    m_pPage->on_pSearchBtn_clicked();
+    ASSERT_TRUE(WaitUntil([&] { return progressShown && !m_pPage->SearchThread()->isRunning(); }));
+    EXPECT_EQ(m_pPage->ProgressDialog(), nullptr);
+    EXPECT_TRUE(WaitUntil([] {
+        for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<CProgress*>(pWidget) != nullptr && pWidget->isVisible())
+                return false;
+        }
+        return true;
+    }));
+    EXPECT_EQ(Rows(), 500);
 }
 
 TEST_F(LocalLogWidgetTest, AnIconOpensItsSnapshotOrSaysTheFileIsGone)

@@ -6,12 +6,15 @@
 #include "ui/Tree/MainviewGroupView.h"
 #include "ui/Shell/DragFrameMgr.h"
 
+#include "support/appdir/TestContext.h"
+
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 
 namespace {
 
@@ -113,6 +116,37 @@ TEST(LiveViewContainerTest, OpenCloseRedistributesTheWindows)
               pContainer->GetMainView(20)->GetPlayWndList().first());
     pContainer->CloseMainView(20);
     EXPECT_EQ(pContainer->GetOpenedMainViewCount(), 0);
+}
+
+// The pool's windows each hold a render port and each page a checking thread: a module
+// context's container takes them with it, so contexts one after the other (the tests of
+// one process) do not run the renderer out of ports.
+TEST(LiveViewContainerTest, AContainerTakesItsPagesAndWindowsWithIt)
+{
+    QPointer<CMainViewMulit> pOpened;
+    QPointer<CMainViewMulit> pClosed;
+    QPointer<CPreviewPlayWnd> pPageWindow;
+    QPointer<CPreviewPlayWnd> pPoolWindow;
+    {
+        VanticTest::CTestContext context;
+        ASSERT_TRUE(context.IsValid());
+        CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+        pOpened = pContainer->OpenMainView(2);
+        ASSERT_FALSE(pOpened.isNull());
+        pClosed = pContainer->GetMainView(18);
+        pPageWindow = pOpened->GetPlayWndList().value(0);
+        pPoolWindow = pContainer->GetPoolWnd(63);
+        ASSERT_FALSE(pPageWindow.isNull());
+        ASSERT_FALSE(pPoolWindow.isNull());
+        ASSERT_FALSE(pClosed.isNull());
+    }
+    EXPECT_TRUE(pOpened.isNull());
+    EXPECT_TRUE(pClosed.isNull());
+    EXPECT_TRUE(pPageWindow.isNull());
+    EXPECT_TRUE(pPoolWindow.isNull());
+    // The next context's container has a full pool of its own.
+    VanticTest::CTestContext next;
+    EXPECT_NE(CMainViewContainer::GetInstance()->GetPoolWnd(63), nullptr);
 }
 
 TEST(LiveViewContainerTest, SplitAndKeyboardMoves)

@@ -320,28 +320,30 @@ bool CSimulator::SetCommandStalled(const QString& device, const std::string& key
     return found != nullptr;
 }
 
-bool CSimulator::PrepareVideo(const QString& device)
+bool CSimulator::PrepareVideo(const QString& device, int channelNo)
 {
     if (m_pSite == nullptr || m_pVideo == nullptr)
         return false;
     for (const DeviceSpec& spec : m_pSite->devices) {
         if (spec.name != device)
             continue;
-        std::vector<const ChannelSpec*> channels;
-        for (const ChannelSpec& channel : spec.analog)
-            channels.push_back(&channel);
-        for (const ChannelSpec& channel : spec.ip)
-            channels.push_back(&channel);
-        for (const ChannelSpec* channel : channels) {
+        std::vector<std::pair<int, const ChannelSpec*>> channels;
+        for (std::size_t i = 0; i < spec.analog.size(); ++i)
+            channels.emplace_back(spec.startChannel + static_cast<int>(i), &spec.analog[i]);
+        for (std::size_t i = 0; i < spec.ip.size(); ++i)
+            channels.emplace_back(spec.ipStartChannel + static_cast<int>(i), &spec.ip[i]);
+        for (const auto& [number, channel] : channels) {
+            if (channelNo >= 0 && number != channelNo)
+                continue;
+            // The loops as the streams and the recordings ask for them: each channel's
+            // own, labelled with its number and name (recordings use the main stream's).
             for (const bool main : {true, false}) {
                 VideoSize size = main ? spec.mainSize : spec.subSize;
                 const VideoSize own = main ? channel->mainSize : channel->subSize;
                 if (own.width > 0 && own.height > 0)
                     size = own;
-                m_pVideo->Get(size.width, size.height, main ? spec.mainKbps : spec.subKbps);
-                // Recordings are made at the rate a camera uses for the size.
-                if (main && spec.mainKbps > 0)
-                    m_pVideo->Get(size.width, size.height);
+                m_pVideo->Get(size.width, size.height, main ? spec.mainKbps : spec.subKbps,
+                              ChannelLabel(spec.name, number, channel->name));
             }
         }
         return true;

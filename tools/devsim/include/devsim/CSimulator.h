@@ -117,10 +117,10 @@ public:
     // "get:1062", "set:1101", "reboot", "format", "upgrade", "find" or "configfile".
     bool SetCommandStalled(const QString& device, const std::string& key, bool stalled);
     bool SetStreamSlowFactor(const QString& device, double factor);
-    // Makes (or reads from the cache) the video of the device's channels now, on the
-    // caller's thread, so that its first stream or playback starts at once; false when the
-    // device is unknown.
-    bool PrepareVideo(const QString& device);
+    // Makes (or reads from the cache) the video of the device's channels (or of one channel
+    // number) now, on the caller's thread, so that its first stream or playback starts at
+    // once; false when the device is unknown.
+    bool PrepareVideo(const QString& device, int channelNo = -1);
     bool Restart(const QString& device, int downMs);
     bool SetFault(const QString& device, const std::string& key, std::uint32_t error,
                   int count);
