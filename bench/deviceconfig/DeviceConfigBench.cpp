@@ -255,7 +255,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    CBusinessInterfaceMgr::CreateInstance(nullptr);
+    CBusinessInterfaceMgr::CreateInstance();
     {
         CConfigSite site;
         g_pSite = &site;

@@ -293,7 +293,7 @@ struct CLivePage
         pParam->SetCaptureFile(media->filePath(QStringLiteral("capture")).toStdString());
         pParam->SetVideoFile(media->filePath(QStringLiteral("video")).toStdString());
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance(nullptr);
+            CBusinessInterfaceMgr::CreateInstance();
         CModelMgr* pModels = CModelMgr::GetInstance();
         if (pModels->GetModel(MODEL_EVENT) == nullptr)
             pModels->AddModel(MODEL_EVENT, new CEventModel());

@@ -1,5 +1,7 @@
 #include "ClientLogWiring.h"
 
+#include "ClientUiContext.h"
+
 #include "ui/LocalLog/LoadLogFile.h"
 #include "ui/LocalLog/LocalLogWidget.h"
 #include "ui/MainView/MainViewContainer.h"
@@ -21,7 +23,7 @@ QPointer<LoadLogFile>& LogFileViewer()
 
 } // namespace
 
-void WireClientLogScreens()
+void WireClientLogScreens(CClientUiContext& ui)
 {
     CPageMgr::RegisterPageFactory(PAGE_LOCAL_LOG, []() -> CBaseFrame* {
         return new CLocalLogWidget(tagLocalLogServices::FromSingletons());
@@ -30,9 +32,9 @@ void WireClientLogScreens()
         return new CUserManagement(tagUserServices::FromSingletons());
     });
     CShellDialogs& dialogs = GetShellDialogs();
-    dialogs.runSystemOption = [](int page, QWidget* pParent) {
+    dialogs.runSystemOption = [&ui](int page, QWidget* pParent) {
         tagSystemOptionServices services = tagSystemOptionServices::FromSingletons();
-        services.applyDisplayScale = [] { CMainViewContainer::GetInstance()->ApplyDisplayScale(); };
+        services.applyDisplayScale = [&ui] { ui.MainViews()->ApplyDisplayScale(); };
         CSystemOptionWidget dialog(services, pParent);
         dialog.OnShowSystemOption(page);
         dialog.exec();

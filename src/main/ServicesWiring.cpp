@@ -1,5 +1,7 @@
 #include "ServicesWiring.h"
 
+#include "ClientUiContext.h"
+
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "ui/ClientConfig/ClientLanguageMgr.h"
@@ -19,27 +21,27 @@
 
 using namespace Vantic;
 
-void WireServiceHooks()
+void WireServiceHooks(CClientUiContext& ui)
 {
     CStartupHooks& hooks = GetStartupHooks();
     CBaseDragFrame::SetMemoryShortageHandler(
-        [] { CMainViewContainer::GetInstance()->SetMemNotEnoughStopPlay(); });
+        [&ui] { ui.MainViews()->SetMemNotEnoughStopPlay(); });
     CBaseDragFrame::SetCurrentDateHandler(
-        [](const QDate& date) { CMainViewContainer::GetInstance()->SetCurrentDate(date); });
+        [&ui](const QDate& date) { ui.MainViews()->SetCurrentDate(date); });
     CMainWindow::SetPreviewStateHandlers(
-        [] { CMainViewContainer::GetInstance()->ResumePreview(); },
-        [] { CMainViewContainer::GetInstance()->OnMainWindowClose(); });
+        [&ui] { ui.MainViews()->ResumePreview(); },
+        [&ui] { ui.MainViews()->OnMainWindowClose(); });
     // The live view lives above the shell and hands its four pages in here.
     for (int pageType : {PAGE_MAIN_VIEW, PAGE_MAIN_VIEW_2, PAGE_MAIN_VIEW_3, PAGE_MAIN_VIEW_4}) {
-        CPageMgr::RegisterPageFactory(pageType, [pageType]() -> CBaseFrame* {
-            return CMainViewContainer::GetInstance()->GetMainView(pageType);
+        CPageMgr::RegisterPageFactory(pageType, [&ui, pageType]() -> CBaseFrame* {
+            return ui.MainViews()->GetMainView(pageType);
         });
     }
     CPageMgr::tagMainViewGate gate;
-    gate.canOpen = [](int pageType, bool& cycling) {
-        return CMainViewContainer::GetInstance()->CanOpenMainView(pageType, cycling);
+    gate.canOpen = [&ui](int pageType, bool& cycling) {
+        return ui.MainViews()->CanOpenMainView(pageType, cycling);
     };
-    gate.stopAllCycling = [] { CMainViewContainer::GetInstance()->StopAllCycling(); };
+    gate.stopAllCycling = [&ui] { ui.MainViews()->StopAllCycling(); };
     CPageMgr::SetMainViewGate(gate);
     CPageMgr::RegisterPageFactory(PAGE_PLAYBACK, [] { return new CPlayBackWidget(); });
     CPageMgr::RegisterPageFactory(PAGE_DEVICE_MANAGEMENT,
@@ -50,38 +52,38 @@ void WireServiceHooks()
         CGuideDialog guide(pParent);
         guide.exec();
     };
-    hooks.initEnvironment = [previous = hooks.initEnvironment](CVanticApplication& app) {
+    hooks.initEnvironment = [&ui, previous = hooks.initEnvironment](CVanticApplication& app) {
         if (previous)
             previous(app);
-        ClientLanguageMgr* pLanguages = ClientLanguageMgr::GetInstance();
+        ClientLanguageMgr* pLanguages = ui.Languages();
         pLanguages->InstallCurrentTranslators();
         if (const ClientLanguageProperty* pCurrent = pLanguages->GetCurrentLanguage()) {
             app.SetLanguageFont(pCurrent->GetIndex());
             CScreenhubPlugin::GetInstance()->SetLanguage(pCurrent->GetIndex());
         }
     };
-    hooks.openKeyboard = [] {
+    hooks.openKeyboard = [&ui] {
         ConfigureKeyboardDevices();
         int port = 0;
         if (CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam())
             port = pParam->GetParamInfo()->COMJoystick;
-        CKeyboardMgr* pKeyboard = CKeyboardMgr::GetInstance();
+        CKeyboardMgr* pKeyboard = ui.Keyboard();
         pKeyboard->OpenComKeyboard(port);
         pKeyboard->OpenJoystick();
         // Failures leave the client without the keyboard; nothing is shown.
         return true;
     };
     // Both devices close before the main window and the receiver go.
-    hooks.closeKeyboard = [] {
-        CKeyboardMgr::GetInstance()->CloseComKeyboard();
-        CKeyboardMgr::GetInstance()->CloseJoystick();
-        CKeyboardMgr::GetInstance()->SetMessageParent(nullptr);
-        CKeyboardMgr::GetInstance()->SetTarget(nullptr);
+    hooks.closeKeyboard = [&ui] {
+        ui.Keyboard()->CloseComKeyboard();
+        ui.Keyboard()->CloseJoystick();
+        ui.Keyboard()->SetMessageParent(nullptr);
+        ui.Keyboard()->SetTarget(nullptr);
     };
-    hooks.createMainWindow = [previous = hooks.createMainWindow](CVanticApplication& app) {
+    hooks.createMainWindow = [&ui, previous = hooks.createMainWindow](CVanticApplication& app) {
         QWidget* pWindow = previous ? previous(app) : nullptr;
-        CKeyboardMgr::GetInstance()->SetMessageParent(pWindow);
-        CKeyboardMgr::GetInstance()->SetTarget(CMainViewContainer::GetInstance());
+        ui.Keyboard()->SetMessageParent(pWindow);
+        ui.Keyboard()->SetTarget(ui.MainViews());
         return pWindow;
     };
 }

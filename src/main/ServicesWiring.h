@@ -2,4 +2,7 @@
 
 // Adds the translators, the control keyboard and its notice parent to the start-up
 // and shut-down steps the shell has wired.
-void WireServiceHooks();
+class CClientUiContext;
+
+// The hooks reach the services through ui, which outlives the run.
+void WireServiceHooks(CClientUiContext& ui);

@@ -1,10 +1,11 @@
 #include "ShellWiring.h"
 
+#include "ClientUiContext.h"
+
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Log/Log.h"
-#include "module/Public/ObjectSingleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/AlarmEvent/AlarmEventWiring.h"
@@ -90,9 +91,9 @@ QPixmap SplashPicture()
     return pixmap;
 }
 
-void InitEnvironment(CVanticApplication& app)
+void InitEnvironment(CClientUiContext& ui)
 {
-    CObjectSingleton<CBusinessInterfaceMgr>::CreateInstance(&app);
+    ui.BuildEnvironmentServices();
     ClientConfiguration().Load(GetAbsolutePath("Setup.xml"));
     CDeviceDeploymentSettings::Load(ClientConfiguration());
     // A missing or damaged file leaves the default layout to the main window.
@@ -120,7 +121,7 @@ void LogLogout()
     CLocalLogMgr::GetInstance()->Flush();
 }
 
-void ShowSplash()
+void ShowSplash(CClientUiContext& ui)
 {
     Splash() = std::make_unique<CSplashScreen>(SplashPicture());
     CSplashScreen* pSplash = Splash().get();
@@ -129,9 +130,9 @@ void ShowSplash()
     pSplash->OnShowMessage(QObject::tr("Initializing parameters,Please wait..."),
                            Qt::AlignCenter);
     // The shared models follow the resources the module start loaded.
-    CModelMgr::GetInstance();
+    ui.BuildViewServices();
     g_bModelsCreated = true;
-    CPageMgr* pPages = CPageMgr::GetInstance();
+    CPageMgr* pPages = ui.Pages();
     const int count = CPageMgr::GetInitStepCount();
     for (int step = 0; step < count; ++step) {
         pSplash->OnShowMessage(CSplashScreen::StepMessage(step, count), Qt::AlignCenter);
@@ -164,13 +165,13 @@ QWidget* CreateMainWindow(CVanticApplication& app)
     return pWindow;
 }
 
-void ReleaseUi()
+void ReleaseUi(CClientUiContext& ui)
 {
     // Pages and their windows first: their destructors still reach the shared models.
-    CPageMgr::GetInstance()->DeleteAllPages();
+    ui.Pages()->DeleteAllPages();
     GetDragFrameMgr()->ReleaseFrames();
     if (g_bModelsCreated)
-        CModelMgr::GetInstance()->DeleteAllModels();
+        ui.Models()->DeleteAllModels();
     g_bModelsCreated = false;
     ClientConfiguration().Clear();
 }
@@ -185,7 +186,7 @@ int RunLoginDialog(int mode, QWidget* pParent, const std::function<void(bool)>& 
 
 } // namespace
 
-void WireShellHooks()
+void WireShellHooks(CClientUiContext& ui)
 {
     CStartupHooks& hooks = GetStartupHooks();
     GetShellDialogs().runLoginDialog = &RunLoginDialog;
@@ -196,7 +197,7 @@ void WireShellHooks()
     CAlarmEvent::SetEmailSender([](const QString& subject, const QString& body, QWidget* pParent) {
         SendEmail(subject, body, QStringList(), pParent);
     });
-    hooks.initEnvironment = &InitEnvironment;
+    hooks.initEnvironment = [&ui](CVanticApplication&) { InitEnvironment(ui); };
     hooks.readLogLevel = [] { return ClientConfiguration().GetLogLevel(); };
     hooks.readDeviceAbilityType = [] { return ClientConfiguration().GetDeviceAbilityType(); };
     hooks.initModule = [initModule = hooks.initModule](int logLevel, int deviceAbilityType) {
@@ -205,12 +206,12 @@ void WireShellHooks()
     hooks.login = &LoginAtStartup;
     hooks.logLogout = &LogLogout;
     hooks.saveRestore = [] { GetDragFrameMgr()->SaveRestore(CMainWindow::RestoreFilePath()); };
-    hooks.showSplash = &ShowSplash;
+    hooks.showSplash = [&ui] { ShowSplash(ui); };
     hooks.restoreSplash = &RestoreSplash;
     hooks.startLoginThreads = [] { StartLoginThreads(LoginThreads()); };
     hooks.stopLoginThreads = [] { StopLoginThreads(LoginThreads()); };
     hooks.createMainWindow = &CreateMainWindow;
-    hooks.releaseUi = &ReleaseUi;
+    hooks.releaseUi = [&ui] { ReleaseUi(ui); };
     // A double click on the snapshot notice opens a new viewer each time.
     SetSnapshotViewerFactory([](QWidget* pParent, const QString& path) {
         auto* pViewer = new SnapShotDialog(pParent);

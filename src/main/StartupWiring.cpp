@@ -3,6 +3,7 @@
 #include "ClientLogWiring.h"
 #include "ServicesWiring.h"
 #include "ShellWiring.h"
+#include "ClientUiContext.h"
 
 #include "module/Alarm/Core/AlarmAppLog.h"
 #include "module/Alarm/Core/AlarmMgr.h"
@@ -65,7 +66,7 @@ QString DiskFullText()
 }
 
 // On the GUI thread: once when the disk fills, once when it has room again.
-void OnDiskSpaceChanged(bool full)
+void OnDiskSpaceChanged(CUiContext& ui, bool full)
 {
     if (full == g_bDiskFullTold)
         return;
@@ -74,13 +75,13 @@ void OnDiskSpaceChanged(bool full)
         full ? DiskFullText()
              : QObject::tr("The disk holding the application folder has room again; what "
                            "was held is written now.");
-    if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+    if (CBusinessInterfaceMgr* pBusiness = ui.Business())
         pBusiness->ShowEventInformation(text, nullptr);
 }
 
 } // namespace
 
-void WireStartupHooks()
+void WireStartupHooks(CClientUiContext& ui)
 {
     CStartupHooks& hooks = GetStartupHooks();
 
@@ -89,12 +90,12 @@ void WireStartupHooks()
         return CSoundControler::GetInstance()->GetVolume();
     });
 
-    hooks.checkDatabases = [] {
+    hooks.checkDatabases = [&ui] {
         SetDataBaseDir(GetExeDir());
         // A full disk is said first, and the start goes on: the databases are read, and what
         // cannot be written waits.
-        CDiskSpace::SetListener([](bool full) {
-            QMetaObject::invokeMethod(qApp, [full] { OnDiskSpaceChanged(full); },
+        CDiskSpace::SetListener([&ui](bool full) {
+            QMetaObject::invokeMethod(qApp, [&ui, full] { OnDiskSpaceChanged(ui, full); },
                                       Qt::QueuedConnection);
         });
         if (CDiskSpace::IsShort(GetExeDir())) {
@@ -157,7 +158,7 @@ void WireStartupHooks()
     };
 
     // After the module start: the shell wraps it with the device library's local configuration.
-    WireShellHooks();
-    WireServiceHooks();
-    WireClientLogScreens();
+    WireShellHooks(ui);
+    WireServiceHooks(ui);
+    WireClientLogScreens(ui);
 }

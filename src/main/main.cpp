@@ -1,6 +1,7 @@
 // The client process: diagnostic log first, then the application object, the
 // client's run, and the shut-down in reverse order.
 #include "ClientRun.h"
+#include "ClientUiContext.h"
 #include "DisplayCheck.h"
 #include "StartupWiring.h"
 
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -38,6 +40,27 @@ void EndLog()
     LogCloseTarget(LOG_TARGET_FILE);
     LogFini(true);
 }
+
+// However main ends: the application's shut-down steps, then the UI services, newest
+// first, then (after this) the application object.
+class CEndInOrder
+{
+public:
+    CEndInOrder(CVanticApplication& app, std::unique_ptr<CClientUiContext>& pUi)
+        : m_app(app)
+        , m_pUi(pUi)
+    {
+    }
+    ~CEndInOrder()
+    {
+        m_app.Shutdown();
+        m_pUi.reset();
+    }
+
+private:
+    CVanticApplication& m_app;               // not owned
+    std::unique_ptr<CClientUiContext>& m_pUi; // not owned
+};
 
 } // namespace
 
@@ -66,10 +89,13 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // Wired before the application object, whose constructor runs the environment step
-    // (business-interface manager, "Setup.xml", translators).
-    WireStartupHooks();
+    // The UI services of the run. Built and wired before the application object, whose
+    // constructor runs the environment step (business-interface manager, "Setup.xml",
+    // translators); gone before it.
+    auto pUi = std::make_unique<CClientUiContext>(CModuleContext::Current());
+    WireStartupHooks(*pUi);
     CVanticApplication app(argc, argv, "Vantic Application");
+    const CEndInOrder endInOrder(app, pUi);
     // Qt 6 already treats C strings and translations as UTF-8.
     if (QTextCodec* pCodec = QTextCodec::codecForName("UTF-8"))
         QTextCodec::setCodecForLocale(pCodec);

@@ -343,7 +343,7 @@ void CEventPlaybackPlayWnd::OnSnapshot()
     }
     if (const int code = CheckCaptureDiskSpace(QString()); code != 0) {
         CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
-            Vantic::CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(static_cast<uint32_t>(code)), this);
+            CErrorTextMgr::GetInstance()->GetUIErrorText(static_cast<uint32_t>(code)), this);
         return;
     }
     const int index = GetWndIndex();
@@ -389,7 +389,7 @@ void CEventPlaybackPlayWnd::OnRecord()
     }
     if (const int code = CheckVideoDiskSpace(QString()); code != 0) {
         CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
-            Vantic::CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(static_cast<uint32_t>(code)), this);
+            CErrorTextMgr::GetInstance()->GetUIErrorText(static_cast<uint32_t>(code)), this);
         return;
     }
     const int index = GetWndIndex();

@@ -684,7 +684,7 @@ void CEventSearch::OnUpdateTime()
     });
     auto* pEvent = new qVantic::CCustomEvent(qVantic::EVENT_TYPE_EVENT_SEARCH_ERROR);
     pEvent->SetData(
-        Vantic::CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(static_cast<uint32_t>(code)),
+        CErrorTextMgr::GetInstance()->GetUIErrorText(static_cast<uint32_t>(code)),
         qVantic::EVENT_KEY_ERROR_TEXT);
     QCoreApplication::postEvent(this, pEvent);
 }

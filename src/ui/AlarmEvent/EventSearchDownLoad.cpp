@@ -176,7 +176,7 @@ bool CEventSearchDownLoad::CheckDiskSpace()
     const uint32_t error = m_diskError;
     OnStop();
     CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
-        Vantic::CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(error), this);
+        CErrorTextMgr::GetInstance()->GetUIErrorText(error), this);
     return false;
 }
 
@@ -305,7 +305,7 @@ void CEventSearchDownLoad::OnStreamDownloaderEvent(qVantic::CStreamDownloaderEve
             pBusiness->ShowInformation(path, this, true);
         }
         if (m_diskError != 0) {
-            pBusiness->ShowEventInformation(Vantic::CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(m_diskError),
+            pBusiness->ShowEventInformation(CErrorTextMgr::GetInstance()->GetUIErrorText(m_diskError),
                                             this);
             m_diskError = 0;
         }

@@ -106,7 +106,7 @@ void CEventSearchThread::run()
         int number = 0;
         m_pSource->GetLastError().SplitErrorCode(kind, number);
         emit SendSearchError(
-            CSingleton<CErrorTextMgr>::GetInstance()->GetErrorText(uint32_t(kind), number));
+            CErrorTextMgr::GetInstance()->GetErrorText(uint32_t(kind), number));
         QMutexLocker locker(&m_mutex);
         m_bStop = true;
         return;

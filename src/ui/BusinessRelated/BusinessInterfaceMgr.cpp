@@ -2,6 +2,7 @@
 
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/Public/MessageBox.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include "module/Public/Singleton.h"
 
@@ -23,7 +24,43 @@ CBusinessInterfaceMgr::EventListSink& EventSink()
     return sink;
 }
 
+// Code that built no UI context shares one manager for the whole process, whatever module
+// context is current, as the application object made one: a suite makes it once.
+class CProcessNotices : public CUiContext
+{
+public:
+    static CProcessNotices& Instance()
+    {
+        // Left for the process end: it belongs to the GUI thread, which is gone by then.
+        static CProcessNotices* s_pNotices = new CProcessNotices;
+        return *s_pNotices;
+    }
+
+private:
+    CProcessNotices()
+        : CUiContext(Vantic::CModuleContext::Current(), FallbackTag{})
+    {
+    }
+};
+
+CUiContext& NoticesContext()
+{
+    if (CUiContext* pContext = CUiContext::Live())
+        return *pContext;
+    return CProcessNotices::Instance();
+}
+
 } // namespace
+
+CBusinessInterfaceMgr* CBusinessInterfaceMgr::GetInstance()
+{
+    return NoticesContext().Business();
+}
+
+CBusinessInterfaceMgr* CBusinessInterfaceMgr::CreateInstance()
+{
+    return NoticesContext().Get<CBusinessInterfaceMgr>();
+}
 
 CBusinessInterfaceMgr::CBusinessInterfaceMgr(QObject* parent)
     : QObject(parent)
@@ -105,7 +142,7 @@ QString CBusinessInterfaceMgr::BuildErrorText(int errorKind, int errorNumber,
         text += firstText + ' ';
     if (!secondText.isEmpty())
         text += secondText + ' ';
-    text += Vantic::CSingleton<CErrorTextMgr>::GetInstance()->GetErrorText(
+    text += CErrorTextMgr::GetInstance()->GetErrorText(
         static_cast<uint32_t>(errorKind), errorNumber);
     return text;
 }

@@ -2,7 +2,7 @@
 
 #include "module/Public/Handle.h"
 #include "module/Public/HandleException.h"
-#include "module/Public/ObjectSingleton.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QObject>
 #include <QDateTime>
@@ -18,12 +18,16 @@
 // at the bottom right of the screen, an event-list row, a snapshot notice, a modal
 // message or an error built from an error code. Requests from any thread are
 // signals to the manager's own slots, so the widgets are touched on the GUI thread
-// only. Created once by the application object, which owns it.
-class CBusinessInterfaceMgr : public QObject,
-                              public Vantic::CObjectSingleton<CBusinessInterfaceMgr>
+// only. The UI context owns it; the start-up builds it on the GUI thread.
+class CBusinessInterfaceMgr : public QObject
 {
     Q_OBJECT
 public:
+    // The current UI context's manager (CUiContext::Business()); nullptr until built.
+    static CBusinessInterfaceMgr* GetInstance();
+    // Builds it in the current UI context (once; later calls hand out the same one).
+    static CBusinessInterfaceMgr* CreateInstance();
+
     explicit CBusinessInterfaceMgr(QObject* parent = nullptr);
     ~CBusinessInterfaceMgr() override;
 

@@ -179,7 +179,7 @@ bool CapturePlaybackSnapshot(CPlayerControl* pControl, CPlaybackRemote* pPlaybac
     if (space != 0) {
         if (pMgr != nullptr)
             pMgr->ShowEventInformation(
-                CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(
+                CErrorTextMgr::GetInstance()->GetUIErrorText(
                     static_cast<uint32_t>(space)),
                 parent, false);
         return false;

@@ -63,6 +63,16 @@ ClientLanguageProperty::~ClientLanguageProperty()
     delete m_pQtTranslator.data();
 }
 
+ClientLanguageMgr* CUiContext::Languages()
+{
+    return Get<ClientLanguageMgr>();
+}
+
+ClientLanguageMgr* ClientLanguageMgr::GetInstance()
+{
+    return CUiContext::Current().Languages();
+}
+
 ClientLanguageMgr::ClientLanguageMgr()
     : ClientLanguageMgr(Vantic::GetAppDir())
 {

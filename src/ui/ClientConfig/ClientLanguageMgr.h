@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/Public/Singleton.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QLocale>
 #include <QPixmap>
@@ -46,9 +46,12 @@ private:
 // once on the GUI thread from the files in "translations/" of the application
 // folder; the "Translator" and "VersionType" settings of "Setup.xml" choose the
 // current entry.
-class ClientLanguageMgr : public Vantic::CSingleton<ClientLanguageMgr>
+class ClientLanguageMgr
 {
 public:
+    // The current UI context's table (CUiContext::Languages()).
+    static ClientLanguageMgr* GetInstance();
+
     static constexpr int kEntryCount = 24;
 
     // Builds the table from appFolder, with the settings from its "Setup.xml".
@@ -68,7 +71,7 @@ public:
     void InstallCurrentTranslators() const;
 
 private:
-    friend class Vantic::CSingleton<ClientLanguageMgr>;
+    friend class CUiContext;
     ClientLanguageMgr();
 
     QString m_strAppFolder;

@@ -1,6 +1,7 @@
 #include "ui/ClientConfig/ErrorTextMgr.h"
 
 #include "ui/ClientConfig/TextTable.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include "module/Public/ErrorCode.h"
 
@@ -218,6 +219,16 @@ const TextRow kModuleSummaries[] = {
 } // namespace
 
 using namespace Vantic;
+
+CErrorTextMgr* CUiContext::ErrorTexts()
+{
+    return Get<CErrorTextMgr>();
+}
+
+CErrorTextMgr* CErrorTextMgr::GetInstance()
+{
+    return CUiContext::Current().ErrorTexts();
+}
 
 QString CErrorTextMgr::GetErrorText(uint32_t errorKind, int32_t errorNumber) const
 {

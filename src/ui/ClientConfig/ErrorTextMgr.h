@@ -7,11 +7,14 @@
 #include <cstdint>
 
 // Turns an error kind (module << 16 | library) and the library's number into the
-// translated one-line message of error popups. Stateless; reached through
-// CSingleton<CErrorTextMgr>.
+// translated one-line message of error popups. Stateless; reached through the UI
+// context (CUiContext::ErrorTexts()).
 class CErrorTextMgr : private Vantic::CNoncopyable
 {
 public:
+    // The current UI context's texts.
+    static CErrorTextMgr* GetInstance();
+
     CErrorTextMgr() = default;
     ~CErrorTextMgr() = default;
 

@@ -367,7 +367,7 @@ void CDeviceConfig::UpgradeDevice()
     };
     job.finish = [this, pResult](tagDeviceConfigData*) {
         if (pResult->first < 0) {
-            const QString reason = CSingleton<CErrorTextMgr>::GetInstance()->GetErrorText(
+            const QString reason = CErrorTextMgr::GetInstance()->GetErrorText(
                 std::uint32_t(MakeErrorKind(7, 1)), std::int32_t(pResult->second));
             ShowEventInformation(GetDeviceName() + " " + tr("Upgrade failed!") + " " + reason);
             return;

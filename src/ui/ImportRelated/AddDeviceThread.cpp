@@ -164,7 +164,7 @@ void CAddDeviceThread::ReportLoginRefusal(uint64_t errorCode, int32_t firstNumbe
     const auto number = static_cast<int32_t>(errorCode & 0xFFFFFFFFu);
     if (number != firstNumber && number != firstNumber + 1)
         return;
-    const QString text = CSingleton<CErrorTextMgr>::GetInstance()->GetErrorText(
+    const QString text = CErrorTextMgr::GetInstance()->GetErrorText(
         static_cast<uint32_t>(MakeErrorKind(2, 0)), number);
     // The event list takes messages from any thread.
     if (auto* pEvents = dynamic_cast<CEventModel*>(CModelMgr::GetInstance()->GetModel(MODEL_EVENT)))

@@ -590,7 +590,7 @@ void CAddDvrDialog::OnAdded(const Fields& fields, const CDeviceEditCase::AddOutc
         reject();
         const int number = static_cast<int>(added.errorCode & 0xFFFFFFFFu);
         CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
-            CSingleton<CErrorTextMgr>::GetInstance()->GetErrorText(
+            CErrorTextMgr::GetInstance()->GetErrorText(
                 static_cast<uint32_t>(MakeErrorKind(2, 0)), number),
             parentWidget());
         return;

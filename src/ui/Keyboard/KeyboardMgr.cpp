@@ -13,6 +13,16 @@
 
 using namespace qVantic;
 
+CKeyboardMgr* CUiContext::Keyboard()
+{
+    return Get<CKeyboardMgr>();
+}
+
+CKeyboardMgr* CKeyboardMgr::GetInstance()
+{
+    return CUiContext::Current().Keyboard();
+}
+
 CKeyboardMgr::CKeyboardMgr()
 {
     m_receiver.SetMessageFunction([this](const QString& text) { ShowMessage(text); });

@@ -2,7 +2,7 @@
 
 #include "ui/Keyboard/KBMsgProcThread.h"
 
-#include "module/Public/Singleton.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,9 +11,12 @@ class CKeyboardTarget;
 
 // Opens and closes the serial control keyboard and the joystick, and passes their
 // messages to the GUI thread.
-class CKeyboardMgr : public Vantic::CSingleton<CKeyboardMgr>
+class CKeyboardMgr : private Vantic::CNoncopyable
 {
 public:
+    // The current UI context's keyboard (CUiContext::Keyboard()).
+    static CKeyboardMgr* GetInstance();
+
     // Port 1..4 is COM1..COM4; any other number closes the keyboard.
     bool OpenComKeyboard(int port);
     void CloseComKeyboard();
@@ -33,7 +36,7 @@ public:
                          const char* param, void* user);
 
 private:
-    friend class Vantic::CSingleton<CKeyboardMgr>;
+    friend class CUiContext;
     CKeyboardMgr();
     ~CKeyboardMgr();
 

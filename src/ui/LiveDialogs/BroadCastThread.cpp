@@ -74,7 +74,7 @@ void CBroadCastThread::run()
         if (broadcastIndex < 0) {
             const QString text =
                 row.name + " " + tr("Start broadcast failed!") + " "
-                + Vantic::CSingleton<CErrorTextMgr>::GetInstance()->GetErrorText(
+                + CErrorTextMgr::GetInstance()->GetErrorText(
                     static_cast<uint32_t>(errorCode >> 32),
                     static_cast<int32_t>(errorCode & 0xFFFFFFFFu));
             m_messages << text;

@@ -31,7 +31,7 @@ void AddEventRow(CEventModel* pEvents, std::uint64_t errorCode)
 {
     if (pEvents == nullptr)
         return;
-    const QString text = CSingleton<CErrorTextMgr>::GetInstance()->GetErrorText(
+    const QString text = CErrorTextMgr::GetInstance()->GetErrorText(
         static_cast<uint32_t>(errorCode >> 32), static_cast<int32_t>(errorCode & 0xFFFFFFFFu));
     pEvents->AddEventMessage(text, QDateTime::currentDateTime(), false);
 }

@@ -42,7 +42,7 @@ constexpr int kMaxFlowKbps = 49152;
 
 QString DiskErrorText(uint32_t code)
 {
-    return CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(code);
+    return CErrorTextMgr::GetInstance()->GetUIErrorText(code);
 }
 
 } // namespace

@@ -33,6 +33,16 @@ CMainViewContainer::CameraSelector& CameraSettingsSelector()
 
 } // namespace
 
+CMainViewContainer* CUiContext::MainViews()
+{
+    return Get<CMainViewContainer>();
+}
+
+CMainViewContainer* CMainViewContainer::GetInstance()
+{
+    return CUiContext::Current().MainViews();
+}
+
 CMainViewContainer::CMainViewContainer()
 {
     auto* pModel = qobject_cast<CMainviewGroupModel*>(
@@ -845,6 +855,16 @@ void CMainViewContainer::KeyboardPTZControl(int poolIndex, int command, int valu
 {
     if (CPreviewPlayWnd* pWnd = GetPoolWnd(poolIndex))
         pWnd->PreviewWndPTZControl(command, value, speed);
+}
+
+CKeyboardWndSelection* CUiContext::KeyboardWindow()
+{
+    return Get<CKeyboardWndSelection>();
+}
+
+CKeyboardWndSelection* CKeyboardWndSelection::GetInstance()
+{
+    return CUiContext::Current().KeyboardWindow();
 }
 
 void CKeyboardWndSelection::SetWindow(int poolIndex)

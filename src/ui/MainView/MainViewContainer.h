@@ -5,7 +5,7 @@
 
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
-#include "module/Public/Singleton.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QDate>
 #include <QList>
@@ -25,11 +25,14 @@ class QWidget;
 
 // The live view: four pages sharing 64 play windows among the open ones, and the
 // questions and commands about a camera across all of them. GUI thread only.
-class CMainViewContainer : public Vantic::CSingleton<CMainViewContainer>,
+class CMainViewContainer : private Vantic::CNoncopyable,
                            public CKeyboardTarget,
                            public CPlayWndContainer
 {
 public:
+    // The current UI context's live view (CUiContext::MainViews()).
+    static CMainViewContainer* GetInstance();
+
     static constexpr int PageCount = 4;
     static constexpr int WindowCount = 64;
 
@@ -120,7 +123,7 @@ public:
     }
 
 private:
-    friend class Vantic::CSingleton<CMainViewContainer>;
+    friend class CUiContext;
     CMainViewContainer();
     ~CMainViewContainer();
     CMainViewMulit* GetFullestMainView() const;
@@ -136,14 +139,17 @@ private:
 };
 
 // The window the control keyboard acts on; -1 until one is chosen.
-class CKeyboardWndSelection : public Vantic::CSingleton<CKeyboardWndSelection>
+class CKeyboardWndSelection : private Vantic::CNoncopyable
 {
 public:
+    // The current UI context's selection (CUiContext::KeyboardWindow()).
+    static CKeyboardWndSelection* GetInstance();
+
     void SetWindow(int poolIndex);
     int GetWindow() const;
 
 private:
-    friend class Vantic::CSingleton<CKeyboardWndSelection>;
+    friend class CUiContext;
     CKeyboardWndSelection() = default;
     int m_nNoSelection = -1;
     int m_nPoolIndex = -1;

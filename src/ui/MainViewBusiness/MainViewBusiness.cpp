@@ -90,7 +90,7 @@ bool g_PreviewSnapshot(CPreviewStream* pPreview, QString* pPicturePath, QWidget*
     if (space != DISK_SPACE_ENOUGH) {
         if (pMgr) {
             pMgr->ShowEventInformation(
-                CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(
+                CErrorTextMgr::GetInstance()->GetUIErrorText(
                     static_cast<uint32_t>(space)),
                 parent);
         }

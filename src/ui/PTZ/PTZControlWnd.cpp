@@ -32,7 +32,7 @@ const char kWiperOff[] = ":/images/MainView/PTZ/WiperLeft.png";
 
 CPTZMgr* Registry()
 {
-    return CSingleton<CPTZMgr>::GetInstance();
+    return CPTZMgr::GetInstance();
 }
 
 bool IsMove(int command)

@@ -2,6 +2,7 @@
 
 #include "ui/PTZ/PTZControlTarget.h"
 #include "ui/PTZ/PTZPanel.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <vector>
 
@@ -16,6 +17,16 @@ CHandle<CChannel> ChannelOf(CPTZPanel* pPanel)
 }
 
 } // namespace
+
+CPTZMgr* CUiContext::PTZPanels()
+{
+    return Get<CPTZMgr>();
+}
+
+CPTZMgr* CPTZMgr::GetInstance()
+{
+    return CUiContext::Current().PTZPanels();
+}
 
 bool CPTZMgr::Attach(CPTZPanel* pPanel)
 {

@@ -14,6 +14,9 @@ class CPTZPanel;
 class CPTZMgr : public QObject
 {
 public:
+    // The current UI context's registry (CUiContext::PTZPanels()).
+    static CPTZMgr* GetInstance();
+
     // A panel without a channel is not stored.
     bool Attach(CPTZPanel* pPanel);
     bool Detach(CPTZPanel* pPanel);

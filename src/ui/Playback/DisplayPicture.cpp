@@ -492,7 +492,7 @@ bool CDisplayPicture::CopyFiles(const QStringList& sources, FileKind kind,
     if (spaceCode != DISK_SPACE_ENOUGH) {
         if (Business() != nullptr)
             Business()->ShowEventInformation(
-                CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(
+                CErrorTextMgr::GetInstance()->GetUIErrorText(
                     static_cast<uint32_t>(spaceCode)),
                 this);
         return false;

@@ -564,7 +564,7 @@ bool CPlaybackDownLoad::CheckDiskDuringDownload()
         return true;
     OnStopDonload();
     CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
-        CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(m_diskError), this);
+        CErrorTextMgr::GetInstance()->GetUIErrorText(m_diskError), this);
     return false;
 }
 
@@ -692,7 +692,7 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEven
         WriteLog(event, OPLOG_STOP_PLAYBACK_DOWNLOAD, tr("Stop Remote Files Download"));
         if (m_diskError != 0) {
             pMessages->ShowEventInformation(
-                CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(m_diskError), this);
+                CErrorTextMgr::GetInstance()->GetUIErrorText(m_diskError), this);
             m_diskError = 0;
         }
         break;

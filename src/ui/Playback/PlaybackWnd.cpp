@@ -790,7 +790,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& ev
                                                                   true);
         if (m_nDiskSpaceCode != 0) {
             CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
-                Vantic::CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(
+                CErrorTextMgr::GetInstance()->GetUIErrorText(
                     static_cast<uint32_t>(m_nDiskSpaceCode)),
                 this);
             m_nDiskSpaceCode = 0;

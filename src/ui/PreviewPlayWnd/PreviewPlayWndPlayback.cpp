@@ -392,7 +392,7 @@ void CPreviewPlayWnd::PlaybackRecord()
     const int space = CheckVideoDiskSpace();
     if (space > 0) {
         if (pMgr != nullptr)
-            pMgr->ShowEventInformation(CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(
+            pMgr->ShowEventInformation(CErrorTextMgr::GetInstance()->GetUIErrorText(
                                            static_cast<uint32_t>(space)),
                                        this);
         return;
@@ -684,7 +684,7 @@ void CPreviewPlayWnd::UpdatePlaybackState(CPlaybackRemote::StateType state,
             pMgr->ShowInformation(text, this, true);
             if (m_nSpaceError != 0) {
                 pMgr->ShowEventInformation(
-                    CSingleton<CErrorTextMgr>::GetInstance()->GetUIErrorText(m_nSpaceError),
+                    CErrorTextMgr::GetInstance()->GetUIErrorText(m_nSpaceError),
                     this);
                 m_nSpaceError = 0;
             }

@@ -308,7 +308,7 @@ void CMainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     if (!CUserMgr::GetInstance()->HasPermission(PERMISSION_CLOSE_SOFTWARE, -1)) {
-        if (auto* pBusiness = CObjectSingleton<CBusinessInterfaceMgr>::GetInstance())
+        if (auto* pBusiness = CBusinessInterfaceMgr::GetInstance())
             pBusiness->ShowEventInformation(tr("No close software privilege."), this, false);
         event->ignore();
         return;

@@ -104,6 +104,16 @@ bool MayOpenMainView(int pageType, QWidget* pParent)
 
 } // namespace
 
+CPageMgr* CUiContext::Pages()
+{
+    return Get<CPageMgr>();
+}
+
+CPageMgr* CPageMgr::GetInstance()
+{
+    return CUiContext::Current().Pages();
+}
+
 const tagPageItem* CPageMgr::GetPageItems()
 {
     return g_pageItems;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/Public/Singleton.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QList>
 #include <QPointer>
@@ -49,9 +49,12 @@ enum PageType
 
 // Every page of the client: the factory by page type, showing a page in the
 // page window that holds it, page-window numbers and the main window. GUI thread only.
-class CPageMgr : public Vantic::CSingleton<CPageMgr>
+class CPageMgr : private Vantic::CNoncopyable
 {
 public:
+    // The current UI context's page manager (CUiContext::Pages()).
+    static CPageMgr* GetInstance();
+
     CBaseFrame* CreatePage(int pageType);
     CBaseFrame* FindPage(int pageType) const;
     void RegisterPage(CBaseFrame* pPage);
@@ -96,7 +99,7 @@ public:
     void DeleteAllPages();
 
 private:
-    friend class Vantic::CSingleton<CPageMgr>;
+    friend class CUiContext;
     CPageMgr() = default;
     ~CPageMgr() = default;
 

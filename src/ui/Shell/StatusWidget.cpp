@@ -138,7 +138,7 @@ void StatusWidget::ShowStatus()
         if (m_bMemoryWarningArmed) {
             m_bMemoryWarningArmed = false;
             emit SignalMemNotEnough();
-            if (auto* pBusiness = CObjectSingleton<CBusinessInterfaceMgr>::GetInstance()) {
+            if (auto* pBusiness = CBusinessInterfaceMgr::GetInstance()) {
                 pBusiness->ShowEventInformation(
                     tr("System resource not enough, all preview will stopped."), this, false);
             }

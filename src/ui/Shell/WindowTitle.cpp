@@ -96,7 +96,7 @@ int PageOfMenu(int id)
 
 CBusinessInterfaceMgr* Business()
 {
-    return CObjectSingleton<CBusinessInterfaceMgr>::GetInstance();
+    return CBusinessInterfaceMgr::GetInstance();
 }
 
 // The window buttons and the menu bar on the dark title bar.

@@ -657,7 +657,7 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
             return;
         }
         QString text = tr("Local Parameters Settings") + QLatin1Char(' ')
-                       + CSingleton<CErrorTextMgr>::GetInstance()->GetErrorText(
+                       + CErrorTextMgr::GetInstance()->GetErrorText(
                            uint32_t(MakeErrorKind(ERROR_MODULE_EMAIL, ERROR_LIBRARY_MODULE)),
                            result.errorNumber);
         // The server's reply, never the password.

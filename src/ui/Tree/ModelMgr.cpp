@@ -18,6 +18,16 @@
 
 #include <QStandardItemModel>
 
+CModelMgr* CUiContext::Models()
+{
+    return Get<CModelMgr>();
+}
+
+CModelMgr* CModelMgr::GetInstance()
+{
+    return CUiContext::Current().Models();
+}
+
 CModelMgr::CModelMgr()
 {
     // This order: the e-map and live-view trees follow the plain group tree, the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/Public/Singleton.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QMap>
 
@@ -26,9 +26,12 @@ enum enumSharedModel {
 // The registry of the shared item models: every screen gets the same model
 // object by number, so a change shows in all of them at once. Must first be used
 // after the resource managers have loaded their objects.
-class CModelMgr : public Vantic::CSingleton<CModelMgr>
+class CModelMgr : private Vantic::CNoncopyable
 {
 public:
+    // The current UI context's registry (CUiContext::Models()).
+    static CModelMgr* GetInstance();
+
     // The first registration of a number stays.
     void AddModel(int number, QStandardItemModel* pModel);
     // Null when nothing is registered under the number.
@@ -37,7 +40,7 @@ public:
     void DeleteAllModels();
 
 private:
-    friend class Vantic::CSingleton<CModelMgr>;
+    friend class CUiContext;
     CModelMgr();
     ~CModelMgr();
 

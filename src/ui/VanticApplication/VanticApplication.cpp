@@ -53,6 +53,14 @@ CVanticApplication::CVanticApplication(int& argc, char** argv, const QString& ke
 
 CVanticApplication::~CVanticApplication()
 {
+    Shutdown();
+}
+
+void CVanticApplication::Shutdown()
+{
+    if (m_bShutDown)
+        return;
+    m_bShutDown = true;
     CStartupHooks& hooks = GetStartupHooks();
     if (hooks.logLogout)
         hooks.logLogout();

@@ -36,6 +36,10 @@ public:
     bool Login();
     void ShowSplash();
     bool OpenKeyboard();
+    // The shut-down steps (log-out row, alarm listener, UI release, keyboard, module
+    // finish), once; main runs them before the UI services go, the destructor if main
+    // did not.
+    void Shutdown();
 
     bool notify(QObject* pReceiver, QEvent* pEvent) override;
     // Any thread; the message reaches the GUI thread through a queued signal.
@@ -82,4 +86,5 @@ private:
     bool m_bModuleStarted = false;
     bool m_bAlarmListenerAdded = false;
     std::atomic<bool> m_bExitMessageShown{false};
+    bool m_bShutDown = false;
 };

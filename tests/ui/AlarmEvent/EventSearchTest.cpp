@@ -73,7 +73,7 @@ protected:
     {
         CResourceTest::SetUp();
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance(nullptr);
+            CBusinessInterfaceMgr::CreateInstance();
         CSystemParamMgr::GetInstance()->Init();
         CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
         ASSERT_NE(pParam, nullptr);

@@ -27,7 +27,7 @@ protected:
         CPreviewSiteTest::SetUpTestSuite();
         // The application creates it once; so does the suite.
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance(nullptr);
+            CBusinessInterfaceMgr::CreateInstance();
     }
     void SetUp() override
     {

@@ -13,7 +13,7 @@ namespace {
 
 CErrorTextMgr* Texts()
 {
-    return CSingleton<CErrorTextMgr>::GetInstance();
+    return CErrorTextMgr::GetInstance();
 }
 
 struct MessageCase

@@ -50,7 +50,7 @@ protected:
     {
         StartSite(VanticTest::SourceDir() + "/tests/support/site/sites/hostile-names.json");
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance(nullptr);
+            CBusinessInterfaceMgr::CreateInstance();
     }
     void SetUp() override
     {

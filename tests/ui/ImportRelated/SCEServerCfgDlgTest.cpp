@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance(nullptr);
+            CBusinessInterfaceMgr::CreateInstance();
         QString error;
         ASSERT_TRUE(VanticTest::StartInlineSite(m_simulator, kSite, &error))
             << error.toStdString();

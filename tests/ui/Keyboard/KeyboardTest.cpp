@@ -86,7 +86,7 @@ protected:
     static void SetUpTestSuite()
     {
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance(nullptr);
+            CBusinessInterfaceMgr::CreateInstance();
     }
     void SetUp() override
     {

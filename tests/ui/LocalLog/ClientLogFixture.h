@@ -35,7 +35,7 @@ protected:
     {
         CResourceTest::SetUpTestSuite();
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance(nullptr);
+            CBusinessInterfaceMgr::CreateInstance();
     }
     void SetUp() override
     {

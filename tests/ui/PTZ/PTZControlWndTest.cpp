@@ -118,7 +118,7 @@ TEST_F(PTZControlWndTest, DirectionButtonsMoveWhileTheLeftButtonIsHeld)
 TEST_F(PTZControlWndTest, AttachingAndLeavingACamera)
 {
     CPTZControlWnd panel(nullptr, CPTZControlTarget::StreamMode);
-    CPTZMgr* registry = CSingleton<CPTZMgr>::GetInstance();
+    CPTZMgr* registry = CPTZMgr::GetInstance();
     int tableReloads = 0;
     int tableDefaults = 0;
     QObject::connect(&panel, &CPTZControlWnd::UpdateTableSig, [&] { ++tableReloads; });

@@ -38,7 +38,7 @@ protected:
     {
         DLK_Init();
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance(nullptr);
+            CBusinessInterfaceMgr::CreateInstance();
         s_pAppDir = new VanticTest::CTempAppDir();
         s_pSite = new VanticTest::CTestSite();
         ASSERT_TRUE(s_pSite->Start());

@@ -202,7 +202,7 @@ protected:
     static void SetUpTestSuite()
     {
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance(nullptr);
+            CBusinessInterfaceMgr::CreateInstance();
     }
     void TearDown() override { CFileDialog::SetRunHook(nullptr); }
 

@@ -268,7 +268,7 @@ protected:
     {
         StartSite(VanticTest::SourceDir() + "/tests/ui/PreviewPlayWnd/smart-site.json");
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance(nullptr);
+            CBusinessInterfaceMgr::CreateInstance();
     }
     void SetUp() override
     {

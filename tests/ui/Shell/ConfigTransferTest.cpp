@@ -42,7 +42,7 @@ protected:
     static void SetUpTestSuite()
     {
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance(nullptr);
+            CBusinessInterfaceMgr::CreateInstance();
     }
     void SetUp() override
     {

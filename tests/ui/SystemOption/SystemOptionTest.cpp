@@ -53,7 +53,7 @@ protected:
     {
         CResourceTest::SetUpTestSuite();
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance(nullptr);
+            CBusinessInterfaceMgr::CreateInstance();
     }
     void SetUp() override
     {
