@@ -19,6 +19,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QScreen>
+#include <QThreadPool>
 
 #include <unistd.h>
 
@@ -36,6 +37,9 @@ CVanticApplication::CVanticApplication(int& argc, char** argv, const QString& ke
     , m_strKey(key)
 {
     setEffectEnabled(Qt::UI_AnimateMenu, false);
+    // Qt's own background work (large image conversions, among others) runs on its global
+    // pool: named, so top -H says whose threads they are.
+    QThreadPool::globalInstance()->setObjectName(QStringLiteral("QtGlobalPool"));
     // The client ends when main decides, not when the last window closes.
     setQuitOnLastWindowClosed(false);
     SetDefaultFont();
