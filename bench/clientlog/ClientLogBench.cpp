@@ -122,7 +122,7 @@ void BM_FirstBatch_Page(benchmark::State& state)
         state.SkipWithError("no log site");
         return;
     }
-    CLocalLogWidget page(tagLocalLogServices::FromSingletons());
+    CLocalLogWidget page(tagLocalLogServices::FromContext(CUiContext::Current()));
     page.resize(1047, 728);
     page.show();
     page.UpdateRight();

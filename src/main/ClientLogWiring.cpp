@@ -25,8 +25,8 @@ QPointer<LoadLogFile>& LogFileViewer()
 
 void WireClientLogScreens(CClientUiContext& ui)
 {
-    CPageMgr::RegisterPageFactory(PAGE_LOCAL_LOG, []() -> CBaseFrame* {
-        return new CLocalLogWidget(tagLocalLogServices::FromSingletons());
+    CPageMgr::RegisterPageFactory(PAGE_LOCAL_LOG, [&ui]() -> CBaseFrame* {
+        return new CLocalLogWidget(tagLocalLogServices::FromContext(ui));
     });
     CPageMgr::RegisterPageFactory(PAGE_USER_MANAGEMENT, []() -> CBaseFrame* {
         return new CUserManagement(tagUserServices::FromSingletons());
@@ -39,10 +39,10 @@ void WireClientLogScreens(CClientUiContext& ui)
         dialog.OnShowSystemOption(page);
         dialog.exec();
     };
-    dialogs.showLogFile = [](QWidget* pParent) {
+    dialogs.showLogFile = [&ui](QWidget* pParent) {
         QPointer<LoadLogFile>& pViewer = LogFileViewer();
         if (pViewer.isNull())
-            pViewer = new LoadLogFile(tagLocalLogServices::FromSingletons(), pParent);
+            pViewer = new LoadLogFile(tagLocalLogServices::FromContext(ui), pParent);
         pViewer->show();
         pViewer->raise();
     };
