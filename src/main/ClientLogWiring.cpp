@@ -33,7 +33,7 @@ void WireClientLogScreens(CClientUiContext& ui)
     });
     CShellDialogs& dialogs = GetShellDialogs();
     dialogs.runSystemOption = [&ui](int page, QWidget* pParent) {
-        tagSystemOptionServices services = tagSystemOptionServices::FromSingletons();
+        tagSystemOptionServices services = tagSystemOptionServices::FromContext(ui);
         services.applyDisplayScale = [&ui] { ui.MainViews()->ApplyDisplayScale(); };
         CSystemOptionWidget dialog(services, pParent);
         dialog.OnShowSystemOption(page);
