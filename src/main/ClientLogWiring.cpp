@@ -28,8 +28,8 @@ void WireClientLogScreens(CClientUiContext& ui)
     CPageMgr::RegisterPageFactory(PAGE_LOCAL_LOG, [&ui]() -> CBaseFrame* {
         return new CLocalLogWidget(tagLocalLogServices::FromContext(ui));
     });
-    CPageMgr::RegisterPageFactory(PAGE_USER_MANAGEMENT, []() -> CBaseFrame* {
-        return new CUserManagement(tagUserServices::FromSingletons());
+    CPageMgr::RegisterPageFactory(PAGE_USER_MANAGEMENT, [&ui]() -> CBaseFrame* {
+        return new CUserManagement(tagUserServices::FromContext(ui));
     });
     CShellDialogs& dialogs = GetShellDialogs();
     dialogs.runSystemOption = [&ui](int page, QWidget* pParent) {

@@ -176,9 +176,10 @@ void ReleaseUi(CClientUiContext& ui)
     ClientConfiguration().Clear();
 }
 
-int RunLoginDialog(int mode, QWidget* pParent, const std::function<void(bool)>& onLock)
+int RunLoginDialog(CUiContext& ui, int mode, QWidget* pParent,
+                   const std::function<void(bool)>& onLock)
 {
-    CUserLoginDialog dialog(mode, pParent);
+    CUserLoginDialog dialog(ui, mode, pParent);
     if (onLock)
         QObject::connect(&dialog, &CUserLoginDialog::SignalIsLock, &dialog, onLock);
     return dialog.exec();
@@ -189,7 +190,10 @@ int RunLoginDialog(int mode, QWidget* pParent, const std::function<void(bool)>& 
 void WireShellHooks(CClientUiContext& ui)
 {
     CStartupHooks& hooks = GetStartupHooks();
-    GetShellDialogs().runLoginDialog = &RunLoginDialog;
+    GetShellDialogs().runLoginDialog = [&ui](int mode, QWidget* pParent,
+                                             const std::function<void(bool)>& onLock) {
+        return RunLoginDialog(ui, mode, pParent, onLock);
+    };
     RegisterAlarmEventUi();
     GetShellDialogs().showBroadcast = [](QWidget* pParent) {
         CBroadCastWidget::ShowDialog(pParent);
@@ -203,7 +207,7 @@ void WireShellHooks(CClientUiContext& ui)
     hooks.initModule = [initModule = hooks.initModule](int logLevel, int deviceAbilityType) {
         InitModuleWithAbilityType(logLevel, deviceAbilityType, initModule);
     };
-    hooks.login = &LoginAtStartup;
+    hooks.login = [&ui] { return LoginAtStartup(ui); };
     hooks.logLogout = &LogLogout;
     hooks.saveRestore = [] { GetDragFrameMgr()->SaveRestore(CMainWindow::RestoreFilePath()); };
     hooks.showSplash = [&ui] { ShowSplash(ui); };
