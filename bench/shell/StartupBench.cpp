@@ -6,6 +6,7 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/InitModule/InitModule.h"
+#include "module/Public/ModuleContext.h"
 #include "../support/ScratchAppFolder.h"
 #include "ui/LoginDevice/LoginDevice.h"
 #include "ui/Tree/ModelMgr.h"
@@ -79,7 +80,7 @@ void BM_StartAfterLogin(benchmark::State& state)
         CPageMgr* pPages = CPageMgr::GetInstance();
         for (int step = 0; step < CPageMgr::GetInitStepCount(); ++step)
             pPages->CreateInitStepPage(step);
-        StartLoginThreads(threads);
+        StartLoginThreads(Vantic::CModuleContext::Current(), threads);
         auto* pWindow = new CMainWindow;
         pWindow->show();
         const bool exposed = QTest::qWaitForWindowExposed(pWindow);

@@ -212,7 +212,7 @@ void WireShellHooks(CClientUiContext& ui)
     hooks.saveRestore = [] { GetDragFrameMgr()->SaveRestore(CMainWindow::RestoreFilePath()); };
     hooks.showSplash = [&ui] { ShowSplash(ui); };
     hooks.restoreSplash = &RestoreSplash;
-    hooks.startLoginThreads = [] { StartLoginThreads(LoginThreads()); };
+    hooks.startLoginThreads = [&ui] { StartLoginThreads(ui.ModuleContext(), LoginThreads()); };
     hooks.stopLoginThreads = [] { StopLoginThreads(LoginThreads()); };
     hooks.createMainWindow = &CreateMainWindow;
     hooks.releaseUi = [&ui] { ReleaseUi(ui); };
