@@ -213,7 +213,7 @@ TEST_F(HostileNamesTest, TheAlarmStripAndThePreviewShowTheAlarmAddress)
 
 TEST_F(HostileNamesTest, TheDevicePagesShowTheNames)
 {
-    CDeviceManage devices;
+    CDeviceManage devices(m_ui);
     devices.resize(1200, 800);
     devices.show();
     EXPECT_EQ(Offenders(&devices), QStringList());
