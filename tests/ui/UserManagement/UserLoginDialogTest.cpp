@@ -245,7 +245,7 @@ TEST_F(LoginDialogTest, UnlockOffersTheLockingUserAndTheSuperUsersAndCannotBeEsc
     EXPECT_TRUE(dialog.GetPasswordEdit()->text().isEmpty());
 
     // The same user unlocks: only the unlock is written, no page is told.
-    CUserLoginDialog again(CUserLoginDialog::MODE_UNLOCK, nullptr);
+    CUserLoginDialog again(m_contexts.Ui(), CUserLoginDialog::MODE_UNLOCK, nullptr);
     again.GetPasswordEdit()->setText("operpw");
     again.OnLogin();
     EXPECT_EQ(again.result(), QDialog::Accepted);
@@ -255,7 +255,7 @@ TEST_F(LoginDialogTest, UnlockOffersTheLockingUserAndTheSuperUsersAndCannotBeEsc
 
     // A super user unlocking takes the locking user's place.
     ASSERT_TRUE(Users()->Login("root", "rootpw"));
-    CUserLoginDialog bySuper(CUserLoginDialog::MODE_UNLOCK, nullptr);
+    CUserLoginDialog bySuper(m_contexts.Ui(), CUserLoginDialog::MODE_UNLOCK, nullptr);
     EXPECT_EQ(bySuper.GetUserCombo()->count(), 1);  // the super user sees only itself
 }
 
