@@ -9,6 +9,7 @@
 #include "module/Public/ModuleContext.h"
 #include "../support/ScratchAppFolder.h"
 #include "ui/LoginDevice/LoginDevice.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Shell/DragFrameMgr.h"
 #include "ui/Shell/MainWindow.h"
@@ -81,7 +82,7 @@ void BM_StartAfterLogin(benchmark::State& state)
         for (int step = 0; step < CPageMgr::GetInitStepCount(); ++step)
             pPages->CreateInitStepPage(step);
         StartLoginThreads(Vantic::CModuleContext::Current(), threads);
-        auto* pWindow = new CMainWindow;
+        auto* pWindow = new CMainWindow(CUiContext::Current());
         pWindow->show();
         const bool exposed = QTest::qWaitForWindowExposed(pWindow);
         pWindow->repaint();

@@ -151,9 +151,9 @@ void RestoreSplash()
     pSplash.reset();
 }
 
-QWidget* CreateMainWindow(CVanticApplication& app)
+QWidget* CreateMainWindow(CUiContext& ui, CVanticApplication& app)
 {
-    auto* pWindow = new CMainWindow;
+    auto* pWindow = new CMainWindow(ui);
     QObject::connect(&app, &CVanticApplication::SignalCloseWindow, pWindow,
                      &CMainWindow::OnCloseWindow);
     QObject::connect(pWindow, &CMainWindow::SignalIsLock, &app, &CVanticApplication::SetIsLock);
@@ -214,7 +214,7 @@ void WireShellHooks(CClientUiContext& ui)
     hooks.restoreSplash = &RestoreSplash;
     hooks.startLoginThreads = [&ui] { StartLoginThreads(ui.ModuleContext(), LoginThreads()); };
     hooks.stopLoginThreads = [] { StopLoginThreads(LoginThreads()); };
-    hooks.createMainWindow = &CreateMainWindow;
+    hooks.createMainWindow = [&ui](CVanticApplication& app) { return CreateMainWindow(ui, app); };
     hooks.releaseUi = [&ui] { ReleaseUi(ui); };
     // A double click on the snapshot notice opens a new viewer each time.
     SetSnapshotViewerFactory([](QWidget* pParent, const QString& path) {
