@@ -15,6 +15,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/LocalLog/LocalLogServices.h"
 #include "ui/LocalLog/LocalLogWidget.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/LocalLog/LogSearchThread.h"
 #include "ui/LocalLog/LogWriteThread.h"
 #include "ui/Public/Calendar/DateTimeEdit.h"
