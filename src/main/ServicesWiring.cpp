@@ -47,7 +47,7 @@ void WireServiceHooks(CClientUiContext& ui)
     CPageMgr::RegisterPageFactory(PAGE_DEVICE_MANAGEMENT,
                                   [&ui]() -> CBaseFrame* { return new CDeviceManage(ui); });
     CPageMgr::RegisterPageFactory(PAGE_CAMERA_IMPORT,
-                                  []() -> CBaseFrame* { return new CImportStream(); });
+                                  [&ui]() -> CBaseFrame* { return new CImportStream(ui); });
     GetShellDialogs().runGuide = [&ui](QWidget* pParent) {
         CGuideDialog guide(ui, pParent);
         guide.exec();

@@ -161,7 +161,7 @@ void CGuideDialog::BuildForm()
     pGroupLayout->setContentsMargins(0, 0, 0, 9);
     pGroupLayout->setSpacing(0);
     pGroupLayout->addItem(new QSpacerItem(6, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    m_pImportGroupWidget = new CImportGroupWidget(pGroupContent);
+    m_pImportGroupWidget = new CImportGroupWidget(m_context, pGroupContent);
     m_pImportGroupWidget->setObjectName("m_pImportGroupWidget");
     pGroupLayout->addWidget(m_pImportGroupWidget);
     pGroupLayout->addItem(new QSpacerItem(6, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
@@ -174,7 +174,7 @@ void CGuideDialog::BuildForm()
     pImportContent->setStyleSheet("QFrame#frame{background-color: rgb(226, 226, 226);}");
     auto* pImportLayout = new QVBoxLayout(pImportContent);
     pImportLayout->setContentsMargins(0, 0, 0, 0);
-    m_pImportFrame = new CImportStream(pImportContent);
+    m_pImportFrame = new CImportStream(m_context, pImportContent);
     pImportLayout->addWidget(m_pImportFrame);
     m_pStack->addWidget(BuildStepPage(3, "page_2", "frame_3", pImportContent));
 

@@ -216,7 +216,7 @@ TEST_F(HostileNamesTest, TheDevicePagesShowTheNames)
     devices.show();
     EXPECT_EQ(Offenders(&devices), QStringList());
 
-    CImportStream import;
+    CImportStream import(m_ui);
     import.resize(1200, 800);
     import.show();
     QCoreApplication::processEvents();
