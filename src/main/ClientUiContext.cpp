@@ -5,8 +5,8 @@
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/Keyboard/KeyboardMgr.h"
 #include "ui/PTZ/PTZMgr.h"
-#include "ui/Shell/PageMgr.h"
 #include "ui/Tree/ModelMgr.h"
+#include "ui/Shell/PageMgr.h"
 
 CClientUiContext::CClientUiContext(Vantic::CModuleContext& module)
     : CUiContext(module)
