@@ -15,6 +15,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/LocalLog/LocalLogServices.h"
 #include "ui/LocalLog/LocalLogWidget.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/LocalLog/LogSearchThread.h"
 #include "ui/LocalLog/LogWriteThread.h"
 #include "ui/Public/Calendar/DateTimeEdit.h"
@@ -122,7 +123,7 @@ void BM_FirstBatch_Page(benchmark::State& state)
         state.SkipWithError("no log site");
         return;
     }
-    CLocalLogWidget page(tagLocalLogServices::FromSingletons());
+    CLocalLogWidget page(tagLocalLogServices::FromContext(CUiContext::Current()));
     page.resize(1047, 728);
     page.show();
     page.UpdateRight();

@@ -6,8 +6,10 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/InitModule/InitModule.h"
+#include "module/Public/ModuleContext.h"
 #include "../support/ScratchAppFolder.h"
 #include "ui/LoginDevice/LoginDevice.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Shell/DragFrameMgr.h"
 #include "ui/Shell/MainWindow.h"
@@ -79,8 +81,8 @@ void BM_StartAfterLogin(benchmark::State& state)
         CPageMgr* pPages = CPageMgr::GetInstance();
         for (int step = 0; step < CPageMgr::GetInitStepCount(); ++step)
             pPages->CreateInitStepPage(step);
-        StartLoginThreads(threads);
-        auto* pWindow = new CMainWindow;
+        StartLoginThreads(Vantic::CModuleContext::Current(), threads);
+        auto* pWindow = new CMainWindow(CUiContext::Current());
         pWindow->show();
         const bool exposed = QTest::qWaitForWindowExposed(pWindow);
         pWindow->repaint();

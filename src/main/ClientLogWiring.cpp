@@ -25,24 +25,24 @@ QPointer<LoadLogFile>& LogFileViewer()
 
 void WireClientLogScreens(CClientUiContext& ui)
 {
-    CPageMgr::RegisterPageFactory(PAGE_LOCAL_LOG, []() -> CBaseFrame* {
-        return new CLocalLogWidget(tagLocalLogServices::FromSingletons());
+    CPageMgr::RegisterPageFactory(PAGE_LOCAL_LOG, [&ui]() -> CBaseFrame* {
+        return new CLocalLogWidget(tagLocalLogServices::FromContext(ui));
     });
-    CPageMgr::RegisterPageFactory(PAGE_USER_MANAGEMENT, []() -> CBaseFrame* {
-        return new CUserManagement(tagUserServices::FromSingletons());
+    CPageMgr::RegisterPageFactory(PAGE_USER_MANAGEMENT, [&ui]() -> CBaseFrame* {
+        return new CUserManagement(tagUserServices::FromContext(ui));
     });
     CShellDialogs& dialogs = GetShellDialogs();
     dialogs.runSystemOption = [&ui](int page, QWidget* pParent) {
-        tagSystemOptionServices services = tagSystemOptionServices::FromSingletons();
+        tagSystemOptionServices services = tagSystemOptionServices::FromContext(ui);
         services.applyDisplayScale = [&ui] { ui.MainViews()->ApplyDisplayScale(); };
         CSystemOptionWidget dialog(services, pParent);
         dialog.OnShowSystemOption(page);
         dialog.exec();
     };
-    dialogs.showLogFile = [](QWidget* pParent) {
+    dialogs.showLogFile = [&ui](QWidget* pParent) {
         QPointer<LoadLogFile>& pViewer = LogFileViewer();
         if (pViewer.isNull())
-            pViewer = new LoadLogFile(tagLocalLogServices::FromSingletons(), pParent);
+            pViewer = new LoadLogFile(tagLocalLogServices::FromContext(ui), pParent);
         pViewer->show();
         pViewer->raise();
     };

@@ -45,11 +45,11 @@ void WireServiceHooks(CClientUiContext& ui)
     CPageMgr::SetMainViewGate(gate);
     CPageMgr::RegisterPageFactory(PAGE_PLAYBACK, [] { return new CPlayBackWidget(); });
     CPageMgr::RegisterPageFactory(PAGE_DEVICE_MANAGEMENT,
-                                  []() -> CBaseFrame* { return new CDeviceManage(); });
+                                  [&ui]() -> CBaseFrame* { return new CDeviceManage(ui); });
     CPageMgr::RegisterPageFactory(PAGE_CAMERA_IMPORT,
-                                  []() -> CBaseFrame* { return new CImportStream(); });
-    GetShellDialogs().runGuide = [](QWidget* pParent) {
-        CGuideDialog guide(pParent);
+                                  [&ui]() -> CBaseFrame* { return new CImportStream(ui); });
+    GetShellDialogs().runGuide = [&ui](QWidget* pParent) {
+        CGuideDialog guide(ui, pParent);
         guide.exec();
     };
     hooks.initEnvironment = [&ui, previous = hooks.initEnvironment](CVanticApplication& app) {

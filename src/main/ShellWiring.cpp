@@ -151,9 +151,9 @@ void RestoreSplash()
     pSplash.reset();
 }
 
-QWidget* CreateMainWindow(CVanticApplication& app)
+QWidget* CreateMainWindow(CUiContext& ui, CVanticApplication& app)
 {
-    auto* pWindow = new CMainWindow;
+    auto* pWindow = new CMainWindow(ui);
     QObject::connect(&app, &CVanticApplication::SignalCloseWindow, pWindow,
                      &CMainWindow::OnCloseWindow);
     QObject::connect(pWindow, &CMainWindow::SignalIsLock, &app, &CVanticApplication::SetIsLock);
@@ -176,9 +176,10 @@ void ReleaseUi(CClientUiContext& ui)
     ClientConfiguration().Clear();
 }
 
-int RunLoginDialog(int mode, QWidget* pParent, const std::function<void(bool)>& onLock)
+int RunLoginDialog(CUiContext& ui, int mode, QWidget* pParent,
+                   const std::function<void(bool)>& onLock)
 {
-    CUserLoginDialog dialog(mode, pParent);
+    CUserLoginDialog dialog(ui, mode, pParent);
     if (onLock)
         QObject::connect(&dialog, &CUserLoginDialog::SignalIsLock, &dialog, onLock);
     return dialog.exec();
@@ -189,7 +190,10 @@ int RunLoginDialog(int mode, QWidget* pParent, const std::function<void(bool)>& 
 void WireShellHooks(CClientUiContext& ui)
 {
     CStartupHooks& hooks = GetStartupHooks();
-    GetShellDialogs().runLoginDialog = &RunLoginDialog;
+    GetShellDialogs().runLoginDialog = [&ui](int mode, QWidget* pParent,
+                                             const std::function<void(bool)>& onLock) {
+        return RunLoginDialog(ui, mode, pParent, onLock);
+    };
     RegisterAlarmEventUi();
     GetShellDialogs().showBroadcast = [](QWidget* pParent) {
         CBroadCastWidget::ShowDialog(pParent);
@@ -203,14 +207,14 @@ void WireShellHooks(CClientUiContext& ui)
     hooks.initModule = [initModule = hooks.initModule](int logLevel, int deviceAbilityType) {
         InitModuleWithAbilityType(logLevel, deviceAbilityType, initModule);
     };
-    hooks.login = &LoginAtStartup;
+    hooks.login = [&ui] { return LoginAtStartup(ui); };
     hooks.logLogout = &LogLogout;
     hooks.saveRestore = [] { GetDragFrameMgr()->SaveRestore(CMainWindow::RestoreFilePath()); };
     hooks.showSplash = [&ui] { ShowSplash(ui); };
     hooks.restoreSplash = &RestoreSplash;
-    hooks.startLoginThreads = [] { StartLoginThreads(LoginThreads()); };
+    hooks.startLoginThreads = [&ui] { StartLoginThreads(ui.ModuleContext(), LoginThreads()); };
     hooks.stopLoginThreads = [] { StopLoginThreads(LoginThreads()); };
-    hooks.createMainWindow = &CreateMainWindow;
+    hooks.createMainWindow = [&ui](CVanticApplication& app) { return CreateMainWindow(ui, app); };
     hooks.releaseUi = [&ui] { ReleaseUi(ui); };
     // A double click on the snapshot notice opens a new viewer each time.
     SetSnapshotViewerFactory([](QWidget* pParent, const QString& path) {

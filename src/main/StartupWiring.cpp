@@ -119,9 +119,9 @@ void WireStartupHooks(CClientUiContext& ui)
     };
     hooks.repairNetSys = [](QString& errorText) { return CDataBaseStartup::Repair(errorText); };
 
-    hooks.initModule = [](int logLevel, int /*deviceAbilityType*/) {
+    hooks.initModule = [&ui](int logLevel, int /*deviceAbilityType*/) {
         InitModule(logLevel);
-        g_pScheduleStore = std::make_unique<CRecordScheduleStore>();
+        g_pScheduleStore = std::make_unique<CRecordScheduleStore>(ui.ModuleContext());
         SetScheduleTemplateStore(g_pScheduleStore.get());
         // Passwords sealed under another account's key read as empty: every device would
         // fail its login with a wrong password and only the log would say why.

@@ -10,6 +10,7 @@
 #include "ui/ImportRelated/DeviceEditCase.h"
 #include "ui/ImportRelated/ImportGroupUtil.h"
 #include "ui/ImportRelated/SCEServerCfgDlg.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/FilterLineEdit.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
@@ -119,8 +120,9 @@ void CDeviceManageClass::setupUi(QWidget* page)
     QMetaObject::connectSlotsByName(page);
 }
 
-CDeviceManage::CDeviceManage(QWidget* parent)
+CDeviceManage::CDeviceManage(CUiContext& context, QWidget* parent)
     : CBaseFrame(parent)
+    , m_context(context)
 {
     ui.setupUi(this);
     resize(817, 558);
@@ -166,7 +168,7 @@ int CDeviceManage::GetPageType() const
 
 DeviceModel* CDeviceManage::Model() const
 {
-    return dynamic_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE));
+    return dynamic_cast<DeviceModel*>(m_context.Models()->GetModel(MODEL_DEVICE));
 }
 
 CHandle<CDevice> CDeviceManage::DeviceOfProxyRow(int row) const
@@ -239,7 +241,7 @@ void CDeviceManage::AddDevice(const QString& address, const QString& port)
 {
     DeviceModel* pModel = Model();
     if (pModel != nullptr && pModel->rowCount() >= kMaxDevices) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(
+        m_context.Business()->ShowInformation(
             tr("Devices number already achieved maximum."), this);
         return;
     }
@@ -259,7 +261,7 @@ void CDeviceManage::AddDevice(const QString& address, const QString& port)
 
 void CDeviceManage::ImportDeviceToGroup(int deviceLsh)
 {
-    CHandle<CDevice> hDevice = CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(deviceLsh);
+    CHandle<CDevice> hDevice = m_context.Module<CDeviceMgr>()->GetDeviceByLsh(deviceLsh);
     std::shared_ptr<CDevice> pDevice = hDevice.Lock();
     if (pDevice == nullptr)
         return;
@@ -272,7 +274,7 @@ void CDeviceManage::ImportDeviceToGroup(int deviceLsh)
     // The login runs behind the busy view; the import goes on once the device answered.
     LoginHandleBehindBusyDialog(this, hDevice, [this, hDevice](int userId) {
         if (userId < 0) {
-            CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
+            m_context.Business()->ShowEventInformation(
                 tr("Import failed!") + " " + tr("Failed to connect to the device."), this);
             return;
         }
@@ -282,14 +284,14 @@ void CDeviceManage::ImportDeviceToGroup(int deviceLsh)
 
 void CDeviceManage::ImportLoggedInDevice(const CHandle<CDevice>& hDevice, bool foreign)
 {
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = m_context.Business();
     // The device may have gone during the login.
     std::shared_ptr<CDevice> pDevice = hDevice.Lock();
     if (pDevice == nullptr)
         return;
     const QString deviceName = CharArrayToQString(pDevice->GetDeviceInfoCopy().Name);
     CHandle<CGroup> hGroup =
-        CSingleton<CGroupMgr>::GetInstance()->GetGroupByName(ToStdString(deviceName));
+        m_context.Module<CGroupMgr>()->GetGroupByName(ToStdString(deviceName));
     if (hGroup.Empty())
         hGroup = CreateImportGroup(deviceName);
     const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
@@ -342,7 +344,7 @@ CHandle<CGroup> CDeviceManage::CreateImportGroup(const QString& name)
     QString failure;
     CHandle<CGroup> hGroup = ImportGroup::CreateGroup(name, &failure);
     if (hGroup.Empty())
-        CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
+        m_context.Business()->ShowEventInformation(
             tr("Import failed!") + " " + failure, this);
     return hGroup;
 }
@@ -384,7 +386,7 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
     for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
         const std::shared_ptr<CDevice> pDevice = DeviceOfProxyRow(*it).Lock();
         if (pDevice == nullptr
-            || !CSingleton<CPreviewMgr>::GetInstance()->IsDeviceWorking(
+            || !m_context.Module<CPreviewMgr>()->IsDeviceWorking(
                 pDevice->GetDeviceInfoCopy().LSH))
             continue;
         askedAboutWork = true;
@@ -436,7 +438,7 @@ void CDeviceManage::LoginHandle(const CHandle<CDevice>& hDevice,
         if (userId < 0) {
             // A device that went meanwhile has nothing to report.
             if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
-                CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
+                m_context.Business()->ShowObjectError(
                     *pDevice, CharArrayToQString(pDevice->GetDeviceInfoCopy().Name),
                     tr("Login failed!"), this);
             return;
@@ -498,7 +500,7 @@ void CDeviceManage::OnClickAction(const QModelIndex& index)
     if (hDevice.Empty())
         return;
     if (!CConfirmUpgradeDialog::MayUpgrade()) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No upgrade privilege."), this);
+        m_context.Business()->ShowInformation(tr("No upgrade privilege."), this);
         return;
     }
     // The dialog checks the password against the device's user table, so it needs
@@ -540,7 +542,7 @@ void CDeviceManage::OnShowAlarmOut()
                 return;
             if (userId < 0) {
                 if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
-                    CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
+                    m_context.Business()->ShowObjectError(
                         *pDevice, CharArrayToQString(pDevice->GetDeviceInfoCopy().Name),
                         tr("Login failed!"), this);
                 return;

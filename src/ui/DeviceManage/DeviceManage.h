@@ -17,6 +17,7 @@
 class CFilterLineEdit;
 class CPushButton;
 class CTableView;
+class CUiContext;
 class DeviceModel;
 class QSortFilterProxyModel;
 
@@ -40,7 +41,8 @@ class CDeviceManage : public CBaseFrame
 public:
     static constexpr int kMaxDevices = 256;
 
-    explicit CDeviceManage(QWidget* parent = nullptr);
+    // The context outlives the page.
+    explicit CDeviceManage(CUiContext& context, QWidget* parent = nullptr);
     ~CDeviceManage() override;
 
     int GetPageType() const override;
@@ -82,6 +84,7 @@ private:
                      const std::function<void(int userId)>& then);
     void ImportLoggedInDevice(const Vantic::CHandle<Vantic::CDevice>& hDevice, bool foreign);
 
+    CUiContext& m_context; // not owned
     CDeviceManageClass ui;
     QSortFilterProxyModel* m_pProxy = nullptr;  // owned by the page
 };

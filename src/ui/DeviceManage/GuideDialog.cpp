@@ -4,6 +4,7 @@
 
 #include "ui/ImportView/ImportGroupWidget.h"
 #include "ui/ImportView/ImportStream.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Tree/ModelMgr.h"
 
@@ -79,8 +80,9 @@ QHBoxLayout* StepBar(QWidget* parent, int step)
 
 } // namespace
 
-CGuideDialog::CGuideDialog(QWidget* parent)
+CGuideDialog::CGuideDialog(CUiContext& context, QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true)
+    , m_context(context)
 {
     BuildForm();
     SetTitle(tr("Guide"));
@@ -92,7 +94,7 @@ CGuideDialog::CGuideDialog(QWidget* parent)
     connect(this, &CBaseDialog::SignalLeftBtnClicked, this, &CGuideDialog::OnPreGuide);
     SetConfirmBtnText(tr("Entering Guide"));
     for (int number : {MODEL_DEVICE, MODEL_GROUP}) {
-        QStandardItemModel* pModel = CModelMgr::GetInstance()->GetModel(number);
+        QStandardItemModel* pModel = m_context.Models()->GetModel(number);
         if (pModel == nullptr)
             continue;
         connect(pModel, &QAbstractItemModel::rowsInserted, this, &CGuideDialog::OnUpdateSate);
@@ -148,7 +150,7 @@ void CGuideDialog::BuildForm()
     pDeviceContent->setFrameShadow(QFrame::Raised);
     auto* pDeviceLayout = new QVBoxLayout(pDeviceContent);
     pDeviceLayout->setContentsMargins(0, 0, 0, 0);
-    m_pDeviceFrame = new CDeviceManage(pDeviceContent);
+    m_pDeviceFrame = new CDeviceManage(m_context, pDeviceContent);
     m_pDeviceFrame->setObjectName("m_pDeviceFrame");
     m_pDeviceFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     pDeviceLayout->addWidget(m_pDeviceFrame);
@@ -159,7 +161,7 @@ void CGuideDialog::BuildForm()
     pGroupLayout->setContentsMargins(0, 0, 0, 9);
     pGroupLayout->setSpacing(0);
     pGroupLayout->addItem(new QSpacerItem(6, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    m_pImportGroupWidget = new CImportGroupWidget(pGroupContent);
+    m_pImportGroupWidget = new CImportGroupWidget(m_context, pGroupContent);
     m_pImportGroupWidget->setObjectName("m_pImportGroupWidget");
     pGroupLayout->addWidget(m_pImportGroupWidget);
     pGroupLayout->addItem(new QSpacerItem(6, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
@@ -172,7 +174,7 @@ void CGuideDialog::BuildForm()
     pImportContent->setStyleSheet("QFrame#frame{background-color: rgb(226, 226, 226);}");
     auto* pImportLayout = new QVBoxLayout(pImportContent);
     pImportLayout->setContentsMargins(0, 0, 0, 0);
-    m_pImportFrame = new CImportStream(pImportContent);
+    m_pImportFrame = new CImportStream(m_context, pImportContent);
     pImportLayout->addWidget(m_pImportFrame);
     m_pStack->addWidget(BuildStepPage(3, "page_2", "frame_3", pImportContent));
 
@@ -266,7 +268,7 @@ void CGuideDialog::OnPreGuide()
 
 void CGuideDialog::OnUpdateSate()
 {
-    CModelMgr* pModels = CModelMgr::GetInstance();
+    CModelMgr* pModels = m_context.Models();
     QStandardItemModel* pDevices = pModels->GetModel(MODEL_DEVICE);
     QStandardItemModel* pGroups = pModels->GetModel(MODEL_GROUP);
     switch (CurrentPage()) {

@@ -8,6 +8,7 @@
 class CDeviceManage;
 class CImportGroupWidget;
 class CImportStream;
+class CUiContext;
 class QLabel;
 class QStackedWidget;
 
@@ -17,7 +18,8 @@ class CGuideDialog : public CBaseDialog
 public:
     enum Page { PageWelcome = 0, PageDevices, PageGroups, PageImport, PageSuccess };
 
-    explicit CGuideDialog(QWidget* parent = nullptr);
+    // The context outlives the dialog.
+    explicit CGuideDialog(CUiContext& context, QWidget* parent = nullptr);
     ~CGuideDialog() override;
 
     int CurrentPage() const;
@@ -35,6 +37,7 @@ private:
     QWidget* BuildStepPage(int step, const char* pageName, const char* headerName,
                            QWidget* content);
 
+    CUiContext& m_context; // not owned
     QStackedWidget* m_pStack = nullptr;  // the form's, owned by the content frame
     CDeviceManage* m_pDeviceFrame = nullptr;
     CImportGroupWidget* m_pImportGroupWidget = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/BusyDeviceWork.h"
 #include "ui/ImportRelated/ImportGroupUtil.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/LocationViewWidget.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
@@ -53,8 +54,9 @@ CPushButton* MakeButton(QWidget* parent, const char* objectName, const char* tex
 
 } // namespace
 
-CImportGroupWidget::CImportGroupWidget(QWidget* parent)
+CImportGroupWidget::CImportGroupWidget(CUiContext& context, QWidget* parent)
     : QWidget(parent)
+    , m_context(context)
 {
     setObjectName("CImportGroupWidgetClass");
     setWindowTitle(QCoreApplication::translate("CImportGroupWidgetClass", "Form"));
@@ -119,7 +121,7 @@ CImportGroupWidget::~CImportGroupWidget() = default;
 
 CGroupModel* CImportGroupWidget::Model() const
 {
-    return dynamic_cast<CGroupModel*>(CModelMgr::GetInstance()->GetModel(MODEL_GROUP));
+    return dynamic_cast<CGroupModel*>(m_context.Models()->GetModel(MODEL_GROUP));
 }
 
 bool CImportGroupWidget::MayManage() const
@@ -129,12 +131,12 @@ bool CImportGroupWidget::MayManage() const
 
 void CImportGroupWidget::ShowInformation(const QString& text)
 {
-    CBusinessInterfaceMgr::GetInstance()->ShowInformation(text, this);
+    m_context.Business()->ShowInformation(text, this);
 }
 
 void CImportGroupWidget::ShowEventInformation(const QString& text)
 {
-    CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(text, this);
+    m_context.Business()->ShowEventInformation(text, this);
 }
 
 void CImportGroupWidget::SetDragEnabled(bool enabled)
@@ -410,8 +412,8 @@ void CImportGroupWidget::RemoveGroups(const QModelIndexList& selection)
         }
         WriteOperationLog(OplogRemoveGroup, tr("Remove Group"), -1, lsh);
         TellPlugin(PluginRemoved, PluginGroup, lsh);
-        CSingleton<CPreviewMgr>::GetInstance()->RemoveGroup(lsh);
-        CSingleton<CGroupMgr>::GetInstance()->DeleteGroup(*it);
+        m_context.Module<CPreviewMgr>()->RemoveGroup(lsh);
+        m_context.Module<CGroupMgr>()->DeleteGroup(*it);
     }
 }
 
@@ -574,7 +576,7 @@ void CImportGroupWidget::GetExpandState(bool& allExpanded, bool& allCollapsed) c
     allCollapsed = true;
     CGroupModel* pModel = Model();
     std::vector<CHandle<CGroup>> groups;
-    CSingleton<CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    m_context.Module<CGroupMgr>()->GetAllGroups(groups);
     for (const CHandle<CGroup>& hGroup : groups) {
         const QModelIndex index = pModel->GetGroupIndex(hGroup);
         if (!index.isValid())
@@ -590,7 +592,7 @@ void CImportGroupWidget::ExpandAllGroups(bool expand)
 {
     CGroupModel* pModel = Model();
     std::vector<CHandle<CGroup>> groups;
-    CSingleton<CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    m_context.Module<CGroupMgr>()->GetAllGroups(groups);
     for (const CHandle<CGroup>& hGroup : groups) {
         const QModelIndex index = pModel->GetGroupIndex(hGroup);
         if (index.isValid())
@@ -679,8 +681,8 @@ void CImportGroupWidget::ApplyCameraNames(const QList<CameraEntry>& entries,
                               pStream->GetStreamInfo().LSH);
             continue;
         }
-        CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
-            CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel),
+        m_context.Business()->ShowObjectError(
+            m_context.Module<CDeviceMgr>()->GetDeviceByChannel(hChannel),
             CharArrayToQString(pStream->GetStreamInfo().Name), tr("Update camera name failed!"),
             this);
     }

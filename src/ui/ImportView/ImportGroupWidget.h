@@ -18,11 +18,14 @@ class CPushButton;
 class QAction;
 class QMenu;
 
+class CUiContext;
+
 class CImportGroupWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CImportGroupWidget(QWidget* parent = nullptr);
+    // The context outlives the widget.
+    explicit CImportGroupWidget(CUiContext& context, QWidget* parent = nullptr);
     ~CImportGroupWidget() override;
 
     void SetDragEnabled(bool enabled);
@@ -71,6 +74,8 @@ private:
                           const QList<bool>& refreshed);
     void ShowInformation(const QString& text);
     void ShowEventInformation(const QString& text);
+
+    CUiContext& m_context; // not owned
 
     // The form's widgets, owned through Qt parents.
     CPushButton* m_pAddGroupBtn = nullptr;

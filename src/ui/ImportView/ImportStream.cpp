@@ -11,6 +11,7 @@
 #include "ui/ImportRelated/AddDvrDialog.h"
 #include "ui/ImportRelated/DeviceEditCase.h"
 #include "ui/ImportRelated/ImportGroupUtil.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/ComboBox/FilterComboBox.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
@@ -62,25 +63,26 @@ CPushButton* MakeFoldButton(QWidget* parent, const char* objectName, const char*
     return pButton;
 }
 
-CGroupModel* Groups()
+CGroupModel* Groups(CUiContext& context)
 {
-    return dynamic_cast<CGroupModel*>(CModelMgr::GetInstance()->GetModel(MODEL_GROUP));
+    return dynamic_cast<CGroupModel*>(context.Models()->GetModel(MODEL_GROUP));
 }
 
-DeviceModel* Devices()
+DeviceModel* Devices(CUiContext& context)
 {
-    return dynamic_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE));
+    return dynamic_cast<DeviceModel*>(context.Models()->GetModel(MODEL_DEVICE));
 }
 
 } // namespace
 
-CImportStream::CImportStream(QWidget* parent)
+CImportStream::CImportStream(CUiContext& context, QWidget* parent)
     : CBaseFrame(parent)
+    , m_context(context)
 {
     BuildForm();
-    m_pDeviceTree->SetModel(Devices());
+    m_pDeviceTree->SetModel(Devices(m_context));
     m_pComboModel = std::make_unique<CImportComboBoxModel>();
-    m_pComboModel->SetSourceModel(Devices());
+    m_pComboModel->SetSourceModel(Devices(m_context));
     m_pComboBoxDevice->SetModel(m_pComboModel.get());
     m_pImportGroupWidget->SetDragEnabled(true);
     setAutoFillBackground(true);
@@ -185,7 +187,7 @@ void CImportStream::BuildForm()
     pGroupLabel->setObjectName("m_pLabelGroup");
     pGroupLabel->setMinimumHeight(20);
     pRight->addWidget(pGroupLabel);
-    m_pImportGroupWidget = new CImportGroupWidget(this);
+    m_pImportGroupWidget = new CImportGroupWidget(m_context, this);
     m_pImportGroupWidget->setObjectName("m_pImportGroupWidget");
     m_pImportGroupWidget->setMinimumWidth(280);
     pRight->addWidget(m_pImportGroupWidget);
@@ -236,7 +238,7 @@ void CImportStream::OnFoldAll()
 
 bool CImportStream::TargetGroup(CHandle<CGroup>& hGroup, int& anchorRow, int& groupRow)
 {
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = m_context.Business();
     const QModelIndex current = m_pImportGroupWidget->CurrentIndex();
     if (!current.isValid()) {
         pBusiness->ShowInformation(tr("Please select a group."), this);
@@ -249,7 +251,7 @@ bool CImportStream::TargetGroup(CHandle<CGroup>& hGroup, int& anchorRow, int& gr
     }
     anchorRow = current.parent().isValid() ? current.row() : -1;
     groupRow = current.parent().isValid() ? current.parent().row() : current.row();
-    hGroup = Groups() != nullptr ? Groups()->GetGroup(groupRow) : CHandle<CGroup>();
+    hGroup = Groups(m_context) != nullptr ? Groups(m_context)->GetGroup(groupRow) : CHandle<CGroup>();
     return !hGroup.Empty();
 }
 
@@ -273,7 +275,7 @@ QString CImportStream::ChannelText(const CHandle<CChannel>& hChannel) const
     const QString channelName =
         pChannel != nullptr ? CharArrayToQString(pChannel->GetChannelInfo()->Name) : QString();
     const std::shared_ptr<CDevice> pDevice =
-        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel).Lock();
+        m_context.Module<CDeviceMgr>()->GetDeviceByChannel(hChannel).Lock();
     if (pDevice == nullptr)
         return ": " + channelName;
     return CharArrayToQString(pDevice->GetDeviceInfoCopy().Name) + ": " + channelName;
@@ -282,7 +284,7 @@ QString CImportStream::ChannelText(const CHandle<CChannel>& hChannel) const
 bool CImportStream::Report(const CHandle<CGroup>& hGroup, bool limitReached, int taken,
                            NothingNew nothingNew)
 {
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = m_context.Business();
     if (!m_failedChannels.isEmpty()) {
         // A group that went meanwhile has nothing to report.
         const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
@@ -323,7 +325,7 @@ void CImportStream::OnImportSelectBtnClicked()
     if (!m_pDeviceTree->GetSelectedChannels(&channels))
         return;
     if (channels.isEmpty()) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("Please select camera."), this);
+        m_context.Business()->ShowInformation(tr("Please select camera."), this);
         return;
     }
     bool limitReached = false;
@@ -365,7 +367,7 @@ void CImportStream::OnImportSelectBtnClicked()
             ++inserted;
         // The group model takes new entries through its queue: an entry it does not
         // show yet leaves the current item as it is rather than clearing it.
-        const QModelIndex newIndex = Groups()->GetStreamIndex(hStream);
+        const QModelIndex newIndex = Groups(m_context)->GetStreamIndex(hStream);
         if (newIndex.isValid())
             m_pImportGroupWidget->SetCurrentIndex(newIndex);
         WriteOperationLog(OplogImportCamera, tr("Import Camera"), -1,
@@ -439,7 +441,7 @@ void CImportStream::OnImportAllBtnClicked()
     m_failedChannels.clear();
     int total = 0;
     bool limitReached = false;
-    CDeviceMgr* pDevices = CSingleton<CDeviceMgr>::GetInstance();
+    CDeviceMgr* pDevices = m_context.Module<CDeviceMgr>();
     const int index = m_pComboBoxDevice->currentIndex();
     if (index > 0) {
         CHandle<CDevice> hDevice = pDevices->GetDeviceByIndex(index - 1);
@@ -481,7 +483,7 @@ void CImportStream::OnImportAllBtnClicked()
     }
     if (hGroup.Empty())
         return;
-    m_pImportGroupWidget->SetExpanded(Groups()->index(groupRow, 0), true);
+    m_pImportGroupWidget->SetExpanded(Groups(m_context)->index(groupRow, 0), true);
     Report(hGroup, limitReached, total, NothingNew::Selection);
 }
 
@@ -499,7 +501,7 @@ void CImportStream::ImportDeviceToGroup(const CHandle<CDevice>& hDevice)
     // The login runs behind the busy view; the import goes on once the device answered.
     LoginHandleBehindBusyDialog(this, hDevice, [this, hDevice](int userId) {
         if (userId < 0) {
-            CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
+            m_context.Business()->ShowEventInformation(
                 tr("Import failed!") + " " + tr("Failed to connect to the device."), this);
             return;
         }
@@ -516,7 +518,7 @@ void CImportStream::ImportLoggedInDevice(const CHandle<CDevice>& hDevice)
     else
         return;
     CHandle<CGroup> hGroup =
-        CSingleton<CGroupMgr>::GetInstance()->GetGroupByName(ToStdString(name));
+        m_context.Module<CGroupMgr>()->GetGroupByName(ToStdString(name));
     if (hGroup.Empty())
         hGroup = m_pImportGroupWidget->CreateGroup(name);
     if (hGroup.Empty())
@@ -539,15 +541,15 @@ void CImportStream::ImportLoggedInDevice(const CHandle<CDevice>& hDevice)
     if (hGroup.Empty())
         return;
     if (Report(hGroup, !complete, static_cast<int>(channels.size()), NothingNew::Device))
-        m_pImportGroupWidget->SetCurrentIndex(Groups()->GetGroupIndex(hGroup));
+        m_pImportGroupWidget->SetCurrentIndex(Groups(m_context)->GetGroupIndex(hGroup));
 }
 
 void CImportStream::OnAddDeviceBtnClicked()
 {
     std::vector<CHandle<CDevice>> devices;
-    CSingleton<CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+    m_context.Module<CDeviceMgr>()->GetAllDevices(devices);
     if (static_cast<int>(devices.size()) >= kMaxDevices) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(
+        m_context.Business()->ShowInformation(
             tr("Devices number already achieved maximum."), this);
         return;
     }
@@ -559,17 +561,17 @@ void CImportStream::OnAddDeviceBtnClicked()
     WriteOperationLog(OplogAddDevice, tr("Add Device"), dialog.GetAddedDeviceLsh());
     if (dialog.IsImportToGroup())
         ImportDeviceToGroup(
-            CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(dialog.GetAddedDeviceLsh()));
+            m_context.Module<CDeviceMgr>()->GetDeviceByLsh(dialog.GetAddedDeviceLsh()));
 }
 
 void CImportStream::OnDeviceTreeModify(uint deviceLsh)
 {
     CHandle<CDevice> hDevice =
-        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(static_cast<int>(deviceLsh));
+        m_context.Module<CDeviceMgr>()->GetDeviceByLsh(static_cast<int>(deviceLsh));
     if (hDevice.Empty())
         return;
     if (!HasPermission(PermissionDeviceManagement)) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No modify device privilege."),
+        m_context.Business()->ShowInformation(tr("No modify device privilege."),
                                                               this);
         return;
     }
@@ -583,16 +585,16 @@ void CImportStream::OnDeviceTreeModify(uint deviceLsh)
 void CImportStream::OnDeviceTreeRemove(uint deviceLsh)
 {
     CHandle<CDevice> hDevice =
-        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(static_cast<int>(deviceLsh));
+        m_context.Module<CDeviceMgr>()->GetDeviceByLsh(static_cast<int>(deviceLsh));
     if (hDevice.Empty())
         return;
     if (!HasPermission(PermissionDeviceManagement)) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No remove device privilege."),
+        m_context.Business()->ShowInformation(tr("No remove device privilege."),
                                                               this);
         return;
     }
     const QString question =
-        CSingleton<CPreviewMgr>::GetInstance()->IsDeviceWorking(static_cast<int>(deviceLsh))
+        m_context.Module<CPreviewMgr>()->IsDeviceWorking(static_cast<int>(deviceLsh))
             ? tr("There is some channel at preview or playback in this device. Are you sure to "
                  "delete?")
             : tr("Are you sure you want to delete selected device?");
@@ -612,7 +614,7 @@ void CImportStream::OnDeviceTreeRemove(uint deviceLsh)
 void CImportStream::OnDeviceTreeFresh(uint deviceLsh)
 {
     CHandle<CDevice> hDevice =
-        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(static_cast<int>(deviceLsh));
+        m_context.Module<CDeviceMgr>()->GetDeviceByLsh(static_cast<int>(deviceLsh));
     if (hDevice.Empty()) {
         ClearAllChannelPictures();
         return;
@@ -634,11 +636,11 @@ void CImportStream::OnDeviceTreeFresh(uint deviceLsh)
 void CImportStream::OnDeviceTreeImportToGroup(uint deviceLsh)
 {
     CHandle<CDevice> hDevice =
-        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(static_cast<int>(deviceLsh));
+        m_context.Module<CDeviceMgr>()->GetDeviceByLsh(static_cast<int>(deviceLsh));
     if (hDevice.Empty())
         return;
     if (!HasPermission(PermissionGroupManagement)) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No add group privilege."), this);
+        m_context.Business()->ShowInformation(tr("No add group privilege."), this);
         return;
     }
     ImportDeviceToGroup(hDevice);
@@ -647,17 +649,17 @@ void CImportStream::OnDeviceTreeImportToGroup(uint deviceLsh)
 void CImportStream::OnDeviceTreeRemoteConfig(uint deviceLsh)
 {
     if (!HasPermission(PermissionDeviceParameters, static_cast<int>(deviceLsh))) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No remote config privilege."),
+        m_context.Business()->ShowInformation(tr("No remote config privilege."),
                                                               this);
         return;
     }
     CHandle<CDevice> hDevice =
-        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByLsh(static_cast<int>(deviceLsh));
+        m_context.Module<CDeviceMgr>()->GetDeviceByLsh(static_cast<int>(deviceLsh));
     if (hDevice.Empty())
         return;
     LoginHandleBehindBusyDialog(this, hDevice, [this](int userId) {
         if (userId < 0) {
-            CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(tr("Login failed!"),
+            m_context.Business()->ShowEventInformation(tr("Login failed!"),
                                                                        this);
             return;
         }

@@ -19,12 +19,14 @@ class CImportComboBoxModel;
 class CImportDevTree;
 class CImportGroupWidget;
 class CPushButton;
+class CUiContext;
 
 class CImportStream : public CBaseFrame
 {
     Q_OBJECT
 public:
-    explicit CImportStream(QWidget* parent = nullptr);
+    // The context outlives the page.
+    explicit CImportStream(CUiContext& context, QWidget* parent = nullptr);
     ~CImportStream() override;
 
     int GetPageType() const override;
@@ -81,6 +83,7 @@ private:
     int m_existingCount = 0;
 
     // The form's widgets, owned through Qt parents.
+    CUiContext& m_context; // not owned
     CFilterComboBox* m_pComboBoxDevice = nullptr;
     CPushButton* m_pAddDeviceBtn = nullptr;
     CPushButton* m_pBtnExpand = nullptr;

@@ -23,7 +23,13 @@ CKeyboardMgr* CKeyboardMgr::GetInstance()
     return CUiContext::Current().Keyboard();
 }
 
-CKeyboardMgr::CKeyboardMgr()
+CKeyboardMgr* CKeyboardMgr::Create(CUiContext& context)
+{
+    return new CKeyboardMgr(context);
+}
+
+CKeyboardMgr::CKeyboardMgr(CUiContext& context)
+    : m_context(context)
 {
     m_receiver.SetMessageFunction([this](const QString& text) { ShowMessage(text); });
 }
@@ -95,7 +101,7 @@ void CKeyboardMgr::ShowMessage(const QString& text)
 {
     if (text.isEmpty())
         return;
-    if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+    if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
         pBusiness->ShowInformation(text, m_pMessageParent, false);
 }
 

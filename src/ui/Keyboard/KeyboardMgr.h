@@ -16,6 +16,8 @@ class CKeyboardMgr : private Vantic::CNoncopyable
 public:
     // The current UI context's keyboard (CUiContext::Keyboard()).
     static CKeyboardMgr* GetInstance();
+    // How a UI context builds its keyboard; the context outlives it.
+    static CKeyboardMgr* Create(CUiContext& context);
 
     // Port 1..4 is COM1..COM4; any other number closes the keyboard.
     bool OpenComKeyboard(int port);
@@ -37,8 +39,10 @@ public:
 
 private:
     friend class CUiContext;
-    CKeyboardMgr();
+    explicit CKeyboardMgr(CUiContext& context);
     ~CKeyboardMgr();
+
+    CUiContext& m_context; // not owned; its notices show the messages
 
     bool m_bKeyboardOpen = false;
     int m_nKeyboardPort = -1;

@@ -270,7 +270,7 @@ void LoadLogFile::OnClickAction(const QModelIndex& index)
 
 void LoadLogFile::ShowMissing(const QString& path)
 {
-    if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+    if (CBusinessInterfaceMgr* pBusiness = m_services.pMessages)
         pBusiness->ShowInformation(path + tr(" is not exist."), this);
 }
 

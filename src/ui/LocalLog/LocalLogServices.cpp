@@ -6,19 +6,22 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/ModelMgr.h"
 
 using namespace Vantic;
 
-tagLocalLogServices tagLocalLogServices::FromSingletons()
+tagLocalLogServices tagLocalLogServices::FromContext(CUiContext& context)
 {
     tagLocalLogServices services;
-    services.pLog = CLocalLogMgr::GetInstance();
-    services.pUsers = CUserMgr::GetInstance();
-    services.pDevices = CDeviceMgr::GetInstance();
-    services.pGroups = CGroupMgr::GetInstance();
-    services.pFiles = CFileMgr::GetInstance();
-    services.pScreenhub = CScreenhubPlugin::GetInstance();
-    services.pModels = CModelMgr::GetInstance();
+    services.pLog = context.Module<CLocalLogMgr>();
+    services.pUsers = context.Module<CUserMgr>();
+    services.pDevices = context.Module<CDeviceMgr>();
+    services.pGroups = context.Module<CGroupMgr>();
+    services.pFiles = context.Module<CFileMgr>();
+    services.pScreenhub = context.Module<CScreenhubPlugin>();
+    services.pModels = context.Models();
+    services.pMessages = context.Business();
     return services;
 }

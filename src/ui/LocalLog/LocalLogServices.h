@@ -8,10 +8,12 @@ class CLocalLogMgr;
 class CScreenhubPlugin;
 class CUserMgr;
 } // namespace Vantic
+class CBusinessInterfaceMgr;
 class CModelMgr;
+class CUiContext;
 
-// What the client-log screens work with; none of it is owned. FromSingletons()
-// gives the process's own.
+// What the client-log screens work with; none of it is owned. FromContext() gives a
+// UI context's own, which outlive the screens.
 struct tagLocalLogServices
 {
     Vantic::CLocalLogMgr* pLog = nullptr;
@@ -21,8 +23,9 @@ struct tagLocalLogServices
     Vantic::CFileMgr* pFiles = nullptr;
     Vantic::CScreenhubPlugin* pScreenhub = nullptr;
     CModelMgr* pModels = nullptr;
+    CBusinessInterfaceMgr* pMessages = nullptr; // may be null: no notices then
 
-    static tagLocalLogServices FromSingletons();
+    static tagLocalLogServices FromContext(CUiContext& context);
 };
 
 // Data roles of the "Action" cell (column 6) of a result row.

@@ -386,7 +386,7 @@ void CLocalLogWidget::OnWriteOver(int result)
 {
     emit StopChase();
     m_pWriter.reset();
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = m_services.pMessages;
     switch (result) {
     case CLogWriteThread::WRITE_DONE:
         ShowMessage(tr("Backup successful."));
@@ -408,7 +408,7 @@ void CLocalLogWidget::OnWriteOver(int result)
 
 void CLocalLogWidget::ShowMessage(const QString& text)
 {
-    if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+    if (CBusinessInterfaceMgr* pBusiness = m_services.pMessages)
         pBusiness->ShowInformation(text, this);
 }
 

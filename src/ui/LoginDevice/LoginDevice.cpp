@@ -9,6 +9,7 @@
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "module/Log/Log.h"
+#include "module/Public/ModuleContext.h"
 #include "module/Public/HandleException.h"
 
 #include <zrt/ZRT_Thread.h>
@@ -84,7 +85,8 @@ void CLoginDevice::SetVisitObserver(std::function<void(int, int, bool)> observer
     g_visitObserver = std::move(observer);
 }
 
-CLoginDevice::CLoginDevice()
+CLoginDevice::CLoginDevice(CModuleContext& module)
+    : m_module(module)
 {
     ZRT_SemCreate(&m_stopSema, 0);
 }
@@ -132,7 +134,7 @@ void CLoginDevice::Stop()
     if (!m_bRunning)
         return;
     if (m_nKind == KIND_DECODER)
-        CScreenhubPlugin::GetInstance()->SetPatrolFlag(false);
+        m_module.Get<CScreenhubPlugin>()->SetPatrolFlag(false);
     ZRT_SemPost(&m_stopSema);
     ZRT_Thread_Wait(m_hThread);
     m_hThread = nullptr;
@@ -192,8 +194,7 @@ void CLoginDevice::LoginAll()
 void CLoginDevice::QueuePass(CLoginWorkerPool& pool)
 {
     if (m_nKind == KIND_DECODER) {
-        pool.Queue([]() {
-            CScreenhubPlugin* pPlugin = CScreenhubPlugin::GetInstance();
+        pool.Queue([pPlugin = m_module.Get<CScreenhubPlugin>()]() {
             if (pPlugin->GetPatrolFlag())
                 pPlugin->StartDecoderPatrol();
         });
@@ -239,17 +240,17 @@ int CLoginDevice::GetCount() const
     switch (m_nKind) {
     case KIND_DVR: {
         std::vector<CHandle<CDevice>> devices;
-        CDeviceMgr::GetInstance()->GetAllDevices(devices);
+        m_module.Get<CDeviceMgr>()->GetAllDevices(devices);
         return static_cast<int>(devices.size());
     }
     case KIND_NVR: {
         std::vector<CHandle<CNVR>> nvrs;
-        CNVRMgr::GetInstance()->GetAllNVRs(nvrs);
+        m_module.Get<CNVRMgr>()->GetAllNVRs(nvrs);
         return static_cast<int>(nvrs.size());
     }
     case KIND_DECODER: {
         std::vector<CHandle<CDecoder>> decoders;
-        CDecoderMgr::GetInstance()->GetAllDecoders(decoders);
+        m_module.Get<CDecoderMgr>()->GetAllDecoders(decoders);
         return static_cast<int>(decoders.size());
     }
     default:
@@ -261,11 +262,11 @@ bool CLoginDevice::IsEmptyAt(int index) const
 {
     switch (m_nKind) {
     case KIND_DVR:
-        return CDeviceMgr::GetInstance()->GetDeviceByIndex(index).Empty();
+        return m_module.Get<CDeviceMgr>()->GetDeviceByIndex(index).Empty();
     case KIND_NVR:
-        return CNVRMgr::GetInstance()->GetNVRByIndex(index).Empty();
+        return m_module.Get<CNVRMgr>()->GetNVRByIndex(index).Empty();
     case KIND_DECODER:
-        return CDecoderMgr::GetInstance()->GetDecoderByIndex(index).Empty();
+        return m_module.Get<CDecoderMgr>()->GetDecoderByIndex(index).Empty();
     default:
         return true;
     }
@@ -291,14 +292,14 @@ void CLoginDevice::VisitDevice(int index)
 void CLoginDevice::VisitDvr(int index)
 {
     // Pinned for the visit: the operator may delete the device meanwhile.
-    CHandle<CDevice> hDevice = CDeviceMgr::GetInstance()->GetDeviceByIndex(index);
+    CHandle<CDevice> hDevice = m_module.Get<CDeviceMgr>()->GetDeviceByIndex(index);
     const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
     if (pDevice == nullptr)
         return;
     if (pDevice->IsLogin()) {
         pDevice->RefreshDevice();
         if (const std::shared_ptr<CDeviceGuard> pGuard =
-                CAlarmMgr::GetInstance()->GetDeviceGuard(hDevice).Lock())
+                m_module.Get<CAlarmMgr>()->GetDeviceGuard(hDevice).Lock())
             pGuard->OnGuard();
     } else {
         pDevice->Login();
@@ -311,13 +312,13 @@ void CLoginDevice::VisitDvr(int index)
 
 void CLoginDevice::VisitNvr(int index)
 {
-    CHandle<CNVR> hNVR = CNVRMgr::GetInstance()->GetNVRByIndex(index);
+    CHandle<CNVR> hNVR = m_module.Get<CNVRMgr>()->GetNVRByIndex(index);
     const std::shared_ptr<CNVR> pNVR = hNVR.Lock();
     if (pNVR == nullptr)
         return;
     if (pNVR->IsLogin()) {
         if (const std::shared_ptr<CNVRGuard> pGuard =
-                CAlarmMgr::GetInstance()->GetNVRGuard(hNVR).Lock())
+                m_module.Get<CAlarmMgr>()->GetNVRGuard(hNVR).Lock())
             pGuard->OnGuard();
     } else {
         pNVR->Login();
@@ -327,15 +328,15 @@ void CLoginDevice::VisitNvr(int index)
 void CLoginDevice::VisitDecoder(int index)
 {
     const std::shared_ptr<CDecoder> pDecoder =
-        CDecoderMgr::GetInstance()->GetDecoderByIndex(index).Lock();
+        m_module.Get<CDecoderMgr>()->GetDecoderByIndex(index).Lock();
     if (pDecoder != nullptr && !pDecoder->IsLogin())
         pDecoder->Login();
 }
 
-void StartLoginThreads(LoginThreadSet& threads)
+void StartLoginThreads(CModuleContext& module, LoginThreadSet& threads)
 {
     for (int kind : {CLoginDevice::KIND_DVR, CLoginDevice::KIND_NVR, CLoginDevice::KIND_DECODER}) {
-        auto pThread = std::make_unique<CLoginDevice>();
+        auto pThread = std::make_unique<CLoginDevice>(module);
         pThread->Start(kind);
         threads.push_back(std::move(pThread));
     }

@@ -10,6 +10,10 @@
 #include <memory>
 #include <vector>
 
+namespace Vantic {
+class CModuleContext;
+} // namespace Vantic
+
 // One background thread that keeps the objects of one kind logged in: once a
 // minute every object is visited on a small worker pool; a logged-out one is
 // logged in, a logged-in device is refreshed and re-armed, a logged-in NVR re-armed,
@@ -40,7 +44,8 @@ public:
     // watch the visits with it.
     static void SetVisitObserver(std::function<void(int kind, int index, bool begin)> observer);
 
-    CLoginDevice();
+    // The managers are the module context's, which outlives the thread.
+    explicit CLoginDevice(Vantic::CModuleContext& module);
     ~CLoginDevice();
     CLoginDevice(const CLoginDevice&) = delete;
     CLoginDevice& operator=(const CLoginDevice&) = delete;
@@ -68,6 +73,7 @@ private:
     void VisitNvr(int index);
     void VisitDecoder(int index);
 
+    Vantic::CModuleContext& m_module; // not owned
     int m_nKind = -1;
     ZRT_HANDLE m_hThread = nullptr;
     ZRT_Sema m_stopSema = nullptr;
@@ -78,5 +84,5 @@ private:
 
 // The three login threads of the client, DVR, NVR and decoder, in this order.
 using LoginThreadSet = std::list<std::unique_ptr<CLoginDevice>>;
-void StartLoginThreads(LoginThreadSet& threads);
+void StartLoginThreads(Vantic::CModuleContext& module, LoginThreadSet& threads);
 void StopLoginThreads(LoginThreadSet& threads);

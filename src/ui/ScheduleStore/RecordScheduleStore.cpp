@@ -5,6 +5,7 @@
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"
 #include "module/Public/ErrorMgr.h"
+#include "module/Public/ModuleContext.h"
 
 using namespace Vantic;
 
@@ -25,16 +26,17 @@ tagScheduleTimeSpan ToEditorSpan(const ScheduleTimeSpan& span)
 }
 
 // A damaged template table is the application's to report, as every data error.
-void OfferError(CError& error, const char* where)
+void OfferError(CErrorMgr& errors, CError& error, const char* where)
 {
     VANTIC_LOG(LOG_LEVEL_ERR, "[kd][%s]%s", where, error.GetErrorMessage());
-    CErrorMgr::GetInstance()->HandleError(&error);
+    errors.HandleError(&error);
 }
 
 } // namespace
 
-CRecordScheduleTemplate::CRecordScheduleTemplate(CScheduleTemplate* pTemplate)
+CRecordScheduleTemplate::CRecordScheduleTemplate(CScheduleTemplate* pTemplate, CErrorMgr* pErrors)
     : m_pTemplate(pTemplate)
+    , m_pErrors(pErrors)
 {
 }
 
@@ -105,12 +107,13 @@ void CRecordScheduleTemplate::Reload(const std::string& storedName)
     try {
         *m_pTemplate = CScheduleTemplate(m_pTemplate->GetNo(), storedName);
     } catch (CError& error) {
-        OfferError(error, "CRecordScheduleTemplate::Reload");
+        OfferError(*m_pErrors, error, "CRecordScheduleTemplate::Reload");
     }
 }
 
-CRecordScheduleStore::CRecordScheduleStore()
-    : m_pMgr(CRecordScheduleMgr::GetInstance())
+CRecordScheduleStore::CRecordScheduleStore(CModuleContext& module)
+    : m_pMgr(module.Get<CRecordScheduleMgr>())
+    , m_pErrors(module.Get<CErrorMgr>())
 {
     m_wrappers.resize(kTemplateCount);
 }
@@ -128,11 +131,11 @@ IScheduleTemplate* CRecordScheduleStore::GetTemplate(int index)
     try {
         pTemplate = m_pMgr->GetTemplate(index);
     } catch (CError& error) {
-        OfferError(error, "CRecordScheduleStore::GetTemplate");
+        OfferError(*m_pErrors, error, "CRecordScheduleStore::GetTemplate");
     }
     if (pTemplate == nullptr)
         return nullptr;
-    wrapper = std::make_unique<CRecordScheduleTemplate>(pTemplate);
+    wrapper = std::make_unique<CRecordScheduleTemplate>(pTemplate, m_pErrors);
     return wrapper.get();
 }
 
@@ -152,7 +155,7 @@ int CRecordScheduleStore::FindTemplate(const std::vector<std::vector<tagSchedule
     try {
         return m_pMgr->FindTemplate(converted, start, count, maxSegments);
     } catch (CError& error) {
-        OfferError(error, "CRecordScheduleStore::FindTemplate");
+        OfferError(*m_pErrors, error, "CRecordScheduleStore::FindTemplate");
     }
     return -1;
 }

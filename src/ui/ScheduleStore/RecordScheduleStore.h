@@ -6,6 +6,8 @@
 #include <vector>
 
 namespace Vantic {
+class CErrorMgr;
+class CModuleContext;
 class CRecordScheduleMgr;
 class CScheduleTemplate;
 } // namespace Vantic
@@ -15,7 +17,7 @@ class CScheduleTemplate;
 class CRecordScheduleTemplate : public IScheduleTemplate
 {
 public:
-    explicit CRecordScheduleTemplate(Vantic::CScheduleTemplate* pTemplate);
+    CRecordScheduleTemplate(Vantic::CScheduleTemplate* pTemplate, Vantic::CErrorMgr* pErrors);
 
     std::string GetName() const override;
     bool SetName(const std::string& name) override;
@@ -26,15 +28,16 @@ private:
     // Brings the template in memory back to what the database holds.
     void Reload(const std::string& storedName);
 
-    Vantic::CScheduleTemplate* m_pTemplate = nullptr;
+    Vantic::CScheduleTemplate* m_pTemplate = nullptr; // not owned
+    Vantic::CErrorMgr* m_pErrors = nullptr;           // not owned
 };
 
-// The editor's template store over the client's record-schedule manager;
-// registered at start-up with SetScheduleTemplateStore.
+// The editor's template store over the record-schedule manager of a module context,
+// which outlives it; registered at start-up with SetScheduleTemplateStore.
 class CRecordScheduleStore : public IScheduleTemplateStore
 {
 public:
-    CRecordScheduleStore();
+    explicit CRecordScheduleStore(Vantic::CModuleContext& module);
     ~CRecordScheduleStore() override;
 
     IScheduleTemplate* GetTemplate(int index) override;
@@ -42,7 +45,8 @@ public:
                      int count, int maxSegments) override;
 
 private:
-    Vantic::CRecordScheduleMgr* m_pMgr = nullptr;
+    Vantic::CRecordScheduleMgr* m_pMgr = nullptr; // not owned
+    Vantic::CErrorMgr* m_pErrors = nullptr;       // not owned
     // Wrappers made on first use, one per template index.
     std::vector<std::unique_ptr<CRecordScheduleTemplate>> m_wrappers;
 };

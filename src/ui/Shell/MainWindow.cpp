@@ -12,6 +12,7 @@
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/BusinessRelated/TalkCalls.h"
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/UiCommon.h"
 #include "ui/Shell/BaseDragFrame.h"
 #include "ui/Shell/BaseFrame.h"
@@ -68,10 +69,11 @@ void SetUpQuitForm(QWidget* pForm)
 
 } // namespace
 
-CMainWindow::CMainWindow(QWidget* parent)
+CMainWindow::CMainWindow(CUiContext& context, QWidget* parent)
     : QMainWindow(parent)
+    , m_context(context)
 {
-    CPageMgr::GetInstance()->SetMainWindow(this);
+    m_context.Pages()->SetMainWindow(this);
     setWindowTitle(tr("Vantic"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
 
@@ -80,7 +82,7 @@ CMainWindow::CMainWindow(QWidget* parent)
     m_pLayout->setContentsMargins(1, 0, 1, 0);
     m_pLayout->setSpacing(0);
 
-    m_pAlarmPanel = CPageMgr::GetInstance()->CreatePage(PAGE_ALARM_EVENT);
+    m_pAlarmPanel = m_context.Pages()->CreatePage(PAGE_ALARM_EVENT);
     if (m_pAlarmPanel != nullptr) {
         m_pAlarmPanel->setParent(pCentral);
         connect(m_pAlarmPanel, SIGNAL(Raise(bool)), this, SLOT(OnRaiseAlarm(bool)));
@@ -113,8 +115,8 @@ CMainWindow::CMainWindow(QWidget* parent)
 
 CMainWindow::~CMainWindow()
 {
-    if (CPageMgr::GetInstance()->GetMainWindow() == this)
-        CPageMgr::GetInstance()->SetMainWindow(nullptr);
+    if (m_context.Pages()->GetMainWindow() == this)
+        m_context.Pages()->SetMainWindow(nullptr);
 }
 
 QWidget* CMainWindow::GetLockButton() const
@@ -233,7 +235,7 @@ void CMainWindow::OnOpenGuide()
     if (!GetShellDialogs().runGuide)
         return;
     std::vector<Vantic::CHandle<Vantic::CGroup>> groups;
-    Vantic::CSingleton<Vantic::CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    m_context.Module<Vantic::CGroupMgr>()->GetAllGroups(groups);
     for (const Vantic::CHandle<Vantic::CGroup>& hGroup : groups) {
         const std::shared_ptr<Vantic::CGroup> pGroup = hGroup.Lock();
         if (pGroup != nullptr && !pGroup->GetStreamAt(0).Empty())
@@ -280,7 +282,7 @@ void CMainWindow::SaveAndQuit()
     GetDragFrameMgr()->SaveRestore(RestoreFilePath());
     if (PreviewStateHandlers().save)
         PreviewStateHandlers().save();
-    for (CBaseFrame* pPage : CPageMgr::GetInstance()->GetPages())
+    for (CBaseFrame* pPage : m_context.Pages()->GetPages())
         pPage->ReleasePage();
     m_pMainFrame->StopStatusSampling();
     m_bExiting = true;
@@ -289,9 +291,9 @@ void CMainWindow::SaveAndQuit()
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
-void CMainWindow::StopVoiceTalkAtExit()
+void CMainWindow::StopVoiceTalkAtExit(CUiContext& context)
 {
-    CStreamVoiceIntercom* pTalk = CStreamVoiceIntercom::GetInstance();
+    CStreamVoiceIntercom* pTalk = context.Module<CStreamVoiceIntercom>();
     // A camera that went while the client was closing leaves nothing to stop.
     const CHandle<CStream> hStream = pTalk->GetTalkStream();
     if (hStream.Empty() || !pTalk->IsTalking(hStream))
@@ -307,8 +309,8 @@ void CMainWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!CUserMgr::GetInstance()->HasPermission(PERMISSION_CLOSE_SOFTWARE, -1)) {
-        if (auto* pBusiness = CBusinessInterfaceMgr::GetInstance())
+    if (!m_context.Module<CUserMgr>()->HasPermission(PERMISSION_CLOSE_SOFTWARE, -1)) {
+        if (auto* pBusiness = m_context.Business())
             pBusiness->ShowEventInformation(tr("No close software privilege."), this, false);
         event->ignore();
         return;
@@ -317,7 +319,7 @@ void CMainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    StopVoiceTalkAtExit();
+    StopVoiceTalkAtExit(m_context);
     SaveAndQuit();
     event->accept();
 }

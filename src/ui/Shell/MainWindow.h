@@ -12,13 +12,16 @@ class QVBoxLayout;
 // The client's one top-level window after login: the main page window with its
 // title, tab and status bars, the alarm strip, the restored page windows; its
 // close asks, saves the window state and releases every page.
+class CUiContext;
+
 class CMainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     // A talk still running when the operator ends the client is stopped and logged.
-    static void StopVoiceTalkAtExit();
-    explicit CMainWindow(QWidget* parent = nullptr);
+    static void StopVoiceTalkAtExit(CUiContext& context);
+    // The context outlives the window.
+    explicit CMainWindow(CUiContext& context, QWidget* parent = nullptr);
     ~CMainWindow() override;
 
     CBaseDragFrame* GetMainFrame() const { return m_pMainFrame; }
@@ -56,6 +59,7 @@ private:
     void SaveAndQuit();
     bool ConfirmExit();
 
+    CUiContext& m_context;                   // not owned
     CBaseDragFrame* m_pMainFrame = nullptr;  // child
     CBaseFrame* m_pAlarmPanel = nullptr;     // child; null until the alarm panel exists
     QFrame* m_pAlarmStrip = nullptr;         // child

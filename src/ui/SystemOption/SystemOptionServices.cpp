@@ -1,6 +1,9 @@
 #include "ui/SystemOption/SystemOptionServices.h"
 
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/Keyboard/KeyboardMgr.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Shell/BaseFrame.h"
 #include "ui/Shell/PageMgr.h"
 
@@ -11,20 +14,22 @@
 
 using namespace Vantic;
 
-tagSystemOptionServices tagSystemOptionServices::FromSingletons()
+tagSystemOptionServices tagSystemOptionServices::FromContext(CUiContext& context)
 {
     tagSystemOptionServices services;
-    services.pParams = CSystemParamMgr::GetInstance();
-    services.pUsers = CUserMgr::GetInstance();
-    services.pLog = CLocalLogMgr::GetInstance();
-    services.pSyncTime = CSyncTimeMgr::GetInstance();
-    services.openKeyboard = [](int port) {
-        return CKeyboardMgr::GetInstance()->OpenComKeyboard(port);
+    services.pParams = context.Module<CSystemParamMgr>();
+    services.pUsers = context.Module<CUserMgr>();
+    services.pLog = context.Module<CLocalLogMgr>();
+    services.pSyncTime = context.Module<CSyncTimeMgr>();
+    services.pMessages = context.Business();
+    services.pErrorTexts = context.ErrorTexts();
+    services.openKeyboard = [&context](int port) {
+        return context.Keyboard()->OpenComKeyboard(port);
     };
-    services.displayScalePages = [] {
+    services.displayScalePages = [&context] {
         QList<QPointer<QObject>> pages;
         for (int pageType : {PAGE_EVENT_SEARCH, PAGE_PLAYBACK}) {
-            if (CBaseFrame* pPage = CPageMgr::GetInstance()->FindPage(pageType))
+            if (CBaseFrame* pPage = context.Pages()->FindPage(pageType))
                 pages.append(pPage);
         }
         return pages;

@@ -12,9 +12,12 @@ class CSyncTimeMgr;
 class CSystemParamMgr;
 class CUserMgr;
 } // namespace Vantic
+class CBusinessInterfaceMgr;
+class CErrorTextMgr;
+class CUiContext;
 
 // What the local settings dialog works with and the parts of the client its settings
-// reach; none of it is owned. FromSingletons() gives the process's own; the live view
+// reach; none of it is owned. FromContext() gives a UI context's own; the live view
 // (above this library) hands in its display-scale step.
 struct tagSystemOptionServices
 {
@@ -22,6 +25,8 @@ struct tagSystemOptionServices
     Vantic::CUserMgr* pUsers = nullptr;
     Vantic::CLocalLogMgr* pLog = nullptr;
     Vantic::CSyncTimeMgr* pSyncTime = nullptr;
+    CBusinessInterfaceMgr* pMessages = nullptr; // may be null: no notices then
+    CErrorTextMgr* pErrorTexts = nullptr;
     // Opens the control keyboard on COM1..COM4 (1..4), closes it for another value.
     std::function<bool(int port)> openKeyboard;
     // The live view lays its 64 windows out for the stored display scale.
@@ -29,5 +34,6 @@ struct tagSystemOptionServices
     // The open pages that follow a display-scale change (event search, playback).
     std::function<QList<QPointer<QObject>>()> displayScalePages;
 
-    static tagSystemOptionServices FromSingletons();
+    // The context outlives the dialog.
+    static tagSystemOptionServices FromContext(CUiContext& context);
 };

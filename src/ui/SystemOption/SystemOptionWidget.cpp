@@ -444,7 +444,7 @@ bool CSystemOptionWidget::SaveAll()
         m_services.openKeyboard(values.comJoystick);
     const CSystemOptionLogic::tagOutcome outcome =
         m_pLogic->Save(values, refused, storeRefused);
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = m_services.pMessages;
     if (outcome.saveFailed) {
         // Nothing of a failed write is announced as saved.
         if (pBusiness != nullptr)
@@ -525,7 +525,7 @@ void CSystemOptionWidget::OnDefault()
     ApplyEffects(atOnce);
     if (!IsParamModified()) {
         if (outcome.saveFailed) {
-            if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+            if (CBusinessInterfaceMgr* pBusiness = m_services.pMessages)
                 pBusiness->ShowEventInformation(tr("Save failed!"), this);
         }
         return;
@@ -535,7 +535,7 @@ void CSystemOptionWidget::OnDefault()
     CSystemOptionLogic::tagOutcome network;
     network.networkPerformanceChanged = outcome.networkPerformanceChanged;
     ApplyEffects(network);
-    if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance()) {
+    if (CBusinessInterfaceMgr* pBusiness = m_services.pMessages) {
         if (outcome.saveFailed) {
             pBusiness->ShowEventInformation(tr("Save failed!"), this);
         } else {
@@ -593,7 +593,7 @@ void CSystemOptionWidget::PlaySound(const QString& chosen)
 {
     const QString path = GetAbsolutePath(chosen);
     if (chosen.isEmpty() || !QFileInfo::exists(path)) {
-        if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+        if (CBusinessInterfaceMgr* pBusiness = m_services.pMessages)
             pBusiness->ShowEventInformation(
                 tr("Local Parameters Settings") + QLatin1Char(' ') + tr("File does not exist."),
                 this);
@@ -649,7 +649,7 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
     request.body = tr("Email test send successful.");
     m_bTestMailRunning = true;
     const auto report = [this](const tagTestMailResult& result) {
-        CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+        CBusinessInterfaceMgr* pBusiness = m_services.pMessages;
         if (pBusiness == nullptr)
             return;
         if (result.errorNumber == 0) {
@@ -657,7 +657,7 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
             return;
         }
         QString text = tr("Local Parameters Settings") + QLatin1Char(' ')
-                       + CErrorTextMgr::GetInstance()->GetErrorText(
+                       + m_services.pErrorTexts->GetErrorText(
                            uint32_t(MakeErrorKind(ERROR_MODULE_EMAIL, ERROR_LIBRARY_MODULE)),
                            result.errorNumber);
         // The server's reply, never the password.

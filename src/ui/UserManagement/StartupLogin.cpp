@@ -4,6 +4,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/UiCommon.h"
 #include "ui/UserManagement/UserLoginDialog.h"
 
@@ -15,15 +16,16 @@ namespace {
 
 constexpr int kSystemLogLogin = 0;
 
-bool AutoLogin()
+bool AutoLogin(CUiContext& context)
 {
-    const CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
-    CUser* pLast = CUserMgr::GetInstance()->GetLastLoginUser();
+    CUserMgr* pUsers = context.Module<CUserMgr>();
+    const CSystemParam* pParam = context.Module<CSystemParamMgr>()->GetSystemParam();
+    CUser* pLast = pUsers->GetLastLoginUser();
     if (pParam == nullptr || !pParam->GetParamInfo()->IsAutoLogin || pLast == nullptr)
         return false;
-    if (!CUserMgr::GetInstance()->LoginLastUser(pLast))
+    if (!pUsers->LoginLastUser(pLast))
         return false;
-    CLocalLogMgr::GetInstance()->InsertSystemLog(
+    context.Module<CLocalLogMgr>()->InsertSystemLog(
         QDateTime::currentSecsSinceEpoch(), kSystemLogLogin,
         UiToolkit::ToStdString(QObject::tr("User Login")), pLast->GetUserInfo()->LSH);
     return true;
@@ -31,10 +33,10 @@ bool AutoLogin()
 
 } // namespace
 
-bool LoginAtStartup()
+bool LoginAtStartup(CUiContext& context)
 {
-    if (AutoLogin())
+    if (AutoLogin(context))
         return true;
-    CUserLoginDialog dialog(CUserLoginDialog::MODE_LOGIN, nullptr);
+    CUserLoginDialog dialog(context, CUserLoginDialog::MODE_LOGIN, nullptr);
     return dialog.exec() == QDialog::Accepted;
 }

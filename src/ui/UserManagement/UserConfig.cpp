@@ -236,7 +236,7 @@ void CUserConfig::FailCheck(QWidget* pField, const QString& text)
 void CUserConfig::ShowUserError(const QString& text)
 {
     CUser* pUser = m_logic.EditedUser();
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = m_services.pMessages;
     if (pUser == nullptr || pBusiness == nullptr)
         return;
     pBusiness->ShowObjectError(*pUser, CharArrayToQString(pUser->GetUserInfo()->Name), text,
@@ -263,7 +263,7 @@ void CUserConfig::OnSave()
         break;
     }
     m_strLastCheck.clear();
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = m_services.pMessages;
     if (m_logic.IsAddMode()) {
         if (m_logic.Add(name, password, typeText, *m_pPerModel) != nullptr) {
             accept();

@@ -8,6 +8,7 @@
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Security/SecretWipe.h"
 #include "ui/Public/ComboBox/ComboBox.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Public/TitleWidget.h"
@@ -50,16 +51,16 @@ std::string PasswordBytes(const QString& password)
     return bytes;
 }
 
-void WriteSystemLog(SystemLogType type, const QString& text, int userLsh)
+void WriteSystemLog(CLocalLogMgr& log, SystemLogType type, const QString& text, int userLsh)
 {
-    CLocalLogMgr::GetInstance()->InsertSystemLog(QDateTime::currentSecsSinceEpoch(), type,
-                                                 UiToolkit::ToStdString(text), userLsh);
+    log.InsertSystemLog(QDateTime::currentSecsSinceEpoch(), type, UiToolkit::ToStdString(text),
+                        userLsh);
 }
 
-int CurrentUserLsh()
+int CurrentUserLsh(CUserMgr& users)
 {
     USER_DATA user;
-    return CUserMgr::GetInstance()->GetCurrentUser(user) ? user.LSH : -1;
+    return users.GetCurrentUser(user) ? user.LSH : -1;
 }
 
 // Asks the user manager whether the typed password is that user's; the
@@ -70,16 +71,17 @@ bool CheckUserPassword(CUser* pUser, const QString& password)
     return pUser != nullptr && CUserDataProcess::VerifyPassword(*pUser->GetUserInfo(), typed.Get());
 }
 
-bool StoredAutoLogin()
+bool StoredAutoLogin(CSystemParamMgr& params)
 {
-    const CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    const CSystemParam* pParam = params.GetSystemParam();
     return pParam != nullptr && pParam->GetParamInfo()->IsAutoLogin;
 }
 
 } // namespace
 
-CUserLoginDialog::CUserLoginDialog(int mode, QWidget* parent)
+CUserLoginDialog::CUserLoginDialog(CUiContext& context, int mode, QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, true)
+    , m_context(context)
     , m_nMode(mode)
 {
     SetUpForm();
@@ -90,7 +92,7 @@ CUserLoginDialog::CUserLoginDialog(int mode, QWidget* parent)
     // Neither a switch nor an unlock can be escaped through the window.
     SetCloseBtnCloses(m_nMode == MODE_LOGIN);
     ChooseLayout();
-    m_bAutoLogin = StoredAutoLogin();
+    m_bAutoLogin = StoredAutoLogin(*m_context.Module<CSystemParamMgr>());
     m_pChkAutoLogin->setChecked(m_bAutoLogin);
 }
 
@@ -185,7 +187,7 @@ void CUserLoginDialog::SetUpForm()
 void CUserLoginDialog::ChooseLayout()
 {
     std::vector<CUser*> users;
-    CUserMgr::GetInstance()->GetAllUsers(users);
+    m_context.Module<CUserMgr>()->GetAllUsers(users);
     m_bRegistration = users.empty();
     if (m_bRegistration)
         SetRegistrationLayout();
@@ -223,7 +225,8 @@ void CUserLoginDialog::SetLoginLayout()
         m_pChkAutoLogin->hide();
         SetTitle(tr("Unlock"));
         setFixedHeight(210);
-        WriteSystemLog(SYSTEM_LOG_LOCK, tr("User Lock"), CurrentUserLsh());
+        WriteSystemLog(*m_context.Module<CLocalLogMgr>(), SYSTEM_LOG_LOCK, tr("User Lock"),
+                       CurrentUserLsh(*m_context.Module<CUserMgr>()));
         m_pUserComboBox->setEditable(false);
     } else {
         m_pChkAutoLogin->show();
@@ -238,12 +241,12 @@ void CUserLoginDialog::SetLoginLayout()
 void CUserLoginDialog::FillUsers()
 {
     std::vector<CUser*> users;
-    CUserMgr::GetInstance()->GetAllUsers(users);
+    m_context.Module<CUserMgr>()->GetAllUsers(users);
     const QSignalBlocker blocker(m_pUserComboBox);
     if (m_nMode == MODE_UNLOCK) {
         // Only the locking user or a super user may unlock.
         USER_DATA current;
-        const bool hasCurrent = CUserMgr::GetInstance()->GetCurrentUser(current);
+        const bool hasCurrent = m_context.Module<CUserMgr>()->GetCurrentUser(current);
         for (CUser* pUser : users) {
             const USER_DATA* pData = pUser->GetUserInfo();
             const bool isCurrent = hasCurrent && pData->LSH == current.LSH;
@@ -270,7 +273,7 @@ void CUserLoginDialog::FillUsers()
 
 void CUserLoginDialog::SelectLastLoginUser()
 {
-    CUser* pLast = CUserMgr::GetInstance()->GetLastLoginUser();
+    CUser* pLast = m_context.Module<CUserMgr>()->GetLastLoginUser();
     if (pLast == nullptr)
         return;
     const int index = m_pUserComboBox->findText(UiToolkit::ToQString(pLast->GetUserInfo()->Name),
@@ -307,13 +310,14 @@ bool CUserLoginDialog::CheckRegistration()
         return false;
     }
     const Vantic::CWipedText typed(PasswordBytes(m_pPassword->text()));
-    CUser* pUser = CUserMgr::GetInstance()->RegisterSuperUser(UiToolkit::ToStdString(name),
+    CUser* pUser = m_context.Module<CUserMgr>()->RegisterSuperUser(UiToolkit::ToStdString(name),
                                                               typed.Get());
     if (pUser == nullptr) {
         Fail(m_pEditUserName, tr("Failed to register the super user."));
         return false;
     }
-    WriteSystemLog(SYSTEM_LOG_LOGIN, tr("User Login"), pUser->GetUserInfo()->LSH);
+    WriteSystemLog(*m_context.Module<CLocalLogMgr>(), SYSTEM_LOG_LOGIN, tr("User Login"),
+                   pUser->GetUserInfo()->LSH);
     accept();
     return true;
 }
@@ -321,7 +325,7 @@ bool CUserLoginDialog::CheckRegistration()
 bool CUserLoginDialog::StopBusyPages()
 {
     QList<CBaseFrame*> busy;
-    for (CBaseFrame* pPage : CPageMgr::GetInstance()->GetPages()) {
+    for (CBaseFrame* pPage : m_context.Pages()->GetPages()) {
         if (!pPage->IsIdle())
             busy << pPage;
     }
@@ -346,7 +350,7 @@ bool CUserLoginDialog::CheckLogin()
         Fail(m_pUserComboBox, tr("User name cannot be empty."));
         return false;
     }
-    CUserMgr* pUsers = CUserMgr::GetInstance();
+    CUserMgr* pUsers = m_context.Module<CUserMgr>();
     CUser* pUser = pUsers->GetUserByName(UiToolkit::ToStdString(name));
     if (pUser == nullptr) {
         Fail(m_pUserComboBox, tr("User does not exist."));
@@ -370,7 +374,7 @@ bool CUserLoginDialog::CheckLogin()
         return false;
     // Unlocking by the locking user changes nobody.
     const bool notifyPages = !(m_nMode == MODE_UNLOCK && isCurrent);
-    const QList<CBaseFrame*> pages = CPageMgr::GetInstance()->GetPages();
+    const QList<CBaseFrame*> pages = m_context.Pages()->GetPages();
     if (notifyPages) {
         for (CBaseFrame* pPage : pages)
             pPage->OnUserLogout();
@@ -385,20 +389,21 @@ bool CUserLoginDialog::CheckLogin()
         Fail(m_pUserComboBox, tr("Login failed."));
         return false;
     }
+    CLocalLogMgr& log = *m_context.Module<CLocalLogMgr>();
     switch (m_nMode) {
     case MODE_LOGIN:
-        WriteSystemLog(SYSTEM_LOG_LOGIN, tr("User Login"), userLsh);
+        WriteSystemLog(log, SYSTEM_LOG_LOGIN, tr("User Login"), userLsh);
         break;
     case MODE_SWITCH:
-        WriteSystemLog(SYSTEM_LOG_LOGOUT, tr("User Logout"), hasCurrent ? current.LSH : -1);
-        WriteSystemLog(SYSTEM_LOG_LOGIN, tr("User Login"), userLsh);
+        WriteSystemLog(log, SYSTEM_LOG_LOGOUT, tr("User Logout"), hasCurrent ? current.LSH : -1);
+        WriteSystemLog(log, SYSTEM_LOG_LOGIN, tr("User Login"), userLsh);
         break;
     default:
-        WriteSystemLog(SYSTEM_LOG_UNLOCK, tr("User Unlock"), userLsh);
+        WriteSystemLog(log, SYSTEM_LOG_UNLOCK, tr("User Unlock"), userLsh);
         break;
     }
     if (notifyPages) {
-        CScreenhubPlugin* pPlugin = CScreenhubPlugin::GetInstance();
+        CScreenhubPlugin* pPlugin = m_context.Module<CScreenhubPlugin>();
         pPlugin->SetDecoderManageright(pUsers->HasPermission(PERMISSION_DECODER_MANAGEMENT, -1));
         pPlugin->SetTVWallRight(pUsers->HasPermission(PERMISSION_OPERATE_TVWALL, -1));
         pPlugin->SetScreenManageRight(pUsers->HasPermission(PERMISSION_TVWALL_CONFIG, -1));
@@ -412,14 +417,15 @@ bool CUserLoginDialog::CheckLogin()
 void CUserLoginDialog::OnLogin()
 {
     std::vector<CUser*> users;
-    CUserMgr::GetInstance()->GetAllUsers(users);
+    m_context.Module<CUserMgr>()->GetAllUsers(users);
     const bool ok = users.empty() ? CheckRegistration() : CheckLogin();
     if (!ok)
         return;
     m_strLastError.clear();
-    if (m_nMode == MODE_UNLOCK || m_pChkAutoLogin->isChecked() == StoredAutoLogin())
+    if (m_nMode == MODE_UNLOCK
+        || m_pChkAutoLogin->isChecked() == StoredAutoLogin(*m_context.Module<CSystemParamMgr>()))
         return;
-    if (CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam()) {
+    if (CSystemParam* pParam = m_context.Module<CSystemParamMgr>()->GetSystemParam()) {
         pParam->SetIsAutoLogin(m_pChkAutoLogin->isChecked());
         pParam->Save();
     }

@@ -3,6 +3,7 @@
 #include "ui/Public/BaseDialog.h"
 
 class CComboBox;
+class CUiContext;
 class QCheckBox;
 class QCompleter;
 class QLabel;
@@ -23,7 +24,8 @@ public:
         MODE_UNLOCK = 2,
     };
 
-    CUserLoginDialog(int mode, QWidget* parent);
+    // The context outlives the dialog.
+    CUserLoginDialog(CUiContext& context, int mode, QWidget* parent);
     ~CUserLoginDialog() override;
 
     int GetMode() const { return m_nMode; }
@@ -63,6 +65,7 @@ private:
     bool StopBusyPages();
     void Fail(QWidget* pWidget, const QString& text);
 
+    CUiContext& m_context; // not owned
     int m_nMode = MODE_LOGIN;
     bool m_bRegistration = false;
     bool m_bAutoLogin = false;

@@ -6,10 +6,12 @@ class CGroupMgr;
 class CLocalLogMgr;
 class CUserMgr;
 } // namespace Vantic
+class CBusinessInterfaceMgr;
 class CModelMgr;
+class CUiContext;
 
-// What the user screens work with; none of it is owned. FromSingletons() gives the
-// process's own.
+// What the user screens work with; none of it is owned. FromContext() gives a UI
+// context's own, which outlive the screens.
 struct tagUserServices
 {
     Vantic::CUserMgr* pUsers = nullptr;
@@ -17,6 +19,7 @@ struct tagUserServices
     Vantic::CDeviceMgr* pDevices = nullptr;
     Vantic::CLocalLogMgr* pLog = nullptr;
     CModelMgr* pModels = nullptr;
+    CBusinessInterfaceMgr* pMessages = nullptr; // may be null: no notices then
 
-    static tagUserServices FromSingletons();
+    static tagUserServices FromContext(CUiContext& context);
 };

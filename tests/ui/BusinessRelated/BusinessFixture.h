@@ -1,6 +1,6 @@
 // The site and resource model of the UI-services suites, with the event list
-// registered, the system parameters loaded, the client users and the
-// business-interface manager.
+// registered, the system parameters loaded, the client users, and a UI context of the
+// test's own with its business-interface manager.
 #pragma once
 
 #include "module/PreviewEx/PreviewFixture.h"
@@ -8,6 +8,7 @@
 #include "support/UiProbes.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/InformationDlg.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Tree/EventModel.h"
@@ -22,19 +23,13 @@ namespace VanticTest {
 class CBusinessTest : public CPreviewSiteTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        CPreviewSiteTest::SetUpTestSuite();
-        // The application creates it once; so does the suite.
-        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance();
-    }
     void SetUp() override
     {
         CPreviewSiteTest::SetUp();
-        // The registry builds its models on first use; after an earlier test deleted
-        // them, the event list is registered anew.
-        CModelMgr* pModels = CModelMgr::GetInstance();
+        // The start-up builds it on the GUI thread; so does the test.
+        ASSERT_NE(m_ui.Get<CBusinessInterfaceMgr>(), nullptr);
+        // The registry builds its models on first use; the event list is registered.
+        CModelMgr* pModels = m_ui.Models();
         if (pModels->GetModel(MODEL_EVENT) == nullptr)
             pModels->AddModel(MODEL_EVENT, new CEventModel());
         m_pEvents = qobject_cast<CEventModel*>(pModels->GetModel(MODEL_EVENT));
@@ -49,12 +44,12 @@ protected:
     {
         ::HideInformation();
         QCoreApplication::processEvents();
-        CModelMgr::GetInstance()->DeleteAllModels();
+        m_ui.Models()->DeleteAllModels();
         m_pEvents = nullptr;
         CPreviewSiteTest::TearDown();
     }
 
-    static CBusinessInterfaceMgr* Business() { return CBusinessInterfaceMgr::GetInstance(); }
+    CBusinessInterfaceMgr* Business() { return m_ui.Business(); }
 
     // Event-list rows, newest first, once the posted rows have arrived.
     QStringList EventTexts(int expectedRows)
@@ -68,6 +63,7 @@ protected:
     }
     static QString NoticeText() { return VanticTest::NoticeText(); }
 
+    CUiContext m_ui{m_context.Context()}; // after the module context, so it goes first
     CEventModel* m_pEvents = nullptr;
     Vantic::CUser* m_pSuper = nullptr;
     Vantic::CUser* m_pOperator = nullptr;

@@ -143,13 +143,13 @@ TEST_F(OperationLogTest, ExitStopsARunningTalkAndLogsItOnce)
     CHandle<CStream> hStream = AddCamera("DVR-1", 3, nullptr);
     ASSERT_FALSE(hStream.Empty());
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
-    CMainWindow::StopVoiceTalkAtExit(); // no talk: nothing stopped, nothing logged
+    CMainWindow::StopVoiceTalkAtExit(m_ui); // no talk: nothing stopped, nothing logged
     CStreamVoiceIntercom* pTalk = CStreamVoiceIntercom::GetInstance();
     // The device may still be closing the talk of an earlier test.
     ASSERT_TRUE(VanticTest::WaitUntil([&] { return pTalk->StartTalk(hStream); }, 10000));
 
     // The stop goes to the device on the pool; the entry is written at once.
-    CMainWindow::StopVoiceTalkAtExit();
+    CMainWindow::StopVoiceTalkAtExit(m_ui);
     EXPECT_TRUE(VanticTest::WaitUntil([&] { return !pTalk->IsTalking(hStream); }, 15000));
     int stops = 0;
     for (const tagOperationLogData& row : WrittenRows())

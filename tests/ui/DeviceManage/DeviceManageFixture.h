@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         CBusinessTest::SetUp();
-        CModelMgr* pModels = CModelMgr::GetInstance();
+        CModelMgr* pModels = m_ui.Models();
         pModels->AddModel(MODEL_DEVICE, new DeviceModel());
         pModels->AddModel(MODEL_GROUP, new CGroupModel());
         ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
@@ -75,9 +75,9 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return RunningDeviceCalls(pScreen) == 0; }, 30000));
         QCoreApplication::processEvents();
     }
-    static DeviceModel* Devices()
+    DeviceModel* Devices()
     {
-        return dynamic_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE));
+        return dynamic_cast<DeviceModel*>(m_ui.Models()->GetModel(MODEL_DEVICE));
     }
     // A device listed on the page, by address, without a login: the device list follows
     // the registry.

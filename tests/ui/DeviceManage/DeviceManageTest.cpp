@@ -54,7 +54,7 @@ TEST_F(DeviceManagePageTest, RightsFollowTheUserAndTheSelection)
 {
     for (int i = 0; i < 3; ++i)
         ListDevice("D" + std::to_string(i), "DVR-1");
-    CDeviceManage page;
+    CDeviceManage page(m_ui);
     EXPECT_EQ(page.GetPageType(), PAGE_DEVICE_MANAGEMENT);
     const CDeviceManageClass& ui = page.Form();
     Select(page, {0, 1});
@@ -80,7 +80,7 @@ TEST_F(DeviceManagePageTest, SearchIsTrimmedCaseBlindAndLiteral)
 {
     for (const char* name : {"Front Gate", "front.desk", "Backyard", "frontXdesk"})
         ListDevice(name, "DVR-1");
-    CDeviceManage page;
+    CDeviceManage page(m_ui);
     struct Case {
         const char* filter;
         int rows;
@@ -95,7 +95,7 @@ TEST_F(DeviceManagePageTest, AddIsRefusedAtTheLimitWhateverTheFilterShows)
 {
     for (int i = 0; i < CDeviceManage::kMaxDevices; ++i)
         ASSERT_FALSE(ListDevice("Dev " + std::to_string(i), "DVR-1").Empty());
-    CDeviceManage page;
+    CDeviceManage page(m_ui);
     page.OnSearchDev("Dev 12");
     ASSERT_LT(page.Proxy()->rowCount(), 20);
     bool opened = false;
@@ -112,7 +112,7 @@ TEST_F(DeviceManagePageTest, RemovalAsksOnceAndKeepsASensibleCurrentRow)
 {
     for (int i = 0; i < 7; ++i)
         ListDevice("R" + std::to_string(i), "DVR-1");
-    CDeviceManage page;
+    CDeviceManage page(m_ui);
     page.Form().m_pTreeView->sortByColumn(0, Qt::AscendingOrder);
     QStringList questions;
     {
@@ -162,7 +162,7 @@ TEST_F(DeviceManagePageTest, ImportStopsAtSixtyFourCamerasInTheGroup)
     // One channel is in the group already: it is renamed, not reported.
     ASSERT_FALSE(hGroup->AddStream(eight.back(), -1).Empty());
 
-    CDeviceManage page;
+    CDeviceManage page(m_ui);
     const int eventsBefore = m_pEvents->rowCount();
     page.ImportDeviceToGroup(hEight->GetDeviceInfoCopy().LSH);
     Settle(&page);
@@ -183,7 +183,7 @@ TEST_F(DeviceManagePageTest, ImportStopsAtSixtyFourCamerasInTheGroup)
 TEST_F(DeviceManagePageTest, ContextMenuOpensTheDevicesAlarmOutputs)
 {
     ListDevice("Outputs", "DVR-1");
-    CDeviceManage page;
+    CDeviceManage page(m_ui);
     Select(page, {0});
     int rows = -1;
     CModalDriver driver([&](QWidget* pModal) {
@@ -204,7 +204,7 @@ TEST_F(DeviceManagePageTest, ContextMenuOpensTheDevicesAlarmOutputs)
 TEST_F(DeviceManagePageTest, UpgradeNeedsDeviceManagementAndLogsInBehindTheBusyDialog)
 {
     Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("D", "DVR-1");
-    CDeviceManage page;
+    CDeviceManage page(m_ui);
     Select(page, {0});
     const QModelIndex upgradeCell = page.Proxy()->index(0, DeviceModel::ColumnUpgrade);
     bool busySeen = false;
@@ -277,7 +277,7 @@ TEST_F(DeviceManagePageTest, ADeviceRemovedWhileLoggingInEndsThePathQuietly)
                 return Site().Simulator().SetCommandStalled("DVR-1", c.stalledCall, stalled);
             return Site().Simulator().SetStalled("DVR-1", stalled);
         };
-        CDeviceManage page;
+        CDeviceManage page(m_ui);
         Select(page, {0});
         bool busySeen = false;
         QStringList others;

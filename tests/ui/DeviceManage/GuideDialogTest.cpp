@@ -19,7 +19,7 @@ using GuideDialogTest = CDeviceManageTest;
 
 TEST_F(GuideDialogTest, ForwardFollowsDevicesGroupsAndCameras)
 {
-    CGuideDialog guide;
+    CGuideDialog guide(m_ui);
     CPushButton* pNext = guide.ConfirmButton();
     EXPECT_EQ(guide.CurrentPage(), CGuideDialog::PageWelcome);
     EXPECT_EQ(pNext->text(), "Entering Guide");

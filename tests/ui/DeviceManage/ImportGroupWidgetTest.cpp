@@ -23,9 +23,9 @@ namespace {
 class ImportGroupWidgetTest : public CDeviceManageTest
 {
 protected:
-    static CGroupModel* Groups()
+    CGroupModel* Groups()
     {
-        return dynamic_cast<CGroupModel*>(CModelMgr::GetInstance()->GetModel(MODEL_GROUP));
+        return dynamic_cast<CGroupModel*>(m_ui.Models()->GetModel(MODEL_GROUP));
     }
     // A listed group holding one entry per channel of a new foreign device.
     Vantic::CHandle<Vantic::CGroup> Group(const std::string& name, int cameras,
@@ -75,7 +75,7 @@ protected:
             return true;
         };
     }
-    static QModelIndex Camera(int groupRow, int row)
+    QModelIndex Camera(int groupRow, int row)
     {
         return Groups()->index(row, 0, Groups()->index(groupRow, 0));
     }
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(ImportGroupWidgetTest, GroupLimitAndNewGroupBecomesCurrent)
 {
-    CImportGroupWidget widget;
+    CImportGroupWidget widget(m_ui);
     Vantic::CHandle<Vantic::CGroup> hFirst = widget.CreateGroup("First");
     ASSERT_FALSE(hFirst.Empty());
     EXPECT_EQ(widget.CurrentIndex(), Groups()->index(0, 0));
@@ -102,7 +102,7 @@ TEST_F(ImportGroupWidgetTest, ReorderInsideAGroupPutsTheEntriesBeforeTheAnchor)
 {
     Vantic::CHandle<Vantic::CGroup> hGroup = Group("Hall", 4, 9001);
     const QStringList before = Names(hGroup);
-    CImportGroupWidget widget;
+    CImportGroupWidget widget(m_ui);
     Select(widget, {Camera(0, 0)});
     widget.OnDrop(3, 0);
     EXPECT_EQ(Names(hGroup), (QStringList{before[1], before[2], before[0], before[3]}));
@@ -115,7 +115,7 @@ TEST_F(ImportGroupWidgetTest, MovesToAnotherGroupStopAtSixtyFour)
     Vantic::CHandle<Vantic::CGroup> hSource = Group("Source", 3, 9002);
     Vantic::CHandle<Vantic::CGroup> hTarget = Group("Target", 62, 9003);
     const QStringList moving = Names(hSource);
-    CImportGroupWidget widget;
+    CImportGroupWidget widget(m_ui);
     Select(widget, {Camera(0, 0), Camera(0, 1), Camera(0, 2)});
     const int eventsBefore = m_pEvents->rowCount();
     widget.OnDrop(62, 1);
@@ -135,7 +135,7 @@ TEST_F(ImportGroupWidgetTest, MovingAChannelTheTargetHoldsRenamesTheTargetsEntry
     Vantic::CHandle<Vantic::CStream> hHeld = hTarget->AddStream(hSource->GetStreamAt(0)->GetChannel(), -1);
     ASSERT_TRUE(hHeld->SetName("renamed by hand"));
     WaitUntil([&]() { return Groups()->rowCount(Groups()->index(1, 0)) == 1; });
-    CImportGroupWidget widget;
+    CImportGroupWidget widget(m_ui);
     Select(widget, {Camera(0, 0)});
     CModalDriver driver;
     widget.OnDrop(1, 1);
@@ -150,7 +150,7 @@ TEST_F(ImportGroupWidgetTest, RemovalLeavesTheNeighbourCurrent)
     Group("A", 1, 9006);
     Group("B", 0, 9007);
     Group("C", 0, 9008);
-    CImportGroupWidget widget;
+    CImportGroupWidget widget(m_ui);
     QStringList questions;
     CModalDriver driver(Answer(true, &questions));
     // The only entry of a group: the group becomes current.
@@ -178,14 +178,14 @@ TEST_F(ImportGroupWidgetTest, RemovingGroupsAsksAboutUseWhicheverSelectedGroupIs
     hBusy->GetStreams(streams);
     ASSERT_EQ(streams.size(), 1u);
     const int streamLsh = streams[0]->GetStreamInfo().LSH;
-    ASSERT_TRUE(Vantic::CPreviewMgr::GetInstance()->AddPlaybackStream(streams[0]));
-    CImportGroupWidget widget;
+    ASSERT_TRUE(m_ui.Module<Vantic::CPreviewMgr>()->AddPlaybackStream(streams[0]));
+    CImportGroupWidget widget(m_ui);
     QStringList questions;
     CModalDriver driver(Answer(false, &questions));
     // The busy group is the first of the selection, not the last.
     Select(widget, {Groups()->index(0, 0), Groups()->index(1, 0)});
     widget.OnDelSelectedRows();
-    Vantic::CPreviewMgr::GetInstance()->RemovePlaybackStream(streamLsh);
+    m_ui.Module<Vantic::CPreviewMgr>()->RemovePlaybackStream(streamLsh);
     EXPECT_EQ(questions, QStringList{"There is some camera at preview or playback in this group. "
                                      "Are you sure want to delete?"});
     EXPECT_EQ(Groups()->rowCount(), 2);
@@ -203,7 +203,7 @@ TEST_F(ImportGroupWidgetTest, RenamingCamerasOfTwoGroupsLogsEachUnderItsOwnGroup
     hFirst->AddStream(channels[0], -1)->SetName("old one");
     hSecond->AddStream(channels[1], -1)->SetName("old two");
     WaitUntil([&]() { return Groups()->rowCount(Groups()->index(1, 0)) == 1; });
-    CImportGroupWidget widget;
+    CImportGroupWidget widget(m_ui);
     CModalDriver driver;
     const size_t logsBefore = WrittenOperationLogRows().size();
     Select(widget, {Camera(0, 0), Camera(1, 0)});

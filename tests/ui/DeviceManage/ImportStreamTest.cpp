@@ -22,9 +22,9 @@ namespace {
 class ImportStreamTest : public CDeviceManageTest
 {
 protected:
-    static CGroupModel* Groups()
+    CGroupModel* Groups()
     {
-        return dynamic_cast<CGroupModel*>(CModelMgr::GetInstance()->GetModel(MODEL_GROUP));
+        return dynamic_cast<CGroupModel*>(m_ui.Models()->GetModel(MODEL_GROUP));
     }
     // A device of another maker with all its channels, listed in the device model.
     Vantic::CHandle<Vantic::CDevice> Foreign(const std::string& name, int channels,
@@ -63,7 +63,7 @@ TEST_F(ImportStreamTest, ImportAllOfOneDeviceStopsAtSixtyFourWithTheReport)
     Vantic::CHandle<Vantic::CGroup> hGroup = FilledGroup("Lobby", 59);
     Foreign("Other", 2, 9101);
     Vantic::CHandle<Vantic::CDevice> hEight = Foreign("Eight", 8, 9102);
-    CImportStream page;
+    CImportStream page(m_ui);
     page.GroupWidget()->SetCurrentIndex(Groups()->index(0, 0));
     // "All", the filler, "Other", "Eight".
     page.DeviceCombo()->setCurrentIndex(3);
@@ -79,7 +79,7 @@ TEST_F(ImportStreamTest, ImportSelectFollowsTheAnchorAndReportsWhatExisted)
 {
     Vantic::CHandle<Vantic::CGroup> hGroup = FilledGroup("Hall", 2);
     Vantic::CHandle<Vantic::CDevice> hDevice = Foreign("Four", 4, 9103);
-    CImportStream page;
+    CImportStream page(m_ui);
     page.resize(1200, 800);
     page.show();
     QCoreApplication::processEvents();

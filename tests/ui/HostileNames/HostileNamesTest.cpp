@@ -49,14 +49,12 @@ protected:
     static void SetUpTestSuite()
     {
         StartSite(VanticTest::SourceDir() + "/tests/support/site/sites/hostile-names.json");
-        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance();
     }
     void SetUp() override
     {
         CBusinessTest::SetUp();
         ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
-        CModelMgr* pModels = CModelMgr::GetInstance();
+        CModelMgr* pModels = m_ui.Models();
         pModels->AddModel(MODEL_DEVICE, new DeviceModel());
         pModels->AddModel(MODEL_GROUP, new CGroupModel());
         pModels->AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(nullptr));
@@ -213,12 +211,12 @@ TEST_F(HostileNamesTest, TheAlarmStripAndThePreviewShowTheAlarmAddress)
 
 TEST_F(HostileNamesTest, TheDevicePagesShowTheNames)
 {
-    CDeviceManage devices;
+    CDeviceManage devices(m_ui);
     devices.resize(1200, 800);
     devices.show();
     EXPECT_EQ(Offenders(&devices), QStringList());
 
-    CImportStream import;
+    CImportStream import(m_ui);
     import.resize(1200, 800);
     import.show();
     QCoreApplication::processEvents();

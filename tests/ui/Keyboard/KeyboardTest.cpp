@@ -7,6 +7,7 @@
 #include "ui/Public/InformationDlg.h"
 #include "ui/Public/MessageBox.h"
 
+#include "support/TestContexts.h"
 #include "support/TestEnvironment.h"
 #include "support/UiProbes.h"
 
@@ -83,25 +84,22 @@ void PostAction(QObject* pReceiver, int action, int number)
 class KeyboardTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance();
-    }
     void SetUp() override
     {
+        ASSERT_NE(m_contexts.Ui().Get<CBusinessInterfaceMgr>(), nullptr);
         CSelectedWindow::SetIndex(4);
-        CKeyboardMgr::GetInstance()->SetTarget(&m_recorder);
+        m_contexts.Ui().Keyboard()->SetTarget(&m_recorder);
     }
     void TearDown() override
     {
-        CKeyboardMgr::GetInstance()->CloseComKeyboard();
-        CKeyboardMgr::GetInstance()->CloseJoystick();
-        CKeyboardMgr::GetInstance()->SetTarget(nullptr);
+        m_contexts.Ui().Keyboard()->CloseComKeyboard();
+        m_contexts.Ui().Keyboard()->CloseJoystick();
+        m_contexts.Ui().Keyboard()->SetTarget(nullptr);
         QCoreApplication::processEvents();
         ::HideInformation();
     }
 
+    VanticTest::CTestContexts m_contexts; // built first, so the keyboard goes first
     CRecorder m_recorder;
 };
 
@@ -175,7 +173,7 @@ TEST_F(KeyboardTest, ModeKeysShowTheirNoticeAndInputWithoutAWindowIsDropped)
     EXPECT_TRUE(m_recorder.m_calls.isEmpty());
 
     // The manager's notices go to the bottom right.
-    CKeyboardMgr::GetInstance()->ShowMessage("The keyboard is currently PTZ control mode.");
+    m_contexts.Ui().Keyboard()->ShowMessage("The keyboard is currently PTZ control mode.");
     EXPECT_EQ(NoticeText(), "The keyboard is currently PTZ control mode.");
 }
 
@@ -188,7 +186,7 @@ TEST_F(KeyboardTest, SerialKeyboardOnAPseudoTerminal)
     qputenv("VANTIC_COM2", com2.Device().toLocal8Bit());
     qputenv("VANTIC_COM3", com3.Device().toLocal8Bit());
     ConfigureKeyboardDevices();
-    CKeyboardMgr* pKeyboard = CKeyboardMgr::GetInstance();
+    CKeyboardMgr* pKeyboard = m_contexts.Ui().Keyboard();
 
     ASSERT_TRUE(pKeyboard->OpenComKeyboard(2));
     EXPECT_TRUE(pKeyboard->IsKeyboardOpen());
@@ -229,7 +227,7 @@ TEST_F(KeyboardTest, JoystickEventsAndNoCallbackAfterClose)
     ASSERT_GE(writer, 0);
     qputenv("VANTIC_JOYSTICK", fifo);
     ConfigureKeyboardDevices();
-    CKeyboardMgr* pKeyboard = CKeyboardMgr::GetInstance();
+    CKeyboardMgr* pKeyboard = m_contexts.Ui().Keyboard();
     ASSERT_TRUE(pKeyboard->OpenJoystick());
     EXPECT_TRUE(pKeyboard->OpenJoystick());
 

@@ -1,6 +1,7 @@
 // The client-log screens over a simulated site: the resource model with one DVR in a
 // group, the client users (root, an administrator, an operator; root logged in), the
-// shared models and the business-interface manager; rows go into the log tables directly.
+// shared models and the business-interface manager of the test's own UI context; rows go
+// into the log tables directly.
 #pragma once
 
 #include "../../module/InfoMgr/DeviceMgr/ResourceFixture.h"
@@ -10,6 +11,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/LocalLog/LocalLogServices.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/ModelMgr.h"
 
 #include "module/InfoMgr/DataProcess/AlarmLogDataProcess.h"
@@ -31,15 +33,10 @@ namespace VanticTest {
 class CClientLogTest : public CResourceTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        CResourceTest::SetUpTestSuite();
-        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance();
-    }
     void SetUp() override
     {
         CResourceTest::SetUp();
+        ASSERT_NE(m_ui.Get<CBusinessInterfaceMgr>(), nullptr);
         Vantic::CSystemParamMgr::GetInstance()->Init();
         UserMgr()->Load();
         m_pRoot = UserMgr()->RegisterSuperUser("root", "rootpw");
@@ -56,20 +53,20 @@ protected:
             m_streams.push_back(m_hGroup->AddStream(m_hDevice->GetChannelByChannelNo(channel), -1));
         ASSERT_FALSE(m_streams.back().Empty());
         // The shared models come after the resources they show.
-        ASSERT_NE(CModelMgr::GetInstance()->GetModel(MODEL_GROUP), nullptr);
+        ASSERT_NE(m_ui.Models()->GetModel(MODEL_GROUP), nullptr);
         m_day = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
     }
     void TearDown() override
     {
         ::HideInformation();
         QCoreApplication::processEvents();
-        CModelMgr::GetInstance()->DeleteAllModels();
+        m_ui.Models()->DeleteAllModels();
         Vantic::CLocalLogMgr::GetInstance()->Stop();
         Vantic::CSystemParamMgr::GetInstance()->Fini();
         CResourceTest::TearDown();
     }
 
-    static tagLocalLogServices Services() { return tagLocalLogServices::FromSingletons(); }
+    tagLocalLogServices Services() { return tagLocalLogServices::FromContext(m_ui); }
 
     int DeviceLsh() { return m_hDevice->GetDeviceInfo()->LSH; }
     int ChannelLsh(int channelNo)
@@ -98,6 +95,7 @@ protected:
         ASSERT_TRUE(Vantic::CommitTransaction());
     }
 
+    CUiContext m_ui{m_context.Context()}; // after the module context, so it goes first
     Vantic::CUser* m_pRoot = nullptr;
     Vantic::CHandle<Vantic::CDevice> m_hDevice;
     Vantic::CHandle<Vantic::CGroup> m_hGroup;

@@ -117,7 +117,7 @@ TEST_F(LoginDeviceTest, LogsInWhatIsOutAndRetriesTheUnreachableEveryPass)
     CHandle<CDevice> hUnreachable = AddUnreachableDevice("Gone");
     ASSERT_FALSE(hReachable->IsLogin());
 
-    StartLoginThreads(m_threads);
+    StartLoginThreads(m_context.Context(), m_threads);
     ASSERT_EQ(m_threads.size(), 3u);
     EXPECT_EQ(m_threads.front()->GetKind(), CLoginDevice::KIND_DVR);
     EXPECT_EQ(m_threads.back()->GetKind(), CLoginDevice::KIND_DECODER);
@@ -146,7 +146,7 @@ TEST_F(LoginDeviceTest, AtMostThreeDeviceVisitsAtOnce)
     CVisitLog visits;
     visits.HoldVisits(150);
 
-    CLoginDevice dvr;
+    CLoginDevice dvr(m_context.Context());
     ASSERT_TRUE(dvr.Start(CLoginDevice::KIND_DVR));
     EXPECT_TRUE(VanticTest::WaitUntil([&]() { return visits.Ended() >= 7; }, 15000));
     dvr.Stop();
@@ -160,7 +160,7 @@ TEST_F(LoginDeviceTest, StopDuringAPassWaitsForTheRunningVisitsOnly)
     CVisitLog visits;
     visits.HoldVisits(400);
 
-    CLoginDevice dvr;
+    CLoginDevice dvr(m_context.Context());
     ASSERT_TRUE(dvr.Start(CLoginDevice::KIND_DVR));
     ASSERT_TRUE(VanticTest::WaitUntil([&]() { return visits.Running() == 3; }, 15000));
     dvr.Stop();
@@ -185,7 +185,7 @@ TEST_F(LoginDeviceTest, FirmwareCheckedAtTheTopOfTheHour)
         });
     };
 
-    CLoginDevice dvr;
+    CLoginDevice dvr(m_context.Context());
     ASSERT_TRUE(dvr.Start(CLoginDevice::KIND_DVR));
     ASSERT_TRUE(VanticTest::WaitUntil(
         [&]() { return visits.Visits(CLoginDevice::KIND_DVR, 0) >= 2; }, 15000));
@@ -208,7 +208,7 @@ TEST_F(LoginDeviceTest, EmptyKindsKeepPassingAndStopPromptly)
     CLoginDevice::Timing timing = CLoginDevice::GetTiming();
     timing.pauseMs = 60000;
     CLoginDevice::SetTiming(timing);
-    StartLoginThreads(m_threads);
+    StartLoginThreads(m_context.Context(), m_threads);
     std::this_thread::yield();
     const auto started = std::chrono::steady_clock::now();
     // Stopping in the long pause does not wait for it to run out.
@@ -229,7 +229,7 @@ TEST_F(LoginDeviceTest, ServersAndDecodersAreLoggedInAgain)
     ASSERT_FALSE(hNVR->IsLogin());
     ASSERT_FALSE(hDecoder->IsLogin());
 
-    StartLoginThreads(m_threads);
+    StartLoginThreads(m_context.Context(), m_threads);
     EXPECT_TRUE(VanticTest::WaitUntil([&]() { return hNVR->IsLogin(); }, 15000));
     EXPECT_TRUE(VanticTest::WaitUntil([&]() { return hDecoder->IsLogin(); }, 15000));
 }

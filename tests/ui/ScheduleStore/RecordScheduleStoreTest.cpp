@@ -6,6 +6,7 @@
 #include "module/InfoMgr/RecordScheduleMgr/ScheduleTemplate.h"
 #include "module/Public/ErrorImpl.h"
 #include "module/Public/ErrorMgr.h"
+#include "module/Public/ModuleContext.h"
 #include "support/appdir/TempAppDir.h"
 
 #include <gtest/gtest.h>
@@ -82,24 +83,32 @@ public:
     int m_nErrors = 0;
 };
 
-// The record-schedule manager loads its templates once per process, so the
-// suite shares one application folder with the memory that mirrors it.
+// The record-schedule manager loads its templates once, so the suite shares one
+// application folder and one module context with the memory that mirrors it.
 class RecordScheduleStoreTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { s_pAppDir = new VanticTest::CTempAppDir; }
+    static void SetUpTestSuite()
+    {
+        s_pAppDir = new VanticTest::CTempAppDir;
+        s_pModule = new CModuleContext;
+    }
     static void TearDownTestSuite()
     {
+        delete s_pModule;
+        s_pModule = nullptr;
         delete s_pAppDir;
         s_pAppDir = nullptr;
     }
     void SetUp() override { ASSERT_TRUE(s_pAppDir->IsValid()); }
 
     static VanticTest::CTempAppDir* s_pAppDir;
-    CRecordScheduleStore m_store;
+    static CModuleContext* s_pModule;
+    CRecordScheduleStore m_store{*s_pModule};
 };
 
 VanticTest::CTempAppDir* RecordScheduleStoreTest::s_pAppDir = nullptr;
+CModuleContext* RecordScheduleStoreTest::s_pModule = nullptr;
 
 TEST_F(RecordScheduleStoreTest, DaysAndNamesReachTheDatabase)
 {
@@ -152,7 +161,7 @@ TEST_F(RecordScheduleStoreTest, FailedWriteLeavesTheDayAndTheNameAsTheyWere)
         SCOPED_TRACE(c.what);
         CAcceptingHandler handler;
         if (c.handled)
-            CErrorMgr::GetInstance()->AddHandler(&handler);
+            s_pModule->Get<CErrorMgr>()->AddHandler(&handler);
         IScheduleTemplate* pStored = m_store.GetTemplate(20);
         ASSERT_NE(pStored, nullptr);
         const std::vector<tagScheduleTimeSpan> before = {Span(8, 12, 1)};
@@ -173,7 +182,7 @@ TEST_F(RecordScheduleStoreTest, FailedWriteLeavesTheDayAndTheNameAsTheyWere)
         EXPECT_EQ(StoredDay(20, 3), Texts({Span(9, 10, 2)}));
         if (c.handled) {
             EXPECT_EQ(handler.m_nErrors, 2);
-            CErrorMgr::GetInstance()->RemoveHandler(&handler);
+            s_pModule->Get<CErrorMgr>()->RemoveHandler(&handler);
         }
     }
     ASSERT_TRUE(ExecNetSysSQL("DROP TRIGGER RefuseType9;"));

@@ -65,7 +65,7 @@ protected:
 
 TEST_F(MainWindowTest, WithoutSavedStateTheControlPanelOpensCentred)
 {
-    m_pWindow = std::make_unique<CMainWindow>();
+    m_pWindow = std::make_unique<CMainWindow>(m_contexts.Ui());
     EXPECT_EQ(TabTypes(m_pWindow->GetMainFrame()), QList<int>{1});
     EXPECT_EQ(m_pWindow->size(), QSize(1024, 768));
     const QRect screen = m_pWindow->screen()->geometry();
@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, SavedWindowsComeBackWithTheirTabsPlacesAndCurrentTab)
   <View>3</View><View>9</View>
  </Views>
 </Vantic>)");
-    m_pWindow = std::make_unique<CMainWindow>();
+    m_pWindow = std::make_unique<CMainWindow>(m_contexts.Ui());
     QCoreApplication::processEvents();
 
     const CBaseDragFrame* pMain = m_pWindow->GetMainFrame();
@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, SavedWindowsComeBackWithTheirTabsPlacesAndCurrentTab)
 
 TEST_F(MainWindowTest, ClosingWithoutTheCloseRightIsRefused)
 {
-    m_pWindow = std::make_unique<CMainWindow>();
+    m_pWindow = std::make_unique<CMainWindow>(m_contexts.Ui());
     m_pWindow->show();
     QCloseEvent event;
     QCoreApplication::sendEvent(m_pWindow.get(), &event);
@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, ClosingWithoutTheCloseRightIsRefused)
 TEST_F(MainWindowTest, TheApplicationsCloseRequestSavesTheStateAndReleasesThePages)
 {
     CTestPage emap(3);
-    m_pWindow = std::make_unique<CMainWindow>();
+    m_pWindow = std::make_unique<CMainWindow>(m_contexts.Ui());
     CBaseDragFrame::SendOpenPage(m_pWindow->GetMainFrame(), 3);
     m_pWindow->OnCloseWindow();
     EXPECT_EQ(emap.m_calls, QStringList{"release"});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestContexts.h"
+
 #include "ui/Shell/BaseFrame.h"
 #include "ui/Shell/DragFrameMgr.h"
 #include "ui/Shell/PageMgr.h"
@@ -38,15 +40,18 @@ class ShellTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CPageMgr::GetInstance()->DeleteAllPages();
-        CPageMgr::GetInstance()->ResetWindowIds();
+        m_contexts.Ui().Pages()->DeleteAllPages();
+        m_contexts.Ui().Pages()->ResetWindowIds();
         GetDragFrameMgr()->ClearViews();
     }
     void TearDown() override
     {
         QCoreApplication::processEvents();
-        CPageMgr::GetInstance()->DeleteAllPages();
+        m_contexts.Ui().Pages()->DeleteAllPages();
         GetDragFrameMgr()->ReleaseFrames();
-        CPageMgr::GetInstance()->ResetWindowIds();
+        m_contexts.Ui().Pages()->ResetWindowIds();
     }
+
+    // Built before the pages and windows of the test, so they go first.
+    VanticTest::CTestContexts m_contexts;
 };

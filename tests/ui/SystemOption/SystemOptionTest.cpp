@@ -9,6 +9,7 @@
 #include "ui/Keyboard/KeyboardMgr.h"
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/RankButton.h"
 #include "ui/Public/WarningDlg.h"
 #include "ui/SystemOption/SystemOptionWidget.h"
@@ -49,15 +50,10 @@ public slots:
 class SystemOptionTest : public VanticTest::CResourceTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        CResourceTest::SetUpTestSuite();
-        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance();
-    }
     void SetUp() override
     {
         CResourceTest::SetUp();
+        ASSERT_NE(m_ui.Get<CBusinessInterfaceMgr>(), nullptr);
         CSystemParamMgr::GetInstance()->Init();
         UserMgr()->Load();
         ASSERT_NE(UserMgr()->RegisterSuperUser("root", "rootpw"), nullptr);
@@ -66,10 +62,10 @@ protected:
         ASSERT_TRUE(pOperator->SetPermissions({{200, {}}}));
         CLocalLogMgr::GetInstance()->Start();
         ASSERT_TRUE(m_dir.isValid());
-        m_services = tagSystemOptionServices::FromSingletons();
+        m_services = tagSystemOptionServices::FromContext(m_ui);
         m_services.openKeyboard = [this](int port) {
             m_keyboardPorts << port;
-            return CKeyboardMgr::GetInstance()->OpenComKeyboard(port);
+            return m_ui.Keyboard()->OpenComKeyboard(port);
         };
         m_services.applyDisplayScale = [this] { ++m_nLiveViewScales; };
         m_services.displayScalePages = [this] {
@@ -85,7 +81,7 @@ protected:
         ::HideInformation();
         // A start of the time sync still on the pool would otherwise outlive the stop.
         CDeviceCallRunner::Instance().Pool().waitForDone(15000);
-        CKeyboardMgr::GetInstance()->CloseComKeyboard();
+        m_ui.Keyboard()->CloseComKeyboard();
         CSyncTimeMgr::GetInstance()->StopThread();
         CLocalLogMgr::GetInstance()->Stop();
         CSystemParamMgr::GetInstance()->Fini();
@@ -129,6 +125,7 @@ protected:
         m_pForm->m_pSslCbox->setChecked(ssl);
     }
 
+    CUiContext m_ui{m_context.Context()}; // after the module context, so it goes first
     tagSystemOptionServices m_services;
     std::unique_ptr<CSystemOptionWidget> m_pDialog;
     Ui::CSystemOptionWidget* m_pForm = nullptr;
@@ -260,8 +257,8 @@ TEST_F(SystemOptionTest, TheSettingsReachTheDeviceLibraryTheKeyboardTheTimeSyncA
     EXPECT_EQ(NoticeText(), "Save successful.The CPU performance modified, please replay the "
                             "videos.The network performance modified, please re-preview.");
     EXPECT_TRUE(WaitUntil([] { return DLK_GetConnectTime() == 15000; }));
-    EXPECT_TRUE(CKeyboardMgr::GetInstance()->IsKeyboardOpen());
-    EXPECT_EQ(CKeyboardMgr::GetInstance()->GetKeyboardPort(), 2);
+    EXPECT_TRUE(m_ui.Keyboard()->IsKeyboardOpen());
+    EXPECT_EQ(m_ui.Keyboard()->GetKeyboardPort(), 2);
     EXPECT_TRUE(WaitUntil([] { return CSyncTimeMgr::GetInstance()->IsRunning(); }));
     EXPECT_EQ(m_nLiveViewScales, 1);
     EXPECT_EQ(m_openPage.m_nCalls, 1);
@@ -272,7 +269,7 @@ TEST_F(SystemOptionTest, TheSettingsReachTheDeviceLibraryTheKeyboardTheTimeSyncA
     m_pForm->m_pCmbCOMJoystick->setCurrentIndex(0);
     m_pForm->m_pChkAutoSyncTime->setChecked(false);
     m_pDialog->OnSave();
-    EXPECT_FALSE(CKeyboardMgr::GetInstance()->IsKeyboardOpen());
+    EXPECT_FALSE(m_ui.Keyboard()->IsKeyboardOpen());
     EXPECT_TRUE(WaitUntil([] { return !CSyncTimeMgr::GetInstance()->IsRunning(); }));
     EXPECT_EQ(m_keyboardPorts, QList<int>({2, 0}));
     EXPECT_EQ(m_nLiveViewScales, 1);

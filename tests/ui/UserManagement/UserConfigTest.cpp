@@ -111,7 +111,7 @@ TEST_F(UserConfigTest, AddingChecksTheFieldsAndStoresThePermissions)
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].PermissionType, PERMISSION_PREVIEW);
     EXPECT_EQ(stored[0].Targets, std::vector<int>({StreamLsh(1)}));
-    auto* pList = qobject_cast<UserModel*>(CModelMgr::GetInstance()->GetModel(MODEL_USER));
+    auto* pList = qobject_cast<UserModel*>(m_ui.Models()->GetModel(MODEL_USER));
     ASSERT_NE(pList, nullptr);
     EXPECT_EQ(pList->index(pList->rowCount() - 1, 1).data().toString(), "Oper");
 }

@@ -1,6 +1,7 @@
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/InitModule/InitModule.h"
+#include "support/TestContexts.h"
 #include "support/appdir/TempAppDir.h"
 #include "ui/Public/ComboBox/ComboBox.h"
 #include "ui/Shell/BaseFrame.h"
@@ -109,6 +110,7 @@ protected:
     static int Lsh(const char* name) { return Users()->GetUserByName(name)->GetUserInfo()->LSH; }
 
     VanticTest::CTempAppDir m_appDir;
+    VanticTest::CTestContexts m_contexts; // after the folder, so it goes first
 };
 
 } // namespace
@@ -116,13 +118,13 @@ protected:
 TEST_F(LoginDialogTest, WithoutUsersEveryModeRegistersTheFirstSuperUser)
 {
     for (int mode : {0, 1, 2}) {
-        CUserLoginDialog dialog(mode, nullptr);
+        CUserLoginDialog dialog(m_contexts.Ui(), mode, nullptr);
         EXPECT_TRUE(dialog.IsRegistration()) << mode;
         EXPECT_EQ(dialog.windowTitle(), "Register Administrator");
         EXPECT_TRUE(dialog.GetUserCombo()->isHidden());
         EXPECT_EQ(dialog.GetLoginButton()->text(), "Register");
     }
-    CUserLoginDialog dialog(0, nullptr);
+    CUserLoginDialog dialog(m_contexts.Ui(), 0, nullptr);
     dialog.GetAdminNameEdit()->setText("   ");
     dialog.OnLogin();
     EXPECT_EQ(dialog.GetLastError(), "Please register super user.");
@@ -156,7 +158,7 @@ TEST_F(LoginDialogTest, LogInChecksNameAndPasswordAndLogsOnlySuccess)
         {"admin", "ADMINPW", "Password is incorrect."},
         {"admin", " adminpw", "Password is incorrect."},
     };
-    CUserLoginDialog dialog(CUserLoginDialog::MODE_LOGIN, nullptr);
+    CUserLoginDialog dialog(m_contexts.Ui(), CUserLoginDialog::MODE_LOGIN, nullptr);
     EXPECT_FALSE(dialog.IsRegistration());
     EXPECT_FALSE(dialog.GetVerifyPasswordEdit()->isVisibleTo(&dialog));
     for (const Case& item : failures) {
@@ -181,7 +183,7 @@ TEST_F(LoginDialogTest, SwitchingToTheCurrentUserChangesNothing)
 {
     AddUsers();
     CTestPage page;
-    CUserLoginDialog dialog(CUserLoginDialog::MODE_SWITCH, nullptr);
+    CUserLoginDialog dialog(m_contexts.Ui(), CUserLoginDialog::MODE_SWITCH, nullptr);
     EXPECT_EQ(dialog.GetTitle(), "User Switch");
     dialog.GetUserCombo()->setEditText("root");
     dialog.GetPasswordEdit()->setText("rootpw");
@@ -196,7 +198,7 @@ TEST_F(LoginDialogTest, ASwitchAsksBeforeStoppingBusyPagesAndTellsThePagesInOrde
     AddUsers();
     CTestPage page;
     page.m_bIdle = false;
-    CUserLoginDialog dialog(CUserLoginDialog::MODE_SWITCH, nullptr);
+    CUserLoginDialog dialog(m_contexts.Ui(), CUserLoginDialog::MODE_SWITCH, nullptr);
     dialog.GetUserCombo()->setEditText("oper");
     dialog.GetPasswordEdit()->setText("operpw");
     AnswerNextQuestion(QDialog::Rejected);
@@ -220,7 +222,7 @@ TEST_F(LoginDialogTest, UnlockOffersTheLockingUserAndTheSuperUsersAndCannotBeEsc
     ASSERT_TRUE(Users()->Login("oper", "operpw"));
     MakeLastLogin("oper");
     CTestPage page;
-    CUserLoginDialog dialog(CUserLoginDialog::MODE_UNLOCK, nullptr);
+    CUserLoginDialog dialog(m_contexts.Ui(), CUserLoginDialog::MODE_UNLOCK, nullptr);
     EXPECT_EQ(dialog.GetTitle(), "Unlock");
     EXPECT_FALSE(dialog.GetUserCombo()->isEditable());
     QStringList offered;
@@ -243,7 +245,7 @@ TEST_F(LoginDialogTest, UnlockOffersTheLockingUserAndTheSuperUsersAndCannotBeEsc
     EXPECT_TRUE(dialog.GetPasswordEdit()->text().isEmpty());
 
     // The same user unlocks: only the unlock is written, no page is told.
-    CUserLoginDialog again(CUserLoginDialog::MODE_UNLOCK, nullptr);
+    CUserLoginDialog again(m_contexts.Ui(), CUserLoginDialog::MODE_UNLOCK, nullptr);
     again.GetPasswordEdit()->setText("operpw");
     again.OnLogin();
     EXPECT_EQ(again.result(), QDialog::Accepted);
@@ -253,7 +255,7 @@ TEST_F(LoginDialogTest, UnlockOffersTheLockingUserAndTheSuperUsersAndCannotBeEsc
 
     // A super user unlocking takes the locking user's place.
     ASSERT_TRUE(Users()->Login("root", "rootpw"));
-    CUserLoginDialog bySuper(CUserLoginDialog::MODE_UNLOCK, nullptr);
+    CUserLoginDialog bySuper(m_contexts.Ui(), CUserLoginDialog::MODE_UNLOCK, nullptr);
     EXPECT_EQ(bySuper.GetUserCombo()->count(), 1);  // the super user sees only itself
 }
 
@@ -263,7 +265,7 @@ TEST_F(LoginDialogTest, TheAutomaticLoginBoxFollowsTheRightAndIsStoredOnlyWhenCh
     CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
     pParam->SetIsAutoLogin(false);
     pParam->Save();
-    CUserLoginDialog dialog(CUserLoginDialog::MODE_LOGIN, nullptr);
+    CUserLoginDialog dialog(m_contexts.Ui(), CUserLoginDialog::MODE_LOGIN, nullptr);
     const int operIndex = dialog.GetUserCombo()->findText("oper");
     dialog.GetUserCombo()->setCurrentIndex(operIndex);
     EXPECT_FALSE(dialog.GetAutoLoginCheck()->isEnabled());
@@ -289,7 +291,7 @@ TEST_F(LoginDialogTest, StartUpLogsTheLastUserInOnlyWhenAutomaticLoginIsSet)
     pParam->Save();
     FiniModule();
     InitModule(3);
-    EXPECT_TRUE(LoginAtStartup());
+    EXPECT_TRUE(LoginAtStartup(m_contexts.Ui()));
     EXPECT_EQ(CurrentUserName(), "admin");
     EXPECT_EQ(SystemLog(), QStringList{QString("0:%1").arg(Lsh("admin"))});
 
@@ -302,6 +304,6 @@ TEST_F(LoginDialogTest, StartUpLogsTheLastUserInOnlyWhenAutomaticLoginIsSet)
         if (auto* pDialog = qobject_cast<CUserLoginDialog*>(QApplication::activeModalWidget()))
             pDialog->OnCancle();
     });
-    EXPECT_FALSE(LoginAtStartup());
+    EXPECT_FALSE(LoginAtStartup(m_contexts.Ui()));
     EXPECT_TRUE(CurrentUserName().isEmpty());
 }

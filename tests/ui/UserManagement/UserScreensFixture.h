@@ -1,6 +1,6 @@
 // The user screens over a simulated site: a DVR logged in with two of its cameras in a
 // group and an empty group, the client users root (super user), admin, admin2, oper and
-// oper2, the shared models and the business-interface manager.
+// oper2, the shared models and the business-interface manager of the test's own UI context.
 #pragma once
 
 #include "../../module/InfoMgr/DeviceMgr/ResourceFixture.h"
@@ -9,6 +9,7 @@
 #include "support/UiProbes.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/UserManagement/UserServices.h"
 
@@ -21,15 +22,10 @@ namespace VanticTest {
 class CUserScreensTest : public CResourceTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        CResourceTest::SetUpTestSuite();
-        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance();
-    }
     void SetUp() override
     {
         CResourceTest::SetUp();
+        ASSERT_NE(m_ui.Get<CBusinessInterfaceMgr>(), nullptr);
         Vantic::CSystemParamMgr::GetInstance()->Init();
         UserMgr()->Load();
         ASSERT_NE(UserMgr()->RegisterSuperUser("root", "rootpw"), nullptr);
@@ -47,20 +43,20 @@ protected:
                 m_hGroup->AddStream(m_hDevice->GetChannelByChannelNo(channel), -1));
             ASSERT_FALSE(m_streams.back().Empty());
         }
-        ASSERT_NE(CModelMgr::GetInstance()->GetModel(MODEL_GROUP), nullptr);
+        ASSERT_NE(m_ui.Models()->GetModel(MODEL_GROUP), nullptr);
         Vantic::CLocalLogMgr::GetInstance()->Start();
     }
     void TearDown() override
     {
         ::HideInformation();
         QCoreApplication::processEvents();
-        CModelMgr::GetInstance()->DeleteAllModels();
+        m_ui.Models()->DeleteAllModels();
         Vantic::CLocalLogMgr::GetInstance()->Stop();
         Vantic::CSystemParamMgr::GetInstance()->Fini();
         CResourceTest::TearDown();
     }
 
-    static tagUserServices Services() { return tagUserServices::FromSingletons(); }
+    tagUserServices Services() { return tagUserServices::FromContext(m_ui); }
     static Vantic::CUser* User(const char* name) { return UserMgr()->GetUserByName(name); }
     static void LogIn(const char* name, const char* password)
     {
@@ -77,6 +73,7 @@ protected:
         return codes;
     }
 
+    CUiContext m_ui{m_context.Context()}; // after the module context, so it goes first
     Vantic::CHandle<Vantic::CDevice> m_hDevice;
     Vantic::CHandle<Vantic::CGroup> m_hGroup;
     std::vector<Vantic::CHandle<Vantic::CStream>> m_streams;
