@@ -84,7 +84,7 @@ bool CPreviewPlayDlg::StartStreamPreview(const CHandle<CStream>& hStream)
     const std::uint64_t serial = ++m_nStartSerial;
     // A device that is not logged in is logged in on the pool; the start follows.
     const DeviceLoginStart login = g_StartDeviceLogin(
-        this, hStream,
+        CUiContext::Current(), this, hStream,
         [this, hStream, serial](bool loggedIn) {
             if (loggedIn && serial == m_nStartSerial)
                 StartLoggedIn(hStream);

@@ -303,7 +303,7 @@ void CMainViewMulit::OnGroupMenuCheckTime(unsigned int streamLsh)
     const CHandle<CStream> hStream = MenuStream(streamLsh);
     if (hStream.Empty())
         return;
-    g_SyncDeviceTime(this, hStream, this, [this](bool synced) {
+    g_SyncDeviceTime(CUiContext::Current(), this, hStream, this, [this](bool synced) {
         if (!synced)
             return;
         if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())

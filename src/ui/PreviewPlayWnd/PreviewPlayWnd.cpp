@@ -105,7 +105,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
     m_pPlaybackControl = new CPlayerControl(this);
     NewOwnCycle(nullptr);
     setAcceptDrops(true);
-    m_pPlayBackSearch = std::make_unique<CPlayBackSearch>(m_nWndIndex);
+    m_pPlayBackSearch = std::make_unique<CPlayBackSearch>(CUiContext::Current(), m_nWndIndex);
     connect(m_pStreamMgr, &CPreviewStreamMgr::UpdatePlayStateSig, this,
             &CPreviewPlayWnd::UpdatePreviewState, Qt::QueuedConnection);
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -395,7 +395,7 @@ bool CPreviewPlayWnd::StartPreviewWhen(const CHandle<CStream>& hStream,
         StopPreview();
     const std::uint64_t serial = ++m_nStartSerial;
     const DeviceLoginStart login = g_StartDeviceLogin(
-        this, hStream,
+        CUiContext::Current(), this, hStream,
         [this, hStream, serial, stillWanted](bool loggedIn) {
             if (!loggedIn || serial != m_nStartSerial || (stillWanted && !stillWanted()))
                 return;

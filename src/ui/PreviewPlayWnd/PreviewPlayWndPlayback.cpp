@@ -74,7 +74,7 @@ bool SupportsTags(int deviceType)
 
 void CPreviewPlayWnd::InitInstantPlayback()
 {
-    m_pPlayBackSearch = std::make_unique<CPlayBackSearch>(m_nWndIndex);
+    m_pPlayBackSearch = std::make_unique<CPlayBackSearch>(CUiContext::Current(), m_nWndIndex);
     connect(m_pPlayBackSearch.get(), &CPlayBackSearch::UpdatePlayStateSig, this,
             &CPreviewPlayWnd::UpdatePlaybackState, Qt::QueuedConnection);
     connect(m_pPlayBackSearch.get(), &CPlayBackSearch::SignalUpdateSwitchFile, this,

@@ -261,7 +261,7 @@ bool CPreviewPlayWnd::Snapshot()
                                        });
     }
     QString path;
-    const bool taken = g_PreviewSnapshot(m_pPreview, &path, this);
+    const bool taken = g_PreviewSnapshot(CUiContext::Current(), m_pPreview, &path, this);
     if (taken && m_pPage != nullptr)
         m_pPage->ShowSnapshotNotice(path);
     return taken;
@@ -495,7 +495,7 @@ void CPreviewPlayWnd::CheckTime()
     ActivateWnd();
     if (!IsPreviewing())
         return;
-    g_SyncDeviceTime(this, GetCurrentStream(), this, [this](bool synced) {
+    g_SyncDeviceTime(CUiContext::Current(), this, GetCurrentStream(), this, [this](bool synced) {
         if (synced && m_pPage != nullptr)
             ShowInformationText(tr("Synchronize time successful."));
     });

@@ -8,6 +8,7 @@
 #include "support/UiProbes.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/InformationDlg.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Tree/EventModel.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override
     {
         CPreviewSiteTest::SetUp();
+        m_ui.Get<CBusinessInterfaceMgr>();
         // The registry builds its models on first use; after an earlier test deleted
         // them, the event list is registered anew.
         CModelMgr* pModels = CModelMgr::GetInstance();
@@ -55,6 +57,8 @@ protected:
     }
 
     static CBusinessInterfaceMgr* Business() { return CBusinessInterfaceMgr::GetInstance(); }
+    // The test's UI context, over its module context and current while the test runs.
+    CUiContext& Ui() { return m_ui; }
 
     // Event-list rows, newest first, once the posted rows have arrived.
     QStringList EventTexts(int expectedRows)
@@ -68,6 +72,7 @@ protected:
     }
     static QString NoticeText() { return VanticTest::NoticeText(); }
 
+    CUiContext m_ui{m_context.Context()}; // goes before the module context
     CEventModel* m_pEvents = nullptr;
     Vantic::CUser* m_pSuper = nullptr;
     Vantic::CUser* m_pOperator = nullptr;
