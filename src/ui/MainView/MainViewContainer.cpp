@@ -53,7 +53,8 @@ CMainViewContainer::CMainViewContainer()
         pPage->SetGroupModel(pModel);
         m_pages.emplace_back(pPage);
     }
-    m_pPTZWnd = new CPTZControlWnd(m_pages[0]->GetPlayArea(), CPTZControlTarget::StreamMode);
+    m_pPTZWnd = new CPTZControlWnd(CUiContext::Current(), m_pages[0]->GetPlayArea(),
+                                   CPTZControlTarget::StreamMode);
     m_pPTZWnd->resize(205, 390);
     m_pPTZWnd->hide();
     m_pStreamStateWnd = new CStreamStateWnd(m_pages[0]);
