@@ -23,7 +23,7 @@ constexpr int kZeroChannelType = 2;
 CPreviewPlayDlg::CPreviewPlayDlg(QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, true)
 {
-    m_pPlayFrame = new CPreviewPlayFrame(this);
+    m_pPlayFrame = new CPreviewPlayFrame(CUiContext::Current(), this);
     m_pVideoArea = m_pPlayFrame->GetVideoArea();
     m_pLayout = new QGridLayout(GetContentFrame());
     m_pLayout->setContentsMargins(2, 0, 2, 4);

@@ -97,7 +97,7 @@ QFrame* NewPictureFrame(QWidget* parent, int x, int y)
 } // namespace
 
 CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
-    : CBasePreviewPlayFrame(parent)
+    : CBasePreviewPlayFrame(CUiContext::Current(), parent)
     , m_nWndIndex(wndIndex)
 {
     setObjectName(QStringLiteral("CPreviewPlayWnd"));
