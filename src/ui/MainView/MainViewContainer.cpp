@@ -48,7 +48,7 @@ CMainViewContainer::CMainViewContainer()
     auto* pModel = qobject_cast<CMainviewGroupModel*>(
         CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
     for (int i = 0; i < PageCount; ++i) {
-        auto* pPage = new CMainViewMulit();
+        auto* pPage = new CMainViewMulit(CUiContext::Current());
         pPage->SetPageIndex(i);
         pPage->SetGroupModel(pModel);
         m_pages.emplace_back(pPage);

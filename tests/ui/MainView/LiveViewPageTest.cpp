@@ -6,6 +6,8 @@
 #include "ui/Tree/MainviewGroupView.h"
 #include "ui/Shell/DragFrameMgr.h"
 
+#include "support/TestContexts.h"
+
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
@@ -50,7 +52,8 @@ TEST(LiveViewContainerTest, SharesAndPageTypes)
     for (const auto& [type, index] : {std::pair{2, 0}, {18, 1}, {19, 2}, {20, 3}, {3, -1}})
         EXPECT_EQ(CMainViewContainer::GetMainViewIndex(type), index) << type;
 
-    CMainViewMulit page;
+    VanticTest::CTestContexts contexts;
+    CMainViewMulit page(contexts.Ui());
     page.SetPageIndex(3);
     EXPECT_EQ(page.GetPageType(), 20);
     page.SetPageIndex(7);
@@ -164,8 +167,9 @@ TEST(LiveViewPageTest, GroupSplitChoice)
 
 TEST(LiveViewPageTest, OnlyThePagesOwnTreeOrAPlayWindowMayDropOnAPlayWindow)
 {
-    CMainViewMulit page;
-    CMainViewMulit otherPage;
+    VanticTest::CTestContexts contexts;
+    CMainViewMulit page(contexts.Ui());
+    CMainViewMulit otherPage(contexts.Ui());
     CPreviewPlayWnd window(0);
     CPreviewPlayWnd otherWindow(1);
     page.SetAvaliablePlayWnd({&window});
@@ -277,7 +281,8 @@ TEST(LiveViewPageTest, DragRectangleGivesTheZoomRegionAndThe3DPositionRecord)
 
 TEST(LiveViewPageTest, FullScreenTakesThePlayAreaOutAndEscapeBringsItBack)
 {
-    CMainViewMulit page;
+    VanticTest::CTestContexts contexts;
+    CMainViewMulit page(contexts.Ui());
     QList<CPreviewPlayWnd*> windows;
     for (int i = 0; i < 4; ++i)
         windows.append(new CPreviewPlayWnd(i));
