@@ -63,7 +63,7 @@ CMainViewContainer::CMainViewContainer()
         pPage->SetStreamStateWnd(m_pStreamStateWnd);
     }
     for (int i = 0; i < WindowCount; ++i) {
-        auto* pWnd = new CPreviewPlayWnd(i);
+        auto* pWnd = new CPreviewPlayWnd(CUiContext::Current(), i);
         pWnd->hide();
         m_windows.emplace_back(pWnd);
         // The tree icon follows every window, also one whose page has just let it go.

@@ -170,8 +170,8 @@ TEST(LiveViewPageTest, OnlyThePagesOwnTreeOrAPlayWindowMayDropOnAPlayWindow)
     VanticTest::CTestContexts contexts;
     CMainViewMulit page(contexts.Ui());
     CMainViewMulit otherPage(contexts.Ui());
-    CPreviewPlayWnd window(0);
-    CPreviewPlayWnd otherWindow(1);
+    CPreviewPlayWnd window(contexts.Ui(), 0);
+    CPreviewPlayWnd otherWindow(contexts.Ui(), 1);
     page.SetAvaliablePlayWnd({&window});
     QLabel stranger;
     EXPECT_EQ(window.GetMainView(), &page);
@@ -221,7 +221,8 @@ TEST(LiveViewPageTest, PTZCursorsFollowTheZone)
     }
     EXPECT_EQ(QPixmap(":/images/cursor/3DPosition.png").size(), QSize(28, 28));
 
-    CPreviewPlayWnd window(0);
+    VanticTest::CTestContexts contexts;
+    CPreviewPlayWnd window(contexts.Ui(), 0);
     const auto shows = [&window](const char* image) {
         return window.cursor().shape() == Qt::BitmapCursor
                && window.cursor().pixmap().toImage()
@@ -285,7 +286,7 @@ TEST(LiveViewPageTest, FullScreenTakesThePlayAreaOutAndEscapeBringsItBack)
     CMainViewMulit page(contexts.Ui());
     QList<CPreviewPlayWnd*> windows;
     for (int i = 0; i < 4; ++i)
-        windows.append(new CPreviewPlayWnd(i));
+        windows.append(new CPreviewPlayWnd(contexts.Ui(), i));
     page.SetAvaliablePlayWnd(windows);
     QWidget* pArea = page.GetPlayArea();
 
