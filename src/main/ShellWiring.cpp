@@ -191,8 +191,8 @@ void WireShellHooks(CClientUiContext& ui)
     CStartupHooks& hooks = GetStartupHooks();
     GetShellDialogs().runLoginDialog = &RunLoginDialog;
     RegisterAlarmEventUi();
-    GetShellDialogs().showBroadcast = [](QWidget* pParent) {
-        CBroadCastWidget::ShowDialog(pParent);
+    GetShellDialogs().showBroadcast = [&ui](QWidget* pParent) {
+        CBroadCastWidget::ShowDialog(ui, pParent);
     };
     CAlarmEvent::SetEmailSender([](const QString& subject, const QString& body, QWidget* pParent) {
         SendEmail(subject, body, QStringList(), pParent);

@@ -57,7 +57,7 @@ CMainViewContainer::CMainViewContainer()
                                    CPTZControlTarget::StreamMode);
     m_pPTZWnd->resize(205, 390);
     m_pPTZWnd->hide();
-    m_pStreamStateWnd = new CStreamStateWnd(m_pages[0]);
+    m_pStreamStateWnd = new CStreamStateWnd(CUiContext::Current(), m_pages[0]);
     for (const QPointer<CMainViewMulit>& pPage : m_pages) {
         pPage->SetPtzWnd(m_pPTZWnd);
         pPage->SetStreamStateWnd(m_pStreamStateWnd);

@@ -529,7 +529,8 @@ void CPreviewPlayWnd::OnSlotDownLoadTag()
     m_pPlayBackSearch->GetLabelFiles(tags);
     if (!m_pDownloadDlg) {
         m_pDownloadDlg =
-            std::make_unique<CRemoteSearchDownLoad>(m_pMainView != nullptr ? parentWidget() : nullptr,
+            std::make_unique<CRemoteSearchDownLoad>(m_context,
+                                                    m_pMainView != nullptr ? parentWidget() : nullptr,
                                                     SupportsTags(m_context, GetDeviceType()));
     }
     if (!pRemote->IsDownloading()) {

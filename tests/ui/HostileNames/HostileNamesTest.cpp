@@ -139,7 +139,7 @@ TEST_F(HostileNamesTest, TheCameraTreeShowsTheNamesInItsToolTips)
 
 TEST_F(HostileNamesTest, TheCameraStateWindowShowsTheNames)
 {
-    CStreamStateWnd window;
+    CStreamStateWnd window(Ui());
     window.SetStream(m_streams[0]);
     EXPECT_EQ(window.GetCameraNameLabel()->text(), NameOf(m_streams[0]));
     EXPECT_EQ(window.GetGroupNameLabel()->text(), kGroupName);
@@ -229,7 +229,7 @@ TEST_F(HostileNamesTest, TheDevicePagesShowTheNames)
     search.show();
     EXPECT_EQ(Offenders(&search), QStringList());
 
-    CBroadCastWidget broadcast;
+    CBroadCastWidget broadcast(Ui());
     broadcast.show();
     EXPECT_EQ(Offenders(&broadcast), QStringList());
 }
