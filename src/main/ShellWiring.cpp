@@ -213,8 +213,8 @@ void WireShellHooks(CClientUiContext& ui)
     hooks.createMainWindow = &CreateMainWindow;
     hooks.releaseUi = [&ui] { ReleaseUi(ui); };
     // A double click on the snapshot notice opens a new viewer each time.
-    SetSnapshotViewerFactory([](QWidget* pParent, const QString& path) {
-        auto* pViewer = new SnapShotDialog(pParent);
+    SetSnapshotViewerFactory([&ui](QWidget* pParent, const QString& path) {
+        auto* pViewer = new SnapShotDialog(ui, pParent);
         pViewer->SetPath(path);
         pViewer->show();
     });

@@ -194,11 +194,11 @@ void CMainViewMulit::BuildForm()
     m_pPagePicture->setObjectName(QStringLiteral("m_pPagePicture"));
     auto* pPictureGrid = new QGridLayout(m_pPagePicture);
     pPictureGrid->setContentsMargins(0, 0, 0, 0);
-    m_pDisplayPic = new CDisplayPicture(m_pPagePicture);
+    m_pDisplayPic = new CDisplayPicture(m_context, m_pPagePicture);
     m_pDisplayPic->setObjectName(QStringLiteral("m_pDisplayPic"));
     m_pDisplayPic->setStyleSheet(QStringLiteral("background: rgb(180, 180, 180)"));
     pPictureGrid->addWidget(m_pDisplayPic, 0, 0);
-    m_pDisplayVideo = new CDisplayPlayBackVideo(m_pPagePicture);
+    m_pDisplayVideo = new CDisplayPlayBackVideo(m_context, m_pPagePicture);
     m_pDisplayVideo->setObjectName(QStringLiteral("m_pDisplayVideo"));
     m_pDisplayVideo->setStyleSheet(QStringLiteral("background: rgb(180, 180, 180)"));
     pPictureGrid->addWidget(m_pDisplayVideo, 1, 0);

@@ -35,7 +35,7 @@ void CMainViewMulit::InitTimeLine()
 {
     m_pDate->SetPopupOnEnter(false);
     m_pDate->GetCalendarWidget()->SetSelectionMode(CCalendarWidget::NoSelection);
-    m_pCheckThread = std::make_unique<CCheckRemoteFileExistThread>();
+    m_pCheckThread = std::make_unique<CCheckRemoteFileExistThread>(m_context);
     m_pCheckThread->Start();
     connect(m_pDate, &CCalendarLabel::clicked, this, &CMainViewMulit::OnCalenderClick);
     connect(m_pTimeSlider, &CTimeSlider::MouseEnter, this, &CMainViewMulit::OnEnterTimeSliderArea);

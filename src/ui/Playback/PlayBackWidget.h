@@ -2,6 +2,7 @@
 
 #include "ui/Playback/PlaybackWidgetForm.h"
 #include "ui/Shell/BaseFrame.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QDate>
 #include <QItemSelection>
@@ -29,7 +30,7 @@ class CPlayBackWidget : public CBaseFrame
 public:
     static constexpr int kWindowCount = 16;
 
-    explicit CPlayBackWidget(QWidget* parent = nullptr);
+    explicit CPlayBackWidget(CUiContext& context, QWidget* parent = nullptr);
     ~CPlayBackWidget() override;
 
     int GetPageType() const override;
@@ -114,6 +115,7 @@ private:
     static int ReadDisplayScale();
 
     Ui_CPlaybackWidgetClass m_form;
+    CUiContext& m_context;                  // not owned
     CPlaybackContext* m_pContext = nullptr; // owned
     CPlaybackGroupModel* m_pModel = nullptr; // shared model, not owned
     QWidget* m_pPageWindow = nullptr; // not owned

@@ -152,7 +152,7 @@ TEST_F(HostileNamesTest, ThePlaybackWindowTitleAndTreeShowTheNames)
         QCoreApplication::processEvents();
         return PlaybackGroups()->GetStreamIndex(m_streams[1]).isValid();
     }));
-    CPlayBackWidget page;
+    CPlayBackWidget page(Ui());
     page.resize(1600, 900);
     page.show();
     page.Context()->SetRemote(0, new CPlaybackRemote);
