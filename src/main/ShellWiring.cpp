@@ -190,7 +190,7 @@ void WireShellHooks(CClientUiContext& ui)
 {
     CStartupHooks& hooks = GetStartupHooks();
     GetShellDialogs().runLoginDialog = &RunLoginDialog;
-    RegisterAlarmEventUi();
+    RegisterAlarmEventUi(ui);
     GetShellDialogs().showBroadcast = [&ui](QWidget* pParent) {
         CBroadCastWidget::ShowDialog(ui, pParent);
     };

@@ -175,7 +175,7 @@ TEST_F(HostileNamesTest, TheAlarmStripAndThePreviewShowTheAlarmAddress)
     panel.show();
     {
         // The arming dialog lists the device by its name.
-        CDeviceSetalarm dialog(nullptr);
+        CDeviceSetalarm dialog(Ui(), nullptr);
         EXPECT_EQ(Offenders(&dialog), QStringList());
         ASSERT_EQ(dialog.DvrModel()->rowCount(), 1);
         dialog.DvrModel()->item(0, 0)->setCheckState(Qt::Checked);
