@@ -181,7 +181,7 @@ CPlayBackWidget::CPlayBackWidget(CUiContext& context, QWidget* parent)
     m_pContext->m_pLayout->Init(layout);
     m_form.m_pPlayAreaFrame->installEventFilter(this);
 
-    m_pRecordDayCheck = new CCheckRemoteFileExistThread;
+    m_pRecordDayCheck = new CCheckRemoteFileExistThread(m_context);
     m_pRecordDayCheck->Start();
 
     m_pExpandAction = new QAction(tr("All Expand"), this);
@@ -230,7 +230,7 @@ CPlayBackWidget::~CPlayBackWidget()
     m_pContext = nullptr;
 }
 
-int CPlayBackWidget::ReadDisplayScale()
+int CPlayBackWidget::ReadDisplayScale() const
 {
     const CSystemParam* pParam = m_context.Module<CSystemParamMgr>()->GetSystemParam();
     return pParam != nullptr ? pParam->GetParamInfo()->DisplayScale : 0;

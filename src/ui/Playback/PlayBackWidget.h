@@ -112,7 +112,7 @@ private:
     void CheckRemovedCameras();
     // Under the selected window's right edge, kept on the screen.
     void PlaceUnderSelectedWindow(QWidget* pBar);
-    static int ReadDisplayScale();
+    int ReadDisplayScale() const;
 
     Ui_CPlaybackWidgetClass m_form;
     CUiContext& m_context;                  // not owned
