@@ -16,7 +16,11 @@
 // on a thread of its own, paced at the frame rate, in the same 10 s, with the skip settings
 // the live decoder uses for that tile (a tile of a quarter of the picture or less decodes
 // without the loop filter, as the live side does for groups of 30 frames or less): CPU of
-// that thread per frame it decoded. Both sides share the seconds and so the machine's load.
+// that thread per frame it decoded. Both sides share the seconds and so the machine's load;
+// the live decoding thread and the bare decoder also share one processor (not the
+// simulator's), so both decode with the same caches, clock and neighbours: on a busy machine
+// two threads on different processors decode the same frames up to a fifth apart, more
+// than the whole difference the figure is after.
 // The simulator's own CPU is read from /proc for its process while it serves 64 sub
 // streams or 16 main streams to this process, which only counts what arrives.
 //
@@ -420,16 +424,54 @@ std::vector<streamformat::AccessUnit> CapturedUnits(const std::vector<uint8_t>& 
     return units;
 }
 
+// Keeps a thread (0: the calling one) to one processor.
+bool PinThread(pid_t thread, int cpu)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    return sched_setaffinity(thread, sizeof set, &set) == 0;
+}
+
+// The thread of this process with that name; 0 when there is none.
+pid_t ThreadNamed(const QString& name)
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && QString::fromUtf8(comm.readAll()).trimmed() == name)
+            return static_cast<pid_t>(task.toInt());
+    }
+    return 0;
+}
+
+// The processor both decoders of a comparison share: the first this program may use that
+// is not the simulator's; -1 when there is no such.
+int DecoderCpu()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return -1;
+    const int simulatorCpu = VanticBench::CBenchSite::LastAllowedCpu();
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &set) && cpu != simulatorCpu)
+            return cpu;
+    }
+    return -1;
+}
+
 // The bare decoder: libavcodec on one thread of its own, fed the captured units at the
 // stream's frame rate (from the start again at the end: the first is a key frame), so it
 // runs in the same seconds, under the same load, as the live path it is compared with.
 class CBareDecoder
 {
 public:
-    // withoutLoopFilter: as the live decoder runs for a tile of a quarter of the picture.
+    // withoutLoopFilter: as the live decoder runs for a tile of a quarter of the picture;
+    // cpu: the processor to decode on (-1: any).
     explicit CBareDecoder(std::vector<streamformat::AccessUnit> units,
-                          bool withoutLoopFilter = false)
-        : m_units(std::move(units)), m_withoutLoopFilter(withoutLoopFilter)
+                          bool withoutLoopFilter = false, int cpu = -1)
+        : m_units(std::move(units)), m_withoutLoopFilter(withoutLoopFilter), m_cpu(cpu)
     {
         m_thread = std::thread([this] { Run(); });
         pthread_getcpuclockid(m_thread.native_handle(), &m_clock);
@@ -454,6 +496,8 @@ private:
     void Run()
     {
         pthread_setname_np(pthread_self(), "bare-decoder");
+        if (m_cpu >= 0)
+            PinThread(0, m_cpu);
         const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
         AVCodecContext* context = avcodec_alloc_context3(codec);
         context->thread_count = 1;
@@ -482,6 +526,7 @@ private:
 
     std::vector<streamformat::AccessUnit> m_units;
     const bool m_withoutLoopFilter = false;
+    const int m_cpu = -1;
     std::atomic<bool> m_stop{false};
     std::atomic<long long> m_frames{0};
     clockid_t m_clock = CLOCK_THREAD_CPUTIME_ID;
@@ -553,6 +598,7 @@ struct LiveFigures
     uint64_t skippedBlocks = 0;
     double backlogGrowthFrames = 0.0;
     double load = 0.0;
+    int decoderCpu = -1; // the processor both decoders shared; -1 when not pinned
     QString threads; // ms per frame by thread name
 };
 std::map<int, LiveFigures> g_liveFigures; // by tile width
@@ -587,8 +633,14 @@ void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
         // The live decoder leaves the loop filter out for a tile of a quarter of the
         // picture or less (its groups of pictures are 25 frames); the bare one does the same.
         const bool withoutLoopFilter = tileSize.width() * 4 <= 1920 && tileSize.height() * 4 <= 1080;
-        CBareDecoder bare(CapturedUnits(tap.m_bytes), withoutLoopFilter);
         const int port = play.previews[0]->GetPlayPort();
+        // Both decoders on one processor (see the top of this file).
+        const pid_t liveDecoder = ThreadNamed(QStringLiteral("rndr-port-%1").arg(port));
+        int decoderCpu = DecoderCpu();
+        if (liveDecoder == 0 || decoderCpu < 0 || !PinThread(liveDecoder, decoderCpu))
+            decoderCpu = -1;
+        figures.decoderCpu = decoderCpu;
+        CBareDecoder bare(CapturedUnits(tap.m_bytes), withoutLoopFilter, decoderCpu);
         CBlockCounter counter(port);
         CRealStreamWrapper counterWrapper;
         counterWrapper.Start(bAdded, &counter, param);
@@ -860,6 +912,10 @@ int main(int argc, char** argv)
                     static_cast<unsigned long long>(f.refusedBlocks),
                     static_cast<unsigned long long>(f.skippedBlocks));
         std::printf("  by thread, ms per frame:%s\n", qPrintable(f.threads));
+        if (f.decoderCpu >= 0)
+            std::printf("  both decoders on processor %d\n", f.decoderCpu);
+        else
+            std::printf("  the decoders could not be kept to one processor\n");
         Result(name.c_str(), ratio, "x", smallTile ? "<= 1.1" : "<= 1.15", ratio <= target);
         Result(("  live path, " + std::to_string(entry.first) + " tile").c_str(),
                f.livePerFrameMs, "ms/frame", "-", true);

@@ -106,7 +106,16 @@ __attribute__((target("avx2"))) inline ChromaTerms Chroma16(const std::uint8_t* 
     return terms;
 }
 
+enum class Store {
+    Cached,
+    // Past the cache, for 32-byte aligned output: the frame goes to the display server
+    // from there, and writing it without reading its lines in first saves a third of the
+    // memory traffic of a whole picture.
+    Streamed,
+};
+
 // 32 pixels of a row from their 32 luma samples and the block's chroma terms.
+template <Store store>
 __attribute__((target("avx2"))) inline void Row32(const std::uint8_t* y,
                                                   const ChromaTerms& chroma, std::uint8_t* out)
 {
@@ -126,24 +135,48 @@ __attribute__((target("avx2"))) inline void Row32(const std::uint8_t* y,
         green[half] = _mm256_srai_epi16(_mm256_subs_epi16(luma, chroma.green[half]), 6);
         blue[half] = _mm256_srai_epi16(_mm256_adds_epi16(luma, chroma.blue[half]), 6);
     }
-    // Packing works within 128-bit halves: put the 32 bytes back in pixel order.
-    const __m256i r = _mm256_permute4x64_epi64(_mm256_packus_epi16(red[0], red[1]), 0xD8);
-    const __m256i g = _mm256_permute4x64_epi64(_mm256_packus_epi16(green[0], green[1]), 0xD8);
-    const __m256i b = _mm256_permute4x64_epi64(_mm256_packus_epi16(blue[0], blue[1]), 0xD8);
+    // Packing works within 128-bit halves: the bytes are in the order 0-7, 16-23 | 8-15,
+    // 24-31, the same for every colour; the last step puts the pixels back in order.
+    const __m256i r = _mm256_packus_epi16(red[0], red[1]);
+    const __m256i g = _mm256_packus_epi16(green[0], green[1]);
+    const __m256i b = _mm256_packus_epi16(blue[0], blue[1]);
     const __m256i alpha = _mm256_set1_epi8(static_cast<char>(0xFF));
-    const __m256i blueGreenLow = _mm256_unpacklo_epi8(b, g);   // 0-7 | 16-23
-    const __m256i blueGreenHigh = _mm256_unpackhi_epi8(b, g);  // 8-15 | 24-31
+    const __m256i blueGreenLow = _mm256_unpacklo_epi8(b, g);   // 0-7 | 8-15
+    const __m256i blueGreenHigh = _mm256_unpackhi_epi8(b, g);  // 16-23 | 24-31
     const __m256i redAlphaLow = _mm256_unpacklo_epi8(r, alpha);
     const __m256i redAlphaHigh = _mm256_unpackhi_epi8(r, alpha);
-    const __m256i p0 = _mm256_unpacklo_epi16(blueGreenLow, redAlphaLow);   // 0-3 | 16-19
-    const __m256i p1 = _mm256_unpackhi_epi16(blueGreenLow, redAlphaLow);   // 4-7 | 20-23
-    const __m256i p2 = _mm256_unpacklo_epi16(blueGreenHigh, redAlphaHigh); // 8-11 | 24-27
-    const __m256i p3 = _mm256_unpackhi_epi16(blueGreenHigh, redAlphaHigh); // 12-15 | 28-31
+    const __m256i p0 = _mm256_unpacklo_epi16(blueGreenLow, redAlphaLow);   // 0-3 | 8-11
+    const __m256i p1 = _mm256_unpackhi_epi16(blueGreenLow, redAlphaLow);   // 4-7 | 12-15
+    const __m256i p2 = _mm256_unpacklo_epi16(blueGreenHigh, redAlphaHigh); // 16-19 | 24-27
+    const __m256i p3 = _mm256_unpackhi_epi16(blueGreenHigh, redAlphaHigh); // 20-23 | 28-31
     auto* target = reinterpret_cast<__m256i*>(out);
-    _mm256_storeu_si256(target, _mm256_permute2x128_si256(p0, p1, 0x20));
-    _mm256_storeu_si256(target + 1, _mm256_permute2x128_si256(p2, p3, 0x20));
-    _mm256_storeu_si256(target + 2, _mm256_permute2x128_si256(p0, p1, 0x31));
-    _mm256_storeu_si256(target + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
+    if (store == Store::Streamed) {
+        _mm256_stream_si256(target, _mm256_permute2x128_si256(p0, p1, 0x20));
+        _mm256_stream_si256(target + 1, _mm256_permute2x128_si256(p0, p1, 0x31));
+        _mm256_stream_si256(target + 2, _mm256_permute2x128_si256(p2, p3, 0x20));
+        _mm256_stream_si256(target + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
+    } else {
+        _mm256_storeu_si256(target, _mm256_permute2x128_si256(p0, p1, 0x20));
+        _mm256_storeu_si256(target + 1, _mm256_permute2x128_si256(p0, p1, 0x31));
+        _mm256_storeu_si256(target + 2, _mm256_permute2x128_si256(p2, p3, 0x20));
+        _mm256_storeu_si256(target + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
+    }
+}
+
+// The whole 32-pixel blocks of one or two rows from x (even) on; returns where they end.
+template <Store store>
+__attribute__((target("avx2"))) inline int Blocks(const std::uint8_t* const luma[2],
+                                                  const std::uint8_t* u, const std::uint8_t* v,
+                                                  int rows, int x, int left, int end,
+                                                  std::uint8_t* const line[2])
+{
+    for (; x + 32 <= end; x += 32) {
+        const ChromaTerms chroma = Chroma16(u + x / 2, v + x / 2);
+        Row32<store>(luma[0] + x, chroma, line[0] + 4 * (x - left));
+        if (rows > 1)
+            Row32<store>(luma[1] + x, chroma, line[1] + 4 * (x - left));
+    }
+    return x;
 }
 
 } // namespace
@@ -167,19 +200,38 @@ __attribute__((target("avx2"))) static void ConvertRowsAvx2(
             ConvertPixel(luma[row][x], u[x / 2], v[x / 2], line[row] + 4 * (x - left));
         ++x;
     }
-    const int firstBlock = x;
-    for (; x + 32 <= end; x += 32) {
-        const ChromaTerms chroma = Chroma16(u + x / 2, v + x / 2);
-        for (int row = 0; row < rows; ++row)
-            Row32(luma[row] + x, chroma, line[row] + 4 * (x - left));
+    // Blocks are streamed when their output can be aligned: a few pixel pairs one by one
+    // first (rows outStride apart align alike).
+    auto aligned = [&](int at) {
+        return (reinterpret_cast<std::uintptr_t>(line[0] + 4 * (at - left)) & 31) == 0;
+    };
+    bool streamed = false;
+    if (outStride % 32 == 0 && end - x >= 64) {
+        int start = x;
+        while (start < x + 8 && !aligned(start))
+            start += 2;
+        if (aligned(start)) {
+            for (; x < start; ++x) {
+                for (int row = 0; row < rows; ++row)
+                    ConvertPixel(luma[row][x], u[x / 2], v[x / 2], line[row] + 4 * (x - left));
+            }
+            streamed = true;
+        }
     }
+    const int firstBlock = x;
+    if (streamed)
+        x = Blocks<Store::Streamed>(luma, u, v, rows, x, left, end, line);
+    else
+        x = Blocks<Store::Cached>(luma, u, v, rows, x, left, end, line);
     // The row's last pixels as one more block ending there, over pixels already done (they
-    // come out the same), rather than one by one.
+    // come out the same), rather than one by one; after the streamed stores have landed.
     const int lastBlock = (end - 32) & ~1;
     if (x < end && lastBlock >= firstBlock) {
+        if (streamed)
+            _mm_sfence();
         const ChromaTerms chroma = Chroma16(u + lastBlock / 2, v + lastBlock / 2);
         for (int row = 0; row < rows; ++row)
-            Row32(luma[row] + lastBlock, chroma, line[row] + 4 * (lastBlock - left));
+            Row32<Store::Cached>(luma[row] + lastBlock, chroma, line[row] + 4 * (lastBlock - left));
         x = lastBlock + 32;
     }
     for (; x < end; ++x) {
@@ -200,6 +252,8 @@ __attribute__((target("avx2"))) static void ConvertRectAvx2(
                         out + static_cast<std::ptrdiff_t>(row) * outStride, outStride);
         row += rows;
     }
+    // Streamed stores are ordered before whatever the caller does with the picture next.
+    _mm_sfence();
 }
 
 static void ConvertRectScalar(const std::uint8_t* const planes[3], const int strides[3],

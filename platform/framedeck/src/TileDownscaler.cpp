@@ -4,6 +4,8 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -31,10 +33,72 @@ void CentrePairs(int start, int length, int count, int limit, std::vector<int>* 
 constexpr int kPrefetchRows = 2;
 constexpr int kCacheLineBytes = 64;
 
+// The mean of each pair of source columns given in two rows, output x on: the pixels
+// left after the vector code (or all of them).
+void SampleLine(const std::uint8_t* upper, const std::uint8_t* lower, const int* columns,
+                int x, int width, std::uint8_t* line)
+{
+    for (; x < width; ++x) {
+        const int at = columns[x];
+        line[x] = static_cast<std::uint8_t>(
+            (upper[at] + upper[at + 1] + lower[at] + lower[at + 1] + 2) >> 2);
+    }
+}
+
+// Sums of each byte pair of the 32 bytes at upper and at lower together, as 16 bits.
+__attribute__((target("avx2"))) inline __m256i PairSums(const std::uint8_t* upper,
+                                                       const std::uint8_t* lower)
+{
+    const __m256i ones = _mm256_set1_epi8(1);
+    return _mm256_add_epi16(
+        _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper)), ones),
+        _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower)), ones));
+}
+
+// The outputs of a line whose source columns are step (2 or 4) apart from first, 32 at a
+// time, with the same rounded mean as SampleLine. Returns the first output not done: a
+// block that would read beyond end (past the last column the line needs) is left to it.
+__attribute__((target("avx2"))) int SampleLineAvx2(const std::uint8_t* upper,
+                                                   const std::uint8_t* lower, int first,
+                                                   int step, int width, int end,
+                                                   std::uint8_t* line)
+{
+    const __m256i two = _mm256_set1_epi16(2);
+    int x = 0;
+    for (; x + 32 <= width && first + step * (x + 32) <= end; x += 32) {
+        const std::uint8_t* up = upper + first + step * x;
+        const std::uint8_t* down = lower + first + step * x;
+        __m256i means;
+        if (step == 2) {
+            const __m256i low = _mm256_srli_epi16(_mm256_add_epi16(PairSums(up, down), two), 2);
+            const __m256i high
+                = _mm256_srli_epi16(_mm256_add_epi16(PairSums(up + 32, down + 32), two), 2);
+            // Packing works within 128-bit halves: put the bytes back in order.
+            means = _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xD8);
+        } else {
+            // Of each four bytes only the first pair counts: the low 16 bits of each 32.
+            const __m256i keep = _mm256_set1_epi32(0xFFFF);
+            __m256i quarter[4];
+            for (int i = 0; i < 4; ++i)
+                quarter[i] = _mm256_and_si256(PairSums(up + 32 * i, down + 32 * i), keep);
+            const __m256i front = _mm256_srli_epi16(
+                _mm256_add_epi16(_mm256_packus_epi32(quarter[0], quarter[1]), two), 2);
+            const __m256i back = _mm256_srli_epi16(
+                _mm256_add_epi16(_mm256_packus_epi32(quarter[2], quarter[3]), two), 2);
+            // Each 128-bit half now holds four outputs of each quarter in turn.
+            means = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(front, back),
+                                                _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + x), means);
+    }
+    return x;
+}
+
 void SamplePlane(const std::uint8_t* source, std::ptrdiff_t stride, const int* columns,
-                 const int* rows, int width, int height, std::uint8_t* out,
+                 int step, const int* rows, int width, int height, std::uint8_t* out,
                  std::ptrdiff_t outStride)
 {
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
     const int first = columns[0];
     const int end = columns[width - 1] + 2;
     for (int y = 0; y < height; ++y) {
@@ -48,12 +112,27 @@ void SamplePlane(const std::uint8_t* source, std::ptrdiff_t stride, const int* c
             }
         }
         std::uint8_t* line = out + y * outStride;
-        for (int x = 0; x < width; ++x) {
-            const int at = columns[x];
-            line[x] = static_cast<std::uint8_t>(
-                (upper[at] + upper[at + 1] + lower[at] + lower[at + 1] + 2) >> 2);
-        }
+        const int done
+            = hasAvx2 && step != 0 ? SampleLineAvx2(upper, lower, first, step, width, end, line)
+                                   : 0;
+        SampleLine(upper, lower, columns, done, width, line);
     }
+}
+
+// 2 or 4 when the columns are that far apart throughout (tiles of half or a quarter of the
+// picture), else 0.
+int RegularStep(const std::vector<int>& columns)
+{
+    if (columns.size() < 2)
+        return 0;
+    const int step = columns[1] - columns[0];
+    if (step != 2 && step != 4)
+        return 0;
+    for (std::size_t i = 1; i < columns.size(); ++i) {
+        if (columns[i] - columns[i - 1] != step)
+            return 0;
+    }
+    return step;
 }
 
 } // namespace
@@ -96,6 +175,7 @@ void TileDownscaler::Prepare(const Geometry& geometry)
             CentrePairs(top, std::min((geometry.height + 1) / 2, chromaFrameHeight - top),
                         plane.height, chromaFrameHeight, &plane.rows);
         }
+        plane.step = RegularStep(plane.columns);
     }
 }
 
@@ -116,7 +196,7 @@ void TileDownscaler::Sample(const AVFrame* frame, int left, int top, int width, 
     for (int index = 0; index < 3; ++index) {
         const Plane& plane = m_planes[index];
         SamplePlane(frame->data[index], frame->linesize[index], plane.columns.data(),
-                    plane.rows.data(), plane.width, plane.height, planes[index], strides[index]);
+                    plane.step, plane.rows.data(), plane.width, plane.height, planes[index], strides[index]);
     }
 }
 

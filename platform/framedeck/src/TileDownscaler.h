@@ -28,6 +28,7 @@ private:
     struct Plane {
         std::vector<int> columns; // first of the two source columns of each output column
         std::vector<int> rows;    // first of the two source rows of each output row
+        int step = 0;             // columns this far apart throughout (2 or 4), else 0
         int width = 0;
         int height = 0;
     };

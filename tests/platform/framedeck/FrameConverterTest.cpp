@@ -3,6 +3,7 @@
 // no one holds them.
 #include "FrameConverter.h"
 #include "PlaneResampler.h"
+#include "TileDownscaler.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ extern "C" {
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 using namespace framedeck;
 
@@ -88,6 +90,81 @@ TEST(FrameConverter, SmallTilesLookLikeTheWholePictureScaled)
         ASSERT_EQ(tile.size(), size);
         EXPECT_LT(MeanDifference(tile, ScaleEveryLine(frame.get(), size)), 3.0)
             << size.width() << "x" << size.height();
+    }
+}
+
+TEST(FrameConverter, SmallTilesTakeTheRoundedMeanOfTheFourSamplesAtEachCentre)
+{
+    // Tiles of a half and a quarter (read 32 pixels at a time), widths that leave a tail,
+    // sizes whose columns are not evenly spaced, and a region away from the corner.
+    const struct
+    {
+        QSize source;
+        QRect region;
+        QSize size;
+    } cases[] = {{{1920, 1080}, {0, 0, 1920, 1080}, {480, 270}},
+                 {{1920, 1080}, {0, 0, 1920, 1080}, {960, 540}},
+                 {{1920, 1080}, {0, 0, 1920, 1080}, {478, 268}},
+                 {{800, 400}, {0, 0, 800, 400}, {200, 100}},
+                 {{704, 576}, {0, 0, 704, 576}, {352, 288}},
+                 {{1920, 1080}, {64, 36, 1792, 1008}, {448, 252}},
+                 {{1920, 1080}, {2, 2, 1600, 900}, {301, 171}}};
+    std::srand(5);
+    for (const auto& item : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 at %3x%4")
+                         .arg(item.region.width())
+                         .arg(item.region.height())
+                         .arg(item.size.width())
+                         .arg(item.size.height())
+                         .toStdString());
+        FramePtr frame = MakeFrame(item.source.width(), item.source.height(), 0);
+        for (int plane = 0; plane < 3; ++plane) {
+            const int shift = plane == 0 ? 0 : 1;
+            for (int y = 0; y < item.source.height() >> shift; ++y) {
+                for (int x = 0; x < item.source.width() >> shift; ++x)
+                    frame->data[plane][y * frame->linesize[plane] + x]
+                        = static_cast<std::uint8_t>(std::rand() % 256);
+            }
+        }
+        FramePtr tile(av_frame_alloc());
+        tile->format = AV_PIX_FMT_YUV420P;
+        tile->width = item.size.width();
+        tile->height = item.size.height();
+        ASSERT_EQ(av_frame_get_buffer(tile.get(), 0), 0);
+        TileDownscaler downscaler;
+        ASSERT_TRUE(TileDownscaler::Serves(item.region.width(), item.region.height(), item.size));
+        downscaler.Sample(frame.get(), item.region.left(), item.region.top(),
+                          item.region.width(), item.region.height(), item.size, tile->data,
+                          tile->linesize);
+        int wrong = 0;
+        for (int plane = 0; plane < 3; ++plane) {
+            const int shift = plane == 0 ? 0 : 1;
+            const int planeWidth = item.source.width() >> shift;
+            const int planeHeight = item.source.height() >> shift;
+            const int outWidth = (item.size.width() + shift) >> shift;
+            const int outHeight = (item.size.height() + shift) >> shift;
+            // The first of the two samples nearest the centre of output i.
+            auto pair = [](int start, int length, int count, int limit, int i) {
+                const double centre = start + (i + 0.5) * length / count - 0.5;
+                return std::clamp(static_cast<int>(std::floor(centre)), 0, limit - 2);
+            };
+            const int left = item.region.left() >> shift;
+            const int top = item.region.top() >> shift;
+            const int length = std::min((item.region.width() + shift) >> shift, planeWidth - left);
+            const int height = std::min((item.region.height() + shift) >> shift, planeHeight - top);
+            for (int y = 0; y < outHeight; ++y) {
+                const int row = pair(top, height, outHeight, planeHeight, y);
+                const std::uint8_t* upper = frame->data[plane] + row * frame->linesize[plane];
+                const std::uint8_t* lower = upper + frame->linesize[plane];
+                for (int x = 0; x < outWidth; ++x) {
+                    const int at = pair(left, length, outWidth, planeWidth, x);
+                    const int mean = (upper[at] + upper[at + 1] + lower[at] + lower[at + 1] + 2) / 4;
+                    if (tile->data[plane][y * tile->linesize[plane] + x] != mean)
+                        ++wrong;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
     }
 }
 
@@ -173,6 +250,44 @@ TEST(FrameConverter, WholePicturesConvertWithTheVideoRangeColoursToTheLastColumn
             }
         }
         EXPECT_LE(worst, 1);
+    }
+}
+
+TEST(FrameConverter, APartConvertsAsInTheWholePictureWhereverItStartsAndLands)
+{
+    // Parts of a picture (a paint's region) starting on odd and even columns, written at
+    // every alignment of the output (a tile's place in the backing store), rows a multiple
+    // of 32 bytes apart or not: the same pixels as the whole picture has there.
+    const QSize size(1920, 1080);
+    const FramePtr frame = MakeFrame(size.width(), size.height(), 3);
+    FrameConverter converter;
+    const Picture picture = converter.ToPicture(frame.get(), nullptr, size);
+    ASSERT_FALSE(picture.IsImage());
+    const QImage whole = picture.ToImage();
+    const QRect parts[] = {QRect(0, 0, 1920, 1080), QRect(1, 1, 1919, 7), QRect(483, 270, 478, 9),
+                           QRect(6, 3, 64, 4), QRect(17, 0, 100, 2), QRect(0, 5, 30, 3)};
+    for (const QRect& part : parts) {
+        for (const int strideExtra : {0, 4, 32}) {
+            for (int shift = 0; shift < 8; ++shift) {
+                const int stride = 4 * part.width() + strideExtra;
+                std::vector<std::uint8_t> storage(static_cast<std::size_t>(stride) * part.height()
+                                                  + 128);
+                const auto base = reinterpret_cast<std::uintptr_t>(storage.data());
+                std::uint8_t* out = storage.data() + (64 - base % 64) % 64 + 4 * shift;
+                picture.Convert(part, out, stride);
+                int wrong = 0;
+                for (int y = 0; y < part.height(); ++y) {
+                    if (std::memcmp(out + static_cast<std::size_t>(y) * stride,
+                                    whole.constScanLine(part.top() + y) + 4 * part.left(),
+                                    static_cast<std::size_t>(part.width()) * 4)
+                        != 0)
+                        ++wrong;
+                }
+                EXPECT_EQ(wrong, 0) << part.left() << "," << part.top() << " " << part.width()
+                                    << "x" << part.height() << " stride " << stride << " shift "
+                                    << shift;
+            }
+        }
     }
 }
 
