@@ -253,6 +253,10 @@ template <class Frame>
 class MailFrame : public Frame
 {
 public:
+    explicit MailFrame(CUiContext& context)
+        : Frame(context)
+    {
+    }
     void SendMail(const QString& subject, const QString& body, const QStringList& paths) override
     {
         mails << QStringList{subject, body} + paths;
@@ -274,7 +278,7 @@ TEST_F(BrowserTest, EmailTakesUpToFiveMebibytesAndNamesItsKind)
     };
     write("a.jpg", 5 * 1024 * 1024 - 100);
     write("c.jpg", 100);
-    MailFrame<CDisplayPicture> frame;
+    MailFrame<CDisplayPicture> frame(m_ui);
     frame.resize(1000, 700);
     frame.show();
     ASSERT_EQ(frame.SetStream(m_hGroup), 0);
@@ -294,7 +298,7 @@ TEST_F(BrowserTest, EmailTakesUpToFiveMebibytesAndNamesItsKind)
               QStringList{"The size of file(s) should be less than 5M."});
     EXPECT_EQ(frame.mails.size(), 1);
 
-    MailFrame<CDisplayPlayBackVideo> clips;
+    MailFrame<CDisplayPlayBackVideo> clips(m_ui);
     EXPECT_EQ(clips.EmailSubject(), "Record");
     EXPECT_EQ(clips.EmailBody(), "clip");
 }
