@@ -188,7 +188,7 @@ struct CLivePage
             std::fprintf(stderr, "bench_live_load: %zu cameras\n", streams.size());
             return false;
         }
-        windows = LayOutLivePage(container, layout);
+        windows = LayOutLivePage(CUiContext::Current(), container, layout);
         for (int i = 0; i < kWindows; ++i)
             counts.push_back(std::make_unique<PaintCount>());
         PumpFor(100);

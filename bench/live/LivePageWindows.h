@@ -14,13 +14,14 @@ namespace VanticBench {
 constexpr int kLiveWindows = 16;
 constexpr int kSplitSixteen = 8;
 
-inline std::vector<CPreviewPlayWnd*> LayOutLivePage(QWidget& container, CPlayWndLayout& layout)
+inline std::vector<CPreviewPlayWnd*> LayOutLivePage(CUiContext& context, QWidget& container,
+                                                    CPlayWndLayout& layout)
 {
     container.resize(1280, 720);
     std::vector<CPreviewPlayWnd*> windows;
     QList<QWidget*> list;
     for (int i = 0; i < kLiveWindows; ++i) {
-        auto* wnd = new CPreviewPlayWnd(i, &container);
+        auto* wnd = new CPreviewPlayWnd(context, i, &container);
         windows.push_back(wnd);
         list << wnd;
     }

@@ -99,7 +99,7 @@ struct CLivePage
         CHandle<CGroup> hGroup = CSingleton<CGroupMgr>::GetInstance()->AddGroup("Bench");
         if (hGroup.Empty() || channels.empty())
             return false;
-        windows = VanticBench::LayOutLivePage(container, layout);
+        windows = VanticBench::LayOutLivePage(CUiContext::Current(), container, layout);
         Settle();
         // A camera appears once in a group; windows beyond the cameras repeat them.
         std::vector<CHandle<CStream>> streams;

@@ -43,7 +43,7 @@ void WireServiceHooks(CClientUiContext& ui)
     };
     gate.stopAllCycling = [&ui] { ui.MainViews()->StopAllCycling(); };
     CPageMgr::SetMainViewGate(gate);
-    CPageMgr::RegisterPageFactory(PAGE_PLAYBACK, [] { return new CPlayBackWidget(); });
+    CPageMgr::RegisterPageFactory(PAGE_PLAYBACK, [&ui] { return new CPlayBackWidget(ui); });
     CPageMgr::RegisterPageFactory(PAGE_DEVICE_MANAGEMENT,
                                   [&ui]() -> CBaseFrame* { return new CDeviceManage(ui); });
     CPageMgr::RegisterPageFactory(PAGE_CAMERA_IMPORT,

@@ -194,9 +194,9 @@ void WireShellHooks(CClientUiContext& ui)
                                              const std::function<void(bool)>& onLock) {
         return RunLoginDialog(ui, mode, pParent, onLock);
     };
-    RegisterAlarmEventUi();
-    GetShellDialogs().showBroadcast = [](QWidget* pParent) {
-        CBroadCastWidget::ShowDialog(pParent);
+    RegisterAlarmEventUi(ui);
+    GetShellDialogs().showBroadcast = [&ui](QWidget* pParent) {
+        CBroadCastWidget::ShowDialog(ui, pParent);
     };
     CAlarmEvent::SetEmailSender([](const QString& subject, const QString& body, QWidget* pParent) {
         SendEmail(subject, body, QStringList(), pParent);
@@ -217,8 +217,8 @@ void WireShellHooks(CClientUiContext& ui)
     hooks.createMainWindow = [&ui](CVanticApplication& app) { return CreateMainWindow(ui, app); };
     hooks.releaseUi = [&ui] { ReleaseUi(ui); };
     // A double click on the snapshot notice opens a new viewer each time.
-    SetSnapshotViewerFactory([](QWidget* pParent, const QString& path) {
-        auto* pViewer = new SnapShotDialog(pParent);
+    SetSnapshotViewerFactory([&ui](QWidget* pParent, const QString& path) {
+        auto* pViewer = new SnapShotDialog(ui, pParent);
         pViewer->SetPath(path);
         pViewer->show();
     });

@@ -246,7 +246,7 @@ int ShowRemoteFile(QApplication& app, int32_t userId, int channel, const QDateTi
                      qPrintable(from.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
         return 1;
     }
-    CRemotePlayWnd player(nullptr);
+    CRemotePlayWnd player(CUiContext::Current(), nullptr);
     player.show();
     player.OnStopPlay();
     player.SetStreamParam(userId, std::string(), -1, -1, channel);

@@ -7,12 +7,12 @@
 #include "ui/Shell/PageMgr.h"
 #include "ui/Shell/ShellDialogs.h"
 
-void RegisterAlarmEventUi()
+void RegisterAlarmEventUi(CUiContext& ui)
 {
     CPageMgr::RegisterPageFactory(PAGE_ALARM_EVENT, [] { return new CAlarmEvent(nullptr); });
     CPageMgr::RegisterPageFactory(PAGE_EVENT_SEARCH, [] { return new CEventSearch(nullptr); });
-    GetShellDialogs().runDeviceSetalarm = [](QWidget* pParent) {
-        CDeviceSetalarm dialog(pParent);
+    GetShellDialogs().runDeviceSetalarm = [&ui](QWidget* pParent) {
+        CDeviceSetalarm dialog(ui, pParent);
         dialog.exec();
     };
 }

@@ -89,9 +89,9 @@ bool IsChecked(const QStandardItemModel* pModel, int row)
     return pModel->item(row, 0)->checkState() == Qt::Checked;
 }
 
-void LogArming(int targetLSH, int logType, const char* content, int userLSH)
+void LogArming(CUiContext& context, int targetLSH, int logType, const char* content, int userLSH)
 {
-    CLocalLogMgr::GetInstance()->InsertOperationLog(
+    context.Module<CLocalLogMgr>()->InsertOperationLog(
         targetLSH, -1, -1, QDateTime::currentSecsSinceEpoch(), logType,
         UiToolkit::ToStdString(QCoreApplication::translate("Vantic", content)), userLSH, false, -1,
         false, -1);
@@ -99,8 +99,9 @@ void LogArming(int targetLSH, int logType, const char* content, int userLSH)
 
 } // namespace
 
-CDeviceSetalarm::CDeviceSetalarm(QWidget* parent)
+CDeviceSetalarm::CDeviceSetalarm(CUiContext& context, QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true)
+    , m_context(context)
 {
     SetTitle(tr("Device Setalarm"));
     ShowCloseBtn(true);
@@ -154,7 +155,7 @@ void CDeviceSetalarm::BuildModels()
     m_pDvrModel = NewModel();
     m_pNvrModel = NewModel();
     m_pDecoderModel = NewModel();
-    CModelMgr* pModels = CModelMgr::GetInstance();
+    CModelMgr* pModels = m_context.Models();
     auto* pDevices = dynamic_cast<DeviceModel*>(pModels->GetModel(MODEL_DEVICE));
     m_bHasDeviceModel = pDevices != nullptr;
     if (!m_bHasDeviceModel)
@@ -168,7 +169,7 @@ void CDeviceSetalarm::BuildModels()
     for (int row = 0; row < pNvrs->rowCount(); ++row)
         AppendRow(m_pNvrModel, pNvrs->index(row, 0).data().toString());
     std::vector<tagDecoderData> decoders;
-    CScreenhubPlugin::GetInstance()->GetAllDecoders(decoders);
+    m_context.Module<CScreenhubPlugin>()->GetAllDecoders(decoders);
     for (const tagDecoderData& decoder : decoders) {
         AppendRow(m_pDecoderModel, UiToolkit::ToQString(decoder.Name));
         m_pDecoderModel->item(m_pDecoderModel->rowCount() - 1, 0)
@@ -180,17 +181,17 @@ void CDeviceSetalarm::LoadArmedStates()
 {
     if (!m_bHasDeviceModel)
         return;
-    CAlarmMgr* pAlarms = CAlarmMgr::GetInstance();
-    auto* pDevices = dynamic_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE));
+    CAlarmMgr* pAlarms = m_context.Module<CAlarmMgr>();
+    auto* pDevices = dynamic_cast<DeviceModel*>(m_context.Models()->GetModel(MODEL_DEVICE));
     for (int row = 0; row < m_pDvrModel->rowCount(); ++row)
         SetArmedState(m_pDvrModel, row, pAlarms->IsDeviceArmed(pDevices->GetDevice(row)));
     if (!m_bHasNvrModel)
         return;
-    auto* pNvrs = dynamic_cast<NVRModel*>(CModelMgr::GetInstance()->GetModel(MODEL_NVR));
+    auto* pNvrs = dynamic_cast<NVRModel*>(m_context.Models()->GetModel(MODEL_NVR));
     for (int row = 0; row < m_pNvrModel->rowCount(); ++row)
         SetArmedState(m_pNvrModel, row, pAlarms->IsNVRArmed(pNvrs->GetNVR(row)));
     std::vector<tagDecoderData> decoders;
-    CScreenhubPlugin::GetInstance()->GetAllDecoders(decoders);
+    m_context.Module<CScreenhubPlugin>()->GetAllDecoders(decoders);
     for (int row = 0; row < m_pDecoderModel->rowCount() && row < int(decoders.size()); ++row)
         SetArmedState(m_pDecoderModel, row, decoders[size_t(row)].RuntimeE != 0);
 }
@@ -214,7 +215,7 @@ void CDeviceSetalarm::OnClickOk()
         bool arm = false;
     };
     QList<Change> changes;
-    CModelMgr* pModels = CModelMgr::GetInstance();
+    CModelMgr* pModels = m_context.Models();
     auto* pDevices = dynamic_cast<DeviceModel*>(pModels->GetModel(MODEL_DEVICE));
     for (int row = 0; row < m_pDvrModel->rowCount() && pDevices != nullptr; ++row) {
         const bool checked = IsChecked(m_pDvrModel, row);
@@ -248,10 +249,10 @@ void CDeviceSetalarm::OnClickOk()
     }
     m_pRunning = RunBehindBusyDialog(
         this,
-        [changes] {
+        [pContext = &m_context, changes] {
             // For each change: the key to log it under (-1: gone), or the failure text.
             QList<QPair<int, QString>> outcomes;
-            CAlarmMgr* pAlarms = CAlarmMgr::GetInstance();
+            CAlarmMgr* pAlarms = pContext->Module<CAlarmMgr>();
             for (const Change& change : changes) {
                 int lsh = -1;
                 QString failure;
@@ -268,7 +269,7 @@ void CDeviceSetalarm::OnClickOk()
                         pAlarms->ArmNVR(change.hNvr);
                     else
                         pAlarms->DisarmNVR(change.hNvr);
-                } else if (CScreenhubPlugin::GetInstance()->SetGuardDecoder(
+                } else if (pContext->Module<CScreenhubPlugin>()->SetGuardDecoder(
                                UiToolkit::ToStdString(change.decoderName), change.arm)
                            == 0) {
                     failure = (change.arm ? CDeviceSetalarm::tr("%1: arming failed")
@@ -284,7 +285,7 @@ void CDeviceSetalarm::OnClickOk()
         [this, changes](const QList<QPair<int, QString>>& outcomes) {
             m_pRunning = nullptr;
             USER_DATA user;
-            CUserMgr::GetInstance()->GetCurrentUser(user);
+            m_context.Module<CUserMgr>()->GetCurrentUser(user);
             QStringList failures;
             for (int i = 0; i < changes.size() && i < outcomes.size(); ++i) {
                 const Change& change = changes[i];
@@ -295,15 +296,15 @@ void CDeviceSetalarm::OnClickOk()
                     continue;
                 const bool device = change.decoderLSH < 0;
                 if (change.arm)
-                    LogArming(lsh, device ? LOG_DEVICE_ARMED : LOG_DECODER_ARMED,
+                    LogArming(m_context, lsh, device ? LOG_DEVICE_ARMED : LOG_DECODER_ARMED,
                               QT_TRANSLATE_NOOP("Vantic", "Set Armed"), user.LSH);
                 else
-                    LogArming(lsh, device ? LOG_DEVICE_UNARMED : LOG_DECODER_UNARMED,
+                    LogArming(m_context, lsh, device ? LOG_DEVICE_UNARMED : LOG_DECODER_UNARMED,
                               QT_TRANSLATE_NOOP("Vantic", "Set Unarmed"), user.LSH);
             }
             if (!failures.isEmpty()) {
                 if (auto* pEvents = dynamic_cast<CEventModel*>(
-                        CModelMgr::GetInstance()->GetModel(MODEL_EVENT)))
+                        m_context.Models()->GetModel(MODEL_EVENT)))
                     pEvents->AddEventMessage(failures.join('\n'), QDateTime::currentDateTime(),
                                              false);
             }

@@ -2,6 +2,7 @@
 
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QPointer>
 
@@ -18,7 +19,7 @@ class CDeviceSetalarm : public CBaseDialog
 public:
     enum { DecoderLSHRole = 143 };
 
-    explicit CDeviceSetalarm(QWidget* parent);
+    CDeviceSetalarm(CUiContext& context, QWidget* parent);
     ~CDeviceSetalarm() override;
 
     QStandardItemModel* DvrModel() const { return m_pDvrModel; }
@@ -45,4 +46,5 @@ private:
     bool m_bHasDeviceModel = false;
     bool m_bHasNvrModel = false;
     QPointer<CDeviceCall> m_pRunning; // the arming in flight (a child)
+    CUiContext& m_context;            // not owned
 };

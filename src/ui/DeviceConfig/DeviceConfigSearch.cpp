@@ -437,7 +437,7 @@ void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)
         return;
     const tagRemoteFileRecord record = value.value<tagRemoteFileRecord>();
     if (m_pRemotePlayWnd == nullptr)
-        m_pRemotePlayWnd = new CRemotePlayWnd(this);
+        m_pRemotePlayWnd = new CRemotePlayWnd(CUiContext::Current(), this);
     if (m_pRemotePlayWnd->isHidden())
         m_pRemotePlayWnd->show();
     m_pRemotePlayWnd->OnStopPlay();

@@ -678,7 +678,7 @@ QList<DSCV_DEVICE_INFO> CAddDvrDialog::ChooseOnlineDevices(QWidget* parent)
     CBaseDialog dialog(parent, false, false, false, false, true);
     dialog.SetTitle(tr("Online Device"));
     dialog.ShowCloseBtn(true);
-    auto* pDscv = new QtDscv(Dscv::ModeEncoders);
+    auto* pDscv = new QtDscv(CUiContext::Current(), Dscv::ModeEncoders);
     dialog.AddContentWidget(pDscv);
     connect(pDscv, &QtDscv::CancleBtn_Clicked, &dialog, &QDialog::reject);
     connect(pDscv, &QtDscv::SelectDevBtn_Clicked, &dialog, &QDialog::accept);

@@ -23,7 +23,7 @@ constexpr int kZeroChannelType = 2;
 CPreviewPlayDlg::CPreviewPlayDlg(QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, true)
 {
-    m_pPlayFrame = new CPreviewPlayFrame(this);
+    m_pPlayFrame = new CPreviewPlayFrame(CUiContext::Current(), this);
     m_pVideoArea = m_pPlayFrame->GetVideoArea();
     m_pLayout = new QGridLayout(GetContentFrame());
     m_pLayout->setContentsMargins(2, 0, 2, 4);
@@ -84,7 +84,7 @@ bool CPreviewPlayDlg::StartStreamPreview(const CHandle<CStream>& hStream)
     const std::uint64_t serial = ++m_nStartSerial;
     // A device that is not logged in is logged in on the pool; the start follows.
     const DeviceLoginStart login = g_StartDeviceLogin(
-        this, hStream,
+        CUiContext::Current(), this, hStream,
         [this, hStream, serial](bool loggedIn) {
             if (loggedIn && serial == m_nStartSerial)
                 StartLoggedIn(hStream);

@@ -12,11 +12,12 @@
 #include <QDateTime>
 #include <QMetaObject>
 
-CBroadCastThread::CBroadCastThread(DeviceBroadCastModel* pModel)
-    : m_pModel(pModel)
+CBroadCastThread::CBroadCastThread(CUiContext& context, DeviceBroadCastModel* pModel)
+    : m_context(context)
+    , m_pModel(pModel)
 {
     setObjectName(QStringLiteral("BroadCastThread"));
-    m_pEvents = qobject_cast<CEventModel*>(CModelMgr::GetInstance()->GetModel(MODEL_EVENT));
+    m_pEvents = qobject_cast<CEventModel*>(m_context.Models()->GetModel(MODEL_EVENT));
     if (pModel == nullptr)
         return;
     m_broadcastMap = pModel->GetBroadcastMap();
@@ -58,23 +59,23 @@ void CBroadCastThread::run()
         if (row.hDevice.Lock() == nullptr)
             continue;
         if (row.checked) {
-            DeviceBroadCastModel::StopDevice(m_broadcastMap, row.deviceLSH,
+            DeviceBroadCastModel::StopDevice(m_context, m_broadcastMap, row.deviceLSH,
                                              tr("Stop Broadcast"), m_pEvents);
             HandRowToModel(row.deviceLSH, false);
             continue;
         }
         started = true;
-        if (!Vantic::CUserMgr::GetInstance()->HasPermission(Vantic::PERMISSION_BROADCAST,
-                                                           static_cast<int>(row.deviceLSH))) {
+        if (!m_context.Module<Vantic::CUserMgr>()->HasPermission(
+                Vantic::PERMISSION_BROADCAST, static_cast<int>(row.deviceLSH))) {
             m_messages << row.name + " " + tr("No broadcast privilege.");
             continue;
         }
         std::uint64_t errorCode = 0;
-        const int broadcastIndex = DeviceBroadCastModel::StartDevice(row.hDevice, &errorCode);
+        const int broadcastIndex = DeviceBroadCastModel::StartDevice(m_context, row.hDevice, &errorCode);
         if (broadcastIndex < 0) {
             const QString text =
                 row.name + " " + tr("Start broadcast failed!") + " "
-                + CErrorTextMgr::GetInstance()->GetErrorText(
+                + m_context.ErrorTexts()->GetErrorText(
                     static_cast<uint32_t>(errorCode >> 32),
                     static_cast<int32_t>(errorCode & 0xFFFFFFFFu));
             m_messages << text;
@@ -84,7 +85,7 @@ void CBroadCastThread::run()
         }
         m_broadcastMap.insert(row.deviceLSH, broadcastIndex);
         HandRowToModel(row.deviceLSH, true);
-        DeviceBroadCastModel::WriteLog(row.deviceLSH, tr("Start Broadcast"));
+        DeviceBroadCastModel::WriteLog(m_context, row.deviceLSH, tr("Start Broadcast"));
     }
     m_bStop = true;
     emit SignalBroadcastEnd(m_broadcastMap, m_messages, started);

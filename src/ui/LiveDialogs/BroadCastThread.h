@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Public/Context/UiContext.h"
+
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Public/Handle.h"
 
@@ -23,7 +25,7 @@ class CBroadCastThread : public QThread
     Q_OBJECT
 public:
     // Takes the model's map and pending rows as they stand.
-    explicit CBroadCastThread(DeviceBroadCastModel* pModel);
+    CBroadCastThread(CUiContext& context, DeviceBroadCastModel* pModel);
     // Stops the run after the device in work and waits for it.
     ~CBroadCastThread() override;
 
@@ -51,6 +53,7 @@ private:
 
     void HandRowToModel(unsigned int deviceLSH, bool checked);
 
+    CUiContext& m_context; // not owned; outlives the run
     std::atomic<bool> m_bStop{false};
     QStringList m_messages;
     QPointer<DeviceBroadCastModel> m_pModel; // not owned; only posted to from the worker

@@ -16,8 +16,9 @@ namespace {
 QPointer<CBroadCastWidget> g_broadcastDialog;
 } // namespace
 
-CBroadCastWidget::CBroadCastWidget(QWidget* parent)
+CBroadCastWidget::CBroadCastWidget(CUiContext& context, QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, true)
+    , m_context(context)
 {
     SetTitle(tr("Broadcast"));
     ShowCloseBtn(true);
@@ -31,10 +32,10 @@ CBroadCastWidget::CBroadCastWidget(QWidget* parent)
     pLayout->addWidget(m_pTable);
     AddContentWidget(pContent);
 
-    CModelMgr* pRegistry = CModelMgr::GetInstance();
+    CModelMgr* pRegistry = m_context.Models();
     m_pModel = qobject_cast<DeviceBroadCastModel*>(pRegistry->GetModel(MODEL_BROADCAST_DEVICE));
     if (m_pModel == nullptr) {
-        m_pModel = new DeviceBroadCastModel(nullptr);
+        m_pModel = new DeviceBroadCastModel(m_context, nullptr);
         pRegistry->AddModel(MODEL_BROADCAST_DEVICE, m_pModel);
     }
     // The dialog that exists runs the header clicks; it goes with its connection.
@@ -51,10 +52,10 @@ CBroadCastWidget::CBroadCastWidget(QWidget* parent)
 
 CBroadCastWidget::~CBroadCastWidget() = default;
 
-CBroadCastWidget* CBroadCastWidget::ShowDialog(QWidget* parent)
+CBroadCastWidget* CBroadCastWidget::ShowDialog(CUiContext& context, QWidget* parent)
 {
     if (g_broadcastDialog == nullptr)
-        g_broadcastDialog = new CBroadCastWidget(parent);
+        g_broadcastDialog = new CBroadCastWidget(context, parent);
     g_broadcastDialog->show();
     g_broadcastDialog->raise();
     g_broadcastDialog->activateWindow();
@@ -65,7 +66,7 @@ void CBroadCastWidget::OnBeginBroadCastThread()
 {
     qRegisterMetaType<QMap<unsigned int, int>>("QMap<unsigned int, int>");
     // The run owns itself: it ends on its own or on Cancel, also when the dialog goes.
-    auto* pThread = new CBroadCastThread(m_pModel);
+    auto* pThread = new CBroadCastThread(m_context, m_pModel);
     DeviceBroadCastModel* pModel = m_pModel;
     connect(pThread, &CBroadCastThread::SignalBroadcastEnd, pModel,
             [pModel](const QMap<unsigned int, int>& broadcastMap) {
@@ -90,6 +91,6 @@ void CBroadCastWidget::OnBroadcastEnd(const QMap<unsigned int, int>& /*broadcast
     QString text = messages.join(QLatin1Char('\n'));
     if (text.isEmpty())
         text = started ? tr("Start broadcast succeed.") : tr("Stop broadcast succeed.");
-    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+    if (CBusinessInterfaceMgr* pMgr = m_context.Business())
         pMgr->ShowInformation(text, nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QMap>
 #include <QStringList>
@@ -15,12 +16,12 @@ class CBroadCastWidget : public CBaseDialog
 {
     Q_OBJECT
 public:
-    explicit CBroadCastWidget(QWidget* parent = nullptr);
+    explicit CBroadCastWidget(CUiContext& context, QWidget* parent = nullptr);
     ~CBroadCastWidget() override;
 
     // The one dialog of the program, made on first use with this parent, shown
     // non-modally and raised.
-    static CBroadCastWidget* ShowDialog(QWidget* parent);
+    static CBroadCastWidget* ShowDialog(CUiContext& context, QWidget* parent);
 
     DeviceBroadCastModel* GetModel() const { return m_pModel; }
     CTableView* GetTable() const { return m_pTable; }
@@ -31,6 +32,7 @@ public slots:
                         bool started);
 
 private:
+    CUiContext& m_context;                    // not owned
     DeviceBroadCastModel* m_pModel = nullptr; // owned by the model registry
     CTableView* m_pTable = nullptr;           // child
 };

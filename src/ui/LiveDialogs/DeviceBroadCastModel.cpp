@@ -27,11 +27,11 @@ using Vantic::CVoiceBroadcast;
 
 namespace {
 
-void AddEventRow(CEventModel* pEvents, std::uint64_t errorCode)
+void AddEventRow(CUiContext& context, CEventModel* pEvents, std::uint64_t errorCode)
 {
     if (pEvents == nullptr)
         return;
-    const QString text = CErrorTextMgr::GetInstance()->GetErrorText(
+    const QString text = context.ErrorTexts()->GetErrorText(
         static_cast<uint32_t>(errorCode >> 32), static_cast<int32_t>(errorCode & 0xFFFFFFFFu));
     pEvents->AddEventMessage(text, QDateTime::currentDateTime(), false);
 }
@@ -45,8 +45,9 @@ const std::shared_ptr<CDeviceCallLane>& BroadcastLane()
 
 } // namespace
 
-DeviceBroadCastModel::DeviceBroadCastModel(QObject* parent)
+DeviceBroadCastModel::DeviceBroadCastModel(CUiContext& context, QObject* parent)
     : QStandardItemModel(parent)
+    , m_context(context)
 {
     insertColumns(0, 1);
     setHeaderData(0, Qt::Horizontal, tr("All"), Qt::DisplayRole);
@@ -54,7 +55,7 @@ DeviceBroadCastModel::DeviceBroadCastModel(QObject* parent)
     setHeaderData(0, Qt::Horizontal, QVariant(Qt::AlignLeft | Qt::AlignVCenter),
                   Qt::TextAlignmentRole);
 
-    m_pDevices = qobject_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE));
+    m_pDevices = qobject_cast<DeviceModel*>(m_context.Models()->GetModel(MODEL_DEVICE));
     if (m_pDevices != nullptr) {
         for (int row = 0; row < m_pDevices->GetDeviceCount(); ++row) {
             const std::shared_ptr<CDevice> pDevice = m_pDevices->GetDevice(row).Lock();
@@ -91,9 +92,9 @@ DeviceBroadCastModel::~DeviceBroadCastModel()
     ClearChecks();
 }
 
-bool DeviceBroadCastModel::IsListed(const Vantic::tagDeviceData& data)
+bool DeviceBroadCastModel::IsListed(const Vantic::tagDeviceData& data) const
 {
-    return !CSingleton<Vantic::CDeviceTypeAbility>::GetInstance()->IsNoDetectionType(
+    return !m_context.Module<Vantic::CDeviceTypeAbility>()->IsNoDetectionType(
         static_cast<std::uint16_t>(data.DVRType & 0xFFFF));
 }
 
@@ -140,13 +141,14 @@ CHandle<CDevice> DeviceBroadCastModel::FindDevice(unsigned int deviceLSH) const
     return {};
 }
 
-int DeviceBroadCastModel::StartDevice(const CHandle<CDevice>& hDevice, std::uint64_t* pErrorCode)
+int DeviceBroadCastModel::StartDevice(CUiContext& context, const CHandle<CDevice>& hDevice,
+                                      std::uint64_t* pErrorCode)
 {
     // AddDevice starts the client audio itself when it does not run yet.
-    return CVoiceBroadcast::GetInstance()->AddDevice(hDevice, kVoiceChannel, pErrorCode);
+    return context.Module<CVoiceBroadcast>()->AddDevice(hDevice, kVoiceChannel, pErrorCode);
 }
 
-void DeviceBroadCastModel::StopDevice(QMap<unsigned int, int>& broadcastMap,
+void DeviceBroadCastModel::StopDevice(CUiContext& context, QMap<unsigned int, int>& broadcastMap,
                                       unsigned int deviceLSH, const QString& logText,
                                       CEventModel* pEvents)
 {
@@ -155,13 +157,13 @@ void DeviceBroadCastModel::StopDevice(QMap<unsigned int, int>& broadcastMap,
         return;
     const int broadcastIndex = it.value();
     broadcastMap.erase(it);
-    CVoiceBroadcast* pBroadcast = CVoiceBroadcast::GetInstance();
+    CVoiceBroadcast* pBroadcast = context.Module<CVoiceBroadcast>();
     std::uint64_t errorCode = 0;
     if (!pBroadcast->RemoveDevice(broadcastIndex, &errorCode))
-        AddEventRow(pEvents, errorCode);
+        AddEventRow(context, pEvents, errorCode);
     if (broadcastMap.isEmpty())
         pBroadcast->StopClientAudio();
-    WriteLog(deviceLSH, logText);
+    WriteLog(context, deviceLSH, logText);
 }
 
 void DeviceBroadCastModel::StopDevice(unsigned int deviceLSH)
@@ -182,24 +184,25 @@ void DeviceBroadCastModel::EndBroadcast(QMap<unsigned int, int>& broadcastMap,
     // The client audio stops with the last member (RemoveDevice does that). A refusal
     // becomes an event row on the GUI thread, while the model lives.
     RunDeviceCall(this,
-                  [broadcastIndex, deviceLSH] {
+                  [pContext = &m_context, broadcastIndex, deviceLSH] {
                       std::uint64_t errorCode = 0;
-                      if (CVoiceBroadcast::GetInstance()->RemoveDevice(broadcastIndex, &errorCode))
+                      if (pContext->Module<CVoiceBroadcast>()->RemoveDevice(broadcastIndex,
+                                                                            &errorCode))
                           errorCode = 0;
-                      WriteLog(deviceLSH, LogText(false));
+                      WriteLog(*pContext, deviceLSH, LogText(false));
                       return errorCode;
                   })
         .Lane(BroadcastLane())
         .OnResult([this](std::uint64_t errorCode) {
             if (errorCode != 0)
-                AddEventRow(EventList(), errorCode);
+                AddEventRow(m_context, EventList(m_context), errorCode);
         })
         .Start();
 }
 
-CEventModel* DeviceBroadCastModel::EventList()
+CEventModel* DeviceBroadCastModel::EventList(CUiContext& context)
 {
-    return qobject_cast<CEventModel*>(CModelMgr::GetInstance()->GetModel(MODEL_EVENT));
+    return qobject_cast<CEventModel*>(context.Models()->GetModel(MODEL_EVENT));
 }
 
 QString DeviceBroadCastModel::LogText(bool start)
@@ -207,9 +210,10 @@ QString DeviceBroadCastModel::LogText(bool start)
     return start ? tr("Start Broadcast") : tr("Stop Broadcast");
 }
 
-void DeviceBroadCastModel::WriteLog(unsigned int deviceLSH, const QString& text)
+void DeviceBroadCastModel::WriteLog(CUiContext& context, unsigned int deviceLSH,
+                                    const QString& text)
 {
-    Vantic::CLocalLogMgr::GetInstance()->InsertOperationLog(
+    context.Module<Vantic::CLocalLogMgr>()->InsertOperationLog(
         static_cast<int>(deviceLSH), -1, -1, QDateTime::currentSecsSinceEpoch(),
         kOperationLogType, text.toStdString(), GetCurrentUserLSH(), false, -1, false, -1);
 }
@@ -221,7 +225,7 @@ bool DeviceBroadCastModel::IsDeviceInBroadcast(unsigned int deviceLSH) const
 
 bool DeviceBroadCastModel::IsBroadcasting() const
 {
-    return CVoiceBroadcast::GetInstance()->IsClientAudioStarted();
+    return m_context.Module<CVoiceBroadcast>()->IsClientAudioStarted();
 }
 
 void DeviceBroadCastModel::SetBroadcastMap(const QMap<unsigned int, int>& broadcastMap)
@@ -415,8 +419,8 @@ void DeviceBroadCastModel::StartRow(int row)
     if (hDevice.Empty())
         return;
     const QString name = item(row)->text();
-    CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
-    if (!Vantic::CUserMgr::GetInstance()->HasPermission(Vantic::PERMISSION_BROADCAST,
+    CBusinessInterfaceMgr* pMgr = m_context.Business();
+    if (!m_context.Module<Vantic::CUserMgr>()->HasPermission(Vantic::PERMISSION_BROADCAST,
                                                        static_cast<int>(deviceLSH))) {
         if (pMgr != nullptr)
             pMgr->ShowInformation(name + " " + tr("No broadcast privilege."), m_pMessageParent);
@@ -430,20 +434,20 @@ void DeviceBroadCastModel::StartRow(int row)
     };
     m_starting.insert(deviceLSH);
     RunDeviceCall(this,
-                  [hDevice, deviceLSH] {
+                  [pContext = &m_context, hDevice, deviceLSH] {
                       Started started;
-                      started.index = StartDevice(hDevice, &started.errorCode);
+                      started.index = StartDevice(*pContext, hDevice, &started.errorCode);
                       if (started.index >= 0)
-                          WriteLog(deviceLSH, LogText(true));
+                          WriteLog(*pContext, deviceLSH, LogText(true));
                       return started;
                   })
         .Lane(BroadcastLane())
         .OnResult([this, deviceLSH](const Started& started) {
             OnStarted(deviceLSH, started.index, started.errorCode);
         })
-        .OnDiscard([](Started& started) {
+        .OnDiscard([pContext = &m_context](Started& started) {
             if (started.index >= 0)
-                CVoiceBroadcast::GetInstance()->RemoveDevice(started.index);
+                pContext->Module<CVoiceBroadcast>()->RemoveDevice(started.index);
         })
         .Start();
 }
@@ -458,7 +462,7 @@ void DeviceBroadCastModel::OnStarted(unsigned int deviceLSH, int broadcastIndex,
             return;
         const QString name = item(row)->text();
         SetRowCheckedQuietly(row, false);
-        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+        if (CBusinessInterfaceMgr* pMgr = m_context.Business())
             pMgr->ShowErrorCode(static_cast<int>(static_cast<uint32_t>(errorCode >> 32)),
                                 static_cast<int>(static_cast<uint32_t>(errorCode & 0xFFFFFFFFu)),
                                 name, tr("Start broadcast failed!"), m_pMessageParent);

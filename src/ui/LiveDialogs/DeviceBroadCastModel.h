@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ClientConfig/DeviceEvent.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Public/Handle.h"
@@ -35,19 +36,19 @@ public:
     static constexpr int kVoiceChannel = 1;
 
     // Follows the shared device list (model 0); without it the list is empty.
-    explicit DeviceBroadCastModel(QObject* parent = nullptr);
+    explicit DeviceBroadCastModel(CUiContext& context, QObject* parent = nullptr);
     ~DeviceBroadCastModel() override;
 
     // The broadcast index, -1 on failure with the reason in pErrorCode. Blocks on the
     // device: a worker's call.
-    static int StartDevice(const Vantic::CHandle<Vantic::CDevice>& hDevice,
+    static int StartDevice(CUiContext& context, const Vantic::CHandle<Vantic::CDevice>& hDevice,
                            std::uint64_t* pErrorCode = nullptr);
     // Ends the device's broadcast when the map holds it: the key goes, the client
     // audio stops with the last one and the stop is logged. A refusal of the device
     // library becomes a row of pEvents (looked up on the GUI thread; may be null). A
     // worker's call, on its own map.
-    static void StopDevice(QMap<unsigned int, int>& broadcastMap, unsigned int deviceLSH,
-                           const QString& logText, CEventModel* pEvents);
+    static void StopDevice(CUiContext& context, QMap<unsigned int, int>& broadcastMap,
+                           unsigned int deviceLSH, const QString& logText, CEventModel* pEvents);
     // GUI thread: the key leaves the map at once, the device hears it on the lane.
     void StopDevice(unsigned int deviceLSH);
     // Ticks whose start has not been answered yet.
@@ -78,9 +79,9 @@ public:
     void SetMessageParent(QWidget* pParent) { m_pMessageParent = pParent; }
 
     static QString LogText(bool start);
-    static CEventModel* EventList();
+    static CEventModel* EventList(CUiContext& context);
     // Writes the operation-log entry of a start or stop; any thread.
-    static void WriteLog(unsigned int deviceLSH, const QString& text);
+    static void WriteLog(CUiContext& context, unsigned int deviceLSH, const QString& text);
 
 signals:
     // A header click left rows to change.
@@ -96,7 +97,7 @@ public slots:
                            const QList<int>& roles);
 
 private:
-    static bool IsListed(const Vantic::tagDeviceData& data);
+    bool IsListed(const Vantic::tagDeviceData& data) const;
     static unsigned int KeyOf(const Vantic::CHandle<Vantic::CDevice>& hDevice);
     QStandardItem* NewRow(const QString& name, unsigned int deviceLSH) const;
     void StartRow(int row);
@@ -107,6 +108,7 @@ private:
     // Rows whose device left the device list go, with their broadcasts.
     void DropVanishedRows();
 
+    CUiContext& m_context; // not owned
     // The shared device list, not owned; the registry may delete it first at exit.
     QPointer<DeviceModel> m_pDevices;
     QMap<unsigned int, int> m_broadcastMap;

@@ -40,15 +40,17 @@ enum DownloadState {
 
 constexpr int kMaxFlowKbps = 49152;
 
-QString DiskErrorText(uint32_t code)
+QString DiskErrorText(CUiContext& context, uint32_t code)
 {
-    return CErrorTextMgr::GetInstance()->GetUIErrorText(code);
+    return context.ErrorTexts()->GetUIErrorText(code);
 }
 
 } // namespace
 
-CRemoteSearchDownLoad::CRemoteSearchDownLoad(QWidget* pPage, bool showFlowControl)
+CRemoteSearchDownLoad::CRemoteSearchDownLoad(CUiContext& context, QWidget* pPage,
+                                             bool showFlowControl)
     : CBaseDialog(nullptr, false, false, false, false, false)
+    , m_context(context)
     , m_pPage(pPage)
 {
     ShowCloseBtn(true);
@@ -173,11 +175,11 @@ bool CRemoteSearchDownLoad::IsDownloading() const
 
 void CRemoteSearchDownLoad::OnDownLoad()
 {
-    CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pMgr = m_context.Business();
     const int space = CheckVideoDiskSpace();
     if (space != 0) {
         if (pMgr != nullptr)
-            pMgr->ShowEventInformation(DiskErrorText(static_cast<uint32_t>(space)), this);
+            pMgr->ShowEventInformation(DiskErrorText(m_context, static_cast<uint32_t>(space)), this);
         return;
     }
     m_statusCells.clear();
@@ -200,7 +202,7 @@ void CRemoteSearchDownLoad::OnDownLoad()
     tagStreamData stream;
     if (const std::shared_ptr<CStream> pStream = m_pRemote->GetStream().Lock())
         stream = pStream->GetStreamInfo();
-    if (!CUserMgr::GetInstance()->HasPermission(PERMISSION_DOWNLOAD, stream.LSH)) {
+    if (!m_context.Module<CUserMgr>()->HasPermission(PERMISSION_DOWNLOAD, stream.LSH)) {
         if (pMgr != nullptr)
             pMgr->ShowInformation(ToQString(stream.Name) + QStringLiteral(" ")
                                       + tr("No remote download privilege."),
@@ -216,7 +218,7 @@ void CRemoteSearchDownLoad::OnDownLoad()
             m_pCheckTimer->start(FreeSpaceCheckMs);
             return;
         }
-        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+        if (CBusinessInterfaceMgr* pMgr = m_context.Business())
             pMgr->ShowErrorCode(static_cast<int>(static_cast<uint32_t>(failure >> 32)),
                                 static_cast<int>(static_cast<uint32_t>(failure & 0xFFFFFFFFu)),
                                 tr("Start remote download failed!"), QString(), this);
@@ -249,8 +251,8 @@ void CRemoteSearchDownLoad::OnDownloadState(int state, int position)
         if (position >= 0 && position < m_statusCells.size()) {
             SetRowStatus(position, tr("Manual Stop"));
             if (m_nDiskError != 0) {
-                if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
-                    pMgr->ShowEventInformation(DiskErrorText(m_nDiskError), this);
+                if (CBusinessInterfaceMgr* pMgr = m_context.Business())
+                    pMgr->ShowEventInformation(DiskErrorText(m_context, m_nDiskError), this);
                 m_nDiskError = 0;
             }
         }
@@ -335,7 +337,7 @@ void CRemoteSearchDownLoad::OnSlotSetSpeedControl()
         return pRemote != nullptr && pRemote->SetDownloadSpeed(static_cast<int32_t>(value));
     };
     auto shown = [this](bool done) {
-        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+        if (CBusinessInterfaceMgr* pMgr = m_context.Business())
             pMgr->ShowInformation(done ? tr("Flow control set successful.")
                                        : tr("Flow control set failed."),
                                   this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QList>
 #include <QPersistentModelIndex>
@@ -36,7 +37,7 @@ public:
     enum Column { ColumnId = 0, ColumnName = 1, ColumnTime = 2, ColumnStatus = 3 };
     static constexpr int FreeSpaceCheckMs = 1000;
 
-    CRemoteSearchDownLoad(QWidget* pPage, bool showFlowControl);
+    CRemoteSearchDownLoad(CUiContext& context, QWidget* pPage, bool showFlowControl);
     ~CRemoteSearchDownLoad() override;
 
     // The tags are shared with the window's search, so they outlive its next search.
@@ -77,6 +78,7 @@ private:
     void SetRowStatus(int position, const QString& status);
     bool IsDownloading() const;
 
+    CUiContext& m_context;                        // not owned
     QPointer<QWidget> m_pPage;                    // placement only, not the owner
     Vantic::CPlaybackRemote* m_pRemote = nullptr; // the play window's, not owned
     QPointer<CPlayerControl> m_pControl;           // the play window's, not owned

@@ -20,18 +20,19 @@ using namespace Vantic;
 namespace {
 
 // The camera's device, pinned; nullptr when the camera or its device is gone.
-std::shared_ptr<CDevice> DeviceOf(CStream& stream)
+std::shared_ptr<CDevice> DeviceOf(CUiContext& context, CStream& stream)
 {
     const CHandle<CChannel>& hChannel = stream.GetChannel();
     if (hChannel.Empty())
         return nullptr;
-    return CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel).Lock();
+    return context.Module<CDeviceMgr>()->GetDeviceByChannel(hChannel).Lock();
 }
 
 } // namespace
 
-CStreamStateWnd::CStreamStateWnd(QWidget* parent)
+CStreamStateWnd::CStreamStateWnd(CUiContext& context, QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, false)
+    , m_context(context)
     , m_pUi(std::make_unique<Ui::CStreamStateClass>())
 {
     auto* content = new QWidget(this);
@@ -82,7 +83,7 @@ void CStreamStateWnd::FillLabels()
 {
     const std::shared_ptr<CStream> pStream = m_hStream.Lock();
     const std::shared_ptr<CGroup> pGroup =
-        CSingleton<CGroupMgr>::GetInstance()->GetGroupOfStream(m_hStream).Lock();
+        m_context.Module<CGroupMgr>()->GetGroupOfStream(m_hStream).Lock();
     if (pStream == nullptr || pGroup == nullptr) {
         ClearLabels();
         return;
@@ -108,7 +109,7 @@ bool CStreamStateWnd::Refresh()
     if (m_hStream.Empty())
         return false;
     const std::shared_ptr<CStream> pStream = m_hStream.Lock();
-    if (pStream == nullptr || DeviceOf(*pStream) == nullptr) {
+    if (pStream == nullptr || DeviceOf(m_context, *pStream) == nullptr) {
         m_pTimer->start(RefreshIntervalMs);
         ClearTable();
         ClearLabels();
@@ -133,7 +134,7 @@ void CStreamStateWnd::TakeSample(bool first)
     if (m_pSampling != nullptr)
         return;
     const std::shared_ptr<CStream> pStream = m_hStream.Lock();
-    const std::shared_ptr<CDevice> pDevice = pStream == nullptr ? nullptr : DeviceOf(*pStream);
+    const std::shared_ptr<CDevice> pDevice = pStream == nullptr ? nullptr : DeviceOf(m_context, *pStream);
     if (pDevice == nullptr) {
         ClearTable();
         ClearLabels();
@@ -188,7 +189,7 @@ void CStreamStateWnd::GetDeviceError(int& errorKind, int& errorNumber) const
     errorKind = 0;
     errorNumber = 0;
     const std::shared_ptr<CStream> pStream = m_hStream.Lock();
-    const std::shared_ptr<CDevice> pDevice = pStream == nullptr ? nullptr : DeviceOf(*pStream);
+    const std::shared_ptr<CDevice> pDevice = pStream == nullptr ? nullptr : DeviceOf(m_context, *pStream);
     if (pDevice != nullptr)
         pDevice->SplitErrorCode(errorKind, errorNumber);
 }

@@ -5,6 +5,7 @@
 #include "module/Public/Handle.h"
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QPointer>
 
@@ -27,7 +28,7 @@ public:
     static constexpr int MaxRows = 10;
     static constexpr int RefreshIntervalMs = 10000;
 
-    explicit CStreamStateWnd(QWidget* parent = nullptr);
+    explicit CStreamStateWnd(CUiContext& context, QWidget* parent = nullptr);
     ~CStreamStateWnd() override;
 
     void SetStream(const Vantic::CHandle<Vantic::CStream>& hStream);
@@ -65,6 +66,7 @@ private:
     void ClearLabels();
     void FillLabels();
 
+    CUiContext& m_context; // not owned
     std::unique_ptr<Ui::CStreamStateClass> m_pUi;
     Vantic::CHandle<Vantic::CStream> m_hStream;
     QTimer* m_pTimer = nullptr; // child

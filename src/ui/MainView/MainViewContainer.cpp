@@ -50,21 +50,22 @@ CMainViewContainer::CMainViewContainer()
     auto* pModel = qobject_cast<CMainviewGroupModel*>(
         CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
     for (int i = 0; i < PageCount; ++i) {
-        auto* pPage = new CMainViewMulit();
+        auto* pPage = new CMainViewMulit(CUiContext::Current());
         pPage->SetPageIndex(i);
         pPage->SetGroupModel(pModel);
         m_pages.emplace_back(pPage);
     }
-    m_pPTZWnd = new CPTZControlWnd(m_pages[0]->GetPlayArea(), CPTZControlTarget::StreamMode);
+    m_pPTZWnd = new CPTZControlWnd(CUiContext::Current(), m_pages[0]->GetPlayArea(),
+                                   CPTZControlTarget::StreamMode);
     m_pPTZWnd->resize(205, 390);
     m_pPTZWnd->hide();
-    m_pStreamStateWnd = new CStreamStateWnd(m_pages[0]);
+    m_pStreamStateWnd = new CStreamStateWnd(CUiContext::Current(), m_pages[0]);
     for (const QPointer<CMainViewMulit>& pPage : m_pages) {
         pPage->SetPtzWnd(m_pPTZWnd);
         pPage->SetStreamStateWnd(m_pStreamStateWnd);
     }
     for (int i = 0; i < WindowCount; ++i) {
-        auto* pWnd = new CPreviewPlayWnd(i);
+        auto* pWnd = new CPreviewPlayWnd(CUiContext::Current(), i);
         pWnd->hide();
         m_windows.emplace_back(pWnd);
         // The tree icon follows every window, also one whose page has just let it go.

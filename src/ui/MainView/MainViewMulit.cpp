@@ -74,8 +74,9 @@ bool ReadGroupStreams(const CHandle<CGroup>& hGroup, std::vector<CHandle<CStream
 
 } // namespace
 
-CMainViewMulit::CMainViewMulit()
+CMainViewMulit::CMainViewMulit(CUiContext& context)
     : CBaseFrame(nullptr)
+    , m_context(context)
 {
     BuildForm();
     InitTimeLine();
@@ -193,11 +194,11 @@ void CMainViewMulit::BuildForm()
     m_pPagePicture->setObjectName(QStringLiteral("m_pPagePicture"));
     auto* pPictureGrid = new QGridLayout(m_pPagePicture);
     pPictureGrid->setContentsMargins(0, 0, 0, 0);
-    m_pDisplayPic = new CDisplayPicture(m_pPagePicture);
+    m_pDisplayPic = new CDisplayPicture(m_context, m_pPagePicture);
     m_pDisplayPic->setObjectName(QStringLiteral("m_pDisplayPic"));
     m_pDisplayPic->setStyleSheet(QStringLiteral("background: rgb(180, 180, 180)"));
     pPictureGrid->addWidget(m_pDisplayPic, 0, 0);
-    m_pDisplayVideo = new CDisplayPlayBackVideo(m_pPagePicture);
+    m_pDisplayVideo = new CDisplayPlayBackVideo(m_context, m_pPagePicture);
     m_pDisplayVideo->setObjectName(QStringLiteral("m_pDisplayVideo"));
     m_pDisplayVideo->setStyleSheet(QStringLiteral("background: rgb(180, 180, 180)"));
     pPictureGrid->addWidget(m_pDisplayVideo, 1, 0);
@@ -357,7 +358,7 @@ std::vector<CHandle<CStream>> CMainViewMulit::GroupRowStreams(const QModelIndex&
 
 void CMainViewMulit::StopStreamCycles(const std::vector<CHandle<CStream>>& streams)
 {
-    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    CMainViewContainer* pContainer = m_context.MainViews();
     for (const CHandle<CStream>& hStream : streams) {
         if (pContainer->IsStreamCycling(hStream))
             pContainer->StopStreamCycling(hStream);
@@ -530,7 +531,7 @@ void CMainViewMulit::SetClosed()
 void CMainViewMulit::SetCurrentPlayWnd(CPreviewPlayWnd* pWnd, bool force)
 {
     if (pWnd != nullptr)
-        CMainViewContainer::GetInstance()->SetKeyboardWindow(0, pWnd->GetWndIndex());
+        m_context.MainViews()->SetKeyboardWindow(0, pWnd->GetWndIndex());
     if (pWnd == m_pCurWnd && !force)
         return;
     if (m_pCurWnd && m_pCurWnd != pWnd && ContainsWindow(m_pCurWnd))
@@ -777,7 +778,7 @@ CHandle<CGroup> CMainViewMulit::GroupOfIndex(const QModelIndex& index) const
 bool CMainViewMulit::ConfirmStopGroupCycles(const std::vector<CHandle<CStream>>& streams,
                                             const QString& question)
 {
-    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    CMainViewContainer* pContainer = m_context.MainViews();
     const bool cycling = std::any_of(streams.begin(), streams.end(), [&](const auto& hStream) {
         return pContainer->IsStreamCycling(hStream);
     });
@@ -798,7 +799,7 @@ bool CMainViewMulit::RequestGroupPreview(const CHandle<CGroup>& hGroup, bool cho
     if (!ConfirmStopGroupCycles(
             streams, tr("This operation will stop current group cycle, do you want continue?")))
         return false;
-    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    CMainViewContainer* pContainer = m_context.MainViews();
     for (const CHandle<CStream>& hStream : streams) {
         if (pContainer->IsStreamPreviewing(hStream))
             pContainer->StopStreamPreview(hStream, false);
@@ -886,7 +887,7 @@ bool CMainViewMulit::UiStartStreamPreview(const CHandle<CStream>& hStream, CPrev
 {
     if (pWnd == nullptr || hStream.Empty() || !CheckStreamPreviewRight(hStream, this))
         return false;
-    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    CMainViewContainer* pContainer = m_context.MainViews();
     const int poolIndex = pContainer->GetPoolIndex(pWnd);
     if (poolIndex < 0 || poolIndex >= CMainViewContainer::WindowCount)
         return false;
@@ -1125,7 +1126,7 @@ void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index)
     const CHandle<CStream> hStream = m_pModel->GetStreamByIndex(index);
     if (hStream.Empty())
         return;
-    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    CMainViewContainer* pContainer = m_context.MainViews();
     if (m_pCurWnd && pContainer->IsStreamPreviewingOutsideCycle(hStream)
         && m_pCurWnd->IsPreviewing() && m_pCurWnd->GetCurrentStream() == hStream
         && !IsWindowCycling(m_pCurWnd)) {
@@ -1152,14 +1153,14 @@ void CMainViewMulit::OnDragGroupPreview(unsigned int groupLsh)
 {
     StopAllPreview();
     const CHandle<CGroup> hGroup =
-        CGroupMgr::GetInstance()->GetGroupByLsh(static_cast<int>(groupLsh));
+        m_context.Module<CGroupMgr>()->GetGroupByLsh(static_cast<int>(groupLsh));
     if (RequestGroupPreview(hGroup, true))
         m_pBtnStartPreview->SetState(CMainviewStartButton::StopState);
 }
 
 void CMainViewMulit::OnPlayBeStarted(unsigned int streamLsh)
 {
-    CMainViewContainer::GetInstance()->OnStreamPreviewStarted(streamLsh);
+    m_context.MainViews()->OnStreamPreviewStarted(streamLsh);
     UpdateToolBar();
 }
 
@@ -1167,14 +1168,14 @@ void CMainViewMulit::OnPlayBeStopped(unsigned int streamLsh)
 {
     if (!HasActivePreview())
         m_pBtnStartPreview->SetState(CMainviewStartButton::StartState);
-    CMainViewContainer::GetInstance()->OnStreamPreviewStopped(streamLsh);
+    m_context.MainViews()->OnStreamPreviewStopped(streamLsh);
 }
 
 void CMainViewMulit::OnUpdateStreamIcon(QStandardItem* pItem)
 {
     if (!m_pModel || pItem == nullptr)
         return;
-    CMainViewContainer::GetInstance()->UpdateStreamIcon(
+    m_context.MainViews()->UpdateStreamIcon(
         m_pModel->GetStreamByIndex(pItem->index()));
 }
 
@@ -1198,13 +1199,13 @@ bool CMainViewMulit::CanClose()
         StopWork();
     }
     // The tab goes: its windows return to the other open pages.
-    CMainViewContainer::GetInstance()->CloseMainView(m_nPageType);
+    m_context.MainViews()->CloseMainView(m_nPageType);
     return true;
 }
 
 void CMainViewMulit::OnPageShow()
 {
-    CMainViewContainer::GetInstance()->OpenMainView(m_nPageType);
+    m_context.MainViews()->OpenMainView(m_nPageType);
 }
 
 void CMainViewMulit::ReleasePage()

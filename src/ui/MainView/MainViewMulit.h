@@ -2,6 +2,7 @@
 
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/PreviewPlayWnd/PlayWndPage.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Shell/BaseFrame.h"
 
 #include "module/InfoMgr/GroupMgr/Group.h"
@@ -53,7 +54,7 @@ class CMainViewMulit : public CBaseFrame, public CPlayWndPage
 {
     Q_OBJECT
 public:
-    CMainViewMulit();
+    explicit CMainViewMulit(CUiContext& context);
     ~CMainViewMulit() override;
 
     void SetPageIndex(int index);
@@ -219,7 +220,7 @@ private:
     // The tree's current item type, -1 when there is none.
     int CurrentItemType() const;
     // The camera of a tree menu by its key; empty when it or its group has gone.
-    static Vantic::CHandle<Vantic::CStream> MenuStream(unsigned int streamLsh);
+    Vantic::CHandle<Vantic::CStream> MenuStream(unsigned int streamLsh) const;
     // The picture or clip browser over the group of a "SnapShots" or "Local Clips" node.
     void ShowLocalFiles(const QModelIndex& groupIndex, bool clips);
     CDisplayPicture* VisibleBrowser() const;
@@ -241,6 +242,7 @@ private:
     bool ConfirmStopGroupCycles(const std::vector<Vantic::CHandle<Vantic::CStream>>& streams,
                                 const QString& question);
 
+    CUiContext& m_context; // not owned
     int m_nPageType = 2;
     bool m_bOpened = false;
     bool m_bTreeHidden = false;

@@ -35,7 +35,7 @@ void CMainViewMulit::InitTimeLine()
 {
     m_pDate->SetPopupOnEnter(false);
     m_pDate->GetCalendarWidget()->SetSelectionMode(CCalendarWidget::NoSelection);
-    m_pCheckThread = std::make_unique<CCheckRemoteFileExistThread>();
+    m_pCheckThread = std::make_unique<CCheckRemoteFileExistThread>(m_context);
     m_pCheckThread->Start();
     connect(m_pDate, &CCalendarLabel::clicked, this, &CMainViewMulit::OnCalenderClick);
     connect(m_pTimeSlider, &CTimeSlider::MouseEnter, this, &CMainViewMulit::OnEnterTimeSliderArea);
@@ -103,7 +103,7 @@ bool CMainViewMulit::SearchPlaybackByDate()
     if (m_pCurSearch != nullptr
         && m_pCurSearch->StartSearch(m_pCurWnd->GetCurrentStream(), m_pDate->GetDate()))
         return true;
-    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+    if (CBusinessInterfaceMgr* pMgr = m_context.Business())
         pMgr->ShowEventInformation(tr("Search failed!"), this);
     return false;
 }
@@ -154,7 +154,7 @@ void CMainViewMulit::OnSlotDelTag(int64_t time)
     if (!m_pCurWnd)
         return;
     if (m_pCurWnd->IsTagDownloading()) {
-        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+        if (CBusinessInterfaceMgr* pMgr = m_context.Business())
             pMgr->ShowInformation(
                 QCoreApplication::translate("QObject", "Please stop download tag first."), this);
         return;

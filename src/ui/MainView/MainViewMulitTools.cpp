@@ -76,7 +76,7 @@ void CMainViewMulit::UpdateToolBar()
     if (pWnd != nullptr) {
         // The pages are built by the container: it is asked only once windows are lent.
         const bool cycling =
-            CMainViewContainer::GetInstance()->IsPoolWndCycling(pWnd->GetWndIndex());
+            m_context.MainViews()->IsPoolWndCycling(pWnd->GetWndIndex());
         m_pBtnCycle->setToolTip(cycling ? tr("Stop Cycling") : tr("Start Cycling"));
         if (m_pBtnCycle->icon().isNull())
             m_pBtnCycle->setText(m_pBtnCycle->toolTip()); // a button without a picture names itself
@@ -233,27 +233,27 @@ void CMainViewMulit::OnRemoveBtnClicked()
 
 void CMainViewMulit::OnSendEmailBtnClicked()
 {
-    CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
-    if (!CUserMgr::GetInstance()->HasPermission(PERMISSION_SEND_EMAIL, -1)) {
+    CBusinessInterfaceMgr* pMgr = m_context.Business();
+    if (!m_context.Module<CUserMgr>()->HasPermission(PERMISSION_SEND_EMAIL, -1)) {
         if (pMgr)
             pMgr->ShowEventInformation(tr("No email privilege."), this);
         return;
     }
-    CEmailParam* pEmail = CSystemParamMgr::GetInstance()->GetEmailParam();
+    CEmailParam* pEmail = m_context.Module<CSystemParamMgr>()->GetEmailParam();
     if (pEmail == nullptr || IsDefaultEmail(*pEmail->GetEmailInfo())) {
         if (ShowQuestionBox(tr("Information"), tr("Do you want to configure email?"), this)
             == QDialog::Accepted)
-            CPageMgr::GetInstance()->OpenSystem(kSystemEmailEntry);
+            m_context.Pages()->OpenSystem(kSystemEmailEntry);
         return;
     }
     VisibleBrowser()->SendByEmail();
 }
 
-CHandle<CStream> CMainViewMulit::MenuStream(unsigned int streamLsh)
+CHandle<CStream> CMainViewMulit::MenuStream(unsigned int streamLsh) const
 {
     CHandle<CGroup> hGroup;
     CHandle<CStream> hStream;
-    CGroupMgr::GetInstance()->FindStream(hGroup, hStream, static_cast<int>(streamLsh));
+    m_context.Module<CGroupMgr>()->FindStream(hGroup, hStream, static_cast<int>(streamLsh));
     if (hGroup.Empty())
         return CHandle<CStream>();
     return hStream;
@@ -263,7 +263,7 @@ void CMainViewMulit::OnGroupMenuSnapshot(unsigned int streamLsh)
 {
     const CHandle<CStream> hStream = MenuStream(streamLsh);
     if (!hStream.Empty())
-        CMainViewContainer::GetInstance()->SnapshotStream(hStream);
+        m_context.MainViews()->SnapshotStream(hStream);
 }
 
 void CMainViewMulit::OnGroupMenuRecord(unsigned int streamLsh)
@@ -271,7 +271,7 @@ void CMainViewMulit::OnGroupMenuRecord(unsigned int streamLsh)
     const CHandle<CStream> hStream = MenuStream(streamLsh);
     if (hStream.Empty())
         return;
-    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    CMainViewContainer* pContainer = m_context.MainViews();
     if (pContainer->IsStreamRecording(hStream))
         pContainer->StopStreamRecord(hStream);
     else
@@ -293,7 +293,7 @@ void CMainViewMulit::OnGroupMenuShowConfig(unsigned int streamLsh)
     const CHandle<CStream> hStream = MenuStream(streamLsh);
     if (hStream.Empty() || !CheckCameraRight(kConfigureRight, hStream, this, RIGHT_NOTIFY))
         return;
-    CMainViewContainer::GetInstance()->OpenCameraSettings(hStream);
+    m_context.MainViews()->OpenCameraSettings(hStream);
     if (IsCameraSettingsInSameWindow() && IsFullScreen())
         ToggleFullScreen();
 }
@@ -303,10 +303,10 @@ void CMainViewMulit::OnGroupMenuCheckTime(unsigned int streamLsh)
     const CHandle<CStream> hStream = MenuStream(streamLsh);
     if (hStream.Empty())
         return;
-    g_SyncDeviceTime(this, hStream, this, [this](bool synced) {
+    g_SyncDeviceTime(m_context, this, hStream, this, [this](bool synced) {
         if (!synced)
             return;
-        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+        if (CBusinessInterfaceMgr* pMgr = m_context.Business())
             pMgr->ShowInformation(tr("Synchronize time successful."), this);
     });
 }
@@ -325,7 +325,7 @@ void CMainViewMulit::ShowStreamState(const CHandle<CStream>& hStream)
 {
     if (hStream.Empty() || !m_pStreamStateWnd)
         return;
-    const QPoint position = CMainViewContainer::GetInstance()->GetStreamStateWndPos(this);
+    const QPoint position = m_context.MainViews()->GetStreamStateWndPos(this);
     m_pStreamStateWnd->SetStream(hStream);
     // The first sample comes from the device on the pool; a refusal is shown then, by the
     // page that asked last.
@@ -336,7 +336,7 @@ void CMainViewMulit::ShowStreamState(const CHandle<CStream>& hStream)
         int errorNumber = 0;
         if (pWnd != nullptr)
             pWnd->GetDeviceError(errorKind, errorNumber);
-        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+        if (CBusinessInterfaceMgr* pMgr = m_context.Business())
             pMgr->ShowErrorCode(errorKind, errorNumber, tr("Get stream state failed."), QString(),
                                 this);
     });
@@ -344,7 +344,7 @@ void CMainViewMulit::ShowStreamState(const CHandle<CStream>& hStream)
         int errorKind = 0;
         int errorNumber = 0;
         m_pStreamStateWnd->GetDeviceError(errorKind, errorNumber);
-        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+        if (CBusinessInterfaceMgr* pMgr = m_context.Business())
             pMgr->ShowErrorCode(errorKind, errorNumber, tr("Get stream state failed."), QString(),
                                 this);
     }
@@ -357,7 +357,7 @@ void CMainViewMulit::ToggleVoiceTalk(const CHandle<CStream>& hStream)
 {
     if (hStream.Empty() || !CheckCameraRight(kVoiceTalkRight, hStream, this, RIGHT_NOTIFY))
         return;
-    CStreamVoiceIntercom* pTalk = CSingleton<CStreamVoiceIntercom>::GetInstance();
+    CStreamVoiceIntercom* pTalk = m_context.Module<CStreamVoiceIntercom>();
     if (pTalk->IsTalking(hStream)) {
         TalkCalls::Stop(hStream);
         WriteCameraOperationLog(OPLOG_STOP_VOICE_TALK, hStream);
@@ -371,6 +371,6 @@ void CMainViewMulit::ToggleVoiceTalk(const CHandle<CStream>& hStream)
 
 void CMainViewMulit::ShowSnapshotNotice(const QString& picturePath)
 {
-    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+    if (CBusinessInterfaceMgr* pMgr = m_context.Business())
         pMgr->ShowSnapshotInformation(picturePath, this);
 }

@@ -10,6 +10,7 @@
 #include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/BusinessRelated/RightCheck.h"
 #include "ui/BusinessRelated/UIBusiness.h"
@@ -33,7 +34,7 @@ QString Tr(const char* text)
 }
 
 // The device of the camera; empty when there is none.
-CHandle<CDevice> DeviceOfStream(const CHandle<CStream>& hStream)
+CHandle<CDevice> DeviceOfStream(CUiContext& context, const CHandle<CStream>& hStream)
 {
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream == nullptr)
@@ -41,7 +42,7 @@ CHandle<CDevice> DeviceOfStream(const CHandle<CStream>& hStream)
     CHandle<CChannel> hChannel = pStream->GetChannel();
     if (hChannel.Empty())
         return {};
-    return CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+    return context.Module<CDeviceMgr>()->GetDeviceByChannel(hChannel);
 }
 
 // Logs the device in unless it is; on the caller's thread (a worker).
@@ -61,9 +62,10 @@ QString DeviceName(const CHandle<CDevice>& hDevice)
     return pDevice == nullptr ? QString() : QString::fromUtf8(pDevice->GetDeviceInfo()->Name);
 }
 
-void ShowDeviceError(const CHandle<CDevice>& hDevice, const char* action, QWidget* parent)
+void ShowDeviceError(CUiContext& context, const CHandle<CDevice>& hDevice, const char* action,
+                     QWidget* parent)
 {
-    CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pMgr = context.Business();
     if (!pMgr)
         return;
     if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
@@ -72,25 +74,26 @@ void ShowDeviceError(const CHandle<CDevice>& hDevice, const char* action, QWidge
 
 } // namespace
 
-bool g_PreviewSnapshot(CPreviewStream* pPreview, QString* pPicturePath, QWidget* parent)
+bool g_PreviewSnapshot(CUiContext& context, CPreviewStream* pPreview, QString* pPicturePath,
+                       QWidget* parent)
 {
     if (!parent || !pPreview)
         return false;
     const CHandle<CStream> hStream = pPreview->GetStream();
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream == nullptr
-        || CSingleton<CGroupMgr>::GetInstance()->GetGroupOfStream(hStream).Empty()) {
+        || context.Module<CGroupMgr>()->GetGroupOfStream(hStream).Empty()) {
         return false;
     }
     const tagStreamData stream = pStream->GetStreamInfo();
     if (!CheckCameraRight(kSnapshotRight, hStream, parent, RIGHT_NOTIFY))
         return false;
     const int space = CheckCaptureDiskSpace(QString());
-    CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pMgr = context.Business();
     if (space != DISK_SPACE_ENOUGH) {
         if (pMgr) {
             pMgr->ShowEventInformation(
-                CErrorTextMgr::GetInstance()->GetUIErrorText(
+                context.ErrorTexts()->GetUIErrorText(
                     static_cast<uint32_t>(space)),
                 parent);
         }
@@ -110,17 +113,18 @@ bool g_PreviewSnapshot(CPreviewStream* pPreview, QString* pPicturePath, QWidget*
     int streamLsh = -1;
     int channelLsh = -1;
     GetStreamKeys(groupLsh, streamLsh, channelLsh, hStream);
-    CLocalLogMgr::GetInstance()->InsertOperationLog(
+    context.Module<CLocalLogMgr>()->InsertOperationLog(
         -1, groupLsh, snapshot.StreamLSH, snapshot.CreateTime, OPLOG_PREVIEW_SNAPSHOT,
         QCoreApplication::translate("OperationLog", "Preview Snapshot").toStdString(),
         GetCurrentUserLSH(), true, snapshot.LSH, false, -1);
     return true;
 }
 
-DeviceLoginStart g_StartDeviceLogin(QObject* receiver, const CHandle<CStream>& hStream,
+DeviceLoginStart g_StartDeviceLogin(CUiContext& context, QObject* receiver,
+                                    const CHandle<CStream>& hStream,
                                     std::function<void(bool loggedIn)> then, QWidget* parent)
 {
-    const CHandle<CDevice> hDevice = DeviceOfStream(hStream);
+    const CHandle<CDevice> hDevice = DeviceOfStream(context, hStream);
     const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
     if (pDevice == nullptr)
         return DeviceLoginStart::NoDevice;
@@ -128,9 +132,10 @@ DeviceLoginStart g_StartDeviceLogin(QObject* receiver, const CHandle<CStream>& h
         return DeviceLoginStart::LoggedIn;
     const QPointer<QWidget> messageParent(parent);
     RunDeviceCall(receiver, [hDevice] { return LogIn(hDevice); })
-        .OnResult([hDevice, then = std::move(then), messageParent](bool loggedIn) {
+        .OnResult([pContext = &context, hDevice, then = std::move(then),
+                   messageParent](bool loggedIn) {
             if (!loggedIn)
-                ShowDeviceError(hDevice, QT_TRANSLATE_NOOP("MainViewBusiness", "logins failed."),
+                ShowDeviceError(*pContext, hDevice, QT_TRANSLATE_NOOP("MainViewBusiness", "logins failed."),
                                 messageParent);
             if (then)
                 then(loggedIn);
@@ -152,14 +157,14 @@ bool g_CheckNVRLogin(CHandle<CStream> hStream)
     return pNVR->IsLogin();
 }
 
-bool g_SyncDeviceTime(QObject* receiver, const CHandle<CStream>& hStream, QWidget* parent,
-                      std::function<void(bool synced)> then)
+bool g_SyncDeviceTime(CUiContext& context, QObject* receiver, const CHandle<CStream>& hStream,
+                      QWidget* parent, std::function<void(bool synced)> then)
 {
     if (hStream.Empty())
         return false;
     if (!CheckCameraRight(kSyncTimeRight, hStream, parent, RIGHT_NOTIFY))
         return false;
-    const CHandle<CDevice> hDevice = DeviceOfStream(hStream);
+    const CHandle<CDevice> hDevice = DeviceOfStream(context, hStream);
     if (hDevice.Empty())
         return false;
     const QPointer<QWidget> messageParent(parent);
@@ -170,14 +175,15 @@ bool g_SyncDeviceTime(QObject* receiver, const CHandle<CStream>& hStream, QWidge
                       const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
                       return pDevice != nullptr && pDevice->SyncTime();
                   })
-        .OnResult([hDevice, then = std::move(then), messageParent](bool synced) {
+        .OnResult([pContext = &context, hDevice, then = std::move(then),
+                   messageParent](bool synced) {
             const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
             if (!synced) {
-                ShowDeviceError(hDevice,
+                ShowDeviceError(*pContext, hDevice,
                                 QT_TRANSLATE_NOOP("MainViewBusiness", "Synchronize time failed."),
                                 messageParent);
             } else if (pDevice != nullptr) {
-                CLocalLogMgr::GetInstance()->InsertOperationLog(
+                pContext->Module<CLocalLogMgr>()->InsertOperationLog(
                     pDevice->GetDeviceInfo()->LSH, -1, -1, QDateTime::currentSecsSinceEpoch(),
                     OPLOG_SYNC_TIME,
                     QCoreApplication::translate("OperationLog", "Synchronize Time").toStdString(),

@@ -3,6 +3,7 @@
 #include "module/Public/Utilities/DeviceTime.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QDateTime>
 #include <QString>
@@ -22,7 +23,7 @@ class CPreviewStream;
 // operation log and shows its own failure, so callers only look at the result.
 
 // Stores a picture of the live preview; pPicturePath receives its file.
-bool g_PreviewSnapshot(Vantic::CPreviewStream* pPreview, QString* pPicturePath, QWidget* parent);
+bool g_PreviewSnapshot(CUiContext& context, Vantic::CPreviewStream* pPreview, QString* pPicturePath, QWidget* parent);
 // Where a start that needs the camera's device logged in stands.
 enum class DeviceLoginStart
 {
@@ -33,7 +34,7 @@ enum class DeviceLoginStart
 // Whether the camera's device is logged in; when it is not, it is logged in on the
 // device-call pool and then(loggedIn) runs on the GUI thread once the device answered,
 // while receiver lives, after a refused login was shown ("logins failed.").
-DeviceLoginStart g_StartDeviceLogin(QObject* receiver, const Vantic::CHandle<Vantic::CStream>& hStream,
+DeviceLoginStart g_StartDeviceLogin(CUiContext& context, QObject* receiver, const Vantic::CHandle<Vantic::CStream>& hStream,
                                     std::function<void(bool loggedIn)> then, QWidget* parent);
 // Logs in the NVR that records the camera when it is not; silent. On the caller's
 // thread: for workers only.
@@ -42,7 +43,7 @@ bool g_CheckNVRLogin(Vantic::CHandle<Vantic::CStream> hStream);
 // here, the login and the setting run on the device-call pool; then(synced) runs on the
 // GUI thread once the device answered (a failure was shown, a success logged), while
 // receiver lives. False, and then never runs, when there is nothing to do.
-bool g_SyncDeviceTime(QObject* receiver, const Vantic::CHandle<Vantic::CStream>& hStream,
+bool g_SyncDeviceTime(CUiContext& context, QObject* receiver, const Vantic::CHandle<Vantic::CStream>& hStream,
                       QWidget* parent, std::function<void(bool synced)> then);
 // Fields are taken as they are, without range checks.
 bool g_DeviceTimeToDateTime(const Vantic::tagDeviceTime& deviceTime, QDateTime& dateTime);

@@ -41,8 +41,9 @@ void CopyText(char (&text)[257], const char* source)
 
 } // namespace
 
-CPlayBackSearch::CPlayBackSearch(int wndIndex)
+CPlayBackSearch::CPlayBackSearch(CUiContext& context, int wndIndex)
     : m_pPlaybackRemote(std::make_unique<CPlaybackRemote>())
+    , m_context(context)
     , m_nWndIndex(wndIndex)
 {
     qRegisterMetaType<REMOTE_PLAYBACK_DATA>("REMOTE_PLAYBACK_DATA");
@@ -154,7 +155,7 @@ bool CPlayBackSearch::SearchOnce(const CHandle<CStream>& hStream, const QDate& d
             int kind = 0;
             int number = 0;
             m_pPlaybackRemote->SplitErrorCode(kind, number);
-            if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+            if (CBusinessInterfaceMgr* pMgr = m_context.Business())
                 pMgr->AddEventListItem(
                     CBusinessInterfaceMgr::BuildErrorText(kind, number, QString(), QString()));
             return false;

@@ -4,6 +4,7 @@
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 #include "module/Public/Handle.h"
 #include "module/Public/Observer.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QDate>
 #include <QMetaType>
@@ -37,7 +38,7 @@ class CPlayBackSearch : public QObject, public Vantic::CObserver
 public:
     using FileList = std::vector<std::shared_ptr<Vantic::CPlaybackFile>>;
 
-    explicit CPlayBackSearch(int wndIndex);
+    CPlayBackSearch(CUiContext& context, int wndIndex);
     ~CPlayBackSearch() override;
 
     Vantic::CPlaybackRemote* GetPlaybackRemote() const { return m_pPlaybackRemote.get(); }
@@ -72,5 +73,6 @@ private:
     QDate m_date;
     FileList m_vecRecordFiles;
     FileList m_vecLabelFiles;
+    CUiContext& m_context; // not owned
     const int m_nWndIndex;
 };

@@ -28,8 +28,9 @@ constexpr int kPreviewNotLoggedIn = 7;
 
 } // namespace
 
-CPTZControlTarget::CPTZControlTarget(QObject* owner, Mode mode)
-    : m_mode(mode)
+CPTZControlTarget::CPTZControlTarget(CUiContext& context, QObject* owner, Mode mode)
+    : m_context(context)
+    , m_mode(mode)
     , m_owner(owner)
     , m_pReceiver(std::make_unique<QObject>())
     , m_pLane(CDeviceCallLane::Create())
@@ -323,7 +324,7 @@ bool CPTZControlTarget::Lens(LensAction action, const QString& failureText, Done
     const int channelNo = pChannel->GetChannelInfo()->ChannelNo;
     // In TV-wall mode too the camera's own device is addressed, not the decoder.
     const CHandle<CDevice> hDevice =
-        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+        m_context.Module<CDeviceMgr>()->GetDeviceByChannel(hChannel);
     if (hDevice.Empty())
         return false;
     RunDeviceCall(m_pReceiver.get(),
@@ -377,7 +378,7 @@ void CPTZControlTarget::ShowFailure()
 
 void CPTZControlTarget::ShowFailure(std::uint64_t errorCode, const QString& text)
 {
-    CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pMgr = m_context.Business();
     if (!pMgr)
         return;
     const int kind = static_cast<int>(static_cast<uint32_t>(errorCode >> 32));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
@@ -73,7 +74,7 @@ public:
     using Done = std::function<void(bool ok)>;
     enum class LensAction { FocusOnePush, ResetLens };
 
-    CPTZControlTarget(QObject* owner, Mode mode);
+    CPTZControlTarget(CUiContext& context, QObject* owner, Mode mode);
     ~CPTZControlTarget();
     CPTZControlTarget(const CPTZControlTarget&) = delete;
     CPTZControlTarget& operator=(const CPTZControlTarget&) = delete;
@@ -139,6 +140,7 @@ private:
     template <class Setter>
     void WriteFlag(Setter setter, bool on);
 
+    CUiContext& m_context; // not owned
     const Mode m_mode;
     Vantic::CHandle<Vantic::CStream> m_hStream;
     Vantic::CTvwallPTZControl* m_pTvwallControl = nullptr; // not owned

@@ -30,11 +30,6 @@ const char kLightOff[] = ":/images/MainView/PTZ/LightFalse.png";
 const char kWiperOn[] = ":/images/MainView/PTZ/rain_brush.png";
 const char kWiperOff[] = ":/images/MainView/PTZ/WiperLeft.png";
 
-CPTZMgr* Registry()
-{
-    return CPTZMgr::GetInstance();
-}
-
 bool IsMove(int command)
 {
     return (command >= PTZ_ZOOM_IN && command <= PTZ_IRIS_CLOSE)
@@ -43,10 +38,12 @@ bool IsMove(int command)
 
 } // namespace
 
-CPTZControlWnd::CPTZControlWnd(QWidget* parent, CPTZControlTarget::Mode mode)
+CPTZControlWnd::CPTZControlWnd(CUiContext& context, QWidget* parent,
+                               CPTZControlTarget::Mode mode)
     : CBaseDialog(parent, false, false, false, false, false)
+    , m_context(context)
     , m_pUi(std::make_unique<Ui::CPTZControlClass>())
-    , m_target(parent, mode)
+    , m_target(context, parent, mode)
 {
     auto* content = new QWidget(this);
     m_pUi->setupUi(content);
@@ -95,7 +92,7 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, CPTZControlTarget::Mode mode)
 
 CPTZControlWnd::~CPTZControlWnd()
 {
-    Registry()->Detach(this);
+    m_context.PTZPanels()->Detach(this);
 }
 
 CSlider* CPTZControlWnd::GetSpeedSlider() const { return m_pUi->m_pSliderSpeed; }
@@ -110,14 +107,14 @@ CPushButton* CPTZControlWnd::GetButton(const char* objectName) const
 
 void CPTZControlWnd::Notify(int type, int value)
 {
-    Registry()->NotifyPanels(this, type, value);
+    m_context.PTZPanels()->NotifyPanels(this, type, value);
 }
 
 void CPTZControlWnd::Reattach(bool attached)
 {
-    Registry()->Detach(this);
+    m_context.PTZPanels()->Detach(this);
     if (attached) {
-        Registry()->Attach(this);
+        m_context.PTZPanels()->Attach(this);
         emit UpdateTableSig();
     } else {
         emit SetDefaultTableSig();

@@ -34,7 +34,7 @@ class CPTZControlWnd : public CBaseDialog, public CPTZPanel
 {
     Q_OBJECT
 public:
-    CPTZControlWnd(QWidget* parent, CPTZControlTarget::Mode mode);
+    CPTZControlWnd(CUiContext& context, QWidget* parent, CPTZControlTarget::Mode mode);
     ~CPTZControlWnd() override;
 
     bool SetPreview(Vantic::CPreviewStream* pPreview);
@@ -147,6 +147,7 @@ private:
     void SendCruises(std::vector<std::array<int, 4>> steps,
                      const std::function<void(bool ok)>& done);
 
+    CUiContext& m_context; // not owned
     std::unique_ptr<Ui::CPTZControlClass> m_pUi;
     CTableView* m_pTreeViewPreset = nullptr; // child
     CTableView* m_pTreeViewPatrol = nullptr; // child

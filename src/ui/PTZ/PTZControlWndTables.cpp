@@ -299,7 +299,7 @@ void CPTZControlWnd::OnClickBtnPresetRemove()
         != QDialog::Accepted)
         return;
     auto deleted = [this, presetNo, name](bool ok) {
-        CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+        CBusinessInterfaceMgr* pMgr = m_context.Business();
         if (!ok) {
             if (pMgr)
                 pMgr->ShowEventInformation(tr("Delete preset failed: ") + name, this);
@@ -367,7 +367,7 @@ void CPTZControlWnd::OnClickBtnPatternRun()
     if (!m_target.IsValid())
         return;
     if (m_target.GetPatternRecording()) {
-        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+        if (CBusinessInterfaceMgr* pMgr = m_context.Business())
             pMgr->ShowMessageInfo(tr("Information"), tr("Please stop recording pattern!"), this);
         return;
     }
@@ -519,8 +519,10 @@ namespace {
 
 // The patrol point dialog with its form; the form's fields are filled by the caller.
 struct PatrolPointDialog {
-    PatrolPointDialog(QWidget* parent, const QString& title, QAbstractItemModel* presets)
-        : dialog(parent, true, true, true, false, true)
+    PatrolPointDialog(CUiContext& uiContext, QWidget* parent, const QString& title,
+                      QAbstractItemModel* presets)
+        : context(uiContext)
+        , dialog(parent, true, true, true, false, true)
     {
         dialog.setObjectName(QStringLiteral("PatrolPointDialog"));
         dialog.SetTitle(title);
@@ -549,7 +551,7 @@ struct PatrolPointDialog {
         *complete = false;
         if (dialog.exec() != QDialog::Accepted)
             return false;
-        CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+        CBusinessInterfaceMgr* pMgr = context.Business();
         // The notice belongs to the panel: as a child of this dialog, which goes when
         // the caller is done with it, it would vanish before it could be read.
         QWidget* pNoticeParent = dialog.parentWidget();
@@ -566,6 +568,7 @@ struct PatrolPointDialog {
         return true;
     }
 
+    CUiContext& context; // not owned
     CBaseDialog dialog;
     CPTZAddPatrolPath* form = nullptr; // child of the dialog
     int time = -1;
@@ -582,12 +585,12 @@ void CPTZControlWnd::AddPatrolPoint()
 {
     const int points = PatrolPointCount();
     if (points >= kPatrolPoints) {
-        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+        if (CBusinessInterfaceMgr* pMgr = m_context.Business())
             pMgr->ShowInformation(
                 tr("The total patrol path number has already achieved maximum."), this);
         return;
     }
-    PatrolPointDialog dlg(this, tr("Add patrol point"), m_pTreeViewPreset->model());
+    PatrolPointDialog dlg(m_context, this, tr("Add patrol point"), m_pTreeViewPreset->model());
     bool complete = false;
     if (!dlg.Confirmed(&complete) || !complete)
         return;
@@ -646,7 +649,7 @@ void CPTZControlWnd::ModifyPatrolPoint(int row)
         return;
     const int route = m_pComboPatrol->currentIndex() + 1;
     for (;;) {
-        PatrolPointDialog dlg(this, tr("Modify patrol point"), m_pTreeViewPreset->model());
+        PatrolPointDialog dlg(m_context, this, tr("Modify patrol point"), m_pTreeViewPreset->model());
         dlg.form->SelectPresetName(m_pTreeViewPatrol->GetItemText(row, 2));
         QString time = m_pTreeViewPatrol->GetItemText(row, 3);
         time.chop(1);

@@ -5,6 +5,7 @@
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
 
@@ -12,11 +13,13 @@
 
 using namespace Vantic;
 
-CBasePreviewPlayFrame::CBasePreviewPlayFrame(QWidget* parent)
+CBasePreviewPlayFrame::CBasePreviewPlayFrame(CUiContext& context, QWidget* parent)
     : QFrame(parent)
+    , m_context(context)
 {
     m_pStreamMgr = new CPreviewStreamMgr();
-    m_pTalkMgr = new CSoundTalkMgr(this, [this] { return GetPlayingStream(); });
+    m_pTalkMgr = new CSoundTalkMgr(*m_context.Module<CStreamVoiceIntercom>(), this,
+                                   [this] { return GetPlayingStream(); });
     connect(m_pTalkMgr, &CSoundTalkMgr::SignalFrameTalkState, this,
             [this](CSoundTalkMgr::StateType state, unsigned int streamLsh) {
                 SetVoiceTalkState(state, streamLsh);
@@ -61,13 +64,13 @@ void CBasePreviewPlayFrame::OnRecordFileFinished()
         return;
     CHandle<CGroup> hGroup;
     CHandle<CStream> hStream;
-    CSingleton<CGroupMgr>::GetInstance()->FindStream(hGroup, hStream, clip.StreamLSH);
+    m_context.Module<CGroupMgr>()->FindStream(hGroup, hStream, clip.StreamLSH);
     const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
     if (pGroup == nullptr)
         return;
     const int groupLsh = pGroup->GetGroupInfo()->LSH;
     const int userLsh = GetCurrentUserLSH();
-    CLocalLogMgr* pLog = CLocalLogMgr::GetInstance();
+    CLocalLogMgr* pLog = m_context.Module<CLocalLogMgr>();
     // The entries carry the file's own times, not the time it was reported.
     pLog->InsertOperationLog(-1, groupLsh, clip.StreamLSH, clip.FileStartTime,
                              OPLOG_START_PREVIEW_RECORD,
@@ -76,6 +79,6 @@ void CBasePreviewPlayFrame::OnRecordFileFinished()
     pLog->InsertOperationLog(-1, groupLsh, clip.StreamLSH, clip.FileStopTime,
                              OPLOG_STOP_PREVIEW_RECORD, tr("Stop Preview Record").toStdString(),
                              userLsh, false, -1, true, clip.LSH);
-    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+    if (CBusinessInterfaceMgr* pMgr = m_context.Business())
         pMgr->ShowInformation(QString::fromUtf8(clip.FilePath), this, true);
 }

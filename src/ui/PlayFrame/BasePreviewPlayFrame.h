@@ -2,6 +2,7 @@
 
 #include "ui/PlayFrame/PreviewStreamMgr.h"
 #include "ui/PlayFrame/SoundTalkMgr.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QFrame>
 #include <QString>
@@ -12,7 +13,7 @@ class CBasePreviewPlayFrame : public QFrame
 {
     Q_OBJECT
 public:
-    explicit CBasePreviewPlayFrame(QWidget* parent = nullptr);
+    explicit CBasePreviewPlayFrame(CUiContext& context, QWidget* parent = nullptr);
     ~CBasePreviewPlayFrame() override;
 
     // The previewed camera; empty while the preview object does not preview.
@@ -34,6 +35,7 @@ public slots:
     virtual void OnFrameHook() {}
 
 protected:
+    CUiContext& m_context;                     // not owned
     CPreviewStreamMgr* m_pStreamMgr = nullptr; // owned
     CSoundTalkMgr* m_pTalkMgr = nullptr;       // owned
     QString m_strRecordMsg;

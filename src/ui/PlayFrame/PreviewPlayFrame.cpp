@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QGridLayout>
 
-CPreviewPlayFrame::CPreviewPlayFrame(QWidget* parent)
-    : CBasePreviewPlayFrame(parent)
+CPreviewPlayFrame::CPreviewPlayFrame(CUiContext& context, QWidget* parent)
+    : CBasePreviewPlayFrame(context, parent)
 {
     m_pVideoArea = new QFrame(this);
     m_pLayout = new QGridLayout(this);

@@ -9,7 +9,7 @@ class CPreviewPlayFrame : public CBasePreviewPlayFrame
 {
     Q_OBJECT
 public:
-    explicit CPreviewPlayFrame(QWidget* parent = nullptr);
+    explicit CPreviewPlayFrame(CUiContext& context, QWidget* parent = nullptr);
 
     QFrame* GetVideoArea() const { return m_pVideoArea; }
 

@@ -20,15 +20,12 @@ unsigned int StreamLsh(const CHandle<CStream>& hStream)
                               : static_cast<unsigned int>(pStream->GetStreamInfo().LSH);
 }
 
-CStreamVoiceIntercom* StreamTalk()
-{
-    return CSingleton<CStreamVoiceIntercom>::GetInstance();
-}
-
 } // namespace
 
-CSoundTalkMgr::CSoundTalkMgr(QWidget* pOwner, PlayingStream playingStream)
-    : m_pOwner(pOwner)
+CSoundTalkMgr::CSoundTalkMgr(CStreamVoiceIntercom& talk, QWidget* pOwner,
+                             PlayingStream playingStream)
+    : m_talk(talk)
+    , m_pOwner(pOwner)
     , m_playingStream(std::move(playingStream))
 {
     qRegisterMetaType<CSoundTalkMgr::StateType>("CStreamVoiceIntercom::StateType");
@@ -36,12 +33,12 @@ CSoundTalkMgr::CSoundTalkMgr(QWidget* pOwner, PlayingStream playingStream)
     // Direct on the GUI thread, queued from the device library's threads.
     connect(this, &CSoundTalkMgr::SignalUpdateTalkState, this,
             &CSoundTalkMgr::OnUpdateTalkState, Qt::AutoConnection);
-    Attach(StreamTalk());
+    Attach(&m_talk);
 }
 
 CSoundTalkMgr::~CSoundTalkMgr()
 {
-    Detach(StreamTalk());
+    Detach(&m_talk);
 }
 
 bool CSoundTalkMgr::StartTalk(const CHandle<CStream>& hStream)
@@ -63,14 +60,13 @@ bool CSoundTalkMgr::StopTalk(const CHandle<CStream>& hStream)
 
 bool CSoundTalkMgr::IsTalking(const CHandle<CStream>& hStream)
 {
-    return !hStream.Empty() && StreamTalk()->IsTalking(hStream);
+    return !hStream.Empty() && m_talk.IsTalking(hStream);
 }
 
 void CSoundTalkMgr::Update()
 {
-    CStreamVoiceIntercom* pTalk = StreamTalk();
-    const int state = pTalk->GetState();
-    const CHandle<CStream> hStream = pTalk->GetTalkStream();
+    const int state = m_talk.GetState();
+    const CHandle<CStream> hStream = m_talk.GetTalkStream();
     emit SignalUpdateTalkState(static_cast<StateType>(state),
                                hStream.Empty() ? kNoStream : StreamLsh(hStream));
 }

@@ -11,6 +11,10 @@
 
 #include <functional>
 
+namespace Vantic {
+class CStreamVoiceIntercom;
+}
+
 // The voice talk as one play frame sees it: relays the process-wide talk's states to the
 // frame (SignalFrameTalkState) when they concern the camera the frame plays, and starts,
 // stops and asks about a talk. It knows the frame only as the parent of its messages.
@@ -22,7 +26,9 @@ public:
 
     using PlayingStream = std::function<Vantic::CHandle<Vantic::CStream>()>;
 
-    CSoundTalkMgr(QWidget* pOwner, PlayingStream playingStream);
+    // talk is not owned and outlives this.
+    CSoundTalkMgr(Vantic::CStreamVoiceIntercom& talk, QWidget* pOwner,
+                  PlayingStream playingStream);
     ~CSoundTalkMgr() override;
 
     // Both run on the device-call pool (TalkCalls); the talk's states follow. A failed
@@ -42,6 +48,7 @@ public slots:
     void OnUpdateTalkState(CSoundTalkMgr::StateType state, unsigned int streamLsh);
 
 private:
+    Vantic::CStreamVoiceIntercom& m_talk; // not owned
     QPointer<QWidget> m_pOwner;   // not owned; the frame owns this
     PlayingStream m_playingStream; // the frame's camera, asked on the GUI thread
 };

@@ -6,13 +6,18 @@
 
 #include <cstdint>
 
+namespace Vantic {
+class CSoundControler;
+}
+
 // Takes and gives back the one sound output for a decoder port and reports winning and
 // losing it as SoundStateChangedSig.
 class CVoiceCtrl : public QObject, public Vantic::CObserver
 {
     Q_OBJECT
 public:
-    CVoiceCtrl() = default;
+    // sound is not owned and outlives the bridge.
+    explicit CVoiceCtrl(Vantic::CSoundControler& sound);
     ~CVoiceCtrl() override;
 
     bool OpenSound(int port);
@@ -28,5 +33,6 @@ signals:
     void SoundStateChangedSig(bool soundOpen);
 
 private:
+    Vantic::CSoundControler& m_sound; // not owned
     int m_nPort = -1;
 };

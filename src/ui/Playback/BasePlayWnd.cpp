@@ -41,28 +41,24 @@ constexpr int kOperationStopLocalPlayback = 1001;
 constexpr int kTimerMs = 1000;
 constexpr size_t kMaxFileNameLength = 256;
 
-CBusinessInterfaceMgr* Business()
+int PlayPerformance(CUiContext& context)
 {
-    return CBusinessInterfaceMgr::GetInstance();
-}
-
-int PlayPerformance()
-{
-    const CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    const CSystemParam* pParam = context.Module<CSystemParamMgr>()->GetSystemParam();
     const int value = pParam != nullptr ? pParam->GetParamInfo()->PlayPerformance : 0;
     return value >= 0 && value <= 2 ? value : 0;
 }
 
-QString ClipFolder()
+QString ClipFolder(CUiContext& context)
 {
-    const CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    const CSystemParam* pParam = context.Module<CSystemParamMgr>()->GetSystemParam();
     return pParam != nullptr ? CharArrayToQString(pParam->GetParamInfo()->VideoFile) : QString();
 }
 
 } // namespace
 
-CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool showOpenButton)
+CBasePlayWnd::CBasePlayWnd(CUiContext& context, QWidget* parent, bool showOpenButton)
     : CBaseDialog(parent, false, false, false, false, true)
+    , m_context(context)
 {
     m_form.SetupUi(GetContentFrame());
     SetTitle(tr("Player"));
@@ -260,10 +256,10 @@ void CBasePlayWnd::OnStartPlay()
 {
     if (m_strFileName.empty())
         return;
-    const int bFrames = PlayPerformance();
+    const int bFrames = PlayPerformance(m_context);
     if (!m_player.OpenFile(m_strFileName, m_form.m_pFramePlayWnd->winId())) {
-        if (Business() != nullptr)
-            Business()->ShowObjectError(m_player, QString(), tr("Start playback failed!"), this);
+        if (m_context.Business() != nullptr)
+            m_context.Business()->ShowObjectError(m_player, QString(), tr("Start playback failed!"), this);
         return;
     }
     m_player.SetThrowBFrame(bFrames);
@@ -347,7 +343,7 @@ void CBasePlayWnd::SliderChanged(int value)
 
 void CBasePlayWnd::OpenFile()
 {
-    const QString start = m_strFileName.empty() ? ClipFolder() : ToQString(m_strFileName.c_str());
+    const QString start = m_strFileName.empty() ? ClipFolder(m_context) : ToQString(m_strFileName.c_str());
     const QString path = CFileDialog::GetOpenFileName(
         this, tr("Select Video File"), start, tr("Video Files") + " (*.mp4)", nullptr,
         QFileDialog::DontUseNativeDialog);
@@ -374,8 +370,8 @@ void CBasePlayWnd::OnVolumeChanged(int value)
 
 void CBasePlayWnd::OnOpenVoiceClicked(bool open)
 {
-    if (open && !m_controls.OpenSound() && Business() != nullptr)
-        Business()->ShowInformation(tr("The video file does not support voice."), this);
+    if (open && !m_controls.OpenSound() && m_context.Business() != nullptr)
+        m_context.Business()->ShowInformation(tr("The video file does not support voice."), this);
 }
 
 void CBasePlayWnd::OnCloseVoiceClicked(bool close)
@@ -393,17 +389,17 @@ void CBasePlayWnd::OnSnapshot()
     if (!m_player.IsOpen() || m_player.IsPaused() || m_player.IsStepping())
         return;
     if (!m_player.Snapshot(std::string())) {
-        if (Business() != nullptr)
-            Business()->ShowObjectError(m_player, QString(), tr("Snapshot failed!"), this);
+        if (m_context.Business() != nullptr)
+            m_context.Business()->ShowObjectError(m_player, QString(), tr("Snapshot failed!"), this);
         return;
     }
     const QString path = ToQString(m_player.GetSnapshotPath().c_str());
-    if (Business() != nullptr)
-        Business()->ShowSnapshotInformation(path, this);
+    if (m_context.Business() != nullptr)
+        m_context.Business()->ShowSnapshotInformation(path, this);
     if (m_sourceKeys.StreamLSH == -1)
         return;
     const QFileInfo info(path);
-    CFileMgr::GetInstance()->AddSnapshotFile(
+    m_context.Module<CFileMgr>()->AddSnapshotFile(
         m_sourceKeys.ChannelLSH, m_sourceKeys.StreamLSH, QDateTime::currentSecsSinceEpoch(),
         ToStdString(info.fileName()), ToStdString(path),
         info.exists() ? static_cast<int>(info.size()) : 0);
@@ -411,7 +407,7 @@ void CBasePlayWnd::OnSnapshot()
 
 void CBasePlayWnd::WriteOperationLog(int type, const QString& content)
 {
-    CLocalLogMgr::GetInstance()->InsertOperationLog(
+    m_context.Module<CLocalLogMgr>()->InsertOperationLog(
         m_sourceKeys.DeviceLSH, m_sourceKeys.GroupLSH, m_sourceKeys.StreamLSH,
         QDateTime::currentSecsSinceEpoch(), type, ToStdString(content), GetCurrentUserLSH(),
         false, -1, false, -1);

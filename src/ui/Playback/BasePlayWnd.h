@@ -5,6 +5,7 @@
 #include "ui/Playback/PlayerForm.h"
 #include "ui/Playback/PlayerFormControls.h"
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QTime>
 
@@ -29,7 +30,7 @@ class CBasePlayWnd : public CBaseDialog, public Vantic::CObserver
 {
     Q_OBJECT
 public:
-    CBasePlayWnd(QWidget* parent, bool showOpenButton);
+    CBasePlayWnd(CUiContext& context, QWidget* parent, bool showOpenButton);
     ~CBasePlayWnd() override;
 
     // Ignored when empty or 256 characters or longer.
@@ -76,6 +77,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    CUiContext& m_context; // not owned
     Q_INVOKABLE void ApplyState(int state);
     enum class Look { Initial, Playing, Paused, Stepping };
     void SetLook(Look look);

@@ -11,7 +11,8 @@
 
 using namespace Vantic;
 
-CCheckRemoteFileExistThread::CCheckRemoteFileExistThread()
+CCheckRemoteFileExistThread::CCheckRemoteFileExistThread(CUiContext& context)
+    : m_context(context)
 {
     setObjectName(QStringLiteral("RecordDayCheck"));
 }
@@ -94,7 +95,7 @@ void CCheckRemoteFileExistThread::run()
         if (!request.hStream.Empty()) {
             if (const std::shared_ptr<CStream> pStream = request.hStream.Lock()) {
                 const std::shared_ptr<CDevice> pDevice =
-                    CDeviceMgr::GetInstance()->GetDeviceByChannel(pStream->GetChannel()).Lock();
+                    m_context.Module<CDeviceMgr>()->GetDeviceByChannel(pStream->GetChannel()).Lock();
                 if (pDevice != nullptr && !pDevice->IsLogin())
                     pDevice->Login();
             }

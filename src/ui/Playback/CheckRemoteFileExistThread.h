@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QDate>
 #include <QList>
@@ -21,7 +22,7 @@ class CCheckRemoteFileExistThread : public QThread
 {
     Q_OBJECT
 public:
-    CCheckRemoteFileExistThread();
+    explicit CCheckRemoteFileExistThread(CUiContext& context);
     ~CCheckRemoteFileExistThread() override;
 
     void Start();
@@ -44,6 +45,7 @@ protected:
     void run() override;
 
 private:
+    CUiContext& m_context; // not owned
     struct Request {
         QDate first;
         QDate last;

@@ -37,11 +37,6 @@ using namespace Vantic;
 
 namespace {
 
-CBusinessInterfaceMgr* Business()
-{
-    return CBusinessInterfaceMgr::GetInstance();
-}
-
 
 
 enum enumTileRole
@@ -116,8 +111,9 @@ void CPictureFilterBar::SetupUi(QWidget* pForm)
     pGrid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 5);
 }
 
-CDisplayPicture::CDisplayPicture(QWidget* parent)
+CDisplayPicture::CDisplayPicture(CUiContext& context, QWidget* parent)
     : QFrame(parent)
+    , m_context(context)
 {
     m_pTitleLabel = new QLabel(tr("Local Snapshots"), this);
     m_pTitleLabel->setMinimumHeight(30);
@@ -178,7 +174,7 @@ bool CDisplayPicture::SetCameraList(const QModelIndex& groupIndex)
     QComboBox* pCombo = m_filterBar.m_pComboStream;
     const QSignalBlocker blocker(pCombo);
     m_pCameraModel->SetSourceModel(
-        qobject_cast<CGroupModel*>(CModelMgr::GetInstance()->GetModel(MODEL_GROUP)),
+        qobject_cast<CGroupModel*>(m_context.Models()->GetModel(MODEL_GROUP)),
         groupIndex.row());
     pCombo->setModel(m_pCameraModel);
     return true;
@@ -216,14 +212,14 @@ void CDisplayPicture::Search()
     const QDateTime start = m_filterBar.m_pEditStartDateTime->dateTime();
     const QDateTime stop = m_filterBar.m_pEditStopDateTime->dateTime();
     if (start > stop) {
-        if (Business() != nullptr)
-            Business()->ShowInformation(tr("The start time should be earlier than  end time."),
+        if (m_context.Business() != nullptr)
+            m_context.Business()->ShowInformation(tr("The start time should be earlier than  end time."),
                                         this);
         return;
     }
     if (start.addMonths(1) < stop) {
-        if (Business() != nullptr)
-            Business()->ShowInformation(
+        if (m_context.Business() != nullptr)
+            m_context.Business()->ShowInformation(
                 tr("Only support the snapshot query within one month period."), this);
         return;
     }
@@ -329,7 +325,7 @@ void CDisplayPicture::OnLabelDbClicked(uint serial)
     if (!m_bSnapshotMode || !m_shownSerials.contains(serial))
         return;
     if (m_pViewer.isNull())
-        m_pViewer = new SnapShotDialog(this);
+        m_pViewer = new SnapShotDialog(m_context, this);
     m_pViewer->SetPath(TileText(serial, ROLE_FILE_PATH));
     m_pViewer->show();
 }
@@ -338,8 +334,8 @@ QList<uint> CDisplayPicture::SelectedTiles()
 {
     m_selectionData.clear();
     const QList<uint> serials = m_pPicList->GetSelectedSerials(&m_selectionData);
-    if (m_selectionData.isEmpty() && Business() != nullptr)
-        Business()->ShowInformation(NothingSelectedText(), this);
+    if (m_selectionData.isEmpty() && m_context.Business() != nullptr)
+        m_context.Business()->ShowInformation(NothingSelectedText(), this);
     return m_selectionData.isEmpty() ? QList<uint>() : serials;
 }
 
@@ -352,9 +348,9 @@ bool CDisplayPicture::SaveAs()
     for (uint serial : serials) {
         const CUserDataInterface* pData = m_selectionData.value(serial);
         const int streamLSH = pData != nullptr ? pData->GetData(ROLE_STREAM_LSH).toInt() : -1;
-        if (!CUserMgr::GetInstance()->HasPermission(BackupRight(), streamLSH)) {
-            if (Business() != nullptr)
-                Business()->ShowEventInformation(NoBackupRightText(), this);
+        if (!m_context.Module<CUserMgr>()->HasPermission(BackupRight(), streamLSH)) {
+            if (m_context.Business() != nullptr)
+                m_context.Business()->ShowEventInformation(NoBackupRightText(), this);
             return false;
         }
         paths << TileText(serial, ROLE_FILE_PATH);
@@ -385,8 +381,8 @@ bool CDisplayPicture::SendByEmail()
 
 void CDisplayPicture::ShowEmailTooLarge()
 {
-    if (Business() != nullptr)
-        Business()->ShowInformation(tr("The size of file(s) should be less than 5M."), this);
+    if (m_context.Business() != nullptr)
+        m_context.Business()->ShowInformation(tr("The size of file(s) should be less than 5M."), this);
 }
 
 QString CDisplayPicture::EmailSubject() const
@@ -422,11 +418,11 @@ bool CDisplayPicture::DeleteSelected()
         if (pData != nullptr && DeleteFile(pData->GetData(ROLE_LSH).toInt()))
             continue;
         failed = true;
-        CFileMgr::GetInstance()->SplitErrorCode(errorKind, errorNumber);
+        m_context.Module<CFileMgr>()->SplitErrorCode(errorKind, errorNumber);
     }
     if (failed) {
-        if (Business() != nullptr)
-            Business()->ShowErrorCode(errorKind, errorNumber, QString(), tr("Remove file failed!"),
+        if (m_context.Business() != nullptr)
+            m_context.Business()->ShowErrorCode(errorKind, errorNumber, QString(), tr("Remove file failed!"),
                                       this);
         return false;
     }
@@ -443,7 +439,7 @@ std::vector<LocalFileRecord> CDisplayPicture::QueryByStream(int64_t start, int64
                                                             int streamLSH)
 {
     std::vector<tagSnapshotFileData> rows;
-    CFileMgr::GetInstance()->QuerySnapshots(rows, start, stop, streamLSH);
+    m_context.Module<CFileMgr>()->QuerySnapshots(rows, start, stop, streamLSH);
     return ToLocalFileRecords(rows);
 }
 
@@ -451,7 +447,7 @@ std::vector<LocalFileRecord> CDisplayPicture::QueryByGroup(int64_t start, int64_
                                                            const CHandle<CGroup>& hGroup)
 {
     std::vector<tagSnapshotFileData> rows;
-    CFileMgr::GetInstance()->QuerySnapshotsOfGroup(rows, start, stop, hGroup);
+    m_context.Module<CFileMgr>()->QuerySnapshotsOfGroup(rows, start, stop, hGroup);
     return ToLocalFileRecords(rows);
 }
 
@@ -467,7 +463,7 @@ QString CDisplayPicture::TilePath(const LocalFileRecord& record) const
 
 bool CDisplayPicture::DeleteFile(int lsh)
 {
-    return CFileMgr::GetInstance()->DelSnapshotFile(lsh, FILE_DELETE_WITH_FILE);
+    return m_context.Module<CFileMgr>()->DelSnapshotFile(lsh, FILE_DELETE_WITH_FILE);
 }
 
 QString CDisplayPicture::NoBackupRightText() const
@@ -490,9 +486,9 @@ bool CDisplayPicture::CopyFiles(const QStringList& sources, FileKind kind,
     const QString folder = QFileInfo(targets.first()).absolutePath();
     const int spaceCode = CheckDriveSpace(folder, static_cast<uint64_t>(totalBytes));
     if (spaceCode != DISK_SPACE_ENOUGH) {
-        if (Business() != nullptr)
-            Business()->ShowEventInformation(
-                CErrorTextMgr::GetInstance()->GetUIErrorText(
+        if (m_context.Business() != nullptr)
+            m_context.Business()->ShowEventInformation(
+                m_context.ErrorTexts()->GetUIErrorText(
                     static_cast<uint32_t>(spaceCode)),
                 this);
         return false;
@@ -602,12 +598,12 @@ QString CDisplayPicture::JoinFileNames(const QStringList& paths)
 void CDisplayPicture::OnSaveAsFinished(bool allCopied, const QStringList& failedSources)
 {
     emit StopSaveChase();
-    if (Business() == nullptr)
+    if (m_context.Business() == nullptr)
         return;
     if (allCopied)
-        Business()->ShowInformation(tr("Save as successed."), this);
+        m_context.Business()->ShowInformation(tr("Save as successed."), this);
     else
-        Business()->ShowInformation(tr("Files:") + JoinFileNames(failedSources) + "\n"
+        m_context.Business()->ShowInformation(tr("Files:") + JoinFileNames(failedSources) + "\n"
                                         + tr("Save as failed!"),
                                     this);
 }

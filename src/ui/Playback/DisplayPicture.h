@@ -3,6 +3,7 @@
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/Public/Handle.h"
 #include "module/Public/Utilities/TextUtil.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Playback/SnapShotDialog.h"
 
 #include <QFrame>
@@ -78,7 +79,7 @@ class CDisplayPicture : public QFrame
 {
     Q_OBJECT
 public:
-    explicit CDisplayPicture(QWidget* parent = nullptr);
+    explicit CDisplayPicture(CUiContext& context, QWidget* parent = nullptr);
     ~CDisplayPicture() override;
 
     enum class FileKind { Picture, Clip };
@@ -129,6 +130,8 @@ public slots:
     virtual void OnLabelDbClicked(uint serial);
 
 protected:
+    CUiContext& m_context; // not owned
+
     void resizeEvent(QResizeEvent* event) override;
 
     // What differs between the snapshot and the clip browser.

@@ -10,8 +10,8 @@
 
 using namespace Vantic;
 
-CDisplayPlayBackVideo::CDisplayPlayBackVideo(QWidget* parent)
-    : CDisplayPicture(parent)
+CDisplayPlayBackVideo::CDisplayPlayBackVideo(CUiContext& context, QWidget* parent)
+    : CDisplayPicture(context, parent)
 {
 }
 
@@ -34,7 +34,7 @@ void CDisplayPlayBackVideo::OnLabelDbClicked(uint serial)
     // The clip plays from the path stored with it, whatever its picture is called.
     const int lsh = TileData(serial, 35).toInt();
     tagClipFileData clip;
-    if (!CFileMgr::GetInstance()->GetClipFile(lsh, clip)) {
+    if (!m_context.Module<CFileMgr>()->GetClipFile(lsh, clip)) {
         qDebug() << "FindClipFileByLSH faild: Lsh=" << lsh;
         return;
     }
@@ -45,7 +45,7 @@ void CDisplayPlayBackVideo::OnLabelDbClicked(uint serial)
     }
     keys.StreamLSH = clip.StreamLSH;
     if (m_pPlayer == nullptr)
-        m_pPlayer = new CBasePlayWnd(this, false);
+        m_pPlayer = new CBasePlayWnd(m_context, this, false);
     m_pPlayer->SetSourceKeys(keys);
     m_pPlayer->SetFileName(ToStdString(CharArrayToQString(clip.FilePath)));
     m_pPlayer->show();
@@ -56,7 +56,7 @@ std::vector<LocalFileRecord> CDisplayPlayBackVideo::QueryByStream(int64_t start,
                                                                   int streamLSH)
 {
     std::vector<tagClipFileData> rows;
-    CFileMgr::GetInstance()->QueryClipFiles(rows, start, stop, streamLSH);
+    m_context.Module<CFileMgr>()->QueryClipFiles(rows, start, stop, streamLSH);
     return ToLocalFileRecords(rows);
 }
 
@@ -64,7 +64,7 @@ std::vector<LocalFileRecord> CDisplayPlayBackVideo::QueryByGroup(int64_t start, 
                                                                  const CHandle<CGroup>& hGroup)
 {
     std::vector<tagClipFileData> rows;
-    CFileMgr::GetInstance()->QueryClipFilesOfGroup(rows, start, stop, hGroup);
+    m_context.Module<CFileMgr>()->QueryClipFilesOfGroup(rows, start, stop, hGroup);
     return ToLocalFileRecords(rows);
 }
 
@@ -81,7 +81,7 @@ QString CDisplayPlayBackVideo::TilePath(const LocalFileRecord& record) const
 
 bool CDisplayPlayBackVideo::DeleteFile(int lsh)
 {
-    return CFileMgr::GetInstance()->DelClipFile(lsh, FILE_DELETE_WITH_FILE);
+    return m_context.Module<CFileMgr>()->DelClipFile(lsh, FILE_DELETE_WITH_FILE);
 }
 
 QString CDisplayPlayBackVideo::NoBackupRightText() const
@@ -96,7 +96,7 @@ QString CDisplayPlayBackVideo::NothingSelectedText() const
 
 void CDisplayPlayBackVideo::ShowEmailTooLarge()
 {
-    if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+    if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
         pBusiness->ShowEventInformation(tr("The size of file(s) should be less then 5M."), this);
 }
 

@@ -10,7 +10,7 @@ class CDisplayPlayBackVideo : public CDisplayPicture
 {
     Q_OBJECT
 public:
-    explicit CDisplayPlayBackVideo(QWidget* parent = nullptr);
+    explicit CDisplayPlayBackVideo(CUiContext& context, QWidget* parent = nullptr);
 
     int SetStream(const Vantic::CHandle<Vantic::CGroup>& hGroup) override;
 

@@ -97,9 +97,10 @@ QIcon CheckIcon(bool ticked)
 
 } // namespace
 
-CPlayBackWidget::CPlayBackWidget(QWidget* parent)
+CPlayBackWidget::CPlayBackWidget(CUiContext& context, QWidget* parent)
     : CBaseFrame(parent)
-    , m_pContext(new CPlaybackContext)
+    , m_context(context)
+    , m_pContext(new CPlaybackContext(context))
 {
     m_form.setupUi(this);
     m_pContext->m_pPage = this;
@@ -123,7 +124,7 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
     m_form.m_pCalendarWidget->SetSelectionMode(CCalendarWidget::MultiSelection);
 
     m_pModel = qobject_cast<CPlaybackGroupModel*>(
-        CModelMgr::GetInstance()->GetModel(MODEL_PLAYBACK_GROUP));
+        m_context.Models()->GetModel(MODEL_PLAYBACK_GROUP));
     CPlaybackGroupView* pView = m_form.m_pPlayBackTreeView;
     if (m_pModel != nullptr) {
         pView->setModel(m_pModel);
@@ -180,7 +181,7 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
     m_pContext->m_pLayout->Init(layout);
     m_form.m_pPlayAreaFrame->installEventFilter(this);
 
-    m_pRecordDayCheck = new CCheckRemoteFileExistThread;
+    m_pRecordDayCheck = new CCheckRemoteFileExistThread(m_context);
     m_pRecordDayCheck->Start();
 
     m_pExpandAction = new QAction(tr("All Expand"), this);
@@ -229,9 +230,9 @@ CPlayBackWidget::~CPlayBackWidget()
     m_pContext = nullptr;
 }
 
-int CPlayBackWidget::ReadDisplayScale()
+int CPlayBackWidget::ReadDisplayScale() const
 {
-    const CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    const CSystemParam* pParam = m_context.Module<CSystemParamMgr>()->GetSystemParam();
     return pParam != nullptr ? pParam->GetParamInfo()->DisplayScale : 0;
 }
 
@@ -434,7 +435,7 @@ bool CPlayBackWidget::CardNumberMissing()
 {
     if (m_form.m_pCardCkBox->isChecked() && m_form.m_pCardCkBox->isEnabled()
         && m_form.m_pCardLEdit->text().trimmed().isEmpty()) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("Card cannot be empty."), this);
+        m_context.Business()->ShowInformation(tr("Card cannot be empty."), this);
         return true;
     }
     return false;
@@ -449,7 +450,7 @@ void CPlayBackWidget::BindCamera(const QModelIndex& camera, int window)
     m_pContext->GetWindow(window)->SetStream(hStream);
     if (const std::shared_ptr<CStream> pStream = hStream.Lock()) {
         const tagStreamData stream = pStream->GetStreamInfo();
-        CLocalLogMgr::GetInstance()->InsertOperationLog(
+        m_context.Module<CLocalLogMgr>()->InsertOperationLog(
             -1, stream.GroupLSH, stream.LSH, QDateTime::currentSecsSinceEpoch(),
             OPLOG_START_REMOTE_PLAYBACK, ToStdString(tr("Remote Recording Files Query")),
             GetCurrentUserLSH(), false, -1, false, -1);
@@ -605,7 +606,7 @@ void CPlayBackWidget::OnSearchPlayback()
             return;
     }
     if (cameras.isEmpty()) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(
+        m_context.Business()->ShowInformation(
             tr("Please select a camera to search."), this);
         return;
     }
@@ -761,7 +762,7 @@ void CPlayBackWidget::UpdateCardControls()
         const std::shared_ptr<const tagDeviceData> pDevice =
             pChannel == nullptr ? nullptr : pChannel->GetDeviceInfo();
         if (pDevice == nullptr
-            || !Vantic::CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsCardNumberSearch(
+            || !m_context.Module<CDeviceTypeAbility>()->SupportsCardNumberSearch(
                 static_cast<uint16_t>(pDevice->DVRType)))
             allSupport = false;
     }
@@ -956,7 +957,7 @@ void CPlayBackWidget::OnSynchronous(bool on)
             if (failure == 0)
                 return;
             const uint64_t code = failure & ~(uint64_t{1} << 63);
-            CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
+            m_context.Business()->ShowErrorCode(
                 static_cast<int>(static_cast<uint32_t>(code >> 32)),
                 static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)), QString(),
                 tr("Set Synchronizing playback failed!"), this);
@@ -989,7 +990,7 @@ void CPlayBackWidget::OnVolumeChanged(int volume)
         [this](uint64_t code) {
             if (code == 0)
                 return;
-            CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
+            m_context.Business()->ShowErrorCode(
                 static_cast<int>(static_cast<uint32_t>(code >> 32)),
                 static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)), QString(),
                 tr("Set volume failed!"), this);

@@ -2,6 +2,7 @@
 
 #include "ui/Playback/PlaybackWidgetForm.h"
 #include "ui/Shell/BaseFrame.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QDate>
 #include <QItemSelection>
@@ -29,7 +30,7 @@ class CPlayBackWidget : public CBaseFrame
 public:
     static constexpr int kWindowCount = 16;
 
-    explicit CPlayBackWidget(QWidget* parent = nullptr);
+    explicit CPlayBackWidget(CUiContext& context, QWidget* parent = nullptr);
     ~CPlayBackWidget() override;
 
     int GetPageType() const override;
@@ -111,9 +112,10 @@ private:
     void CheckRemovedCameras();
     // Under the selected window's right edge, kept on the screen.
     void PlaceUnderSelectedWindow(QWidget* pBar);
-    static int ReadDisplayScale();
+    int ReadDisplayScale() const;
 
     Ui_CPlaybackWidgetClass m_form;
+    CUiContext& m_context;                  // not owned
     CPlaybackContext* m_pContext = nullptr; // owned
     CPlaybackGroupModel* m_pModel = nullptr; // shared model, not owned
     QWidget* m_pPageWindow = nullptr; // not owned

@@ -21,8 +21,9 @@
 
 using namespace Vantic;
 
-CPlaybackContext::CPlaybackContext()
-    : m_searchBeginTime(QDateTime::currentSecsSinceEpoch())
+CPlaybackContext::CPlaybackContext(CUiContext& ui)
+    : m_ui(ui)
+    , m_searchBeginTime(QDateTime::currentSecsSinceEpoch())
     , m_searchEndTime(m_searchBeginTime)
 {
 }
@@ -175,7 +176,7 @@ void CPlaybackContext::ShowPlaybackError(int index)
     CPlaybackRemote* pRemote = GetRemote(index);
     if (pRemote == nullptr)
         return;
-    CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
+    m_ui.Business()->ShowObjectError(
         *pRemote, GetGroupStreamName(pRemote->GetStream(), QStringLiteral(" ")), QString(),
         m_pPage);
 }
@@ -262,7 +263,7 @@ bool CPlaybackContext::SupportsTag(int index) const
 {
     const std::optional<tagDeviceData> device = DeviceInfo(index);
     return device.has_value()
-           && Vantic::CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsRecordLabel(
+           && m_ui.Module<CDeviceTypeAbility>()->SupportsRecordLabel(
                static_cast<uint16_t>(device->DVRType));
 }
 

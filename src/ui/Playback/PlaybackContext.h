@@ -2,6 +2,7 @@
 
 #include "ui/ClientConfig/PlaybackRemoteEvent.h"
 #include "ui/Playback/Chart/DateTimePair.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/Async/PlayerControl.h"
 
 #include "module/Playback/PlaybackFile/PlaybackFile.h"
@@ -50,10 +51,14 @@ class CPlaybackContext
 public:
     enum ResultKind { RecordResults = 0, SmartResults = 1, TagResults = 2 };
 
-    CPlaybackContext();
+    // ui is not owned and outlives the page.
+    explicit CPlaybackContext(CUiContext& ui);
     ~CPlaybackContext();
     CPlaybackContext(const CPlaybackContext&) = delete;
     CPlaybackContext& operator=(const CPlaybackContext&) = delete;
+
+    // The UI context of the page and its windows.
+    CUiContext& Ui() const { return m_ui; }
 
     void SelectWindow(int index);
     int GetSelectedIndex() const { return m_nSelectedIndex; }
@@ -124,6 +129,7 @@ public:
     void SetToolBarMode(int index, int mode) { m_toolBarModes[index] = mode; }
 
     // Search parameters of the last search.
+    CUiContext& m_ui; // not owned
     int64_t m_searchBeginTime = 0;
     int64_t m_searchEndTime = 0;
     int32_t m_nRecordType = 255;

@@ -459,7 +459,7 @@ void CPlaybackDownLoad::OnDownLoad()
         row.pProgress->setValue(0);
     const QString problem = ValidatePeriods(Periods());
     if (!problem.isEmpty()) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(problem, this);
+        m_pContext->Ui().Business()->ShowInformation(problem, this);
         return;
     }
     StartNextDownload();
@@ -517,7 +517,7 @@ void CPlaybackDownLoad::OnDownloadStarted(uint64_t failure)
         m_pCheckTimer->start(1000);
         return;
     }
-    CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
+    m_pContext->Ui().Business()->ShowErrorCode(
         static_cast<int>(static_cast<uint32_t>(failure >> 32)),
         static_cast<int>(static_cast<uint32_t>(failure & 0xFFFFFFFFu)),
         tr("Start remote download failed!"), QString(), this);
@@ -563,8 +563,8 @@ bool CPlaybackDownLoad::CheckDiskDuringDownload()
     if (m_diskError == 0)
         return true;
     OnStopDonload();
-    CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
-        CErrorTextMgr::GetInstance()->GetUIErrorText(m_diskError), this);
+    m_pContext->Ui().Business()->ShowEventInformation(
+        m_pContext->Ui().ErrorTexts()->GetUIErrorText(m_diskError), this);
     return false;
 }
 
@@ -598,7 +598,7 @@ void CPlaybackDownLoad::OnSetFlowControl()
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
-    CBusinessInterfaceMgr* pMessages = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pMessages = m_pContext->Ui().Business();
     if (!pRemote->IsDownloading()) {
         pMessages->ShowInformation(tr("Flow control set when downloading."), this);
         return;
@@ -606,7 +606,7 @@ void CPlaybackDownLoad::OnSetFlowControl()
     const int rate = m_pSpeedLineEdit->text().toInt();
     m_pContext->Run([pRemote, rate] { return pRemote->SetDownloadSpeed(rate); },
                     [this](bool set) {
-                        CBusinessInterfaceMgr::GetInstance()->ShowInformation(
+                        m_pContext->Ui().Business()->ShowInformation(
                             set ? tr("Flow control set successful.")
                                 : tr("Flow control set failed."),
                             this);
@@ -656,7 +656,7 @@ void CPlaybackDownLoad::SetStatus(int position, const QString& text, const QVari
 void CPlaybackDownLoad::WriteLog(const qVantic::CPlaybackRemoteEvent& event, int type,
                                  const QString& text)
 {
-    CLocalLogMgr::GetInstance()->InsertOperationLog(
+    m_pContext->Ui().Module<CLocalLogMgr>()->InsertOperationLog(
         -1, event.GetGroupKey(), event.GetStreamKey(), QDateTime::currentSecsSinceEpoch(), type,
         ToStdString(text), GetCurrentUserLSH(), false, -1, false, -1);
 }
@@ -665,12 +665,12 @@ void CPlaybackDownLoad::ShowFolderLink(const qVantic::CPlaybackRemoteEvent& even
 {
     const QString path = ToQString(event.GetDownloadFilePath());
     if (!path.isEmpty())
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(path, this, true);
+        m_pContext->Ui().Business()->ShowInformation(path, this, true);
 }
 
 void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& event)
 {
-    CBusinessInterfaceMgr* pMessages = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pMessages = m_pContext->Ui().Business();
     const bool rows = m_mode == ModeFile || m_mode == ModeTag;
     switch (event.GetState()) {
     case StateDownloadStart:
@@ -692,7 +692,7 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEven
         WriteLog(event, OPLOG_STOP_PLAYBACK_DOWNLOAD, tr("Stop Remote Files Download"));
         if (m_diskError != 0) {
             pMessages->ShowEventInformation(
-                CErrorTextMgr::GetInstance()->GetUIErrorText(m_diskError), this);
+                m_pContext->Ui().ErrorTexts()->GetUIErrorText(m_diskError), this);
             m_diskError = 0;
         }
         break;

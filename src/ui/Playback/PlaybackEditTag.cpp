@@ -119,7 +119,7 @@ void CPlaybackEditTag::OnClickAction(const QModelIndex& index)
         if (pRemote == nullptr)
             return;
         if (pRemote->IsDownloading()) {
-            CBusinessInterfaceMgr::GetInstance()->ShowInformation(
+            m_pContext->Ui().Business()->ShowInformation(
                 tr("Please stop download tag first."), this);
             return;
         }

@@ -145,7 +145,7 @@ CPlaybackRemote* CPlaybackSearchThread::ReadyRemote(int index)
         return nullptr;
     // The login runs here, behind the busy dialog, rather than on the GUI thread.
     const std::shared_ptr<CDevice> pDevice =
-        CDeviceMgr::GetInstance()->GetDeviceByChannel(pStream->GetChannel()).Lock();
+        m_pContext->Ui().Module<CDeviceMgr>()->GetDeviceByChannel(pStream->GetChannel()).Lock();
     if (pDevice != nullptr && !pDevice->IsLogin())
         pDevice->Login();
     return pRemote;
@@ -191,7 +191,7 @@ void CPlaybackSearchThread::SearchTags(int index, int64_t endTime)
     CPlaybackRemote* pRemote = m_pContext->GetRemote(index);
     std::vector<CDVRLabelFile*> labels;
     if (!pRemote->SearchLabelFiles(labels, m_pContext->m_searchBeginTime, endTime, std::string())) {
-        CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
+        m_pContext->Ui().Business()->ShowObjectError(
             *pRemote, GetGroupStreamName(pRemote->GetStream(), QStringLiteral(" ")),
             tr("Search for label files failed."), nullptr);
         return;
@@ -240,7 +240,7 @@ bool CPlaybackSearchThread::SearchSmartFiles()
     if (!pRemote->SmartSearch(hits, m_pContext->m_searchBeginTime,
                               records.files.back()->GetEndTime(), m_smartGrid.data(),
                               m_pContext->m_nSensitivity)) {
-        CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
+        m_pContext->Ui().Business()->ShowObjectError(
             *pRemote, GetGroupStreamName(pRemote->GetStream(), QStringLiteral(" ")), QString(),
             nullptr);
         return false;
@@ -252,9 +252,9 @@ bool CPlaybackSearchThread::SearchSmartFiles()
     }
     m_pContext->SetResults(CPlaybackContext::SmartResults, index, smart);
     if (!hits.empty())
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("Searching completed."), nullptr);
+        m_pContext->Ui().Business()->ShowInformation(tr("Searching completed."), nullptr);
     else
-        CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
+        m_pContext->Ui().Business()->ShowEventInformation(
             GetGroupStreamName(pRemote->GetStream(), QStringLiteral(" ")) + QLatin1Char(' ')
                 + tr("no smart file."),
             nullptr);
@@ -264,9 +264,9 @@ bool CPlaybackSearchThread::SearchSmartFiles()
 void CPlaybackSearchThread::ShowSummary(const QString& failures)
 {
     if (failures.isEmpty()) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("Searching completed."), nullptr);
+        m_pContext->Ui().Business()->ShowInformation(tr("Searching completed."), nullptr);
         return;
     }
-    CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
+    m_pContext->Ui().Business()->ShowEventInformation(
         tr("Failed to find file camera(s) are:") + QLatin1Char('\n') + failures, nullptr);
 }

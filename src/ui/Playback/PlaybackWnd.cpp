@@ -399,8 +399,8 @@ void CPlaybackWnd::OnPlay()
         stream = pStream->GetStreamInfo();
     else
         return;
-    if (!CUserMgr::GetInstance()->HasPermission(kRemotePlaybackRight, stream.LSH)) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(
+    if (!m_pContext->Ui().Module<CUserMgr>()->HasPermission(kRemotePlaybackRight, stream.LSH)) {
+        m_pContext->Ui().Business()->ShowInformation(
             ToQString(stream.Name) + QLatin1Char(' ') + tr("No remote playback privilege."), this);
         return;
     }
@@ -657,7 +657,7 @@ void CPlaybackWnd::OnPlayStopped(int streamKey)
     if (m_pContext->m_pDynamicFrame != nullptr)
         m_pContext->m_pDynamicFrame->hide();
     m_pVideoArea->update();
-    CPreviewMgr::GetInstance()->RemovePlaybackStream(streamKey);
+    m_pContext->Ui().Module<CPreviewMgr>()->RemovePlaybackStream(streamKey);
     m_pTimeTimer->stop();
     m_pTimeLabel->setText(QString::fromLatin1(kNoTime));
     m_pSpeedLabel->hide();
@@ -698,7 +698,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& ev
         if (CPlaybackRemote* pRemote = Remote()) {
             pRemote->SetDrawCallback(&CPlaybackWnd::DrawCallback, this);
             WriteCameraOperationLog(OPLOG_START_REMOTE_PLAYBACK, pRemote->GetStream());
-            CPreviewMgr::GetInstance()->AddPlaybackStream(pRemote->GetStream());
+            m_pContext->Ui().Module<CPreviewMgr>()->AddPlaybackStream(pRemote->GetStream());
         }
         break;
     }
@@ -719,7 +719,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& ev
     case StateAllEnded:
     case StateException:
         OnPlayStopped(event.GetStreamKey());
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(
+        m_pContext->Ui().Business()->ShowInformation(
             m_strWindowLabel
                 + (state == StateAllEnded
                        ? tr("Playback complete.")
@@ -786,11 +786,11 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& ev
         if (CPlaybackRemote* pRemote = Remote())
             WriteCameraOperationLog(OPLOG_STOP_PLAYBACK, pRemote->GetStream());
         if (clip.FileName[0] != '\0')
-            CBusinessInterfaceMgr::GetInstance()->ShowInformation(ToQString(clip.FileName), this,
+            m_pContext->Ui().Business()->ShowInformation(ToQString(clip.FileName), this,
                                                                   true);
         if (m_nDiskSpaceCode != 0) {
-            CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
-                CErrorTextMgr::GetInstance()->GetUIErrorText(
+            m_pContext->Ui().Business()->ShowEventInformation(
+                m_pContext->Ui().ErrorTexts()->GetUIErrorText(
                     static_cast<uint32_t>(m_nDiskSpaceCode)),
                 this);
             m_nDiskSpaceCode = 0;
@@ -1023,7 +1023,7 @@ CPlaybackRemote* CPlaybackWnd::RemoteForNewTag()
 {
     CPlaybackRemote* pRemote = Remote();
     if (pRemote != nullptr && pRemote->IsDownloading()) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("Please stop download first."),
+        m_pContext->Ui().Business()->ShowInformation(tr("Please stop download first."),
                                                               this);
         return nullptr;
     }
@@ -1444,7 +1444,7 @@ void CPlaybackWnd::OnAnalysis()
     GetArea(start, end);
     const bool whole = IsWholePicture();
     if (!whole && (start.x() < 0 || start.y() < 0 || end.x() < 0 || end.y() < 0)) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("Draw the search area first."),
+        m_pContext->Ui().Business()->ShowInformation(tr("Draw the search area first."),
                                                               this);
         return;
     }

@@ -35,15 +35,11 @@ namespace {
 
 constexpr int kTimerMs = 1000;
 
-CBusinessInterfaceMgr* Business()
-{
-    return CBusinessInterfaceMgr::GetInstance();
-}
-
 } // namespace
 
-CRemotePlayWnd::CRemotePlayWnd(QWidget* parent)
+CRemotePlayWnd::CRemotePlayWnd(CUiContext& context, QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, true)
+    , m_context(context)
 {
     m_form.SetupUi(GetContentFrame());
     SetTitle(tr("Player"));
@@ -286,8 +282,8 @@ void CRemotePlayWnd::OnStateCloseSound()
 void CRemotePlayWnd::OnStartPlay()
 {
     if (!m_player.StartPlayback(0)) {
-        if (Business() != nullptr)
-            Business()->ShowObjectError(m_player, QString(), tr("Start remote playback failed!"),
+        if (m_context.Business() != nullptr)
+            m_context.Business()->ShowObjectError(m_player, QString(), tr("Start remote playback failed!"),
                                         this);
         return;
     }
@@ -342,8 +338,8 @@ void CRemotePlayWnd::OnSnapshot()
 {
     if (!m_player.IsPlaying() || m_player.IsPaused() || m_bStepping || !m_player.Snapshot())
         return;
-    if (Business() != nullptr)
-        Business()->ShowSnapshotInformation(ToQString(m_player.GetCapturePicName().c_str()), this);
+    if (m_context.Business() != nullptr)
+        m_context.Business()->ShowSnapshotInformation(ToQString(m_player.GetCapturePicName().c_str()), this);
 }
 
 void CRemotePlayWnd::OnTimer()
@@ -411,8 +407,8 @@ void CRemotePlayWnd::OnVolumeChanged(int value)
 
 void CRemotePlayWnd::OnOpenVoiceClicked(bool open)
 {
-    if (open && !m_controls.OpenSound() && Business() != nullptr)
-        Business()->ShowInformation(tr("The video file does not support voice."), this);
+    if (open && !m_controls.OpenSound() && m_context.Business() != nullptr)
+        m_context.Business()->ShowInformation(tr("The video file does not support voice."), this);
 }
 
 void CRemotePlayWnd::OnCloseVoiceClicked(bool close)
@@ -428,9 +424,9 @@ void CRemotePlayWnd::OnEnableZoom()
 void CRemotePlayWnd::WriteOperationLog(int type, const QString& content)
 {
     USER_DATA user;
-    if (m_nDeviceKey == -1 || !CUserMgr::GetInstance()->GetCurrentUser(user))
+    if (m_nDeviceKey == -1 || !m_context.Module<CUserMgr>()->GetCurrentUser(user))
         return;
-    CLocalLogMgr::GetInstance()->InsertOperationLog(
+    m_context.Module<CLocalLogMgr>()->InsertOperationLog(
         m_nDeviceKey, -1, -1, QDateTime::currentSecsSinceEpoch(), type, ToStdString(content),
         user.LSH, false, -1, false, -1);
 }

@@ -7,6 +7,7 @@
 #include "ui/Playback/PlayerForm.h"
 #include "ui/Playback/PlayerFormControls.h"
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QTime>
 
@@ -24,7 +25,7 @@ class CRemotePlayWnd : public CBaseDialog, public Vantic::CObserver
 {
     Q_OBJECT
 public:
-    explicit CRemotePlayWnd(QWidget* parent);
+    CRemotePlayWnd(CUiContext& context, QWidget* parent);
     ~CRemotePlayWnd() override;
 
     // False, changing nothing, while playing or when the player refuses the parameters.
@@ -79,6 +80,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    CUiContext& m_context; // not owned
     Q_INVOKABLE void ApplyState(int state);
     enum class Look { Initial, Playing, Paused, Stepping };
     void SetLook(Look look);

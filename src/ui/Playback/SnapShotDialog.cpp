@@ -21,8 +21,9 @@ namespace {
 constexpr int kOperationPreviewSnapshot = 900;
 }
 
-SnapShotDialog::SnapShotDialog(QWidget* parent)
+SnapShotDialog::SnapShotDialog(CUiContext& context, QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, true)
+    , m_context(context)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     ShowCloseBtn(true);
@@ -69,7 +70,7 @@ void SnapShotDialog::OnComboBoxChanged(const QString& path)
     m_pImageLabel->setPixmap(
         picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 
-    CLocalLogMgr::GetInstance()->InsertOperationLog(
+    m_context.Module<CLocalLogMgr>()->InsertOperationLog(
         -1, -1, -1, QDateTime::currentDateTime().toSecsSinceEpoch(), kOperationPreviewSnapshot,
         ToStdString(tr("Preview Snapshot File")), GetCurrentUserLSH(), false, -1, false, -1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Context/UiContext.h"
 
 class CPathComboBox;
 class QLabel;
@@ -11,7 +12,7 @@ class SnapShotDialog : public CBaseDialog
 {
     Q_OBJECT
 public:
-    explicit SnapShotDialog(QWidget* parent);
+    SnapShotDialog(CUiContext& context, QWidget* parent);
 
     void SetPath(const QString& path);
 
@@ -27,6 +28,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    CUiContext& m_context; // not owned
     CPathComboBox* m_pPathCombo = nullptr; // child
     QLabel* m_pImageLabel = nullptr;       // child
 };

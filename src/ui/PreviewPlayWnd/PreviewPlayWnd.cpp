@@ -96,8 +96,8 @@ QFrame* NewPictureFrame(QWidget* parent, int x, int y)
 
 } // namespace
 
-CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
-    : CBasePreviewPlayFrame(parent)
+CPreviewPlayWnd::CPreviewPlayWnd(CUiContext& context, int wndIndex, QWidget* parent)
+    : CBasePreviewPlayFrame(context, parent)
     , m_nWndIndex(wndIndex)
 {
     setObjectName(QStringLiteral("CPreviewPlayWnd"));
@@ -105,7 +105,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndIndex, QWidget* parent)
     m_pPlaybackControl = new CPlayerControl(this);
     NewOwnCycle(nullptr);
     setAcceptDrops(true);
-    m_pPlayBackSearch = std::make_unique<CPlayBackSearch>(m_nWndIndex);
+    m_pPlayBackSearch = std::make_unique<CPlayBackSearch>(m_context, m_nWndIndex);
     connect(m_pStreamMgr, &CPreviewStreamMgr::UpdatePlayStateSig, this,
             &CPreviewPlayWnd::UpdatePreviewState, Qt::QueuedConnection);
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -379,7 +379,7 @@ int CPreviewPlayWnd::GetDeviceType() const
     if (pStream == nullptr)
         return -1;
     const std::shared_ptr<CDevice> pDevice =
-        CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByChannel(pStream->GetChannel()).Lock();
+        m_context.Module<CDeviceMgr>()->GetDeviceByChannel(pStream->GetChannel()).Lock();
     return pDevice == nullptr ? -1 : pDevice->GetDeviceInfo()->DVRType;
 }
 
@@ -395,7 +395,7 @@ bool CPreviewPlayWnd::StartPreviewWhen(const CHandle<CStream>& hStream,
         StopPreview();
     const std::uint64_t serial = ++m_nStartSerial;
     const DeviceLoginStart login = g_StartDeviceLogin(
-        this, hStream,
+        m_context, this, hStream,
         [this, hStream, serial, stillWanted](bool loggedIn) {
             if (!loggedIn || serial != m_nStartSerial || (stillWanted && !stillWanted()))
                 return;
@@ -516,10 +516,10 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStreamMgr::StateType state,
     CHandle<CStream> hStream;
     if (streamLsh != kNoStream) {
         CHandle<CGroup> hGroup;
-        CSingleton<CGroupMgr>::GetInstance()->FindStream(hGroup, hStream,
+        m_context.Module<CGroupMgr>()->FindStream(hGroup, hStream,
                                                           static_cast<int>(streamLsh));
     }
-    CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pMgr = m_context.Business();
     if (state == CBasePreview::PREVIEW_STATE_STARTED || state == CBasePreview::PREVIEW_STATE_STOPPED
         || state == CBasePreview::PREVIEW_STATE_CONNECTED)
         SetStreamLost(false);
@@ -590,7 +590,7 @@ void CPreviewPlayWnd::SetStartPreviewState(const CHandle<CStream>& hStream)
         m_pBottomBar->show();
     // The engine draws into the video frame; Qt must not paint over it.
     emit SignalPreviewWndEnableUpdate(0);
-    SetTalkLook(CSingleton<CStreamVoiceIntercom>::GetInstance()->IsTalking(hStream));
+    SetTalkLook(m_context.Module<CStreamVoiceIntercom>()->IsTalking(hStream));
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream == nullptr)
         return;
@@ -649,7 +649,7 @@ void CPreviewPlayWnd::SetBackgroundPainting(QWidget* pFrame, bool paints)
 void CPreviewPlayWnd::OnShowMessage(const QString& title, const QString& text)
 {
     Q_UNUSED(title);
-    auto* pEvents = qobject_cast<CEventModel*>(CModelMgr::GetInstance()->GetModel(MODEL_EVENT));
+    auto* pEvents = qobject_cast<CEventModel*>(m_context.Models()->GetModel(MODEL_EVENT));
     if (pEvents)
         pEvents->AddEventMessage(text, QDateTime::currentDateTime(), false);
 }
@@ -946,7 +946,7 @@ bool CPreviewPlayWnd::VideoFrameEvent(QEvent* event)
             break;
         SetDrawPoints(pMouse->pos(), pMouse->pos());
         if (!m_pPreview->SetDrawCallback(&PreviewDrawCallback, this)) {
-            if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+            if (CBusinessInterfaceMgr* pMgr = m_context.Business())
                 pMgr->ShowObjectError(*static_cast<CBasePreview*>(m_pPreview),
                                       tr("start 3D position failed."),
                                       StreamName(GetCurrentStream()), this);
@@ -1160,7 +1160,7 @@ void CPreviewPlayWnd::dropEvent(QDropEvent* event)
         return;
     }
     auto* pModel = qobject_cast<CGroupModel*>(
-        CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
+        m_context.Models()->GetModel(MODEL_MAINVIEW_GROUP));
     if (pModel == nullptr)
         return;
     CHandle<CGroup> hGroup = pModel->GetGroup(groupRow);

@@ -51,7 +51,7 @@ public:
     // The one device type code that offers tracking zoom.
     static constexpr int TrackingZoomDeviceType = 43;
 
-    CPreviewPlayWnd(int wndIndex, QWidget* parent = nullptr);
+    CPreviewPlayWnd(CUiContext& context, int wndIndex, QWidget* parent = nullptr);
     ~CPreviewPlayWnd() override;
 
     void SetPTZWnd(CPTZControlWnd* pPTZWnd) { m_pPTZWnd = pPTZWnd; }

@@ -63,10 +63,10 @@ QString CameraName(const CHandle<CStream>& hStream)
     return pStream == nullptr ? QString() : ToQString(pStream->GetStreamInfo().Name);
 }
 
-bool SupportsTags(int deviceType)
+bool SupportsTags(CUiContext& context, int deviceType)
 {
     return deviceType >= 0
-           && CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsRecordLabel(
+           && context.Module<CDeviceTypeAbility>()->SupportsRecordLabel(
                static_cast<uint16_t>(deviceType));
 }
 
@@ -74,7 +74,7 @@ bool SupportsTags(int deviceType)
 
 void CPreviewPlayWnd::InitInstantPlayback()
 {
-    m_pPlayBackSearch = std::make_unique<CPlayBackSearch>(m_nWndIndex);
+    m_pPlayBackSearch = std::make_unique<CPlayBackSearch>(m_context, m_nWndIndex);
     connect(m_pPlayBackSearch.get(), &CPlayBackSearch::UpdatePlayStateSig, this,
             &CPreviewPlayWnd::UpdatePlaybackState, Qt::QueuedConnection);
     connect(m_pPlayBackSearch.get(), &CPlayBackSearch::SignalUpdateSwitchFile, this,
@@ -228,7 +228,7 @@ void CPreviewPlayWnd::StopInstantPlayback()
 int64_t CPreviewPlayWnd::CalcInstantStartTime() const
 {
     int seconds = 0;
-    if (const CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam())
+    if (const CSystemParam* pParam = m_context.Module<CSystemParamMgr>()->GetSystemParam())
         seconds = std::max(0, pParam->GetParamInfo()->InstantPlaybackTime);
     return QDateTime::currentSecsSinceEpoch() - seconds;
 }
@@ -365,7 +365,7 @@ void CPreviewPlayWnd::PlaybackSnapshot()
                                 if (m_pMainView == nullptr)
                                     return;
                                 if (CBusinessInterfaceMgr* pMgr =
-                                        CBusinessInterfaceMgr::GetInstance())
+                                        m_context.Business())
                                     pMgr->ShowSnapshotInformation(path, parentWidget());
                             });
 }
@@ -377,8 +377,8 @@ void CPreviewPlayWnd::PlaybackRecord()
     CPlaybackRemote* pRemote = GetPlaybackRemote();
     if (pStream == nullptr || pRemote == nullptr)
         return;
-    CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
-    if (!CUserMgr::GetInstance()->HasPermission(PERMISSION_REMOTE_RECORD,
+    CBusinessInterfaceMgr* pMgr = m_context.Business();
+    if (!m_context.Module<CUserMgr>()->HasPermission(PERMISSION_REMOTE_RECORD,
                                                 pStream->GetStreamInfo().LSH)) {
         if (pMgr != nullptr)
             pMgr->ShowInformation(CameraName(hStream) + tr(" No remote record privilege."), this);
@@ -392,7 +392,7 @@ void CPreviewPlayWnd::PlaybackRecord()
     const int space = CheckVideoDiskSpace();
     if (space > 0) {
         if (pMgr != nullptr)
-            pMgr->ShowEventInformation(CErrorTextMgr::GetInstance()->GetUIErrorText(
+            pMgr->ShowEventInformation(m_context.ErrorTexts()->GetUIErrorText(
                                            static_cast<uint32_t>(space)),
                                        this);
         return;
@@ -455,7 +455,7 @@ bool CPreviewPlayWnd::AddPlaybackTag(const std::string& name)
         },
         [this](uint64_t failure) {
             if (failure != 0) {
-                if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+                if (CBusinessInterfaceMgr* pMgr = m_context.Business())
                     pMgr->ShowErrorCode(
                         static_cast<int>(static_cast<uint32_t>(failure >> 32)),
                         static_cast<int>(static_cast<uint32_t>(failure & 0xFFFFFFFFu)),
@@ -473,13 +473,13 @@ namespace {
 
 // The playback a tag can be added to: one that plays and does not download, which the
 // operator is told to stop first.
-CPlaybackRemote* TaggablePlayback(CPreviewPlayWnd& wnd)
+CPlaybackRemote* TaggablePlayback(CUiContext& context, CPreviewPlayWnd& wnd)
 {
     CPlaybackRemote* pRemote = wnd.GetPlaybackRemote();
     if (pRemote == nullptr || !pRemote->IsPlaying())
         return nullptr;
     if (pRemote->IsDownloading()) {
-        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+        if (CBusinessInterfaceMgr* pMgr = context.Business())
             pMgr->ShowInformation(
                 QCoreApplication::translate("CPreviewPlayWnd", "Please stop download first."),
                 &wnd);
@@ -492,13 +492,13 @@ CPlaybackRemote* TaggablePlayback(CPreviewPlayWnd& wnd)
 
 void CPreviewPlayWnd::OnSlotQuickAddTag()
 {
-    if (TaggablePlayback(*this) != nullptr)
+    if (TaggablePlayback(m_context, *this) != nullptr)
         AddPlaybackTag(std::string());
 }
 
 void CPreviewPlayWnd::OnSlotCustomAddTag()
 {
-    CPlaybackRemote* pRemote = TaggablePlayback(*this);
+    CPlaybackRemote* pRemote = TaggablePlayback(m_context, *this);
     if (pRemote == nullptr)
         return;
     CLineEditDialog dialog(parentWidget());
@@ -529,8 +529,9 @@ void CPreviewPlayWnd::OnSlotDownLoadTag()
     m_pPlayBackSearch->GetLabelFiles(tags);
     if (!m_pDownloadDlg) {
         m_pDownloadDlg =
-            std::make_unique<CRemoteSearchDownLoad>(m_pMainView != nullptr ? parentWidget() : nullptr,
-                                                    SupportsTags(GetDeviceType()));
+            std::make_unique<CRemoteSearchDownLoad>(m_context,
+                                                    m_pMainView != nullptr ? parentWidget() : nullptr,
+                                                    SupportsTags(m_context, GetDeviceType()));
     }
     if (!pRemote->IsDownloading()) {
         m_bDownloadFromWnd = true;
@@ -578,7 +579,7 @@ void CPreviewPlayWnd::UpdatePlaybackState(CPlaybackRemote::StateType state,
     CHandle<CStream> hStream;
     if (streamLsh != static_cast<unsigned int>(-1)) {
         CHandle<CGroup> hGroup;
-        CGroupMgr::GetInstance()->FindStream(hGroup, hStream, static_cast<int>(streamLsh));
+        m_context.Module<CGroupMgr>()->FindStream(hGroup, hStream, static_cast<int>(streamLsh));
     }
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream != nullptr)
@@ -587,7 +588,7 @@ void CPreviewPlayWnd::UpdatePlaybackState(CPlaybackRemote::StateType state,
     else
         qDebug() << "==wfe== CPreviewPlayWnd::UpdatePlayState in hStream is Empty -- "
                  << streamLsh << " -- " << int(state);
-    CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pMgr = m_context.Business();
     CPreviewPlayBottom* pBar = m_pBottomBar;
     const QString text = ToQString(data.text);
     const bool hasPage = m_pMainView != nullptr;
@@ -684,7 +685,7 @@ void CPreviewPlayWnd::UpdatePlaybackState(CPlaybackRemote::StateType state,
             pMgr->ShowInformation(text, this, true);
             if (m_nSpaceError != 0) {
                 pMgr->ShowEventInformation(
-                    CErrorTextMgr::GetInstance()->GetUIErrorText(m_nSpaceError),
+                    m_context.ErrorTexts()->GetUIErrorText(m_nSpaceError),
                     this);
                 m_nSpaceError = 0;
             }

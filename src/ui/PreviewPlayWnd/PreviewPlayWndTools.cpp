@@ -199,7 +199,7 @@ QString CPreviewPlayWnd::CurrentStreamName() const
 
 void CPreviewPlayWnd::ShowInformationText(const QString& text)
 {
-    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+    if (CBusinessInterfaceMgr* pMgr = m_context.Business())
         pMgr->ShowInformation(text, this);
 }
 
@@ -261,7 +261,7 @@ bool CPreviewPlayWnd::Snapshot()
                                        });
     }
     QString path;
-    const bool taken = g_PreviewSnapshot(m_pPreview, &path, this);
+    const bool taken = g_PreviewSnapshot(m_context, m_pPreview, &path, this);
     if (taken && m_pPage != nullptr)
         m_pPage->ShowSnapshotNotice(path);
     return taken;
@@ -296,7 +296,7 @@ bool CPreviewPlayWnd::StartLocalRecord(const CHandle<CStream>& hStream)
         emit LocalRecordSignal();
         return true;
     }
-    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+    if (CBusinessInterfaceMgr* pMgr = m_context.Business())
         pMgr->ShowObjectError(*static_cast<CBasePreview*>(m_pPreview), CurrentStreamName(),
                               tr("start recording failed."), this);
     return false;
@@ -433,7 +433,7 @@ void CPreviewPlayWnd::SetVoiceTalkState(CSoundTalkMgr::StateType state, unsigned
     case VOICE_TALK_STATE_BROKEN:
         SetTalkLook(false);
         if (m_pPage != nullptr) {
-            if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+            if (CBusinessInterfaceMgr* pMgr = m_context.Business())
                 pMgr->ShowEventInformation(
                     CurrentStreamName() + QStringLiteral(" ") + tr("Voice talk exception."), this);
         }
@@ -450,7 +450,7 @@ void CPreviewPlayWnd::VoiceCtrl()
     if (m_pPreview->IsSoundOn()) {
         m_pPreview->StopSound();
     } else if (!m_pPreview->PlaySound()) {
-        if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+        if (CBusinessInterfaceMgr* pMgr = m_context.Business())
             pMgr->ShowObjectError(*static_cast<CBasePreview*>(m_pPreview), CurrentStreamName(),
                                   tr("Open sound failed."), this);
     }
@@ -495,7 +495,7 @@ void CPreviewPlayWnd::CheckTime()
     ActivateWnd();
     if (!IsPreviewing())
         return;
-    g_SyncDeviceTime(this, GetCurrentStream(), this, [this](bool synced) {
+    g_SyncDeviceTime(m_context, this, GetCurrentStream(), this, [this](bool synced) {
         if (synced && m_pPage != nullptr)
             ShowInformationText(tr("Synchronize time successful."));
     });
@@ -519,7 +519,7 @@ void CPreviewPlayWnd::SwitchState()
         const int deviceType = GetDeviceType();
         const bool tags =
             deviceType >= 0
-            && CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsRecordLabel(
+            && m_context.Module<CDeviceTypeAbility>()->SupportsRecordLabel(
                 static_cast<uint16_t>(deviceType));
         m_pBottomBar->SetMode(CPreviewPlayBottom::PlaybackMode, tags);
         for (QAction* pAction : {m_pActQuickAddTag, m_pActCustomAddTag, m_pActDownloadTag})

@@ -36,12 +36,13 @@ const char* const kBlueHeading = "color: rgb(88, 166, 220);";
 
 } // namespace
 
-QtDscv::QtDscv(int mode, QWidget* parent, Qt::WindowFlags flags)
+QtDscv::QtDscv(CUiContext& context, int mode, QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
+    , m_context(context)
     , m_mode(mode)
 {
     BuildForm();
-    CModelMgr* pModels = CModelMgr::GetInstance();
+    CModelMgr* pModels = m_context.Models();
     if (pModels != nullptr) {
         m_pDeviceModel = pModels->GetModel(MODEL_DEVICE);
         m_pNvrModel = pModels->GetModel(MODEL_NVR);
@@ -463,7 +464,7 @@ void QtDscv::OnModifyNetPara()
 {
     // The list lock is not held across the request or the messages: the library's
     // thread takes it for found devices, and a message runs the event loop.
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = m_context.Business();
     if (!m_rememberedIndex.isValid()) {
         if (pBusiness != nullptr)
             pBusiness->ShowInformation(tr("Please select a device."), this);
@@ -523,7 +524,7 @@ void QtDscv::OnModifyNetPara()
 
 void QtDscv::OnDefaultPassword()
 {
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = m_context.Business();
     if (!m_rememberedIndex.isValid()) {
         if (pBusiness != nullptr)
             pBusiness->ShowInformation(tr("Please select a device."), this);
@@ -559,7 +560,7 @@ void QtDscv::OnCancel()
 
 void QtDscv::OnSelectDev()
 {
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = m_context.Business();
     QModelIndexList selected;
     bool several = false;
     {

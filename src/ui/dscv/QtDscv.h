@@ -5,6 +5,8 @@
 
 #include "DscvDeviceInfo.h"
 
+#include "ui/Public/Context/UiContext.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QModelIndex>
@@ -20,7 +22,8 @@ class QtDscv : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit QtDscv(int mode, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    QtDscv(CUiContext& context, int mode, QWidget* parent = nullptr,
+           Qt::WindowFlags flags = {});
     ~QtDscv() override;
 
     QList<DSCV_DEVICE_INFO> m_selectDevList;
@@ -85,6 +88,7 @@ private:
     QStandardItemModel* m_pDeviceModel = nullptr;
     QStandardItemModel* m_pNvrModel = nullptr;
     QStandardItemModel* m_pDecoderModel = nullptr;
+    CUiContext& m_context; // not owned
     int m_mode = 0;
     bool m_started = false;
 };

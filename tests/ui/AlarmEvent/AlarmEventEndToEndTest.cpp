@@ -77,7 +77,7 @@ TEST_F(AlarmEventEndToEndTest, ArmedDeviceAlarmsReachThePanel)
     panel.show();
 
     {
-        CDeviceSetalarm dialog(nullptr);
+        CDeviceSetalarm dialog(Ui(), nullptr);
         ASSERT_EQ(dialog.DvrModel()->rowCount(), 2);
         dialog.DvrModel()->item(0, 0)->setCheckState(Qt::Checked);
         dialog.OnClickOk();

@@ -8,6 +8,8 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "support/TestEnvironment.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/DeviceModel.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Tree/NVRModel.h"
@@ -26,6 +28,7 @@ protected:
     void SetUp() override
     {
         CResourceTest::SetUp();
+        m_ui.Get<CBusinessInterfaceMgr>();
         for (const char* name : {"DVR-1", "DVR-2"}) {
             Vantic::CHandle<Vantic::CDevice> hDevice = AddSiteDevice(name);
             ASSERT_FALSE(hDevice.Empty()) << name;
@@ -60,6 +63,9 @@ protected:
         return ofType;
     }
 
+    // The test's UI context, over its module context; goes first.
+    CUiContext& Ui() { return m_ui; }
+    CUiContext m_ui{m_context.Context()};
     std::vector<Vantic::CHandle<Vantic::CDevice>> m_devices;
 };
 

@@ -31,7 +31,7 @@ protected:
 TEST_F(DeviceSetalarmTest, ShowsTheArmedStateOfEveryDevice)
 {
     CAlarmMgr::GetInstance()->ArmDevice(m_devices[1]);
-    CDeviceSetalarm dialog(nullptr);
+    CDeviceSetalarm dialog(Ui(), nullptr);
     QStandardItemModel* pDvr = dialog.DvrModel();
     ASSERT_EQ(pDvr->rowCount(), 2);
     EXPECT_EQ(pDvr->item(0, 0)->text(), "DVR-1");
@@ -48,7 +48,7 @@ TEST_F(DeviceSetalarmTest, ConfirmAppliesOnlyWhatChanged)
     CAlarmMgr::GetInstance()->ArmDevice(m_devices[1]);
     {
         // Unchanged: nothing armed, disarmed or logged.
-        CDeviceSetalarm dialog(nullptr);
+        CDeviceSetalarm dialog(Ui(), nullptr);
         Confirm(dialog);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
@@ -59,7 +59,7 @@ TEST_F(DeviceSetalarmTest, ConfirmAppliesOnlyWhatChanged)
 
     {
         // Everything checked: only the device that was off gets armed and logged.
-        CDeviceSetalarm dialog(nullptr);
+        CDeviceSetalarm dialog(Ui(), nullptr);
         for (int row = 0; row < dialog.DvrModel()->rowCount(); ++row)
             dialog.DvrModel()->item(row, 0)->setCheckState(Qt::Checked);
         Confirm(dialog);
@@ -72,7 +72,7 @@ TEST_F(DeviceSetalarmTest, ConfirmAppliesOnlyWhatChanged)
     EXPECT_STREQ(armedLogs[0].Content, "Set Armed");
 
     {
-        CDeviceSetalarm dialog(nullptr);
+        CDeviceSetalarm dialog(Ui(), nullptr);
         dialog.DvrModel()->item(1, 0)->setCheckState(Qt::Unchecked);
         Confirm(dialog);
     }
@@ -84,7 +84,7 @@ TEST_F(DeviceSetalarmTest, ConfirmAppliesOnlyWhatChanged)
 
 TEST_F(DeviceSetalarmTest, CancelLeavesEveryGuard)
 {
-    CDeviceSetalarm dialog(nullptr);
+    CDeviceSetalarm dialog(Ui(), nullptr);
     dialog.DvrModel()->item(0, 0)->setCheckState(Qt::Checked);
     dialog.CancelButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
@@ -95,7 +95,7 @@ TEST_F(DeviceSetalarmTest, CancelLeavesEveryGuard)
 // window paints on and the dialog closes once the arming is done.
 TEST_F(DeviceSetalarmTest, ArmingAStalledDeviceLeavesTheWindowPainting)
 {
-    CDeviceSetalarm dialog(nullptr);
+    CDeviceSetalarm dialog(Ui(), nullptr);
     dialog.show();
     dialog.DvrModel()->item(0, 0)->setCheckState(Qt::Checked);
     const QString name = dialog.DvrModel()->item(0, 0)->text();

@@ -50,6 +50,8 @@ protected:
     }
 
     CBusinessInterfaceMgr* Business() { return m_ui.Business(); }
+    // The test's UI context, over its module context and current while the test runs.
+    CUiContext& Ui() { return m_ui; }
 
     // Event-list rows, newest first, once the posted rows have arrived.
     QStringList EventTexts(int expectedRows)

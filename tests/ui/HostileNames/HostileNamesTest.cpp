@@ -137,7 +137,7 @@ TEST_F(HostileNamesTest, TheCameraTreeShowsTheNamesInItsToolTips)
 
 TEST_F(HostileNamesTest, TheCameraStateWindowShowsTheNames)
 {
-    CStreamStateWnd window;
+    CStreamStateWnd window(Ui());
     window.SetStream(m_streams[0]);
     EXPECT_EQ(window.GetCameraNameLabel()->text(), NameOf(m_streams[0]));
     EXPECT_EQ(window.GetGroupNameLabel()->text(), kGroupName);
@@ -150,7 +150,7 @@ TEST_F(HostileNamesTest, ThePlaybackWindowTitleAndTreeShowTheNames)
         QCoreApplication::processEvents();
         return PlaybackGroups()->GetStreamIndex(m_streams[1]).isValid();
     }));
-    CPlayBackWidget page;
+    CPlayBackWidget page(Ui());
     page.resize(1600, 900);
     page.show();
     page.Context()->SetRemote(0, new CPlaybackRemote);
@@ -173,7 +173,7 @@ TEST_F(HostileNamesTest, TheAlarmStripAndThePreviewShowTheAlarmAddress)
     panel.show();
     {
         // The arming dialog lists the device by its name.
-        CDeviceSetalarm dialog(nullptr);
+        CDeviceSetalarm dialog(Ui(), nullptr);
         EXPECT_EQ(Offenders(&dialog), QStringList());
         ASSERT_EQ(dialog.DvrModel()->rowCount(), 1);
         dialog.DvrModel()->item(0, 0)->setCheckState(Qt::Checked);
@@ -227,7 +227,7 @@ TEST_F(HostileNamesTest, TheDevicePagesShowTheNames)
     search.show();
     EXPECT_EQ(Offenders(&search), QStringList());
 
-    CBroadCastWidget broadcast;
+    CBroadCastWidget broadcast(Ui());
     broadcast.show();
     EXPECT_EQ(Offenders(&broadcast), QStringList());
 }

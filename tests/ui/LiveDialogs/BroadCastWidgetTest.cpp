@@ -59,7 +59,7 @@ protected:
     }
     DeviceBroadCastModel* Open()
     {
-        m_pDialog = new CBroadCastWidget(nullptr);
+        m_pDialog = new CBroadCastWidget(Ui(), nullptr);
         new QAbstractItemModelTester(m_pDialog->GetModel(),
                                      QAbstractItemModelTester::FailureReportingMode::Warning,
                                      m_pDialog);
@@ -213,7 +213,7 @@ TEST_F(BroadCastWidgetTest, TicksStartAndStopOneDeviceAndTheAudioGoesWithTheLast
     m_pDialog->show();
     m_pDialog->CloseButton()->click();
     EXPECT_FALSE(m_pDialog->isVisible());
-    CBroadCastWidget second(nullptr);
+    CBroadCastWidget second(Ui(), nullptr);
     EXPECT_EQ(second.GetModel(), pModel);
     EXPECT_EQ(Rows(second.GetModel()), (QStringList{"Lobby DVR+", "NVR-1"}));
     EXPECT_TRUE(pModel->IsDeviceInBroadcast(Key(hDvr)));

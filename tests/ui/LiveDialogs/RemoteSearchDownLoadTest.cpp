@@ -67,7 +67,7 @@ protected:
     }
 
     CPlaybackRemote m_remote;
-    CRemoteSearchDownLoad m_dialog{nullptr, true};
+    CRemoteSearchDownLoad m_dialog{Ui(), nullptr, true};
 };
 
 } // namespace
@@ -116,7 +116,7 @@ TEST_F(RemoteSearchDownLoadTest, RowsShowTheTagsAndDownLoadFollowsTheChecks)
     EXPECT_FALSE(m_dialog.GetDownloadButton()->isEnabled());
 
     // Flow control only where the device keeps tags; the close button only hides.
-    CRemoteSearchDownLoad plain(nullptr, false);
+    CRemoteSearchDownLoad plain(Ui(), nullptr, false);
     EXPECT_TRUE(plain.GetFlowLabel()->isHidden());
     EXPECT_TRUE(plain.GetSpeedEdit()->isHidden());
     EXPECT_FALSE(m_dialog.GetFlowLabel()->isHidden());

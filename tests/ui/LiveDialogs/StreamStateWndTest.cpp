@@ -42,7 +42,7 @@ protected:
         Answered();
     }
 
-    CStreamStateWnd m_wnd;
+    CStreamStateWnd m_wnd{Ui()};
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/Tree/MainviewGroupView.h"
 #include "ui/Shell/DragFrameMgr.h"
 
+#include "support/TestContexts.h"
 #include "support/appdir/TestContext.h"
 
 #include <QKeyEvent>
@@ -53,7 +54,8 @@ TEST(LiveViewContainerTest, SharesAndPageTypes)
     for (const auto& [type, index] : {std::pair{2, 0}, {18, 1}, {19, 2}, {20, 3}, {3, -1}})
         EXPECT_EQ(CMainViewContainer::GetMainViewIndex(type), index) << type;
 
-    CMainViewMulit page;
+    VanticTest::CTestContexts contexts;
+    CMainViewMulit page(contexts.Ui());
     page.SetPageIndex(3);
     EXPECT_EQ(page.GetPageType(), 20);
     page.SetPageIndex(7);
@@ -198,10 +200,11 @@ TEST(LiveViewPageTest, GroupSplitChoice)
 
 TEST(LiveViewPageTest, OnlyThePagesOwnTreeOrAPlayWindowMayDropOnAPlayWindow)
 {
-    CMainViewMulit page;
-    CMainViewMulit otherPage;
-    CPreviewPlayWnd window(0);
-    CPreviewPlayWnd otherWindow(1);
+    VanticTest::CTestContexts contexts;
+    CMainViewMulit page(contexts.Ui());
+    CMainViewMulit otherPage(contexts.Ui());
+    CPreviewPlayWnd window(contexts.Ui(), 0);
+    CPreviewPlayWnd otherWindow(contexts.Ui(), 1);
     page.SetAvaliablePlayWnd({&window});
     QLabel stranger;
     EXPECT_EQ(window.GetMainView(), &page);
@@ -251,7 +254,8 @@ TEST(LiveViewPageTest, PTZCursorsFollowTheZone)
     }
     EXPECT_EQ(QPixmap(":/images/cursor/3DPosition.png").size(), QSize(28, 28));
 
-    CPreviewPlayWnd window(0);
+    VanticTest::CTestContexts contexts;
+    CPreviewPlayWnd window(contexts.Ui(), 0);
     const auto shows = [&window](const char* image) {
         return window.cursor().shape() == Qt::BitmapCursor
                && window.cursor().pixmap().toImage()
@@ -311,10 +315,11 @@ TEST(LiveViewPageTest, DragRectangleGivesTheZoomRegionAndThe3DPositionRecord)
 
 TEST(LiveViewPageTest, FullScreenTakesThePlayAreaOutAndEscapeBringsItBack)
 {
-    CMainViewMulit page;
+    VanticTest::CTestContexts contexts;
+    CMainViewMulit page(contexts.Ui());
     QList<CPreviewPlayWnd*> windows;
     for (int i = 0; i < 4; ++i)
-        windows.append(new CPreviewPlayWnd(i));
+        windows.append(new CPreviewPlayWnd(contexts.Ui(), i));
     page.SetAvaliablePlayWnd(windows);
     QWidget* pArea = page.GetPlayArea();
 

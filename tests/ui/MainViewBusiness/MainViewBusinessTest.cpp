@@ -62,10 +62,10 @@ TEST_F(MainViewBusinessTest, SnapshotStoresThePictureAndLogsItsTime)
     ASSERT_TRUE(VanticTest::WaitForNewFrames(preview));
 
     QString path = "unchanged";
-    EXPECT_FALSE(g_PreviewSnapshot(&preview, &path, nullptr));
+    EXPECT_FALSE(g_PreviewSnapshot(Ui(), &preview, &path, nullptr));
     EXPECT_EQ(path, "unchanged");
 
-    ASSERT_TRUE(g_PreviewSnapshot(&preview, &path, &m_parent));
+    ASSERT_TRUE(g_PreviewSnapshot(Ui(), &preview, &path, &m_parent));
     EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
     const tagSnapshotFileData snapshot = preview.GetLastSnapshot();
     preview.StopPreview();
@@ -86,14 +86,14 @@ TEST_F(MainViewBusinessTest, DeviceLoginStartLogsInOrShowsTheRefusal)
     CHandle<CStream> hStream = AddCamera("DVR-1", 1, &hDevice);
     ASSERT_FALSE(hStream.Empty());
     auto never = [](bool) { ADD_FAILURE() << "no login was started"; };
-    EXPECT_EQ(g_StartDeviceLogin(&m_parent, hStream, never, &m_parent),
+    EXPECT_EQ(g_StartDeviceLogin(Ui(), &m_parent, hStream, never, &m_parent),
               DeviceLoginStart::LoggedIn);
-    EXPECT_EQ(g_StartDeviceLogin(&m_parent, CHandle<CStream>(), never, &m_parent),
+    EXPECT_EQ(g_StartDeviceLogin(Ui(), &m_parent, CHandle<CStream>(), never, &m_parent),
               DeviceLoginStart::NoDevice);
 
     hDevice->Logout();
     std::optional<bool> loggedIn;
-    ASSERT_EQ(g_StartDeviceLogin(&m_parent, hStream, [&](bool ok) { loggedIn = ok; }, &m_parent),
+    ASSERT_EQ(g_StartDeviceLogin(Ui(), &m_parent, hStream, [&](bool ok) { loggedIn = ok; }, &m_parent),
               DeviceLoginStart::Pending);
     ASSERT_TRUE(VanticTest::WaitUntil([&] { return loggedIn.has_value(); }, 15000));
     EXPECT_TRUE(*loggedIn);
@@ -108,7 +108,7 @@ TEST_F(MainViewBusinessTest, DeviceLoginStartLogsInOrShowsTheRefusal)
     ASSERT_TRUE(Site().Simulator().SetFault(QStringLiteral("DVR-1"), "login",
                                             DLK_ERR_PASSWORD, 1));
     loggedIn.reset();
-    ASSERT_EQ(g_StartDeviceLogin(&m_parent, hStream, [&](bool ok) { loggedIn = ok; }, &m_parent),
+    ASSERT_EQ(g_StartDeviceLogin(Ui(), &m_parent, hStream, [&](bool ok) { loggedIn = ok; }, &m_parent),
               DeviceLoginStart::Pending);
     ASSERT_TRUE(VanticTest::WaitUntil([&] { return loggedIn.has_value(); }, 15000));
     EXPECT_FALSE(*loggedIn);
@@ -124,14 +124,14 @@ TEST_F(MainViewBusinessTest, TimeSyncNeedsTheRightAndLogsTheDevice)
     ASSERT_FALSE(hStream.Empty());
 
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
-    EXPECT_FALSE(g_SyncDeviceTime(&m_parent, hStream, &m_parent, [](bool) {}));
+    EXPECT_FALSE(g_SyncDeviceTime(Ui(), &m_parent, hStream, &m_parent, [](bool) {}));
     const QStringList refused = EventTexts(1);
     ASSERT_EQ(refused.size(), 1);
     EXPECT_TRUE(WrittenRows().empty());
 
     ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
     std::optional<bool> synced;
-    ASSERT_TRUE(g_SyncDeviceTime(&m_parent, hStream, &m_parent, [&](bool ok) { synced = ok; }));
+    ASSERT_TRUE(g_SyncDeviceTime(Ui(), &m_parent, hStream, &m_parent, [&](bool ok) { synced = ok; }));
     ASSERT_TRUE(VanticTest::WaitUntil([&] { return synced.has_value(); }, 15000));
     EXPECT_TRUE(*synced);
     const std::vector<tagOperationLogData> rows = WrittenRows();
@@ -140,7 +140,7 @@ TEST_F(MainViewBusinessTest, TimeSyncNeedsTheRightAndLogsTheDevice)
     EXPECT_EQ(rows[0].DeviceLSH, hDevice->GetDeviceInfo()->LSH);
     EXPECT_EQ(rows[0].GroupLSH, -1);
     EXPECT_EQ(std::string(rows[0].Content), "Synchronize Time");
-    EXPECT_FALSE(g_SyncDeviceTime(&m_parent, CHandle<CStream>(), &m_parent, [](bool) {}));
+    EXPECT_FALSE(g_SyncDeviceTime(Ui(), &m_parent, CHandle<CStream>(), &m_parent, [](bool) {}));
 }
 
 // The clock setting and a start's login wait on the pool while a device does not answer;
@@ -156,7 +156,7 @@ TEST_F(MainViewBusinessTest, StalledDeviceHoldsNeitherTimeSyncNorLogin)
     VanticTest::CEventLoopGapProbe probe;
     ASSERT_TRUE(probe.Run(
         [&] {
-            ASSERT_TRUE(g_SyncDeviceTime(&m_parent, hStream, &m_parent,
+            ASSERT_TRUE(g_SyncDeviceTime(Ui(), &m_parent, hStream, &m_parent,
                                          [&](bool ok) { synced = ok; }));
         },
         [&] { return synced.has_value(); }, 30000));
@@ -171,7 +171,7 @@ TEST_F(MainViewBusinessTest, StalledDeviceHoldsNeitherTimeSyncNorLogin)
     ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
     auto* pReceiver = new QObject;
     bool heard = false;
-    ASSERT_EQ(g_StartDeviceLogin(pReceiver, hStream, [&](bool) { heard = true; }, &m_parent),
+    ASSERT_EQ(g_StartDeviceLogin(Ui(), pReceiver, hStream, [&](bool) { heard = true; }, &m_parent),
               DeviceLoginStart::Pending);
     delete pReceiver;
     Site().Simulator().SetStalled("DVR-1", false);

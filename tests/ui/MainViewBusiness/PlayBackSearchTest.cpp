@@ -21,7 +21,7 @@ protected:
         CBusinessTest::SetUp();
         m_hStream = AddCamera("IPC-1", 1, nullptr);
         ASSERT_FALSE(m_hStream.Empty());
-        m_pSearch = std::make_unique<CPlayBackSearch>(7);
+        m_pSearch = std::make_unique<CPlayBackSearch>(Ui(), 7);
         QObject::connect(m_pSearch.get(), &CPlayBackSearch::SearchFinish, m_pSearch.get(),
                          [this](int wndIndex) {
                              m_lastIndex = wndIndex;

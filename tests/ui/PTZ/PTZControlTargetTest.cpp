@@ -54,7 +54,10 @@ protected:
 class CRecordingPanel : public CPTZPanel
 {
 public:
-    CRecordingPanel() : m_target(nullptr, CPTZControlTarget::StreamMode) {}
+    explicit CRecordingPanel(CUiContext& context)
+        : m_target(context, nullptr, CPTZControlTarget::StreamMode)
+    {
+    }
     CPTZControlTarget* GetPTZTarget() override { return &m_target; }
     void UpdatePTZState(int type, int value) override { m_updates.emplace_back(type, value); }
 
@@ -66,7 +69,7 @@ public:
 
 TEST_F(PTZControlTargetTest, RepeatedDirectionStartsAreFilteredAndSpeedsClamped)
 {
-    CPTZControlTarget target(nullptr, CPTZControlTarget::StreamMode);
+    CPTZControlTarget target(Ui(), nullptr, CPTZControlTarget::StreamMode);
     ASSERT_TRUE(target.AttachStream(m_hStream));
     MarkSent();
 
@@ -111,7 +114,7 @@ TEST_F(PTZControlTargetTest, RepeatedDirectionStartsAreFilteredAndSpeedsClamped)
 
 TEST_F(PTZControlTargetTest, CommandsReachTheCameraAndAreLogged)
 {
-    CPTZControlTarget target(nullptr, CPTZControlTarget::StreamMode);
+    CPTZControlTarget target(Ui(), nullptr, CPTZControlTarget::StreamMode);
     ASSERT_TRUE(target.AttachStream(m_hStream));
     MarkSent();
     EXPECT_TRUE(target.Preset(PTZ_PRESET_GOTO, 3));
@@ -135,7 +138,7 @@ TEST_F(PTZControlTargetTest, CommandsReachTheCameraAndAreLogged)
 TEST_F(PTZControlTargetTest, FailuresShowTheirOwnErrorAndChangeNothing)
 {
     QWidget owner;
-    CPTZControlTarget target(&owner, CPTZControlTarget::StreamMode);
+    CPTZControlTarget target(Ui(), &owner, CPTZControlTarget::StreamMode);
     ASSERT_TRUE(target.AttachStream(m_hStream));
     const QString name = QString::fromUtf8(m_hStream->GetStreamInfo().Name);
 
@@ -186,7 +189,7 @@ TEST_F(PTZControlTargetTest, ZeroChannelsAndEmptyTargetsSteerNothing)
     CHandle<CStream> hZeroStream = m_hStream->GetGroup()->AddStream(hZero, -1);
     ASSERT_FALSE(hZeroStream.Empty());
 
-    CPTZControlTarget target(nullptr, CPTZControlTarget::StreamMode);
+    CPTZControlTarget target(Ui(), nullptr, CPTZControlTarget::StreamMode);
     ASSERT_TRUE(target.AttachStream(hZeroStream));
     EXPECT_FALSE(target.IsValid());
     EXPECT_TRUE(target.GetChannel().Empty());
@@ -203,7 +206,7 @@ TEST_F(PTZControlTargetTest, ZeroChannelsAndEmptyTargetsSteerNothing)
 
     // The TV-wall side: wrong mode, a window showing nothing, detaching.
     EXPECT_FALSE(target.AttachTvwall(nullptr));
-    CPTZControlTarget wall(nullptr, CPTZControlTarget::TvwallMode);
+    CPTZControlTarget wall(Ui(), nullptr, CPTZControlTarget::TvwallMode);
     EXPECT_FALSE(wall.AttachStream(m_hStream));
     CTvwallPTZControl nothingShown(nullptr);
     EXPECT_FALSE(wall.AttachTvwall(&nothingShown));
@@ -220,10 +223,10 @@ TEST_F(PTZControlTargetTest, ZeroChannelsAndEmptyTargetsSteerNothing)
 
 TEST_F(PTZControlTargetTest, RunStatesLiveOnTheChannelAndReachEveryPanelOnIt)
 {
-    CRecordingPanel first;
-    CRecordingPanel second;
-    CRecordingPanel elsewhere;
-    CRecordingPanel empty;
+    CRecordingPanel first(Ui());
+    CRecordingPanel second(Ui());
+    CRecordingPanel elsewhere(Ui());
+    CRecordingPanel empty(Ui());
     ASSERT_TRUE(first.m_target.AttachStream(m_hStream));
     // An entry of the same camera in another group shares its channel.
     CHandle<CGroup> hOtherGroup = GroupMgr()->AddGroup("Gate");

@@ -68,7 +68,7 @@ protected:
 
 TEST_F(PTZControlWndTest, HeldArrowKeySendsOneStartAndOneStopAtTheSliderSpeed)
 {
-    CPTZControlWnd panel(nullptr, CPTZControlTarget::StreamMode);
+    CPTZControlWnd panel(Ui(), nullptr, CPTZControlTarget::StreamMode);
     ASSERT_TRUE(panel.SetPreview(&m_preview));
     EXPECT_TRUE(panel.IsPTZEnabled());
     panel.GetSpeedSlider()->setValue(6);
@@ -92,7 +92,7 @@ TEST_F(PTZControlWndTest, HeldArrowKeySendsOneStartAndOneStopAtTheSliderSpeed)
 
 TEST_F(PTZControlWndTest, DirectionButtonsMoveWhileTheLeftButtonIsHeld)
 {
-    CPTZControlWnd panel(nullptr, CPTZControlTarget::StreamMode);
+    CPTZControlWnd panel(Ui(), nullptr, CPTZControlTarget::StreamMode);
     panel.SetPreview(&m_preview);
     panel.show();
     CPushButton* up = panel.GetButton("m_pBtnUp");
@@ -117,7 +117,7 @@ TEST_F(PTZControlWndTest, DirectionButtonsMoveWhileTheLeftButtonIsHeld)
 
 TEST_F(PTZControlWndTest, AttachingAndLeavingACamera)
 {
-    CPTZControlWnd panel(nullptr, CPTZControlTarget::StreamMode);
+    CPTZControlWnd panel(Ui(), nullptr, CPTZControlTarget::StreamMode);
     CPTZMgr* registry = CPTZMgr::GetInstance();
     int tableReloads = 0;
     int tableDefaults = 0;
@@ -145,8 +145,8 @@ TEST_F(PTZControlWndTest, AttachingAndLeavingACamera)
 
 TEST_F(PTZControlWndTest, EscapeSwitchesThreeDOffBeforeLeaving)
 {
-    CPTZControlWnd panel(nullptr, CPTZControlTarget::StreamMode);
-    CPTZControlWnd other(nullptr, CPTZControlTarget::StreamMode);
+    CPTZControlWnd panel(Ui(), nullptr, CPTZControlTarget::StreamMode);
+    CPTZControlWnd other(Ui(), nullptr, CPTZControlTarget::StreamMode);
     ASSERT_TRUE(panel.SetPreview(&m_preview));
     ASSERT_TRUE(other.SetPreview(&m_preview));
     panel.show();
@@ -166,8 +166,8 @@ TEST_F(PTZControlWndTest, EscapeSwitchesThreeDOffBeforeLeaving)
 
 TEST_F(PTZControlWndTest, LightAndWiperBlinkOnEveryPanelOfTheCamera)
 {
-    CPTZControlWnd first(nullptr, CPTZControlTarget::StreamMode);
-    CPTZControlWnd second(nullptr, CPTZControlTarget::StreamMode);
+    CPTZControlWnd first(Ui(), nullptr, CPTZControlTarget::StreamMode);
+    CPTZControlWnd second(Ui(), nullptr, CPTZControlTarget::StreamMode);
     ASSERT_TRUE(first.SetPreview(&m_preview));
     ASSERT_TRUE(second.SetPreview(&m_preview));
     Mark();
@@ -200,10 +200,10 @@ TEST_F(PTZControlWndTest, LightAndWiperBlinkOnEveryPanelOfTheCamera)
 
 TEST_F(PTZControlWndTest, TvwallPanelHasNoPatrolTabAndNo3D)
 {
-    CPTZControlWnd panel(nullptr, CPTZControlTarget::TvwallMode);
+    CPTZControlWnd panel(Ui(), nullptr, CPTZControlTarget::TvwallMode);
     EXPECT_EQ(panel.GetTabWidget()->count(), 2);
     EXPECT_TRUE(panel.GetButton("m_pBtn3D")->isHidden());
-    CPTZControlWnd stream(nullptr, CPTZControlTarget::StreamMode);
+    CPTZControlWnd stream(Ui(), nullptr, CPTZControlTarget::StreamMode);
     EXPECT_EQ(stream.GetTabWidget()->count(), 3);
     for (const char* name : {"m_pBtnUp", "m_pBtnLight", "m_pBtnWiper", "m_pBtnMiddle",
                              "m_pBtnApertureAdd", "m_pBtnResetPos"}) {
@@ -214,7 +214,7 @@ TEST_F(PTZControlWndTest, TvwallPanelHasNoPatrolTabAndNo3D)
 
 TEST_F(PTZControlWndTest, LensButtonsReachTheCameraOrShowTheRefusal)
 {
-    CPTZControlWnd panel(nullptr, CPTZControlTarget::StreamMode);
+    CPTZControlWnd panel(Ui(), nullptr, CPTZControlTarget::StreamMode);
     ASSERT_TRUE(panel.SetPreview(&m_preview));
     Mark();
     panel.GetButton("m_pBtnKeyFocus")->click();

@@ -43,7 +43,7 @@ protected:
         ASSERT_FALSE(m_hStream.Empty());
         ASSERT_TRUE(g_StartPreview(&m_preview, m_hStream, 0, nullptr));
         ASSERT_TRUE(VanticTest::WaitUntil([&] { return m_preview.IsPreviewing(); }, 10000));
-        m_panel = std::make_unique<CPTZControlWnd>(nullptr, CPTZControlTarget::StreamMode);
+        m_panel = std::make_unique<CPTZControlWnd>(Ui(), nullptr, CPTZControlTarget::StreamMode);
         ASSERT_TRUE(m_panel->SetPreview(&m_preview));
         Settle();
     }
@@ -205,7 +205,7 @@ TEST_F(PTZPresetPatrolTest, PresetNamesAreStoredOnceTheCameraTookThePositionAndM
     EXPECT_EQ(VanticTest::WrittenOperationLogRows().size(), logsBefore + 1);
 
     // Another panel on the camera attaches with the stored names.
-    CPTZControlWnd other(nullptr, CPTZControlTarget::StreamMode);
+    CPTZControlWnd other(Ui(), nullptr, CPTZControlTarget::StreamMode);
     ASSERT_TRUE(other.SetPreview(&m_preview));
     EXPECT_EQ(other.GetPresetTable()->GetItemText(1, 1), "Door");
 

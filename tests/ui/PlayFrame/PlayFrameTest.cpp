@@ -13,6 +13,7 @@
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
+#include "module/MediaCore/Sound/SoundControler.h"
 #include "ui/BusinessRelated/Starters.h"
 
 #include <QFile>
@@ -108,7 +109,7 @@ TEST_F(PlayFrameTest, PlayerFrameBarFollowsTheMouseWhenEnabled)
 
 TEST_F(PlayFrameTest, PreviewFrameVideoAreaFillsIt)
 {
-    CPreviewPlayFrame frame;
+    CPreviewPlayFrame frame(Ui());
     frame.show();
     for (const QSize size : {QSize(320, 240), QSize(17, 903), QSize(1, 1)}) {
         frame.resize(size);
@@ -121,7 +122,7 @@ TEST_F(PlayFrameTest, PlayingStreamOnlyWhilePreviewing)
 {
     CHandle<CStream> hStream = AddCamera("DVR-1", 1, nullptr);
     ASSERT_FALSE(hStream.Empty());
-    CPreviewPlayFrame frame;
+    CPreviewPlayFrame frame(Ui());
     frame.GetStreamMgr()->GetPreviewStream()->SetStream(hStream);
     EXPECT_TRUE(frame.GetPlayingStream().Empty());
     ASSERT_TRUE(StartFrame(frame, hStream));
@@ -207,8 +208,8 @@ TEST_F(PlayFrameTest, TalkStatesReachOnlyTheFrameOfTheTalkingCamera)
     CHandle<CStream> hOther =
         hTalking->GetGroup()->AddStream(hCamera->GetChannelByChannelNo(1), -1);
     ASSERT_FALSE(hOther.Empty());
-    CPreviewPlayFrame first;
-    CPreviewPlayFrame second;
+    CPreviewPlayFrame first(Ui());
+    CPreviewPlayFrame second(Ui());
     ASSERT_TRUE(StartFrame(first, hTalking));
     ASSERT_TRUE(StartFrame(second, hOther));
     std::vector<int> firstStates;
@@ -261,7 +262,7 @@ TEST_F(PlayFrameTest, DestroyedFrameStopsTheTalkOfItsCamera)
     ASSERT_TRUE(WaitUntil([&] { return pTalk->StartTalk(hStream); }, 10000));
     // A frame that no longer previews leaves the talk alone.
     {
-        CPreviewPlayFrame frame;
+        CPreviewPlayFrame frame(Ui());
         ASSERT_TRUE(StartFrame(frame, hStream));
         frame.GetStreamMgr()->GetPreviewStream()->StopPreview();
     }
@@ -270,7 +271,7 @@ TEST_F(PlayFrameTest, DestroyedFrameStopsTheTalkOfItsCamera)
     EXPECT_TRUE(pTalk->IsTalking(hStream));
     // One that still previews the talking camera stops the talk.
     {
-        CPreviewPlayFrame frame;
+        CPreviewPlayFrame frame(Ui());
         ASSERT_TRUE(StartFrame(frame, hStream));
     }
     ASSERT_TRUE(VanticTest::SettleDeviceCalls());
@@ -281,13 +282,13 @@ TEST_F(PlayFrameTest, SoundOutputMovesBetweenBridges)
 {
     CHandle<CStream> hStream = AddCamera("IPC-1", 1, nullptr);
     ASSERT_FALSE(hStream.Empty());
-    CPreviewPlayFrame frame;
+    CPreviewPlayFrame frame(Ui());
     ASSERT_TRUE(StartFrame(frame, hStream));
     const int port = frame.GetStreamMgr()->GetPreviewStream()->GetPlayPort();
     ASSERT_GE(port, 0);
 
-    CVoiceCtrl first;
-    CVoiceCtrl second;
+    CVoiceCtrl first(*Ui().Module<CSoundControler>());
+    CVoiceCtrl second(*Ui().Module<CSoundControler>());
     std::vector<std::pair<int, bool>> changes;
     QObject::connect(&first, &CVoiceCtrl::SoundStateChangedSig,
                      [&](bool open) { changes.emplace_back(1, open); });
@@ -315,7 +316,7 @@ TEST_F(PlayFrameTest, SoundOutputMovesBetweenBridges)
 
 TEST_F(PlayFrameTest, FinishedRecordingWithoutCameraLogsNothing)
 {
-    CPreviewPlayFrame frame;
+    CPreviewPlayFrame frame(Ui());
     // No file finished yet: the record carries LSH -1.
     frame.OnRecordFileFinished();
     QCoreApplication::processEvents();

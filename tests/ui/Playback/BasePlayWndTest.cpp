@@ -51,7 +51,7 @@ protected:
     }
     void SetUp() override
     {
-        m_pPlayer = new CBasePlayWnd(nullptr, true);
+        m_pPlayer = new CBasePlayWnd(m_ui, nullptr, true);
         m_pPlayer->show();
     }
     void TearDown() override { delete m_pPlayer; }
@@ -68,6 +68,8 @@ protected:
     }
 
     static inline QTemporaryDir* s_pDir = nullptr;
+    // The test's own UI context, over the suite's module context.
+    CUiContext m_ui{Vantic::CModuleContext::Current()};
     CBasePlayWnd* m_pPlayer = nullptr;
 };
 

@@ -60,6 +60,7 @@ protected:
     // Each test has a group of its own, so its cameras' files are its own.
     void SetUp() override
     {
+        m_ui.Get<CBusinessInterfaceMgr>();
         ASSERT_FALSE(s_hDevice.Empty());
         ASSERT_TRUE(s_hDevice->IsLogin() || s_hDevice->Login());
         std::vector<CHandle<CChannel>> channels;
@@ -101,6 +102,8 @@ protected:
     static inline VanticTest::CTempAppDir* s_pAppDir = nullptr;
     static inline VanticTest::CTestSite* s_pSite = nullptr;
     static inline CHandle<CDevice> s_hDevice;
+    // The test's own UI context, over the suite's module context.
+    CUiContext m_ui{Vantic::CModuleContext::Current()};
     QTemporaryDir m_dir;
     CHandle<CGroup> m_hGroup;
     int m_first = -1;
@@ -109,7 +112,7 @@ protected:
 
 TEST_F(BrowserTest, GroupShowsEveryCamerasSnapshotsWithTheirSizes)
 {
-    CDisplayPicture frame;
+    CDisplayPicture frame(m_ui);
     frame.resize(1000, 700);
     EXPECT_EQ(frame.SetStream(CHandle<CGroup>()), -1);
     ASSERT_EQ(frame.SetStream(m_hGroup), 0);
@@ -126,7 +129,7 @@ TEST_F(BrowserTest, GroupShowsEveryCamerasSnapshotsWithTheirSizes)
         record.FileSizeBytes = bytes;
         EXPECT_EQ(frame.InfoText(record).split('\n').value(2), line);
     }
-    CDisplayPlayBackVideo clips;
+    CDisplayPlayBackVideo clips(m_ui);
     record.FileSizeBytes = 1;
     EXPECT_EQ(clips.InfoText(record).split('\n').value(2), "Size(MB):0.01");
     record.FileSizeBytes = 3 * 1048576 + 524288;
@@ -135,7 +138,7 @@ TEST_F(BrowserTest, GroupShowsEveryCamerasSnapshotsWithTheirSizes)
 
 TEST_F(BrowserTest, SearchRangeIsAtMostOneCalendarMonth)
 {
-    CDisplayPicture frame;
+    CDisplayPicture frame(m_ui);
     ASSERT_EQ(frame.SetStream(m_hGroup), 0);
     const QDateTime start(QDate(2026, 1, 31), QTime(8, 0));
     const struct
@@ -162,7 +165,7 @@ TEST_F(BrowserTest, SearchRangeIsAtMostOneCalendarMonth)
 
 TEST_F(BrowserTest, DeletingSelectsTheNextTileAndDoubleClickReusesTheViewer)
 {
-    CDisplayPicture frame;
+    CDisplayPicture frame(m_ui);
     frame.resize(1000, 700);
     frame.show();
     ASSERT_EQ(frame.SetStream(m_hGroup), 0);
@@ -201,7 +204,7 @@ TEST_F(BrowserTest, BackupNeedsTheRightOnEverySelectedCamera)
     ASSERT_NE(pUsers->AddUser("operator", "operatorpw", USER_DATA::Operator), nullptr);
     ASSERT_TRUE(pUsers->Login("operator", "operatorpw"));
 
-    CDisplayPicture frame;
+    CDisplayPicture frame(m_ui);
     frame.resize(1000, 700);
     frame.show();
     ASSERT_EQ(frame.SetStream(m_hGroup), 0);
@@ -223,7 +226,7 @@ TEST_F(BrowserTest, ClipDoubleClickPlaysTheStoredFileInOneKeptPlayer)
     CFileMgr::GetInstance()->AddClipFile(-1, m_first, 0, now, "clip.mp4",
                                          m_dir.filePath("clip.jpg").toStdString(),
                                          clipPath.toStdString(), now - 4, now, 1000);
-    CDisplayPlayBackVideo frame;
+    CDisplayPlayBackVideo frame(m_ui);
     frame.resize(1000, 700);
     frame.show();
     ASSERT_EQ(frame.SetStream(m_hGroup), 0);
@@ -250,6 +253,10 @@ template <class Frame>
 class MailFrame : public Frame
 {
 public:
+    explicit MailFrame(CUiContext& context)
+        : Frame(context)
+    {
+    }
     void SendMail(const QString& subject, const QString& body, const QStringList& paths) override
     {
         mails << QStringList{subject, body} + paths;
@@ -271,7 +278,7 @@ TEST_F(BrowserTest, EmailTakesUpToFiveMebibytesAndNamesItsKind)
     };
     write("a.jpg", 5 * 1024 * 1024 - 100);
     write("c.jpg", 100);
-    MailFrame<CDisplayPicture> frame;
+    MailFrame<CDisplayPicture> frame(m_ui);
     frame.resize(1000, 700);
     frame.show();
     ASSERT_EQ(frame.SetStream(m_hGroup), 0);
@@ -291,7 +298,7 @@ TEST_F(BrowserTest, EmailTakesUpToFiveMebibytesAndNamesItsKind)
               QStringList{"The size of file(s) should be less than 5M."});
     EXPECT_EQ(frame.mails.size(), 1);
 
-    MailFrame<CDisplayPlayBackVideo> clips;
+    MailFrame<CDisplayPlayBackVideo> clips(m_ui);
     EXPECT_EQ(clips.EmailSubject(), "Record");
     EXPECT_EQ(clips.EmailBody(), "clip");
 }

@@ -36,7 +36,8 @@ protected:
     }
 
     CHandle<CStream> m_hStream;
-    CCheckRemoteFileExistThread m_thread;
+    CUiContext m_ui{m_context.Context()}; // the test's own
+    CCheckRemoteFileExistThread m_thread{m_ui};
     std::atomic<int> m_finished{0};
 };
 

@@ -76,7 +76,7 @@ class SnapShotDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_pDialog = new SnapShotDialog(nullptr);
+        m_pDialog = new SnapShotDialog(m_ui, nullptr);
         m_pDialog->show();
         m_pDialog->ImageLabel()->resize(400, 300);
     }
@@ -86,6 +86,7 @@ protected:
 
     VanticTest::CTempAppDir m_appDir;
     QTemporaryDir m_dir;
+    CUiContext m_ui{Vantic::CModuleContext::Current()}; // the test's own
     SnapShotDialog* m_pDialog = nullptr;
 };
 
@@ -204,6 +205,7 @@ protected:
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
             CBusinessInterfaceMgr::CreateInstance();
     }
+    void SetUp() override { m_ui.Get<CBusinessInterfaceMgr>(); }
     void TearDown() override { CFileDialog::SetRunHook(nullptr); }
 
     // The file dialog answers with the path (a folder for several files).
@@ -234,7 +236,9 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    CDisplayPicture m_frame;
+    // The test's own UI context, over the suite's module context.
+    CUiContext m_ui{Vantic::CModuleContext::Current()};
+    CDisplayPicture m_frame{m_ui};
 };
 
 TEST_F(BackupTest, OneFileGetsTheKindsSuffixOnlyWhenItHasNone)

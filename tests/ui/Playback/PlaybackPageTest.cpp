@@ -87,7 +87,7 @@ protected:
         m_hDevice = AddSiteDevice("DVR-1");
         ASSERT_FALSE(m_hDevice.Empty());
         ASSERT_TRUE(m_hDevice->Login());
-        m_pPage = new CPlayBackWidget;
+        m_pPage = new CPlayBackWidget(Ui());
         m_pPage->resize(1600, 900);
         m_pPage->show();
         m_pPage->Form().m_pCalendarWidget->SetSelectedRange(Yesterday(), Yesterday());

@@ -122,7 +122,7 @@ TEST_F(RemotePlayersTest, PlaysAFoundFileThroughItsLooksAndStopsWithoutLogRows)
     CLocalLogMgr* pLogs = CLocalLogMgr::GetInstance();
     const size_t logsBefore = pLogs->GetQueuedCount();
 
-    CRemotePlayWnd player(nullptr);
+    CRemotePlayWnd player(Ui(), nullptr);
     player.show();
     const CPlayerForm& form = player.Form();
     EXPECT_TRUE(IsStoppedLook(form, false));
@@ -198,7 +198,7 @@ TEST_F(RemotePlayersTest, AStartAndStopWithADeviceKeyAreLoggedForTheUser)
     ASSERT_FALSE(files.empty());
     CLocalLogMgr* pLogs = CLocalLogMgr::GetInstance();
     const size_t logsBefore = pLogs->GetQueuedCount();
-    CRemotePlayWnd player(nullptr);
+    CRemotePlayWnd player(Ui(), nullptr);
     ASSERT_TRUE(player.SetStreamParam(m_userId, "DVR-1", 5, -1, 1));
     ASSERT_TRUE(player.PlayRemoteFile(FoundRecordFileOf(files[0])));
     player.OnStartPlay();
@@ -210,7 +210,7 @@ TEST_F(RemotePlayersTest, AStartAndStopWithADeviceKeyAreLoggedForTheUser)
 
 TEST_F(RemotePlayersTest, RefusedRecordsKeepThePreviousFileAndAFirstRefusalFailsTheStart)
 {
-    CRemotePlayWnd player(nullptr);
+    CRemotePlayWnd player(Ui(), nullptr);
     ASSERT_TRUE(player.SetStreamParam(m_userId, "", -1, -1, 1));
     const int64_t start = YesterdayAt(10, 10);
     // A record whose start is not before its stop, or lies before 1970.
@@ -237,7 +237,7 @@ TEST_F(RemotePlayersTest, RefusedRecordsKeepThePreviousFileAndAFirstRefusalFails
 
 TEST_F(RemotePlayersTest, SliderValuesMapToSecondsOfTheFile)
 {
-    CRemotePlayWnd player(nullptr);
+    CRemotePlayWnd player(Ui(), nullptr);
     const int64_t start = YesterdayAt(9);
     struct Case {
         int64_t lengthSeconds;

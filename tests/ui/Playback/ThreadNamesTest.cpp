@@ -73,7 +73,8 @@ TEST_F(ThreadNamesTest, EveryThreadOfAPlayingClientIsNamed)
     ASSERT_TRUE(preview.Play(0));
     ASSERT_TRUE(VanticTest::WaitForNewFrames(preview));
 
-    CCheckRemoteFileExistThread recordDays;
+    CUiContext ui(m_context.Context());
+    CCheckRemoteFileExistThread recordDays(ui);
     std::atomic<bool> answered{false};
     QObject::connect(&recordDays, &CCheckRemoteFileExistThread::SignalCheckFinish, &recordDays,
                      [&] { answered = true; }, Qt::DirectConnection);

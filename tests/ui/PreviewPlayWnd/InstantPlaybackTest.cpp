@@ -45,7 +45,7 @@ protected:
             kInstantSeconds));
         m_hStream = AddCamera("DVR-1", 1, nullptr);
         ASSERT_FALSE(m_hStream.Empty());
-        m_pWnd = std::make_unique<CPreviewPlayWnd>(0);
+        m_pWnd = std::make_unique<CPreviewPlayWnd>(Ui(), 0);
         Wnd().resize(352, 288);
         Wnd().show();
         QSignalSpy started(&Wnd(), &CPreviewPlayWnd::PreviewStartSig);

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(PreviewPlayWndTest, SelectionAndVideoLayout)
 {
-    CPreviewPlayWnd wnd(5);
+    CPreviewPlayWnd wnd(Ui(), 5);
     EXPECT_EQ(wnd.GetWndIndex(), 5);
     const QString unselected = wnd.styleSheet();
     wnd.SetSelected(2);
@@ -69,7 +69,7 @@ TEST_F(PreviewPlayWndTest, SelectionAndVideoLayout)
 
 TEST_F(PreviewPlayWndTest, StartShowsTheLivePictureAndStopReturnsToIdle)
 {
-    CPreviewPlayWnd wnd(0);
+    CPreviewPlayWnd wnd(Ui(), 0);
     const CHandle<CStream> hStream = ShownWindowCamera(wnd);
     ASSERT_FALSE(hStream.Empty());
     const unsigned int lsh = static_cast<unsigned int>(hStream->GetStreamInfo().LSH);
@@ -108,7 +108,7 @@ TEST_F(PreviewPlayWndTest, ASelectedWindowRepaintsOnlyForItsFramesAndItsChanges)
 {
     // A click selects the window and restyles its border; a paint of the window that asked
     // for its picture again then repainted it without end, hundreds of times a second.
-    CPreviewPlayWnd wnd(0);
+    CPreviewPlayWnd wnd(Ui(), 0);
     const CHandle<CStream> hStream = ShownWindowCamera(wnd);
     ASSERT_TRUE(wnd.StartPreview(hStream));
     CPreviewStream* pPreview = wnd.GetStreamMgr()->GetPreviewStream();
@@ -161,7 +161,7 @@ TEST_F(PreviewPlayWndTest, AnotherCameraReplacesTheFirst)
     CHandle<CStream> hSecond =
         hFirst->GetGroup()->AddStream(hDevice->GetChannelByChannelNo(2), -1);
     ASSERT_FALSE(hSecond.Empty());
-    CPreviewPlayWnd wnd(1);
+    CPreviewPlayWnd wnd(Ui(), 1);
     QSignalSpy started(&wnd, &CPreviewPlayWnd::PreviewStartSig);
     QSignalSpy stopped(&wnd, &CPreviewPlayWnd::PreviewStopSig);
     ASSERT_TRUE(wnd.StartPreview(hFirst));
@@ -178,7 +178,7 @@ TEST_F(PreviewPlayWndTest, MissingRightAddsOneRowAndStartsNothing)
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
     CHandle<CStream> hStream = AddCamera("DVR-1", 2, nullptr);
     ASSERT_FALSE(hStream.Empty());
-    CPreviewPlayWnd wnd(2);
+    CPreviewPlayWnd wnd(Ui(), 2);
     EXPECT_FALSE(wnd.StartPreview(hStream));
     const QStringList rows = EventTexts(1);
     ASSERT_EQ(rows.size(), 1);
@@ -189,7 +189,7 @@ TEST_F(PreviewPlayWndTest, MissingRightAddsOneRowAndStartsNothing)
 
 TEST_F(PreviewPlayWndTest, StatesWithoutACameraChangeNothing)
 {
-    CPreviewPlayWnd wnd(3);
+    CPreviewPlayWnd wnd(Ui(), 3);
     const unsigned int none = static_cast<unsigned int>(-1);
     QSignalSpy stopped(&wnd, &CPreviewPlayWnd::PreviewStopSig);
     for (int state : {CBasePreview::PREVIEW_STATE_CONNECTED,
@@ -206,7 +206,7 @@ TEST_F(PreviewPlayWndTest, StatesWithoutACameraChangeNothing)
 
 TEST_F(PreviewPlayWndTest, ABrokenStreamShowsTheLostLookUntilItsPictureComesBack)
 {
-    CPreviewPlayWnd wnd(0);
+    CPreviewPlayWnd wnd(Ui(), 0);
     const CHandle<CStream> hStream = ShownWindowCamera(wnd);
     ASSERT_FALSE(hStream.Empty());
     const unsigned int lsh = static_cast<unsigned int>(hStream->GetStreamInfo().LSH);

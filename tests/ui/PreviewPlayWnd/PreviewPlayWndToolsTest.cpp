@@ -58,7 +58,7 @@ protected:
     CPreviewPlayWnd& Window()
     {
         if (!m_pWnd) {
-            m_pWnd = std::make_unique<CPreviewPlayWnd>(0);
+            m_pWnd = std::make_unique<CPreviewPlayWnd>(Ui(), 0);
             m_pWnd->resize(352, 288);
             m_pWnd->show();
         }

@@ -9,6 +9,7 @@
 #include "ui/Tree/ModelMgr.h"
 
 #include "devsim/CSimulator.h"
+#include "support/TestContexts.h"
 #include "support/site/InlineSite.h"
 
 #include <QApplication>
@@ -80,6 +81,7 @@ protected:
 
     void SetUp() override
     {
+        m_contexts.Ui().Get<CBusinessInterfaceMgr>();
         QString error;
         ASSERT_TRUE(VanticTest::StartInlineSite(m_simulator, kSite, &error))
             << error.toStdString();
@@ -99,7 +101,7 @@ protected:
 
     void Open(int mode, int expectedRows)
     {
-        m_pWindow = std::make_unique<QtDscv>(mode);
+        m_pWindow = std::make_unique<QtDscv>(m_contexts.Ui(), mode);
         ASSERT_TRUE(WaitUntil([&]() { return Model()->rowCount() == expectedRows; }))
             << Model()->rowCount();
     }
@@ -140,6 +142,7 @@ protected:
         return m_pWindow->findChild<T*>(name);
     }
 
+    VanticTest::CTestContexts m_contexts; // outlives the window
     devsim::CSimulator m_simulator;
     std::unique_ptr<QtDscv> m_pWindow;
 };
