@@ -25,10 +25,10 @@ QPointer<LoadLogFile>& LogFileViewer()
 
 void WireClientLogScreens(CClientUiContext& ui)
 {
-    CPageMgr::RegisterPageFactory(PAGE_LOCAL_LOG, []() -> CBaseFrame* {
+    ui.Pages()->RegisterPageFactory(PAGE_LOCAL_LOG, []() -> CBaseFrame* {
         return new CLocalLogWidget(tagLocalLogServices::FromSingletons());
     });
-    CPageMgr::RegisterPageFactory(PAGE_USER_MANAGEMENT, []() -> CBaseFrame* {
+    ui.Pages()->RegisterPageFactory(PAGE_USER_MANAGEMENT, []() -> CBaseFrame* {
         return new CUserManagement(tagUserServices::FromSingletons());
     });
     CShellDialogs& dialogs = GetShellDialogs();

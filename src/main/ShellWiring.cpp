@@ -190,7 +190,7 @@ void WireShellHooks(CClientUiContext& ui)
 {
     CStartupHooks& hooks = GetStartupHooks();
     GetShellDialogs().runLoginDialog = &RunLoginDialog;
-    RegisterAlarmEventUi();
+    RegisterAlarmEventUi(*ui.Pages());
     GetShellDialogs().showBroadcast = [](QWidget* pParent) {
         CBroadCastWidget::ShowDialog(pParent);
     };

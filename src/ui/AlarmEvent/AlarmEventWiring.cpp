@@ -7,10 +7,10 @@
 #include "ui/Shell/PageMgr.h"
 #include "ui/Shell/ShellDialogs.h"
 
-void RegisterAlarmEventUi()
+void RegisterAlarmEventUi(CPageMgr& pages)
 {
-    CPageMgr::RegisterPageFactory(PAGE_ALARM_EVENT, [] { return new CAlarmEvent(nullptr); });
-    CPageMgr::RegisterPageFactory(PAGE_EVENT_SEARCH, [] { return new CEventSearch(nullptr); });
+    pages.RegisterPageFactory(PAGE_ALARM_EVENT, [] { return new CAlarmEvent(nullptr); });
+    pages.RegisterPageFactory(PAGE_EVENT_SEARCH, [] { return new CEventSearch(nullptr); });
     GetShellDialogs().runDeviceSetalarm = [](QWidget* pParent) {
         CDeviceSetalarm dialog(pParent);
         dialog.exec();

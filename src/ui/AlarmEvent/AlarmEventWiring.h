@@ -2,4 +2,6 @@
 
 // Registers the alarm and event panel with the page manager and the arming
 // dialog with the shell's menu; called once at start-up.
-void RegisterAlarmEventUi();
+class CPageMgr;
+
+void RegisterAlarmEventUi(CPageMgr& pages);

@@ -36,17 +36,6 @@ namespace {
 
 constexpr int kAlarmStripHeight = 30;
 
-struct CPreviewStateHandlers
-{
-    std::function<void()> resume;
-    std::function<void()> save;
-};
-
-CPreviewStateHandlers& PreviewStateHandlers()
-{
-    static CPreviewStateHandlers handlers;
-    return handlers;
-}
 
 // The form of the exit question.
 void SetUpQuitForm(QWidget* pForm)
@@ -106,8 +95,9 @@ CMainWindow::CMainWindow(QWidget* parent)
     setCentralWidget(pCentral);
 
     RestoreFrames();
-    if (PreviewStateHandlers().resume)
-        PreviewStateHandlers().resume();
+    // The live view puts its previews back once the pages are reopened.
+    if (const auto& resume = CPageMgr::GetInstance()->GetLiveViewHooks().resumePreview)
+        resume();
     QTimer::singleShot(100, this, &CMainWindow::OnOpenGuide);
 }
 
@@ -268,18 +258,11 @@ bool CMainWindow::ConfirmExit()
     return dialog.exec() == QDialog::Accepted;
 }
 
-void CMainWindow::SetPreviewStateHandlers(std::function<void()> resume,
-                                          std::function<void()> save)
-{
-    PreviewStateHandlers().resume = std::move(resume);
-    PreviewStateHandlers().save = std::move(save);
-}
-
 void CMainWindow::SaveAndQuit()
 {
     GetDragFrameMgr()->SaveRestore(RestoreFilePath());
-    if (PreviewStateHandlers().save)
-        PreviewStateHandlers().save();
+    if (const auto& save = CPageMgr::GetInstance()->GetLiveViewHooks().savePreview)
+        save();
     for (CBaseFrame* pPage : CPageMgr::GetInstance()->GetPages())
         pPage->ReleasePage();
     m_pMainFrame->StopStatusSampling();
