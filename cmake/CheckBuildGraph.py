@@ -13,7 +13,10 @@ Fails (exit 1) with one line per fault on:
     the including file's library does not link, directly or through others;
   - an include of another folder's Private/ headers;
   - a cycle of includes between folders (parents and children aside): one of
-    its includes runs from a lower folder to a higher one.
+    its includes runs from a lower folder to a higher one;
+  - a library nested in the folder of a library of a higher layer: a library
+    that links one of the libraries of a folder above its own, directly or
+    through others, sits above it and belongs in a folder of its own.
 An object library linked by a library counts as part of that library.
 Faults in KNOWN and includes between the folders of KNOWN_UPWARD are reported
 but do not fail the check; both lists only shrink.
@@ -136,6 +139,27 @@ def check_cycles(targets, src_root):
     for name in sorted(targets):
         if is_under(targets[name].folder, src_root) and name not in state:
             visit(name, [name])
+    return faults
+
+
+def check_nesting(targets, src_root):
+    """A library below another library's folder stays at that library's layer or lower."""
+    faults = []
+    closure = link_closure(targets)
+    by_folder = {}
+    for target in targets.values():
+        by_folder.setdefault(target.folder, []).append(target.name)
+    for target in sorted(targets.values(), key=lambda t: t.name):
+        if not is_under(target.folder, src_root):
+            continue
+        folder = os.path.dirname(target.folder)
+        while is_under(folder, src_root):
+            for outer in sorted(by_folder.get(folder, ())):
+                if outer in closure.get(target.name, set()):
+                    faults.append(f'{target.name} ({rel(target.folder, src_root)}) links '
+                                  f'{outer}, whose folder {rel(folder, src_root)} holds it: '
+                                  f'it sits above that layer')
+            folder = os.path.dirname(folder)
     return faults
 
 
@@ -289,6 +313,7 @@ def main(argv):
     folder_edges = {}
     faults = (check_sources(targets, src_root, cmake_folders)
               + check_cycles(targets, src_root)
+              + check_nesting(targets, src_root)
               + check_includes(targets, src_root, folder_edges))
     faults += check_folder_cycles(folder_edges)
     for fault in sorted(KNOWN - set(faults)):

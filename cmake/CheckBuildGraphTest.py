@@ -91,6 +91,36 @@ class CheckBuildGraphTest(unittest.TestCase):
         code, output = self.run_check(files, targets)
         self.assertEqual(code, 0, output)
 
+    def test_nested_library_stays_at_or_below_its_folders_layer(self):
+        # (nested folder, its links, whether high links it, expected fault or None)
+        cases = [
+            ('high/Tool', [], True, None),           # lower: high builds on it
+            ('high/Peer', ['low'], False, None),      # its own layer: neither needs the other
+            ('high/Up', ['high'], False, 'up (src/high/Up) links high, whose folder src/high'),
+            ('high/Via', ['mid'], False, 'via (src/high/Via) links high, whose folder src/high'),
+            ('high/A/Deep', ['high'], False,
+             'deep (src/high/A/Deep) links high, whose folder src/high'),
+            ('low/Over', ['low'], False, 'over (src/low/Over) links low, whose folder src/low'),
+        ]
+        for folder, libs, used, expected in cases:
+            with self.subTest(folder=folder):
+                name = os.path.basename(folder).lower()
+                files = self.base_files()
+                files[folder + '/CMakeLists.txt'] = ''
+                files[folder + '/X.cpp'] = ''
+                files['mid/CMakeLists.txt'] = ''
+                targets = self.base_targets()
+                targets.append((name, 'STATIC_LIBRARY', folder, [folder + '/X.cpp'], libs))
+                targets.append(('mid', 'STATIC_LIBRARY', 'mid', [], ['high']))
+                if used:
+                    targets[1][4].append(name)
+                code, output = self.run_check(files, targets)
+                if expected is None:
+                    self.assertEqual(code, 0, output)
+                else:
+                    self.assertEqual(code, 1, output)
+                    self.assertIn(expected, output)
+
 
 if __name__ == '__main__':
     unittest.main()

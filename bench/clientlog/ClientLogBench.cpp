@@ -22,7 +22,7 @@
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/Table/TreeViewItem.h"
 #include "ui/Public/Table/TreeViewModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 #include "ui_LocalLogWidget.h"
 
 #include "module/InfoMgr/DataProcess/DataProcessUtil.h"

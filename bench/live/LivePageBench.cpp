@@ -27,8 +27,8 @@
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
-#include "ui/Public/Tree/EventModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/EventModel.h"
+#include "ui/Tree/ModelMgr.h"
 #include "ui/Shell/DragFrameMgr.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"

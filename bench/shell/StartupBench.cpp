@@ -8,7 +8,7 @@
 #include "module/InitModule/InitModule.h"
 #include "../support/ScratchAppFolder.h"
 #include "ui/LoginDevice/LoginDevice.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 #include "ui/Shell/DragFrameMgr.h"
 #include "ui/Shell/MainWindow.h"
 #include "ui/Shell/PageMgr.h"

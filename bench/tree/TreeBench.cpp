@@ -6,10 +6,10 @@
 //     notification sent from four worker threads; the time is the GUI thread's CPU
 //     time from the first queued change to the last one painted in the view (the
 //     wall time beside it depends on how busy the machine is).
-#include "ui/Public/Tree/MainviewGroupModel.h"
-#include "ui/Public/Tree/MainviewGroupView.h"
-#include "ui/Public/Tree/StreamItem.h"
-#include "ui/Public/Tree/TreeIcons.h"
+#include "ui/Tree/MainviewGroupModel.h"
+#include "ui/Tree/MainviewGroupView.h"
+#include "ui/Tree/StreamItem.h"
+#include "ui/Tree/TreeIcons.h"
 
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"

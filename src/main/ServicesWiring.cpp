@@ -5,7 +5,7 @@
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "ui/ClientConfig/ClientLanguageMgr.h"
-#include "ui/ClientConfig/Keyboard/KeyboardMgr.h"
+#include "ui/Keyboard/KeyboardMgr.h"
 #include "ui/DeviceManage/DeviceManage.h"
 #include "ui/DeviceManage/GuideDialog.h"
 #include "ui/ImportView/ImportStream.h"

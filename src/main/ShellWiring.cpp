@@ -17,7 +17,7 @@
 #include "ui/LoginDevice/LoginDevice.h"
 #include "ui/Playback/SnapShotDialog.h"
 #include "ui/Public/MessageBox.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 #include "ui/Public/UiCommon.h"
 #include "ui/Shell/DragFrameMgr.h"
 #include "ui/Shell/MainWindow.h"

@@ -1,5 +1,7 @@
 #include "CRecordStore.h"
 
+#include <pthread.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -89,7 +91,10 @@ int CRecordStore::Init(const CACHESTORE_RECORD_CONFIG& config)
     {
         std::lock_guard<std::mutex> queueGuard(m_queueLock);
         if (!m_thread.joinable())
-            m_thread = std::thread([this] { Deliver(); });
+            m_thread = std::thread([this] {
+                pthread_setname_np(pthread_self(), "cs-deliver");
+                Deliver();
+            });
     }
     return 0;
 }

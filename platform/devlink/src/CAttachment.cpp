@@ -7,6 +7,8 @@
 #include "devlink/WireReader.h"
 #include "devlink/WireWriter.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -84,7 +86,10 @@ void CAttachment::Start(std::int32_t handle)
 {
     m_handle = handle;
     std::shared_ptr<CAttachment> self = shared_from_this();
-    m_reader = std::thread([self]() { self->ReaderLoop(); });
+    m_reader = std::thread([self]() {
+        pthread_setname_np(pthread_self(), "dlk-attach");
+        self->ReaderLoop();
+    });
 }
 
 void CAttachment::SetDataCallback(DLK_RealDataCallback callback, void* user)

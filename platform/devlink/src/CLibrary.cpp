@@ -5,6 +5,8 @@
 #include "LastError.h"
 #include "devlink/Diagnostics.h"
 
+#include <pthread.h>
+
 #include <chrono>
 #include <cstdarg>
 #include <cstring>
@@ -35,7 +37,10 @@ bool CLibrary::Init()
         std::lock_guard<std::mutex> eventLock(m_eventMutex);
         m_eventStop = false;
     }
-    m_eventThread = std::thread([this]() { EventLoop(); });
+    m_eventThread = std::thread([this]() {
+        pthread_setname_np(pthread_self(), "dlk-events");
+        EventLoop();
+    });
     m_init = true;
     return true;
 }
@@ -270,7 +275,10 @@ bool CLibrary::StartClientAudio(DLK_VoiceDataCallback callback, void* user)
     m_audioStopRequested = false;
     m_audioCallback = callback;
     m_pAudioUser = user;
-    m_audioThread = std::thread([this]() { ClientAudioLoop(); });
+    m_audioThread = std::thread([this]() {
+        pthread_setname_np(pthread_self(), "dlk-audio");
+        ClientAudioLoop();
+    });
     return true;
 }
 

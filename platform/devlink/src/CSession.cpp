@@ -6,6 +6,8 @@
 #include "devlink/WireReader.h"
 #include "devlink/WireWriter.h"
 
+#include <pthread.h>
+
 #include <chrono>
 #include <cstring>
 #include <sys/socket.h>
@@ -161,7 +163,10 @@ void CSession::Start(std::int32_t userId)
     m_lastSentMs = NowMs();
     // The thread keeps the session alive until it has finished.
     std::shared_ptr<CSession> self = shared_from_this();
-    m_reader = std::thread([self]() { self->ReaderLoop(); });
+    m_reader = std::thread([self]() {
+        pthread_setname_np(pthread_self(), "dlk-session");
+        self->ReaderLoop();
+    });
 }
 
 bool CSession::Call(Op op, std::int32_t channel, std::uint32_t arg, const void* input,

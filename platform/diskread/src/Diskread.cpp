@@ -4,6 +4,8 @@
 #include "hostutil/Hostutil.h"
 #include "streamformat/StreamMuxer.h"
 
+#include <pthread.h>
+
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -235,7 +237,10 @@ std::int32_t DRD_GetStreamByTimeEx(const DRD_PATH* path, const DRD_TIME* start,
     stream->callback = callback;
     stream->user = user;
     stream->handle = CStreamTable::Instance().Add(stream);
-    stream->thread = std::thread([stream] { stream->Run(); });
+    stream->thread = std::thread([stream] {
+        pthread_setname_np(pthread_self(), "drd-stream");
+        stream->Run();
+    });
     t_lastError = DRD_ERR_NONE;
     return stream->handle;
 }

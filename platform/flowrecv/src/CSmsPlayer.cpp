@@ -2,6 +2,8 @@
 
 #include "CStreamRemuxer.h"
 
+#include <pthread.h>
+
 #include <streamformat/StreamHeader.h>
 
 extern "C" {
@@ -114,7 +116,10 @@ bool CSmsPlayer::Play(int* error)
         return false;
     }
     std::shared_ptr<CSmsPlayer> self = shared_from_this();
-    m_thread = std::thread([self]() { self->ReadLoop(); });
+    m_thread = std::thread([self]() {
+        pthread_setname_np(pthread_self(), "qovs-read");
+        self->ReadLoop();
+    });
     return true;
 }
 

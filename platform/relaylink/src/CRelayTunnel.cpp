@@ -6,6 +6,7 @@
 #include "devlink/WireWriter.h"
 #include "relaylink/Relaylink.h"
 
+#include <pthread.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -69,7 +70,10 @@ int CRelayTunnel::Open()
     m_listenFd = ListenTcp("127.0.0.1", 0, &m_localPort);
     if (m_listenFd < 0)
         return RELAYLINK_ERR_LOCAL_PORT;
-    m_acceptThread = std::thread([this]() { AcceptLoop(); });
+    m_acceptThread = std::thread([this]() {
+        pthread_setname_np(pthread_self(), "relay-accept");
+        AcceptLoop();
+    });
     return RELAYLINK_RELAYED;
 }
 
@@ -104,7 +108,10 @@ void CRelayTunnel::AcceptLoop()
             continue;
         std::lock_guard<std::mutex> lock(m_mutex);
         m_fds.insert(local);
-        m_pipes.emplace_back([this, local]() { Pipe(local); });
+        m_pipes.emplace_back([this, local]() {
+            pthread_setname_np(pthread_self(), "relay-pipe");
+            Pipe(local);
+        });
     }
 }
 

@@ -7,6 +7,8 @@
 #include <zrt/ZRT_Thread.h>
 #include <zrt/ZRT_Time.h>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -291,6 +293,7 @@ int LogService::Push(const char* line, uint32_t lengthBytes)
 
 unsigned int LogService::WriterThread(void* pParam)
 {
+    pthread_setname_np(pthread_self(), "LogWriter");
     static_cast<LogService*>(pParam)->WriterLoop();
     return 0;
 }

@@ -6,7 +6,13 @@
 #include <zrt/ZRT_Debug.h>
 #include <zrt/ZRT_Thread.h>
 
+#include <pthread.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <new>
+#include <string>
 #include <typeinfo>
 
 namespace Vantic {
@@ -22,6 +28,24 @@ void OfferError(CError& error)
     } catch (...) {
         ZRT_OutputDebug("[kd][CBaseThread::WorkThread]An error handler threw");
     }
+}
+
+// The name a worker runs under (top -H, stack dumps): its class's name without the "C",
+// cut to the 15 characters the system keeps.
+std::string ThreadNameOf(const CBaseThread& thread)
+{
+    std::string name = typeid(thread).name();
+    int status = 0;
+    if (char* pDemangled = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status)) {
+        name = pDemangled;
+        std::free(pDemangled);
+    }
+    const std::string::size_type scope = name.rfind("::");
+    if (scope != std::string::npos)
+        name.erase(0, scope + 2);
+    if (name.size() > 1 && name[0] == 'C' && std::isupper(static_cast<unsigned char>(name[1])))
+        name.erase(0, 1);
+    return name.substr(0, 15);
 }
 
 } // namespace
@@ -96,6 +120,7 @@ unsigned int CBaseThread::WorkThread(void* pParam)
 {
     auto* pThis = static_cast<CBaseThread*>(pParam);
     pThis->m_u32ThreadId = ZRT_Thread_GetSelfId();
+    pthread_setname_np(pthread_self(), ThreadNameOf(*pThis).c_str());
     bool posted = false;
     try {
         if (pThis->InitInstance()) {

@@ -16,8 +16,8 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
-#include "ui/Public/Tree/EventModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/EventModel.h"
+#include "ui/Tree/ModelMgr.h"
 #include "ui/Public/UiCommon.h"
 #include "ui/Shell/PageMgr.h"
 

@@ -7,8 +7,8 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "ui/Public/Table/ItemRoles.h"
-#include "ui/Public/Tree/GroupModel.h"
-#include "ui/Public/Tree/StreamItem.h"
+#include "ui/Tree/GroupModel.h"
+#include "ui/Tree/StreamItem.h"
 #include "ui/Public/UiCommon.h"
 
 #include <algorithm>

@@ -13,10 +13,10 @@
 #include "module/Public/HandleException.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
-#include "ui/Public/Tree/DeviceModel.h"
-#include "ui/Public/Tree/EventModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
-#include "ui/Public/Tree/NVRModel.h"
+#include "ui/Tree/DeviceModel.h"
+#include "ui/Tree/EventModel.h"
+#include "ui/Tree/ModelMgr.h"
+#include "ui/Tree/NVRModel.h"
 #include "ui/Public/UiCommon.h"
 
 #include <QCoreApplication>

@@ -15,8 +15,8 @@
 #include "ui/Public/PushButton.h"
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Public/Table/TableView.h"
-#include "ui/Public/Tree/DeviceModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/DeviceModel.h"
+#include "ui/Tree/ModelMgr.h"
 #include "ui/Shell/PageMgr.h"
 #include "ui/dscv/QtDscv.h"
 

@@ -5,7 +5,7 @@
 #include "ui/ImportView/ImportGroupWidget.h"
 #include "ui/ImportView/ImportStream.h"
 #include "ui/Public/PushButton.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -6,8 +6,8 @@
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/ClientConfig/TempSettings.h"
-#include "ui/Public/Tree/EventModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/EventModel.h"
+#include "ui/Tree/ModelMgr.h"
 
 #include "module/Alarm/Core/AlarmMgr.h"
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"

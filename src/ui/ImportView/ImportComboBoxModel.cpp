@@ -1,6 +1,6 @@
 #include "ImportComboBoxModel.h"
 
-#include "ui/Public/Tree/DeviceModel.h"
+#include "ui/Tree/DeviceModel.h"
 
 #include "module/Public/Utilities/TextUtil.h"
 

@@ -4,7 +4,7 @@
 // by the loader on the device-call pool and polled here every 500 ms.
 #pragma once
 
-#include "ui/Public/Tree/DeviceModel.h"
+#include "ui/Tree/DeviceModel.h"
 
 #include "LoadPicThread.h"
 

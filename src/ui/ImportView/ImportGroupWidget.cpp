@@ -8,9 +8,9 @@
 #include "ui/Public/LocationViewWidget.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
-#include "ui/Public/Tree/GroupModel.h"
-#include "ui/Public/Tree/GroupTreeView.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/GroupModel.h"
+#include "ui/Tree/GroupTreeView.h"
+#include "ui/Tree/ModelMgr.h"
 
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"

@@ -14,9 +14,9 @@
 #include "ui/Public/ComboBox/FilterComboBox.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
-#include "ui/Public/Tree/DeviceModel.h"
-#include "ui/Public/Tree/GroupModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/DeviceModel.h"
+#include "ui/Tree/GroupModel.h"
+#include "ui/Tree/ModelMgr.h"
 #include "ui/Shell/PageMgr.h"
 
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"

@@ -2,8 +2,8 @@
 
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/LiveDialogs/DeviceBroadCastModel.h"
-#include "ui/Public/Tree/EventModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/EventModel.h"
+#include "ui/Tree/ModelMgr.h"
 
 #include "module/InfoMgr/UserMgr/User.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"

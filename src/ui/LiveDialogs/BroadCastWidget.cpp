@@ -7,7 +7,7 @@
 #include "ui/Public/ChaseDialog.h"
 #include "ui/Public/Table/HeaderView.h"
 #include "ui/Public/Table/TableView.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

@@ -3,10 +3,10 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
-#include "ui/Public/Tree/DeviceModel.h"
-#include "ui/Public/Tree/EventModel.h"
+#include "ui/Tree/DeviceModel.h"
+#include "ui/Tree/EventModel.h"
 #include "ui/Public/Async/DeviceCall.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"

@@ -6,7 +6,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 
 using namespace Vantic;
 

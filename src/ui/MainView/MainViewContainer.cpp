@@ -4,9 +4,9 @@
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/PTZ/PTZControlWnd.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
-#include "ui/Public/Tree/MainviewGroupModel.h"
-#include "ui/Public/Tree/MainviewGroupView.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/MainviewGroupModel.h"
+#include "ui/Tree/MainviewGroupView.h"
+#include "ui/Tree/ModelMgr.h"
 #include "ui/Shell/PageMgr.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"

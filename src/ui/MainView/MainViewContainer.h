@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ClientConfig/Keyboard/KeyboardTarget.h"
+#include "ui/Keyboard/KeyboardTarget.h"
 #include "ui/PreviewPlayWnd/PlayWndContainer.h"
 
 #include "module/InfoMgr/GroupMgr/Stream.h"

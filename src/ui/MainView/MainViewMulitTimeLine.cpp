@@ -9,8 +9,8 @@
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/Public/Calendar/CalendarLabel.h"
 #include "ui/Public/Calendar/CalendarWidget.h"
-#include "ui/Public/Tree/MainviewGroupModel.h"
-#include "ui/Public/Tree/MainviewGroupView.h"
+#include "ui/Tree/MainviewGroupModel.h"
+#include "ui/Tree/MainviewGroupView.h"
 
 #include "module/Playback/PlaybackFile/PlaybackFile.h"
 #include "module/Public/Utilities/TextUtil.h"

@@ -7,7 +7,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/NVRMgr/NVR.h"
 #include "module/Log/Log.h"
-#include "module/Playback/PlaybackLocal/PlaybackLocal.h"
+#include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"

@@ -6,6 +6,8 @@
 
 #include "module/Log/Log.h"
 
+#include <pthread.h>
+
 #include <QDateTime>
 #include <QDebug>
 
@@ -176,6 +178,7 @@ bool CPlayBackSearch::SearchOnce(const CHandle<CStream>& hStream, const QDate& d
 
 void CPlayBackSearch::SearchProcess()
 {
+    pthread_setname_np(pthread_self(), "TagSearch");
     WriteLog(LOG_LEVEL_DBG, __FILE__, __LINE__,
              "[tno][CPlayBackSearch::SearchProcess]Start remote file search success!");
     bool finished = false;

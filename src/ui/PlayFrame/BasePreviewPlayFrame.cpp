@@ -16,7 +16,11 @@ CBasePreviewPlayFrame::CBasePreviewPlayFrame(QWidget* parent)
     : QFrame(parent)
 {
     m_pStreamMgr = new CPreviewStreamMgr();
-    m_pTalkMgr = new CSoundTalkMgr(this);
+    m_pTalkMgr = new CSoundTalkMgr(this, [this] { return GetPlayingStream(); });
+    connect(m_pTalkMgr, &CSoundTalkMgr::SignalFrameTalkState, this,
+            [this](CSoundTalkMgr::StateType state, unsigned int streamLsh) {
+                SetVoiceTalkState(state, streamLsh);
+            });
 }
 
 CBasePreviewPlayFrame::~CBasePreviewPlayFrame()

@@ -1,7 +1,5 @@
 #include "ui/PlayFrame/SoundTalkMgr.h"
 
-#include "ui/PlayFrame/BasePreviewPlayFrame.h"
-
 #include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
 #include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
@@ -29,8 +27,9 @@ CStreamVoiceIntercom* StreamTalk()
 
 } // namespace
 
-CSoundTalkMgr::CSoundTalkMgr(CBasePreviewPlayFrame* pOwner)
+CSoundTalkMgr::CSoundTalkMgr(QWidget* pOwner, PlayingStream playingStream)
     : m_pOwner(pOwner)
+    , m_playingStream(std::move(playingStream))
 {
     qRegisterMetaType<CSoundTalkMgr::StateType>("CStreamVoiceIntercom::StateType");
     qRegisterMetaType<CSoundTalkMgr::StateType>("CSoundTalkMgr::StateType");
@@ -78,10 +77,10 @@ void CSoundTalkMgr::Update()
 
 void CSoundTalkMgr::OnUpdateTalkState(StateType state, unsigned int streamLsh)
 {
-    if (streamLsh == kNoStream || !m_pOwner)
+    if (streamLsh == kNoStream || !m_playingStream)
         return;
-    const CHandle<CStream> hPlaying = m_pOwner->GetPlayingStream();
+    const CHandle<CStream> hPlaying = m_playingStream();
     if (hPlaying.Empty() || StreamLsh(hPlaying) != streamLsh)
         return;
-    m_pOwner->SetVoiceTalkState(state, streamLsh);
+    emit SignalFrameTalkState(state, streamLsh);
 }

@@ -6,18 +6,23 @@
 #include "module/Public/Observer.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
-class CBasePreviewPlayFrame;
+#include <functional>
 
 // The voice talk as one play frame sees it: relays the process-wide talk's states to the
-// frame when they concern the frame's camera, and starts, stops and asks about a talk.
+// frame (SignalFrameTalkState) when they concern the camera the frame plays, and starts,
+// stops and asks about a talk. It knows the frame only as the parent of its messages.
 class CSoundTalkMgr : public QObject, public Vantic::CObserver
 {
     Q_OBJECT
 public:
     using StateType = Vantic::VoiceTalkState;
 
-    explicit CSoundTalkMgr(CBasePreviewPlayFrame* pOwner);
+    using PlayingStream = std::function<Vantic::CHandle<Vantic::CStream>()>;
+
+    CSoundTalkMgr(QWidget* pOwner, PlayingStream playingStream);
     ~CSoundTalkMgr() override;
 
     // Both run on the device-call pool (TalkCalls); the talk's states follow. A failed
@@ -30,10 +35,13 @@ public:
 
 signals:
     void SignalUpdateTalkState(CSoundTalkMgr::StateType state, unsigned int streamLsh);
+    // A talk state of the camera the frame plays.
+    void SignalFrameTalkState(CSoundTalkMgr::StateType state, unsigned int streamLsh);
 
 public slots:
     void OnUpdateTalkState(CSoundTalkMgr::StateType state, unsigned int streamLsh);
 
 private:
-    CBasePreviewPlayFrame* m_pOwner = nullptr; // not owned; the frame owns this
+    QPointer<QWidget> m_pOwner;   // not owned; the frame owns this
+    PlayingStream m_playingStream; // the frame's camera, asked on the GUI thread
 };

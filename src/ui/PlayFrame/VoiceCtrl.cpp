@@ -1,6 +1,6 @@
 #include "ui/PlayFrame/VoiceCtrl.h"
 
-#include "module/PreviewEx/SoundControler.h"
+#include "module/MediaCore/Sound/SoundControler.h"
 
 using namespace Vantic;
 

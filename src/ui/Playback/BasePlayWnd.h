@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/Playback/PlaybackLocal/PlaybackLocal.h"
+#include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
 #include "module/Public/Observer.h"
 #include "ui/Playback/PlayerForm.h"
 #include "ui/Playback/PlayerFormControls.h"

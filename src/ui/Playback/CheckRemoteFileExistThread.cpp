@@ -35,6 +35,7 @@ void CCheckRemoteFileExistThread::Stop()
     {
         QMutexLocker guard(&m_mutex);
         m_bStop = true;
+        m_bPending = false; // a task not begun is dropped
         m_wake.wakeAll();
     }
     wait();
@@ -44,10 +45,12 @@ void CCheckRemoteFileExistThread::StartCheck(const QDate& first, const QDate& la
                                              const CHandle<CStream>& hStream, bool force)
 {
     QMutexLocker guard(&m_mutex);
-    const bool same = !m_bPending && !m_bBusy && m_lastChecked.first == first
-                      && m_lastChecked.last == last && !m_lastChecked.hStream.Empty()
-                      && m_lastChecked.hStream == hStream;
-    if (same && !force) {
+    if (m_bStop)
+        return;
+    const bool known = !m_bPending && !m_bBusy && m_lastChecked.first <= first
+                       && m_lastChecked.last >= last && !m_lastChecked.hStream.Empty()
+                       && m_lastChecked.hStream == hStream;
+    if (known && !force) {
         guard.unlock();
         emit SignalCheckFinish();
         return;
@@ -64,6 +67,12 @@ QList<QDate> CCheckRemoteFileExistThread::GetExistFileDate() const
     if (m_bPending || m_bBusy)
         return {};
     return m_days;
+}
+
+bool CCheckRemoteFileExistThread::IsIdle() const
+{
+    QMutexLocker guard(&m_mutex);
+    return !m_bPending && !m_bBusy;
 }
 
 void CCheckRemoteFileExistThread::run()

@@ -25,13 +25,17 @@ public:
     ~CCheckRemoteFileExistThread() override;
 
     void Start();
-    // Waits for the thread; the controller goes with it.
+    // Waits for the thread; the controller goes with it. A stopped thread takes no task
+    // until it is started again.
     void Stop();
-    // A repeat of the last checked range and camera reports at once unless forced.
+    // Only the newest task is checked. A range inside the one last answered for the same
+    // camera is answered at once (with that answer's days) unless forced.
     void StartCheck(const QDate& first, const QDate& last,
                     const Vantic::CHandle<Vantic::CStream>& hStream, bool force = false);
     // The days found; empty while a check is pending or running.
     QList<QDate> GetExistFileDate() const;
+    // No task waits or runs.
+    bool IsIdle() const;
 
 signals:
     void SignalCheckFinish();

@@ -12,6 +12,7 @@ CDataDistributionThread::CDataDistributionThread(const QList<FileData>& files, Q
     : QThread(parent)
     , m_files(files)
 {
+    setObjectName(QStringLiteral("DataDistribute"));
     qRegisterMetaType<QList<QStandardItem*>>("QList<QStandardItem*>");
 }
 

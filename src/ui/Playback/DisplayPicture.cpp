@@ -19,9 +19,9 @@
 #include "ui/Public/PicLabelList.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/UserDataInterface.h"
-#include "ui/Public/Tree/GroupModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
-#include "ui/Public/Tree/StreamComboModel.h"
+#include "ui/Tree/GroupModel.h"
+#include "ui/Tree/ModelMgr.h"
+#include "ui/Tree/StreamComboModel.h"
 
 #include <QApplication>
 #include <QDateTime>

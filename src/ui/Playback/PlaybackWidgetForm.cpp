@@ -5,7 +5,7 @@
 #include "ui/Public/ComboBox/ComboBox.h"
 #include "ui/Public/LocationViewWidget.h"
 #include "ui/Public/PushButton.h"
-#include "ui/Public/Tree/PlaybackGroupView.h"
+#include "ui/Tree/PlaybackGroupView.h"
 #include "ui/Public/VolumeButton.h"
 
 #include <QCheckBox>

@@ -21,10 +21,10 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Slider.h"
-#include "ui/Public/Tree/EventModel.h"
-#include "ui/Public/Tree/MainviewGroupModel.h"
-#include "ui/Public/Tree/MainviewGroupView.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/EventModel.h"
+#include "ui/Tree/MainviewGroupModel.h"
+#include "ui/Tree/MainviewGroupView.h"
+#include "ui/Tree/ModelMgr.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -6,6 +6,7 @@ ChaseDialogThread::ChaseDialogThread(QWidget* parent, const QString& movieFile,
                                      const QString& text, bool showCancel)
     : QThread(nullptr)
 {
+    setObjectName(QStringLiteral("ChaseDialog"));
     m_pBusyDialog = new ChaseDialog(parent, movieFile, text, showCancel);
     m_pBusyDialog->setWindowFlags(Qt::SplashScreen);
     // The work's end reaches the window on the GUI thread.

@@ -1,6 +1,6 @@
 #include "ui/SystemOption/SystemOptionServices.h"
 
-#include "ui/ClientConfig/Keyboard/KeyboardMgr.h"
+#include "ui/Keyboard/KeyboardMgr.h"
 #include "ui/Shell/BaseFrame.h"
 #include "ui/Shell/PageMgr.h"
 

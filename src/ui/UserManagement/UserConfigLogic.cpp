@@ -3,9 +3,9 @@
 #include "ui/UserManagement/UserPerModel.h"
 #include "ui/UserManagement/UserPermissionText.h"
 
-#include "ui/Public/Tree/GroupModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
-#include "ui/Public/Tree/UserModel.h"
+#include "ui/Tree/GroupModel.h"
+#include "ui/Tree/ModelMgr.h"
+#include "ui/Tree/UserModel.h"
 
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"

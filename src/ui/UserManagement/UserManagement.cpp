@@ -4,8 +4,8 @@
 #include "ui_UserManagement.h"
 
 #include "ui/Public/MessageBox.h"
-#include "ui/Public/Tree/ModelMgr.h"
-#include "ui/Public/Tree/UserModel.h"
+#include "ui/Tree/ModelMgr.h"
+#include "ui/Tree/UserModel.h"
 
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 

@@ -1,6 +1,6 @@
 #include "ui/UserManagement/UserManagementLogic.h"
 
-#include "ui/Public/Tree/UserModel.h"
+#include "ui/Tree/UserModel.h"
 #include "ui/UserManagement/UserConfigLogic.h"
 
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"

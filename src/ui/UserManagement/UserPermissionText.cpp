@@ -1,6 +1,6 @@
 #include "ui/UserManagement/UserPermissionText.h"
 
-#include "ui/Public/Tree/UserModel.h"
+#include "ui/Tree/UserModel.h"
 
 #include "module/InfoMgr/UserMgr/User.h"
 

@@ -6,7 +6,7 @@
 
 // Names of the client's user types and permissions, translated; the permission names
 // identify the rows of the permission list, so they stay unique.
-// (UserTypeToText lives with the shared user list, ui/Public/Tree/UserModel.h.)
+// (UserTypeToText lives with the shared user list, ui/Tree/UserModel.h.)
 
 // The type whose translated name equals the text; -1 for no name of the table.
 int UserTypeFromText(const QString& text);

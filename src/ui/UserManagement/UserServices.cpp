@@ -4,7 +4,7 @@
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 
 using namespace Vantic;
 

@@ -9,7 +9,7 @@
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/ToolTip.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 
 #include "module/Log/Log.h"
 #include "module/Public/Utilities/TextUtil.h"

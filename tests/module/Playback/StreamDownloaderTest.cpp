@@ -5,7 +5,7 @@
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/FileMgr/FileMgr.h"
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
-#include "module/Playback/PlaybackLocal/PlaybackLocal.h"
+#include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
 #include "module/Playback/StreamDownloader/StreamDownloader.h"
 
 #include "support/appdir/TempAppDir.h"

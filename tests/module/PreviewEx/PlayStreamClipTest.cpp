@@ -1,7 +1,7 @@
 // Clips of a play stream in file mode: cut from the key frame in the history ring on,
 // named after the camera, finished with their times and told to observers.
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
-#include "module/Playback/PlayStream/PlayStream.h"
+#include "module/MediaCore/PlayStream/PlayStream.h"
 
 #include "RecordingStreams.h"
 #include "support/TestEnvironment.h"

@@ -1,5 +1,5 @@
 // A camera of the simulated site decoded through the shared live stream into a play stream.
-#include "module/Playback/PlayStream/PlayStream.h"
+#include "module/MediaCore/PlayStream/PlayStream.h"
 #include "module/PreviewEx/Private/RealStream/RealStreamImpl.h"
 #include "module/PreviewEx/Private/RealStream/RealStreamWrapper.h"
 

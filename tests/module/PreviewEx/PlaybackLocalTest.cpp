@@ -4,9 +4,9 @@
 #include "LocalPlayFiles.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
-#include "module/Playback/PlayStream/PlayStream.h"
-#include "module/Playback/PlaybackLocal/PlaybackLocal.h"
-#include "module/PreviewEx/SoundControler.h"
+#include "module/MediaCore/PlayStream/PlayStream.h"
+#include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
+#include "module/MediaCore/Sound/SoundControler.h"
 
 #include "support/TestEnvironment.h"
 #include "support/appdir/TempAppDir.h"

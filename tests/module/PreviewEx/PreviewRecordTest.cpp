@@ -3,7 +3,7 @@
 #include "PreviewFixture.h"
 
 #include "module/InfoMgr/FileMgr/FileMgr.h"
-#include "module/Playback/PlaybackLocal/PlaybackLocal.h"
+#include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // The sound controller over real decoder ports: one owner at a time, who is told what,
 // and the shared volume.
-#include "module/PreviewEx/SoundControler.h"
+#include "module/MediaCore/Sound/SoundControler.h"
 #include "module/Public/ErrorCode.h"
 #include "module/Public/Observer.h"
 

@@ -1,6 +1,6 @@
 // Media files written, renamed and resumed by the storage stream.
-#include "module/Playback/Private/StorageStream/StorageStream.h"
-#include "module/Playback/Private/StorageStream/StorageStreamEx.h"
+#include "module/MediaCore/StorageStream/StorageStream.h"
+#include "module/MediaCore/StorageStream/StorageStreamEx.h"
 
 #include "RecordingStreams.h"
 

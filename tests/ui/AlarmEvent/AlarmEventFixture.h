@@ -8,9 +8,9 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "support/TestEnvironment.h"
-#include "ui/Public/Tree/DeviceModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
-#include "ui/Public/Tree/NVRModel.h"
+#include "ui/Tree/DeviceModel.h"
+#include "ui/Tree/ModelMgr.h"
+#include "ui/Tree/NVRModel.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "ui/AlarmEvent/AlarmInputModel.h"
-#include "ui/Public/Tree/GroupModel.h"
+#include "ui/Tree/GroupModel.h"
 
 #include <devsim/CSimulator.h>
 

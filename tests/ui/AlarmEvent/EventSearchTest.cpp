@@ -23,7 +23,7 @@
 #include "ui/Public/IntervalSlider.h"
 #include "ui/Public/VideoSlider.h"
 #include "ui/Public/PushButton.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 
 #include "ui/Public/Calendar/DateTimeEdit.h"
 #include "ui/Public/ComboBox/ComboBox.h"

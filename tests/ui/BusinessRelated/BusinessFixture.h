@@ -10,8 +10,8 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/InformationDlg.h"
 #include "ui/Public/MessageBox.h"
-#include "ui/Public/Tree/EventModel.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/EventModel.h"
+#include "ui/Tree/ModelMgr.h"
 
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 

@@ -5,8 +5,8 @@
 #include "../BusinessRelated/BusinessFixture.h"
 
 #include "ui/ImportRelated/DeviceDeploymentSettings.h"
-#include "ui/Public/Tree/DeviceModel.h"
-#include "ui/Public/Tree/GroupModel.h"
+#include "ui/Tree/DeviceModel.h"
+#include "ui/Tree/GroupModel.h"
 #include "ui/Public/ToolTip.h"
 #include "ui/Public/WarningDlg.h"
 #include "ui/ClientConfig/TempSettings.h"

@@ -4,7 +4,7 @@
 #include "ui/ImportRelated/ImportGroupUtil.h"
 #include "ui/ImportView/ImportGroupWidget.h"
 #include "ui/Public/PushButton.h"
-#include "ui/Public/Tree/GroupTreeView.h"
+#include "ui/Tree/GroupTreeView.h"
 
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"

@@ -21,9 +21,9 @@
 #include "ui/Playback/PlayBackWidget.h"
 #include "ui/Playback/PlaybackContext.h"
 #include "ui/Playback/PlaybackWnd.h"
-#include "ui/Public/Tree/DeviceModel.h"
-#include "ui/Public/Tree/GroupModel.h"
-#include "ui/Public/Tree/PlaybackGroupModel.h"
+#include "ui/Tree/DeviceModel.h"
+#include "ui/Tree/GroupModel.h"
+#include "ui/Tree/PlaybackGroupModel.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -3,10 +3,10 @@
 
 #include "ui/ImportRelated/AddDeviceThread.h"
 
-#include "ui/Public/Tree/DecodeDevModel.h"
-#include "ui/Public/Tree/DeviceModel.h"
-#include "ui/Public/Tree/GroupModel.h"
-#include "ui/Public/Tree/NVRModel.h"
+#include "ui/Tree/DecodeDevModel.h"
+#include "ui/Tree/DeviceModel.h"
+#include "ui/Tree/GroupModel.h"
+#include "ui/Tree/NVRModel.h"
 
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"

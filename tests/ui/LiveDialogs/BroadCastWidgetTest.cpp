@@ -9,7 +9,7 @@
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/InfoMgr/VoiceTalk/VoiceBroadcast.h"
 #include "ui/Public/PushButton.h"
-#include "ui/Public/Tree/DeviceModel.h"
+#include "ui/Tree/DeviceModel.h"
 
 #include <devlink/Devlink.h>
 

@@ -10,7 +10,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/LocalLog/LocalLogServices.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 
 #include "module/InfoMgr/DataProcess/AlarmLogDataProcess.h"
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"

@@ -6,8 +6,8 @@
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
-#include "ui/Public/Tree/MainviewGroupModel.h"
-#include "ui/Public/Tree/MainviewGroupView.h"
+#include "ui/Tree/MainviewGroupModel.h"
+#include "ui/Tree/MainviewGroupView.h"
 
 #include "module/PreviewEx/Preview/CycleClock.h"
 

@@ -3,7 +3,7 @@
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/PlayFrame/PreviewPlayBottom.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
-#include "ui/Public/Tree/MainviewGroupView.h"
+#include "ui/Tree/MainviewGroupView.h"
 #include "ui/Shell/DragFrameMgr.h"
 
 #include <QKeyEvent>

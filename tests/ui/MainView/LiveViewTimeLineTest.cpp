@@ -10,8 +10,8 @@
 #include "ui/Playback/TagTimeSlider.h"
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
-#include "ui/Public/Tree/MainviewGroupModel.h"
-#include "ui/Public/Tree/MainviewGroupView.h"
+#include "ui/Tree/MainviewGroupModel.h"
+#include "ui/Tree/MainviewGroupView.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"

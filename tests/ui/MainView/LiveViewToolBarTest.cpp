@@ -9,9 +9,9 @@
 #include "ui/PlayFrame/PreviewPlayBottom.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/Public/PicLabelList.h"
-#include "ui/Public/Tree/MainviewGroupModel.h"
-#include "ui/Public/Tree/MainviewGroupView.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/MainviewGroupModel.h"
+#include "ui/Tree/MainviewGroupView.h"
+#include "ui/Tree/ModelMgr.h"
 #include "ui/Public/VolumeButton.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
-#include "ui/Public/Tree/MainviewGroupModel.h"
+#include "ui/Tree/MainviewGroupModel.h"
 
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"

@@ -16,8 +16,8 @@
 #include "ui/Public/ToolButton.h"
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/Public/Calendar/CalendarWidget.h"
-#include "ui/Public/Tree/ModelMgr.h"
-#include "ui/Public/Tree/PlaybackGroupModel.h"
+#include "ui/Tree/ModelMgr.h"
+#include "ui/Tree/PlaybackGroupModel.h"
 #include "ui/Public/VolumeButton.h"
 
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"

@@ -1,5 +1,5 @@
 // The schedule editor's templates over the shipped database.
-#include "ui/Public/ScheduleStore/RecordScheduleStore.h"
+#include "ui/ScheduleStore/RecordScheduleStore.h"
 
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DataProcess/RecordScheduleTemplateDataProcess.h"

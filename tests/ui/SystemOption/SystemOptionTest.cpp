@@ -6,7 +6,7 @@
 #include "support/UiProbes.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
-#include "ui/ClientConfig/Keyboard/KeyboardMgr.h"
+#include "ui/Keyboard/KeyboardMgr.h"
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/RankButton.h"

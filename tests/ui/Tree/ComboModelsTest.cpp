@@ -1,8 +1,8 @@
 #include "TreeFixture.h"
 
-#include "ui/Public/Tree/GroupComboModel.h"
-#include "ui/Public/Tree/GroupModel.h"
-#include "ui/Public/Tree/StreamComboModel.h"
+#include "ui/Tree/GroupComboModel.h"
+#include "ui/Tree/GroupModel.h"
+#include "ui/Tree/StreamComboModel.h"
 
 using namespace Vantic;
 using VanticTest::OnWorkerThread;

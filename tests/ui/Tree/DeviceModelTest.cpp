@@ -1,7 +1,7 @@
 #include "TreeFixture.h"
 
-#include "ui/Public/Tree/DeviceModel.h"
-#include "ui/Public/Tree/ResourceModelUtil.h"
+#include "ui/Tree/DeviceModel.h"
+#include "ui/Tree/ResourceModelUtil.h"
 
 #include <QSignalSpy>
 

@@ -1,8 +1,8 @@
 #include "TreeFixture.h"
 
-#include "ui/Public/Tree/EmapModel.h"
-#include "ui/Public/Tree/StreamItem.h"
-#include "ui/Public/Tree/TreeIcons.h"
+#include "ui/Tree/EmapModel.h"
+#include "ui/Tree/StreamItem.h"
+#include "ui/Tree/TreeIcons.h"
 
 #include "module/InfoMgr/EmapMgr/EmapMgr.h"
 

@@ -1,6 +1,6 @@
 #include "TreeFixture.h"
 
-#include "ui/Public/Tree/EventModel.h"
+#include "ui/Tree/EventModel.h"
 
 #include "module/Alarm/Core/AlarmMgr.h"
 

@@ -1,9 +1,9 @@
 #include "TreeFixture.h"
 
-#include "ui/Public/Tree/GroupItem.h"
-#include "ui/Public/Tree/GroupModel.h"
-#include "ui/Public/Tree/MainviewGroupModel.h"
-#include "ui/Public/Tree/StreamItem.h"
+#include "ui/Tree/GroupItem.h"
+#include "ui/Tree/GroupModel.h"
+#include "ui/Tree/MainviewGroupModel.h"
+#include "ui/Tree/StreamItem.h"
 
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/Utilities/TextUtil.h"

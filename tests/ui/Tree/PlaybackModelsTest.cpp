@@ -1,7 +1,7 @@
 #include "TreeFixture.h"
 
-#include "ui/Public/Tree/PlaybackGroupModel.h"
-#include "ui/Public/Tree/RecordFileTypeModel.h"
+#include "ui/Tree/PlaybackGroupModel.h"
+#include "ui/Tree/RecordFileTypeModel.h"
 
 using namespace Vantic;
 using VanticTest::TestModel;

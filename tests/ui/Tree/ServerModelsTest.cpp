@@ -1,10 +1,10 @@
 #include "TreeFixture.h"
 
-#include "ui/Public/Tree/DecodeDevModel.h"
-#include "ui/Public/Tree/NVRComboBoxModel.h"
-#include "ui/Public/Tree/NVRModel.h"
-#include "ui/Public/Tree/ResourceModelUtil.h"
-#include "ui/Public/Tree/SMSModel.h"
+#include "ui/Tree/DecodeDevModel.h"
+#include "ui/Tree/NVRComboBoxModel.h"
+#include "ui/Tree/NVRModel.h"
+#include "ui/Tree/ResourceModelUtil.h"
+#include "ui/Tree/SMSModel.h"
 
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 

@@ -1,12 +1,12 @@
 #include "TreeFixture.h"
 
-#include "ui/Public/Tree/EMapGroupView.h"
-#include "ui/Public/Tree/EmapModel.h"
-#include "ui/Public/Tree/GroupTreeView.h"
-#include "ui/Public/Tree/MainviewGroupModel.h"
-#include "ui/Public/Tree/MainviewGroupView.h"
-#include "ui/Public/Tree/PlaybackGroupModel.h"
-#include "ui/Public/Tree/PlaybackGroupView.h"
+#include "ui/Tree/EMapGroupView.h"
+#include "ui/Tree/EmapModel.h"
+#include "ui/Tree/GroupTreeView.h"
+#include "ui/Tree/MainviewGroupModel.h"
+#include "ui/Tree/MainviewGroupView.h"
+#include "ui/Tree/PlaybackGroupModel.h"
+#include "ui/Tree/PlaybackGroupView.h"
 
 #include "module/InfoMgr/EmapMgr/EmapMgr.h"
 

@@ -1,11 +1,11 @@
 #include "TreeFixture.h"
 
-#include "ui/Public/Tree/DecoderOutputItem.h"
-#include "ui/Public/Tree/ResourceModelUtil.h"
-#include "ui/Public/Tree/StreamItem.h"
-#include "ui/Public/Tree/TreeIcons.h"
-#include "ui/Public/Tree/TvwallGroupModel.h"
-#include "ui/Public/Tree/TvwallStreamModel.h"
+#include "ui/Tree/DecoderOutputItem.h"
+#include "ui/Tree/ResourceModelUtil.h"
+#include "ui/Tree/StreamItem.h"
+#include "ui/Tree/TreeIcons.h"
+#include "ui/Tree/TvwallGroupModel.h"
+#include "ui/Tree/TvwallStreamModel.h"
 
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 #include "module/InfoMgr/TVWallMgr/TvwallCtrl.h"

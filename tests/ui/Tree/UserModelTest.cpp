@@ -1,6 +1,6 @@
 #include "TreeFixture.h"
 
-#include "ui/Public/Tree/UserModel.h"
+#include "ui/Tree/UserModel.h"
 
 #include "module/InfoMgr/UserMgr/User.h"
 

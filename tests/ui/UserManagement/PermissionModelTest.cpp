@@ -5,7 +5,7 @@
 #include "ui/UserManagement/UserPerTargetModel.h"
 #include "ui/UserManagement/UserPermissionText.h"
 
-#include "ui/Public/Tree/UserModel.h"
+#include "ui/Tree/UserModel.h"
 
 #include <QAbstractItemModelTester>
 

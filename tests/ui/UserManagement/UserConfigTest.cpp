@@ -6,7 +6,7 @@
 #include "ui_UserConfig.h"
 
 #include "ui/Public/Table/HeaderView.h"
-#include "ui/Public/Tree/UserModel.h"
+#include "ui/Tree/UserModel.h"
 
 #include "module/InfoMgr/DataProcess/UserDataProcess.h"
 #include "module/Public/Utilities/TextUtil.h"

@@ -7,7 +7,7 @@
 #include "ui_UserConfig.h"
 #include "ui_UserManagement.h"
 
-#include "ui/Public/Tree/UserModel.h"
+#include "ui/Tree/UserModel.h"
 #include "ui/Public/WarningDlg.h"
 
 #include <devsim/CSimulator.h>

@@ -9,7 +9,7 @@
 #include "support/UiProbes.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 #include "ui/UserManagement/UserServices.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"

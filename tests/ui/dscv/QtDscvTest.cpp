@@ -6,7 +6,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/ToolTip.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 
 #include "devsim/CSimulator.h"
 #include "support/site/InlineSite.h"

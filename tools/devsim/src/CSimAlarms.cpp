@@ -5,6 +5,8 @@
 #include "CSimDevice.h"
 #include "devlink/Devlink.h"
 
+#include <pthread.h>
+
 #include <QBuffer>
 #include <QColor>
 #include <QFile>
@@ -141,6 +143,7 @@ bool CSimulator::LoadAlarmScript(const SimulatorOptions& options, QString* error
     if (object.contains("startAfterMs")) {
         m_alarmScriptStartMs = qBound(0, object.value("startAfterMs").toInt(0), kMaxStepDelayMs);
         m_scriptThread = std::thread([this]() {
+            pthread_setname_np(pthread_self(), "sim-alarms");
             const auto start = std::chrono::steady_clock::now();
             while (!m_scriptStop && std::chrono::steady_clock::now() - start
                                         < std::chrono::milliseconds(m_alarmScriptStartMs))

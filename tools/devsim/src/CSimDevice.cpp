@@ -6,6 +6,8 @@
 #include "devlink/WireWriter.h"
 #include "streamformat/StreamMuxer.h"
 
+#include <pthread.h>
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
@@ -209,6 +211,7 @@ void CSimDevice::Restart(int downMs, int graceMs)
     m_restarting = true;
     m_restartUntil = until;
     m_restartThread = std::thread([this, graceMs]() {
+        pthread_setname_np(pthread_self(), "sim-restart");
         if (graceMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(graceMs));
         // Stopping the listener joins the connection threads, one of which may have asked
@@ -648,6 +651,7 @@ void CSimDevice::RunSession(const std::shared_ptr<Session>& session)
             if (commandStalled) {
                 held.emplace_back([this, session, op, channel, arg, outSize, input,
                                    sequence = frame.sequence] {
+                    pthread_setname_np(pthread_self(), "sim-held-call");
                     Result reply = HandleCall(*session, op, channel, arg, outSize, input);
                     if (!session->alive)
                         return;

@@ -11,6 +11,8 @@
 #include "devlink/WireReader.h"
 #include "devlink/WireWriter.h"
 
+#include <pthread.h>
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -109,6 +111,7 @@ bool CSimulator::Start(const SimulatorOptions& options, QString* error)
     if (options.prepareVideo) {
         m_prepareStop = false;
         m_prepareThread = std::thread([this]() {
+            pthread_setname_np(pthread_self(), "sim-prepare");
             // Sub streams first: they are what split screens ask for.
             for (int pass = 0; pass < 2 && !m_prepareStop; ++pass) {
                 for (const DeviceSpec& spec : m_pSite->devices) {

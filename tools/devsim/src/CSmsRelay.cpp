@@ -5,6 +5,8 @@
 #include "devlink/WireReader.h"
 #include "devlink/WireWriter.h"
 
+#include <pthread.h>
+
 #include <streamformat/StreamHeader.h>
 
 #include <chrono>
@@ -236,7 +238,10 @@ bool CSmsRelay::Start(std::uint32_t* error)
         return false;
     }
     m_running = true;
-    m_thread = std::thread([this]() { Run(); });
+    m_thread = std::thread([this]() {
+        pthread_setname_np(pthread_self(), "sim-sms-relay");
+        Run();
+    });
     *error = DLK_ERR_NONE;
     return true;
 }

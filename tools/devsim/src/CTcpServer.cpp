@@ -2,6 +2,7 @@
 
 #include "devlink/DevlinkWire.h"
 
+#include <pthread.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -32,7 +33,10 @@ bool CTcpServer::Start(const std::string& address, std::uint16_t port, Handler h
     m_listenFd = fd;
     m_address = address;
     m_handler = std::move(handler);
-    m_acceptThread = std::thread([this]() { AcceptLoop(); });
+    m_acceptThread = std::thread([this]() {
+        pthread_setname_np(pthread_self(), "sim-accept");
+        AcceptLoop();
+    });
     return true;
 }
 
@@ -99,6 +103,7 @@ void CTcpServer::AcceptLoop()
         m_connections.insert(fd);
         auto finished = std::make_shared<std::atomic<bool>>(false);
         m_workers.push_back({std::thread([this, fd, finished]() {
+                                 pthread_setname_np(pthread_self(), "sim-conn");
                                  m_handler(fd);
                                  {
                                      std::lock_guard<std::mutex> connectionLock(m_mutex);

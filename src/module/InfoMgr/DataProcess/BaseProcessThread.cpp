@@ -1,5 +1,7 @@
 #include "module/InfoMgr/DataProcess/BaseProcessThread.h"
 
+#include <pthread.h>
+
 namespace Vantic {
 
 CBaseProcessThread::CBaseProcessThread(QObject* pParent)
@@ -14,6 +16,14 @@ CBaseProcessThread::~CBaseProcessThread()
 
 void CBaseProcessThread::run()
 {
+    // Named after the class doing the work ("DBImport" for CDBImportThread), which the
+    // base's constructor cannot know yet.
+    QString name = QString::fromLatin1(metaObject()->className()).section("::", -1);
+    if (name.size() > 1 && name.startsWith('C') && name.at(1).isUpper())
+        name.remove(0, 1);
+    if (name.endsWith("Thread"))
+        name.chop(6);
+    pthread_setname_np(pthread_self(), name.left(15).toLatin1().constData());
     Process();
     emit SignalStopThread();
 }

@@ -1,10 +1,10 @@
 #include "module/Playback/PictureSearch/PictureSearch.h"
 
 #include "module/Log/Log.h"
-#include "module/Playback/PlaybackFile/MediaFolders.h"
+#include "module/MediaCore/MediaFolders.h"
 #include "module/Playback/PlaybackFile/PlaybackTime.h"
 #include "module/Playback/Private/RemoteFind/RemoteFindRun.h"
-#include "module/Playback/Private/StorageStream/StorageStream.h"
+#include "module/MediaCore/StorageStream/StorageStream.h"
 #include "module/Public/ErrorCode.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 #include "module/Public/Utilities/TextUtil.h"

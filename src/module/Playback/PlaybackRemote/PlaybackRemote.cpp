@@ -2,8 +2,7 @@
 
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/Public/HandleException.h"
-#include "module/PreviewEx/Preview/PreviewInformation.h"
-#include "module/PreviewEx/Preview/PreviewStream.h"
+#include "module/MediaCore/PreviewInformation.h"
 
 #include <devlink/Devlink.h>
 #include <relaylink/Relaylink.h>
@@ -347,11 +346,11 @@ void CPlaybackRemote::Run()
         return;
     }
     m_nRelayState = RELAY_STATE_RELAYED_LIMITED;
-    ShowPreviewInformation(CPreviewStream::kRelayNotice);
+    ShowPreviewInformation(kRelayNotice);
     {
         // A monotonic wait: a change of the wall clock neither shortens nor extends it.
         std::unique_lock<std::mutex> lock(m_stopMutex);
-        m_stopSignal.wait_for(lock, std::chrono::seconds(CPreviewStream::kRelayLimitSeconds),
+        m_stopSignal.wait_for(lock, std::chrono::seconds(kRelayLimitSeconds),
                               [this] { return m_bStop; });
     }
     m_player.StopPlayback(false);

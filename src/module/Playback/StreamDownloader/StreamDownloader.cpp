@@ -4,9 +4,9 @@
 #include "module/Public/Utilities/DeviceTime.h"
 #include "module/InfoMgr/FileMgr/FileMgr.h"
 #include "module/Log/Log.h"
-#include "module/Playback/PlaybackFile/MediaFolders.h"
+#include "module/MediaCore/MediaFolders.h"
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
-#include "module/Playback/PlaybackLocal/PlaybackLocal.h"
+#include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
 #include "module/Public/Error.h"
 
 #include <zrt/ZRT_File.h>

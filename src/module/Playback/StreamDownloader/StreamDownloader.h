@@ -3,7 +3,7 @@
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
 #include "module/Playback/PlaybackFile/PlaybackFile.h"
 #include "module/Playback/Private/RemoteStream/RemoteStream.h"
-#include "module/Playback/Private/StorageStream/StorageStreamEx.h"
+#include "module/MediaCore/StorageStream/StorageStreamEx.h"
 #include "module/Playback/StreamDownloader/ObservableStreamDownloader.h"
 #include "module/Playback/StreamDownloader/StreamDownloaderParam.h"
 #include "module/Public/BaseErrorCode.h"

@@ -2,7 +2,7 @@
 
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
 #include "module/InfoMgr/DataProcess/SnapshotFileDataProcess.h"
-#include "module/Playback/PlayStream/PlayStream.h"
+#include "module/MediaCore/PlayStream/PlayStream.h"
 #include "module/Playback/PlaybackFile/PlaybackFile.h"
 #include "module/Playback/Private/RemoteStream/RemoteStream.h"
 #include "module/Playback/StreamPlayer/ObservableStreamPlayer.h"

@@ -4,7 +4,7 @@
 #include "module/InfoMgr/DeviceMgr/ChannelPicture.h"
 #include "module/InfoMgr/FileMgr/FileMgr.h"
 #include "module/Log/Log.h"
-#include "module/Playback/PlaybackLocal/PlaybackLocal.h"
+#include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
 #include "module/Public/Error.h"
 #include "module/Public/ErrorCode.h"
 

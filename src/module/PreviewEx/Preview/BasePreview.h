@@ -2,7 +2,7 @@
 
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
 #include "module/InfoMgr/DataProcess/SnapshotFileDataProcess.h"
-#include "module/Playback/PlayStream/PlayStream.h"
+#include "module/MediaCore/PlayStream/PlayStream.h"
 #include "module/PreviewEx/Preview/ObservablePreview.h"
 #include "module/PreviewEx/Private/RealStream/RealStreamImpl.h"
 #include "module/PreviewEx/Private/RealStream/RealStreamParam.h"

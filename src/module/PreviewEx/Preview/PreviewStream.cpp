@@ -3,7 +3,7 @@
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Log/Log.h"
-#include "module/PreviewEx/Preview/PreviewInformation.h"
+#include "module/MediaCore/PreviewInformation.h"
 #include "module/PreviewEx/Preview/TimerWorker.h"
 
 #include <relaylink/Relaylink.h>

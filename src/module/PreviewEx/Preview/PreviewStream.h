@@ -25,10 +25,6 @@ public:
         RELAY_STATE_RELAYED = 1,
         RELAY_STATE_RELAYED_LIMITED = 2,
     };
-    static constexpr int kRelayLimitSeconds = 600;
-    static constexpr const char* kRelayNotice
-        = "Current connection is connected via relay, the connection will be disconnected "
-          "in 10min.";
 
     CPreviewStream();
     ~CPreviewStream() override;

@@ -2,6 +2,8 @@
 
 #include "module/Log/Log.h"
 
+#include <pthread.h>
+
 #include <exception>
 
 namespace Vantic {
@@ -25,7 +27,10 @@ CTimerWorker::JobId CTimerWorker::Schedule(std::chrono::milliseconds delay,
     m_jobs[id] = Job{std::chrono::steady_clock::now() + delay, std::move(job)};
     if (!m_thread.joinable()) {
         const uint64_t generation = m_u64Generation;
-        m_thread = std::thread([this, generation] { Run(generation); });
+        m_thread = std::thread([this, generation] {
+            pthread_setname_np(pthread_self(), "PreviewTimer");
+            Run(generation);
+        });
     }
     m_wake.notify_all();
     return id;

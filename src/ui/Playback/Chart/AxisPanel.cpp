@@ -4,10 +4,10 @@
 
 CAxisPanel::CAxisPanel()
 {
-    m_verticalAxis.SetOwner(this);
+    m_verticalAxis.SetPlotRect([this] { return GetPlotRect(); });
     m_verticalAxis.SetHorizontal(false);
     m_verticalAxis.SetReversed(true);
-    m_horizontalAxis.SetOwner(this);
+    m_horizontalAxis.SetPlotRect([this] { return GetPlotRect(); });
     m_horizontalAxis.SetHorizontal(true);
     m_horizontalAxis.SetReversed(false);
 }

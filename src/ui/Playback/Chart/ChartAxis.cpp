@@ -1,7 +1,5 @@
 #include "ui/Playback/Chart/ChartAxis.h"
 
-#include "ui/Playback/Chart/AxisPanel.h"
-
 #include <QtGlobal>
 
 void CChartAxis::SetRange(double minimum, double maximum)
@@ -49,13 +47,13 @@ void CChartAxis::UpdateScale()
 
 void CChartAxis::UpdatePixelRange()
 {
-    if (!m_pOwner)
+    if (!m_plotRect)
         return;
-    const QRect plot = m_pOwner->GetPlotRect();
+    const QRect plot = m_plotRect();
     if (m_bHorizontal)
-        SetPixelRange(plot.left(), plot.left() + m_pOwner->GetPlotWidth());
+        SetPixelRange(plot.left(), plot.left() + plot.width());
     else
-        SetPixelRange(plot.top(), plot.top() + m_pOwner->GetPlotHeight());
+        SetPixelRange(plot.top(), plot.top() + plot.height());
 }
 
 void CChartAxis::Draw()

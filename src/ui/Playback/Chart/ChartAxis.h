@@ -1,12 +1,15 @@
 #pragma once
 
-class CAxisPanel;
+#include <QRect>
 
-// One axis of a chart panel: maps values to pixels of the panel's plot rectangle.
+#include <functional>
+
+// One axis of a chart panel: maps values to pixels of the panel's plot rectangle, which
+// the panel hands over as a callback.
 class CChartAxis
 {
 public:
-    void SetOwner(CAxisPanel* pOwner) { m_pOwner = pOwner; }
+    void SetPlotRect(std::function<QRect()> plotRect) { m_plotRect = std::move(plotRect); }
     void SetRange(double minimum, double maximum);
     void GetRange(double& minimum, double& maximum) const;
     double GetMinimum() const { return m_dMinimum; }
@@ -29,7 +32,7 @@ public:
     double GetScale() const { return m_dScale; }
 
 private:
-    CAxisPanel* m_pOwner = nullptr; // not owned
+    std::function<QRect()> m_plotRect; // the panel's plot rectangle; empty: none
     double m_dMinimum = 0;
     double m_dMaximum = 100.0;
     bool m_bHorizontal = true;

@@ -40,6 +40,7 @@ ScheduleTimeItem* ScheduleDayScene::NewItem(int type)
 {
     auto* item = new ScheduleTimeItem(this);
     item->SetEditable(m_editable);
+    item->SetRowSelected(m_selected);
     item->SetType(type);
     addItem(item);
     connect(item, qOverload<const QTime&, const QTime&, const QPoint&>(
@@ -73,6 +74,8 @@ void ScheduleDayScene::SetSceneSelected(bool selected)
         return;
     emit SceneSelectChaned();
     m_selected = selected;
+    for (ScheduleTimeItem* item : TimeItems())
+        item->SetRowSelected(selected);
     update();
 }
 

@@ -1,6 +1,5 @@
 #include "ui/Public/Schedule/ScheduleTimeItem.h"
 
-#include "ui/Public/Schedule/ScheduleDayScene.h"
 #include "ui/Public/Schedule/ScheduleGrid.h"
 
 #include <QCursor>
@@ -51,12 +50,19 @@ void ScheduleTimeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
     painter->setBrush(ScheduleGrid::TypeColor(m_type));
     painter->setPen(Qt::NoPen);
     painter->drawRect(GetRect());
-    auto* row = dynamic_cast<ScheduleDayScene*>(m_pScene);
-    if ((option->state & QStyle::State_Selected) && row != nullptr && row->IsSceneSelected()) {
+    if ((option->state & QStyle::State_Selected) && m_rowSelected) {
         painter->setPen(QPen(Qt::black, 1, Qt::DashLine));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(GetRect().adjusted(0, 0, -1, -1));
     }
+}
+
+void ScheduleTimeItem::SetRowSelected(bool selected)
+{
+    if (selected == m_rowSelected)
+        return;
+    m_rowSelected = selected;
+    update();
 }
 
 void ScheduleTimeItem::SetGeometry(int x, int width)

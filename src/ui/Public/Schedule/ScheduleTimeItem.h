@@ -32,6 +32,8 @@ public:
     void GetTimes(QTime& start, QTime& end) const;
     QTime XToTime(int x) const;
     void SetEditable(bool editable) { m_editable = editable; }
+    // Set by the day row: a selected bar shows its frame only while its row is selected.
+    void SetRowSelected(bool selected);
     bool IsEditable() const { return m_editable; }
     void SetType(int type);
     int GetType() const { return m_type; }
@@ -72,6 +74,7 @@ private:
     QTime m_start;
     QTime m_end;
     bool m_editable = true;
+    bool m_rowSelected = false;
     int m_type = Continuous;
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Vantic {
+
+// The information box of the user interface, for notices the preview engine gives the
+// operator. The UI layer registers its handler at start-up; without one the notice is
+// only logged. The handler may be called from any thread.
+using PreviewInformationHandler = std::function<void(const std::string& text)>;
+
+void SetPreviewInformationHandler(PreviewInformationHandler handler);
+void ShowPreviewInformation(const std::string& text);
+
+// A device reached through the relay is cut after this time; live and remote playback
+// say so when they start.
+constexpr int kRelayLimitSeconds = 600;
+constexpr const char* kRelayNotice
+    = "Current connection is connected via relay, the connection will be disconnected "
+      "in 10min.";
+
+} // namespace Vantic

@@ -1,0 +1,83 @@
+#include "ui/Tree/ModelMgr.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Tree/DecodeDevModel.h"
+#include "ui/Tree/DeviceModel.h"
+#include "ui/Tree/EmapModel.h"
+#include "ui/Tree/EventModel.h"
+#include "ui/Tree/GroupModel.h"
+#include "ui/Tree/MainviewGroupModel.h"
+#include "ui/Tree/NVRModel.h"
+#include "ui/Tree/PlaybackGroupModel.h"
+#include "ui/Tree/SMSModel.h"
+#include "ui/Tree/TvwallGroupModel.h"
+#include "ui/Tree/TvwallStreamModel.h"
+#include "ui/Tree/UserModel.h"
+
+#include "ui/Public/UiCommon.h"
+
+#include <QStandardItemModel>
+
+CModelMgr* CUiContext::Models()
+{
+    return Get<CModelMgr>();
+}
+
+CModelMgr* CModelMgr::GetInstance()
+{
+    return CUiContext::Current().Models();
+}
+
+CModelMgr::CModelMgr()
+{
+    // This order: the e-map and live-view trees follow the plain group tree, the
+    // TV-wall decoder tree follows the server lists.
+    AddModel(MODEL_DEVICE, new DeviceModel(nullptr));
+    AddModel(MODEL_GROUP, new CGroupModel(nullptr));
+    AddModel(MODEL_EMAP, new EmapModel(nullptr));
+    AddModel(MODEL_MAINVIEW_GROUP, new CMainviewGroupModel(nullptr));
+    AddModel(MODEL_USER, new UserModel(nullptr));
+    AddModel(MODEL_DECODER, new DecodeDevModel(nullptr));
+    AddModel(MODEL_NVR, new NVRModel(nullptr));
+    AddModel(MODEL_SMS, new SMSModel(nullptr));
+    AddModel(MODEL_TVWALL_DECODER, new TvwallGroupModel(nullptr));
+    auto* pEvents = new CEventModel(nullptr);
+    AddModel(MODEL_EVENT, pEvents);
+    // The model posts each row to itself, so the sink only queues.
+    CBusinessInterfaceMgr::SetEventListSink(
+        [pEvents](const QString& text, const QDateTime& time, bool deviceFlag) {
+            pEvents->AddEventMessage(text, time, deviceFlag);
+        });
+    AddModel(MODEL_TVWALL_STREAM, new CTvwallStreamModel(nullptr));
+    AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(nullptr));
+}
+
+CModelMgr::~CModelMgr()
+{
+    DeleteAllModels();
+}
+
+void CModelMgr::AddModel(int number, QStandardItemModel* pModel)
+{
+    if (m_models.contains(number))
+        return;
+    m_models.insert(number, pModel);
+    // The toolkit's choosers (the camera chooser's tree) reach the models by number.
+    UiToolkit::SetSharedModel(number, pModel);
+}
+
+QStandardItemModel* CModelMgr::GetModel(int number) const
+{
+    return m_models.value(number, nullptr);
+}
+
+void CModelMgr::DeleteAllModels()
+{
+    // QMap iterates in ascending key order.
+    if (m_models.contains(MODEL_EVENT))
+        CBusinessInterfaceMgr::SetEventListSink({});
+    const QMap<int, QStandardItemModel*> models = m_models;
+    m_models.clear();
+    for (QStandardItemModel* pModel : models)
+        delete pModel;
+}
