@@ -3,9 +3,9 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ClientLanguageMgr.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
-#include "ui/ClientConfig/Keyboard/KeyboardMgr.h"
+#include "ui/Keyboard/KeyboardMgr.h"
 #include "ui/PTZ/PTZMgr.h"
-#include "ui/Public/Tree/ModelMgr.h"
+#include "ui/Tree/ModelMgr.h"
 #include "ui/Shell/PageMgr.h"
 
 CClientUiContext::CClientUiContext(Vantic::CModuleContext& module)
