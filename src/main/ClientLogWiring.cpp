@@ -25,10 +25,10 @@ QPointer<LoadLogFile>& LogFileViewer()
 
 void WireClientLogScreens(CClientUiContext& ui)
 {
-    CPageMgr::RegisterPageFactory(PAGE_LOCAL_LOG, [&ui]() -> CBaseFrame* {
+    ui.Pages()->RegisterPageFactory(PAGE_LOCAL_LOG, [&ui]() -> CBaseFrame* {
         return new CLocalLogWidget(tagLocalLogServices::FromContext(ui));
     });
-    CPageMgr::RegisterPageFactory(PAGE_USER_MANAGEMENT, [&ui]() -> CBaseFrame* {
+    ui.Pages()->RegisterPageFactory(PAGE_USER_MANAGEMENT, [&ui]() -> CBaseFrame* {
         return new CUserManagement(tagUserServices::FromContext(ui));
     });
     CShellDialogs& dialogs = GetShellDialogs();

@@ -24,16 +24,15 @@ using namespace Vantic;
 void WireServiceHooks(CClientUiContext& ui)
 {
     CStartupHooks& hooks = GetStartupHooks();
-    CBaseDragFrame::SetMemoryShortageHandler(
-        [&ui] { ui.MainViews()->SetMemNotEnoughStopPlay(); });
-    CBaseDragFrame::SetCurrentDateHandler(
-        [&ui](const QDate& date) { ui.MainViews()->SetCurrentDate(date); });
-    CMainWindow::SetPreviewStateHandlers(
-        [&ui] { ui.MainViews()->ResumePreview(); },
-        [&ui] { ui.MainViews()->OnMainWindowClose(); });
+    CPageMgr::tagLiveViewHooks liveView;
+    liveView.memoryShortage = [&ui] { ui.MainViews()->SetMemNotEnoughStopPlay(); };
+    liveView.currentDate = [&ui](const QDate& date) { ui.MainViews()->SetCurrentDate(date); };
+    liveView.resumePreview = [&ui] { ui.MainViews()->ResumePreview(); };
+    liveView.savePreview = [&ui] { ui.MainViews()->OnMainWindowClose(); };
+    ui.Pages()->SetLiveViewHooks(liveView);
     // The live view lives above the shell and hands its four pages in here.
     for (int pageType : {PAGE_MAIN_VIEW, PAGE_MAIN_VIEW_2, PAGE_MAIN_VIEW_3, PAGE_MAIN_VIEW_4}) {
-        CPageMgr::RegisterPageFactory(pageType, [&ui, pageType]() -> CBaseFrame* {
+        ui.Pages()->RegisterPageFactory(pageType, [&ui, pageType]() -> CBaseFrame* {
             return ui.MainViews()->GetMainView(pageType);
         });
     }
@@ -42,12 +41,12 @@ void WireServiceHooks(CClientUiContext& ui)
         return ui.MainViews()->CanOpenMainView(pageType, cycling);
     };
     gate.stopAllCycling = [&ui] { ui.MainViews()->StopAllCycling(); };
-    CPageMgr::SetMainViewGate(gate);
-    CPageMgr::RegisterPageFactory(PAGE_PLAYBACK, [&ui] { return new CPlayBackWidget(ui); });
-    CPageMgr::RegisterPageFactory(PAGE_DEVICE_MANAGEMENT,
-                                  [&ui]() -> CBaseFrame* { return new CDeviceManage(ui); });
-    CPageMgr::RegisterPageFactory(PAGE_CAMERA_IMPORT,
-                                  [&ui]() -> CBaseFrame* { return new CImportStream(ui); });
+    ui.Pages()->SetMainViewGate(gate);
+    ui.Pages()->RegisterPageFactory(PAGE_PLAYBACK, [&ui] { return new CPlayBackWidget(ui); });
+    ui.Pages()->RegisterPageFactory(PAGE_DEVICE_MANAGEMENT,
+                                    [&ui]() -> CBaseFrame* { return new CDeviceManage(ui); });
+    ui.Pages()->RegisterPageFactory(PAGE_CAMERA_IMPORT,
+                                    [&ui]() -> CBaseFrame* { return new CImportStream(ui); });
     GetShellDialogs().runGuide = [&ui](QWidget* pParent) {
         CGuideDialog guide(ui, pParent);
         guide.exec();

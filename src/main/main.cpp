@@ -69,8 +69,11 @@ int main(int argc, char** argv)
     // Before any password is read or typed.
     const bool coreDumpsOff = RestrictCoreDumps();
     LogInit();
+    // The module managers of this run: built by the module start, gone, newest first,
+    // after the UI services and the application object.
+    CModuleContext moduleContext;
     // A site on other server ports (the simulator, a lab) names them at start-up.
-    CModuleContext::Current().SetServerPorts(ServerPortsFromEnvironment());
+    moduleContext.SetServerPorts(ServerPortsFromEnvironment());
     const std::string& appFolder = GetExeDir();
     const std::string logFolder = appFolder.empty() ? std::string() : appFolder + "Log/";
     char logFolderBuffer[260] = {};
@@ -92,7 +95,7 @@ int main(int argc, char** argv)
     // The UI services of the run. Built and wired before the application object, whose
     // constructor runs the environment step (business-interface manager, "Setup.xml",
     // translators); gone before it.
-    auto pUi = std::make_unique<CClientUiContext>(CModuleContext::Current());
+    auto pUi = std::make_unique<CClientUiContext>(moduleContext);
     WireStartupHooks(*pUi);
     CVanticApplication app(argc, argv, "Vantic Application");
     const CEndInOrder endInOrder(app, pUi);

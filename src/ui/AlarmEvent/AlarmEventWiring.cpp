@@ -4,13 +4,14 @@
 #include "ui/AlarmEvent/AlarmPreview.h"
 #include "ui/AlarmEvent/DeviceSetalarm.h"
 #include "ui/AlarmEvent/EventSearch.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Shell/PageMgr.h"
 #include "ui/Shell/ShellDialogs.h"
 
 void RegisterAlarmEventUi(CUiContext& ui)
 {
-    CPageMgr::RegisterPageFactory(PAGE_ALARM_EVENT, [] { return new CAlarmEvent(nullptr); });
-    CPageMgr::RegisterPageFactory(PAGE_EVENT_SEARCH, [] { return new CEventSearch(nullptr); });
+    ui.Pages()->RegisterPageFactory(PAGE_ALARM_EVENT, [] { return new CAlarmEvent(nullptr); });
+    ui.Pages()->RegisterPageFactory(PAGE_EVENT_SEARCH, [] { return new CEventSearch(nullptr); });
     GetShellDialogs().runDeviceSetalarm = [&ui](QWidget* pParent) {
         CDeviceSetalarm dialog(ui, pParent);
         dialog.exec();

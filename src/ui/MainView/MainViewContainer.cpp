@@ -27,12 +27,6 @@ namespace {
 
 const int kPageTypes[CMainViewContainer::PageCount] = {2, 18, 19, 20};
 
-CMainViewContainer::CameraSelector& CameraSettingsSelector()
-{
-    static CMainViewContainer::CameraSelector selector;
-    return selector;
-}
-
 } // namespace
 
 CMainViewContainer* CUiContext::MainViews()
@@ -813,17 +807,17 @@ QPoint CMainViewContainer::GetPTZWndPos(CMainViewMulit* pPage)
 
 void CMainViewContainer::SetCameraSettingsSelector(const CameraSelector& selector)
 {
-    CameraSettingsSelector() = selector;
+    m_cameraSelector = selector;
 }
 
 void CMainViewContainer::OpenCameraSettings(const CHandle<CStream>& hStream)
 {
-    if (hStream.Empty() || !CPageMgr::IsPageAvailable(PAGE_CAMERA_CONFIG))
+    if (hStream.Empty() || !CPageMgr::GetInstance()->IsPageAvailable(PAGE_CAMERA_CONFIG))
         return;
     CPageMgr* pPages = CPageMgr::GetInstance();
     pPages->ShowPage(PAGE_CAMERA_CONFIG);
-    if (CameraSettingsSelector())
-        CameraSettingsSelector()(pPages->FindPage(PAGE_CAMERA_CONFIG), hStream);
+    if (m_cameraSelector)
+        m_cameraSelector(pPages->FindPage(PAGE_CAMERA_CONFIG), hStream);
 }
 
 QPoint CMainViewContainer::GetStreamStateWndPos(QWidget* pWidget)

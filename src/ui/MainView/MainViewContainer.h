@@ -81,7 +81,7 @@ public:
     // The camera settings page registers how it selects a camera.
     using CameraSelector =
         std::function<void(CBaseFrame* pPage, const Vantic::CHandle<Vantic::CStream>& hStream)>;
-    static void SetCameraSettingsSelector(const CameraSelector& selector);
+    void SetCameraSettingsSelector(const CameraSelector& selector);
     // The client ran short of memory: what played goes to the log, then every page stops.
     void SetMemNotEnoughStopPlay();
     void SavePreviewStateToLog();
@@ -136,6 +136,7 @@ private:
     QPointer<CStreamStateWnd> m_pStreamStateWnd;
     QPointer<CMainViewMulit> m_pPTZPage;
     QPointer<QWidget> m_pStateWidget;
+    CameraSelector m_cameraSelector;
 };
 
 // The window the control keyboard acts on; -1 until one is chosen.

@@ -269,42 +269,20 @@ void CBaseDragFrame::OnOpenSystem(int entry)
     emit SignalOpenSystem(entry);
 }
 
-namespace {
-std::function<void()>& MemoryShortageHandler()
-{
-    static std::function<void()> s_handler;
-    return s_handler;
-}
-
-std::function<void(const QDate&)>& CurrentDateHandler()
-{
-    static std::function<void(const QDate&)> s_handler;
-    return s_handler;
-}
-} // namespace
-
-void CBaseDragFrame::SetCurrentDateHandler(const std::function<void(const QDate&)>& handler)
-{
-    CurrentDateHandler() = handler;
-}
-
 void CBaseDragFrame::OnCurrentDateChange(QDate date)
 {
-    if (CurrentDateHandler())
-        CurrentDateHandler()(date);
-}
-
-void CBaseDragFrame::SetMemoryShortageHandler(const std::function<void()>& handler)
-{
-    MemoryShortageHandler() = handler;
+    const CPageMgr::tagLiveViewHooks& hooks = CPageMgr::GetInstance()->GetLiveViewHooks();
+    if (hooks.currentDate)
+        hooks.currentDate(date);
 }
 
 void CBaseDragFrame::OnMemNotEnough()
 {
     Vantic::WriteLog(Vantic::LOG_LEVEL_INF, __FILE__, __LINE__,
                      "[kd][CBaseDragFrame]memory limit reached");
-    if (MemoryShortageHandler())
-        MemoryShortageHandler()();
+    const CPageMgr::tagLiveViewHooks& hooks = CPageMgr::GetInstance()->GetLiveViewHooks();
+    if (hooks.memoryShortage)
+        hooks.memoryShortage();
 }
 
 bool CBaseDragFrame::event(QEvent* event)

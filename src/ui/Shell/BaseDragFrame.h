@@ -33,10 +33,6 @@ public:
 
     // Sends the page window the synchronous request to open a page.
     static void SendOpenPage(CBaseDragFrame* pFrame, int pageType);
-    // What a memory shortage stops; the live view installs it, the shell lies below it.
-    static void SetMemoryShortageHandler(const std::function<void()>& handler);
-    // The live view's calendars follow the day; it registers from above the shell.
-    static void SetCurrentDateHandler(const std::function<void(const QDate&)>& handler);
     // Posts the request to make that page's tab current.
     static void PostCurrentPage(CBaseDragFrame* pFrame, int pageType);
 

@@ -159,7 +159,7 @@ void CControlPanelFrame::FillLists()
         pItem->setTextAlignment(Qt::AlignHCenter);
         // Pages of subsystems not in this build yet cannot be opened.
         Qt::ItemFlags flags = Qt::ItemIsSelectable;
-        if (CPageMgr::IsPageAvailable(pageType))
+        if (CPageMgr::GetInstance()->IsPageAvailable(pageType))
             flags |= Qt::ItemIsEnabled;
         else
             pItem->setForeground(QColor(96, 96, 96));  // readable on the grey panel

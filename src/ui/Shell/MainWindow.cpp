@@ -37,17 +37,6 @@ namespace {
 
 constexpr int kAlarmStripHeight = 30;
 
-struct CPreviewStateHandlers
-{
-    std::function<void()> resume;
-    std::function<void()> save;
-};
-
-CPreviewStateHandlers& PreviewStateHandlers()
-{
-    static CPreviewStateHandlers handlers;
-    return handlers;
-}
 
 // The form of the exit question.
 void SetUpQuitForm(QWidget* pForm)
@@ -108,8 +97,9 @@ CMainWindow::CMainWindow(CUiContext& context, QWidget* parent)
     setCentralWidget(pCentral);
 
     RestoreFrames();
-    if (PreviewStateHandlers().resume)
-        PreviewStateHandlers().resume();
+    // The live view puts its previews back once the pages are reopened.
+    if (const auto& resume = CPageMgr::GetInstance()->GetLiveViewHooks().resumePreview)
+        resume();
     QTimer::singleShot(100, this, &CMainWindow::OnOpenGuide);
 }
 
@@ -270,18 +260,11 @@ bool CMainWindow::ConfirmExit()
     return dialog.exec() == QDialog::Accepted;
 }
 
-void CMainWindow::SetPreviewStateHandlers(std::function<void()> resume,
-                                          std::function<void()> save)
-{
-    PreviewStateHandlers().resume = std::move(resume);
-    PreviewStateHandlers().save = std::move(save);
-}
-
 void CMainWindow::SaveAndQuit()
 {
     GetDragFrameMgr()->SaveRestore(RestoreFilePath());
-    if (PreviewStateHandlers().save)
-        PreviewStateHandlers().save();
+    if (const auto& save = m_context.Pages()->GetLiveViewHooks().savePreview)
+        save();
     for (CBaseFrame* pPage : m_context.Pages()->GetPages())
         pPage->ReleasePage();
     m_pMainFrame->StopStatusSampling();

@@ -29,10 +29,6 @@ public:
     QWidget* GetLockButton() const;
     // Where the window state is saved ("ClientRestore.xml" beside the executable).
     static QString RestoreFilePath();
-    // The live view puts its previews back once the pages are reopened and records them
-    // before the pages are released; it lives above the shell and registers here.
-    static void SetPreviewStateHandlers(std::function<void()> resume,
-                                        std::function<void()> save);
 
 signals:
     void SignalIsLock(bool locked);

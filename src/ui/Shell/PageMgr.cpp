@@ -63,19 +63,8 @@ const tagPageItem g_pageItems[] = {
 
 constexpr int kInitStepCount = 15;
 
-QHash<int, CPageMgr::PageFactory>& PageFactories()
-{
-    static QHash<int, CPageMgr::PageFactory> s_factories;
-    return s_factories;
-}
 const int kMainViewTypes[] = {PAGE_MAIN_VIEW, PAGE_MAIN_VIEW_2, PAGE_MAIN_VIEW_3,
                               PAGE_MAIN_VIEW_4};
-
-CPageMgr::tagMainViewGate& MainViewGate()
-{
-    static CPageMgr::tagMainViewGate s_gate;
-    return s_gate;
-}
 
 bool IsMainViewType(int pageType)
 {
@@ -83,10 +72,11 @@ bool IsMainViewType(int pageType)
            != std::end(kMainViewTypes);
 }
 
-// Opening a main view would take play windows from a cycling page: the operator decides.
-bool MayOpenMainView(int pageType, QWidget* pParent)
+} // namespace
+
+bool CPageMgr::MayOpenMainView(int pageType, QWidget* pParent) const
 {
-    const CPageMgr::tagMainViewGate& gate = MainViewGate();
+    const tagMainViewGate& gate = m_mainViewGate;
     bool cycling = false;
     if (!gate.canOpen || gate.canOpen(pageType, cycling) || !cycling)
         return true;
@@ -101,8 +91,6 @@ bool MayOpenMainView(int pageType, QWidget* pParent)
         gate.stopAllCycling();
     return true;
 }
-
-} // namespace
 
 CPageMgr* CUiContext::Pages()
 {
@@ -140,16 +128,16 @@ QString CPageMgr::GetTabIconPath(int pageType)
     return pItem != nullptr ? QString(":images/Tab/") + pItem->tabIcon : QString();
 }
 
-bool CPageMgr::IsPageAvailable(int pageType)
+bool CPageMgr::IsPageAvailable(int pageType) const
 {
     // The other pages come with their subsystems; until then the factory has none.
-    return pageType == PAGE_CONTROL_PANEL || PageFactories().contains(pageType)
+    return pageType == PAGE_CONTROL_PANEL || m_factories.contains(pageType)
            || (pageType == PAGE_SYSTEM_OPTION && GetShellDialogs().runSystemOption);
 }
 
 void CPageMgr::RegisterPageFactory(int pageType, const PageFactory& factory)
 {
-    PageFactories().insert(pageType, factory);
+    m_factories.insert(pageType, factory);
 }
 
 CBaseFrame* CPageMgr::FindPage(int pageType) const
@@ -249,7 +237,7 @@ CBaseFrame* CPageMgr::CreatePage(int pageType)
         return CreatePluginPage(pageType);
     default:
         // The system option is a dialog; the other pages come from their subsystems.
-        if (const PageFactory factory = PageFactories().value(pageType))
+        if (const PageFactory factory = m_factories.value(pageType))
             return factory();
         return nullptr;
     }
@@ -283,7 +271,7 @@ void CPageMgr::RequestPage(int pageType, QWidget* pParent)
 
 void CPageMgr::SetMainViewGate(const tagMainViewGate& gate)
 {
-    MainViewGate() = gate;
+    m_mainViewGate = gate;
 }
 
 void CPageMgr::OpenSystem(int entry)

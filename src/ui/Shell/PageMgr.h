@@ -2,6 +2,7 @@
 
 #include "ui/Public/Context/UiContext.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -10,6 +11,7 @@
 
 class CBaseFrame;
 class CMainWindow;
+class QDate;
 class QWidget;
 
 // One listed page: its titles and icons in the control panel and on its tab.
@@ -71,10 +73,10 @@ public:
     void SetMainWindow(CMainWindow* pWindow) { m_pMainWindow = pWindow; }
     CMainWindow* GetMainWindow() const { return m_pMainWindow; }
     // Whether the factory can make a page of that type in this build.
-    static bool IsPageAvailable(int pageType);
+    bool IsPageAvailable(int pageType) const;
     // Pages of higher subsystems register their creator at start-up.
     using PageFactory = std::function<CBaseFrame*()>;
-    static void RegisterPageFactory(int pageType, const PageFactory& factory);
+    void RegisterPageFactory(int pageType, const PageFactory& factory);
     // The live view, above the shell, says whether a main view may open now (cycling
     // set when a cycle preview elsewhere stands in the way) and stops every cycle.
     struct tagMainViewGate
@@ -82,7 +84,17 @@ public:
         std::function<bool(int pageType, bool& cycling)> canOpen;
         std::function<void()> stopAllCycling;
     };
-    static void SetMainViewGate(const tagMainViewGate& gate);
+    void SetMainViewGate(const tagMainViewGate& gate);
+    // What the live view, above the shell, does at the shell's moments; each may be empty.
+    struct tagLiveViewHooks
+    {
+        std::function<void()> memoryShortage;          // a page window ran short of memory
+        std::function<void(const QDate&)> currentDate; // a new day began
+        std::function<void()> resumePreview;           // the main window reopened its pages
+        std::function<void()> savePreview;             // before the pages are released
+    };
+    void SetLiveViewHooks(const tagLiveViewHooks& hooks) { m_liveViewHooks = hooks; }
+    const tagLiveViewHooks& GetLiveViewHooks() const { return m_liveViewHooks; }
 
     static QString GetPageTitle(int pageType);
     static QString GetTabIconPath(int pageType);
@@ -104,7 +116,12 @@ private:
     ~CPageMgr() = default;
 
     CBaseFrame* CreatePluginPage(int pageType);
+    // Opening a main view would take play windows from a cycling page: the operator decides.
+    bool MayOpenMainView(int pageType, QWidget* pParent) const;
 
+    QHash<int, PageFactory> m_factories;
+    tagMainViewGate m_mainViewGate;
+    tagLiveViewHooks m_liveViewHooks;
     QList<QPointer<CBaseFrame>> m_pages;
     int m_nextWindowId = 0;
     CMainWindow* m_pMainWindow = nullptr;

@@ -251,7 +251,7 @@ void CWindowTitle::CreateMenuBar()
             pAction->setEnabled(entry.enabled);
         }
     };
-    const auto pageOpens = [](int pageType) { return CPageMgr::IsPageAvailable(pageType); };
+    const auto pageOpens = [](int pageType) { return CPageMgr::GetInstance()->IsPageAvailable(pageType); };
     const bool loginDialog = bool(GetShellDialogs().runLoginDialog);
 
     QMenu* pFile = m_pMenuBar->addMenu(tr("&File"));

@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        CPageMgr::SetMainViewGate({});
+        CPageMgr::GetInstance()->SetMainViewGate({});
         m_pHost.reset();
         ShellTest::TearDown();
     }
@@ -239,7 +239,7 @@ TEST_F(PageFrameTest, AMainViewInTheWayOfACycleOpensOnlyWhenTheOperatorStopsTheC
         ++stops;
         cyclesRun = false;
     };
-    CPageMgr::SetMainViewGate(gate);
+    CPageMgr::GetInstance()->SetMainViewGate(gate);
     CPageMgr* pPages = CPageMgr::GetInstance();
 
     AnswerNextQuestion(QDialog::Rejected);

@@ -6,11 +6,13 @@
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/PTZ/PTZMgr.h"
 #include "ui/Public/Context/UiContext.h"
+#include "ui/Shell/PageMgr.h"
 
 #include "module/Public/Singleton.h"
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QPointer>
 
 #include <string>
@@ -131,4 +133,25 @@ TEST(UiContextTest, NoticesAreNullUntilBuiltAndGoWithTheirContext)
         EXPECT_EQ(pSeenByWorker, pBusiness.data());
     }
     EXPECT_TRUE(pBusiness.isNull());
+}
+
+// What the start-up registers on one run's page manager is that run's only: a second
+// start in the same process begins with none of it.
+TEST(UiContextTest, PageFactoriesAndLiveViewHooksBelongToTheirContext)
+{
+    int dates = 0;
+    {
+        CTestContexts first;
+        first.Ui().Pages()->RegisterPageFactory(PAGE_EMAP, [] { return nullptr; });
+        CPageMgr::tagLiveViewHooks hooks;
+        hooks.currentDate = [&dates](const QDate&) { ++dates; };
+        first.Ui().Pages()->SetLiveViewHooks(hooks);
+        EXPECT_TRUE(CPageMgr::GetInstance()->IsPageAvailable(PAGE_EMAP));
+        CPageMgr::GetInstance()->GetLiveViewHooks().currentDate(QDate(2026, 1, 2));
+    }
+    EXPECT_EQ(dates, 1);
+    CTestContexts second;
+    EXPECT_FALSE(second.Ui().Pages()->IsPageAvailable(PAGE_EMAP));
+    EXPECT_FALSE(second.Ui().Pages()->GetLiveViewHooks().currentDate);
+    EXPECT_TRUE(second.Ui().Pages()->IsPageAvailable(PAGE_CONTROL_PANEL));
 }
