@@ -75,7 +75,12 @@ TEST_F(AddDeviceThreadTest, AddsLogsInAndImportsCamerasIntoAGroupNamedAfterTheDe
     ASSERT_FALSE(hDevice.Empty());
     EXPECT_TRUE(hDevice->IsLogin());
     EXPECT_EQ(static_cast<uint>(hDevice->GetDeviceInfoCopy().LSH), addedDevices.first());
-    EXPECT_EQ(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE)->rowCount(), 1);
+    // The device list follows the registry's announcements, posted from the adding thread.
+    QAbstractItemModel* pDevices = CModelMgr::GetInstance()->GetModel(MODEL_DEVICE);
+    EXPECT_TRUE(VanticTest::WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pDevices->rowCount() == 1;
+    }));
     Vantic::CHandle<Vantic::CGroup> hGroup = GroupMgr()->GetGroupByName("127.0.0.1");
     ASSERT_FALSE(hGroup.Empty());
     // Four cameras and the zero channel.
