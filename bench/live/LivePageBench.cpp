@@ -296,7 +296,7 @@ struct CLivePage
             CBusinessInterfaceMgr::CreateInstance();
         CModelMgr* pModels = CModelMgr::GetInstance();
         if (pModels->GetModel(MODEL_EVENT) == nullptr)
-            pModels->AddModel(MODEL_EVENT, new CEventModel());
+            pModels->AddModel(MODEL_EVENT, new CEventModel(CUiContext::Current()));
         CUserMgr* users = CUserMgr::GetInstance();
         users->Load();
         if (users->RegisterSuperUser("bench", "bench-pw") == nullptr

@@ -159,7 +159,7 @@ void CMainViewMulit::BuildForm()
     m_pFrameGroup->setMinimumHeight(210);
     auto* pGroupGrid = new QGridLayout(m_pFrameGroup);
     pGroupGrid->setContentsMargins(0, 0, 0, 0);
-    m_pGroupTree = new CMainviewGroupView(m_pFrameGroup);
+    m_pGroupTree = new CMainviewGroupView(m_context, m_pFrameGroup);
     m_pGroupTree->setObjectName(QStringLiteral("m_pGroupTree"));
     pGroupGrid->addWidget(m_pGroupTree, 1, 0);
     pGrid->addWidget(m_pFrameGroup, 0, 0);

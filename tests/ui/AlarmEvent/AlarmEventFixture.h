@@ -34,8 +34,8 @@ protected:
             ASSERT_FALSE(hDevice.Empty()) << name;
             m_devices.push_back(hDevice);
         }
-        CModelMgr::GetInstance()->AddModel(MODEL_DEVICE, new DeviceModel);
-        CModelMgr::GetInstance()->AddModel(MODEL_NVR, new NVRModel);
+        CModelMgr::GetInstance()->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
+        CModelMgr::GetInstance()->AddModel(MODEL_NVR, new NVRModel(m_ui));
     }
     void TearDown() override
     {

@@ -83,7 +83,7 @@ protected:
 
 TEST_F(AlarmInputModelTest, ListsEachDeviceOnceAndFollowsTheGroup)
 {
-    CGroupModel groups;
+    CGroupModel groups(m_ui);
     CAlarmInputModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy removed(&model, &CAlarmInputModel::SignalAlarmRemoved);
@@ -130,7 +130,7 @@ TEST_F(AlarmInputModelTest, ListsEachDeviceOnceAndFollowsTheGroup)
 
 TEST_F(AlarmInputModelTest, FollowsRenamesAndLogout)
 {
-    CGroupModel groups;
+    CGroupModel groups(m_ui);
     CAlarmInputModel model;
     QSignalSpy removed(&model, &CAlarmInputModel::SignalAlarmRemoved);
     ASSERT_TRUE(model.SetSourceModel(&groups, groups.FindGroupRow(m_hLobby)));
@@ -150,7 +150,7 @@ TEST_F(AlarmInputModelTest, FollowsRenamesAndLogout)
 
 TEST_F(AlarmInputModelTest, AnEmptyGroupListsNothing)
 {
-    CGroupModel groups;
+    CGroupModel groups(m_ui);
     CAlarmInputModel model;
     ASSERT_TRUE(model.SetSourceModel(&groups, groups.FindGroupRow(m_hOther)));
     EXPECT_EQ(model.rowCount(), 0);

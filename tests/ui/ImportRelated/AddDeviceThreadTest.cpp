@@ -34,10 +34,10 @@ protected:
     {
         CBusinessTest::SetUp();
         CModelMgr* pModels = CModelMgr::GetInstance();
-        pModels->AddModel(MODEL_DEVICE, new DeviceModel());
-        pModels->AddModel(MODEL_GROUP, new CGroupModel());
-        pModels->AddModel(MODEL_DECODER, new DecodeDevModel());
-        pModels->AddModel(MODEL_NVR, new NVRModel());
+        pModels->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
+        pModels->AddModel(MODEL_GROUP, new CGroupModel(m_ui));
+        pModels->AddModel(MODEL_DECODER, new DecodeDevModel(m_ui));
+        pModels->AddModel(MODEL_NVR, new NVRModel(m_ui));
     }
 
     // Runs the thread to its end; the signals' arguments in *spies.

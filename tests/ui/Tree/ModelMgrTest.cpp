@@ -20,10 +20,10 @@ class ModelMgrTest : public CTreeTest
 {
 };
 
-// The registry is one per process, so its whole life is one test.
+// The registry is one per UI context, so its whole life is one test.
 TEST_F(ModelMgrTest, CreatesEveryModelOnceAndDeletesThemAtTheEnd)
 {
-    CModelMgr* pRegistry = CModelMgr::GetInstance();
+    CModelMgr* pRegistry = m_ui.Models();
     EXPECT_NE(dynamic_cast<DeviceModel*>(pRegistry->GetModel(MODEL_DEVICE)), nullptr);
     EXPECT_NE(dynamic_cast<CGroupModel*>(pRegistry->GetModel(MODEL_GROUP)), nullptr);
     EXPECT_NE(dynamic_cast<CMainviewGroupModel*>(pRegistry->GetModel(MODEL_MAINVIEW_GROUP)),
