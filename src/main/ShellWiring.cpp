@@ -195,8 +195,10 @@ void WireShellHooks(CClientUiContext& ui)
         return RunLoginDialog(ui, mode, pParent, onLock);
     };
     RegisterAlarmEventUi(ui);
-    GetShellDialogs().showBroadcast = [&ui](QWidget* pParent) {
-        CBroadCastWidget::ShowDialog(ui, pParent);
+    // One broadcast dialog for the run, shared by every copy of the hook.
+    GetShellDialogs().showBroadcast = [&ui, pDialog = std::make_shared<QPointer<CBroadCastWidget>>()](
+                                          QWidget* pParent) {
+        CBroadCastWidget::ShowDialog(ui, *pDialog, pParent);
     };
     CAlarmEvent::SetEmailSender([](const QString& subject, const QString& body, QWidget* pParent) {
         SendEmail(subject, body, QStringList(), pParent);
