@@ -1,6 +1,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
-#include "support/appdir/TempAppDir.h"
+#include "support/TestContexts.h"
+#include "support/appdir/TestContext.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Playback/CopyFileThread.h"
 #include "ui/Playback/DisplayPicture.h"
@@ -84,9 +85,9 @@ protected:
 
     QSize ShownSize() const { return m_pDialog->ImageLabel()->pixmap().size(); }
 
-    VanticTest::CTempAppDir m_appDir;
+    VanticTest::CTestContext m_context; // the test's own, over a temporary application folder
     QTemporaryDir m_dir;
-    CUiContext m_ui{Vantic::CModuleContext::Current()}; // the test's own
+    CUiContext m_ui{m_context.Context()};
     SnapShotDialog* m_pDialog = nullptr;
 };
 
@@ -236,8 +237,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    // The test's own UI context, over the suite's module context.
-    CUiContext m_ui{Vantic::CModuleContext::Current()};
+    VanticTest::CTestContexts m_contexts; // the test's own
+    CUiContext& m_ui = m_contexts.Ui();
     CDisplayPicture m_frame{m_ui};
 };
 
