@@ -145,6 +145,9 @@ TEST(LiveViewContainerTest, AContainerTakesItsPagesAndWindowsWithIt)
         ASSERT_FALSE(pPageWindow.isNull());
         ASSERT_FALSE(pPoolWindow.isNull());
         ASSERT_FALSE(pClosed.isNull());
+        // Its windows answer to it, not to a live view of another context.
+        EXPECT_EQ(pPageWindow->GetContainer(), pContainer);
+        EXPECT_EQ(pPoolWindow->GetContainer(), pContainer);
     }
     EXPECT_TRUE(pOpened.isNull());
     EXPECT_TRUE(pClosed.isNull());
@@ -153,7 +156,9 @@ TEST(LiveViewContainerTest, AContainerTakesItsPagesAndWindowsWithIt)
     // The next context's container has a full pool of its own.
     VanticTest::CTestContext next;
     CUiContext nextUi(next.Context());
-    EXPECT_NE(nextUi.MainViews()->GetPoolWnd(63), nullptr);
+    CPreviewPlayWnd* pNextWindow = nextUi.MainViews()->GetPoolWnd(63);
+    ASSERT_NE(pNextWindow, nullptr);
+    EXPECT_EQ(pNextWindow->GetContainer(), nextUi.MainViews());
 }
 
 TEST(LiveViewContainerTest, SplitAndKeyboardMoves)
