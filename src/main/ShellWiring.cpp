@@ -95,7 +95,7 @@ void InitEnvironment(CClientUiContext& ui)
 {
     ui.BuildEnvironmentServices();
     ClientConfiguration().Load(GetAbsolutePath("Setup.xml"));
-    CDeviceDeploymentSettings::Load(ClientConfiguration());
+    ui.Get<CDeviceDeploymentSettings>()->Load(ClientConfiguration());
     // A missing or damaged file leaves the default layout to the main window.
     GetDragFrameMgr()->LoadRestore(CMainWindow::RestoreFilePath());
 }
