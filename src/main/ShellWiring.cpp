@@ -198,9 +198,10 @@ void WireShellHooks(CClientUiContext& ui)
     GetShellDialogs().showBroadcast = [&ui](QWidget* pParent) {
         CBroadCastWidget::ShowDialog(ui, pParent);
     };
-    CAlarmEvent::SetEmailSender([](const QString& subject, const QString& body, QWidget* pParent) {
+    ui.Get<CAlarmEmailHook>()->send = [](const QString& subject, const QString& body,
+                                         QWidget* pParent) {
         SendEmail(subject, body, QStringList(), pParent);
-    });
+    };
     hooks.initEnvironment = [&ui](CVanticApplication&) { InitEnvironment(ui); };
     hooks.readLogLevel = [] { return ClientConfiguration().GetLogLevel(); };
     hooks.readDeviceAbilityType = [] { return ClientConfiguration().GetDeviceAbilityType(); };
