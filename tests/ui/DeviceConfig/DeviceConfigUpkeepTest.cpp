@@ -276,7 +276,7 @@ TEST_F(DeviceConfigUpkeepTest, AStalledDeviceKeepsTheWindowPaintingWhileTheDialo
     window.show();
     const int eventsBefore = m_pEvents->rowCount();
     CEventLoopGapProbe probe;
-    ASSERT_TRUE(probe.Run([&] { CDeviceConfig::Open(userID, &window); },
+    ASSERT_TRUE(probe.Run([&] { CDeviceConfig::Open(m_ui, userID, &window); },
                           [] { return VisibleBusyView() != nullptr; }, 10000));
     EXPECT_LT(probe.LongestGapMs(), 100);
     VisibleBusyView()->reject();
