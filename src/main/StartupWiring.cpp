@@ -122,7 +122,7 @@ void WireStartupHooks(CClientUiContext& ui)
     hooks.initModule = [&ui](int logLevel, int /*deviceAbilityType*/) {
         InitModule(logLevel);
         g_pScheduleStore = std::make_unique<CRecordScheduleStore>(ui.ModuleContext());
-        SetScheduleTemplateStore(g_pScheduleStore.get());
+        ui.SetScheduleTemplates(g_pScheduleStore.get());
         // Passwords sealed under another account's key read as empty: every device would
         // fail its login with a wrong password and only the log would say why.
         if (const int unreadable = UnreadablePasswordCount(); unreadable > 0) {
@@ -149,9 +149,9 @@ void WireStartupHooks(CClientUiContext& ui)
             CAlarmMgr::GetInstance()->RemoveAlarmListener(pAlarmLog.get());
         pAlarmLog.reset();
     };
-    hooks.finiModule = [] {
+    hooks.finiModule = [&ui] {
         CDiskSpace::SetListener(nullptr);
-        SetScheduleTemplateStore(nullptr);
+        ui.SetScheduleTemplates(nullptr);
         g_pScheduleStore.reset();
         FiniModule();
         CloseDataBases();

@@ -6,6 +6,7 @@
 #include "ui/DeviceConfig/DeviceConfigSchedule.h"
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/Schedule/ScheduleWidget.h"
 #include "ui/RemoteConfigDialogs/AlarmAction.h"
 #include "ui/RemoteConfigDialogs/AuxAlarmAction.h"
@@ -336,7 +337,8 @@ void CDeviceConfig::SetAlarmInState()
     if (U8(block, AlarmInBlock::kHandling) != 0)
         return;
     // Handling switched on: the input is armed all day until its schedule is edited.
-    ScheduleWidget editor(kAllDayKind, m_bHolidayEnabled, this, false);
+    ScheduleWidget editor(m_context.ScheduleTemplates(), kAllDayKind, m_bHolidayEnabled, this,
+                          false);
     if (m_pData->Types().IsIPCType(m_pData->TypeCode()))
         editor.SetMaxSegmentCount(4);
     const QString name = editor.GetTemplateName(0);
@@ -361,7 +363,8 @@ void CDeviceConfig::ShowScheduleName(bool input)
     const ScheduleMap schedule = CDeviceScheduleConvert::ToEditor(
         block, input ? AlarmInBlock::kSchedule : AlarmOutBlock::kSchedule,
         holidays ? holiday : nullptr, HolidayBlock::kSegments);
-    ScheduleWidget editor(kScheduleKind, m_bHolidayEnabled, this, false);
+    ScheduleWidget editor(m_context.ScheduleTemplates(), kScheduleKind, m_bHolidayEnabled, this,
+                          false);
     if (data.Types().IsIPCType(data.TypeCode()))
         editor.SetMaxSegmentCount(4);
     const int found = editor.FindTemplate(schedule);
@@ -387,7 +390,8 @@ void CDeviceConfig::EditSchedule(bool input)
     std::uint8_t* holiday = input ? data.alarmInHoliday[std::size_t(number)].W()
                                   : data.alarmOutHoliday[std::size_t(number)].W();
     const std::size_t week = input ? AlarmInBlock::kSchedule : AlarmOutBlock::kSchedule;
-    ScheduleWidget editor(kScheduleKind, m_bHolidayEnabled, this, false);
+    ScheduleWidget editor(m_context.ScheduleTemplates(), kScheduleKind, m_bHolidayEnabled, this,
+                          false);
     if (data.Types().IsIPCType(data.TypeCode()))
         editor.SetMaxSegmentCount(4);
     editor.SetSchedule(CDeviceScheduleConvert::ToEditor(block, week, holidays ? holiday : nullptr,
@@ -476,7 +480,8 @@ void CDeviceConfig::OnActionSet()
 
 void CDeviceConfig::OnBtnEditTempAlarm()
 {
-    ScheduleWidget editor(260, m_bHolidayEnabled, this, false);
+    ScheduleWidget editor(m_context.ScheduleTemplates(), 260, m_bHolidayEnabled, this,
+                          false);
     if (m_pData->Types().IsIPCType(m_pData->TypeCode()))
         editor.SetMaxSegmentCount(4);
     CenterOver(editor);
