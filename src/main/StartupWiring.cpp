@@ -14,13 +14,11 @@
 #include "module/InfoMgr/DataProcess/DataProcessUtil.h"
 #include "module/InfoMgr/DataProcess/DiskSpace.h"
 #include "module/InitModule/InitModule.h"
-#include "module/MediaCore/Sound/SoundControler.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/ChaseDialog.h"
 #include "ui/ScheduleStore/RecordScheduleStore.h"
-#include "ui/Public/UiCommon.h"
 #include "ui/VanticApplication/StartupHooks.h"
 #include "ui/VanticApplication/StartupMessage.h"
 
@@ -84,11 +82,6 @@ void OnDiskSpaceChanged(CUiContext& ui, bool full)
 void WireStartupHooks(CClientUiContext& ui)
 {
     CStartupHooks& hooks = GetStartupHooks();
-
-    // The volume control opens at the shared playback volume.
-    UiToolkit::SetVolumeProvider([]() -> unsigned short {
-        return CSoundControler::GetInstance()->GetVolume();
-    });
 
     hooks.checkDatabases = [&ui] {
         SetDataBaseDir(GetExeDir());

@@ -3,7 +3,6 @@
 #include "ui/Public/ComboBox/ComboBox.h"
 #include "ui/Public/ComboBox/FilterComboBox.h"
 #include "ui/Public/ComboBox/GroupComboBox.h"
-#include "ui/Public/UiCommon.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/ComboBox/ScheduleComBoBox.h"
 #include "ui/Public/DelayButton.h"
@@ -563,7 +562,7 @@ TEST(PicGroups, ASelectionOutlivesTheGroupsUpdate)
     EXPECT_EQ(selected.value(group), (QList<uint>{2}));
 }
 
-TEST(GroupComboBox, FollowsTheSharedGroupModel)
+TEST(GroupComboBox, FollowsTheGroupModel)
 {
     QStandardItemModel model;
     for (int group = 0; group < 2; ++group) {
@@ -572,8 +571,7 @@ TEST(GroupComboBox, FollowsTheSharedGroupModel)
             item->appendRow(new QStandardItem(QString("Cam %1-%2").arg(group).arg(camera)));
         model.appendRow(item);
     }
-    UiToolkit::SetSharedModel(1, &model);
-    CGroupComboBox chooser;
+    CGroupComboBox chooser(&model);
     EXPECT_EQ(chooser.currentText(), "Cam 0-0");
     QSignalSpy changed(&chooser, &CGroupComboBox::SignalCurrentIndexChanged);
     QSignalSpy pressed(&chooser, &CGroupComboBox::SignalPressed);
@@ -599,5 +597,4 @@ TEST(GroupComboBox, FollowsTheSharedGroupModel)
     model.item(1)->removeRows(0, 2);
     EXPECT_TRUE(chooser.currentText().isEmpty());
     EXPECT_FALSE(changed.last().at(0).toModelIndex().isValid());
-    UiToolkit::SetSharedModel(1, nullptr);
 }
