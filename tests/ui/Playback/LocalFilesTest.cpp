@@ -1,5 +1,6 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "support/FileDialogDriver.h"
 #include "support/appdir/TempAppDir.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Playback/CopyFileThread.h"
@@ -206,12 +207,11 @@ protected:
             CBusinessInterfaceMgr::CreateInstance();
     }
     void SetUp() override { m_ui.Get<CBusinessInterfaceMgr>(); }
-    void TearDown() override { CFileDialog::SetRunHook(nullptr); }
 
     // The file dialog answers with the path (a folder for several files).
     void Choose(const QString& path)
     {
-        CFileDialog::SetRunHook([path](QFileDialog* pDialog) {
+        m_fileDialogs.SetHandler([path](QFileDialog* pDialog) {
             pDialog->selectFile(path);
             QMetaObject::invokeMethod(pDialog, "accept", Qt::QueuedConnection);
         });
@@ -239,6 +239,7 @@ protected:
     // The test's own UI context, over the suite's module context.
     CUiContext m_ui{Vantic::CModuleContext::Current()};
     CDisplayPicture m_frame{m_ui};
+    VanticTest::CFileDialogDriver m_fileDialogs;
 };
 
 TEST_F(BackupTest, OneFileGetsTheKindsSuffixOnlyWhenItHasNone)
@@ -302,7 +303,7 @@ TEST_F(BackupTest, AnExistingTargetIsReplacedOnlyWhenTheOperatorAgrees)
 
 TEST_F(BackupTest, CancelledChooserCopiesNothing)
 {
-    CFileDialog::SetRunHook([](QFileDialog* pDialog) {
+    m_fileDialogs.SetHandler([](QFileDialog* pDialog) {
         QMetaObject::invokeMethod(pDialog, "reject", Qt::QueuedConnection);
     });
     bool started = true;

@@ -27,6 +27,7 @@
 #include "ui/Public/VideoSlider.h"
 #include "ui/Public/VolumeButton.h"
 
+#include "support/FileDialogDriver.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -235,9 +236,10 @@ TEST(PathComboBox, ExtensionsAndCancel)
     CPathComboBox box;
     box.SetPathType(CPathComboBox::Folder);
     box.addItem("/tmp/");
-    CFileDialog::SetRunHook([](QFileDialog* dialog) { dialog->reject(); });
-    box.showPopup();
-    CFileDialog::SetRunHook(nullptr);
+    {
+        VanticTest::CFileDialogDriver cancel([](QFileDialog* dialog) { dialog->reject(); });
+        box.showPopup();
+    }
     EXPECT_EQ(box.currentText(), "/tmp/");
     EXPECT_EQ(box.Caption(), "Select Directory");
 }
@@ -250,7 +252,7 @@ TEST(FileDialog, SaveAsksBeforeOverwritingUnlessToldOtherwise)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     int questions = 0;
-    CFileDialog::SetRunHook([&](QFileDialog* dialog) {
+    VanticTest::CFileDialogDriver choose([&](QFileDialog* dialog) {
         dialog->selectFile(existing);
         QMetaObject::invokeMethod(dialog, "accept");
     });
@@ -269,7 +271,6 @@ TEST(FileDialog, SaveAsksBeforeOverwritingUnlessToldOtherwise)
     EXPECT_EQ(CFileDialog::GetSaveFileName(nullptr, "Save", dir.path(), "XML(*.xml)", QString(),
                                            nullptr, {}, CFileDialog::OverwritePolicy::DontAsk),
               existing);
-    CFileDialog::SetRunHook(nullptr);
     EXPECT_EQ(CFileDialog::WorkingDirectory(dir.filePath("missing.txt")), dir.path());
     EXPECT_EQ(CFileDialog::WorkingDirectory(""), QDir::currentPath());
     EXPECT_TRUE(g_GetIcon("nothing-here.png").isNull());
