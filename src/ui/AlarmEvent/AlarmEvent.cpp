@@ -482,7 +482,7 @@ void CAlarmEvent::ShowAlarmPicture(const QModelIndex& index)
     if (CFileMgr::GetInstance()->GetSnapshotFile(pictureLSH, data))
         path = UiToolkit::ToQString(data.FilePath);
     if (!path.isEmpty() && QFile::exists(path)) {
-        OpenSnapshotViewer(this, path);
+        CBusinessInterfaceMgr::GetInstance()->Notices().OpenSnapshotViewer(this, path);
         return;
     }
     CBusinessInterfaceMgr::GetInstance()->ShowInformation(path + tr(" is not exist."), this);

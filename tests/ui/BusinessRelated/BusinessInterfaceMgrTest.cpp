@@ -86,22 +86,22 @@ TEST_F(BusinessInterfaceMgrTest, WorkerRequestsRunOnTheGuiThreadInOrder)
 TEST_F(BusinessInterfaceMgrTest, TheNoticeWindowIsReadyBeforeTheFirstNotice)
 {
     QCoreApplication::processEvents();
-    CInformationDlg* pReady = CurrentInformationDlg();
+    CInformationDlg* pReady = Business()->Notices().InformationDlg();
     ASSERT_NE(pReady, nullptr);
     EXPECT_FALSE(pReady->isVisible());
     EXPECT_TRUE(NoticeText().isEmpty());
     Business()->ShowInformation("first", nullptr);
     EXPECT_EQ(NoticeText(), "first");
-    EXPECT_EQ(CurrentInformationDlg(), pReady);
+    EXPECT_EQ(Business()->Notices().InformationDlg(), pReady);
 }
 
 TEST_F(BusinessInterfaceMgrTest, SecondNoticeReusesTheBox)
 {
     Business()->ShowInformation("one", nullptr);
-    CInformationDlg* pFirst = (NoticeText(), CurrentInformationDlg());
+    CInformationDlg* pFirst = (NoticeText(), Business()->Notices().InformationDlg());
     Business()->ShowInformation("two", nullptr);
     EXPECT_EQ(NoticeText(), "two");
-    EXPECT_EQ(CurrentInformationDlg(), pFirst);
+    EXPECT_EQ(Business()->Notices().InformationDlg(), pFirst);
     Business()->HideInformation();
     EXPECT_TRUE(NoticeText().isEmpty());
 }

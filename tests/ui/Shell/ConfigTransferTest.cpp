@@ -66,7 +66,7 @@ protected:
     {
         CLocalLogMgr::GetInstance()->Stop();
         CUserMgr::GetInstance()->Unload();
-        ::HideInformation();
+        VanticTest::HideNotices();
         QCoreApplication::processEvents();
     }
 
