@@ -94,7 +94,7 @@ void InitEnvironment(CClientUiContext& ui)
 {
     ui.BuildEnvironmentServices();
     ClientConfiguration().Load(GetAbsolutePath("Setup.xml"));
-    CDeviceDeploymentSettings::Load(ClientConfiguration());
+    ui.Get<CDeviceDeploymentSettings>()->Load(ClientConfiguration());
     // A missing or damaged file leaves the default layout to the main window.
     GetDragFrameMgr()->LoadRestore(CMainWindow::RestoreFilePath());
 }
@@ -197,9 +197,10 @@ void WireShellHooks(CClientUiContext& ui)
     GetShellDialogs().showBroadcast = [&ui](QWidget* pParent) {
         CBroadCastWidget::ShowDialog(ui, pParent);
     };
-    CAlarmEvent::SetEmailSender([](const QString& subject, const QString& body, QWidget* pParent) {
+    ui.Get<CAlarmEmailHook>()->send = [](const QString& subject, const QString& body,
+                                         QWidget* pParent) {
         SendEmail(subject, body, QStringList(), pParent);
-    });
+    };
     hooks.initEnvironment = [&ui](CVanticApplication&) { InitEnvironment(ui); };
     hooks.readLogLevel = [] { return ClientConfiguration().GetLogLevel(); };
     hooks.readDeviceAbilityType = [] { return ClientConfiguration().GetDeviceAbilityType(); };
