@@ -4,6 +4,7 @@
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ClientLanguageMgr.h"
 #include "ui/Keyboard/KeyboardMgr.h"
 #include "ui/DeviceManage/DeviceManage.h"
@@ -14,6 +15,7 @@
 #include "ui/Shell/MainWindow.h"
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/Playback/PlayBackWidget.h"
+#include "ui/Playback/SnapShotDialog.h"
 #include "ui/Shell/PageMgr.h"
 #include "ui/Shell/ShellDialogs.h"
 #include "ui/VanticApplication/StartupHooks.h"
@@ -54,6 +56,15 @@ void WireServiceHooks(CClientUiContext& ui)
     hooks.initEnvironment = [&ui, previous = hooks.initEnvironment](CVanticApplication& app) {
         if (previous)
             previous(app);
+        // A double click on the snapshot notice opens a new viewer each time.
+        if (CBusinessInterfaceMgr* pNotices = ui.Business()) {
+            pNotices->Notices().SetSnapshotViewerFactory(
+                [&ui](QWidget* pParent, const QString& path) {
+                    auto* pViewer = new SnapShotDialog(ui, pParent);
+                    pViewer->SetPath(path);
+                    pViewer->show();
+                });
+        }
         ClientLanguageMgr* pLanguages = ui.Languages();
         pLanguages->InstallCurrentTranslators();
         if (const ClientLanguageProperty* pCurrent = pLanguages->GetCurrentLanguage()) {

@@ -15,7 +15,6 @@
 #include "ui/ClientConfig/ClientConfigMgr.h"
 #include "ui/ImportRelated/DeviceDeploymentSettings.h"
 #include "ui/LoginDevice/LoginDevice.h"
-#include "ui/Playback/SnapShotDialog.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Public/UiCommon.h"
@@ -219,10 +218,4 @@ void WireShellHooks(CClientUiContext& ui)
     hooks.stopLoginThreads = [] { StopLoginThreads(LoginThreads()); };
     hooks.createMainWindow = [&ui](CVanticApplication& app) { return CreateMainWindow(ui, app); };
     hooks.releaseUi = [&ui] { ReleaseUi(ui); };
-    // A double click on the snapshot notice opens a new viewer each time.
-    SetSnapshotViewerFactory([&ui](QWidget* pParent, const QString& path) {
-        auto* pViewer = new SnapShotDialog(ui, pParent);
-        pViewer->SetPath(path);
-        pViewer->show();
-    });
 }

@@ -14,13 +14,11 @@
 #include "module/InfoMgr/DataProcess/DataProcessUtil.h"
 #include "module/InfoMgr/DataProcess/DiskSpace.h"
 #include "module/InitModule/InitModule.h"
-#include "module/MediaCore/Sound/SoundControler.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/ChaseDialog.h"
 #include "ui/ScheduleStore/RecordScheduleStore.h"
-#include "ui/Public/UiCommon.h"
 #include "ui/VanticApplication/StartupHooks.h"
 #include "ui/VanticApplication/StartupMessage.h"
 
@@ -85,11 +83,6 @@ void WireStartupHooks(CClientUiContext& ui)
 {
     CStartupHooks& hooks = GetStartupHooks();
 
-    // The volume control opens at the shared playback volume.
-    UiToolkit::SetVolumeProvider([]() -> unsigned short {
-        return CSoundControler::GetInstance()->GetVolume();
-    });
-
     hooks.checkDatabases = [&ui] {
         SetDataBaseDir(GetExeDir());
         // A full disk is said first, and the start goes on: the databases are read, and what
@@ -122,7 +115,7 @@ void WireStartupHooks(CClientUiContext& ui)
     hooks.initModule = [&ui](int logLevel, int /*deviceAbilityType*/) {
         InitModule(logLevel);
         g_pScheduleStore = std::make_unique<CRecordScheduleStore>(ui.ModuleContext());
-        SetScheduleTemplateStore(g_pScheduleStore.get());
+        ui.SetScheduleTemplates(g_pScheduleStore.get());
         // Passwords sealed under another account's key read as empty: every device would
         // fail its login with a wrong password and only the log would say why.
         if (const int unreadable = UnreadablePasswordCount(); unreadable > 0) {
@@ -149,9 +142,9 @@ void WireStartupHooks(CClientUiContext& ui)
             CAlarmMgr::GetInstance()->RemoveAlarmListener(pAlarmLog.get());
         pAlarmLog.reset();
     };
-    hooks.finiModule = [] {
+    hooks.finiModule = [&ui] {
         CDiskSpace::SetListener(nullptr);
-        SetScheduleTemplateStore(nullptr);
+        ui.SetScheduleTemplates(nullptr);
         g_pScheduleStore.reset();
         FiniModule();
         CloseDataBases();

@@ -11,7 +11,6 @@
 #include "module/Public/Utilities/ModuleUtil.h"
 #include "module/Public/Utilities/TextUtil.h"
 #include "module/Security/CoreDumps.h"
-#include "ui/Public/UiCommon.h"
 #include "ui/VanticApplication/ExceptionLog.h"
 #include "ui/VanticApplication/StartupHooks.h"
 #include "ui/VanticApplication/StartupMessage.h"
@@ -99,11 +98,10 @@ int main(int argc, char** argv)
     WireStartupHooks(*pUi);
     CVanticApplication app(argc, argv, "Vantic Application");
     const CEndInOrder endInOrder(app, pUi);
-    // Qt 6 already treats C strings and translations as UTF-8.
+    // Qt 6 already treats C strings and translations as UTF-8; the toolkit counts and
+    // converts field texts in the same encoding.
     if (QTextCodec* pCodec = QTextCodec::codecForName("UTF-8"))
         QTextCodec::setCodecForLocale(pCodec);
-    // The toolkit counts and converts field texts in the same encoding.
-    UiToolkit::SetTextCodec(QTextCodec::codecForLocale());
 
     std::string stateDump;
     try {

@@ -472,7 +472,7 @@ void CAlarmEvent::ShowAlarmPicture(const QModelIndex& index)
     if (m_context.Module<CFileMgr>()->GetSnapshotFile(pictureLSH, data))
         path = UiToolkit::ToQString(data.FilePath);
     if (!path.isEmpty() && QFile::exists(path)) {
-        OpenSnapshotViewer(this, path);
+        m_context.Business()->Notices().OpenSnapshotViewer(this, path);
         return;
     }
     m_context.Business()->ShowInformation(path + tr(" is not exist."), this);

@@ -92,6 +92,11 @@ CEventSearch::CEventSearch(CUiContext& context, QWidget* parent)
     m_pGroupModel = dynamic_cast<CGroupModel*>(m_context.Models()->GetModel(kGroupTreeModel));
 
     m_pUi->m_pVolumeBtn->setEnabled(false);
+    // The popup opens at the shared playback volume, which the players share.
+    m_pUi->m_pVolumeBtn->SetVolumeSource([this]() -> unsigned short {
+        CStreamPlayer* pPlayer = m_pPlaybackEvent->GetPlayer(m_nSelectedWindow);
+        return pPlayer != nullptr ? pPlayer->GetVolume() : 0;
+    });
     connect(m_pUi->m_pVolumeBtn, &CVolumeButton::SignalVolumeValueChanged, this,
             &CEventSearch::OnVolumeChanged);
     connect(m_pUi->m_pVolumeBtn, &CVolumeButton::SignalVoiceOpened, this,

@@ -465,7 +465,7 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
             // A compression server has only its compression settings; every other device
             // the whole remote configuration.
             if (pDevice->GetDeviceInfoCopy().DVRType != kCompressionOnlyType) {
-                CDeviceConfig::Open(userId, this);
+                CDeviceConfig::Open(m_context, userId, this);
                 return;
             }
         }

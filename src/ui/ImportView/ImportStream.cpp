@@ -667,6 +667,6 @@ void CImportStream::OnDeviceTreeRemoteConfig(uint deviceLsh)
                                                                        this);
             return;
         }
-        CDeviceConfig::Open(userId, this);
+        CDeviceConfig::Open(m_context, userId, this);
     });
 }

@@ -321,7 +321,7 @@ void CLocalLogWidget::OnClickAction(const QModelIndex& index)
             return;
         }
         if (m_pPlayer.isNull())
-            m_pPlayer = new CBasePlayWnd(CUiContext::Current(), this, false);
+            m_pPlayer = new CBasePlayWnd(*m_services.pContext, this, false);
         tagPlaySourceData keys;
         keys.DeviceLSH = index.data(LOG_ROLE_DEVICE).toInt();
         keys.GroupLSH = index.data(LOG_ROLE_GROUP).toInt();
@@ -343,7 +343,7 @@ void CLocalLogWidget::OnClickAction(const QModelIndex& index)
             return;
         }
         if (m_pSnapshotViewer.isNull())
-            m_pSnapshotViewer = new SnapShotDialog(CUiContext::Current(), this);
+            m_pSnapshotViewer = new SnapShotDialog(*m_services.pContext, this);
         m_pSnapshotViewer->SetPath(path);
         m_pSnapshotViewer->show();
     }

@@ -21,6 +21,7 @@
 #include "ui/Shell/DragFrameMgr.h"
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/MediaCore/Sound/SoundControler.h"
 #include "module/PreviewEx/Preview/PreviewStreamCycle.h"
 
 #include <QDebug>
@@ -268,6 +269,10 @@ void CMainViewMulit::BuildBottomBar()
         "QToolButton{border-image: url(:/images/MainView/ButtonIcon/cycle_ctrl.png);}"));
     pRow->addWidget(m_pBtnCyclePreviewCtrl);
     m_pVolumeBtn = new CVolumeButton(m_pFramePreViewCtrl);
+    // The popup opens at the shared playback volume.
+    m_pVolumeBtn->SetVolumeSource([pSound = m_context.Module<CSoundControler>()] {
+        return static_cast<unsigned short>(pSound->GetVolume());
+    });
     m_pVolumeBtn->setObjectName(QStringLiteral("m_pVolumeBtn"));
     m_pVolumeBtn->setFixedWidth(46);
     m_pVolumeBtn->setIconSize(QSize(40, 32));

@@ -1,6 +1,5 @@
 #include "ui/Shell/DragFrameMgr.h"
 
-#include "ui/ClientConfig/DomDocument.h"
 #include "ui/ClientConfig/DomElement.h"
 
 #include <QGuiApplication>
@@ -123,7 +122,7 @@ bool CDragFrameMgr::SaveRestore(const QString& path) const
         for (int pageType : pEntry->m_pageTypes)
             views.AddChild("View").SetText(std::to_string(pageType));
     }
-    return CDomDocument::SaveFile(path);
+    return root.Save(path);
 }
 
 ClientReaderProperty* CDragFrameMgr::GetView(int index) const

@@ -14,8 +14,6 @@
 #include "ui/Tree/TvwallStreamModel.h"
 #include "ui/Tree/UserModel.h"
 
-#include "ui/Public/UiCommon.h"
-
 #include <QStandardItemModel>
 
 CModelMgr* CUiContext::Models()
@@ -67,8 +65,6 @@ void CModelMgr::AddModel(int number, QStandardItemModel* pModel)
     if (m_models.contains(number))
         return;
     m_models.insert(number, pModel);
-    // The toolkit's choosers (the camera chooser's tree) reach the models by number.
-    UiToolkit::SetSharedModel(number, pModel);
 }
 
 QStandardItemModel* CModelMgr::GetModel(int number) const

@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        ::HideInformation();
+        VanticTest::HideNotices();
         QCoreApplication::processEvents();
         m_ui.Models()->DeleteAllModels();
         m_pEvents = nullptr;

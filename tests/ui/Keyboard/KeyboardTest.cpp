@@ -96,7 +96,7 @@ protected:
         m_contexts.Ui().Keyboard()->CloseJoystick();
         m_contexts.Ui().Keyboard()->SetTarget(nullptr);
         QCoreApplication::processEvents();
-        ::HideInformation();
+        VanticTest::HideNotices();
     }
 
     VanticTest::CTestContexts m_contexts; // built first, so the keyboard goes first

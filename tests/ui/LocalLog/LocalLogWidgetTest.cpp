@@ -86,7 +86,7 @@ TEST_F(LocalLogWidgetTest, TheSpanIsCheckedAndTheSubTypeDecidesOnTheCameraFilter
     m_pPage->on_pSearchBtn_clicked();
     EXPECT_EQ(NoticeText(), "Only support the log query within one month period.");
     EXPECT_EQ(m_pPage->DisplayedLogType(), -1);
-    ::HideInformation();
+    VanticTest::HideNotices();
     // Equal ends, and exactly thirty days less a second, are searched.
     for (std::int64_t stop : {start, start + 2591999}) {
         SetSpan(start, stop);
@@ -143,7 +143,7 @@ TEST_F(LocalLogWidgetTest, BatchesFillTheTableAndBackupWritesWhatItShows)
     ASSERT_TRUE(WaitUntil([this] { return m_pPage->BackupWriter() == nullptr; }));
     EXPECT_TRUE(QFile::exists(m_files.filePath("a.xml.old")));
     // A folder that is not there: reported, never "successful".
-    ::HideInformation();
+    VanticTest::HideNotices();
     m_pPage->OnBackUp(m_files.filePath("missing/backup.xml"));
     ASSERT_TRUE(WaitUntil([this] { return m_pPage->BackupWriter() == nullptr; }));
     EXPECT_EQ(NoticeText(), "Open file failed!");

@@ -6,6 +6,7 @@
 #include "ui/Public/PushButton.h"
 #include "ui/Shell/WindowTitle.h"
 
+#include "support/FileDialogDriver.h"
 #include "support/TestEnvironment.h"
 #include "support/UiProbes.h"
 #include "support/appdir/TempAppDir.h"
@@ -63,17 +64,16 @@ protected:
     }
     void TearDown() override
     {
-        CFileDialog::SetRunHook({});
         CLocalLogMgr::GetInstance()->Stop();
         CUserMgr::GetInstance()->Unload();
-        ::HideInformation();
+        VanticTest::HideNotices();
         QCoreApplication::processEvents();
     }
 
     // Answers every file dialog with path; counts the dialogs.
     void AnswerFileDialogs(const QString& path)
     {
-        CFileDialog::SetRunHook([this, path](QFileDialog* pDialog) {
+        m_fileDialogs.SetHandler([this, path](QFileDialog* pDialog) {
             ++m_nDialogs;
             pDialog->selectFile(path);
             QMetaObject::invokeMethod(pDialog, "accept");
@@ -88,6 +88,7 @@ protected:
     CTempAppDir m_appDir;
     QTemporaryDir m_work;
     int m_nDialogs = 0;
+    VanticTest::CFileDialogDriver m_fileDialogs;
 };
 
 } // namespace

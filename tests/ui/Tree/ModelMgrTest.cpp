@@ -10,7 +10,6 @@
 #include "ui/Tree/SMSModel.h"
 #include "ui/Tree/UserModel.h"
 #include "ui/Public/ComboBox/GroupComboBox.h"
-#include "ui/Public/UiCommon.h"
 
 #include <QPointer>
 
@@ -38,9 +37,8 @@ TEST_F(ModelMgrTest, CreatesEveryModelOnceAndDeletesThemAtTheEnd)
         EXPECT_EQ(pRegistry->GetModel(number), nullptr) << number;
     // The filled group tree shows the site's group, also in the toolkit's camera chooser.
     EXPECT_EQ(pRegistry->GetModel(MODEL_GROUP)->rowCount(), 1);
-    EXPECT_EQ(UiToolkit::SharedModel(MODEL_GROUP), pRegistry->GetModel(MODEL_GROUP));
     {
-        CGroupComboBox chooser;
+        CGroupComboBox chooser(pRegistry->GetModel(MODEL_GROUP));
         EXPECT_EQ(chooser.Model(), pRegistry->GetModel(MODEL_GROUP));
         EXPECT_EQ(chooser.GroupRow(), 0);
         EXPECT_EQ(chooser.CameraRow(), 0);

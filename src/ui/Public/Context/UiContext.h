@@ -32,6 +32,7 @@ class CPageMgr;
 class CPTZMgr;
 class ClientLanguageMgr;
 class CUiContext;
+class IScheduleTemplateStore;
 
 namespace UiContextDetail {
 
@@ -99,6 +100,11 @@ public:
     // Get<CBusinessInterfaceMgr>(), since it belongs to the GUI thread. Any thread.
     CBusinessInterfaceMgr* Business() const { return Find<CBusinessInterfaceMgr>(); }
 
+    // The schedule editor's stored templates: null until the module start has registered
+    // them (src/main), or a test its own. Not owned; the registrant clears it first.
+    IScheduleTemplateStore* ScheduleTemplates() const { return m_pScheduleTemplates; }
+    void SetScheduleTemplates(IScheduleTemplateStore* pStore) { m_pScheduleTemplates = pStore; }
+
     // The context's T, built on first use (where T is a complete type).
     template <class T>
     T* Get();
@@ -146,6 +152,7 @@ private:
     Vantic::CModuleContext* m_pModule = nullptr; // not owned
     CUiContext* m_pPrevious = nullptr;           // not owned
     bool m_bCurrent = false;                     // made itself current when built
+    IScheduleTemplateStore* m_pScheduleTemplates = nullptr; // not owned
 };
 
 template <class T>
