@@ -23,7 +23,7 @@ using namespace Vantic;
 
 void WireServiceHooks(CClientUiContext& ui)
 {
-    CStartupHooks& hooks = GetStartupHooks();
+    CStartupHooks& hooks = *ui.Get<CStartupHooks>();
     CPageMgr::tagLiveViewHooks liveView;
     liveView.memoryShortage = [&ui] { ui.MainViews()->SetMemNotEnoughStopPlay(); };
     liveView.currentDate = [&ui](const QDate& date) { ui.MainViews()->SetCurrentDate(date); };

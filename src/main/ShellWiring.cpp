@@ -189,7 +189,7 @@ int RunLoginDialog(CUiContext& ui, int mode, QWidget* pParent,
 
 void WireShellHooks(CClientUiContext& ui)
 {
-    CStartupHooks& hooks = GetStartupHooks();
+    CStartupHooks& hooks = *ui.Get<CStartupHooks>();
     GetShellDialogs().runLoginDialog = [&ui](int mode, QWidget* pParent,
                                              const std::function<void(bool)>& onLock) {
         return RunLoginDialog(ui, mode, pParent, onLock);

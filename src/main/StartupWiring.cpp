@@ -83,7 +83,7 @@ void OnDiskSpaceChanged(CUiContext& ui, bool full)
 
 void WireStartupHooks(CClientUiContext& ui)
 {
-    CStartupHooks& hooks = GetStartupHooks();
+    CStartupHooks& hooks = *ui.Get<CStartupHooks>();
 
     // The volume control opens at the shared playback volume.
     UiToolkit::SetVolumeProvider([]() -> unsigned short {
