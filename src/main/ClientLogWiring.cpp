@@ -31,7 +31,7 @@ void WireClientLogScreens(CClientUiContext& ui)
     ui.Pages()->RegisterPageFactory(PAGE_USER_MANAGEMENT, [&ui]() -> CBaseFrame* {
         return new CUserManagement(tagUserServices::FromContext(ui));
     });
-    CShellDialogs& dialogs = GetShellDialogs();
+    CShellDialogs& dialogs = *ui.Get<CShellDialogs>();
     dialogs.runSystemOption = [&ui](int page, QWidget* pParent) {
         tagSystemOptionServices services = tagSystemOptionServices::FromContext(ui);
         services.applyDisplayScale = [&ui] { ui.MainViews()->ApplyDisplayScale(); };

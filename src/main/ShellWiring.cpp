@@ -190,12 +190,12 @@ int RunLoginDialog(CUiContext& ui, int mode, QWidget* pParent,
 void WireShellHooks(CClientUiContext& ui)
 {
     CStartupHooks& hooks = *ui.Get<CStartupHooks>();
-    GetShellDialogs().runLoginDialog = [&ui](int mode, QWidget* pParent,
+    ui.Get<CShellDialogs>()->runLoginDialog = [&ui](int mode, QWidget* pParent,
                                              const std::function<void(bool)>& onLock) {
         return RunLoginDialog(ui, mode, pParent, onLock);
     };
     RegisterAlarmEventUi(ui);
-    GetShellDialogs().showBroadcast = [&ui](QWidget* pParent) {
+    ui.Get<CShellDialogs>()->showBroadcast = [&ui](QWidget* pParent) {
         CBroadCastWidget::ShowDialog(ui, pParent);
     };
     CAlarmEvent::SetEmailSender([](const QString& subject, const QString& body, QWidget* pParent) {

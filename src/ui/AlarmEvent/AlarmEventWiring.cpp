@@ -12,7 +12,7 @@ void RegisterAlarmEventUi(CUiContext& ui)
 {
     ui.Pages()->RegisterPageFactory(PAGE_ALARM_EVENT, [] { return new CAlarmEvent(nullptr); });
     ui.Pages()->RegisterPageFactory(PAGE_EVENT_SEARCH, [] { return new CEventSearch(nullptr); });
-    GetShellDialogs().runDeviceSetalarm = [&ui](QWidget* pParent) {
+    ui.Get<CShellDialogs>()->runDeviceSetalarm = [&ui](QWidget* pParent) {
         CDeviceSetalarm dialog(ui, pParent);
         dialog.exec();
     };

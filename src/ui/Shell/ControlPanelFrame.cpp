@@ -94,8 +94,9 @@ void SetUpList(CListWidget* pList, const char* name)
 
 } // namespace
 
-CControlPanelFrame::CControlPanelFrame(QWidget* parent)
+CControlPanelFrame::CControlPanelFrame(CUiContext& context, QWidget* parent)
     : CBaseFrame(parent)
+    , m_context(context)
 {
     SetUpForm();
     FillLists();
@@ -159,7 +160,7 @@ void CControlPanelFrame::FillLists()
         pItem->setTextAlignment(Qt::AlignHCenter);
         // Pages of subsystems not in this build yet cannot be opened.
         Qt::ItemFlags flags = Qt::ItemIsSelectable;
-        if (CPageMgr::GetInstance()->IsPageAvailable(pageType))
+        if (m_context.Pages()->IsPageAvailable(pageType))
             flags |= Qt::ItemIsEnabled;
         else
             pItem->setForeground(QColor(96, 96, 96));  // readable on the grey panel
@@ -223,5 +224,5 @@ void CControlPanelFrame::ItemClicked(QListWidgetItem* pItem)
 {
     if (pItem == nullptr)
         return;
-    CPageMgr::GetInstance()->RequestPage(pItem->data(Qt::UserRole).toInt(), this);
+    m_context.Pages()->RequestPage(pItem->data(Qt::UserRole).toInt(), this);
 }

@@ -3,6 +3,7 @@
 #include "ui/Shell/BaseFrame.h"
 
 class CListWidget;
+class CUiContext;
 class QLabel;
 class QListWidgetItem;
 
@@ -12,7 +13,8 @@ class CControlPanelFrame : public CBaseFrame
 {
     Q_OBJECT
 public:
-    explicit CControlPanelFrame(QWidget* parent);
+    // The context outlives the page.
+    CControlPanelFrame(CUiContext& context, QWidget* parent);
 
     int GetPageType() const override;
 
@@ -35,6 +37,7 @@ private:
     void SetUpForm();
     void FillLists();
 
+    CUiContext& m_context; // not owned
     CListWidget* m_pOperationList = nullptr;
     CListWidget* m_pManagementList = nullptr;
     CListWidget* m_pConfigList = nullptr;

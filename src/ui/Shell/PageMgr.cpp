@@ -132,7 +132,7 @@ bool CPageMgr::IsPageAvailable(int pageType) const
 {
     // The other pages come with their subsystems; until then the factory has none.
     return pageType == PAGE_CONTROL_PANEL || m_factories.contains(pageType)
-           || (pageType == PAGE_SYSTEM_OPTION && GetShellDialogs().runSystemOption);
+           || (pageType == PAGE_SYSTEM_OPTION && m_context.Get<CShellDialogs>()->runSystemOption);
 }
 
 void CPageMgr::RegisterPageFactory(int pageType, const PageFactory& factory)
@@ -179,7 +179,7 @@ QList<CBaseFrame*> CPageMgr::GetPages() const
 
 CBaseFrame* CPageMgr::CreatePluginPage(int pageType)
 {
-    CScreenhubPlugin* pPlugin = CScreenhubPlugin::GetInstance();
+    CScreenhubPlugin* pPlugin = m_context.Module<CScreenhubPlugin>();
     QWidget* pWidget = nullptr;
     int right = 0;
     switch (pageType) {
@@ -206,7 +206,7 @@ CBaseFrame* CPageMgr::CreatePluginPage(int pageType)
         return nullptr;
     }
     RegisterPage(pPage);
-    const bool granted = CUserMgr::GetInstance()->HasPermission(right, -1);
+    const bool granted = m_context.Module<CUserMgr>()->HasPermission(right, -1);
     switch (pageType) {
     case PAGE_TVWALL:
         pPlugin->SetTVWallRight(granted);
@@ -230,7 +230,7 @@ CBaseFrame* CPageMgr::CreatePage(int pageType)
         return pPage;
     switch (pageType) {
     case PAGE_CONTROL_PANEL:
-        return new CControlPanelFrame(nullptr);
+        return new CControlPanelFrame(m_context, nullptr);
     case PAGE_TVWALL:
     case PAGE_DECODER_MANAGEMENT:
     case PAGE_SCREEN_MANAGEMENT:

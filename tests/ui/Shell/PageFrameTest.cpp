@@ -37,7 +37,7 @@ protected:
         ShellTest::SetUp();
         m_pHost = std::make_unique<QWidget>();
         m_pHost->resize(1024, 768);
-        m_pMain = new CBaseDragFrame(m_pHost.get());
+        m_pMain = new CBaseDragFrame(m_contexts.Ui(), m_pHost.get());
         m_pMain->resize(1024, 768);
         m_pHost->show();
     }
@@ -158,7 +158,7 @@ TEST_F(PageFrameTest, ADetachedWindowClosesWhenItsPagesAgree)
     CTestPage emap(3);
     CTestPage playback(5);
     CTestPage search(4);
-    QPointer<CBaseDragFrame> pDetached = new CBaseDragFrame(nullptr);
+    QPointer<CBaseDragFrame> pDetached = new CBaseDragFrame(m_contexts.Ui(), nullptr);
     pDetached->setParent(m_pHost.get(), Qt::Dialog | Qt::FramelessWindowHint);
     for (int pageType : {3, 5, 4})
         CBaseDragFrame::SendOpenPage(pDetached, pageType);
@@ -187,7 +187,7 @@ TEST_F(PageFrameTest, ADetachedWindowClosesWhenItsPagesAgree)
 TEST_F(PageFrameTest, TheFreeMainViewIsTheOneInTheMainWindowOrElseOneOpenNowhere)
 {
     CDragFrameMgr* pFrames = GetDragFrameMgr();
-    auto* pDetached = new CBaseDragFrame(m_pHost.get());
+    auto* pDetached = new CBaseDragFrame(m_contexts.Ui(), m_pHost.get());
     const int detachedId = pDetached->GetWindowId();
     pFrames->InsertType(detachedId, 0, 2);
     pFrames->InsertType(0, 0, 18);
@@ -212,7 +212,7 @@ TEST_F(PageFrameTest, TheAlarmPanelTakesItsMaximisedLookBeforeItsTabOpens)
 
 TEST_F(PageFrameTest, OnlyTheMainWindowHasMenusStatusAndALockButton)
 {
-    auto* pDetached = new CBaseDragFrame(m_pHost.get());
+    auto* pDetached = new CBaseDragFrame(m_contexts.Ui(), m_pHost.get());
     EXPECT_NE(m_pMain->GetStatusWidget(), nullptr);
     EXPECT_NE(m_pMain->GetTitle()->GetMenuBar(), nullptr);
     EXPECT_FALSE(m_pMain->GetTitle()->GetLockButton()->isHidden());
