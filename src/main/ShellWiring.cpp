@@ -97,7 +97,7 @@ void InitEnvironment(CClientUiContext& ui)
     ClientConfiguration().Load(GetAbsolutePath("Setup.xml"));
     CDeviceDeploymentSettings::Load(ClientConfiguration());
     // A missing or damaged file leaves the default layout to the main window.
-    GetDragFrameMgr()->LoadRestore(CMainWindow::RestoreFilePath());
+    ui.Get<CDragFrameMgr>()->LoadRestore(CMainWindow::RestoreFilePath());
 }
 
 void InitModuleWithAbilityType(int logLevel, int deviceAbilityType,
@@ -169,7 +169,7 @@ void ReleaseUi(CClientUiContext& ui)
 {
     // Pages and their windows first: their destructors still reach the shared models.
     ui.Pages()->DeleteAllPages();
-    GetDragFrameMgr()->ReleaseFrames();
+    ui.Get<CDragFrameMgr>()->ReleaseFrames();
     if (g_bModelsCreated)
         ui.Models()->DeleteAllModels();
     g_bModelsCreated = false;
@@ -209,7 +209,9 @@ void WireShellHooks(CClientUiContext& ui)
     };
     hooks.login = [&ui] { return LoginAtStartup(ui); };
     hooks.logLogout = &LogLogout;
-    hooks.saveRestore = [] { GetDragFrameMgr()->SaveRestore(CMainWindow::RestoreFilePath()); };
+    hooks.saveRestore = [&ui] {
+        ui.Get<CDragFrameMgr>()->SaveRestore(CMainWindow::RestoreFilePath());
+    };
     hooks.showSplash = [&ui] { ShowSplash(ui); };
     hooks.restoreSplash = &RestoreSplash;
     hooks.startLoginThreads = [&ui] { StartLoginThreads(ui.ModuleContext(), LoginThreads()); };

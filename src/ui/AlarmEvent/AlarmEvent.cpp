@@ -101,8 +101,8 @@ void CAlarmEvent::SetEmailSender(const EmailSender& sender)
     EmailSenderSlot() = sender;
 }
 
-CAlarmEvent::CAlarmEvent(QWidget* parent)
-    : CBaseFrame(parent)
+CAlarmEvent::CAlarmEvent(CUiContext& context, QWidget* parent)
+    : CBaseFrame(context, parent)
 {
     BuildForm();
     InitView();

@@ -33,7 +33,7 @@ public:
                                            QWidget* parent)>;
     static void SetEmailSender(const EmailSender& sender);
 
-    explicit CAlarmEvent(QWidget* parent = nullptr);
+    explicit CAlarmEvent(CUiContext& context, QWidget* parent = nullptr);
     ~CAlarmEvent() override;
 
     int GetPageType() const override { return PageType; }

@@ -20,6 +20,7 @@
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Tree/StreamComboModel.h"
 #include "ui/Public/UiCommon.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Shell/DragFrameMgr.h"
 
 #include "module/Public/Singleton.h"
@@ -73,8 +74,8 @@ constexpr QEvent::Type kDeviceChangedType = QEvent::Type(qVantic::EVENT_TYPE_NET
 
 } // namespace
 
-CEventSearch::CEventSearch(QWidget* parent)
-    : CBaseFrame(parent)
+CEventSearch::CEventSearch(CUiContext& context, QWidget* parent)
+    : CBaseFrame(context, parent)
     , m_pUi(std::make_unique<Ui::CEventSearchClass>())
     , m_pPlaybackEvent(std::make_unique<CPlaybackEvent>())
 {
@@ -773,7 +774,7 @@ void CEventSearch::OnFullScreenCtrl()
 
 void CEventSearch::EnterFullScreen()
 {
-    CDragFrameMgr* pFrames = GetDragFrameMgr();
+    CDragFrameMgr* pFrames = Context().Get<CDragFrameMgr>();
     QWidget* pWindow = pFrames != nullptr ? pFrames->GetParentWindow(GetPageType()) : nullptr;
     if (pWindow == nullptr)
         pWindow = window();

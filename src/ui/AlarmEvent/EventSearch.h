@@ -43,7 +43,7 @@ public:
     static constexpr int kWindowCount = 4;
     static constexpr qint64 kMaxPeriodSeconds = 86399;
 
-    explicit CEventSearch(QWidget* parent = nullptr);
+    explicit CEventSearch(CUiContext& context, QWidget* parent = nullptr);
     ~CEventSearch() override;
 
     int GetPageType() const override { return 4; }

@@ -40,7 +40,7 @@ CBaseDragFrame::CBaseDragFrame(CUiContext& context, QWidget* parent)
     pLayout->setContentsMargins(0, 0, 0, 0);
 
     if (m_nWindowId == 0) {
-        GetDragFrameMgr()->RegisterFrame(0, this, parent);
+        m_context.Get<CDragFrameMgr>()->RegisterFrame(0, this, parent);
         m_pTitle = new CWindowTitle(m_context, parent, true);
         connect(m_pTitle, &CWindowTitle::ShowPage, this, &CBaseDragFrame::OnShowPage);
         connect(this, &CBaseDragFrame::SignalCloseWindow, m_pTitle, &CWindowTitle::OnCloseWindow);
@@ -48,7 +48,7 @@ CBaseDragFrame::CBaseDragFrame(CUiContext& context, QWidget* parent)
                 &CWindowTitle::OnOpenSystemOption);
     } else {
         setStyleSheet("CBaseDragFrame{border:1px solid black;}");
-        GetDragFrameMgr()->RegisterFrame(m_nWindowId, this, this);
+        m_context.Get<CDragFrameMgr>()->RegisterFrame(m_nWindowId, this, this);
         m_pTitle = new CWindowTitle(m_context, this, false);
         m_pTitle->ShowMinimizeBtn(false);
         // Only the main window's lock reaches the application's input filter.
@@ -97,7 +97,7 @@ CBaseDragFrame::CBaseDragFrame(CUiContext& context, QWidget* parent)
 
 CBaseDragFrame::~CBaseDragFrame()
 {
-    GetDragFrameMgr()->UnregisterFrame(m_nWindowId);
+    m_context.Get<CDragFrameMgr>()->UnregisterFrame(m_nWindowId);
 }
 
 void CBaseDragFrame::SendOpenPage(CBaseDragFrame* pFrame, int pageType)
@@ -156,8 +156,8 @@ void CBaseDragFrame::AddPageTab(int index, int pageType)
     index = m_pTabScene->InsertTab(index, icon, CPageMgr::GetPageTitle(pageType), pageType);
     if (pageType == PAGE_CONTROL_PANEL)
         m_pTabScene->SetTabPinned(index, true);
-    GetDragFrameMgr()->InsertType(m_nWindowId, index, pageType);
-    GetDragFrameMgr()->SetCurrentType(m_nWindowId, pageType);
+    m_context.Get<CDragFrameMgr>()->InsertType(m_nWindowId, index, pageType);
+    m_context.Get<CDragFrameMgr>()->SetCurrentType(m_nWindowId, pageType);
     m_pTabScene->SetCurrentIndex(index);
 }
 
@@ -189,7 +189,7 @@ void CBaseDragFrame::OnTabClosed(int index)
     pPage->SetPageOpen(false);
     if (m_nWindowId != 0)
         pPage->setParent(nullptr);
-    GetDragFrameMgr()->RemoveType(m_nWindowId, pageType);
+    m_context.Get<CDragFrameMgr>()->RemoveType(m_nWindowId, pageType);
     m_pTabScene->RemoveTab(index);
     AfterTabLeft();
     if (pageType == PAGE_ALARM_EVENT)
@@ -204,7 +204,7 @@ void CBaseDragFrame::OnTabChanged(int index)
     CBaseFrame* pPage = m_context.Pages()->FindPage(pageType);
     if (pPage == nullptr)
         return;
-    GetDragFrameMgr()->SetCurrentType(m_nWindowId, pageType);
+    m_context.Get<CDragFrameMgr>()->SetCurrentType(m_nWindowId, pageType);
     pPage->SetPageOpen(true);
     if (m_pStack->widget(0) == pPage)
         return;
@@ -216,13 +216,13 @@ void CBaseDragFrame::OnTabChanged(int index)
 
 void CBaseDragFrame::OnTabMoved(int from, int to)
 {
-    GetDragFrameMgr()->MoveType(m_nWindowId, from, to);
+    m_context.Get<CDragFrameMgr>()->MoveType(m_nWindowId, from, to);
 }
 
 void CBaseDragFrame::OnDragEnterTabBar(int index)
 {
     const int pageType = m_pTabScene->TabData(index).toInt();
-    GetDragFrameMgr()->InsertType(m_nWindowId, index, pageType);
+    m_context.Get<CDragFrameMgr>()->InsertType(m_nWindowId, index, pageType);
     if (m_pTabScene->GetCount() > 0 && m_pTabScene->TabData(0).toInt() != PAGE_CONTROL_PANEL)
         m_pTabScene->SetTabPinned(0, false);
 }
@@ -238,7 +238,7 @@ void CBaseDragFrame::OnDragLeaveTabBar()
         pPage->grab().scaled(600, 400, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     if (m_nWindowId != 0)
         pPage->setParent(nullptr);
-    GetDragFrameMgr()->RemoveType(m_nWindowId, pageType);
+    m_context.Get<CDragFrameMgr>()->RemoveType(m_nWindowId, pageType);
     AfterTabLeft();
 }
 

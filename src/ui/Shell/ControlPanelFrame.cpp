@@ -95,8 +95,7 @@ void SetUpList(CListWidget* pList, const char* name)
 } // namespace
 
 CControlPanelFrame::CControlPanelFrame(CUiContext& context, QWidget* parent)
-    : CBaseFrame(parent)
-    , m_context(context)
+    : CBaseFrame(context, parent)
 {
     SetUpForm();
     FillLists();
@@ -160,7 +159,7 @@ void CControlPanelFrame::FillLists()
         pItem->setTextAlignment(Qt::AlignHCenter);
         // Pages of subsystems not in this build yet cannot be opened.
         Qt::ItemFlags flags = Qt::ItemIsSelectable;
-        if (m_context.Pages()->IsPageAvailable(pageType))
+        if (Context().Pages()->IsPageAvailable(pageType))
             flags |= Qt::ItemIsEnabled;
         else
             pItem->setForeground(QColor(96, 96, 96));  // readable on the grey panel
@@ -224,5 +223,5 @@ void CControlPanelFrame::ItemClicked(QListWidgetItem* pItem)
 {
     if (pItem == nullptr)
         return;
-    m_context.Pages()->RequestPage(pItem->data(Qt::UserRole).toInt(), this);
+    Context().Pages()->RequestPage(pItem->data(Qt::UserRole).toInt(), this);
 }

@@ -3,7 +3,6 @@
 #include "ui/Shell/BaseFrame.h"
 
 class CListWidget;
-class CUiContext;
 class QLabel;
 class QListWidgetItem;
 
@@ -37,7 +36,6 @@ private:
     void SetUpForm();
     void FillLists();
 
-    CUiContext& m_context; // not owned
     CListWidget* m_pOperationList = nullptr;
     CListWidget* m_pManagementList = nullptr;
     CListWidget* m_pConfigList = nullptr;

@@ -130,7 +130,7 @@ void CMainWindow::OpenDefaultLayout()
 
 void CMainWindow::RestoreFrames()
 {
-    CDragFrameMgr* pFrames = GetDragFrameMgr();
+    CDragFrameMgr* pFrames = m_context.Get<CDragFrameMgr>();
     if (!pFrames->IsLoaded() || pFrames->GetViewCount() == 0) {
         OpenDefaultLayout();
         return;
@@ -248,7 +248,8 @@ void CMainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     setMask(UiToolkit::GetRoundRectRegion(rect(), 2));
-    if (m_pAlarmPanel != nullptr && GetDragFrameMgr()->FindFrameWindow(PAGE_ALARM_EVENT) == -1)
+    if (m_pAlarmPanel != nullptr
+        && m_context.Get<CDragFrameMgr>()->FindFrameWindow(PAGE_ALARM_EVENT) == -1)
         OnRaiseAlarm(false);
 }
 
@@ -263,7 +264,7 @@ bool CMainWindow::ConfirmExit()
 
 void CMainWindow::SaveAndQuit()
 {
-    GetDragFrameMgr()->SaveRestore(RestoreFilePath());
+    m_context.Get<CDragFrameMgr>()->SaveRestore(RestoreFilePath());
     if (const auto& save = m_context.Pages()->GetLiveViewHooks().savePreview)
         save();
     for (CBaseFrame* pPage : m_context.Pages()->GetPages())

@@ -246,7 +246,7 @@ CBaseFrame* CPageMgr::CreatePage(int pageType)
 void CPageMgr::ShowPage(int pageType)
 {
     CreatePage(pageType);
-    CDragFrameMgr* pFrames = GetDragFrameMgr();
+    CDragFrameMgr* pFrames = m_context.Get<CDragFrameMgr>();
     int windowId = pFrames->FindFrameWindow(pageType);
     if (windowId < 0)
         windowId = 0;
@@ -276,13 +276,13 @@ void CPageMgr::SetMainViewGate(const tagMainViewGate& gate)
 
 void CPageMgr::OpenSystem(int entry)
 {
-    if (auto* pFrame = qobject_cast<CBaseDragFrame*>(GetDragFrameMgr()->GetFrame(0)))
+    if (auto* pFrame = qobject_cast<CBaseDragFrame*>(m_context.Get<CDragFrameMgr>()->GetFrame(0)))
         pFrame->OnOpenSystem(entry);
 }
 
 int CPageMgr::GetRealMainViewType() const
 {
-    const CDragFrameMgr* pFrames = GetDragFrameMgr();
+    const CDragFrameMgr* pFrames = m_context.Get<CDragFrameMgr>();
     for (int pageType : kMainViewTypes) {
         if (pFrames->FindFrameWindow(pageType) == 0)
             return pageType;

@@ -68,8 +68,9 @@ void CWindowTitle::OnImportConfigFile()
 {
     if (!HasUserRight(PERMISSION_IMPORT_EXPORT)) {
         if (m_context.Business() != nullptr) {
-            m_context.Business()->ShowInformation(QObject::tr("No import Configuration File privilege."),
-                                        m_context.Pages()->GetMainWindow(), false);
+            m_context.Business()->ShowInformation(
+                QObject::tr("No import Configuration File privilege."),
+                m_context.Pages()->GetMainWindow(), false);
         }
         return;
     }
@@ -112,7 +113,7 @@ void CWindowTitle::OnExportConfigFile()
     if (!HasUserRight(PERMISSION_IMPORT_EXPORT)) {
         if (m_context.Business() != nullptr) {
             m_context.Business()->ShowInformation(tr("No Export Configuration File privilege."),
-                                        m_context.Pages()->GetMainWindow(), false);
+                                                  m_context.Pages()->GetMainWindow(), false);
         }
         return;
     }

@@ -4,6 +4,7 @@
 #include "ui/AlarmEvent/AlarmPreview.h"
 #include "ui/AlarmEvent/AlarmRoles.h"
 #include "ui/Public/Table/TableView.h"
+#include "support/TestContexts.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,8 @@ void Comment(CAlarmEvent& panel, int modelRow, const QString& text)
 
 TEST(AlarmEventPanelTest, FilterBoxesShowTheirGroupsOnly)
 {
-    CAlarmEvent panel;
+    VanticTest::CTestContexts contexts;
+    CAlarmEvent panel(contexts.Ui());
     CAlarmModel* pModel = panel.GetAlarmModel();
     Motion(pModel, true, 1);
     Deliver<CResolutionNotMatchAlarmInfo>(pModel, true, ALARM_SOURCE_DEVICE, kDevice, 2,
@@ -98,7 +100,8 @@ TEST(AlarmEventPanelTest, FilterBoxesShowTheirGroupsOnly)
 
 TEST(AlarmEventPanelTest, CommentsFollowTheAlarmToItsEndRow)
 {
-    CAlarmEvent panel;
+    VanticTest::CTestContexts contexts;
+    CAlarmEvent panel(contexts.Ui());
     CAlarmModel* pModel = panel.GetAlarmModel();
 
     // Typed before the end arrives: the end row shows it.
@@ -118,7 +121,8 @@ TEST(AlarmEventPanelTest, CommentsFollowTheAlarmToItsEndRow)
 
 TEST(AlarmEventPanelTest, HiddenRowsNeitherLabelNorTakeComments)
 {
-    CAlarmEvent panel;
+    VanticTest::CTestContexts contexts;
+    CAlarmEvent panel(contexts.Ui());
     CAlarmModel* pModel = panel.GetAlarmModel();
     Motion(pModel, true, 1);
     EXPECT_TRUE(panel.GetInformationLabel()->text().endsWith(" Start"));
@@ -133,7 +137,8 @@ TEST(AlarmEventPanelTest, HiddenRowsNeitherLabelNorTakeComments)
 
 TEST(AlarmEventPanelTest, FoldsUnfoldsAndMaximises)
 {
-    CAlarmEvent panel;
+    VanticTest::CTestContexts contexts;
+    CAlarmEvent panel(contexts.Ui());
     QSignalSpy raises(&panel, &CAlarmEvent::Raise);
     QSignalSpy toTab(&panel, &CAlarmEvent::ShowAlarmToTab);
     EXPECT_FALSE(panel.IsContentShown());
@@ -160,7 +165,8 @@ TEST(AlarmEventPanelTest, FoldsUnfoldsAndMaximises)
 
 TEST(AlarmEventPanelTest, AutoHideFoldsAfterThePointerLeaves)
 {
-    CAlarmEvent panel;
+    VanticTest::CTestContexts contexts;
+    CAlarmEvent panel(contexts.Ui());
     // Shown first, so that the window system's own enter and leave are over.
     panel.move(500, 500);
     panel.show();
@@ -184,7 +190,8 @@ TEST(AlarmEventPanelTest, AutoHideFoldsAfterThePointerLeaves)
 
 TEST(AlarmEventPanelTest, ButtonsToggleSoundAndAutoPreview)
 {
-    CAlarmEvent panel;
+    VanticTest::CTestContexts contexts;
+    CAlarmEvent panel(contexts.Ui());
     EXPECT_FALSE(panel.GetAlarmModel()->IsSoundOn());
     panel.GetVoiceButton()->click();
     EXPECT_TRUE(panel.GetAlarmModel()->IsSoundOn());

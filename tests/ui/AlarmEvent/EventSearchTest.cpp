@@ -6,6 +6,7 @@
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/Playback/PlaybackEvent/PlaybackEvent.h"
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
+#include "ui/Public/Context/UiContext.h"
 #include "module/Playback/StreamDownloader/StreamDownloader.h"
 #include "support/TestEnvironment.h"
 #include "ui/AlarmEvent/AlarmInputModel.h"
@@ -90,6 +91,7 @@ protected:
     }
 
     QTemporaryDir m_mediaDir;
+    CUiContext m_ui{m_context.Context()}; // the test's own; goes before the module context
 };
 
 // Sends a player's state to the window as the player's notification would.
@@ -256,7 +258,7 @@ protected:
         for (const CHandle<CChannel>& hChannel : channels)
             ASSERT_FALSE(m_hGroup->AddStream(hChannel, -1).Empty());
         ASSERT_NE(CModelMgr::GetInstance()->GetModel(MODEL_GROUP), nullptr);
-        m_pPage = std::make_unique<CEventSearch>();
+        m_pPage = std::make_unique<CEventSearch>(m_ui);
     }
     void TearDown() override
     {
