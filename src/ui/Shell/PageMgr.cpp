@@ -23,7 +23,7 @@ using namespace Vantic;
 
 namespace {
 
-const tagPageItem g_pageItems[] = {
+const tagPageItem kPageItems[] = {
     {QT_TRANSLATE_NOOP("Vantic", "Control\nPanel"), "Control-Panel.png",
      QT_TRANSLATE_NOOP("Vantic", "Control Panel"), "ico_Control-Panel.png", PAGE_CONTROL_PANEL},
     {QT_TRANSLATE_NOOP("Vantic", "Main\nView"), "Main-View.png",
@@ -104,12 +104,12 @@ CPageMgr* CPageMgr::GetInstance()
 
 const tagPageItem* CPageMgr::GetPageItems()
 {
-    return g_pageItems;
+    return kPageItems;
 }
 
 const tagPageItem* CPageMgr::FindPageItem(int pageType)
 {
-    for (const tagPageItem* pItem = g_pageItems; pItem->pageType != -1; ++pItem) {
+    for (const tagPageItem* pItem = kPageItems; pItem->pageType != -1; ++pItem) {
         if (pItem->pageType == pageType)
             return pItem;
     }
@@ -303,7 +303,7 @@ void CPageMgr::CreateInitStepPage(int step)
 {
     if (step < 0 || step >= kInitStepCount)
         return;
-    CreatePage(g_pageItems[step].pageType);
+    CreatePage(kPageItems[step].pageType);
 }
 
 void CPageMgr::DeleteAllPages()
