@@ -95,7 +95,7 @@ void InitEnvironment(CClientUiContext& ui)
 {
     ui.BuildEnvironmentServices();
     ClientConfiguration().Load(GetAbsolutePath("Setup.xml"));
-    CDeviceDeploymentSettings::Load(ClientConfiguration());
+    ui.Get<CDeviceDeploymentSettings>()->Load(ClientConfiguration());
     // A missing or damaged file leaves the default layout to the main window.
     ui.Get<CDragFrameMgr>()->LoadRestore(CMainWindow::RestoreFilePath());
 }
@@ -198,9 +198,10 @@ void WireShellHooks(CClientUiContext& ui)
     ui.Get<CShellDialogs>()->showBroadcast = [&ui](QWidget* pParent) {
         CBroadCastWidget::ShowDialog(ui, pParent);
     };
-    CAlarmEvent::SetEmailSender([](const QString& subject, const QString& body, QWidget* pParent) {
+    ui.Get<CAlarmEmailHook>()->send = [](const QString& subject, const QString& body,
+                                         QWidget* pParent) {
         SendEmail(subject, body, QStringList(), pParent);
-    });
+    };
     hooks.initEnvironment = [&ui](CVanticApplication&) { InitEnvironment(ui); };
     hooks.readLogLevel = [] { return ClientConfiguration().GetLogLevel(); };
     hooks.readDeviceAbilityType = [] { return ClientConfiguration().GetDeviceAbilityType(); };

@@ -63,12 +63,19 @@ void Comment(CAlarmEvent& panel, int modelRow, const QString& text)
         panel.GetAlarmProxy()->mapFromSource(pModel->index(modelRow, ALARM_COL_NOTATION)));
 }
 
+// The panel and its model reach the managers and notices of a context of the test's own.
+class AlarmEventPanelTest : public ::testing::Test
+{
+protected:
+    CUiContext& Ui() { return m_contexts.Ui(); }
+    VanticTest::CTestContexts m_contexts;
+};
+
 } // namespace
 
-TEST(AlarmEventPanelTest, FilterBoxesShowTheirGroupsOnly)
+TEST_F(AlarmEventPanelTest, FilterBoxesShowTheirGroupsOnly)
 {
-    VanticTest::CTestContexts contexts;
-    CAlarmEvent panel(contexts.Ui());
+    CAlarmEvent panel(Ui());
     CAlarmModel* pModel = panel.GetAlarmModel();
     Motion(pModel, true, 1);
     Deliver<CResolutionNotMatchAlarmInfo>(pModel, true, ALARM_SOURCE_DEVICE, kDevice, 2,
@@ -98,10 +105,9 @@ TEST(AlarmEventPanelTest, FilterBoxesShowTheirGroupsOnly)
     }
 }
 
-TEST(AlarmEventPanelTest, CommentsFollowTheAlarmToItsEndRow)
+TEST_F(AlarmEventPanelTest, CommentsFollowTheAlarmToItsEndRow)
 {
-    VanticTest::CTestContexts contexts;
-    CAlarmEvent panel(contexts.Ui());
+    CAlarmEvent panel(Ui());
     CAlarmModel* pModel = panel.GetAlarmModel();
 
     // Typed before the end arrives: the end row shows it.
@@ -119,10 +125,9 @@ TEST(AlarmEventPanelTest, CommentsFollowTheAlarmToItsEndRow)
     EXPECT_EQ(pModel->item(1, ALARM_COL_NOTATION)->text(), "both");
 }
 
-TEST(AlarmEventPanelTest, HiddenRowsNeitherLabelNorTakeComments)
+TEST_F(AlarmEventPanelTest, HiddenRowsNeitherLabelNorTakeComments)
 {
-    VanticTest::CTestContexts contexts;
-    CAlarmEvent panel(contexts.Ui());
+    CAlarmEvent panel(Ui());
     CAlarmModel* pModel = panel.GetAlarmModel();
     Motion(pModel, true, 1);
     EXPECT_TRUE(panel.GetInformationLabel()->text().endsWith(" Start"));
@@ -135,10 +140,9 @@ TEST(AlarmEventPanelTest, HiddenRowsNeitherLabelNorTakeComments)
     EXPECT_EQ(pModel->item(0, ALARM_COL_NOTATION)->text(), "pending"); // from the start row
 }
 
-TEST(AlarmEventPanelTest, FoldsUnfoldsAndMaximises)
+TEST_F(AlarmEventPanelTest, FoldsUnfoldsAndMaximises)
 {
-    VanticTest::CTestContexts contexts;
-    CAlarmEvent panel(contexts.Ui());
+    CAlarmEvent panel(Ui());
     QSignalSpy raises(&panel, &CAlarmEvent::Raise);
     QSignalSpy toTab(&panel, &CAlarmEvent::ShowAlarmToTab);
     EXPECT_FALSE(panel.IsContentShown());
@@ -163,10 +167,9 @@ TEST(AlarmEventPanelTest, FoldsUnfoldsAndMaximises)
     EXPECT_EQ(panel.maximumHeight(), CAlarmEvent::FoldedHeight);
 }
 
-TEST(AlarmEventPanelTest, AutoHideFoldsAfterThePointerLeaves)
+TEST_F(AlarmEventPanelTest, AutoHideFoldsAfterThePointerLeaves)
 {
-    VanticTest::CTestContexts contexts;
-    CAlarmEvent panel(contexts.Ui());
+    CAlarmEvent panel(Ui());
     // Shown first, so that the window system's own enter and leave are over.
     panel.move(500, 500);
     panel.show();
@@ -188,10 +191,9 @@ TEST(AlarmEventPanelTest, AutoHideFoldsAfterThePointerLeaves)
     EXPECT_FALSE(VanticTest::WaitUntil([&] { return !panel.IsContentShown(); }, 1500));
 }
 
-TEST(AlarmEventPanelTest, ButtonsToggleSoundAndAutoPreview)
+TEST_F(AlarmEventPanelTest, ButtonsToggleSoundAndAutoPreview)
 {
-    VanticTest::CTestContexts contexts;
-    CAlarmEvent panel(contexts.Ui());
+    CAlarmEvent panel(Ui());
     EXPECT_FALSE(panel.GetAlarmModel()->IsSoundOn());
     panel.GetVoiceButton()->click();
     EXPECT_TRUE(panel.GetAlarmModel()->IsSoundOn());
