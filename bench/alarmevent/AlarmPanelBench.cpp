@@ -13,6 +13,7 @@
 #include "module/Alarm/Core/AlarmInfoTypes.h"
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/AlarmEvent/AlarmModel.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QApplication>
 #include <QEventLoop>

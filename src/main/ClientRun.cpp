@@ -76,17 +76,19 @@ std::unique_ptr<QSocketNotifier> WatchTerminationSignals(CVanticApplication& app
     return pNotifier;
 }
 
-// Set while the event loop runs; exit() called then comes from inside the toolkit.
-std::atomic<bool> g_bInEventLoop{false};
+// The hooks of the run, set while the event loop runs; exit() called then comes from inside
+// the toolkit. An exit handler takes no arguments, so it finds them here.
+std::atomic<CStartupHooks*> g_pLoopHooks{nullptr};
 
 // Qt ends the process with exit() when the display connection breaks (the X session
 // ended). The static objects would then go while the windows, pages and threads still use
 // them: the log-out row and the page windows are written, and the process ends here.
 void EndOnExitFromTheLoop()
 {
-    if (!g_bInEventLoop.exchange(false))
+    CStartupHooks* pHooks = g_pLoopHooks.exchange(nullptr);
+    if (pHooks == nullptr)
         return;
-    CStartupHooks& hooks = GetStartupHooks();
+    CStartupHooks& hooks = *pHooks;
     if (hooks.saveRestore)
         hooks.saveRestore();
     if (hooks.logLogout)
@@ -130,12 +132,16 @@ void LogWindowThreadRoundTrip(const char* exchange)
 class CClientSession
 {
 public:
+    explicit CClientSession(CStartupHooks& hooks)
+        : m_hooks(hooks)
+    {
+    }
     ~CClientSession() { Close(); }
 
     void Close()
     {
-        if (m_bLoginThreadsStarted && GetStartupHooks().stopLoginThreads)
-            GetStartupHooks().stopLoginThreads();
+        if (m_bLoginThreadsStarted && m_hooks.stopLoginThreads)
+            m_hooks.stopLoginThreads();
         m_bLoginThreadsStarted = false;
         devlink::WatchRoundTripsOn(std::thread::id());
         delete m_pMainWindow;
@@ -147,6 +153,7 @@ public:
         }
     }
 
+    CStartupHooks& m_hooks; // not owned
     bool m_bLoginThreadsStarted = false;
     QWidget* m_pMainWindow = nullptr;
 };
@@ -155,7 +162,7 @@ public:
 
 int RunClient(CVanticApplication& app, std::string& stateDump)
 {
-    CStartupHooks& hooks = GetStartupHooks();
+    CStartupHooks& hooks = app.Hooks();
     if (app.IsAlreadyRunning()) {
         ShowStartupMessage(QObject::tr("Vantic"), QObject::tr("Client is already running."));
         return 0;
@@ -166,7 +173,7 @@ int RunClient(CVanticApplication& app, std::string& stateDump)
         if (ShowStartupQuestion(QObject::tr("Vantic"), question) == 0)
             return -1;
     }
-    CClientSession session;
+    CClientSession session(hooks);
     const std::unique_ptr<QSocketNotifier> pSignals =
         WatchTerminationSignals(app, session.m_pMainWindow);
     if (!app.LoadDataBase())
@@ -197,17 +204,17 @@ int RunClient(CVanticApplication& app, std::string& stateDump)
                                   Qt::QueuedConnection);
 
     static const bool s_exitGuarded = std::atexit(&EndOnExitFromTheLoop) == 0;
-    g_bInEventLoop = s_exitGuarded;
+    g_pLoopHooks = s_exitGuarded ? &hooks : nullptr;
     try {
         app.exec();
-        g_bInEventLoop = false;
+        g_pLoopHooks = nullptr;
     } catch (const Vantic::CError&) {
-        g_bInEventLoop = false;
+        g_pLoopHooks = nullptr;
         if (hooks.dumpState)
             stateDump = hooks.dumpState();
         throw;
     } catch (const std::bad_alloc&) {
-        g_bInEventLoop = false;
+        g_pLoopHooks = nullptr;
         if (hooks.dumpState)
             stateDump = hooks.dumpState();
         throw;

@@ -25,7 +25,7 @@ using namespace Vantic;
 
 void WireServiceHooks(CClientUiContext& ui)
 {
-    CStartupHooks& hooks = GetStartupHooks();
+    CStartupHooks& hooks = *ui.Get<CStartupHooks>();
     CPageMgr::tagLiveViewHooks liveView;
     liveView.memoryShortage = [&ui] { ui.MainViews()->SetMemNotEnoughStopPlay(); };
     liveView.currentDate = [&ui](const QDate& date) { ui.MainViews()->SetCurrentDate(date); };
@@ -49,7 +49,7 @@ void WireServiceHooks(CClientUiContext& ui)
                                     [&ui]() -> CBaseFrame* { return new CDeviceManage(ui); });
     ui.Pages()->RegisterPageFactory(PAGE_CAMERA_IMPORT,
                                     [&ui]() -> CBaseFrame* { return new CImportStream(ui); });
-    GetShellDialogs().runGuide = [&ui](QWidget* pParent) {
+    ui.Get<CShellDialogs>()->runGuide = [&ui](QWidget* pParent) {
         CGuideDialog guide(ui, pParent);
         guide.exec();
     };

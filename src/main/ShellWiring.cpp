@@ -96,7 +96,7 @@ void InitEnvironment(CClientUiContext& ui)
     ClientConfiguration().Load(GetAbsolutePath("Setup.xml"));
     ui.Get<CDeviceDeploymentSettings>()->Load(ClientConfiguration());
     // A missing or damaged file leaves the default layout to the main window.
-    GetDragFrameMgr()->LoadRestore(CMainWindow::RestoreFilePath());
+    ui.Get<CDragFrameMgr>()->LoadRestore(CMainWindow::RestoreFilePath());
 }
 
 void InitModuleWithAbilityType(int logLevel, int deviceAbilityType,
@@ -168,7 +168,7 @@ void ReleaseUi(CClientUiContext& ui)
 {
     // Pages and their windows first: their destructors still reach the shared models.
     ui.Pages()->DeleteAllPages();
-    GetDragFrameMgr()->ReleaseFrames();
+    ui.Get<CDragFrameMgr>()->ReleaseFrames();
     if (g_bModelsCreated)
         ui.Models()->DeleteAllModels();
     g_bModelsCreated = false;
@@ -188,16 +188,16 @@ int RunLoginDialog(CUiContext& ui, int mode, QWidget* pParent,
 
 void WireShellHooks(CClientUiContext& ui)
 {
-    CStartupHooks& hooks = GetStartupHooks();
-    GetShellDialogs().runLoginDialog = [&ui](int mode, QWidget* pParent,
+    CStartupHooks& hooks = *ui.Get<CStartupHooks>();
+    ui.Get<CShellDialogs>()->runLoginDialog = [&ui](int mode, QWidget* pParent,
                                              const std::function<void(bool)>& onLock) {
         return RunLoginDialog(ui, mode, pParent, onLock);
     };
     RegisterAlarmEventUi(ui);
     // One broadcast dialog for the run, shared by every copy of the hook.
-    GetShellDialogs().showBroadcast = [&ui, pDialog = std::make_shared<QPointer<CBroadCastWidget>>()](
-                                          QWidget* pParent) {
-        CBroadCastWidget::ShowDialog(ui, *pDialog, pParent);
+    ui.Get<CShellDialogs>()->showBroadcast =
+        [&ui, pDialog = std::make_shared<QPointer<CBroadCastWidget>>()](QWidget* pParent) {
+            CBroadCastWidget::ShowDialog(ui, *pDialog, pParent);
     };
     ui.Get<CAlarmEmailHook>()->send = [](const QString& subject, const QString& body,
                                          QWidget* pParent) {
@@ -211,7 +211,9 @@ void WireShellHooks(CClientUiContext& ui)
     };
     hooks.login = [&ui] { return LoginAtStartup(ui); };
     hooks.logLogout = &LogLogout;
-    hooks.saveRestore = [] { GetDragFrameMgr()->SaveRestore(CMainWindow::RestoreFilePath()); };
+    hooks.saveRestore = [&ui] {
+        ui.Get<CDragFrameMgr>()->SaveRestore(CMainWindow::RestoreFilePath());
+    };
     hooks.showSplash = [&ui] { ShowSplash(ui); };
     hooks.restoreSplash = &RestoreSplash;
     hooks.startLoginThreads = [&ui] { StartLoginThreads(ui.ModuleContext(), LoginThreads()); };

@@ -81,7 +81,7 @@ void OnDiskSpaceChanged(CUiContext& ui, bool full)
 
 void WireStartupHooks(CClientUiContext& ui)
 {
-    CStartupHooks& hooks = GetStartupHooks();
+    CStartupHooks& hooks = *ui.Get<CStartupHooks>();
 
     hooks.checkDatabases = [&ui] {
         SetDataBaseDir(GetExeDir());

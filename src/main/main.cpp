@@ -96,7 +96,7 @@ int main(int argc, char** argv)
     // translators); gone before it.
     auto pUi = std::make_unique<CClientUiContext>(moduleContext);
     WireStartupHooks(*pUi);
-    CVanticApplication app(argc, argv, "Vantic Application");
+    CVanticApplication app(argc, argv, "Vantic Application", *pUi);
     const CEndInOrder endInOrder(app, pUi);
     // Qt 6 already treats C strings and translations as UTF-8; the toolkit counts and
     // converts field texts in the same encoding.
@@ -115,8 +115,8 @@ int main(int argc, char** argv)
             ShowStartupMessage(caption,
                                QObject::tr("Database disk image is malformed, try to repair."));
             QString errorText;
-            const bool repaired = GetStartupHooks().repairNetSys
-                                      ? GetStartupHooks().repairNetSys(errorText)
+            const bool repaired = app.Hooks().repairNetSys
+                                      ? app.Hooks().repairNetSys(errorText)
                                       : false;
             if (repaired) {
                 ShowStartupMessage(caption, QObject::tr("Take effect after reboot."));

@@ -91,7 +91,7 @@ bool IsDefaultEmail(const tagEmailData& data)
 } // namespace
 
 CAlarmEvent::CAlarmEvent(CUiContext& context, QWidget* parent)
-    : CBaseFrame(parent)
+    : CBaseFrame(context, parent)
     , m_context(context)
 {
     BuildForm();

@@ -14,7 +14,7 @@ void RegisterAlarmEventUi(CUiContext& ui)
                                     [&ui] { return new CAlarmEvent(ui, nullptr); });
     ui.Pages()->RegisterPageFactory(PAGE_EVENT_SEARCH,
                                     [&ui] { return new CEventSearch(ui, nullptr); });
-    GetShellDialogs().runDeviceSetalarm = [&ui](QWidget* pParent) {
+    ui.Get<CShellDialogs>()->runDeviceSetalarm = [&ui](QWidget* pParent) {
         CDeviceSetalarm dialog(ui, pParent);
         dialog.exec();
     };

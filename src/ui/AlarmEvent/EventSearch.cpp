@@ -74,7 +74,7 @@ constexpr QEvent::Type kDeviceChangedType = QEvent::Type(qVantic::EVENT_TYPE_NET
 } // namespace
 
 CEventSearch::CEventSearch(CUiContext& context, QWidget* parent)
-    : CBaseFrame(parent)
+    : CBaseFrame(context, parent)
     , m_context(context)
     , m_pUi(std::make_unique<Ui::CEventSearchClass>())
     , m_pPlaybackEvent(std::make_unique<CPlaybackEvent>())
@@ -783,7 +783,7 @@ void CEventSearch::OnFullScreenCtrl()
 
 void CEventSearch::EnterFullScreen()
 {
-    CDragFrameMgr* pFrames = GetDragFrameMgr();
+    CDragFrameMgr* pFrames = m_context.Get<CDragFrameMgr>();
     QWidget* pWindow = pFrames != nullptr ? pFrames->GetParentWindow(GetPageType()) : nullptr;
     if (pWindow == nullptr)
         pWindow = window();

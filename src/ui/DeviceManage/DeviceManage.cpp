@@ -121,7 +121,7 @@ void CDeviceManageClass::setupUi(QWidget* page)
 }
 
 CDeviceManage::CDeviceManage(CUiContext& context, QWidget* parent)
-    : CBaseFrame(parent)
+    : CBaseFrame(context, parent)
     , m_context(context)
 {
     ui.setupUi(this);

@@ -76,7 +76,7 @@ DeviceModel* Devices(CUiContext& context)
 } // namespace
 
 CImportStream::CImportStream(CUiContext& context, QWidget* parent)
-    : CBaseFrame(parent)
+    : CBaseFrame(context, parent)
     , m_context(context)
 {
     BuildForm();

@@ -64,8 +64,9 @@ CGroupModel* SharedGroupModel(CModelMgr* pModels)
 
 } // namespace
 
-CLocalLogWidget::CLocalLogWidget(const tagLocalLogServices& services, QWidget* parent)
-    : CBaseFrame(parent)
+CLocalLogWidget::CLocalLogWidget(CUiContext& context, const tagLocalLogServices& services,
+                                 QWidget* parent)
+    : CBaseFrame(context, parent)
     , m_services(services)
     , m_pUi(std::make_unique<Ui::CLocalLogWidgetClass>())
     , m_pSearchThread(std::make_unique<CLogSearchThread>(services))

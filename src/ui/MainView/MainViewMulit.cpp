@@ -76,7 +76,7 @@ bool ReadGroupStreams(const CHandle<CGroup>& hGroup, std::vector<CHandle<CStream
 } // namespace
 
 CMainViewMulit::CMainViewMulit(CUiContext& context)
-    : CBaseFrame(nullptr)
+    : CBaseFrame(context, nullptr)
     , m_context(context)
 {
     BuildForm();
@@ -670,7 +670,7 @@ void CMainViewMulit::OnCutMoreBtnClicked()
 void CMainViewMulit::OnFullScreenBtnClicked()
 {
     const bool ptzVisible = m_pPTZWnd && m_pPTZWnd->isVisible();
-    CDragFrameMgr* pRegistry = GetDragFrameMgr();
+    CDragFrameMgr* pRegistry = m_context.Get<CDragFrameMgr>();
     QWidget* pTopLevel = pRegistry != nullptr ? pRegistry->GetParentWindow(m_nPageType) : nullptr;
     if (pTopLevel != nullptr && !m_bFullScreen) {
         QScreen* pScreen = pTopLevel->screen();

@@ -21,12 +21,6 @@ int ReadInt(const CDomElement& element, const char* name)
 
 } // namespace
 
-CDragFrameMgr* GetDragFrameMgr()
-{
-    static CDragFrameMgr s_manager;
-    return &s_manager;
-}
-
 void CDragFrameMgr::ReleaseFrames()
 {
     // A page window that never got a parent has no other owner.

@@ -34,7 +34,7 @@ protected:
         CClientLogTest::SetUp();
         ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
         CLocalLogMgr::GetInstance()->Start();
-        m_pPage = std::make_unique<CLocalLogWidget>(Services());
+        m_pPage = std::make_unique<CLocalLogWidget>(m_ui, Services());
         m_pPage->UpdateRight();
         ASSERT_TRUE(m_files.isValid());
     }

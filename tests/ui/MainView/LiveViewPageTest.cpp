@@ -345,8 +345,8 @@ TEST(LiveViewPageTest, FullScreenTakesThePlayAreaOutAndEscapeBringsItBack)
     page.setParent(&topLevel);
     topLevel.show();
     const int windowId = 7301;
-    GetDragFrameMgr()->RegisterFrame(windowId, &topLevel, &topLevel);
-    GetDragFrameMgr()->InsertType(windowId, 0, page.GetPageType());
+    contexts.Ui().Get<CDragFrameMgr>()->RegisterFrame(windowId, &topLevel, &topLevel);
+    contexts.Ui().Get<CDragFrameMgr>()->InsertType(windowId, 0, page.GetPageType());
 
     page.ToggleFullScreen();
     EXPECT_TRUE(page.IsFullScreen());
@@ -368,6 +368,6 @@ TEST(LiveViewPageTest, FullScreenTakesThePlayAreaOutAndEscapeBringsItBack)
     EXPECT_FALSE(page.IsFullScreen());
     EXPECT_EQ(pArea->parentWidget(), page.GetPagePlayArea());
 
-    GetDragFrameMgr()->UnregisterFrame(windowId);
+    contexts.Ui().Get<CDragFrameMgr>()->UnregisterFrame(windowId);
     page.setParent(nullptr);
 }
