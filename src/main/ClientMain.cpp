@@ -1,6 +1,8 @@
-// The client process: diagnostic log first, then the application object, the
+// The client's run in a process: diagnostic log first, then the application object, the
 // client's run, and the shut-down in reverse order.
+#include "ClientMain.h"
 #include "ClientRun.h"
+#include "ClientRunState.h"
 #include "ClientUiContext.h"
 #include "DisplayCheck.h"
 #include "StartupWiring.h"
@@ -41,30 +43,34 @@ void EndLog()
     LogFini(true);
 }
 
-// However main ends: the application's shut-down steps, then the UI services, newest
-// first, then (after this) the application object.
+// However the run ends: the application's shut-down steps, then what the run kept, then
+// the UI services, newest first, then (after this) the application object.
 class CEndInOrder
 {
 public:
-    CEndInOrder(CVanticApplication& app, std::unique_ptr<CClientUiContext>& pUi)
+    CEndInOrder(CVanticApplication& app, std::unique_ptr<CClientRunState>& pRun,
+                std::unique_ptr<CClientUiContext>& pUi)
         : m_app(app)
+        , m_pRun(pRun)
         , m_pUi(pUi)
     {
     }
     ~CEndInOrder()
     {
         m_app.Shutdown();
+        m_pRun.reset();
         m_pUi.reset();
     }
 
 private:
-    CVanticApplication& m_app;               // not owned
+    CVanticApplication& m_app;                // not owned
+    std::unique_ptr<CClientRunState>& m_pRun; // not owned
     std::unique_ptr<CClientUiContext>& m_pUi; // not owned
 };
 
 } // namespace
 
-int main(int argc, char** argv)
+int RunClientProcess(int argc, char** argv)
 {
     // Before any password is read or typed.
     const bool coreDumpsOff = RestrictCoreDumps();
@@ -96,9 +102,10 @@ int main(int argc, char** argv)
     // constructor runs the environment step (business-interface manager, "Setup.xml",
     // translators); gone before it.
     auto pUi = std::make_unique<CClientUiContext>(moduleContext);
-    WireStartupHooks(*pUi);
+    auto pRun = std::make_unique<CClientRunState>();
+    WireStartupHooks(*pUi, *pRun);
     CVanticApplication app(argc, argv, "Vantic Application");
-    const CEndInOrder endInOrder(app, pUi);
+    const CEndInOrder endInOrder(app, pRun, pUi);
     // Qt 6 already treats C strings and translations as UTF-8.
     if (QTextCodec* pCodec = QTextCodec::codecForName("UTF-8"))
         QTextCodec::setCodecForLocale(pCodec);

@@ -1,0 +1,7 @@
+// The client process.
+#include "ClientMain.h"
+
+int main(int argc, char** argv)
+{
+    return RunClientProcess(argc, argv);
+}
