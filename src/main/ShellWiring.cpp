@@ -73,7 +73,7 @@ void InitEnvironment(CClientUiContext& ui, CClientRunState& run)
 {
     ui.BuildEnvironmentServices();
     run.m_config.Load(GetAbsolutePath("Setup.xml"));
-    CDeviceDeploymentSettings::Load(run.m_config);
+    ui.Get<CDeviceDeploymentSettings>()->Load(run.m_config);
     // A missing or damaged file leaves the default layout to the main window.
     GetDragFrameMgr()->LoadRestore(CMainWindow::RestoreFilePath());
 }
@@ -176,9 +176,10 @@ void WireShellHooks(CClientUiContext& ui, CClientRunState& run)
     GetShellDialogs().showBroadcast = [&ui](QWidget* pParent) {
         CBroadCastWidget::ShowDialog(ui, pParent);
     };
-    CAlarmEvent::SetEmailSender([](const QString& subject, const QString& body, QWidget* pParent) {
+    ui.Get<CAlarmEmailHook>()->send = [](const QString& subject, const QString& body,
+                                         QWidget* pParent) {
         SendEmail(subject, body, QStringList(), pParent);
-    });
+    };
     hooks.initEnvironment = [&ui, &run](CVanticApplication&) { InitEnvironment(ui, run); };
     hooks.readLogLevel = [&run] { return run.m_config.GetLogLevel(); };
     hooks.readDeviceAbilityType = [&run] { return run.m_config.GetDeviceAbilityType(); };

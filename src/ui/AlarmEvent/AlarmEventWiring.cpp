@@ -10,8 +10,10 @@
 
 void RegisterAlarmEventUi(CUiContext& ui)
 {
-    ui.Pages()->RegisterPageFactory(PAGE_ALARM_EVENT, [] { return new CAlarmEvent(nullptr); });
-    ui.Pages()->RegisterPageFactory(PAGE_EVENT_SEARCH, [] { return new CEventSearch(nullptr); });
+    ui.Pages()->RegisterPageFactory(PAGE_ALARM_EVENT,
+                                    [&ui] { return new CAlarmEvent(ui, nullptr); });
+    ui.Pages()->RegisterPageFactory(PAGE_EVENT_SEARCH,
+                                    [&ui] { return new CEventSearch(ui, nullptr); });
     GetShellDialogs().runDeviceSetalarm = [&ui](QWidget* pParent) {
         CDeviceSetalarm dialog(ui, pParent);
         dialog.exec();

@@ -63,7 +63,6 @@ protected:
     }
     void TearDown() override
     {
-        CDeviceDeploymentSettings::Set(QString(), {}, QString());
         CToolTip::hideText();
         CTempSettings().Clear();
         CBusinessTest::TearDown();

@@ -166,7 +166,7 @@ TEST_F(HostileNamesTest, TheAlarmStripAndThePreviewShowTheAlarmAddress)
         m_appDir.FilePath("Capture").toStdString());
     CLocalLogMgr::GetInstance()->Start();
     CAlarmMgr::GetInstance()->Start();
-    CAlarmEvent panel;
+    CAlarmEvent panel(m_ui);
     panel.OnAutoPreviewBtnClicked();
     panel.OnAlarmbtnClicked();
     panel.resize(1200, CAlarmEvent::UnfoldedHeight);
@@ -222,7 +222,7 @@ TEST_F(HostileNamesTest, TheDevicePagesShowTheNames)
     QCoreApplication::processEvents();
     EXPECT_EQ(Offenders(&import), QStringList());
 
-    CEventSearch search;
+    CEventSearch search(m_ui);
     search.resize(1200, 800);
     search.show();
     EXPECT_EQ(Offenders(&search), QStringList());
