@@ -201,6 +201,8 @@ int RunClient(CVanticApplication& app, std::string& stateDump)
         if (ShowStartupQuestion(QObject::tr("Vantic"), question) == 0)
             return -1;
     }
+    // An earlier run in this process shut the device-call pool down.
+    CDeviceCallRunner::Instance().Reopen();
     CClientSession session(hooks);
     const CTerminationWatch terminationWatch(app, session.m_pMainWindow);
     if (!app.LoadDataBase())

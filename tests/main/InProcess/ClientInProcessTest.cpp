@@ -8,6 +8,7 @@
 #include "module/InfoMgr/DataProcess/SQLite3Recordset.h"
 #include "module/Public/ModuleContext.h"
 #include "support/TestEnvironment.h"
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Context/UiContext.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +40,9 @@ int Logouts(const QString& folder)
 }
 
 // Runs the client until it has started for the run-th time in folder, then asks it to
-// end as the session's end would.
-int RunOnceAndTerminate(const QString& folder, int run)
+// end as the session's end would. *pDeviceCallsTaken tells whether screens could start
+// device calls while it ran.
+int RunOnceAndTerminate(const QString& folder, int run, bool* pDeviceCallsTaken)
 {
     std::atomic<bool> bReturned{false};
     std::thread terminator([&] {
@@ -48,6 +50,7 @@ int RunOnceAndTerminate(const QString& folder, int run)
                 [&] { return bReturned || VanticTest::LogCount(folder, "Client started") >= run; },
                 kStartTimeoutMs)
             && !bReturned) {
+            *pDeviceCallsTaken = !CDeviceCallRunner::Instance().IsShuttingDown();
             ::kill(::getpid(), SIGTERM);
         }
     });
@@ -73,7 +76,9 @@ TEST(ClientInProcess, StartsAndEndsTwiceLeavingNothingBehind)
     int descriptorsAfterFirst = 0;
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
-        ASSERT_EQ(RunOnceAndTerminate(folder.path(), run), 0);
+        bool bDeviceCallsTaken = false;
+        ASSERT_EQ(RunOnceAndTerminate(folder.path(), run, &bDeviceCallsTaken), 0);
+        EXPECT_TRUE(bDeviceCallsTaken);
         EXPECT_EQ(VanticTest::LogCount(folder.path(), "Client started"), run);
         EXPECT_EQ(VanticTest::LogCount(folder.path(), "Client ends"), run);
         EXPECT_EQ(Logouts(folder.path()), run);

@@ -97,6 +97,9 @@ public:
     // Drops queued work and waits up to waitMs for the running work; true when none is
     // left. Call it once the screens are gone, before the device library goes.
     bool Shutdown(int waitMs);
+    // Takes work again after a shut-down: a run of the client that starts in the same
+    // process after an earlier one ended.
+    void Reopen() { m_bShuttingDown = false; }
     // Work running on a worker now (for tests and shut-down).
     int Running() const { return m_running.load(); }
     // Work queued or running: 0 once every call started so far has returned.
