@@ -19,10 +19,11 @@ CModuleContext::CModuleContext()
     g_pCurrent.store(this);
 }
 
+// Never on the stack of current contexts: Current() falls back on it when none lives, so
+// building it (also to count what it holds) hides no context a test built.
 CModuleContext::CModuleContext(ProcessTag)
-    : CModuleContext()
+    : m_bProcess(true)
 {
-    m_bProcess = true;
 }
 
 CModuleContext::~CModuleContext()
