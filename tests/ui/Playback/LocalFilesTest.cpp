@@ -2,7 +2,6 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "support/FileDialogDriver.h"
 #include "support/TestContexts.h"
-#include "support/appdir/TempAppDir.h"
 #include "support/appdir/TestContext.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Playback/CopyFileThread.h"
