@@ -13,6 +13,7 @@
 #include "module/Alarm/Core/AlarmInfoTypes.h"
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/AlarmEvent/AlarmModel.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -53,7 +54,7 @@ void PostFlood(CAlarmModel* pModel, int count, int64_t& nextTime)
 
 void BM_PanelAlarmFloodGuiTime(benchmark::State& state)
 {
-    CAlarmEvent panel;
+    CAlarmEvent panel(CUiContext::Current());
     panel.OnAlarmbtnClicked();
     panel.resize(1200, CAlarmEvent::UnfoldedHeight);
     panel.show();
@@ -100,7 +101,7 @@ void BM_PanelFloodFromSimulator(benchmark::State& state)
         return;
     }
     const QString database = site.folder.filePath("NetSys.db");
-    CAlarmEvent panel;
+    CAlarmEvent panel(CUiContext::Current());
     panel.OnAlarmbtnClicked();
     panel.resize(1200, CAlarmEvent::UnfoldedHeight);
     panel.show();

@@ -123,7 +123,8 @@ void BM_FirstBatch_Page(benchmark::State& state)
         state.SkipWithError("no log site");
         return;
     }
-    CLocalLogWidget page(tagLocalLogServices::FromContext(CUiContext::Current()));
+    CUiContext& ui = CUiContext::Current();
+    CLocalLogWidget page(ui, tagLocalLogServices::FromContext(ui));
     page.resize(1047, 728);
     page.show();
     page.UpdateRight();

@@ -9,6 +9,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/DeviceConfig/DeviceConfig.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui_DeviceWndConfig.h"
 
 #include "devsim/CSimulator.h"
@@ -161,7 +162,7 @@ bool OpenOnce(QWidget& page, double* wallMs, double* guiMs)
     QElapsedTimer wall;
     const double cpuStart = ThreadCpuSeconds();
     wall.start();
-    CDeviceConfig::Open(g_pSite->userID, &page);
+    CDeviceConfig::Open(CUiContext::Current(), g_pSite->userID, &page);
     // Shown on the Status page, and that page painted: the first paint belongs to the opening.
     const bool shown = WaitFor([&probe] {
         if (!probe.painted)
@@ -215,7 +216,7 @@ void BM_SaveOneChangedBlock(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        CDeviceConfig dialog(g_pSite->userID, nullptr);
+        CDeviceConfig dialog(CUiContext::Current(), g_pSite->userID, nullptr);
         bool opened = false;
         bool ended = false;
         dialog.ShowDeviceInfo(nullptr, [&](bool ok) {

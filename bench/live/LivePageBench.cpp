@@ -29,6 +29,7 @@
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/Tree/EventModel.h"
 #include "ui/Tree/ModelMgr.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Shell/DragFrameMgr.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
@@ -296,7 +297,7 @@ struct CLivePage
             CBusinessInterfaceMgr::CreateInstance();
         CModelMgr* pModels = CModelMgr::GetInstance();
         if (pModels->GetModel(MODEL_EVENT) == nullptr)
-            pModels->AddModel(MODEL_EVENT, new CEventModel());
+            pModels->AddModel(MODEL_EVENT, new CEventModel(CUiContext::Current()));
         CUserMgr* users = CUserMgr::GetInstance();
         users->Load();
         if (users->RegisterSuperUser("bench", "bench-pw") == nullptr
@@ -345,8 +346,10 @@ struct CLivePage
         auto* layout = new QVBoxLayout(host.get());
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(page);
-        GetDragFrameMgr()->RegisterFrame(kPageWindow, host.get(), host.get());
-        GetDragFrameMgr()->InsertType(kPageWindow, 0, page->GetPageType());
+        // The registry of the context the live view built the page in.
+        CDragFrameMgr* pFrames = CUiContext::Current().Get<CDragFrameMgr>();
+        pFrames->RegisterFrame(kPageWindow, host.get(), host.get());
+        pFrames->InsertType(kPageWindow, 0, page->GetPageType());
         host->setGeometry(0, 0, 1920, 1080);
         host->show();
         for (CPreviewPlayWnd* pWnd : page->GetPlayWndList()) {
@@ -398,7 +401,7 @@ struct CLivePage
             page->StopAllPreview();
             PumpFor(300);
             page->setParent(nullptr);
-            GetDragFrameMgr()->UnregisterFrame(kPageWindow);
+            CUiContext::Current().Get<CDragFrameMgr>()->UnregisterFrame(kPageWindow);
             CMainViewContainer::GetInstance()->CloseMainView(page->GetPageType());
             page = nullptr;
         }

@@ -94,7 +94,7 @@ void BM_StartAfterLogin(benchmark::State& state)
         StopLoginThreads(threads);
         delete pWindow;
         pPages->DeleteAllPages();
-        GetDragFrameMgr()->ReleaseFrames();
+        CUiContext::Current().Get<CDragFrameMgr>()->ReleaseFrames();
         CModelMgr::GetInstance()->DeleteAllModels();
     }
 }

@@ -6,6 +6,7 @@
 //     notification sent from four worker threads; the time is the GUI thread's CPU
 //     time from the first queued change to the last one painted in the view (the
 //     wall time beside it depends on how busy the machine is).
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/MainviewGroupModel.h"
 #include "ui/Tree/MainviewGroupView.h"
 #include "ui/Tree/StreamItem.h"
@@ -93,8 +94,8 @@ void BM_LoadLiveViewTree(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        auto pModel = std::make_unique<CMainviewGroupModel>();
-        CMainviewGroupView view;
+        auto pModel = std::make_unique<CMainviewGroupModel>(CUiContext::Current());
+        CMainviewGroupView view(CUiContext::Current());
         view.setModel(pModel.get());
         view.expandAll();
         ShowAndPaint(view);
@@ -111,8 +112,8 @@ void BM_StateChangesFromWorkers(benchmark::State& state)
         state.SkipWithError("the site could not be built");
         return;
     }
-    CMainviewGroupModel model;
-    CMainviewGroupView view;
+    CMainviewGroupModel model(CUiContext::Current());
+    CMainviewGroupView view(CUiContext::Current());
     view.setModel(&model);
     view.expandAll();
     ShowAndPaint(view);

@@ -26,12 +26,12 @@ QPointer<LoadLogFile>& LogFileViewer()
 void WireClientLogScreens(CClientUiContext& ui)
 {
     ui.Pages()->RegisterPageFactory(PAGE_LOCAL_LOG, [&ui]() -> CBaseFrame* {
-        return new CLocalLogWidget(tagLocalLogServices::FromContext(ui));
+        return new CLocalLogWidget(ui, tagLocalLogServices::FromContext(ui));
     });
     ui.Pages()->RegisterPageFactory(PAGE_USER_MANAGEMENT, [&ui]() -> CBaseFrame* {
-        return new CUserManagement(tagUserServices::FromContext(ui));
+        return new CUserManagement(ui, tagUserServices::FromContext(ui));
     });
-    CShellDialogs& dialogs = GetShellDialogs();
+    CShellDialogs& dialogs = *ui.Get<CShellDialogs>();
     dialogs.runSystemOption = [&ui](int page, QWidget* pParent) {
         tagSystemOptionServices services = tagSystemOptionServices::FromContext(ui);
         services.applyDisplayScale = [&ui] { ui.MainViews()->ApplyDisplayScale(); };

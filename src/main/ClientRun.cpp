@@ -42,51 +42,81 @@ void OnTerminationSignal(int)
 
 // SIGTERM, SIGINT and SIGHUP (the session ends) close the main window, so the usual
 // shut-down runs; before the main window is up they close the dialog being shown (log-in)
-// and the start goes no further.
-std::unique_ptr<QSocketNotifier> WatchTerminationSignals(CVanticApplication& app,
-                                                         const QWidget* const& pMainWindow)
+// and the start goes no further. The handlers and the socket pair last as long as the run.
+class CTerminationWatch
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalSockets) != 0)
-        return nullptr;
-    auto pNotifier =
-        std::make_unique<QSocketNotifier>(g_signalSockets[1], QSocketNotifier::Read);
-    QObject::connect(pNotifier.get(), &QSocketNotifier::activated, &app, [&app, &pMainWindow] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t readBytes = ::read(g_signalSockets[1], &byte, 1);
-        if (pMainWindow) {
-            emit app.SignalCloseWindow();
+public:
+    CTerminationWatch(CVanticApplication& app, const QWidget* const& pMainWindow)
+    {
+        g_bTerminationRequested = false;
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalSockets) != 0)
             return;
+        m_pNotifier =
+            std::make_unique<QSocketNotifier>(g_signalSockets[1], QSocketNotifier::Read);
+        QObject::connect(m_pNotifier.get(), &QSocketNotifier::activated, &app,
+                         [&app, &pMainWindow] {
+                             char byte = 0;
+                             [[maybe_unused]] const ssize_t readBytes =
+                                 ::read(g_signalSockets[1], &byte, 1);
+                             if (pMainWindow) {
+                                 emit app.SignalCloseWindow();
+                                 return;
+                             }
+                             g_bTerminationRequested = true;
+                             // The dialog may not be shown yet: keep closing whatever modal
+                             // dialog comes up.
+                             auto* pCloser = new QTimer(&app);
+                             QObject::connect(pCloser, &QTimer::timeout, &app, [] {
+                                 if (QWidget* pModal = QApplication::activeModalWidget())
+                                     pModal->close();
+                             });
+                             pCloser->start(50);
+                         });
+        struct sigaction action {};
+        action.sa_handler = &OnTerminationSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (int i = 0; i < kSignalCount; ++i)
+            m_bSaved[i] = sigaction(kSignals[i], &action, &m_saved[i]) == 0;
+    }
+    ~CTerminationWatch()
+    {
+        // The handlers go before the socket they write to.
+        for (int i = 0; i < kSignalCount; ++i) {
+            if (m_bSaved[i])
+                sigaction(kSignals[i], &m_saved[i], nullptr);
         }
-        g_bTerminationRequested = true;
-        // The dialog may not be shown yet: keep closing whatever modal dialog comes up.
-        auto* pCloser = new QTimer(&app);
-        QObject::connect(pCloser, &QTimer::timeout, &app, [] {
-            if (QWidget* pModal = QApplication::activeModalWidget())
-                pModal->close();
-        });
-        pCloser->start(50);
-    });
-    struct sigaction action {};
-    action.sa_handler = &OnTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
-    return pNotifier;
-}
+        m_pNotifier.reset();
+        for (int& socket : g_signalSockets) {
+            if (socket >= 0)
+                ::close(socket);
+            socket = -1;
+        }
+    }
+    CTerminationWatch(const CTerminationWatch&) = delete;
+    CTerminationWatch& operator=(const CTerminationWatch&) = delete;
 
-// Set while the event loop runs; exit() called then comes from inside the toolkit.
-std::atomic<bool> g_bInEventLoop{false};
+private:
+    static constexpr int kSignalCount = 3;
+    static constexpr int kSignals[kSignalCount] = {SIGTERM, SIGINT, SIGHUP};
+    std::unique_ptr<QSocketNotifier> m_pNotifier;
+    struct sigaction m_saved[kSignalCount] = {};
+    bool m_bSaved[kSignalCount] = {};
+};
+
+// The hooks of the run, set while the event loop runs; exit() called then comes from inside
+// the toolkit. An exit handler takes no arguments, so it finds them here.
+std::atomic<CStartupHooks*> g_pLoopHooks{nullptr};
 
 // Qt ends the process with exit() when the display connection breaks (the X session
 // ended). The static objects would then go while the windows, pages and threads still use
 // them: the log-out row and the page windows are written, and the process ends here.
 void EndOnExitFromTheLoop()
 {
-    if (!g_bInEventLoop.exchange(false))
+    CStartupHooks* pHooks = g_pLoopHooks.exchange(nullptr);
+    if (pHooks == nullptr)
         return;
-    CStartupHooks& hooks = GetStartupHooks();
+    CStartupHooks& hooks = *pHooks;
     if (hooks.saveRestore)
         hooks.saveRestore();
     if (hooks.logLogout)
@@ -130,12 +160,16 @@ void LogWindowThreadRoundTrip(const char* exchange)
 class CClientSession
 {
 public:
+    explicit CClientSession(CStartupHooks& hooks)
+        : m_hooks(hooks)
+    {
+    }
     ~CClientSession() { Close(); }
 
     void Close()
     {
-        if (m_bLoginThreadsStarted && GetStartupHooks().stopLoginThreads)
-            GetStartupHooks().stopLoginThreads();
+        if (m_bLoginThreadsStarted && m_hooks.stopLoginThreads)
+            m_hooks.stopLoginThreads();
         m_bLoginThreadsStarted = false;
         devlink::WatchRoundTripsOn(std::thread::id());
         delete m_pMainWindow;
@@ -147,6 +181,7 @@ public:
         }
     }
 
+    CStartupHooks& m_hooks; // not owned
     bool m_bLoginThreadsStarted = false;
     QWidget* m_pMainWindow = nullptr;
 };
@@ -155,7 +190,7 @@ public:
 
 int RunClient(CVanticApplication& app, std::string& stateDump)
 {
-    CStartupHooks& hooks = GetStartupHooks();
+    CStartupHooks& hooks = app.Hooks();
     if (app.IsAlreadyRunning()) {
         ShowStartupMessage(QObject::tr("Vantic"), QObject::tr("Client is already running."));
         return 0;
@@ -166,9 +201,8 @@ int RunClient(CVanticApplication& app, std::string& stateDump)
         if (ShowStartupQuestion(QObject::tr("Vantic"), question) == 0)
             return -1;
     }
-    CClientSession session;
-    const std::unique_ptr<QSocketNotifier> pSignals =
-        WatchTerminationSignals(app, session.m_pMainWindow);
+    CClientSession session(hooks);
+    const CTerminationWatch terminationWatch(app, session.m_pMainWindow);
     if (!app.LoadDataBase())
         return -1;
     if (!app.Login())
@@ -197,17 +231,17 @@ int RunClient(CVanticApplication& app, std::string& stateDump)
                                   Qt::QueuedConnection);
 
     static const bool s_exitGuarded = std::atexit(&EndOnExitFromTheLoop) == 0;
-    g_bInEventLoop = s_exitGuarded;
+    g_pLoopHooks = s_exitGuarded ? &hooks : nullptr;
     try {
         app.exec();
-        g_bInEventLoop = false;
+        g_pLoopHooks = nullptr;
     } catch (const Vantic::CError&) {
-        g_bInEventLoop = false;
+        g_pLoopHooks = nullptr;
         if (hooks.dumpState)
             stateDump = hooks.dumpState();
         throw;
     } catch (const std::bad_alloc&) {
-        g_bInEventLoop = false;
+        g_pLoopHooks = nullptr;
         if (hooks.dumpState)
             stateDump = hooks.dumpState();
         throw;

@@ -4,6 +4,7 @@
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ClientLanguageMgr.h"
 #include "ui/Keyboard/KeyboardMgr.h"
 #include "ui/DeviceManage/DeviceManage.h"
@@ -14,6 +15,7 @@
 #include "ui/Shell/MainWindow.h"
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/Playback/PlayBackWidget.h"
+#include "ui/Playback/SnapShotDialog.h"
 #include "ui/Shell/PageMgr.h"
 #include "ui/Shell/ShellDialogs.h"
 #include "ui/VanticApplication/StartupHooks.h"
@@ -23,7 +25,7 @@ using namespace Vantic;
 
 void WireServiceHooks(CClientUiContext& ui)
 {
-    CStartupHooks& hooks = GetStartupHooks();
+    CStartupHooks& hooks = *ui.Get<CStartupHooks>();
     CPageMgr::tagLiveViewHooks liveView;
     liveView.memoryShortage = [&ui] { ui.MainViews()->SetMemNotEnoughStopPlay(); };
     liveView.currentDate = [&ui](const QDate& date) { ui.MainViews()->SetCurrentDate(date); };
@@ -47,13 +49,22 @@ void WireServiceHooks(CClientUiContext& ui)
                                     [&ui]() -> CBaseFrame* { return new CDeviceManage(ui); });
     ui.Pages()->RegisterPageFactory(PAGE_CAMERA_IMPORT,
                                     [&ui]() -> CBaseFrame* { return new CImportStream(ui); });
-    GetShellDialogs().runGuide = [&ui](QWidget* pParent) {
+    ui.Get<CShellDialogs>()->runGuide = [&ui](QWidget* pParent) {
         CGuideDialog guide(ui, pParent);
         guide.exec();
     };
     hooks.initEnvironment = [&ui, previous = hooks.initEnvironment](CVanticApplication& app) {
         if (previous)
             previous(app);
+        // A double click on the snapshot notice opens a new viewer each time.
+        if (CBusinessInterfaceMgr* pNotices = ui.Business()) {
+            pNotices->Notices().SetSnapshotViewerFactory(
+                [&ui](QWidget* pParent, const QString& path) {
+                    auto* pViewer = new SnapShotDialog(ui, pParent);
+                    pViewer->SetPath(path);
+                    pViewer->show();
+                });
+        }
         ClientLanguageMgr* pLanguages = ui.Languages();
         pLanguages->InstallCurrentTranslators();
         if (const ClientLanguageProperty* pCurrent = pLanguages->GetCurrentLanguage()) {

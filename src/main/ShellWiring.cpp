@@ -1,5 +1,6 @@
 #include "ShellWiring.h"
 
+#include "ClientRunState.h"
 #include "ClientUiContext.h"
 
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
@@ -15,7 +16,6 @@
 #include "ui/ClientConfig/ClientConfigMgr.h"
 #include "ui/ImportRelated/DeviceDeploymentSettings.h"
 #include "ui/LoginDevice/LoginDevice.h"
-#include "ui/Playback/SnapShotDialog.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Public/UiCommon.h"
@@ -46,29 +46,6 @@ namespace {
 
 constexpr int kSystemLogLogout = 1;
 
-// "Setup.xml", read once in the application's constructor.
-ClientConfigMgr& ClientConfiguration()
-{
-    static ClientConfigMgr s_config;
-    return s_config;
-}
-
-// The splash, kept by the start-up from its steps until the application goes.
-std::unique_ptr<CSplashScreen>& Splash()
-{
-    static std::unique_ptr<CSplashScreen> s_pSplash;
-    return s_pSplash;
-}
-
-// The three login threads, from their start to the shut-down.
-LoginThreadSet& LoginThreads()
-{
-    static LoginThreadSet s_threads;
-    return s_threads;
-}
-
-bool g_bModelsCreated = false;
-
 void WriteSystemLog(int type, const QString& text, int userLsh)
 {
     CLocalLogMgr::GetInstance()->InsertSystemLog(QDateTime::currentSecsSinceEpoch(), type,
@@ -91,13 +68,13 @@ QPixmap SplashPicture()
     return pixmap;
 }
 
-void InitEnvironment(CClientUiContext& ui)
+void InitEnvironment(CClientUiContext& ui, CClientRunState& run)
 {
     ui.BuildEnvironmentServices();
-    ClientConfiguration().Load(GetAbsolutePath("Setup.xml"));
-    CDeviceDeploymentSettings::Load(ClientConfiguration());
+    run.m_config.Load(GetAbsolutePath("Setup.xml"));
+    ui.Get<CDeviceDeploymentSettings>()->Load(run.m_config);
     // A missing or damaged file leaves the default layout to the main window.
-    GetDragFrameMgr()->LoadRestore(CMainWindow::RestoreFilePath());
+    ui.Get<CDragFrameMgr>()->LoadRestore(CMainWindow::RestoreFilePath());
 }
 
 void InitModuleWithAbilityType(int logLevel, int deviceAbilityType,
@@ -121,17 +98,17 @@ void LogLogout()
     CLocalLogMgr::GetInstance()->Flush();
 }
 
-void ShowSplash(CClientUiContext& ui)
+void ShowSplash(CClientUiContext& ui, CClientRunState& run)
 {
-    Splash() = std::make_unique<CSplashScreen>(SplashPicture());
-    CSplashScreen* pSplash = Splash().get();
+    run.m_pSplash = std::make_unique<CSplashScreen>(SplashPicture());
+    CSplashScreen* pSplash = run.m_pSplash.get();
     pSplash->SetMessageStyleSheet("color: rgb(66, 2, 2);");
     pSplash->show();
     pSplash->OnShowMessage(QObject::tr("Initializing parameters,Please wait..."),
                            Qt::AlignCenter);
     // The shared models follow the resources the module start loaded.
     ui.BuildViewServices();
-    g_bModelsCreated = true;
+    run.m_bModelsCreated = true;
     CPageMgr* pPages = ui.Pages();
     const int count = CPageMgr::GetInitStepCount();
     for (int step = 0; step < count; ++step) {
@@ -141,9 +118,9 @@ void ShowSplash(CClientUiContext& ui)
     pSplash->hide();
 }
 
-void RestoreSplash()
+void RestoreSplash(CClientRunState& run)
 {
-    std::unique_ptr<CSplashScreen>& pSplash = Splash();
+    std::unique_ptr<CSplashScreen>& pSplash = run.m_pSplash;
     if (!pSplash)
         return;
     pSplash->show();
@@ -151,7 +128,7 @@ void RestoreSplash()
     pSplash.reset();
 }
 
-QWidget* CreateMainWindow(CUiContext& ui, CVanticApplication& app)
+QWidget* CreateMainWindow(CUiContext& ui, CClientRunState& run, CVanticApplication& app)
 {
     auto* pWindow = new CMainWindow(ui);
     QObject::connect(&app, &CVanticApplication::SignalCloseWindow, pWindow,
@@ -161,19 +138,19 @@ QWidget* CreateMainWindow(CUiContext& ui, CVanticApplication& app)
     // Closed outright: finish() would run a nested event loop until the window is
     // exposed, and the window's queued start-up work (the guide's modal dialog
     // among it) would run inside this call, before the client has started.
-    Splash().reset();
+    run.m_pSplash.reset();
     return pWindow;
 }
 
-void ReleaseUi(CClientUiContext& ui)
+void ReleaseUi(CClientUiContext& ui, CClientRunState& run)
 {
     // Pages and their windows first: their destructors still reach the shared models.
     ui.Pages()->DeleteAllPages();
-    GetDragFrameMgr()->ReleaseFrames();
-    if (g_bModelsCreated)
+    ui.Get<CDragFrameMgr>()->ReleaseFrames();
+    if (run.m_bModelsCreated)
         ui.Models()->DeleteAllModels();
-    g_bModelsCreated = false;
-    ClientConfiguration().Clear();
+    run.m_bModelsCreated = false;
+    run.m_config.Clear();
 }
 
 int RunLoginDialog(CUiContext& ui, int mode, QWidget* pParent,
@@ -187,39 +164,42 @@ int RunLoginDialog(CUiContext& ui, int mode, QWidget* pParent,
 
 } // namespace
 
-void WireShellHooks(CClientUiContext& ui)
+void WireShellHooks(CClientUiContext& ui, CClientRunState& run)
 {
-    CStartupHooks& hooks = GetStartupHooks();
-    GetShellDialogs().runLoginDialog = [&ui](int mode, QWidget* pParent,
+    CStartupHooks& hooks = *ui.Get<CStartupHooks>();
+    ui.Get<CShellDialogs>()->runLoginDialog = [&ui](int mode, QWidget* pParent,
                                              const std::function<void(bool)>& onLock) {
         return RunLoginDialog(ui, mode, pParent, onLock);
     };
     RegisterAlarmEventUi(ui);
-    GetShellDialogs().showBroadcast = [&ui](QWidget* pParent) {
-        CBroadCastWidget::ShowDialog(ui, pParent);
+    // One broadcast dialog for the run, shared by every copy of the hook.
+    ui.Get<CShellDialogs>()->showBroadcast =
+        [&ui, pDialog = std::make_shared<QPointer<CBroadCastWidget>>()](QWidget* pParent) {
+            CBroadCastWidget::ShowDialog(ui, *pDialog, pParent);
     };
-    CAlarmEvent::SetEmailSender([](const QString& subject, const QString& body, QWidget* pParent) {
+    ui.Get<CAlarmEmailHook>()->send = [](const QString& subject, const QString& body,
+                                         QWidget* pParent) {
         SendEmail(subject, body, QStringList(), pParent);
-    });
-    hooks.initEnvironment = [&ui](CVanticApplication&) { InitEnvironment(ui); };
-    hooks.readLogLevel = [] { return ClientConfiguration().GetLogLevel(); };
-    hooks.readDeviceAbilityType = [] { return ClientConfiguration().GetDeviceAbilityType(); };
+    };
+    hooks.initEnvironment = [&ui, &run](CVanticApplication&) { InitEnvironment(ui, run); };
+    hooks.readLogLevel = [&run] { return run.m_config.GetLogLevel(); };
+    hooks.readDeviceAbilityType = [&run] { return run.m_config.GetDeviceAbilityType(); };
     hooks.initModule = [initModule = hooks.initModule](int logLevel, int deviceAbilityType) {
         InitModuleWithAbilityType(logLevel, deviceAbilityType, initModule);
     };
     hooks.login = [&ui] { return LoginAtStartup(ui); };
     hooks.logLogout = &LogLogout;
-    hooks.saveRestore = [] { GetDragFrameMgr()->SaveRestore(CMainWindow::RestoreFilePath()); };
-    hooks.showSplash = [&ui] { ShowSplash(ui); };
-    hooks.restoreSplash = &RestoreSplash;
-    hooks.startLoginThreads = [&ui] { StartLoginThreads(ui.ModuleContext(), LoginThreads()); };
-    hooks.stopLoginThreads = [] { StopLoginThreads(LoginThreads()); };
-    hooks.createMainWindow = [&ui](CVanticApplication& app) { return CreateMainWindow(ui, app); };
-    hooks.releaseUi = [&ui] { ReleaseUi(ui); };
-    // A double click on the snapshot notice opens a new viewer each time.
-    SetSnapshotViewerFactory([&ui](QWidget* pParent, const QString& path) {
-        auto* pViewer = new SnapShotDialog(ui, pParent);
-        pViewer->SetPath(path);
-        pViewer->show();
-    });
+    hooks.saveRestore = [&ui] {
+        ui.Get<CDragFrameMgr>()->SaveRestore(CMainWindow::RestoreFilePath());
+    };
+    hooks.showSplash = [&ui, &run] { ShowSplash(ui, run); };
+    hooks.restoreSplash = [&run] { RestoreSplash(run); };
+    hooks.startLoginThreads = [&ui, &run] {
+        StartLoginThreads(ui.ModuleContext(), run.m_loginThreads);
+    };
+    hooks.stopLoginThreads = [&run] { StopLoginThreads(run.m_loginThreads); };
+    hooks.createMainWindow = [&ui, &run](CVanticApplication& app) {
+        return CreateMainWindow(ui, run, app);
+    };
+    hooks.releaseUi = [&ui, &run] { ReleaseUi(ui, run); };
 }

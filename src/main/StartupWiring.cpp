@@ -3,6 +3,7 @@
 #include "ClientLogWiring.h"
 #include "ServicesWiring.h"
 #include "ShellWiring.h"
+#include "ClientRunState.h"
 #include "ClientUiContext.h"
 
 #include "module/Alarm/Core/AlarmAppLog.h"
@@ -14,13 +15,11 @@
 #include "module/InfoMgr/DataProcess/DataProcessUtil.h"
 #include "module/InfoMgr/DataProcess/DiskSpace.h"
 #include "module/InitModule/InitModule.h"
-#include "module/MediaCore/Sound/SoundControler.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/ChaseDialog.h"
 #include "ui/ScheduleStore/RecordScheduleStore.h"
-#include "ui/Public/UiCommon.h"
 #include "ui/VanticApplication/StartupHooks.h"
 #include "ui/VanticApplication/StartupMessage.h"
 
@@ -33,24 +32,6 @@
 using namespace Vantic;
 
 namespace {
-
-// The application's alarm-log listener: registered after the module start, removed
-// (and gone) when the application object goes, before the module layer finishes.
-std::unique_ptr<CAlarmAppLog>& ApplicationAlarmLog()
-{
-    static std::unique_ptr<CAlarmAppLog> s_pAlarmLog;
-    return s_pAlarmLog;
-}
-
-} // namespace
-
-namespace {
-
-// The schedule editor's templates, from the module start to its finish.
-std::unique_ptr<CRecordScheduleStore> g_pScheduleStore;
-
-// The operator has been told that the disk is full, and not yet that it has room again.
-bool g_bDiskFullTold = false;
 
 QString DiskFullText()
 {
@@ -66,11 +47,11 @@ QString DiskFullText()
 }
 
 // On the GUI thread: once when the disk fills, once when it has room again.
-void OnDiskSpaceChanged(CUiContext& ui, bool full)
+void OnDiskSpaceChanged(CUiContext& ui, CClientRunState& run, bool full)
 {
-    if (full == g_bDiskFullTold)
+    if (full == run.m_bDiskFullTold)
         return;
-    g_bDiskFullTold = full;
+    run.m_bDiskFullTold = full;
     const QString text =
         full ? DiskFullText()
              : QObject::tr("The disk holding the application folder has room again; what "
@@ -81,25 +62,21 @@ void OnDiskSpaceChanged(CUiContext& ui, bool full)
 
 } // namespace
 
-void WireStartupHooks(CClientUiContext& ui)
+void WireStartupHooks(CClientUiContext& ui, CClientRunState& run)
 {
-    CStartupHooks& hooks = GetStartupHooks();
+    CStartupHooks& hooks = *ui.Get<CStartupHooks>();
 
-    // The volume control opens at the shared playback volume.
-    UiToolkit::SetVolumeProvider([]() -> unsigned short {
-        return CSoundControler::GetInstance()->GetVolume();
-    });
-
-    hooks.checkDatabases = [&ui] {
+    hooks.checkDatabases = [&ui, &run] {
         SetDataBaseDir(GetExeDir());
         // A full disk is said first, and the start goes on: the databases are read, and what
         // cannot be written waits.
-        CDiskSpace::SetListener([&ui](bool full) {
-            QMetaObject::invokeMethod(qApp, [&ui, full] { OnDiskSpaceChanged(ui, full); },
-                                      Qt::QueuedConnection);
+        CDiskSpace::SetListener([&ui, &run](bool full) {
+            QMetaObject::invokeMethod(
+                qApp, [&ui, &run, full] { OnDiskSpaceChanged(ui, run, full); },
+                Qt::QueuedConnection);
         });
         if (CDiskSpace::IsShort(GetExeDir())) {
-            g_bDiskFullTold = true;
+            run.m_bDiskFullTold = true;
             ShowStartupMessage(QObject::tr("Vantic"), DiskFullText());
         }
         QString errorText;
@@ -119,10 +96,10 @@ void WireStartupHooks(CClientUiContext& ui)
     };
     hooks.repairNetSys = [](QString& errorText) { return CDataBaseStartup::Repair(errorText); };
 
-    hooks.initModule = [&ui](int logLevel, int /*deviceAbilityType*/) {
+    hooks.initModule = [&ui, &run](int logLevel, int /*deviceAbilityType*/) {
         InitModule(logLevel);
-        g_pScheduleStore = std::make_unique<CRecordScheduleStore>(ui.ModuleContext());
-        SetScheduleTemplateStore(g_pScheduleStore.get());
+        run.m_pScheduleStore = std::make_unique<CRecordScheduleStore>(ui.ModuleContext());
+        ui.SetScheduleTemplates(run.m_pScheduleStore.get());
         // Passwords sealed under another account's key read as empty: every device would
         // fail its login with a wrong password and only the log would say why.
         if (const int unreadable = UnreadablePasswordCount(); unreadable > 0) {
@@ -137,28 +114,28 @@ void WireStartupHooks(CClientUiContext& ui)
     };
     // The second line of the error report: what played and cycled when it broke.
     hooks.dumpState = [] { return CPreviewMgr::GetInstance()->DumpState(); };
-    hooks.addAlarmListener = [] {
-        std::unique_ptr<CAlarmAppLog>& pAlarmLog = ApplicationAlarmLog();
+    hooks.addAlarmListener = [&run] {
+        std::unique_ptr<CAlarmAppLog>& pAlarmLog = run.m_pAlarmLog;
         if (!pAlarmLog)
             pAlarmLog = std::make_unique<CAlarmAppLog>();
         CAlarmMgr::GetInstance()->AddAlarmListener(pAlarmLog.get());
     };
-    hooks.removeAlarmListener = [] {
-        std::unique_ptr<CAlarmAppLog>& pAlarmLog = ApplicationAlarmLog();
+    hooks.removeAlarmListener = [&run] {
+        std::unique_ptr<CAlarmAppLog>& pAlarmLog = run.m_pAlarmLog;
         if (pAlarmLog)
             CAlarmMgr::GetInstance()->RemoveAlarmListener(pAlarmLog.get());
         pAlarmLog.reset();
     };
-    hooks.finiModule = [] {
+    hooks.finiModule = [&ui, &run] {
         CDiskSpace::SetListener(nullptr);
-        SetScheduleTemplateStore(nullptr);
-        g_pScheduleStore.reset();
+        ui.SetScheduleTemplates(nullptr);
+        run.m_pScheduleStore.reset();
         FiniModule();
         CloseDataBases();
     };
 
     // After the module start: the shell wraps it with the device library's local configuration.
-    WireShellHooks(ui);
+    WireShellHooks(ui, run);
     WireServiceHooks(ui);
     WireClientLogScreens(ui);
 }

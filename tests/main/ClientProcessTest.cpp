@@ -4,6 +4,7 @@
 #include "module/Security/SecretKeyStore.h"
 #include "module/Security/SecretProtector.h"
 #include "support/TestEnvironment.h"
+#include "main/ClientFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,27 +33,7 @@ protected:
         ASSERT_TRUE(m_appDir.isValid());
         PrepareFolder(m_appDir.path());
     }
-    // The shipped databases and a super user who logs in automatically, so the start-up
-    // asks nothing.
-    static void PrepareFolder(const QString& folder)
-    {
-        const QString shipped = VanticTest::BuildAppDir();
-        ASSERT_TRUE(QDir(folder).mkpath("maintain"));
-        for (const char* name : {"NetSys.db", "ResourceSys.db", "maintain/NetSys.db.benchmark",
-                                 "maintain/ResourceSys.db.benchmark"}) {
-            ASSERT_TRUE(QFile::copy(shipped + "/" + name, folder + "/" + name)) << name;
-        }
-        Vantic::CSQLite3Database database;
-        database.Open((folder + "/NetSys.db").toStdString());
-        ASSERT_TRUE(database.Exec("INSERT INTO TInfo_User (Name, Password, Type) "
-                                  "VALUES ('root', 'unused', 0)"));
-        // The operator's own settings row, which a database upgrade keeps.
-        ASSERT_TRUE(database.Exec("CREATE TEMP TABLE OwnRow AS SELECT * FROM TCfg_SystemParam "
-                                  "WHERE ConfigType = 0"));
-        ASSERT_TRUE(database.Exec("UPDATE OwnRow SET ConfigType = 1, IsAutoLogin = 1"));
-        ASSERT_TRUE(database.Exec("INSERT INTO TCfg_SystemParam SELECT * FROM OwnRow"));
-        database.Close();
-    }
+    static void PrepareFolder(const QString& folder) { VanticTest::PrepareClientFolder(folder); }
 
     void Start(QProcess& process, const QString& folder = QString())
     {
@@ -67,17 +48,9 @@ protected:
         process.start(VanticTest::BuildAppDir() + "/vantic", QStringList());
         ASSERT_TRUE(process.waitForStarted(kProcessTimeoutMs));
     }
-    // The client writes "Client started" once its event loop is about to run;
-    // how often that has happened in a folder.
     static int StartedCount(const QString& folder)
     {
-        int started = 0;
-        for (const QString& name : QDir(folder + "/Log").entryList(QDir::Files)) {
-            QFile file(folder + "/Log/" + name);
-            if (file.open(QIODevice::ReadOnly))
-                started += static_cast<int>(file.readAll().count("Client started"));
-        }
-        return started;
+        return VanticTest::LogCount(folder, "Client started");
     }
     // Waits until the client has started count times in this folder.
     bool WaitStarted(int count, int timeoutMs = kProcessTimeoutMs)

@@ -9,7 +9,7 @@
 
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/ChaseDialog.h"
-#include "ui/Public/MessageBox.h"
+#include "ui/Public/InformationDlg.h"
 
 #include <devlink/Diagnostics.h>
 
@@ -125,7 +125,9 @@ private:
         view.show();
         QApplication::processEvents();
         view.hide();
-        PrepareInformationWindow();
+        // Later notice windows are built from warm caches.
+        CInformationDlg notice(nullptr);
+        notice.Prepare();
     }
     void Tick()
     {

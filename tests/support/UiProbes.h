@@ -4,13 +4,12 @@
 #pragma once
 
 #include "ui/Public/InformationDlg.h"
-#include "ui/Public/MessageBox.h"
 
 #include "module/InfoMgr/DataProcess/OperationLogDataProcess.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTextBrowser>
 
 #include <cstdint>
@@ -19,13 +18,34 @@
 
 namespace VanticTest {
 
+// The notice windows at the bottom right (not the snapshot notices), whichever notices
+// manager built them.
+inline QList<CInformationDlg*> NoticeWindows()
+{
+    QList<CInformationDlg*> windows;
+    for (QWidget* pWindow : QApplication::topLevelWidgets()) {
+        if (pWindow->metaObject() == &CInformationDlg::staticMetaObject)
+            windows << static_cast<CInformationDlg*>(pWindow);
+    }
+    return windows;
+}
+
 // The text of the notice shown at the bottom right; empty when none is shown.
 inline QString NoticeText()
 {
     QCoreApplication::processEvents();
-    CInformationDlg* pDialog = CurrentInformationDlg();
-    return pDialog != nullptr && pDialog->isVisible() ? pDialog->Browser()->toPlainText()
-                                                     : QString();
+    for (CInformationDlg* pDialog : NoticeWindows()) {
+        if (pDialog->isVisible())
+            return pDialog->Browser()->toPlainText();
+    }
+    return QString();
+}
+
+// Hides the notices on show, so that a later step reads only its own.
+inline void HideNotices()
+{
+    for (CInformationDlg* pDialog : NoticeWindows())
+        pDialog->hide();
 }
 
 // Every operation-log row written so far, in order: stopping the writer writes what

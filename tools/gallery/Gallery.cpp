@@ -492,7 +492,6 @@ int main(int argc, char** argv)
     if (qss.open(QIODevice::ReadOnly))
         app.setStyleSheet(QString::fromUtf8(qss.readAll()));
     SampleStore store;
-    SetScheduleTemplateStore(&store);
 
     QString screenshots;
     const QStringList args = app.arguments();
@@ -564,8 +563,8 @@ int main(int argc, char** argv)
     CLogBackup backup;
     backup.show();
     ok = Save(&backup, screenshots, "dialog-logbackup") && ok;
-    ScheduleWidget editor(ScheduleWidget::RecordKind | ScheduleWidget::ConfirmEnabled, true,
-                          nullptr, true);
+    ScheduleWidget editor(&store, ScheduleWidget::RecordKind | ScheduleWidget::ConfirmEnabled,
+                          true, nullptr, true);
     editor.TemplateButtons()[1]->OnSetSelected();
     editor.show();
     ok = Save(&editor, screenshots, "dialog-schedule") && ok;

@@ -1,8 +1,5 @@
 #include "module/Public/ModuleContext.h"
 
-#include <zrt/ZRT_Debug.h>
-
-#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 
@@ -14,16 +11,6 @@ std::atomic<CModuleContext*> g_pCurrent{nullptr};
 std::mutex g_currentLock; // orders the building and dropping of contexts
 
 } // namespace
-
-namespace ContextDetail {
-
-int NextSlot()
-{
-    static std::atomic<int> s_next{0};
-    return s_next.fetch_add(1);
-}
-
-} // namespace ContextDetail
 
 CModuleContext::CModuleContext()
 {
@@ -42,8 +29,7 @@ CModuleContext::~CModuleContext()
 {
     // Newest first, so each object outlives what was built on top of it. The context
     // stays current meanwhile: a destructor may still ask for an older object.
-    while (DestroyNewest()) {
-    }
+    m_store.DestroyAll();
     std::lock_guard<std::mutex> guard(g_currentLock);
     // Contexts nest: the one dropped is the newest.
     if (g_pCurrent.load() == this)
@@ -66,20 +52,9 @@ CModuleContext& CModuleContext::ProcessContext()
     return *s_pProcess;
 }
 
-bool CModuleContext::DestroyNewest()
+size_t CModuleContext::ProcessObjectCount()
 {
-    Owned owned{};
-    {
-        std::lock_guard<std::recursive_mutex> guard(m_buildLock);
-        if (m_owned.empty())
-            return false;
-        owned = m_owned.back();
-        m_owned.pop_back();
-    }
-    // Gone for every caller from here on, also for its own destructor.
-    m_slots[owned.Slot].store(nullptr, std::memory_order_release);
-    owned.Destroy(owned.Object);
-    return true;
+    return ProcessContext().m_store.Count();
 }
 
 tagServerPorts CModuleContext::GetServerPorts() const
@@ -94,29 +69,13 @@ void CModuleContext::SetServerPorts(const tagServerPorts& ports)
     m_serverPorts = ports;
 }
 
-void* CModuleContext::Build(int slot, Maker make, Deleter destroy)
+void* CModuleContext::Build(int slot, void* (*make)(CModuleContext&), CServiceStore::Deleter destroy)
 {
-    std::lock_guard<std::recursive_mutex> guard(m_buildLock);
-    if (void* pObject = m_slots[slot].load(std::memory_order_acquire))
-        return pObject;
-    if (std::find(m_building.begin(), m_building.end(), slot) != m_building.end()) {
-        // Two constructors that each need the other: a wiring mistake that would recurse.
-        ZRT_OutputDebug("[kd][CModuleContext::Build]Circular construction of service %d", slot);
-        std::abort();
-    }
-    m_building.push_back(slot);
-    void* pObject = nullptr;
-    try {
-        pObject = make(*this);
-    } catch (...) {
-        m_building.pop_back();
-        throw;
-    }
-    m_building.pop_back();
-    m_owned.push_back({slot, pObject, destroy});
-    m_slots[slot].store(pObject, std::memory_order_release);
-    if (m_bProcess)
-        std::atexit([] { ProcessContext().DestroyNewest(); });
+    bool bBuiltNow = false;
+    void* pObject = m_store.Build(
+        slot, [this, make] { return make(*this); }, destroy, &bBuiltNow);
+    if (bBuiltNow && m_bProcess)
+        std::atexit([] { ProcessContext().m_store.DestroyNewest(); });
     return pObject;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/Public/Noncopyable.h"
+#include "module/Public/ServiceStore.h"
 
 #include <atomic>
 #include <memory>
@@ -23,31 +24,6 @@ struct tagServerPorts
     unsigned short SMSState = 11119;
 };
 
-namespace ContextDetail {
-
-// A dense number per type held in a context, the same in every context.
-int NextSlot();
-template <class T>
-int SlotOf()
-{
-    static const int s_slot = NextSlot();
-    return s_slot;
-}
-
-// A type that needs collaborators says how it is built in a context with
-// `static std::unique_ptr<T> Create(CModuleContext&)`; others are default-built.
-template <class T, class = void>
-struct HasCreate : std::false_type
-{
-};
-template <class T>
-struct HasCreate<T, std::void_t<decltype(T::Create(std::declval<CModuleContext&>()))>>
-    : std::true_type
-{
-};
-
-} // namespace ContextDetail
-
 // Owns the module's managers and the other process-wide services. Objects are
 // built on first use (the module start builds the managers in its own order) and
 // destroyed in the reverse order of their building when the context goes.
@@ -67,6 +43,8 @@ public:
     static CModuleContext& Current();
     // The shared context of code that built none, which lives until exit.
     bool IsProcessContext() const { return m_bProcess; }
+    // How many objects the shared context holds now (tests show they built their own).
+    static size_t ProcessObjectCount();
 
     // The context's T, built on first use.
     template <class T>
@@ -75,7 +53,7 @@ public:
     template <class T>
     T* Find() const
     {
-        return static_cast<T*>(m_slots[Slot<T>()].load(std::memory_order_acquire));
+        return static_cast<T*>(m_store.Find(ServiceDetail::SlotOf<CModuleContext, T>()));
     }
 
     tagServerPorts GetServerPorts() const;
@@ -87,28 +65,10 @@ private:
     };
     explicit CModuleContext(ProcessTag);
     static CModuleContext& ProcessContext();
-    // False when nothing is left.
-    bool DestroyNewest();
+    void* Build(int slot, void* (*make)(CModuleContext&), CServiceStore::Deleter destroy);
 
     static constexpr int kMaxSlots = 128;
-    using Maker = void* (*)(CModuleContext&);
-    using Deleter = void (*)(void*);
-
-    template <class T>
-    static int Slot();
-    void* Build(int slot, Maker make, Deleter destroy);
-
-    struct Owned
-    {
-        int Slot;
-        void* Object; // owned; freed with Destroy
-        Deleter Destroy;
-    };
-
-    std::atomic<void*> m_slots[kMaxSlots] = {};
-    std::recursive_mutex m_buildLock; // guards m_owned and m_building
-    std::vector<Owned> m_owned;       // in building order
-    std::vector<int> m_building;      // slots whose constructor runs now
+    CServiceStore m_store{"module", kMaxSlots};
     mutable std::mutex m_settingsLock;
     tagServerPorts m_serverPorts;
     CModuleContext* m_pPrevious = nullptr; // not owned
@@ -116,20 +76,10 @@ private:
 };
 
 template <class T>
-int CModuleContext::Slot()
-{
-    const int slot = ContextDetail::SlotOf<T>();
-    // More kinds of service than slots is a build-time mistake, not a run-time state.
-    if (slot >= kMaxSlots)
-        std::terminate();
-    return slot;
-}
-
-template <class T>
 T* CModuleContext::Get()
 {
-    const int slot = Slot<T>();
-    if (void* pObject = m_slots[slot].load(std::memory_order_acquire))
+    const int slot = ServiceDetail::SlotOf<CModuleContext, T>();
+    if (void* pObject = m_store.Find(slot))
         return static_cast<T*>(pObject);
     // CSingleton<T> is a friend of the types it hands out, so it builds and frees them.
     return static_cast<T*>(Build(slot, &CSingleton<T>::MakeIn, &CSingleton<T>::Free));

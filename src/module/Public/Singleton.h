@@ -26,7 +26,7 @@ private:
 
     static void* MakeIn(CModuleContext& context)
     {
-        if constexpr (ContextDetail::HasCreate<T>::value)
+        if constexpr (ServiceDetail::HasCreate<T, CModuleContext>::value)
             return T::Create(context).release();
         else
             return new T();

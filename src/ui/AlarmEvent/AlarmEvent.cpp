@@ -62,12 +62,6 @@ const QList<QList<int>>& FilterGroups()
     return s_groups;
 }
 
-CAlarmEvent::EmailSender& EmailSenderSlot()
-{
-    static CAlarmEvent::EmailSender s_sender;
-    return s_sender;
-}
-
 void SetButtonImages(CPushButton* pButton, const QString& image, const QString& hover)
 {
     pButton->setStyleSheet(QString("QPushButton{border-image:url(%1);border:none;}"
@@ -96,13 +90,9 @@ bool IsDefaultEmail(const tagEmailData& data)
 
 } // namespace
 
-void CAlarmEvent::SetEmailSender(const EmailSender& sender)
-{
-    EmailSenderSlot() = sender;
-}
-
-CAlarmEvent::CAlarmEvent(QWidget* parent)
-    : CBaseFrame(parent)
+CAlarmEvent::CAlarmEvent(CUiContext& context, QWidget* parent)
+    : CBaseFrame(context, parent)
+    , m_context(context)
 {
     BuildForm();
     InitView();
@@ -254,7 +244,7 @@ void CAlarmEvent::InitView()
     connect(m_pView, &QWidget::customContextMenuRequested, this,
             &CAlarmEvent::RightMouseResponse);
 
-    m_pAlarmModel = new CAlarmModel(this);
+    m_pAlarmModel = new CAlarmModel(m_context, this);
     m_pAlarmProxy = new QSortFilterProxyModel(this);
     m_pAlarmProxy->setSourceModel(m_pAlarmModel);
     m_pAlarmProxy->setFilterKeyColumn(ALARM_COL_CONTENT);
@@ -262,7 +252,7 @@ void CAlarmEvent::InitView()
     m_pAlarmProxy->setSortRole(AlarmRole::IdSortKey);
     m_pAlarmProxy->sort(ALARM_COL_ID, Qt::DescendingOrder);
 
-    m_pEventModel = CModelMgr::GetInstance()->GetModel(MODEL_EVENT);
+    m_pEventModel = m_context.Models()->GetModel(MODEL_EVENT);
     m_pEventProxy = new QSortFilterProxyModel(this);
     m_pEventProxy->setSourceModel(m_pEventModel);
 
@@ -426,7 +416,7 @@ void CAlarmEvent::OpenPreview(int alarmId)
     if (m_pPreview != nullptr) {
         m_pPreview->SetAlarmId(alarmId);
     } else {
-        m_pPreview = new CAlarmPreview(alarmId, m_pAlarmModel, this);
+        m_pPreview = new CAlarmPreview(m_context, alarmId, m_pAlarmModel, this);
     }
     m_pPreview->show();
 }
@@ -453,23 +443,23 @@ void CAlarmEvent::OnAutoPreview()
 
 void CAlarmEvent::SendAlarmEmail(const QModelIndex& index)
 {
-    if (!CUserMgr::GetInstance()->HasPermission(PERMISSION_SEND_EMAIL, -1)) {
-        CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
-            QObject::tr("No email privilege."), this);
+    if (!m_context.Module<CUserMgr>()->HasPermission(PERMISSION_SEND_EMAIL, -1)) {
+        m_context.Business()->ShowEventInformation(QObject::tr("No email privilege."), this);
         return;
     }
-    CEmailParam* pEmail = CSystemParamMgr::GetInstance()->GetEmailParam();
+    CEmailParam* pEmail = m_context.Module<CSystemParamMgr>()->GetEmailParam();
     if (pEmail == nullptr || IsDefaultEmail(*pEmail->GetEmailInfo())) {
         if (ShowQuestionBox(tr("Information"), tr("Do you want to configure email?"), this)
             == QDialog::Accepted)
-            CPageMgr::GetInstance()->OpenSystem(kSystemEmailEntry);
+            m_context.Pages()->OpenSystem(kSystemEmailEntry);
         return;
     }
     QString body;
     for (int column = 0; column < ALARM_COL_COUNT; ++column)
         body += m_pAlarmProxy->index(index.row(), column).data().toString() + "  ";
-    if (EmailSenderSlot())
-        EmailSenderSlot()(tr("Alarm"), body, this);
+    const CAlarmEmailHook* pHook = m_context.Find<CAlarmEmailHook>();
+    if (pHook != nullptr && pHook->send)
+        pHook->send(tr("Alarm"), body, this);
 }
 
 void CAlarmEvent::ShowAlarmPicture(const QModelIndex& index)
@@ -479,13 +469,13 @@ void CAlarmEvent::ShowAlarmPicture(const QModelIndex& index)
         return;
     tagSnapshotFileData data;
     QString path;
-    if (CFileMgr::GetInstance()->GetSnapshotFile(pictureLSH, data))
+    if (m_context.Module<CFileMgr>()->GetSnapshotFile(pictureLSH, data))
         path = UiToolkit::ToQString(data.FilePath);
     if (!path.isEmpty() && QFile::exists(path)) {
-        OpenSnapshotViewer(this, path);
+        m_context.Business()->Notices().OpenSnapshotViewer(this, path);
         return;
     }
-    CBusinessInterfaceMgr::GetInstance()->ShowInformation(path + tr(" is not exist."), this);
+    m_context.Business()->ShowInformation(path + tr(" is not exist."), this);
 }
 
 void CAlarmEvent::OnEditingFinished(const QModelIndex& index)
@@ -531,11 +521,11 @@ void CAlarmEvent::OnEditingFinished(const QModelIndex& index)
         break;
     }
     USER_DATA user;
-    if (!CUserMgr::GetInstance()->GetCurrentUser(user))
+    if (!m_context.Module<CUserMgr>()->GetCurrentUser(user))
         user.LSH = -1;
-    CLocalLogMgr::GetInstance()->UpdateAlarmLogComment(UiToolkit::ToStdString(comment), device,
-                                                       key.channelLSH, nvr, decoder,
-                                                       key.alarmTimeSec, key.alarmType, user.LSH);
+    m_context.Module<CLocalLogMgr>()->UpdateAlarmLogComment(
+        UiToolkit::ToStdString(comment), device, key.channelLSH, nvr, decoder, key.alarmTimeSec,
+        key.alarmType, user.LSH);
 }
 
 void CAlarmEvent::OnClear()
@@ -549,7 +539,7 @@ void CAlarmEvent::OnClear()
             return;
         ClosePreview();
         m_pAlarmModel->Clear();
-        CAlarmMgr::GetInstance()->EndAllAlarms();
+        m_context.Module<CAlarmMgr>()->EndAllAlarms();
         SetInformationText(QString());
         return;
     }
@@ -593,7 +583,7 @@ void CAlarmEvent::OnDoubleClicked(const QModelIndex& index)
     if (m_bAlarmTab || !index.isValid())
         return;
     if (index.data(CEventModel::DeviceNoticeRole).toBool())
-        CPageMgr::GetInstance()->ShowPage(PAGE_DEVICE_MANAGEMENT);
+        m_context.Pages()->ShowPage(PAGE_DEVICE_MANAGEMENT);
 }
 
 void CAlarmEvent::CollapseContent()

@@ -2,6 +2,7 @@
 
 #include "ui/AlarmEvent/AlarmPreview.h"
 #include "ui/AlarmEvent/PendingCommentStore.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Shell/BaseFrame.h"
 
 #include <QItemSelection>
@@ -20,6 +21,13 @@ class QStandardItemModel;
 class QTimer;
 class QToolButton;
 
+// How the alarm panels of a UI context send a built alarm text by e-mail: the context
+// holds one, and the shell's wiring installs the sender (`ui.Get<CAlarmEmailHook>()`).
+struct CAlarmEmailHook
+{
+    std::function<void(const QString& subject, const QString& body, QWidget* parent)> send;
+};
+
 // The alarm and event panel: docked as a 30-pixel strip along the bottom of
 // the main window, unfolding upwards to a table of alarms or of events, or
 // maximised into a tab of the page area.
@@ -28,12 +36,7 @@ class CAlarmEvent : public CBaseFrame
     Q_OBJECT
 public:
     enum { PageType = 16, FoldedHeight = 30, UnfoldedHeight = 215 };
-    // Sends a built alarm text by e-mail; installed by the shell's services.
-    using EmailSender = std::function<void(const QString& subject, const QString& body,
-                                           QWidget* parent)>;
-    static void SetEmailSender(const EmailSender& sender);
-
-    explicit CAlarmEvent(QWidget* parent = nullptr);
+    explicit CAlarmEvent(CUiContext& context, QWidget* parent = nullptr);
     ~CAlarmEvent() override;
 
     int GetPageType() const override { return PageType; }
@@ -100,6 +103,7 @@ private:
     void ApplyMaximized();
     static tagAlarmCommentKey KeyOf(const QModelIndex& previewCell);
 
+    CUiContext& m_context; // not owned
     bool m_bContentShown = false;
     bool m_bAlarmTab = true;
     bool m_bMaximized = false;

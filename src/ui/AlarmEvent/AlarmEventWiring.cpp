@@ -10,9 +10,11 @@
 
 void RegisterAlarmEventUi(CUiContext& ui)
 {
-    ui.Pages()->RegisterPageFactory(PAGE_ALARM_EVENT, [] { return new CAlarmEvent(nullptr); });
-    ui.Pages()->RegisterPageFactory(PAGE_EVENT_SEARCH, [] { return new CEventSearch(nullptr); });
-    GetShellDialogs().runDeviceSetalarm = [&ui](QWidget* pParent) {
+    ui.Pages()->RegisterPageFactory(PAGE_ALARM_EVENT,
+                                    [&ui] { return new CAlarmEvent(ui, nullptr); });
+    ui.Pages()->RegisterPageFactory(PAGE_EVENT_SEARCH,
+                                    [&ui] { return new CEventSearch(ui, nullptr); });
+    ui.Get<CShellDialogs>()->runDeviceSetalarm = [&ui](QWidget* pParent) {
         CDeviceSetalarm dialog(ui, pParent);
         dialog.exec();
     };

@@ -55,8 +55,9 @@ bool CAlarmInputPropty::HasLiveStream() const
     return false;
 }
 
-CAlarmInputModel::CAlarmInputModel(QObject* parent)
+CAlarmInputModel::CAlarmInputModel(CUiContext& context, QObject* parent)
     : QStandardItemModel(parent)
+    , m_context(context)
 {
     connect(this, &CAlarmInputModel::SignalDeviceEvent, this, &CAlarmInputModel::OnDeviceEvent);
 }
@@ -126,7 +127,7 @@ void CAlarmInputModel::TakeStream(const CHandle<CStream>& hStream,
     if (pStream == nullptr)
         return;
     const CHandle<CDevice> hDevice =
-        CDeviceMgr::GetInstance()->GetDeviceByChannel(pStream->GetChannel());
+        m_context.Module<CDeviceMgr>()->GetDeviceByChannel(pStream->GetChannel());
     if (hDevice.Empty())
         return;
     CAlarmInputPropty* pPropty = FindPropty(hDevice);

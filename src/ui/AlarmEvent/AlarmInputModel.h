@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Public/Context/UiContext.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Public/Handle.h"
 #include "module/Public/Observer.h"
@@ -44,7 +45,7 @@ class CAlarmInputModel : public QStandardItemModel, public Vantic::CObserver
 public:
     enum { DeviceLSHRole = 139, AlarmInNoRole = 145 };
 
-    explicit CAlarmInputModel(QObject* parent = nullptr);
+    explicit CAlarmInputModel(CUiContext& context, QObject* parent = nullptr);
     ~CAlarmInputModel() override;
 
     // False for a negative row, with nothing changed.
@@ -75,6 +76,7 @@ private:
     void AppendRows(const QList<QList<QStandardItem*>>& rows);
     void RemoveDeviceRows(int deviceLSH);
 
+    CUiContext& m_context;                  // not owned
     QPointer<QAbstractItemModel> m_pSource; // not owned
     int m_nGroupRow = -1;
     // Owned. Changed only on the GUI thread under the lock; Update() reads it

@@ -36,27 +36,27 @@ QString SourceText(int sourceKind)
 }
 
 // Icons are shared by every row, so each picture is decoded once.
-const QIcon& CachedIcon(const char* iconPath)
+const QIcon& CachedIcon(QHash<const char*, QIcon>& icons, const char* iconPath)
 {
-    static QHash<const char*, QIcon> s_icons;
-    auto it = s_icons.find(iconPath);
-    if (it == s_icons.end())
-        it = s_icons.insert(iconPath, QIcon(QString::fromLatin1(iconPath)));
+    auto it = icons.find(iconPath);
+    if (it == icons.end())
+        it = icons.insert(iconPath, QIcon(QString::fromLatin1(iconPath)));
     return it.value();
 }
 
-void SetButton(QStandardItem* pItem, const char* iconPath)
+void SetButton(QHash<const char*, QIcon>& icons, QStandardItem* pItem, const char* iconPath)
 {
-    pItem->setIcon(CachedIcon(iconPath));
+    pItem->setIcon(CachedIcon(icons, iconPath));
     pItem->setData(true, AlarmRole::ButtonCell);
 }
 
 } // namespace
 
-CAlarmModel::CAlarmModel(QObject* parent)
+CAlarmModel::CAlarmModel(CUiContext& context, QObject* parent)
     : QStandardItemModel(parent)
     , CAlarmListener(-1, -1)
-    , m_pSoundPlayer(new CAlarmSoundPlayer(this))
+    , m_context(context)
+    , m_pSoundPlayer(new CAlarmSoundPlayer(context, this))
 {
     const QStringList headers = {tr("ID"),          tr("Alarm Time"),     tr("Alarm Source"),
                                  tr("Alarm Detail"), tr("Alarm Content"), tr("Preview"),
@@ -68,12 +68,12 @@ CAlarmModel::CAlarmModel(QObject* parent)
         setHeaderData(column, Qt::Horizontal,
                       int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
     }
-    CAlarmMgr::GetInstance()->AddAlarmListener(this);
+    m_context.Module<CAlarmMgr>()->AddAlarmListener(this);
 }
 
 CAlarmModel::~CAlarmModel()
 {
-    CAlarmMgr::GetInstance()->RemoveAlarmListener(this);
+    m_context.Module<CAlarmMgr>()->RemoveAlarmListener(this);
 }
 
 void CAlarmModel::OnAlarm(CAlarmInfo* pAlarmInfo)
@@ -175,16 +175,17 @@ void CAlarmModel::AddAlarmRow(const CAlarmInfo& alarm, bool isStart)
 
     if (isStart) {
         if (channelKey != -1) {
-            SetButton(pPreview, ":/images/MainView/ButtonIcon/StartViewing.png");
-            SetButton(cells[ALARM_COL_TVWALL], ":/images/AlarmEvent/TVWall.png");
+            SetButton(m_icons, pPreview, ":/images/MainView/ButtonIcon/StartViewing.png");
+            SetButton(m_icons, cells[ALARM_COL_TVWALL], ":/images/AlarmEvent/TVWall.png");
         }
-        SetButton(cells[ALARM_COL_EMAIL], ":/images/AlarmEvent/Email.png");
+        SetButton(m_icons, cells[ALARM_COL_EMAIL], ":/images/AlarmEvent/Email.png");
         if (IsVCAAlarmType(alarmType)) {
             const auto* pVca = dynamic_cast<const CVCAAlarmInfoBase*>(&alarm);
             const int pictureKey = pVca != nullptr ? pVca->GetPictureLSH() : -1;
             cells[ALARM_COL_PICTURE]->setData(pictureKey, AlarmRole::PictureLSH);
             if (pictureKey != -1)
-                SetButton(cells[ALARM_COL_PICTURE], ":images/MainView/Preview/snapshot.png");
+                SetButton(m_icons, cells[ALARM_COL_PICTURE],
+                          ":images/MainView/Preview/snapshot.png");
         }
     }
     cells[ALARM_COL_NOTATION]->setText(notation);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "module/Alarm/Core/AlarmListener.h"
+#include "ui/Public/Context/UiContext.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QModelIndexList>
 #include <QStandardItemModel>
 
@@ -17,7 +20,7 @@ class CAlarmModel : public QStandardItemModel, public Vantic::CAlarmListener
 public:
     enum { MaxRows = 1000, NotationMaxBytes = 64 };
 
-    explicit CAlarmModel(QObject* parent = nullptr);
+    explicit CAlarmModel(CUiContext& context, QObject* parent = nullptr);
     ~CAlarmModel() override;
 
     void OnAlarm(Vantic::CAlarmInfo* pAlarmInfo) override;
@@ -45,8 +48,10 @@ private:
     // The topmost start row of the same alarm, -1 when none is listed.
     int FindStartRow(const Vantic::CAlarmInfo& alarm) const;
 
+    CUiContext& m_context; // not owned
     bool m_bSoundOn = false;
     int m_nIdCounter = 0;
     bool m_bAutoPreview = false;
     CAlarmSoundPlayer* m_pSoundPlayer = nullptr; // owned through the object tree
+    QHash<const char*, QIcon> m_icons;           // the buttons' pictures, decoded once
 };

@@ -32,8 +32,9 @@ constexpr int kLogStopPreview = 201;
 
 } // namespace
 
-CAlarmPreview::CAlarmPreview(int alarmId, CAlarmModel* pModel, QWidget* parent)
+CAlarmPreview::CAlarmPreview(CUiContext& context, int alarmId, CAlarmModel* pModel, QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, false)
+    , m_context(context)
     , m_nAlarmId(alarmId)
     , m_pModel(pModel)
     , m_pPreview(std::make_unique<CPreviewStream>())
@@ -146,7 +147,7 @@ void CAlarmPreview::OnUpdateState()
         const QString detail = index.data(AlarmRole::Detail).toString();
         const QString typeName = index.data(AlarmRole::TypeName).toString();
         std::vector<CHandle<CGroup>> groups;
-        CGroupMgr::GetInstance()->GetAllGroups(groups);
+        m_context.Module<CGroupMgr>()->GetAllGroups(groups);
         for (CHandle<CGroup>& hGroup : groups) {
             const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
             if (pGroup == nullptr)
@@ -182,16 +183,16 @@ void CAlarmPreview::LogPreview(const CHandle<CStream>& hStream, int logType, con
     if (pStream == nullptr)
         return;
     const tagStreamData data = pStream->GetStreamInfo();
-    CLocalLogMgr::GetInstance()->InsertOperationLog(
+    m_context.Module<CLocalLogMgr>()->InsertOperationLog(
         -1, data.GroupLSH, data.LSH, QDateTime::currentSecsSinceEpoch(), logType,
-        UiToolkit::ToStdString(QCoreApplication::translate("Vantic", content)), userLSH, false,
-        -1, false, -1);
+        UiToolkit::ToStdString(QCoreApplication::translate("Vantic", content)), userLSH, false, -1,
+        false, -1);
 }
 
 void CAlarmPreview::StartStreamPreview(const CHandle<CStream>& hStream)
 {
     USER_DATA user;
-    if (!CUserMgr::GetInstance()->GetCurrentUser(user))
+    if (!m_context.Module<CUserMgr>()->GetCurrentUser(user))
         user.LSH = -1;
     const bool previewing = m_pPreview->IsPreviewing();
     const CHandle<CStream> hOld = m_pPreview->GetStream();
@@ -236,7 +237,7 @@ void CAlarmPreview::OnNextBtnClicked()
 void CAlarmPreview::closeEvent(QCloseEvent* event)
 {
     USER_DATA user;
-    if (!CUserMgr::GetInstance()->GetCurrentUser(user))
+    if (!m_context.Module<CUserMgr>()->GetCurrentUser(user))
         user.LSH = -1;
     if (m_pPreview->IsPreviewing()) {
         LogPreview(m_pPreview->GetStream(), kLogStopPreview,

@@ -2,6 +2,7 @@
 
 #include "module/Public/Handle.h"
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <memory>
 
@@ -21,7 +22,7 @@ class CAlarmPreview : public CBaseDialog
 {
     Q_OBJECT
 public:
-    CAlarmPreview(int alarmId, CAlarmModel* pModel, QWidget* parent);
+    CAlarmPreview(CUiContext& context, int alarmId, CAlarmModel* pModel, QWidget* parent);
     ~CAlarmPreview() override;
 
     void SetAlarmId(int alarmId);
@@ -48,6 +49,7 @@ private:
                     const char* content, int userLSH);
     QList<int> PreviewIds() const;
 
+    CUiContext& m_context; // not owned
     int m_nAlarmId = 0;
     CAlarmModel* m_pModel = nullptr;                   // not owned
     std::unique_ptr<Vantic::CPreviewStream> m_pPreview; // owned

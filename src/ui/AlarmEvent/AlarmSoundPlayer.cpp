@@ -41,19 +41,20 @@ SoundSetting SettingOfType(int alarmType)
 
 } // namespace
 
-CAlarmSoundPlayer::CAlarmSoundPlayer(QObject* parent)
+CAlarmSoundPlayer::CAlarmSoundPlayer(CUiContext& context, QObject* parent)
     : QObject(parent)
+    , m_context(context)
 {
 }
 
 CAlarmSoundPlayer::~CAlarmSoundPlayer() = default;
 
-QString CAlarmSoundPlayer::SoundFileOfType(int alarmType)
+QString CAlarmSoundPlayer::SoundFileOfType(CUiContext& context, int alarmType)
 {
     const SoundSetting setting = SettingOfType(alarmType);
     if (setting == SOUND_NONE)
         return {};
-    CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    CSystemParam* pParam = context.Module<CSystemParamMgr>()->GetSystemParam();
     if (pParam == nullptr)
         return {};
     const SYSTEM_PARAM_DATA* pData = pParam->GetParamInfo();
@@ -78,7 +79,7 @@ QString CAlarmSoundPlayer::SoundFileOfType(int alarmType)
 
 bool CAlarmSoundPlayer::PlayForType(int alarmType)
 {
-    const QString path = SoundFileOfType(alarmType);
+    const QString path = SoundFileOfType(m_context, alarmType);
     return !path.isEmpty() && PlayFile(path);
 }
 

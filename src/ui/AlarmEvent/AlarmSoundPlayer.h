@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Public/Context/UiContext.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -12,17 +14,18 @@ class CAlarmSoundPlayer : public QObject
 {
     Q_OBJECT
 public:
-    explicit CAlarmSoundPlayer(QObject* parent = nullptr);
+    explicit CAlarmSoundPlayer(CUiContext& context, QObject* parent = nullptr);
     ~CAlarmSoundPlayer() override;
 
     // The absolute sound file of a type from the system parameters; empty for
     // types without a sound or an empty setting.
-    static QString SoundFileOfType(int alarmType);
+    static QString SoundFileOfType(CUiContext& context, int alarmType);
 
     // False when nothing was started (no sound for the type, or a bad file).
     bool PlayForType(int alarmType);
     bool PlayFile(const QString& path);
 
 private:
+    CUiContext& m_context;                   // not owned
     QHash<QString, QSoundEffect*> m_effects; // owned through the object tree
 };

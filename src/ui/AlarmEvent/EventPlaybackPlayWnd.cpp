@@ -59,16 +59,17 @@ const char kRecordingIcon[] = ":/images/MainView/Preview/Recording.png";
 const char kSoundOffIcon[] = ":/images/public/Volume/CloseSound.png";
 const char kSoundOnIcon[] = ":/images/public/Volume/OpenSound.png";
 
-bool HasRight(int right, int target)
+bool HasRight(CUiContext& context, int right, int target)
 {
-    CUserMgr* pUsers = CUserMgr::GetInstance();
+    CUserMgr* pUsers = context.Module<CUserMgr>();
     return pUsers != nullptr && pUsers->HasPermission(right, target);
 }
 
 } // namespace
 
-CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent)
+CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(CUiContext& context, QWidget* parent)
     : CPlayerFrame(parent)
+    , m_context(context)
     , m_pSwitchCtrl(new tagChannelSwitchCtrl)
 {
     m_pSwitchCtrl->pWnd = this;
@@ -293,8 +294,8 @@ void CEventPlaybackPlayWnd::OnDownLoad()
     SelectThis();
     if (m_hStream.Lock() == nullptr)
         return;
-    if (!HasRight(kRightRemoteDownload, m_nStreamKey)) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(
+    if (!HasRight(m_context, kRightRemoteDownload, m_nStreamKey)) {
+        m_context.Business()->ShowInformation(
             CameraName() + QStringLiteral(" ") + tr("No remote download privilege."), this);
         return;
     }
@@ -311,8 +312,9 @@ void CEventPlaybackPlayWnd::OnDownLoad()
     const QString title = m_strTitlePrefix + m_strFirstName + QStringLiteral(" ") + m_strCameraName;
     if (m_pDownloadDlg == nullptr) {
         QList<CPlaybackFile*> list(files->second.begin(), files->second.end());
-        m_pDownloadDlg = new CEventSearchDownLoad(m_pSwitchCtrl, list,
-                                                  m_pEvents->GetDownloader(index), title, this, m_pControl);
+        m_pDownloadDlg =
+            new CEventSearchDownLoad(m_context, m_pSwitchCtrl, list,
+                                     m_pEvents->GetDownloader(index), title, this, m_pControl);
     }
     m_pDownloadDlg->SetCameraTitle(title);
     m_pDownloadDlg->SetStreamKeys(m_nGroupKey, m_nStreamKey);
@@ -322,7 +324,7 @@ void CEventPlaybackPlayWnd::OnDownLoad()
 void CEventPlaybackPlayWnd::WriteLog(int type, const char* text, bool isClip, int clipKey,
                                      int snapshotKey, bool isSnapshot, int64_t happenTime)
 {
-    CLocalLogMgr* pLog = CLocalLogMgr::GetInstance();
+    CLocalLogMgr* pLog = m_context.Module<CLocalLogMgr>();
     if (pLog == nullptr)
         return;
     pLog->InsertOperationLog(-1, m_nGroupKey, m_nStreamKey, happenTime, type,
@@ -336,14 +338,14 @@ void CEventPlaybackPlayWnd::OnSnapshot()
     CStreamPlayer* pPlayer = m_pPlayer;
     if (pPlayer == nullptr || m_hStream.Lock() == nullptr)
         return;
-    if (!HasRight(kRightSnapshot, m_nStreamKey)) {
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(
+    if (!HasRight(m_context, kRightSnapshot, m_nStreamKey)) {
+        m_context.Business()->ShowInformation(
             CameraName() + QStringLiteral(" ") + tr("No remote snapshot privilege."), this);
         return;
     }
     if (const int code = CheckCaptureDiskSpace(QString()); code != 0) {
-        CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
-            CErrorTextMgr::GetInstance()->GetUIErrorText(static_cast<uint32_t>(code)), this);
+        m_context.Business()->ShowEventInformation(
+            m_context.ErrorTexts()->GetUIErrorText(static_cast<uint32_t>(code)), this);
         return;
     }
     const int index = GetWndIndex();
@@ -363,7 +365,7 @@ void CEventPlaybackPlayWnd::OnSnapshot()
         },
         [this](const Taken& taken) {
             if (!taken.ok) {
-                CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
+                m_context.Business()->ShowErrorCode(
                     static_cast<int>(static_cast<uint32_t>(taken.errorCode >> 32)),
                     static_cast<int>(static_cast<uint32_t>(taken.errorCode & 0xFFFFFFFFu)),
                     CameraName(), tr("Snapshot failed."), this);
@@ -371,8 +373,7 @@ void CEventPlaybackPlayWnd::OnSnapshot()
             }
             WriteLog(OPLOG_PLAYBACK_SNAPSHOT, QT_TRANSLATE_NOOP("QObject", "Remote Capture"),
                      false, -1, taken.picture.LSH, true, taken.picture.CreateTime);
-            CBusinessInterfaceMgr::GetInstance()->ShowSnapshotInformation(
-                QString::fromStdString(taken.path), this);
+            m_context.Business()->ShowSnapshotInformation(QString::fromStdString(taken.path), this);
         });
 }
 
@@ -382,14 +383,14 @@ void CEventPlaybackPlayWnd::OnRecord()
     CStreamPlayer* pPlayer = m_pPlayer;
     if (pPlayer == nullptr || m_hStream.Lock() == nullptr)
         return;
-    if (!HasRight(kRightPlaybackFile, m_nStreamKey)) {
-        CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
+    if (!HasRight(m_context, kRightPlaybackFile, m_nStreamKey)) {
+        m_context.Business()->ShowEventInformation(
             CameraName() + QStringLiteral(" ") + tr("No remote record privilege."), this);
         return;
     }
     if (const int code = CheckVideoDiskSpace(QString()); code != 0) {
-        CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
-            CErrorTextMgr::GetInstance()->GetUIErrorText(static_cast<uint32_t>(code)), this);
+        m_context.Business()->ShowEventInformation(
+            m_context.ErrorTexts()->GetUIErrorText(static_cast<uint32_t>(code)), this);
         return;
     }
     const int index = GetWndIndex();
@@ -408,7 +409,7 @@ void CEventPlaybackPlayWnd::OnRecord()
         [this](uint64_t failure) {
             if (failure == 0)
                 return;
-            CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
+            m_context.Business()->ShowErrorCode(
                 static_cast<int>(static_cast<uint32_t>(failure >> 32)),
                 static_cast<int>(static_cast<uint32_t>(failure & 0xFFFFFFFFu)), CameraName(),
                 tr("start recording failed."), this);
@@ -432,7 +433,7 @@ void CEventPlaybackPlayWnd::OnOpenVoice()
         [this](uint64_t failure) {
             if (failure == 0)
                 return;
-            CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
+            m_context.Business()->ShowErrorCode(
                 static_cast<int>(static_cast<uint32_t>(failure >> 32)),
                 static_cast<int>(static_cast<uint32_t>(failure & 0xFFFFFFFFu)), QString(),
                 tr("Open sound failed."), this);
@@ -671,13 +672,13 @@ void CEventPlaybackPlayWnd::OnStopped(int streamKey)
     m_pVideoArea->setAttribute(Qt::WA_NoSystemBackground, false);
     m_pVideoArea->setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_pVideoArea->update();
-    if (CPreviewMgr* pPreviews = CPreviewMgr::GetInstance())
+    if (CPreviewMgr* pPreviews = m_context.Module<CPreviewMgr>())
         pPreviews->RemovePlaybackStream(streamKey);
 }
 
 void CEventPlaybackPlayWnd::OnPlayerState(int state, int streamKey)
 {
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = m_context.Business();
     switch (state) {
     case CStreamPlayer::STATE_STARTED: {
         OnStarted();
@@ -685,7 +686,8 @@ void CEventPlaybackPlayWnd::OnPlayerState(int state, int streamKey)
             TakeStream(m_hPendingStream);
             m_hPendingStream = CHandle<CStream>();
         }
-        if (CPreviewMgr* pPreviews = CPreviewMgr::GetInstance(); pPreviews != nullptr && !m_hStream.Empty())
+        if (CPreviewMgr* pPreviews = m_context.Module<CPreviewMgr>();
+            pPreviews != nullptr && !m_hStream.Empty())
             pPreviews->AddPlaybackStream(m_hStream);
         break;
     }
@@ -744,7 +746,7 @@ void CEventPlaybackPlayWnd::OnPlayerState(int state, int streamKey)
     case CStreamPlayer::STATE_CLIP_SAVED: {
         CStreamPlayer* pPlayer = m_pPlayer;
         const tagClipFileData clip = pPlayer != nullptr ? pPlayer->GetLastClip() : tagClipFileData();
-        CLocalLogMgr* pLog = CLocalLogMgr::GetInstance();
+        CLocalLogMgr* pLog = m_context.Module<CLocalLogMgr>();
         if (pLog != nullptr)
             pLog->InsertOperationLog(
                 -1, m_nGroupKey, streamKey, QDateTime::currentSecsSinceEpoch(), OPLOG_STOP_PLAYBACK,

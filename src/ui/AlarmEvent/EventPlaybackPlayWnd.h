@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/PlayFrame/PlayerFrame.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
@@ -39,7 +40,7 @@ class CEventPlaybackPlayWnd : public CPlayerFrame, public Vantic::CObserver
 {
     Q_OBJECT
 public:
-    explicit CEventPlaybackPlayWnd(QWidget* parent = nullptr);
+    explicit CEventPlaybackPlayWnd(CUiContext& context, QWidget* parent = nullptr);
     ~CEventPlaybackPlayWnd() override;
 
     void setObjectName(const QString& name);
@@ -121,6 +122,7 @@ private:
                   bool isSnapshot, int64_t happenTime);
     void FitVideoArea();
 
+    CUiContext& m_context;                         // not owned
     tagChannelSwitchCtrl* m_pSwitchCtrl = nullptr; // owned
     QToolButton* m_pDownloadBtn = nullptr;          // child
     QToolButton* m_pCaptureBtn = nullptr;           // child

@@ -73,16 +73,30 @@ constexpr QEvent::Type kDeviceChangedType = QEvent::Type(qVantic::EVENT_TYPE_NET
 
 } // namespace
 
-CEventSearch::CEventSearch(QWidget* parent)
-    : CBaseFrame(parent)
+CEventSearch::CEventSearch(CUiContext& context, QWidget* parent)
+    : CBaseFrame(context, parent)
+    , m_context(context)
     , m_pUi(std::make_unique<Ui::CEventSearchClass>())
     , m_pPlaybackEvent(std::make_unique<CPlaybackEvent>())
+    , m_searchThread(context)
 {
     m_pControl = new CPlayerControl(this);
     m_pUi->setupUi(this);
-    m_pGroupModel = dynamic_cast<CGroupModel*>(CModelMgr::GetInstance()->GetModel(kGroupTreeModel));
+    // The play windows take the context, so the page builds them into the form's grid.
+    for (int index = 0; index < kWindowCount; ++index) {
+        auto* pWindow = new CEventPlaybackPlayWnd(m_context, m_pUi->framePlayArea);
+        pWindow->setObjectName(QString("framePlayArea%1").arg(index + 1));
+        m_pUi->gridLayout_6->addWidget(pWindow, index / 2, index % 2);
+        m_windows.append(pWindow);
+    }
+    m_pGroupModel = dynamic_cast<CGroupModel*>(m_context.Models()->GetModel(kGroupTreeModel));
 
     m_pUi->m_pVolumeBtn->setEnabled(false);
+    // The popup opens at the shared playback volume, which the players share.
+    m_pUi->m_pVolumeBtn->SetVolumeSource([this]() -> unsigned short {
+        CStreamPlayer* pPlayer = m_pPlaybackEvent->GetPlayer(m_nSelectedWindow);
+        return pPlayer != nullptr ? pPlayer->GetVolume() : 0;
+    });
     connect(m_pUi->m_pVolumeBtn, &CVolumeButton::SignalVolumeValueChanged, this,
             &CEventSearch::OnVolumeChanged);
     connect(m_pUi->m_pVolumeBtn, &CVolumeButton::SignalVoiceOpened, this,
@@ -97,7 +111,7 @@ CEventSearch::CEventSearch(QWidget* parent)
     m_pStreamList->setParent(this);
     m_pStreamList->SetSourceModel(m_pGroupModel, 0);
     m_pUi->m_pCmbStream->setModel(m_pStreamList);
-    m_pAlarmInputList = new CAlarmInputModel(this);
+    m_pAlarmInputList = new CAlarmInputModel(m_context, this);
     m_pUi->m_pCmbIO->setModel(m_pAlarmInputList);
 
     OnStartTimeChanged(m_pUi->m_pTimeStart->dateTime());
@@ -105,8 +119,6 @@ CEventSearch::CEventSearch(QWidget* parent)
     m_pUi->m_pTableEvent->setColumnWidth(0, 140);
     SetSearchType(SearchMotion);
 
-    m_windows = {m_pUi->framePlayArea1, m_pUi->framePlayArea2, m_pUi->framePlayArea3,
-                 m_pUi->framePlayArea4};
     m_pWndGroup = new CPlayWndGroup(this);
     m_pWndGroup->SetWnds(QList<CBasePlayFrame*>(m_windows.begin(), m_windows.end()));
     m_pWndGroup->SelectWnd(m_windows.first());
@@ -191,9 +203,9 @@ CEventSearch::~CEventSearch()
     m_pControl->Retire(m_pPlaybackEvent.release());
 }
 
-int CEventSearch::ReadDisplayScale()
+int CEventSearch::ReadDisplayScale() const
 {
-    const CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    const CSystemParam* pParam = m_context.Module<CSystemParamMgr>()->GetSystemParam();
     return pParam != nullptr ? pParam->GetParamInfo()->DisplayScale : 0;
 }
 
@@ -285,7 +297,7 @@ void CEventSearch::DetachDevice()
 
 void CEventSearch::OnSearchEvent()
 {
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = m_context.Business();
     const QDateTime startTime = m_pUi->m_pTimeStart->dateTime();
     const QDateTime stopTime = m_pUi->m_pTimeStop->dateTime();
     if (startTime > stopTime) {
@@ -305,7 +317,7 @@ void CEventSearch::OnSearchEvent()
         return;
     ClearSearch();
     const int groupLsh = m_pUi->m_pCmbGroup->currentData(Qt::UserRole).toInt();
-    m_hGroup = CGroupMgr::GetInstance()->GetGroupByLsh(groupLsh);
+    m_hGroup = m_context.Module<CGroupMgr>()->GetGroupByLsh(groupLsh);
     const std::shared_ptr<CGroup> pGroup = m_hGroup.Lock();
     if (pGroup == nullptr)
         return;
@@ -327,7 +339,7 @@ void CEventSearch::OnSearchEvent()
         const int alarmInNo = current.data(CAlarmInputModel::AlarmInNoRole).toInt();
         if (!current.isValid())
             return;
-        m_hDevice = CDeviceMgr::GetInstance()->GetDeviceByLsh(deviceLsh);
+        m_hDevice = m_context.Module<CDeviceMgr>()->GetDeviceByLsh(deviceLsh);
         const std::shared_ptr<CDevice> pDevice = m_hDevice.Lock();
         if (pDevice == nullptr)
             return;
@@ -363,7 +375,7 @@ void CEventSearch::OnSearchEvent()
             pBusiness->ShowInformation(tr("Zero channel does not support this function."), this);
             return;
         }
-        m_hDevice = CDeviceMgr::GetInstance()->GetDeviceByChannel(hChannel);
+        m_hDevice = m_context.Module<CDeviceMgr>()->GetDeviceByChannel(hChannel);
         m_searchThread.SetMotionSearch(hChannel, start, end);
     }
     const std::shared_ptr<CDevice> pDevice = m_hDevice.Lock();
@@ -402,7 +414,7 @@ void CEventSearch::OnSearchWriteOver()
     if (!m_pPlaybackEvent->GetEventFiles().empty())
         AssignWindows();
     else
-        CBusinessInterfaceMgr::GetInstance()->ShowInformation(tr("No files to find."), this);
+        m_context.Business()->ShowInformation(tr("No files to find."), this);
 }
 
 void CEventSearch::OnSearchFailed()
@@ -416,7 +428,7 @@ void CEventSearch::OnSearchError(const QString& text)
 {
     if (m_bWindingDown)
         return;
-    CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(text, this);
+    m_context.Business()->ShowEventInformation(text, this);
 }
 
 void CEventSearch::OnSetInfoToView(QList<CTreeViewItem*> rows, int done, int total)
@@ -460,7 +472,7 @@ void CEventSearch::AssignWindows()
     std::vector<CHandle<CStream>> cameras;
     pGroup->GetStreams(cameras);
     std::vector<std::string> names;
-    CUserMgr* pUsers = CUserMgr::GetInstance();
+    CUserMgr* pUsers = m_context.Module<CUserMgr>();
     for (const auto& entry : map) {
         for (const CHandle<CStream>& hCamera : cameras) {
             const std::shared_ptr<CStream> pCamera = hCamera.Lock();
@@ -513,7 +525,7 @@ void CEventSearch::OnDoubleClicked(const QModelIndex& index)
 
 void CEventSearch::OnStartPlayback(int64_t time)
 {
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = m_context.Business();
     if (!m_bChannelsMatched) {
         pBusiness->ShowInformation(tr("All channels are not available."), this);
         return;
@@ -552,8 +564,8 @@ void CEventSearch::OnStartPlayback(int64_t time)
             const int number = static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu));
             if (number == kNoRecordFile)
                 return;
-            CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
-                kind, number, QString(), tr("Start remote playback failed!"), this);
+            m_context.Business()->ShowErrorCode(kind, number, QString(),
+                                                tr("Start remote playback failed!"), this);
         });
 }
 
@@ -683,21 +695,19 @@ void CEventSearch::OnUpdateTime()
             pEvents->StopClip(index);
     });
     auto* pEvent = new qVantic::CCustomEvent(qVantic::EVENT_TYPE_EVENT_SEARCH_ERROR);
-    pEvent->SetData(
-        CErrorTextMgr::GetInstance()->GetUIErrorText(static_cast<uint32_t>(code)),
-        qVantic::EVENT_KEY_ERROR_TEXT);
+    pEvent->SetData(m_context.ErrorTexts()->GetUIErrorText(static_cast<uint32_t>(code)),
+                    qVantic::EVENT_KEY_ERROR_TEXT);
     QCoreApplication::postEvent(this, pEvent);
 }
 
 void CEventSearch::ShowPlaybackError()
 {
-    CBusinessInterfaceMgr::GetInstance()->ShowObjectError(*m_pPlaybackEvent, QString(), QString(),
-                                                         this);
+    m_context.Business()->ShowObjectError(*m_pPlaybackEvent, QString(), QString(), this);
 }
 
 void CEventSearch::WriteOperationLog(int type, const char* text)
 {
-    CLocalLogMgr* pLog = CLocalLogMgr::GetInstance();
+    CLocalLogMgr* pLog = m_context.Module<CLocalLogMgr>();
     if (pLog == nullptr)
         return;
     pLog->InsertOperationLog(-1, m_nGroupKey, m_nCameraKey, QDateTime::currentSecsSinceEpoch(),
@@ -773,7 +783,7 @@ void CEventSearch::OnFullScreenCtrl()
 
 void CEventSearch::EnterFullScreen()
 {
-    CDragFrameMgr* pFrames = GetDragFrameMgr();
+    CDragFrameMgr* pFrames = m_context.Get<CDragFrameMgr>();
     QWidget* pWindow = pFrames != nullptr ? pFrames->GetParentWindow(GetPageType()) : nullptr;
     if (pWindow == nullptr)
         pWindow = window();
@@ -851,7 +861,7 @@ void CEventSearch::customEvent(QEvent* event)
     }
     if (event->type() == QEvent::Type(qVantic::EVENT_TYPE_EVENT_SEARCH_ERROR)) {
         if (auto* pEvent = dynamic_cast<qVantic::CCustomEvent*>(event))
-            CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
+            m_context.Business()->ShowEventInformation(
                 pEvent->GetData(qVantic::EVENT_KEY_ERROR_TEXT).toString(), this);
         return;
     }

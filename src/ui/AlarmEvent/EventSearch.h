@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/AlarmEvent/EventSearchThread.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Shell/BaseFrame.h"
 
 #include "module/InfoMgr/DeviceMgr/AlarmIn.h"
@@ -43,7 +44,7 @@ public:
     static constexpr int kWindowCount = 4;
     static constexpr qint64 kMaxPeriodSeconds = 86399;
 
-    explicit CEventSearch(QWidget* parent = nullptr);
+    explicit CEventSearch(CUiContext& context, QWidget* parent = nullptr);
     ~CEventSearch() override;
 
     int GetPageType() const override { return 4; }
@@ -122,8 +123,9 @@ private:
     void ExitFullScreen();
     void DetachDevice();
     void CloseBusyView();
-    static int ReadDisplayScale();
+    int ReadDisplayScale() const;
 
+    CUiContext& m_context; // not owned
     std::unique_ptr<Ui::CEventSearchClass> m_pUi;
     int m_nSearchKind = SearchNone;
     CGroupModel* m_pGroupModel = nullptr;          // not owned: the shared group tree

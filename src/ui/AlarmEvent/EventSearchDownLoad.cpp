@@ -32,12 +32,13 @@ const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 
 } // namespace
 
-CEventSearchDownLoad::CEventSearchDownLoad(tagChannelSwitchCtrl* pSwitchCtrl,
+CEventSearchDownLoad::CEventSearchDownLoad(CUiContext& context, tagChannelSwitchCtrl* pSwitchCtrl,
                                            const QList<CPlaybackFile*>& files,
                                            CStreamDownloader* pDownloader, const QString& title,
                                            QWidget* parent, CPlayerControl* pControl)
     : CBaseDialog(parent, false, false, false, false, false)
     , m_pUi(std::make_unique<Ui::CEventSearchDownLoadClass>())
+    , m_context(context)
     , m_pSwitchCtrl(pSwitchCtrl)
     , m_strTitle(title)
     , m_pControl(pControl)
@@ -175,8 +176,7 @@ bool CEventSearchDownLoad::CheckDiskSpace()
         return true;
     const uint32_t error = m_diskError;
     OnStop();
-    CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
-        CErrorTextMgr::GetInstance()->GetUIErrorText(error), this);
+    m_context.Business()->ShowEventInformation(m_context.ErrorTexts()->GetUIErrorText(error), this);
     return false;
 }
 
@@ -193,12 +193,12 @@ void CEventSearchDownLoad::OnDownLoad()
         download.push_back(m_files[row]);
         m_statusItems.append(m_pModel->item(row, ColumnStatus));
     }
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = m_context.Business();
     if (download.empty()) {
         pBusiness->ShowInformation(tr("Please select download file."), this);
         return;
     }
-    CUserMgr* pUsers = CUserMgr::GetInstance();
+    CUserMgr* pUsers = m_context.Module<CUserMgr>();
     if (pUsers == nullptr || !pUsers->HasPermission(kRightRemoteDownload, m_nStreamKey)) {
         pBusiness->ShowInformation(tr("No remote download privilege."), this);
         return;
@@ -214,7 +214,7 @@ void CEventSearchDownLoad::OnDownLoad()
             m_pDiskTimer->start(kDiskCheckMs);
             return;
         }
-        CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
+        m_context.Business()->ShowErrorCode(
             static_cast<int>(static_cast<uint32_t>(failure >> 32)),
             static_cast<int>(static_cast<uint32_t>(failure & 0xFFFFFFFFu)), QString(),
             tr("Start remote download failed!"), this);
@@ -270,7 +270,7 @@ void CEventSearchDownLoad::ControlsBack()
 
 void CEventSearchDownLoad::WriteLog(int type, const char* text)
 {
-    CLocalLogMgr* pLog = CLocalLogMgr::GetInstance();
+    CLocalLogMgr* pLog = m_context.Module<CLocalLogMgr>();
     if (pLog == nullptr)
         return;
     pLog->InsertOperationLog(-1, m_nGroupKey, m_nStreamKey, QDateTime::currentSecsSinceEpoch(),
@@ -286,7 +286,7 @@ void CEventSearchDownLoad::SetStatus(int index, const QString& text)
 
 void CEventSearchDownLoad::OnStreamDownloaderEvent(qVantic::CStreamDownloaderEvent& event)
 {
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = m_context.Business();
     const QString path = QString::fromUtf8(event.GetFile().FilePath);
     switch (event.GetState()) {
     case CStreamDownloader::StateDownloadStart:
@@ -305,7 +305,7 @@ void CEventSearchDownLoad::OnStreamDownloaderEvent(qVantic::CStreamDownloaderEve
             pBusiness->ShowInformation(path, this, true);
         }
         if (m_diskError != 0) {
-            pBusiness->ShowEventInformation(CErrorTextMgr::GetInstance()->GetUIErrorText(m_diskError),
+            pBusiness->ShowEventInformation(m_context.ErrorTexts()->GetUIErrorText(m_diskError),
                                             this);
             m_diskError = 0;
         }

@@ -2,6 +2,7 @@
 
 #include "ui/ClientConfig/StreamDownloaderEvent.h"
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include "module/Public/Observer.h"
 
@@ -39,7 +40,8 @@ public:
 
     // pControl: the page's player control, through which the downloads start and stop
     // (at once without one).
-    CEventSearchDownLoad(tagChannelSwitchCtrl* pSwitchCtrl, const QList<Vantic::CPlaybackFile*>& files,
+    CEventSearchDownLoad(CUiContext& context, tagChannelSwitchCtrl* pSwitchCtrl,
+                         const QList<Vantic::CPlaybackFile*>& files,
                          Vantic::CStreamDownloader* pDownloader, const QString& title,
                          QWidget* parent, CPlayerControl* pControl = nullptr);
     ~CEventSearchDownLoad() override;
@@ -76,6 +78,7 @@ private:
     bool AnyRowChecked() const;
 
     std::unique_ptr<Ui::CEventSearchDownLoadClass> m_pUi;
+    CUiContext& m_context;                         // not owned
     tagChannelSwitchCtrl* m_pSwitchCtrl = nullptr; // not owned: the owner window's
     QString m_strTitle;
     int m_nGroupKey = -1;

@@ -19,7 +19,8 @@ const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
 
 } // namespace
 
-CEventSearchThread::CEventSearchThread()
+CEventSearchThread::CEventSearchThread(CUiContext& context)
+    : m_pErrorTexts(context.ErrorTexts())
 {
     setObjectName("EventSearch");
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
@@ -105,8 +106,7 @@ void CEventSearchThread::run()
         int kind = 0;
         int number = 0;
         m_pSource->GetLastError().SplitErrorCode(kind, number);
-        emit SendSearchError(
-            CErrorTextMgr::GetInstance()->GetErrorText(uint32_t(kind), number));
+        emit SendSearchError(m_pErrorTexts->GetErrorText(uint32_t(kind), number));
         QMutexLocker locker(&m_mutex);
         m_bStop = true;
         return;

@@ -4,6 +4,7 @@
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Public/Handle.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/DateTimePair.h"
 #include "ui/Public/Table/TreeViewItem.h"
 
@@ -29,7 +30,8 @@ class CEventSearchThread : public QThread
 public:
     enum { BatchSize = 500 };
 
-    CEventSearchThread();
+    // Built on the GUI thread: the worker reports errors in the context's texts.
+    explicit CEventSearchThread(CUiContext& context);
     ~CEventSearchThread() override;
 
     // The page's controller; the thread reads its results through a source of its own.
@@ -66,6 +68,7 @@ private:
     QWaitCondition m_wake;
     bool m_bStop = false; // guarded by m_mutex
     QMutex m_mutex;
+    CErrorTextMgr* m_pErrorTexts = nullptr;  // the context's
     IEventSearchSource* m_pSource = nullptr; // not owned, or m_pOwnSource
     std::unique_ptr<IEventSearchSource> m_pOwnSource;
     bool m_bMotion = true;

@@ -79,7 +79,7 @@ CBusinessInterfaceMgr::CBusinessInterfaceMgr(QObject* parent)
     // The notice window is built while the client is idle after its start, not at the
     // first failure it reports.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
-        QTimer::singleShot(0, this, [] { PrepareInformationWindow(); });
+        QTimer::singleShot(0, this, [this] { m_notices.PrepareInformationWindow(); });
 }
 
 CBusinessInterfaceMgr::~CBusinessInterfaceMgr() = default;
@@ -157,18 +157,18 @@ void CBusinessInterfaceMgr::OnShowInformationAtScreenRightBottom(QString text,
                                                                 QPointer<QWidget> parent,
                                                                 bool isPath)
 {
-    ShowInformationAtScreenRightBottom(text, parent, isPath);
+    m_notices.ShowInformation(text, parent, isPath);
 }
 
 void CBusinessInterfaceMgr::OnHideInformation()
 {
-    ::HideInformation();
+    m_notices.HideInformation();
 }
 
 void CBusinessInterfaceMgr::OnShowSnapshotAtScreenRightBottom(QString picturePath,
                                                               QPointer<QWidget> parent)
 {
-    ShowSnapshotAtScreenRightBottom(picturePath, parent);
+    m_notices.ShowSnapshot(picturePath, parent);
 }
 
 void CBusinessInterfaceMgr::OnSignalShowMessageInfo(QString caption, QString text,

@@ -3,6 +3,7 @@
 #include "module/Public/Handle.h"
 #include "module/Public/HandleException.h"
 #include "ui/Public/Context/UiContext.h"
+#include "ui/Public/NoticeWindows.h"
 
 #include <QObject>
 #include <QDateTime>
@@ -46,6 +47,8 @@ public:
     void ShowSnapshotInformation(const QString& picturePath, QWidget* parent);
     void HideInformation();
     void ShowMessageInfo(const QString& caption, const QString& text, QWidget* parent);
+    // The corner windows the notices show in; GUI thread only.
+    CNoticeWindows& Notices() { return m_notices; }
 
     void ShowErrorCode(int errorKind, int errorNumber, const QString& firstText,
                        const QString& secondText, QWidget* parent);
@@ -87,4 +90,7 @@ public slots:
     void OnHideInformation();
     void OnShowSnapshotAtScreenRightBottom(QString picturePath, QPointer<QWidget> parent);
     void OnSignalShowMessageInfo(QString caption, QString text, QPointer<QWidget> parent);
+
+private:
+    CNoticeWindows m_notices;
 };

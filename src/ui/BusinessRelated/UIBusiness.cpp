@@ -333,17 +333,3 @@ void PlaceBeside(QWidget* pAnchor, QWidget* pPanel)
     else
         pPanel->move(anchorTopLeft.x() + pAnchor->width() + gapPixels, anchorTopLeft.y());
 }
-
-namespace {
-std::atomic<int> g_selectedWindow{-1};
-}
-
-void CSelectedWindow::SetIndex(int windowIndex)
-{
-    g_selectedWindow.store(windowIndex);
-}
-
-int CSelectedWindow::GetIndex()
-{
-    return g_selectedWindow.load();
-}

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 
 namespace Vantic {
@@ -81,9 +82,13 @@ void ClearAllChannelPictures();
 void PlaceBeside(QWidget* pAnchor, QWidget* pPanel);
 
 // The play window selected last, for the control keyboard; -1 before any selection.
+// The UI context holds one (`context.Get<CSelectedWindow>()`); any thread.
 class CSelectedWindow
 {
 public:
-    static void SetIndex(int windowIndex);
-    static int GetIndex();
+    void SetIndex(int windowIndex) { m_index.store(windowIndex); }
+    int GetIndex() const { return m_index.load(); }
+
+private:
+    std::atomic<int> m_index{-1};
 };

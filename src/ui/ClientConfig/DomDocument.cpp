@@ -1,20 +1,11 @@
 #include "ui/ClientConfig/DomDocument.h"
 
-#include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 
-#include <memory>
-
 namespace {
-
-std::unique_ptr<QDomDocument>& Current()
-{
-    static std::unique_ptr<QDomDocument> s_document;
-    return s_document;
-}
 
 // The document as text. The declaration is written as it stands: Qt's own
 // serialiser knows no GB2312 and would complain; the bytes are encoded afterwards.
@@ -37,7 +28,7 @@ QString DocumentText(const QDomDocument& document)
 
 void CDomDocument::New()
 {
-    Current() = std::make_unique<QDomDocument>();
+    m_document = QDomDocument();
 }
 
 bool CDomDocument::LoadFile(const QString& path)
@@ -47,19 +38,17 @@ bool CDomDocument::LoadFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     // setContent honours the encoding the declaration names.
-    if (!Current()->setContent(&file)) {
+    if (!m_document.setContent(&file)) {
         New();
         return false;
     }
     return true;
 }
 
-bool CDomDocument::SaveFile(const QString& path)
+bool CDomDocument::SaveFile(const QString& path) const
 {
-    if (!Current())
-        New();
     QTextCodec* pCodec = QTextCodec::codecForName("GB2312");
-    const QString text = DocumentText(*Current());
+    const QString text = DocumentText(m_document);
     const QByteArray bytes = pCodec != nullptr ? pCodec->fromUnicode(text) : text.toUtf8();
     // A crash or full disk while writing leaves the previous file in place.
     QSaveFile file(path);
@@ -70,11 +59,4 @@ bool CDomDocument::SaveFile(const QString& path)
         return false;
     }
     return file.commit();
-}
-
-QDomDocument* CDomDocument::GetDocument()
-{
-    if (!Current())
-        New();
-    return Current().get();
 }

@@ -1,21 +1,24 @@
 #pragma once
 
+#include <QDomDocument>
 #include <QString>
 
-class QDomDocument;
-
-// The one XML document the client's own files ("Setup.xml", "ClientRestore.xml",
-// layout templates) are read into or built in, one file at a time, on the GUI thread.
+// An XML document of the client's own files ("Setup.xml", "ClientRestore.xml", layout
+// templates), read or built on the GUI thread. Its elements (CDomElement) share it.
 class CDomDocument
 {
 public:
-    // Replaces the current document with a new empty one.
-    static void New();
+    // Replaces the document with a new empty one.
+    void New();
     // New, then parses the file; false when it cannot be opened or parsed (the
     // document then stays empty).
-    static bool LoadFile(const QString& path);
-    // Writes the current document as GB2312 text, replacing the file only once the
-    // whole text is written; false when it cannot be written.
-    static bool SaveFile(const QString& path);
-    static QDomDocument* GetDocument();
+    bool LoadFile(const QString& path);
+    // Writes the document as GB2312 text, replacing the file only once the whole text
+    // is written; false when it cannot be written.
+    bool SaveFile(const QString& path) const;
+    QDomDocument& GetDocument() { return m_document; }
+    const QDomDocument& GetDocument() const { return m_document; }
+
+private:
+    QDomDocument m_document;
 };

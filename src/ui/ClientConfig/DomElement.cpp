@@ -6,32 +6,39 @@
 #include <QDomNodeList>
 #include <QDomText>
 
-CDomElement::CDomElement(const QDomElement& element)
-    : m_element(element)
+CDomElement::CDomElement(const std::shared_ptr<CDomDocument>& pDocument,
+                         const QDomElement& element)
+    : m_pDocument(pDocument)
+    , m_element(element)
 {
 }
 
 bool CDomElement::Load(const QString& path)
 {
-    if (!CDomDocument::LoadFile(path))
+    m_pDocument = std::make_shared<CDomDocument>();
+    if (!m_pDocument->LoadFile(path)) {
+        m_element = QDomElement();
         return false;
-    m_element = CDomDocument::GetDocument()->documentElement();
+    }
+    m_element = m_pDocument->GetDocument().documentElement();
     return true;
 }
 
-void CDomElement::Save(const QString& path)
+bool CDomElement::Save(const QString& path) const
 {
-    CDomDocument::SaveFile(path);
+    if (m_pDocument == nullptr)
+        return CDomDocument().SaveFile(path);
+    return m_pDocument->SaveFile(path);
 }
 
 bool CDomElement::Create(const char* rootName)
 {
-    CDomDocument::New();
-    QDomDocument* pDocument = CDomDocument::GetDocument();
-    pDocument->appendChild(pDocument->createProcessingInstruction(
+    m_pDocument = std::make_shared<CDomDocument>();
+    QDomDocument& document = m_pDocument->GetDocument();
+    document.appendChild(document.createProcessingInstruction(
         QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"GB2312\"")));
-    m_element = pDocument->createElement(QString::fromUtf8(rootName));
-    pDocument->appendChild(m_element);
+    m_element = document.createElement(QString::fromUtf8(rootName));
+    document.appendChild(m_element);
     return true;
 }
 
@@ -51,7 +58,7 @@ CDomElement CDomElement::GetChild(int index) const
     QDomElement child = m_element.firstChildElement();
     for (int i = 0; i < index && !child.isNull(); ++i)
         child = child.nextSiblingElement();
-    return CDomElement(child);
+    return CDomElement(m_pDocument, child);
 }
 
 CDomElement CDomElement::FindChild(const char* tagName) const
@@ -61,7 +68,7 @@ CDomElement CDomElement::FindChild(const char* tagName) const
     const QDomNodeList found = m_element.elementsByTagName(QString::fromUtf8(tagName));
     if (found.isEmpty())
         return CDomElement();
-    return CDomElement(found.item(0).toElement());
+    return CDomElement(m_pDocument, found.item(0).toElement());
 }
 
 std::string CDomElement::GetName() const
@@ -71,11 +78,11 @@ std::string CDomElement::GetName() const
 
 CDomElement CDomElement::AddChild(const char* tagName)
 {
-    if (m_element.isNull())
+    if (m_element.isNull() || m_pDocument == nullptr)
         return CDomElement();
-    QDomElement child = CDomDocument::GetDocument()->createElement(QString::fromUtf8(tagName));
+    QDomElement child = m_pDocument->GetDocument().createElement(QString::fromUtf8(tagName));
     m_element.appendChild(child);
-    return CDomElement(child);
+    return CDomElement(m_pDocument, child);
 }
 
 bool CDomElement::SetText(const char* text)
@@ -89,7 +96,9 @@ bool CDomElement::SetText(const char* text)
             return true;
         }
     }
-    m_element.appendChild(CDomDocument::GetDocument()->createTextNode(value));
+    if (m_pDocument == nullptr)
+        return false;
+    m_element.appendChild(m_pDocument->GetDocument().createTextNode(value));
     return true;
 }
 

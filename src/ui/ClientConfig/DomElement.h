@@ -3,26 +3,31 @@
 #include <QDomElement>
 #include <QString>
 
+#include <memory>
 #include <string>
 
-// An element of CDomDocument's current document with the navigation, text and
-// attribute operations of the client's XML readers and writers. Every operation on a
-// null element fails softly. Tag names and texts are UTF-8.
+class CDomDocument;
+
+// An element of a document with the navigation, text and attribute operations of the
+// client's XML readers and writers. Load and Create give the root a document of its
+// own, which the elements reached from it share. Every operation on a null element
+// fails softly. Tag names and texts are UTF-8.
 class CDomElement
 {
 public:
     CDomElement() = default;
-    explicit CDomElement(const QDomElement& element);
     CDomElement(const CDomElement& other) = default;
     CDomElement& operator=(const CDomElement& other) = default;
 
     bool IsNull() const { return m_element.isNull(); }
     const QDomElement& GetElement() const { return m_element; }
 
-    // Loads the file into the document; on success this becomes its root.
+    // Loads the file into a new document; on success this becomes its root (on failure
+    // the document stays empty).
     bool Load(const QString& path);
-    // Saves the current document, whichever element this is; failures go unreported.
-    void Save(const QString& path);
+    // Saves the element's document, whichever element of it this is (an empty one when
+    // there is none); false when the file cannot be written.
+    bool Save(const QString& path) const;
     // A new document with the GB2312 declaration and this root element; always true.
     bool Create(const char* rootName);
 
@@ -52,8 +57,11 @@ public:
     bool GetText(double& out) const;
 
 private:
+    CDomElement(const std::shared_ptr<CDomDocument>& pDocument, const QDomElement& element);
+
     bool FirstText(QString& text) const;
     bool AttributeValue(const char* name, QString& value) const;
 
+    std::shared_ptr<CDomDocument> m_pDocument; // shared by the document's elements
     QDomElement m_element;
 };

@@ -14,7 +14,9 @@
 #include "ui/ClientConfig/CustomEvent.h"
 #include "ui/Playback/PicturePlayWnd.h"
 #include "ui/Playback/RemotePlayWnd.h"
+#include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/Public/ChaseDialog.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
@@ -28,7 +30,6 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Playback/PictureSearch/PictureSearch.h"
-#include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QApplication>
@@ -64,24 +65,27 @@ public:
 
 } // namespace
 
-tagDeviceConfigServices tagDeviceConfigServices::Client()
+tagDeviceConfigServices tagDeviceConfigServices::FromContext(CUiContext& context)
 {
     tagDeviceConfigServices services;
-    services.pDeviceMgr = CSingleton<CDeviceMgr>::GetInstance();
-    services.pUserMgr = CSingleton<CUserMgr>::GetInstance();
-    services.pLogMgr = CSingleton<CLocalLogMgr>::GetInstance();
-    services.pSystemParams = CSystemParamMgr::GetInstance();
-    services.pMessages = CBusinessInterfaceMgr::GetInstance();
+    services.pDeviceMgr = context.Module<CDeviceMgr>();
+    services.pUserMgr = context.Module<CUserMgr>();
+    services.pLogMgr = context.Module<CLocalLogMgr>();
+    services.pSystemParams = context.Module<CSystemParamMgr>();
+    services.pTypes = context.Module<CDeviceTypeAbility>();
+    services.pMessages = context.Business();
+    services.pErrorTexts = context.ErrorTexts();
     return services;
 }
 
-CDeviceConfig::CDeviceConfig(int userID, QWidget* parent, const tagDeviceConfigServices& services)
+CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, false)
     , m_pForm(std::make_unique<Ui_DeviceWndConfig>())
     , m_form(*m_pForm)
-    , m_services(services)
+    , m_context(context)
+    , m_services(tagDeviceConfigServices::FromContext(context))
     , m_userID(userID)
-    , m_pData(std::make_unique<tagDeviceConfigData>())
+    , m_pData(std::make_unique<tagDeviceConfigData>(*m_services.pTypes))
 {
     {
         CComboStyleChangeGate gate;
@@ -145,22 +149,23 @@ CDeviceConfig::~CDeviceConfig()
     ReleaseWorkers();
 }
 
-void CDeviceConfig::Open(int userID, QWidget* parent)
+void CDeviceConfig::Open(CUiContext& context, int userID, QWidget* parent)
 {
     // The form is built once the device has answered, so a slow device keeps only the
     // busy view waiting.
     QPointer<QWidget> page(parent);
     QObject* receiver = parent != nullptr ? static_cast<QObject*>(parent) : qApp;
-    ReadOpening(userID, receiver, parent, [userID, page](OpeningPtr pOpening) {
-        const auto failed = [page] {
-            if (CBusinessInterfaceMgr* pMessages = CBusinessInterfaceMgr::GetInstance())
+    const CDeviceTypeAbility& types = *context.Module<CDeviceTypeAbility>();
+    ReadOpening(types, userID, receiver, parent, [&context, userID, page](OpeningPtr pOpening) {
+        const auto failed = [&context, page] {
+            if (CBusinessInterfaceMgr* pMessages = context.Business())
                 pMessages->ShowEventInformation(tr("Login failed!"), page.data());
         };
         if (!pOpening) {
             failed();
             return;
         }
-        auto* pDialog = new CDeviceConfig(userID, page.data());
+        auto* pDialog = new CDeviceConfig(context, userID, page.data());
         if (!pDialog->DeviceInfo()) {
             StopFlows(pOpening);
             delete pDialog;
@@ -176,7 +181,7 @@ void CDeviceConfig::Open(int userID, QWidget* parent)
 
 void CDeviceConfig::InitialMembers()
 {
-    *m_pData = tagDeviceConfigData();
+    *m_pData = tagDeviceConfigData(*m_services.pTypes);
     m_pUsageTimer = new QTimer(this);
     m_shownAlarmIn = 0;
     m_shownAlarmOut = 0;
@@ -551,11 +556,11 @@ struct CDeviceConfig::tagDelayedBusy
     }
 };
 
-void CDeviceConfig::ReadOpening(int userID, QObject* receiver, QWidget* busyParent,
-                                std::function<void(OpeningPtr)> done)
+void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID, QObject* receiver,
+                                QWidget* busyParent, std::function<void(OpeningPtr)> done)
 {
     auto pOpening = std::make_shared<tagOpening>();
-    pOpening->pData = std::make_shared<tagDeviceConfigData>();
+    pOpening->pData = std::make_shared<tagDeviceConfigData>(types);
     for (int lan = 0; lan < 2; ++lan) {
         pOpening->sinks[std::size_t(lan)] = std::make_shared<tagFlowSink>();
         pOpening->sinks[std::size_t(lan)]->eventType = 1100 + lan;
@@ -567,9 +572,7 @@ void CDeviceConfig::ReadOpening(int userID, QObject* receiver, QWidget* busyPare
                       tagDeviceConfigData& data = *pOpening->pData;
                       pOpening->bRead = CDeviceConfigReader::ReadOpening(userID, data);
                       // The Status page's traffic: the bonded pair, or each port.
-                      if (pOpening->bRead
-                          && CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsNetBonding(
-                              data.TypeCode())) {
+                      if (pOpening->bRead && data.Types().SupportsNetBonding(data.TypeCode())) {
                           const auto post = [](std::uint32_t send, std::uint32_t receive,
                                                void* user) {
                               auto* pSink = static_cast<tagFlowSink*>(user);
@@ -642,7 +645,7 @@ void CDeviceConfig::TakeOpening(const OpeningPtr& pOpening)
 void CDeviceConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> done)
 {
     QPointer<CDeviceConfig> self(this);
-    ReadOpening(m_userID, this, waitParent != nullptr ? waitParent : this,
+    ReadOpening(*m_services.pTypes, m_userID, this, waitParent != nullptr ? waitParent : this,
                 [self, done](OpeningPtr pOpening) {
                     if (self.isNull()) {
                         StopFlows(pOpening);
@@ -662,7 +665,7 @@ void CDeviceConfig::PrepareOpenedPages()
 {
     Ui_DeviceWndConfig& f = m_form;
     tagDeviceConfigData& data = *m_pData;
-    CDeviceTypeAbility& types = *CSingleton<CDeviceTypeAbility>::GetInstance();
+    const CDeviceTypeAbility& types = m_pData->Types();
     const std::uint16_t type = data.TypeCode();
     QListWidget* list = f.m_pListWidget;
     auto showRow = [list](int row, bool show) { list->item(row)->setHidden(!show); };
@@ -1294,7 +1297,7 @@ bool CDeviceConfig::CheckValueValid()
             FieldError(field, message, PAGE_NETWORK, &CDeviceConfig::ChangePagetoNetwork);
             return false;
         };
-        const bool ipc = CSingleton<CDeviceTypeAbility>::GetInstance()->IsIPCType(m_pData->TypeCode());
+        const bool ipc = m_pData->Types().IsIPCType(m_pData->TypeCode());
         const QString address = text(f.m_plineEdit_IPAddress);
         if (!IsValidUnicastIPv4(address) && !IsValidIPv6(address)
             && !(ipc && address == "0.0.0.0"))

@@ -21,6 +21,8 @@
 #include <set>
 
 class CBusinessInterfaceMgr;
+class CErrorTextMgr;
+class CUiContext;
 class Ui_DeviceWndConfig;
 class CHolidayTempModel;
 class CPicturePlayWnd;
@@ -35,24 +37,26 @@ class RemoteSnapshotSearchThread;
 
 namespace Vantic {
 class CDeviceMgr;
+class CDeviceTypeAbility;
 class CLocalLogMgr;
 class CPictureSearch;
 class CSystemParamMgr;
 class CUserMgr;
 } // namespace Vantic
 
-// The client's services the dialog uses; given when it is built so that tests and other
-// callers can hand in their own.
+// The services the dialog uses; none of it is owned.
 struct tagDeviceConfigServices
 {
     Vantic::CDeviceMgr* pDeviceMgr = nullptr;
     Vantic::CUserMgr* pUserMgr = nullptr;
     Vantic::CLocalLogMgr* pLogMgr = nullptr;
     Vantic::CSystemParamMgr* pSystemParams = nullptr;
-    CBusinessInterfaceMgr* pMessages = nullptr;
+    Vantic::CDeviceTypeAbility* pTypes = nullptr;
+    CBusinessInterfaceMgr* pMessages = nullptr; // may be null: no notices then
+    CErrorTextMgr* pErrorTexts = nullptr;
 
-    // The client's own managers.
-    static tagDeviceConfigServices Client();
+    // A UI context's own, which outlive the dialog.
+    static tagDeviceConfigServices FromContext(CUiContext& context);
 };
 
 // The remote configuration of one logged-in encoding device: fifteen pages of its settings
@@ -63,14 +67,13 @@ class CDeviceConfig : public CBaseDialog
 {
     Q_OBJECT
 public:
-    CDeviceConfig(int userID, QWidget* parent,
-                  const tagDeviceConfigServices& services = tagDeviceConfigServices::Client());
+    CDeviceConfig(CUiContext& context, int userID, QWidget* parent);
     ~CDeviceConfig() override;
 
     // Reads what the dialog opens with behind a busy view over parent, then builds the
     // dialog and shows it window-modal; "Login failed!" when the device cannot be read or
     // the wait was cancelled. The dialog deletes itself when closed.
-    static void Open(int userID, QWidget* parent);
+    static void Open(CUiContext& context, int userID, QWidget* parent);
 
     // Reads the user table, the opening records and the capabilities (busy view over
     // waitParent, or over the dialog) and prepares the pages; done(true) when the dialog can
@@ -379,6 +382,7 @@ private:
     // The generated form; only this library's sources (and tests) include its header.
     std::unique_ptr<Ui_DeviceWndConfig> m_pForm;
     Ui_DeviceWndConfig& m_form;
+    CUiContext& m_context; // not owned
     tagDeviceConfigServices m_services;
     int m_userID = -1;
     std::unique_ptr<Vantic::tagDeviceConfigData> m_pData;
@@ -414,7 +418,8 @@ private:
     struct tagDelayedBusy;
     // Reads the opening records on the runner (busy view over busyParent); done gets the
     // result, or null when the device could not be read or the wait ended first.
-    static void ReadOpening(int userID, QObject* receiver, QWidget* busyParent,
+    static void ReadOpening(const Vantic::CDeviceTypeAbility& types, int userID,
+                            QObject* receiver, QWidget* busyParent,
                             std::function<void(OpeningPtr)> done);
     static void StopFlows(const OpeningPtr& pOpening);
     // Takes the opening's data and flow tests and prepares the pages.

@@ -6,12 +6,12 @@
 #include "ui/DeviceConfig/DeviceConfigSchedule.h"
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/Schedule/ScheduleWidget.h"
 #include "ui/RemoteConfigDialogs/AlarmAction.h"
 #include "ui/RemoteConfigDialogs/AuxAlarmAction.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
-#include "module/Public/Singleton.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 #include "module/Public/Utilities/TextUtil.h"
 
@@ -32,11 +32,6 @@ constexpr int kInputs = 160;
 constexpr int kOutputs = 96;
 constexpr int kScheduleKind = 258;
 constexpr int kAllDayKind = 34;
-
-CDeviceTypeAbility& AlarmTypes()
-{
-    return *CSingleton<CDeviceTypeAbility>::GetInstance();
-}
 
 // The IP device ids of the 64 IP channels, for the "D<n>" labels.
 std::array<std::uint8_t, 64> ChannelDeviceIds(const tagDeviceConfigData& data)
@@ -342,8 +337,9 @@ void CDeviceConfig::SetAlarmInState()
     if (U8(block, AlarmInBlock::kHandling) != 0)
         return;
     // Handling switched on: the input is armed all day until its schedule is edited.
-    ScheduleWidget editor(kAllDayKind, m_bHolidayEnabled, this, false);
-    if (AlarmTypes().IsIPCType(m_pData->TypeCode()))
+    ScheduleWidget editor(m_context.ScheduleTemplates(), kAllDayKind, m_bHolidayEnabled, this,
+                          false);
+    if (m_pData->Types().IsIPCType(m_pData->TypeCode()))
         editor.SetMaxSegmentCount(4);
     const QString name = editor.GetTemplateName(0);
     f.m_pComboboxAlarmInSchedule->clear();
@@ -358,7 +354,8 @@ void CDeviceConfig::ShowScheduleName(bool input)
     const int number = input ? m_shownAlarmIn : m_shownAlarmOut;
     if (number < 0)
         return;
-    const bool holidays = AlarmTypes().SupportsHolidaySchedule(data.TypeCode()) && m_bHolidayEnabled;
+    const bool holidays =
+        data.Types().SupportsHolidaySchedule(data.TypeCode()) && m_bHolidayEnabled;
     const std::uint8_t* block = input ? data.alarmIn[std::size_t(number)].W()
                                       : data.alarmOut[std::size_t(number)].W();
     const std::uint8_t* holiday = input ? data.alarmInHoliday[std::size_t(number)].W()
@@ -366,8 +363,9 @@ void CDeviceConfig::ShowScheduleName(bool input)
     const ScheduleMap schedule = CDeviceScheduleConvert::ToEditor(
         block, input ? AlarmInBlock::kSchedule : AlarmOutBlock::kSchedule,
         holidays ? holiday : nullptr, HolidayBlock::kSegments);
-    ScheduleWidget editor(kScheduleKind, m_bHolidayEnabled, this, false);
-    if (AlarmTypes().IsIPCType(data.TypeCode()))
+    ScheduleWidget editor(m_context.ScheduleTemplates(), kScheduleKind, m_bHolidayEnabled, this,
+                          false);
+    if (data.Types().IsIPCType(data.TypeCode()))
         editor.SetMaxSegmentCount(4);
     const int found = editor.FindTemplate(schedule);
     const QString name = input ? CDeviceScheduleConvert::InputTemplateName(found)
@@ -385,15 +383,16 @@ void CDeviceConfig::EditSchedule(bool input)
     const int number = input ? m_shownAlarmIn : m_shownAlarmOut;
     if (number < 0 || number >= (input ? kInputs : kOutputs))
         return;
-    const bool holidaySupport = AlarmTypes().SupportsHolidaySchedule(data.TypeCode());
+    const bool holidaySupport = data.Types().SupportsHolidaySchedule(data.TypeCode());
     const bool holidays = holidaySupport && m_bHolidayEnabled;
     std::uint8_t* block = input ? data.alarmIn[std::size_t(number)].W()
                                 : data.alarmOut[std::size_t(number)].W();
     std::uint8_t* holiday = input ? data.alarmInHoliday[std::size_t(number)].W()
                                   : data.alarmOutHoliday[std::size_t(number)].W();
     const std::size_t week = input ? AlarmInBlock::kSchedule : AlarmOutBlock::kSchedule;
-    ScheduleWidget editor(kScheduleKind, m_bHolidayEnabled, this, false);
-    if (AlarmTypes().IsIPCType(data.TypeCode()))
+    ScheduleWidget editor(m_context.ScheduleTemplates(), kScheduleKind, m_bHolidayEnabled, this,
+                          false);
+    if (data.Types().IsIPCType(data.TypeCode()))
         editor.SetMaxSegmentCount(4);
     editor.SetSchedule(CDeviceScheduleConvert::ToEditor(block, week, holidays ? holiday : nullptr,
                                                         HolidayBlock::kSegments));
@@ -434,7 +433,7 @@ void CDeviceConfig::ShowAlarmInActionDlg()
     for (std::size_t n = 0; n < sources.outputExists.size() && n < data.alarmOut.size(); ++n)
         sources.outputExists[n] = U32(data.alarmOut[n].W(), 0) != 0;
     const std::uint16_t type = data.TypeCode();
-    const bool ftp = AlarmTypes().SupportsPictureToFtpLinkage(type)
+    const bool ftp = m_pData->Types().SupportsPictureToFtpLinkage(type)
                      || (data.HasSoftware() && data.basic.software.UploadFTP);
     std::uint8_t* block = data.alarmIn[std::size_t(m_shownAlarmIn)].W();
     CAlarmActionEdit::Block edited{};
@@ -481,8 +480,9 @@ void CDeviceConfig::OnActionSet()
 
 void CDeviceConfig::OnBtnEditTempAlarm()
 {
-    ScheduleWidget editor(260, m_bHolidayEnabled, this, false);
-    if (AlarmTypes().IsIPCType(m_pData->TypeCode()))
+    ScheduleWidget editor(m_context.ScheduleTemplates(), 260, m_bHolidayEnabled, this,
+                          false);
+    if (m_pData->Types().IsIPCType(m_pData->TypeCode()))
         editor.SetMaxSegmentCount(4);
     CenterOver(editor);
     editor.exec();

@@ -10,7 +10,6 @@
 #include "ui/Public/Table/TableView.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
-#include "module/Public/Singleton.h"
 
 #include <QAbstractItemView>
 #include <QDateTime>
@@ -357,7 +356,7 @@ void CDeviceConfig::FillLogMajorTypes()
 
 void CDeviceConfig::AddLogMajorType(const QString& text, int value)
 {
-    if (CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsLogMajorType(m_pData->TypeCode(),
+    if (m_pData->Types().SupportsLogMajorType(m_pData->TypeCode(),
                                                                             value))
         m_form.m_pMainTypecomboBox->addItem(text, value);
 }

@@ -1,7 +1,6 @@
 #include "ui/DeviceConfig/DeviceConfigData.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
-#include "module/Public/Singleton.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,8 +9,9 @@ namespace Vantic {
 
 using namespace ConfigRecord;
 
-tagDeviceConfigData::tagDeviceConfigData()
-    : alarmOut(96)
+tagDeviceConfigData::tagDeviceConfigData(const CDeviceTypeAbility& types)
+    : pTypes(&types)
+    , alarmOut(96)
     , alarmOutHoliday(96)
     , alarmIn(160)
     , alarmInHoliday(160)
@@ -70,7 +70,7 @@ bool tagDeviceConfigData::SourceOnline(int ipIndex) const
 
 bool IsMultiInterfaceDevice(const tagDeviceConfigData& data)
 {
-    return CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsNetWorkMode(data.TypeCode())
+    return data.Types().SupportsNetWorkMode(data.TypeCode())
            || (data.HasHardware() && data.basic.hardware.MultiNetworkCard);
 }
 

@@ -15,6 +15,8 @@
 
 namespace Vantic {
 
+class CDeviceTypeAbility;
+
 // One writable record held twice: the working copy the page edits and the copy the
 // device held at the last read or the last successful write. "Changed" is a byte
 // comparison of the two.
@@ -85,7 +87,12 @@ struct tagNetworkReadResults
 // value: reads and saves run on a copy off the GUI thread, whose result replaces it.
 struct tagDeviceConfigData
 {
-    tagDeviceConfigData();
+    // types: what the device's type code supports; it outlives the data and its copies.
+    explicit tagDeviceConfigData(const CDeviceTypeAbility& types);
+
+    // The module context's type table (not owned).
+    const CDeviceTypeAbility* pTypes = nullptr;
+    const CDeviceTypeAbility& Types() const { return *pTypes; }
 
     // ---- read when the dialog opens ----
     CBlockPair<DeviceParams::kBytes> deviceParams;

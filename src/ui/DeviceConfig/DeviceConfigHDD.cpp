@@ -14,7 +14,6 @@
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
-#include "module/Public/Singleton.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -25,11 +24,6 @@ using DeviceConfigUi::CurrentData;
 using DeviceConfigUi::SelectByData;
 
 namespace {
-
-CDeviceTypeAbility& DiskTypes()
-{
-    return *CSingleton<CDeviceTypeAbility>::GetInstance();
-}
 
 // A progress that cannot be asked for this long ends the disk as failed.
 constexpr qint64 kFormatGiveUpMs = 30000;
@@ -119,11 +113,11 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
     tagDeviceConfigData& data = *m_pData;
     const std::uint16_t type = data.TypeCode();
     const std::uint8_t* params = data.deviceParams.W();
-    f.m_pRaidConfigBtn->setVisible(data.raidAbility.present
-                                   || DiskTypes().HasSupportBit5(U8(params, DeviceParams::kSupport)));
+    const bool raidBit = data.Types().HasSupportBit5(U8(params, DeviceParams::kSupport));
+    f.m_pRaidConfigBtn->setVisible(data.raidAbility.present || raidBit);
     f.m_pSATASASConfigBtn->setVisible(
         data.HasHardware() && (data.basic.hardware.eSATANum != 0 || data.basic.hardware.miniSASNum != 0));
-    f.m_pLogBackupBtn->setVisible(DiskTypes().SupportsLogBackup(type));
+    f.m_pLogBackupBtn->setVisible(data.Types().SupportsLogBackup(type));
     const bool deleteInvalid = data.HasSoftware() && data.basic.software.DelInvalidDisk;
     f.m_pHDDDeleteBtn->setVisible(deleteInvalid);
     f.m_pHDDDeleteBtn->setEnabled(false);
@@ -379,7 +373,7 @@ void CDeviceConfig::FormatHDD()
     if (ShowQuestionBox(tr("Format HDD"), tr("Are you sure you want to format selected HDD?"), this)
         != QDialog::Accepted)
         return;
-    const bool byNumber = DiskTypes().SupportsAdvancedRecordParams(m_pData->TypeCode());
+    const bool byNumber = m_pData->Types().SupportsAdvancedRecordParams(m_pData->TypeCode());
     for (int row : rows) {
         const int disk = table->GetItemText(row, 0).toInt() - 1;
         const int number = byNumber ? disk : row;
@@ -405,7 +399,7 @@ void CDeviceConfig::FinishFormat()
                              + tr(" HDD formatting failed!"));
     } else {
         f.m_plabelFormatHDDNum->setText(tr("Format Completed"));
-        if (DiskTypes().NeedsRebootAfterFormat(m_pData->TypeCode())) {
+        if (m_pData->Types().NeedsRebootAfterFormat(m_pData->TypeCode())) {
             AskReboot(tr("HDD formatting succeed. This will take effect after rebooting device, "
                          "reboot now?"),
                       name + " " + tr("Reboot failed!"));

@@ -11,7 +11,6 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
-#include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <cstring>
@@ -22,11 +21,6 @@ using DeviceConfigUi::CurrentData;
 using DeviceConfigUi::SelectByData;
 
 namespace {
-
-CDeviceTypeAbility& NetTypes()
-{
-    return *CSingleton<CDeviceTypeAbility>::GetInstance();
-}
 
 // An address field as the page shows it: the IPv6 text for a device reached over IPv6.
 QString AddressText(const std::uint8_t* record, std::size_t address, bool ipv6)
@@ -95,7 +89,7 @@ void CDeviceConfig::ShowDeviceInfo_Network()
     const HardwareCapability& hardware = data.basic.hardware;
     const std::uint8_t* net = data.net.W();
     const bool ipv6 = IsDeviceAddressIPv6();
-    const bool ipc = NetTypes().IsIPCType(type);
+    const bool ipc = data.Types().IsIPCType(type);
 
     // The service rows.
     const auto row = [](QWidget* label, QWidget* button, bool show) {
@@ -106,9 +100,10 @@ void CDeviceConfig::ShowDeviceInfo_Network()
     row(f.label_14, f.pEmailBtn, !softwarePart || software.EmailSupport);
     row(f.label_15, f.pPPOEBtn, !(softwarePart && !software.PPPoEConfig) && type != 2301);
     row(f.m_pWifiLabel, f.m_pWifiBtn, data.HasHardware() ? hardware.WiFiSupport : ipc);
-    row(f.m_pFtpLabel, f.m_pFtpBtn, softwarePart ? software.UploadFTP : NetTypes().SupportsFtp(type));
+    row(f.m_pFtpLabel, f.m_pFtpBtn,
+        softwarePart ? software.UploadFTP : data.Types().SupportsFtp(type));
     row(f.m_pSnmpLabel, f.m_pSnmpBtn,
-        softwarePart ? software.SNMPSupport : NetTypes().SupportsSnmp(type));
+        softwarePart ? software.SNMPSupport : data.Types().SupportsSnmp(type));
     row(f.m_pUPnPLabel, f.m_pUPnPBtn, data.upnpRead);
     row(f.m_pLabel_Bonjour, f.m_pBtnBonjour, false);
     row(f.m_pLabel_Socks, f.m_pBtnSOCKS, false);
@@ -118,7 +113,7 @@ void CDeviceConfig::ShowDeviceInfo_Network()
 
     // MTU: only later versions take it, and no camera.
     const bool mtuEditable =
-        NetTypes().GetVersionClass(data.SoftwareVersion()) == 3 && !ipc;
+        data.Types().GetVersionClass(data.SoftwareVersion()) == 3 && !ipc;
     f.m_plineEdit_MTU->setEnabled(mtuEditable);
     f.m_plineEdit_MTU_6->setEnabled(mtuEditable);
     m_bMtuApplies = mtuEditable && type != 200 && type != 2301;

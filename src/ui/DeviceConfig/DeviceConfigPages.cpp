@@ -12,7 +12,6 @@
 #include "ui/Public/Table/TableView.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
-#include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QListWidget>
@@ -26,11 +25,6 @@ using DeviceConfigUi::CurrentData;
 using DeviceConfigUi::SelectByData;
 
 namespace {
-
-CDeviceTypeAbility& PageTypes()
-{
-    return *CSingleton<CDeviceTypeAbility>::GetInstance();
-}
 
 QString Numbered(const QString& prefix, int number)
 {
@@ -67,7 +61,7 @@ void CDeviceConfig::ShowDeviceInfo_General()
     }
     SelectByData(f.m_pcomboBox_MainScale, int(U32(data.scale.W(), ScaleRecord::kMain)));
     SelectByData(f.m_pcomboBox_SubScale, int(U32(data.scale.W(), ScaleRecord::kSub)));
-    const bool sync = PageTypes().SupportsSynchronousIPC(type);
+    const bool sync = m_pData->Types().SupportsSynchronousIPC(type);
     f.m_pcheckBox_SynchronousIPC->setVisible(sync);
     if (sync)
         f.m_pcheckBox_SynchronousIPC->setChecked(U8(data.syncIPC.W(), SyncIPCRecord::kEnable) == 1);
@@ -118,7 +112,7 @@ void CDeviceConfig::SetDeviceInfo_General()
            std::uint32_t(CurrentData(f.m_pcomboBox_MainScale, int(U32(scale, ScaleRecord::kMain)))));
     SetU32(scale, ScaleRecord::kSub,
            std::uint32_t(CurrentData(f.m_pcomboBox_SubScale, int(U32(scale, ScaleRecord::kSub)))));
-    if (PageTypes().SupportsSynchronousIPC(data.TypeCode()))
+    if (data.Types().SupportsSynchronousIPC(data.TypeCode()))
         SetU8(data.syncIPC.W(), SyncIPCRecord::kEnable,
               f.m_pcheckBox_SynchronousIPC->isChecked() ? 1 : 0);
     if (data.HasBasic() && data.basic.software.IPCPlug)
@@ -138,7 +132,7 @@ void CDeviceConfig::ShowDeviceInfo_Channel()
     tagDeviceConfigData& data = *m_pData;
     f.m_pAnalogView->clear();
     f.m_pDigitalView->clear();
-    f.m_pProManageBtn->setVisible(PageTypes().SupportsLogBackup(data.TypeCode()));
+    f.m_pProManageBtn->setVisible(data.Types().SupportsLogBackup(data.TypeCode()));
     const std::uint8_t* ip = data.ipParams.W();
     const int analog = std::min<int>(U8(data.deviceParams.W(), DeviceParams::kAnalogCount), 64);
     for (int i = 0; i < analog; ++i) {
@@ -235,9 +229,9 @@ void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection&, const QIt
         && U8(data.ipParams.W(), IPParams::Device(device - 1) + IPParams::kDeviceProtocol)
                == ownProtocol;
     const std::uint16_t type = data.TypeCode();
-    if (PageTypes().SupportsIPCNetCfg(type))
+    if (m_pData->Types().SupportsIPCNetCfg(type))
         SetActionEnabled(f.m_pIPCNetCfgBtn, ownCamera);
-    if (PageTypes().SupportsIPCPasswordCfg(type))
+    if (m_pData->Types().SupportsIPCPasswordCfg(type))
         SetActionEnabled(f.m_pIPCPasswordCfgBtn, ownCamera);
     if (any && data.nicSelect) {
         const auto found = data.dynAbilities.find(data.DigitalChannelNumber(index));

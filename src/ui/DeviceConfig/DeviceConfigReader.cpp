@@ -3,7 +3,6 @@
 #include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
-#include "module/Public/Singleton.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,11 +12,6 @@ namespace Vantic {
 using namespace ConfigRecord;
 
 namespace {
-
-CDeviceTypeAbility& ReaderTypes()
-{
-    return *CSingleton<CDeviceTypeAbility>::GetInstance();
-}
 
 template <std::size_t N>
 int ReadPair(int userID, DeviceRecord record, int number, CBlockPair<N>& pair)
@@ -69,7 +63,7 @@ bool CDeviceConfigReader::HasDiskQuota(const tagDeviceConfigData& data)
 {
     if (data.HasBasic() && !data.basic.software.NotSupportDiskQuota)
         return true;
-    return ReaderTypes().SupportsHDDQuota(data.TypeCode());
+    return data.Types().SupportsHDDQuota(data.TypeCode());
 }
 
 bool CDeviceConfigReader::ReadOpening(int userID, tagDeviceConfigData& data)
@@ -117,7 +111,7 @@ bool CDeviceConfigReader::ReadOpening(int userID, tagDeviceConfigData& data)
         data.analogChannelCount = 0;
     }
     // Devices with bonded ports show each port's traffic on the Status page.
-    if (ReaderTypes().SupportsNetBonding(data.TypeCode())) {
+    if (data.Types().SupportsNetBonding(data.TypeCode())) {
         ReadWork(userID, DeviceRecord::Bonding, 0, data.bonding.work);
         ReadWork(userID, DeviceRecord::MultiNetwork, 0, data.multiNet.work);
     }
@@ -128,7 +122,7 @@ bool CDeviceConfigReader::ReadGeneral(int userID, tagDeviceConfigData& data)
 {
     const int scale = ReadPair(userID, DeviceRecord::Scale, 0, data.scale);
     int sync = 0;
-    if (ReaderTypes().SupportsSynchronousIPC(data.TypeCode()))
+    if (data.Types().SupportsSynchronousIPC(data.TypeCode()))
         sync = ReadPair(userID, DeviceRecord::SyncIPC, 0, data.syncIPC);
     if (data.HasSoftware() && data.basic.software.LocalVout.present
         && data.basic.software.LocalVout.mainVoutType.present) {
@@ -140,7 +134,7 @@ bool CDeviceConfigReader::ReadGeneral(int userID, tagDeviceConfigData& data)
 void CDeviceConfigReader::ReadChannels(int userID, tagDeviceConfigData& data)
 {
     ReadWork(userID, DeviceRecord::IPCProtocolList, 0, data.ipcProtocols);
-    if (ReaderTypes().SupportsLogBackup(data.TypeCode()))
+    if (data.Types().SupportsLogBackup(data.TypeCode()))
         data.customProtocolsRead =
             ReadPair(userID, DeviceRecord::CustomProtocols, 0, data.customProtocols) == 0;
 }
@@ -174,11 +168,11 @@ void CDeviceConfigReader::ReadNetwork(int userID, tagDeviceConfigData& data)
         results.wifiWorkMode = ReadPair(userID, DeviceRecord::WifiWorkMode, 0, data.wifiWorkMode);
     }
     const std::uint16_t type = data.TypeCode();
-    if ((data.HasSoftware() && software.UploadFTP) || ReaderTypes().SupportsFtp(type))
+    if ((data.HasSoftware() && software.UploadFTP) || data.Types().SupportsFtp(type))
         results.ftp = ReadPair(userID, DeviceRecord::Ftp, 0, data.ftp);
-    if (ReaderTypes().SupportsSecondFtp(type))
+    if (data.Types().SupportsSecondFtp(type))
         results.secondFtp = ReadPair(userID, DeviceRecord::SecondFtp, 0, data.secondFtp);
-    if (ReaderTypes().SupportsSnmp(type) || (data.HasSoftware() && software.SNMPSupport))
+    if (data.Types().SupportsSnmp(type) || (data.HasSoftware() && software.SNMPSupport))
         results.snmp = ReadPair(userID, DeviceRecord::Snmp, 0, data.snmp);
     if (data.HasSoftware() && software.UPNPSupport) {
         data.upnpRead = true;
@@ -224,7 +218,7 @@ void CDeviceConfigReader::ReadHDD(int userID, tagDeviceConfigData& data)
     if (data.HasHardware()
         && (data.basic.hardware.eSATANum >= 1 || data.basic.hardware.miniSASNum >= 1))
         ReadPair(userID, DeviceRecord::PortUsage, 0, data.portUsage);
-    if (ReaderTypes().SupportsRaidSwitch(data.TypeCode()))
+    if (data.Types().SupportsRaidSwitch(data.TypeCode()))
         data.raidSwitchRead = ReadWork(userID, DeviceRecord::RaidSwitch, 0, data.raidSwitch) == 0;
     if (HasDiskQuota(data)) {
         const int analog = std::min(U8(data.deviceParams.W(), DeviceParams::kAnalogCount),

@@ -4,7 +4,6 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
-#include "module/Public/Singleton.h"
 
 #include <QtGlobal>
 
@@ -16,11 +15,6 @@ namespace Vantic {
 using namespace ConfigRecord;
 
 namespace {
-
-CDeviceTypeAbility& SaverTypes()
-{
-    return *CSingleton<CDeviceTypeAbility>::GetInstance();
-}
 
 void Log(tagSaveReport& report, int code, const char* text)
 {
@@ -114,7 +108,7 @@ bool NetworkNeedsReboot(tagDeviceConfigData& data, bool multi)
     if (type == 200 || type == 201 || type == 202 || type == 2301) {
         reboot = data.net.Changed();
     } else {
-        if (!SaverTypes().SupportsAdvancedRecordParams(type)) {
+        if (!data.Types().SupportsAdvancedRecordParams(type)) {
             reboot = reboot || U32(w, NetRecord::kNicType) != U32(r, NetRecord::kNicType)
                      || U16(w, NetRecord::kHttpPort) != U16(r, NetRecord::kHttpPort)
                      || !SameAddress(w, r, NetRecord::kAddress)
@@ -176,7 +170,7 @@ void CDeviceConfigSaver::SaveGeneral(int userID, tagDeviceConfigData& data,
         Log(report, 1200, QT_TRANSLATE_NOOP("QObject", "General Param Configuration"));
     if (WriteChanged(userID, DeviceRecord::Scale, 0, data.scale, results.scale, report))
         Log(report, 1201, QT_TRANSLATE_NOOP("QObject", "Scale Param Configuration"));
-    if (SaverTypes().SupportsSynchronousIPC(data.TypeCode())
+    if (data.Types().SupportsSynchronousIPC(data.TypeCode())
         && WriteChanged(userID, DeviceRecord::SyncIPC, 0, data.syncIPC, results.sync, report))
         Log(report, 1200, QT_TRANSLATE_NOOP("QObject", "Synchronous Param Configuration"));
     if (data.menuOutputRead
@@ -226,10 +220,10 @@ void CDeviceConfigSaver::SaveChannels(int userID, tagDeviceConfigData& data,
         if (!failed && sent)
             Log(report, 1202, QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"));
     };
-    if (SaverTypes().SupportsIPCPasswordCfg(type) && !data.ipcPasswordQueue.empty())
+    if (data.Types().SupportsIPCPasswordCfg(type) && !data.ipcPasswordQueue.empty())
         sendQueue(data.ipcPasswordQueue, DeviceRecord::IPCPassword, results.ipcPassword,
                   report.ipcPasswordFailed);
-    if (SaverTypes().SupportsIPCNetCfg(type) && !data.ipcNetQueue.empty())
+    if (data.Types().SupportsIPCNetCfg(type) && !data.ipcNetQueue.empty())
         sendQueue(data.ipcNetQueue, DeviceRecord::IPCNetwork, results.ipcNet, report.ipcNetFailed);
 
     if (data.ipParams.Changed()) {
@@ -247,7 +241,7 @@ void CDeviceConfigSaver::SaveChannels(int userID, tagDeviceConfigData& data,
             report.ipChannelsFailed = true;
         }
     }
-    if (SaverTypes().SupportsLogBackup(type))
+    if (data.Types().SupportsLogBackup(type))
         WriteChanged(userID, DeviceRecord::CustomProtocols, 0, data.customProtocols,
                      results.customProtocols, report);
 }
@@ -257,7 +251,7 @@ void CDeviceConfigSaver::SaveNetwork(int userID, tagDeviceConfigData& data,
 {
     tagSaveResults& results = report.results;
     const std::uint16_t type = data.TypeCode();
-    const bool advanced = SaverTypes().SupportsAdvancedRecordParams(type);
+    const bool advanced = data.Types().SupportsAdvancedRecordParams(type);
     const SoftwareCapability& software = data.basic.software;
 
     if (data.nicSelect)
@@ -302,16 +296,16 @@ void CDeviceConfigSaver::SaveNetwork(int userID, tagDeviceConfigData& data,
         Log(report, 1205, QT_TRANSLATE_NOOP("QObject", "NTP Param Configuration"));
     if (WriteChanged(userID, DeviceRecord::Email, 0, data.email, results.email, report))
         Log(report, 1206, QT_TRANSLATE_NOOP("QObject", "Email Param Configuration"));
-    const bool ftp = (data.HasSoftware() && software.UploadFTP) || SaverTypes().SupportsFtp(type);
+    const bool ftp = (data.HasSoftware() && software.UploadFTP) || data.Types().SupportsFtp(type);
     if (ftp) {
         WriteChanged(userID, DeviceRecord::Ftp, 0, data.ftp, results.ftp, report);
-        if (SaverTypes().SupportsSecondFtp(type))
+        if (data.Types().SupportsSecondFtp(type))
             WriteChanged(userID, DeviceRecord::SecondFtp, 0, data.secondFtp, results.secondFtp,
                          report);
     }
-    if ((data.HasSoftware() && software.SNMPSupport) || SaverTypes().SupportsSnmp(type)) {
+    if ((data.HasSoftware() && software.SNMPSupport) || data.Types().SupportsSnmp(type)) {
         if (WriteChanged(userID, DeviceRecord::Snmp, 0, data.snmp, results.snmp, report)
-            && SaverTypes().HasSupportBit0(U8(data.deviceParams.W(), DeviceParams::kSupport2)))
+            && data.Types().HasSupportBit0(U8(data.deviceParams.W(), DeviceParams::kSupport2)))
             report.rebootNeeded = true;
     }
     if (data.upnpRead)
@@ -352,7 +346,7 @@ void CDeviceConfigSaver::SaveNetwork(int userID, tagDeviceConfigData& data,
 void CDeviceConfigSaver::SaveAlarm(int userID, tagDeviceConfigData& data, tagSaveReport& report)
 {
     tagSaveResults& results = report.results;
-    const bool holidays = SaverTypes().SupportsHolidaySchedule(data.TypeCode());
+    const bool holidays = data.Types().SupportsHolidaySchedule(data.TypeCode());
     const auto ignore = [](int) {};
     if (WriteFamily(userID, DeviceRecord::AlarmOutput, data.alarmOut, AllNumbers(96),
                     results.alarmOut, report, ignore))
@@ -402,7 +396,7 @@ void CDeviceConfigSaver::SaveHDD(int userID, tagDeviceConfigData& data, tagSaveR
     if (WriteChanged(userID, DeviceRecord::Disks, 0, data.disks, results.hdd, report))
         Log(report, 1212, QT_TRANSLATE_NOOP("QObject", "HDD Param Configuration"));
     if (WriteChanged(userID, DeviceRecord::NetDisks, 0, data.netDisks, results.nfs, report)) {
-        if (!SaverTypes().SupportsAdvancedRecordParams(type))
+        if (!data.Types().SupportsAdvancedRecordParams(type))
             report.rebootNeeded = true;
         Log(report, 1212, QT_TRANSLATE_NOOP("QObject", "NFS Param Configuration"));
     }
@@ -523,15 +517,15 @@ bool CDeviceConfigSaver::AnyChanged(const tagDeviceConfigData& data, const tagSa
                    || data.exceptions.Changed() || data.rs232.Changed() || data.dst.Changed()
                    || data.zeroChannel.Changed() || data.zeroSequence.Changed()
                    || data.syncIPC.Changed() || data.atm.Changed();
-    if ((SaverTypes().SupportsFtp(type) || software.UploadFTP) && data.ftp.Changed())
+    if ((data.Types().SupportsFtp(type) || software.UploadFTP) && data.ftp.Changed())
         changed = true;
-    if (SaverTypes().SupportsSecondFtp(type) && data.secondFtp.Changed())
+    if (data.Types().SupportsSecondFtp(type) && data.secondFtp.Changed())
         changed = true;
-    if ((software.SNMPSupport || SaverTypes().SupportsSnmp(type)) && data.snmp.Changed())
+    if ((software.SNMPSupport || data.Types().SupportsSnmp(type)) && data.snmp.Changed())
         changed = true;
     if (software.UPNPSupport && data.upnp.Changed())
         changed = true;
-    if (SaverTypes().SupportsLogBackup(type) && data.customProtocols.Changed())
+    if (data.Types().SupportsLogBackup(type) && data.customProtocols.Changed())
         changed = true;
     if (software.DrawFrameRecord && data.drawFrame.Changed())
         changed = true;
@@ -549,7 +543,7 @@ bool CDeviceConfigSaver::AnyChanged(const tagDeviceConfigData& data, const tagSa
         changed = changed || pair.Changed();
     for (const auto& pair : data.alarmOut)
         changed = changed || pair.Changed();
-    if (SaverTypes().SupportsHolidaySchedule(type)) {
+    if (data.Types().SupportsHolidaySchedule(type)) {
         for (const auto& pair : data.alarmInHoliday)
             changed = changed || pair.Changed();
         for (const auto& pair : data.alarmOutHoliday)

@@ -19,7 +19,6 @@
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/CapabilitySet/RemoteSearchAccess.h"
 #include "module/Playback/PictureSearch/PictureSearch.h"
-#include "module/Public/Singleton.h"
 
 #include <QDateTime>
 
@@ -252,7 +251,7 @@ void CDeviceConfig::ShowDeviceInfo_File()
     Ui_DeviceWndConfig& f = m_form;
     tagDeviceConfigData& data = *m_pData;
     const std::uint16_t type = data.TypeCode();
-    ShowFileKindChoice(CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsPictureFiles(type));
+    ShowFileKindChoice(m_pData->Types().SupportsPictureFiles(type));
     f.m_pBtnExportPic->hide();
     if (data.HasSoftware() && !data.basic.software.BackupSupport)
         f.m_pFileBackupBtn->hide();
@@ -437,7 +436,7 @@ void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)
         return;
     const tagRemoteFileRecord record = value.value<tagRemoteFileRecord>();
     if (m_pRemotePlayWnd == nullptr)
-        m_pRemotePlayWnd = new CRemotePlayWnd(CUiContext::Current(), this);
+        m_pRemotePlayWnd = new CRemotePlayWnd(m_context, this);
     if (m_pRemotePlayWnd->isHidden())
         m_pRemotePlayWnd->show();
     m_pRemotePlayWnd->OnStopPlay();

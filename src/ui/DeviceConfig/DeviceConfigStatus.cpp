@@ -17,7 +17,6 @@
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Public/ErrorCode.h"
-#include "module/Public/Singleton.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 #include "module/Public/Utilities/TextUtil.h"
 
@@ -69,7 +68,7 @@ void CDeviceConfig::ShowDeviceInfo_Status()
 
     // Traffic lines: the flow tests the opening started (bonding types only).
     const std::uint16_t type = m_pData->TypeCode();
-    if (CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsNetBonding(type)) {
+    if (m_pData->Types().SupportsNetBonding(type)) {
         const bool bonded = U8(m_pData->bonding.W(), BondingRecord::kOn) != 0;
         f.label_36->setText(bonded ? tr("bonding:") : tr("LAN1:"));
         const bool second = !bonded && U8(m_pData->multiNet.W(), MultiNetRecord::kNicCount) == 2;
@@ -272,7 +271,7 @@ void CDeviceConfig::ImportRemoteCfgFile()
             ShowEventInformation(tr("Import Remote config file failed!"));
             return;
         }
-        if (CSingleton<CDeviceTypeAbility>::GetInstance()->RebootsAfterConfigImport(
+        if (m_pData->Types().RebootsAfterConfigImport(
                 m_pData->TypeCode()))
             ShowInformation(tr("Import Remote config file successful!The device is rebooting now!"));
         else
@@ -367,7 +366,7 @@ void CDeviceConfig::UpgradeDevice()
     };
     job.finish = [this, pResult](tagDeviceConfigData*) {
         if (pResult->first < 0) {
-            const QString reason = CErrorTextMgr::GetInstance()->GetErrorText(
+            const QString reason = m_services.pErrorTexts->GetErrorText(
                 std::uint32_t(MakeErrorKind(7, 1)), std::int32_t(pResult->second));
             ShowEventInformation(GetDeviceName() + " " + tr("Upgrade failed!") + " " + reason);
             return;

@@ -121,7 +121,7 @@ void CDeviceManageClass::setupUi(QWidget* page)
 }
 
 CDeviceManage::CDeviceManage(CUiContext& context, QWidget* parent)
-    : CBaseFrame(parent)
+    : CBaseFrame(context, parent)
     , m_context(context)
 {
     ui.setupUi(this);
@@ -197,7 +197,8 @@ void CDeviceManage::UpdateRight()
 {
     const QModelIndexList rows = ui.m_pTreeView->selectionModel()->selectedRows(0);
     const int selected = static_cast<int>(rows.size());
-    const bool manage = ImportGroup::HasPermission(ImportGroup::PermissionDeviceManagement, -1);
+    const bool manage =
+        ImportGroup::HasPermission(m_context, ImportGroup::PermissionDeviceManagement, -1);
     ui.m_pAddBtn->setEnabled(manage);
     ui.m_pDSCVBtn->setEnabled(manage);
     ui.m_pRemoveBtn->setEnabled(manage && selected >= 1);
@@ -205,8 +206,9 @@ void CDeviceManage::UpdateRight()
     bool configurable = false;
     if (selected == 1) {
         if (const std::shared_ptr<CDevice> pDevice = DeviceOfProxyRow(rows.first().row()).Lock())
-            configurable = ImportGroup::HasPermission(ImportGroup::PermissionDeviceParameters,
-                                                      pDevice->GetDeviceInfoCopy().LSH);
+            configurable =
+                ImportGroup::HasPermission(m_context, ImportGroup::PermissionDeviceParameters,
+                                           pDevice->GetDeviceInfoCopy().LSH);
     }
     ui.m_pConfigBtn->setEnabled(configurable);
 }
@@ -245,7 +247,7 @@ void CDeviceManage::AddDevice(const QString& address, const QString& port)
             tr("Devices number already achieved maximum."), this);
         return;
     }
-    CAddDvrDialog dialog(CHandle<CDevice>(), this);
+    CAddDvrDialog dialog(m_context, CHandle<CDevice>(), this);
     dialog.SetTitle(tr("Add DVR"));
     dialog.SetConfirmBtnText(tr("Add"));
     dialog.SetDeviceAddress(address, port);
@@ -254,7 +256,7 @@ void CDeviceManage::AddDevice(const QString& address, const QString& port)
     MakeProxyRowCurrent(m_pProxy->rowCount() - 1);
     if (dialog.IsBatchMode())
         return;
-    ImportGroup::WriteOperationLog(ImportGroup::OplogAddDevice, tr("Add Device"));
+    ImportGroup::WriteOperationLog(m_context, ImportGroup::OplogAddDevice, tr("Add Device"));
     if (dialog.IsImportToGroup())
         ImportDeviceToGroup(dialog.GetAddedDeviceLsh());
 }
@@ -320,8 +322,8 @@ void CDeviceManage::ImportLoggedInDevice(const CHandle<CDevice>& hDevice, bool f
             failures << deviceName + ": " + ChannelName(channels[i]);
             continue;
         }
-        ImportGroup::WriteOperationLog(ImportGroup::OplogImportCamera, tr("Import Camera"),
-                                       -1, pGroup->GetGroupInfo()->LSH,
+        ImportGroup::WriteOperationLog(m_context, ImportGroup::OplogImportCamera,
+                                       tr("Import Camera"), -1, pGroup->GetGroupInfo()->LSH,
                                        pStream->GetStreamInfo().LSH);
     }
     if (failures.isEmpty()) {
@@ -342,7 +344,7 @@ void CDeviceManage::ImportLoggedInDevice(const CHandle<CDevice>& hDevice, bool f
 CHandle<CGroup> CDeviceManage::CreateImportGroup(const QString& name)
 {
     QString failure;
-    CHandle<CGroup> hGroup = ImportGroup::CreateGroup(name, &failure);
+    CHandle<CGroup> hGroup = ImportGroup::CreateGroup(m_context, name, &failure);
     if (hGroup.Empty())
         m_context.Business()->ShowEventInformation(
             tr("Import failed!") + " " + failure, this);
@@ -351,24 +353,24 @@ CHandle<CGroup> CDeviceManage::CreateImportGroup(const QString& name)
 
 bool CDeviceManage::CanImportToGroup(const CHandle<CGroup>& hGroup)
 {
-    return !hGroup.Empty() && ImportGroup::CameraLimitText(hGroup).isEmpty();
+    return !hGroup.Empty() && ImportGroup::CameraLimitText(m_context, hGroup).isEmpty();
 }
 
 void CDeviceManage::on_m_pModifyBtn_clicked()
 {
-    if (!ImportGroup::HasPermission(ImportGroup::PermissionDeviceManagement, -1))
+    if (!ImportGroup::HasPermission(m_context, ImportGroup::PermissionDeviceManagement, -1))
         return;
     CHandle<CDevice> hDevice = CurrentDevice();
     if (hDevice.Empty())
         return;
-    CAddDvrDialog dialog(hDevice, this);
+    CAddDvrDialog dialog(m_context, hDevice, this);
     dialog.SetTitle(tr("Connection Settings"));
     dialog.SetConfirmBtnText(tr("Modify"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
-        ImportGroup::WriteOperationLog(ImportGroup::OplogModifyDevice, tr("Modify Device"),
-                                       pDevice->GetDeviceInfoCopy().LSH);
+        ImportGroup::WriteOperationLog(m_context, ImportGroup::OplogModifyDevice,
+                                       tr("Modify Device"), pDevice->GetDeviceInfoCopy().LSH);
 }
 
 void CDeviceManage::on_m_pRemoveBtn_clicked()
@@ -417,10 +419,13 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
         int lsh = -1;
         if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
             lsh = pDevice->GetDeviceInfoCopy().LSH;
-        RunDeviceCall(this, [hDevice] { return CDeviceEditCase::Remove(hDevice); })
+        RunDeviceCall(this,
+                      [pModule = &m_context.ModuleContext(), hDevice] {
+                          return CDeviceEditCase::Remove(*pModule, hDevice);
+                      })
             .OnResult([this, lsh, pLeft, select](bool removed) {
                 if (removed)
-                    ImportGroup::WriteOperationLog(ImportGroup::OplogRemoveDevice,
+                    ImportGroup::WriteOperationLog(m_context, ImportGroup::OplogRemoveDevice,
                                                    tr("Remove Device"), lsh);
                 if (--*pLeft > 0)
                     return;
@@ -460,29 +465,29 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
             // A compression server has only its compression settings; every other device
             // the whole remote configuration.
             if (pDevice->GetDeviceInfoCopy().DVRType != kCompressionOnlyType) {
-                CDeviceConfig::Open(userId, this);
+                CDeviceConfig::Open(m_context, userId, this);
                 return;
             }
         }
-        CSCEServerCfgDlg dialog;
+        CSCEServerCfgDlg dialog(m_context);
         dialog.SetTitle(tr("Device Parameters"));
         // The dialog reads behind its own busy view while it is up.
         dialog.Load(userId, this);
         if (dialog.exec() != QDialog::Accepted)
             return;
         if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
-            ImportGroup::WriteOperationLog(ImportGroup::OplogRemoteSetting, tr("Remote setting"),
-                                           pDevice->GetDeviceInfoCopy().LSH);
+            ImportGroup::WriteOperationLog(m_context, ImportGroup::OplogRemoteSetting,
+                                           tr("Remote setting"), pDevice->GetDeviceInfoCopy().LSH);
     });
 }
 
 void CDeviceManage::OnShowDSCV()
 {
-    const QList<DSCV_DEVICE_INFO> chosen = CAddDvrDialog::ChooseOnlineDevices(this);
+    const QList<DSCV_DEVICE_INFO> chosen = CAddDvrDialog::ChooseOnlineDevices(m_context, this);
     if (chosen.size() == 1) {
         AddDevice(ToQString(chosen.first().IPv4Address), QString::number(chosen.first().Port));
     } else if (chosen.size() > 1) {
-        CAddDvrDialog dialog(CHandle<CDevice>(), this);
+        CAddDvrDialog dialog(m_context, CHandle<CDevice>(), this);
         dialog.SetTitle(tr("Add DVR"));
         dialog.SetConfirmBtnText(tr("Add"));
         dialog.EnterBatchMode();
@@ -499,14 +504,14 @@ void CDeviceManage::OnClickAction(const QModelIndex& index)
     CHandle<CDevice> hDevice = CurrentDevice();
     if (hDevice.Empty())
         return;
-    if (!CConfirmUpgradeDialog::MayUpgrade()) {
+    if (!CConfirmUpgradeDialog::MayUpgrade(m_context)) {
         m_context.Business()->ShowInformation(tr("No upgrade privilege."), this);
         return;
     }
     // The dialog checks the password against the device's user table, so it needs
     // the login; its result is the dialog's to report.
     LoginHandleBehindBusyDialog(this, hDevice, [this, hDevice](int) {
-        CConfirmUpgradeDialog dialog(hDevice, nullptr);
+        CConfirmUpgradeDialog dialog(m_context, hDevice, nullptr);
         if (dialog.exec() != QDialog::Accepted)
             return;
         // The device is told on the pool; its answer shows in the device list.

@@ -7,6 +7,7 @@
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/ClientConfig/TempSettings.h"
 #include "ui/Tree/EventModel.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/ModelMgr.h"
 
 #include "module/Alarm/Core/AlarmMgr.h"
@@ -18,7 +19,6 @@
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "module/Public/ErrorCode.h"
-#include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QCoreApplication>
@@ -34,30 +34,28 @@ namespace {
 constexpr int32_t kDecoderNotDecoder = 0x3010B;
 constexpr int32_t kNVRNotNVR = 0x50109;
 
-using ImportGroup::WriteOperationLog;
-
 bool IsUsable(const QString& text)
 {
     return !text.isEmpty() && !text.contains('\'');
 }
 
 // How many of the kind the client lists: the lists follow the registries.
-int ListedCount(int kind)
+int ListedCount(CUiContext& context, int kind)
 {
     switch (kind) {
     case CAddDeviceThread::KindDevice: {
         std::vector<CHandle<CDevice>> devices;
-        CSingleton<CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+        context.Module<CDeviceMgr>()->GetAllDevices(devices);
         return static_cast<int>(devices.size());
     }
     case CAddDeviceThread::KindDecoder: {
         std::vector<CHandle<CDecoder>> decoders;
-        CSingleton<CDecoderMgr>::GetInstance()->GetAllDecoders(decoders);
+        context.Module<CDecoderMgr>()->GetAllDecoders(decoders);
         return static_cast<int>(decoders.size());
     }
     default: {
         std::vector<CHandle<CNVR>> nvrs;
-        CSingleton<CNVRMgr>::GetInstance()->GetAllNVRs(nvrs);
+        context.Module<CNVRMgr>()->GetAllNVRs(nvrs);
         return static_cast<int>(nvrs.size());
     }
     }
@@ -65,10 +63,12 @@ int ListedCount(int kind)
 
 } // namespace
 
-CAddDeviceThread::CAddDeviceThread(const QList<DSCV_DEVICE_INFO>& devices,
+CAddDeviceThread::CAddDeviceThread(CUiContext& context, const QList<DSCV_DEVICE_INFO>& devices,
                                    const QString& userName, const QString& password, int kind,
                                    bool importToGroup, QObject* parent)
     : QThread(parent)
+    , m_context(context)
+    , m_accounts(ImportGroup::AccountStore(context))
     , m_devices(devices)
     , m_userName(userName)
     , m_password(password)
@@ -125,7 +125,7 @@ void CAddDeviceThread::AddAll()
                         : m_kind == KindDecoder ? ImportGroup::OplogAddDecoder
                                                 : ImportGroup::OplogAddNVR;
     for (const DSCV_DEVICE_INFO& info : m_devices) {
-        if (ListedCount(m_kind) >= limit) {
+        if (ListedCount(m_context, m_kind) >= limit) {
             m_limitReached = true;
             break;
         }
@@ -136,7 +136,7 @@ void CAddDeviceThread::AddAll()
         }
         if (m_kind == KindDevice)
             m_addedDevices << static_cast<uint>(m_lastAddedDevice);
-        WriteOperationLog(logType, logText);
+        ImportGroup::WriteOperationLog(m_context, logType, logText);
     }
 }
 
@@ -164,17 +164,17 @@ void CAddDeviceThread::ReportLoginRefusal(uint64_t errorCode, int32_t firstNumbe
     const auto number = static_cast<int32_t>(errorCode & 0xFFFFFFFFu);
     if (number != firstNumber && number != firstNumber + 1)
         return;
-    const QString text = CErrorTextMgr::GetInstance()->GetErrorText(
-        static_cast<uint32_t>(MakeErrorKind(2, 0)), number);
+    const QString text =
+        m_context.ErrorTexts()->GetErrorText(static_cast<uint32_t>(MakeErrorKind(2, 0)), number);
     // The event list takes messages from any thread.
-    if (auto* pEvents = dynamic_cast<CEventModel*>(CModelMgr::GetInstance()->GetModel(MODEL_EVENT)))
+    if (auto* pEvents = dynamic_cast<CEventModel*>(m_context.Models()->GetModel(MODEL_EVENT)))
         pEvents->AddEventMessage(text, QDateTime::currentDateTime(), true);
 }
 
 bool CAddDeviceThread::AddEncoder(const QString& name, const QString& address,
                                   unsigned short port)
 {
-    CDeviceMgr* pDevices = CSingleton<CDeviceMgr>::GetInstance();
+    CDeviceMgr* pDevices = m_context.Module<CDeviceMgr>();
     if (!pDevices->GetDeviceByName(ToStdString(name)).Empty()) {
         // A known name ends every import of this run.
         m_importToGroup = false;
@@ -188,8 +188,8 @@ bool CAddDeviceThread::AddEncoder(const QString& name, const QString& address,
     fields.port = port;
     fields.userName = ToStdString(m_userName);
     fields.password = ToStdString(m_password);
-    const CDeviceEditCase::AddOutcome added =
-        CDeviceEditCase::Add(fields, CDeviceEditCase::UpgradeCheck::Skip);
+    const CDeviceEditCase::AddOutcome added = CDeviceEditCase::Add(
+        m_context.ModuleContext(), fields, CDeviceEditCase::UpgradeCheck::Skip);
     const CHandle<CDevice>& hDevice = added.hDevice;
     std::shared_ptr<CDevice> pDevice = hDevice.Lock();
     if (pDevice == nullptr)
@@ -197,16 +197,15 @@ bool CAddDeviceThread::AddEncoder(const QString& name, const QString& address,
     if (!added.loggedIn)
         ReportLoginRefusal(pDevice->GetErrorCode(), DEVICE_ERROR_NOT_ENCODER);
     pDevice.reset();
-    CDeviceEditCase::Arm(hDevice);
+    CDeviceEditCase::Arm(m_context.ModuleContext(), hDevice);
     pDevice = hDevice.Lock();
     if (pDevice == nullptr)
         return false;
     m_lastAddedDevice = pDevice->GetDeviceInfoCopy().LSH;
     const bool loggedIn = pDevice->IsLogin();
     pDevice.reset();
-    CTempSettings& settings = ImportGroup::AccountStore();
-    settings.SetValue("Device/UserName", m_userName);
-    settings.SetValue("Device/Password", m_password);
+    m_accounts.SetValue("Device/UserName", m_userName);
+    m_accounts.SetValue("Device/Password", m_password);
     if (m_importToGroup) {
         m_currentPrefix = address + ": ";
         if (!loggedIn)
@@ -220,7 +219,7 @@ bool CAddDeviceThread::AddEncoder(const QString& name, const QString& address,
 bool CAddDeviceThread::AddDecoder(const QString& name, const QString& address,
                                   unsigned short port)
 {
-    CDecoderMgr* pDecoders = CSingleton<CDecoderMgr>::GetInstance();
+    CDecoderMgr* pDecoders = m_context.Module<CDecoderMgr>();
     if (!pDecoders->GetDecoderByName(ToStdString(name)).Empty()
         || !pDecoders->GetDecoderByAddress(ToStdString(address), port).Empty()
         || !IsValidIPv4(address))
@@ -233,16 +232,15 @@ bool CAddDeviceThread::AddDecoder(const QString& name, const QString& address,
         return false;
     if (!pDecoder->Login())
         ReportLoginRefusal(pDecoder->GetErrorCode(), kDecoderNotDecoder);
-    CSingleton<CAlarmMgr>::GetInstance()->ArmDecoder(hDecoder);
-    CTempSettings& settings = ImportGroup::AccountStore();
-    settings.SetValue("Decode/UserName", m_userName);
-    settings.SetValue("Decode/Password", m_password);
+    m_context.Module<CAlarmMgr>()->ArmDecoder(hDecoder);
+    m_accounts.SetValue("Decode/UserName", m_userName);
+    m_accounts.SetValue("Decode/Password", m_password);
     return true;
 }
 
 bool CAddDeviceThread::AddNVR(const QString& name, const QString& address, unsigned short port)
 {
-    CNVRMgr* pNVRs = CSingleton<CNVRMgr>::GetInstance();
+    CNVRMgr* pNVRs = m_context.Module<CNVRMgr>();
     if (!pNVRs->GetNVRByName(ToStdString(name)).Empty()
         || !pNVRs->GetNVRByAddress(ToStdString(address), port).Empty() || !IsValidIPv4(address))
         return false;
@@ -253,10 +251,9 @@ bool CAddDeviceThread::AddNVR(const QString& name, const QString& address, unsig
         return false;
     if (!pNVR->Login())
         ReportLoginRefusal(pNVR->GetErrorCode(), kNVRNotNVR);
-    CSingleton<CAlarmMgr>::GetInstance()->ArmNVR(hNVR);
-    CTempSettings& settings = ImportGroup::AccountStore();
-    settings.SetValue("NVR/UserName", m_userName);
-    settings.SetValue("NVR/Password", m_password);
+    m_context.Module<CAlarmMgr>()->ArmNVR(hNVR);
+    m_accounts.SetValue("NVR/UserName", m_userName);
+    m_accounts.SetValue("NVR/Password", m_password);
     return true;
 }
 
@@ -267,8 +264,7 @@ bool CAddDeviceThread::ImportDeviceCameras(const CHandle<CDevice>& hDevice)
         groupName = ToQString(pDevice->GetDeviceInfoCopy().Name);
     else
         return false;
-    CHandle<CGroup> hGroup =
-        CSingleton<CGroupMgr>::GetInstance()->GetGroupByName(ToStdString(groupName));
+    CHandle<CGroup> hGroup = m_context.Module<CGroupMgr>()->GetGroupByName(ToStdString(groupName));
     if (hGroup.Empty())
         hGroup = CreateGroup(groupName);
     if (hGroup.Empty())
@@ -287,8 +283,9 @@ bool CAddDeviceThread::ImportDeviceCameras(const CHandle<CDevice>& hDevice)
             return false;
         const std::shared_ptr<CStream> pStream = pGroup->AddStream(hChannel, -1).Lock();
         if (pStream != nullptr)
-            WriteOperationLog(ImportGroup::OplogImportCamera, tr("Import Camera"), -1,
-                              pGroup->GetGroupInfo()->LSH, pStream->GetStreamInfo().LSH);
+            ImportGroup::WriteOperationLog(m_context, ImportGroup::OplogImportCamera,
+                                           tr("Import Camera"), -1, pGroup->GetGroupInfo()->LSH,
+                                           pStream->GetStreamInfo().LSH);
     }
     return true;
 }
@@ -296,7 +293,7 @@ bool CAddDeviceThread::ImportDeviceCameras(const CHandle<CDevice>& hDevice)
 CHandle<CGroup> CAddDeviceThread::CreateGroup(const QString& name)
 {
     QString failure;
-    CHandle<CGroup> hGroup = ImportGroup::CreateGroup(name, &failure);
+    CHandle<CGroup> hGroup = ImportGroup::CreateGroup(m_context, name, &failure);
     if (hGroup.Empty())
         m_importFailures << m_currentPrefix + failure;
     return hGroup;
@@ -306,7 +303,7 @@ bool CAddDeviceThread::CanAddCameraToGroup(const CHandle<CGroup>& hGroup)
 {
     if (hGroup.Empty())
         return false;
-    const QString limit = ImportGroup::CameraLimitText(hGroup);
+    const QString limit = ImportGroup::CameraLimitText(m_context, hGroup);
     if (!limit.isEmpty())
         m_importFailures << m_currentPrefix + limit;
     return limit.isEmpty();

@@ -20,6 +20,9 @@
 
 #include <functional>
 
+class CTempSettings;
+class CUiContext;
+
 class CAddDeviceThread : public QThread
 {
     Q_OBJECT
@@ -34,8 +37,10 @@ public:
     static constexpr int kMaxCamerasInGroup = ImportGroup::kMaxCamerasInGroup;
     static constexpr int kMaxCamerasInAllGroups = ImportGroup::kMaxCamerasInAllGroups;
 
-    CAddDeviceThread(const QList<DSCV_DEVICE_INFO>& devices, const QString& userName,
-                     const QString& password, int kind, bool importToGroup,
+    // Built on the GUI thread: the worker reaches the managers, the notices and the
+    // remembered accounts through context.
+    CAddDeviceThread(CUiContext& context, const QList<DSCV_DEVICE_INFO>& devices,
+                     const QString& userName, const QString& password, int kind, bool importToGroup,
                      QObject* parent = nullptr);
     ~CAddDeviceThread() override;
 
@@ -65,6 +70,8 @@ private:
     bool CanAddCameraToGroup(const Vantic::CHandle<Vantic::CGroup>& hGroup);
     void ReportLoginRefusal(uint64_t errorCode, int32_t firstNumber);
 
+    CUiContext& m_context;     // not owned
+    CTempSettings& m_accounts; // the context's
     const QList<DSCV_DEVICE_INFO> m_devices;
     const QString m_userName;
     const QString m_password;

@@ -23,7 +23,6 @@
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/ErrorCode.h"
-#include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QCheckBox>
@@ -88,10 +87,17 @@ void ShowTip(QWidget* field, const QString& text)
     CToolTip::showText(field->mapToGlobal(QPoint(0, field->height() / 2)), text, field);
 }
 
+// The batch adds of one UI context whose thread has not ended yet; the context holds it.
+struct CBatchAddCount
+{
+    std::atomic<int> running{0};
+};
+
 } // namespace
 
-CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& hDevice, QWidget* parent)
+CAddDvrDialog::CAddDvrDialog(CUiContext& context, const CHandle<CDevice>& hDevice, QWidget* parent)
     : CBaseDialog(parent, true, true, true, true, true)
+    , m_context(context)
     , m_hDevice(hDevice)
     , m_bModify(!hDevice.Empty())
 {
@@ -103,7 +109,7 @@ CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& hDevice, QWidget* parent)
     SetLimits();
     FillProtocols();
 
-    const CTempSettings& settings = ImportGroup::AccountStore();
+    const CTempSettings& settings = ImportGroup::AccountStore(m_context);
     m_pUserNameLEdit->setText(settings.GetValue("Device/UserName").toString());
     m_pPasswordLEdit->setText(settings.GetValue("Device/Password").toString());
 
@@ -111,8 +117,8 @@ CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& hDevice, QWidget* parent)
         m_pDevSerialLabel->hide();
         m_pDevSerialLEdit->hide();
         m_pImportCheck->show();
-        const bool mayImport = CSingleton<CUserMgr>::GetInstance()->HasPermission(
-            kPermissionGroupManagement, -1);
+        const bool mayImport =
+            m_context.Module<CUserMgr>()->HasPermission(kPermissionGroupManagement, -1);
         m_pImportCheck->setEnabled(mayImport);
         m_pImportCheck->setChecked(mayImport);
         DomainStateChanged(0);
@@ -232,7 +238,7 @@ void CAddDvrDialog::BuildForm()
     pGrid->addWidget(MakeLabel(pForm, "label_5", "Password:"), 8, 0);
     m_pPasswordLEdit = MakeEdit<CPasswordLineEdit>(pForm, "m_pPasswordLEdit");
     m_pPasswordLEdit->setEchoMode(QLineEdit::Password);
-    m_pPasswordLEdit->setText(CDeviceDeploymentSettings::FactoryPassword());
+    m_pPasswordLEdit->setText(m_context.Get<CDeviceDeploymentSettings>()->FactoryPassword());
     pGrid->addWidget(m_pPasswordLEdit, 8, 1);
 
     m_pFactroyTypeLable = new QLabel(FormText("Factroy Type:"), pForm);
@@ -293,7 +299,7 @@ void CAddDvrDialog::SetLimits()
 void CAddDvrDialog::FillProtocols()
 {
     std::map<int, std::string> types;
-    CSingleton<CScreenhubPlugin>::GetInstance()->GetFactoryType(types);
+    m_context.Module<CScreenhubPlugin>()->GetFactoryType(types);
     for (const auto& [protocol, name] : types) {
         m_protocols.insert(m_pFactroyTypeCombox->count(), protocol);
         m_pFactroyTypeCombox->addItem(ToQString(name.c_str()));
@@ -396,7 +402,7 @@ void CAddDvrDialog::DomainStateChanged(int state)
             m_pDSLEdit->setPlaceholderText(FormText("Device Name / Serial No."));
         } else {
             m_pLabelDevName->setText(FormText("Device Domain Name:"));
-            m_pIpLEdit->setText(CDeviceDeploymentSettings::DdnsHost());
+            m_pIpLEdit->setText(m_context.Get<CDeviceDeploymentSettings>()->DdnsHost());
             m_pPortLEdit->setText("80");
             m_pDSLEdit->setPlaceholderText(QString());
         }
@@ -458,7 +464,7 @@ bool CAddDvrDialog::ReadFields(Fields& fields)
         return false;
     }
     const bool nameTaken =
-        !CSingleton<CDeviceMgr>::GetInstance()->GetDeviceByName(ToStdString(fields.name)).Empty();
+        !m_context.Module<CDeviceMgr>()->GetDeviceByName(ToStdString(fields.name)).Empty();
     const std::shared_ptr<CDevice> pDevice = m_hDevice.Lock();
     const bool ownName = pDevice != nullptr
                          && CharArrayToQString(pDevice->GetDeviceInfoCopy().Name) == fields.name;
@@ -510,7 +516,7 @@ QString CAddDvrDialog::WithDdnsSuffix(const QString& address) const
 {
     if (address.contains('.'))
         return address;
-    return address + CDeviceDeploymentSettings::DdnsSuffix();
+    return address + m_context.Get<CDeviceDeploymentSettings>()->DdnsSuffix();
 }
 
 void CAddDvrDialog::ReportLoginRefusal(const CHandle<CDevice>& hDevice) const
@@ -524,14 +530,14 @@ void CAddDvrDialog::ReportLoginRefusal(const CHandle<CDevice>& hDevice) const
     const int number = static_cast<int>(code & 0xFFFFFFFFu);
     // Other failures stay quiet: the shell's login threads try the device again.
     if (number == kErrorNotEncoder || number == kErrorDeviceExists)
-        CBusinessInterfaceMgr::GetInstance()->ShowErrorCode(
-            kind, number, CharArrayToQString(pDevice->GetDeviceInfoCopy().Name), QString(),
-            parentWidget());
+        m_context.Business()->ShowErrorCode(kind, number,
+                                            CharArrayToQString(pDevice->GetDeviceInfoCopy().Name),
+                                            QString(), parentWidget());
 }
 
 void CAddDvrDialog::RememberAccount(const QString& userName, const QString& password)
 {
-    CTempSettings& settings = ImportGroup::AccountStore();
+    CTempSettings& settings = ImportGroup::AccountStore(m_context);
     settings.SetValue("Device/UserName", userName);
     settings.SetValue("Device/Password", password);
 }
@@ -575,8 +581,8 @@ void CAddDvrDialog::OnAddDVR()
     // view; the dialog goes on once the device has answered.
     m_pRunning = RunBehindBusyDialog(
         this,
-        [caseFields = CaseFields(fields)] {
-            return CDeviceEditCase::Add(caseFields, CDeviceEditCase::UpgradeCheck::Ask);
+        [pModule = &m_context.ModuleContext(), caseFields = CaseFields(fields)] {
+            return CDeviceEditCase::Add(*pModule, caseFields, CDeviceEditCase::UpgradeCheck::Ask);
         },
         [this, fields](const CDeviceEditCase::AddOutcome& added) {
             m_pRunning = nullptr;
@@ -589,9 +595,9 @@ void CAddDvrDialog::OnAdded(const Fields& fields, const CDeviceEditCase::AddOutc
     if (added.hDevice.Empty() && added.errorCode != 0) {
         reject();
         const int number = static_cast<int>(added.errorCode & 0xFFFFFFFFu);
-        CBusinessInterfaceMgr::GetInstance()->ShowEventInformation(
-            CErrorTextMgr::GetInstance()->GetErrorText(
-                static_cast<uint32_t>(MakeErrorKind(2, 0)), number),
+        m_context.Business()->ShowEventInformation(
+            m_context.ErrorTexts()->GetErrorText(static_cast<uint32_t>(MakeErrorKind(2, 0)),
+                                                 number),
             parentWidget());
         return;
     }
@@ -607,9 +613,9 @@ void CAddDvrDialog::OnAdded(const Fields& fields, const CDeviceEditCase::AddOutc
     if (!foreign) {
         if (!added.loggedIn)
             ReportLoginRefusal(hDevice);
-        const QString factory = CDeviceDeploymentSettings::FactoryPassword();
+        const QString factory = m_context.Get<CDeviceDeploymentSettings>()->FactoryPassword();
         if (added.loggedIn && !factory.isEmpty() && fields.password == factory) {
-            CModifyPasswordDialog change(hDevice, this);
+            CModifyPasswordDialog change(m_context, hDevice, this);
             change.exec();
         }
     }
@@ -618,7 +624,9 @@ void CAddDvrDialog::OnAdded(const Fields& fields, const CDeviceEditCase::AddOutc
     if (pAdded != nullptr) {
         m_addedDeviceLsh = pAdded->GetDeviceInfoCopy().LSH;
         // Arming waits on the device: nobody waits for it.
-        RunDeviceWorkDetached([hDevice] { CDeviceEditCase::Arm(hDevice); });
+        RunDeviceWorkDetached([pModule = &m_context.ModuleContext(), hDevice] {
+            CDeviceEditCase::Arm(*pModule, hDevice);
+        });
         RememberAccount(fields.userName, fields.password);
     }
     accept();
@@ -628,13 +636,12 @@ void CAddDvrDialog::OnModifyDVR()
 {
     if (m_pRunning != nullptr)
         return;
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = m_context.Business();
     // Gone means removed while the dialog was open: nothing to rewrite.
     const std::shared_ptr<CDevice> pDevice = m_hDevice.Lock();
     if (pDevice == nullptr)
         return;
-    if (CSingleton<CPreviewMgr>::GetInstance()->IsDeviceWorking(
-            pDevice->GetDeviceInfoCopy().LSH)) {
+    if (m_context.Module<CPreviewMgr>()->IsDeviceWorking(pDevice->GetDeviceInfoCopy().LSH)) {
         pBusiness->ShowInformation(tr("There is some channel at preview or recording in "
                                       "this device, please stop it before proceeding!"),
                                    this);
@@ -646,8 +653,9 @@ void CAddDvrDialog::OnModifyDVR()
     // The logout, the new record and the login run on the pool behind the busy view.
     m_pRunning = RunBehindBusyDialog(
         this,
-        [hDevice = m_hDevice, caseFields = CaseFields(fields)] {
-            return CDeviceEditCase::Modify(hDevice, caseFields);
+        [pModule = &m_context.ModuleContext(), hDevice = m_hDevice,
+         caseFields = CaseFields(fields)] {
+            return CDeviceEditCase::Modify(*pModule, hDevice, caseFields);
         },
         [this, fields](const CDeviceEditCase::ModifyOutcome& modified) {
             m_pRunning = nullptr;
@@ -673,12 +681,12 @@ void CAddDvrDialog::OnModified(const Fields& fields,
     accept();
 }
 
-QList<DSCV_DEVICE_INFO> CAddDvrDialog::ChooseOnlineDevices(QWidget* parent)
+QList<DSCV_DEVICE_INFO> CAddDvrDialog::ChooseOnlineDevices(CUiContext& context, QWidget* parent)
 {
     CBaseDialog dialog(parent, false, false, false, false, true);
     dialog.SetTitle(tr("Online Device"));
     dialog.ShowCloseBtn(true);
-    auto* pDscv = new QtDscv(CUiContext::Current(), Dscv::ModeEncoders);
+    auto* pDscv = new QtDscv(context, Dscv::ModeEncoders);
     dialog.AddContentWidget(pDscv);
     connect(pDscv, &QtDscv::CancleBtn_Clicked, &dialog, &QDialog::reject);
     connect(pDscv, &QtDscv::SelectDevBtn_Clicked, &dialog, &QDialog::accept);
@@ -690,7 +698,7 @@ QList<DSCV_DEVICE_INFO> CAddDvrDialog::ChooseOnlineDevices(QWidget* parent)
 
 void CAddDvrDialog::OnDscvSearch()
 {
-    TakeDiscovered(ChooseOnlineDevices(this));
+    TakeDiscovered(ChooseOnlineDevices(m_context, this));
 }
 
 void CAddDvrDialog::TakeDiscovered(const QList<DSCV_DEVICE_INFO>& chosen)
@@ -751,34 +759,32 @@ void CAddDvrDialog::OnBatchAddDVR()
         return;
     }
     accept();
-    StartBatchAdd(m_discovered, userName, password, IsImportToGroup(), parentWidget());
+    StartBatchAdd(m_context, m_discovered, userName, password, IsImportToGroup(), parentWidget());
 }
 
-namespace {
-std::atomic<int> g_batchAddsRunning{0};
-} // namespace
-
-int CAddDvrDialog::BatchAddsRunning()
+int CAddDvrDialog::BatchAddsRunning(CUiContext& context)
 {
-    return g_batchAddsRunning.load();
+    return context.Get<CBatchAddCount>()->running.load();
 }
 
-void CAddDvrDialog::StartBatchAdd(const QList<DSCV_DEVICE_INFO>& devices,
+void CAddDvrDialog::StartBatchAdd(CUiContext& context, const QList<DSCV_DEVICE_INFO>& devices,
                                   const QString& userName, const QString& password,
                                   bool importToGroup, QWidget* owner)
 {
     // The run outlives the dialog: the page that opened it owns the thread, and the
     // busy view is opened over the page, not run in a nested loop.
-    auto* pThread = new CAddDeviceThread(devices, userName, password,
+    auto* pThread = new CAddDeviceThread(context, devices, userName, password,
                                          CAddDeviceThread::KindDevice, importToGroup, owner);
+    CBatchAddCount* pCount = context.Get<CBatchAddCount>();
     const QPointer<QWidget> reportParent(owner);
     connect(pThread, &CAddDeviceThread::SignalAddEnd, pThread,
-            [reportParent](QList<uint>, QStringList failedEntries, bool limitReached) {
-                ReportAddEnd(failedEntries, limitReached, reportParent);
+            [pContext = &context, reportParent](QList<uint>, QStringList failedEntries,
+                                                bool limitReached) {
+                ReportAddEnd(*pContext, failedEntries, limitReached, reportParent);
             });
     connect(pThread, &CAddDeviceThread::SignalImportEnd, pThread,
-            [reportParent](QStringList importFailures) {
-                ReportImportEnd(importFailures, reportParent);
+            [pContext = &context, reportParent](QStringList importFailures) {
+                ReportImportEnd(*pContext, importFailures, reportParent);
             });
     ChaseDialog* pBusy = OpenBusyView(owner, tr("Adding..."), true);
     const QPointer<ChaseDialog> busy(pBusy);
@@ -790,22 +796,22 @@ void CAddDvrDialog::StartBatchAdd(const QList<DSCV_DEVICE_INFO>& devices,
         if (busy != nullptr)
             busy->deleteLater();
     });
-    connect(pThread, &QThread::finished, pThread, [pThread, busy] {
+    connect(pThread, &QThread::finished, pThread, [pThread, busy, pCount] {
         if (busy != nullptr) {
             busy->hide();
             busy->deleteLater();
         }
         pThread->deleteLater();
-        --g_batchAddsRunning;
+        --pCount->running;
     });
-    ++g_batchAddsRunning;
+    ++pCount->running;
     pThread->start();
 }
 
-void CAddDvrDialog::ReportAddEnd(const QStringList& failedEntries, bool limitReached,
-                                 QWidget* parent)
+void CAddDvrDialog::ReportAddEnd(CUiContext& context, const QStringList& failedEntries,
+                                 bool limitReached, QWidget* parent)
 {
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = context.Business();
     if (failedEntries.isEmpty() && !limitReached) {
         pBusiness->ShowInformation(tr("Add succeed!"), parent);
         return;
@@ -819,9 +825,10 @@ void CAddDvrDialog::ReportAddEnd(const QStringList& failedEntries, bool limitRea
     pBusiness->ShowEventInformation(text, parent);
 }
 
-void CAddDvrDialog::ReportImportEnd(const QStringList& importFailures, QWidget* parent)
+void CAddDvrDialog::ReportImportEnd(CUiContext& context, const QStringList& importFailures,
+                                    QWidget* parent)
 {
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = context.Business();
     if (importFailures.isEmpty()) {
         pBusiness->ShowInformation(tr("Import succeed!"), parent);
         return;

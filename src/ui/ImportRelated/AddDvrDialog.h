@@ -7,6 +7,7 @@
 
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/dscv/DscvDeviceInfo.h"
 
 #include "module/InfoMgr/DeviceMgr/Device.h"
@@ -29,8 +30,8 @@ class CAddDvrDialog : public CBaseDialog
 {
     Q_OBJECT
 public:
-    explicit CAddDvrDialog(const Vantic::CHandle<Vantic::CDevice>& hDevice,
-                           QWidget* parent = nullptr);
+    CAddDvrDialog(CUiContext& context, const Vantic::CHandle<Vantic::CDevice>& hDevice,
+                  QWidget* parent = nullptr);
     ~CAddDvrDialog() override;
 
     void SetDeviceAddress(const QString& address, const QString& port);
@@ -43,16 +44,19 @@ public:
     // The add or modify is waiting on the device.
     bool IsBusy() const { return m_pRunning != nullptr; }
     // The LAN discovery window for encoding devices; the devices chosen in it.
-    static QList<DSCV_DEVICE_INFO> ChooseOnlineDevices(QWidget* parent);
+    static QList<DSCV_DEVICE_INFO> ChooseOnlineDevices(CUiContext& context, QWidget* parent);
     // Adds the devices on a thread owned by owner (the page), behind a busy view over it;
     // the outcome is reported over owner.
-    static void StartBatchAdd(const QList<DSCV_DEVICE_INFO>& devices, const QString& userName,
-                              const QString& password, bool importToGroup, QWidget* owner);
-    // Batch adds whose thread has not ended yet (a cancelled one runs on to its end).
-    static int BatchAddsRunning();
-    static void ReportAddEnd(const QStringList& failedEntries, bool limitReached,
-                             QWidget* parent);
-    static void ReportImportEnd(const QStringList& importFailures, QWidget* parent);
+    static void StartBatchAdd(CUiContext& context, const QList<DSCV_DEVICE_INFO>& devices,
+                              const QString& userName, const QString& password, bool importToGroup,
+                              QWidget* owner);
+    // Batch adds of the context whose thread has not ended yet (a cancelled one runs on
+    // to its end).
+    static int BatchAddsRunning(CUiContext& context);
+    static void ReportAddEnd(CUiContext& context, const QStringList& failedEntries,
+                             bool limitReached, QWidget* parent);
+    static void ReportImportEnd(CUiContext& context, const QStringList& importFailures,
+                                QWidget* parent);
 
 public slots:
     void DomainStateChanged(int state);
@@ -98,6 +102,7 @@ private:
     // Accepted with one device: fills the fields; with several: batch mode.
     void TakeDiscovered(const QList<DSCV_DEVICE_INFO>& chosen);
 
+    CUiContext& m_context; // not owned
     Vantic::CHandle<Vantic::CDevice> m_hDevice;
     // Fixed when the dialog opens: a device removed meanwhile leaves the handle empty, and
     // its modify form must not turn into an add.

@@ -14,10 +14,12 @@
 
 #include <string>
 
-CConfirmUpgradeDialog::CConfirmUpgradeDialog(const Vantic::CHandle<Vantic::CDevice>& hDevice,
+CConfirmUpgradeDialog::CConfirmUpgradeDialog(CUiContext& context,
+                                             const Vantic::CHandle<Vantic::CDevice>& hDevice,
                                              QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true)
     , m_hDevice(hDevice)
+    , m_context(context)
 {
     ShowCloseBtn(true);
     ShowLeftBtn(false);
@@ -39,15 +41,15 @@ CConfirmUpgradeDialog::CConfirmUpgradeDialog(const Vantic::CHandle<Vantic::CDevi
 
 CConfirmUpgradeDialog::~CConfirmUpgradeDialog() = default;
 
-bool CConfirmUpgradeDialog::MayUpgrade()
+bool CConfirmUpgradeDialog::MayUpgrade(CUiContext& context)
 {
-    return ImportGroup::HasPermission(ImportGroup::PermissionDeviceManagement, -1);
+    return ImportGroup::HasPermission(context, ImportGroup::PermissionDeviceManagement, -1);
 }
 
 void CConfirmUpgradeDialog::OnConfirmUpgrade()
 {
     // Whoever opens the dialog, only a device manager starts an upgrade.
-    if (!MayUpgrade()) {
+    if (!MayUpgrade(m_context)) {
         reject();
         return;
     }
@@ -80,7 +82,7 @@ void CConfirmUpgradeDialog::OnConfirmUpgrade()
             if (outcome.error != 0)
                 text += Vantic::ToQString(
                     Vantic::CDeviceAccountAccess::ErrorText(outcome.error).c_str());
-            if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+            if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
                 pBusiness->ShowInformation(text, this);
         });
 }

@@ -4,6 +4,7 @@
 
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Public/Handle.h"
@@ -16,11 +17,12 @@ class CConfirmUpgradeDialog : public CBaseDialog
 {
     Q_OBJECT
 public:
-    CConfirmUpgradeDialog(const Vantic::CHandle<Vantic::CDevice>& hDevice, QWidget* parent);
+    CConfirmUpgradeDialog(CUiContext& context, const Vantic::CHandle<Vantic::CDevice>& hDevice,
+                          QWidget* parent);
     ~CConfirmUpgradeDialog() override;
 
     // Firmware upgrades need the device-management right (300).
-    static bool MayUpgrade();
+    static bool MayUpgrade(CUiContext& context);
 
 public slots:
     void OnConfirmUpgrade();
@@ -32,4 +34,5 @@ private:
     QLineEdit* m_pUserNameLEdit = nullptr;
     QLineEdit* m_pNewPasswordLEdit = nullptr;
     QPointer<CDeviceCall> m_pRunning; // the check in flight (a child)
+    CUiContext& m_context;            // not owned
 };

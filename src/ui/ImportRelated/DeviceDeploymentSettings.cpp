@@ -2,24 +2,8 @@
 
 #include "ui/ClientConfig/ClientConfigMgr.h"
 
-#include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
-
-namespace {
-
-struct Settings
-{
-    QString factoryPassword;
-    QStringList ddnsHosts;
-    QString ddnsSuffix;
-    int versionType = 1;
-};
-
-QMutex g_lock;
-Settings g_settings;
-
-} // namespace
 
 void CDeviceDeploymentSettings::Load(const ClientConfigMgr& config)
 {
@@ -39,33 +23,35 @@ void CDeviceDeploymentSettings::Load(const ClientConfigMgr& config)
 void CDeviceDeploymentSettings::Set(const QString& factoryPassword, const QStringList& ddnsHosts,
                                     const QString& ddnsSuffix, int versionType)
 {
-    QMutexLocker lock(&g_lock);
-    g_settings = Settings{factoryPassword, ddnsHosts, ddnsSuffix, versionType};
+    QMutexLocker lock(&m_lock);
+    m_factoryPassword = factoryPassword;
+    m_ddnsHosts = ddnsHosts;
+    m_ddnsSuffix = ddnsSuffix;
+    m_versionType = versionType;
 }
 
-QString CDeviceDeploymentSettings::FactoryPassword()
+QString CDeviceDeploymentSettings::FactoryPassword() const
 {
-    QMutexLocker lock(&g_lock);
-    return g_settings.factoryPassword;
+    QMutexLocker lock(&m_lock);
+    return m_factoryPassword;
 }
 
-QStringList CDeviceDeploymentSettings::DdnsHosts()
+QStringList CDeviceDeploymentSettings::DdnsHosts() const
 {
-    QMutexLocker lock(&g_lock);
-    return g_settings.ddnsHosts;
+    QMutexLocker lock(&m_lock);
+    return m_ddnsHosts;
 }
 
-QString CDeviceDeploymentSettings::DdnsSuffix()
+QString CDeviceDeploymentSettings::DdnsSuffix() const
 {
-    QMutexLocker lock(&g_lock);
-    return g_settings.ddnsSuffix;
+    QMutexLocker lock(&m_lock);
+    return m_ddnsSuffix;
 }
 
-QString CDeviceDeploymentSettings::DdnsHost()
+QString CDeviceDeploymentSettings::DdnsHost() const
 {
-    QMutexLocker lock(&g_lock);
-    const QStringList& hosts = g_settings.ddnsHosts;
-    if (g_settings.versionType == 0 && hosts.size() > 1)
-        return hosts.at(1);
-    return hosts.value(0);
+    QMutexLocker lock(&m_lock);
+    if (m_versionType == 0 && m_ddnsHosts.size() > 1)
+        return m_ddnsHosts.at(1);
+    return m_ddnsHosts.value(0);
 }

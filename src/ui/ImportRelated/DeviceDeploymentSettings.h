@@ -1,8 +1,11 @@
 // Deployment settings of device management, read from "Setup.xml" at start-up: the
 // devices' factory password, the DDNS hosts and the DDNS suffix. None has a value in
 // code; an empty factory password means no password is taken for the factory one.
+// The UI context holds one (`context.Get<CDeviceDeploymentSettings>()`); any thread may
+// read it.
 #pragma once
 
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
@@ -11,14 +14,21 @@ class ClientConfigMgr;
 class CDeviceDeploymentSettings
 {
 public:
-    static void Load(const ClientConfigMgr& config);
-    static void Set(const QString& factoryPassword, const QStringList& ddnsHosts,
-                    const QString& ddnsSuffix, int versionType = 1);
+    void Load(const ClientConfigMgr& config);
+    void Set(const QString& factoryPassword, const QStringList& ddnsHosts,
+             const QString& ddnsSuffix, int versionType = 1);
 
-    static QString FactoryPassword();
-    static QStringList DdnsHosts();
+    QString FactoryPassword() const;
+    QStringList DdnsHosts() const;
     // The DDNS server preset for the private domain: the first host, or the second
     // one for a "VersionType" of 0 when there is one.
-    static QString DdnsHost();
-    static QString DdnsSuffix();
+    QString DdnsHost() const;
+    QString DdnsSuffix() const;
+
+private:
+    mutable QMutex m_lock; // guards the values below
+    QString m_factoryPassword;
+    QStringList m_ddnsHosts;
+    QString m_ddnsSuffix;
+    int m_versionType = 1;
 };

@@ -6,14 +6,13 @@
 #include "module/InfoMgr/DeviceMgr/ChannelPicture.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
-#include "module/Public/Singleton.h"
 
 using namespace Vantic;
 
-CDeviceEditCase::AddOutcome CDeviceEditCase::Add(const Fields& fields,
+CDeviceEditCase::AddOutcome CDeviceEditCase::Add(CModuleContext& module, const Fields& fields,
                                                  UpgradeCheck upgradeCheck)
 {
-    CDeviceMgr* pDevices = CSingleton<CDeviceMgr>::GetInstance();
+    CDeviceMgr* pDevices = module.Get<CDeviceMgr>();
     AddOutcome outcome;
     switch (fields.route) {
     case Route::IPServer:
@@ -57,13 +56,14 @@ CDeviceEditCase::AddOutcome CDeviceEditCase::Add(const Fields& fields,
     return outcome;
 }
 
-void CDeviceEditCase::Arm(const CHandle<CDevice>& hDevice)
+void CDeviceEditCase::Arm(CModuleContext& module, const CHandle<CDevice>& hDevice)
 {
     if (!hDevice.Empty())
-        CSingleton<CAlarmMgr>::GetInstance()->ArmDevice(hDevice);
+        module.Get<CAlarmMgr>()->ArmDevice(hDevice);
 }
 
-CDeviceEditCase::ModifyOutcome CDeviceEditCase::Modify(const CHandle<CDevice>& hDevice,
+CDeviceEditCase::ModifyOutcome CDeviceEditCase::Modify(CModuleContext& module,
+                                                       const CHandle<CDevice>& hDevice,
                                                        const Fields& fields)
 {
     ModifyOutcome outcome;
@@ -71,8 +71,8 @@ CDeviceEditCase::ModifyOutcome CDeviceEditCase::Modify(const CHandle<CDevice>& h
     if (pDevice == nullptr)
         return outcome;
     pDevice->Logout();
-    outcome.rewritten = CSingleton<CDeviceMgr>::GetInstance()->ChangeDevice(
-        hDevice, [&fields](CDevice& device) {
+    outcome.rewritten =
+        module.Get<CDeviceMgr>()->ChangeDevice(hDevice, [&fields](CDevice& device) {
             switch (fields.route) {
             case Route::IPServer:
             case Route::DDNS:
@@ -102,14 +102,14 @@ CDeviceEditCase::ModifyOutcome CDeviceEditCase::Modify(const CHandle<CDevice>& h
     return outcome;
 }
 
-bool CDeviceEditCase::Remove(const CHandle<CDevice>& hDevice)
+bool CDeviceEditCase::Remove(CModuleContext& module, const CHandle<CDevice>& hDevice)
 {
     const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
     if (pDevice == nullptr)
         return false;
-    CSingleton<CAlarmMgr>::GetInstance()->DisarmDevice(hDevice);
-    CSingleton<CGroupMgr>::GetInstance()->RemoveDeviceStreams(hDevice);
+    module.Get<CAlarmMgr>()->DisarmDevice(hDevice);
+    module.Get<CGroupMgr>()->RemoveDeviceStreams(hDevice);
     DeleteDevicePictureDir(pDevice->GetDeviceInfoCopy().LSH);
-    CSingleton<CDeviceMgr>::GetInstance()->DeleteDevice(hDevice);
+    module.Get<CDeviceMgr>()->DeleteDevice(hDevice);
     return true;
 }

@@ -2,11 +2,13 @@
 // dialog, the batch-add thread, the device page and the import page. Each step waits on
 // the device (the login, the logout, arming and disarming), so the dialogs and pages run
 // these on the device-call pool and the batch-add thread on its own thread. The device
-// registry announces each change, so the lists follow it by themselves.
+// registry announces each change, so the lists follow it by themselves. Each works on the
+// managers of the module context it is given.
 #pragma once
 
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Public/Handle.h"
+#include "module/Public/ModuleContext.h"
 
 #include <cstdint>
 #include <string>
@@ -38,9 +40,11 @@ public:
     };
     enum class UpgradeCheck { Skip, Ask };
     // Lists the device and, unless it is foreign, logs it in (and asks for new firmware).
-    static AddOutcome Add(const Fields& fields, UpgradeCheck upgradeCheck);
+    static AddOutcome Add(Vantic::CModuleContext& module, const Fields& fields,
+                          UpgradeCheck upgradeCheck);
     // Arms the device: its alarms reach the panel.
-    static void Arm(const Vantic::CHandle<Vantic::CDevice>& hDevice);
+    static void Arm(Vantic::CModuleContext& module,
+                    const Vantic::CHandle<Vantic::CDevice>& hDevice);
 
     struct ModifyOutcome
     {
@@ -48,10 +52,12 @@ public:
         bool loggedIn = false;
     };
     // Logs the device out, rewrites its record (announced as changed) and logs it in again.
-    static ModifyOutcome Modify(const Vantic::CHandle<Vantic::CDevice>& hDevice,
+    static ModifyOutcome Modify(Vantic::CModuleContext& module,
+                                const Vantic::CHandle<Vantic::CDevice>& hDevice,
                                 const Fields& fields);
 
     // Disarms the device, takes its cameras out of every group, deletes its picture
     // folder and the device itself; false when it was gone already.
-    static bool Remove(const Vantic::CHandle<Vantic::CDevice>& hDevice);
+    static bool Remove(Vantic::CModuleContext& module,
+                       const Vantic::CHandle<Vantic::CDevice>& hDevice);
 };

@@ -1,7 +1,7 @@
 #include "ImportGroupUtil.h"
 
-#include "ui/BusinessRelated/OperationLog.h"
 #include "ui/ClientConfig/TempSettings.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
@@ -9,7 +9,6 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
-#include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QCoreApplication>
@@ -28,31 +27,27 @@ QString Tr(const char* text)
 }
 } // namespace
 
-CTempSettings& AccountStore()
+CTempSettings& AccountStore(CUiContext& context)
 {
-    static CTempSettings* s_pStore = [] {
-        auto* pStore = new CTempSettings();
-        // Cleared while Qt still runs; a static's destructor would come too late.
-        qAddPostRoutine([] { delete s_pStore; });
-        return pStore;
-    }();
-    return *s_pStore;
+    return *context.Get<CTempSettings>();
 }
 
-bool HasPermission(int permission, int target)
+bool HasPermission(CUiContext& context, int permission, int target)
 {
-    return CSingleton<CUserMgr>::GetInstance()->HasPermission(permission, target);
+    return context.Module<CUserMgr>()->HasPermission(permission, target);
 }
 
-void WriteOperationLog(int type, const QString& content, int deviceLsh, int groupLsh,
-                       int streamLsh)
+void WriteOperationLog(CUiContext& context, int type, const QString& content, int deviceLsh,
+                       int groupLsh, int streamLsh)
 {
-    CSingleton<CLocalLogMgr>::GetInstance()->InsertOperationLog(
+    USER_DATA user;
+    const int userLsh = context.Module<CUserMgr>()->GetCurrentUser(user) ? user.LSH : -1;
+    context.Module<CLocalLogMgr>()->InsertOperationLog(
         deviceLsh, groupLsh, streamLsh, QDateTime::currentSecsSinceEpoch(), type,
-        ToStdString(content), GetCurrentUserLSH(), false, -1, false, -1);
+        ToStdString(content), userLsh, false, -1, false, -1);
 }
 
-QString CameraLimitText(const CHandle<CGroup>& hGroup)
+QString CameraLimitText(CUiContext& context, const CHandle<CGroup>& hGroup)
 {
     const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
     if (pGroup == nullptr)
@@ -60,7 +55,7 @@ QString CameraLimitText(const CHandle<CGroup>& hGroup)
     if (pGroup->GetStreamCount() >= kMaxCamerasInGroup)
         return Tr("This group has maximum cameras.");
     std::vector<CHandle<CGroup>> groups;
-    CSingleton<CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    context.Module<CGroupMgr>()->GetAllGroups(groups);
     int cameras = 0;
     // A group removed since the list was taken holds no cameras any more.
     for (const CHandle<CGroup>& hOther : groups) {
@@ -72,13 +67,14 @@ QString CameraLimitText(const CHandle<CGroup>& hGroup)
     return QString();
 }
 
-CHandle<CGroup> CreateGroup(const QString& name, QString* failure, CreateFailure* kind)
+CHandle<CGroup> CreateGroup(CUiContext& context, const QString& name, QString* failure,
+                            CreateFailure* kind)
 {
     CreateFailure ignored = CreateFailure::None;
     if (kind == nullptr)
         kind = &ignored;
     *kind = CreateFailure::None;
-    CGroupMgr* pGroups = CSingleton<CGroupMgr>::GetInstance();
+    CGroupMgr* pGroups = context.Module<CGroupMgr>();
     std::vector<CHandle<CGroup>> groups;
     pGroups->GetAllGroups(groups);
     if (static_cast<int>(groups.size()) >= kMaxGroups) {
@@ -95,14 +91,14 @@ CHandle<CGroup> CreateGroup(const QString& name, QString* failure, CreateFailure
         return CHandle<CGroup>();
     }
     const int lsh = pGroup->GetGroupInfo()->LSH;
-    WriteOperationLog(OplogAddGroup, Tr("Add Group"), -1, lsh);
-    TellPlugin(PluginAdded, PluginGroup, lsh);
+    WriteOperationLog(context, OplogAddGroup, Tr("Add Group"), -1, lsh);
+    TellPlugin(context, PluginAdded, PluginGroup, lsh);
     return hGroup;
 }
 
-void TellPlugin(int operation, int kind, int key)
+void TellPlugin(CUiContext& context, int operation, int kind, int key)
 {
-    CSingleton<CScreenhubPlugin>::GetInstance()->UpdateGroup(operation, kind, key);
+    context.Module<CScreenhubPlugin>()->UpdateGroup(operation, kind, key);
 }
 
 QString DefaultCameraName(const CHandle<CChannel>& hChannel)

@@ -1,6 +1,7 @@
 // What the device page and the batch add share when they import a device's cameras
 // into a group named after it: the group limits, the group's creation with its
-// models and log entry, and the operation log of device management.
+// models and log entry, and the operation log of device management. Each takes the
+// UI context of the screen (or thread) that calls it and reaches the managers through it.
 #pragma once
 
 #include "module/InfoMgr/DeviceMgr/Channel.h"
@@ -10,6 +11,7 @@
 #include <QString>
 
 class CTempSettings;
+class CUiContext;
 
 #include <functional>
 
@@ -43,31 +45,32 @@ enum Permission
     PermissionDeviceManagement = 300,
     PermissionGroupManagement = 301,
 };
-bool HasPermission(int permission, int target = -1);
+bool HasPermission(CUiContext& context, int permission, int target = -1);
 
-// The remembered device accounts of this run, kept until the application object goes
-// (which clears them) rather than until the end of the call that stored them.
-CTempSettings& AccountStore();
+// The remembered device accounts of this run: the UI context holds them and clears them
+// when it goes, before the application object. Built on the GUI thread at first use;
+// a worker takes the store from the one who started it.
+CTempSettings& AccountStore(CUiContext& context);
 
-void WriteOperationLog(int type, const QString& content, int deviceLsh = -1, int groupLsh = -1,
-                       int streamLsh = -1);
+void WriteOperationLog(CUiContext& context, int type, const QString& content, int deviceLsh = -1,
+                       int groupLsh = -1, int streamLsh = -1);
 
 // Empty when the group may take one more camera, else why not: the group is full
 // or all groups together are.
-QString CameraLimitText(const Vantic::CHandle<Vantic::CGroup>& hGroup);
+QString CameraLimitText(CUiContext& context, const Vantic::CHandle<Vantic::CGroup>& hGroup);
 
 enum class CreateFailure { None, GroupLimit, Refused };
 
 // Creates the group (the group models follow the registry) and logs it; an empty handle
 // with the reason in *failure (and *kind) when the group limit is reached or the group
 // manager refuses it. Any thread.
-Vantic::CHandle<Vantic::CGroup> CreateGroup(const QString& name, QString* failure,
-                                            CreateFailure* kind = nullptr);
+Vantic::CHandle<Vantic::CGroup> CreateGroup(CUiContext& context, const QString& name,
+                                            QString* failure, CreateFailure* kind = nullptr);
 
 // Tells the display-control plug-in of a group (kind 3) or camera entry (kind 4) change.
 enum PluginOperation { PluginAdded = 1, PluginModified = 2, PluginRemoved = 3 };
 enum PluginKind { PluginGroup = 3, PluginCamera = 4 };
-void TellPlugin(int operation, int kind, int key);
+void TellPlugin(CUiContext& context, int operation, int kind, int key);
 
 // The name a camera entry gets by default: the device's name, "_" and the channel's.
 QString DefaultCameraName(const Vantic::CHandle<Vantic::CChannel>& hChannel);

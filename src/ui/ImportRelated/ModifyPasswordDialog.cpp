@@ -29,10 +29,12 @@ bool IsPlainAscii(const QString& text)
 }
 } // namespace
 
-CModifyPasswordDialog::CModifyPasswordDialog(const Vantic::CHandle<Vantic::CDevice>& hDevice,
+CModifyPasswordDialog::CModifyPasswordDialog(CUiContext& context,
+                                             const Vantic::CHandle<Vantic::CDevice>& hDevice,
                                              QWidget* parent)
     : CBaseDialog(parent, true, true, false, true, true)
     , m_hDevice(hDevice)
+    , m_context(context)
 {
     m_form = BuildDeviceForm(GetContentFrame(), "ModifyPasswordClass",
                              tr("Current password is insecure, please change the password."),
@@ -73,7 +75,7 @@ void CModifyPasswordDialog::OnModifyPassword()
         ShowFieldTip(m_form.confirmation, tr("The password you typed do not match."));
         return;
     }
-    const QString factory = CDeviceDeploymentSettings::FactoryPassword();
+    const QString factory = m_context.Get<CDeviceDeploymentSettings>()->FactoryPassword();
     if (!factory.isEmpty() && newPassword == factory) {
         m_form.confirmation->setFocus();
         ShowFieldTip(m_form.password, tr("Please do not use original password!"));
@@ -112,7 +114,7 @@ void CModifyPasswordDialog::OnModifyPassword()
                 const QString errorText = Vantic::ToQString(
                     Vantic::CDeviceAccountAccess::ErrorText(outcome.error).c_str());
                 ShowMessageBox(tr("Information"), tr("Password changed failed!"), this);
-                if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+                if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
                     pBusiness->AddEventListItem(tr("Password changed failed!") + errorText);
             }
             accept();

@@ -7,6 +7,7 @@
 
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Public/Handle.h"
@@ -17,7 +18,8 @@ class CModifyPasswordDialog : public CBaseDialog
 {
     Q_OBJECT
 public:
-    CModifyPasswordDialog(const Vantic::CHandle<Vantic::CDevice>& hDevice, QWidget* parent);
+    CModifyPasswordDialog(CUiContext& context, const Vantic::CHandle<Vantic::CDevice>& hDevice,
+                          QWidget* parent);
     ~CModifyPasswordDialog() override;
 
 public slots:
@@ -27,4 +29,5 @@ private:
     DeviceForm m_form;
     Vantic::CHandle<Vantic::CDevice> m_hDevice;
     QPointer<CDeviceCall> m_pRunning; // the change in flight (a child)
+    CUiContext& m_context;            // not owned
 };

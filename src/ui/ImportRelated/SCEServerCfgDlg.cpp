@@ -32,9 +32,10 @@ void SelectByCode(QComboBox* pCombo, int code)
 
 } // namespace
 
-CSCEServerCfgDlg::CSCEServerCfgDlg(QWidget* parent)
+CSCEServerCfgDlg::CSCEServerCfgDlg(CUiContext& context, QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true)
     , m_pAbility(std::make_shared<Vantic::AudioVideoCompressAbility>())
+    , m_context(context)
 {
     auto* pForm = new QWidget(GetContentFrame());
     pForm->setObjectName("QSCEServerCfgDlg");
@@ -164,7 +165,7 @@ void CSCEServerCfgDlg::Save()
 {
     if (m_pRunning != nullptr)
         return;
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pBusiness = m_context.Business();
     // Only a record read from the device is written back: zeros would overwrite the
     // device's other stream settings.
     if (m_abilityResult != 0 || !m_configRead) {
@@ -198,7 +199,7 @@ void CSCEServerCfgDlg::Save()
         },
         [this, record](int result) {
             m_pRunning = nullptr;
-            CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
+            CBusinessInterfaceMgr* pBusiness = m_context.Business();
             if (result != 0) {
                 if (pBusiness != nullptr)
                     pBusiness->ShowInformation(tr("Save failed."), this);

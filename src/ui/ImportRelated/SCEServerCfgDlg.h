@@ -5,6 +5,7 @@
 
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/CapabilitySet/AudioVideoCompressAbility.h"
 #include "module/InfoMgr/CapabilitySet/CompressionRecordAccess.h"
@@ -22,7 +23,7 @@ class CSCEServerCfgDlg : public CBaseDialog
 {
     Q_OBJECT
 public:
-    explicit CSCEServerCfgDlg(QWidget* parent = nullptr);
+    explicit CSCEServerCfgDlg(CUiContext& context, QWidget* parent = nullptr);
     ~CSCEServerCfgDlg() override;
 
     // Both reads on the device-call pool behind the busy view (over busyParent's window,
@@ -56,4 +57,5 @@ private:
     QPointer<CDeviceCall> m_pRunning; // the read or write in flight (a child)
     QMap<int, int> m_frameRates;   // code -> frames per second
     QMap<int, QString> m_bitRates; // code -> text, walked in code order
+    CUiContext& m_context;         // not owned
 };

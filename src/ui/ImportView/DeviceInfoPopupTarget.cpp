@@ -1,15 +1,15 @@
 #include "DeviceInfoPopupTarget.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
-#include "module/Public/Singleton.h"
 
 #include <QMetaObject>
 
 using namespace Vantic;
 
-CDeviceInfoPopupTarget::CDeviceInfoPopupTarget(QObject* parent)
+CDeviceInfoPopupTarget::CDeviceInfoPopupTarget(CUiContext& context, QObject* parent)
     : QObject(parent)
     , m_pSink(std::make_shared<Sink>())
+    , m_context(context)
 {
     qRegisterMetaType<CDeviceInfoPopupTarget::Answer>("CDeviceInfoPopupTarget::Answer");
     m_pSink->pTarget = this;
@@ -37,7 +37,7 @@ CDeviceInfoPopupTarget::Start CDeviceInfoPopupTarget::ShowDevice(const CHandle<C
     // The pop-up never logs the device in itself.
     if (userId < 0)
         return Start::NoLogin;
-    const bool flowPorts = CSingleton<CDeviceTypeAbility>::GetInstance()->SupportsNetBonding(type);
+    const bool flowPorts = m_context.Module<CDeviceTypeAbility>()->SupportsNetBonding(type);
     m_pCall = RunDeviceCall(this, [userId, flowPorts, pSink = m_pSink] {
                   return Ask(userId, flowPorts, pSink);
               })

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceInfoReader.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
@@ -33,7 +34,7 @@ public:
     };
     enum Port { FirstPort = 0, SecondPort = 1 };
 
-    explicit CDeviceInfoPopupTarget(QObject* parent = nullptr);
+    explicit CDeviceInfoPopupTarget(CUiContext& context, QObject* parent = nullptr);
     ~CDeviceInfoPopupTarget() override;
 
     // Stops what runs, then asks the device (NoLogin, and nothing is asked, when it is
@@ -71,6 +72,7 @@ private:
     QPointer<CDeviceCall> m_pCall; // the question in flight (a child)
     std::shared_ptr<Vantic::CFlowTest> m_pFirstTest;
     std::shared_ptr<Vantic::CFlowTest> m_pSecondTest;
+    CUiContext& m_context; // not owned
 };
 
 Q_DECLARE_METATYPE(CDeviceInfoPopupTarget::Answer)

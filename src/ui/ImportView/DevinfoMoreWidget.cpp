@@ -3,7 +3,7 @@
 #include <QFormLayout>
 #include <QLabel>
 
-CDevinfoMoreWidget::CDevinfoMoreWidget(QWidget* parent)
+CDevinfoMoreWidget::CDevinfoMoreWidget(CUiContext& context, QWidget* parent)
     : QFrame(parent)
 {
     // A tool-tip window: a popup would take the mouse from the status button, whose
@@ -24,7 +24,7 @@ CDevinfoMoreWidget::CDevinfoMoreWidget(QWidget* parent)
         m_pLayout->setWidget(row, QFormLayout::LabelRole, pLabel);
         *labels[row] = pLabel;
     }
-    m_pTarget = new CDeviceInfoPopupTarget(this);
+    m_pTarget = new CDeviceInfoPopupTarget(context, this);
     connect(m_pTarget, &CDeviceInfoPopupTarget::SignalAnswered, this,
             &CDevinfoMoreWidget::ShowAnswer);
     connect(m_pTarget, &CDeviceInfoPopupTarget::SignalSample, this,

@@ -18,7 +18,7 @@ class CDevinfoMoreWidget : public QFrame
 {
     Q_OBJECT
 public:
-    explicit CDevinfoMoreWidget(QWidget* parent = nullptr);
+    explicit CDevinfoMoreWidget(CUiContext& context, QWidget* parent = nullptr);
     ~CDevinfoMoreWidget() override;
 
     // False, with "Get Device information failed.", when the device is not logged in;

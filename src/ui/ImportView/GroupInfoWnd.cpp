@@ -5,7 +5,6 @@
 #include "ui/Public/ValidateLineEdit.h"
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
-#include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QKeyEvent>
@@ -14,9 +13,10 @@ namespace {
 constexpr int kNameBytes = 64;
 }
 
-CGroupInfoWnd::CGroupInfoWnd(QWidget* parent, int mode)
+CGroupInfoWnd::CGroupInfoWnd(CUiContext& context, QWidget* parent, int mode)
     : CInputInfoDlg(parent)
     , m_mode(mode)
+    , m_context(context)
 {
     NameEdit()->setValidator(new CRegExpValidator(kNameBytes, this));
     // Confirm runs this dialog's own check only.
@@ -48,7 +48,7 @@ void CGroupInfoWnd::OnSaveData()
         return;
     }
     if (m_mode == ModeGroup
-        && !Vantic::CSingleton<Vantic::CGroupMgr>::GetInstance()
+        && !m_context.Module<Vantic::CGroupMgr>()
                 ->GetGroupByName(Vantic::ToStdString(name))
                 .Empty()) {
         RefuseName(tr("This group name already exist."));

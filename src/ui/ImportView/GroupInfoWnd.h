@@ -2,6 +2,7 @@
 // or camera entry; it only decides whether the name may be used.
 #pragma once
 
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/InputInfoDlg.h"
 
 class CGroupInfoWnd : public CInputInfoDlg
@@ -10,7 +11,7 @@ class CGroupInfoWnd : public CInputInfoDlg
 public:
     enum Mode { ModeGroup = 0, ModeCamera = 1 };
 
-    CGroupInfoWnd(QWidget* parent, int mode);
+    CGroupInfoWnd(CUiContext& context, QWidget* parent, int mode);
 
     void SetName(const QString& name) override;
 
@@ -25,4 +26,5 @@ private:
 
     QString m_startingName;
     const int m_mode;
+    CUiContext& m_context; // not owned
 };

@@ -10,7 +10,6 @@
 #include "ui/Public/PicLabelList.h"
 
 #include "module/InfoMgr/UserMgr/UserMgr.h"
-#include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QDebug>
@@ -33,8 +32,9 @@ QString StoredPicture(const std::shared_ptr<CChannel>& pChannel)
 }
 } // namespace
 
-CImportDevTree::CImportDevTree(QWidget* parent)
+CImportDevTree::CImportDevTree(CUiContext& context, QWidget* parent)
     : QFrame(parent)
+    , m_context(context)
 {
     m_pPicGroups = new CPicGroups(this);
     m_pPicGroups->SetMetrics(28, 96, 75, 25);
@@ -76,7 +76,7 @@ CImportDevTree::CImportDevTree(QWidget* parent)
             &CImportDevTree::OnLabelDbClicked);
     m_pPictureTimer = new QTimer(this);
     connect(m_pPictureTimer, &QTimer::timeout, this, &CImportDevTree::LoadPicture);
-    m_pInfoPopup = new CDevinfoMoreWidget(this);
+    m_pInfoPopup = new CDevinfoMoreWidget(m_context, this);
     m_pInfoPopup->hide();
 }
 
@@ -391,7 +391,7 @@ void CImportDevTree::OnLabelDbClicked(uint)
     if (!GetSelectedChannels(&channels) || channels.isEmpty())
         return;
     if (m_pPreviewDlg == nullptr)
-        m_pPreviewDlg = new CPreviewPlayDlg(this);
+        m_pPreviewDlg = new CPreviewPlayDlg(m_context, this);
     if (m_pPreviewDlg->StartChannelPreview(channels.first()))
         m_pPreviewDlg->exec();
 }
@@ -416,9 +416,9 @@ void CImportDevTree::RefreshDeviceRow(const CHandle<CDevice>& hDevice)
         if (pDevice == nullptr)
             return;
         if (pDevice->GetUserID() < 0) {
-            CBusinessInterfaceMgr::GetInstance()->ShowObjectError(
-                *pDevice, tr("Login failed!"), CharArrayToQString(pDevice->GetDeviceInfoCopy().Name),
-                this);
+            m_context.Business()->ShowObjectError(
+                *pDevice, tr("Login failed!"),
+                CharArrayToQString(pDevice->GetDeviceInfoCopy().Name), this);
             return;
         }
     }
@@ -441,13 +441,15 @@ void CImportDevTree::UpdateRight()
             continue;
         m_pPicGroups->SetTitleButtonEnabled(
             ButtonConfig,
-            ImportGroup::HasPermission(ImportGroup::PermissionDeviceParameters,
+            ImportGroup::HasPermission(m_context, ImportGroup::PermissionDeviceParameters,
                                        pDevice->GetDeviceInfoCopy().LSH),
             m_serials[row]);
     }
     m_pPicGroups->SetTitleButtonEnabled(
-        ButtonImport, ImportGroup::HasPermission(ImportGroup::PermissionGroupManagement), 0);
-    const bool manage = ImportGroup::HasPermission(ImportGroup::PermissionDeviceManagement);
+        ButtonImport, ImportGroup::HasPermission(m_context, ImportGroup::PermissionGroupManagement),
+        0);
+    const bool manage =
+        ImportGroup::HasPermission(m_context, ImportGroup::PermissionDeviceManagement);
     m_pPicGroups->SetTitleButtonEnabled(ButtonModify, manage, 0);
     m_pPicGroups->SetTitleButtonEnabled(ButtonRemove, manage, 0);
     m_pPicGroups->ShowCurrentPage();

@@ -4,6 +4,7 @@
 // by the loader on the device-call pool and polled here every 500 ms.
 #pragma once
 
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/DeviceModel.h"
 
 #include "LoadPicThread.h"
@@ -25,7 +26,7 @@ class CImportDevTree : public QFrame
 public:
     enum TitleButton { ButtonModify = 0, ButtonRemove, ButtonRefresh, ButtonImport, ButtonConfig };
 
-    explicit CImportDevTree(QWidget* parent = nullptr);
+    explicit CImportDevTree(CUiContext& context, QWidget* parent = nullptr);
     ~CImportDevTree() override;
 
     int SetModel(DeviceModel* pModel);
@@ -88,4 +89,5 @@ private:
     QMap<uint, QList<LoadPicRequest>> m_pending;
     CDevinfoMoreWidget* m_pInfoPopup = nullptr;  // child, hidden until used
     CPreviewPlayDlg* m_pPreviewDlg = nullptr;    // child, made on the first double-click
+    CUiContext& m_context;                       // not owned
 };

@@ -126,7 +126,7 @@ CGroupModel* CImportGroupWidget::Model() const
 
 bool CImportGroupWidget::MayManage() const
 {
-    return HasPermission(PermissionGroupManagement);
+    return HasPermission(m_context, PermissionGroupManagement);
 }
 
 void CImportGroupWidget::ShowInformation(const QString& text)
@@ -204,7 +204,7 @@ void CImportGroupWidget::OnAddGroupBtnClicked()
         ShowInformation(tr("Group number already achieved maximum."));
         return;
     }
-    CGroupInfoWnd dialog(this, CGroupInfoWnd::ModeGroup);
+    CGroupInfoWnd dialog(m_context, this, CGroupInfoWnd::ModeGroup);
     dialog.SetTitle(tr("Add Group"));
     if (dialog.exec() == QDialog::Accepted)
         CreateGroup(dialog.GetName().trimmed());
@@ -214,7 +214,7 @@ CHandle<CGroup> CImportGroupWidget::CreateGroup(const QString& name)
 {
     QString failure;
     CreateFailure kind = CreateFailure::None;
-    CHandle<CGroup> hGroup = ImportGroup::CreateGroup(name, &failure, &kind);
+    CHandle<CGroup> hGroup = ImportGroup::CreateGroup(m_context, name, &failure, &kind);
     if (kind == CreateFailure::GroupLimit) {
         ShowInformation(failure);
         return hGroup;
@@ -266,7 +266,7 @@ void CImportGroupWidget::ModifyGroup(const QModelIndex& index)
         oldName = CharArrayToQString(pGroup->GetGroupInfo()->Name);
     else
         return;
-    CGroupInfoWnd dialog(this, CGroupInfoWnd::ModeGroup);
+    CGroupInfoWnd dialog(m_context, this, CGroupInfoWnd::ModeGroup);
     dialog.SetTitle(tr("Modify Group"));
     dialog.SetName(oldName);
     if (dialog.exec() != QDialog::Accepted || dialog.GetName().trimmed().isEmpty())
@@ -276,8 +276,8 @@ void CImportGroupWidget::ModifyGroup(const QModelIndex& index)
     if (pGroup == nullptr || !pGroup->SetName(ToStdString(dialog.GetName().trimmed())))
         return;
     const int lsh = pGroup->GetGroupInfo()->LSH;
-    WriteOperationLog(OplogModifyGroup, tr("Modify Group"), -1, lsh);
-    TellPlugin(PluginModified, PluginGroup, lsh);
+    WriteOperationLog(m_context, OplogModifyGroup, tr("Modify Group"), -1, lsh);
+    TellPlugin(m_context, PluginModified, PluginGroup, lsh);
 }
 
 void CImportGroupWidget::ModifyCamera(const QModelIndex& index)
@@ -301,7 +301,7 @@ void CImportGroupWidget::ModifyCamera(const QModelIndex& index)
             return;
         oldName = CharArrayToQString(pStream->GetStreamInfo().Name);
     }
-    CGroupInfoWnd dialog(this, CGroupInfoWnd::ModeCamera);
+    CGroupInfoWnd dialog(m_context, this, CGroupInfoWnd::ModeCamera);
     dialog.SetTitle(tr("Modify Camera"));
     dialog.SetName(oldName);
     if (dialog.exec() != QDialog::Accepted || dialog.GetName().isEmpty())
@@ -315,9 +315,9 @@ void CImportGroupWidget::ModifyCamera(const QModelIndex& index)
         return;
     pStream->SetName(ToStdString(dialog.GetName()));
     const int streamLsh = pStream->GetStreamInfo().LSH;
-    WriteOperationLog(OplogModifyCamera, tr("Modify Camera"), -1, pGroup->GetGroupInfo()->LSH,
-                      streamLsh);
-    TellPlugin(PluginModified, PluginCamera, streamLsh);
+    WriteOperationLog(m_context, OplogModifyCamera, tr("Modify Camera"), -1,
+                      pGroup->GetGroupInfo()->LSH, streamLsh);
+    TellPlugin(m_context, PluginModified, PluginCamera, streamLsh);
 }
 
 void CImportGroupWidget::OnDelSelectedRows()
@@ -368,8 +368,8 @@ void CImportGroupWidget::RemoveCameras(const QModelIndexList& selection)
             qDebug() << "[dua] failure to delete stream.";
             continue;
         }
-        WriteOperationLog(OplogRemoveCamera, tr("Remove Camera"), -1, pGroup->GetGroupInfo()->LSH,
-                          pStream->GetStreamInfo().LSH);
+        WriteOperationLog(m_context, OplogRemoveCamera, tr("Remove Camera"), -1,
+                          pGroup->GetGroupInfo()->LSH, pStream->GetStreamInfo().LSH);
         pGroup->RemoveStream(it->hStream);
     }
 }
@@ -410,8 +410,8 @@ void CImportGroupWidget::RemoveGroups(const QModelIndexList& selection)
             qDebug() << "[dua] failure to delete group.";
             continue;
         }
-        WriteOperationLog(OplogRemoveGroup, tr("Remove Group"), -1, lsh);
-        TellPlugin(PluginRemoved, PluginGroup, lsh);
+        WriteOperationLog(m_context, OplogRemoveGroup, tr("Remove Group"), -1, lsh);
+        TellPlugin(m_context, PluginRemoved, PluginGroup, lsh);
         m_context.Module<CPreviewMgr>()->RemoveGroup(lsh);
         m_context.Module<CGroupMgr>()->DeleteGroup(*it);
     }
@@ -676,7 +676,7 @@ void CImportGroupWidget::ApplyCameraNames(const QList<CameraEntry>& entries,
         if (refreshed[i]) {
             pStream->SetName(ToStdString(DefaultCameraName(hChannel)));
             const std::shared_ptr<CGroup> pGroup = entries[i].hGroup.Lock();
-            WriteOperationLog(OplogModifyCamera, tr("Modify Camera"), -1,
+            WriteOperationLog(m_context, OplogModifyCamera, tr("Modify Camera"), -1,
                               pGroup == nullptr ? -1 : int(pGroup->GetGroupInfo()->LSH),
                               pStream->GetStreamInfo().LSH);
             continue;

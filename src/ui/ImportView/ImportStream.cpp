@@ -76,7 +76,7 @@ DeviceModel* Devices(CUiContext& context)
 } // namespace
 
 CImportStream::CImportStream(CUiContext& context, QWidget* parent)
-    : CBaseFrame(parent)
+    : CBaseFrame(context, parent)
     , m_context(context)
 {
     BuildForm();
@@ -155,7 +155,7 @@ void CImportStream::BuildForm()
     pRow->addWidget(m_pBtnExpand);
     pRow->addWidget(m_pBtnFold);
     pLeft->addLayout(pRow);
-    m_pDeviceTree = new CImportDevTree(this);
+    m_pDeviceTree = new CImportDevTree(m_context, this);
     m_pDeviceTree->setObjectName("m_pDeviceTree");
     m_pDeviceTree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pDeviceTree->setFrameShape(QFrame::StyledPanel);
@@ -207,11 +207,11 @@ void CImportStream::showEvent(QShowEvent* event)
 
 void CImportStream::UpdateRight()
 {
-    const bool groups = HasPermission(PermissionGroupManagement);
+    const bool groups = HasPermission(m_context, PermissionGroupManagement);
     m_pImportGroupWidget->SetButtonsEnabled(groups);
     m_pImportAllBtn->setEnabled(groups);
     m_pImportSelectBtn->setEnabled(groups);
-    m_pAddDeviceBtn->setEnabled(HasPermission(PermissionDeviceManagement));
+    m_pAddDeviceBtn->setEnabled(HasPermission(m_context, PermissionDeviceManagement));
     m_pDeviceTree->UpdateRight();
 }
 
@@ -257,7 +257,7 @@ bool CImportStream::TargetGroup(CHandle<CGroup>& hGroup, int& anchorRow, int& gr
 
 bool CImportStream::IsImportLimitReached(const CHandle<CGroup>& hGroup)
 {
-    return !CameraLimitText(hGroup).isEmpty();
+    return !CameraLimitText(m_context, hGroup).isEmpty();
 }
 
 bool CImportStream::CountExistingChannel(const CHandle<CGroup>& hGroup,
@@ -370,7 +370,7 @@ void CImportStream::OnImportSelectBtnClicked()
         const QModelIndex newIndex = Groups(m_context)->GetStreamIndex(hStream);
         if (newIndex.isValid())
             m_pImportGroupWidget->SetCurrentIndex(newIndex);
-        WriteOperationLog(OplogImportCamera, tr("Import Camera"), -1,
+        WriteOperationLog(m_context, OplogImportCamera, tr("Import Camera"), -1,
                           pGroup->GetGroupInfo()->LSH, pStream->GetStreamInfo().LSH);
     }
     if (hGroup.Empty())
@@ -416,8 +416,8 @@ bool CImportStream::ImportDeviceChannels(const CHandle<CDevice>& hDevice,
             m_failedChannels << ChannelText(channels[i]);
             continue;
         }
-        WriteOperationLog(OplogImportCamera, tr("Import Camera"), -1, pGroup->GetGroupInfo()->LSH,
-                          pStream->GetStreamInfo().LSH);
+        WriteOperationLog(m_context, OplogImportCamera, tr("Import Camera"), -1,
+                          pGroup->GetGroupInfo()->LSH, pStream->GetStreamInfo().LSH);
     }
     return true;
 }
@@ -553,12 +553,12 @@ void CImportStream::OnAddDeviceBtnClicked()
             tr("Devices number already achieved maximum."), this);
         return;
     }
-    CAddDvrDialog dialog(CHandle<CDevice>(), this);
+    CAddDvrDialog dialog(m_context, CHandle<CDevice>(), this);
     dialog.SetTitle(tr("Add DVR"));
     dialog.SetConfirmBtnText(tr("Add"));
     if (dialog.exec() != QDialog::Accepted || dialog.IsBatchMode())
         return;
-    WriteOperationLog(OplogAddDevice, tr("Add Device"), dialog.GetAddedDeviceLsh());
+    WriteOperationLog(m_context, OplogAddDevice, tr("Add Device"), dialog.GetAddedDeviceLsh());
     if (dialog.IsImportToGroup())
         ImportDeviceToGroup(
             m_context.Module<CDeviceMgr>()->GetDeviceByLsh(dialog.GetAddedDeviceLsh()));
@@ -570,16 +570,17 @@ void CImportStream::OnDeviceTreeModify(uint deviceLsh)
         m_context.Module<CDeviceMgr>()->GetDeviceByLsh(static_cast<int>(deviceLsh));
     if (hDevice.Empty())
         return;
-    if (!HasPermission(PermissionDeviceManagement)) {
+    if (!HasPermission(m_context, PermissionDeviceManagement)) {
         m_context.Business()->ShowInformation(tr("No modify device privilege."),
                                                               this);
         return;
     }
-    CAddDvrDialog dialog(hDevice, this);
+    CAddDvrDialog dialog(m_context, hDevice, this);
     dialog.SetTitle(tr("Connection Settings"));
     dialog.SetConfirmBtnText(tr("Modify"));
     if (dialog.exec() == QDialog::Accepted)
-        WriteOperationLog(OplogModifyDevice, tr("Modify Device"), static_cast<int>(deviceLsh));
+        WriteOperationLog(m_context, OplogModifyDevice, tr("Modify Device"),
+                          static_cast<int>(deviceLsh));
 }
 
 void CImportStream::OnDeviceTreeRemove(uint deviceLsh)
@@ -588,7 +589,7 @@ void CImportStream::OnDeviceTreeRemove(uint deviceLsh)
         m_context.Module<CDeviceMgr>()->GetDeviceByLsh(static_cast<int>(deviceLsh));
     if (hDevice.Empty())
         return;
-    if (!HasPermission(PermissionDeviceManagement)) {
+    if (!HasPermission(m_context, PermissionDeviceManagement)) {
         m_context.Business()->ShowInformation(tr("No remove device privilege."),
                                                               this);
         return;
@@ -602,10 +603,13 @@ void CImportStream::OnDeviceTreeRemove(uint deviceLsh)
         return;
     // Disarming and the logout wait on the device: they run on the pool; the lists lose
     // the device when the registry announces it gone.
-    RunDeviceCall(this, [hDevice] { return CDeviceEditCase::Remove(hDevice); })
+    RunDeviceCall(this,
+                  [pModule = &m_context.ModuleContext(), hDevice] {
+                      return CDeviceEditCase::Remove(*pModule, hDevice);
+                  })
         .OnResult([this, deviceLsh](bool removed) {
             if (removed)
-                WriteOperationLog(OplogRemoveDevice, tr("Remove Device"),
+                WriteOperationLog(m_context, OplogRemoveDevice, tr("Remove Device"),
                                   static_cast<int>(deviceLsh));
         })
         .Start();
@@ -639,7 +643,7 @@ void CImportStream::OnDeviceTreeImportToGroup(uint deviceLsh)
         m_context.Module<CDeviceMgr>()->GetDeviceByLsh(static_cast<int>(deviceLsh));
     if (hDevice.Empty())
         return;
-    if (!HasPermission(PermissionGroupManagement)) {
+    if (!HasPermission(m_context, PermissionGroupManagement)) {
         m_context.Business()->ShowInformation(tr("No add group privilege."), this);
         return;
     }
@@ -648,7 +652,7 @@ void CImportStream::OnDeviceTreeImportToGroup(uint deviceLsh)
 
 void CImportStream::OnDeviceTreeRemoteConfig(uint deviceLsh)
 {
-    if (!HasPermission(PermissionDeviceParameters, static_cast<int>(deviceLsh))) {
+    if (!HasPermission(m_context, PermissionDeviceParameters, static_cast<int>(deviceLsh))) {
         m_context.Business()->ShowInformation(tr("No remote config privilege."),
                                                               this);
         return;
@@ -663,6 +667,6 @@ void CImportStream::OnDeviceTreeRemoteConfig(uint deviceLsh)
                                                                        this);
             return;
         }
-        CDeviceConfig::Open(userId, this);
+        CDeviceConfig::Open(m_context, userId, this);
     });
 }

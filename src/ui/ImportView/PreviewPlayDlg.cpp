@@ -20,10 +20,11 @@ constexpr int kPreviewRight = 1;
 constexpr int kZeroChannelType = 2;
 } // namespace
 
-CPreviewPlayDlg::CPreviewPlayDlg(QWidget* parent)
+CPreviewPlayDlg::CPreviewPlayDlg(CUiContext& context, QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, true)
+    , m_context(context)
 {
-    m_pPlayFrame = new CPreviewPlayFrame(CUiContext::Current(), this);
+    m_pPlayFrame = new CPreviewPlayFrame(m_context, this);
     m_pVideoArea = m_pPlayFrame->GetVideoArea();
     m_pLayout = new QGridLayout(GetContentFrame());
     m_pLayout->setContentsMargins(2, 0, 2, 4);
@@ -73,8 +74,8 @@ bool CPreviewPlayDlg::StartChannelPreview(const CHandle<CChannel>& hChannel)
         return true;
     }
     m_pVideoArea->setUpdatesEnabled(false);
-    CBusinessInterfaceMgr::GetInstance()->ShowObjectError(*m_pChannelPreview, channelName,
-                                                          tr("Preview failed!"), this);
+    m_context.Business()->ShowObjectError(*m_pChannelPreview, channelName, tr("Preview failed!"),
+                                          this);
     return false;
 }
 
@@ -84,7 +85,7 @@ bool CPreviewPlayDlg::StartStreamPreview(const CHandle<CStream>& hStream)
     const std::uint64_t serial = ++m_nStartSerial;
     // A device that is not logged in is logged in on the pool; the start follows.
     const DeviceLoginStart login = g_StartDeviceLogin(
-        CUiContext::Current(), this, hStream,
+        m_context, this, hStream,
         [this, hStream, serial](bool loggedIn) {
             if (loggedIn && serial == m_nStartSerial)
                 StartLoggedIn(hStream);

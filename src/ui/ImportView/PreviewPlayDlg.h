@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
@@ -26,7 +27,7 @@ class CPreviewPlayDlg : public CBaseDialog
 {
     Q_OBJECT
 public:
-    explicit CPreviewPlayDlg(QWidget* parent = nullptr);
+    explicit CPreviewPlayDlg(CUiContext& context, QWidget* parent = nullptr);
     ~CPreviewPlayDlg() override;
 
     bool StartChannelPreview(const Vantic::CHandle<Vantic::CChannel>& hChannel);
@@ -53,4 +54,5 @@ private:
     Vantic::CPreviewStream* m_pStreamPreview = nullptr;  // the play frame's
     std::unique_ptr<Vantic::CPreviewChannel> m_pChannelPreview;
     std::uint64_t m_nStartSerial = 0; // drops a start still waiting for its login
+    CUiContext& m_context;            // not owned
 };

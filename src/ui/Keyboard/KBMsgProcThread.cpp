@@ -36,8 +36,9 @@ int CommandOf(int action)
 
 } // namespace
 
-CKBMsgProcThread::CKBMsgProcThread(QObject* pParent)
+CKBMsgProcThread::CKBMsgProcThread(const CSelectedWindow& selected, QObject* pParent)
     : QThread(pParent)
+    , m_selected(selected)
 {
     setObjectName(QStringLiteral("KBMsgProc"));
 }
@@ -91,7 +92,7 @@ void CKBMsgProcThread::customEvent(QEvent* event)
 {
     if (event->type() != static_cast<QEvent::Type>(EVENT_TYPE_KEYBOARD))
         return;
-    const int windowIndex = CSelectedWindow::GetIndex();
+    const int windowIndex = m_selected.GetIndex();
     if (windowIndex < 0)
         return;
     const auto* pEvent = static_cast<const CCustomEvent*>(event);

@@ -12,13 +12,16 @@ class CKeyboardTarget;
 // Receives the keyboard's posted events on the GUI thread and turns each action
 // into a PTZ command or a move of the selected play window. The thread itself is
 // never started; the object only lives on the GUI thread as the events' receiver.
+class CSelectedWindow;
+
 class CKBMsgProcThread : public QThread
 {
     Q_OBJECT
 public:
     using MessageFunction = std::function<void(const QString&)>;
 
-    explicit CKBMsgProcThread(QObject* pParent = nullptr);
+    // Switches from the selected window, which outlives the receiver.
+    explicit CKBMsgProcThread(const CSelectedWindow& selected, QObject* pParent = nullptr);
     ~CKBMsgProcThread() override;
 
     void Stop();
@@ -35,6 +38,7 @@ private:
     void ToggleMode(const char* switchText, const char* ptzText);
     void SwitchWindow(int windowIndex, int action);
 
+    const CSelectedWindow& m_selected; // not owned
     bool m_bStop = false;
     QWaitCondition m_wake;
     QMutex m_lock;

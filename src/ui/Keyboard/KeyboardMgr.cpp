@@ -1,6 +1,7 @@
 #include "ui/Keyboard/KeyboardMgr.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/ClientConfig/CustomEvent.h"
 #include "ui/ClientConfig/CustomEventTypes.h"
 
@@ -30,6 +31,7 @@ CKeyboardMgr* CKeyboardMgr::Create(CUiContext& context)
 
 CKeyboardMgr::CKeyboardMgr(CUiContext& context)
     : m_context(context)
+    , m_receiver(*context.Get<CSelectedWindow>())
 {
     m_receiver.SetMessageFunction([this](const QString& text) { ShowMessage(text); });
 }

@@ -12,10 +12,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace {
-QPointer<CBroadCastWidget> g_broadcastDialog;
-} // namespace
-
 CBroadCastWidget::CBroadCastWidget(CUiContext& context, QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, true)
     , m_context(context)
@@ -52,14 +48,15 @@ CBroadCastWidget::CBroadCastWidget(CUiContext& context, QWidget* parent)
 
 CBroadCastWidget::~CBroadCastWidget() = default;
 
-CBroadCastWidget* CBroadCastWidget::ShowDialog(CUiContext& context, QWidget* parent)
+CBroadCastWidget* CBroadCastWidget::ShowDialog(CUiContext& context,
+                                               QPointer<CBroadCastWidget>& dialog, QWidget* parent)
 {
-    if (g_broadcastDialog == nullptr)
-        g_broadcastDialog = new CBroadCastWidget(context, parent);
-    g_broadcastDialog->show();
-    g_broadcastDialog->raise();
-    g_broadcastDialog->activateWindow();
-    return g_broadcastDialog;
+    if (dialog == nullptr)
+        dialog = new CBroadCastWidget(context, parent);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return dialog;
 }
 
 void CBroadCastWidget::OnBeginBroadCastThread()

@@ -4,6 +4,7 @@
 #include "ui/Public/Context/UiContext.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QStringList>
 
 class CTableView;
@@ -19,9 +20,10 @@ public:
     explicit CBroadCastWidget(CUiContext& context, QWidget* parent = nullptr);
     ~CBroadCastWidget() override;
 
-    // The one dialog of the program, made on first use with this parent, shown
-    // non-modally and raised.
-    static CBroadCastWidget* ShowDialog(CUiContext& context, QWidget* parent);
+    // The dialog the caller keeps in `dialog`, made on first use with this parent (and
+    // again once it went), shown non-modally and raised.
+    static CBroadCastWidget* ShowDialog(CUiContext& context, QPointer<CBroadCastWidget>& dialog,
+                                        QWidget* parent);
 
     DeviceBroadCastModel* GetModel() const { return m_pModel; }
     CTableView* GetTable() const { return m_pTable; }

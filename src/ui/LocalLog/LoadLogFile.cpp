@@ -247,7 +247,7 @@ void LoadLogFile::OnClickAction(const QModelIndex& index)
             return;
         }
         if (m_pSnapshotViewer.isNull())
-            m_pSnapshotViewer = new SnapShotDialog(CUiContext::Current(), this);
+            m_pSnapshotViewer = new SnapShotDialog(*m_services.pContext, this);
         m_pSnapshotViewer->SetPath(path);
         m_pSnapshotViewer->show();
         return;
@@ -260,7 +260,7 @@ void LoadLogFile::OnClickAction(const QModelIndex& index)
         return;
     }
     if (m_pPlayer.isNull())
-        m_pPlayer = new CBasePlayWnd(CUiContext::Current(), this, false);
+        m_pPlayer = new CBasePlayWnd(*m_services.pContext, this, false);
     const std::string filePath = ToStdString(path);
     if (!filePath.empty() && filePath.size() < 256)
         m_pPlayer->SetFileName(filePath);

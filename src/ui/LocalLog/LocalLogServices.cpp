@@ -15,6 +15,7 @@ using namespace Vantic;
 tagLocalLogServices tagLocalLogServices::FromContext(CUiContext& context)
 {
     tagLocalLogServices services;
+    services.pContext = &context;
     services.pLog = context.Module<CLocalLogMgr>();
     services.pUsers = context.Module<CUserMgr>();
     services.pDevices = context.Module<CDeviceMgr>();

@@ -24,6 +24,7 @@ struct tagLocalLogServices
     Vantic::CScreenhubPlugin* pScreenhub = nullptr;
     CModelMgr* pModels = nullptr;
     CBusinessInterfaceMgr* pMessages = nullptr; // may be null: no notices then
+    CUiContext* pContext = nullptr; // the players and viewers the screens open are built in it
 
     static tagLocalLogServices FromContext(CUiContext& context);
 };

@@ -64,8 +64,9 @@ CGroupModel* SharedGroupModel(CModelMgr* pModels)
 
 } // namespace
 
-CLocalLogWidget::CLocalLogWidget(const tagLocalLogServices& services, QWidget* parent)
-    : CBaseFrame(parent)
+CLocalLogWidget::CLocalLogWidget(CUiContext& context, const tagLocalLogServices& services,
+                                 QWidget* parent)
+    : CBaseFrame(context, parent)
     , m_services(services)
     , m_pUi(std::make_unique<Ui::CLocalLogWidgetClass>())
     , m_pSearchThread(std::make_unique<CLogSearchThread>(services))
@@ -321,7 +322,7 @@ void CLocalLogWidget::OnClickAction(const QModelIndex& index)
             return;
         }
         if (m_pPlayer.isNull())
-            m_pPlayer = new CBasePlayWnd(CUiContext::Current(), this, false);
+            m_pPlayer = new CBasePlayWnd(*m_services.pContext, this, false);
         tagPlaySourceData keys;
         keys.DeviceLSH = index.data(LOG_ROLE_DEVICE).toInt();
         keys.GroupLSH = index.data(LOG_ROLE_GROUP).toInt();
@@ -343,7 +344,7 @@ void CLocalLogWidget::OnClickAction(const QModelIndex& index)
             return;
         }
         if (m_pSnapshotViewer.isNull())
-            m_pSnapshotViewer = new SnapShotDialog(CUiContext::Current(), this);
+            m_pSnapshotViewer = new SnapShotDialog(*m_services.pContext, this);
         m_pSnapshotViewer->SetPath(path);
         m_pSnapshotViewer->show();
     }

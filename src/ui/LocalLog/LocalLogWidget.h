@@ -32,7 +32,9 @@ class CLocalLogWidget : public CBaseFrame
 {
     Q_OBJECT
 public:
-    explicit CLocalLogWidget(const tagLocalLogServices& services, QWidget* parent = nullptr);
+    // The page registers with the context's pages; the context outlives it.
+    CLocalLogWidget(CUiContext& context, const tagLocalLogServices& services,
+                    QWidget* parent = nullptr);
     ~CLocalLogWidget() override;
 
     int GetPageType() const override { return 8; }

@@ -25,33 +25,7 @@ using namespace Vantic;
 
 namespace {
 
-constexpr unsigned int g_loginThreadStackBytes = 0x40000;
-
-std::mutex g_settingsLock;
-CLoginDevice::Timing g_timing;
-std::function<int()> g_minuteSource;
-std::function<void(int, int, bool)> g_visitObserver;
-
-int CurrentMinute()
-{
-    std::function<int()> source;
-    {
-        std::lock_guard<std::mutex> guard(g_settingsLock);
-        source = g_minuteSource;
-    }
-    return source ? source() : QTime::currentTime().minute();
-}
-
-void NotifyVisit(int kind, int index, bool begin)
-{
-    std::function<void(int, int, bool)> observer;
-    {
-        std::lock_guard<std::mutex> guard(g_settingsLock);
-        observer = g_visitObserver;
-    }
-    if (observer)
-        observer(kind, index, begin);
-}
+constexpr unsigned int kLoginThreadStackBytes = 0x40000;
 
 // Up to three DVR logins at once; NVRs and decoders one at a time.
 int WorkerCount(int kind)
@@ -61,32 +35,14 @@ int WorkerCount(int kind)
 
 } // namespace
 
-void CLoginDevice::SetTiming(const Timing& timing)
-{
-    std::lock_guard<std::mutex> guard(g_settingsLock);
-    g_timing = timing;
-}
-
-CLoginDevice::Timing CLoginDevice::GetTiming()
-{
-    std::lock_guard<std::mutex> guard(g_settingsLock);
-    return g_timing;
-}
-
-void CLoginDevice::SetMinuteSource(std::function<int()> minuteSource)
-{
-    std::lock_guard<std::mutex> guard(g_settingsLock);
-    g_minuteSource = std::move(minuteSource);
-}
-
-void CLoginDevice::SetVisitObserver(std::function<void(int, int, bool)> observer)
-{
-    std::lock_guard<std::mutex> guard(g_settingsLock);
-    g_visitObserver = std::move(observer);
-}
-
 CLoginDevice::CLoginDevice(CModuleContext& module)
+    : CLoginDevice(module, Settings())
+{
+}
+
+CLoginDevice::CLoginDevice(CModuleContext& module, Settings settings)
     : m_module(module)
+    , m_settings(std::move(settings))
 {
     ZRT_SemCreate(&m_stopSema, 0);
 }
@@ -116,7 +72,7 @@ bool CLoginDevice::Start(int kind)
     if (m_bRunning)
         return true;
     m_nKind = kind;
-    m_hThread = ZRT_Thread_Create(&CLoginDevice::ThreadProc, this, g_loginThreadStackBytes, 0, 0,
+    m_hThread = ZRT_Thread_Create(&CLoginDevice::ThreadProc, this, kLoginThreadStackBytes, 0, 0,
                                   nullptr);
     if (m_hThread == nullptr) {
         VANTIC_LOG(LOG_LEVEL_DBG, "[tno][CLoginDevice::LoginAll]Start login(%s) thread fail!",
@@ -145,6 +101,51 @@ void CLoginDevice::Stop()
         m_doneFlags.clear();
     }
     m_bRunning = false;
+}
+
+void CLoginDevice::SetTiming(const Timing& timing)
+{
+    std::lock_guard<std::mutex> guard(m_settingsLock);
+    m_settings.timing = timing;
+}
+
+CLoginDevice::Timing CLoginDevice::GetTiming() const
+{
+    std::lock_guard<std::mutex> guard(m_settingsLock);
+    return m_settings.timing;
+}
+
+void CLoginDevice::SetMinuteSource(MinuteSource minuteSource)
+{
+    std::lock_guard<std::mutex> guard(m_settingsLock);
+    m_settings.minuteSource = std::move(minuteSource);
+}
+
+void CLoginDevice::SetVisitObserver(VisitObserver observer)
+{
+    std::lock_guard<std::mutex> guard(m_settingsLock);
+    m_settings.visitObserver = std::move(observer);
+}
+
+int CLoginDevice::CurrentMinute() const
+{
+    MinuteSource source;
+    {
+        std::lock_guard<std::mutex> guard(m_settingsLock);
+        source = m_settings.minuteSource;
+    }
+    return source ? source() : QTime::currentTime().minute();
+}
+
+void CLoginDevice::NotifyVisit(int index, bool begin) const
+{
+    VisitObserver observer;
+    {
+        std::lock_guard<std::mutex> guard(m_settingsLock);
+        observer = m_settings.visitObserver;
+    }
+    if (observer)
+        observer(m_nKind, index, begin);
 }
 
 unsigned int CLoginDevice::ThreadProc(void* pArg)
@@ -219,7 +220,7 @@ void CLoginDevice::QueuePass(CLoginWorkerPool& pool)
 
 void CLoginDevice::RunVisit(int taskIndex, int index)
 {
-    NotifyVisit(m_nKind, index, true);
+    NotifyVisit(index, true);
     try {
         VisitDevice(index);
     } catch (const std::exception& error) {
@@ -229,7 +230,7 @@ void CLoginDevice::RunVisit(int taskIndex, int index)
         VANTIC_LOG(LOG_LEVEL_ERR, "[tno][CLoginDevice::WorkProc]%s visit %d failed",
                    GetKindName(m_nKind), index);
     }
-    NotifyVisit(m_nKind, index, false);
+    NotifyVisit(index, false);
     ZRT_Guard guard(m_mutex);
     if (taskIndex >= 0 && taskIndex < static_cast<int>(m_doneFlags.size()))
         m_doneFlags[static_cast<size_t>(taskIndex)] = true;
@@ -333,10 +334,11 @@ void CLoginDevice::VisitDecoder(int index)
         pDecoder->Login();
 }
 
-void StartLoginThreads(CModuleContext& module, LoginThreadSet& threads)
+void StartLoginThreads(CModuleContext& module, LoginThreadSet& threads,
+                       const CLoginDevice::Settings& settings)
 {
     for (int kind : {CLoginDevice::KIND_DVR, CLoginDevice::KIND_NVR, CLoginDevice::KIND_DECODER}) {
-        auto pThread = std::make_unique<CLoginDevice>(module);
+        auto pThread = std::make_unique<CLoginDevice>(module, settings);
         pThread->Start(kind);
         threads.push_back(std::move(pThread));
     }

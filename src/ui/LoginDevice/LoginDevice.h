@@ -8,6 +8,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Vantic {
@@ -35,17 +36,23 @@ public:
         unsigned int pollMs = 300;
         unsigned int pauseMs = 60000;
     };
-    static void SetTiming(const Timing& timing);
-    static Timing GetTiming();
     // The local minute of a visit (tests put the top of the hour where they need it);
-    // an empty function restores the clock.
-    static void SetMinuteSource(std::function<int()> minuteSource);
+    // an empty function keeps the clock.
+    using MinuteSource = std::function<int()>;
     // Called at the start and end of every visit of an object, on its worker; tests
     // watch the visits with it.
-    static void SetVisitObserver(std::function<void(int kind, int index, bool begin)> observer);
+    using VisitObserver = std::function<void(int kind, int index, bool begin)>;
+    // How a thread paces and reports its passes; the defaults are the product's.
+    struct Settings
+    {
+        Timing timing;
+        MinuteSource minuteSource;
+        VisitObserver visitObserver;
+    };
 
     // The managers are the module context's, which outlives the thread.
     explicit CLoginDevice(Vantic::CModuleContext& module);
+    CLoginDevice(Vantic::CModuleContext& module, Settings settings);
     ~CLoginDevice();
     CLoginDevice(const CLoginDevice&) = delete;
     CLoginDevice& operator=(const CLoginDevice&) = delete;
@@ -61,6 +68,12 @@ public:
     void VisitDevice(int index);
     static const char* GetKindName(int kind);
 
+    // Any thread; a running thread takes them up at its next pass or visit.
+    void SetTiming(const Timing& timing);
+    Timing GetTiming() const;
+    void SetMinuteSource(MinuteSource minuteSource);
+    void SetVisitObserver(VisitObserver observer);
+
 private:
     static unsigned int ThreadProc(void* pArg);
     void LoginAll();
@@ -72,6 +85,8 @@ private:
     void VisitDvr(int index);
     void VisitNvr(int index);
     void VisitDecoder(int index);
+    int CurrentMinute() const;
+    void NotifyVisit(int index, bool begin) const;
 
     Vantic::CModuleContext& m_module; // not owned
     int m_nKind = -1;
@@ -80,9 +95,12 @@ private:
     std::vector<bool> m_doneFlags;
     ZRT_Mutex m_mutex;
     bool m_bRunning = false;
+    mutable std::mutex m_settingsLock; // guards m_settings
+    Settings m_settings;
 };
 
 // The three login threads of the client, DVR, NVR and decoder, in this order.
 using LoginThreadSet = std::list<std::unique_ptr<CLoginDevice>>;
-void StartLoginThreads(Vantic::CModuleContext& module, LoginThreadSet& threads);
+void StartLoginThreads(Vantic::CModuleContext& module, LoginThreadSet& threads,
+                       const CLoginDevice::Settings& settings = CLoginDevice::Settings());
 void StopLoginThreads(LoginThreadSet& threads);

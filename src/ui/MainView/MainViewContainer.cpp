@@ -39,28 +39,39 @@ CMainViewContainer* CMainViewContainer::GetInstance()
     return CUiContext::Current().MainViews();
 }
 
-CMainViewContainer::CMainViewContainer()
+CMainViewContainer* CMainViewContainer::Create(CUiContext& context)
+{
+    return new CMainViewContainer(context);
+}
+
+CMainViewContainer::CMainViewContainer(CUiContext& context)
+    : m_context(context)
 {
     auto* pModel = qobject_cast<CMainviewGroupModel*>(
-        CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
+        m_context.Models()->GetModel(MODEL_MAINVIEW_GROUP));
     for (int i = 0; i < PageCount; ++i) {
-        auto* pPage = new CMainViewMulit(CUiContext::Current());
+        auto* pPage = new CMainViewMulit(m_context);
         pPage->SetPageIndex(i);
         pPage->SetGroupModel(pModel);
+        pPage->GetGroupView()->SetPlayStateQueries(
+            [this](const CHandle<CStream>& hStream) { return IsStreamPreviewing(hStream); },
+            [this](const CHandle<CStream>& hStream) { return IsStreamRecording(hStream); });
         m_pages.emplace_back(pPage);
     }
-    m_pPTZWnd = new CPTZControlWnd(CUiContext::Current(), m_pages[0]->GetPlayArea(),
+    m_pPTZWnd = new CPTZControlWnd(m_context, m_pages[0]->GetPlayArea(),
                                    CPTZControlTarget::StreamMode);
     m_pPTZWnd->resize(205, 390);
     m_pPTZWnd->hide();
-    m_pStreamStateWnd = new CStreamStateWnd(CUiContext::Current(), m_pages[0]);
+    m_pStreamStateWnd = new CStreamStateWnd(m_context, m_pages[0]);
     for (const QPointer<CMainViewMulit>& pPage : m_pages) {
         pPage->SetPtzWnd(m_pPTZWnd);
         pPage->SetStreamStateWnd(m_pStreamStateWnd);
     }
     for (int i = 0; i < WindowCount; ++i) {
-        auto* pWnd = new CPreviewPlayWnd(CUiContext::Current(), i);
+        auto* pWnd = new CPreviewPlayWnd(m_context, i);
         pWnd->hide();
+        pWnd->SetContainer(this);
+        pWnd->SetPoolCycleQuery([this](int poolIndex) { return IsPoolWndCycling(poolIndex); });
         m_windows.emplace_back(pWnd);
         // The tree icon follows every window, also one whose page has just let it go.
         const auto updateIcon = [this](unsigned int lsh) { UpdateStreamIconByLsh(lsh); };
@@ -71,21 +82,22 @@ CMainViewContainer::CMainViewContainer()
         qInfo("[wfe][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%d] ", i,
               static_cast<int>(pWnd->GetVideoWndId()));
     }
-    CPreviewPlayWnd::SetContainer(this);
-    CPreviewPlayWnd::SetPoolCycleQuery(
-        [this](int poolIndex) { return IsPoolWndCycling(poolIndex); });
-    CMainviewGroupView::SetPlayStateQueries(
-        [this](const CHandle<CStream>& hStream) { return IsStreamPreviewing(hStream); },
-        [this](const CHandle<CStream>& hStream) { return IsStreamRecording(hStream); });
 }
 
 // Pages and windows belong to the main window once shown and are deleted with it.
 CMainViewContainer::~CMainViewContainer()
 {
-    // The trees outlive a container of an earlier module context (tests).
-    CPreviewPlayWnd::SetContainer(nullptr);
-    CPreviewPlayWnd::SetPoolCycleQuery(nullptr);
-    CMainviewGroupView::SetPlayStateQueries(nullptr, nullptr);
+    // Pages and windows left alive (no application to delete them) ask this no more.
+    for (QPointer<CMainViewMulit>& pPage : m_pages) {
+        if (pPage != nullptr)
+            pPage->GetGroupView()->SetPlayStateQueries(nullptr, nullptr);
+    }
+    for (QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd != nullptr) {
+            pWnd->SetContainer(nullptr);
+            pWnd->SetPoolCycleQuery(nullptr);
+        }
+    }
     // The pages and the window pool are the container's: each window holds a render port
     // and each page a checking thread, so they go with it. Without an application (the
     // process's container at exit) widgets can no longer be deleted; the process ends.
@@ -217,12 +229,12 @@ void CMainViewContainer::SaveSplitTypes()
         const CMainViewMulit* pPage = GetPage(i);
         text += QStringLiteral("%1-%2_").arg(i).arg(pPage != nullptr ? pPage->GetSplitType() : 0);
     }
-    CPreviewMgr::GetInstance()->GetGroupCycling().SetModuleState(text.toStdString());
+    m_context.Module<CPreviewMgr>()->GetGroupCycling().SetModuleState(text.toStdString());
 }
 
 void CMainViewContainer::SavePreviewState()
 {
-    CPreviewWorkState& state = CPreviewMgr::GetInstance()->GetGroupCycling();
+    CPreviewWorkState& state = m_context.Module<CPreviewMgr>()->GetGroupCycling();
     state.Clear();
     for (int i = 0; i < PageCount; ++i) {
         CMainViewMulit* pPage = GetPage(i);
@@ -307,7 +319,7 @@ QList<SplitPart> ParseSplitText(const std::string& text)
 
 bool CMainViewContainer::IsPreviewStateValid() const
 {
-    CPreviewWorkState& state = CPreviewMgr::GetInstance()->GetGroupCycling();
+    CPreviewWorkState& state = m_context.Module<CPreviewMgr>()->GetGroupCycling();
     const QList<SplitPart> parts = ParseSplitText(state.GetModuleState());
     if (parts.size() != PageCount)
         return false;
@@ -348,15 +360,15 @@ void CMainViewContainer::ResumePreview()
         return;
     ApplyDisplayScale();
     RestoreSplitTypes();
-    const CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    const CSystemParam* pParam = m_context.Module<CSystemParamMgr>()->GetSystemParam();
     if (pParam != nullptr && pParam->GetParamInfo()->IsResumePreview)
         RestorePreviewStreams();
-    CPreviewMgr::GetInstance()->GetGroupCycling().Clear();
+    m_context.Module<CPreviewMgr>()->GetGroupCycling().Clear();
 }
 
 void CMainViewContainer::ApplyDisplayScale()
 {
-    const CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    const CSystemParam* pParam = m_context.Module<CSystemParamMgr>()->GetSystemParam();
     if (pParam == nullptr)
         return;
     for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
@@ -367,7 +379,7 @@ void CMainViewContainer::ApplyDisplayScale()
 
 void CMainViewContainer::RestoreSplitTypes()
 {
-    const std::string text = CPreviewMgr::GetInstance()->GetGroupCycling().GetModuleState();
+    const std::string text = m_context.Module<CPreviewMgr>()->GetGroupCycling().GetModuleState();
     for (const SplitPart& part : ParseSplitText(text)) {
         CMainViewMulit* pPage = part.ok ? GetPage(part.pageIndex) : nullptr;
         if (pPage != nullptr && pPage->IsOpened())
@@ -377,11 +389,11 @@ void CMainViewContainer::RestoreSplitTypes()
 
 void CMainViewContainer::RestorePreviewStreams()
 {
-    CPreviewWorkState& state = CPreviewMgr::GetInstance()->GetGroupCycling();
+    CPreviewWorkState& state = m_context.Module<CPreviewMgr>()->GetGroupCycling();
     for (const tagPreviewStreamItem& item : state.GetPreviewStreams()) {
         CHandle<CGroup> hGroup;
         CHandle<CStream> hStream;
-        if (!CGroupMgr::GetInstance()->FindStream(hGroup, hStream, item.StreamLSH)
+        if (!m_context.Module<CGroupMgr>()->FindStream(hGroup, hStream, item.StreamLSH)
             || hStream.Empty())
             continue;
         const int poolIndex = GetPoolIndexByPositionId(item.Window);
@@ -392,7 +404,7 @@ void CMainViewContainer::RestorePreviewStreams()
     }
     for (const tagGroupCyclingItem& item : state.GetGroupCyclings()) {
         const std::vector<int>& list = item.CycleTimeAndWindows;
-        const CHandle<CGroup> hGroup = CGroupMgr::GetInstance()->GetGroupByLsh(item.GroupLSH);
+        const CHandle<CGroup> hGroup = m_context.Module<CGroupMgr>()->GetGroupByLsh(item.GroupLSH);
         if (list.size() < 2 || hGroup.Empty())
             continue;
         const int poolIndex = GetPoolIndexByPositionId(list[1]);
@@ -682,7 +694,7 @@ void CMainViewContainer::StopStreamPreviewOutsideCycle(const CHandle<CStream>& h
 void CMainViewContainer::UpdateStreamIcon(const CHandle<CStream>& hStream)
 {
     auto* pModel = qobject_cast<CMainviewGroupModel*>(
-        CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
+        m_context.Models()->GetModel(MODEL_MAINVIEW_GROUP));
     if (pModel == nullptr || hStream.Empty())
         return;
     QStandardItem* pItem = pModel->itemFromIndex(pModel->GetStreamIndex(hStream));
@@ -762,7 +774,7 @@ void CMainViewContainer::UpdateStreamIconByLsh(unsigned int streamLsh)
 {
     CHandle<CGroup> hGroup;
     CHandle<CStream> hStream;
-    if (CGroupMgr::GetInstance()->FindStream(hGroup, hStream, static_cast<int>(streamLsh)))
+    if (m_context.Module<CGroupMgr>()->FindStream(hGroup, hStream, static_cast<int>(streamLsh)))
         UpdateStreamIcon(hStream);
 }
 
@@ -812,9 +824,9 @@ void CMainViewContainer::SetCameraSettingsSelector(const CameraSelector& selecto
 
 void CMainViewContainer::OpenCameraSettings(const CHandle<CStream>& hStream)
 {
-    if (hStream.Empty() || !CPageMgr::GetInstance()->IsPageAvailable(PAGE_CAMERA_CONFIG))
+    if (hStream.Empty() || !m_context.Pages()->IsPageAvailable(PAGE_CAMERA_CONFIG))
         return;
-    CPageMgr* pPages = CPageMgr::GetInstance();
+    CPageMgr* pPages = m_context.Pages();
     pPages->ShowPage(PAGE_CAMERA_CONFIG);
     if (m_cameraSelector)
         m_cameraSelector(pPages->FindPage(PAGE_CAMERA_CONFIG), hStream);
@@ -837,7 +849,7 @@ QPoint CMainViewContainer::GetStreamStateWndPos(QWidget* pWidget)
 
 void CMainViewContainer::SetKeyboardWindow(int, int poolIndex)
 {
-    CKeyboardWndSelection::GetInstance()->SetWindow(poolIndex);
+    m_context.KeyboardWindow()->SetWindow(poolIndex);
 }
 
 int CMainViewContainer::KeyboardMoveWindow(int poolIndex, int keyDirection)

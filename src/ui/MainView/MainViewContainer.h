@@ -32,6 +32,8 @@ class CMainViewContainer : private Vantic::CNoncopyable,
 public:
     // The current UI context's live view (CUiContext::MainViews()).
     static CMainViewContainer* GetInstance();
+    // How a UI context builds its live view; the context outlives it.
+    static CMainViewContainer* Create(CUiContext& context);
 
     static constexpr int PageCount = 4;
     static constexpr int WindowCount = 64;
@@ -124,11 +126,12 @@ public:
 
 private:
     friend class CUiContext;
-    CMainViewContainer();
+    explicit CMainViewContainer(CUiContext& context);
     ~CMainViewContainer();
     CMainViewMulit* GetFullestMainView() const;
     void UpdateStreamIconByLsh(unsigned int streamLsh);
 
+    CUiContext& m_context; // not owned
     // Pages and windows are parented into the main window once shown and go with it.
     std::vector<QPointer<CMainViewMulit>> m_pages;
     std::vector<QPointer<CPreviewPlayWnd>> m_windows;

@@ -21,6 +21,7 @@
 #include "ui/Shell/DragFrameMgr.h"
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/MediaCore/Sound/SoundControler.h"
 #include "module/PreviewEx/Preview/PreviewStreamCycle.h"
 
 #include <QDebug>
@@ -75,7 +76,7 @@ bool ReadGroupStreams(const CHandle<CGroup>& hGroup, std::vector<CHandle<CStream
 } // namespace
 
 CMainViewMulit::CMainViewMulit(CUiContext& context)
-    : CBaseFrame(nullptr)
+    : CBaseFrame(context, nullptr)
     , m_context(context)
 {
     BuildForm();
@@ -159,7 +160,7 @@ void CMainViewMulit::BuildForm()
     m_pFrameGroup->setMinimumHeight(210);
     auto* pGroupGrid = new QGridLayout(m_pFrameGroup);
     pGroupGrid->setContentsMargins(0, 0, 0, 0);
-    m_pGroupTree = new CMainviewGroupView(m_pFrameGroup);
+    m_pGroupTree = new CMainviewGroupView(m_context, m_pFrameGroup);
     m_pGroupTree->setObjectName(QStringLiteral("m_pGroupTree"));
     pGroupGrid->addWidget(m_pGroupTree, 1, 0);
     pGrid->addWidget(m_pFrameGroup, 0, 0);
@@ -268,6 +269,10 @@ void CMainViewMulit::BuildBottomBar()
         "QToolButton{border-image: url(:/images/MainView/ButtonIcon/cycle_ctrl.png);}"));
     pRow->addWidget(m_pBtnCyclePreviewCtrl);
     m_pVolumeBtn = new CVolumeButton(m_pFramePreViewCtrl);
+    // The popup opens at the shared playback volume.
+    m_pVolumeBtn->SetVolumeSource([pSound = m_context.Module<CSoundControler>()] {
+        return static_cast<unsigned short>(pSound->GetVolume());
+    });
     m_pVolumeBtn->setObjectName(QStringLiteral("m_pVolumeBtn"));
     m_pVolumeBtn->setFixedWidth(46);
     m_pVolumeBtn->setIconSize(QSize(40, 32));
@@ -665,7 +670,7 @@ void CMainViewMulit::OnCutMoreBtnClicked()
 void CMainViewMulit::OnFullScreenBtnClicked()
 {
     const bool ptzVisible = m_pPTZWnd && m_pPTZWnd->isVisible();
-    CDragFrameMgr* pRegistry = GetDragFrameMgr();
+    CDragFrameMgr* pRegistry = m_context.Get<CDragFrameMgr>();
     QWidget* pTopLevel = pRegistry != nullptr ? pRegistry->GetParentWindow(m_nPageType) : nullptr;
     if (pTopLevel != nullptr && !m_bFullScreen) {
         QScreen* pScreen = pTopLevel->screen();

@@ -313,7 +313,7 @@ void CMainViewMulit::OnGroupMenuCheckTime(unsigned int streamLsh)
 
 bool CMainViewMulit::IsCameraSettingsInSameWindow() const
 {
-    const CDragFrameMgr* pFrames = GetDragFrameMgr();
+    const CDragFrameMgr* pFrames = m_context.Get<CDragFrameMgr>();
     const int settingsWindow = pFrames->FindFrameWindow(PAGE_CAMERA_CONFIG);
     const int ownWindow = pFrames->FindFrameWindow(m_nPageType);
     if (settingsWindow >= 0)

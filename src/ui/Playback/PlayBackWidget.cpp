@@ -98,7 +98,7 @@ QIcon CheckIcon(bool ticked)
 } // namespace
 
 CPlayBackWidget::CPlayBackWidget(CUiContext& context, QWidget* parent)
-    : CBaseFrame(parent)
+    : CBaseFrame(context, parent)
     , m_context(context)
     , m_pContext(new CPlaybackContext(context))
 {
@@ -369,9 +369,7 @@ void CPlayBackWidget::OnFullScreenCtrl()
 {
     QFrame* pArea = m_form.m_pPlayAreaFrame;
     if (!m_bFullScreen) {
-        m_pPageWindow = GetDragFrameMgr() != nullptr
-                            ? GetDragFrameMgr()->GetParentWindow(GetPageType())
-                            : nullptr;
+        m_pPageWindow = m_context.Get<CDragFrameMgr>()->GetParentWindow(GetPageType());
         if (m_pPageWindow == nullptr)
             return;
         m_bFullScreen = true;

@@ -8,8 +8,8 @@
 class CMainViewMulit;
 
 // What a play window asks of the live view as a whole: the camera across all windows,
-// the shared PTZ panel's place and the camera settings page. The container registers
-// itself at its construction (CPreviewPlayWnd::SetContainer).
+// the shared PTZ panel's place and the camera settings page. The container hands itself
+// to each window it builds (CPreviewPlayWnd::SetContainer).
 class CPlayWndContainer
 {
 public:

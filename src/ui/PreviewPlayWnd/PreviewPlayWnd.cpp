@@ -67,18 +67,6 @@ void PreviewDrawCallback(int, RNDR_DC dc, void* pUser)
         static_cast<const CPreviewPlayWnd*>(pUser)->DrawSelectRect(dc);
 }
 
-CPlayWndContainer*& RegisteredContainer()
-{
-    static CPlayWndContainer* pContainer = nullptr;
-    return pContainer;
-}
-
-std::function<bool(int)>& PoolCycleQuery()
-{
-    static std::function<bool(int)> query;
-    return query;
-}
-
 QString StreamName(const CHandle<CStream>& hStream)
 {
     const std::shared_ptr<CStream> pStream = hStream.Lock();
@@ -185,17 +173,12 @@ CPreviewPlayWnd::~CPreviewPlayWnd()
 
 void CPreviewPlayWnd::SetPoolCycleQuery(std::function<bool(int)> query)
 {
-    PoolCycleQuery() = std::move(query);
+    m_poolCycleQuery = std::move(query);
 }
 
 void CPreviewPlayWnd::SetContainer(CPlayWndContainer* pContainer)
 {
-    RegisteredContainer() = pContainer;
-}
-
-CPlayWndContainer* CPreviewPlayWnd::GetContainer()
-{
-    return RegisteredContainer();
+    m_pContainer = pContainer;
 }
 
 void CPreviewPlayWnd::SetCycleClock(CCycleClock* pClock)
@@ -315,8 +298,7 @@ bool CPreviewPlayWnd::IsNotCycleWnd() const
 {
     if (IsCycling())
         return false;
-    const std::function<bool(int)>& query = PoolCycleQuery();
-    return !query || !query(m_nWndIndex);
+    return !m_poolCycleQuery || !m_poolCycleQuery(m_nWndIndex);
 }
 
 void CPreviewPlayWnd::SetSelected(int selected)

@@ -159,11 +159,11 @@ public:
     using CycleSource = std::function<Vantic::CPreviewStreamCycle*()>;
     bool StartFromCycle(const CycleSource& cycle,
                         const Vantic::CPreviewStreamCycle::SWindowStart& start);
-    // The live view answers whether a window (by pool index) cycles.
-    static void SetPoolCycleQuery(std::function<bool(int)> query);
-    // The live view as a whole; not owned, null until it registers.
-    static void SetContainer(CPlayWndContainer* pContainer);
-    static CPlayWndContainer* GetContainer();
+    // The live view that holds the window answers whether a window (by pool index) cycles.
+    void SetPoolCycleQuery(std::function<bool(int)> query);
+    // The live view that holds the window; not owned, null until it hands itself over.
+    void SetContainer(CPlayWndContainer* pContainer);
+    CPlayWndContainer* GetContainer() const { return m_pContainer; }
     // Tests drive the cycle's time; not owned, must outlive the window's cycles. Only
     // taken while no cycle runs.
     void SetCycleClock(Vantic::CCycleClock* pClock);
@@ -337,6 +337,8 @@ private:
     QFrame* m_pVideoFrame = nullptr;             // child
     QFrame* m_pPlaybackFrame = nullptr;          // child
     int m_nWndIndex = 0;
+    CPlayWndContainer* m_pContainer = nullptr; // not owned
+    std::function<bool(int)> m_poolCycleQuery;
     WId m_hVideoWnd = 0;
     int m_nDisplayScale = -1;
     Vantic::CPreviewStream* m_pPreview = nullptr; // the base frame's

@@ -5,11 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
-
-namespace {
-std::function<void(QFileDialog*)> g_runHook;
-}
 
 QIcon g_GetIcon(const QString& name)
 {
@@ -32,11 +27,6 @@ CFileDialog::CFileDialog(QWidget* parent) : CBaseDialog(parent, false, false, fa
                     "QListView::item:selected, QFileDialogTreeView::item:selected"
                     "{background: rgb(238, 238, 238); color: black;}");
     resize(600, 400);
-}
-
-void CFileDialog::SetRunHook(const std::function<void(QFileDialog*)>& hook)
-{
-    g_runHook = hook;
 }
 
 QString CFileDialog::WorkingDirectory(const QString& path)
@@ -76,8 +66,6 @@ QStringList CFileDialog::Run(QWidget* parent, const QString& caption, const QStr
     QObject::connect(dialog, &QFileDialog::rejected, &frame, &QDialog::reject);
     if (selectedFilter != nullptr && filter != nullptr)
         dialog->selectNameFilter(*selectedFilter);
-    if (g_runHook)
-        QTimer::singleShot(0, dialog, [dialog]() { g_runHook(dialog); });
     if (frame.exec() != QDialog::Accepted)
         return QStringList();
     if (selectedFilter != nullptr && filter != nullptr)

@@ -37,8 +37,6 @@ public:
 
     // The folder a start path opens in.
     static QString WorkingDirectory(const QString& path);
-    // Set by tests and the gallery: called with the inner file dialog before it runs.
-    static void SetRunHook(const std::function<void(QFileDialog*)>& hook);
 
 private:
     static QStringList Run(QWidget* parent, const QString& caption, const QString& dir,

@@ -1,7 +1,5 @@
 #include "ui/Public/SnapshotInfoWnd.h"
 
-#include "ui/Public/MessageBox.h"
-
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
@@ -32,7 +30,8 @@ void CSnapshotInfoWnd::SetSnapshot(const QString& path)
 
 void CSnapshotInfoWnd::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    OpenSnapshotViewer(parentWidget(), m_path);
+    if (m_openViewer)
+        m_openViewer(parentWidget(), m_path);
     hide();
     CInformationDlg::mouseDoubleClickEvent(event);
 }

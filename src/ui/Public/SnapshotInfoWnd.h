@@ -2,6 +2,8 @@
 
 #include "ui/Public/InformationDlg.h"
 
+#include <functional>
+
 // Screen-corner notification of a snapshot: its picture and its path.
 class CSnapshotInfoWnd : public CInformationDlg
 {
@@ -11,10 +13,16 @@ public:
 
     void SetSnapshot(const QString& path);
     QString GetPath() const { return m_path; }
+    // What a double click opens the snapshot with; none: nothing.
+    void SetViewerOpener(std::function<void(QWidget* parent, const QString& path)> opener)
+    {
+        m_openViewer = std::move(opener);
+    }
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QString m_path;
+    std::function<void(QWidget* parent, const QString& path)> m_openViewer;
 };

@@ -13,18 +13,29 @@
 #include <QTextDocument>
 
 namespace {
-CToolLabel* g_currentLabel = nullptr;
+
+// The tip window is a window of its own, so the application's windows hold it.
+CToolLabel* FindLabel(const QWidget* pExcept)
+{
+    for (QWidget* pWindow : QApplication::topLevelWidgets()) {
+        auto* pLabel = qobject_cast<CToolLabel*>(pWindow);
+        if (pLabel != nullptr && pLabel != pExcept)
+            return pLabel;
+    }
+    return nullptr;
 }
+
+} // namespace
 
 CToolLabel* CToolLabel::Current()
 {
-    return g_currentLabel;
+    return FindLabel(nullptr);
 }
 
 CToolLabel::CToolLabel(const QString& text, QWidget* parent) : QLabel(parent, Qt::ToolTip)
 {
-    delete g_currentLabel;
-    g_currentLabel = this;
+    // At most one tip window exists at a time.
+    delete FindLabel(this);
     setForegroundRole(QPalette::ToolTipText);
     setBackgroundRole(QPalette::ToolTipBase);
     setPalette(CToolTip::palette());
@@ -39,11 +50,7 @@ CToolLabel::CToolLabel(const QString& text, QWidget* parent) : QLabel(parent, Qt
     updateTip(text);
 }
 
-CToolLabel::~CToolLabel()
-{
-    if (g_currentLabel == this)
-        g_currentLabel = nullptr;
-}
+CToolLabel::~CToolLabel() = default;
 
 void CToolLabel::updateTip(const QString& text)
 {

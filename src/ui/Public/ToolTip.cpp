@@ -5,10 +5,6 @@
 #include <QApplication>
 #include <QScreen>
 
-namespace {
-QPalette* g_tipPalette = nullptr;
-}
-
 int CToolTip::ExpiryMs(const QString& text)
 {
     return 8000 + 40 * qMax(0, int(text.length()) - 100);
@@ -65,19 +61,15 @@ QString CToolTip::text()
     return label != nullptr ? label->text() : QString();
 }
 
+// Kept by the application for the tip window's class, as its font is.
 QPalette CToolTip::palette()
 {
-    if (g_tipPalette == nullptr)
-        g_tipPalette = new QPalette();
-    return *g_tipPalette;
+    return QApplication::palette("CToolLabel");
 }
 
 void CToolTip::setPalette(const QPalette& palette)
 {
-    if (g_tipPalette == nullptr)
-        g_tipPalette = new QPalette(palette);
-    else
-        *g_tipPalette = palette;
+    QApplication::setPalette(palette, "CToolLabel");
     if (CToolLabel* label = CToolLabel::Current())
         label->setPalette(palette);
 }

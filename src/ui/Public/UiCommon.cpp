@@ -5,32 +5,9 @@
 #include <QPixmapCache>
 #include <QScreen>
 #include <QTextCodec>
-#include <QMap>
-#include <QPointer>
-#include <QStandardItemModel>
 #include <QTextDocument>
 
 namespace UiToolkit {
-
-namespace {
-QTextCodec* g_textCodec = nullptr;
-bool g_textCodecSet = false;
-QLocale* g_clientLocale = nullptr;
-VolumeProvider g_volumeProvider = nullptr;
-QMap<int, QPointer<QStandardItemModel>>* g_sharedModels = nullptr;
-} // namespace
-
-void SetSharedModel(int number, QStandardItemModel* model)
-{
-    if (g_sharedModels == nullptr)
-        g_sharedModels = new QMap<int, QPointer<QStandardItemModel>>();
-    g_sharedModels->insert(number, model);
-}
-
-QStandardItemModel* SharedModel(int number)
-{
-    return g_sharedModels != nullptr ? g_sharedModels->value(number).data() : nullptr;
-}
 
 QPoint ClampToScreen(const QPoint& point)
 {
@@ -100,19 +77,9 @@ QPixmap LoadCachedPixmap(const QString& path)
     return pixmap;
 }
 
-void SetTextCodec(QTextCodec* codec)
-{
-    g_textCodec = codec;
-    g_textCodecSet = true;
-}
-
 QTextCodec* TextCodec()
 {
-    if (!g_textCodecSet) {
-        g_textCodec = QTextCodec::codecForName("System");
-        g_textCodecSet = true;
-    }
-    return g_textCodec;
+    return QTextCodec::codecForLocale();
 }
 
 QByteArray ToByteArray(const QString& text)
@@ -141,25 +108,9 @@ std::string ToStdString(const QString& text)
     return codec != nullptr ? codec->fromUnicode(text).toStdString() : text.toStdString();
 }
 
-void SetClientLocale(const QLocale& locale)
-{
-    delete g_clientLocale;
-    g_clientLocale = new QLocale(locale);
-}
-
 QLocale ClientLocale()
 {
-    return g_clientLocale != nullptr ? *g_clientLocale : QLocale();
-}
-
-void SetVolumeProvider(VolumeProvider provider)
-{
-    g_volumeProvider = provider;
-}
-
-unsigned short CurrentVolume()
-{
-    return g_volumeProvider != nullptr ? g_volumeProvider() : 0;
+    return QLocale();
 }
 
 } // namespace UiToolkit

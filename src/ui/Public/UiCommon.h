@@ -11,7 +11,6 @@
 #include <string>
 
 class QTextCodec;
-class QStandardItemModel;
 
 // Small services the toolkit needs from the core runtime and the UI services
 // (screen clamp, rounded masks, cached images, codec conversion, the client's
@@ -24,8 +23,8 @@ QRegion GetRoundRectRegion(const QRect& rect, int radius);
 QRegion RoundTopCornersRegion(const QRect& rect, int radius);
 QPixmap LoadCachedPixmap(const QString& path);
 
-// The client's locale text codec ("System" unless the client sets another one).
-void SetTextCodec(QTextCodec* codec);
+// The client's locale text codec: Qt's codec for the locale, which the client sets at
+// start-up.
 QTextCodec* TextCodec();
 QByteArray ToByteArray(const QString& text);
 QString ToQString(const char* text);
@@ -35,20 +34,8 @@ std::string ToStdString(const QString& text);
 // rich text, so a device's name holding a tag would draw it. Such a text is escaped.
 QString PlainToolTip(const QString& text);
 
-// The locale of the client's current language; the default locale until the
-// application shell sets it.
-void SetClientLocale(const QLocale& locale);
+// The locale of the client's current language: the default locale, which the
+// application shell sets.
 QLocale ClientLocale();
-
-// The shared playback volume (0..65535) the volume control opens with; the
-// media engine installs the provider at start-up.
-using VolumeProvider = unsigned short (*)();
-void SetVolumeProvider(VolumeProvider provider);
-unsigned short CurrentVolume();
-
-// Shared item models by number (1 is the group/camera tree); the resource tree
-// layer registers them at start-up.
-void SetSharedModel(int number, QStandardItemModel* model);
-QStandardItemModel* SharedModel(int number);
 
 } // namespace UiToolkit

@@ -139,7 +139,7 @@ void CVolumeButton::OnVolumnBtnClicked()
 
 void CVolumeButton::ShowVolumeWidget()
 {
-    SetVolume(UiToolkit::CurrentVolume());
+    SetVolume(m_volumeSource ? m_volumeSource() : 0);
     const QPoint wanted =
         mapToGlobal(QPoint((width() - m_pPopup->width()) / 2, -m_pPopup->height()));
     QRect rect(wanted, m_pPopup->size());

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QToolButton>
 
+#include <functional>
+
 class CVolumeButton;
 class QSlider;
 
@@ -39,6 +41,13 @@ class CVolumeButton : public QToolButton
 public:
     explicit CVolumeButton(QWidget* parent = nullptr);
 
+    // The shared playback volume (0..65535) the popup opens at; none: 0. Its owner sets
+    // it from the sound it controls.
+    void SetVolumeSource(std::function<unsigned short()> source)
+    {
+        m_volumeSource = std::move(source);
+    }
+
     void SetIcon(const QIcon& icon);
     void SetVoiceIcon(const QIcon& icon);
     void SetVolume(int volume);
@@ -62,4 +71,5 @@ protected:
 private:
     CVolumeWidget* m_pPopup = nullptr;
     bool m_voiceOpened = false;
+    std::function<unsigned short()> m_volumeSource;
 };

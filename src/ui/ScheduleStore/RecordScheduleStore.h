@@ -33,7 +33,7 @@ private:
 };
 
 // The editor's template store over the record-schedule manager of a module context,
-// which outlives it; registered at start-up with SetScheduleTemplateStore.
+// which outlives it; registered at start-up with the UI context.
 class CRecordScheduleStore : public IScheduleTemplateStore
 {
 public:

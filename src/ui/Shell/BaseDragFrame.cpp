@@ -27,28 +27,29 @@ constexpr int kSize1024 = 513;
 
 } // namespace
 
-CBaseDragFrame::CBaseDragFrame(QWidget* parent)
+CBaseDragFrame::CBaseDragFrame(CUiContext& context, QWidget* parent)
     : QFrame(parent)
+    , m_context(context)
 {
     resize(1024, 768);
     setAttribute(Qt::WA_DeleteOnClose);
-    m_nWindowId = CPageMgr::GetInstance()->NextWindowId();
+    m_nWindowId = m_context.Pages()->NextWindowId();
 
     auto* pLayout = new QGridLayout(this);
     pLayout->setSpacing(0);
     pLayout->setContentsMargins(0, 0, 0, 0);
 
     if (m_nWindowId == 0) {
-        GetDragFrameMgr()->RegisterFrame(0, this, parent);
-        m_pTitle = new CWindowTitle(parent, true);
+        m_context.Get<CDragFrameMgr>()->RegisterFrame(0, this, parent);
+        m_pTitle = new CWindowTitle(m_context, parent, true);
         connect(m_pTitle, &CWindowTitle::ShowPage, this, &CBaseDragFrame::OnShowPage);
         connect(this, &CBaseDragFrame::SignalCloseWindow, m_pTitle, &CWindowTitle::OnCloseWindow);
         connect(this, &CBaseDragFrame::SignalOpenSystem, m_pTitle,
                 &CWindowTitle::OnOpenSystemOption);
     } else {
         setStyleSheet("CBaseDragFrame{border:1px solid black;}");
-        GetDragFrameMgr()->RegisterFrame(m_nWindowId, this, this);
-        m_pTitle = new CWindowTitle(this, false);
+        m_context.Get<CDragFrameMgr>()->RegisterFrame(m_nWindowId, this, this);
+        m_pTitle = new CWindowTitle(m_context, this, false);
         m_pTitle->ShowMinimizeBtn(false);
         // Only the main window's lock reaches the application's input filter.
         m_pTitle->ShowLockBtn(false);
@@ -74,7 +75,7 @@ CBaseDragFrame::CBaseDragFrame(QWidget* parent)
     pTopLayout->addWidget(m_pTabView, 0, 0);
 
     if (m_nWindowId == 0) {
-        m_pStatus = new StatusWidget(pTopFrame);
+        m_pStatus = new StatusWidget(m_context, pTopFrame);
         m_pStatus->setFixedSize(186, 36);
         pTopLayout->addWidget(m_pStatus, 0, 1);
         m_pStatus->SetMainWindow(parent);
@@ -96,7 +97,7 @@ CBaseDragFrame::CBaseDragFrame(QWidget* parent)
 
 CBaseDragFrame::~CBaseDragFrame()
 {
-    GetDragFrameMgr()->UnregisterFrame(m_nWindowId);
+    m_context.Get<CDragFrameMgr>()->UnregisterFrame(m_nWindowId);
 }
 
 void CBaseDragFrame::SendOpenPage(CBaseDragFrame* pFrame, int pageType)
@@ -128,7 +129,7 @@ void CBaseDragFrame::ShowPageInFrame(int pageType)
         emit SignalOpenSystem(0);
         return;
     }
-    CBaseFrame* pPage = CPageMgr::GetInstance()->CreatePage(pageType);
+    CBaseFrame* pPage = m_context.Pages()->CreatePage(pageType);
     if (pPage == nullptr)
         return;
     if (!pPage->IsPageOpen()) {
@@ -155,8 +156,8 @@ void CBaseDragFrame::AddPageTab(int index, int pageType)
     index = m_pTabScene->InsertTab(index, icon, CPageMgr::GetPageTitle(pageType), pageType);
     if (pageType == PAGE_CONTROL_PANEL)
         m_pTabScene->SetTabPinned(index, true);
-    GetDragFrameMgr()->InsertType(m_nWindowId, index, pageType);
-    GetDragFrameMgr()->SetCurrentType(m_nWindowId, pageType);
+    m_context.Get<CDragFrameMgr>()->InsertType(m_nWindowId, index, pageType);
+    m_context.Get<CDragFrameMgr>()->SetCurrentType(m_nWindowId, pageType);
     m_pTabScene->SetCurrentIndex(index);
 }
 
@@ -182,13 +183,13 @@ void CBaseDragFrame::OnTabClosed(int index)
         return;
     }
     const int pageType = m_pTabScene->TabData(index).toInt();
-    CBaseFrame* pPage = CPageMgr::GetInstance()->CreatePage(pageType);
+    CBaseFrame* pPage = m_context.Pages()->CreatePage(pageType);
     if (pPage == nullptr || !pPage->CanClose())
         return;
     pPage->SetPageOpen(false);
     if (m_nWindowId != 0)
         pPage->setParent(nullptr);
-    GetDragFrameMgr()->RemoveType(m_nWindowId, pageType);
+    m_context.Get<CDragFrameMgr>()->RemoveType(m_nWindowId, pageType);
     m_pTabScene->RemoveTab(index);
     AfterTabLeft();
     if (pageType == PAGE_ALARM_EVENT)
@@ -200,10 +201,10 @@ void CBaseDragFrame::OnTabChanged(int index)
     if (index < 0)
         return;
     const int pageType = m_pTabScene->TabData(index).toInt();
-    CBaseFrame* pPage = CPageMgr::GetInstance()->FindPage(pageType);
+    CBaseFrame* pPage = m_context.Pages()->FindPage(pageType);
     if (pPage == nullptr)
         return;
-    GetDragFrameMgr()->SetCurrentType(m_nWindowId, pageType);
+    m_context.Get<CDragFrameMgr>()->SetCurrentType(m_nWindowId, pageType);
     pPage->SetPageOpen(true);
     if (m_pStack->widget(0) == pPage)
         return;
@@ -215,13 +216,13 @@ void CBaseDragFrame::OnTabChanged(int index)
 
 void CBaseDragFrame::OnTabMoved(int from, int to)
 {
-    GetDragFrameMgr()->MoveType(m_nWindowId, from, to);
+    m_context.Get<CDragFrameMgr>()->MoveType(m_nWindowId, from, to);
 }
 
 void CBaseDragFrame::OnDragEnterTabBar(int index)
 {
     const int pageType = m_pTabScene->TabData(index).toInt();
-    GetDragFrameMgr()->InsertType(m_nWindowId, index, pageType);
+    m_context.Get<CDragFrameMgr>()->InsertType(m_nWindowId, index, pageType);
     if (m_pTabScene->GetCount() > 0 && m_pTabScene->TabData(0).toInt() != PAGE_CONTROL_PANEL)
         m_pTabScene->SetTabPinned(0, false);
 }
@@ -229,7 +230,7 @@ void CBaseDragFrame::OnDragEnterTabBar(int index)
 void CBaseDragFrame::OnDragLeaveTabBar()
 {
     const int pageType = m_pTabScene->GetDraggedTabData().toInt();
-    CBaseFrame* pPage = CPageMgr::GetInstance()->CreatePage(pageType);
+    CBaseFrame* pPage = m_context.Pages()->CreatePage(pageType);
     if (pPage == nullptr)
         return;
     pPage->SetPageOpen(false);
@@ -237,7 +238,7 @@ void CBaseDragFrame::OnDragLeaveTabBar()
         pPage->grab().scaled(600, 400, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     if (m_nWindowId != 0)
         pPage->setParent(nullptr);
-    GetDragFrameMgr()->RemoveType(m_nWindowId, pageType);
+    m_context.Get<CDragFrameMgr>()->RemoveType(m_nWindowId, pageType);
     AfterTabLeft();
 }
 
@@ -245,8 +246,8 @@ void CBaseDragFrame::OnDragOutTabBar()
 {
     if (m_pTabScene == nullptr)
         return;
-    auto* pFrame = new CBaseDragFrame(nullptr);
-    CMainWindow* pMainWindow = CPageMgr::GetInstance()->GetMainWindow();
+    auto* pFrame = new CBaseDragFrame(m_context, nullptr);
+    CMainWindow* pMainWindow = m_context.Pages()->GetMainWindow();
     pFrame->setParent(pMainWindow, Qt::Dialog | Qt::FramelessWindowHint);
     SendOpenPage(pFrame, m_pTabScene->GetDraggedTabData().toInt());
     const QPoint cursor = UiToolkit::ClampToScreen(QCursor::pos()) - QPoint(1, 1);
@@ -261,7 +262,7 @@ void CBaseDragFrame::OnDragOutTabBar()
 
 void CBaseDragFrame::OnShowPage(int pageType)
 {
-    CPageMgr::GetInstance()->RequestPage(pageType, this);
+    m_context.Pages()->RequestPage(pageType, this);
 }
 
 void CBaseDragFrame::OnOpenSystem(int entry)
@@ -271,7 +272,7 @@ void CBaseDragFrame::OnOpenSystem(int entry)
 
 void CBaseDragFrame::OnCurrentDateChange(QDate date)
 {
-    const CPageMgr::tagLiveViewHooks& hooks = CPageMgr::GetInstance()->GetLiveViewHooks();
+    const CPageMgr::tagLiveViewHooks& hooks = m_context.Pages()->GetLiveViewHooks();
     if (hooks.currentDate)
         hooks.currentDate(date);
 }
@@ -280,7 +281,7 @@ void CBaseDragFrame::OnMemNotEnough()
 {
     Vantic::WriteLog(Vantic::LOG_LEVEL_INF, __FILE__, __LINE__,
                      "[kd][CBaseDragFrame]memory limit reached");
-    const CPageMgr::tagLiveViewHooks& hooks = CPageMgr::GetInstance()->GetLiveViewHooks();
+    const CPageMgr::tagLiveViewHooks& hooks = m_context.Pages()->GetLiveViewHooks();
     if (hooks.memoryShortage)
         hooks.memoryShortage();
 }

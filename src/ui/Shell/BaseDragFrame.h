@@ -6,6 +6,7 @@
 #include <QFrame>
 
 class CTabScene;
+class CUiContext;
 class CTabView;
 class CWindowTitle;
 class QStackedWidget;
@@ -18,7 +19,8 @@ class CBaseDragFrame : public QFrame
 {
     Q_OBJECT
 public:
-    explicit CBaseDragFrame(QWidget* parent);
+    // The context outlives the window.
+    CBaseDragFrame(CUiContext& context, QWidget* parent);
     ~CBaseDragFrame() override;
 
     virtual int GetWindowId() const { return m_nWindowId; }
@@ -65,6 +67,7 @@ private:
     void AfterTabLeft();
     int FindTab(int pageType, int limit) const;
 
+    CUiContext& m_context;             // not owned
     CWindowTitle* m_pTitle = nullptr;  // child
     int m_nWindowId = -1;
     CTabScene* m_pTabScene = nullptr;  // child object

@@ -2,13 +2,14 @@
 
 #include "ui/Shell/PageMgr.h"
 
-CBaseFrame::CBaseFrame(QWidget* parent)
+CBaseFrame::CBaseFrame(CUiContext& context, QWidget* parent)
     : QFrame(parent)
+    , m_context(context)
 {
-    CPageMgr::GetInstance()->RegisterPage(this);
+    m_context.Pages()->RegisterPage(this);
 }
 
 CBaseFrame::~CBaseFrame()
 {
-    CPageMgr::GetInstance()->UnregisterPage(this);
+    m_context.Pages()->UnregisterPage(this);
 }

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+class CUiContext;
+
 // The base of every page of the main window. It registers itself with the page
 // manager and offers the operations the shell calls on page changes, user
 // switches and shut-down.
@@ -9,7 +11,8 @@ class CBaseFrame : public QFrame
 {
     Q_OBJECT
 public:
-    explicit CBaseFrame(QWidget* parent = nullptr);
+    // Registers with the context's page manager; the context outlives the page.
+    explicit CBaseFrame(CUiContext& context, QWidget* parent = nullptr);
     ~CBaseFrame() override;
 
     void SetPageOpen(bool open) { m_bPageOpen = open; }
@@ -27,6 +30,10 @@ public:
     virtual void ReleasePage() {}
     virtual void StopWork() {}
 
+protected:
+    CUiContext& Context() const { return m_context; }
+
 private:
+    CUiContext& m_context; // not owned
     bool m_bPageOpen = false;
 };

@@ -94,8 +94,8 @@ void SetUpList(CListWidget* pList, const char* name)
 
 } // namespace
 
-CControlPanelFrame::CControlPanelFrame(QWidget* parent)
-    : CBaseFrame(parent)
+CControlPanelFrame::CControlPanelFrame(CUiContext& context, QWidget* parent)
+    : CBaseFrame(context, parent)
 {
     SetUpForm();
     FillLists();
@@ -159,7 +159,7 @@ void CControlPanelFrame::FillLists()
         pItem->setTextAlignment(Qt::AlignHCenter);
         // Pages of subsystems not in this build yet cannot be opened.
         Qt::ItemFlags flags = Qt::ItemIsSelectable;
-        if (CPageMgr::GetInstance()->IsPageAvailable(pageType))
+        if (Context().Pages()->IsPageAvailable(pageType))
             flags |= Qt::ItemIsEnabled;
         else
             pItem->setForeground(QColor(96, 96, 96));  // readable on the grey panel
@@ -223,5 +223,5 @@ void CControlPanelFrame::ItemClicked(QListWidgetItem* pItem)
 {
     if (pItem == nullptr)
         return;
-    CPageMgr::GetInstance()->RequestPage(pItem->data(Qt::UserRole).toInt(), this);
+    Context().Pages()->RequestPage(pItem->data(Qt::UserRole).toInt(), this);
 }

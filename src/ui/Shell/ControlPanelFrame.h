@@ -12,7 +12,8 @@ class CControlPanelFrame : public CBaseFrame
 {
     Q_OBJECT
 public:
-    explicit CControlPanelFrame(QWidget* parent);
+    // The context outlives the page.
+    CControlPanelFrame(CUiContext& context, QWidget* parent);
 
     int GetPageType() const override;
 

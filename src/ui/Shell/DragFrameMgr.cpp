@@ -1,6 +1,5 @@
 #include "ui/Shell/DragFrameMgr.h"
 
-#include "ui/ClientConfig/DomDocument.h"
 #include "ui/ClientConfig/DomElement.h"
 
 #include <QGuiApplication>
@@ -21,12 +20,6 @@ int ReadInt(const CDomElement& element, const char* name)
 }
 
 } // namespace
-
-CDragFrameMgr* GetDragFrameMgr()
-{
-    static CDragFrameMgr s_manager;
-    return &s_manager;
-}
 
 void CDragFrameMgr::ReleaseFrames()
 {
@@ -123,7 +116,7 @@ bool CDragFrameMgr::SaveRestore(const QString& path) const
         for (int pageType : pEntry->m_pageTypes)
             views.AddChild("View").SetText(std::to_string(pageType));
     }
-    return CDomDocument::SaveFile(path);
+    return root.Save(path);
 }
 
 ClientReaderProperty* CDragFrameMgr::GetView(int index) const

@@ -39,7 +39,8 @@ public:
 };
 
 // The registry of page windows: which window holds which page types in which
-// order, and their saved state in "ClientRestore.xml". GUI thread only.
+// order, and their saved state in "ClientRestore.xml". GUI thread only. The UI
+// context owns it: `context.Get<CDragFrameMgr>()`.
 class CDragFrameMgr
 {
 public:
@@ -86,5 +87,3 @@ private:
     bool m_bLoaded = false;
     QList<QRect> m_testScreens;
 };
-
-CDragFrameMgr* GetDragFrameMgr();

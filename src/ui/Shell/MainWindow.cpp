@@ -78,7 +78,7 @@ CMainWindow::CMainWindow(CUiContext& context, QWidget* parent)
         connect(m_pAlarmPanel, SIGNAL(ShowAlarmToTab(int)), this, SLOT(OnShowAlarmInTab(int)));
     }
 
-    m_pMainFrame = new CBaseDragFrame(this);
+    m_pMainFrame = new CBaseDragFrame(m_context, this);
     connect(m_pMainFrame->GetTitle(), &CWindowTitle::SetIsLock, this, &CMainWindow::SignalIsLock);
     connect(m_pMainFrame, &CBaseDragFrame::SignalCloseAlarmFromTab, this,
             &CMainWindow::OnCloseAlarmFromTab);
@@ -98,7 +98,7 @@ CMainWindow::CMainWindow(CUiContext& context, QWidget* parent)
 
     RestoreFrames();
     // The live view puts its previews back once the pages are reopened.
-    if (const auto& resume = CPageMgr::GetInstance()->GetLiveViewHooks().resumePreview)
+    if (const auto& resume = m_context.Pages()->GetLiveViewHooks().resumePreview)
         resume();
     QTimer::singleShot(100, this, &CMainWindow::OnOpenGuide);
 }
@@ -130,7 +130,7 @@ void CMainWindow::OpenDefaultLayout()
 
 void CMainWindow::RestoreFrames()
 {
-    CDragFrameMgr* pFrames = GetDragFrameMgr();
+    CDragFrameMgr* pFrames = m_context.Get<CDragFrameMgr>();
     if (!pFrames->IsLoaded() || pFrames->GetViewCount() == 0) {
         OpenDefaultLayout();
         return;
@@ -142,7 +142,7 @@ void CMainWindow::RestoreFrames()
         CBaseDragFrame* pFrame = m_pMainFrame;
         QWidget* pWidget = this;
         if (i > 0) {
-            pFrame = new CBaseDragFrame(this);
+            pFrame = new CBaseDragFrame(m_context, this);
             pFrame->setParent(this, Qt::Dialog | Qt::FramelessWindowHint);
             pWidget = pFrame;
             connect(pFrame, &CBaseDragFrame::SignalCloseAlarmFromTab, this,
@@ -222,7 +222,7 @@ void CMainWindow::OnShowAlarmInTab(int pageType)
 void CMainWindow::OnOpenGuide()
 {
     // Only a new installation, where no group holds a camera, is led through it.
-    if (!GetShellDialogs().runGuide)
+    if (!m_context.Get<CShellDialogs>()->runGuide)
         return;
     std::vector<Vantic::CHandle<Vantic::CGroup>> groups;
     m_context.Module<Vantic::CGroupMgr>()->GetAllGroups(groups);
@@ -231,23 +231,25 @@ void CMainWindow::OnOpenGuide()
         if (pGroup != nullptr && !pGroup->GetStreamAt(0).Empty())
             return;
     }
-    RunGuide(this);
+    RunGuide(m_context, this);
 }
 
-void CMainWindow::RunGuide(QWidget* pParent)
+void CMainWindow::RunGuide(CUiContext& context, QWidget* pParent)
 {
-    if (!GetShellDialogs().runGuide)
+    const CShellDialogs& dialogs = *context.Get<CShellDialogs>();
+    if (!dialogs.runGuide)
         return;
-    GetShellDialogs().runGuide(pParent);
-    CPageMgr::GetInstance()->ShowPage(PAGE_CONTROL_PANEL);
-    CPageMgr::GetInstance()->ShowPage(PAGE_MAIN_VIEW);
+    dialogs.runGuide(pParent);
+    context.Pages()->ShowPage(PAGE_CONTROL_PANEL);
+    context.Pages()->ShowPage(PAGE_MAIN_VIEW);
 }
 
 void CMainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     setMask(UiToolkit::GetRoundRectRegion(rect(), 2));
-    if (m_pAlarmPanel != nullptr && GetDragFrameMgr()->FindFrameWindow(PAGE_ALARM_EVENT) == -1)
+    if (m_pAlarmPanel != nullptr
+        && m_context.Get<CDragFrameMgr>()->FindFrameWindow(PAGE_ALARM_EVENT) == -1)
         OnRaiseAlarm(false);
 }
 
@@ -262,7 +264,7 @@ bool CMainWindow::ConfirmExit()
 
 void CMainWindow::SaveAndQuit()
 {
-    GetDragFrameMgr()->SaveRestore(RestoreFilePath());
+    m_context.Get<CDragFrameMgr>()->SaveRestore(RestoreFilePath());
     if (const auto& save = m_context.Pages()->GetLiveViewHooks().savePreview)
         save();
     for (CBaseFrame* pPage : m_context.Pages()->GetPages())

@@ -41,7 +41,7 @@ public slots:
     void OnShowAlarmInTab(int pageType);
     void OnOpenGuide();
     // The wizard, then the control panel and the first main view.
-    static void RunGuide(QWidget* pParent);
+    static void RunGuide(CUiContext& context, QWidget* pParent);
     void OnCloseWindow();
 
 protected:

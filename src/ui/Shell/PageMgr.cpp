@@ -23,7 +23,7 @@ using namespace Vantic;
 
 namespace {
 
-const tagPageItem g_pageItems[] = {
+const tagPageItem kPageItems[] = {
     {QT_TRANSLATE_NOOP("Vantic", "Control\nPanel"), "Control-Panel.png",
      QT_TRANSLATE_NOOP("Vantic", "Control Panel"), "ico_Control-Panel.png", PAGE_CONTROL_PANEL},
     {QT_TRANSLATE_NOOP("Vantic", "Main\nView"), "Main-View.png",
@@ -104,12 +104,12 @@ CPageMgr* CPageMgr::GetInstance()
 
 const tagPageItem* CPageMgr::GetPageItems()
 {
-    return g_pageItems;
+    return kPageItems;
 }
 
 const tagPageItem* CPageMgr::FindPageItem(int pageType)
 {
-    for (const tagPageItem* pItem = g_pageItems; pItem->pageType != -1; ++pItem) {
+    for (const tagPageItem* pItem = kPageItems; pItem->pageType != -1; ++pItem) {
         if (pItem->pageType == pageType)
             return pItem;
     }
@@ -132,7 +132,7 @@ bool CPageMgr::IsPageAvailable(int pageType) const
 {
     // The other pages come with their subsystems; until then the factory has none.
     return pageType == PAGE_CONTROL_PANEL || m_factories.contains(pageType)
-           || (pageType == PAGE_SYSTEM_OPTION && GetShellDialogs().runSystemOption);
+           || (pageType == PAGE_SYSTEM_OPTION && m_context.Get<CShellDialogs>()->runSystemOption);
 }
 
 void CPageMgr::RegisterPageFactory(int pageType, const PageFactory& factory)
@@ -179,7 +179,7 @@ QList<CBaseFrame*> CPageMgr::GetPages() const
 
 CBaseFrame* CPageMgr::CreatePluginPage(int pageType)
 {
-    CScreenhubPlugin* pPlugin = CScreenhubPlugin::GetInstance();
+    CScreenhubPlugin* pPlugin = m_context.Module<CScreenhubPlugin>();
     QWidget* pWidget = nullptr;
     int right = 0;
     switch (pageType) {
@@ -206,7 +206,7 @@ CBaseFrame* CPageMgr::CreatePluginPage(int pageType)
         return nullptr;
     }
     RegisterPage(pPage);
-    const bool granted = CUserMgr::GetInstance()->HasPermission(right, -1);
+    const bool granted = m_context.Module<CUserMgr>()->HasPermission(right, -1);
     switch (pageType) {
     case PAGE_TVWALL:
         pPlugin->SetTVWallRight(granted);
@@ -230,7 +230,7 @@ CBaseFrame* CPageMgr::CreatePage(int pageType)
         return pPage;
     switch (pageType) {
     case PAGE_CONTROL_PANEL:
-        return new CControlPanelFrame(nullptr);
+        return new CControlPanelFrame(m_context, nullptr);
     case PAGE_TVWALL:
     case PAGE_DECODER_MANAGEMENT:
     case PAGE_SCREEN_MANAGEMENT:
@@ -246,7 +246,7 @@ CBaseFrame* CPageMgr::CreatePage(int pageType)
 void CPageMgr::ShowPage(int pageType)
 {
     CreatePage(pageType);
-    CDragFrameMgr* pFrames = GetDragFrameMgr();
+    CDragFrameMgr* pFrames = m_context.Get<CDragFrameMgr>();
     int windowId = pFrames->FindFrameWindow(pageType);
     if (windowId < 0)
         windowId = 0;
@@ -276,13 +276,13 @@ void CPageMgr::SetMainViewGate(const tagMainViewGate& gate)
 
 void CPageMgr::OpenSystem(int entry)
 {
-    if (auto* pFrame = qobject_cast<CBaseDragFrame*>(GetDragFrameMgr()->GetFrame(0)))
+    if (auto* pFrame = qobject_cast<CBaseDragFrame*>(m_context.Get<CDragFrameMgr>()->GetFrame(0)))
         pFrame->OnOpenSystem(entry);
 }
 
 int CPageMgr::GetRealMainViewType() const
 {
-    const CDragFrameMgr* pFrames = GetDragFrameMgr();
+    const CDragFrameMgr* pFrames = m_context.Get<CDragFrameMgr>();
     for (int pageType : kMainViewTypes) {
         if (pFrames->FindFrameWindow(pageType) == 0)
             return pageType;
@@ -303,7 +303,7 @@ void CPageMgr::CreateInitStepPage(int step)
 {
     if (step < 0 || step >= kInitStepCount)
         return;
-    CreatePage(g_pageItems[step].pageType);
+    CreatePage(kPageItems[step].pageType);
 }
 
 void CPageMgr::DeleteAllPages()

@@ -110,15 +110,22 @@ public:
     // Deletes every page that still exists; the application calls it before it goes.
     void DeleteAllPages();
 
+    // How a UI context builds its page manager; the context outlives it.
+    static CPageMgr* Create(CUiContext& context) { return new CPageMgr(context); }
+
 private:
     friend class CUiContext;
-    CPageMgr() = default;
+    explicit CPageMgr(CUiContext& context)
+        : m_context(context)
+    {
+    }
     ~CPageMgr() = default;
 
     CBaseFrame* CreatePluginPage(int pageType);
     // Opening a main view would take play windows from a cycling page: the operator decides.
     bool MayOpenMainView(int pageType, QWidget* pParent) const;
 
+    CUiContext& m_context; // not owned; owns this
     QHash<int, PageFactory> m_factories;
     tagMainViewGate m_mainViewGate;
     tagLiveViewHooks m_liveViewHooks;

@@ -6,7 +6,8 @@ class QWidget;
 
 // Dialogs of higher subsystems that the shell opens. They register here at
 // start-up, so the shell does not link them; an empty entry means the dialog
-// is not in this build and its menu entry is disabled.
+// is not in this build and its menu entry is disabled. The UI context owns them:
+// `context.Get<CShellDialogs>()`.
 struct CShellDialogs
 {
     // The login dialog in a mode (1 user switch, 2 unlock); onLock receives its
@@ -24,5 +25,3 @@ struct CShellDialogs
     // The log-file viewer, shown non-modally (one viewer, reused).
     std::function<void(QWidget* pParent)> showLogFile;
 };
-
-CShellDialogs& GetShellDialogs();

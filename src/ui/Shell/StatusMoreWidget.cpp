@@ -1,6 +1,7 @@
 #include "ui/Shell/StatusMoreWidget.h"
 
 #include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/UiCommon.h"
 
 #include <QDateTime>
@@ -28,8 +29,9 @@ QString UserTypeToText(int type)
 
 } // namespace
 
-StatusMoreWidget::StatusMoreWidget(QWidget* parent)
+StatusMoreWidget::StatusMoreWidget(CUiContext& context, QWidget* parent)
     : QFrame(parent, Qt::Popup)
+    , m_context(context)
 {
     setStyleSheet("border-style: solid; border-width: 1px; border-color: rgb(0, 0, 0); "
                   "border-radius: 1px; background-color: rgb(33, 33, 33); padding: 0px;");
@@ -56,7 +58,7 @@ StatusMoreWidget::StatusMoreWidget(QWidget* parent)
 void StatusMoreWidget::UpdateUserInfo()
 {
     USER_DATA user;
-    if (!CUserMgr::GetInstance()->GetCurrentUser(user))
+    if (!m_context.Module<CUserMgr>()->GetCurrentUser(user))
         return;
     m_pUserValue->setText(UiToolkit::ToQString(user.Name));
     m_pTypeValue->setText(UserTypeToText(user.Type));

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+class CUiContext;
 class QLabel;
 
 // The pop-up of the status bar: who is logged in, as what, since when.
@@ -9,7 +10,8 @@ class StatusMoreWidget : public QFrame
 {
     Q_OBJECT
 public:
-    explicit StatusMoreWidget(QWidget* parent);
+    // The context outlives the widget.
+    StatusMoreWidget(CUiContext& context, QWidget* parent);
 
     void UpdateUserInfo();
     QString UserText() const;
@@ -21,6 +23,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    CUiContext& m_context; // not owned
     QLabel* m_pUserValue = nullptr;
     QLabel* m_pTypeValue = nullptr;
     QLabel* m_pTimeValue = nullptr;

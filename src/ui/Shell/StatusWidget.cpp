@@ -34,8 +34,9 @@ QFont ArialFont(int pointSize, bool bold, int weight)
 
 } // namespace
 
-StatusWidget::StatusWidget(QWidget* parent)
+StatusWidget::StatusWidget(CUiContext& context, QWidget* parent)
     : QFrame(parent)
+    , m_context(context)
 {
     setObjectName("StatueWidget");
     InitUI();
@@ -92,7 +93,7 @@ void StatusWidget::InitUI()
     for (QLabel* pLabel : {m_pTimeLabel, m_pDateLabel, m_pCpuLabel, m_pNetworkLabel})
         pLabel->setStyleSheet(kLabelSheet);
 
-    m_pPopup = new StatusMoreWidget(this);
+    m_pPopup = new StatusMoreWidget(m_context, this);
     m_pPopup->hide();
 }
 
@@ -138,7 +139,7 @@ void StatusWidget::ShowStatus()
         if (m_bMemoryWarningArmed) {
             m_bMemoryWarningArmed = false;
             emit SignalMemNotEnough();
-            if (auto* pBusiness = CBusinessInterfaceMgr::GetInstance()) {
+            if (auto* pBusiness = m_context.Business()) {
                 pBusiness->ShowEventInformation(
                     tr("System resource not enough, all preview will stopped."), this, false);
             }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+class CUiContext;
 class QGridLayout;
 class QLabel;
 class QSpacerItem;
@@ -32,7 +33,8 @@ public:
     // Private memory (resident plus swapped) of the client at which every video stops.
     static constexpr std::uint64_t kMemoryLimitBytes = 4ULL * 1024 * 1024 * 1024;
 
-    explicit StatusWidget(QWidget* parent);
+    // The context outlives the widget.
+    StatusWidget(CUiContext& context, QWidget* parent);
     ~StatusWidget() override;
 
     void SetMainWindow(QWidget* pWindow) { m_pMainWindow = pWindow; }
@@ -73,6 +75,7 @@ private:
     void ShowPopup();
     StatusFigures ReadFigures() const;
 
+    CUiContext& m_context; // not owned
     QLabel* m_pTimeLabel = nullptr;
     QLabel* m_pDateLabel = nullptr;
     QLabel* m_pCpuLabel = nullptr;

@@ -94,11 +94,6 @@ int PageOfMenu(int id)
     return -1;
 }
 
-CBusinessInterfaceMgr* Business()
-{
-    return CBusinessInterfaceMgr::GetInstance();
-}
-
 // The window buttons and the menu bar on the dark title bar.
 const char* kTitleSheet =
     "CPushButton#m_pMinimizeBtn{border:none; border-image:url(:/images/title/mini.png);}"
@@ -122,8 +117,9 @@ const char* kLockedSheet = "QPushButton{border:none; margin:0px; "
 
 } // namespace
 
-CWindowTitle::CWindowTitle(QWidget* pControlled, bool hasMenuBar)
+CWindowTitle::CWindowTitle(CUiContext& context, QWidget* pControlled, bool hasMenuBar)
     : CTitleWidget(pControlled)
+    , m_context(context)
     , m_pControlled(pControlled)
     , m_bHasMenuBar(hasMenuBar)
 {
@@ -136,19 +132,10 @@ bool CWindowTitle::IsScreenLargeEnough(const QSize& screenSize)
     return screenSize.width() >= 1024 && screenSize.height() >= 768;
 }
 
-namespace {
-QSize g_screenSizeOverride;
-} // namespace
-
-void CWindowTitle::SetScreenSizeOverride(const QSize& size)
-{
-    g_screenSizeOverride = size;
-}
-
 QSize CWindowTitle::ControlledScreenSize() const
 {
-    if (g_screenSizeOverride.isValid())
-        return g_screenSizeOverride;
+    if (m_screenSizeOverride.isValid())
+        return m_screenSizeOverride;
     const QScreen* pScreen = m_pControlled != nullptr ? m_pControlled->screen() : screen();
     return pScreen != nullptr ? pScreen->geometry().size() : QSize();
 }
@@ -251,15 +238,17 @@ void CWindowTitle::CreateMenuBar()
             pAction->setEnabled(entry.enabled);
         }
     };
-    const auto pageOpens = [](int pageType) { return CPageMgr::GetInstance()->IsPageAvailable(pageType); };
-    const bool loginDialog = bool(GetShellDialogs().runLoginDialog);
+    const auto pageOpens = [this](int pageType) {
+        return m_context.Pages()->IsPageAvailable(pageType);
+    };
+    const bool loginDialog = bool(m_context.Get<CShellDialogs>()->runLoginDialog);
 
     QMenu* pFile = m_pMenuBar->addMenu(tr("&File"));
     addEntries(pFile,
                {{QT_TR_NOOP("Open Snapshot File"), "SnapShot.png", MENU_OPEN_SNAPSHOT, false},
                 {QT_TR_NOOP("Open Video File"), "Video.png", MENU_OPEN_VIDEO, false},
                 {QT_TR_NOOP("Open Log File"), "Log.png", MENU_OPEN_LOG,
-                 static_cast<bool>(GetShellDialogs().showLogFile)},
+                 static_cast<bool>(m_context.Get<CShellDialogs>()->showLogFile)},
                 {nullptr, nullptr, 0, false},
                 {QT_TR_NOOP("Exit"), "Exit.png", MENU_EXIT, true}});
     QMenu* pSystem = m_pMenuBar->addMenu(tr("&System"));
@@ -268,7 +257,7 @@ void CWindowTitle::CreateMenuBar()
                 {QT_TR_NOOP("Switch User"), "SwitchUser.png", MENU_SWITCH_USER, loginDialog},
                 {nullptr, nullptr, 0, false},
                 {QT_TR_NOOP("System Option"), "ico_System-Option.png", MENU_SYSTEM_OPTION,
-                 static_cast<bool>(GetShellDialogs().runSystemOption)},
+                 static_cast<bool>(m_context.Get<CShellDialogs>()->runSystemOption)},
                 {nullptr, nullptr, 0, false},
                 {QT_TR_NOOP("Import Client Config File"), "ImportSql.png", MENU_IMPORT_CONFIG,
                  true},
@@ -301,12 +290,12 @@ void CWindowTitle::CreateMenuBar()
                          MENU_DEVICE_MANAGEMENT, pageOpens(PAGE_DEVICE_MANAGEMENT)},
                         {nullptr, nullptr, 0, false},
                         {QT_TR_NOOP("Broadcast"), "BroadCast.png", MENU_BROADCAST,
-                         static_cast<bool>(GetShellDialogs().showBroadcast)},
+                         static_cast<bool>(m_context.Get<CShellDialogs>()->showBroadcast)},
                         {QT_TR_NOOP("Device Setalarm"), "Alarm.png", MENU_DEVICE_SETALARM,
-                         static_cast<bool>(GetShellDialogs().runDeviceSetalarm)}});
+                         static_cast<bool>(m_context.Get<CShellDialogs>()->runDeviceSetalarm)}});
     QMenu* pHelp = m_pMenuBar->addMenu(tr("&Help"));
     addEntries(pHelp, {{QT_TR_NOOP("Open Guide"), "Guide.png", MENU_OPEN_GUIDE,
-                        static_cast<bool>(GetShellDialogs().runGuide)},
+                        static_cast<bool>(m_context.Get<CShellDialogs>()->runGuide)},
                        {QT_TR_NOOP("User Manual"), "Help.png", MENU_USER_MANUAL, true},
                        {QT_TR_NOOP("About"), "About.png", MENU_ABOUT, true}});
     if (QAction* pManual = FindMenuAction(MENU_USER_MANUAL)) {
@@ -471,7 +460,7 @@ void CWindowTitle::OnMenuShowPage(int pageType)
 
 void CWindowTitle::OnLockUser()
 {
-    const auto& runLoginDialog = GetShellDialogs().runLoginDialog;
+    const auto& runLoginDialog = m_context.Get<CShellDialogs>()->runLoginDialog;
     if (!runLoginDialog)
         return;
     SetLockLook(true);
@@ -488,12 +477,12 @@ void CWindowTitle::OnLockUser()
 
 void CWindowTitle::OnSwitchUser()
 {
-    const auto& runLoginDialog = GetShellDialogs().runLoginDialog;
+    const auto& runLoginDialog = m_context.Get<CShellDialogs>()->runLoginDialog;
     if (!runLoginDialog)
         return;
-    if (CVoiceIntercom::GetInstance()->IsTalking()
-        || CVoiceBroadcast::GetInstance()->IsClientAudioStarted()) {
-        if (CBusinessInterfaceMgr* pBusiness = Business()) {
+    if (m_context.Module<CVoiceIntercom>()->IsTalking()
+        || m_context.Module<CVoiceBroadcast>()->IsClientAudioStarted()) {
+        if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
             pBusiness->ShowInformation(QObject::tr("Some device is proceeding voice talk "
                                                    "broadcast or voice talk, please stop first."),
                                        this, false);
@@ -505,8 +494,8 @@ void CWindowTitle::OnSwitchUser()
 
 void CWindowTitle::OnOpenSystemOption(int page)
 {
-    if (GetShellDialogs().runSystemOption)
-        GetShellDialogs().runSystemOption(page, this);
+    if (m_context.Get<CShellDialogs>()->runSystemOption)
+        m_context.Get<CShellDialogs>()->runSystemOption(page, this);
 }
 
 void CWindowTitle::OnOpenUserManual()
@@ -514,7 +503,7 @@ void CWindowTitle::OnOpenUserManual()
     const QString path = GetAbsolutePath("Vantic User Manual.pdf");
     if (QFile::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         return;
-    if (CBusinessInterfaceMgr* pBusiness = Business())
+    if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
         pBusiness->ShowInformation(QObject::tr("Cannot find the user manual."), this, false);
 }
 
@@ -523,22 +512,22 @@ void CWindowTitle::OnOpenSnapshotFile() {}
 void CWindowTitle::OnOpenVideoFile() {}
 void CWindowTitle::OnOpenLogFile()
 {
-    if (GetShellDialogs().showLogFile)
-        GetShellDialogs().showLogFile(this);
+    if (m_context.Get<CShellDialogs>()->showLogFile)
+        m_context.Get<CShellDialogs>()->showLogFile(this);
 }
 void CWindowTitle::OnBroadCast()
 {
-    if (GetShellDialogs().showBroadcast)
-        GetShellDialogs().showBroadcast(this);
+    if (m_context.Get<CShellDialogs>()->showBroadcast)
+        m_context.Get<CShellDialogs>()->showBroadcast(this);
 }
 void CWindowTitle::OnMenuDeviceSetalarm()
 {
-    if (GetShellDialogs().runDeviceSetalarm)
-        GetShellDialogs().runDeviceSetalarm(this);
+    if (m_context.Get<CShellDialogs>()->runDeviceSetalarm)
+        m_context.Get<CShellDialogs>()->runDeviceSetalarm(this);
 }
 void CWindowTitle::OnOpenGuide()
 {
-    CMainWindow::RunGuide(this);
+    CMainWindow::RunGuide(m_context, this);
 }
 
 void CWindowTitle::mousePressEvent(QMouseEvent* event)

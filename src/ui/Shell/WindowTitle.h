@@ -5,6 +5,7 @@
 #include <QPoint>
 
 class CPushButton;
+class CUiContext;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -23,7 +24,8 @@ public:
         SIZE_FULL_SCREEN = 515,
     };
 
-    CWindowTitle(QWidget* pControlled, bool hasMenuBar);
+    // The context outlives the title bar.
+    CWindowTitle(CUiContext& context, QWidget* pControlled, bool hasMenuBar);
 
     void ShowMinimizeBtn(bool show);
     void ShowLockBtn(bool show);
@@ -39,7 +41,7 @@ public:
 
     static bool IsScreenLargeEnough(const QSize& screenSize);
     // Takes the place of the controlled window's screen size when valid (tests).
-    static void SetScreenSizeOverride(const QSize& size);
+    void SetScreenSizeOverride(const QSize& size) { m_screenSizeOverride = size; }
 
 signals:
     void ShowPage(int pageType);
@@ -87,6 +89,7 @@ private:
     void ChangeFixedSize(int width, int height, QAction* pAction, int sizeMode);
     QSize ControlledScreenSize() const;
 
+    CUiContext& m_context; // not owned
     CPushButton* m_pLockBtn = nullptr;
     CPushButton* m_pMinimizeBtn = nullptr;
     CPushButton* m_pSizeBtn = nullptr;
@@ -101,4 +104,7 @@ private:
     bool m_bHasMenuBar = false;
     int m_nWindowedSizeMode = SIZE_1024;
     bool m_bLockedLook = false;
+    QSize m_screenSizeOverride;
+    // The device library's own file log, switched from the about box; off at every start.
+    bool m_bDeviceLibLogOn = false;
 };

@@ -34,19 +34,6 @@ constexpr int kOplogExportConfig = 1102;
 constexpr int kOplogImportConfig = 1103;
 constexpr int kDeviceLibLogLevel = 3;
 
-// The device library's own file log, switched from the about box; off at every start.
-bool g_bDeviceLibLogOn = false;
-
-CBusinessInterfaceMgr* Business()
-{
-    return CBusinessInterfaceMgr::GetInstance();
-}
-
-QWidget* MainWindow()
-{
-    return CPageMgr::GetInstance()->GetMainWindow();
-}
-
 // Runs the worker behind the busy window; its result and error text.
 bool RunWorker(CBaseProcessThread& worker, const QString& caption, QString& errorText)
 {
@@ -55,9 +42,9 @@ bool RunWorker(CBaseProcessThread& worker, const QString& caption, QString& erro
     return worker.GetResult();
 }
 
-void WriteConfigLog(int code, const QString& content)
+void WriteConfigLog(CUiContext& context, int code, const QString& content)
 {
-    CLocalLogMgr::GetInstance()->InsertOperationLog(
+    context.Module<CLocalLogMgr>()->InsertOperationLog(
         -1, -1, -1, QDateTime::currentSecsSinceEpoch(), code, ToStdString(content),
         GetCurrentUserLSH(), false, -1, false, -1);
 }
@@ -80,9 +67,10 @@ bool IsOwnDatabase(const QString& path)
 void CWindowTitle::OnImportConfigFile()
 {
     if (!HasUserRight(PERMISSION_IMPORT_EXPORT)) {
-        if (Business() != nullptr) {
-            Business()->ShowInformation(QObject::tr("No import Configuration File privilege."),
-                                        MainWindow(), false);
+        if (m_context.Business() != nullptr) {
+            m_context.Business()->ShowInformation(
+                QObject::tr("No import Configuration File privilege."),
+                m_context.Pages()->GetMainWindow(), false);
         }
         return;
     }
@@ -99,8 +87,8 @@ void CWindowTitle::OnImportConfigFile()
         imported = RunWorker(worker, tr("Being Imported Into The Database"), errorText);
     } else {
         if (IsOwnDatabase(path)) {
-            if (Business() != nullptr) {
-                Business()->ShowEventInformation(
+            if (m_context.Business() != nullptr) {
+                m_context.Business()->ShowEventInformation(
                     tr("Filed to Import the database, not allowed to import this file. ") + path,
                     this, false);
             }
@@ -109,23 +97,23 @@ void CWindowTitle::OnImportConfigFile()
         CDBImportThread worker(QStringList{path});
         imported = RunWorker(worker, tr("Being imported into the database."), errorText);
     }
-    if (Business() != nullptr) {
+    if (m_context.Business() != nullptr) {
         if (imported) {
-            Business()->ShowInformation(
+            m_context.Business()->ShowInformation(
                 tr("Import databases successful. Please restart the software."), this, false);
         } else {
-            Business()->ShowInformation(errorText, nullptr, false);
+            m_context.Business()->ShowInformation(errorText, nullptr, false);
         }
     }
-    WriteConfigLog(kOplogImportConfig, tr("Import Client Config File"));
+    WriteConfigLog(m_context, kOplogImportConfig, tr("Import Client Config File"));
 }
 
 void CWindowTitle::OnExportConfigFile()
 {
     if (!HasUserRight(PERMISSION_IMPORT_EXPORT)) {
-        if (Business() != nullptr) {
-            Business()->ShowInformation(tr("No Export Configuration File privilege."),
-                                        MainWindow(), false);
+        if (m_context.Business() != nullptr) {
+            m_context.Business()->ShowInformation(tr("No Export Configuration File privilege."),
+                                                  m_context.Pages()->GetMainWindow(), false);
         }
         return;
     }
@@ -139,13 +127,13 @@ void CWindowTitle::OnExportConfigFile()
     CDBExportThread worker(path);
     QString errorText;
     const bool exported = RunWorker(worker, tr("Being Exported Database"), errorText);
-    if (Business() != nullptr) {
+    if (m_context.Business() != nullptr) {
         if (exported)
-            Business()->ShowInformation(tr("Export databases successful."), this, false);
+            m_context.Business()->ShowInformation(tr("Export databases successful."), this, false);
         else
-            Business()->ShowInformation(errorText, nullptr, false);
+            m_context.Business()->ShowInformation(errorText, nullptr, false);
     }
-    WriteConfigLog(kOplogExportConfig, tr("Export Client Config File"));
+    WriteConfigLog(m_context, kOplogExportConfig, tr("Export Client Config File"));
 }
 
 void CWindowTitle::OnAbout()
@@ -175,8 +163,8 @@ void CWindowTitle::OnAbout()
 
 void CWindowTitle::OnDoubleClickedAboutLogo()
 {
-    g_bDeviceLibLogOn = !g_bDeviceLibLogOn;
+    m_bDeviceLibLogOn = !m_bDeviceLibLogOn;
     const std::string folder = GetExeDir() + "log/devlink/";
     CreateDirectories(folder);
-    CDeviceLibraryLog::Set(g_bDeviceLibLogOn ? kDeviceLibLogLevel : 0, folder);
+    CDeviceLibraryLog::Set(m_bDeviceLibLogOn ? kDeviceLibLogLevel : 0, folder);
 }

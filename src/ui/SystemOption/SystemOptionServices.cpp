@@ -1,5 +1,7 @@
 #include "ui/SystemOption/SystemOptionServices.h"
 
+#include "ui/SystemOption/OrderedApply.h"
+
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/Keyboard/KeyboardMgr.h"
@@ -23,6 +25,9 @@ tagSystemOptionServices tagSystemOptionServices::FromContext(CUiContext& context
     services.pSyncTime = context.Module<CSyncTimeMgr>();
     services.pMessages = context.Business();
     services.pErrorTexts = context.ErrorTexts();
+    const tagSystemOptionApplyOrder* pOrder = context.Get<tagSystemOptionApplyOrder>();
+    services.pConnectTimeOrder = pOrder->pConnectTime;
+    services.pTimeSyncOrder = pOrder->pTimeSync;
     services.openKeyboard = [&context](int port) {
         return context.Keyboard()->OpenComKeyboard(port);
     };

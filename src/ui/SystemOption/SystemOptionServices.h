@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 namespace Vantic {
 class CLocalLogMgr;
@@ -14,6 +15,7 @@ class CUserMgr;
 } // namespace Vantic
 class CBusinessInterfaceMgr;
 class CErrorTextMgr;
+class COrderedApply;
 class CUiContext;
 
 // What the local settings dialog works with and the parts of the client its settings
@@ -33,6 +35,10 @@ struct tagSystemOptionServices
     std::function<void()> applyDisplayScale;
     // The open pages that follow a display-scale change (event search, playback).
     std::function<QList<QPointer<QObject>>()> displayScalePages;
+    // The order of the saves applied on the device-call pool, shared by the context's
+    // dialogs; a dialog without them orders its own saves.
+    std::shared_ptr<COrderedApply> pConnectTimeOrder;
+    std::shared_ptr<COrderedApply> pTimeSyncOrder;
 
     // The context outlives the dialog.
     static tagSystemOptionServices FromContext(CUiContext& context);

@@ -1,5 +1,6 @@
 #include "ui/SystemOption/SystemOptionWidget.h"
 
+#include "ui/SystemOption/OrderedApply.h"
 #include "ui/SystemOption/TestMail.h"
 #include "ui_SystemOptionWidget.h"
 
@@ -29,9 +30,6 @@
 #include <QTime>
 #include <QUrl>
 
-#include <atomic>
-#include <mutex>
-
 using namespace Vantic;
 
 namespace {
@@ -51,39 +49,6 @@ enum Page
     PAGE_SOUND = 2,
     PAGE_EMAIL = 3,
 };
-
-// A setting applied on the device-call pool, whose threads may take two saves' calls at
-// once or in either order: the calls run one at a time, and one that a later save has
-// overtaken does nothing, so what is applied last is what was saved last.
-class COrderedApply
-{
-public:
-    unsigned Ticket() { return ++m_latest; }
-
-    template <typename Apply>
-    void Run(unsigned ticket, Apply apply)
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        if (ticket == m_latest.load())
-            apply();
-    }
-
-private:
-    std::mutex m_lock;
-    std::atomic<unsigned> m_latest{0};
-};
-
-COrderedApply& ConnectTimeApply()
-{
-    static COrderedApply apply;
-    return apply;
-}
-
-COrderedApply& TimeSyncApply()
-{
-    static COrderedApply apply;
-    return apply;
-}
 
 // Selects the item whose data is value; none when the list lacks it.
 void SelectByData(QComboBox* pCombo, int value)
@@ -118,6 +83,10 @@ CSystemOptionWidget::CSystemOptionWidget(const tagSystemOptionServices& services
     ShowCloseBtn(true);
     SetTitle(tr("System Option"));
     SetCloseBtnCloses(false);
+    if (m_services.pConnectTimeOrder == nullptr)
+        m_services.pConnectTimeOrder = std::make_shared<COrderedApply>();
+    if (m_services.pTimeSyncOrder == nullptr)
+        m_services.pTimeSyncOrder = std::make_shared<COrderedApply>();
     m_pLogic = std::make_unique<CSystemOptionLogic>(*m_services.pParams->GetSystemParam(),
                                                     *m_services.pParams->GetEmailParam());
 
@@ -481,9 +450,10 @@ void CSystemOptionWidget::ApplyEffects(const CSystemOptionLogic::tagOutcome& out
     if (outcome.networkPerformanceChanged) {
         // Through the device-call runner, like every call into the device library.
         const int performance = pData->NetworkPerformance;
-        const unsigned ticket = ConnectTimeApply().Ticket();
-        RunDeviceCall(this, [performance, ticket] {
-            ConnectTimeApply().Run(ticket, [performance] { ApplyConnectTimeout(performance); });
+        std::shared_ptr<COrderedApply> pOrder = m_services.pConnectTimeOrder;
+        const unsigned ticket = pOrder->Ticket();
+        RunDeviceCall(this, [performance, ticket, pOrder] {
+            pOrder->Run(ticket, [performance] { ApplyConnectTimeout(performance); });
         }).Start();
     }
     if (outcome.autoSyncChanged && m_services.pSyncTime != nullptr) {
@@ -491,9 +461,10 @@ void CSystemOptionWidget::ApplyEffects(const CSystemOptionLogic::tagOutcome& out
         // running beside the start of the thread would find no thread yet and leave it on.
         CSyncTimeMgr* pSync = m_services.pSyncTime;
         const bool on = pData->IsAutoSyncTime;
-        const unsigned ticket = TimeSyncApply().Ticket();
-        RunDeviceCall(this, [pSync, on, ticket] {
-            TimeSyncApply().Run(ticket, [pSync, on] {
+        std::shared_ptr<COrderedApply> pOrder = m_services.pTimeSyncOrder;
+        const unsigned ticket = pOrder->Ticket();
+        RunDeviceCall(this, [pSync, on, ticket, pOrder] {
+            pOrder->Run(ticket, [pSync, on] {
                 if (on)
                     pSync->StartThread();
                 else

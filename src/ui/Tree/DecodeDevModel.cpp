@@ -1,5 +1,7 @@
 #include "ui/Tree/DecodeDevModel.h"
 
+#include "ui/Public/Context/UiContext.h"
+
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 
 using Vantic::CDecoder;
@@ -10,11 +12,12 @@ namespace {
 const QList<int> kPlainLoginTypes = {1, 2};
 } // namespace
 
-DecodeDevModel::DecodeDevModel(QObject* parent)
+DecodeDevModel::DecodeDevModel(CUiContext& context, QObject* parent)
     : TServerListModel<CDecoder>(parent, {tr("Nick Name"), tr("IP"), tr("Serial")},
                                  kPlainLoginTypes)
+    , m_context(context)
 {
-    Vantic::CDecoderMgr* pDecoders = Vantic::CSingleton<Vantic::CDecoderMgr>::GetInstance();
+    Vantic::CDecoderMgr* pDecoders = m_context.Module<Vantic::CDecoderMgr>();
     std::vector<CHandle<CDecoder>> decoders;
     pDecoders->GetAllDecoders(decoders);
     Follow(pDecoders->Announcer(), decoders);

@@ -4,13 +4,16 @@
 
 #include "module/InfoMgr/DecoderMgr/Decoder.h"
 
+class CUiContext;
+
 // The shared decoder list: name, address (sort key under role 234), serial; it
 // follows the decoder registry.
 class DecodeDevModel : public TServerListModel<Vantic::CDecoder>
 {
     Q_OBJECT
 public:
-    explicit DecodeDevModel(QObject* parent = nullptr);
+    // The context outlives the model.
+    explicit DecodeDevModel(CUiContext& context, QObject* parent = nullptr);
 
     bool UpdateDecoderRow(const Vantic::CHandle<Vantic::CDecoder>& hDecoder);
     int GetDecoderCount() const { return ServerCount(); }
@@ -27,4 +30,7 @@ public:
 protected:
     tagServerRowText ReadRowText(const Vantic::CDecoder& server) const override;
     tagServerLoginInfo ReadLoginInfo(const Vantic::CDecoder& server) const override;
+
+private:
+    CUiContext& m_context; // not owned
 };

@@ -1,6 +1,7 @@
 #include "ui/Tree/DeviceModel.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/ResourceModelUtil.h"
 #include "ui/Tree/TreeIcons.h"
 
@@ -36,15 +37,16 @@ bool IsRowNotice(int state)
 
 } // namespace
 
-DeviceModel::DeviceModel(QObject* parent)
+DeviceModel::DeviceModel(CUiContext& context, QObject* parent)
     : QStandardItemModel(parent)
+    , m_context(context)
 {
     ResourceModel::SetHeaders(this, {tr("Nick Name"), tr("IP"), tr("Device Serial"),
                                      tr("Upgrade")});
     // Queued even on the GUI thread: the slot must not run inside a notification.
     connect(this, &DeviceModel::SignalDeviceEvent, this, &DeviceModel::OnDeviceEvent,
             Qt::QueuedConnection);
-    Vantic::CDeviceMgr* pDevices = Vantic::CSingleton<Vantic::CDeviceMgr>::GetInstance();
+    Vantic::CDeviceMgr* pDevices = m_context.Module<Vantic::CDeviceMgr>();
     // Following first, then listing: a device added in between is announced and found
     // listed already.
     m_pFollower = std::make_unique<Vantic::CRegistryFollower<CDevice>>(
@@ -254,7 +256,7 @@ void DeviceModel::OnDeviceEvent(qVantic::CDeviceEvent& event)
         QString name;
         if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
             name = Vantic::CharArrayToQString(pDevice->GetDeviceInfoCopy().Name);
-        if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance()) {
+        if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
             pBusiness->ShowEventInformation(
                 tr("Device") + "(" + name + "):" + tr("New firmware update is available!"),
                 qobject_cast<QWidget*>(QObject::parent()), true);

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class CUiContext;
+
 // The login details of a listed device. Whole texts: an address or password is
 // never cut to a field width.
 struct tagDeviceLoginInfo
@@ -48,7 +50,8 @@ class DeviceModel : public QStandardItemModel, public Vantic::CObserver
 public:
     enum Column { ColumnName = 0, ColumnAddress, ColumnSerial, ColumnUpgrade };
 
-    explicit DeviceModel(QObject* parent = nullptr);
+    // The context outlives the model.
+    explicit DeviceModel(CUiContext& context, QObject* parent = nullptr);
     ~DeviceModel() override;
 
     bool UpdateDeviceRow(const Vantic::CHandle<Vantic::CDevice>& hDevice);
@@ -80,6 +83,7 @@ private:
     void SetUpgradeCell(int row, QStandardItem* pItem);
     void RemoveVanishedRows();
 
+    CUiContext& m_context; // not owned
     TServerList<Vantic::CDevice> m_devices;
     // Owned; declared last, so it stops following first.
     std::unique_ptr<Vantic::CRegistryFollower<Vantic::CDevice>> m_pFollower;

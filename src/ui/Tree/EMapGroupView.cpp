@@ -1,6 +1,7 @@
 #include "ui/Tree/EMapGroupView.h"
 
 #include "ui/BusinessRelated/UIBusiness.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/EmapModel.h"
 #include "ui/Tree/StreamItem.h"
 
@@ -13,8 +14,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-CEMapGroupView::CEMapGroupView(QWidget* parent)
+CEMapGroupView::CEMapGroupView(CUiContext& context, QWidget* parent)
     : CMainTreeView(parent)
+    , m_context(context)
 {
 }
 
@@ -35,9 +37,9 @@ QByteArray CEMapGroupView::DragPayload(const QModelIndex& index) const
     if (pItem == nullptr || !pItem->GetHotSpot().Empty())
         return data;
     const Vantic::CHandle<Vantic::CGroup> hGroup =
-        Vantic::CSingleton<Vantic::CGroupMgr>::GetInstance()->GetGroupOfStream(pItem->GetStream());
+        m_context.Module<Vantic::CGroupMgr>()->GetGroupOfStream(pItem->GetStream());
     const std::shared_ptr<Vantic::CEmap> pEmap =
-        Vantic::CSingleton<Vantic::CEmapMgr>::GetInstance()->GetEmapByGroup(hGroup).Lock();
+        m_context.Module<Vantic::CEmapMgr>()->GetEmapByGroup(hGroup).Lock();
     if (pEmap == nullptr || pEmap->GetEmapInfo()->IsLockScale)
         return data;
     PackDragData(index.parent().row(), index.row(), data);

@@ -1,6 +1,7 @@
 #include "ui/Tree/EmapModel.h"
 
 #include "ui/BusinessRelated/OperationLog.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/EmapItem.h"
 #include "ui/Tree/GroupItem.h"
 #include "ui/Tree/ResourceModelUtil.h"
@@ -35,11 +36,6 @@ enum MapLogCode {
     LogRemoveHotZone = 1508,
 };
 
-Vantic::CEmapMgr* EmapMgr()
-{
-    return Vantic::CSingleton<Vantic::CEmapMgr>::GetInstance();
-}
-
 // -1 once the map is gone.
 int MapLshOf(const CHandle<CEmap>& hEmap)
 {
@@ -73,8 +69,8 @@ bool IsOnline(const CHandle<CStream>& hStream)
 
 } // namespace
 
-EmapModel::EmapModel(QObject* parent)
-    : CGroupModel(parent)
+EmapModel::EmapModel(CUiContext& context, QObject* parent)
+    : CGroupModel(context, parent)
 {
     for (int row = 0; row < GetGroupCount(); ++row) {
         const CHandle<CEmap> hEmap = MapOfRow(row);
@@ -99,6 +95,11 @@ EmapModel::~EmapModel()
 {
     // The group tree removes its rows as it goes; this part is gone by then.
     disconnect(this, &QAbstractItemModel::rowsRemoved, this, &EmapModel::OnRowsRemoved);
+}
+
+Vantic::CEmapMgr* EmapModel::EmapMgr() const
+{
+    return Context().Module<Vantic::CEmapMgr>();
 }
 
 bool EmapModel::IsGroupRow(const QModelIndex& index) const

@@ -13,6 +13,10 @@
 
 class CEmapItem;
 
+namespace Vantic {
+class CEmapMgr;
+}
+
 struct tagEmapViewInfo
 {
     QString Name;
@@ -53,7 +57,7 @@ class EmapModel : public CGroupModel
 {
     Q_OBJECT
 public:
-    explicit EmapModel(QObject* parent = nullptr);
+    explicit EmapModel(CUiContext& context, QObject* parent = nullptr);
     ~EmapModel() override;
 
     bool AddMap(const QModelIndex& groupIndex, const QString& mapFilePath, const QString& name);
@@ -103,6 +107,7 @@ public slots:
 private:
     enum HotSpotMode { HotSpotFull, HotSpotNameOnly };
 
+    Vantic::CEmapMgr* EmapMgr() const;
     bool IsGroupRow(const QModelIndex& index) const;
     Vantic::CHandle<Vantic::CEmap> MapOfRow(int groupRow) const;
     // The map of a group row; empty for any other index.

@@ -1,5 +1,6 @@
 #include "ui/Tree/EventModel.h"
 
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/UiCommon.h"
 
 #include "module/Alarm/Core/AlarmMgr.h"
@@ -35,8 +36,9 @@ CErrorEvent::CErrorEvent(const QDateTime& time, const QString& text, bool isDevi
 {
 }
 
-CEventModel::CEventModel(QObject* parent)
+CEventModel::CEventModel(CUiContext& context, QObject* parent)
     : QStandardItemModel(parent)
+    , m_context(context)
 {
     insertColumns(0, 2);
     setHeaderData(0, Qt::Horizontal, tr("Time"));
@@ -44,15 +46,15 @@ CEventModel::CEventModel(QObject* parent)
     for (int column = 0; column < 2; ++column)
         setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter),
                       Qt::TextAlignmentRole);
-    Attach(Vantic::CSingleton<Vantic::CSyncTimeMgr>::GetInstance());
-    Vantic::CSingleton<Vantic::CAlarmMgr>::GetInstance()->SetMessageListener(this);
+    Attach(m_context.Module<Vantic::CSyncTimeMgr>());
+    m_context.Module<Vantic::CAlarmMgr>()->SetMessageListener(this);
 }
 
 CEventModel::~CEventModel()
 {
     // No notification may reach a half-destroyed model.
-    Vantic::CSingleton<Vantic::CAlarmMgr>::GetInstance()->SetMessageListener(nullptr);
-    Detach(Vantic::CSingleton<Vantic::CSyncTimeMgr>::GetInstance());
+    m_context.Module<Vantic::CAlarmMgr>()->SetMessageListener(nullptr);
+    Detach(m_context.Module<Vantic::CSyncTimeMgr>());
 }
 
 void CEventModel::AddEventMessage(const QString& text, const QDateTime& time,
@@ -68,17 +70,17 @@ void CEventModel::OnMessage(const std::string& message)
 
 void CEventModel::Update()
 {
-    Vantic::CSyncTimeMgr* pSyncTime = Vantic::CSingleton<Vantic::CSyncTimeMgr>::GetInstance();
+    Vantic::CSyncTimeMgr* pSyncTime = m_context.Module<Vantic::CSyncTimeMgr>();
     if (pSyncTime->GetState() != Vantic::SYNC_TIME_STATE_DONE)
         return;
     Vantic::USER_DATA user;
-    if (!Vantic::CSingleton<Vantic::CUserMgr>::GetInstance()->GetCurrentUser(user))
+    if (!m_context.Module<Vantic::CUserMgr>()->GetCurrentUser(user))
         return;
     for (const Vantic::tagDeviceData& device : pSyncTime->GetSyncedDevices()) {
         AddEventMessage(tr("Device ") + Vantic::CharArrayToQString(device.Name)
                             + tr(" synchronize time Successful."),
                         QDateTime::currentDateTime(), false);
-        Vantic::CSingleton<Vantic::CLocalLogMgr>::GetInstance()->InsertOperationLog(
+        m_context.Module<Vantic::CLocalLogMgr>()->InsertOperationLog(
             device.LSH, -1, -1, QDateTime::currentSecsSinceEpoch(), OperationTypeSyncTime,
             Vantic::ToStdString(tr("Synchronize Time")), user.LSH, false, -1, false, -1);
     }

@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QStandardItemModel>
 
+class CUiContext;
+
 // One message on its way to the event list, posted to the model.
 class CErrorEvent : public QEvent
 {
@@ -34,7 +36,8 @@ class CEventModel : public QStandardItemModel,
 public:
     enum { MaxRows = 1000, DeviceNoticeRole = 42 };
 
-    explicit CEventModel(QObject* parent = nullptr);
+    // The context outlives the model.
+    explicit CEventModel(CUiContext& context, QObject* parent = nullptr);
     ~CEventModel() override;
 
     // Any thread; the row is added later on the GUI thread, in posting order.
@@ -47,4 +50,7 @@ public:
 
 protected:
     void customEvent(QEvent* event) override;
+
+private:
+    CUiContext& m_context; // not owned
 };

@@ -1,6 +1,7 @@
 #include "ui/Tree/GroupModel.h"
 
 #include "ui/BusinessRelated/UIBusiness.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/GroupItem.h"
 #include "ui/Tree/ResourceModelUtil.h"
 #include "ui/Tree/StreamItem.h"
@@ -55,8 +56,9 @@ int IndexIn(const std::vector<CHandle<CStream>>& streams, const CHandle<CStream>
 
 } // namespace
 
-CGroupModel::CGroupModel(QObject* parent)
+CGroupModel::CGroupModel(CUiContext& context, QObject* parent)
     : QStandardItemModel(parent)
+    , m_context(context)
 {
     // Always queued: a slot run inside a notification would attach to and detach
     // from links while the notifying one holds its observer lock.
@@ -68,7 +70,7 @@ CGroupModel::CGroupModel(QObject* parent)
     setHeaderData(0, Qt::Horizontal, tr("All"), Qt::DisplayRole);
     setHeaderData(0, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
 
-    Vantic::CGroupMgr* pGroups = Vantic::CSingleton<Vantic::CGroupMgr>::GetInstance();
+    Vantic::CGroupMgr* pGroups = m_context.Module<Vantic::CGroupMgr>();
     // Following first, then listing: a group added in between is found listed already.
     m_pFollower = std::make_unique<Vantic::CRegistryFollower<CGroup>>(
         pGroups->Announcer(),
@@ -341,7 +343,7 @@ bool CGroupModel::IsStreamInUse(const CHandle<CStream>& hStream) const
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream == nullptr)
         return false;
-    if (Vantic::CPreviewMgr::GetInstance()->IsStreamWorking(pStream->GetStreamInfo().LSH))
+    if (m_context.Module<Vantic::CPreviewMgr>()->IsStreamWorking(pStream->GetStreamInfo().LSH))
         return true;
     const QModelIndex index = GetStreamIndex(hStream);
     return index.isValid() && IsGroupCycling(GetGroupByIndex(index.parent()));

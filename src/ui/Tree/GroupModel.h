@@ -19,6 +19,7 @@
 #include <vector>
 
 class CGroupItem;
+class CUiContext;
 class CStreamItem;
 
 // The camera groups with their cameras: one top-level row per group, under it
@@ -30,7 +31,8 @@ class CGroupModel : public QStandardItemModel, public Vantic::CObserver
 {
     Q_OBJECT
 public:
-    explicit CGroupModel(QObject* parent = nullptr);
+    // The context outlives the model.
+    explicit CGroupModel(CUiContext& context, QObject* parent = nullptr);
     ~CGroupModel() override;
 
     // Appends an empty group row; its cameras arrive with its state-1 notice.
@@ -81,6 +83,7 @@ public slots:
     void OnStreamEvent(qVantic::CStreamEvent& event);
 
 protected:
+    CUiContext& Context() const { return m_context; }
     // The group's camera at list position; null outside the list.
     CStreamItem* StreamItemAt(int groupRow, int position) const;
     CGroupItem* GroupItemAt(int row) const;
@@ -98,6 +101,7 @@ private:
     void FlushStreamEvents();
     bool ApplyStreamEvent(const qVantic::CStreamEvent& event, QList<CStreamItem*>& iconReset);
 
+    CUiContext& m_context; // not owned
     // Guards m_groups and m_streamLists against the notifying threads' walk.
     mutable QMutex m_listLock;
     std::vector<Vantic::CHandle<Vantic::CGroup>> m_groups;

@@ -22,8 +22,8 @@ SnapShotsItem::SnapShotsItem()
     setEditable(false);
 }
 
-CMainviewGroupModel::CMainviewGroupModel(QObject* parent)
-    : CGroupModel(parent)
+CMainviewGroupModel::CMainviewGroupModel(CUiContext& context, QObject* parent)
+    : CGroupModel(context, parent)
 {
     for (int row = 0; row < rowCount(); ++row)
         AppendNodes(row);

@@ -24,7 +24,7 @@ class CMainviewGroupModel : public CGroupModel
 {
     Q_OBJECT
 public:
-    explicit CMainviewGroupModel(QObject* parent = nullptr);
+    explicit CMainviewGroupModel(CUiContext& context, QObject* parent = nullptr);
 
     bool AddGroup(const Vantic::CHandle<Vantic::CGroup>& hGroup) override;
     QModelIndex GetIndexFromItem(QStandardItem* pItem);

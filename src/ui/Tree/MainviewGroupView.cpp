@@ -1,6 +1,7 @@
 #include "ui/Tree/MainviewGroupView.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/GroupItem.h"
 #include "ui/Tree/MainviewGroupModel.h"
 #include "ui/Tree/StreamItem.h"
@@ -30,9 +31,6 @@ constexpr int ZeroChannelType = 2;
 const char* const kChecked = ":/images/public/CheckBox/checkbox.png";
 const char* const kUnchecked = ":/images/public/CheckBox/uncheckbox.png";
 const char* const kDragFormat = "Group/Stream";
-
-CMainviewGroupView::StreamQuery g_isPlaying;
-CMainviewGroupView::StreamQuery g_isRecording;
 
 void SetChecked(QAction* pAction, bool checked)
 {
@@ -71,20 +69,21 @@ std::vector<CHandle<CStream>> StreamsOf(const CHandle<CGroup>& hGroup)
 
 } // namespace
 
-void CMainviewGroupView::SetPlayStateQueries(const StreamQuery& isPlaying,
-                                             const StreamQuery& isRecording)
-{
-    g_isPlaying = isPlaying;
-    g_isRecording = isRecording;
-}
-
-CMainviewGroupView::CMainviewGroupView(QWidget* parent)
+CMainviewGroupView::CMainviewGroupView(CUiContext& context, QWidget* parent)
     : CMainTreeView(parent)
+    , m_context(context)
 {
     setAcceptDrops(true);
     InitMenus();
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &CMainviewGroupView::OnShowMenu);
+}
+
+void CMainviewGroupView::SetPlayStateQueries(const StreamQuery& isPlaying,
+                                             const StreamQuery& isRecording)
+{
+    m_isPlaying = isPlaying;
+    m_isRecording = isRecording;
 }
 
 QAction* CMainviewGroupView::AddAction(QMenu* pMenu, const char* icon, const char* text,
@@ -196,7 +195,7 @@ bool CMainviewGroupView::PrepareCameraMenu(const QModelIndex& index)
             return false;
         m_nCurStreamLsh = unsigned(pStream->GetStreamInfo().LSH);
     }
-    const bool playing = g_isPlaying && g_isPlaying(hStream);
+    const bool playing = m_isPlaying && m_isPlaying(hStream);
     m_pActSnapshot->setEnabled(playing && !zero);
     m_pActRecord->setEnabled(playing);
     m_pActCameraState->setEnabled(!zero);
@@ -205,8 +204,8 @@ bool CMainviewGroupView::PrepareCameraMenu(const QModelIndex& index)
     m_pActTalk->setEnabled(true);
     m_pActCameraConfig->setEnabled(true);
     m_pActSyncTime->setEnabled(true);
-    SetTalkEntry(Vantic::CSingleton<Vantic::CStreamVoiceIntercom>::GetInstance()->IsTalking(hStream));
-    SetRecordEntry(g_isRecording && g_isRecording(hStream));
+    SetTalkEntry(m_context.Module<Vantic::CStreamVoiceIntercom>()->IsTalking(hStream));
+    SetRecordEntry(m_isRecording && m_isRecording(hStream));
     const bool main = IsMainStream(index);
     SetChecked(m_pActMainStream, main);
     SetChecked(m_pActSubStream, !main);
@@ -219,7 +218,7 @@ void CMainviewGroupView::PrepareGroupMenu(const QModelIndex& index)
     bool allCollapsed = true;
     auto* pModel = qobject_cast<CGroupModel*>(model());
     std::vector<CHandle<CGroup>> groups;
-    Vantic::CSingleton<Vantic::CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    m_context.Module<Vantic::CGroupMgr>()->GetAllGroups(groups);
     for (const CHandle<CGroup>& hGroup : groups) {
         const QModelIndex groupIndex = pModel != nullptr ? pModel->GetGroupIndex(hGroup) : QModelIndex();
         if (!groupIndex.isValid())
@@ -269,7 +268,7 @@ void CMainviewGroupView::ExpandAllGroups(bool expand)
     if (pModel == nullptr)
         return;
     std::vector<CHandle<CGroup>> groups;
-    Vantic::CSingleton<Vantic::CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    m_context.Module<Vantic::CGroupMgr>()->GetAllGroups(groups);
     for (const CHandle<CGroup>& hGroup : groups) {
         const QModelIndex groupIndex = pModel->GetGroupIndex(hGroup);
         if (groupIndex.isValid())
@@ -338,7 +337,7 @@ void CMainviewGroupView::OnStreamTypeChosen(bool wantMain)
         return;
     if (!SetCameraStreamType(index, wantMain))
         return;
-    if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+    if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
         pBusiness->ShowInformation(tr("Save successful. It will take effect after reconnecting."),
                                    this, false);
 }
@@ -355,7 +354,7 @@ void CMainviewGroupView::OnGroupStreamTypeChosen(bool wantMain)
         return;
     if (!SetGroupStreamType(index, wantMain))
         return;
-    if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+    if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
         pBusiness->ShowInformation(tr("Setting succeed, it will take effect after reconnecting."),
                                    this, false);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 class CMainViewMulit;
+class CUiContext;
 class QAction;
 class QMenu;
 
@@ -20,12 +21,13 @@ class CMainviewGroupView : public CMainTreeView
 {
     Q_OBJECT
 public:
-    // Whether a play window of the live view shows (or records) the camera; the
-    // live view registers its answers, until then no camera is in a play window.
-    using StreamQuery = std::function<bool(const Vantic::CHandle<Vantic::CStream>&)>;
-    static void SetPlayStateQueries(const StreamQuery& isPlaying, const StreamQuery& isRecording);
+    // The context outlives the view.
+    explicit CMainviewGroupView(CUiContext& context, QWidget* parent = nullptr);
 
-    explicit CMainviewGroupView(QWidget* parent = nullptr);
+    // Whether a play window of the live view shows (or records) the camera; the
+    // live view hands over its answers, until then no camera is in a play window.
+    using StreamQuery = std::function<bool(const Vantic::CHandle<Vantic::CStream>&)>;
+    void SetPlayStateQueries(const StreamQuery& isPlaying, const StreamQuery& isRecording);
 
     void SetMainViewMulit(CMainViewMulit* pPage) { m_pMainViewMulit = pPage; }
     CMainViewMulit* GetMainViewMulit() const { return m_pMainViewMulit; }
@@ -86,6 +88,9 @@ private:
     QModelIndex SingleSelection() const;
     bool IsAcceptedDragSource(QObject* pSource) const;
 
+    CUiContext& m_context; // not owned
+    StreamQuery m_isPlaying;
+    StreamQuery m_isRecording;
     // Not owned: the page that holds the tree.
     CMainViewMulit* m_pMainViewMulit = nullptr;
     QMenu* m_pCameraMenu = nullptr;

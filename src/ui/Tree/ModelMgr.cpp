@@ -14,8 +14,6 @@
 #include "ui/Tree/TvwallStreamModel.h"
 #include "ui/Tree/UserModel.h"
 
-#include "ui/Public/UiCommon.h"
-
 #include <QStandardItemModel>
 
 CModelMgr* CUiContext::Models()
@@ -28,28 +26,33 @@ CModelMgr* CModelMgr::GetInstance()
     return CUiContext::Current().Models();
 }
 
-CModelMgr::CModelMgr()
+CModelMgr* CModelMgr::Create(CUiContext& context)
+{
+    return new CModelMgr(context);
+}
+
+CModelMgr::CModelMgr(CUiContext& context)
 {
     // This order: the e-map and live-view trees follow the plain group tree, the
     // TV-wall decoder tree follows the server lists.
-    AddModel(MODEL_DEVICE, new DeviceModel(nullptr));
-    AddModel(MODEL_GROUP, new CGroupModel(nullptr));
-    AddModel(MODEL_EMAP, new EmapModel(nullptr));
-    AddModel(MODEL_MAINVIEW_GROUP, new CMainviewGroupModel(nullptr));
-    AddModel(MODEL_USER, new UserModel(nullptr));
-    AddModel(MODEL_DECODER, new DecodeDevModel(nullptr));
-    AddModel(MODEL_NVR, new NVRModel(nullptr));
-    AddModel(MODEL_SMS, new SMSModel(nullptr));
-    AddModel(MODEL_TVWALL_DECODER, new TvwallGroupModel(nullptr));
-    auto* pEvents = new CEventModel(nullptr);
+    AddModel(MODEL_DEVICE, new DeviceModel(context));
+    AddModel(MODEL_GROUP, new CGroupModel(context));
+    AddModel(MODEL_EMAP, new EmapModel(context));
+    AddModel(MODEL_MAINVIEW_GROUP, new CMainviewGroupModel(context));
+    AddModel(MODEL_USER, new UserModel(context));
+    AddModel(MODEL_DECODER, new DecodeDevModel(context));
+    AddModel(MODEL_NVR, new NVRModel(context));
+    AddModel(MODEL_SMS, new SMSModel(context));
+    AddModel(MODEL_TVWALL_DECODER, new TvwallGroupModel(context));
+    auto* pEvents = new CEventModel(context);
     AddModel(MODEL_EVENT, pEvents);
     // The model posts each row to itself, so the sink only queues.
     CBusinessInterfaceMgr::SetEventListSink(
         [pEvents](const QString& text, const QDateTime& time, bool deviceFlag) {
             pEvents->AddEventMessage(text, time, deviceFlag);
         });
-    AddModel(MODEL_TVWALL_STREAM, new CTvwallStreamModel(nullptr));
-    AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(nullptr));
+    AddModel(MODEL_TVWALL_STREAM, new CTvwallStreamModel(context));
+    AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(context));
 }
 
 CModelMgr::~CModelMgr()
@@ -62,8 +65,6 @@ void CModelMgr::AddModel(int number, QStandardItemModel* pModel)
     if (m_models.contains(number))
         return;
     m_models.insert(number, pModel);
-    // The toolkit's choosers (the camera chooser's tree) reach the models by number.
-    UiToolkit::SetSharedModel(number, pModel);
 }
 
 QStandardItemModel* CModelMgr::GetModel(int number) const

@@ -31,6 +31,8 @@ class CModelMgr : private Vantic::CNoncopyable
 public:
     // The current UI context's registry (CUiContext::Models()).
     static CModelMgr* GetInstance();
+    // How a UI context builds its registry; the context outlives it.
+    static CModelMgr* Create(CUiContext& context);
 
     // The first registration of a number stays.
     void AddModel(int number, QStandardItemModel* pModel);
@@ -41,7 +43,7 @@ public:
 
 private:
     friend class CUiContext;
-    CModelMgr();
+    explicit CModelMgr(CUiContext& context);
     ~CModelMgr();
 
     // Owned: created without parent, deleted only by DeleteAllModels.

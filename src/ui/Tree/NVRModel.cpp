@@ -1,5 +1,7 @@
 #include "ui/Tree/NVRModel.h"
 
+#include "ui/Public/Context/UiContext.h"
+
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 
 using Vantic::CNVR;
@@ -10,11 +12,12 @@ namespace {
 const QList<int> kPlainLoginTypes = {1, 2};
 } // namespace
 
-NVRModel::NVRModel(QObject* parent)
+NVRModel::NVRModel(CUiContext& context, QObject* parent)
     : TServerListModel<CNVR>(parent, {tr("Nick Name"), tr("IP"), tr("NVR Serial")},
                                  kPlainLoginTypes)
+    , m_context(context)
 {
-    Vantic::CNVRMgr* pNVRs = Vantic::CSingleton<Vantic::CNVRMgr>::GetInstance();
+    Vantic::CNVRMgr* pNVRs = m_context.Module<Vantic::CNVRMgr>();
     std::vector<CHandle<CNVR>> nvrs;
     pNVRs->GetAllNVRs(nvrs);
     Follow(pNVRs->Announcer(), nvrs);

@@ -4,13 +4,16 @@
 
 #include "module/InfoMgr/NVRMgr/NVR.h"
 
+class CUiContext;
+
 // The shared NVR list: name, address (sort key under role 234), serial; it follows
 // the NVR registry.
 class NVRModel : public TServerListModel<Vantic::CNVR>
 {
     Q_OBJECT
 public:
-    explicit NVRModel(QObject* parent = nullptr);
+    // The context outlives the model.
+    explicit NVRModel(CUiContext& context, QObject* parent = nullptr);
 
     bool UpdateNVRRow(const Vantic::CHandle<Vantic::CNVR>& hNVR);
     int GetNVRCount() const { return ServerCount(); }
@@ -27,4 +30,7 @@ public:
 protected:
     tagServerRowText ReadRowText(const Vantic::CNVR& server) const override;
     tagServerLoginInfo ReadLoginInfo(const Vantic::CNVR& server) const override;
+
+private:
+    CUiContext& m_context; // not owned
 };

@@ -6,8 +6,8 @@ namespace {
 constexpr int ZeroChannelType = 2;
 } // namespace
 
-CPlaybackGroupModel::CPlaybackGroupModel(QObject* parent)
-    : CGroupModel(parent)
+CPlaybackGroupModel::CPlaybackGroupModel(CUiContext& context, QObject* parent)
+    : CGroupModel(context, parent)
 {
     for (int row = 0; row < rowCount(); ++row) {
         QStandardItem* pGroupItem = item(row);

@@ -10,7 +10,7 @@ class CPlaybackGroupModel : public CGroupModel
 public:
     enum { MaxCheckedCameras = 16 };
 
-    explicit CPlaybackGroupModel(QObject* parent = nullptr);
+    explicit CPlaybackGroupModel(CUiContext& context, QObject* parent = nullptr);
     ~CPlaybackGroupModel() override;
 
     QStandardItem* InsertStreamItem(const Vantic::CHandle<Vantic::CStream>& hStream,

@@ -1,5 +1,6 @@
 #include "ui/Tree/SMSModel.h"
 
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/ResourceModelUtil.h"
 
 #include "module/InfoMgr/SMSMgr/SMSMgr.h"
@@ -9,12 +10,13 @@
 using Vantic::CHandle;
 using Vantic::CSMS;
 
-SMSModel::SMSModel(QObject* parent)
+SMSModel::SMSModel(CUiContext& context, QObject* parent)
     : QStandardItemModel(parent)
+    , m_context(context)
 {
     ResourceModel::SetHeaders(this, {tr("Nick Name"), tr("IP")});
     std::vector<CHandle<CSMS>> servers;
-    Vantic::CSingleton<Vantic::CSMSMgr>::GetInstance()->GetAllSMS(servers);
+    m_context.Module<Vantic::CSMSMgr>()->GetAllSMS(servers);
     for (const CHandle<CSMS>& hSMS : servers)
         AddSMS(hSMS);
 }
@@ -77,7 +79,7 @@ bool SMSModel::RemoveSMS(int row)
         return false;
     const CHandle<CSMS> hSMS = m_servers[size_t(row)];
     Detach(hSMS.GetLink());
-    Vantic::CSingleton<Vantic::CSMSMgr>::GetInstance()->DeleteSMS(hSMS);
+    m_context.Module<Vantic::CSMSMgr>()->DeleteSMS(hSMS);
     m_servers.erase(m_servers.begin() + row);
     return removeRow(row);
 }

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class CUiContext;
+
 // The stream-media servers. Rows change only through AddSMS, UpdateSMS and
 // RemoveSMS, on the GUI thread; row i shows entry i of the handle list.
 class SMSModel : public QStandardItemModel, public Vantic::CObserver
@@ -16,7 +18,8 @@ class SMSModel : public QStandardItemModel, public Vantic::CObserver
 public:
     enum { LshRole = Qt::UserRole + 1 };
 
-    explicit SMSModel(QObject* parent = nullptr);
+    // The context outlives the model.
+    explicit SMSModel(CUiContext& context, QObject* parent = nullptr);
     ~SMSModel() override;
 
     void AddSMS(const Vantic::CHandle<Vantic::CSMS>& hSMS);
@@ -30,5 +33,6 @@ private:
     int FindSMS(const Vantic::CHandle<Vantic::CSMS>& hSMS) const;
     void SetRow(int row, const Vantic::CSMS& server);
 
+    CUiContext& m_context; // not owned
     std::vector<Vantic::CHandle<Vantic::CSMS>> m_servers;
 };

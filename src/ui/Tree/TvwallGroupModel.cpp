@@ -1,5 +1,6 @@
 #include "ui/Tree/TvwallGroupModel.h"
 
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/DecoderOutputItem.h"
 #include "ui/Tree/ResourceModelUtil.h"
 #include "ui/Tree/TreeIcons.h"
@@ -42,10 +43,11 @@ CDecoderItem::CDecoderItem()
     setData(TvwallGroupModel::DecoderKind, ResourceModel::LeadingKindRole);
 }
 
-TvwallGroupModel::TvwallGroupModel(QObject* parent)
+TvwallGroupModel::TvwallGroupModel(CUiContext& context, QObject* parent)
     : QStandardItemModel(parent)
+    , m_context(context)
 {
-    Vantic::CSingleton<Vantic::CTvwallCtrl>::GetInstance()->GetDecoders(m_decoders);
+    m_context.Module<Vantic::CTvwallCtrl>()->GetDecoders(m_decoders);
     for (size_t i = 0; i < m_decoders.size(); ++i) {
         AddDecoderItem(m_decoders[i], int(i));
         AddOutputRows(m_decoders[i], int(i));

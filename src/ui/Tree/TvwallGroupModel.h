@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class CUiContext;
+
 // A decoder row of the TV wall's decoder tree.
 class CDecoderItem : public QStandardItem
 {
@@ -24,7 +26,8 @@ class TvwallGroupModel : public QStandardItemModel
 public:
     enum { DecoderKind = 5 };
 
-    explicit TvwallGroupModel(QObject* parent = nullptr);
+    // The context outlives the model.
+    explicit TvwallGroupModel(CUiContext& context, QObject* parent = nullptr);
     ~TvwallGroupModel() override;
 
     // Nothing for an empty handle or a listed decoder.
@@ -53,6 +56,7 @@ private:
     void AddOutputRows(const Vantic::CHandle<Vantic::CDecoder>& hDecoder, int row);
     void ApplyOutputState(const Vantic::CHandle<Vantic::CDecOutput>& hOutput, int state);
 
+    CUiContext& m_context; // not owned
     // GUI thread only.
     std::vector<Vantic::CHandle<Vantic::CDecoder>> m_decoders;
 };

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-CTvwallStreamModel::CTvwallStreamModel(QObject* parent)
-    : CGroupModel(parent)
+CTvwallStreamModel::CTvwallStreamModel(CUiContext& context, QObject* parent)
+    : CGroupModel(context, parent)
 {
 }
 

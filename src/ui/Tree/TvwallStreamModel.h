@@ -7,7 +7,7 @@ class CTvwallStreamModel : public CGroupModel
 {
     Q_OBJECT
 public:
-    explicit CTvwallStreamModel(QObject* parent = nullptr);
+    explicit CTvwallStreamModel(CUiContext& context, QObject* parent = nullptr);
 
     // Online cameras get the plain icon, then the listed online ones the playing icon.
     void SetPlayingStreams(const std::vector<Vantic::CHandle<Vantic::CStream>>& streams);

@@ -1,5 +1,7 @@
 #include "ui/Tree/UserModel.h"
 
+#include "ui/Public/Context/UiContext.h"
+
 #include "module/InfoMgr/UserMgr/User.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
@@ -24,8 +26,9 @@ QString UserTypeToText(int type)
     }
 }
 
-UserModel::UserModel(QObject* parent)
+UserModel::UserModel(CUiContext& context, QObject* parent)
     : QStandardItemModel(parent)
+    , m_context(context)
 {
     insertColumns(0, 3);
     setHeaderData(0, Qt::Horizontal, tr("No."));
@@ -53,7 +56,7 @@ void UserModel::Refresh()
 {
     removeRows(0, rowCount());
     USER_DATA current;
-    Vantic::CUserMgr* pUserMgr = Vantic::CSingleton<Vantic::CUserMgr>::GetInstance();
+    Vantic::CUserMgr* pUserMgr = m_context.Module<Vantic::CUserMgr>();
     if (!pUserMgr->GetCurrentUser(current))
         current = USER_DATA();
     if (current.Type != USER_DATA::SuperAdmin && current.Type != USER_DATA::Admin) {

@@ -2,6 +2,8 @@
 
 #include <QStandardItemModel>
 
+class CUiContext;
+
 namespace Vantic {
 class CUser;
 }
@@ -18,7 +20,8 @@ class UserModel : public QStandardItemModel
 public:
     enum { LshRole = Qt::UserRole + 1 };
 
-    explicit UserModel(QObject* parent = nullptr);
+    // The context outlives the model.
+    explicit UserModel(CUiContext& context, QObject* parent = nullptr);
 
     void Refresh();
     void AddUser(Vantic::CUser* pUser);
@@ -27,4 +30,6 @@ public:
 private:
     void AppendUserRow(const QString& number, const QString& name, int lsh,
                        const QString& typeText);
+
+    CUiContext& m_context; // not owned
 };

@@ -21,8 +21,9 @@ constexpr int kTypeColumn = 2;
 
 } // namespace
 
-CUserManagement::CUserManagement(const tagUserServices& services, QWidget* parent)
-    : CBaseFrame(parent)
+CUserManagement::CUserManagement(CUiContext& context, const tagUserServices& services,
+                                 QWidget* parent)
+    : CBaseFrame(context, parent)
     , m_services(services)
     , m_logic(services)
     , m_pUi(std::make_unique<Ui::CUserManagementClass>())

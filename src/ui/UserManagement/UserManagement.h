@@ -22,7 +22,9 @@ class CUserManagement : public CBaseFrame
 {
     Q_OBJECT
 public:
-    explicit CUserManagement(const tagUserServices& services, QWidget* parent = nullptr);
+    // The page registers with the context's pages; the context outlives it.
+    CUserManagement(CUiContext& context, const tagUserServices& services,
+                    QWidget* parent = nullptr);
     ~CUserManagement() override;
 
     int GetPageType() const override { return 9; }

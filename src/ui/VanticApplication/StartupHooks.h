@@ -10,7 +10,8 @@ class CVanticApplication;
 
 // Steps of the start-up and shut-down that other subsystems own. Each stays empty
 // until its subsystem is wired in at start-up; an empty step does nothing and
-// counts as a success. Used on the GUI thread only.
+// counts as a success. Used on the GUI thread only. The UI context owns them
+// (`context.Get<CStartupHooks>()`); the client's wiring fills them in.
 struct CStartupHooks
 {
     // Application object, InitEnvironment: business-interface manager, "Setup.xml",
@@ -53,5 +54,3 @@ struct CStartupHooks
     // State text written to "Exception.log" after an error escaped the event loop.
     std::function<std::string()> dumpState;
 };
-
-CStartupHooks& GetStartupHooks();

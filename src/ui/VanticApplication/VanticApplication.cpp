@@ -5,6 +5,7 @@
 #include "module/Public/Error.h"
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
+#include "ui/Public/Context/UiContext.h"
 #include "ui/Public/ToolTip.h"
 #include "ui/Public/VanticStyle.h"
 #include "ui/VanticApplication/StartupHooks.h"
@@ -32,8 +33,11 @@ const int kMinScreenHeight = 768;
 
 } // namespace
 
-CVanticApplication::CVanticApplication(int& argc, char** argv, const QString& key)
+CVanticApplication::CVanticApplication(int& argc, char** argv, const QString& key,
+                                       CUiContext& context)
     : QApplication(argc, argv)
+    , m_context(context)
+    , m_hooks(*context.Get<CStartupHooks>())
     , m_strKey(key)
 {
     setEffectEnabled(Qt::UI_AnimateMenu, false);
@@ -61,7 +65,7 @@ void CVanticApplication::Shutdown()
     if (m_bShutDown)
         return;
     m_bShutDown = true;
-    CStartupHooks& hooks = GetStartupHooks();
+    CStartupHooks& hooks = m_hooks;
     if (hooks.logLogout)
         hooks.logLogout();
     if (m_bAlarmListenerAdded && hooks.removeAlarmListener)
@@ -72,7 +76,7 @@ void CVanticApplication::Shutdown()
         hooks.closeKeyboard();
     RestoreState();
     // No error may reach a handler that is gone.
-    CErrorMgr::GetInstance()->RemoveHandler(this);
+    m_context.Module<CErrorMgr>()->RemoveHandler(this);
 }
 
 void CVanticApplication::SetDefaultFont()
@@ -112,8 +116,8 @@ void CVanticApplication::LoadStyle()
 void CVanticApplication::InitEnvironment()
 {
     addLibraryPath(QString("%1%2plugins").arg(applicationDirPath(), "/"));
-    if (GetStartupHooks().initEnvironment)
-        GetStartupHooks().initEnvironment(*this);
+    if (m_hooks.initEnvironment)
+        m_hooks.initEnvironment(*this);
     // The tool tip's label takes the application font at 10 points.
     QFont toolLabelFont = font();
     toolLabelFont.setPointSize(10);
@@ -217,7 +221,7 @@ void CVanticApplication::FillModuleTexts()
 
 bool CVanticApplication::CheckDatabasesAndStartModule()
 {
-    CStartupHooks& hooks = GetStartupHooks();
+    CStartupHooks& hooks = m_hooks;
     const int logLevel = hooks.readLogLevel ? hooks.readLogLevel() : 0;
     if (hooks.checkDatabases && !hooks.checkDatabases())
         return false;
@@ -242,8 +246,8 @@ bool CVanticApplication::LoadDataBase()
             && (error.GetLevel2() & 0xff) == ERROR_LEVEL2_DATABASE_CORRUPT) {
             ShowStartupMessage(caption, tr("Database disk image is malformed, try to repair."));
             QString errorText;
-            const bool repaired = GetStartupHooks().repairNetSys
-                                      ? GetStartupHooks().repairNetSys(errorText)
+            const bool repaired = m_hooks.repairNetSys
+                                      ? m_hooks.repairNetSys(errorText)
                                       : false;
             if (repaired) {
                 ShowStartupMessage(caption, tr("Take effect after reboot."));
@@ -261,36 +265,36 @@ bool CVanticApplication::LoadDataBase()
         }
         return false;
     }
-    if (GetStartupHooks().addAlarmListener) {
-        GetStartupHooks().addAlarmListener();
+    if (m_hooks.addAlarmListener) {
+        m_hooks.addAlarmListener();
         m_bAlarmListenerAdded = true;
     }
-    CErrorMgr::GetInstance()->AddHandler(this);
+    m_context.Module<CErrorMgr>()->AddHandler(this);
     return true;
 }
 
 bool CVanticApplication::Login()
 {
-    return GetStartupHooks().login ? GetStartupHooks().login() : true;
+    return m_hooks.login ? m_hooks.login() : true;
 }
 
 void CVanticApplication::ShowSplash()
 {
-    if (GetStartupHooks().showSplash)
-        GetStartupHooks().showSplash();
+    if (m_hooks.showSplash)
+        m_hooks.showSplash();
 }
 
 bool CVanticApplication::OpenKeyboard()
 {
-    return GetStartupHooks().openKeyboard ? GetStartupHooks().openKeyboard() : true;
+    return m_hooks.openKeyboard ? m_hooks.openKeyboard() : true;
 }
 
 void CVanticApplication::RestoreState()
 {
-    if (GetStartupHooks().restoreSplash)
-        GetStartupHooks().restoreSplash();
-    if (m_bModuleStarted && GetStartupHooks().finiModule)
-        GetStartupHooks().finiModule();
+    if (m_hooks.restoreSplash)
+        m_hooks.restoreSplash();
+    if (m_bModuleStarted && m_hooks.finiModule)
+        m_hooks.finiModule();
     m_bModuleStarted = false;
 }
 

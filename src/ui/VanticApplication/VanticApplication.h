@@ -13,6 +13,8 @@
 #include <atomic>
 
 class QLocalServer;
+class CUiContext;
+struct CStartupHooks;
 
 // The client's application object: single-instance guard, fonts, style and
 // stylesheet, input filter while the screen is locked, and the handler of fatal
@@ -22,8 +24,13 @@ class CVanticApplication : public QApplication, public Vantic::CErrorImpl
     Q_OBJECT
 
 public:
-    CVanticApplication(int& argc, char** argv, const QString& key);
+    // The context's start-up hooks are wired before; the context outlives Shutdown(),
+    // which runs its last steps.
+    CVanticApplication(int& argc, char** argv, const QString& key, CUiContext& context);
     ~CVanticApplication() override;
+
+    // The start-up and shut-down steps of the run, the context's.
+    CStartupHooks& Hooks() const { return m_hooks; }
 
     bool IsAlreadyRunning() const { return m_bAlreadyRunning; }
     // Korean and Thai need their own font; the language installer calls this.
@@ -77,6 +84,8 @@ private:
     bool CheckDatabasesAndStartModule();
     void RestoreState();
 
+    CUiContext& m_context;  // not owned
+    CStartupHooks& m_hooks; // not owned; the context's
     bool m_bAlreadyRunning = true;
     QString m_strKey;
     QSharedMemory m_sharedMemory;

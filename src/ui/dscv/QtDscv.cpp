@@ -28,10 +28,6 @@
 
 namespace {
 
-// The window the library's reports go to; cleared after the library stopped.
-QMutex g_targetLock;
-QtDscv* g_pTarget = nullptr;
-
 const char* const kBlueHeading = "color: rgb(88, 166, 220);";
 
 } // namespace
@@ -59,14 +55,11 @@ QtDscv::QtDscv(CUiContext& context, int mode, QWidget* parent, Qt::WindowFlags f
     auto* pReturn = new QShortcut(QKeySequence(tr("return")), this);
     pReturn->setContext(Qt::WindowShortcut);
     connect(pReturn, &QShortcut::activated, this, &QtDscv::OnSelectDev);
-    {
-        QMutexLocker lock(&g_targetLock);
-        g_pTarget = this;
-    }
     for (int column = 0; column < QtDscvItemModel::ColumnCount; ++column)
         m_pTable->setColumnWidth(column, QtDscvItemModel::ColumnWidth(column));
-    // Linux needs no packet-capture driver: the library speaks UDP itself.
-    m_started = DSCV_Start_V20(&QtDscv::OnDiscoveryReport, nullptr) == 1;
+    // Linux needs no packet-capture driver: the library speaks UDP itself. Its reports
+    // come to this window until DSCV_Stop returns.
+    m_started = DSCV_Start_V20(&QtDscv::OnDiscoveryReport, this) == 1;
     if (m_started) {
         DSCV_SendInquiry();
         m_selectDevList.clear();
@@ -78,9 +71,6 @@ QtDscv::~QtDscv()
 {
     if (m_started)
         DSCV_Stop();
-    QMutexLocker lock(&g_targetLock);
-    if (g_pTarget == this)
-        g_pTarget = nullptr;
 }
 
 void QtDscv::BuildForm()
@@ -205,11 +195,10 @@ void QtDscv::BuildForm()
     connect(pSelect, &QPushButton::clicked, this, &QtDscv::OnSelectDev);
 }
 
-void QtDscv::OnDiscoveryReport(const DSCV_REPORT* report, void*)
+void QtDscv::OnDiscoveryReport(const DSCV_REPORT* report, void* user)
 {
-    QMutexLocker lock(&g_targetLock);
-    if (g_pTarget != nullptr && report != nullptr)
-        g_pTarget->HandleReport(*report);
+    if (user != nullptr && report != nullptr)
+        static_cast<QtDscv*>(user)->HandleReport(*report);
 }
 
 void QtDscv::HandleReport(const DSCV_REPORT& report)

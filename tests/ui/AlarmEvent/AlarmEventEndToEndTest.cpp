@@ -70,7 +70,7 @@ TEST_F(AlarmEventEndToEndTest, ArmedDeviceAlarmsReachThePanel)
 {
     CAlarmAppLog alarmLog;
     CAlarmMgr::GetInstance()->AddAlarmListener(&alarmLog);
-    CAlarmEvent panel;
+    CAlarmEvent panel(Ui());
     panel.OnAutoPreviewBtnClicked();
     panel.OnAlarmbtnClicked();
     panel.resize(1200, CAlarmEvent::UnfoldedHeight);

@@ -34,12 +34,12 @@ protected:
             ASSERT_FALSE(hDevice.Empty()) << name;
             m_devices.push_back(hDevice);
         }
-        CModelMgr::GetInstance()->AddModel(MODEL_DEVICE, new DeviceModel);
-        CModelMgr::GetInstance()->AddModel(MODEL_NVR, new NVRModel);
+        m_ui.Models()->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
+        m_ui.Models()->AddModel(MODEL_NVR, new NVRModel(m_ui));
     }
     void TearDown() override
     {
-        CModelMgr::GetInstance()->DeleteAllModels();
+        m_ui.Models()->DeleteAllModels();
         for (const Vantic::CHandle<Vantic::CDevice>& hDevice : m_devices)
             Vantic::CAlarmMgr::GetInstance()->DisarmDevice(hDevice);
         m_devices.clear();

@@ -4,6 +4,7 @@
 #include "ui/AlarmEvent/AlarmPreview.h"
 #include "ui/AlarmEvent/AlarmRoles.h"
 #include "ui/Public/Table/TableView.h"
+#include "support/TestContexts.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -62,11 +63,19 @@ void Comment(CAlarmEvent& panel, int modelRow, const QString& text)
         panel.GetAlarmProxy()->mapFromSource(pModel->index(modelRow, ALARM_COL_NOTATION)));
 }
 
+// The panel and its model reach the managers and notices of a context of the test's own.
+class AlarmEventPanelTest : public ::testing::Test
+{
+protected:
+    CUiContext& Ui() { return m_contexts.Ui(); }
+    VanticTest::CTestContexts m_contexts;
+};
+
 } // namespace
 
-TEST(AlarmEventPanelTest, FilterBoxesShowTheirGroupsOnly)
+TEST_F(AlarmEventPanelTest, FilterBoxesShowTheirGroupsOnly)
 {
-    CAlarmEvent panel;
+    CAlarmEvent panel(Ui());
     CAlarmModel* pModel = panel.GetAlarmModel();
     Motion(pModel, true, 1);
     Deliver<CResolutionNotMatchAlarmInfo>(pModel, true, ALARM_SOURCE_DEVICE, kDevice, 2,
@@ -96,9 +105,9 @@ TEST(AlarmEventPanelTest, FilterBoxesShowTheirGroupsOnly)
     }
 }
 
-TEST(AlarmEventPanelTest, CommentsFollowTheAlarmToItsEndRow)
+TEST_F(AlarmEventPanelTest, CommentsFollowTheAlarmToItsEndRow)
 {
-    CAlarmEvent panel;
+    CAlarmEvent panel(Ui());
     CAlarmModel* pModel = panel.GetAlarmModel();
 
     // Typed before the end arrives: the end row shows it.
@@ -116,9 +125,9 @@ TEST(AlarmEventPanelTest, CommentsFollowTheAlarmToItsEndRow)
     EXPECT_EQ(pModel->item(1, ALARM_COL_NOTATION)->text(), "both");
 }
 
-TEST(AlarmEventPanelTest, HiddenRowsNeitherLabelNorTakeComments)
+TEST_F(AlarmEventPanelTest, HiddenRowsNeitherLabelNorTakeComments)
 {
-    CAlarmEvent panel;
+    CAlarmEvent panel(Ui());
     CAlarmModel* pModel = panel.GetAlarmModel();
     Motion(pModel, true, 1);
     EXPECT_TRUE(panel.GetInformationLabel()->text().endsWith(" Start"));
@@ -131,9 +140,9 @@ TEST(AlarmEventPanelTest, HiddenRowsNeitherLabelNorTakeComments)
     EXPECT_EQ(pModel->item(0, ALARM_COL_NOTATION)->text(), "pending"); // from the start row
 }
 
-TEST(AlarmEventPanelTest, FoldsUnfoldsAndMaximises)
+TEST_F(AlarmEventPanelTest, FoldsUnfoldsAndMaximises)
 {
-    CAlarmEvent panel;
+    CAlarmEvent panel(Ui());
     QSignalSpy raises(&panel, &CAlarmEvent::Raise);
     QSignalSpy toTab(&panel, &CAlarmEvent::ShowAlarmToTab);
     EXPECT_FALSE(panel.IsContentShown());
@@ -158,9 +167,9 @@ TEST(AlarmEventPanelTest, FoldsUnfoldsAndMaximises)
     EXPECT_EQ(panel.maximumHeight(), CAlarmEvent::FoldedHeight);
 }
 
-TEST(AlarmEventPanelTest, AutoHideFoldsAfterThePointerLeaves)
+TEST_F(AlarmEventPanelTest, AutoHideFoldsAfterThePointerLeaves)
 {
-    CAlarmEvent panel;
+    CAlarmEvent panel(Ui());
     // Shown first, so that the window system's own enter and leave are over.
     panel.move(500, 500);
     panel.show();
@@ -182,9 +191,9 @@ TEST(AlarmEventPanelTest, AutoHideFoldsAfterThePointerLeaves)
     EXPECT_FALSE(VanticTest::WaitUntil([&] { return !panel.IsContentShown(); }, 1500));
 }
 
-TEST(AlarmEventPanelTest, ButtonsToggleSoundAndAutoPreview)
+TEST_F(AlarmEventPanelTest, ButtonsToggleSoundAndAutoPreview)
 {
-    CAlarmEvent panel;
+    CAlarmEvent panel(Ui());
     EXPECT_FALSE(panel.GetAlarmModel()->IsSoundOn());
     panel.GetVoiceButton()->click();
     EXPECT_TRUE(panel.GetAlarmModel()->IsSoundOn());

@@ -83,8 +83,8 @@ protected:
 
 TEST_F(AlarmInputModelTest, ListsEachDeviceOnceAndFollowsTheGroup)
 {
-    CGroupModel groups;
-    CAlarmInputModel model;
+    CGroupModel groups(Ui());
+    CAlarmInputModel model(Ui());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy removed(&model, &CAlarmInputModel::SignalAlarmRemoved);
     EXPECT_FALSE(model.SetSourceModel(&groups, -1));
@@ -130,8 +130,8 @@ TEST_F(AlarmInputModelTest, ListsEachDeviceOnceAndFollowsTheGroup)
 
 TEST_F(AlarmInputModelTest, FollowsRenamesAndLogout)
 {
-    CGroupModel groups;
-    CAlarmInputModel model;
+    CGroupModel groups(Ui());
+    CAlarmInputModel model(Ui());
     QSignalSpy removed(&model, &CAlarmInputModel::SignalAlarmRemoved);
     ASSERT_TRUE(model.SetSourceModel(&groups, groups.FindGroupRow(m_hLobby)));
     ASSERT_EQ(model.rowCount(), 2);
@@ -150,8 +150,8 @@ TEST_F(AlarmInputModelTest, FollowsRenamesAndLogout)
 
 TEST_F(AlarmInputModelTest, AnEmptyGroupListsNothing)
 {
-    CGroupModel groups;
-    CAlarmInputModel model;
+    CGroupModel groups(Ui());
+    CAlarmInputModel model(Ui());
     ASSERT_TRUE(model.SetSourceModel(&groups, groups.FindGroupRow(m_hOther)));
     EXPECT_EQ(model.rowCount(), 0);
 }

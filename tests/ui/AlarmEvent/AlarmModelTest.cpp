@@ -2,6 +2,8 @@
 #include "ui/AlarmEvent/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmRoles.h"
 
+#include "support/TestContexts.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -40,11 +42,18 @@ QVariant Cell(const CAlarmModel& model, int row, int column, int role = Qt::Disp
     return model.index(row, column).data(role);
 }
 
+// The model reaches the alarm core and the sound settings through a context of the test's own.
+class AlarmModelTest : public ::testing::Test
+{
+protected:
+    VanticTest::CTestContexts m_contexts;
+};
+
 } // namespace
 
-TEST(AlarmModelTest, StartRowCarriesColumnsRolesAndButtons)
+TEST_F(AlarmModelTest, StartRowCarriesColumnsRolesAndButtons)
 {
-    CAlarmModel model;
+    CAlarmModel model(m_contexts.Ui());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy updates(&model, &CAlarmModel::SignalUpdateAlarm);
     Motion(model, true, 42);
@@ -73,9 +82,9 @@ TEST(AlarmModelTest, StartRowCarriesColumnsRolesAndButtons)
     EXPECT_EQ(updates.count(), 1);
 }
 
-TEST(AlarmModelTest, ButtonsFollowTheKindOfAlarm)
+TEST_F(AlarmModelTest, ButtonsFollowTheKindOfAlarm)
 {
-    CAlarmModel model;
+    CAlarmModel model(m_contexts.Ui());
     model.SetAutoPreview(true);
     QSignalSpy updates(&model, &CAlarmModel::SignalUpdateAlarm);
     QSignalSpy previews(&model, &CAlarmModel::SignalOutoPreview);
@@ -108,9 +117,9 @@ TEST(AlarmModelTest, ButtonsFollowTheKindOfAlarm)
     EXPECT_EQ(Cell(model, 0, ALARM_COL_SOURCE).toString(), "");
 }
 
-TEST(AlarmModelTest, EndPairsWithTheTopmostStartAndKeepsTheCounter)
+TEST_F(AlarmModelTest, EndPairsWithTheTopmostStartAndKeepsTheCounter)
 {
-    CAlarmModel model;
+    CAlarmModel model(m_contexts.Ui());
     Motion(model, true, 42); // ID 1
     Motion(model, true, 42); // ID 2: same channel and second
     Motion(model, true, 43); // ID 3
@@ -149,9 +158,9 @@ TEST(AlarmModelTest, EndPairsWithTheTopmostStartAndKeepsTheCounter)
     EXPECT_EQ(Cell(model, 0, ALARM_COL_ID).toString(), "1");
 }
 
-TEST(AlarmModelTest, HoldsAtMostAThousandRowsDroppingTheOldest)
+TEST_F(AlarmModelTest, HoldsAtMostAThousandRowsDroppingTheOldest)
 {
-    CAlarmModel model;
+    CAlarmModel model(m_contexts.Ui());
     for (int i = 0; i < CAlarmModel::MaxRows; ++i)
         Motion(model, true, 42, kTime + i);
     ASSERT_EQ(model.rowCount(), 1000);
@@ -167,9 +176,9 @@ TEST(AlarmModelTest, HoldsAtMostAThousandRowsDroppingTheOldest)
     EXPECT_EQ(Cell(model, 0, ALARM_COL_ID).toString(), "1002");
 }
 
-TEST(AlarmModelTest, IgnoresForeignEventTypes)
+TEST_F(AlarmModelTest, IgnoresForeignEventTypes)
 {
-    CAlarmModel model;
+    CAlarmModel model(m_contexts.Ui());
     QEvent foreign(static_cast<QEvent::Type>(1107));
     QCoreApplication::sendEvent(&model, &foreign);
     EXPECT_EQ(model.rowCount(), 0);

@@ -1,5 +1,6 @@
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
+#include "support/TestContexts.h"
 #include "support/appdir/TempAppDir.h"
 #include "ui/AlarmEvent/AlarmSoundPlayer.h"
 
@@ -16,17 +17,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_appDir.IsValid());
-        CSystemParamMgr::GetInstance()->Init();
-        CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+        m_contexts.Module().Get<CSystemParamMgr>()->Init();
+        CSystemParam* pParam = m_contexts.Module().Get<CSystemParamMgr>()->GetSystemParam();
         ASSERT_NE(pParam, nullptr);
         pParam->SetMotionSoundFile("sounds/motion.wav");
         pParam->SetDeviceAbnormalSoundFile("/opt/device.wav");
         pParam->SetVideoAbnormalSoundFile("video.wav");
         pParam->SetAlarmInputSoundFile("");
     }
-    void TearDown() override { CSystemParamMgr::GetInstance()->Fini(); }
+    void TearDown() override { m_contexts.Module().Get<CSystemParamMgr>()->Fini(); }
 
     VanticTest::CTempAppDir m_appDir;
+    VanticTest::CTestContexts m_contexts;
 };
 
 TEST_F(AlarmSoundPlayerTest, EachTypeTakesItsSettingRelativeToTheAppFolder)
@@ -45,12 +47,13 @@ TEST_F(AlarmSoundPlayerTest, EachTypeTakesItsSettingRelativeToTheAppFolder)
         {13, QString()},                              {901, QString()},
     };
     for (const auto& item : cases)
-        EXPECT_EQ(CAlarmSoundPlayer::SoundFileOfType(item.type), item.path) << item.type;
+        EXPECT_EQ(CAlarmSoundPlayer::SoundFileOfType(m_contexts.Ui(), item.type), item.path)
+            << item.type;
 }
 
 TEST_F(AlarmSoundPlayerTest, MissingFilesAndEmptySettingsPlayNothing)
 {
-    CAlarmSoundPlayer player;
+    CAlarmSoundPlayer player(m_contexts.Ui());
     EXPECT_FALSE(player.PlayForType(3));  // the file is missing
     EXPECT_FALSE(player.PlayForType(0));  // no file set
     EXPECT_FALSE(player.PlayForType(13)); // a type without a sound

@@ -72,8 +72,7 @@ protected:
     void SetUp() override
     {
         CResourceTest::SetUp();
-        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance();
+        ASSERT_NE(m_ui.Get<CBusinessInterfaceMgr>(), nullptr);
         CSystemParamMgr::GetInstance()->Init();
         CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
         ASSERT_NE(pParam, nullptr);
@@ -84,12 +83,13 @@ protected:
     }
     void TearDown() override
     {
-        CModelMgr::GetInstance()->DeleteAllModels();
+        m_ui.Models()->DeleteAllModels();
         CSystemParamMgr::GetInstance()->Fini();
         CResourceTest::TearDown();
     }
 
     QTemporaryDir m_mediaDir;
+    CUiContext m_ui{m_context.Context()}; // the test's own; goes before the module context
 };
 
 // Sends a player's state to the window as the player's notification would.
@@ -103,8 +103,9 @@ TEST_F(CEventUiTest, PlayWindowFollowsItsPlayersStates)
 {
     CPlaybackEvent events;
     CPlayWndGroup group;
-    CEventPlaybackPlayWnd others[3];
-    CEventPlaybackPlayWnd window;
+    CEventPlaybackPlayWnd others[3] = {CEventPlaybackPlayWnd(m_ui), CEventPlaybackPlayWnd(m_ui),
+                                       CEventPlaybackPlayWnd(m_ui)};
+    CEventPlaybackPlayWnd window(m_ui);
     group.SetWnds({&others[0], &others[1], &others[2], &window});
     window.SetPlaybackEvent(&events);
     EXPECT_EQ(window.GetTitlePrefix(), QStringLiteral(" Window04:"));
@@ -191,8 +192,8 @@ TEST_F(CEventUiTest, DownloadDialogFollowsItsDownloadersStates)
     QToolButton switchButton;
     QMenu channelMenu;
     tagChannelSwitchCtrl switchCtrl{nullptr, &switchButton, &channelMenu};
-    CEventSearchDownLoad dialog(&switchCtrl, files, &downloader, QStringLiteral(" Window01:Site Door"),
-                                nullptr);
+    CEventSearchDownLoad dialog(m_ui, &switchCtrl, files, &downloader,
+                                QStringLiteral(" Window01:Site Door"), nullptr);
     QStandardItemModel* pModel = dialog.Model();
     ASSERT_EQ(pModel->rowCount(), 5);
     EXPECT_EQ(pModel->item(0, 1)->text(), Yesterday(6).toString("yyyy-MM-dd hh:mm:ss"));
@@ -232,7 +233,7 @@ TEST_F(CEventUiTest, DownloadDialogFollowsItsDownloadersStates)
     SendDownloaderState(dialog, CStreamDownloader::StateDownloadException, -1, 9);
     EXPECT_EQ(pModel->item(3, 3)->text(), QStringLiteral("Wait"));
 
-    CEventSearchDownLoad empty(&switchCtrl, {}, &downloader, QString(), nullptr);
+    CEventSearchDownLoad empty(m_ui, &switchCtrl, {}, &downloader, QString(), nullptr);
     EXPECT_EQ(empty.Model()->rowCount(), 0);
     EXPECT_FALSE(empty.DownloadButton()->isEnabled());
 }
@@ -255,8 +256,8 @@ protected:
         m_hDevice->GetChannels(channels);
         for (const CHandle<CChannel>& hChannel : channels)
             ASSERT_FALSE(m_hGroup->AddStream(hChannel, -1).Empty());
-        ASSERT_NE(CModelMgr::GetInstance()->GetModel(MODEL_GROUP), nullptr);
-        m_pPage = std::make_unique<CEventSearch>();
+        ASSERT_NE(m_ui.Models()->GetModel(MODEL_GROUP), nullptr);
+        m_pPage = std::make_unique<CEventSearch>(m_ui);
     }
     void TearDown() override
     {

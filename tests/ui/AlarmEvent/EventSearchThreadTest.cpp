@@ -1,4 +1,5 @@
 #include "module/Public/ErrorCode.h"
+#include "support/TestContexts.h"
 #include "support/TestEnvironment.h"
 #include "ui/AlarmEvent/EventSearchSource.h"
 #include "ui/AlarmEvent/EventSearchThread.h"
@@ -78,7 +79,14 @@ struct CPage
 
 } // namespace
 
-TEST(EventSearchThreadTest, HandsOverBatchesOfFiveHundred)
+// The thread reports its errors in the texts of a UI context of the test's own.
+class EventSearchThreadTest : public ::testing::Test
+{
+protected:
+    VanticTest::CTestContexts m_contexts;
+};
+
+TEST_F(EventSearchThreadTest, HandsOverBatchesOfFiveHundred)
 {
     const struct
     {
@@ -92,7 +100,7 @@ TEST(EventSearchThreadTest, HandsOverBatchesOfFiveHundred)
     for (const auto& item : cases) {
         CFileListSource source;
         source.fileCount = item.files;
-        CEventSearchThread thread;
+        CEventSearchThread thread(m_contexts.Ui());
         thread.SetPlaybackEvent(&source);
         CPage page(thread);
         QSignalSpy over(&thread, &CEventSearchThread::SendWriteOver);
@@ -111,11 +119,11 @@ TEST(EventSearchThreadTest, HandsOverBatchesOfFiveHundred)
     }
 }
 
-TEST(EventSearchThreadTest, StopDuringAWaitEndsWithoutAnotherBatch)
+TEST_F(EventSearchThreadTest, StopDuringAWaitEndsWithoutAnotherBatch)
 {
     CFileListSource source;
     source.fileCount = 1200;
-    CEventSearchThread thread;
+    CEventSearchThread thread(m_contexts.Ui());
     thread.SetPlaybackEvent(&source);
     CPage page(thread, false);
     QSignalSpy over(&thread, &CEventSearchThread::SendWriteOver);
@@ -130,13 +138,13 @@ TEST(EventSearchThreadTest, StopDuringAWaitEndsWithoutAnotherBatch)
     EXPECT_TRUE(page.firstRowText.endsWith("|Alarm Input"));
 }
 
-TEST(EventSearchThreadTest, FailureIsReportedAndTheNextSearchRuns)
+TEST_F(EventSearchThreadTest, FailureIsReportedAndTheNextSearchRuns)
 {
     CFileListSource source;
     source.fileCount = 3;
     source.fail = true;
     source.error.SetError(1, 2, 19);
-    CEventSearchThread thread;
+    CEventSearchThread thread(m_contexts.Ui());
     thread.SetPlaybackEvent(&source);
     CPage page(thread);
     QSignalSpy failed(&thread, &CEventSearchThread::SignalSearchFail);

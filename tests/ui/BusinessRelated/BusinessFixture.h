@@ -31,7 +31,7 @@ protected:
         // The registry builds its models on first use; the event list is registered.
         CModelMgr* pModels = m_ui.Models();
         if (pModels->GetModel(MODEL_EVENT) == nullptr)
-            pModels->AddModel(MODEL_EVENT, new CEventModel());
+            pModels->AddModel(MODEL_EVENT, new CEventModel(m_ui));
         m_pEvents = qobject_cast<CEventModel*>(pModels->GetModel(MODEL_EVENT));
         ASSERT_NE(m_pEvents, nullptr);
         UserMgr()->Load();
@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        ::HideInformation();
+        VanticTest::HideNotices();
         QCoreApplication::processEvents();
         m_ui.Models()->DeleteAllModels();
         m_pEvents = nullptr;

@@ -1,8 +1,13 @@
 #include "BusinessFixture.h"
 
+#include "support/TestContexts.h"
+#include "ui/Public/SnapshotInfoWnd.h"
+
 #include "module/Public/ErrorCode.h"
 
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -86,22 +91,22 @@ TEST_F(BusinessInterfaceMgrTest, WorkerRequestsRunOnTheGuiThreadInOrder)
 TEST_F(BusinessInterfaceMgrTest, TheNoticeWindowIsReadyBeforeTheFirstNotice)
 {
     QCoreApplication::processEvents();
-    CInformationDlg* pReady = CurrentInformationDlg();
+    CInformationDlg* pReady = Business()->Notices().InformationDlg();
     ASSERT_NE(pReady, nullptr);
     EXPECT_FALSE(pReady->isVisible());
     EXPECT_TRUE(NoticeText().isEmpty());
     Business()->ShowInformation("first", nullptr);
     EXPECT_EQ(NoticeText(), "first");
-    EXPECT_EQ(CurrentInformationDlg(), pReady);
+    EXPECT_EQ(Business()->Notices().InformationDlg(), pReady);
 }
 
 TEST_F(BusinessInterfaceMgrTest, SecondNoticeReusesTheBox)
 {
     Business()->ShowInformation("one", nullptr);
-    CInformationDlg* pFirst = (NoticeText(), CurrentInformationDlg());
+    CInformationDlg* pFirst = (NoticeText(), Business()->Notices().InformationDlg());
     Business()->ShowInformation("two", nullptr);
     EXPECT_EQ(NoticeText(), "two");
-    EXPECT_EQ(CurrentInformationDlg(), pFirst);
+    EXPECT_EQ(Business()->Notices().InformationDlg(), pFirst);
     Business()->HideInformation();
     EXPECT_TRUE(NoticeText().isEmpty());
 }
@@ -116,4 +121,39 @@ TEST_F(BusinessInterfaceMgrTest, ObjectErrorsThroughHandles)
     const QStringList rows = EventTexts(1);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.front(), "Gone login failed. Error code is 7.(Failed to connect to the device.)");
+}
+
+// Each notices manager has corner windows of its own: they go with its context, and a
+// double click on its snapshot notice opens the viewer installed on it.
+TEST(NoticeWindowsTest, BelongToTheirManager)
+{
+    QPointer<CInformationDlg> notice;
+    QPointer<CSnapshotInfoWnd> snapshot;
+    {
+        VanticTest::CTestContexts contexts;
+        CBusinessInterfaceMgr* pNotices = contexts.Ui().Get<CBusinessInterfaceMgr>();
+        QStringList opened;
+        pNotices->Notices().SetSnapshotViewerFactory(
+            [&opened](QWidget*, const QString& path) { opened << path; });
+        pNotices->ShowInformation("Saved", nullptr);
+        pNotices->ShowSnapshotInformation("/tmp/shot.jpg", nullptr);
+        notice = pNotices->Notices().InformationDlg();
+        snapshot = pNotices->Notices().SnapshotInfoWnd();
+        ASSERT_FALSE(notice.isNull());
+        ASSERT_FALSE(snapshot.isNull());
+        EXPECT_TRUE(notice->isVisible());
+        QTest::mouseDClick(snapshot.data(), Qt::LeftButton);
+        EXPECT_EQ(opened, QStringList{"/tmp/shot.jpg"});
+        {
+            // Another context's manager neither shows in nor opens through these.
+            VanticTest::CTestContexts other;
+            CBusinessInterfaceMgr* pOther = other.Ui().Get<CBusinessInterfaceMgr>();
+            pOther->ShowInformation("Other", nullptr);
+            EXPECT_NE(pOther->Notices().InformationDlg(), notice.data());
+            pOther->Notices().OpenSnapshotViewer(nullptr, "/tmp/other.jpg");
+            EXPECT_EQ(opened.size(), 1);
+        }
+    }
+    EXPECT_TRUE(notice.isNull());
+    EXPECT_TRUE(snapshot.isNull());
 }

@@ -36,9 +36,10 @@ TEST(UIBusinessTest, DragDataTravelsAsLittleEndianPairs)
 
 TEST(UIBusinessTest, SelectedWindowStartsUnset)
 {
-    EXPECT_EQ(CSelectedWindow::GetIndex(), -1);
-    CSelectedWindow::SetIndex(3);
-    EXPECT_EQ(CSelectedWindow::GetIndex(), 3);
+    CSelectedWindow selected;
+    EXPECT_EQ(selected.GetIndex(), -1);
+    selected.SetIndex(3);
+    EXPECT_EQ(selected.GetIndex(), 3);
 }
 
 TEST(UIBusinessTest, PanelBesideItsWindow)

@@ -1,4 +1,3 @@
-#include "ui/ClientConfig/DomDocument.h"
 #include "ui/ClientConfig/DomElement.h"
 
 #include <gtest/gtest.h>
@@ -125,5 +124,29 @@ TEST(DomElementTest, BrokenOrMissingFileLeavesAnEmptyDocument)
 
     const QString broken = WriteFile(dir, "broken.xml", "<Root><Open></Root>");
     EXPECT_FALSE(root.Load(broken));
-    EXPECT_TRUE(CDomDocument::GetDocument()->documentElement().isNull());
+    EXPECT_TRUE(root.IsNull());
+    const QString resaved = dir.filePath("resaved.xml");
+    EXPECT_TRUE(root.Save(resaved));
+    EXPECT_TRUE(ReadFile(resaved).trimmed().isEmpty());
+}
+
+TEST(DomElementTest, TwoDocumentsOpenAtOnceStayApart)
+{
+    QTemporaryDir dir;
+    CDomElement first;
+    ASSERT_TRUE(first.Load(WriteFile(dir, "first.xml", "<First><A>1</A></First>")));
+    CDomElement second;
+    ASSERT_TRUE(second.Create("Second"));
+    CDomElement child = first.AddChild("B");
+    ASSERT_TRUE(child.SetText("2"));
+
+    const QString path = dir.filePath("saved.xml");
+    ASSERT_TRUE(first.Save(path));
+    CDomElement again;
+    ASSERT_TRUE(again.Load(path));
+    EXPECT_EQ(again.GetName(), "First");
+    std::string text;
+    ASSERT_TRUE(again.FindChild("B").GetText(text));
+    EXPECT_EQ(text, "2");
+    EXPECT_EQ(second.GetChildCount(), 0);
 }

@@ -9,6 +9,7 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
 
 #include <devlink/Devlink.h>
@@ -66,7 +67,7 @@ protected:
 
     CDeviceConfig* OpenFor(int userID)
     {
-        m_pDialog = std::make_unique<CDeviceConfig>(userID, nullptr);
+        m_pDialog = std::make_unique<CDeviceConfig>(m_ui, userID, nullptr);
         int result = -1;
         m_pDialog->ShowDeviceInfo(nullptr, [&result](bool ok) { result = ok ? 1 : 0; });
         if (!WaitUntil([&] { return result >= 0; }, 20000) || result != 1)
@@ -74,6 +75,9 @@ protected:
         m_pDialog->show();
         return m_pDialog.get();
     }
+
+    // The type table of the test's module context.
+    const Vantic::CDeviceTypeAbility& Types() { return *m_ui.Module<Vantic::CDeviceTypeAbility>(); }
 
     // Goes to a page as the navigation list does and waits for its read.
     bool Visit(Vantic::ConfigPage page)

@@ -28,7 +28,7 @@ protected:
     // The recorder's data as the dialog holds it after visiting the given page.
     std::unique_ptr<tagDeviceConfigData> ReadPage(int userID, void (*read)(int, tagDeviceConfigData&))
     {
-        auto pData = std::make_unique<tagDeviceConfigData>();
+        auto pData = std::make_unique<tagDeviceConfigData>(Types());
         EXPECT_TRUE(CDeviceConfigReader::ReadOpening(userID, *pData));
         read(userID, *pData);
         return pData;
@@ -71,7 +71,7 @@ TEST_F(DeviceConfigLogicTest, AlarmOutputFamilyKeepsItsReadCopiesUntilEveryOutpu
 {
     const int userID = LoginSite("DVR-H");
     ASSERT_GE(userID, 0);
-    auto pData = std::make_unique<tagDeviceConfigData>();
+    auto pData = std::make_unique<tagDeviceConfigData>(Types());
     ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, *pData));
     CDeviceConfigReader::ReadAlarm(userID, *pData);
     SetU32(pData->alarmOut[0].W(), AlarmOutBlock::kDelay, 5);
@@ -92,7 +92,7 @@ TEST_F(DeviceConfigLogicTest, ARereadKeepsTheReadCopyWhenItFails)
 {
     const int userID = LoginSite("NVR-C");
     ASSERT_GE(userID, 0);
-    tagDeviceConfigData data;
+    tagDeviceConfigData data(Types());
     ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, data));
     SetU8(data.ipParams.W(), IPParams::kAnalogEnable, 7);
     ASSERT_TRUE(Site().Simulator().SetFault("NVR-C", "get:1062", DLK_ERR_NO_RIGHT, 1));

@@ -10,6 +10,7 @@
 #include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
 
 #include "support/EventLoopGapProbe.h"
+#include "support/FileDialogDriver.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 
@@ -248,7 +249,7 @@ TEST_F(DeviceConfigUpkeepTest, ConfigurationFileGoesOutAndComesBack)
     ASSERT_NE(pDialog, nullptr);
     QTemporaryDir folder;
     const QString path = folder.filePath("dvr-h");
-    CFileDialog::SetRunHook([path](QFileDialog* pDialog) {
+    CFileDialogDriver files([path](QFileDialog* pDialog) {
         pDialog->selectFile(path);
         static_cast<QDialog*>(pDialog)->accept();
     });
@@ -257,14 +258,13 @@ TEST_F(DeviceConfigUpkeepTest, ConfigurationFileGoesOutAndComesBack)
                           10000));
     EXPECT_TRUE(QFile::exists(path + ".bin"));
 
-    CFileDialog::SetRunHook([path](QFileDialog* pDialog) {
+    files.SetHandler([path](QFileDialog* pDialog) {
         pDialog->selectFile(path + ".bin");
         static_cast<QDialog*>(pDialog)->accept();
     });
     pDialog->ImportRemoteCfgFile();
     EXPECT_TRUE(WaitUntil(
         [&] { return NoticeText().startsWith("Import Remote config file successful!"); }, 10000));
-    CFileDialog::SetRunHook({});
 }
 
 TEST_F(DeviceConfigUpkeepTest, AStalledDeviceKeepsTheWindowPaintingWhileTheDialogOpens)
@@ -276,7 +276,7 @@ TEST_F(DeviceConfigUpkeepTest, AStalledDeviceKeepsTheWindowPaintingWhileTheDialo
     window.show();
     const int eventsBefore = m_pEvents->rowCount();
     CEventLoopGapProbe probe;
-    ASSERT_TRUE(probe.Run([&] { CDeviceConfig::Open(userID, &window); },
+    ASSERT_TRUE(probe.Run([&] { CDeviceConfig::Open(m_ui, userID, &window); },
                           [] { return VisibleBusyView() != nullptr; }, 10000));
     EXPECT_LT(probe.LongestGapMs(), 100);
     VisibleBusyView()->reject();

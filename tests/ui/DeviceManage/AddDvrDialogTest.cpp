@@ -42,7 +42,8 @@ protected:
     void TearDown() override
     {
         // A batch run (also a cancelled one) ends before the site and the managers go.
-        EXPECT_TRUE(WaitUntil([] { return CAddDvrDialog::BatchAddsRunning() == 0; }, 60000));
+        EXPECT_TRUE(
+            WaitUntil([this] { return CAddDvrDialog::BatchAddsRunning(m_ui) == 0; }, 60000));
         CDeviceManageTest::TearDown();
     }
     static DSCV_DEVICE_INFO Discovered(const QByteArray& address, unsigned short port)
@@ -58,7 +59,7 @@ protected:
 TEST_F(AddDvrDialogTest, AddsByAddressDomainAndDeviceId)
 {
     // A dotless name gets the suffix as it stands: "local" + "host" reaches the site.
-    CDeviceDeploymentSettings::Set(QString(), {}, "host");
+    m_ui.Get<CDeviceDeploymentSettings>()->Set(QString(), {}, "host");
     struct Case {
         const char* name;
         const char* address;
@@ -75,7 +76,7 @@ TEST_F(AddDvrDialogTest, AddsByAddressDomainAndDeviceId)
         {"by-id", "TDVR0001", true, Vantic::DEVICE_LOGIN_TUNNEL, "TDVR0001", true},
     };
     for (const Case& c : cases) {
-        CAddDvrDialog dialog(Vantic::CHandle<Vantic::CDevice>(), nullptr);
+        CAddDvrDialog dialog(m_ui, Vantic::CHandle<Vantic::CDevice>(), nullptr);
         // A new dialog asks for a device ID first.
         EXPECT_EQ(dialog.findChild<QLabel*>("labelIP_DNS")->text(), "Device ID:");
         EXPECT_TRUE(dialog.IsDeviceIdLogin());
@@ -100,7 +101,7 @@ TEST_F(AddDvrDialogTest, AddsByAddressDomainAndDeviceId)
         EXPECT_TRUE(driver.m_texts.isEmpty()) << c.name;
     }
     // The account is offered again by the next dialog.
-    CAddDvrDialog next(Vantic::CHandle<Vantic::CDevice>(), nullptr);
+    CAddDvrDialog next(m_ui, Vantic::CHandle<Vantic::CDevice>(), nullptr);
     EXPECT_EQ(Field(&next, "m_pUserNameLEdit")->text(), "admin");
 }
 
@@ -129,7 +130,7 @@ TEST_F(AddDvrDialogTest, FieldChecksStopTheAddInOrder)
         {"New", "127.0.0.1", "0", "admin", "x", "Port No. ranges from 1 to 65535."},
         {"New", "127.0.0.1", "", "admin", "", "Port No. ranges from 1 to 65535."},
     };
-    CAddDvrDialog dialog(Vantic::CHandle<Vantic::CDevice>(), nullptr);
+    CAddDvrDialog dialog(m_ui, Vantic::CHandle<Vantic::CDevice>(), nullptr);
     QSignalSpy finished(&dialog, &QDialog::finished);
     for (const Case& c : cases) {
         CToolTip::hideText();
@@ -148,7 +149,7 @@ TEST_F(AddDvrDialogTest, FieldChecksStopTheAddInOrder)
 
 TEST_F(AddDvrDialogTest, FactoryPasswordForcesAChangeBeforeTheDeviceIsUsed)
 {
-    CDeviceDeploymentSettings::Set("12345", {}, QString());
+    m_ui.Get<CDeviceDeploymentSettings>()->Set("12345", {}, QString());
     bool asked = false;
     CModalDriver driver([&](QWidget* pModal) {
         auto* pChange = qobject_cast<CModifyPasswordDialog*>(pModal);
@@ -160,7 +161,7 @@ TEST_F(AddDvrDialogTest, FactoryPasswordForcesAChangeBeforeTheDeviceIsUsed)
         pChange->OnModifyPassword();
         return true;
     });
-    CAddDvrDialog dialog(Vantic::CHandle<Vantic::CDevice>(), nullptr);
+    CAddDvrDialog dialog(m_ui, Vantic::CHandle<Vantic::CDevice>(), nullptr);
     // Only this test uses NVR-1: its password stays changed for the suite.
     dialog.SetDeviceAddress("127.0.0.1", QString::number(Port("NVR-1")));
     Fill(dialog, "Factory", "admin", "12345");
@@ -176,8 +177,8 @@ TEST_F(AddDvrDialogTest, FactoryPasswordForcesAChangeBeforeTheDeviceIsUsed)
 
     // Another password asks nothing.
     asked = false;
-    CDeviceDeploymentSettings::Set("888888", {}, QString());
-    CAddDvrDialog other(Vantic::CHandle<Vantic::CDevice>(), nullptr);
+    m_ui.Get<CDeviceDeploymentSettings>()->Set("888888", {}, QString());
+    CAddDvrDialog other(m_ui, Vantic::CHandle<Vantic::CDevice>(), nullptr);
     other.SetDeviceAddress("127.0.0.1", QString::number(Port("IPC-1")));
     Fill(other, "Own", "admin", "12345");
     other.ConfirmButton()->click();
@@ -190,7 +191,7 @@ TEST_F(AddDvrDialogTest, ModifyKeepsItsOwnNameAndRefusesAnother)
 {
     Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("First", "DVR-1");
     ListDevice("Second", "IPC-1");
-    CAddDvrDialog dialog(hDevice, nullptr);
+    CAddDvrDialog dialog(m_ui, hDevice, nullptr);
     EXPECT_EQ(Field(&dialog, "m_pIpLEdit")->text(), "127.0.0.1");
     EXPECT_EQ(Field(&dialog, "m_pNickNameLEdit")->text(), "First");
     Field(&dialog, "m_pNickNameLEdit")->setText("Second");
@@ -211,7 +212,7 @@ TEST_F(AddDvrDialogTest, ModifyFormOfARemovedDeviceNeverAddsIt)
 {
     Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("Gone", "DVR-1");
     ASSERT_FALSE(hDevice.Empty());
-    CAddDvrDialog dialog(hDevice, nullptr);
+    CAddDvrDialog dialog(m_ui, hDevice, nullptr);
     DeviceMgr()->DeleteDevice(hDevice);
     ASSERT_TRUE(hDevice.Empty());
     CModalDriver driver;
@@ -234,7 +235,7 @@ TEST_F(AddDvrDialogTest, BatchAddStopsAtTheDeviceLimit)
     QList<DSCV_DEVICE_INFO> found;
     for (int i = 0; i < 10; ++i)
         found << Discovered(QByteArray("127.0.0.") + QByteArray::number(10 + i), Port("IPC-1"));
-    CAddDvrDialog dialog(Vantic::CHandle<Vantic::CDevice>(), nullptr);
+    CAddDvrDialog dialog(m_ui, Vantic::CHandle<Vantic::CDevice>(), nullptr);
     dialog.EnterBatchMode();
     EXPECT_EQ(dialog.size(), QSize(320, 200));
     dialog.SetDiscoveredDevices(found);
@@ -248,7 +249,7 @@ TEST_F(AddDvrDialogTest, BatchAddStopsAtTheDeviceLimit)
     dialog.ConfirmButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     // The run goes on behind its busy view after the dialog closed.
-    ASSERT_TRUE(WaitUntil([] { return CAddDvrDialog::BatchAddsRunning() == 0; }, 60000));
+    ASSERT_TRUE(WaitUntil([this] { return CAddDvrDialog::BatchAddsRunning(m_ui) == 0; }, 60000));
     QCoreApplication::processEvents();
     EXPECT_EQ(Devices()->rowCount(), 256);
     const QStringList events = EventTexts(eventsBefore + 1);
@@ -273,7 +274,7 @@ TEST_F(AddDvrDialogTest, CancelledBatchAddReportsNothing)
         pChase->CancelButton()->click();
         return true;
     });
-    CAddDvrDialog dialog(Vantic::CHandle<Vantic::CDevice>(), nullptr);
+    CAddDvrDialog dialog(m_ui, Vantic::CHandle<Vantic::CDevice>(), nullptr);
     dialog.EnterBatchMode();
     dialog.SetDiscoveredDevices(found);
     Field(&dialog, "m_pUserNameLEdit")->setText("admin");
@@ -281,7 +282,7 @@ TEST_F(AddDvrDialogTest, CancelledBatchAddReportsNothing)
     const int eventsBefore = m_pEvents->rowCount();
     dialog.ConfirmButton()->click();
     ASSERT_TRUE(WaitUntil([&] { return cancelled; }));
-    ASSERT_TRUE(WaitUntil([] { return CAddDvrDialog::BatchAddsRunning() == 0; }, 60000));
+    ASSERT_TRUE(WaitUntil([this] { return CAddDvrDialog::BatchAddsRunning(m_ui) == 0; }, 60000));
     EXPECT_LT(Devices()->rowCount(), 40);
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

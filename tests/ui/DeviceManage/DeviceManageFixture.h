@@ -56,14 +56,13 @@ protected:
     {
         CBusinessTest::SetUp();
         CModelMgr* pModels = m_ui.Models();
-        pModels->AddModel(MODEL_DEVICE, new DeviceModel());
-        pModels->AddModel(MODEL_GROUP, new CGroupModel());
+        pModels->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
+        pModels->AddModel(MODEL_GROUP, new CGroupModel(m_ui));
         ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
         CTempSettings().Clear();
     }
     void TearDown() override
     {
-        CDeviceDeploymentSettings::Set(QString(), {}, QString());
         CToolTip::hideText();
         CTempSettings().Clear();
         CBusinessTest::TearDown();

@@ -39,7 +39,7 @@ TEST_F(DevinfoMoreWidgetTest, ShowsDiskFiguresAndLiveTrafficOfALoggedInDevice)
 {
     // DVR-1: one disk of 1,000,000 MB, half of it free, one network port.
     Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("Disks", "DVR-1");
-    CDevinfoMoreWidget popup;
+    CDevinfoMoreWidget popup(m_ui);
     EXPECT_FALSE(popup.ShowDevice(hDevice));
     EXPECT_EQ(popup.CapacityLabel()->text(), "Get Device information failed.");
     EXPECT_FALSE(popup.IsFlowTestRunning());
@@ -67,7 +67,7 @@ TEST_F(DevinfoMoreWidgetTest, ADeviceWithoutDisksOrBondingShowsOnlyTheDiskFailur
     // IPC-1 has no disk, and its type has no network bonding.
     Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("Camera", "IPC-1");
     ASSERT_TRUE(hDevice->Login());
-    CDevinfoMoreWidget popup;
+    CDevinfoMoreWidget popup(m_ui);
     EXPECT_TRUE(popup.ShowDevice(hDevice));
     Answered(popup);
     EXPECT_EQ(popup.CapacityLabel()->text(), "Get Disk Capacity information failed.");
@@ -83,7 +83,7 @@ TEST_F(DevinfoMoreWidgetTest, AStalledDeviceIsAskedWithoutHoldingTheWindow)
     Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("Disks", "DVR-1");
     ASSERT_TRUE(hDevice->Login());
     ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
-    CDevinfoMoreWidget popup;
+    CDevinfoMoreWidget popup(m_ui);
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { EXPECT_TRUE(popup.ShowDevice(hDevice)); },
                            [&] { return !popup.IsAsking(); }, 300));
@@ -105,7 +105,7 @@ TEST_F(DevinfoMoreWidgetTest, HoverLeaveAndDeleteDuringTheWaitInTheImportTree)
     ASSERT_TRUE(hDevice->Login());
     for (const bool stalled : {false, true}) {
         SCOPED_TRACE(stalled ? "stalled" : "healthy");
-        QPointer<CImportDevTree> tree = new CImportDevTree;
+        QPointer<CImportDevTree> tree = new CImportDevTree(m_ui);
         tree->resize(800, 600);
         ASSERT_EQ(tree->SetModel(Devices()), 0);
         tree->show();
@@ -173,7 +173,7 @@ TEST_F(DevinfoMoreWidgetTest, HoverLeaveAndDeleteDuringTheWaitInTheImportTree)
         QCoreApplication::processEvents();
     }
     // The device took no harm: a new pop-up reads it.
-    CDevinfoMoreWidget popup;
+    CDevinfoMoreWidget popup(m_ui);
     ASSERT_TRUE(popup.ShowDevice(hDevice));
     Answered(popup);
     EXPECT_EQ(popup.CapacityLabel()->text(), "Total Disk Capacity(GB):976");

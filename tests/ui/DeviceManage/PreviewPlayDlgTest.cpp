@@ -23,7 +23,7 @@ TEST_F(PreviewPlayDlgTest, ChannelAndEntryPreviewsReplaceEachOtherAndCloseStopsT
     Vantic::CHandle<Vantic::CChannel> hChannel = hDevice->GetChannelByChannelNo(1);
     ASSERT_FALSE(hChannel.Empty());
     hDevice->Logout();
-    CPreviewPlayDlg dialog;
+    CPreviewPlayDlg dialog(m_ui);
     EXPECT_EQ(dialog.size(), QSize(300, 275));
     EXPECT_EQ(dialog.GetTitle(), "Preview");
 

@@ -55,9 +55,9 @@ protected:
         CBusinessTest::SetUp();
         ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
         CModelMgr* pModels = m_ui.Models();
-        pModels->AddModel(MODEL_DEVICE, new DeviceModel());
-        pModels->AddModel(MODEL_GROUP, new CGroupModel());
-        pModels->AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(nullptr));
+        pModels->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
+        pModels->AddModel(MODEL_GROUP, new CGroupModel(m_ui));
+        pModels->AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(m_ui));
         m_hDevice = DeviceMgr()->AddByAddress(kDeviceName, "127.0.0.1", Port("DVR-H"), "admin",
                                               "12345", "");
         ASSERT_FALSE(m_hDevice.Empty());
@@ -166,7 +166,7 @@ TEST_F(HostileNamesTest, TheAlarmStripAndThePreviewShowTheAlarmAddress)
         m_appDir.FilePath("Capture").toStdString());
     CLocalLogMgr::GetInstance()->Start();
     CAlarmMgr::GetInstance()->Start();
-    CAlarmEvent panel;
+    CAlarmEvent panel(m_ui);
     panel.OnAutoPreviewBtnClicked();
     panel.OnAlarmbtnClicked();
     panel.resize(1200, CAlarmEvent::UnfoldedHeight);
@@ -222,7 +222,7 @@ TEST_F(HostileNamesTest, TheDevicePagesShowTheNames)
     QCoreApplication::processEvents();
     EXPECT_EQ(Offenders(&import), QStringList());
 
-    CEventSearch search;
+    CEventSearch search(m_ui);
     search.resize(1200, 800);
     search.show();
     EXPECT_EQ(Offenders(&search), QStringList());

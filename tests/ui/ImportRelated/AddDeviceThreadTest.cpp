@@ -33,11 +33,11 @@ protected:
     void SetUp() override
     {
         CBusinessTest::SetUp();
-        CModelMgr* pModels = CModelMgr::GetInstance();
-        pModels->AddModel(MODEL_DEVICE, new DeviceModel());
-        pModels->AddModel(MODEL_GROUP, new CGroupModel());
-        pModels->AddModel(MODEL_DECODER, new DecodeDevModel());
-        pModels->AddModel(MODEL_NVR, new NVRModel());
+        CModelMgr* pModels = m_ui.Models();
+        pModels->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
+        pModels->AddModel(MODEL_GROUP, new CGroupModel(m_ui));
+        pModels->AddModel(MODEL_DECODER, new DecodeDevModel(m_ui));
+        pModels->AddModel(MODEL_NVR, new NVRModel(m_ui));
     }
 
     // Runs the thread to its end; the signals' arguments in *spies.
@@ -58,9 +58,10 @@ protected:
 
 TEST_F(AddDeviceThreadTest, AddsLogsInAndImportsCamerasIntoAGroupNamedAfterTheDevice)
 {
-    CAddDeviceThread thread({Discovered("127.0.0.1", Port("DVR-1")), Discovered("", 8000),
-                             Discovered("127.0.0.1", 0)},
-                            "admin", "12345", CAddDeviceThread::KindDevice, true);
+    CAddDeviceThread thread(
+        m_ui,
+        {Discovered("127.0.0.1", Port("DVR-1")), Discovered("", 8000), Discovered("127.0.0.1", 0)},
+        "admin", "12345", CAddDeviceThread::KindDevice, true);
     QSignalSpy added(&thread, &CAddDeviceThread::SignalAddEnd);
     QSignalSpy imported(&thread, &CAddDeviceThread::SignalImportEnd);
     Run(thread, added, imported);
@@ -76,7 +77,7 @@ TEST_F(AddDeviceThreadTest, AddsLogsInAndImportsCamerasIntoAGroupNamedAfterTheDe
     EXPECT_TRUE(hDevice->IsLogin());
     EXPECT_EQ(static_cast<uint>(hDevice->GetDeviceInfoCopy().LSH), addedDevices.first());
     // The device list follows the registry's announcements, posted from the adding thread.
-    QAbstractItemModel* pDevices = CModelMgr::GetInstance()->GetModel(MODEL_DEVICE);
+    QAbstractItemModel* pDevices = m_ui.Models()->GetModel(MODEL_DEVICE);
     EXPECT_TRUE(VanticTest::WaitUntil([&] {
         QCoreApplication::processEvents();
         return pDevices->rowCount() == 1;
@@ -93,7 +94,7 @@ TEST_F(AddDeviceThreadTest, AKnownNameFailsAndEndsTheImports)
     ASSERT_FALSE(DeviceMgr()
                      ->AddByAddress("127.0.0.1", "127.0.0.1", Port("NVR-1"), "admin", "12345", "")
                      .Empty());
-    CAddDeviceThread thread({Discovered("127.0.0.1", Port("IPC-1"))}, "admin", "12345",
+    CAddDeviceThread thread(m_ui, {Discovered("127.0.0.1", Port("IPC-1"))}, "admin", "12345",
                             CAddDeviceThread::KindDevice, true);
     QSignalSpy added(&thread, &CAddDeviceThread::SignalAddEnd);
     QSignalSpy imported(&thread, &CAddDeviceThread::SignalImportEnd);
@@ -119,7 +120,7 @@ TEST_F(AddDeviceThreadTest, DecodersAndNVRsNeedAnIPv4Address)
         {CAddDeviceThread::KindDevice, "DVR-1", "::1", true},
     };
     for (const Case& c : cases) {
-        CAddDeviceThread thread({Discovered(c.address, Port(c.device))}, "admin", "12345",
+        CAddDeviceThread thread(m_ui, {Discovered(c.address, Port(c.device))}, "admin", "12345",
                                 c.kind, false);
         QSignalSpy added(&thread, &CAddDeviceThread::SignalAddEnd);
         QSignalSpy imported(&thread, &CAddDeviceThread::SignalImportEnd);
@@ -128,15 +129,15 @@ TEST_F(AddDeviceThreadTest, DecodersAndNVRsNeedAnIPv4Address)
             << c.kind << " " << c.address;
         EXPECT_EQ(imported.count(), 0);
     }
-    EXPECT_EQ(CModelMgr::GetInstance()->GetModel(MODEL_DECODER)->rowCount(), 1);
-    EXPECT_EQ(CModelMgr::GetInstance()->GetModel(MODEL_NVR)->rowCount(), 1);
+    EXPECT_EQ(m_ui.Models()->GetModel(MODEL_DECODER)->rowCount(), 1);
+    EXPECT_EQ(m_ui.Models()->GetModel(MODEL_NVR)->rowCount(), 1);
 }
 
 TEST_F(AddDeviceThreadTest, StoppedBeforeItsTurnADeviceIsRefused)
 {
-    CAddDeviceThread thread({Discovered("127.0.0.1", Port("DVR-1")),
-                             Discovered("127.0.0.1", Port("IPC-1"))},
-                            "admin", "12345", CAddDeviceThread::KindDevice, false);
+    CAddDeviceThread thread(
+        m_ui, {Discovered("127.0.0.1", Port("DVR-1")), Discovered("127.0.0.1", Port("IPC-1"))},
+        "admin", "12345", CAddDeviceThread::KindDevice, false);
     thread.Stop();
     QSignalSpy added(&thread, &CAddDeviceThread::SignalAddEnd);
     QSignalSpy imported(&thread, &CAddDeviceThread::SignalImportEnd);
@@ -151,12 +152,12 @@ TEST_F(AddDeviceThreadTest, DestroyedWhileRunningEndsWithoutDeadlock)
     QList<DSCV_DEVICE_INFO> devices;
     for (const char* device : {"DVR-1", "NVR-1", "IPC-1"})
         devices << Discovered("127.0.0.1", Port(device));
-    auto pThread = std::make_unique<CAddDeviceThread>(devices, "admin", "12345",
+    auto pThread = std::make_unique<CAddDeviceThread>(m_ui, devices, "admin", "12345",
                                                       CAddDeviceThread::KindDevice, true);
     pThread->start();
     // Blocks the GUI thread at once, while the worker needs it for the first model call.
     pThread.reset();
-    EXPECT_LE(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE)->rowCount(), 1);
+    EXPECT_LE(m_ui.Models()->GetModel(MODEL_DEVICE)->rowCount(), 1);
 }
 
 } // namespace

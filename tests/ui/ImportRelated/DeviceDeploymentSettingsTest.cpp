@@ -19,14 +19,14 @@ TEST(DeviceDeploymentSettings, ComeFromSetupXmlAndAreEmptyWithoutIt)
     file.close();
     ClientConfigMgr config;
     ASSERT_TRUE(config.Load(path));
-    CDeviceDeploymentSettings::Load(config);
-    EXPECT_EQ(CDeviceDeploymentSettings::FactoryPassword(), "246810");
-    EXPECT_EQ(CDeviceDeploymentSettings::DdnsHosts(),
-              (QStringList{"ddns.example.net", "dyn.example.org"}));
-    EXPECT_EQ(CDeviceDeploymentSettings::DdnsSuffix(), ".ddns.example.net");
+    CDeviceDeploymentSettings settings;
+    settings.Load(config);
+    EXPECT_EQ(settings.FactoryPassword(), "246810");
+    EXPECT_EQ(settings.DdnsHosts(), (QStringList{"ddns.example.net", "dyn.example.org"}));
+    EXPECT_EQ(settings.DdnsSuffix(), ".ddns.example.net");
 
     ClientConfigMgr empty;
-    CDeviceDeploymentSettings::Load(empty);
-    EXPECT_TRUE(CDeviceDeploymentSettings::FactoryPassword().isEmpty());
-    EXPECT_TRUE(CDeviceDeploymentSettings::DdnsHosts().isEmpty());
+    settings.Load(empty);
+    EXPECT_TRUE(settings.FactoryPassword().isEmpty());
+    EXPECT_TRUE(settings.DdnsHosts().isEmpty());
 }

@@ -53,7 +53,6 @@ class DeviceDialogsTest : public CBusinessTest
 protected:
     void TearDown() override
     {
-        CDeviceDeploymentSettings::Set(QString(), {}, QString());
         CToolTip::hideText();
         CBusinessTest::TearDown();
     }
@@ -113,7 +112,7 @@ TEST_F(DeviceDialogsTest, UpgradeConfirmationAcceptsOnlyTheDevicesPassword)
 {
     Vantic::CHandle<Vantic::CDevice> hDevice = AddSiteDevice("DVR-1");
     ASSERT_TRUE(hDevice->Login());
-    CConfirmUpgradeDialog dialog(hDevice, nullptr);
+    CConfirmUpgradeDialog dialog(m_ui, hDevice, nullptr);
     EXPECT_EQ(Field(&dialog, "m_pNickNameLEdit")->text(), "DVR-1");
     EXPECT_EQ(Field(&dialog, "m_pUserNameLEdit")->text(), "admin");
     QSignalSpy shown(Business(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
@@ -137,9 +136,9 @@ TEST_F(DeviceDialogsTest, UpgradeConfirmationAcceptsOnlyTheDevicesPassword)
 
 TEST_F(DeviceDialogsTest, PasswordChangeChecksItsFieldsInOrder)
 {
-    CDeviceDeploymentSettings::Set("888888", {}, QString());
+    m_ui.Get<CDeviceDeploymentSettings>()->Set("888888", {}, QString());
     Vantic::CHandle<Vantic::CDevice> hDevice = AddSiteDevice("DVR-1");
-    CModifyPasswordDialog dialog(hDevice, nullptr);
+    CModifyPasswordDialog dialog(m_ui, hDevice, nullptr);
     QLineEdit* pNew = Field(&dialog, "m_pNewPasswordLEdit");
     QLineEdit* pAgain = Field(&dialog, "m_pConfirmPasswordLEdit");
     EXPECT_EQ(pNew->maxLength(), 16);
@@ -171,7 +170,7 @@ TEST_F(DeviceDialogsTest, PasswordChangeSetsStoresAndLogsInAgain)
     Vantic::CHandle<Vantic::CDevice> hDevice = AddSiteDevice("DVR-1");
     ASSERT_TRUE(hDevice->Login());
     {
-        CModifyPasswordDialog dialog(hDevice, nullptr);
+        CModifyPasswordDialog dialog(m_ui, hDevice, nullptr);
         Field(&dialog, "m_pNewPasswordLEdit")->setText("0123456789abcdef");
         Field(&dialog, "m_pConfirmPasswordLEdit")->setText("0123456789abcdef");
         CMessageBoxCloser closer;
@@ -189,7 +188,7 @@ TEST_F(DeviceDialogsTest, PasswordChangeSetsStoresAndLogsInAgain)
     // A refused change keeps the stored password and tells the event list.
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "password", DLK_ERR_NO_RIGHT, 1));
     const int eventsBefore = m_pEvents->rowCount();
-    CModifyPasswordDialog dialog(hDevice, nullptr);
+    CModifyPasswordDialog dialog(m_ui, hDevice, nullptr);
     Field(&dialog, "m_pNewPasswordLEdit")->setText("other");
     Field(&dialog, "m_pConfirmPasswordLEdit")->setText("other");
     CMessageBoxCloser closer;
@@ -215,7 +214,7 @@ TEST_F(DeviceDialogsTest, PasswordChangeOnAStalledDeviceEndsWithTheFailureAtTheT
     // The password tests before this one changed DVR-1's password for the suite.
     Vantic::CHandle<Vantic::CDevice> hDevice = AddSiteDevice("IPC-1");
     ASSERT_TRUE(hDevice->Login());
-    CModifyPasswordDialog dialog(hDevice, nullptr);
+    CModifyPasswordDialog dialog(m_ui, hDevice, nullptr);
     dialog.show();
     Field(&dialog, "m_pNewPasswordLEdit")->setText("other");
     Field(&dialog, "m_pConfirmPasswordLEdit")->setText("other");

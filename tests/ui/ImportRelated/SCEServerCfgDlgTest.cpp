@@ -7,6 +7,7 @@
 
 #include "devsim/CSimulator.h"
 #include "support/EventLoopGapProbe.h"
+#include "support/TestContexts.h"
 #include "support/TestEnvironment.h"
 #include "support/site/InlineSite.h"
 
@@ -48,8 +49,7 @@ class SCEServerCfgDlgTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance();
+        ASSERT_NE(m_contexts.Ui().Get<CBusinessInterfaceMgr>(), nullptr);
         QString error;
         ASSERT_TRUE(VanticTest::StartInlineSite(m_simulator, kSite, &error))
             << error.toStdString();
@@ -89,13 +89,14 @@ protected:
         ASSERT_TRUE(VanticTest::WaitUntil([&] { return !dialog.IsBusy(); }, 15000));
     }
 
+    VanticTest::CTestContexts m_contexts;
     devsim::CSimulator m_simulator;
     std::int32_t m_login = -1;
 };
 
 TEST_F(SCEServerCfgDlgTest, OffersWhatTheAbilityAllowsAndOpensOnTheCustomRate)
 {
-    CSCEServerCfgDlg dialog;
+    CSCEServerCfgDlg dialog(m_contexts.Ui());
     Load(dialog);
     auto* pResolution = dialog.findChild<QComboBox*>("m_pComboResolution");
     auto* pBitRate = dialog.findChild<QComboBox*>("m_pComboMaxBitrate");
@@ -116,7 +117,7 @@ TEST_F(SCEServerCfgDlgTest, OffersWhatTheAbilityAllowsAndOpensOnTheCustomRate)
 TEST_F(SCEServerCfgDlgTest, SavesOnlyTheThreeValuesAndRefusesRatesOutOfRange)
 {
     const std::vector<std::uint8_t> before = DeviceRecord();
-    CSCEServerCfgDlg dialog;
+    CSCEServerCfgDlg dialog(m_contexts.Ui());
     Load(dialog);
     auto* pCustom = dialog.findChild<QLineEdit*>("m_plineEditCustomiseMaxBitRate");
     for (const char* refused : {"31", "", "16385"}) {
@@ -144,9 +145,9 @@ TEST_F(SCEServerCfgDlgTest, WithoutARecordReadNothingIsWritten)
 {
     const std::vector<std::uint8_t> before = DeviceRecord();
     ASSERT_TRUE(m_simulator.SetFault("SCE", "get:1040", DLK_ERR_NOT_SUPPORTED, 1));
-    CSCEServerCfgDlg dialog;
+    CSCEServerCfgDlg dialog(m_contexts.Ui());
     Load(dialog);
-    QSignalSpy shown(CBusinessInterfaceMgr::GetInstance(),
+    QSignalSpy shown(m_contexts.Ui().Business(),
                      &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
     Save(dialog);
     ASSERT_EQ(shown.count(), 1);
@@ -158,7 +159,7 @@ TEST_F(SCEServerCfgDlgTest, WithoutARecordReadNothingIsWritten)
 TEST_F(SCEServerCfgDlgTest, LoadReadsBehindTheBusyDialogWhileTheDeviceStalls)
 {
     ASSERT_TRUE(m_simulator.SetStalled("SCE", true));
-    CSCEServerCfgDlg dialog;
+    CSCEServerCfgDlg dialog(m_contexts.Ui());
     QSignalSpy loaded(&dialog, &CSCEServerCfgDlg::SignalLoaded);
     VanticTest::CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { dialog.Load(m_login, nullptr); },
@@ -176,11 +177,11 @@ TEST_F(SCEServerCfgDlgTest, LoadReadsBehindTheBusyDialogWhileTheDeviceStalls)
 // time-out with "Save failed.".
 TEST_F(SCEServerCfgDlgTest, SaveToAStalledDeviceFailsAtTheTimeOutWithoutFreezing)
 {
-    CSCEServerCfgDlg dialog;
+    CSCEServerCfgDlg dialog(m_contexts.Ui());
     Load(dialog);
     dialog.findChild<QComboBox*>("m_pComboFrameRate")->setCurrentIndex(1);
     ASSERT_TRUE(m_simulator.SetStalled("SCE", true));
-    QSignalSpy shown(CBusinessInterfaceMgr::GetInstance(),
+    QSignalSpy shown(m_contexts.Ui().Business(),
                      &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
     VanticTest::CEventLoopGapProbe probe;
     bool busySeen = false;

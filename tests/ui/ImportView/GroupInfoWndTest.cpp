@@ -44,7 +44,7 @@ TEST_F(GroupInfoWndTest, DecidesWhetherANameMayBeUsed)
     };
     for (const Case& c : cases) {
         CToolTip::hideText();
-        CGroupInfoWnd dialog(nullptr, c.mode);
+        CGroupInfoWnd dialog(m_ui, nullptr, c.mode);
         dialog.SetName(c.starting);
         dialog.NameEdit()->setText(c.typed);
         QSignalSpy finished(&dialog, &QDialog::finished);
@@ -61,7 +61,7 @@ TEST_F(GroupInfoWndTest, DecidesWhetherANameMayBeUsed)
 
 TEST_F(GroupInfoWndTest, NamesStopAtSixtyFourBytes)
 {
-    CGroupInfoWnd dialog(nullptr, CGroupInfoWnd::ModeGroup);
+    CGroupInfoWnd dialog(m_ui, nullptr, CGroupInfoWnd::ModeGroup);
     dialog.NameEdit()->setFocus();
     QTest::keyClicks(dialog.NameEdit(), QString(70, 'a'));
     EXPECT_EQ(dialog.NameEdit()->text().size(), 64);

@@ -87,7 +87,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(m_contexts.Ui().Get<CBusinessInterfaceMgr>(), nullptr);
-        CSelectedWindow::SetIndex(4);
+        m_contexts.Ui().Get<CSelectedWindow>()->SetIndex(4);
         m_contexts.Ui().Keyboard()->SetTarget(&m_recorder);
     }
     void TearDown() override
@@ -96,7 +96,7 @@ protected:
         m_contexts.Ui().Keyboard()->CloseJoystick();
         m_contexts.Ui().Keyboard()->SetTarget(nullptr);
         QCoreApplication::processEvents();
-        ::HideInformation();
+        VanticTest::HideNotices();
     }
 
     VanticTest::CTestContexts m_contexts; // built first, so the keyboard goes first
@@ -133,7 +133,7 @@ TEST_F(KeyboardTest, ActionSequencesBecomePtzCommandsOrWindowMoves)
          {"switch 4 0", "switch 4 3", "switch 4 2"}},
     };
     for (const Case& item : cases) {
-        CKBMsgProcThread receiver;
+        CKBMsgProcThread receiver(*m_contexts.Ui().Get<CSelectedWindow>());
         receiver.SetTarget(&m_recorder);
         m_recorder.m_calls.clear();
         for (const auto& [action, number] : item.actions)
@@ -145,7 +145,7 @@ TEST_F(KeyboardTest, ActionSequencesBecomePtzCommandsOrWindowMoves)
 
 TEST_F(KeyboardTest, ModeKeysShowTheirNoticeAndInputWithoutAWindowIsDropped)
 {
-    CKBMsgProcThread receiver;
+    CKBMsgProcThread receiver(*m_contexts.Ui().Get<CSelectedWindow>());
     receiver.SetTarget(&m_recorder);
     QStringList notices;
     receiver.SetMessageFunction([&notices](const QString& text) { notices << text; });
@@ -157,8 +157,8 @@ TEST_F(KeyboardTest, ModeKeysShowTheirNoticeAndInputWithoutAWindowIsDropped)
                                     "The keyboard is currently PTZ control mode.",
                                     "The joystick is currently switch window mode."}));
 
-    CSelectedWindow::SetIndex(-1);
-    CKBMsgProcThread fresh;
+    m_contexts.Ui().Get<CSelectedWindow>()->SetIndex(-1);
+    CKBMsgProcThread fresh(*m_contexts.Ui().Get<CSelectedWindow>());
     fresh.SetTarget(&m_recorder);
     m_recorder.m_calls.clear();
     PostAction(&fresh, 3044, 0);

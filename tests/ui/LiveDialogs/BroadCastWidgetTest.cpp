@@ -29,9 +29,9 @@ protected:
     {
         CBusinessTest::SetUp();
         ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
-        CModelMgr* pModels = CModelMgr::GetInstance();
+        CModelMgr* pModels = m_ui.Models();
         if (pModels->GetModel(MODEL_DEVICE) == nullptr)
-            pModels->AddModel(MODEL_DEVICE, new DeviceModel());
+            pModels->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
         m_pDevices = qobject_cast<DeviceModel*>(pModels->GetModel(MODEL_DEVICE));
         ASSERT_NE(m_pDevices, nullptr);
         ASSERT_EQ(m_pDevices->GetDeviceCount(), 0);
@@ -44,7 +44,7 @@ protected:
         }
         delete m_pDialog;
         // The shared list goes with the models; its stops reach the devices on the runner.
-        CModelMgr::GetInstance()->DeleteAllModels();
+        m_ui.Models()->DeleteAllModels();
         EXPECT_TRUE(VanticTest::SettleDeviceCalls());
         EXPECT_FALSE(CVoiceBroadcast::GetInstance()->IsClientAudioStarted());
         CBusinessTest::TearDown();

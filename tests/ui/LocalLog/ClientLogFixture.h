@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        ::HideInformation();
+        VanticTest::HideNotices();
         QCoreApplication::processEvents();
         m_ui.Models()->DeleteAllModels();
         Vantic::CLocalLogMgr::GetInstance()->Stop();

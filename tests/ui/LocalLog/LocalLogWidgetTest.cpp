@@ -34,7 +34,7 @@ protected:
         CClientLogTest::SetUp();
         ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
         CLocalLogMgr::GetInstance()->Start();
-        m_pPage = std::make_unique<CLocalLogWidget>(Services());
+        m_pPage = std::make_unique<CLocalLogWidget>(m_ui, Services());
         m_pPage->UpdateRight();
         ASSERT_TRUE(m_files.isValid());
     }
@@ -86,7 +86,7 @@ TEST_F(LocalLogWidgetTest, TheSpanIsCheckedAndTheSubTypeDecidesOnTheCameraFilter
     m_pPage->on_pSearchBtn_clicked();
     EXPECT_EQ(NoticeText(), "Only support the log query within one month period.");
     EXPECT_EQ(m_pPage->DisplayedLogType(), -1);
-    ::HideInformation();
+    VanticTest::HideNotices();
     // Equal ends, and exactly thirty days less a second, are searched.
     for (std::int64_t stop : {start, start + 2591999}) {
         SetSpan(start, stop);
@@ -143,7 +143,7 @@ TEST_F(LocalLogWidgetTest, BatchesFillTheTableAndBackupWritesWhatItShows)
     ASSERT_TRUE(WaitUntil([this] { return m_pPage->BackupWriter() == nullptr; }));
     EXPECT_TRUE(QFile::exists(m_files.filePath("a.xml.old")));
     // A folder that is not there: reported, never "successful".
-    ::HideInformation();
+    VanticTest::HideNotices();
     m_pPage->OnBackUp(m_files.filePath("missing/backup.xml"));
     ASSERT_TRUE(WaitUntil([this] { return m_pPage->BackupWriter() == nullptr; }));
     EXPECT_EQ(NoticeText(), "Open file failed!");

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -20,62 +21,66 @@ using VanticTest::FollowStates;
 
 namespace {
 
-// Watches the visits the login threads make, on their workers.
+// Watches the visits the login threads make, on their workers. The observer it hands out
+// shares its counts, so a thread that outlives the log never reaches a dead one.
 class CVisitLog
 {
 public:
-    CVisitLog()
+    CLoginDevice::VisitObserver Observer() const
     {
-        CLoginDevice::SetVisitObserver([this](int kind, int index, bool begin) {
-            std::unique_lock<std::mutex> lock(m_lock);
+        return [pState = m_pState](int kind, int index, bool begin) {
+            std::unique_lock<std::mutex> lock(pState->lock);
             if (begin) {
-                ++m_visits[{kind, index}];
-                ++m_running;
-                m_maxRunning = std::max(m_maxRunning, m_running);
+                ++pState->visits[{kind, index}];
+                ++pState->running;
+                pState->maxRunning = std::max(pState->maxRunning, pState->running);
                 // Held visits wait here, so a test sees them overlap or stops meanwhile.
-                m_release.wait_for(lock, std::chrono::milliseconds(m_holdMs));
+                pState->release.wait_for(lock, std::chrono::milliseconds(pState->holdMs));
             } else {
-                --m_running;
-                ++m_ended;
+                --pState->running;
+                ++pState->ended;
             }
-        });
+        };
     }
-    ~CVisitLog() { CLoginDevice::SetVisitObserver({}); }
 
     void HoldVisits(int holdMs)
     {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_holdMs = holdMs;
+        std::lock_guard<std::mutex> guard(m_pState->lock);
+        m_pState->holdMs = holdMs;
     }
     int Visits(int kind, int index)
     {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_visits[{kind, index}];
+        std::lock_guard<std::mutex> guard(m_pState->lock);
+        return m_pState->visits[{kind, index}];
     }
     int MaxRunning()
     {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_maxRunning;
+        std::lock_guard<std::mutex> guard(m_pState->lock);
+        return m_pState->maxRunning;
     }
     int Running()
     {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_running;
+        std::lock_guard<std::mutex> guard(m_pState->lock);
+        return m_pState->running;
     }
     int Ended()
     {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_ended;
+        std::lock_guard<std::mutex> guard(m_pState->lock);
+        return m_pState->ended;
     }
 
 private:
-    std::mutex m_lock;
-    std::condition_variable m_release;
-    std::map<std::pair<int, int>, int> m_visits;
-    int m_running = 0;
-    int m_maxRunning = 0;
-    int m_ended = 0;
-    int m_holdMs = 0;
+    struct State
+    {
+        std::mutex lock;
+        std::condition_variable release;
+        std::map<std::pair<int, int>, int> visits;
+        int running = 0;
+        int maxRunning = 0;
+        int ended = 0;
+        int holdMs = 0;
+    };
+    std::shared_ptr<State> m_pState = std::make_shared<State>();
 };
 
 class LoginDeviceTest : public CResourceTest
@@ -84,19 +89,15 @@ protected:
     void SetUp() override
     {
         CResourceTest::SetUp();
-        CLoginDevice::Timing timing;
-        timing.firstWaitMs = 50;
-        timing.pollMs = 20;
-        timing.pauseMs = 150;
-        CLoginDevice::SetTiming(timing);
-        CLoginDevice::SetMinuteSource([]() { return 30; });
+        m_settings.timing.firstWaitMs = 50;
+        m_settings.timing.pollMs = 20;
+        m_settings.timing.pauseMs = 150;
+        m_settings.minuteSource = []() { return 30; };
     }
     void TearDown() override
     {
         StopLoginThreads(m_threads);
-        CDecoderMgr::GetInstance()->ReleaseDecoders();
-        CLoginDevice::SetTiming(CLoginDevice::Timing());
-        CLoginDevice::SetMinuteSource({});
+        m_context.Context().Get<CDecoderMgr>()->ReleaseDecoders();
         CResourceTest::TearDown();
     }
     // A device whose port refuses every connection.
@@ -105,6 +106,15 @@ protected:
         return DeviceMgr()->AddByAddress(name, "127.0.0.1", 1, "admin", "12345", "");
     }
 
+    // Quick passes, never at the top of the hour; the visits go to the log.
+    CLoginDevice::Settings Settings(const CVisitLog& visits) const
+    {
+        CLoginDevice::Settings settings = m_settings;
+        settings.visitObserver = visits.Observer();
+        return settings;
+    }
+
+    CLoginDevice::Settings m_settings;
     LoginThreadSet m_threads;
 };
 
@@ -117,7 +127,7 @@ TEST_F(LoginDeviceTest, LogsInWhatIsOutAndRetriesTheUnreachableEveryPass)
     CHandle<CDevice> hUnreachable = AddUnreachableDevice("Gone");
     ASSERT_FALSE(hReachable->IsLogin());
 
-    StartLoginThreads(m_context.Context(), m_threads);
+    StartLoginThreads(m_context.Context(), m_threads, Settings(visits));
     ASSERT_EQ(m_threads.size(), 3u);
     EXPECT_EQ(m_threads.front()->GetKind(), CLoginDevice::KIND_DVR);
     EXPECT_EQ(m_threads.back()->GetKind(), CLoginDevice::KIND_DECODER);
@@ -146,7 +156,7 @@ TEST_F(LoginDeviceTest, AtMostThreeDeviceVisitsAtOnce)
     CVisitLog visits;
     visits.HoldVisits(150);
 
-    CLoginDevice dvr(m_context.Context());
+    CLoginDevice dvr(m_context.Context(), Settings(visits));
     ASSERT_TRUE(dvr.Start(CLoginDevice::KIND_DVR));
     EXPECT_TRUE(VanticTest::WaitUntil([&]() { return visits.Ended() >= 7; }, 15000));
     dvr.Stop();
@@ -160,7 +170,7 @@ TEST_F(LoginDeviceTest, StopDuringAPassWaitsForTheRunningVisitsOnly)
     CVisitLog visits;
     visits.HoldVisits(400);
 
-    CLoginDevice dvr(m_context.Context());
+    CLoginDevice dvr(m_context.Context(), Settings(visits));
     ASSERT_TRUE(dvr.Start(CLoginDevice::KIND_DVR));
     ASSERT_TRUE(VanticTest::WaitUntil([&]() { return visits.Running() == 3; }, 15000));
     dvr.Stop();
@@ -185,7 +195,7 @@ TEST_F(LoginDeviceTest, FirmwareCheckedAtTheTopOfTheHour)
         });
     };
 
-    CLoginDevice dvr(m_context.Context());
+    CLoginDevice dvr(m_context.Context(), Settings(visits));
     ASSERT_TRUE(dvr.Start(CLoginDevice::KIND_DVR));
     ASSERT_TRUE(VanticTest::WaitUntil(
         [&]() { return visits.Visits(CLoginDevice::KIND_DVR, 0) >= 2; }, 15000));
@@ -193,8 +203,9 @@ TEST_F(LoginDeviceTest, FirmwareCheckedAtTheTopOfTheHour)
     std::vector<int> seen;
     EXPECT_EQ(firmwareChecks(seen), 0);
 
-    CLoginDevice::SetMinuteSource([]() { return 0; });
+    dvr.SetMinuteSource([]() { return 0; });
     CVisitLog topOfHour;
+    dvr.SetVisitObserver(topOfHour.Observer());
     ASSERT_TRUE(dvr.Start(CLoginDevice::KIND_DVR));
     ASSERT_TRUE(VanticTest::WaitUntil(
         [&]() { return topOfHour.Visits(CLoginDevice::KIND_DVR, 0) >= 2; }, 15000));
@@ -205,10 +216,9 @@ TEST_F(LoginDeviceTest, FirmwareCheckedAtTheTopOfTheHour)
 
 TEST_F(LoginDeviceTest, EmptyKindsKeepPassingAndStopPromptly)
 {
-    CLoginDevice::Timing timing = CLoginDevice::GetTiming();
-    timing.pauseMs = 60000;
-    CLoginDevice::SetTiming(timing);
-    StartLoginThreads(m_context.Context(), m_threads);
+    CLoginDevice::Settings settings = m_settings;
+    settings.timing.pauseMs = 60000;
+    StartLoginThreads(m_context.Context(), m_threads, settings);
     std::this_thread::yield();
     const auto started = std::chrono::steady_clock::now();
     // Stopping in the long pause does not wait for it to run out.
@@ -220,7 +230,7 @@ TEST_F(LoginDeviceTest, EmptyKindsKeepPassingAndStopPromptly)
 TEST_F(LoginDeviceTest, ServersAndDecodersAreLoggedInAgain)
 {
     CHandle<CNVR> hNVR = NVRMgr()->AddNVR("Server", "127.0.0.1", Port("NVRS-1"), "admin", "12345");
-    CHandle<CDecoder> hDecoder = CDecoderMgr::GetInstance()->AddDecoder(
+    CHandle<CDecoder> hDecoder = m_context.Context().Get<CDecoderMgr>()->AddDecoder(
         "Wall", "127.0.0.1", Port("DEC-28"), "admin", "12345");
     ASSERT_FALSE(hNVR.Empty());
     ASSERT_FALSE(hDecoder.Empty());
@@ -229,7 +239,7 @@ TEST_F(LoginDeviceTest, ServersAndDecodersAreLoggedInAgain)
     ASSERT_FALSE(hNVR->IsLogin());
     ASSERT_FALSE(hDecoder->IsLogin());
 
-    StartLoginThreads(m_context.Context(), m_threads);
+    StartLoginThreads(m_context.Context(), m_threads, m_settings);
     EXPECT_TRUE(VanticTest::WaitUntil([&]() { return hNVR->IsLogin(); }, 15000));
     EXPECT_TRUE(VanticTest::WaitUntil([&]() { return hDecoder->IsLogin(); }, 15000));
 }

@@ -55,7 +55,7 @@ protected:
         ASSERT_FALSE(m_hGroup.Empty());
 
         m_pModel = qobject_cast<CMainviewGroupModel*>(
-            CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
+            m_ui.Models()->GetModel(MODEL_MAINVIEW_GROUP));
         ASSERT_NE(m_pModel, nullptr);
         // The client adds a new group to the tree as it creates it.
         if (!m_pModel->GetGroupIndex(m_hGroup).isValid()) {
@@ -67,7 +67,7 @@ protected:
             const QModelIndex group = m_pModel->GetGroupIndex(m_hGroup);
             return group.isValid() && m_pModel->GetStreamCount(group.row()) == 5;
         }));
-        m_pPage = CMainViewContainer::GetInstance()->OpenMainView(2);
+        m_pPage = m_ui.MainViews()->OpenMainView(2);
         ASSERT_NE(m_pPage, nullptr);
         m_pPage->SetGroupModel(m_pModel);
         m_pPage->SetCycleClock(&m_clock);
@@ -89,7 +89,7 @@ protected:
             m_pPage->GetCycleParams()->SetMoreWindowsCycle(true);
             m_pPage->GetCycleParams()->SetDwellTime(20);
             m_pPage->SetGroupModel(nullptr);
-            CMainViewContainer::GetInstance()->CloseMainView(m_pPage->GetPageType());
+            m_ui.MainViews()->CloseMainView(m_pPage->GetPageType());
         }
         CBusinessTest::TearDown();
     }
@@ -141,7 +141,7 @@ protected:
 
 TEST_F(LiveViewCycleTest, PageCycleGoesRoundTheGroupOnItsDwellAndByTheButtons)
 {
-    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    CMainViewContainer* pContainer = m_ui.MainViews();
     m_pPage->GetCycleParams()->SetDwellTime(40);
     m_pPage->OnCycleBtnClicked(); // five cameras, four windows: the page cycles
     ASSERT_TRUE(m_pPage->IsPageCycling());
@@ -195,7 +195,7 @@ TEST_F(LiveViewCycleTest, PageCycleGoesRoundTheGroupOnItsDwellAndByTheButtons)
 
 TEST_F(LiveViewCycleTest, WindowCycleShowsTheGroupInTheCurrentWindowAlone)
 {
-    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    CMainViewContainer* pContainer = m_ui.MainViews();
     m_pPage->GetCycleParams()->SetMoreWindowsCycle(false);
     m_pPage->OnCycleBtnClicked();
     ASSERT_TRUE(Window(0)->IsCycling());
@@ -289,7 +289,7 @@ TEST_F(LiveViewCycleTest, CamerasLeavingOrJoiningTheGroupStopWhatShowedThem)
         return WaitUntil([&] { QCoreApplication::processEvents(); return done(); }, 15000);
     };
     // The shared tree was built before the group had cameras; one built now lists them.
-    CMainviewGroupModel model;
+    CMainviewGroupModel model(m_ui);
     m_pPage->SetGroupModel(&model);
     const auto chooseGroup = [&] {
         m_pPage->GetGroupView()->setCurrentIndex(model.GetGroupIndex(m_hGroup));

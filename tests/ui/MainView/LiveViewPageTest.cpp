@@ -19,11 +19,11 @@
 
 namespace {
 
-QList<CPreviewPlayWnd*> PoolWindows(int first, int count)
+QList<CPreviewPlayWnd*> PoolWindows(CMainViewContainer* pContainer, int first, int count)
 {
     QList<CPreviewPlayWnd*> windows;
     for (int i = first; i < first + count; ++i)
-        windows.append(CMainViewContainer::GetInstance()->GetPoolWnd(i));
+        windows.append(pContainer->GetPoolWnd(i));
     return windows;
 }
 
@@ -36,9 +36,9 @@ int SplitNamed(const char* name)
     return 0;
 }
 
-int WindowsOf(int pageType)
+int WindowsOf(CMainViewContainer* pContainer, int pageType)
 {
-    return CMainViewContainer::GetInstance()->GetMainView(pageType)->GetPlayWndCount();
+    return pContainer->GetMainView(pageType)->GetPlayWndCount();
 }
 
 } // namespace
@@ -66,25 +66,28 @@ TEST(LiveViewContainerTest, SharesAndPageTypes)
 // share table says, and a position id names the same window both ways.
 TEST(LiveViewContainerTest, OpenCloseRedistributesTheWindows)
 {
-    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    VanticTest::CTestContext context;
+    ASSERT_TRUE(context.IsValid());
+    CUiContext ui(context.Context());
+    CMainViewContainer* pContainer = ui.MainViews();
     ASSERT_EQ(pContainer->GetOpenedMainViewCount(), 0);
     EXPECT_EQ(pContainer->GetPositionId(5), -1);
 
     pContainer->OpenMainView(2);
-    EXPECT_EQ(WindowsOf(2), 64);
+    EXPECT_EQ(WindowsOf(pContainer, 2), 64);
     EXPECT_EQ(pContainer->GetMainView(2)->GetSplitType(), 2); // first hand-over: 2x2-4
     EXPECT_EQ(pContainer->OpenMainView(2), pContainer->GetMainView(2));
     pContainer->OpenMainView(18);
-    EXPECT_EQ(std::make_pair(WindowsOf(2), WindowsOf(18)), std::make_pair(32, 32));
+    EXPECT_EQ(std::make_pair(WindowsOf(pContainer, 2), WindowsOf(pContainer, 18)), std::make_pair(32, 32));
     // Page 1 took the donor's last 32 windows in their order.
-    EXPECT_EQ(pContainer->GetMainView(18)->GetPlayWndList(), PoolWindows(32, 32));
+    EXPECT_EQ(pContainer->GetMainView(18)->GetPlayWndList(), PoolWindows(pContainer, 32, 32));
     pContainer->OpenMainView(19);
-    EXPECT_EQ(WindowsOf(2), 16);
-    EXPECT_EQ(WindowsOf(18), 32);
-    EXPECT_EQ(WindowsOf(19), 16);
+    EXPECT_EQ(WindowsOf(pContainer, 2), 16);
+    EXPECT_EQ(WindowsOf(pContainer, 18), 32);
+    EXPECT_EQ(WindowsOf(pContainer, 19), 16);
     pContainer->OpenMainView(20);
     for (int type : {2, 18, 19, 20})
-        EXPECT_EQ(WindowsOf(type), 16) << type;
+        EXPECT_EQ(WindowsOf(pContainer, type), 16) << type;
     EXPECT_EQ(pContainer->OpenMainView(7), nullptr);
 
     // Window 3 of page 1 is 1003 and back.
@@ -107,13 +110,13 @@ TEST(LiveViewContainerTest, OpenCloseRedistributesTheWindows)
     EXPECT_TRUE(windows.isEmpty());
 
     pContainer->CloseMainView(18);
-    EXPECT_EQ(WindowsOf(18), 0);
+    EXPECT_EQ(WindowsOf(pContainer, 18), 0);
     EXPECT_EQ(pPage1->GetCurrentPlayWnd(), nullptr);
-    EXPECT_EQ(WindowsOf(2) + WindowsOf(19) + WindowsOf(20), 64);
-    EXPECT_EQ(WindowsOf(2), 32);
+    EXPECT_EQ(WindowsOf(pContainer, 2) + WindowsOf(pContainer, 19) + WindowsOf(pContainer, 20), 64);
+    EXPECT_EQ(WindowsOf(pContainer, 2), 32);
     pContainer->CloseMainView(2);
     pContainer->CloseMainView(19);
-    EXPECT_EQ(WindowsOf(20), 64);
+    EXPECT_EQ(WindowsOf(pContainer, 20), 64);
     EXPECT_EQ(pContainer->GetMainView(20)->GetCurrentPlayWnd(),
               pContainer->GetMainView(20)->GetPlayWndList().first());
     pContainer->CloseMainView(20);
@@ -132,7 +135,8 @@ TEST(LiveViewContainerTest, AContainerTakesItsPagesAndWindowsWithIt)
     {
         VanticTest::CTestContext context;
         ASSERT_TRUE(context.IsValid());
-        CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+        CUiContext ui(context.Context());
+        CMainViewContainer* pContainer = ui.MainViews();
         pOpened = pContainer->OpenMainView(2);
         ASSERT_FALSE(pOpened.isNull());
         pClosed = pContainer->GetMainView(18);
@@ -141,6 +145,9 @@ TEST(LiveViewContainerTest, AContainerTakesItsPagesAndWindowsWithIt)
         ASSERT_FALSE(pPageWindow.isNull());
         ASSERT_FALSE(pPoolWindow.isNull());
         ASSERT_FALSE(pClosed.isNull());
+        // Its windows answer to it, not to a live view of another context.
+        EXPECT_EQ(pPageWindow->GetContainer(), pContainer);
+        EXPECT_EQ(pPoolWindow->GetContainer(), pContainer);
     }
     EXPECT_TRUE(pOpened.isNull());
     EXPECT_TRUE(pClosed.isNull());
@@ -148,12 +155,18 @@ TEST(LiveViewContainerTest, AContainerTakesItsPagesAndWindowsWithIt)
     EXPECT_TRUE(pPoolWindow.isNull());
     // The next context's container has a full pool of its own.
     VanticTest::CTestContext next;
-    EXPECT_NE(CMainViewContainer::GetInstance()->GetPoolWnd(63), nullptr);
+    CUiContext nextUi(next.Context());
+    CPreviewPlayWnd* pNextWindow = nextUi.MainViews()->GetPoolWnd(63);
+    ASSERT_NE(pNextWindow, nullptr);
+    EXPECT_EQ(pNextWindow->GetContainer(), nextUi.MainViews());
 }
 
 TEST(LiveViewContainerTest, SplitAndKeyboardMoves)
 {
-    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    VanticTest::CTestContext context;
+    ASSERT_TRUE(context.IsValid());
+    CUiContext ui(context.Context());
+    CMainViewContainer* pContainer = ui.MainViews();
     CMainViewMulit* pPage = pContainer->OpenMainView(2);
     ASSERT_NE(pPage, nullptr);
     const int grid3x3 = SplitNamed("3x3-9");
@@ -164,7 +177,7 @@ TEST(LiveViewContainerTest, SplitAndKeyboardMoves)
 
     CPreviewPlayWnd* pFirst = pPage->GetPlayWndList().first();
     pPage->SetCurrentPlayWnd(pFirst, true);
-    EXPECT_EQ(CKeyboardWndSelection::GetInstance()->GetWindow(), pFirst->GetWndIndex());
+    EXPECT_EQ(ui.KeyboardWindow()->GetWindow(), pFirst->GetWndIndex());
     pPage->show();
     // Right, then down, from window 0 of a 3x3 grid.
     const int next = pContainer->KeyboardMoveWindow(pFirst->GetWndIndex(), 3);
@@ -177,10 +190,10 @@ TEST(LiveViewContainerTest, SplitAndKeyboardMoves)
 
     // Handing fewer windows than the split shows goes back to 2x2-4.
     pPage->SetSplitType(CPlayWndLayout::FindSplitType(16, 16));
-    pPage->SetAvaliablePlayWnd(PoolWindows(0, 8));
+    pPage->SetAvaliablePlayWnd(PoolWindows(pContainer, 0, 8));
     EXPECT_EQ(pPage->GetSplitType(), 2);
     pPage->SetSplitType(grid3x3);
-    pPage->SetAvaliablePlayWnd(PoolWindows(0, 9));
+    pPage->SetAvaliablePlayWnd(PoolWindows(pContainer, 0, 9));
     EXPECT_EQ(pPage->GetSplitType(), grid3x3);
     pContainer->CloseMainView(2);
     pPage->SetAvaliablePlayWnd({});
@@ -332,8 +345,8 @@ TEST(LiveViewPageTest, FullScreenTakesThePlayAreaOutAndEscapeBringsItBack)
     page.setParent(&topLevel);
     topLevel.show();
     const int windowId = 7301;
-    GetDragFrameMgr()->RegisterFrame(windowId, &topLevel, &topLevel);
-    GetDragFrameMgr()->InsertType(windowId, 0, page.GetPageType());
+    contexts.Ui().Get<CDragFrameMgr>()->RegisterFrame(windowId, &topLevel, &topLevel);
+    contexts.Ui().Get<CDragFrameMgr>()->InsertType(windowId, 0, page.GetPageType());
 
     page.ToggleFullScreen();
     EXPECT_TRUE(page.IsFullScreen());
@@ -355,6 +368,6 @@ TEST(LiveViewPageTest, FullScreenTakesThePlayAreaOutAndEscapeBringsItBack)
     EXPECT_FALSE(page.IsFullScreen());
     EXPECT_EQ(pArea->parentWidget(), page.GetPagePlayArea());
 
-    GetDragFrameMgr()->UnregisterFrame(windowId);
+    contexts.Ui().Get<CDragFrameMgr>()->UnregisterFrame(windowId);
     page.setParent(nullptr);
 }

@@ -23,7 +23,7 @@ protected:
     {
         if (m_pPage != nullptr) {
             m_pPage->StopAllPreview();
-            CMainViewContainer::GetInstance()->CloseMainView(m_pPage->GetPageType());
+            m_ui.MainViews()->CloseMainView(m_pPage->GetPageType());
         }
         CBusinessTest::TearDown();
     }
@@ -38,7 +38,7 @@ protected:
         CHandle<CGroup> hGroup = GroupMgr()->GetGroupOfStream(hFirst);
         for (int channel = 2; channel <= 4; ++channel)
             hGroup->AddStream(hDevice->GetChannelByChannelNo(channel), -1);
-        m_pPage = CMainViewContainer::GetInstance()->OpenMainView(2);
+        m_pPage = m_ui.MainViews()->OpenMainView(2);
         return hGroup;
     }
 
@@ -94,7 +94,7 @@ TEST_F(LiveViewPreviewTest, GroupFillsTheFirstWindowsAndAChosenSplitFitsIt)
     hGroup->GetStreams(streams);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Window(i)->GetCurrentStream(), streams[static_cast<size_t>(i)]) << i;
-    EXPECT_TRUE(CMainViewContainer::GetInstance()->IsStreamPreviewing(streams[0]));
+    EXPECT_TRUE(m_ui.MainViews()->IsStreamPreviewing(streams[0]));
     EXPECT_TRUE(m_pPage->HasActivePreview());
 
     // Again with the split choice: the cameras move to a 2x2 page, each in one window.
@@ -122,7 +122,7 @@ TEST_F(LiveViewPreviewTest, MemoryShortageStopsEveryPreview)
     ASSERT_TRUE(m_pPage->RequestGroupPreview(hGroup, true));
     ASSERT_TRUE(WaitPreviewing(0, 4));
 
-    CMainViewContainer::GetInstance()->SetMemNotEnoughStopPlay();
+    m_ui.MainViews()->SetMemNotEnoughStopPlay();
     EXPECT_FALSE(m_pPage->HasActivePreview());
 }
 
@@ -134,7 +134,7 @@ TEST_F(LiveViewPreviewTest, DraggedWindowsSwapTheirCamerasAndMoveOneIntoAnEmptyW
     ASSERT_TRUE(WaitPreviewing(0, 4));
     std::vector<CHandle<CStream>> streams;
     hGroup->GetStreams(streams);
-    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    CMainViewContainer* pContainer = m_ui.MainViews();
 
     EXPECT_TRUE(pContainer->SwapWndStreams(Window(0)->GetWndIndex(), Window(2)->GetWndIndex()));
     ASSERT_TRUE(WaitPreviewing(0, 4));

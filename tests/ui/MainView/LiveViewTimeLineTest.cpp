@@ -37,7 +37,7 @@ protected:
         m_hStream = AddCamera("DVR-1", 1, nullptr);
         ASSERT_FALSE(m_hStream.Empty());
         m_pModel = qobject_cast<CMainviewGroupModel*>(
-            CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
+            m_ui.Models()->GetModel(MODEL_MAINVIEW_GROUP));
         ASSERT_NE(m_pModel, nullptr);
         const CHandle<CGroup> hGroup = GroupMgr()->GetGroupOfStream(m_hStream);
         if (!m_pModel->GetGroupIndex(hGroup).isValid()) {
@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(WaitUntil([&] {
             return m_pModel->GetStreamIndex(m_hStream).isValid();
         }));
-        m_pPage = CMainViewContainer::GetInstance()->OpenMainView(2);
+        m_pPage = m_ui.MainViews()->OpenMainView(2);
         ASSERT_NE(m_pPage, nullptr);
         m_pPage->SetGroupModel(m_pModel);
         // Playback draws, and tells its time, only into a shown window.
@@ -64,7 +64,7 @@ protected:
             m_pPage->StopWork();
             m_pPage->hide();
             m_pPage->SetGroupModel(nullptr);
-            CMainViewContainer::GetInstance()->CloseMainView(m_pPage->GetPageType());
+            m_ui.MainViews()->CloseMainView(m_pPage->GetPageType());
         }
         CBusinessTest::TearDown();
     }

@@ -52,7 +52,7 @@ protected:
         if (m_pPage != nullptr) {
             m_pPage->StopAllPreview();
             m_pPage->SetGroupModel(nullptr);
-            CMainViewContainer::GetInstance()->CloseMainView(m_pPage->GetPageType());
+            m_ui.MainViews()->CloseMainView(m_pPage->GetPageType());
         }
         CBusinessTest::TearDown();
     }
@@ -71,13 +71,13 @@ protected:
         m_hSecond = m_hGroup->AddStream(channels[1], -1);
         m_hZero = m_hGroup->AddStream(channels[4], -1);
         m_pModel = qobject_cast<CMainviewGroupModel*>(
-            CModelMgr::GetInstance()->GetModel(MODEL_MAINVIEW_GROUP));
+            m_ui.Models()->GetModel(MODEL_MAINVIEW_GROUP));
         ASSERT_NE(m_pModel, nullptr);
         // The client adds a new group to the tree as it creates it.
         if (!m_pModel->GetGroupIndex(m_hGroup).isValid()) {
             ASSERT_TRUE(m_pModel->AddGroup(m_hGroup));
         }
-        m_pPage = CMainViewContainer::GetInstance()->OpenMainView(2);
+        m_pPage = m_ui.MainViews()->OpenMainView(2);
         ASSERT_NE(m_pPage, nullptr);
         m_pPage->SetGroupModel(m_pModel);
         m_pPage->resize(1057, 698);
@@ -192,7 +192,7 @@ TEST_F(LiveViewToolBarTest, DecliningStartRecordLeavesTheOtherWindowRecording)
     EXPECT_TRUE(pSecond->IsPreviewRecording());
 
     // The tree menu's record entry stops the camera everywhere, then records it once.
-    CMainViewContainer* pContainer = CMainViewContainer::GetInstance();
+    CMainViewContainer* pContainer = m_ui.MainViews();
     m_pPage->OnGroupMenuRecord(Lsh(m_hCamera));
     EXPECT_FALSE(pContainer->IsStreamRecording(m_hCamera));
     m_pPage->OnGroupMenuRecord(Lsh(m_hCamera));
@@ -210,7 +210,7 @@ TEST_F(LiveViewToolBarTest, SnapshotsNodeShowsTheLocalPicturesWhichCanBeRemoved)
     ASSERT_TRUE(WaitStarted(pWnd));
     // The first frames may still be on their way.
     ASSERT_TRUE(WaitUntil(
-        [&] { return CMainViewContainer::GetInstance()->SnapshotStream(m_hCamera); }, 10000));
+        [&] { return m_ui.MainViews()->SnapshotStream(m_hCamera); }, 10000));
     QStringList pictures;
     QDirIterator files(m_mediaDir.filePath("capture"), {"*.jpg"}, QDir::Files,
                        QDirIterator::Subdirectories);

@@ -59,7 +59,7 @@ protected:
         ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
         m_hGroup = AddFiveCameraGroup(&m_streams);
         ASSERT_FALSE(m_hGroup.Empty());
-        m_pContainer = CMainViewContainer::GetInstance();
+        m_pContainer = m_ui.MainViews();
         m_pPage = m_pContainer->OpenMainView(2);
         ASSERT_NE(m_pPage, nullptr);
         WorkState().Clear();

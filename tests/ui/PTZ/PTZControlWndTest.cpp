@@ -118,7 +118,7 @@ TEST_F(PTZControlWndTest, DirectionButtonsMoveWhileTheLeftButtonIsHeld)
 TEST_F(PTZControlWndTest, AttachingAndLeavingACamera)
 {
     CPTZControlWnd panel(Ui(), nullptr, CPTZControlTarget::StreamMode);
-    CPTZMgr* registry = CPTZMgr::GetInstance();
+    CPTZMgr* registry = Ui().PTZPanels();
     int tableReloads = 0;
     int tableDefaults = 0;
     QObject::connect(&panel, &CPTZControlWnd::UpdateTableSig, [&] { ++tableReloads; });

@@ -7,6 +7,8 @@
 #include "ui/Playback/PlaySlider.h"
 #include "ui/Public/VolumeButton.h"
 
+#include "support/TestContexts.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -68,8 +70,8 @@ protected:
     }
 
     static inline QTemporaryDir* s_pDir = nullptr;
-    // The test's own UI context, over the suite's module context.
-    CUiContext m_ui{Vantic::CModuleContext::Current()};
+    VanticTest::CTestContexts m_contexts; // the test's own
+    CUiContext& m_ui = m_contexts.Ui();
     CBasePlayWnd* m_pPlayer = nullptr;
 };
 

@@ -3,7 +3,7 @@
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
-#include "support/appdir/TempAppDir.h"
+#include "support/appdir/TestContext.h"
 #include "support/site/CTestSite.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Playback/BasePlayWnd.h"
@@ -39,7 +39,7 @@ protected:
         DLK_Init();
         if (CBusinessInterfaceMgr::GetInstance() == nullptr)
             CBusinessInterfaceMgr::CreateInstance();
-        s_pAppDir = new VanticTest::CTempAppDir();
+        s_pContext = new VanticTest::CTestContext();
         s_pSite = new VanticTest::CTestSite();
         ASSERT_TRUE(s_pSite->Start());
         s_hDevice = CSingleton<CDeviceMgr>::GetInstance()->AddByAddress(
@@ -54,7 +54,8 @@ protected:
         CSingleton<CGroupMgr>::GetInstance()->Unload();
         CSingleton<CDeviceMgr>::GetInstance()->Unload();
         delete s_pSite;
-        delete s_pAppDir;
+        delete s_pContext;
+        s_pContext = nullptr;
         DLK_Cleanup();
     }
     // Each test has a group of its own, so its cameras' files are its own.
@@ -99,11 +100,12 @@ protected:
         return texts;
     }
 
-    static inline VanticTest::CTempAppDir* s_pAppDir = nullptr;
+    // The suite's module context over a temporary application folder.
+    static inline VanticTest::CTestContext* s_pContext = nullptr;
     static inline VanticTest::CTestSite* s_pSite = nullptr;
     static inline CHandle<CDevice> s_hDevice;
     // The test's own UI context, over the suite's module context.
-    CUiContext m_ui{Vantic::CModuleContext::Current()};
+    CUiContext m_ui{s_pContext->Context()};
     QTemporaryDir m_dir;
     CHandle<CGroup> m_hGroup;
     int m_first = -1;

@@ -1,6 +1,9 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "support/FileDialogDriver.h"
+#include "support/TestContexts.h"
 #include "support/appdir/TempAppDir.h"
+#include "support/appdir/TestContext.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Playback/CopyFileThread.h"
 #include "ui/Playback/DisplayPicture.h"
@@ -84,9 +87,9 @@ protected:
 
     QSize ShownSize() const { return m_pDialog->ImageLabel()->pixmap().size(); }
 
-    VanticTest::CTempAppDir m_appDir;
+    VanticTest::CTestContext m_context; // the test's own, over a temporary application folder
     QTemporaryDir m_dir;
-    CUiContext m_ui{Vantic::CModuleContext::Current()}; // the test's own
+    CUiContext m_ui{m_context.Context()};
     SnapShotDialog* m_pDialog = nullptr;
 };
 
@@ -206,12 +209,11 @@ protected:
             CBusinessInterfaceMgr::CreateInstance();
     }
     void SetUp() override { m_ui.Get<CBusinessInterfaceMgr>(); }
-    void TearDown() override { CFileDialog::SetRunHook(nullptr); }
 
     // The file dialog answers with the path (a folder for several files).
     void Choose(const QString& path)
     {
-        CFileDialog::SetRunHook([path](QFileDialog* pDialog) {
+        m_fileDialogs.SetHandler([path](QFileDialog* pDialog) {
             pDialog->selectFile(path);
             QMetaObject::invokeMethod(pDialog, "accept", Qt::QueuedConnection);
         });
@@ -236,9 +238,10 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    // The test's own UI context, over the suite's module context.
-    CUiContext m_ui{Vantic::CModuleContext::Current()};
+    VanticTest::CTestContexts m_contexts; // the test's own
+    CUiContext& m_ui = m_contexts.Ui();
     CDisplayPicture m_frame{m_ui};
+    VanticTest::CFileDialogDriver m_fileDialogs;
 };
 
 TEST_F(BackupTest, OneFileGetsTheKindsSuffixOnlyWhenItHasNone)
@@ -302,7 +305,7 @@ TEST_F(BackupTest, AnExistingTargetIsReplacedOnlyWhenTheOperatorAgrees)
 
 TEST_F(BackupTest, CancelledChooserCopiesNothing)
 {
-    CFileDialog::SetRunHook([](QFileDialog* pDialog) {
+    m_fileDialogs.SetHandler([](QFileDialog* pDialog) {
         QMetaObject::invokeMethod(pDialog, "reject", Qt::QueuedConnection);
     });
     bool started = true;

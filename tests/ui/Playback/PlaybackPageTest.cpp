@@ -79,9 +79,9 @@ protected:
     {
         CBusinessTest::SetUp();
         CLocalLogMgr::GetInstance()->Start();
-        CModelMgr* pModels = CModelMgr::GetInstance();
+        CModelMgr* pModels = m_ui.Models();
         if (pModels->GetModel(MODEL_PLAYBACK_GROUP) == nullptr)
-            pModels->AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(nullptr));
+            pModels->AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(m_ui));
         m_pModel = qobject_cast<CPlaybackGroupModel*>(pModels->GetModel(MODEL_PLAYBACK_GROUP));
         ASSERT_NE(m_pModel, nullptr);
         m_hDevice = AddSiteDevice("DVR-1");

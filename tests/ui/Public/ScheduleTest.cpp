@@ -70,9 +70,7 @@ public:
                         Span(QTime(8, 0), QTime(18, 0), 1)};
             }
         }
-        SetScheduleTemplateStore(this);
     }
-    ~MemoryStore() override { SetScheduleTemplateStore(nullptr); }
     IScheduleTemplate* GetTemplate(int index) override
     {
         return index >= 0 && index < kTemplateCount ? &templates[size_t(index)] : nullptr;
@@ -251,7 +249,7 @@ TEST(ScheduleDayScene, MovingStopsAtNeighboursAndOnePixelEnds)
 TEST(ScheduleFrame, CopyingDays)
 {
     MemoryStore store;
-    ScheduleFrame frame;
+    ScheduleFrame frame(&store);
     frame.Scene(0)->AddTimeItem(QTime(8, 0), QTime(12, 0), 1);
     frame.Scene(0)->AddTimeItem(QTime(13, 0), QTime(17, 0), 2);
     frame.Scene(1)->AddTimeItem(QTime(1, 0), QTime(2, 0), 3);
@@ -278,7 +276,7 @@ TEST(ScheduleFrame, CopyingDays)
 TEST(ScheduleFrame, WorkingCopiesAreWrittenOnlyOnSave)
 {
     MemoryStore store;
-    ScheduleFrame frame;
+    ScheduleFrame frame(&store);
     frame.InitTemplates(0);
     ASSERT_EQ(frame.WorkingCopyCount(), 12);
     frame.SetTemplateEditable(true);
@@ -318,7 +316,8 @@ TEST(ScheduleFrame, WorkingCopiesAreWrittenOnlyOnSave)
 TEST(ScheduleWidget, FreshDialogShowsTheFirstTemplateLocked)
 {
     MemoryStore store;
-    ScheduleWidget editor(ScheduleWidget::RecordKind | ScheduleWidget::ConfirmEnabled, nullptr);
+    ScheduleWidget editor(&store, ScheduleWidget::RecordKind | ScheduleWidget::ConfirmEnabled,
+                          nullptr);
     EXPECT_EQ(editor.GetCheckedTemplateName(), "Day Template");
     EXPECT_TRUE(editor.Frame()->IsLocked());
     EXPECT_FALSE(editor.TypeButton(1)->isEnabled());
@@ -327,7 +326,8 @@ TEST(ScheduleWidget, FreshDialogShowsTheFirstTemplateLocked)
     EXPECT_EQ(editor.GetTemplateName(-1), "Custom");
     EXPECT_EQ(editor.size(), QSize(885, 555));
 
-    ScheduleWidget manager(ScheduleWidget::RecordKind | ScheduleWidget::ManageOnly, nullptr);
+    ScheduleWidget manager(&store, ScheduleWidget::RecordKind | ScheduleWidget::ManageOnly,
+                           nullptr);
     EXPECT_FALSE(manager.ConfirmButton()->isEnabled());
 }
 
@@ -335,8 +335,8 @@ TEST(ScheduleWidget, SetScheduleFindsTheStoredTemplateOrTheCustomOne)
 {
     MemoryStore store;
     store.templates[4].days[0] = {MemoryStore::Span(QTime(2, 0), QTime(3, 0), 2)};
-    ScheduleWidget editor(ScheduleWidget::RecordKind | ScheduleWidget::ConfirmEnabled, true,
-                          nullptr, false);
+    ScheduleWidget editor(&store, ScheduleWidget::RecordKind | ScheduleWidget::ConfirmEnabled,
+                          true, nullptr, false);
     ScheduleMap schedule;
     schedule[0] = {ScheduleSegment(QTime(2, 0), QTime(3, 0), 2)};
     for (int day = 1; day < 8; ++day)
@@ -362,7 +362,8 @@ TEST(ScheduleWidget, SetScheduleFindsTheStoredTemplateOrTheCustomOne)
 TEST(ScheduleWidget, EditingTemplatesChecksNamesAndSavesThroughTheStore)
 {
     MemoryStore store;
-    ScheduleWidget editor(ScheduleWidget::RecordKind | ScheduleWidget::ConfirmEnabled, nullptr);
+    ScheduleWidget editor(&store, ScheduleWidget::RecordKind | ScheduleWidget::ConfirmEnabled,
+                          nullptr);
     editor.TemplateButtons()[3]->OnSetSelected();
     ASSERT_FALSE(editor.EditTemplateButton()->isHidden());
     editor.EditTemplateButton()->click();
@@ -392,7 +393,8 @@ TEST(ScheduleWidget, EditingTemplatesChecksNamesAndSavesThroughTheStore)
 TEST(ScheduleWidget, AlarmKindDrawsAlarmSegments)
 {
     MemoryStore store;
-    ScheduleWidget editor(ScheduleWidget::AlarmKind | ScheduleWidget::ConfirmEnabled, nullptr);
+    ScheduleWidget editor(&store, ScheduleWidget::AlarmKind | ScheduleWidget::ConfirmEnabled,
+                          nullptr);
     EXPECT_EQ(editor.TemplateBase(), 44);
     EXPECT_TRUE(editor.TypeButton(1)->isHidden());
     EXPECT_EQ(editor.Frame()->Scene(0)->GetCurrentType(), int(ScheduleTimeItem::Alarm));

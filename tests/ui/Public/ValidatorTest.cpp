@@ -23,10 +23,14 @@ class CodecGuard
 {
 public:
     explicit CodecGuard(const char* name)
+        : m_pPrevious(QTextCodec::codecForLocale())
     {
-        UiToolkit::SetTextCodec(QTextCodec::codecForName(name));
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName(name));
     }
-    ~CodecGuard() { UiToolkit::SetTextCodec(QTextCodec::codecForName("System")); }
+    ~CodecGuard() { QTextCodec::setCodecForLocale(m_pPrevious); }
+
+private:
+    QTextCodec* m_pPrevious = nullptr; // Qt's
 };
 
 // Types characters that QTest's ASCII key table does not know.

@@ -3,7 +3,6 @@
 #include "ui/Public/ComboBox/ComboBox.h"
 #include "ui/Public/ComboBox/FilterComboBox.h"
 #include "ui/Public/ComboBox/GroupComboBox.h"
-#include "ui/Public/UiCommon.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/ComboBox/ScheduleComBoBox.h"
 #include "ui/Public/DelayButton.h"
@@ -28,6 +27,7 @@
 #include "ui/Public/VideoSlider.h"
 #include "ui/Public/VolumeButton.h"
 
+#include "support/FileDialogDriver.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -236,9 +236,10 @@ TEST(PathComboBox, ExtensionsAndCancel)
     CPathComboBox box;
     box.SetPathType(CPathComboBox::Folder);
     box.addItem("/tmp/");
-    CFileDialog::SetRunHook([](QFileDialog* dialog) { dialog->reject(); });
-    box.showPopup();
-    CFileDialog::SetRunHook(nullptr);
+    {
+        VanticTest::CFileDialogDriver cancel([](QFileDialog* dialog) { dialog->reject(); });
+        box.showPopup();
+    }
     EXPECT_EQ(box.currentText(), "/tmp/");
     EXPECT_EQ(box.Caption(), "Select Directory");
 }
@@ -251,7 +252,7 @@ TEST(FileDialog, SaveAsksBeforeOverwritingUnlessToldOtherwise)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     int questions = 0;
-    CFileDialog::SetRunHook([&](QFileDialog* dialog) {
+    VanticTest::CFileDialogDriver choose([&](QFileDialog* dialog) {
         dialog->selectFile(existing);
         QMetaObject::invokeMethod(dialog, "accept");
     });
@@ -270,7 +271,6 @@ TEST(FileDialog, SaveAsksBeforeOverwritingUnlessToldOtherwise)
     EXPECT_EQ(CFileDialog::GetSaveFileName(nullptr, "Save", dir.path(), "XML(*.xml)", QString(),
                                            nullptr, {}, CFileDialog::OverwritePolicy::DontAsk),
               existing);
-    CFileDialog::SetRunHook(nullptr);
     EXPECT_EQ(CFileDialog::WorkingDirectory(dir.filePath("missing.txt")), dir.path());
     EXPECT_EQ(CFileDialog::WorkingDirectory(""), QDir::currentPath());
     EXPECT_TRUE(g_GetIcon("nothing-here.png").isNull());
@@ -563,7 +563,7 @@ TEST(PicGroups, ASelectionOutlivesTheGroupsUpdate)
     EXPECT_EQ(selected.value(group), (QList<uint>{2}));
 }
 
-TEST(GroupComboBox, FollowsTheSharedGroupModel)
+TEST(GroupComboBox, FollowsTheGroupModel)
 {
     QStandardItemModel model;
     for (int group = 0; group < 2; ++group) {
@@ -572,8 +572,7 @@ TEST(GroupComboBox, FollowsTheSharedGroupModel)
             item->appendRow(new QStandardItem(QString("Cam %1-%2").arg(group).arg(camera)));
         model.appendRow(item);
     }
-    UiToolkit::SetSharedModel(1, &model);
-    CGroupComboBox chooser;
+    CGroupComboBox chooser(&model);
     EXPECT_EQ(chooser.currentText(), "Cam 0-0");
     QSignalSpy changed(&chooser, &CGroupComboBox::SignalCurrentIndexChanged);
     QSignalSpy pressed(&chooser, &CGroupComboBox::SignalPressed);
@@ -599,5 +598,4 @@ TEST(GroupComboBox, FollowsTheSharedGroupModel)
     model.item(1)->removeRows(0, 2);
     EXPECT_TRUE(chooser.currentText().isEmpty());
     EXPECT_FALSE(changed.last().at(0).toModelIndex().isValid());
-    UiToolkit::SetSharedModel(1, nullptr);
 }

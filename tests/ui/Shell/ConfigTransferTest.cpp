@@ -6,6 +6,8 @@
 #include "ui/Public/PushButton.h"
 #include "ui/Shell/WindowTitle.h"
 
+#include "support/FileDialogDriver.h"
+#include "support/TestContexts.h"
 #include "support/TestEnvironment.h"
 #include "support/UiProbes.h"
 #include "support/appdir/TempAppDir.h"
@@ -39,14 +41,10 @@ namespace {
 class ConfigTransferTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance();
-    }
     void SetUp() override
     {
         ASSERT_TRUE(m_appDir.IsValid());
+        ASSERT_NE(Ui().Get<CBusinessInterfaceMgr>(), nullptr);
         for (const char* tool : {"Cfgdbtool", "Treedbtool"}) {
             ASSERT_TRUE(m_appDir.CopyShipped(QLatin1String(tool), QLatin1String(tool)));
             QFile::setPermissions(m_appDir.FilePath(QLatin1String(tool)),
@@ -55,25 +53,24 @@ protected:
         }
         CDataBaseTools::SetConfigToolName(QStringLiteral("Cfgdbtool"));
         CDataBaseTools::SetTimeoutMs(30000);
-        CUserMgr::GetInstance()->Load();
-        ASSERT_NE(CUserMgr::GetInstance()->RegisterSuperUser("root", "rootpw"), nullptr);
-        ASSERT_NE(CUserMgr::GetInstance()->AddUser("operator", "operatorpw", USER_DATA::Operator),
+        Ui().Module<CUserMgr>()->Load();
+        ASSERT_NE(Ui().Module<CUserMgr>()->RegisterSuperUser("root", "rootpw"), nullptr);
+        ASSERT_NE(Ui().Module<CUserMgr>()->AddUser("operator", "operatorpw", USER_DATA::Operator),
                   nullptr);
-        CLocalLogMgr::GetInstance()->Start();
+        Ui().Module<CLocalLogMgr>()->Start();
     }
     void TearDown() override
     {
-        CFileDialog::SetRunHook({});
-        CLocalLogMgr::GetInstance()->Stop();
-        CUserMgr::GetInstance()->Unload();
-        ::HideInformation();
+        Ui().Module<CLocalLogMgr>()->Stop();
+        Ui().Module<CUserMgr>()->Unload();
+        VanticTest::HideNotices();
         QCoreApplication::processEvents();
     }
 
     // Answers every file dialog with path; counts the dialogs.
     void AnswerFileDialogs(const QString& path)
     {
-        CFileDialog::SetRunHook([this, path](QFileDialog* pDialog) {
+        m_fileDialogs.SetHandler([this, path](QFileDialog* pDialog) {
             ++m_nDialogs;
             pDialog->selectFile(path);
             QMetaObject::invokeMethod(pDialog, "accept");
@@ -84,18 +81,22 @@ protected:
         return VanticTest::WrittenOperationLogRows();
     }
     static QString NoticeText() { return VanticTest::NoticeText(); }
+    CUiContext& Ui() { return m_contexts.Ui(); }
 
     CTempAppDir m_appDir;
+    // After the folder, so its managers go first.
+    VanticTest::CTestContexts m_contexts;
     QTemporaryDir m_work;
     int m_nDialogs = 0;
+    VanticTest::CFileDialogDriver m_fileDialogs;
 };
 
 } // namespace
 
 TEST_F(ConfigTransferTest, ExportThenImportThroughTheMenu)
 {
-    ASSERT_TRUE(CUserMgr::GetInstance()->Login("root", "rootpw"));
-    CWindowTitle title(nullptr, true);
+    ASSERT_TRUE(Ui().Module<CUserMgr>()->Login("root", "rootpw"));
+    CWindowTitle title(Ui(), nullptr, true);
 
     AnswerFileDialogs(m_work.filePath("config"));
     title.OnExportConfigFile();
@@ -116,8 +117,8 @@ TEST_F(ConfigTransferTest, ExportThenImportThroughTheMenu)
 
 TEST_F(ConfigTransferTest, OwnDatabasesAndHostileArchivesAreRefused)
 {
-    ASSERT_TRUE(CUserMgr::GetInstance()->Login("root", "rootpw"));
-    CWindowTitle title(nullptr, true);
+    ASSERT_TRUE(Ui().Module<CUserMgr>()->Login("root", "rootpw"));
+    CWindowTitle title(Ui(), nullptr, true);
 
     // The live database, named through a link (the file dialog drops the detour).
     const QString link = m_work.filePath("app");
@@ -150,8 +151,8 @@ TEST_F(ConfigTransferTest, OwnDatabasesAndHostileArchivesAreRefused)
 
 TEST_F(ConfigTransferTest, WithoutTheRightNoDialogOpens)
 {
-    ASSERT_TRUE(CUserMgr::GetInstance()->Login("operator", "operatorpw"));
-    CWindowTitle title(nullptr, true);
+    ASSERT_TRUE(Ui().Module<CUserMgr>()->Login("operator", "operatorpw"));
+    CWindowTitle title(Ui(), nullptr, true);
     AnswerFileDialogs(m_work.filePath("config.zip"));
     title.OnImportConfigFile();
     EXPECT_EQ(NoticeText(), "No import Configuration File privilege.");
@@ -177,7 +178,7 @@ TEST_F(ConfigTransferTest, AboutBoxSizeVersionAndTheLogSwitch)
     const QString logFile = QString::fromStdString(GetExeDir()) + "log/devlink/devlink.log";
     const bool logOpened[] = {true, false, true};
     int box = 0;
-    CWindowTitle title(nullptr, true);
+    CWindowTitle title(Ui(), nullptr, true);
     for (const Case& item : cases) {
         QFile::remove(logFile);
         QFile setup(m_appDir.FilePath("Setup.xml"));

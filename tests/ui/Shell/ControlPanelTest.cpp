@@ -24,7 +24,8 @@ QStringList Texts(const QListWidget* pList)
 
 TEST(ControlPanel, ListsTheOperationAndManagementPagesInOrder)
 {
-    CControlPanelFrame panel(nullptr);
+    VanticTest::CTestContexts contexts;
+    CControlPanelFrame panel(contexts.Ui(), nullptr);
     EXPECT_EQ(Texts(panel.GetOperationList()),
               (QStringList{"Main View", "Emap View", "Event Search", "Playback", "Camera Import",
                            "Local Log Search"}));
@@ -39,7 +40,8 @@ TEST(ControlPanel, ListsTheOperationAndManagementPagesInOrder)
 
 TEST(ControlPanel, HoverHighlightsOneIconAndShowsItsDescription)
 {
-    CControlPanelFrame panel(nullptr);
+    VanticTest::CTestContexts contexts;
+    CControlPanelFrame panel(contexts.Ui(), nullptr);
     QListWidgetItem* pEmap = panel.GetOperationList()->item(1);
     QListWidgetItem* pSearch = panel.GetOperationList()->item(2);
     panel.OnItemEntered(pEmap);
@@ -65,7 +67,7 @@ class ControlPanelPageTest : public ShellTest
 TEST_F(ControlPanelPageTest, ClickingSystemOptionAsksForTheSettingsAndAddsNoTab)
 {
     QWidget host;
-    auto* pMain = new CBaseDragFrame(&host);
+    auto* pMain = new CBaseDragFrame(m_contexts.Ui(), &host);
     CBaseDragFrame::SendOpenPage(pMain, 1);
     auto* pPanel = static_cast<CControlPanelFrame*>(CPageMgr::GetInstance()->FindPage(1));
     ASSERT_NE(pPanel, nullptr);

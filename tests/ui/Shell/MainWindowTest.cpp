@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
         file.close();
-        ASSERT_TRUE(GetDragFrameMgr()->LoadRestore(file.fileName()));
+        ASSERT_TRUE(m_contexts.Ui().Get<CDragFrameMgr>()->LoadRestore(file.fileName()));
     }
 
     QList<CBaseDragFrame*> DetachedFrames() const
@@ -76,10 +76,10 @@ TEST_F(MainWindowTest, WithoutSavedStateTheControlPanelOpensCentred)
 
 TEST_F(MainWindowTest, SavedWindowsComeBackWithTheirTabsPlacesAndCurrentTab)
 {
-    CTestPage emap(3);
-    CTestPage search(4);
-    CTestPage playback(5);
-    CTestPage log(8);
+    CTestPage emap(m_contexts.Ui(), 3);
+    CTestPage search(m_contexts.Ui(), 4);
+    CTestPage playback(m_contexts.Ui(), 5);
+    CTestPage log(m_contexts.Ui(), 8);
     WriteRestore(R"(<Vantic>
  <Views Screen="0" ViewType="3" WindowFullScreen="0" X="20" Y="30" Width="1280" Height="1024">
   <View>1</View><View>3</View><View>4</View>
@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, ClosingWithoutTheCloseRightIsRefused)
 
 TEST_F(MainWindowTest, TheApplicationsCloseRequestSavesTheStateAndReleasesThePages)
 {
-    CTestPage emap(3);
+    CTestPage emap(m_contexts.Ui(), 3);
     m_pWindow = std::make_unique<CMainWindow>(m_contexts.Ui());
     CBaseDragFrame::SendOpenPage(m_pWindow->GetMainFrame(), 3);
     m_pWindow->OnCloseWindow();

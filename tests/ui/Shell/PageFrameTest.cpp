@@ -37,7 +37,7 @@ protected:
         ShellTest::SetUp();
         m_pHost = std::make_unique<QWidget>();
         m_pHost->resize(1024, 768);
-        m_pMain = new CBaseDragFrame(m_pHost.get());
+        m_pMain = new CBaseDragFrame(m_contexts.Ui(), m_pHost.get());
         m_pMain->resize(1024, 768);
         m_pHost->show();
     }
@@ -65,13 +65,13 @@ void AnswerNextQuestion(int result)
 
 TEST_F(PageFrameTest, OpenRequestsPutPagesBehindThePinnedControlPanel)
 {
-    CTestPage emap(3);
-    CTestPage playback(5);
+    CTestPage emap(m_contexts.Ui(), 3);
+    CTestPage playback(m_contexts.Ui(), 5);
     ASSERT_EQ(m_pMain->GetWindowId(), 0);
     for (int pageType : {1, 3, 5})
         CBaseDragFrame::SendOpenPage(m_pMain, pageType);
     EXPECT_EQ(TabTypes(*m_pMain), (QList<int>{1, 5, 3}));
-    EXPECT_EQ(GetDragFrameMgr()->GetTypes(0), (QList<int>{1, 5, 3}));
+    EXPECT_EQ(m_contexts.Ui().Get<CDragFrameMgr>()->GetTypes(0), (QList<int>{1, 5, 3}));
     EXPECT_TRUE(m_pMain->GetTabScene()->IsTabPinned(0));
     EXPECT_EQ(playback.m_nShown, 1);
     EXPECT_TRUE(emap.IsPageOpen());
@@ -82,7 +82,7 @@ TEST_F(PageFrameTest, OpenRequestsPutPagesBehindThePinnedControlPanel)
     QCoreApplication::processEvents();
     EXPECT_EQ(CurrentType(*m_pMain), 3);
     EXPECT_EQ(m_pMain->GetPageStack()->widget(0), &emap);
-    EXPECT_EQ(GetDragFrameMgr()->GetCurrentType(0), 3);
+    EXPECT_EQ(m_contexts.Ui().Get<CDragFrameMgr>()->GetCurrentType(0), 3);
 
     // Opening an open page selects its tab and adds none.
     CBaseDragFrame::SendOpenPage(m_pMain, 5);
@@ -119,7 +119,7 @@ TEST_F(PageFrameTest, TheFactoryKnowsEachTypeOnceAndRefusesOthers)
 
 TEST_F(PageFrameTest, ThePageTypeWithoutTableRowOpensATabWithoutTitle)
 {
-    CTestPage nvr(11);
+    CTestPage nvr(m_contexts.Ui(), 11);
     CBaseDragFrame::SendOpenPage(m_pMain, 11);
     ASSERT_EQ(TabTypes(*m_pMain), QList<int>{11});
     EXPECT_TRUE(m_pMain->GetTabScene()->TabText(0).isEmpty());
@@ -127,14 +127,14 @@ TEST_F(PageFrameTest, ThePageTypeWithoutTableRowOpensATabWithoutTitle)
 
 TEST_F(PageFrameTest, TheLastTabOfTheMainWindowAsksToExitInstead)
 {
-    CTestPage emap(3);
+    CTestPage emap(m_contexts.Ui(), 3);
     CBaseDragFrame::SendOpenPage(m_pMain, 1);
     CBaseDragFrame::SendOpenPage(m_pMain, 3);
     QSignalSpy closeWindow(m_pMain, &CBaseDragFrame::SignalCloseWindow);
     m_pMain->OnTabClosed(1);
     EXPECT_EQ(TabTypes(*m_pMain), QList<int>{1});
     EXPECT_FALSE(emap.IsPageOpen());
-    EXPECT_EQ(GetDragFrameMgr()->FindFrameWindow(3), -1);
+    EXPECT_EQ(m_contexts.Ui().Get<CDragFrameMgr>()->FindFrameWindow(3), -1);
     EXPECT_EQ(closeWindow.size(), 0);
     m_pMain->OnTabClosed(0);
     EXPECT_EQ(closeWindow.size(), 1);
@@ -143,8 +143,8 @@ TEST_F(PageFrameTest, TheLastTabOfTheMainWindowAsksToExitInstead)
 
 TEST_F(PageFrameTest, ARefusingPageKeepsItsTab)
 {
-    CTestPage emap(3);
-    CTestPage playback(5);
+    CTestPage emap(m_contexts.Ui(), 3);
+    CTestPage playback(m_contexts.Ui(), 5);
     emap.m_bCanClose = false;
     for (int pageType : {1, 3, 5})
         CBaseDragFrame::SendOpenPage(m_pMain, pageType);
@@ -155,10 +155,10 @@ TEST_F(PageFrameTest, ARefusingPageKeepsItsTab)
 
 TEST_F(PageFrameTest, ADetachedWindowClosesWhenItsPagesAgree)
 {
-    CTestPage emap(3);
-    CTestPage playback(5);
-    CTestPage search(4);
-    QPointer<CBaseDragFrame> pDetached = new CBaseDragFrame(nullptr);
+    CTestPage emap(m_contexts.Ui(), 3);
+    CTestPage playback(m_contexts.Ui(), 5);
+    CTestPage search(m_contexts.Ui(), 4);
+    QPointer<CBaseDragFrame> pDetached = new CBaseDragFrame(m_contexts.Ui(), nullptr);
     pDetached->setParent(m_pHost.get(), Qt::Dialog | Qt::FramelessWindowHint);
     for (int pageType : {3, 5, 4})
         CBaseDragFrame::SendOpenPage(pDetached, pageType);
@@ -180,14 +180,14 @@ TEST_F(PageFrameTest, ADetachedWindowClosesWhenItsPagesAgree)
     EXPECT_TRUE(pDetached->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pDetached.isNull());
-    EXPECT_EQ(GetDragFrameMgr()->GetFrame(1), nullptr);
+    EXPECT_EQ(m_contexts.Ui().Get<CDragFrameMgr>()->GetFrame(1), nullptr);
     EXPECT_FALSE(emap.IsPageOpen());
 }
 
 TEST_F(PageFrameTest, TheFreeMainViewIsTheOneInTheMainWindowOrElseOneOpenNowhere)
 {
-    CDragFrameMgr* pFrames = GetDragFrameMgr();
-    auto* pDetached = new CBaseDragFrame(m_pHost.get());
+    CDragFrameMgr* pFrames = m_contexts.Ui().Get<CDragFrameMgr>();
+    auto* pDetached = new CBaseDragFrame(m_contexts.Ui(), m_pHost.get());
     const int detachedId = pDetached->GetWindowId();
     pFrames->InsertType(detachedId, 0, 2);
     pFrames->InsertType(0, 0, 18);
@@ -201,7 +201,7 @@ TEST_F(PageFrameTest, TheFreeMainViewIsTheOneInTheMainWindowOrElseOneOpenNowhere
 
 TEST_F(PageFrameTest, TheAlarmPanelTakesItsMaximisedLookBeforeItsTabOpens)
 {
-    CTestPage alarm(16);
+    CTestPage alarm(m_contexts.Ui(), 16);
     QStringList order;
     QObject::connect(m_pMain, &CBaseDragFrame::SignalShowMaxAlarm, [&order] { order << "max"; });
     CBaseDragFrame::SendOpenPage(m_pMain, 16);
@@ -212,7 +212,7 @@ TEST_F(PageFrameTest, TheAlarmPanelTakesItsMaximisedLookBeforeItsTabOpens)
 
 TEST_F(PageFrameTest, OnlyTheMainWindowHasMenusStatusAndALockButton)
 {
-    auto* pDetached = new CBaseDragFrame(m_pHost.get());
+    auto* pDetached = new CBaseDragFrame(m_contexts.Ui(), m_pHost.get());
     EXPECT_NE(m_pMain->GetStatusWidget(), nullptr);
     EXPECT_NE(m_pMain->GetTitle()->GetMenuBar(), nullptr);
     EXPECT_FALSE(m_pMain->GetTitle()->GetLockButton()->isHidden());
@@ -224,8 +224,8 @@ TEST_F(PageFrameTest, OnlyTheMainWindowHasMenusStatusAndALockButton)
 
 TEST_F(PageFrameTest, AMainViewInTheWayOfACycleOpensOnlyWhenTheOperatorStopsTheCycles)
 {
-    CTestPage secondView(PAGE_MAIN_VIEW_2);
-    CTestPage emap(PAGE_EMAP);
+    CTestPage secondView(m_contexts.Ui(), PAGE_MAIN_VIEW_2);
+    CTestPage emap(m_contexts.Ui(), PAGE_EMAP);
     bool cyclesRun = true;
     int stops = 0;
     QList<int> asked;

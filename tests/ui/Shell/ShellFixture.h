@@ -14,8 +14,9 @@
 class CTestPage : public CBaseFrame
 {
 public:
-    explicit CTestPage(int pageType)
-        : m_nPageType(pageType)
+    CTestPage(CUiContext& context, int pageType)
+        : CBaseFrame(context)
+        , m_nPageType(pageType)
     {
     }
     int GetPageType() const override { return m_nPageType; }
@@ -42,13 +43,13 @@ protected:
     {
         m_contexts.Ui().Pages()->DeleteAllPages();
         m_contexts.Ui().Pages()->ResetWindowIds();
-        GetDragFrameMgr()->ClearViews();
+        m_contexts.Ui().Get<CDragFrameMgr>()->ClearViews();
     }
     void TearDown() override
     {
         QCoreApplication::processEvents();
         m_contexts.Ui().Pages()->DeleteAllPages();
-        GetDragFrameMgr()->ReleaseFrames();
+        m_contexts.Ui().Get<CDragFrameMgr>()->ReleaseFrames();
         m_contexts.Ui().Pages()->ResetWindowIds();
     }
 

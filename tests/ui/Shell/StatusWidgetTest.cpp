@@ -1,6 +1,8 @@
 #include "ui/Shell/StatusMoreWidget.h"
 #include "ui/Shell/StatusWidget.h"
 
+#include "support/TestContexts.h"
+
 #include <gtest/gtest.h>
 
 #include <QEnterEvent>
@@ -16,7 +18,8 @@ TEST(StatusWidget, MeterLevelsLightOneCellPerTenPercentAndNeverTheTenth)
 
 TEST(StatusWidget, TheMemoryWarningFiresOncePerCrossingOfTheLimit)
 {
-    StatusWidget widget(nullptr);
+    VanticTest::CTestContexts contexts;
+    StatusWidget widget(contexts.Ui(), nullptr);
     widget.StopSampling();
     std::uint64_t memoryBytes = 0;
     widget.SetFigureSource([&memoryBytes] {
@@ -42,7 +45,8 @@ TEST(StatusWidget, TheMemoryWarningFiresOncePerCrossingOfTheLimit)
 
 TEST(StatusWidget, TheDateIsReportedAtFirstAndAtEachNewDay)
 {
-    StatusWidget widget(nullptr);
+    VanticTest::CTestContexts contexts;
+    StatusWidget widget(contexts.Ui(), nullptr);
     widget.StopSampling();
     QDate today(2026, 12, 31);
     widget.SetDateSource([&today] { return today; });
@@ -59,8 +63,9 @@ TEST(StatusWidget, TheDateIsReportedAtFirstAndAtEachNewDay)
 
 TEST(StatusWidget, ThePopupStaysHiddenWhileTheMainWindowIsMinimised)
 {
+    VanticTest::CTestContexts contexts;
     QWidget mainWindow;
-    StatusWidget widget(&mainWindow);
+    StatusWidget widget(contexts.Ui(), &mainWindow);
     widget.StopSampling();
     widget.SetMainWindow(&mainWindow);
     mainWindow.showMinimized();

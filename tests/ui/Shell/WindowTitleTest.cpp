@@ -3,6 +3,8 @@
 #include "ui/Shell/ShellDialogs.h"
 #include "ui/Shell/WindowTitle.h"
 
+#include "support/TestContexts.h"
+
 #include <gtest/gtest.h>
 
 #include <devlink/Devlink.h>
@@ -20,8 +22,12 @@ namespace {
 class WindowTitleTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { CWindowTitle::SetScreenSizeOverride(QSize(1920, 1080)); }
-    void TearDown() override { CWindowTitle::SetScreenSizeOverride(QSize()); }
+    static void FakeLargeScreen(CWindowTitle& title)
+    {
+        title.SetScreenSizeOverride(QSize(1920, 1080));
+    }
+
+    VanticTest::CTestContexts m_contexts;
 };
 
 } // namespace
@@ -29,7 +35,8 @@ protected:
 TEST_F(WindowTitleTest, SizeModesFixTheWindowAndFullScreenRestoresTheLastSize)
 {
     QWidget window;
-    CWindowTitle title(&window, true);
+    CWindowTitle title(m_contexts.Ui(), &window, true);
+    FakeLargeScreen(title);
     window.show();
     title.OnShowSize(CWindowTitle::SIZE_1280);
     EXPECT_EQ(window.size(), QSize(1280, 1024));
@@ -48,7 +55,7 @@ TEST_F(WindowTitleTest, SizeModesFixTheWindowAndFullScreenRestoresTheLastSize)
     EXPECT_EQ(title.GetSizeButton()->objectName(), "m_pFullSizeBtn");
 
     // On a screen of 1280 x 720 a double click changes nothing.
-    CWindowTitle::SetScreenSizeOverride(QSize(1280, 720));
+    title.SetScreenSizeOverride(QSize(1280, 720));
     QTest::mouseDClick(&title, Qt::LeftButton);
     EXPECT_FALSE(window.isFullScreen());
     title.OnShowSize(999);
@@ -67,7 +74,8 @@ TEST(WindowTitle, SizeTogglesNeedAScreenOf1024By768)
 TEST_F(WindowTitleTest, AFullScreenWindowIsNotDragged)
 {
     QWidget window;
-    CWindowTitle title(&window, true);
+    CWindowTitle title(m_contexts.Ui(), &window, true);
+    FakeLargeScreen(title);
     window.show();
     window.move(50, 60);
     QTest::mousePress(&title, Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
@@ -87,8 +95,9 @@ TEST_F(WindowTitleTest, AFullScreenWindowIsNotDragged)
 
 TEST(WindowTitle, ADetachedTitleHasNoMenuBarNoMinimiseAndASizeMenu)
 {
+    VanticTest::CTestContexts contexts;
     QWidget window;
-    CWindowTitle title(&window, false);
+    CWindowTitle title(contexts.Ui(), &window, false);
     title.ShowMinimizeBtn(false);
     window.show();
     EXPECT_EQ(title.GetMenuBar(), nullptr);
@@ -102,8 +111,9 @@ TEST(WindowTitle, ADetachedTitleHasNoMenuBarNoMinimiseAndASizeMenu)
 
 TEST(WindowTitle, TheMenuShowsPagesByIdAndDisablesWhatIsNotBuilt)
 {
+    VanticTest::CTestContexts contexts;
     QWidget window;
-    CWindowTitle title(&window, true);
+    CWindowTitle title(contexts.Ui(), &window, true);
     QSignalSpy pages(&title, &CWindowTitle::ShowPage);
     QStringList menus;
     for (QAction* pAction : title.GetMenuBar()->actions())
@@ -127,15 +137,17 @@ TEST(WindowTitle, TheMenuShowsPagesByIdAndDisablesWhatIsNotBuilt)
 
 TEST(WindowTitle, EveryWayOutOfTheUnlockDialogButAnUnlockKeepsTheClientLocked)
 {
+    VanticTest::CTestContexts contexts;
     QWidget window;
-    CWindowTitle title(&window, true);
+    CWindowTitle title(contexts.Ui(), &window, true);
     QSignalSpy locks(&title, &CWindowTitle::SetIsLock);
     int result = QDialog::Rejected;
     int modeAsked = -1;
-    GetShellDialogs().runLoginDialog = [&](int mode, QWidget*, const std::function<void(bool)>&) {
-        modeAsked = mode;
-        return result;
-    };
+    contexts.Ui().Get<CShellDialogs>()->runLoginDialog =
+        [&](int mode, QWidget*, const std::function<void(bool)>&) {
+            modeAsked = mode;
+            return result;
+        };
     title.OnLockUser();
     EXPECT_EQ(modeAsked, 2);
     ASSERT_EQ(locks.size(), 2);
@@ -148,27 +160,28 @@ TEST(WindowTitle, EveryWayOutOfTheUnlockDialogButAnUnlockKeepsTheClientLocked)
     EXPECT_EQ(locks.size(), 3);
     EXPECT_FALSE(locks.last().at(0).toBool());
     EXPECT_FALSE(title.IsLockedLook());
-    GetShellDialogs().runLoginDialog = nullptr;
+    contexts.Ui().Get<CShellDialogs>()->runLoginDialog = nullptr;
 }
 
 TEST_F(WindowTitleTest, NoUserSwitchWhileTheClientBroadcasts)
 {
     QWidget window;
-    CWindowTitle title(&window, true);
+    CWindowTitle title(m_contexts.Ui(), &window, true);
+    FakeLargeScreen(title);
     int dialogs = 0;
-    GetShellDialogs().runLoginDialog = [&dialogs](int, QWidget*,
-                                                  const std::function<void(bool)>&) {
-        ++dialogs;
-        return int(QDialog::Rejected);
-    };
+    m_contexts.Ui().Get<CShellDialogs>()->runLoginDialog =
+        [&dialogs](int, QWidget*, const std::function<void(bool)>&) {
+            ++dialogs;
+            return int(QDialog::Rejected);
+        };
     ASSERT_NE(DLK_Init(), 0);
-    Vantic::CVoiceBroadcast* pBroadcast = Vantic::CVoiceBroadcast::GetInstance();
+    Vantic::CVoiceBroadcast* pBroadcast = m_contexts.Ui().Module<Vantic::CVoiceBroadcast>();
     ASSERT_TRUE(pBroadcast->StartClientAudio());
     title.OnSwitchUser();
     EXPECT_EQ(dialogs, 0);
     pBroadcast->StopClientAudio();
     title.OnSwitchUser();
     EXPECT_EQ(dialogs, 1);
-    GetShellDialogs().runLoginDialog = nullptr;
+    m_contexts.Ui().Get<CShellDialogs>()->runLoginDialog = nullptr;
     DLK_Cleanup();
 }

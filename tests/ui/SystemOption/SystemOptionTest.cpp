@@ -78,7 +78,7 @@ protected:
     void TearDown() override
     {
         m_pDialog.reset();
-        ::HideInformation();
+        VanticTest::HideNotices();
         // A start of the time sync still on the pool would otherwise outlive the stop.
         CDeviceCallRunner::Instance().Pool().waitForDone(15000);
         m_ui.Keyboard()->CloseComKeyboard();
@@ -286,7 +286,7 @@ TEST_F(SystemOptionTest, SavesInQuickSuccessionLeaveTheTimeSyncAndConnectTimeAsS
         m_pForm->m_pChkAutoSyncTime->setChecked(round % 2 == 0);
         m_pForm->m_pRankBtnNetworkPerformance->SetRank(round % 2 == 0 ? 2 : 1);
         m_pDialog->OnSave();
-        ::HideInformation();
+        VanticTest::HideNotices();
     }
     m_pForm->m_pChkAutoSyncTime->setChecked(true);
     m_pForm->m_pRankBtnNetworkPerformance->SetRank(2);
@@ -316,7 +316,7 @@ TEST_F(SystemOptionTest, DefaultPutsTheFactoryValuesBackAndEmptiesTheMailAccount
     m_pForm->m_pRankBtnNetworkPerformance->SetRank(1);
     FillMail(2525, false);
     m_pDialog->OnSave();
-    ::HideInformation();
+    VanticTest::HideNotices();
     m_pDialog->OnDefault();
     EXPECT_EQ(NoticeText(), "System configuration restore the default configuration.The network "
                             "performance modified, please re-preview.");
@@ -331,7 +331,7 @@ TEST_F(SystemOptionTest, DefaultPutsTheFactoryValuesBackAndEmptiesTheMailAccount
     EXPECT_FALSE(CEmailDataProcess::Select(mail));
     EXPECT_EQ(LoggedSettings(), 2);
     // A second Default finds the factory values in place: nothing to say or log.
-    ::HideInformation();
+    VanticTest::HideNotices();
     m_pDialog->OnDefault();
     EXPECT_TRUE(NoticeText().isEmpty());
     EXPECT_EQ(LoggedSettings(), 2);
@@ -465,7 +465,7 @@ TEST_F(SystemOptionTest, TheTestMailGoesOutPlainAndOverTlsOffTheGuiThread)
     {
         VanticTest::CLoopbackSmtpServer server(certificate, key);
         FillMail(server.Port(), true);
-        ::HideInformation();
+        VanticTest::HideNotices();
         m_pDialog->OnBtnTestEmailClicked();
         ASSERT_TRUE(WaitUntil([this] { return !m_pDialog->IsTestMailRunning(); }, 30000));
         EXPECT_EQ(NoticeText(), "Email test send successful.");

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(ComboModelsTest, GroupListFollowsTheTree)
 {
-    CGroupModel tree;
+    CGroupModel tree(m_ui);
     GroupComboModel groups(true);
     auto tester = TestModel(&groups);
     EXPECT_FALSE(groups.SetSourceModel(nullptr));
@@ -58,7 +58,7 @@ TEST_F(ComboModelsTest, GroupListFollowsTheTree)
 
 TEST_F(ComboModelsTest, CameraListFollowsItsGroupOnly)
 {
-    CGroupModel tree;
+    CGroupModel tree(m_ui);
     StreamComboModel cameras(true);
     auto tester = TestModel(&cameras);
     EXPECT_TRUE(cameras.SetSourceModel(&tree, -1));

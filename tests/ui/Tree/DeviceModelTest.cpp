@@ -21,7 +21,7 @@ protected:
 
 TEST_F(DeviceModelTest, RowsFollowLoginLogoutAndFirmwareNotices)
 {
-    DeviceModel model;
+    DeviceModel model(m_ui);
     auto tester = TestModel(&model);
     QSignalSpy loginSpy(&model, &DeviceModel::DeviceLogin);
     ASSERT_EQ(model.GetDeviceCount(), 1);
@@ -66,7 +66,7 @@ TEST_F(DeviceModelTest, AddressSortKeysByLoginType)
         {"camera.example", false, "camera.example"},
         {"10.0.0.2", true, "10.0.0.2"},
     };
-    DeviceModel model;
+    DeviceModel model(m_ui);
     auto tester = TestModel(&model);
     int row = model.rowCount();
     for (const Case& item : cases) {
@@ -86,7 +86,7 @@ TEST_F(DeviceModelTest, AddressSortKeysByLoginType)
 
 TEST_F(DeviceModelTest, LookupsRemovalAndVanishedDevices)
 {
-    DeviceModel model;
+    DeviceModel model(m_ui);
     auto tester = TestModel(&model);
     // A long password and address come back whole, and never show in the table.
     const std::string password(40, 'p');
@@ -140,7 +140,7 @@ TEST_F(DeviceModelTest, LookupsRemovalAndVanishedDevices)
 // through the registry's announcements, in order.
 TEST_F(DeviceModelTest, RowsFollowTheRegistryFromAnyThread)
 {
-    DeviceModel model;
+    DeviceModel model(m_ui);
     auto tester = TestModel(&model);
     CHandle<CDevice> hAdded;
     OnWorkerThread([&]() {

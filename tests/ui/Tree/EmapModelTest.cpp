@@ -28,7 +28,7 @@ TEST_F(EmapModelTest, MapRowComesFirstAndHotSpotsMarkTheirCameras)
     m_hGroup->GetStreams(streams);
     hEmap->AddHotSpot(streams[0]);
 
-    EmapModel model;
+    EmapModel model(m_ui);
     auto tester = TestModel(&model);
     const QModelIndex group = model.index(0, 0);
     ASSERT_EQ(model.rowCount(group), 3);
@@ -75,7 +75,7 @@ TEST_F(EmapModelTest, DeletingAMapRestoresIconsAndTheHotZoneThatOpenedIt)
 {
     const CHandle<CGroup> hYard = GroupMgr()->AddGroup("Yard");
     hYard->AddStream(m_channels[2], -1);
-    EmapModel model;
+    EmapModel model(m_ui);
     auto tester = TestModel(&model);
     EXPECT_FALSE(model.AddGroup(hYard));
     const QModelIndex lobby = model.index(0, 0);
@@ -125,7 +125,7 @@ TEST_F(EmapModelTest, DeletingAMapRestoresIconsAndTheHotZoneThatOpenedIt)
 
 TEST_F(EmapModelTest, DeletedGroupTakesTheHotZoneToItsMap)
 {
-    EmapModel model;
+    EmapModel model(m_ui);
     auto tester = TestModel(&model);
     // The registry's new group joins by itself.
     const CHandle<CGroup> hYard = GroupMgr()->AddGroup("Yard");

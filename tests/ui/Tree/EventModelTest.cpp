@@ -3,6 +3,7 @@
 #include "ui/Tree/EventModel.h"
 
 #include "module/Alarm/Core/AlarmMgr.h"
+#include "support/TestContexts.h"
 
 #include <thread>
 
@@ -11,7 +12,8 @@ using VanticTest::WaitUntil;
 
 TEST(EventModelTest, KeepsTheNewestThousandRowsOnOneLineEach)
 {
-    CEventModel model;
+    VanticTest::CTestContexts contexts;
+    CEventModel model(contexts.Ui());
     auto tester = TestModel(&model);
     const QDateTime time(QDate(2026, 1, 2), QTime(3, 4, 5));
     model.AddEventMessage("  first\nline \t two ", time, true);
@@ -34,7 +36,8 @@ TEST(EventModelTest, KeepsTheNewestThousandRowsOnOneLineEach)
 
 TEST(EventModelTest, PostsFromSeveralThreadsKeepTheirOrder)
 {
-    CEventModel model;
+    VanticTest::CTestContexts contexts;
+    CEventModel model(contexts.Ui());
     auto tester = TestModel(&model);
     // Each thread posts its own numbers in order; the alarm core posts through OnMessage.
     std::vector<std::thread> threads;
@@ -45,9 +48,8 @@ TEST(EventModelTest, PostsFromSeveralThreadsKeepTheirOrder)
                                       false);
         });
     }
-    std::thread alarm([]() {
-        Vantic::CSingleton<Vantic::CAlarmMgr>::GetInstance()->ReportMessage("arming failed");
-    });
+    Vantic::CAlarmMgr* pAlarms = contexts.Module().Get<Vantic::CAlarmMgr>();
+    std::thread alarm([pAlarms]() { pAlarms->ReportMessage("arming failed"); });
     for (std::thread& thread : threads)
         thread.join();
     alarm.join();

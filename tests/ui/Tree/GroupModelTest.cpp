@@ -31,7 +31,7 @@ class GroupModelTest : public VanticTest::CTreeTest
 
 TEST_F(GroupModelTest, FollowsGroupChangesMadeOnAnotherThread)
 {
-    CGroupModel model;
+    CGroupModel model(m_ui);
     auto tester = TestModel(&model);
     ASSERT_EQ(model.GetGroupCount(), 1);
     const QStringList initial = ChildTexts(&model, 0);
@@ -87,8 +87,8 @@ TEST_F(GroupModelTest, FollowsGroupChangesMadeOnAnotherThread)
 
 TEST_F(GroupModelTest, CameraStatesChangeIconsAndNamesInEveryModel)
 {
-    CGroupModel first;
-    CMainviewGroupModel second;
+    CGroupModel first(m_ui);
+    CMainviewGroupModel second(m_ui);
     auto tester = TestModel(&first);
     QSignalSpy iconSpy(&first, &CGroupModel::SignalUpdateStreamIcon);
     QSignalSpy removingSpy(&first, &CGroupModel::StreamsAboutToBeRemoved);
@@ -121,7 +121,7 @@ TEST_F(GroupModelTest, CameraStatesChangeIconsAndNamesInEveryModel)
 
 TEST_F(GroupModelTest, LookupsOutOfRangeGiveEmptyResults)
 {
-    CMainviewGroupModel model;
+    CMainviewGroupModel model(m_ui);
     auto tester = TestModel(&model);
     // Cameras, then the two live-view nodes.
     EXPECT_EQ(ChildTexts(&model, 0).mid(2), QStringList({"Local Clips", "SnapShots"}));
@@ -167,7 +167,7 @@ TEST_F(GroupModelTest, LookupsOutOfRangeGiveEmptyResults)
 
 TEST_F(GroupModelTest, GroupsAndCamerasInUseByPreviewPlaybackOrCycling)
 {
-    CGroupModel model;
+    CGroupModel model(m_ui);
     ASSERT_EQ(model.GetGroup(0), m_hGroup);
     const std::vector<CHandle<CStream>> streams = model.GetGroupStreams(0);
     ASSERT_EQ(streams.size(), 2u);

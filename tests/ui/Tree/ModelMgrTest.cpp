@@ -10,7 +10,6 @@
 #include "ui/Tree/SMSModel.h"
 #include "ui/Tree/UserModel.h"
 #include "ui/Public/ComboBox/GroupComboBox.h"
-#include "ui/Public/UiCommon.h"
 
 #include <QPointer>
 
@@ -20,10 +19,10 @@ class ModelMgrTest : public CTreeTest
 {
 };
 
-// The registry is one per process, so its whole life is one test.
+// The registry is one per UI context, so its whole life is one test.
 TEST_F(ModelMgrTest, CreatesEveryModelOnceAndDeletesThemAtTheEnd)
 {
-    CModelMgr* pRegistry = CModelMgr::GetInstance();
+    CModelMgr* pRegistry = m_ui.Models();
     EXPECT_NE(dynamic_cast<DeviceModel*>(pRegistry->GetModel(MODEL_DEVICE)), nullptr);
     EXPECT_NE(dynamic_cast<CGroupModel*>(pRegistry->GetModel(MODEL_GROUP)), nullptr);
     EXPECT_NE(dynamic_cast<CMainviewGroupModel*>(pRegistry->GetModel(MODEL_MAINVIEW_GROUP)),
@@ -38,9 +37,8 @@ TEST_F(ModelMgrTest, CreatesEveryModelOnceAndDeletesThemAtTheEnd)
         EXPECT_EQ(pRegistry->GetModel(number), nullptr) << number;
     // The filled group tree shows the site's group, also in the toolkit's camera chooser.
     EXPECT_EQ(pRegistry->GetModel(MODEL_GROUP)->rowCount(), 1);
-    EXPECT_EQ(UiToolkit::SharedModel(MODEL_GROUP), pRegistry->GetModel(MODEL_GROUP));
     {
-        CGroupComboBox chooser;
+        CGroupComboBox chooser(pRegistry->GetModel(MODEL_GROUP));
         EXPECT_EQ(chooser.Model(), pRegistry->GetModel(MODEL_GROUP));
         EXPECT_EQ(chooser.GroupRow(), 0);
         EXPECT_EQ(chooser.CameraRow(), 0);

@@ -20,7 +20,7 @@ TEST_F(PlaybackModelsTest, AtMostSixteenCamerasAndNoZeroChannel)
         if (group == 4)
             hGroup->AddStream(m_channels[4], -1);
     }
-    CPlaybackGroupModel model;
+    CPlaybackGroupModel model(m_ui);
     auto tester = TestModel(&model);
     const QModelIndex lobby = model.index(0, 0);
     EXPECT_EQ(lobby.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);

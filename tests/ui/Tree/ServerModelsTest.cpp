@@ -29,7 +29,7 @@ TEST_F(ServerModelsTest, DecodersAreListedOnceAndFollowTheirLogins)
     const CHandle<CDecoder> hDecoder =
         Decoders()->AddDecoder("DEC-28", "127.0.0.1", Port("DEC-28"), "admin", "12345");
     ASSERT_FALSE(hDecoder.Empty());
-    DecodeDevModel model;
+    DecodeDevModel model(m_ui);
     auto tester = TestModel(&model);
     ASSERT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "Serial");
@@ -61,7 +61,7 @@ TEST_F(ServerModelsTest, DecodersAreListedOnceAndFollowTheirLogins)
 
 TEST_F(ServerModelsTest, NvrListAndItsNameListStayInStep)
 {
-    NVRModel model;
+    NVRModel model(m_ui);
     auto tester = TestModel(&model);
     CNVRComboBoxModel names;
     EXPECT_FALSE(names.SetSourceModel(nullptr));
@@ -84,7 +84,7 @@ TEST_F(ServerModelsTest, NvrListAndItsNameListStayInStep)
     EXPECT_EQ(names.rowCount(), 1);
 
     // Every NVR taken out of the registry: an empty model.
-    NVRModel fresh;
+    NVRModel fresh(m_ui);
     EXPECT_EQ(fresh.rowCount(), 4);
     NVRMgr()->DeleteAll();
     EXPECT_EQ(fresh.rowCount(), 0);
@@ -94,7 +94,7 @@ TEST_F(ServerModelsTest, NvrListAndItsNameListStayInStep)
 
 TEST_F(ServerModelsTest, StreamMediaServersByRow)
 {
-    SMSModel model;
+    SMSModel model(m_ui);
     auto tester = TestModel(&model);
     const int rows = model.rowCount();
     const CHandle<CSMS> hSMS = SMSMgr()->AddSMS("SMS-A", "192.168.1.5", 554);

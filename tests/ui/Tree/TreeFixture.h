@@ -5,6 +5,8 @@
 
 #include "../../module/InfoMgr/DeviceMgr/ResourceFixture.h"
 
+#include "ui/Public/Context/UiContext.h"
+
 #include "module/InfoMgr/EmapMgr/EmapMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "support/TestEnvironment.h"
@@ -66,6 +68,9 @@ protected:
         CResourceTest::TearDown();
     }
 
+    // The UI context the models and views under test are built in; goes before the
+    // module context it stands on.
+    CUiContext m_ui{m_context.Context()};
     Vantic::CHandle<Vantic::CDevice> m_hDevice;
     std::vector<Vantic::CHandle<Vantic::CChannel>> m_channels;
     Vantic::CHandle<Vantic::CGroup> m_hGroup;

@@ -220,11 +220,6 @@ protected:
         m_hZero = GroupMgr()->AddGroup("Zero");
         m_hZero->AddStream(m_channels[4], -1);
     }
-    void TearDown() override
-    {
-        CMainviewGroupView::SetPlayStateQueries(nullptr, nullptr);
-        CTreeTest::TearDown();
-    }
     void Select(CMainviewGroupView& view, const QModelIndex& index)
     {
         view.selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
@@ -244,8 +239,8 @@ protected:
 
 TEST_F(MainviewGroupViewTest, CameraMenuEnableRules)
 {
-    CMainviewGroupModel model;
-    CMenuCapturingView view;
+    CMainviewGroupModel model(m_ui);
+    CMenuCapturingView view(m_ui);
     view.setModel(&model);
     const QModelIndex lobby = model.index(0, 0);
     QMenu* pMenu = view.CameraMenu();
@@ -262,7 +257,7 @@ TEST_F(MainviewGroupViewTest, CameraMenuEnableRules)
     EXPECT_EQ(lsh, unsigned(model.GetStream(0, 0)->GetStreamInfo().LSH));
 
     // A zero channel in a play window.
-    CMainviewGroupView::SetPlayStateQueries([](const CHandle<CStream>&) { return true; }, nullptr);
+    view.SetPlayStateQueries([](const CHandle<CStream>&) { return true; }, nullptr);
     Select(view, model.index(0, 0, model.index(2, 0)));
     view.m_pShown = nullptr;
     view.OnShowMenu(QPoint());
@@ -292,8 +287,8 @@ TEST_F(MainviewGroupViewTest, CameraMenuEnableRules)
 
 TEST_F(MainviewGroupViewTest, StreamTypesExpansionAndDrags)
 {
-    CMainviewGroupModel model;
-    CMenuCapturingView view;
+    CMainviewGroupModel model(m_ui);
+    CMenuCapturingView view(m_ui);
     view.setModel(&model);
     const QModelIndex lobby = model.index(0, 0);
     const QModelIndex camera = model.index(0, 0, lobby);
@@ -339,8 +334,8 @@ TEST_F(MainviewGroupViewTest, StreamTypesExpansionAndDrags)
 // path answers as for a node that is no camera, and the menu entries change nothing.
 TEST_F(MainviewGroupViewTest, CamerasWhoseDeviceWentAnswerAsNoCamera)
 {
-    CMainviewGroupModel model;
-    CMenuCapturingView view;
+    CMainviewGroupModel model(m_ui);
+    CMenuCapturingView view(m_ui);
     view.setModel(&model);
     const QModelIndex lobby = model.index(0, 0);
     const QModelIndex camera = model.index(0, 0, lobby);
@@ -382,8 +377,8 @@ TEST_F(MainviewGroupViewTest, EmapTreeDragsOnlyFreeCamerasOfUnlockedMaps)
 {
     const CHandle<CGroup> hYard = GroupMgr()->AddGroup("Yard");
     hYard->AddStream(m_channels[3], -1);
-    EmapModel model;
-    CEMapGroupView view;
+    EmapModel model(m_ui);
+    CEMapGroupView view(m_ui);
     view.setModel(&model);
     const QModelIndex lobby = model.index(0, 0);
     ASSERT_TRUE(model.AddMap(lobby, "/maps/lobby.png", "Lobby"));
@@ -407,7 +402,7 @@ TEST_F(MainviewGroupViewTest, EmapTreeDragsOnlyFreeCamerasOfUnlockedMaps)
 
 TEST_F(MainviewGroupViewTest, PlaybackTreeClicksToggleCameras)
 {
-    CPlaybackGroupModel model;
+    CPlaybackGroupModel model(m_ui);
     CPlaybackGroupView view;
     view.setModel(&model);
     view.SetMultiSelection(true);

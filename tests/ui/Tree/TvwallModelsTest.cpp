@@ -38,7 +38,7 @@ TEST_F(TvwallModelsTest, DecoderRowsWithTheirOutputsFollowOutputStates)
         "DEC-28", "127.0.0.1", Port("DEC-28"), "admin", "12345");
     ASSERT_TRUE(m_hDecoder->Login());
     Wall()->AddDecoder(m_hDecoder);
-    TvwallGroupModel model;
+    TvwallGroupModel model(m_ui);
     auto tester = TestModel(&model);
     ASSERT_EQ(model.rowCount(), 1);
     ASSERT_EQ(model.FindDecoder(m_hDecoder), 0);
@@ -88,7 +88,7 @@ TEST_F(TvwallModelsTest, DecoderRowsWithTheirOutputsFollowOutputStates)
 
 TEST_F(TvwallModelsTest, PlayingCamerasAreMarked)
 {
-    CTvwallStreamModel model;
+    CTvwallStreamModel model(m_ui);
     auto tester = TestModel(&model);
     QSignalSpy iconSpy(&model, &CGroupModel::SignalUpdateStreamIcon);
     const std::vector<CHandle<CStream>> streams = model.GetGroupStreams(0);

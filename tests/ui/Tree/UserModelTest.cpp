@@ -43,14 +43,14 @@ TEST_F(UserModelTest, RowsDependOnWhoIsLoggedIn)
     };
     for (const Case& item : cases) {
         ASSERT_TRUE(UserMgr()->Login(item.user, item.password)) << item.user;
-        UserModel model;
+        UserModel model(m_ui);
         auto tester = TestModel(&model);
         EXPECT_EQ(Column(model, 1), item.names) << item.user;
         const int first = item.names.size() > 1 ? 0 : 1;
         for (int row = 0; row < model.rowCount(); ++row)
             EXPECT_EQ(model.index(row, 0).data().toString(), QString::number(row + first));
     }
-    UserModel model;
+    UserModel model(m_ui);
     EXPECT_EQ(model.index(0, 1).data(UserModel::LshRole).toInt(), -1);
     EXPECT_TRUE(model.index(0, 2).data().toString().isEmpty());
     EXPECT_EQ(model.index(1, 2).data().toString(), "Super User");
@@ -61,7 +61,7 @@ TEST_F(UserModelTest, RowsDependOnWhoIsLoggedIn)
 TEST_F(UserModelTest, AddAndUpdateRows)
 {
     ASSERT_TRUE(UserMgr()->Login("adminA", "pw1"));
-    UserModel model;
+    UserModel model(m_ui);
     auto tester = TestModel(&model);
     ASSERT_EQ(model.rowCount(), 4);
     CUser* pNew = UserMgr()->AddUser("op3", "pw5", USER_DATA::Operator);

@@ -159,7 +159,7 @@ TEST_F(UserConfigTest, ModifySavesWhatChangedAndReportsOnlyACompleteSave)
     EXPECT_EQ(std::count(codes.begin(), codes.end(), 1902), 0);
 
     // Type and permissions: "Default" of an administrator counts as a permission change.
-    ::HideInformation();
+    VanticTest::HideNotices();
     m_pForm->pUserComboBox->setCurrentText("Administrator");
     EXPECT_TRUE(pDialog->PermissionsChanged());
     pDialog->OnSave();

@@ -29,6 +29,10 @@ namespace {
 class CTestPage : public CBaseFrame
 {
 public:
+    explicit CTestPage(CUiContext& context)
+        : CBaseFrame(context)
+    {
+    }
     int GetPageType() const override { return 3; }
     bool IsIdle() override { return m_bIdle; }
     void OnUserLogout() override { m_calls << "logout"; }
@@ -182,7 +186,7 @@ TEST_F(LoginDialogTest, LogInChecksNameAndPasswordAndLogsOnlySuccess)
 TEST_F(LoginDialogTest, SwitchingToTheCurrentUserChangesNothing)
 {
     AddUsers();
-    CTestPage page;
+    CTestPage page(m_contexts.Ui());
     CUserLoginDialog dialog(m_contexts.Ui(), CUserLoginDialog::MODE_SWITCH, nullptr);
     EXPECT_EQ(dialog.GetTitle(), "User Switch");
     dialog.GetUserCombo()->setEditText("root");
@@ -196,7 +200,7 @@ TEST_F(LoginDialogTest, SwitchingToTheCurrentUserChangesNothing)
 TEST_F(LoginDialogTest, ASwitchAsksBeforeStoppingBusyPagesAndTellsThePagesInOrder)
 {
     AddUsers();
-    CTestPage page;
+    CTestPage page(m_contexts.Ui());
     page.m_bIdle = false;
     CUserLoginDialog dialog(m_contexts.Ui(), CUserLoginDialog::MODE_SWITCH, nullptr);
     dialog.GetUserCombo()->setEditText("oper");
@@ -221,7 +225,7 @@ TEST_F(LoginDialogTest, UnlockOffersTheLockingUserAndTheSuperUsersAndCannotBeEsc
     AddUsers();
     ASSERT_TRUE(Users()->Login("oper", "operpw"));
     MakeLastLogin("oper");
-    CTestPage page;
+    CTestPage page(m_contexts.Ui());
     CUserLoginDialog dialog(m_contexts.Ui(), CUserLoginDialog::MODE_UNLOCK, nullptr);
     EXPECT_EQ(dialog.GetTitle(), "Unlock");
     EXPECT_FALSE(dialog.GetUserCombo()->isEditable());

@@ -24,7 +24,7 @@ class UserManagementTest : public CUserScreensTest
 protected:
     void Open()
     {
-        m_pPage = std::make_unique<CUserManagement>(Services());
+        m_pPage = std::make_unique<CUserManagement>(m_ui, Services());
         m_pPage->UpdateRight();
     }
     void TearDown() override

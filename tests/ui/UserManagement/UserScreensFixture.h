@@ -48,7 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        ::HideInformation();
+        VanticTest::HideNotices();
         QCoreApplication::processEvents();
         m_ui.Models()->DeleteAllModels();
         Vantic::CLocalLogMgr::GetInstance()->Stop();

@@ -2,21 +2,21 @@
 
 #include "ui/Public/ComboBox/FilterViewContainer.h"
 #include "ui/Public/Table/TreeView.h"
-#include "ui/Public/UiCommon.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
 #include <QStandardItemModel>
 
-CGroupComboBox::CGroupComboBox(QWidget* parent) : CLocationComboBox(parent, false)
+CGroupComboBox::CGroupComboBox(QStandardItemModel* groups, QWidget* parent)
+    : CLocationComboBox(parent, false)
 {
     setEditable(false);
     m_pTree = new CTreeView(nullptr);
     m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
     SetContainer(new CFilterViewContainer(m_pTree, true, this, Qt::Popup));
     SetPopupSize(-1, 500);
-    QStandardItemModel* model = UiToolkit::SharedModel(1);
+    QStandardItemModel* model = groups;
     SetModel(model);
     m_pExpandAction = new QAction(tr("All Expand"), this);
     m_pCollapseAction = new QAction(tr("All Shrink"), this);

@@ -6,13 +6,14 @@ class CTreeView;
 class QAction;
 class QStandardItemModel;
 
-// The camera chooser: the shared group/camera tree as popup; remembers the
-// choice as group and camera rows and keeps them right while the model changes.
+// The camera chooser: the group/camera tree as popup; remembers the choice as group
+// and camera rows and keeps them right while the model changes.
 class CGroupComboBox : public CLocationComboBox
 {
     Q_OBJECT
 public:
-    explicit CGroupComboBox(QWidget* parent = nullptr);
+    // groups: the group/camera tree (not owned; may be null: an empty chooser).
+    explicit CGroupComboBox(QStandardItemModel* groups, QWidget* parent = nullptr);
 
     QModelIndex CurrentIndex() const;
     void SetCurrentIndex(const QModelIndex& index);

@@ -14,13 +14,8 @@
 
 #include "module/Public/ModuleContext.h"
 #include "module/Public/Noncopyable.h"
+#include "module/Public/ServiceStore.h"
 #include "module/Public/Singleton.h"
-
-#include <atomic>
-#include <mutex>
-#include <type_traits>
-#include <utility>
-#include <vector>
 
 class CBusinessInterfaceMgr;
 class CErrorTextMgr;
@@ -32,31 +27,7 @@ class CPageMgr;
 class CPTZMgr;
 class ClientLanguageMgr;
 class CUiContext;
-
-namespace UiContextDetail {
-
-// A dense number per service type, the same in every UI context.
-int NextSlot();
-template <class T>
-int SlotOf()
-{
-    static const int s_slot = NextSlot();
-    return s_slot;
-}
-
-// A service that needs collaborators says how it is built in a context with
-// `static T* Create(CUiContext&)`; others are default-built.
-template <class T, class = void>
-struct HasCreate : std::false_type
-{
-};
-template <class T>
-struct HasCreate<T, std::void_t<decltype(T::Create(std::declval<CUiContext&>()))>>
-    : std::true_type
-{
-};
-
-} // namespace UiContextDetail
+class IScheduleTemplateStore;
 
 // Owns the UI services. Each is built on first use (or when its owner builds it at its
 // step of the start-up) and destroyed in the reverse order of building when the context
@@ -99,6 +70,11 @@ public:
     // Get<CBusinessInterfaceMgr>(), since it belongs to the GUI thread. Any thread.
     CBusinessInterfaceMgr* Business() const { return Find<CBusinessInterfaceMgr>(); }
 
+    // The schedule editor's stored templates: null until the module start has registered
+    // them (src/main), or a test its own. Not owned; the registrant clears it first.
+    IScheduleTemplateStore* ScheduleTemplates() const { return m_pScheduleTemplates; }
+    void SetScheduleTemplates(IScheduleTemplateStore* pStore) { m_pScheduleTemplates = pStore; }
+
     // The context's T, built on first use (where T is a complete type).
     template <class T>
     T* Get();
@@ -106,7 +82,7 @@ public:
     template <class T>
     T* Find() const
     {
-        return static_cast<T*>(m_slots[Slot<T>()].load(std::memory_order_acquire));
+        return static_cast<T*>(m_store.Find(Vantic::ServiceDetail::SlotOf<CUiContext, T>()));
     }
 
 protected:
@@ -117,67 +93,33 @@ protected:
     CUiContext(Vantic::CModuleContext& module, FallbackTag);
 
 private:
-    // False when nothing is left.
-    bool DestroyNewest();
+    template <class T>
+    static void Free(void* pObject)
+    {
+        delete static_cast<T*>(pObject);
+    }
 
     static constexpr int kMaxSlots = 32;
-    using Maker = void* (*)(CUiContext&);
-    using Deleter = void (*)(void*);
-
-    template <class T>
-    static int Slot();
-    template <class T>
-    static void* Make(CUiContext& context);
-    template <class T>
-    static void Free(void* pObject);
-    void* Build(int slot, Maker make, Deleter destroy);
-
-    struct Owned
-    {
-        int Slot;
-        void* Object; // owned; freed with Destroy
-        Deleter Destroy;
-    };
-
-    std::atomic<void*> m_slots[kMaxSlots] = {};
-    std::recursive_mutex m_buildLock; // guards m_owned and m_building
-    std::vector<Owned> m_owned;       // in building order
-    std::vector<int> m_building;      // slots whose constructor runs now
+    Vantic::CServiceStore m_store{"UI", kMaxSlots};
     Vantic::CModuleContext* m_pModule = nullptr; // not owned
     CUiContext* m_pPrevious = nullptr;           // not owned
     bool m_bCurrent = false;                     // made itself current when built
+    IScheduleTemplateStore* m_pScheduleTemplates = nullptr; // not owned
 };
-
-template <class T>
-int CUiContext::Slot()
-{
-    const int slot = UiContextDetail::SlotOf<T>();
-    // More kinds of service than slots is a build-time mistake, not a run-time state.
-    if (slot >= kMaxSlots)
-        std::terminate();
-    return slot;
-}
-
-template <class T>
-void* CUiContext::Make(CUiContext& context)
-{
-    if constexpr (UiContextDetail::HasCreate<T>::value)
-        return T::Create(context);
-    else
-        return new T();
-}
-
-template <class T>
-void CUiContext::Free(void* pObject)
-{
-    delete static_cast<T*>(pObject);
-}
 
 template <class T>
 T* CUiContext::Get()
 {
-    const int slot = Slot<T>();
-    if (void* pObject = m_slots[slot].load(std::memory_order_acquire))
+    const int slot = Vantic::ServiceDetail::SlotOf<CUiContext, T>();
+    if (void* pObject = m_store.Find(slot))
         return static_cast<T*>(pObject);
-    return static_cast<T*>(Build(slot, &CUiContext::Make<T>, &CUiContext::Free<T>));
+    return static_cast<T*>(m_store.Build(
+        slot,
+        [this]() -> void* {
+            if constexpr (Vantic::ServiceDetail::HasCreate<T, CUiContext>::value)
+                return T::Create(*this);
+            else
+                return new T();
+        },
+        &CUiContext::Free<T>));
 }

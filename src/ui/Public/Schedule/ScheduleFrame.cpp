@@ -18,7 +18,9 @@ const char* kSelectedDayStyle = "color: rgb(88, 166, 220);border:none;";
 const char* kDayStyle = "color:rgb(0, 0, 127);border:none;";
 } // namespace
 
-ScheduleFrame::ScheduleFrame(QWidget* parent) : QFrame(parent)
+ScheduleFrame::ScheduleFrame(IScheduleTemplateStore* store, QWidget* parent)
+    : QFrame(parent)
+    , m_pStore(store)
 {
     setMouseTracking(true);
     setLocale(UiToolkit::ClientLocale());
@@ -228,7 +230,7 @@ void ScheduleFrame::InitTemplates(int base)
 
 void ScheduleFrame::LoadTemplate(int id)
 {
-    IScheduleTemplateStore* store = ScheduleTemplateStore();
+    IScheduleTemplateStore* store = m_pStore;
     IScheduleTemplate* stored = store != nullptr ? store->GetTemplate(m_templateBase + id) : nullptr;
     if (stored == nullptr)
         return;
@@ -339,7 +341,7 @@ void ScheduleFrame::OnSave(bool save)
             m_customSchedule = m_templates.last();
         return;
     }
-    IScheduleTemplateStore* store = ScheduleTemplateStore();
+    IScheduleTemplateStore* store = m_pStore;
     for (int id = 0; id <= int(m_templates.size()) - 2; ++id) {
         if (!m_templateModified.value(id, false))
             continue;

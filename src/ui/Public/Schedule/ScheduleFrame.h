@@ -9,6 +9,7 @@
 #include <vector>
 
 class CGraphicsView;
+class IScheduleTemplateStore;
 class QFormLayout;
 class QLineEdit;
 class QPushButton;
@@ -20,7 +21,8 @@ class ScheduleFrame : public QFrame
 {
     Q_OBJECT
 public:
-    explicit ScheduleFrame(QWidget* parent = nullptr);
+    // store: the stored templates (not owned; may be null: none then).
+    explicit ScheduleFrame(IScheduleTemplateStore* store, QWidget* parent = nullptr);
 
     void AddDayRow(int row);
     void AddHolidayRow() { AddDayRow(7); }
@@ -76,6 +78,7 @@ private:
     std::vector<ScheduleDayScene*> m_scenes;
     std::vector<CGraphicsView*> m_views;
     std::vector<QWidget*> m_rowWidgets;
+    IScheduleTemplateStore* m_pStore = nullptr; // not owned
     QLineEdit* m_pTimeTip = nullptr;
     int m_selectedRow = -1;
     int m_lastSceneSignalRow = -1;

@@ -3,7 +3,6 @@
 #include <QDateTime>
 
 namespace {
-IScheduleTemplateStore* g_scheduleTemplateStore = nullptr;
 
 QTime LocalTimeOfDay(int64_t seconds)
 {
@@ -64,14 +63,4 @@ int IScheduleTemplateStore::FindTemplate(const std::vector<std::vector<tagSchedu
             return index;
     }
     return -1;
-}
-
-void SetScheduleTemplateStore(IScheduleTemplateStore* store)
-{
-    g_scheduleTemplateStore = store;
-}
-
-IScheduleTemplateStore* ScheduleTemplateStore()
-{
-    return g_scheduleTemplateStore;
 }

@@ -7,7 +7,8 @@
 
 // What the schedule editor needs of the record-schedule manager: the 66
 // stored templates (six blocks of 11). CRecordScheduleStore implements it over
-// the manager and the start-up registers it with SetScheduleTemplateStore.
+// the manager and the start-up registers it with the UI context, whose owners hand
+// it to the editors they open.
 class IScheduleTemplate
 {
 public:
@@ -39,6 +40,3 @@ public:
 // The matching rule of one day: see IScheduleTemplateStore::FindTemplate.
 bool ScheduleDayMatches(const std::vector<tagScheduleTimeSpan>& given,
                         const std::vector<tagScheduleTimeSpan>& stored, int maxSegments);
-
-void SetScheduleTemplateStore(IScheduleTemplateStore* store);
-IScheduleTemplateStore* ScheduleTemplateStore();

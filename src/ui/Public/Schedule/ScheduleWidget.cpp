@@ -36,8 +36,8 @@ QIcon LegendIcon(const char* path)
 constexpr int kCustomId = 1000;
 } // namespace
 
-ScheduleWidget::ScheduleWidget(int kind, QWidget* parent)
-    : CBaseDialog(parent, true, true, true, false, true), m_kind(kind)
+ScheduleWidget::ScheduleWidget(IScheduleTemplateStore* store, int kind, QWidget* parent)
+    : CBaseDialog(parent, true, true, true, false, true), m_pStore(store), m_kind(kind)
 {
     InitUI();
     OnTempChanged(0);
@@ -46,8 +46,10 @@ ScheduleWidget::ScheduleWidget(int kind, QWidget* parent)
     m_pBtnAlarm->hide();
 }
 
-ScheduleWidget::ScheduleWidget(int kind, bool withHoliday, QWidget* parent, bool showOther)
+ScheduleWidget::ScheduleWidget(IScheduleTemplateStore* store, int kind, bool withHoliday,
+                               QWidget* parent, bool showOther)
     : CBaseDialog(parent, true, true, true, false, true),
+      m_pStore(store),
       m_kind(kind),
       m_withHoliday(withHoliday),
       m_showOther(showOther)
@@ -147,7 +149,7 @@ void ScheduleWidget::BuildForm()
     tools->addWidget(m_pBtnEditTemp);
     grid->addLayout(tools, 0, 1);
 
-    m_pScheduleFrame = new ScheduleFrame(content);
+    m_pScheduleFrame = new ScheduleFrame(m_pStore, content);
     m_pScheduleFrame->setObjectName("m_pScheduleFrame");
     m_pScheduleFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_pScheduleFrame->setFrameShape(QFrame::StyledPanel);
@@ -217,7 +219,7 @@ void ScheduleWidget::InitUI()
             m_templateButtons[size_t(i)]->SetText(tr("Template%1").arg(i - 1, 2, 10, QChar('0')));
     }
 
-    IScheduleTemplateStore* store = ScheduleTemplateStore();
+    IScheduleTemplateStore* store = m_pStore;
     for (size_t i = 0; i < m_templateButtons.size(); ++i) {
         CRadioEditComb* button = m_templateButtons[i];
         button->SetMode(CRadioEditComb::ModeRadio);
@@ -532,7 +534,7 @@ bool ScheduleWidget::ValidateTemplateNames()
     }
     if (!anyChanged)
         return true;
-    IScheduleTemplateStore* store = ScheduleTemplateStore();
+    IScheduleTemplateStore* store = m_pStore;
     const int firstEditable = IsRecordLike() ? 3 : 2;
     for (size_t i = size_t(firstEditable); i + 1 < m_templateButtons.size(); ++i) {
         CRadioEditComb* button = m_templateButtons[i];
@@ -642,7 +644,7 @@ void ScheduleWidget::SetSchedule(const ScheduleMap& schedule)
 
 int ScheduleWidget::FindTemplate(const ScheduleMap& schedule) const
 {
-    IScheduleTemplateStore* store = ScheduleTemplateStore();
+    IScheduleTemplateStore* store = m_pStore;
     if (store == nullptr)
         return -1;
     return store->FindTemplate(ScheduleGrid::ScheduleToSpans(schedule), unsigned(m_templateBase),

@@ -12,9 +12,11 @@ class CPushButton;
 class CRadioEditComb;
 class QPushButton;
 class ScheduleDaySelect;
+class IScheduleTemplateStore;
 class ScheduleFrame;
 
-// The modal weekly schedule editor with the stored templates of one kind.
+// The modal weekly schedule editor with the stored templates of one kind. store: the
+// stored templates (not owned; may be null: none then).
 class ScheduleWidget : public CBaseDialog
 {
     Q_OBJECT
@@ -30,8 +32,9 @@ public:
         CaptureKind = 512
     };
 
-    ScheduleWidget(int kind, QWidget* parent = nullptr);
-    ScheduleWidget(int kind, bool withHoliday, QWidget* parent, bool showOther);
+    ScheduleWidget(IScheduleTemplateStore* store, int kind, QWidget* parent = nullptr);
+    ScheduleWidget(IScheduleTemplateStore* store, int kind, bool withHoliday, QWidget* parent,
+                   bool showOther);
 
     void SetSchedule(const ScheduleMap& schedule);
     ScheduleMap GetSchedule() const;
@@ -94,6 +97,7 @@ private:
     CRadioEditComb* SelectedButton() const;
     void HighlightTypeButtons(QPushButton* highlighted, const QList<QPushButton*>& plain);
 
+    IScheduleTemplateStore* m_pStore = nullptr; // not owned
     ScheduleFrame* m_pScheduleFrame = nullptr;
     std::vector<CRadioEditComb*> m_templateButtons;
     CPushButton* m_pBtnContinuous = nullptr;

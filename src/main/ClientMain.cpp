@@ -1,0 +1,148 @@
+// The client's run in a process: diagnostic log first, then the application object, the
+// client's run, and the shut-down in reverse order.
+#include "ClientMain.h"
+#include "ClientRun.h"
+#include "ClientRunState.h"
+#include "ClientUiContext.h"
+#include "DisplayCheck.h"
+#include "StartupWiring.h"
+
+#include "module/Public/Utilities/ServerPorts.h"
+#include "module/Log/Log.h"
+#include "module/Public/Error.h"
+#include "module/Public/Utilities/ModuleUtil.h"
+#include "module/Public/Utilities/TextUtil.h"
+#include "module/Security/CoreDumps.h"
+#include "ui/VanticApplication/ExceptionLog.h"
+#include "ui/VanticApplication/StartupHooks.h"
+#include "ui/VanticApplication/StartupMessage.h"
+#include "ui/VanticApplication/VanticApplication.h"
+
+#include <QTextCodec>
+
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <memory>
+#include <new>
+#include <string>
+
+using namespace Vantic;
+
+namespace {
+
+std::string CrashLine(const char* kind, const char* message)
+{
+    return TimeToString(static_cast<int64_t>(std::time(nullptr))) + " " + kind + message;
+}
+
+void EndLog()
+{
+    LogCloseTarget(LOG_TARGET_FILE);
+    LogFini(true);
+}
+
+// However the run ends: the application's shut-down steps, then what the run kept, then
+// the UI services, newest first, then (after this) the application object.
+class CEndInOrder
+{
+public:
+    CEndInOrder(CVanticApplication& app, std::unique_ptr<CClientRunState>& pRun,
+                std::unique_ptr<CClientUiContext>& pUi)
+        : m_app(app)
+        , m_pRun(pRun)
+        , m_pUi(pUi)
+    {
+    }
+    ~CEndInOrder()
+    {
+        m_app.Shutdown();
+        m_pRun.reset();
+        m_pUi.reset();
+    }
+
+private:
+    CVanticApplication& m_app;                // not owned
+    std::unique_ptr<CClientRunState>& m_pRun; // not owned
+    std::unique_ptr<CClientUiContext>& m_pUi; // not owned
+};
+
+} // namespace
+
+int RunClientProcess(int argc, char** argv)
+{
+    // Before any password is read or typed.
+    const bool coreDumpsOff = RestrictCoreDumps();
+    LogInit();
+    // The module managers of this run: built by the module start, gone, newest first,
+    // after the UI services and the application object.
+    CModuleContext moduleContext;
+    // A site on other server ports (the simulator, a lab) names them at start-up.
+    moduleContext.SetServerPorts(ServerPortsFromEnvironment());
+    const std::string& appFolder = GetExeDir();
+    const std::string logFolder = appFolder.empty() ? std::string() : appFolder + "Log/";
+    char logFolderBuffer[260] = {};
+    CopyPath(logFolderBuffer, logFolder);
+    LogOpenTarget(LOG_TARGET_FILE, logFolder.empty() ? nullptr : logFolderBuffer, 0, 0);
+    if (!coreDumpsOff)
+        WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
+                 "[kd][main]Core dumps stay on: they may hold passwords");
+
+    // Qt aborts when its platform cannot start; say why and end cleanly instead.
+    const std::string noDisplay = CheckDisplayPlatform();
+    if (!noDisplay.empty()) {
+        std::fprintf(stderr, "%s\n", noDisplay.c_str());
+        WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "[kd][main]%s", noDisplay.c_str());
+        EndLog();
+        return 1;
+    }
+
+    // The UI services of the run. Built and wired before the application object, whose
+    // constructor runs the environment step (business-interface manager, "Setup.xml",
+    // translators); gone before it.
+    auto pUi = std::make_unique<CClientUiContext>(moduleContext);
+    auto pRun = std::make_unique<CClientRunState>();
+    WireStartupHooks(*pUi, *pRun);
+    CVanticApplication app(argc, argv, "Vantic Application", *pUi);
+    const CEndInOrder endInOrder(app, pRun, pUi);
+    // Qt 6 already treats C strings and translations as UTF-8; the toolkit counts and
+    // converts field texts in the same encoding.
+    if (QTextCodec* pCodec = QTextCodec::codecForName("UTF-8"))
+        QTextCodec::setCodecForLocale(pCodec);
+
+    std::string stateDump;
+    try {
+        const int result = RunClient(app, stateDump);
+        if (app.IsAlreadyRunning() || result != 0)
+            return result;  // the log service ends with the process
+    } catch (const CError& error) {
+        if (error.GetLevel1() == ERROR_LEVEL1_DATABASE
+            && (error.GetLevel2() & 0xff) == ERROR_LEVEL2_DATABASE_CORRUPT) {
+            const QString caption = QObject::tr("Vantic");
+            ShowStartupMessage(caption,
+                               QObject::tr("Database disk image is malformed, try to repair."));
+            QString errorText;
+            const bool repaired = app.Hooks().repairNetSys
+                                      ? app.Hooks().repairNetSys(errorText)
+                                      : false;
+            if (repaired) {
+                ShowStartupMessage(caption, QObject::tr("Take effect after reboot."));
+            } else {
+                ShowStartupMessage(caption, errorText);
+                WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__, "[kd][main]CError[%s]",
+                         errorText.toLocal8Bit().constData());
+            }
+        }
+        WriteExceptionLog(logFolder, CrashLine("CError: ", error.GetErrorMessage()), stateDump);
+    } catch (const std::bad_alloc& exception) {
+        WriteExceptionLog(logFolder, CrashLine("bad_alloc: ", exception.what()), stateDump);
+    } catch (const std::exception& exception) {
+        // The device library or stream client refused to start: no start-up past it.
+        WriteExceptionLog(logFolder, CrashLine("exception: ", exception.what()), stateDump);
+        ShowStartupMessage(QObject::tr("Vantic"), QString::fromLocal8Bit(exception.what()));
+        EndLog();
+        return -1;
+    }
+    EndLog();
+    return 0;
+}

@@ -1,7 +1,0 @@
-#include "ui/VanticApplication/StartupHooks.h"
-
-CStartupHooks& GetStartupHooks()
-{
-    static CStartupHooks s_hooks;
-    return s_hooks;
-}
