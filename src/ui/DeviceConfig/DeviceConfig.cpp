@@ -970,7 +970,7 @@ bool CDeviceConfig::ChangePagetoHoliday()
 {
     if (m_pHolidayModel != nullptr)
         return true;
-    m_pHolidayModel = new CHolidayTempModel(m_userID, this);
+    m_pHolidayModel = new CHolidayTempModel(m_context, m_userID, this);
     m_form.m_pHolidayTreeView->setModel(m_pHolidayModel);
     const int widths[] = {40, 190, 60, 150, 150, 20};
     for (int column = 0; column < 6; ++column)

@@ -13,15 +13,6 @@
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
 
-namespace {
-
-CUiContext& AccountDialogContext()
-{
-    return CUiContext::Current();
-}
-
-} // namespace
-
 void CDeviceConfig::AddRemoteUser()
 {
     tagDeviceConfigData& data = *m_pData;
@@ -35,7 +26,7 @@ void CDeviceConfig::AddRemoteUser()
         ShowInformation(QObject::tr("User number already achieved maximum."));
         return;
     }
-    CRemoteUser dialog(AccountDialogContext(), this);
+    CRemoteUser dialog(m_context, this);
     dialog.SetTitle(tr("User Privilege"));
     CRemoteUserEdit::Table table{};
     std::memcpy(table.data(), users, table.size());
@@ -76,7 +67,7 @@ void CDeviceConfig::ModifyRemoteUser()
             return;
     }
     std::uint8_t* users = data.users.W();
-    CRemoteUser dialog(AccountDialogContext(), this);
+    CRemoteUser dialog(m_context, this);
     dialog.SetTitle(tr("User Privilege"));
     CRemoteUserEdit::Table table{};
     std::memcpy(table.data(), users, table.size());
@@ -103,7 +94,7 @@ void CDeviceConfig::ModifyRemoteUser()
 void CDeviceConfig::ZeroChannelSet()
 {
     tagDeviceConfigData& data = *m_pData;
-    CZeroOrder dialog(AccountDialogContext(), this);
+    CZeroOrder dialog(m_context, this);
     dialog.SetTitle(tr("Channel sequence Settings"));
     dialog.SetAnalogCount(U8(data.deviceParams.W(), DeviceParams::kAnalogCount));
     if (data.ipParamsRead)

@@ -18,12 +18,6 @@ using namespace Vantic::ConfigRecord;
 
 namespace {
 
-// The UI context of the run the dialog belongs to.
-CUiContext& ChannelDialogContext()
-{
-    return CUiContext::Current();
-}
-
 QString IPChannelText(int index)
 {
     return QCoreApplication::translate("CDeviceConfig", "IP Camera ")
@@ -65,7 +59,7 @@ void CDeviceConfig::AddIPC()
     input.block = data.ipParams.work;
     input.maxChannels = data.MaxIPChannels();
     input.protocols = data.ipcProtocols;
-    CIPCParameter dialog(ChannelDialogContext(), this);
+    CIPCParameter dialog(m_context, this);
     dialog.SetInput(input);
     dialog.SetTitle(tr("IPC Parameters"));
     dialog.FillControls();
@@ -98,7 +92,7 @@ void CDeviceConfig::ModifyIPC()
     input.block = data.ipParams.work;
     input.maxChannels = data.MaxIPChannels();
     input.protocols = data.ipcProtocols;
-    CIPCParameter dialog(ChannelDialogContext(), this);
+    CIPCParameter dialog(m_context, this);
     dialog.SetInput(input);
     dialog.SetTitle(tr("IPC Parameters"));
     dialog.FillControls();
@@ -112,7 +106,7 @@ void CDeviceConfig::ModifyIPC()
 void CDeviceConfig::OnShowCustomProCfg()
 {
     tagDeviceConfigData& data = *m_pData;
-    CIPCCustomProtocol dialog(ChannelDialogContext(), this);
+    CIPCCustomProtocol dialog(m_context, this);
     dialog.SetTitle(tr("Custom Protocol Management"));
     dialog.SetBlock(data.customProtocols.work);
     dialog.ShowFirstProtocol();
@@ -132,7 +126,7 @@ void CDeviceConfig::OnShowIPCConfig()
         return;
     }
     const std::uint8_t* entry = data.ipParams.W() + IPParams::Device(device);
-    CIPCConfig dialog(ChannelDialogContext(), this);
+    CIPCConfig dialog(m_context, this);
     dialog.SetTitle(tr("IPC Net Parameter Config"));
     dialog.SetNetInfo(QString::fromLatin1(Text(entry, IPDevice::kIPv4, IPDevice::kIPv4Bytes).c_str()),
                       QString::number(U16(entry, IPDevice::kPort)),
@@ -160,7 +154,7 @@ void CDeviceConfig::OnShowIPCPasswordCfg()
         return;
     }
     std::uint8_t* entry = data.ipParams.W() + IPParams::Device(device);
-    CIPCPawwsord dialog(ChannelDialogContext(), this);
+    CIPCPawwsord dialog(m_context, this);
     dialog.SetTitle(tr("IPC Password Config"));
     dialog.SetChannelInfo(m_form.m_pDigitalView->currentItem()->text(),
                           ToQString(Text(entry, IPDevice::kPassword, IPDevice::kPasswordBytes).c_str()));

@@ -569,6 +569,6 @@ void CDeviceConfig::OnSlotClickAction(const QModelIndex& index)
         || index.row() < 0 || index.row() >= HolidayTable::kEntryCount)
         return;
     // The edited entry stays in the model until the configuration is saved.
-    CHolidayConfig editor(m_pHolidayModel, index.row(), this);
+    CHolidayConfig editor(m_context, m_pHolidayModel, index.row(), this);
     editor.exec();
 }

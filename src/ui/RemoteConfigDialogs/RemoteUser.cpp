@@ -10,7 +10,6 @@
 #include "ui/Public/ToolTip.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
-#include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 using namespace Vantic;
@@ -19,11 +18,6 @@ using namespace Vantic::ConfigRecord;
 namespace {
 
 constexpr int kNumberRole = Qt::UserRole;
-
-const CDeviceTypeAbility& RightTypes()
-{
-    return *CSingleton<CDeviceTypeAbility>::GetInstance();
-}
 
 int RowNumber(const CTreeView* view, int row)
 {
@@ -106,7 +100,7 @@ void CRemoteUser::ShowRemoteUserInfo()
     const Qt::ItemFlags rowFlags =
         readOnly ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
                  : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
-    for (int right : CRemoteUserEdit::ListedRights(m_typeCode)) {
+    for (int right : CRemoteUserEdit::ListedRights(*m_context.Module<CDeviceTypeAbility>(), m_typeCode)) {
         const int row = rights->AppendRow();
         rights->SetItemText(row, 0, CRemoteUserEdit::RightText(right, m_typeCode));
         rights->SetItemData(row, 0, right, kNumberRole);
@@ -181,9 +175,9 @@ void CRemoteUser::ShowRemoteUserInfo()
 bool CRemoteUser::ShowsChannels(int right) const
 {
     if (right == 0 || right == 1 || right == 2 || right == 8)
-        return RightTypes().ShowsLocalRightChannels(m_typeCode, right);
+        return m_context.Module<CDeviceTypeAbility>()->ShowsLocalRightChannels(m_typeCode, right);
     if (right == 10 || right == 11 || right == 12 || right == 17)
-        return RightTypes().ShowsRemoteRightChannels(m_typeCode, right - 10);
+        return m_context.Module<CDeviceTypeAbility>()->ShowsRemoteRightChannels(m_typeCode, right - 10);
     return false;
 }
 

@@ -1,7 +1,6 @@
 #include "ui/RemoteConfigDialogs/RemoteUserEdit.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
-#include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QCoreApplication>
@@ -46,11 +45,6 @@ const char* const kRightTexts[CRemoteUserEdit::kRights] = {
     QT_TRANSLATE_NOOP("CRemoteUser", "Remote Shutdown/Reboot"),
 };
 
-const CDeviceTypeAbility& UserTypes()
-{
-    return *CSingleton<CDeviceTypeAbility>::GetInstance();
-}
-
 QString NameOf(const std::uint8_t* entry)
 {
     return Vantic::ToQString(Text(entry, UserTable::kName, UserTable::kNameBytes).c_str());
@@ -89,14 +83,15 @@ std::size_t CRemoteUserEdit::ChannelArray(int right)
     }
 }
 
-std::vector<int> CRemoteUserEdit::ListedRights(std::uint16_t typeCode)
+std::vector<int> CRemoteUserEdit::ListedRights(const CDeviceTypeAbility& types,
+                                               std::uint16_t typeCode)
 {
     std::vector<int> rights;
     for (int right = 0; right < kRights; ++right) {
         if (right == kReservedRight)
             continue;
-        const bool supported = right < 10 ? UserTypes().SupportsLocalRights(typeCode, right)
-                                          : UserTypes().SupportsRemoteRight(typeCode, right - 10);
+        const bool supported = right < 10 ? types.SupportsLocalRights(typeCode, right)
+                                          : types.SupportsRemoteRight(typeCode, right - 10);
         if (supported)
             rights.push_back(right);
     }

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+namespace Vantic {
+class CDeviceTypeAbility;
+}
+
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -50,7 +54,8 @@ public:
     // The offset of a right's per-channel array in an entry; 0 for a right without one.
     static std::size_t ChannelArray(int right);
     // The rights a device type lists, in order.
-    static std::vector<int> ListedRights(std::uint16_t typeCode);
+    static std::vector<int> ListedRights(const Vantic::CDeviceTypeAbility& types,
+                                         std::uint16_t typeCode);
     // Analog cameras, then the IP channels of whichever IP record is given.
     static std::vector<Channel> Channels(int analogCount, const std::uint8_t* ipV40,
                                          const std::uint8_t* ipV31);
