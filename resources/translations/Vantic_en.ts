@@ -6711,6 +6711,34 @@ Event</translation>
         <source>DDNS Settings</source>
         <translation>DDNS Settings</translation>
     </message>
+    <message>
+        <source>IPC Parameters</source>
+        <translation>IPC Parameters</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Management</source>
+        <translation>Custom Protocol Management</translation>
+    </message>
+    <message>
+        <source>The channel is offline.</source>
+        <translation>The channel is offline.</translation>
+    </message>
+    <message>
+        <source>IPC Net Parameter Config</source>
+        <translation>IPC Net Parameter Config</translation>
+    </message>
+    <message>
+        <source>IPC Password Config</source>
+        <translation>IPC Password Config</translation>
+    </message>
+    <message>
+        <source>User Privilege</source>
+        <translation>User Privilege</translation>
+    </message>
+    <message>
+        <source>Channel sequence Settings</source>
+        <translation>Channel sequence Settings</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -8259,6 +8287,547 @@ Event</translation>
     <message>
         <source>Adjust</source>
         <translation>Adjust</translation>
+    </message>
+</context>
+<context>
+    <name>CIPCConfig</name>
+    <message>
+        <source>IP cannot be empty.</source>
+        <translation>IP cannot be empty.</translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation>IP address is not correct.</translation>
+    </message>
+    <message>
+        <source>Port cannot be empty.</source>
+        <translation>Port cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Port numbers range from 2000 to 65535.</source>
+        <translation>Port numbers range from 2000 to 65535.</translation>
+    </message>
+</context>
+<context>
+    <name>CIPCCustomProtocol</name>
+    <message>
+        <source>Custom Protocol:</source>
+        <translation>Custom Protocol:</translation>
+    </message>
+    <message>
+        <source>Protocol name:</source>
+        <translation>Protocol name:</translation>
+    </message>
+    <message>
+        <source>Main Stream Parameters:</source>
+        <translation>Main Stream Parameters:</translation>
+    </message>
+    <message>
+        <source>Protocol type:</source>
+        <translation>Protocol type:</translation>
+    </message>
+    <message>
+        <source>Transfer type:</source>
+        <translation>Transfer type:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Resource Path:</source>
+        <translation>Resource Path:</translation>
+    </message>
+    <message>
+        <source>Sub Stream Parameters:</source>
+        <translation>Sub Stream Parameters:</translation>
+    </message>
+    <message>
+        <source>Enable Sub Stream</source>
+        <translation>Enable Sub Stream</translation>
+    </message>
+    <message>
+        <source>Custom </source>
+        <translation>Custom </translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>RTP over RTSP</source>
+        <translation>RTP over RTSP</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Custom Protocol </source>
+        <translation>Custom Protocol </translation>
+    </message>
+    <message>
+        <source>Protocol name cannot be empty.</source>
+        <translation>Protocol name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Main stream port ranges from 1 to 65535.</source>
+        <translation>Main stream port ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Sub stream port ranges from 1 to 65535.</source>
+        <translation>Sub stream port ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Protocol name already exist.</source>
+        <translation>Protocol name already exist.</translation>
+    </message>
+</context>
+<context>
+    <name>CIPCParameter</name>
+    <message>
+        <source>IP Camera </source>
+        <translation>IP Camera </translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>Domain Name</source>
+        <translation>Domain Name</translation>
+    </message>
+    <message>
+        <source>IP Server</source>
+        <translation>IP Server</translation>
+    </message>
+    <message>
+        <source>QXDDNS</source>
+        <translation>QXDDNS</translation>
+    </message>
+    <message>
+        <source>Plug-and-Play</source>
+        <translation>Plug-and-Play</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Address cannot be empty.</source>
+        <translation>Address cannot be empty.</translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation>IP address is not correct.</translation>
+    </message>
+    <message>
+        <source>Domain name cannot contain the following symbol (&apos;).</source>
+        <translation>Domain name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Port cannot be empty.</source>
+        <translation>Port cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Port range is 1 to 65535.</source>
+        <translation>Port range is 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>User name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation>User name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Password cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation>Password cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Channel No. cannot be empty.</source>
+        <translation>Channel No. cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Channel No. ranges from 1 to 64.</source>
+        <translation>Channel No. ranges from 1 to 64.</translation>
+    </message>
+    <message>
+        <source>Device name and serial cannot be both empty.</source>
+        <translation>Device name and serial cannot be both empty.</translation>
+    </message>
+    <message>
+        <source>Device name cannot be empty.</source>
+        <translation>Device name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Channel number already achieved maximum.</source>
+        <translation>Channel number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>This IP channel already exist.</source>
+        <translation>This IP channel already exist.</translation>
+    </message>
+    <message>
+        <source>No free IP device entry is left.</source>
+        <translation>No free IP device entry is left.</translation>
+    </message>
+</context>
+<context>
+    <name>CIPCPawwsord</name>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation>Password cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Password cannot be empty.</translation>
+    </message>
+    <message>
+        <source>The old password you typed do not match.</source>
+        <translation>The old password you typed do not match.</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>The password you typed do not match.</translation>
+    </message>
+</context>
+<context>
+    <name>CIPC_Config</name>
+    <message>
+        <source>Net Parameter</source>
+        <translation>Net Parameter</translation>
+    </message>
+    <message>
+        <source>IP Channel Name:</source>
+        <translation>IP Channel Name:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+</context>
+<context>
+    <name>CIPC_Pawwsord</name>
+    <message>
+        <source>User Password</source>
+        <translation>User Password</translation>
+    </message>
+    <message>
+        <source>IP Channel Name:</source>
+        <translation>IP Channel Name:</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>Old Password:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>New Password:</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Confirm Password:</translation>
+    </message>
+</context>
+<context>
+    <name>CRemoteUser</name>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Local PTZ Control</source>
+        <translation>Local PTZ Control</translation>
+    </message>
+    <message>
+        <source>Local Manual Recording</source>
+        <translation>Local Manual Recording</translation>
+    </message>
+    <message>
+        <source>Local Playback</source>
+        <translation>Local Playback</translation>
+    </message>
+    <message>
+        <source>Local Parameter Settings</source>
+        <translation>Local Parameter Settings</translation>
+    </message>
+    <message>
+        <source>Local Log Query</source>
+        <translation>Local Log Query</translation>
+    </message>
+    <message>
+        <source>Local Advanced Management</source>
+        <translation>Local Advanced Management</translation>
+    </message>
+    <message>
+        <source>Local Parameters View</source>
+        <translation>Local Parameters View</translation>
+    </message>
+    <message>
+        <source>Local Channel Management</source>
+        <translation>Local Channel Management</translation>
+    </message>
+    <message>
+        <source>Local Backup</source>
+        <translation>Local Backup</translation>
+    </message>
+    <message>
+        <source>Local Shutdown/Reboot</source>
+        <translation>Local Shutdown/Reboot</translation>
+    </message>
+    <message>
+        <source>Remote PTZ Control</source>
+        <translation>Remote PTZ Control</translation>
+    </message>
+    <message>
+        <source>Remote Manual Recording</source>
+        <translation>Remote Manual Recording</translation>
+    </message>
+    <message>
+        <source>Remote Playback</source>
+        <translation>Remote Playback</translation>
+    </message>
+    <message>
+        <source>Remote Parameter Settings</source>
+        <translation>Remote Parameter Settings</translation>
+    </message>
+    <message>
+        <source>Remote Log Query</source>
+        <translation>Remote Log Query</translation>
+    </message>
+    <message>
+        <source>Remote Advanced Management</source>
+        <translation>Remote Advanced Management</translation>
+    </message>
+    <message>
+        <source>Remote Voice Talking</source>
+        <translation>Remote Voice Talking</translation>
+    </message>
+    <message>
+        <source>Remote Preview</source>
+        <translation>Remote Preview</translation>
+    </message>
+    <message>
+        <source>Remote Alarm Upload</source>
+        <translation>Remote Alarm Upload</translation>
+    </message>
+    <message>
+        <source>Remote Control Local Output</source>
+        <translation>Remote Control Local Output</translation>
+    </message>
+    <message>
+        <source>Remote Control Serial Port</source>
+        <translation>Remote Control Serial Port</translation>
+    </message>
+    <message>
+        <source>Remote Reservation</source>
+        <translation>Remote Reservation</translation>
+    </message>
+    <message>
+        <source>Remote Channel Management</source>
+        <translation>Remote Channel Management</translation>
+    </message>
+    <message>
+        <source>Remote Shutdown/Reboot</source>
+        <translation>Remote Shutdown/Reboot</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation>Camera </translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation>IP Camera </translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>User name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation>User name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>This user name already exist.</source>
+        <translation>This user name already exist.</translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation>Password cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>The password you typed do not match.</translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation>IP address is not correct.</translation>
+    </message>
+    <message>
+        <source>MAC address is not correct.</source>
+        <translation>MAC address is not correct.</translation>
+    </message>
+</context>
+<context>
+    <name>CZeroOrder</name>
+    <message>
+        <source>Camera </source>
+        <translation>Camera </translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation>IP Camera </translation>
+    </message>
+</context>
+<context>
+    <name>DlgZeroOrder</name>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Privious</source>
+        <translation>Privious</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>IPCParameter</name>
+    <message>
+        <source>IPChannel No.:</source>
+        <translation>IPChannel No.:</translation>
+    </message>
+    <message>
+        <source>Login Mode:</source>
+        <translation>Login Mode:</translation>
+    </message>
+    <message>
+        <source>IP/Domain Name:</source>
+        <translation>IP/Domain Name:</translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation>Server Address:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>8000</source>
+        <translation>8000</translation>
+    </message>
+    <message>
+        <source>Port range is 1 to 65535.</source>
+        <translation>Port range is 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Device Name:</translation>
+    </message>
+    <message>
+        <source>Device Serial:</source>
+        <translation>Device Serial:</translation>
+    </message>
+    <message>
+        <source>Device Domain Name:</source>
+        <translation>Device Domain Name:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>admin</source>
+        <translation>admin</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Channel No.:</source>
+        <translation>Channel No.:</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Channel No. ranges from 1 to 64.</source>
+        <translation>Channel No. ranges from 1 to 64.</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Manufacturer:</translation>
+    </message>
+    <message>
+        <source>Adding Method:</source>
+        <translation>Adding Method:</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteUser</name>
+    <message>
+        <source>Basic info</source>
+        <translation>Basic info</translation>
+    </message>
+    <message>
+        <source>User Type:</source>
+        <translation>User Type:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Verify:</source>
+        <translation>Verify:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permissions</translation>
     </message>
 </context>
 </TS>

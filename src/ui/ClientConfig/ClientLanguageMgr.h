@@ -65,6 +65,8 @@ public:
     // The entry the settings choose, entry 0 when that one did not load.
     ClientLanguageProperty* GetCurrentLanguage() const;
     static int EntryOf(int translator, int versionType);
+    // The "VersionType" setting: 0 the neutral edition.
+    int GetVersionType() const { return m_nVersionType; }
 
     // Installs the current entry's client, rule and Qt translators, in this order,
     // and makes its locale the default.

@@ -112,17 +112,14 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     // Dialogs that come later: their buttons say so instead of doing nothing.
     for (QAbstractButton* button :
          std::initializer_list<QAbstractButton*>{
-             m_form.m_pDigitalAddBtn, m_form.m_pDigitalModifyBtn, m_form.m_pIPCNetCfgBtn,
-             m_form.m_pIPCPasswordCfgBtn, m_form.m_pProManageBtn,
              m_form.pEmailBtn, m_form.pPPOEBtn, m_form.m_pWifiBtn,
              m_form.m_pFtpBtn, m_form.m_pSnmpBtn, m_form.m_pUPnPBtn, m_form.m_pBtnBonjour,
              m_form.m_pBtnSOCKS, m_form.m_pBtnQos, m_form.m_pBtnHTTPS, m_form.pAdvanceBtn,
              m_form.m_pBtnDST,
-             m_form.m_pUserAddBtn, m_form.m_pUserModifyBtn,
              m_form.m_pNFSBtn, m_form.m_pHDDGroupBtn, m_form.m_pHDDModBtn,
              m_form.m_pDrawFrameBtn, m_form.m_pLogBackupBtn,
              m_form.m_pRaidConfigBtn, m_form.m_pFileBackupBtn, m_form.m_pBtnExportPic,
-             m_form.m_ppushButton_zero_settings, m_form.m_pButton_Packet_Set,
+             m_form.m_pButton_Packet_Set,
              m_form.m_pButton_Transaction_Set, m_form.m_pButton_Channel_Set, m_form.m_pBtnSet})
         MarkUnavailable(button);
 
@@ -973,7 +970,7 @@ bool CDeviceConfig::ChangePagetoHoliday()
 {
     if (m_pHolidayModel != nullptr)
         return true;
-    m_pHolidayModel = new CHolidayTempModel(m_userID, this);
+    m_pHolidayModel = new CHolidayTempModel(m_context, m_userID, this);
     m_form.m_pHolidayTreeView->setModel(m_pHolidayModel);
     const int widths[] = {40, 190, 60, 150, 150, 20};
     for (int column = 0; column < 6; ++column)

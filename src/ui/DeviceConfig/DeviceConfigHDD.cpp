@@ -244,7 +244,7 @@ void CDeviceConfig::OnQuotaBtnClick()
     std::vector<CDiskQuotaEdit::Record> quotas;
     for (const auto& pair : data.quotas)
         quotas.push_back(pair.work);
-    CDiskQuotaCfg editor(this);
+    CDiskQuotaCfg editor(m_context, this);
     editor.SetTitle(tr("Quota Settings"));
     editor.SetQuotaCfg(quotas, std::min<int>(U8(data.deviceParams.W(), DeviceParams::kAnalogCount), 64),
                        data.ipParamsRead ? data.ipParams.W() : nullptr, data.disks.W());

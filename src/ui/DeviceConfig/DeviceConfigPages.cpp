@@ -240,18 +240,6 @@ void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection&, const QIt
     }
 }
 
-void CDeviceConfig::AddIPC()
-{
-    // The IP channel dialog comes later; its button is disabled until then.
-    if (m_form.m_pDigitalView->count() >= U8(m_pData->deviceParams.W(), DeviceParams::kIPChannelCount))
-        ShowInformation(tr("Channel number already achieved maximum."));
-}
-
-void CDeviceConfig::ModifyIPC()
-{
-    // The IP channel dialog comes later; its button is disabled until then.
-}
-
 void CDeviceConfig::DeleteIPC()
 {
     Ui_DeviceWndConfig& f = m_form;
@@ -289,21 +277,6 @@ void CDeviceConfig::DeleteIPC()
         }
     }
     f.m_pDigitalView->setCurrentRow(row > 0 ? row - 1 : 0);
-}
-
-void CDeviceConfig::OnShowIPCConfig()
-{
-    // The camera network dialog comes later; its button is disabled until then.
-}
-
-void CDeviceConfig::OnShowIPCPasswordCfg()
-{
-    // The camera password dialog comes later; its button is disabled until then.
-}
-
-void CDeviceConfig::OnShowCustomProCfg()
-{
-    // The custom protocol dialog comes later; its button is disabled until then.
 }
 
 void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
@@ -380,11 +353,6 @@ void CDeviceConfig::SetDeviceInfo_Zero()
     SetU16(sequence, ZeroSequenceRecord::kInterval,
            std::uint16_t(CurrentData(f.m_pcomboBox_zero_dwelltime,
                                      U16(sequence, ZeroSequenceRecord::kInterval))));
-}
-
-void CDeviceConfig::ZeroChannelSet()
-{
-    // The camera order dialog comes later; its button is disabled until then.
 }
 
 // ---- Other: serial ports ----
@@ -601,6 +569,6 @@ void CDeviceConfig::OnSlotClickAction(const QModelIndex& index)
         || index.row() < 0 || index.row() >= HolidayTable::kEntryCount)
         return;
     // The edited entry stays in the model until the configuration is saved.
-    CHolidayConfig editor(m_pHolidayModel, index.row(), this);
+    CHolidayConfig editor(m_context, m_pHolidayModel, index.row(), this);
     editor.exec();
 }

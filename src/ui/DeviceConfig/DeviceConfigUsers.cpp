@@ -117,22 +117,6 @@ void CDeviceConfig::OnSelectionChanged(const QItemSelection&, const QItemSelecti
     f.m_pUserRemoveBtn->setEnabled(name != "admin" && !(m_bGuestMode && name == "guest"));
 }
 
-void CDeviceConfig::AddRemoteUser()
-{
-    const std::uint8_t* users = m_pData->users.W();
-    bool free = false;
-    for (int entry = 0; entry < UserTable::kEntryCount && !free; ++entry)
-        free = U8(users, UserTable::Entry(entry) + UserTable::kName) == 0;
-    if (!free)
-        ShowInformation(QObject::tr("User number already achieved maximum."));
-    // The account editor comes later; its button is disabled until then.
-}
-
-void CDeviceConfig::ModifyRemoteUser()
-{
-    // The account editor comes later; its button is disabled until then.
-}
-
 void CDeviceConfig::OnDoubleClicked(const QModelIndex&)
 {
     ModifyRemoteUser();

@@ -2,12 +2,15 @@
 
 #include "ui_DiskQuotaCfg.h"
 
+#include "ui/Public/Context/UiContext.h"
+
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
 
-CDiskQuotaCfg::CDiskQuotaCfg(QWidget* parent)
+CDiskQuotaCfg::CDiskQuotaCfg(CUiContext& context, QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true)
+    , m_context(context)
     , m_pForm(std::make_unique<Ui::CDiskQuotaCfgClass>())
     , m_pEdit(std::make_unique<CDiskQuotaEdit>(std::vector<CDiskQuotaEdit::Record>(),
                                                std::vector<CDiskQuotaEdit::Channel>(), 0))
@@ -70,7 +73,7 @@ void CDiskQuotaCfg::StoreShownChannel()
 
 void CDiskQuotaCfg::ReportOverflow()
 {
-    if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+    if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
         pBusiness->ShowEventInformation(
             tr("Max record & image capacity of all channels exceeds the total HDD capacity."), this);
 }

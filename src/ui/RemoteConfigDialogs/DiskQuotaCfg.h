@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class CUiContext;
+
 namespace Ui {
 class CDiskQuotaCfgClass;
 }
@@ -15,7 +17,7 @@ class CDiskQuotaCfg : public CBaseDialog
 {
     Q_OBJECT
 public:
-    explicit CDiskQuotaCfg(QWidget* parent);
+    CDiskQuotaCfg(CUiContext& context, QWidget* parent);
     ~CDiskQuotaCfg() override;
 
     // quotas: the 64 records by channel number - 1; ipParams may be null.
@@ -34,6 +36,7 @@ private:
     void StoreShownChannel();
     void ReportOverflow();
 
+    CUiContext& m_context; // not owned
     std::unique_ptr<Ui::CDiskQuotaCfgClass> m_pForm;
     std::unique_ptr<CDiskQuotaEdit> m_pEdit;
     int m_shownChannel = -1;

@@ -2,6 +2,8 @@
 
 #include "ui_HolidayConfig.h"
 
+#include "ui/Public/Context/UiContext.h"
+
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/RegExpValidator.h"
@@ -23,8 +25,10 @@ void SelectValue(QComboBox* list, int value)
 
 } // namespace
 
-CHolidayConfig::CHolidayConfig(CHolidayTempModel* model, int index, QWidget* parent)
+CHolidayConfig::CHolidayConfig(CUiContext& context, CHolidayTempModel* model, int index,
+                               QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true)
+    , m_context(context)
     , m_pForm(std::make_unique<Ui::UiHolidayConfig>())
     , m_pModel(model)
     , m_index(index)
@@ -134,7 +138,7 @@ void CHolidayConfig::OnSlotSaveConfig()
         return;
     }
     if (!refusal.Ok()) {
-        if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance())
+        if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
             pBusiness->ShowInformation(refusal.text, this);
         return;
     }

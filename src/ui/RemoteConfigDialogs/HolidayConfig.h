@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class CUiContext;
+
 namespace Ui {
 class UiHolidayConfig;
 }
@@ -15,7 +17,7 @@ class CHolidayConfig : public CBaseDialog
 {
     Q_OBJECT
 public:
-    CHolidayConfig(CHolidayTempModel* model, int index, QWidget* parent);
+    CHolidayConfig(CUiContext& context, CHolidayTempModel* model, int index, QWidget* parent);
     ~CHolidayConfig() override;
 
     Ui::UiHolidayConfig& Form() { return *m_pForm; }
@@ -27,6 +29,7 @@ public slots:
 private:
     void LoadHoliday();
 
+    CUiContext& m_context; // not owned
     std::unique_ptr<Ui::UiHolidayConfig> m_pForm;
     CHolidayTempModel* m_pModel = nullptr; // not owned
     CHolidayTempModel::Entry m_entry{};

@@ -1,5 +1,7 @@
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
 
+#include "ui/Public/Context/UiContext.h"
+
 #include "ui/ClientConfig/ClientLanguageMgr.h"
 #include "ui/Public/Table/ItemRoles.h"
 
@@ -26,9 +28,9 @@ std::tuple<int, int, int> DateKey(const std::uint8_t* entry, bool end)
             U8(entry, date + (end ? 7 : 3))};
 }
 
-QLocale CurrentLocale()
+QLocale CurrentLocale(CUiContext& context)
 {
-    if (ClientLanguageMgr* pManager = ClientLanguageMgr::GetInstance()) {
+    if (ClientLanguageMgr* pManager = context.Languages()) {
         if (ClientLanguageProperty* pLanguage = pManager->GetCurrentLanguage())
             return pLanguage->GetLocale();
     }
@@ -37,8 +39,9 @@ QLocale CurrentLocale()
 
 } // namespace
 
-CHolidayTempModel::CHolidayTempModel(int userID, QObject* parent)
+CHolidayTempModel::CHolidayTempModel(CUiContext& context, int userID, QObject* parent)
     : QStandardItemModel(parent)
+    , m_context(context)
     , m_userID(userID)
 {
 }
@@ -171,7 +174,7 @@ QString CHolidayTempModel::EndText(const std::uint8_t* entry, const QLocale& loc
 
 void CHolidayTempModel::FillRows()
 {
-    const QLocale locale = CurrentLocale();
+    const QLocale locale = CurrentLocale(m_context);
     setColumnCount(6);
     setHorizontalHeaderLabels({tr("Index"), tr("Holiday Name"), tr("Status"), tr("Start Date"),
                                tr("End Date"), tr("Edit")});

@@ -10,6 +10,8 @@
 // The device's 32 holidays as a table (index, name, status, start, end, edit button). It
 // holds the working table that edits change and the copy the device last confirmed; the
 // dialog that owns it reads and writes the device and hands the table in and out.
+class CUiContext;
+
 class CHolidayTempModel : public QStandardItemModel
 {
     Q_DECLARE_TR_FUNCTIONS(CHolidayTempModel)
@@ -18,7 +20,7 @@ public:
     using Entry = Vantic::ConfigBlock<Vantic::HolidayTable::kEntryBytes>;
     static constexpr int kEditColumn = 5;
 
-    CHolidayTempModel(int userID, QObject* parent);
+    CHolidayTempModel(CUiContext& context, int userID, QObject* parent);
 
     // The table the device gave: both copies take it and the rows are filled. A table that
     // could not be read leaves the model without rows.
@@ -43,6 +45,7 @@ private:
     QString StartText(const std::uint8_t* entry, const QLocale& locale) const;
     QString EndText(const std::uint8_t* entry, const QLocale& locale) const;
 
+    CUiContext& m_context; // not owned
     int m_userID = -1;
     Table m_working{};
     Table m_snapshot{};

@@ -6,6 +6,7 @@
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/DeviceConfig/DeviceConfigSaver.h"
 #include "ui/DeviceConfig/DeviceConfigSchedule.h"
+#include "support/TestContexts.h"
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
 #include "ui/RemoteConfigDialogs/RemoteLogTrans.h"
 #include "ui/RemoteConfigDialogs/RemoteLogWriteThread.h"
@@ -175,7 +176,8 @@ TEST(DeviceConfigSchedule, TheEndOfTheDayTravelsAs2359AndComesBackAs24)
 
 TEST(DeviceConfigHoliday, AnEnabledHolidayMayNotOverlapAnotherOfItsKind)
 {
-    CHolidayTempModel model(-1, nullptr);
+    VanticTest::CTestContexts contexts;
+    CHolidayTempModel model(contexts.Ui(), -1, nullptr);
     CHolidayTempModel::Table table{};
     const auto byDay = [](int year, int month, int from, int to) {
         CHolidayTempModel::Entry entry{};

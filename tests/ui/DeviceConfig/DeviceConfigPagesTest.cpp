@@ -201,9 +201,7 @@ TEST_F(DeviceConfigPagesTest, UsersAreDeletedByTheAdministratorAndAnOperatorSees
     EXPECT_FALSE(f.m_pUserRemoveBtn->isEnabled()); // "admin" stays
     table->setCurrentIndex(table->GetIndex(1, 0));
     EXPECT_TRUE(f.m_pUserRemoveBtn->isEnabled());
-    // The account editor comes later: its buttons say so.
-    EXPECT_FALSE(f.m_pUserAddBtn->isEnabled());
-    EXPECT_FALSE(f.m_pUserAddBtn->toolTip().isEmpty());
+    EXPECT_TRUE(f.m_pUserAddBtn->isEnabled());
 
     CModalDriver driver(Answer(true));
     pDialog->DeleteRemoteUser();
@@ -314,8 +312,9 @@ TEST_F(DeviceConfigPagesTest, DeletingAnIPChannelAndRefreshSendTheQueuedCameraCh
     Ui_DeviceWndConfig& f = pDialog->Form();
     ASSERT_TRUE(Visit(PAGE_CHANNELS));
     ASSERT_EQ(f.m_pDigitalView->count(), 4);
-    // The camera dialogs come later; their changes are queued as they would leave them.
+    // Changes queued as the camera dialogs leave them; the camera checks the old password.
     ConfigBlock<IPCPasswordRecord::kBytes> password{};
+    SetText(password.data(), IPCPasswordRecord::kOld, 16, "demo12345");
     SetText(password.data(), IPCPasswordRecord::kNew, 16, "newpass1");
     pDialog->Data().ipcPasswordQueue[1] = password;
     ConfigBlock<IPCNetRecord::kBytes> address{};

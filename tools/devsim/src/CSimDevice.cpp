@@ -1108,6 +1108,11 @@ CSimDevice::Result CSimDevice::SetConfig(std::uint32_t command, std::int32_t cha
         m_clockOffsetMs = QDateTime::currentDateTime().msecsTo(QDateTime(date, time));
         return {DLK_ERR_NONE, {}};
     }
+    if (command == 6012 || command == 6008) {
+        error = ApplyCameraChange(command, channel, input);
+        if (error != DLK_ERR_NONE)
+            return {error, {}};
+    }
     if (command == kCmdUserTable + 1)
         SetUserTable(input);
     if (!m_store.Set(*row, channel, input.data(), input.size()))

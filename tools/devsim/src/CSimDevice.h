@@ -158,6 +158,10 @@ private:
 
     std::vector<std::uint8_t> DefaultRecord(const CommandRow& row, std::int32_t channel);
     // The start values of the remote-configuration records; in CSimDeviceConfig.cpp.
+    // A camera network (6012) or password (6008) change, passed on to the IP camera
+    // behind a channel: its entry of the IP-channel record follows.
+    std::uint32_t ApplyCameraChange(std::uint32_t command, std::int32_t channel,
+                                    const std::vector<std::uint8_t>& input);
     void FillConfigRecord(std::uint32_t command, std::int32_t channel,
                           std::vector<std::uint8_t>* record);
     // The channels an event source records (CSimRecordings::EventLinks).

@@ -291,6 +291,7 @@ void CSimDevice::FillConfigRecord(std::uint32_t command, std::int32_t channel,
     case 1062: // IP channels: each served by an IP camera of its own
         for (int i = 0; i < ipCount && i < 64; ++i) {
             const std::size_t device = 84 + 296 * static_cast<std::size_t>(i);
+            CfgU8(record, device, 1);
             CfgU8(record, device + 1, 0);
             CfgText(record, device + 4, 32, "admin");
             CfgText(record, device + 36, 16, "demo12345");
@@ -302,7 +303,10 @@ void CSimDevice::FillConfigRecord(std::uint32_t command, std::int32_t channel,
         }
         break;
     case 6116: // custom protocols, entries 1 to 16
-        CfgText(record, 4, 32, "Custom " + std::to_string(channel));
+        CfgText(record, 8, 16, "Custom " + std::to_string(channel));
+        CfgU8(record, 92, 1);
+        CfgU16(record, 94, 554);
+        CfgText(record, 96, 256, "/live/main");
         break;
     case devlink::kCmdIpcProtoList: {
         const char* names[] = {"QOV", "ONVIF", "RTSP"};

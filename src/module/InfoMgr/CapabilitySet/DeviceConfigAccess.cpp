@@ -155,6 +155,7 @@ int CDeviceConfigAccess::Read(int userID, DeviceRecord record, int number, std::
     VANTIC_READ(RaidSwitch, 40, Api::GetRaidSwitch(userID, b))
     VANTIC_READ(RaidAdapterInfo, 48, Api::GetRaidAdapterInfo(userID, b))
     VANTIC_READ(DiskQuota, 160, Api::GetChannelQuota(userID, number, b))
+    VANTIC_READ(ChannelNic, 132, Api::GetChannelNicConfig(userID, number, b))
     VANTIC_READ(Exceptions, 3204, Api::GetExceptionConfig(userID, b))
     VANTIC_READ(RS232, 492, Api::GetRS232Config(userID, b))
     VANTIC_READ(ZeroChannel, 48, Api::GetZeroChanConfig(userID, b))

@@ -59,7 +59,7 @@ enum class DeviceRecord
     AtmProtocols,       // 36920, read only
     ResourceUsage,      // 52, read only
     HolidayTable,       // 2340
-    ChannelNic,         // 132, write; number = channel
+    ChannelNic,         // 132; number = channel (the adding method of an IP channel)
     IPCNetwork,         // 276, write; number = IP channel index + 33
     IPCPassword,        // 68, write; number = IP channel index + 33
     AlarmInput,         // 1020, write; number = input

@@ -1,0 +1,171 @@
+// The IP-channel page's dialogs: adding and changing a channel, the custom protocols and
+// the network and password of the camera behind a channel.
+#include "ui/DeviceConfig/DeviceConfig.h"
+
+#include "ui_DeviceWndConfig.h"
+
+#include "ui/Public/Context/UiContext.h"
+#include "ui/RemoteConfigDialogs/IPCConfig.h"
+#include "ui/RemoteConfigDialogs/IPCCustomProtocol.h"
+#include "ui/RemoteConfigDialogs/IPCParameter.h"
+
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QListWidget>
+
+using namespace Vantic;
+using namespace Vantic::ConfigRecord;
+
+namespace {
+
+QString IPChannelText(int index)
+{
+    return QCoreApplication::translate("CDeviceConfig", "IP Camera ")
+           + QString::asprintf("%02d", index + 1);
+}
+
+// The IP channel index of the chosen list entry, -1 without one.
+int ChosenIPChannel(QListWidget* list, bool current)
+{
+    QListWidgetItem* pItem = nullptr;
+    if (current) {
+        pItem = list->currentItem();
+    } else {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        pItem = selected.isEmpty() ? nullptr : selected.first();
+    }
+    if (pItem == nullptr)
+        return -1;
+    const int index = pItem->data(Qt::UserRole).toInt();
+    return index >= 0 && index < IPParams::kChannels ? index : -1;
+}
+
+} // namespace
+
+void CDeviceConfig::AddIPC()
+{
+    tagDeviceConfigData& data = *m_pData;
+    if (m_form.m_pDigitalView->count() >= data.MaxIPChannels()) {
+        ShowInformation(tr("Channel number already achieved maximum."));
+        return;
+    }
+    tagIPCParameterInput input;
+    input.modify = false;
+    input.firstChannel = data.firstDigitalChannel;
+    input.nicSelect = data.nicSelect;
+    input.userID = m_userID;
+    input.typeCode = data.TypeCode();
+    input.pAbilities = &data.dynAbilities;
+    input.block = data.ipParams.work;
+    input.maxChannels = data.MaxIPChannels();
+    input.protocols = data.ipcProtocols;
+    CIPCParameter dialog(m_context, this);
+    dialog.SetInput(input);
+    dialog.SetTitle(tr("IPC Parameters"));
+    dialog.FillControls();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int index = dialog.ChannelIndex();
+    if (dialog.AddModeChanged() && dialog.CurrentAddMode() != nullptr)
+        data.nicQueue[index + data.firstDigitalChannel] = *dialog.CurrentAddMode();
+    data.ipParams.work = dialog.Block();
+    auto* pItem = new QListWidgetItem(IPChannelText(index), m_form.m_pDigitalView);
+    pItem->setIcon(QIcon(":/images/DeviceConfig/Digital_Channel_disable.png"));
+    pItem->setData(Qt::UserRole, index);
+    m_form.m_pDigitalView->setCurrentItem(pItem);
+}
+
+void CDeviceConfig::ModifyIPC()
+{
+    const int index = ChosenIPChannel(m_form.m_pDigitalView, false);
+    if (index < 0)
+        return;
+    tagDeviceConfigData& data = *m_pData;
+    tagIPCParameterInput input;
+    input.modify = true;
+    input.index = index;
+    input.firstChannel = data.firstDigitalChannel;
+    input.nicSelect = data.nicSelect;
+    input.userID = m_userID;
+    input.typeCode = data.TypeCode();
+    input.pAbilities = &data.dynAbilities;
+    input.block = data.ipParams.work;
+    input.maxChannels = data.MaxIPChannels();
+    input.protocols = data.ipcProtocols;
+    CIPCParameter dialog(m_context, this);
+    dialog.SetInput(input);
+    dialog.SetTitle(tr("IPC Parameters"));
+    dialog.FillControls();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.AddModeChanged() && dialog.CurrentAddMode() != nullptr)
+        data.nicQueue[index + data.firstDigitalChannel] = *dialog.CurrentAddMode();
+    data.ipParams.work = dialog.Block();
+}
+
+void CDeviceConfig::OnShowCustomProCfg()
+{
+    tagDeviceConfigData& data = *m_pData;
+    CIPCCustomProtocol dialog(m_context, this);
+    dialog.SetTitle(tr("Custom Protocol Management"));
+    dialog.SetBlock(data.customProtocols.work);
+    dialog.ShowFirstProtocol();
+    if (dialog.exec() == QDialog::Accepted)
+        data.customProtocols.work = dialog.Block();
+}
+
+void CDeviceConfig::OnShowIPCConfig()
+{
+    const int index = ChosenIPChannel(m_form.m_pDigitalView, false);
+    tagDeviceConfigData& data = *m_pData;
+    const int device = data.SourceDevice(index) - 1;
+    if (index < 0 || device < 0 || device >= IPParams::kChannels)
+        return;
+    if (!data.SourceOnline(index)) {
+        ShowEventInformation(GetDeviceName() + " " + tr("The channel is offline."));
+        return;
+    }
+    const std::uint8_t* entry = data.ipParams.W() + IPParams::Device(device);
+    CIPCConfig dialog(m_context, this);
+    dialog.SetTitle(tr("IPC Net Parameter Config"));
+    dialog.SetNetInfo(QString::fromLatin1(Text(entry, IPDevice::kIPv4, IPDevice::kIPv4Bytes).c_str()),
+                      QString::number(U16(entry, IPDevice::kPort)),
+                      m_form.m_pDigitalView->selectedItems().first()->text());
+    dialog.ShowNetInfo();
+    if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
+        return;
+    const CIPCCameraEdit::NetRecord& record = dialog.NetRecord();
+    data.ipcNetQueue[index] = record;
+    std::uint8_t* writable = data.ipParams.W() + IPParams::Device(device);
+    std::memcpy(writable + IPDevice::kIPv4, record.data() + IPCNetRecord::kAddress, IPDevice::kIPv4Bytes);
+    SetU16(writable, IPDevice::kPort, U16(record.data(), IPCNetRecord::kPort));
+    SaveChannelsNow([this] { ShowDeviceInfo_Channel(); });
+}
+
+void CDeviceConfig::OnShowIPCPasswordCfg()
+{
+    const int index = ChosenIPChannel(m_form.m_pDigitalView, true);
+    tagDeviceConfigData& data = *m_pData;
+    const int device = data.SourceDevice(index) - 1;
+    if (index < 0 || device < 0 || device >= IPParams::kChannels)
+        return;
+    if (!data.SourceOnline(index)) {
+        ShowEventInformation(GetDeviceName() + " " + tr("The channel is offline."));
+        return;
+    }
+    std::uint8_t* entry = data.ipParams.W() + IPParams::Device(device);
+    CIPCPawwsord dialog(m_context, this);
+    dialog.SetTitle(tr("IPC Password Config"));
+    dialog.SetChannelInfo(m_form.m_pDigitalView->currentItem()->text(),
+                          ToQString(Text(entry, IPDevice::kPassword, IPDevice::kPasswordBytes).c_str()));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ConfigBlock<IPCPasswordRecord::kBytes> record{};
+    std::memcpy(record.data() + IPCPasswordRecord::kOld, entry + IPDevice::kPassword,
+                IPCPasswordRecord::kPasswordBytes);
+    const std::string password = ToStdString(dialog.GetNewPassword());
+    SetText(record.data(), IPCPasswordRecord::kNew, IPCPasswordRecord::kPasswordBytes, password);
+    data.ipcPasswordQueue[index] = record;
+    SetText(entry, IPDevice::kPassword, IPDevice::kPasswordBytes, password);
+    SaveChannelsNow([this] { ShowDeviceInfo_Channel(); });
+}
