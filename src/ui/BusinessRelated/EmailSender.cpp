@@ -50,7 +50,7 @@ void ShowEmailError(int errorNumber, const QString& detail, QWidget* parent)
     }
 }
 
-void WriteEmailLog(bool sent, int userLSH = GetCurrentUserLSH())
+void WriteEmailLog(bool sent, int userLSH = GetCurrentUserLSH(CUiContext::Current()))
 {
     const QString content = sent ? Tr("Email send success") : Tr("Email send failed");
     CLocalLogMgr::GetInstance()->InsertOperationLog(
@@ -113,7 +113,7 @@ void SendEmail(const QString& subject, const QString& body, const QStringList& a
                QWidget* parent, std::function<void(bool sent)> then)
 {
     CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
-    if (!HasUserRight(RIGHT_SEND_EMAIL)) {
+    if (!HasUserRight(CUiContext::Current(), RIGHT_SEND_EMAIL)) {
         if (pBusiness != nullptr)
             pBusiness->ShowEventInformation(Tr("No email privilege."), parent, false);
         return;
@@ -135,7 +135,7 @@ void SendEmail(const QString& subject, const QString& body, const QStringList& a
         return;
     }
     // The operator's name for the log is taken now, while the sender is still logged in.
-    const int userLSH = GetCurrentUserLSH();
+    const int userLSH = GetCurrentUserLSH(CUiContext::Current());
     // The text goes out in UTF-8 and the mail says so.
     const QByteArray subjectBytes = subject.toUtf8();
     const QByteArray bodyBytes = body.toUtf8();

@@ -58,7 +58,7 @@ bool g_StartPreview(CPreviewStream* pPreview, const CHandle<CStream>& hStream, W
     pPreview->SetStream(hStream);
     // Play also arms the end of a time-limited relay.
     if (pPreview->Play(window)) {
-        WriteCameraOperationLog(OPLOG_START_PREVIEW, hStream);
+        WriteCameraOperationLog(CUiContext::Current(), OPLOG_START_PREVIEW, hStream);
         return true;
     }
     // A camera that went away leaves nothing to name in a message.
@@ -96,7 +96,7 @@ bool g_StartRemotePlayback(CPlayerControl* pControl, CPlaybackRemote* pPlayback,
     CHandle<CStream> hStream;
     const int streamLsh = PlaybackStreamLSH(pPlayback, hStream);
     if (pControl == nullptr || streamLsh == -1
-        || !CheckCameraRight(PERMISSION_PLAYBACK, hStream, parent, RIGHT_NOTIFY))
+        || !CheckCameraRight(CUiContext::Current(), PERMISSION_PLAYBACK, hStream, parent, RIGHT_NOTIFY))
         return false;
     VANTIC_LOG(LOG_LEVEL_INF, "[tno][g_StartRemotePlayback]Start Remote Playback [In] %d",
                streamLsh);
@@ -130,7 +130,7 @@ bool g_RemotePlaybackByTime(CPlayerControl* pControl, CPlaybackRemote* pPlayback
     CHandle<CStream> hStream;
     const int streamLsh = PlaybackStreamLSH(pPlayback, hStream);
     if (pControl == nullptr || streamLsh == -1
-        || !CheckCameraRight(PERMISSION_PLAYBACK, hStream, parent, RIGHT_NOTIFY))
+        || !CheckCameraRight(CUiContext::Current(), PERMISSION_PLAYBACK, hStream, parent, RIGHT_NOTIFY))
         return false;
     VANTIC_LOG(LOG_LEVEL_INF, "[tno][g_RemotePlaybackByTime]Remote Playback by time[In] %d",
                streamLsh);
@@ -185,7 +185,7 @@ bool CapturePlaybackSnapshot(CPlayerControl* pControl, CPlaybackRemote* pPlaybac
         return false;
     }
     CHandle<CStream> hStream = pPlayback->GetStream();
-    if (hStream.Empty() || !CheckCameraRight(PERMISSION_SNAPSHOT, hStream, parent, RIGHT_NOTIFY))
+    if (hStream.Empty() || !CheckCameraRight(CUiContext::Current(), PERMISSION_SNAPSHOT, hStream, parent, RIGHT_NOTIFY))
         return false;
     // The picture waits for the player (and its next frame): on the player control.
     struct Taken
@@ -230,7 +230,7 @@ bool CapturePlaybackSnapshot(CPlayerControl* pControl, CPlaybackRemote* pPlaybac
                 QCoreApplication::translate(
                     "OperationLog", QT_TRANSLATE_NOOP("OperationLog", "Remote Playback Snapshot"))
                     .toStdString(),
-                GetCurrentUserLSH(), true, taken.snapshot.LSH, false, -1);
+                GetCurrentUserLSH(CUiContext::Current()), true, taken.snapshot.LSH, false, -1);
             if (then)
                 then(QString::fromStdString(taken.path));
         });

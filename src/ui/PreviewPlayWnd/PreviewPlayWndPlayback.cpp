@@ -567,7 +567,7 @@ void CPreviewPlayWnd::SetPlaybackStopState(const CHandle<CStream>& hStream)
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream == nullptr)
         return;
-    WriteCameraOperationLog(OPLOG_STOP_REMOTE_PLAYBACK, hStream);
+    WriteCameraOperationLog(m_context, OPLOG_STOP_REMOTE_PLAYBACK, hStream);
     WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
              "[tno][CPreviewPlayWnd::UpdatePlayState]Stop [State %d] Remote Playback %d",
              StateStopped, pStream->GetStreamInfo().LSH);
@@ -616,7 +616,7 @@ void CPreviewPlayWnd::UpdatePlaybackState(CPlaybackRemote::StateType state,
                 WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
                          "[tno][CPreviewPlayWnd::UpdatePlayState]Start Remote Playback %d",
                          pStream->GetStreamInfo().LSH);
-                WriteCameraOperationLog(OPLOG_START_REMOTE_PLAYBACK, hStream);
+                WriteCameraOperationLog(m_context, OPLOG_START_REMOTE_PLAYBACK, hStream);
             }
             m_nPlaybackState = StateStarted;
         }

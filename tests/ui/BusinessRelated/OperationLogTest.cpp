@@ -48,15 +48,15 @@ TEST_F(OperationLogTest, CameraAndPtzEntries)
     const tagStreamData stream = hStream->GetStreamInfo();
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
 
-    EXPECT_TRUE(WritePTZOperationLog(hStream, 21, true));
-    EXPECT_FALSE(WritePTZOperationLog(hStream, 21, false)) << "a move is logged when it starts";
-    EXPECT_TRUE(WritePTZOperationLog(hStream, PTZ_COMMAND_AUTO_PAN, true));
-    EXPECT_TRUE(WritePTZOperationLog(hStream, PTZ_COMMAND_AUTO_PAN, false));
-    EXPECT_TRUE(WritePTZPresetLog(hStream));
-    EXPECT_TRUE(WriteCameraOperationLog(OPLOG_SYNC_TIME, hStream));
-    EXPECT_TRUE(WriteHotspotOperationLog(OPLOG_ADD_HOTSPOT, hStream));
-    EXPECT_FALSE(WriteCameraOperationLog(OPLOG_START_PREVIEW, CHandle<CStream>()));
-    EXPECT_FALSE(WritePTZOperationLog(CHandle<CStream>(), 21, true));
+    EXPECT_TRUE(WritePTZOperationLog(Ui(), hStream, 21, true));
+    EXPECT_FALSE(WritePTZOperationLog(Ui(), hStream, 21, false)) << "a move is logged when it starts";
+    EXPECT_TRUE(WritePTZOperationLog(Ui(), hStream, PTZ_COMMAND_AUTO_PAN, true));
+    EXPECT_TRUE(WritePTZOperationLog(Ui(), hStream, PTZ_COMMAND_AUTO_PAN, false));
+    EXPECT_TRUE(WritePTZPresetLog(Ui(), hStream));
+    EXPECT_TRUE(WriteCameraOperationLog(Ui(), OPLOG_SYNC_TIME, hStream));
+    EXPECT_TRUE(WriteHotspotOperationLog(Ui(), OPLOG_ADD_HOTSPOT, hStream));
+    EXPECT_FALSE(WriteCameraOperationLog(Ui(), OPLOG_START_PREVIEW, CHandle<CStream>()));
+    EXPECT_FALSE(WritePTZOperationLog(Ui(), CHandle<CStream>(), 21, true));
 
     const std::vector<tagOperationLogData> rows = WrittenRows();
     const std::vector<std::pair<int, std::string>> expected = {
@@ -82,8 +82,8 @@ TEST_F(OperationLogTest, MapEntriesAndNoUser)
     UserMgr()->Unload();
     UserMgr()->Load();
     ASSERT_FALSE(UserMgr()->IsLoggedIn());
-    EXPECT_TRUE(WriteMapOperationLog(OPLOG_ADD_MAP, hGroup));
-    EXPECT_FALSE(WriteMapOperationLog(OPLOG_ADD_MAP, CHandle<CGroup>()));
+    EXPECT_TRUE(WriteMapOperationLog(Ui(), OPLOG_ADD_MAP, hGroup));
+    EXPECT_FALSE(WriteMapOperationLog(Ui(), OPLOG_ADD_MAP, CHandle<CGroup>()));
     const std::vector<tagOperationLogData> rows = WrittenRows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].LogType, 1500);
