@@ -813,7 +813,7 @@ void CPlaybackWnd::OnSnapshot()
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
-    CapturePlaybackSnapshot(m_pContext->m_pControl, pRemote, this);
+    CapturePlaybackSnapshot(m_pContext->Ui(), m_pContext->m_pControl, pRemote, this);
 }
 
 void CPlaybackWnd::OnRecord()

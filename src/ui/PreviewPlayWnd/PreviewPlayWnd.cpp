@@ -398,7 +398,7 @@ bool CPreviewPlayWnd::StartLoggedIn(const CHandle<CStream>& hStream)
                                StreamName(hStream) + QStringLiteral(" ") + tr("No preview privilege."));
         return false;
     }
-    if (!g_StartPreview(m_pPreview, hStream, m_hVideoWnd, this))
+    if (!g_StartPreview(m_context, m_pPreview, hStream, m_hVideoWnd, this))
         return false;
     m_pBottomBar->SetTrackAvailable(GetDeviceType() == TrackingZoomDeviceType);
     m_pBottomBar->SetMode(m_pBottomBar->GetMode(), false);

@@ -254,7 +254,7 @@ bool CPreviewPlayWnd::Snapshot()
         return false;
     if (IsPlaybackMode()) {
         // The picture waits for the player: on the player control; the notice follows.
-        return CapturePlaybackSnapshot(m_pPlaybackControl, m_pPlayBackSearch->GetPlaybackRemote(),
+        return CapturePlaybackSnapshot(m_context, m_pPlaybackControl, m_pPlayBackSearch->GetPlaybackRemote(),
                                        this, [this](const QString& path) {
                                            if (m_pPage != nullptr)
                                                m_pPage->ShowSnapshotNotice(path);

@@ -103,17 +103,17 @@ TEST_F(OperationLogTest, PreviewStartLogsOnceOrShowsTheError)
 
     hDevice->Logout();
     CPreviewStream offline;
-    EXPECT_FALSE(g_StartPreview(&offline, hStream, 0, nullptr));
+    EXPECT_FALSE(g_StartPreview(Ui(), &offline, hStream, 0, nullptr));
     const QStringList texts = EventTexts(1);
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts.front().startsWith(name + " starts preview failed. Error code is "))
         << texts.front().toStdString();
-    EXPECT_FALSE(g_StartPreview(nullptr, hStream, 0, nullptr));
-    EXPECT_FALSE(g_StartPreview(&offline, CHandle<CStream>(), 0, nullptr));
+    EXPECT_FALSE(g_StartPreview(Ui(), nullptr, hStream, 0, nullptr));
+    EXPECT_FALSE(g_StartPreview(Ui(), &offline, CHandle<CStream>(), 0, nullptr));
 
     ASSERT_TRUE(hDevice->Login());
     CPreviewStream preview;
-    ASSERT_TRUE(g_StartPreview(&preview, hStream, 0, nullptr));
+    ASSERT_TRUE(g_StartPreview(Ui(), &preview, hStream, 0, nullptr));
     EXPECT_TRUE(preview.IsPreviewing());
     preview.StopPreview();
 
@@ -128,10 +128,10 @@ TEST_F(OperationLogTest, StreamExceptionMessages)
     CHandle<CStream> hStream = AddCamera("IPC-1", 1, nullptr);
     ASSERT_FALSE(hStream.Empty());
     const QString name = QString::fromUtf8(hStream->GetStreamInfo().Name);
-    ShowStreamException(hStream, STREAM_EXCEPTION_PLAYBACK, nullptr);
-    ShowStreamException(hStream, STREAM_EXCEPTION_DOWNLOAD, nullptr);
-    ShowStreamException(hStream, 5, nullptr);
-    ShowStreamException(CHandle<CStream>(), STREAM_EXCEPTION_PLAYBACK, nullptr);
+    ShowStreamException(Ui(), hStream, STREAM_EXCEPTION_PLAYBACK, nullptr);
+    ShowStreamException(Ui(), hStream, STREAM_EXCEPTION_DOWNLOAD, nullptr);
+    ShowStreamException(Ui(), hStream, 5, nullptr);
+    ShowStreamException(Ui(), CHandle<CStream>(), STREAM_EXCEPTION_PLAYBACK, nullptr);
     EXPECT_EQ(EventTexts(2),
               (QStringList{"Exception occurs while camera " + name + " download, stop download!",
                            "Exception occurs while camera " + name
