@@ -109,7 +109,7 @@ struct CLivePage
             const CHandle<CStream> hStream = streams[static_cast<size_t>(i) % streams.size()];
             CPreviewPlayWnd* wnd = windows[static_cast<size_t>(i)];
             if (hStream.Empty()
-                || !g_StartPreview(wnd->GetStreamMgr()->GetPreviewStream(), hStream,
+                || !g_StartPreview(CUiContext::Current(), wnd->GetStreamMgr()->GetPreviewStream(), hStream,
                                    wnd->GetVideoWndId(), nullptr))
                 return false;
         }

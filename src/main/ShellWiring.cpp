@@ -177,9 +177,9 @@ void WireShellHooks(CClientUiContext& ui, CClientRunState& run)
         [&ui, pDialog = std::make_shared<QPointer<CBroadCastWidget>>()](QWidget* pParent) {
             CBroadCastWidget::ShowDialog(ui, *pDialog, pParent);
     };
-    ui.Get<CAlarmEmailHook>()->send = [](const QString& subject, const QString& body,
+    ui.Get<CAlarmEmailHook>()->send = [&ui](const QString& subject, const QString& body,
                                          QWidget* pParent) {
-        SendEmail(subject, body, QStringList(), pParent);
+        SendEmail(ui, subject, body, QStringList(), pParent);
     };
     hooks.initEnvironment = [&ui, &run](CVanticApplication&) { InitEnvironment(ui, run); };
     hooks.readLogLevel = [&run] { return run.m_config.GetLogLevel(); };

@@ -198,7 +198,7 @@ void CAlarmPreview::StartStreamPreview(const CHandle<CStream>& hStream)
     const CHandle<CStream> hOld = m_pPreview->GetStream();
     if (previewing && hOld == hStream)
         return;
-    if (!CheckCameraRight(PERMISSION_PREVIEW, hStream, this, RIGHT_NOTIFY))
+    if (!CheckCameraRight(m_context, PERMISSION_PREVIEW, hStream, this, RIGHT_NOTIFY))
         return;
     m_pPreview->SetStream(hStream);
     if (previewing)

@@ -329,7 +329,7 @@ void CEventPlaybackPlayWnd::WriteLog(int type, const char* text, bool isClip, in
         return;
     pLog->InsertOperationLog(-1, m_nGroupKey, m_nStreamKey, happenTime, type,
                              UiToolkit::ToStdString(QCoreApplication::translate("QObject", text)),
-                             GetCurrentUserLSH(), isSnapshot, snapshotKey, isClip, clipKey);
+                             GetCurrentUserLSH(m_context), isSnapshot, snapshotKey, isClip, clipKey);
 }
 
 void CEventPlaybackPlayWnd::OnSnapshot()
@@ -751,7 +751,7 @@ void CEventPlaybackPlayWnd::OnPlayerState(int state, int streamKey)
             pLog->InsertOperationLog(
                 -1, m_nGroupKey, streamKey, QDateTime::currentSecsSinceEpoch(), OPLOG_STOP_PLAYBACK,
                 UiToolkit::ToStdString(QCoreApplication::translate("QObject", "Remote Stop Recording")),
-                GetCurrentUserLSH(), false, -1, true, clip.LSH);
+                GetCurrentUserLSH(m_context), false, -1, true, clip.LSH);
         const QString path = QString::fromUtf8(clip.FilePath);
         if (!path.isEmpty() && pBusiness != nullptr)
             pBusiness->ShowInformation(path, this, true);

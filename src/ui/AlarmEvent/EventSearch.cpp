@@ -711,7 +711,7 @@ void CEventSearch::WriteOperationLog(int type, const char* text)
     if (pLog == nullptr)
         return;
     pLog->InsertOperationLog(-1, m_nGroupKey, m_nCameraKey, QDateTime::currentSecsSinceEpoch(),
-                             type, UiToolkit::ToStdString(tr(text)), GetCurrentUserLSH(), false, -1, false,
+                             type, UiToolkit::ToStdString(tr(text)), GetCurrentUserLSH(m_context), false, -1, false,
                              -1);
 }
 

@@ -274,7 +274,7 @@ void CEventSearchDownLoad::WriteLog(int type, const char* text)
     if (pLog == nullptr)
         return;
     pLog->InsertOperationLog(-1, m_nGroupKey, m_nStreamKey, QDateTime::currentSecsSinceEpoch(),
-                             type, UiToolkit::ToStdString(tr(text)), GetCurrentUserLSH(), false, -1, false,
+                             type, UiToolkit::ToStdString(tr(text)), GetCurrentUserLSH(m_context), false, -1, false,
                              -1);
 }
 

@@ -14,18 +14,6 @@
 
 namespace {
 
-std::mutex& EventSinkMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-CBusinessInterfaceMgr::EventListSink& EventSink()
-{
-    static CBusinessInterfaceMgr::EventListSink sink;
-    return sink;
-}
-
 // Code that built no UI context shares one manager for the whole process, whatever module
 // context is current, as the application object made one: a suite makes it once.
 class CProcessNotices : public CUiContext
@@ -105,15 +93,15 @@ void CBusinessInterfaceMgr::AddEventListItem(const QString& text, bool deviceFla
     if (text.isEmpty())
         return;
     // Called under the lock so that a model being deleted is never reached.
-    std::lock_guard<std::mutex> lock(EventSinkMutex());
-    if (EventSink())
-        EventSink()(text, QDateTime::currentDateTime(), deviceFlag);
+    std::lock_guard<std::mutex> lock(m_sinkMutex);
+    if (m_eventSink)
+        m_eventSink(text, QDateTime::currentDateTime(), deviceFlag);
 }
 
 void CBusinessInterfaceMgr::SetEventListSink(EventListSink sink)
 {
-    std::lock_guard<std::mutex> lock(EventSinkMutex());
-    EventSink() = std::move(sink);
+    std::lock_guard<std::mutex> lock(m_sinkMutex);
+    m_eventSink = std::move(sink);
 }
 
 void CBusinessInterfaceMgr::ShowSnapshotInformation(const QString& picturePath, QWidget* parent)

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 #include <QWidget>
 
@@ -43,7 +44,7 @@ public:
     // a lock and must only queue.
     using EventListSink =
         std::function<void(const QString& text, const QDateTime& time, bool deviceFlag)>;
-    static void SetEventListSink(EventListSink sink);
+    void SetEventListSink(EventListSink sink);
     void ShowSnapshotInformation(const QString& picturePath, QWidget* parent);
     void HideInformation();
     void ShowMessageInfo(const QString& caption, const QString& text, QWidget* parent);
@@ -93,4 +94,6 @@ public slots:
 
 private:
     CNoticeWindows m_notices;
+    std::mutex m_sinkMutex; // guards m_eventSink, which any thread calls
+    EventListSink m_eventSink;
 };

@@ -42,18 +42,19 @@ bool FitsField(const char* text)
     return std::strlen(text) < static_cast<size_t>(PW_FIELD_BYTES);
 }
 
-void ShowEmailError(int errorNumber, const QString& detail, QWidget* parent)
+void ShowEmailError(CUiContext& context, int errorNumber, const QString& detail, QWidget* parent)
 {
-    if (CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance()) {
+    if (CBusinessInterfaceMgr* pBusiness = context.Business()) {
         pBusiness->ShowErrorCode(ERROR_MODULE_EMAIL << 16 | ERROR_LIBRARY_MODULE, errorNumber,
                                  QString(), detail, parent);
     }
 }
 
-void WriteEmailLog(bool sent, int userLSH = GetCurrentUserLSH())
+// Any thread: the log manager queues the entry.
+void WriteEmailLog(CLocalLogMgr& log, bool sent, int userLSH)
 {
     const QString content = sent ? Tr("Email send success") : Tr("Email send failed");
-    CLocalLogMgr::GetInstance()->InsertOperationLog(
+    log.InsertOperationLog(
         -1, -1, -1, QDateTime::currentSecsSinceEpoch(),
         sent ? OPLOG_EMAIL_SENT : OPLOG_EMAIL_FAILED, ToStdString(content), userLSH, false, -1,
         false, -1);
@@ -68,7 +69,7 @@ struct tagMailOutcome
 // The mail library's calls, on a worker: build, attach, send, log, release.
 tagMailOutcome Transmit(const tagEmailData& settings, const QByteArray& subject,
                         const QByteArray& body, const std::vector<QByteArray>& pathBytes,
-                        int userLSH)
+                        CLocalLogMgr& log, int userLSH)
 {
     PW_ADDRESS_BLOCK sender{};
     CopyTextToBuffer(sender.name, settings.SMTPUserName);
@@ -102,24 +103,24 @@ tagMailOutcome Transmit(const tagEmailData& settings, const QByteArray& subject,
             outcome = {kErrorSend, QString::fromUtf8(PW_GetLastError())};
         }
     }
-    WriteEmailLog(outcome.errorNumber == 0, userLSH);
+    WriteEmailLog(log, outcome.errorNumber == 0, userLSH);
     release_attachment(&mail);
     return outcome;
 }
 
 } // namespace
 
-void SendEmail(const QString& subject, const QString& body, const QStringList& attachments,
+void SendEmail(CUiContext& context, const QString& subject, const QString& body, const QStringList& attachments,
                QWidget* parent, std::function<void(bool sent)> then)
 {
-    CBusinessInterfaceMgr* pBusiness = CBusinessInterfaceMgr::GetInstance();
-    if (!HasUserRight(RIGHT_SEND_EMAIL)) {
+    CBusinessInterfaceMgr* pBusiness = context.Business();
+    if (!HasUserRight(context, RIGHT_SEND_EMAIL)) {
         if (pBusiness != nullptr)
             pBusiness->ShowEventInformation(Tr("No email privilege."), parent, false);
         return;
     }
     tagEmailData settings;
-    if (CEmailParam* pEmail = CSystemParamMgr::GetInstance()->GetEmailParam())
+    if (CEmailParam* pEmail = context.Module<CSystemParamMgr>()->GetEmailParam())
         settings = *pEmail->GetEmailInfo();
 
     // An address cut to the field would send to someone else: refuse instead.
@@ -129,13 +130,14 @@ void SendEmail(const QString& subject, const QString& body, const QStringList& a
             pBusiness->ShowInformation(
                 Tr("The e-mail address or account is longer than 63 bytes."), parent, false);
         }
-        WriteEmailLog(false);
+        WriteEmailLog(*context.Module<CLocalLogMgr>(), false, GetCurrentUserLSH(context));
         if (then)
             then(false);
         return;
     }
     // The operator's name for the log is taken now, while the sender is still logged in.
-    const int userLSH = GetCurrentUserLSH();
+    const int userLSH = GetCurrentUserLSH(context);
+    CLocalLogMgr* pLog = context.Module<CLocalLogMgr>();
     // The text goes out in UTF-8 and the mail says so.
     const QByteArray subjectBytes = subject.toUtf8();
     const QByteArray bodyBytes = body.toUtf8();
@@ -147,13 +149,15 @@ void SendEmail(const QString& subject, const QString& body, const QStringList& a
                                            : static_cast<QObject*>(QCoreApplication::instance());
     const QPointer<QWidget> messageParent(parent);
     RunDeviceCall(pReceiver,
-                  [settings, subjectBytes, bodyBytes, pathBytes, userLSH] {
-                      return Transmit(settings, subjectBytes, bodyBytes, pathBytes, userLSH);
+                  [settings, subjectBytes, bodyBytes, pathBytes, pLog, userLSH] {
+                      return Transmit(settings, subjectBytes, bodyBytes, pathBytes, *pLog,
+                                      userLSH);
                   })
-        .OnResult([messageParent, then = std::move(then)](const tagMailOutcome& outcome) {
-            CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+        .OnResult([pContext = &context, messageParent,
+                   then = std::move(then)](const tagMailOutcome& outcome) {
+            CBusinessInterfaceMgr* pMgr = pContext->Business();
             if (outcome.errorNumber != 0)
-                ShowEmailError(outcome.errorNumber, outcome.reason, messageParent);
+                ShowEmailError(*pContext, outcome.errorNumber, outcome.reason, messageParent);
             else if (pMgr != nullptr)
                 pMgr->ShowInformation(Tr("Email send successful."), messageParent, false);
             if (then)

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class CUiContext;
 class QWidget;
 
 // Operation-log codes of a mail sent from the client.
@@ -18,5 +19,5 @@ constexpr int RIGHT_SEND_EMAIL = 200;
 // settings are checked at once; the mail library's calls (the server may take minutes)
 // run on the device-call pool and the outcome is shown when they return, then
 // then(sent) runs. The operation-log entry is written also when parent went meanwhile.
-void SendEmail(const QString& subject, const QString& body, const QStringList& attachments,
+void SendEmail(CUiContext& context, const QString& subject, const QString& body, const QStringList& attachments,
                QWidget* parent, std::function<void(bool sent)> then = {});

@@ -1,6 +1,7 @@
 #include "ui/BusinessRelated/OperationLog.h"
 
 #include "ui/ClientConfig/TextTable.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
@@ -53,57 +54,57 @@ const char* FindText(const TextRow (&texts)[N], int code)
     return pText != nullptr ? pText : "";
 }
 
-void Insert(int groupLSH, int streamLSH, int code, const char* text)
+void Insert(CUiContext& context, int groupLSH, int streamLSH, int code, const char* text)
 {
     const QString content = *text != '\0' ? QCoreApplication::translate("OperationLog", text)
                                           : QString();
-    CLocalLogMgr::GetInstance()->InsertOperationLog(
+    context.Module<CLocalLogMgr>()->InsertOperationLog(
         -1, groupLSH, streamLSH, QDateTime::currentSecsSinceEpoch(), code,
-        ToStdString(content), GetCurrentUserLSH(), false, -1, false, -1);
+        ToStdString(content), GetCurrentUserLSH(context), false, -1, false, -1);
 }
 
 // The entry of a camera; false when nothing was written (an empty handle, or a
 // camera that vanished while its record was read).
-bool InsertForStream(const CHandle<CStream>& hStream, int code, const char* text)
+bool InsertForStream(CUiContext& context, const CHandle<CStream>& hStream, int code, const char* text)
 {
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream == nullptr)
         return false;
     const tagStreamData stream = pStream->GetStreamInfo();
-    Insert(stream.GroupLSH, stream.LSH, code, text);
+    Insert(context, stream.GroupLSH, stream.LSH, code, text);
     return true;
 }
 
 } // namespace
 
-int GetCurrentUserLSH()
+int GetCurrentUserLSH(CUiContext& context)
 {
     USER_DATA user;
-    if (!CUserMgr::GetInstance()->GetCurrentUser(user))
+    if (!context.Module<CUserMgr>()->GetCurrentUser(user))
         return -1;
     return user.LSH;
 }
 
-bool WriteCameraOperationLog(int code, const CHandle<CStream>& hStream)
+bool WriteCameraOperationLog(CUiContext& context, int code, const CHandle<CStream>& hStream)
 {
-    return InsertForStream(hStream, code, FindText(kCameraTexts, code));
+    return InsertForStream(context, hStream, code, FindText(kCameraTexts, code));
 }
 
-bool WriteHotspotOperationLog(int code, const CHandle<CStream>& hStream)
+bool WriteHotspotOperationLog(CUiContext& context, int code, const CHandle<CStream>& hStream)
 {
-    return InsertForStream(hStream, code, FindText(kMapTexts, code));
+    return InsertForStream(context, hStream, code, FindText(kMapTexts, code));
 }
 
-bool WriteMapOperationLog(int code, const CHandle<CGroup>& hGroup)
+bool WriteMapOperationLog(CUiContext& context, int code, const CHandle<CGroup>& hGroup)
 {
     const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
     if (pGroup == nullptr)
         return false;
-    Insert(pGroup->GetGroupInfo()->LSH, -1, code, FindText(kMapTexts, code));
+    Insert(context, pGroup->GetGroupInfo()->LSH, -1, code, FindText(kMapTexts, code));
     return true;
 }
 
-bool WritePTZOperationLog(const CHandle<CStream>& hStream, int command, bool start)
+bool WritePTZOperationLog(CUiContext& context, const CHandle<CStream>& hStream, int command, bool start)
 {
     if (hStream.Empty())
         return false;
@@ -117,23 +118,23 @@ bool WritePTZOperationLog(const CHandle<CStream>& hStream, int command, bool sta
         // A move is logged once, when it starts.
         return false;
     }
-    return InsertForStream(hStream, OPLOG_PTZ, text);
+    return InsertForStream(context, hStream, OPLOG_PTZ, text);
 }
 
-bool WritePTZPresetLog(const CHandle<CStream>& hStream, int)
+bool WritePTZPresetLog(CUiContext& context, const CHandle<CStream>& hStream, int)
 {
-    return InsertForStream(hStream, OPLOG_PTZ,
+    return InsertForStream(context, hStream, OPLOG_PTZ,
                            QT_TRANSLATE_NOOP("OperationLog", "PTZ Preset Operation"));
 }
 
-bool WritePTZTrackLog(const CHandle<CStream>& hStream, int)
+bool WritePTZTrackLog(CUiContext& context, const CHandle<CStream>& hStream, int)
 {
-    return InsertForStream(hStream, OPLOG_PTZ,
+    return InsertForStream(context, hStream, OPLOG_PTZ,
                            QT_TRANSLATE_NOOP("OperationLog", "PTZ Track Operation"));
 }
 
-bool WritePTZCruiseLog(const CHandle<CStream>& hStream, int)
+bool WritePTZCruiseLog(CUiContext& context, const CHandle<CStream>& hStream, int)
 {
-    return InsertForStream(hStream, OPLOG_PTZ,
+    return InsertForStream(context, hStream, OPLOG_PTZ,
                            QT_TRANSLATE_NOOP("OperationLog", "PTZ Cruise Operation"));
 }

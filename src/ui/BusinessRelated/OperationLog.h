@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class CUiContext;
+
 // Operation-log codes written by these helpers.
 enum enumOperationLogCode
 {
@@ -40,16 +42,16 @@ enum enumOperationLogCode
 constexpr int PTZ_COMMAND_AUTO_PAN = 29;
 
 // The LSH of the logged-in client user, -1 when none.
-int GetCurrentUserLSH();
+int GetCurrentUserLSH(CUiContext& context);
 
 // Each queues one operation-log entry for the current user after the action was
 // carried out, and gives false when it wrote nothing (an empty or vanished handle, a
 // PTZ move being stopped).
-bool WriteCameraOperationLog(int code, const Vantic::CHandle<Vantic::CStream>& hStream);
-bool WriteHotspotOperationLog(int code, const Vantic::CHandle<Vantic::CStream>& hStream);
-bool WriteMapOperationLog(int code, const Vantic::CHandle<Vantic::CGroup>& hGroup);
-bool WritePTZOperationLog(const Vantic::CHandle<Vantic::CStream>& hStream, int command,
+bool WriteCameraOperationLog(CUiContext& context, int code, const Vantic::CHandle<Vantic::CStream>& hStream);
+bool WriteHotspotOperationLog(CUiContext& context, int code, const Vantic::CHandle<Vantic::CStream>& hStream);
+bool WriteMapOperationLog(CUiContext& context, int code, const Vantic::CHandle<Vantic::CGroup>& hGroup);
+bool WritePTZOperationLog(CUiContext& context, const Vantic::CHandle<Vantic::CStream>& hStream, int command,
                           bool start);
-bool WritePTZPresetLog(const Vantic::CHandle<Vantic::CStream>& hStream, int unused = 0);
-bool WritePTZTrackLog(const Vantic::CHandle<Vantic::CStream>& hStream, int unused = 0);
-bool WritePTZCruiseLog(const Vantic::CHandle<Vantic::CStream>& hStream, int unused = 0);
+bool WritePTZPresetLog(CUiContext& context, const Vantic::CHandle<Vantic::CStream>& hStream, int unused = 0);
+bool WritePTZTrackLog(CUiContext& context, const Vantic::CHandle<Vantic::CStream>& hStream, int unused = 0);
+bool WritePTZCruiseLog(CUiContext& context, const Vantic::CHandle<Vantic::CStream>& hStream, int unused = 0);

@@ -40,15 +40,15 @@ QString Translate(const char* text)
     return QCoreApplication::translate("RightCheck", text);
 }
 
-void Report(const QString& text, QWidget* parent)
+void Report(CUiContext& context, const QString& text, QWidget* parent)
 {
-    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+    if (CBusinessInterfaceMgr* pMgr = context.Business())
         pMgr->ShowEventInformation(text, parent, false);
 }
 
-bool UserHolds(int rightId, int target)
+bool UserHolds(CUiContext& context, int rightId, int target)
 {
-    return CUserMgr::GetInstance()->HasPermission(rightId, target);
+    return context.Module<CUserMgr>()->HasPermission(rightId, target);
 }
 
 } // namespace
@@ -59,42 +59,42 @@ QString GetCameraRightMessage(int rightId)
     return pText != nullptr ? Translate(pText) : QString();
 }
 
-bool CheckCameraRight(int rightId, const CHandle<CStream>& hStream, QWidget* parent,
+bool CheckCameraRight(CUiContext& context, int rightId, const CHandle<CStream>& hStream, QWidget* parent,
                       int notifyMode)
 {
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream == nullptr)
         return false;
     const tagStreamData stream = pStream->GetStreamInfo();
-    if (UserHolds(rightId, stream.LSH))
+    if (UserHolds(context, rightId, stream.LSH))
         return true;
     if (notifyMode == RIGHT_NOTIFY) {
         const QString message = GetCameraRightMessage(rightId);
-        Report(CharArrayToQString(stream.Name) + ' ' + message, parent);
+        Report(context, CharArrayToQString(stream.Name) + ' ' + message, parent);
     }
     return false;
 }
 
-bool HasCameraRight(int rightId, const CHandle<CStream>& hStream)
+bool HasCameraRight(CUiContext& context, int rightId, const CHandle<CStream>& hStream)
 {
-    return CheckCameraRight(rightId, hStream, nullptr, 0);
+    return CheckCameraRight(context, rightId, hStream, nullptr, 0);
 }
 
-bool CheckUserRight(int rightId, QWidget* parent)
+bool CheckUserRight(CUiContext& context, int rightId, QWidget* parent)
 {
-    if (UserHolds(rightId, -1))
+    if (UserHolds(context, rightId, -1))
         return true;
     if (rightId == PERMISSION_EMAP_CONFIG)
-        Report(Translate(QT_TRANSLATE_NOOP("RightCheck", "No Emap config privilege.")), parent);
+        Report(context, Translate(QT_TRANSLATE_NOOP("RightCheck", "No Emap config privilege.")), parent);
     return false;
 }
 
-bool HasUserRight(int rightId)
+bool HasUserRight(CUiContext& context, int rightId)
 {
-    return UserHolds(rightId, -1);
+    return UserHolds(context, rightId, -1);
 }
 
-bool CheckGroupPreviewRight(const CHandle<CGroup>& hGroup, QWidget* parent)
+bool CheckGroupPreviewRight(CUiContext& context, const CHandle<CGroup>& hGroup, QWidget* parent)
 {
     const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
     if (pGroup == nullptr)
@@ -106,8 +106,8 @@ bool CheckGroupPreviewRight(const CHandle<CGroup>& hGroup, QWidget* parent)
         const std::shared_ptr<CStream> pStream = hStream.Lock();
         if (pStream == nullptr)
             return false;
-        if (!UserHolds(PERMISSION_PREVIEW, pStream->GetStreamInfo().LSH)) {
-            Report(Translate(QT_TRANSLATE_NOOP(
+        if (!UserHolds(context, PERMISSION_PREVIEW, pStream->GetStreamInfo().LSH)) {
+            Report(context, Translate(QT_TRANSLATE_NOOP(
                        "RightCheck", "Some camera don't have preview privilege.")),
                    parent);
             return false;
@@ -116,14 +116,14 @@ bool CheckGroupPreviewRight(const CHandle<CGroup>& hGroup, QWidget* parent)
     return true;
 }
 
-bool CheckStreamPreviewRight(const CHandle<CStream>& hStream, QWidget* parent)
+bool CheckStreamPreviewRight(CUiContext& context, const CHandle<CStream>& hStream, QWidget* parent)
 {
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream == nullptr)
         return false;
-    if (UserHolds(PERMISSION_PREVIEW, pStream->GetStreamInfo().LSH))
+    if (UserHolds(context, PERMISSION_PREVIEW, pStream->GetStreamInfo().LSH))
         return true;
-    Report(Translate(QT_TRANSLATE_NOOP("RightCheck", "Camera don't have preview privilege.")),
+    Report(context, Translate(QT_TRANSLATE_NOOP("RightCheck", "Camera don't have preview privilege.")),
            parent);
     return false;
 }

@@ -5,6 +5,7 @@
 #include "module/InfoMgr/UserMgr/User.h"
 #include "module/Public/Handle.h"
 
+class CUiContext;
 class QString;
 class QWidget;
 
@@ -19,12 +20,12 @@ QString GetCameraRightMessage(int rightId);
 // Whether the logged-in user holds the right on the camera; with RIGHT_NOTIFY a
 // refusal shows "<camera name> <message>". An empty or vanishing handle gives false
 // without a message.
-bool CheckCameraRight(int rightId, const Vantic::CHandle<Vantic::CStream>& hStream,
+bool CheckCameraRight(CUiContext& context, int rightId, const Vantic::CHandle<Vantic::CStream>& hStream,
                       QWidget* parent, int notifyMode);
-bool HasCameraRight(int rightId, const Vantic::CHandle<Vantic::CStream>& hStream);
+bool HasCameraRight(CUiContext& context, int rightId, const Vantic::CHandle<Vantic::CStream>& hStream);
 // A right of the user alone; only the e-map configuration right has a message.
-bool CheckUserRight(int rightId, QWidget* parent);
-bool HasUserRight(int rightId);
+bool CheckUserRight(CUiContext& context, int rightId, QWidget* parent);
+bool HasUserRight(CUiContext& context, int rightId);
 // Preview on every camera of the group, stopping at the first refusal.
-bool CheckGroupPreviewRight(const Vantic::CHandle<Vantic::CGroup>& hGroup, QWidget* parent);
-bool CheckStreamPreviewRight(const Vantic::CHandle<Vantic::CStream>& hStream, QWidget* parent);
+bool CheckGroupPreviewRight(CUiContext& context, const Vantic::CHandle<Vantic::CGroup>& hGroup, QWidget* parent);
+bool CheckStreamPreviewRight(CUiContext& context, const Vantic::CHandle<Vantic::CStream>& hStream, QWidget* parent);

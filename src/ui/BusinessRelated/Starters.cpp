@@ -50,7 +50,7 @@ QString StreamName(const CHandle<CStream>& hStream)
 
 } // namespace
 
-bool g_StartPreview(CPreviewStream* pPreview, const CHandle<CStream>& hStream, WId window,
+bool g_StartPreview(CUiContext& context, CPreviewStream* pPreview, const CHandle<CStream>& hStream, WId window,
                     QWidget* parent)
 {
     if (pPreview == nullptr || hStream.Empty())
@@ -58,7 +58,7 @@ bool g_StartPreview(CPreviewStream* pPreview, const CHandle<CStream>& hStream, W
     pPreview->SetStream(hStream);
     // Play also arms the end of a time-limited relay.
     if (pPreview->Play(window)) {
-        WriteCameraOperationLog(OPLOG_START_PREVIEW, hStream);
+        WriteCameraOperationLog(context, OPLOG_START_PREVIEW, hStream);
         return true;
     }
     // A camera that went away leaves nothing to name in a message.
@@ -67,12 +67,12 @@ bool g_StartPreview(CPreviewStream* pPreview, const CHandle<CStream>& hStream, W
         return false;
     const QString name = CharArrayToQString(pStream->GetStreamInfo().Name);
     const QString failed = Translate(QT_TRANSLATE_NOOP("Starters", "starts preview failed."));
-    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+    if (CBusinessInterfaceMgr* pMgr = context.Business())
         pMgr->ShowObjectError(static_cast<const CBasePreview&>(*pPreview), name, failed, parent);
     return false;
 }
 
-void ShowStreamException(const CHandle<CStream>& hStream, int kind, QWidget* parent)
+void ShowStreamException(CUiContext& context, const CHandle<CStream>& hStream, int kind, QWidget* parent)
 {
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream == nullptr)
@@ -86,17 +86,17 @@ void ShowStreamException(const CHandle<CStream>& hStream, int kind, QWidget* par
         pText = QT_TRANSLATE_NOOP("Starters",
                                   "Exception occurs while camera %1 download, stop download!");
     const QString text = pText != nullptr ? Translate(pText).arg(name) : QString();
-    if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+    if (CBusinessInterfaceMgr* pMgr = context.Business())
         pMgr->ShowEventInformation(text, parent, false);
 }
 
-bool g_StartRemotePlayback(CPlayerControl* pControl, CPlaybackRemote* pPlayback, WId window,
+bool g_StartRemotePlayback(CUiContext& context, CPlayerControl* pControl, CPlaybackRemote* pPlayback, WId window,
                            int64_t startTime, QWidget* parent, std::function<void(bool)> then)
 {
     CHandle<CStream> hStream;
     const int streamLsh = PlaybackStreamLSH(pPlayback, hStream);
     if (pControl == nullptr || streamLsh == -1
-        || !CheckCameraRight(PERMISSION_PLAYBACK, hStream, parent, RIGHT_NOTIFY))
+        || !CheckCameraRight(context, PERMISSION_PLAYBACK, hStream, parent, RIGHT_NOTIFY))
         return false;
     VANTIC_LOG(LOG_LEVEL_INF, "[tno][g_StartRemotePlayback]Start Remote Playback [In] %d",
                streamLsh);
@@ -107,12 +107,12 @@ bool g_StartRemotePlayback(CPlayerControl* pControl, CPlaybackRemote* pPlayback,
             return pPlayback->PlayByTime(window, startTime) ? uint64_t{0}
                                                             : pPlayback->GetErrorCode();
         },
-        [streamLsh, messageParent, then = std::move(then)](uint64_t failure) {
+        [pContext = &context, streamLsh, messageParent, then = std::move(then)](uint64_t failure) {
             VANTIC_LOG(LOG_LEVEL_INF,
                        "[tno][g_StartRemotePlayback]Start Remote Playback [Out] %s %d",
                        failure == 0 ? "Success" : "Fail", streamLsh);
             if (failure != 0) {
-                if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+                if (CBusinessInterfaceMgr* pMgr = pContext->Business())
                     pMgr->ShowErrorCode(
                         static_cast<int>(static_cast<uint32_t>(failure >> 32)),
                         static_cast<int>(static_cast<uint32_t>(failure & 0xFFFFFFFFu)),
@@ -124,13 +124,13 @@ bool g_StartRemotePlayback(CPlayerControl* pControl, CPlaybackRemote* pPlayback,
     return true;
 }
 
-bool g_RemotePlaybackByTime(CPlayerControl* pControl, CPlaybackRemote* pPlayback, int64_t time,
+bool g_RemotePlaybackByTime(CUiContext& context, CPlayerControl* pControl, CPlaybackRemote* pPlayback, int64_t time,
                             QWidget* parent, std::function<void(bool)> then)
 {
     CHandle<CStream> hStream;
     const int streamLsh = PlaybackStreamLSH(pPlayback, hStream);
     if (pControl == nullptr || streamLsh == -1
-        || !CheckCameraRight(PERMISSION_PLAYBACK, hStream, parent, RIGHT_NOTIFY))
+        || !CheckCameraRight(context, PERMISSION_PLAYBACK, hStream, parent, RIGHT_NOTIFY))
         return false;
     VANTIC_LOG(LOG_LEVEL_INF, "[tno][g_RemotePlaybackByTime]Remote Playback by time[In] %d",
                streamLsh);
@@ -139,7 +139,7 @@ bool g_RemotePlaybackByTime(CPlayerControl* pControl, CPlaybackRemote* pPlayback
         [pPlayback, time] {
             return pPlayback->SetPlaybackTime(time) ? uint64_t{0} : pPlayback->GetErrorCode();
         },
-        [streamLsh, messageParent, then = std::move(then)](uint64_t failure) {
+        [pContext = &context, streamLsh, messageParent, then = std::move(then)](uint64_t failure) {
             const int kind = static_cast<int>(static_cast<uint32_t>(failure >> 32));
             const int number = static_cast<int>(static_cast<uint32_t>(failure & 0xFFFFFFFFu));
             if (failure == 0) {
@@ -148,7 +148,7 @@ bool g_RemotePlaybackByTime(CPlayerControl* pControl, CPlaybackRemote* pPlayback
                            streamLsh);
             } else if (number != CStreamPlayer::STREAM_PLAYER_ERROR_NO_FILE) {
                 // Nothing recorded at that time: the time bar simply stays where it is.
-                if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+                if (CBusinessInterfaceMgr* pMgr = pContext->Business())
                     pMgr->ShowErrorCode(kind, number, QString(), Translate(kPlaybackFailed),
                                         messageParent);
                 VANTIC_LOG(LOG_LEVEL_INF,
@@ -169,23 +169,23 @@ bool g_StopRemotePlayback(CPlayerControl* pControl, CPlaybackRemote* pPlayback)
     return true;
 }
 
-bool CapturePlaybackSnapshot(CPlayerControl* pControl, CPlaybackRemote* pPlayback,
+bool CapturePlaybackSnapshot(CUiContext& context, CPlayerControl* pControl, CPlaybackRemote* pPlayback,
                              QWidget* parent, std::function<void(const QString& picturePath)> then)
 {
     if (pControl == nullptr || pPlayback == nullptr)
         return false;
-    CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+    CBusinessInterfaceMgr* pMgr = context.Business();
     const int space = CheckCaptureDiskSpace(QString());
     if (space != 0) {
         if (pMgr != nullptr)
             pMgr->ShowEventInformation(
-                CErrorTextMgr::GetInstance()->GetUIErrorText(
+                context.ErrorTexts()->GetUIErrorText(
                     static_cast<uint32_t>(space)),
                 parent, false);
         return false;
     }
     CHandle<CStream> hStream = pPlayback->GetStream();
-    if (hStream.Empty() || !CheckCameraRight(PERMISSION_SNAPSHOT, hStream, parent, RIGHT_NOTIFY))
+    if (hStream.Empty() || !CheckCameraRight(context, PERMISSION_SNAPSHOT, hStream, parent, RIGHT_NOTIFY))
         return false;
     // The picture waits for the player (and its next frame): on the player control.
     struct Taken
@@ -208,8 +208,8 @@ bool CapturePlaybackSnapshot(CPlayerControl* pControl, CPlaybackRemote* pPlaybac
             taken.path = pPlayback->GetCapturePicName();
             return taken;
         },
-        [hStream, messageParent, then = std::move(then)](const Taken& taken) {
-            CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance();
+        [pContext = &context, hStream, messageParent, then = std::move(then)](const Taken& taken) {
+            CBusinessInterfaceMgr* pMgr = pContext->Business();
             if (!taken.ok) {
                 if (pMgr != nullptr)
                     pMgr->ShowErrorCode(
@@ -224,13 +224,13 @@ bool CapturePlaybackSnapshot(CPlayerControl* pControl, CPlaybackRemote* pPlaybac
             int streamLsh = -1;
             int channelLsh = -1;
             GetStreamKeys(groupLsh, streamLsh, channelLsh, hStream);
-            CLocalLogMgr::GetInstance()->InsertOperationLog(
+            pContext->Module<CLocalLogMgr>()->InsertOperationLog(
                 -1, groupLsh, taken.snapshot.StreamLSH, taken.snapshot.CreateTime,
                 OPLOG_PLAYBACK_SNAPSHOT,
                 QCoreApplication::translate(
                     "OperationLog", QT_TRANSLATE_NOOP("OperationLog", "Remote Playback Snapshot"))
                     .toStdString(),
-                GetCurrentUserLSH(), true, taken.snapshot.LSH, false, -1);
+                GetCurrentUserLSH(*pContext), true, taken.snapshot.LSH, false, -1);
             if (then)
                 then(QString::fromStdString(taken.path));
         });

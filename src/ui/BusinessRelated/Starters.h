@@ -10,6 +10,7 @@
 #include <functional>
 
 class CPlayerControl;
+class CUiContext;
 namespace Vantic {
 class CPlaybackRemote;
 class CPreviewStream;
@@ -18,7 +19,7 @@ class CPreviewStream;
 // Starts live preview of the camera in the window: the start, its operation-log
 // entry, and on failure "<camera> starts preview failed. <error text>". The caller
 // has checked the preview right.
-bool g_StartPreview(Vantic::CPreviewStream* pPreview,
+bool g_StartPreview(CUiContext& context, Vantic::CPreviewStream* pPreview,
                     const Vantic::CHandle<Vantic::CStream>& hStream, WId window, QWidget* parent);
 
 // The playback calls below wait on the device: they run on pControl (the screen's player
@@ -27,17 +28,17 @@ bool g_StartPreview(Vantic::CPreviewStream* pPreview,
 
 // Starts the controller's playback of its camera in the window from the time, after the
 // remote-playback right; a failure shows "Start remote playback failed!" and the error.
-bool g_StartRemotePlayback(CPlayerControl* pControl, Vantic::CPlaybackRemote* pPlayback,
+bool g_StartRemotePlayback(CUiContext& context, CPlayerControl* pControl, Vantic::CPlaybackRemote* pPlayback,
                            WId window, int64_t startTime, QWidget* parent,
                            std::function<void(bool started)> then = {});
 // Moves running playback to the time; no recording at that time fails without a message.
-bool g_RemotePlaybackByTime(CPlayerControl* pControl, Vantic::CPlaybackRemote* pPlayback,
+bool g_RemotePlaybackByTime(CUiContext& context, CPlayerControl* pControl, Vantic::CPlaybackRemote* pPlayback,
                             int64_t time, QWidget* parent,
                             std::function<void(bool moved)> then = {});
 bool g_StopRemotePlayback(CPlayerControl* pControl, Vantic::CPlaybackRemote* pPlayback);
 // A picture of the frame shown, after the disk-space and snapshot-right checks, with its
 // operation-log entry; then gets the saved picture's path.
-bool CapturePlaybackSnapshot(CPlayerControl* pControl, Vantic::CPlaybackRemote* pPlayback,
+bool CapturePlaybackSnapshot(CUiContext& context, CPlayerControl* pControl, Vantic::CPlaybackRemote* pPlayback,
                              QWidget* parent,
                              std::function<void(const QString& picturePath)> then = {});
 
@@ -49,5 +50,5 @@ enum enumStreamExceptionKind
 };
 
 // Tells the operator that playback or download of the camera broke off.
-void ShowStreamException(const Vantic::CHandle<Vantic::CStream>& hStream, int kind,
+void ShowStreamException(CUiContext& context, const Vantic::CHandle<Vantic::CStream>& hStream, int kind,
                          QWidget* parent);

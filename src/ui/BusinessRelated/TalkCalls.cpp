@@ -5,7 +5,7 @@
 
 #include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
 #include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
-#include "module/Public/Singleton.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -15,31 +15,36 @@ using namespace Vantic;
 
 namespace {
 
-// The talk is one for the whole client: its calls share one lane.
-const std::shared_ptr<CDeviceCallLane>& TalkLane()
+// The talk is one for the whole client: its calls share the one lane its UI context keeps.
+class CTalkLane
 {
-    static const std::shared_ptr<CDeviceCallLane> s_pLane = CDeviceCallLane::Create();
-    return s_pLane;
+public:
+    const std::shared_ptr<CDeviceCallLane> m_pLane = CDeviceCallLane::Create();
+};
+
+const std::shared_ptr<CDeviceCallLane>& TalkLane(CUiContext& context)
+{
+    return context.Get<CTalkLane>()->m_pLane;
 }
 
 } // namespace
 
 namespace TalkCalls {
 
-void Start(QObject* receiver, const CHandle<CStream>& hStream, QWidget* messageParent,
-           std::function<void(bool started)> then)
+void Start(CUiContext& context, QObject* receiver, const CHandle<CStream>& hStream,
+           QWidget* messageParent, std::function<void(bool started)> then)
 {
     const QPointer<QWidget> parent(messageParent);
-    RunDeviceCall(receiver,
-                  [hStream] {
-                      return CSingleton<CStreamVoiceIntercom>::GetInstance()->StartTalk(hStream);
-                  })
-        .Lane(TalkLane())
-        .OnResult([parent, then = std::move(then)](bool started) {
+    CStreamVoiceIntercom* pTalk = context.Module<CStreamVoiceIntercom>();
+    CVoiceIntercom* pVoice = context.Module<CVoiceIntercom>();
+    CUiContext* pContext = &context;
+    RunDeviceCall(receiver, [pTalk, hStream] { return pTalk->StartTalk(hStream); })
+        .Lane(TalkLane(context))
+        .OnResult([pContext, pVoice, parent, then = std::move(then)](bool started) {
             if (!started) {
-                if (CBusinessInterfaceMgr* pMgr = CBusinessInterfaceMgr::GetInstance())
+                if (CBusinessInterfaceMgr* pMgr = pContext->Business())
                     pMgr->ShowObjectError(
-                        *CSingleton<CVoiceIntercom>::GetInstance(), QString(),
+                        *pVoice, QString(),
                         QCoreApplication::translate("CSoundTalkMgr", "Start voice talking failed."),
                         parent);
             }
@@ -49,18 +54,17 @@ void Start(QObject* receiver, const CHandle<CStream>& hStream, QWidget* messageP
         .Start();
 }
 
-void Stop(const CHandle<CStream>& hStream, QObject* receiver, std::function<void(bool)> then)
+void Stop(CUiContext& context, const CHandle<CStream>& hStream, QObject* receiver,
+          std::function<void(bool)> then)
 {
-    auto work = [hStream] {
-        return CSingleton<CStreamVoiceIntercom>::GetInstance()->StopTalk(hStream,
-                                                                         VOICE_STOP_NORMAL);
-    };
+    CStreamVoiceIntercom* pTalk = context.Module<CStreamVoiceIntercom>();
+    auto work = [pTalk, hStream] { return pTalk->StopTalk(hStream, VOICE_STOP_NORMAL); };
     if (receiver == nullptr) {
-        RunDeviceCall(QCoreApplication::instance(), work).Lane(TalkLane()).Start();
+        RunDeviceCall(QCoreApplication::instance(), work).Lane(TalkLane(context)).Start();
         return;
     }
     RunDeviceCall(receiver, work)
-        .Lane(TalkLane())
+        .Lane(TalkLane(context))
         .OnResult([then = std::move(then)](bool stopped) {
             if (then)
                 then(stopped);

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class CUiContext;
 class QObject;
 class QWidget;
 
@@ -16,10 +17,11 @@ namespace TalkCalls {
 
 // then(started) after a refused start was shown ("Start voice talking failed.") over
 // messageParent.
-void Start(QObject* receiver, const Vantic::CHandle<Vantic::CStream>& hStream,
-           QWidget* messageParent, std::function<void(bool started)> then = {});
+void Start(CUiContext& context, QObject* receiver,
+           const Vantic::CHandle<Vantic::CStream>& hStream, QWidget* messageParent,
+           std::function<void(bool started)> then = {});
 // then(stopped) runs only while receiver lives; a null receiver hears nothing.
-void Stop(const Vantic::CHandle<Vantic::CStream>& hStream, QObject* receiver = nullptr,
-          std::function<void(bool stopped)> then = {});
+void Stop(CUiContext& context, const Vantic::CHandle<Vantic::CStream>& hStream,
+          QObject* receiver = nullptr, std::function<void(bool stopped)> then = {});
 
 } // namespace TalkCalls

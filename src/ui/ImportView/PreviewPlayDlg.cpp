@@ -100,8 +100,8 @@ bool CPreviewPlayDlg::StartStreamPreview(const CHandle<CStream>& hStream)
 
 bool CPreviewPlayDlg::StartLoggedIn(const CHandle<CStream>& hStream)
 {
-    const bool started = CheckCameraRight(kPreviewRight, hStream, this, RIGHT_NOTIFY)
-                         && g_StartPreview(m_pStreamPreview, hStream, m_hVideoWnd, this);
+    const bool started = CheckCameraRight(m_context, kPreviewRight, hStream, this, RIGHT_NOTIFY)
+                         && g_StartPreview(m_context, m_pStreamPreview, hStream, m_hVideoWnd, this);
     m_pVideoArea->setUpdatesEnabled(started);
     return started;
 }

@@ -215,7 +215,7 @@ void DeviceBroadCastModel::WriteLog(CUiContext& context, unsigned int deviceLSH,
 {
     context.Module<Vantic::CLocalLogMgr>()->InsertOperationLog(
         static_cast<int>(deviceLSH), -1, -1, QDateTime::currentSecsSinceEpoch(),
-        kOperationLogType, text.toStdString(), GetCurrentUserLSH(), false, -1, false, -1);
+        kOperationLogType, text.toStdString(), GetCurrentUserLSH(context), false, -1, false, -1);
 }
 
 bool DeviceBroadCastModel::IsDeviceInBroadcast(unsigned int deviceLSH) const

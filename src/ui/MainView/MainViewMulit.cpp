@@ -799,7 +799,7 @@ bool CMainViewMulit::ConfirmStopGroupCycles(const std::vector<CHandle<CStream>>&
 bool CMainViewMulit::RequestGroupPreview(const CHandle<CGroup>& hGroup, bool chooseSplit)
 {
     std::vector<CHandle<CStream>> streams;
-    if (hGroup.Empty() || !CheckGroupPreviewRight(hGroup, this) || !ReadGroupStreams(hGroup, streams))
+    if (hGroup.Empty() || !CheckGroupPreviewRight(m_context, hGroup, this) || !ReadGroupStreams(hGroup, streams))
         return false;
     if (!ConfirmStopGroupCycles(
             streams, tr("This operation will stop current group cycle, do you want continue?")))
@@ -868,7 +868,7 @@ bool CMainViewMulit::StartCycle(const CHandle<CGroup>& hGroup, uint32_t dwellSec
                                 bool allWindows)
 {
     std::vector<CHandle<CStream>> streams;
-    if (!CheckGroupPreviewRight(hGroup, this) || !ReadGroupStreams(hGroup, streams))
+    if (!CheckGroupPreviewRight(m_context, hGroup, this) || !ReadGroupStreams(hGroup, streams))
         return false;
     QList<CPreviewPlayWnd*> windows;
     if (allWindows) {
@@ -890,7 +890,7 @@ bool CMainViewMulit::StartCycle(const CHandle<CGroup>& hGroup, uint32_t dwellSec
 
 bool CMainViewMulit::UiStartStreamPreview(const CHandle<CStream>& hStream, CPreviewPlayWnd* pWnd)
 {
-    if (pWnd == nullptr || hStream.Empty() || !CheckStreamPreviewRight(hStream, this))
+    if (pWnd == nullptr || hStream.Empty() || !CheckStreamPreviewRight(m_context, hStream, this))
         return false;
     CMainViewContainer* pContainer = m_context.MainViews();
     const int poolIndex = pContainer->GetPoolIndex(pWnd);

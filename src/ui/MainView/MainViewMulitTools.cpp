@@ -291,7 +291,7 @@ void CMainViewMulit::OnGroupMenuShowState(unsigned int streamLsh)
 void CMainViewMulit::OnGroupMenuShowConfig(unsigned int streamLsh)
 {
     const CHandle<CStream> hStream = MenuStream(streamLsh);
-    if (hStream.Empty() || !CheckCameraRight(kConfigureRight, hStream, this, RIGHT_NOTIFY))
+    if (hStream.Empty() || !CheckCameraRight(m_context, kConfigureRight, hStream, this, RIGHT_NOTIFY))
         return;
     m_context.MainViews()->OpenCameraSettings(hStream);
     if (IsCameraSettingsInSameWindow() && IsFullScreen())
@@ -355,18 +355,18 @@ void CMainViewMulit::ShowStreamState(const CHandle<CStream>& hStream)
 
 void CMainViewMulit::ToggleVoiceTalk(const CHandle<CStream>& hStream)
 {
-    if (hStream.Empty() || !CheckCameraRight(kVoiceTalkRight, hStream, this, RIGHT_NOTIFY))
+    if (hStream.Empty() || !CheckCameraRight(m_context, kVoiceTalkRight, hStream, this, RIGHT_NOTIFY))
         return;
     CStreamVoiceIntercom* pTalk = m_context.Module<CStreamVoiceIntercom>();
     if (pTalk->IsTalking(hStream)) {
-        TalkCalls::Stop(hStream);
-        WriteCameraOperationLog(OPLOG_STOP_VOICE_TALK, hStream);
+        TalkCalls::Stop(m_context, hStream);
+        WriteCameraOperationLog(m_context, OPLOG_STOP_VOICE_TALK, hStream);
         return;
     }
     // Starting here ends a talk on another camera first; a refusal is shown when the
     // device answers, and the attempt is logged all the same.
-    TalkCalls::Start(this, hStream, this);
-    WriteCameraOperationLog(OPLOG_START_VOICE_TALK, hStream);
+    TalkCalls::Start(m_context, this, hStream, this);
+    WriteCameraOperationLog(m_context, OPLOG_START_VOICE_TALK, hStream);
 }
 
 void CMainViewMulit::ShowSnapshotNotice(const QString& picturePath)

@@ -86,7 +86,7 @@ bool g_PreviewSnapshot(CUiContext& context, CPreviewStream* pPreview, QString* p
         return false;
     }
     const tagStreamData stream = pStream->GetStreamInfo();
-    if (!CheckCameraRight(kSnapshotRight, hStream, parent, RIGHT_NOTIFY))
+    if (!CheckCameraRight(context, kSnapshotRight, hStream, parent, RIGHT_NOTIFY))
         return false;
     const int space = CheckCaptureDiskSpace(QString());
     CBusinessInterfaceMgr* pMgr = context.Business();
@@ -116,7 +116,7 @@ bool g_PreviewSnapshot(CUiContext& context, CPreviewStream* pPreview, QString* p
     context.Module<CLocalLogMgr>()->InsertOperationLog(
         -1, groupLsh, snapshot.StreamLSH, snapshot.CreateTime, OPLOG_PREVIEW_SNAPSHOT,
         QCoreApplication::translate("OperationLog", "Preview Snapshot").toStdString(),
-        GetCurrentUserLSH(), true, snapshot.LSH, false, -1);
+        GetCurrentUserLSH(context), true, snapshot.LSH, false, -1);
     return true;
 }
 
@@ -162,7 +162,7 @@ bool g_SyncDeviceTime(CUiContext& context, QObject* receiver, const CHandle<CStr
 {
     if (hStream.Empty())
         return false;
-    if (!CheckCameraRight(kSyncTimeRight, hStream, parent, RIGHT_NOTIFY))
+    if (!CheckCameraRight(context, kSyncTimeRight, hStream, parent, RIGHT_NOTIFY))
         return false;
     const CHandle<CDevice> hDevice = DeviceOfStream(context, hStream);
     if (hDevice.Empty())
@@ -187,7 +187,7 @@ bool g_SyncDeviceTime(CUiContext& context, QObject* receiver, const CHandle<CStr
                     pDevice->GetDeviceInfo()->LSH, -1, -1, QDateTime::currentSecsSinceEpoch(),
                     OPLOG_SYNC_TIME,
                     QCoreApplication::translate("OperationLog", "Synchronize Time").toStdString(),
-                    GetCurrentUserLSH(), false, -1, false, -1);
+                    GetCurrentUserLSH(*pContext), false, -1, false, -1);
             }
             if (then)
                 then(synced);

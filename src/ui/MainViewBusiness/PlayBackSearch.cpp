@@ -235,19 +235,19 @@ void CPlayBackSearch::Update()
         CopyText(data.text, m_pPlaybackRemote->GetLastClip().FilePath);
         break;
     case CPlaybackRemote::StateDownloadStart:
-        WriteCameraOperationLog(OPLOG_START_PLAYBACK_DOWNLOAD, hStream);
+        WriteCameraOperationLog(m_context, OPLOG_START_PLAYBACK_DOWNLOAD, hStream);
         break;
     case CPlaybackRemote::StateDownloadStop:
         CopyText(data.text, m_pPlaybackRemote->GetDownloadClip().FilePath);
         data.value = m_pPlaybackRemote->GetDownloadFinishedIndex();
-        WriteCameraOperationLog(OPLOG_STOP_PLAYBACK_DOWNLOAD, hStream);
+        WriteCameraOperationLog(m_context, OPLOG_STOP_PLAYBACK_DOWNLOAD, hStream);
         break;
     case CPlaybackRemote::StateDownloadEnd:
-        WriteCameraOperationLog(OPLOG_STOP_PLAYBACK_DOWNLOAD, hStream);
+        WriteCameraOperationLog(m_context, OPLOG_STOP_PLAYBACK_DOWNLOAD, hStream);
         break;
     case CPlaybackRemote::StateDownloadException:
         data.value = m_pPlaybackRemote->GetDownloadFinishedIndex();
-        WriteCameraOperationLog(OPLOG_STOP_PLAYBACK_DOWNLOAD, hStream);
+        WriteCameraOperationLog(m_context, OPLOG_STOP_PLAYBACK_DOWNLOAD, hStream);
         break;
     case CPlaybackRemote::StateFileStart:
         data.value = m_pPlaybackRemote->GetDownloadIndex();

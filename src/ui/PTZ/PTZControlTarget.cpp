@@ -163,7 +163,7 @@ bool CPTZControlTarget::PTZControl(int command, bool stop, int speed, Done done)
             m_pTvwallControl
             && m_pTvwallControl->PTZControl(static_cast<uint32_t>(command), stop ? 1 : 0, speed);
         if (ok)
-            WritePTZOperationLog(m_pTvwallControl->GetStream(), command, !stop);
+            WritePTZOperationLog(m_context, m_pTvwallControl->GetStream(), command, !stop);
         if (done)
             done(ok);
         return ok;
@@ -191,7 +191,7 @@ bool CPTZControlTarget::PTZControl(int command, bool stop, int speed, Done done)
         [command, stop, clampedSpeed](CStreamPTZCtrl& ctrl, Outcome&) {
             return ctrl.PTZControl(static_cast<uint32_t>(command), stop ? 1 : 0, clampedSpeed);
         },
-        [hStream, command, stop] { WritePTZOperationLog(hStream, command, !stop); },
+        [pContext = &m_context, hStream, command, stop] { WritePTZOperationLog(*pContext, hStream, command, !stop); },
         [this, done](bool ok, const Outcome& outcome) {
             if (!ok)
                 ShowFailure(outcome.errorCode, QString());
@@ -207,7 +207,7 @@ bool CPTZControlTarget::Preset(int command, int presetNo, Done done)
                         && m_pTvwallControl->PTZPreset(static_cast<uint32_t>(command),
                                                        static_cast<uint32_t>(presetNo));
         if (ok)
-            WritePTZPresetLog(m_pTvwallControl->GetStream());
+            WritePTZPresetLog(m_context, m_pTvwallControl->GetStream());
         if (done)
             done(ok);
         return ok;
@@ -217,7 +217,7 @@ bool CPTZControlTarget::Preset(int command, int presetNo, Done done)
         [command, presetNo](CStreamPTZCtrl& ctrl, Outcome&) {
             return ctrl.Preset(static_cast<uint32_t>(command), static_cast<uint32_t>(presetNo));
         },
-        [hStream] { WritePTZPresetLog(hStream); },
+        [pContext = &m_context, hStream] { WritePTZPresetLog(*pContext, hStream); },
         [this, done](bool ok, const Outcome& outcome) {
             if (!ok)
                 ShowFailure(outcome.errorCode, QString());
@@ -232,7 +232,7 @@ bool CPTZControlTarget::Track(int command, Done done)
         const bool ok =
             m_pTvwallControl && m_pTvwallControl->PTZTrack(static_cast<uint32_t>(command));
         if (ok)
-            WritePTZTrackLog(m_pTvwallControl->GetStream());
+            WritePTZTrackLog(m_context, m_pTvwallControl->GetStream());
         if (done)
             done(ok);
         return ok;
@@ -242,7 +242,7 @@ bool CPTZControlTarget::Track(int command, Done done)
         [command](CStreamPTZCtrl& ctrl, Outcome&) {
             return ctrl.Track(static_cast<uint32_t>(command));
         },
-        [hStream] { WritePTZTrackLog(hStream); },
+        [pContext = &m_context, hStream] { WritePTZTrackLog(*pContext, hStream); },
         [this, done](bool ok, const Outcome& outcome) {
             if (!ok)
                 ShowFailure(outcome.errorCode, QString());
@@ -261,7 +261,7 @@ bool CPTZControlTarget::Cruise(int command, int route, int point, int value, Don
                         && m_pTvwallControl->PTZCruise(static_cast<uint32_t>(command), routeByte,
                                                        pointByte, value16);
         if (ok)
-            WritePTZCruiseLog(m_pTvwallControl->GetStream());
+            WritePTZCruiseLog(m_context, m_pTvwallControl->GetStream());
         if (done)
             done(ok);
         return ok;
@@ -271,7 +271,7 @@ bool CPTZControlTarget::Cruise(int command, int route, int point, int value, Don
         [command, routeByte, pointByte, value16](CStreamPTZCtrl& ctrl, Outcome&) {
             return ctrl.Cruise(static_cast<uint32_t>(command), routeByte, pointByte, value16);
         },
-        [hStream] { WritePTZCruiseLog(hStream); },
+        [pContext = &m_context, hStream] { WritePTZCruiseLog(*pContext, hStream); },
         [this, done](bool ok, const Outcome& outcome) {
             if (!ok)
                 ShowFailure(outcome.errorCode, QString());

@@ -129,7 +129,7 @@ bool CPTZControlWnd::SetPreview(CPreviewStream* pPreview)
         if (pPreview == m_pLastPreview && hNew == m_target.GetStream())
             return true;
         if (!hNew.Empty())
-            SetPTZEnabled(CheckCameraRight(kPTZRight, hNew, this, 0));
+            SetPTZEnabled(CheckCameraRight(m_context, kPTZRight, hNew, this, 0));
         m_pLastPreview = pPreview;
     } else {
         SetPTZEnabled(false);
@@ -150,7 +150,7 @@ bool CPTZControlWnd::SetPreview(CPreviewStream* pPreview)
 void CPTZControlWnd::SetTvwallControl(CTvwallPTZControl* pControl)
 {
     if (pControl)
-        SetPTZEnabled(CheckCameraRight(kPTZRight, pControl->GetStream(), this, RIGHT_NOTIFY));
+        SetPTZEnabled(CheckCameraRight(m_context, kPTZRight, pControl->GetStream(), this, RIGHT_NOTIFY));
     m_pUi->m_pTabWidget->setCurrentIndex(0);
     if (!m_target.AttachTvwall(pControl))
         return;

@@ -18,7 +18,7 @@ CBasePreviewPlayFrame::CBasePreviewPlayFrame(CUiContext& context, QWidget* paren
     , m_context(context)
 {
     m_pStreamMgr = new CPreviewStreamMgr();
-    m_pTalkMgr = new CSoundTalkMgr(*m_context.Module<CStreamVoiceIntercom>(), this,
+    m_pTalkMgr = new CSoundTalkMgr(m_context, this,
                                    [this] { return GetPlayingStream(); });
     connect(m_pTalkMgr, &CSoundTalkMgr::SignalFrameTalkState, this,
             [this](CSoundTalkMgr::StateType state, unsigned int streamLsh) {
@@ -69,7 +69,7 @@ void CBasePreviewPlayFrame::OnRecordFileFinished()
     if (pGroup == nullptr)
         return;
     const int groupLsh = pGroup->GetGroupInfo()->LSH;
-    const int userLsh = GetCurrentUserLSH();
+    const int userLsh = GetCurrentUserLSH(m_context);
     CLocalLogMgr* pLog = m_context.Module<CLocalLogMgr>();
     // The entries carry the file's own times, not the time it was reported.
     pLog->InsertOperationLog(-1, groupLsh, clip.StreamLSH, clip.FileStartTime,

@@ -4,6 +4,7 @@
 #include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/TalkCalls.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QMetaType>
 
@@ -22,9 +23,10 @@ unsigned int StreamLsh(const CHandle<CStream>& hStream)
 
 } // namespace
 
-CSoundTalkMgr::CSoundTalkMgr(CStreamVoiceIntercom& talk, QWidget* pOwner,
+CSoundTalkMgr::CSoundTalkMgr(CUiContext& context, QWidget* pOwner,
                              PlayingStream playingStream)
-    : m_talk(talk)
+    : m_context(context)
+    , m_talk(*context.Module<CStreamVoiceIntercom>())
     , m_pOwner(pOwner)
     , m_playingStream(std::move(playingStream))
 {
@@ -46,7 +48,7 @@ bool CSoundTalkMgr::StartTalk(const CHandle<CStream>& hStream)
     if (hStream.Empty())
         return false;
     // The talk's states tell the frame how it went.
-    TalkCalls::Start(this, hStream, m_pOwner);
+    TalkCalls::Start(m_context, this, hStream, m_pOwner);
     return true;
 }
 
@@ -54,7 +56,7 @@ bool CSoundTalkMgr::StopTalk(const CHandle<CStream>& hStream)
 {
     if (hStream.Empty())
         return true;
-    TalkCalls::Stop(hStream);
+    TalkCalls::Stop(m_context, hStream);
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class CUiContext;
 namespace Vantic {
 class CStreamVoiceIntercom;
 }
@@ -26,8 +27,8 @@ public:
 
     using PlayingStream = std::function<Vantic::CHandle<Vantic::CStream>()>;
 
-    // talk is not owned and outlives this.
-    CSoundTalkMgr(Vantic::CStreamVoiceIntercom& talk, QWidget* pOwner,
+    // The context (its voice talk and talk calls) is not owned and outlives this.
+    CSoundTalkMgr(CUiContext& context, QWidget* pOwner,
                   PlayingStream playingStream);
     ~CSoundTalkMgr() override;
 
@@ -48,7 +49,8 @@ public slots:
     void OnUpdateTalkState(CSoundTalkMgr::StateType state, unsigned int streamLsh);
 
 private:
-    Vantic::CStreamVoiceIntercom& m_talk; // not owned
+    CUiContext& m_context;                // not owned
+    Vantic::CStreamVoiceIntercom& m_talk; // not owned; the context's
     QPointer<QWidget> m_pOwner;   // not owned; the frame owns this
     PlayingStream m_playingStream; // the frame's camera, asked on the GUI thread
 };

@@ -409,7 +409,7 @@ void CBasePlayWnd::WriteOperationLog(int type, const QString& content)
 {
     m_context.Module<CLocalLogMgr>()->InsertOperationLog(
         m_sourceKeys.DeviceLSH, m_sourceKeys.GroupLSH, m_sourceKeys.StreamLSH,
-        QDateTime::currentSecsSinceEpoch(), type, ToStdString(content), GetCurrentUserLSH(),
+        QDateTime::currentSecsSinceEpoch(), type, ToStdString(content), GetCurrentUserLSH(m_context),
         false, -1, false, -1);
 }
 

@@ -398,7 +398,7 @@ QString CDisplayPicture::EmailBody() const
 void CDisplayPicture::SendMail(const QString& subject, const QString& body,
                                const QStringList& paths)
 {
-    SendEmail(subject, body, paths, this);
+    SendEmail(m_context, subject, body, paths, this);
 }
 
 bool CDisplayPicture::DeleteSelected()

@@ -425,7 +425,7 @@ QModelIndexList CPlayBackWidget::TickedCameras() const
 
 bool CPlayBackWidget::HasPlaybackRight(const QModelIndex& camera)
 {
-    return CheckCameraRight(PERMISSION_PLAYBACK, m_pModel->GetStreamByIndex(camera), this,
+    return CheckCameraRight(m_context, PERMISSION_PLAYBACK, m_pModel->GetStreamByIndex(camera), this,
                             RIGHT_NOTIFY);
 }
 
@@ -451,7 +451,7 @@ void CPlayBackWidget::BindCamera(const QModelIndex& camera, int window)
         m_context.Module<CLocalLogMgr>()->InsertOperationLog(
             -1, stream.GroupLSH, stream.LSH, QDateTime::currentSecsSinceEpoch(),
             OPLOG_START_REMOTE_PLAYBACK, ToStdString(tr("Remote Recording Files Query")),
-            GetCurrentUserLSH(), false, -1, false, -1);
+            GetCurrentUserLSH(m_context), false, -1, false, -1);
     }
     if (window < 4 && m_pContext->m_pSynPlayback != nullptr) {
         SynPlaybackRemote* pGroup = m_pContext->m_pSynPlayback;
@@ -874,7 +874,7 @@ void CPlayBackWidget::OnStartPlayback(int index, time_t time)
                 continue;
             if (j != index)
                 speed = pRemote->GetSpeed();
-            if (!HasCameraRight(PERMISSION_PLAYBACK, hStream))
+            if (!HasCameraRight(m_context, PERMISSION_PLAYBACK, hStream))
                 continue;
             starts << Start{j, pRemote, m_pContext->GetWindow(j)->GetVideoWinId()};
         }
@@ -903,7 +903,7 @@ void CPlayBackWidget::OnStartPlayback(int index, time_t time)
     CPlaybackRemote* pRemote = m_pContext->GetRemote(index);
     if (pRemote == nullptr)
         return;
-    if (!CheckCameraRight(PERMISSION_PLAYBACK, pRemote->GetStream(), this, RIGHT_NOTIFY))
+    if (!CheckCameraRight(m_context, PERMISSION_PLAYBACK, pRemote->GetStream(), this, RIGHT_NOTIFY))
         return;
     const WId window = m_pContext->GetWindow(index)->GetVideoWinId();
     m_pContext->m_pControl->Run(

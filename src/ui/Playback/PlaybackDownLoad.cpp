@@ -450,7 +450,7 @@ void CPlaybackDownLoad::OnDownLoad()
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
-    if (!CheckCameraRight(PERMISSION_DOWNLOAD, pRemote->GetStream(), this, RIGHT_NOTIFY))
+    if (!CheckCameraRight(m_pContext->Ui(), PERMISSION_DOWNLOAD, pRemote->GetStream(), this, RIGHT_NOTIFY))
         return;
     if (pRemote->IsDownloading())
         return;
@@ -658,7 +658,7 @@ void CPlaybackDownLoad::WriteLog(const qVantic::CPlaybackRemoteEvent& event, int
 {
     m_pContext->Ui().Module<CLocalLogMgr>()->InsertOperationLog(
         -1, event.GetGroupKey(), event.GetStreamKey(), QDateTime::currentSecsSinceEpoch(), type,
-        ToStdString(text), GetCurrentUserLSH(), false, -1, false, -1);
+        ToStdString(text), GetCurrentUserLSH(m_pContext->Ui()), false, -1, false, -1);
 }
 
 void CPlaybackDownLoad::ShowFolderLink(const qVantic::CPlaybackRemoteEvent& event)

@@ -662,7 +662,7 @@ void CPlaybackWnd::OnPlayStopped(int streamKey)
     m_pTimeLabel->setText(QString::fromLatin1(kNoTime));
     m_pSpeedLabel->hide();
     CPlaybackRemote* pRemote = Remote();
-    WriteCameraOperationLog(OPLOG_STOP_REMOTE_PLAYBACK,
+    WriteCameraOperationLog(m_pContext->Ui(), OPLOG_STOP_REMOTE_PLAYBACK,
                             pRemote != nullptr ? pRemote->GetStream() : CHandle<CStream>());
 }
 
@@ -697,7 +697,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& ev
         OnPlayStarted();
         if (CPlaybackRemote* pRemote = Remote()) {
             pRemote->SetDrawCallback(&CPlaybackWnd::DrawCallback, this);
-            WriteCameraOperationLog(OPLOG_START_REMOTE_PLAYBACK, pRemote->GetStream());
+            WriteCameraOperationLog(m_pContext->Ui(), OPLOG_START_REMOTE_PLAYBACK, pRemote->GetStream());
             m_pContext->Ui().Module<CPreviewMgr>()->AddPlaybackStream(pRemote->GetStream());
         }
         break;
@@ -776,7 +776,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& ev
     case StateClipStart:
         UpdateRecordLook(true);
         if (CPlaybackRemote* pRemote = Remote())
-            WriteCameraOperationLog(OPLOG_START_PLAYBACK, pRemote->GetStream());
+            WriteCameraOperationLog(m_pContext->Ui(), OPLOG_START_PLAYBACK, pRemote->GetStream());
         break;
     case StateClipStop:
         UpdateRecordLook(false);
@@ -784,7 +784,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& ev
     case StateClipSaved: {
         const Vantic::tagClipFileData& clip = event.GetClipFile();
         if (CPlaybackRemote* pRemote = Remote())
-            WriteCameraOperationLog(OPLOG_STOP_PLAYBACK, pRemote->GetStream());
+            WriteCameraOperationLog(m_pContext->Ui(), OPLOG_STOP_PLAYBACK, pRemote->GetStream());
         if (clip.FileName[0] != '\0')
             m_pContext->Ui().Business()->ShowInformation(ToQString(clip.FileName), this,
                                                                   true);
@@ -813,7 +813,7 @@ void CPlaybackWnd::OnSnapshot()
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
-    CapturePlaybackSnapshot(m_pContext->m_pControl, pRemote, this);
+    CapturePlaybackSnapshot(m_pContext->Ui(), m_pContext->m_pControl, pRemote, this);
 }
 
 void CPlaybackWnd::OnRecord()
@@ -854,7 +854,7 @@ void CPlaybackWnd::OnDownLoad()
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr || pRemote->GetStream().Empty())
         return;
-    if (!CheckCameraRight(PERMISSION_DOWNLOAD, pRemote->GetStream(), this, RIGHT_NOTIFY))
+    if (!CheckCameraRight(m_pContext->Ui(), PERMISSION_DOWNLOAD, pRemote->GetStream(), this, RIGHT_NOTIFY))
         return;
     if (m_pDownload == nullptr) {
         m_pDownload = new CPlaybackDownLoad(m_pContext, m_nIndex, this);

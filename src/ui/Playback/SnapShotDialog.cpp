@@ -72,7 +72,7 @@ void SnapShotDialog::OnComboBoxChanged(const QString& path)
 
     m_context.Module<CLocalLogMgr>()->InsertOperationLog(
         -1, -1, -1, QDateTime::currentDateTime().toSecsSinceEpoch(), kOperationPreviewSnapshot,
-        ToStdString(tr("Preview Snapshot File")), GetCurrentUserLSH(), false, -1, false, -1);
+        ToStdString(tr("Preview Snapshot File")), GetCurrentUserLSH(m_context), false, -1, false, -1);
 }
 
 bool SnapShotDialog::event(QEvent* event)

@@ -223,7 +223,7 @@ bool CPreviewPlayWnd::StartFromCycle(const CycleSource& cycle,
 
 bool CPreviewPlayWnd::StartCycle(const CHandle<CGroup>& hGroup, uint32_t intervalSeconds)
 {
-    if (!CheckGroupPreviewRight(hGroup, this))
+    if (!CheckGroupPreviewRight(m_context, hGroup, this))
         return false;
     // The right check may have shown a message meanwhile: look the group up again.
     const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
@@ -393,12 +393,12 @@ bool CPreviewPlayWnd::StartPreviewWhen(const CHandle<CStream>& hStream,
 
 bool CPreviewPlayWnd::StartLoggedIn(const CHandle<CStream>& hStream)
 {
-    if (!HasCameraRight(kPreviewRight, hStream)) {
+    if (!HasCameraRight(m_context, kPreviewRight, hStream)) {
         emit SignalShowMessage(tr("Information"),
                                StreamName(hStream) + QStringLiteral(" ") + tr("No preview privilege."));
         return false;
     }
-    if (!g_StartPreview(m_pPreview, hStream, m_hVideoWnd, this))
+    if (!g_StartPreview(m_context, m_pPreview, hStream, m_hVideoWnd, this))
         return false;
     m_pBottomBar->SetTrackAvailable(GetDeviceType() == TrackingZoomDeviceType);
     m_pBottomBar->SetMode(m_pBottomBar->GetMode(), false);
@@ -446,7 +446,7 @@ void CPreviewPlayWnd::ActivateWnd()
 {
     if (m_pPTZWnd) {
         AttachPTZWnd(true);
-        m_pPTZWnd->SetPTZEnabled(CheckCameraRight(kPTZRight, GetCurrentStream(), this,
+        m_pPTZWnd->SetPTZEnabled(CheckCameraRight(m_context, kPTZRight, GetCurrentStream(), this,
                                                   m_pPTZWnd->isVisible() ? RIGHT_NOTIFY : 0));
     }
     if (m_pPage != nullptr)
@@ -591,7 +591,7 @@ void CPreviewPlayWnd::SetStopPreivewState(const CHandle<CStream>& hStream, unsig
     SetDrawPoints(QPoint(), QPoint());
     m_pPreview->SetDrawCallback(nullptr, nullptr);
     if (!hStream.Empty())
-        WriteCameraOperationLog(OPLOG_STOP_PREVIEW, hStream);
+        WriteCameraOperationLog(m_context, OPLOG_STOP_PREVIEW, hStream);
     if (m_pDownloadDlg) {
         m_pDownloadDlg->OnStop();
         m_pDownloadDlg->hide();
@@ -779,7 +779,7 @@ void CPreviewPlayWnd::PreviewWndPTZControl(int command, int stop, int speed)
     if (m_pPTZWnd == nullptr)
         return;
     AttachPTZWnd(true);
-    const bool allowed = CheckCameraRight(kPTZRight, GetCurrentStream(), this,
+    const bool allowed = CheckCameraRight(m_context, kPTZRight, GetCurrentStream(), this,
                                           stop == 0 ? RIGHT_NOTIFY : 0);
     m_pPTZWnd->SetPTZEnabled(allowed);
     if (allowed)

@@ -250,12 +250,12 @@ void CPreviewPlayWnd::PlayRemoteFrom(int64_t time)
     if (pRemote == nullptr)
         return;
     if (pRemote->IsPlaying()) {
-        g_RemotePlaybackByTime(m_pPlaybackControl, pRemote, time, this);
+        g_RemotePlaybackByTime(m_context, m_pPlaybackControl, pRemote, time, this);
         return;
     }
     if (m_pMainView != nullptr)
         emit SignalPlaybackTimeChanged(time);
-    g_StartRemotePlayback(m_pPlaybackControl, pRemote, m_pPlaybackFrame->winId(), time, this);
+    g_StartRemotePlayback(m_context, m_pPlaybackControl, pRemote, m_pPlaybackFrame->winId(), time, this);
 }
 
 QDate CPreviewPlayWnd::GetInstantPlaybackDate() const
@@ -360,7 +360,7 @@ void CPreviewPlayWnd::PlaybackVoiceCtrl()
 void CPreviewPlayWnd::PlaybackSnapshot()
 {
     ActivateWnd();
-    CapturePlaybackSnapshot(m_pPlaybackControl, GetPlaybackRemote(), this,
+    CapturePlaybackSnapshot(m_context, m_pPlaybackControl, GetPlaybackRemote(), this,
                             [this](const QString& path) {
                                 if (m_pMainView == nullptr)
                                     return;
@@ -567,7 +567,7 @@ void CPreviewPlayWnd::SetPlaybackStopState(const CHandle<CStream>& hStream)
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream == nullptr)
         return;
-    WriteCameraOperationLog(OPLOG_STOP_REMOTE_PLAYBACK, hStream);
+    WriteCameraOperationLog(m_context, OPLOG_STOP_REMOTE_PLAYBACK, hStream);
     WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
              "[tno][CPreviewPlayWnd::UpdatePlayState]Stop [State %d] Remote Playback %d",
              StateStopped, pStream->GetStreamInfo().LSH);
@@ -616,7 +616,7 @@ void CPreviewPlayWnd::UpdatePlaybackState(CPlaybackRemote::StateType state,
                 WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
                          "[tno][CPreviewPlayWnd::UpdatePlayState]Start Remote Playback %d",
                          pStream->GetStreamInfo().LSH);
-                WriteCameraOperationLog(OPLOG_START_REMOTE_PLAYBACK, hStream);
+                WriteCameraOperationLog(m_context, OPLOG_START_REMOTE_PLAYBACK, hStream);
             }
             m_nPlaybackState = StateStarted;
         }
@@ -632,7 +632,7 @@ void CPreviewPlayWnd::UpdatePlaybackState(CPlaybackRemote::StateType state,
     case StateErrorStop:
         SetPlaybackStopState(hStream);
         if (hasPage)
-            ShowStreamException(hStream, STREAM_EXCEPTION_PLAYBACK, this);
+            ShowStreamException(m_context, hStream, STREAM_EXCEPTION_PLAYBACK, this);
         break;
     case StatePaused:
         SetPlaybackFace(false);
@@ -719,7 +719,7 @@ void CPreviewPlayWnd::UpdatePlaybackState(CPlaybackRemote::StateType state,
         // The dialog also leaves its download state when the window has lost its page.
         toDialog();
         if (hasPage)
-            ShowStreamException(hStream, STREAM_EXCEPTION_DOWNLOAD, this);
+            ShowStreamException(m_context, hStream, STREAM_EXCEPTION_DOWNLOAD, this);
         break;
     case StateFileDownloaded:
         toDialog();

@@ -254,7 +254,7 @@ bool CPreviewPlayWnd::Snapshot()
         return false;
     if (IsPlaybackMode()) {
         // The picture waits for the player: on the player control; the notice follows.
-        return CapturePlaybackSnapshot(m_pPlaybackControl, m_pPlayBackSearch->GetPlaybackRemote(),
+        return CapturePlaybackSnapshot(m_context, m_pPlaybackControl, m_pPlayBackSearch->GetPlaybackRemote(),
                                        this, [this](const QString& path) {
                                            if (m_pPage != nullptr)
                                                m_pPage->ShowSnapshotNotice(path);
@@ -280,7 +280,7 @@ bool CPreviewPlayWnd::StartLocalRecord(const CHandle<CStream>& hStream)
 {
     if (!IsPreviewing())
         return false;
-    if (!CheckCameraRight(kRecordRight, GetCurrentStream(), this, RIGHT_NOTIFY))
+    if (!CheckCameraRight(m_context, kRecordRight, GetCurrentStream(), this, RIGHT_NOTIFY))
         return false;
     CPlayWndContainer* pContainer = GetContainer();
     if (pContainer != nullptr && pContainer->IsStreamRecording(hStream)) {
@@ -403,16 +403,16 @@ void CPreviewPlayWnd::VoiceTalk()
 {
     ActivateWnd();
     const CHandle<CStream> hStream = GetCurrentStream();
-    if (hStream.Empty() || !CheckCameraRight(kVoiceTalkRight, hStream, this, RIGHT_NOTIFY))
+    if (hStream.Empty() || !CheckCameraRight(m_context, kVoiceTalkRight, hStream, this, RIGHT_NOTIFY))
         return;
     if (m_pTalkMgr->IsTalking(hStream)) {
         m_pTalkMgr->StopTalk(hStream);
-        WriteCameraOperationLog(OPLOG_STOP_VOICE_TALK, hStream);
+        WriteCameraOperationLog(m_context, OPLOG_STOP_VOICE_TALK, hStream);
         return;
     }
     // A refused start shows its own popup; the attempt is logged all the same.
     m_pTalkMgr->StartTalk(hStream);
-    WriteCameraOperationLog(OPLOG_START_VOICE_TALK, hStream);
+    WriteCameraOperationLog(m_context, OPLOG_START_VOICE_TALK, hStream);
 }
 
 void CPreviewPlayWnd::SetVoiceTalkState(CSoundTalkMgr::StateType state, unsigned int streamLsh)
@@ -479,7 +479,7 @@ void CPreviewPlayWnd::ShowStreamConfig()
 {
     ActivateWnd();
     const CHandle<CStream> hStream = GetCurrentStream();
-    if (hStream.Empty() || !CheckCameraRight(kConfigureRight, hStream, this, RIGHT_NOTIFY))
+    if (hStream.Empty() || !CheckCameraRight(m_context, kConfigureRight, hStream, this, RIGHT_NOTIFY))
         return;
     if (!IsPreviewing())
         return;
@@ -514,7 +514,7 @@ void CPreviewPlayWnd::SwitchState()
         m_pTopBar->hide();
         m_pBottomBar->SetMode(CPreviewPlayBottom::LiveMode, false);
     } else {
-        if (!CheckCameraRight(kRemotePlaybackRight, GetCurrentStream(), this, RIGHT_NOTIFY))
+        if (!CheckCameraRight(m_context, kRemotePlaybackRight, GetCurrentStream(), this, RIGHT_NOTIFY))
             return;
         const int deviceType = GetDeviceType();
         const bool tags =

@@ -284,8 +284,8 @@ void CMainWindow::StopVoiceTalkAtExit(CUiContext& context)
     if (hStream.Empty() || !pTalk->IsTalking(hStream))
         return;
     // Stopped on the pool, behind a start that may still connect; the log is written now.
-    TalkCalls::Stop(hStream);
-    WriteCameraOperationLog(OPLOG_STOP_VOICE_TALK, hStream);
+    TalkCalls::Stop(context, hStream);
+    WriteCameraOperationLog(context, OPLOG_STOP_VOICE_TALK, hStream);
 }
 
 void CMainWindow::closeEvent(QCloseEvent* event)

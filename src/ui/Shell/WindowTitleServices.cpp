@@ -46,7 +46,7 @@ void WriteConfigLog(CUiContext& context, int code, const QString& content)
 {
     context.Module<CLocalLogMgr>()->InsertOperationLog(
         -1, -1, -1, QDateTime::currentSecsSinceEpoch(), code, ToStdString(content),
-        GetCurrentUserLSH(), false, -1, false, -1);
+        GetCurrentUserLSH(context), false, -1, false, -1);
 }
 
 // One of the client's live databases, however the path names it.
@@ -66,7 +66,7 @@ bool IsOwnDatabase(const QString& path)
 
 void CWindowTitle::OnImportConfigFile()
 {
-    if (!HasUserRight(PERMISSION_IMPORT_EXPORT)) {
+    if (!HasUserRight(m_context, PERMISSION_IMPORT_EXPORT)) {
         if (m_context.Business() != nullptr) {
             m_context.Business()->ShowInformation(
                 QObject::tr("No import Configuration File privilege."),
@@ -110,7 +110,7 @@ void CWindowTitle::OnImportConfigFile()
 
 void CWindowTitle::OnExportConfigFile()
 {
-    if (!HasUserRight(PERMISSION_IMPORT_EXPORT)) {
+    if (!HasUserRight(m_context, PERMISSION_IMPORT_EXPORT)) {
         if (m_context.Business() != nullptr) {
             m_context.Business()->ShowInformation(tr("No Export Configuration File privilege."),
                                                   m_context.Pages()->GetMainWindow(), false);

@@ -169,7 +169,7 @@ bool EmapModel::AddMap(const QModelIndex& groupIndex, const QString& mapFilePath
     pEmap->SetLockScale(false);
     pEmap->SetName(Vantic::ToStdString(name));
     InsertMapItem(hEmap, groupIndex);
-    WriteMapOperationLog(LogAddMap, hGroup);
+    WriteMapOperationLog(Context(), LogAddMap, hGroup);
     return true;
 }
 
@@ -186,7 +186,7 @@ bool EmapModel::ModifyMap(const QModelIndex& groupIndex, const QString& mapFileP
     if (!name.isEmpty())
         pEmap->SetName(Vantic::ToStdString(name));
     setData(index(0, 0, groupIndex), UiToolkit::PlainToolTip(name), Qt::ToolTipRole);
-    WriteMapOperationLog(LogModifyMap, GetGroup(groupIndex.row()));
+    WriteMapOperationLog(Context(), LogModifyMap, GetGroup(groupIndex.row()));
     return true;
 }
 
@@ -202,7 +202,7 @@ void EmapModel::DeleteMap(const QModelIndex& groupIndex)
     if (mapLsh < 0)
         return;
     EmapMgr()->DeleteEmap(hEmap);
-    WriteMapOperationLog(LogRemoveMap, hGroup);
+    WriteMapOperationLog(Context(), LogRemoveMap, hGroup);
     RemoveMapItem(groupIndex);
     RestoreCameraIcons(groupIndex.row(), false);
     DeleteHotZonesTo(mapLsh);
@@ -461,7 +461,7 @@ bool EmapModel::AddHotZone(const QModelIndex& groupIndex, const QModelIndex& tar
                                                       int(color.rgb()), picIndex, targetLsh);
     if (hZone.Empty())
         return false;
-    WriteMapOperationLog(LogAddHotZone, GetGroup(groupIndex.row()));
+    WriteMapOperationLog(Context(), LogAddHotZone, GetGroup(groupIndex.row()));
     return true;
 }
 
@@ -471,7 +471,7 @@ bool EmapModel::RemoveHotZone(const QModelIndex& groupIndex, const CHandle<CHotZ
     if (pEmap == nullptr || hHotZone.Empty())
         return false;
     pEmap->RemoveHotZone(hHotZone);
-    WriteMapOperationLog(LogRemoveHotZone, GetGroup(groupIndex.row()));
+    WriteMapOperationLog(Context(), LogRemoveHotZone, GetGroup(groupIndex.row()));
     return true;
 }
 
@@ -527,7 +527,7 @@ bool EmapModel::AddHotSpotTo(const QModelIndex& cameraIndex, const QString& name
         pHotSpot->SetColor(int(color.rgb()));
         pHotSpot->SetPicIndex(picIndex);
     }
-    WriteHotspotOperationLog(LogAddHotSpot, hStream);
+    WriteHotspotOperationLog(Context(), LogAddHotSpot, hStream);
     return true;
 }
 
@@ -556,7 +556,7 @@ bool EmapModel::RemoveHotSpot(const QModelIndex& cameraIndex)
         return false;
     pEmap->RemoveHotSpot(hHotSpot);
     emit dataChanged(cameraIndex, cameraIndex);
-    WriteHotspotOperationLog(LogRemoveHotSpot, hStream);
+    WriteHotspotOperationLog(Context(), LogRemoveHotSpot, hStream);
     return true;
 }
 

@@ -32,6 +32,7 @@ CModelMgr* CModelMgr::Create(CUiContext& context)
 }
 
 CModelMgr::CModelMgr(CUiContext& context)
+    : m_context(context)
 {
     // This order: the e-map and live-view trees follow the plain group tree, the
     // TV-wall decoder tree follows the server lists.
@@ -47,7 +48,7 @@ CModelMgr::CModelMgr(CUiContext& context)
     auto* pEvents = new CEventModel(context);
     AddModel(MODEL_EVENT, pEvents);
     // The model posts each row to itself, so the sink only queues.
-    CBusinessInterfaceMgr::SetEventListSink(
+    context.Get<CBusinessInterfaceMgr>()->SetEventListSink(
         [pEvents](const QString& text, const QDateTime& time, bool deviceFlag) {
             pEvents->AddEventMessage(text, time, deviceFlag);
         });
@@ -75,8 +76,10 @@ QStandardItemModel* CModelMgr::GetModel(int number) const
 void CModelMgr::DeleteAllModels()
 {
     // QMap iterates in ascending key order.
-    if (m_models.contains(MODEL_EVENT))
-        CBusinessInterfaceMgr::SetEventListSink({});
+    if (m_models.contains(MODEL_EVENT)) {
+        if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
+            pBusiness->SetEventListSink({});
+    }
     const QMap<int, QStandardItemModel*> models = m_models;
     m_models.clear();
     for (QStandardItemModel* pModel : models)

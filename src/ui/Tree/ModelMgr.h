@@ -46,6 +46,7 @@ private:
     explicit CModelMgr(CUiContext& context);
     ~CModelMgr();
 
+    CUiContext& m_context; // not owned
     // Owned: created without parent, deleted only by DeleteAllModels.
     QMap<int, QStandardItemModel*> m_models;
 };

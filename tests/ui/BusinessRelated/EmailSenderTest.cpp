@@ -71,11 +71,11 @@ protected:
     }
 
     // Sends and waits for the outcome (the library runs on the device-call pool).
-    static bool Send(const QString& subject, const QString& body,
+    bool Send(const QString& subject, const QString& body,
                      const QStringList& attachments = {})
     {
         std::optional<bool> sent;
-        SendEmail(subject, body, attachments, nullptr, [&](bool ok) { sent = ok; });
+        SendEmail(Ui(), subject, body, attachments, nullptr, [&](bool ok) { sent = ok; });
         EXPECT_TRUE(VanticTest::WaitUntil([&] { return sent.has_value(); }, 60000));
         return sent.value_or(false);
     }
@@ -170,7 +170,7 @@ TEST_F(EmailSenderTest, RefusalsBeforeAnythingIsSent)
 {
     // No right: the message only, no log entry.
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
-    SendEmail("subject", "body", {}, nullptr);
+    SendEmail(Ui(), "subject", "body", {}, nullptr);
     EXPECT_TRUE(EventTexts(1).contains("No email privilege."));
     EXPECT_TRUE(LogRows().empty());
 
@@ -214,7 +214,7 @@ TEST_F(EmailSenderTest, SilentServerLeavesTheWindowPaintingUntilTheTimeOut)
     std::optional<bool> sent;
     VanticTest::CEventLoopGapProbe probe;
     ASSERT_TRUE(probe.Run(
-        [&] { SendEmail("subject", "body", {}, &window, [&](bool ok) { sent = ok; }); },
+        [&] { SendEmail(Ui(), "subject", "body", {}, &window, [&](bool ok) { sent = ok; }); },
         [&] { return sent.has_value(); }, 30000));
     EXPECT_LT(probe.LongestGapMs(), 100);
     EXPECT_FALSE(*sent);

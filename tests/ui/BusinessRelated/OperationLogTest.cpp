@@ -48,15 +48,15 @@ TEST_F(OperationLogTest, CameraAndPtzEntries)
     const tagStreamData stream = hStream->GetStreamInfo();
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
 
-    EXPECT_TRUE(WritePTZOperationLog(hStream, 21, true));
-    EXPECT_FALSE(WritePTZOperationLog(hStream, 21, false)) << "a move is logged when it starts";
-    EXPECT_TRUE(WritePTZOperationLog(hStream, PTZ_COMMAND_AUTO_PAN, true));
-    EXPECT_TRUE(WritePTZOperationLog(hStream, PTZ_COMMAND_AUTO_PAN, false));
-    EXPECT_TRUE(WritePTZPresetLog(hStream));
-    EXPECT_TRUE(WriteCameraOperationLog(OPLOG_SYNC_TIME, hStream));
-    EXPECT_TRUE(WriteHotspotOperationLog(OPLOG_ADD_HOTSPOT, hStream));
-    EXPECT_FALSE(WriteCameraOperationLog(OPLOG_START_PREVIEW, CHandle<CStream>()));
-    EXPECT_FALSE(WritePTZOperationLog(CHandle<CStream>(), 21, true));
+    EXPECT_TRUE(WritePTZOperationLog(Ui(), hStream, 21, true));
+    EXPECT_FALSE(WritePTZOperationLog(Ui(), hStream, 21, false)) << "a move is logged when it starts";
+    EXPECT_TRUE(WritePTZOperationLog(Ui(), hStream, PTZ_COMMAND_AUTO_PAN, true));
+    EXPECT_TRUE(WritePTZOperationLog(Ui(), hStream, PTZ_COMMAND_AUTO_PAN, false));
+    EXPECT_TRUE(WritePTZPresetLog(Ui(), hStream));
+    EXPECT_TRUE(WriteCameraOperationLog(Ui(), OPLOG_SYNC_TIME, hStream));
+    EXPECT_TRUE(WriteHotspotOperationLog(Ui(), OPLOG_ADD_HOTSPOT, hStream));
+    EXPECT_FALSE(WriteCameraOperationLog(Ui(), OPLOG_START_PREVIEW, CHandle<CStream>()));
+    EXPECT_FALSE(WritePTZOperationLog(Ui(), CHandle<CStream>(), 21, true));
 
     const std::vector<tagOperationLogData> rows = WrittenRows();
     const std::vector<std::pair<int, std::string>> expected = {
@@ -82,8 +82,8 @@ TEST_F(OperationLogTest, MapEntriesAndNoUser)
     UserMgr()->Unload();
     UserMgr()->Load();
     ASSERT_FALSE(UserMgr()->IsLoggedIn());
-    EXPECT_TRUE(WriteMapOperationLog(OPLOG_ADD_MAP, hGroup));
-    EXPECT_FALSE(WriteMapOperationLog(OPLOG_ADD_MAP, CHandle<CGroup>()));
+    EXPECT_TRUE(WriteMapOperationLog(Ui(), OPLOG_ADD_MAP, hGroup));
+    EXPECT_FALSE(WriteMapOperationLog(Ui(), OPLOG_ADD_MAP, CHandle<CGroup>()));
     const std::vector<tagOperationLogData> rows = WrittenRows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].LogType, 1500);
@@ -103,17 +103,17 @@ TEST_F(OperationLogTest, PreviewStartLogsOnceOrShowsTheError)
 
     hDevice->Logout();
     CPreviewStream offline;
-    EXPECT_FALSE(g_StartPreview(&offline, hStream, 0, nullptr));
+    EXPECT_FALSE(g_StartPreview(Ui(), &offline, hStream, 0, nullptr));
     const QStringList texts = EventTexts(1);
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts.front().startsWith(name + " starts preview failed. Error code is "))
         << texts.front().toStdString();
-    EXPECT_FALSE(g_StartPreview(nullptr, hStream, 0, nullptr));
-    EXPECT_FALSE(g_StartPreview(&offline, CHandle<CStream>(), 0, nullptr));
+    EXPECT_FALSE(g_StartPreview(Ui(), nullptr, hStream, 0, nullptr));
+    EXPECT_FALSE(g_StartPreview(Ui(), &offline, CHandle<CStream>(), 0, nullptr));
 
     ASSERT_TRUE(hDevice->Login());
     CPreviewStream preview;
-    ASSERT_TRUE(g_StartPreview(&preview, hStream, 0, nullptr));
+    ASSERT_TRUE(g_StartPreview(Ui(), &preview, hStream, 0, nullptr));
     EXPECT_TRUE(preview.IsPreviewing());
     preview.StopPreview();
 
@@ -128,10 +128,10 @@ TEST_F(OperationLogTest, StreamExceptionMessages)
     CHandle<CStream> hStream = AddCamera("IPC-1", 1, nullptr);
     ASSERT_FALSE(hStream.Empty());
     const QString name = QString::fromUtf8(hStream->GetStreamInfo().Name);
-    ShowStreamException(hStream, STREAM_EXCEPTION_PLAYBACK, nullptr);
-    ShowStreamException(hStream, STREAM_EXCEPTION_DOWNLOAD, nullptr);
-    ShowStreamException(hStream, 5, nullptr);
-    ShowStreamException(CHandle<CStream>(), STREAM_EXCEPTION_PLAYBACK, nullptr);
+    ShowStreamException(Ui(), hStream, STREAM_EXCEPTION_PLAYBACK, nullptr);
+    ShowStreamException(Ui(), hStream, STREAM_EXCEPTION_DOWNLOAD, nullptr);
+    ShowStreamException(Ui(), hStream, 5, nullptr);
+    ShowStreamException(Ui(), CHandle<CStream>(), STREAM_EXCEPTION_PLAYBACK, nullptr);
     EXPECT_EQ(EventTexts(2),
               (QStringList{"Exception occurs while camera " + name + " download, stop download!",
                            "Exception occurs while camera " + name

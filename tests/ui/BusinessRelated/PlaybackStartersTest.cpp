@@ -72,14 +72,14 @@ protected:
 
 TEST_F(PlaybackStartersTest, StartNeedsTheRightAndFilesAndShowsWhyNot)
 {
-    EXPECT_FALSE(g_StartRemotePlayback(&m_control, nullptr, m_window.winId(), Yesterday(10),
+    EXPECT_FALSE(g_StartRemotePlayback(Ui(), &m_control, nullptr, m_window.winId(), Yesterday(10),
                                        nullptr));
-    EXPECT_FALSE(g_RemotePlaybackByTime(&m_control, nullptr, Yesterday(10), nullptr));
+    EXPECT_FALSE(g_RemotePlaybackByTime(Ui(), &m_control, nullptr, Yesterday(10), nullptr));
     EXPECT_FALSE(g_StopRemotePlayback(&m_control, nullptr));
 
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
     ASSERT_TRUE(Search());
-    EXPECT_FALSE(g_StartRemotePlayback(&m_control, &m_remote, m_window.winId(), Yesterday(10),
+    EXPECT_FALSE(g_StartRemotePlayback(Ui(), &m_control, &m_remote, m_window.winId(), Yesterday(10),
                                        nullptr, [](bool) { ADD_FAILURE() << "no start"; }));
     EXPECT_FALSE(m_remote.IsPlaying());
     EXPECT_EQ(EventTexts(1), QStringList{m_name + " No remote playback privilege."});
@@ -88,7 +88,7 @@ TEST_F(PlaybackStartersTest, StartNeedsTheRightAndFilesAndShowsWhyNot)
     CPlaybackRemote unsearched;
     unsearched.SetStream(m_hStream);
     std::optional<bool> started;
-    ASSERT_TRUE(g_StartRemotePlayback(&m_control, &unsearched, m_window.winId(), Yesterday(10),
+    ASSERT_TRUE(g_StartRemotePlayback(Ui(), &m_control, &unsearched, m_window.winId(), Yesterday(10),
                                       nullptr, [&](bool ok) { started = ok; }));
     ASSERT_TRUE(Answer(started));
     EXPECT_FALSE(*started);
@@ -103,7 +103,7 @@ TEST_F(PlaybackStartersTest, PlayMoveSnapshotAndStop)
     ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
     ASSERT_TRUE(Search());
     std::optional<bool> started;
-    ASSERT_TRUE(g_StartRemotePlayback(&m_control, &m_remote, m_window.winId(), Yesterday(10, 5),
+    ASSERT_TRUE(g_StartRemotePlayback(Ui(), &m_control, &m_remote, m_window.winId(), Yesterday(10, 5),
                                       nullptr, [&](bool ok) { started = ok; }));
     ASSERT_TRUE(Answer(started));
     ASSERT_TRUE(*started);
@@ -112,13 +112,13 @@ TEST_F(PlaybackStartersTest, PlayMoveSnapshotAndStop)
 
     // Nothing found there: no message.
     std::optional<bool> moved;
-    ASSERT_TRUE(g_RemotePlaybackByTime(&m_control, &m_remote, Yesterday(13), nullptr,
+    ASSERT_TRUE(g_RemotePlaybackByTime(Ui(), &m_control, &m_remote, Yesterday(13), nullptr,
                                        [&](bool ok) { moved = ok; }));
     ASSERT_TRUE(Answer(moved));
     EXPECT_FALSE(*moved);
     EXPECT_EQ(EventTexts(0), QStringList());
     moved.reset();
-    ASSERT_TRUE(g_RemotePlaybackByTime(&m_control, &m_remote, Yesterday(11), nullptr,
+    ASSERT_TRUE(g_RemotePlaybackByTime(Ui(), &m_control, &m_remote, Yesterday(11), nullptr,
                                        [&](bool ok) { moved = ok; }));
     ASSERT_TRUE(Answer(moved));
     EXPECT_TRUE(*moved);
@@ -126,7 +126,7 @@ TEST_F(PlaybackStartersTest, PlayMoveSnapshotAndStop)
                                       15000));
 
     std::optional<QString> path;
-    ASSERT_TRUE(CapturePlaybackSnapshot(&m_control, &m_remote, nullptr,
+    ASSERT_TRUE(CapturePlaybackSnapshot(Ui(), &m_control, &m_remote, nullptr,
                                         [&](const QString& picture) { path = picture; }));
     ASSERT_TRUE(Answer(path));
     EXPECT_TRUE(QFileInfo::exists(*path)) << path->toStdString();
@@ -160,10 +160,10 @@ TEST_F(PlaybackStartersTest, StartOnAStalledDeviceLeavesTheLoopTurning)
     VanticTest::CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run(
         [&] {
-            ASSERT_TRUE(g_StartRemotePlayback(&m_control, &m_remote, m_window.winId(),
+            ASSERT_TRUE(g_StartRemotePlayback(Ui(), &m_control, &m_remote, m_window.winId(),
                                               Yesterday(10), nullptr,
                                               [&](bool ok) { started = ok; }));
-            ASSERT_TRUE(g_RemotePlaybackByTime(&m_control, &m_remote, Yesterday(11), nullptr,
+            ASSERT_TRUE(g_RemotePlaybackByTime(Ui(), &m_control, &m_remote, Yesterday(11), nullptr,
                                                [&](bool ok) { moved = ok; }));
             g_StopRemotePlayback(&m_control, &m_remote);
         },

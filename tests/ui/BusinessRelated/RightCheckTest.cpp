@@ -39,11 +39,11 @@ TEST_F(RightCheckTest, CameraRightsWithAndWithoutTheGrant)
     LoginOperator();
     ASSERT_TRUE(m_pOperator->Grant(PERMISSION_PREVIEW, StreamLSH(0)));
 
-    EXPECT_TRUE(CheckCameraRight(PERMISSION_PREVIEW, m_streams[0], nullptr, RIGHT_NOTIFY));
-    EXPECT_TRUE(HasCameraRight(PERMISSION_PREVIEW, m_streams[0]));
+    EXPECT_TRUE(CheckCameraRight(Ui(), PERMISSION_PREVIEW, m_streams[0], nullptr, RIGHT_NOTIFY));
+    EXPECT_TRUE(HasCameraRight(Ui(), PERMISSION_PREVIEW, m_streams[0]));
     // Silent in any mode but the notifying one.
-    EXPECT_FALSE(CheckCameraRight(PERMISSION_PREVIEW, m_streams[1], nullptr, 0));
-    EXPECT_FALSE(HasCameraRight(PERMISSION_PLAYBACK, m_streams[0]));
+    EXPECT_FALSE(CheckCameraRight(Ui(), PERMISSION_PREVIEW, m_streams[1], nullptr, 0));
+    EXPECT_FALSE(HasCameraRight(Ui(), PERMISSION_PLAYBACK, m_streams[0]));
     EXPECT_EQ(EventTexts(0), QStringList());
 
     struct Case
@@ -58,7 +58,7 @@ TEST_F(RightCheckTest, CameraRightsWithAndWithoutTheGrant)
     };
     int rows = 0;
     for (const Case& c : cases) {
-        EXPECT_FALSE(CheckCameraRight(c.rightId, m_streams[1], nullptr, RIGHT_NOTIFY));
+        EXPECT_FALSE(CheckCameraRight(Ui(), c.rightId, m_streams[1], nullptr, RIGHT_NOTIFY));
         EXPECT_EQ(EventTexts(++rows).front(), StreamName(1) + " " + c.message);
     }
     EXPECT_EQ(NoticeText(), StreamName(1) + " No local record file backup privilege.");
@@ -67,9 +67,9 @@ TEST_F(RightCheckTest, CameraRightsWithAndWithoutTheGrant)
 TEST_F(RightCheckTest, SuperAdministratorPassesEveryCheck)
 {
     ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
-    EXPECT_TRUE(CheckCameraRight(PERMISSION_SNAPSHOT, m_streams[2], nullptr, RIGHT_NOTIFY));
-    EXPECT_TRUE(CheckGroupPreviewRight(m_hGroup, nullptr));
-    EXPECT_TRUE(CheckUserRight(PERMISSION_EMAP_CONFIG, nullptr));
+    EXPECT_TRUE(CheckCameraRight(Ui(), PERMISSION_SNAPSHOT, m_streams[2], nullptr, RIGHT_NOTIFY));
+    EXPECT_TRUE(CheckGroupPreviewRight(Ui(), m_hGroup, nullptr));
+    EXPECT_TRUE(CheckUserRight(Ui(), PERMISSION_EMAP_CONFIG, nullptr));
 }
 
 TEST_F(RightCheckTest, GroupPreviewStopsAtTheFirstRefusal)
@@ -77,32 +77,32 @@ TEST_F(RightCheckTest, GroupPreviewStopsAtTheFirstRefusal)
     LoginOperator();
     ASSERT_TRUE(m_pOperator->Grant(PERMISSION_PREVIEW, StreamLSH(0)));
     ASSERT_TRUE(m_pOperator->Grant(PERMISSION_PREVIEW, StreamLSH(2)));
-    EXPECT_FALSE(CheckGroupPreviewRight(m_hGroup, nullptr));
+    EXPECT_FALSE(CheckGroupPreviewRight(Ui(), m_hGroup, nullptr));
     EXPECT_EQ(EventTexts(1), QStringList{"Some camera don't have preview privilege."});
 
-    EXPECT_TRUE(CheckGroupPreviewRight(GroupMgr()->AddGroup("Empty"), nullptr));
-    EXPECT_TRUE(CheckStreamPreviewRight(m_streams[2], nullptr));
-    EXPECT_FALSE(CheckStreamPreviewRight(m_streams[1], nullptr));
+    EXPECT_TRUE(CheckGroupPreviewRight(Ui(), GroupMgr()->AddGroup("Empty"), nullptr));
+    EXPECT_TRUE(CheckStreamPreviewRight(Ui(), m_streams[2], nullptr));
+    EXPECT_FALSE(CheckStreamPreviewRight(Ui(), m_streams[1], nullptr));
     EXPECT_EQ(EventTexts(2).front(), "Camera don't have preview privilege.");
 }
 
 TEST_F(RightCheckTest, UserRightsAndEmptyHandles)
 {
     LoginOperator();
-    EXPECT_FALSE(HasUserRight(PERMISSION_EMAP_CONFIG));
+    EXPECT_FALSE(HasUserRight(Ui(), PERMISSION_EMAP_CONFIG));
     EXPECT_EQ(EventTexts(0), QStringList());
-    EXPECT_FALSE(CheckUserRight(PERMISSION_EMAP_CONFIG, nullptr));
+    EXPECT_FALSE(CheckUserRight(Ui(), PERMISSION_EMAP_CONFIG, nullptr));
     EXPECT_EQ(EventTexts(1), QStringList{"No Emap config privilege."});
 
     const CHandle<CStream> hEmpty;
-    EXPECT_FALSE(CheckCameraRight(PERMISSION_PREVIEW, hEmpty, nullptr, RIGHT_NOTIFY));
-    EXPECT_FALSE(HasCameraRight(PERMISSION_PREVIEW, hEmpty));
-    EXPECT_FALSE(CheckStreamPreviewRight(hEmpty, nullptr));
-    EXPECT_FALSE(CheckGroupPreviewRight(CHandle<CGroup>(), nullptr));
+    EXPECT_FALSE(CheckCameraRight(Ui(), PERMISSION_PREVIEW, hEmpty, nullptr, RIGHT_NOTIFY));
+    EXPECT_FALSE(HasCameraRight(Ui(), PERMISSION_PREVIEW, hEmpty));
+    EXPECT_FALSE(CheckStreamPreviewRight(Ui(), hEmpty, nullptr));
+    EXPECT_FALSE(CheckGroupPreviewRight(Ui(), CHandle<CGroup>(), nullptr));
     EXPECT_EQ(EventTexts(1).size(), 1);
 
     // Nobody logged in: no right at all.
     UserMgr()->Unload();
     UserMgr()->Load();
-    EXPECT_FALSE(HasCameraRight(PERMISSION_PREVIEW, m_streams[0]));
+    EXPECT_FALSE(HasCameraRight(Ui(), PERMISSION_PREVIEW, m_streams[0]));
 }

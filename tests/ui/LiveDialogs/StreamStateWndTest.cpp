@@ -61,7 +61,7 @@ TEST_F(StreamStateWndTest, SamplesTheChannelAndKeepsTenRows)
     CHandle<CStream> hStream = AddCamera("DVR-1", 1, nullptr);
     ASSERT_FALSE(hStream.Empty());
     CPreviewStream preview;
-    ASSERT_TRUE(g_StartPreview(&preview, hStream, 0, nullptr));
+    ASSERT_TRUE(g_StartPreview(Ui(), &preview, hStream, 0, nullptr));
     ASSERT_TRUE(VanticTest::WaitUntil([&] { return preview.IsPreviewing(); }, 10000));
 
     m_wnd.SetStream(hStream);

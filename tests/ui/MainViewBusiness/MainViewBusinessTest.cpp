@@ -58,7 +58,7 @@ TEST_F(MainViewBusinessTest, SnapshotStoresThePictureAndLogsItsTime)
     CHandle<CStream> hStream = AddCamera("IPC-1", 1, nullptr);
     ASSERT_FALSE(hStream.Empty());
     CPreviewStream preview;
-    ASSERT_TRUE(g_StartPreview(&preview, hStream, 0, nullptr));
+    ASSERT_TRUE(g_StartPreview(Ui(), &preview, hStream, 0, nullptr));
     ASSERT_TRUE(VanticTest::WaitForNewFrames(preview));
 
     QString path = "unchanged";

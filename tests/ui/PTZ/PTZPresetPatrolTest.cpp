@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
         m_hStream = AddCamera("DVR-1", 1, nullptr);
         ASSERT_FALSE(m_hStream.Empty());
-        ASSERT_TRUE(g_StartPreview(&m_preview, m_hStream, 0, nullptr));
+        ASSERT_TRUE(g_StartPreview(Ui(), &m_preview, m_hStream, 0, nullptr));
         ASSERT_TRUE(VanticTest::WaitUntil([&] { return m_preview.IsPreviewing(); }, 10000));
         m_panel = std::make_unique<CPTZControlWnd>(Ui(), nullptr, CPTZControlTarget::StreamMode);
         ASSERT_TRUE(m_panel->SetPreview(&m_preview));

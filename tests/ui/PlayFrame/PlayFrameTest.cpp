@@ -31,7 +31,7 @@ protected:
     // A frame previewing a camera of the site (rendering into no window).
     bool StartFrame(CBasePreviewPlayFrame& frame, const CHandle<CStream>& hStream)
     {
-        return g_StartPreview(frame.GetStreamMgr()->GetPreviewStream(), hStream, 0, nullptr)
+        return g_StartPreview(Ui(), frame.GetStreamMgr()->GetPreviewStream(), hStream, 0, nullptr)
                && WaitUntil([&] { return !frame.GetPlayingStream().Empty(); }, 10000);
     }
     static void SetToolBarEnabled(bool enabled)
@@ -188,7 +188,7 @@ TEST_F(PlayFrameTest, QueuedStatesReachTheGuiThread)
                          states.push_back(state);
                      },
                      Qt::QueuedConnection);
-    ASSERT_TRUE(g_StartPreview(mgr.GetPreviewStream(), hStream, 0, nullptr));
+    ASSERT_TRUE(g_StartPreview(Ui(), mgr.GetPreviewStream(), hStream, 0, nullptr));
     EXPECT_TRUE(WaitUntil(
         [&] {
             QCoreApplication::processEvents();
