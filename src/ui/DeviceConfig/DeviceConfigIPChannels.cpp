@@ -40,6 +40,32 @@ int ChosenIPChannel(QListWidget* list, bool current)
     return index >= 0 && index < IPParams::kChannels ? index : -1;
 }
 
+// What the channel dialog starts from: the page's working copy; index is -1 to add.
+tagIPCParameterInput IPCParameterInput(const tagDeviceConfigData& data, int userID, int index)
+{
+    tagIPCParameterInput input;
+    input.modify = index >= 0;
+    if (input.modify)
+        input.index = index;
+    input.firstChannel = data.firstDigitalChannel;
+    input.nicSelect = data.nicSelect;
+    input.userID = userID;
+    input.typeCode = data.TypeCode();
+    input.pAbilities = &data.dynAbilities;
+    input.block = data.ipParams.work;
+    input.maxChannels = data.MaxIPChannels();
+    input.protocols = data.ipcProtocols;
+    return input;
+}
+
+// Takes an accepted channel dialog's edits into the working copy, queued until Save.
+void TakeIPCParameter(tagDeviceConfigData& data, const CIPCParameter& dialog, int index)
+{
+    if (dialog.AddModeChanged() && dialog.CurrentAddMode() != nullptr)
+        data.nicQueue[index + data.firstDigitalChannel] = *dialog.CurrentAddMode();
+    data.ipParams.work = dialog.Block();
+}
+
 } // namespace
 
 void CDeviceConfig::AddIPC()
@@ -49,26 +75,14 @@ void CDeviceConfig::AddIPC()
         ShowInformation(tr("Channel number already achieved maximum."));
         return;
     }
-    tagIPCParameterInput input;
-    input.modify = false;
-    input.firstChannel = data.firstDigitalChannel;
-    input.nicSelect = data.nicSelect;
-    input.userID = m_userID;
-    input.typeCode = data.TypeCode();
-    input.pAbilities = &data.dynAbilities;
-    input.block = data.ipParams.work;
-    input.maxChannels = data.MaxIPChannels();
-    input.protocols = data.ipcProtocols;
     CIPCParameter dialog(m_context, this);
-    dialog.SetInput(input);
+    dialog.SetInput(IPCParameterInput(data, m_userID, -1));
     dialog.SetTitle(tr("IPC Parameters"));
     dialog.FillControls();
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int index = dialog.ChannelIndex();
-    if (dialog.AddModeChanged() && dialog.CurrentAddMode() != nullptr)
-        data.nicQueue[index + data.firstDigitalChannel] = *dialog.CurrentAddMode();
-    data.ipParams.work = dialog.Block();
+    TakeIPCParameter(data, dialog, index);
     auto* pItem = new QListWidgetItem(IPChannelText(index), m_form.m_pDigitalView);
     pItem->setIcon(QIcon(":/images/DeviceConfig/Digital_Channel_disable.png"));
     pItem->setData(Qt::UserRole, index);
@@ -81,26 +95,13 @@ void CDeviceConfig::ModifyIPC()
     if (index < 0)
         return;
     tagDeviceConfigData& data = *m_pData;
-    tagIPCParameterInput input;
-    input.modify = true;
-    input.index = index;
-    input.firstChannel = data.firstDigitalChannel;
-    input.nicSelect = data.nicSelect;
-    input.userID = m_userID;
-    input.typeCode = data.TypeCode();
-    input.pAbilities = &data.dynAbilities;
-    input.block = data.ipParams.work;
-    input.maxChannels = data.MaxIPChannels();
-    input.protocols = data.ipcProtocols;
     CIPCParameter dialog(m_context, this);
-    dialog.SetInput(input);
+    dialog.SetInput(IPCParameterInput(data, m_userID, index));
     dialog.SetTitle(tr("IPC Parameters"));
     dialog.FillControls();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (dialog.AddModeChanged() && dialog.CurrentAddMode() != nullptr)
-        data.nicQueue[index + data.firstDigitalChannel] = *dialog.CurrentAddMode();
-    data.ipParams.work = dialog.Block();
+    TakeIPCParameter(data, dialog, index);
 }
 
 void CDeviceConfig::OnShowCustomProCfg()
