@@ -5,6 +5,7 @@
 
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 #include "ui/NetworkSettings/DDNSSettings.h"
+#include "ui/NetworkSettings/EmailSettings.h"
 #include "ui/NetworkSettings/NTPSettings.h"
 
 #include "ui/Public/MessageBox.h"
@@ -418,8 +419,33 @@ void CDeviceConfig::ShowNTPSettingsDlg()
 
 void CDeviceConfig::ShowEmailSettingsDlg()
 {
-    if (Refused(m_pData->netResults.email))
+    tagDeviceConfigData& data = *m_pData;
+    if (Refused(data.netResults.email)) {
         ShowInformation(QObject::tr("Device not support Email config."));
+        return;
+    }
+    if (!data.email.valid) {
+        ShowInformation(tr("The e-mail settings could not be read from the device."));
+        return;
+    }
+    const std::uint16_t type = data.TypeCode();
+    CEmailSettings dialog(m_context, this);
+    dialog.SetTitle(tr("Email Settings"));
+    dialog.SetDeviceType(type);
+    dialog.SetBlock(data.email.work);
+    dialog.SetReadBlock(data.email.read);
+    dialog.SetExtendedFeatures(data.Types().SupportsAdvancedRecordParams(type));
+    dialog.SetUserID(m_userID);
+    connect(&dialog, &CEmailSettings::SignalNotice, this,
+            [this](const QString& text, bool eventList) {
+                if (eventList)
+                    ShowEventInformation(text);
+                else
+                    ShowInformation(text);
+            });
+    dialog.ShowEmailInfo();
+    if (dialog.exec() == QDialog::Accepted)
+        data.email.work = dialog.Block();
 }
 
 void CDeviceConfig::ShowPPPOESettingsDlg() {}

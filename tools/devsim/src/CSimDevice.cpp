@@ -1,5 +1,6 @@
 #include "CSimDevice.h"
 
+#include "CSimMailFtpUpnp.h"
 #include "CVideoLibrary.h"
 #include "devlink/Devlink.h"
 #include "devlink/WireReader.h"
@@ -1781,6 +1782,7 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
     }
     FillConfigRecord(row.getCommand, channel, &record);
     FillServiceRecord(row.getCommand, &record);
+    FillMailFtpUpnpRecord(row.getCommand, &record);
     return record;
 }
 

@@ -1,0 +1,225 @@
+// The e-mail (with its test), FTP, UPnP, DNS and alarm host, and PPPoE dialogs opened from
+// the Network page's rows against the simulated site: what they show of the device's
+// records, and what reaches the device after the save or the test.
+#include "DeviceConfigFixture.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/MailFtpUpnpRecords.h"
+#include "support/EventLoopGapProbe.h"
+#include "ui/NetworkSettings/EmailSettings.h"
+#include "ui/NetworkSettings/NTPSettings.h"
+#include "ui/Public/WarningDlg.h"
+#include "ui_DlgEmailSettings.h"
+
+#include <QElapsedTimer>
+
+using namespace VanticTest;
+using namespace Vantic;
+using namespace Vantic::ConfigRecord;
+
+namespace {
+
+using EmailBlock = ConfigBlock<EmailRecord::kBytes>;
+
+class MailFtpUpnpServicesTest : public CDeviceConfigTest
+{
+protected:
+    // Clicks a row's button and hands the dialog it opens to edit; true when one opened.
+    template <typename Dialog>
+    bool RunDialog(QAbstractButton* pButton, std::function<void(Dialog&)> edit,
+                   int openWithinMs = 10000)
+    {
+        bool opened = false;
+        CModalDriver driver([&](QWidget* pModal) {
+            auto* pDialog = qobject_cast<Dialog*>(pModal);
+            if (pDialog == nullptr || opened)
+                return false;
+            opened = true;
+            edit(*pDialog);
+            return true;
+        });
+        pButton->click();
+        WaitUntil([&] { return opened && QApplication::activeModalWidget() == nullptr; },
+                  openWithinMs);
+        return opened;
+    }
+
+    CDeviceConfig* OpenNetwork()
+    {
+        CDeviceConfig* pDialog = Open("DVR-H");
+        if (pDialog == nullptr || !Visit(PAGE_NETWORK))
+            return nullptr;
+        return pDialog;
+    }
+
+    QString StoredSmtp()
+    {
+        const EmailBlock block = Stored<EmailRecord::kBytes>(DeviceRecord::Email);
+        return QString::fromStdString(Text(block.data(), EmailRecord::kSmtp, EmailRecord::kSmtpBytes));
+    }
+
+    // Runs the test of an open e-mail dialog with an SMTP server of its own and waits for
+    // its end.
+    bool RunEmailTest(CEmailSettings& dialog, const QString& smtp)
+    {
+        dialog.Form().m_plineEdit_SMTP->setText(smtp);
+        dialog.Form().m_pTestBtn->click();
+        if (!dialog.IsTesting())
+            return false;
+        return WaitUntil([&] { return !dialog.IsTesting(); }, 20000);
+    }
+};
+
+TEST_F(MailFtpUpnpServicesTest, EmailEditedInItsDialogReachesTheDevice)
+{
+    CDeviceConfig* pDialog = OpenNetwork();
+    ASSERT_NE(pDialog, nullptr);
+    QAbstractButton* pButton = pDialog->Form().pEmailBtn;
+    ASSERT_TRUE(pButton->isEnabled());
+    const EmailBlock before = Stored<EmailRecord::kBytes>(DeviceRecord::Email);
+
+    ASSERT_TRUE(RunDialog<CEmailSettings>(pButton, [](CEmailSettings& dialog) {
+        Ui_DlgEmailSettings& f = dialog.Form();
+        EXPECT_EQ(dialog.GetTitle(), "Email Settings");
+        EXPECT_EQ(f.m_pcomboBox_Enable->currentText(), "Enable");
+        EXPECT_EQ(f.m_plineEdit_UserName->text(), "alarms@lobby.example");
+        EXPECT_EQ(f.m_ptreeView_Address->GetItemText(2, 2), "ops@lobby.example");
+        EXPECT_EQ(f.m_pcomboBox_Interval->currentText(), "5min");
+        f.m_plineEdit_SMTP->setText("mail.lobby.example");
+        f.m_plineEdit_Port->setText("2587");
+        dialog.ConfirmButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }));
+    ASSERT_TRUE(Save());
+    const EmailBlock after = Stored<EmailRecord::kBytes>(DeviceRecord::Email);
+    EXPECT_EQ(Text(after.data(), EmailRecord::kSmtp, 48), "mail.lobby.example");
+    EXPECT_EQ(U16(after.data(), EmailRecord::kPort), 2587);
+    for (std::size_t offset : ChangedBytes(before, after))
+        EXPECT_TRUE((offset >= EmailRecord::kSmtp && offset < EmailRecord::kSmtp + 48)
+                    || offset == EmailRecord::kPort || offset == EmailRecord::kPort + 1)
+            << offset;
+
+    // Reopened, the dialog shows what the device keeps.
+    CDeviceConfig* pAgain = OpenFor(m_hDevice->GetUserID());
+    ASSERT_NE(pAgain, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(RunDialog<CEmailSettings>(pAgain->Form().pEmailBtn, [](CEmailSettings& dialog) {
+        EXPECT_EQ(dialog.Form().m_plineEdit_SMTP->text(), "mail.lobby.example");
+        dialog.CancelButton()->click();
+    }));
+}
+
+TEST_F(MailFtpUpnpServicesTest, EmailTestReportsTheDevicesVerdictAndPutsTheBlockBack)
+{
+    CDeviceConfig* pDialog = OpenNetwork();
+    ASSERT_NE(pDialog, nullptr);
+    const EmailBlock before = Stored<EmailRecord::kBytes>(DeviceRecord::Email);
+    const auto notices = CollectNotices();
+    struct Case
+    {
+        const char* fault; // null: none
+        std::uint32_t error;
+        const char* notice;
+        int stops; // tests the device ran and the dialog stopped
+    } cases[] = {
+        {nullptr, 0, "Test Email successful.", 1},
+        {"emailresult", 500, "Email test failed! Please check the settings and network status.", 1},
+        {"emailresult", 400, "Network exception.", 1},
+        {"emailtest", DLK_ERR_NOT_SUPPORTED,
+         "Email test failed! Please check the settings and network status.", 0},
+    };
+    ASSERT_TRUE(RunDialog<CEmailSettings>(pDialog->Form().pEmailBtn, [&](CEmailSettings& dialog) {
+        for (const Case& c : cases) {
+            if (c.fault != nullptr)
+                ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", c.fault, c.error, 1));
+            const int stops = Calls("DVR-H", "emailteststopped");
+            notices->clear();
+            EXPECT_TRUE(RunEmailTest(dialog, "smtp.test.example")) << c.notice;
+            EXPECT_TRUE(WaitUntil([&] { return !notices->isEmpty(); }, 5000)) << c.notice;
+            EXPECT_EQ(notices->join("|"), c.notice);
+            EXPECT_EQ(Calls("DVR-H", "emailteststopped"), stops + c.stops) << c.notice;
+            // The device holds what it held before the test, the dialog what it was given.
+            EXPECT_EQ(Stored<EmailRecord::kBytes>(DeviceRecord::Email), before) << c.notice;
+            EXPECT_TRUE(dialog.Form().m_pTestBtn->isEnabled()) << c.notice;
+        }
+
+        // A device that keeps the verdict back past the time-out: stopped and put back.
+        dialog.SetTestTimeoutMs(300);
+        const int stops = Calls("DVR-H", "emailteststopped");
+        notices->clear();
+        EXPECT_TRUE(RunEmailTest(dialog, "smtp.slow.example"));
+        EXPECT_TRUE(WaitUntil([&] { return !notices->isEmpty(); }, 5000));
+        EXPECT_EQ(notices->join("|"),
+                  "Email test timed out! Please check the settings and network status.");
+        EXPECT_EQ(Calls("DVR-H", "emailteststopped"), stops + 1);
+        EXPECT_EQ(Stored<EmailRecord::kBytes>(DeviceRecord::Email), before);
+        dialog.CancelButton()->click();
+    }));
+}
+
+TEST_F(MailFtpUpnpServicesTest, ClosingMidTestStopsItAndPutsBackTheBlockAsRead)
+{
+    CDeviceConfig* pDialog = OpenNetwork();
+    ASSERT_NE(pDialog, nullptr);
+    QAbstractButton* pButton = pDialog->Form().pEmailBtn;
+    const EmailBlock before = Stored<EmailRecord::kBytes>(DeviceRecord::Email);
+    // An edit taken into the working copy, not saved: a test does not leave it on the device.
+    ASSERT_TRUE(RunDialog<CEmailSettings>(pButton, [](CEmailSettings& dialog) {
+        dialog.Form().m_plineEdit_SMTP->setText("edited.lobby.example");
+        dialog.ConfirmButton()->click();
+    }));
+
+    const auto notices = CollectNotices();
+    const int stops = Calls("DVR-H", "emailteststopped");
+    bool closed = false;
+    ASSERT_TRUE(RunDialog<CEmailSettings>(pButton, [&](CEmailSettings& dialog) {
+        EXPECT_EQ(dialog.Form().m_plineEdit_SMTP->text(), "edited.lobby.example");
+        dialog.Form().m_plineEdit_SMTP->setText("tested.lobby.example");
+        dialog.Form().m_pTestBtn->click();
+        ASSERT_TRUE(WaitUntil([&] { return StoredSmtp() == "tested.lobby.example"; }, 10000));
+        dialog.CancelButton()->click();
+        // The close waits for the device.
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.isVisible(); }, 20000));
+        closed = dialog.result() == QDialog::Rejected;
+    }));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Calls("DVR-H", "emailteststopped"), stops + 1);
+    EXPECT_EQ(Stored<EmailRecord::kBytes>(DeviceRecord::Email), before);
+    EXPECT_TRUE(notices->isEmpty()) << notices->join("|").toStdString();
+
+    // A block the device refuses to take back is reported.
+    ASSERT_TRUE(RunDialog<CEmailSettings>(pButton, [&](CEmailSettings& dialog) {
+        dialog.Form().m_pTestBtn->click();
+        ASSERT_TRUE(WaitUntil([&] { return StoredSmtp() == "edited.lobby.example"; }, 10000));
+        ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "set:1013", DLK_ERR_NO_RIGHT, -1));
+        dialog.ConfirmButton()->click();
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.isVisible(); }, 20000));
+    }));
+    EXPECT_TRUE(WaitUntil([&] { return !notices->isEmpty(); }, 5000));
+    EXPECT_TRUE(notices->contains("The e-mail settings the device held could not be put back."))
+        << notices->join("|").toStdString();
+    Site().Simulator().ClearFaults("DVR-H");
+}
+
+TEST_F(MailFtpUpnpServicesTest, AStalledDeviceKeepsTheEmailTestWindowPainting)
+{
+    CDeviceConfig* pDialog = OpenNetwork();
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(RunDialog<CEmailSettings>(pDialog->Form().pEmailBtn, [&](CEmailSettings& dialog) {
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-H", "set:1013", true));
+        // The window is watched for half a second of the stall.
+        QElapsedTimer watched;
+        watched.start();
+        CEventLoopGapProbe probe;
+        EXPECT_TRUE(probe.Run([&] { dialog.Form().m_pTestBtn->click(); },
+                              [&] { return watched.elapsed() > 500 && dialog.IsTesting(); },
+                              10000));
+        EXPECT_LT(probe.LongestGapMs(), 100);
+        EXPECT_FALSE(dialog.Form().m_pTestBtn->isEnabled());
+        Site().Simulator().SetCommandStalled("DVR-H", "set:1013", false);
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.IsTesting(); }, 20000));
+        dialog.CancelButton()->click();
+    }));
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#include "CSimMailFtpUpnp.h"
+
+#include "devlink/DevlinkWire.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace devsim {
+
+namespace {
+
+void Put(std::vector<std::uint8_t>* record, std::size_t offset, std::uint32_t value,
+         std::size_t bytes)
+{
+    if (offset + bytes > record->size())
+        return;
+    for (std::size_t i = 0; i < bytes; ++i)
+        (*record)[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+void Text(std::vector<std::uint8_t>* record, std::size_t offset, std::size_t width,
+          const std::string& text)
+{
+    if (offset + width > record->size())
+        return;
+    std::memcpy(record->data() + offset, text.data(), std::min(width, text.size()));
+}
+
+void Account(std::vector<std::uint8_t>* record, std::size_t offset, const char* name,
+             const char* address)
+{
+    Text(record, offset, 32, name);
+    Text(record, offset + 32, 48, address);
+}
+
+} // namespace
+
+void FillMailFtpUpnpRecord(std::uint32_t command, std::vector<std::uint8_t>* record)
+{
+    switch (command) {
+    case 1012: // e-mail through the site's own server, two receivers
+        Put(record, 0, 564, 4);
+        Text(record, 4, 32, "alarms@lobby.example");
+        Text(record, 36, 32, "mail-pass");
+        Account(record, 68, "Lobby", "alarms@lobby.example");
+        Text(record, 148, 48, "smtp.lobby.example");
+        Account(record, 244, "Guard", "guard@lobby.example");
+        Account(record, 324, "Operations", "ops@lobby.example");
+        Put(record, 484, 1, 1);
+        Put(record, 485, 1, 1);
+        Put(record, 486, 5, 1);
+        Put(record, 487, 1, 1);
+        Put(record, 488, 587, 2);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace devsim
