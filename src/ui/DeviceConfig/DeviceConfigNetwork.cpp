@@ -6,6 +6,7 @@
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 #include "ui/NetworkSettings/DDNSSettings.h"
 #include "ui/NetworkSettings/EmailSettings.h"
+#include "ui/NetworkSettings/FTPSettings.h"
 #include "ui/NetworkSettings/NTPSettings.h"
 
 #include "ui/Public/MessageBox.h"
@@ -501,8 +502,28 @@ void CDeviceConfig::ShowWifiSettingsDlg()
 
 void CDeviceConfig::OnShowFtpSettingsDlg()
 {
-    if (Refused(m_pData->netResults.ftp))
+    tagDeviceConfigData& data = *m_pData;
+    if (Refused(data.netResults.ftp)) {
         ShowInformation(QObject::tr("Device not support Ftp config."));
+        return;
+    }
+    if (!data.ftp.valid) {
+        ShowInformation(tr("The FTP settings could not be read from the device."));
+        return;
+    }
+    // A second server whose block was not read is not offered: its edits could not be saved.
+    const bool second = data.Types().SupportsSecondFtp(data.TypeCode()) && data.secondFtp.valid;
+    CFTPSettings dialog(m_context, this);
+    dialog.SetTitle(tr("Ftp Settings"));
+    dialog.SetMainBlock(data.ftp.work);
+    dialog.SetSecondBlock(data.secondFtp.work);
+    dialog.SetSecondServer(second);
+    dialog.ShowFtpInfo();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    data.ftp.work = dialog.MainBlock();
+    if (second)
+        data.secondFtp.work = dialog.SecondBlock();
 }
 
 void CDeviceConfig::OnShowSnmpSettingsDlg()

@@ -7,9 +7,11 @@
 #include "module/InfoMgr/CapabilitySet/MailFtpUpnpRecords.h"
 #include "support/EventLoopGapProbe.h"
 #include "ui/NetworkSettings/EmailSettings.h"
+#include "ui/NetworkSettings/FTPSettings.h"
 #include "ui/NetworkSettings/NTPSettings.h"
 #include "ui/Public/WarningDlg.h"
 #include "ui_DlgEmailSettings.h"
+#include "ui_DlgFTPSettings.h"
 
 #include <QElapsedTimer>
 
@@ -220,6 +222,35 @@ TEST_F(MailFtpUpnpServicesTest, AStalledDeviceKeepsTheEmailTestWindowPainting)
         EXPECT_TRUE(WaitUntil([&] { return !dialog.IsTesting(); }, 20000));
         dialog.CancelButton()->click();
     }));
+}
+
+TEST_F(MailFtpUpnpServicesTest, FtpEditedInItsDialogReachesTheDevice)
+{
+    CDeviceConfig* pDialog = OpenNetwork();
+    ASSERT_NE(pDialog, nullptr);
+    QAbstractButton* pButton = pDialog->Form().m_pFtpBtn;
+    ASSERT_TRUE(pButton->isEnabled());
+    const auto before = Stored<FtpRecord::kBytes>(DeviceRecord::Ftp);
+    ASSERT_TRUE(RunDialog<CFTPSettings>(pButton, [](CFTPSettings& dialog) {
+        Ui_DlgFTPSettings& f = dialog.Form();
+        EXPECT_EQ(f.m_plineEdit_Server->text(), "192.168.1.20");
+        EXPECT_EQ(f.m_pRootCBox->currentIndex(), 1);
+        EXPECT_FALSE(f.SecondFtpTab->isEnabled()); // this type has no second server
+        f.m_plineEdit_Server->setText("192.168.1.21");
+        f.m_pRootCBox->setCurrentIndex(2);
+        f.m_pLevelTwoCBox->setCurrentIndex(1);
+        dialog.ConfirmButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }));
+    ASSERT_TRUE(Save());
+    const auto after = Stored<FtpRecord::kBytes>(DeviceRecord::Ftp);
+    EXPECT_EQ(Text(after.data(), FtpRecord::kServer, 16), "192.168.1.21");
+    EXPECT_EQ(U32(after.data(), FtpRecord::kDirMode), 2u);
+    EXPECT_EQ(U16(after.data(), FtpRecord::kSubNaming), 2);
+    for (std::size_t offset : ChangedBytes(before, after))
+        EXPECT_TRUE((offset >= FtpRecord::kServer && offset < FtpRecord::kServer + 16)
+                    || offset == FtpRecord::kDirMode || offset == FtpRecord::kSubNaming)
+            << offset;
 }
 
 } // namespace

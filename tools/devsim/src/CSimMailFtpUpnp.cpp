@@ -53,6 +53,23 @@ void FillMailFtpUpnpRecord(std::uint32_t command, std::vector<std::uint8_t>* rec
         Put(record, 487, 1, 1);
         Put(record, 488, 587, 2);
         break;
+    case 134: // main FTP server: one folder per device, by name
+        Put(record, 0, 108, 4);
+        Put(record, 4, 1, 4);
+        Text(record, 8, 16, "192.168.1.20");
+        Put(record, 24, 21, 4);
+        Text(record, 28, 32, "recorder");
+        Text(record, 60, 16, "ftp-pass");
+        Put(record, 76, 1, 4);
+        Put(record, 80, 1, 2);
+        Put(record, 82, 1, 2);
+        break;
+    case 6103: // second FTP server: not used
+        Put(record, 0, 108, 4);
+        Put(record, 24, 21, 4);
+        Put(record, 80, 1, 2);
+        Put(record, 82, 1, 2);
+        break;
     default:
         break;
     }

@@ -1,0 +1,174 @@
+// The FTP, DNS and alarm host, PPPoE, UPnP, HTTPS, certificate and zero-configuration
+// dialogs without a device: what they show of their blocks, their checks in order, and the
+// bytes Confirm stores.
+#include "ui/NetworkSettings/FTPSettings.h"
+#include "ui_DlgFTPSettings.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "ui/Public/Context/UiContext.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/Table/TableView.h"
+#include "ui/Public/ToolTip.h"
+#include "ui/Public/WarningDlg.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Vantic;
+using namespace Vantic::ConfigRecord;
+
+namespace {
+
+template <std::size_t N>
+ConfigBlock<N> Filled()
+{
+    ConfigBlock<N> block{};
+    block.fill(0xA5); // bytes the dialogs do not edit must come back as they were
+    return block;
+}
+
+class ServiceDialogsTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { CToolTip::hideText(); }
+    static CUiContext& Context() { return CUiContext::Current(); }
+};
+
+CFTPSettingsLogic::Block FtpBlock(bool enabled, std::uint32_t mode, std::uint16_t top)
+{
+    auto block = Filled<FtpRecord::kBytes>();
+    std::uint8_t* data = block.data();
+    SetU32(data, FtpRecord::kEnable, enabled ? 1 : 0);
+    SetText(data, FtpRecord::kServer, 16, "192.168.1.20");
+    SetU32(data, FtpRecord::kPort, 21);
+    SetText(data, FtpRecord::kUserName, 32, "recorder");
+    SetText(data, FtpRecord::kPassword, 16, "ftp-pass");
+    SetU32(data, FtpRecord::kDirMode, mode);
+    SetU16(data, FtpRecord::kTopNaming, top);
+    SetU16(data, FtpRecord::kSubNaming, 2);
+    return block;
+}
+
+TEST_F(ServiceDialogsTest, FtpChecksEachEnabledPageInOrder)
+{
+    struct Case
+    {
+        const char* server;
+        const char* user;
+        const char* password;
+        const char* port;
+        const char* field;
+        const char* text;
+    } cases[] = {
+        {" ", "u", "p", "21", "m_plineEdit_Server", "FTP Server cannot be empty."},
+        {"ftp.site", "u", "p", "21", "m_plineEdit_Server", "IP address is not correct."},
+        {"224.0.0.1", "u", "p", "21", "m_plineEdit_Server", "IP address is not correct."},
+        {"10.0.0.0", "u", "p", "21", "m_plineEdit_Server", "IP address is not correct."},
+        {"10.0.0.5", "", "p", "21", "m_plineEdit_Username", "User Name cannot be empty."},
+        {"10.0.0.5", "o'neil", "p", "21", "m_plineEdit_Username",
+         "User Name contain the following symbol (')!"},
+        {"10.0.0.5", "u", "", "21", "m_plineEdit_Password", "Password cannot be empty."},
+        {"10.0.0.5", "u", "p'", "21", "m_plineEdit_Password",
+         "Password contain the following symbol (')."},
+        {"10.0.0.5", "u", "p", "0", "m_plineEdit_Port", "FTP Port ranges from 0 to 65535."},
+        {"10.0.0.5", "u", "p", "", "m_plineEdit_Port", "FTP Port ranges from 0 to 65535."},
+    };
+    const auto main = FtpBlock(true, 1, 1);
+    for (const Case& c : cases) {
+        CFTPSettings dialog(Context(), nullptr);
+        dialog.SetMainBlock(main);
+        dialog.SetSecondBlock(FtpBlock(false, 0, 1));
+        dialog.SetSecondServer(true);
+        dialog.ShowFtpInfo();
+        dialog.show();
+        Ui_DlgFTPSettings& f = dialog.Form();
+        // The error is on the main page while the second one is shown.
+        f.FTPtabWidget->setCurrentIndex(1);
+        f.m_plineEdit_Server->setText(c.server);
+        f.m_plineEdit_Username->setText(c.user);
+        f.m_plineEdit_Password->setText(c.password);
+        f.m_plineEdit_Port->setText(c.port);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.text;
+        EXPECT_EQ(CToolTip::text(), c.text);
+        EXPECT_EQ(f.FTPtabWidget->currentIndex(), 0) << c.text;
+        EXPECT_EQ(dialog.MainBlock(), main) << c.text;
+        if (QString(c.text) != "IP address is not correct.") {
+            ASSERT_NE(dialog.focusWidget(), nullptr) << c.text;
+            EXPECT_EQ(dialog.focusWidget()->objectName().toStdString(), c.field) << c.text;
+        }
+    }
+
+    // A second server switched on is checked too, on its own page.
+    CFTPSettings dialog(Context(), nullptr);
+    dialog.SetMainBlock(main);
+    dialog.SetSecondBlock(FtpBlock(false, 0, 1));
+    dialog.SetSecondServer(true);
+    dialog.ShowFtpInfo();
+    dialog.show();
+    dialog.Form().m_pcheckBox_SecondEnable->setChecked(true);
+    dialog.Form().m_plineEdit_SecondServer->clear();
+    dialog.ConfirmButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dialog.Form().FTPtabWidget->currentIndex(), 1);
+    EXPECT_EQ(CToolTip::text(), "FTP Server cannot be empty.");
+}
+
+TEST_F(ServiceDialogsTest, FtpStoresThePagesAndTheirDirectoryLists)
+{
+    // Mode 2 shows both naming lists enabled; a stored naming of 0 shows the first entry.
+    CFTPSettings dialog(Context(), nullptr);
+    dialog.SetMainBlock(FtpBlock(true, 2, 0));
+    const auto second = FtpBlock(false, 0, 1);
+    dialog.SetSecondBlock(second);
+    dialog.SetSecondServer(false);
+    dialog.ShowFtpInfo();
+    dialog.show();
+    Ui_DlgFTPSettings& f = dialog.Form();
+    EXPECT_TRUE(f.m_pLevelOneCBox->isEnabled());
+    EXPECT_TRUE(f.m_pLevelTwoCBox->isEnabled());
+    EXPECT_EQ(f.m_pLevelOneCBox->currentIndex(), 0);
+    EXPECT_EQ(f.m_pLevelTwoCBox->currentIndex(), 1);
+    EXPECT_FALSE(f.SecondFtpTab->isEnabled());
+    EXPECT_EQ(dialog.size(), QSize(340, 355));
+    f.m_pRootCBox->setCurrentIndex(1);
+    EXPECT_TRUE(f.m_pLevelOneCBox->isEnabled());
+    EXPECT_FALSE(f.m_pLevelTwoCBox->isEnabled());
+    f.m_pLevelOneCBox->setCurrentIndex(2);
+    f.m_plineEdit_Server->setText("10.1.2.3");
+    f.m_plineEdit_Password->setText(" pw ");
+    dialog.ConfirmButton()->click();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const std::uint8_t* data = dialog.MainBlock().data();
+    EXPECT_EQ(Text(data, FtpRecord::kServer, 16), "10.1.2.3");
+    EXPECT_EQ(Text(data, FtpRecord::kPassword, 16), " pw ");
+    EXPECT_EQ(U32(data, FtpRecord::kDirMode), 1u);
+    EXPECT_EQ(U16(data, FtpRecord::kTopNaming), 3);
+    EXPECT_EQ(U16(data, FtpRecord::kSubNaming), 2); // its list was not offered
+    EXPECT_EQ(data[FtpRecord::kSubNaming + 2], 0xA5);
+    // A device without a second server keeps that block as it came.
+    EXPECT_EQ(dialog.SecondBlock(), second);
+
+    // A server switched off stores its switch only, whatever the greyed fields hold.
+    const auto stored = FtpBlock(true, 1, 1);
+    CFTPSettings off(Context(), nullptr);
+    off.SetMainBlock(stored);
+    off.ShowFtpInfo();
+    off.show();
+    off.Form().m_plineEdit_Port->setText("0");
+    off.Form().m_pcheckBox_Enable->setChecked(false);
+    EXPECT_FALSE(off.Form().m_pLevelOneCBox->isEnabled());
+    off.Form().m_pcheckBox_Enable->setChecked(true);
+    EXPECT_TRUE(off.Form().m_pLevelOneCBox->isEnabled()); // follows the directory mode again
+    off.Form().m_pcheckBox_Enable->setChecked(false);
+    off.ConfirmButton()->click();
+    ASSERT_EQ(off.result(), QDialog::Accepted);
+    auto expected = stored;
+    SetU32(expected.data(), FtpRecord::kEnable, 0);
+    EXPECT_EQ(off.MainBlock(), expected);
+}
+
+} // namespace
