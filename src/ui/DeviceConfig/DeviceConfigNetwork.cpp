@@ -8,6 +8,7 @@
 #include "ui/NetworkSettings/EmailSettings.h"
 #include "ui/NetworkSettings/FTPSettings.h"
 #include "ui/NetworkSettings/NTPSettings.h"
+#include "ui/NetworkSettings/NetAdvanceSettings.h"
 
 #include "ui/Public/MessageBox.h"
 
@@ -542,7 +543,22 @@ void CDeviceConfig::OnShowBonjourDlg() {}
 void CDeviceConfig::OnShowSocksDlg() {}
 void CDeviceConfig::OnShowQosDlg() {}
 void CDeviceConfig::OnShowHTTPSDlg() {}
-void CDeviceConfig::ShowAdvanceSettingsDlg() {}
+
+void CDeviceConfig::ShowAdvanceSettingsDlg()
+{
+    tagDeviceConfigData& data = *m_pData;
+    if (!data.net.valid) {
+        ShowInformation(tr("The network settings could not be read from the device."));
+        return;
+    }
+    CNetAdvanceSettings dialog(m_context, m_userID, this);
+    dialog.SetTitle(tr("Advanced Settings"));
+    dialog.SetBlock(data.netAdvance.work);
+    dialog.ShowNetAdvanceInfo();
+    if (dialog.exec() == QDialog::Accepted)
+        data.netAdvance.work = dialog.Block();
+}
+
 void CDeviceConfig::ShowDSTSettingsDlg() {}
 
 void CDeviceConfig::OnEnableDSTChecked(int state)

@@ -9,7 +9,9 @@
 #include "ui/NetworkSettings/EmailSettings.h"
 #include "ui/NetworkSettings/FTPSettings.h"
 #include "ui/NetworkSettings/NTPSettings.h"
+#include "ui/NetworkSettings/NetAdvanceSettings.h"
 #include "ui/Public/WarningDlg.h"
+#include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgEmailSettings.h"
 #include "ui_DlgFTPSettings.h"
 

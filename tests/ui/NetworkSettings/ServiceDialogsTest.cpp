@@ -2,6 +2,8 @@
 // dialogs without a device: what they show of their blocks, their checks in order, and the
 // bytes Confirm stores.
 #include "ui/NetworkSettings/FTPSettings.h"
+#include "ui/NetworkSettings/NetAdvanceSettings.h"
+#include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgFTPSettings.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
@@ -169,6 +171,76 @@ TEST_F(ServiceDialogsTest, FtpStoresThePagesAndTheirDirectoryLists)
     auto expected = stored;
     SetU32(expected.data(), FtpRecord::kEnable, 0);
     EXPECT_EQ(off.MainBlock(), expected);
+}
+
+TEST_F(ServiceDialogsTest, DnsAndAlarmHostTakeIPv4AndIPv6)
+{
+    auto block = CNetAdvanceSettingsLogic::DefaultBlock();
+    EXPECT_EQ(CNetAdvanceSettingsLogic::Port(block), 7200);
+    SetIPv4(block.data(), NetAdvance::kDns1, "10.1.1.1");
+    SetIPv6(block.data(), NetAdvance::kDns1, "::");
+    SetIPv4(block.data(), NetAdvance::kDns2, "10.9.9.9");
+    SetIPv6(block.data(), NetAdvance::kDns2, "fe80::1234:5678:9abc:def0");
+    CNetAdvanceSettings shown(Context(), 7, nullptr);
+    shown.SetBlock(block);
+    shown.ShowNetAdvanceInfo();
+    EXPECT_EQ(shown.UserID(), 7);
+    EXPECT_EQ(shown.Form().m_plineEdit_DNS1->text(), "10.1.1.1");
+    EXPECT_EQ(shown.Form().m_plineEdit_DNS2->text(), "fe80::1234:5678:9abc:def0");
+    EXPECT_EQ(shown.Form().m_plineEdit_HostIP->text(), "");
+    EXPECT_EQ(shown.Form().m_plineEdit_HostPort->text(), "7200");
+
+    struct Case
+    {
+        const char* dns1;
+        const char* dns2;
+        const char* host;
+        const char* text;
+    } cases[] = {
+        {"224.0.0.1", "", "", "DNS server1 address is not correct."},
+        {"0.1.2.3", "", "", "DNS server1 address is not correct."},
+        {"", "192.168.1.0", "", "DNS Server2 address is not correct."},
+        {"", "", "host.site", "Alarm host IP address is not correct."},
+    };
+    for (const Case& c : cases) {
+        CNetAdvanceSettings dialog(Context(), 7, nullptr);
+        dialog.SetBlock(block);
+        dialog.ShowNetAdvanceInfo();
+        dialog.show();
+        dialog.Form().m_plineEdit_DNS1->setText(c.dns1);
+        dialog.Form().m_plineEdit_DNS2->setText(c.dns2);
+        dialog.Form().m_plineEdit_HostIP->setText(c.host);
+        QTest::keyClick(&dialog, Qt::Key_Enter);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.text;
+        EXPECT_EQ(CToolTip::text(), c.text);
+        EXPECT_EQ(dialog.Block(), block) << c.text;
+    }
+
+    // An emptied field stores "0.0.0.0" and no IPv6 text; a short IPv6 address leaves no
+    // trace of a longer one; "0.0.0.0" and port 65535 are taken.
+    CNetAdvanceSettings dialog(Context(), 7, nullptr);
+    dialog.SetBlock(block);
+    dialog.ShowNetAdvanceInfo();
+    dialog.Form().m_plineEdit_DNS1->clear();
+    dialog.Form().m_plineEdit_DNS2->setText("fe80::1");
+    dialog.Form().m_plineEdit_HostIP->setText("0.0.0.0");
+    dialog.Form().m_plineEdit_HostPort->setText("65535");
+    dialog.ConfirmButton()->click();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const std::uint8_t* data = dialog.Block().data();
+    EXPECT_EQ(IPv4(data, NetAdvance::kDns1), "0.0.0.0");
+    EXPECT_EQ(IPv6(data, NetAdvance::kDns1), "");
+    EXPECT_EQ(IPv6(data, NetAdvance::kDns2), "fe80::1");
+    for (std::size_t i = NetAdvance::kDns2 + 16 + 7; i < NetAdvance::kDns2 + 144; ++i)
+        EXPECT_EQ(data[i], 0) << i;
+    EXPECT_EQ(IPv4(data, NetAdvance::kDns2), "0.0.0.0");
+    EXPECT_EQ(IPv4(data, NetAdvance::kAlarmHost), "0.0.0.0");
+    EXPECT_EQ(IPv6(data, NetAdvance::kAlarmHost), "::");
+    EXPECT_EQ(U16(data, NetAdvance::kAlarmHostPort), 65535);
+    CNetAdvanceSettings again(Context(), 7, nullptr);
+    again.SetBlock(dialog.Block());
+    again.ShowNetAdvanceInfo();
+    EXPECT_EQ(again.Form().m_plineEdit_DNS1->text(), "0.0.0.0");
 }
 
 } // namespace
