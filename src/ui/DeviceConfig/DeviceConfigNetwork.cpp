@@ -9,6 +9,7 @@
 #include "ui/NetworkSettings/FTPSettings.h"
 #include "ui/NetworkSettings/NTPSettings.h"
 #include "ui/NetworkSettings/NetAdvanceSettings.h"
+#include "ui/NetworkSettings/PPPOESettings.h"
 
 #include "ui/Public/MessageBox.h"
 
@@ -450,7 +451,34 @@ void CDeviceConfig::ShowEmailSettingsDlg()
         data.email.work = dialog.Block();
 }
 
-void CDeviceConfig::ShowPPPOESettingsDlg() {}
+void CDeviceConfig::ShowPPPOESettingsDlg()
+{
+    tagDeviceConfigData& data = *m_pData;
+    if (!data.net.valid) {
+        ShowInformation(tr("The network settings could not be read from the device."));
+        return;
+    }
+    Ui_DeviceWndConfig& f = m_form;
+    CPPPOESettings dialog(m_context, this);
+    dialog.SetTitle(tr("PPPOE Settings"));
+    const bool dhcp = f.m_pcheckBox_ObtainAuto->isChecked()
+                      || (!f.m_pcheckBox_ObtainAuto_6->isHidden()
+                          && f.m_pcheckBox_ObtainAuto_6->isChecked());
+    dialog.SetBlock(data.pppoe.work);
+    dialog.ShowPPPoEInfo(dhcp);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    data.pppoe.work = dialog.Block();
+    // The part travels in the block the save writes for the chosen work mode.
+    if (IsMultiInterfaceDevice(data) && f.m_pNetWorkModeComboBox->currentIndex() == 2)
+        std::memcpy(data.multiNet.W() + MultiNetRecord::kPPPoE, data.pppoe.W(), PPPoEPart::kBytes);
+    else
+        std::memcpy(data.net.W() + NetRecord::kPPPoE, data.pppoe.W(), PPPoEPart::kBytes);
+    // PPPoE and DHCP exclude each other.
+    const bool pppoe = U32(data.pppoe.W(), PPPoEPart::kEnable) == 1;
+    f.m_pcheckBox_ObtainAuto->setEnabled(!pppoe);
+    f.m_pcheckBox_ObtainAuto_6->setEnabled(!pppoe);
+}
 
 void CDeviceConfig::ShowDDNSSettingsDlg()
 {

@@ -10,10 +10,12 @@
 #include "ui/NetworkSettings/FTPSettings.h"
 #include "ui/NetworkSettings/NTPSettings.h"
 #include "ui/NetworkSettings/NetAdvanceSettings.h"
+#include "ui/NetworkSettings/PPPOESettings.h"
 #include "ui/Public/WarningDlg.h"
 #include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgEmailSettings.h"
 #include "ui_DlgFTPSettings.h"
+#include "ui_DlgPPPOESettings.h"
 
 #include <QElapsedTimer>
 
@@ -253,6 +255,57 @@ TEST_F(MailFtpUpnpServicesTest, FtpEditedInItsDialogReachesTheDevice)
         EXPECT_TRUE((offset >= FtpRecord::kServer && offset < FtpRecord::kServer + 16)
                     || offset == FtpRecord::kDirMode || offset == FtpRecord::kSubNaming)
             << offset;
+}
+
+TEST_F(MailFtpUpnpServicesTest, DnsAlarmHostAndPppoeTravelInTheNetworkBlock)
+{
+    CDeviceConfig* pDialog = OpenNetwork();
+    ASSERT_NE(pDialog, nullptr);
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    ASSERT_TRUE(f.pAdvanceBtn->isEnabled());
+    ASSERT_TRUE(f.pPPOEBtn->isEnabled());
+    // The two-port recorder keeps its addresses in the multi-address record.
+    ASSERT_TRUE(IsMultiInterfaceDevice(pDialog->Data()));
+    const auto before = Stored<MultiNetRecord::kBytes>(DeviceRecord::MultiNetwork);
+
+    ASSERT_TRUE(RunDialog<CNetAdvanceSettings>(f.pAdvanceBtn, [](CNetAdvanceSettings& dialog) {
+        Ui_DlgAdvanceSettings& g = dialog.Form();
+        EXPECT_EQ(dialog.GetTitle(), "Advanced Settings");
+        EXPECT_EQ(g.m_plineEdit_DNS1->text(), "8.8.8.8");
+        EXPECT_EQ(g.m_plineEdit_HostPort->text(), "7200");
+        g.m_plineEdit_DNS2->setText("2001:db8::53");
+        g.m_plineEdit_HostIP->setText("192.168.1.50");
+        g.m_plineEdit_HostPort->setText("7201");
+        dialog.ConfirmButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }));
+    ASSERT_TRUE(RunDialog<CPPPOESettings>(f.pPPOEBtn, [](CPPPOESettings& dialog) {
+        Ui_DlgPPPOESettings& g = dialog.Form();
+        EXPECT_FALSE(g.m_pcheckBox_Enable->isChecked());
+        EXPECT_EQ(g.m_plineEdit_User->text(), "lobby-pppoe");
+        EXPECT_EQ(g.m_plineEdit_IP->text(), "10.64.0.2");
+        g.m_pcheckBox_Enable->setChecked(true);
+        g.m_plineEdit_Password->setText("dial-up");
+        g.m_plineEdit_ConfirmPassword->setText("dial-up");
+        dialog.ConfirmButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }));
+    // PPPoE on: DHCP cannot be switched.
+    EXPECT_FALSE(f.m_pcheckBox_ObtainAuto->isEnabled());
+    // A new PPPoE account asks for a reboot: not now.
+    CModalDriver decline(Answer(false));
+    ASSERT_TRUE(Save());
+    const auto after = Stored<MultiNetRecord::kBytes>(DeviceRecord::MultiNetwork);
+    const std::uint8_t* multi = after.data();
+    const std::size_t nic = MultiNetRecord::Entry(0);
+    EXPECT_EQ(IPv6(multi, nic + NicEntry::kDns2), "2001:db8::53");
+    EXPECT_EQ(IPv4(multi, nic + NicEntry::kDns2), "0.0.0.0");
+    EXPECT_EQ(IPv4(multi, nic + NicEntry::kDns1), IPv4(before.data(), nic + NicEntry::kDns1));
+    EXPECT_EQ(IPv4(multi, MultiNetRecord::kAlarmHost), "192.168.1.50");
+    EXPECT_EQ(U16(multi, MultiNetRecord::kAlarmHostPort), 7201);
+    EXPECT_EQ(U32(multi, MultiNetRecord::kPPPoE + PPPoEPart::kEnable), 1u);
+    EXPECT_EQ(Text(multi, MultiNetRecord::kPPPoE + PPPoEPart::kUser, 32), "lobby-pppoe");
+    EXPECT_EQ(Text(multi, MultiNetRecord::kPPPoE + PPPoEPart::kPassword, 16), "dial-up");
 }
 
 } // namespace

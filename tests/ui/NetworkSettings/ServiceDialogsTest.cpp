@@ -3,8 +3,10 @@
 // bytes Confirm stores.
 #include "ui/NetworkSettings/FTPSettings.h"
 #include "ui/NetworkSettings/NetAdvanceSettings.h"
+#include "ui/NetworkSettings/PPPOESettings.h"
 #include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgFTPSettings.h"
+#include "ui_DlgPPPOESettings.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "ui/Public/Context/UiContext.h"
@@ -241,6 +243,86 @@ TEST_F(ServiceDialogsTest, DnsAndAlarmHostTakeIPv4AndIPv6)
     again.SetBlock(dialog.Block());
     again.ShowNetAdvanceInfo();
     EXPECT_EQ(again.Form().m_plineEdit_DNS1->text(), "0.0.0.0");
+}
+
+TEST_F(ServiceDialogsTest, PppoeChecksTheAccountAndKeepsTheAddress)
+{
+    auto block = Filled<PPPoEPart::kBytes>();
+    SetU32(block.data(), PPPoEPart::kEnable, 1);
+    SetText(block.data(), PPPoEPart::kUser, 32, std::string(32, 'u')); // no terminator
+    SetText(block.data(), PPPoEPart::kPassword, 16, "pw");
+    SetIPv4(block.data(), CPPPOESettingsLogic::kAddress, "10.64.0.2");
+
+    struct Case
+    {
+        const char* user;
+        const char* password;
+        const char* confirm;
+        const char* field;
+        const char* text;
+    } cases[] = {
+        {" ", "a", "a", "m_plineEdit_User", "User name cannot be empty."},
+        {"o'n", "a", "a", "m_plineEdit_User", "User name cannot contain the following symbol (')."},
+        {"u", "", "a", "m_plineEdit_Password", "Password cannot be empty."},
+        {"u", "a'", "a", "m_plineEdit_Password", "Password cannot contain the following symbol (')."},
+        {"u", "a", "", "m_plineEdit_ConfirmPassword", "Password cannot be empty."},
+        {"u", "a", "b'", "m_plineEdit_ConfirmPassword",
+         "Password cannot contain the following symbol (')."},
+        {"u", "a", "b", "m_plineEdit_ConfirmPassword", "The password you typed do not match."},
+        {"u", " a", "a", "m_plineEdit_ConfirmPassword", "The password you typed do not match."},
+    };
+    for (const Case& c : cases) {
+        CPPPOESettings dialog(Context(), nullptr);
+        dialog.SetBlock(block);
+        dialog.ShowPPPoEInfo(false);
+        dialog.show();
+        Ui_DlgPPPOESettings& f = dialog.Form();
+        EXPECT_EQ(f.m_plineEdit_User->text(), QString(32, QLatin1Char('u')));
+        EXPECT_EQ(f.m_plineEdit_IP->text(), "10.64.0.2");
+        EXPECT_FALSE(f.m_plineEdit_IP->isEnabled());
+        f.m_plineEdit_User->setText(c.user);
+        f.m_plineEdit_Password->setText(c.password);
+        f.m_plineEdit_ConfirmPassword->setText(c.confirm);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.text;
+        EXPECT_EQ(CToolTip::text(), c.text);
+        ASSERT_NE(dialog.focusWidget(), nullptr) << c.text;
+        EXPECT_EQ(dialog.focusWidget()->objectName().toStdString(), c.field) << c.text;
+        EXPECT_EQ(dialog.Block(), block) << c.text;
+    }
+
+    // A password of 16 characters, typed with blanks, is kept whole; the address is not
+    // written. With DHCP on the switch is greyed but shows the stored state.
+    CPPPOESettings dialog(Context(), nullptr);
+    dialog.SetBlock(block);
+    dialog.ShowPPPoEInfo(true);
+    EXPECT_FALSE(dialog.Form().m_pcheckBox_Enable->isEnabled());
+    EXPECT_TRUE(dialog.Form().m_pcheckBox_Enable->isChecked());
+    const QString password = " 0123456789abcd ";
+    dialog.Form().m_plineEdit_Password->setText(password);
+    dialog.Form().m_plineEdit_ConfirmPassword->setText(password);
+    dialog.ConfirmButton()->click();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const std::uint8_t* data = dialog.Block().data();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(data + PPPoEPart::kPassword), 16),
+              password.toStdString());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(data + PPPoEPart::kUser), 32),
+              std::string(32, 'u'));
+    for (std::size_t i = CPPPOESettingsLogic::kAddress; i < PPPoEPart::kBytes; ++i)
+        EXPECT_EQ(data[i], block[i]) << i;
+
+    // Switched off, only the switch is stored.
+    CPPPOESettings off(Context(), nullptr);
+    off.SetBlock(block);
+    off.ShowPPPoEInfo(false);
+    off.Form().m_pcheckBox_Enable->setChecked(false);
+    EXPECT_FALSE(off.Form().m_plineEdit_User->isEnabled());
+    off.Form().m_plineEdit_User->clear();
+    off.ConfirmButton()->click();
+    ASSERT_EQ(off.result(), QDialog::Accepted);
+    auto expected = block;
+    SetU32(expected.data(), PPPoEPart::kEnable, 0);
+    EXPECT_EQ(off.Block(), expected);
 }
 
 } // namespace

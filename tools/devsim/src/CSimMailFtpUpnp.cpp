@@ -39,6 +39,12 @@ void Account(std::vector<std::uint8_t>* record, std::size_t offset, const char* 
 void FillMailFtpUpnpRecord(std::uint32_t command, std::vector<std::uint8_t>* record)
 {
     switch (command) {
+    case 1000: // network: a PPPoE account kept aside, switched off
+        Text(record, 1696 + 4, 32, "lobby-pppoe");
+        Text(record, 1696 + 36, 16, "pppoe-pass");
+        Text(record, 1696 + 52, 16, "10.64.0.2");
+        Text(record, 1696 + 68, 128, "::");
+        break;
     case 1012: // e-mail through the site's own server, two receivers
         Put(record, 0, 564, 4);
         Text(record, 4, 32, "alarms@lobby.example");
