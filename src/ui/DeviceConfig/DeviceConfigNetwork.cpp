@@ -10,6 +10,7 @@
 #include "ui/NetworkSettings/NTPSettings.h"
 #include "ui/NetworkSettings/NetAdvanceSettings.h"
 #include "ui/NetworkSettings/PPPOESettings.h"
+#include "ui/NetworkSettings/UPnPSettings.h"
 
 #include "ui/Public/MessageBox.h"
 
@@ -563,8 +564,45 @@ void CDeviceConfig::OnShowSnmpSettingsDlg()
 
 void CDeviceConfig::OnShowUPnPSettingsDlg()
 {
-    if (Refused(m_pData->netResults.upnp))
+    if (Refused(m_pData->netResults.upnp)) {
         ShowMessageBox(tr("Information"), tr("Device not support UPnP config."), this, false);
+        return;
+    }
+    if (!m_pData->upnp.valid) {
+        ShowInformation(tr("The UPnP settings could not be read from the device."));
+        return;
+    }
+    // The table shows the mappings as the device reports them now; a failed read keeps the
+    // state there is.
+    struct tagRead
+    {
+        int result = -1;
+        ConfigBlock<UpnpNatState::kBytes> state{};
+    };
+    auto pRead = std::make_shared<tagRead>();
+    const int userID = m_userID;
+    tagJob job;
+    job.busyText = tr("Reading...");
+    job.copyData = false;
+    job.work = [userID, pRead](const CDeviceCallToken&, tagDeviceConfigData*) {
+        pRead->result =
+            CDeviceConfigAccess::Read(userID, DeviceRecord::UPnPNatState, 0, pRead->state);
+    };
+    job.finish = [this, pRead](tagDeviceConfigData*) {
+        tagDeviceConfigData& data = *m_pData;
+        if (pRead->result == 0)
+            data.upnpNat.work = pRead->state;
+        UPnPSettings dialog(m_context, this);
+        dialog.SetTitle(tr("UPnP Settings"));
+        dialog.SetBlock(data.upnp.work);
+        dialog.SetNatState(data.upnpNat.work);
+        dialog.ShowUPnPInfo();
+        if (dialog.exec() == QDialog::Accepted) {
+            data.upnp.work = dialog.Block();
+            data.upnpNat.work = dialog.NatState();
+        }
+    };
+    RunJob(std::move(job));
 }
 
 void CDeviceConfig::OnShowBonjourDlg() {}

@@ -11,11 +11,13 @@
 #include "ui/NetworkSettings/NTPSettings.h"
 #include "ui/NetworkSettings/NetAdvanceSettings.h"
 #include "ui/NetworkSettings/PPPOESettings.h"
+#include "ui/NetworkSettings/UPnPSettings.h"
 #include "ui/Public/WarningDlg.h"
 #include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgEmailSettings.h"
 #include "ui_DlgFTPSettings.h"
 #include "ui_DlgPPPOESettings.h"
+#include "ui_DlgUPnPSettings.h"
 
 #include <QElapsedTimer>
 
@@ -255,6 +257,42 @@ TEST_F(MailFtpUpnpServicesTest, FtpEditedInItsDialogReachesTheDevice)
         EXPECT_TRUE((offset >= FtpRecord::kServer && offset < FtpRecord::kServer + 16)
                     || offset == FtpRecord::kDirMode || offset == FtpRecord::kSubNaming)
             << offset;
+}
+
+TEST_F(MailFtpUpnpServicesTest, UpnpShowsTheDevicesMappingsAndSavesItsPorts)
+{
+    CDeviceConfig* pDialog = OpenNetwork();
+    ASSERT_NE(pDialog, nullptr);
+    QAbstractButton* pButton = pDialog->Form().m_pUPnPBtn;
+    ASSERT_TRUE(pButton->isEnabled());
+    const auto before = Stored<UpnpRecord::kBytes>(DeviceRecord::UPnP);
+    ASSERT_TRUE(RunDialog<UPnPSettings>(pButton, [](UPnPSettings& dialog) {
+        Ui_UPnPSettings& f = dialog.Form();
+        EXPECT_EQ(dialog.GetTitle(), "UPnP Settings");
+        EXPECT_TRUE(f.m_pcheckBox_EnableUPnP->isChecked());
+        EXPECT_EQ(f.m_plineEdit_WebServerPort->text(), "8080");
+        EXPECT_EQ(f.m_ptreeView_PortStatus->GetItemText(0, 3), "203.0.113.7");
+        EXPECT_EQ(f.m_ptreeView_PortStatus->GetItemText(2, 5), "Not Valid");
+        f.m_plineEdit_RtspPort->setText("1554");
+        dialog.ConfirmButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }));
+    ASSERT_TRUE(Save());
+    const auto after = Stored<UpnpRecord::kBytes>(DeviceRecord::UPnP);
+    EXPECT_EQ(U16(after.data(), UpnpRecord::Mapping(2) + UpnpRecord::kMappingExternal), 1554);
+    for (std::size_t offset : ChangedBytes(before, after))
+        EXPECT_TRUE(offset == UpnpRecord::Mapping(2) + 2 || offset == UpnpRecord::Mapping(2) + 3)
+            << offset;
+
+    // Refused by the device: a message box instead of the dialog.
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:6111", DLK_ERR_NOT_SUPPORTED, -1));
+    CDeviceConfig* pRefused = OpenFor(m_hDevice->GetUserID());
+    ASSERT_NE(pRefused, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    CModalDriver boxes;
+    pRefused->Form().m_pUPnPBtn->click();
+    EXPECT_TRUE(WaitUntil([&] { return !boxes.m_texts.isEmpty(); }, 5000));
+    EXPECT_EQ(boxes.m_texts.join("|"), "Device not support UPnP config.");
 }
 
 TEST_F(MailFtpUpnpServicesTest, DnsAlarmHostAndPppoeTravelInTheNetworkBlock)

@@ -4,9 +4,11 @@
 #include "ui/NetworkSettings/FTPSettings.h"
 #include "ui/NetworkSettings/NetAdvanceSettings.h"
 #include "ui/NetworkSettings/PPPOESettings.h"
+#include "ui/NetworkSettings/UPnPSettings.h"
 #include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgFTPSettings.h"
 #include "ui_DlgPPPOESettings.h"
+#include "ui_DlgUPnPSettings.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "ui/Public/Context/UiContext.h"
@@ -323,6 +325,92 @@ TEST_F(ServiceDialogsTest, PppoeChecksTheAccountAndKeepsTheAddress)
     auto expected = block;
     SetU32(expected.data(), PPPoEPart::kEnable, 0);
     EXPECT_EQ(off.Block(), expected);
+}
+
+TEST_F(ServiceDialogsTest, UpnpShowsTheMappingsAndStoresThePorts)
+{
+    auto block = Filled<UpnpRecord::kBytes>();
+    SetU16(block.data(), UpnpRecord::kEnable, 0);
+    SetU16(block.data(), UpnpRecord::kSwitch, 0);
+    for (int port = 0; port < 3; ++port) {
+        SetU16(block.data(), UpnpRecord::Mapping(port), 0);
+        SetU16(block.data(), UpnpRecord::Mapping(port) + 2, static_cast<std::uint16_t>(8080 + port));
+    }
+    ConfigBlock<UpnpNatState::kBytes> state{};
+    const struct
+    {
+        std::uint32_t enabled, status;
+    } entries[] = {{1, 3}, {0, 2}, {2, 4}};
+    for (int i = 0; i < 3; ++i) {
+        std::uint8_t* entry = state.data() + UpnpNatState::Entry(i);
+        SetU32(entry, UpnpNatState::kEnabled, entries[i].enabled);
+        SetU16(entry, UpnpNatState::kPort, static_cast<std::uint16_t>(80 + i));
+        SetU16(entry, UpnpNatState::kExternal, static_cast<std::uint16_t>(9000 + i));
+        SetU32(entry, UpnpNatState::kStatus, entries[i].status);
+        SetIPv4(entry, UpnpNatState::kAddress, "203.0.113.7");
+    }
+    // A fourth entry is never shown.
+    SetU32(state.data() + UpnpNatState::Entry(3), UpnpNatState::kEnabled, 1);
+
+    UPnPSettings dialog(Context(), nullptr);
+    dialog.SetBlock(block);
+    dialog.SetNatState(state);
+    dialog.ShowUPnPInfo();
+    dialog.show();
+    Ui_UPnPSettings& f = dialog.Form();
+    EXPECT_FALSE(f.m_plineEdit_WebServerPort->isEnabled());
+    EXPECT_EQ(f.m_plineEdit_AdminPort->text(), "8081");
+    CTableView* pTable = f.m_ptreeView_PortStatus;
+    ASSERT_EQ(pTable->GetRowCount(), 3);
+    const char* const expected[3][6] = {
+        {"HTTP Port", "Yes", "80", "203.0.113.7", "9000", "Valid"},
+        {"Server Port", "No", "81", "203.0.113.7", "9001", "Not Valid"},
+        {"RTSP Port", "", "82", "203.0.113.7", "9002", ""},
+    };
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 6; ++column)
+            EXPECT_EQ(pTable->GetItemText(row, column), expected[row][column]) << row << column;
+    }
+
+    // Off: only the switch is stored, ports and mappings as read.
+    dialog.Form().m_plineEdit_WebServerPort->setText("");
+    dialog.ConfirmButton()->click();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Block(), block);
+    EXPECT_EQ(dialog.NatState(), state);
+
+    // On: an empty port is refused in a message box; then the switch and all three mappings
+    // are set.
+    UPnPSettings on(Context(), nullptr);
+    on.SetBlock(block);
+    on.SetNatState(state);
+    on.ShowUPnPInfo();
+    on.show();
+    on.Form().m_pcheckBox_EnableUPnP->setChecked(true);
+    EXPECT_TRUE(on.Form().m_plineEdit_RtspPort->isEnabled());
+    on.Form().m_plineEdit_WebServerPort->clear();
+    QString message;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&message] {
+        if (auto* pBox = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget())) {
+            message = pBox->GetText();
+            pBox->close();
+        }
+    });
+    closer.start(20);
+    on.ConfirmButton()->click();
+    EXPECT_EQ(message, "HTTP port range is 1-65535.");
+    EXPECT_EQ(on.Block(), block);
+    on.Form().m_plineEdit_WebServerPort->setText("8088");
+    on.ConfirmButton()->click();
+    ASSERT_EQ(on.result(), QDialog::Accepted);
+    const std::uint8_t* data = on.Block().data();
+    EXPECT_EQ(U16(data, UpnpRecord::kEnable), 1);
+    EXPECT_EQ(U16(data, UpnpRecord::kSwitch), 1);
+    for (int port = 0; port < 3; ++port)
+        EXPECT_EQ(U16(data, UpnpRecord::Mapping(port)), 1) << port;
+    EXPECT_EQ(U16(data, UpnpRecord::Mapping(0) + 2), 8088);
+    EXPECT_EQ(data[UpnpRecord::Mapping(0) + 4], 0xA5);
 }
 
 } // namespace

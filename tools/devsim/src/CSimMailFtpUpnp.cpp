@@ -76,6 +76,29 @@ void FillMailFtpUpnpRecord(std::uint32_t command, std::vector<std::uint8_t>* rec
         Put(record, 80, 1, 2);
         Put(record, 82, 1, 2);
         break;
+    case 6111: // UPnP on, the three ports mapped
+        Put(record, 0, 360, 4);
+        Put(record, 4, 1, 2);
+        Put(record, 6, 1, 2);
+        for (std::size_t index = 0; index < 3; ++index) {
+            const std::uint32_t ports[] = {8080, 8000, 554};
+            Put(record, 152 + 16 * index, 1, 2);
+            Put(record, 152 + 16 * index + 2, ports[index], 2);
+        }
+        break;
+    case devlink::kCmdUpnpNatState: // the router took HTTP and the server port, not RTSP
+        for (std::size_t index = 0; index < 3; ++index) {
+            const std::uint32_t ports[] = {80, 8000, 554};
+            const std::uint32_t external[] = {8080, 8000, 554};
+            const std::size_t entry = 316 * index;
+            Put(record, entry, 1, 4);
+            Put(record, entry + 4, ports[index], 2);
+            Put(record, entry + 6, external[index], 2);
+            Put(record, entry + 8, index < 2 ? 3 : 2, 4);
+            Text(record, entry + 12, 16, "203.0.113.7");
+            Text(record, entry + 28, 128, "::");
+        }
+        break;
     default:
         break;
     }

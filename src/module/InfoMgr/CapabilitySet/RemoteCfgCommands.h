@@ -44,7 +44,7 @@ constexpr int kDeviceChannel = -1;
     X(FtpConfig, 134, 135, -1, 108, NONE, E, A)                                          \
     X(SecondFtpConfig, 6103, 6104, -1, 108, NONE, E, A)                                  \
     X(SnmpConfig, 1114, 1115, -1, 320, NONE, E, A)                                       \
-    X(UPnPConfig, 6111, 6112, -1, 360, NONE, A, A)                                       \
+    X(UPnPConfig, 6111, 6112, -1, 360, NONE, E, A)                                       \
     X(WifiConfig, 307, 306, -1, 296, ON_WRITE, E, A)                                     \
     X(WifiWorkMode, 309, 308, -1, 8, ON_WRITE, A, A)                                     \
     X(WPSConfig, 3218, 3219, -1, 36, NONE, DIRECT, A)                                    \
