@@ -4,9 +4,11 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
+#include "ui/NetworkSettings/BonjourCfg.h"
 #include "ui/NetworkSettings/DDNSSettings.h"
 #include "ui/NetworkSettings/EmailSettings.h"
 #include "ui/NetworkSettings/FTPSettings.h"
+#include "ui/NetworkSettings/HTTPSCfg.h"
 #include "ui/NetworkSettings/NTPSettings.h"
 #include "ui/NetworkSettings/NetAdvanceSettings.h"
 #include "ui/NetworkSettings/PPPOESettings.h"
@@ -605,10 +607,23 @@ void CDeviceConfig::OnShowUPnPSettingsDlg()
     RunJob(std::move(job));
 }
 
-void CDeviceConfig::OnShowBonjourDlg() {}
+// The zero-configuration and HTTPS forms keep nothing: their rows stay hidden.
+void CDeviceConfig::OnShowBonjourDlg()
+{
+    CBonjourCfg dialog(m_context, this);
+    dialog.SetTitle(tr("Bonjour Settings"));
+    dialog.exec();
+}
+
 void CDeviceConfig::OnShowSocksDlg() {}
 void CDeviceConfig::OnShowQosDlg() {}
-void CDeviceConfig::OnShowHTTPSDlg() {}
+
+void CDeviceConfig::OnShowHTTPSDlg()
+{
+    CHTTPSCfg dialog(m_context, this);
+    dialog.SetTitle(tr("HTTPS Settings"));
+    dialog.exec();
+}
 
 void CDeviceConfig::ShowAdvanceSettingsDlg()
 {

@@ -1,14 +1,20 @@
 // The FTP, DNS and alarm host, PPPoE, UPnP, HTTPS, certificate and zero-configuration
 // dialogs without a device: what they show of their blocks, their checks in order, and the
 // bytes Confirm stores.
+#include "ui/NetworkSettings/BonjourCfg.h"
+#include "ui/NetworkSettings/CreateCertificateDlg.h"
 #include "ui/NetworkSettings/FTPSettings.h"
+#include "ui/NetworkSettings/HTTPSCfg.h"
 #include "ui/NetworkSettings/NetAdvanceSettings.h"
 #include "ui/NetworkSettings/PPPOESettings.h"
 #include "ui/NetworkSettings/UPnPSettings.h"
+#include "ui_BonjourCfg.h"
+#include "ui_CreateCertificateDlg.h"
 #include "ui_DlgAdvanceSettings.h"
 #include "ui_DlgFTPSettings.h"
 #include "ui_DlgPPPOESettings.h"
 #include "ui_DlgUPnPSettings.h"
+#include "ui_HTTPSCfg.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "ui/Public/Context/UiContext.h"
@@ -411,6 +417,73 @@ TEST_F(ServiceDialogsTest, UpnpShowsTheMappingsAndStoresThePorts)
         EXPECT_EQ(U16(data, UpnpRecord::Mapping(port)), 1) << port;
     EXPECT_EQ(U16(data, UpnpRecord::Mapping(0) + 2), 8088);
     EXPECT_EQ(data[UpnpRecord::Mapping(0) + 4], 0xA5);
+}
+
+TEST_F(ServiceDialogsTest, FormsWithoutARecordStoreNothingAndStayOpen)
+{
+    CHTTPSCfg https(Context(), nullptr);
+    https.show();
+    Ui_CHTTPSCfg& h = https.Form();
+    EXPECT_TRUE(h.m_plineEdit_HTTPSPort->isEnabled());
+    h.m_pcheckBox_HTTPS->setChecked(true);
+    h.m_pcheckBox_HTTPS->setChecked(false);
+    EXPECT_FALSE(h.m_plineEdit_HTTPSPort->isEnabled());
+    EXPECT_TRUE(h.m_pbtnCreateSelfSigned->isEnabled());
+    EXPECT_TRUE(h.m_pBtnCertificateUpload->isEnabled());
+    https.ConfirmButton()->click();
+    QTest::keyClick(&https, Qt::Key_Return);
+    EXPECT_TRUE(https.isVisible());
+    EXPECT_EQ(https.size(), QSize(360, 340));
+
+    CCreateCertificateDlg certificate(Context(), nullptr);
+    Ui_CCreateCertificateDlg& c = certificate.Form();
+    EXPECT_EQ(c.m_pcomboBox_Encryption->count(), 2);
+    EXPECT_EQ(c.m_pcomboBox_Encryption->itemData(1).toInt(), 1);
+    struct Field
+    {
+        QLineEdit* pEdit;
+        const char* text;
+        QValidator::State state;
+    } fields[] = {
+        {h.m_plineEdit_HTTPSPort, "65536", QValidator::Invalid},
+        {h.m_plineEdit_HTTPSPort, "443", QValidator::Acceptable},
+        {c.m_plineEdit_Validity, "0", QValidator::Invalid},
+        {c.m_plineEdit_Validity, "10001", QValidator::Invalid},
+        {c.m_plineEdit_Validity, "10000", QValidator::Acceptable},
+    };
+    for (const Field& field : fields) {
+        QString text = field.text;
+        int position = 0;
+        EXPECT_EQ(field.pEdit->validator()->validate(text, position), field.state) << field.text;
+    }
+
+    // The name check is anchored: a letter, then at least one of letters, digits, '-', '_'.
+    struct Name
+    {
+        const char* name;
+        bool valid;
+    } names[] = {{"Lobby-DVR_1", true}, {"a-", true}, {"a", false}, {"1abc", false},
+                 {"lobby dvr", false}, {"lobby.dvr", false}, {"x\nlobby", false}};
+    for (const Name& name : names)
+        EXPECT_EQ(CBonjourCfg::IsValidBonjourName(name.name), name.valid) << name.name;
+    CBonjourCfg bonjour(Context(), nullptr);
+    bonjour.show();
+    Ui_CBonjourCfg& b = bonjour.Form();
+    EXPECT_TRUE(b.m_plineEdit_FriendlyName->isEnabled());
+    b.m_pcheckBox_Bonjour->setChecked(true);
+    b.m_plineEdit_FriendlyName->setText("9lives");
+    bonjour.ConfirmButton()->click();
+    EXPECT_TRUE(bonjour.isVisible());
+    EXPECT_FALSE(CToolTip::text().isEmpty());
+    b.m_pcheckBox_Bonjour->setChecked(false);
+    EXPECT_FALSE(b.m_plineEdit_FriendlyName->isEnabled());
+    QTest::keyClick(&bonjour, Qt::Key_Return);
+    EXPECT_TRUE(bonjour.isVisible());
+    // A name longer than 63 bytes cannot be typed.
+    b.m_pcheckBox_Bonjour->setChecked(true);
+    b.m_plineEdit_FriendlyName->clear();
+    QTest::keyClicks(b.m_plineEdit_FriendlyName, QString(64, QLatin1Char('n')));
+    EXPECT_EQ(b.m_plineEdit_FriendlyName->text(), QString(63, QLatin1Char('n')));
 }
 
 } // namespace
