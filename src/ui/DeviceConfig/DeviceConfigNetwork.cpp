@@ -415,6 +415,11 @@ void CDeviceConfig::ShowNTPSettingsDlg()
         ShowInformation(QObject::tr("Device not support NTP config."));
         return;
     }
+    // Edits of a record never read could not be saved.
+    if (!m_pData->ntp.valid) {
+        ShowInformation(tr("The NTP settings could not be read from the device."));
+        return;
+    }
     CNTPSettings dialog(this);
     dialog.SetTitle(tr("NTP Settings"));
     dialog.SetBlock(m_pData->ntp.work);

@@ -230,6 +230,28 @@ TEST_F(MailFtpUpnpServicesTest, AStalledDeviceKeepsTheEmailTestWindowPainting)
     }));
 }
 
+TEST_F(MailFtpUpnpServicesTest, RecordsTheDeviceRefusedOrNeverGaveSaySoInsteadOfOpening)
+{
+    ASSERT_GE(LoginSite("DVR-H"), 0);
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:1012", DLK_ERR_NOT_SUPPORTED, -1));
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:134", DLK_ERR_NOT_SUPPORTED, -1));
+    // A read that fails for another reason leaves a record whose edits could not be saved.
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:224", DLK_ERR_NO_RIGHT, -1));
+    CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    const auto notices = CollectNotices();
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    EXPECT_FALSE(RunDialog<CEmailSettings>(
+        f.pEmailBtn, [](CEmailSettings& dialog) { dialog.CancelButton()->click(); }, 500));
+    EXPECT_FALSE(RunDialog<CFTPSettings>(
+        f.m_pFtpBtn, [](CFTPSettings& dialog) { dialog.CancelButton()->click(); }, 500));
+    EXPECT_FALSE(RunDialog<CNTPSettings>(
+        f.pNTPBtn, [](CNTPSettings& dialog) { dialog.CancelButton()->click(); }, 500));
+    EXPECT_EQ(notices->join("|"), "Device not support Email config.|Device not support Ftp config."
+                                  "|The NTP settings could not be read from the device.");
+}
+
 TEST_F(MailFtpUpnpServicesTest, FtpEditedInItsDialogReachesTheDevice)
 {
     CDeviceConfig* pDialog = OpenNetwork();
