@@ -4395,6 +4395,10 @@ Do you want to replace it?</translation>
         <source>The time cross.</source>
         <translation>The time cross.</translation>
     </message>
+    <message>
+        <source>Test Email successful.</source>
+        <translation>Test Email successful.</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -6739,6 +6743,54 @@ Event</translation>
         <source>Channel sequence Settings</source>
         <translation>Channel sequence Settings</translation>
     </message>
+    <message>
+        <source>The NTP settings could not be read from the device.</source>
+        <translation>The NTP settings could not be read from the device.</translation>
+    </message>
+    <message>
+        <source>The e-mail settings could not be read from the device.</source>
+        <translation>The e-mail settings could not be read from the device.</translation>
+    </message>
+    <message>
+        <source>The FTP settings could not be read from the device.</source>
+        <translation>The FTP settings could not be read from the device.</translation>
+    </message>
+    <message>
+        <source>The UPnP settings could not be read from the device.</source>
+        <translation>The UPnP settings could not be read from the device.</translation>
+    </message>
+    <message>
+        <source>The network settings could not be read from the device.</source>
+        <translation>The network settings could not be read from the device.</translation>
+    </message>
+    <message>
+        <source>Email Settings</source>
+        <translation>Email Settings</translation>
+    </message>
+    <message>
+        <source>Ftp Settings</source>
+        <translation>Ftp Settings</translation>
+    </message>
+    <message>
+        <source>UPnP Settings</source>
+        <translation>UPnP Settings</translation>
+    </message>
+    <message>
+        <source>PPPOE Settings</source>
+        <translation>PPPOE Settings</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Advanced Settings</translation>
+    </message>
+    <message>
+        <source>HTTPS Settings</source>
+        <translation>HTTPS Settings</translation>
+    </message>
+    <message>
+        <source>Bonjour Settings</source>
+        <translation>Bonjour Settings</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -8828,6 +8880,612 @@ Event</translation>
     <message>
         <source>Permissions</source>
         <translation>Permissions</translation>
+    </message>
+</context>
+<context>
+    <name>CEmailSettings</name>
+    <message>
+        <source>Email test failed! Please check the settings and network status.</source>
+        <translation>Email test failed! Please check the settings and network status.</translation>
+    </message>
+    <message>
+        <source>The e-mail settings the device held could not be put back.</source>
+        <translation>The e-mail settings the device held could not be put back.</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>%1min</source>
+        <translation>%1min</translation>
+    </message>
+    <message>
+        <source>SMTP port ranges from 1 to 65535.</source>
+        <translation>SMTP port ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>User Type</source>
+        <translation>User Type</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Receiver01</source>
+        <translation>Receiver01</translation>
+    </message>
+    <message>
+        <source>Receiver02</source>
+        <translation>Receiver02</translation>
+    </message>
+    <message>
+        <source>Receiver03</source>
+        <translation>Receiver03</translation>
+    </message>
+    <message>
+        <source>Email Settings</source>
+        <translation>Email Settings</translation>
+    </message>
+    <message>
+        <source>Email test timed out! Please check the settings and network status.</source>
+        <translation>Email test timed out! Please check the settings and network status.</translation>
+    </message>
+    <message>
+        <source>Network exception.</source>
+        <translation>Network exception.</translation>
+    </message>
+    <message>
+        <source>Stopping the e-mail test...</source>
+        <translation>Stopping the e-mail test...</translation>
+    </message>
+    <message>
+        <source>Range cannot be empty.</source>
+        <translation>Range cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Port range is 1-65535.</source>
+        <translation>Port range is 1-65535.</translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation>User name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation>Password cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>SMTP cannot contain the following symbol (&apos;).</source>
+        <translation>SMTP cannot contain the following symbol (&apos;).</translation>
+    </message>
+</context>
+<context>
+    <name>CEmailUserSettings</name>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation>User name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Address cannot contain the following symbol (&apos;).</source>
+        <translation>Address cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Address is illegal.</source>
+        <translation>Address is illegal.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgEmailSettings</name>
+    <message>
+        <source>Email:</source>
+        <translation>Email:</translation>
+    </message>
+    <message>
+        <source>Sender Email:</source>
+        <translation>Sender Email:</translation>
+    </message>
+    <message>
+        <source>Sender Password:</source>
+        <translation>Sender Password:</translation>
+    </message>
+    <message>
+        <source>Receiver Email:</source>
+        <translation>Receiver Email:</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Send Interval:</source>
+        <translation>Send Interval:</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <source>SMTP:</source>
+        <translation>SMTP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Enable SSL</source>
+        <translation>Enable SSL</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>DlgEmailUserSettings</name>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>Email Address:</source>
+        <translation>Email Address:</translation>
+    </message>
+</context>
+<context>
+    <name>CFTPSettings</name>
+    <message>
+        <source>FTP port ranges from 0 to 65535.</source>
+        <translation>FTP port ranges from 0 to 65535.</translation>
+    </message>
+    <message>
+        <source>Save In Root Directory</source>
+        <translation>Save In Root Directory</translation>
+    </message>
+    <message>
+        <source>Enable Top Directory</source>
+        <translation>Enable Top Directory</translation>
+    </message>
+    <message>
+        <source>Enable Sub Two Directory</source>
+        <translation>Enable Sub Two Directory</translation>
+    </message>
+    <message>
+        <source>Enable Device Name</source>
+        <translation>Enable Device Name</translation>
+    </message>
+    <message>
+        <source>Enable Device Number</source>
+        <translation>Enable Device Number</translation>
+    </message>
+    <message>
+        <source>Enable Device Ip</source>
+        <translation>Enable Device Ip</translation>
+    </message>
+    <message>
+        <source>Enable Channel Name</source>
+        <translation>Enable Channel Name</translation>
+    </message>
+    <message>
+        <source>Enable Channel Number</source>
+        <translation>Enable Channel Number</translation>
+    </message>
+    <message>
+        <source>FTP Server cannot be empty.</source>
+        <translation>FTP Server cannot be empty.</translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation>IP address is not correct.</translation>
+    </message>
+    <message>
+        <source>User Name cannot be empty.</source>
+        <translation>User Name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>User Name contain the following symbol (&apos;)!</source>
+        <translation>User Name contain the following symbol (&apos;)!</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Password cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Password contain the following symbol (&apos;).</source>
+        <translation>Password contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>FTP Port ranges from 0 to 65535.</source>
+        <translation>FTP Port ranges from 0 to 65535.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFTPSettings</name>
+    <message>
+        <source>Main FTP</source>
+        <translation>Main FTP</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>FTP Server:</source>
+        <translation>FTP Server:</translation>
+    </message>
+    <message>
+        <source>FTP Port:</source>
+        <translation>FTP Port:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Directory:</translation>
+    </message>
+    <message>
+        <source>Top Directory:</source>
+        <translation>Top Directory:</translation>
+    </message>
+    <message>
+        <source>Sub Directory:</source>
+        <translation>Sub Directory:</translation>
+    </message>
+    <message>
+        <source>Second FTP</source>
+        <translation>Second FTP</translation>
+    </message>
+</context>
+<context>
+    <name>CNetAdvanceSettings</name>
+    <message>
+        <source>Alarm host port ranges from 0 to 65535.</source>
+        <translation>Alarm host port ranges from 0 to 65535.</translation>
+    </message>
+    <message>
+        <source>DNS server1 address is not correct.</source>
+        <translation>DNS server1 address is not correct.</translation>
+    </message>
+    <message>
+        <source>DDNS1 contain the following symbol (&apos;)!</source>
+        <translation>DDNS1 contain the following symbol (&apos;)!</translation>
+    </message>
+    <message>
+        <source>DNS Server2 address is not correct.</source>
+        <translation>DNS Server2 address is not correct.</translation>
+    </message>
+    <message>
+        <source>DDNS2 contain the following symbol (&apos;)!</source>
+        <translation>DDNS2 contain the following symbol (&apos;)!</translation>
+    </message>
+    <message>
+        <source>Alarm host IP address is not correct.</source>
+        <translation>Alarm host IP address is not correct.</translation>
+    </message>
+    <message>
+        <source>Alarm host IP address contain the following symbol (&apos;).</source>
+        <translation>Alarm host IP address contain the following symbol (&apos;).</translation>
+    </message>
+</context>
+<context>
+    <name>DlgAdvanceSettings</name>
+    <message>
+        <source>DNS Server Address1:</source>
+        <translation>DNS Server Address1:</translation>
+    </message>
+    <message>
+        <source>DNS Server Address2:</source>
+        <translation>DNS Server Address2:</translation>
+    </message>
+    <message>
+        <source>Alarm Host IP:</source>
+        <translation>Alarm Host IP:</translation>
+    </message>
+    <message>
+        <source>Alarm Host Port:</source>
+        <translation>Alarm Host Port:</translation>
+    </message>
+</context>
+<context>
+    <name>CPPPOESettings</name>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>User name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation>User name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Password cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation>Password cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>The password you typed do not match.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPPPOESettings</name>
+    <message>
+        <source>Enable PPPOE</source>
+        <translation>Enable PPPOE</translation>
+    </message>
+    <message>
+        <source>PPPOE IP:</source>
+        <translation>PPPOE IP:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Confirm Password:</translation>
+    </message>
+</context>
+<context>
+    <name>UPnPSettings</name>
+    <message>
+        <source>Enable UPnP</source>
+        <translation>Enable UPnP</translation>
+    </message>
+    <message>
+        <source>Port Type:</source>
+        <translation>Port Type:</translation>
+    </message>
+    <message>
+        <source>HTTP Port:</source>
+        <translation>HTTP Port:</translation>
+    </message>
+    <message>
+        <source>Server Port:</source>
+        <translation>Server Port:</translation>
+    </message>
+    <message>
+        <source>RTSP Port:</source>
+        <translation>RTSP Port:</translation>
+    </message>
+    <message>
+        <source>Port Status:</source>
+        <translation>Port Status:</translation>
+    </message>
+    <message>
+        <source>HTTP port ranges from 1 to 65535.</source>
+        <translation>HTTP port ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Server port ranges from 1 to 65535.</source>
+        <translation>Server port ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>RTSP port ranges from 1 to 65535.</source>
+        <translation>RTSP port ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Port Type</source>
+        <translation>Port Type</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>External IP</source>
+        <translation>External IP</translation>
+    </message>
+    <message>
+        <source>External Port</source>
+        <translation>External Port</translation>
+    </message>
+    <message>
+        <source>Port Status</source>
+        <translation>Port Status</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>HTTP Port</source>
+        <translation>HTTP Port</translation>
+    </message>
+    <message>
+        <source>Server Port</source>
+        <translation>Server Port</translation>
+    </message>
+    <message>
+        <source>RTSP Port</source>
+        <translation>RTSP Port</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Not Valid</source>
+        <translation>Not Valid</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Valid</translation>
+    </message>
+    <message>
+        <source>HTTP port range is 1-65535.</source>
+        <translation>HTTP port range is 1-65535.</translation>
+    </message>
+    <message>
+        <source>Server port range is 1-65535.</source>
+        <translation>Server port range is 1-65535.</translation>
+    </message>
+    <message>
+        <source>RTSP port range is 1-65535.</source>
+        <translation>RTSP port range is 1-65535.</translation>
+    </message>
+</context>
+<context>
+    <name>CHTTPSCfg</name>
+    <message>
+        <source>Enable HTTPS</source>
+        <translation>Enable HTTPS</translation>
+    </message>
+    <message>
+        <source>HTTPS Port:</source>
+        <translation>HTTPS Port:</translation>
+    </message>
+    <message>
+        <source>Self-signed Certificate</source>
+        <translation>Self-signed Certificate</translation>
+    </message>
+    <message>
+        <source>Self-signed Certificate:</source>
+        <translation>Self-signed Certificate:</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Subject Name:</source>
+        <translation>Subject Name:</translation>
+    </message>
+    <message>
+        <source>Certificate Request</source>
+        <translation>Certificate Request</translation>
+    </message>
+    <message>
+        <source>Certificate Request:</source>
+        <translation>Certificate Request:</translation>
+    </message>
+    <message>
+        <source>Install Signed Certificate:</source>
+        <translation>Install Signed Certificate:</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Port ranges from 0 to 65535.</source>
+        <translation>Port ranges from 0 to 65535.</translation>
+    </message>
+</context>
+<context>
+    <name>CCreateCertificateDlg</name>
+    <message>
+        <source>Encryption Type:</source>
+        <translation>Encryption Type:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Country:</translation>
+    </message>
+    <message>
+        <source>State or Province:</source>
+        <translation>State or Province:</translation>
+    </message>
+    <message>
+        <source>Locality:</source>
+        <translation>Locality:</translation>
+    </message>
+    <message>
+        <source>Organization:</source>
+        <translation>Organization:</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Email:</translation>
+    </message>
+    <message>
+        <source>Common Name:</source>
+        <translation>Common Name:</translation>
+    </message>
+    <message>
+        <source>Validity:</source>
+        <translation>Validity:</translation>
+    </message>
+    <message>
+        <source>RSA</source>
+        <translation>RSA</translation>
+    </message>
+    <message>
+        <source>DSA</source>
+        <translation>DSA</translation>
+    </message>
+    <message>
+        <source>Validity ranges from 1 to 10000.</source>
+        <translation>Validity ranges from 1 to 10000.</translation>
+    </message>
+</context>
+<context>
+    <name>CBonjourCfg</name>
+    <message>
+        <source>Enable Bonjour</source>
+        <translation>Enable Bonjour</translation>
+    </message>
+    <message>
+        <source>Friendly Name:</source>
+        <translation>Friendly Name:</translation>
+    </message>
+    <message>
+        <source>A friendly name begins with a letter and holds only letters, digits, &apos;-&apos; and &apos;_&apos;.</source>
+        <translation>A friendly name begins with a letter and holds only letters, digits, &apos;-&apos; and &apos;_&apos;.</translation>
     </message>
 </context>
 </TS>
