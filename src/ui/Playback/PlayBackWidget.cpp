@@ -226,6 +226,11 @@ CPlayBackWidget::~CPlayBackWidget()
     ReleasePage();
     delete m_pContext->m_pLayout;
     m_pContext->m_pLayout = nullptr;
+    // The windows read the context as they go: they go before it, not with the page's
+    // children after this body.
+    for (int index = m_pContext->GetWindowCount() - 1; index >= 0; --index)
+        delete m_pContext->GetWindow(index);
+    m_pContext->ForgetWindows();
     delete m_pContext;
     m_pContext = nullptr;
 }
