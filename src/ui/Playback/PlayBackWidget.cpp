@@ -893,8 +893,12 @@ void CPlayBackWidget::OnStartPlayback(int index, time_t time)
                         && !start.pRemote->PlayByTime(start.window, time))
                         failed << start.index;
                 }
+                // Only the members the user may play back move; stopped ones stay.
+                std::vector<CPlaybackRemote*> movable;
+                for (const Start& start : starts)
+                    movable.push_back(start.pRemote);
                 if (pGroup != nullptr)
-                    pGroup->SetPlaybackTime(time);
+                    pGroup->SetPlaybackTime(time, movable);
                 if (pSelected != nullptr)
                     pSelected->SetSpeed(speed);
                 return failed;
