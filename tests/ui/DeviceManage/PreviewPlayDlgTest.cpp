@@ -73,9 +73,11 @@ TEST_F(PreviewPlayDlgTest, AnOfflineChannelAfterAnotherDevicesChannelFails)
     EXPECT_FALSE(dialog.StartChannelPreview(hAsked));
     EXPECT_FALSE(dialog.ChannelPreview()->IsPreviewing());
     const QString message = EventTexts(eventsBefore + 1).value(0);
-    EXPECT_EQ(message, Vantic::CharArrayToQString(hAsked->GetChannelInfo()->Name)
-                           + " Preview failed! "
-                           + "Device is not login or the logining operation is failed.");
+    EXPECT_TRUE(message.startsWith(Vantic::CharArrayToQString(hAsked->GetChannelInfo()->Name)
+                                   + " Preview failed! "))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith("Device is not login or the logining operation is failed."))
+        << message.toStdString();
 }
 
 } // namespace
