@@ -278,6 +278,13 @@
     </message>
 </context>
 <context>
+    <name>CDeviceManage</name>
+    <message>
+        <source>Get alarm output information failed.</source>
+        <translation>Get alarm output information failed.</translation>
+    </message>
+</context>
+<context>
     <name>CDeviceSetalarm</name>
     <message>
         <source>All</source>

@@ -321,8 +321,10 @@ QString CAlarmEvent::FilterPattern() const
 void CAlarmEvent::OnStateChanged(int /*state*/)
 {
     // Whole keys only: "Filter001" must not also match "Filter0010".
+    m_bRefiltering = true;
     m_pAlarmProxy->setFilterRegularExpression(
         QRegularExpression(QRegularExpression::anchoredPattern(FilterPattern())));
+    m_bRefiltering = false;
 }
 
 void CAlarmEvent::OnSortTable(int section)
@@ -345,6 +347,9 @@ tagAlarmCommentKey CAlarmEvent::KeyOf(const QModelIndex& previewCell)
 
 void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& parent, int first, int last)
 {
+    // Older rows shown again by a ticked filter box neither take the label nor a comment.
+    if (m_bRefiltering)
+        return;
     for (int row = first; row <= last; ++row) {
         const QModelIndex proxyPreview = m_pAlarmProxy->index(row, ALARM_COL_PREVIEW, parent);
         const QModelIndex preview = m_pAlarmProxy->mapToSource(proxyPreview);

@@ -106,6 +106,8 @@ private:
     CUiContext& m_context; // not owned
     bool m_bContentShown = false;
     bool m_bAlarmTab = true;
+    // While a filter box changes what the table shows: rows that come back are not new.
+    bool m_bRefiltering = false;
     bool m_bMaximized = false;
     bool m_bAutoHide = false;
     CAlarmModel* m_pAlarmModel = nullptr;          // child

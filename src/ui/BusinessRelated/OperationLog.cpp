@@ -90,6 +90,14 @@ bool WriteCameraOperationLog(CUiContext& context, int code, const CHandle<CStrea
     return InsertForStream(context, hStream, code, FindText(kCameraTexts, code));
 }
 
+bool WriteCameraOperationLog(CUiContext& context, int code, int groupKey, int streamKey)
+{
+    if (streamKey < 0)
+        return false;
+    Insert(context, groupKey, streamKey, code, FindText(kCameraTexts, code));
+    return true;
+}
+
 bool WriteHotspotOperationLog(CUiContext& context, int code, const CHandle<CStream>& hStream)
 {
     return InsertForStream(context, hStream, code, FindText(kMapTexts, code));

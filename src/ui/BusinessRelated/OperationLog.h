@@ -48,6 +48,9 @@ int GetCurrentUserLSH(CUiContext& context);
 // carried out, and gives false when it wrote nothing (an empty or vanished handle, a
 // PTZ move being stopped).
 bool WriteCameraOperationLog(CUiContext& context, int code, const Vantic::CHandle<Vantic::CStream>& hStream);
+// The entry of a camera known by its keys (it may have gone or been replaced since);
+// nothing without a camera key.
+bool WriteCameraOperationLog(CUiContext& context, int code, int groupKey, int streamKey);
 bool WriteHotspotOperationLog(CUiContext& context, int code, const Vantic::CHandle<Vantic::CStream>& hStream);
 bool WriteMapOperationLog(CUiContext& context, int code, const Vantic::CHandle<Vantic::CGroup>& hGroup);
 bool WritePTZOperationLog(CUiContext& context, const Vantic::CHandle<Vantic::CStream>& hStream, int command,

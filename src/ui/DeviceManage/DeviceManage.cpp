@@ -28,6 +28,7 @@
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
+#include "module/Public/ErrorCode.h"
 #include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
@@ -550,6 +551,15 @@ void CDeviceManage::OnShowAlarmOut()
                     m_context.Business()->ShowObjectError(
                         *pDevice, CharArrayToQString(pDevice->GetDeviceInfoCopy().Name),
                         tr("Login failed!"), this);
+                return;
+            }
+            // Without the settings the list would be empty: say why instead.
+            if (!outputs.settingsRead) {
+                if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
+                    m_context.Business()->ShowErrorCode(
+                        MakeErrorKind(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK), outputs.error,
+                        CharArrayToQString(pDevice->GetDeviceInfoCopy().Name),
+                        tr("Get alarm output information failed."), this);
                 return;
             }
             CAlarmOut dialog(this);

@@ -28,6 +28,7 @@ class CPreviewStreamCycle;
 
 class CDisplayPicture;
 class CDisplayPlayBackVideo;
+class CGroupModel;
 class CMainviewGroupModel;
 class CVolumeButton;
 class CCalendarLabel;
@@ -249,7 +250,8 @@ private:
     bool m_bFullScreen = false;
     QPointer<QWidget> m_pHiddenTopLevel; // the page window hidden during full screen
     CMainviewGroupView* m_pGroupTree = nullptr;
-    QPointer<CMainviewGroupModel> m_pModel;
+    // Held as the base: the base's destructor still removes rows this page hears.
+    QPointer<CGroupModel> m_pModel;
     QList<QMetaObject::Connection> m_modelConnections;
     QList<QPointer<CPreviewPlayWnd>> m_windows;
     QMap<CPreviewPlayWnd*, QList<QMetaObject::Connection>> m_wndConnections;

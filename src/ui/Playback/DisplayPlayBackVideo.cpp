@@ -75,8 +75,11 @@ QString CDisplayPlayBackVideo::Title() const
 
 QString CDisplayPlayBackVideo::TilePath(const LocalFileRecord& record) const
 {
+    // Only the suffix: a folder may hold ".mp4" in its name too.
     QString path = record.FilePath;
-    return path.replace(".mp4", ".jpg");
+    if (path.endsWith(QLatin1String(".mp4")))
+        path.replace(path.size() - 4, 4, QStringLiteral(".jpg"));
+    return path;
 }
 
 bool CDisplayPlayBackVideo::DeleteFile(int lsh)

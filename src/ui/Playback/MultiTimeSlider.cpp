@@ -244,10 +244,16 @@ void CMultiTimeSlider::SetCurrentTime(const QDateTime& time)
 {
     if (m_bNavigating || !time.isValid())
         return;
-    SetCurrentTime(static_cast<uint32_t>(time.toSecsSinceEpoch()));
+    // The whole 64-bit time: the seconds overload's 32 bits end in 2106.
+    SetCurrentSeconds(time.toSecsSinceEpoch());
 }
 
 void CMultiTimeSlider::SetCurrentTime(uint32_t secondsSince1970)
+{
+    SetCurrentSeconds(secondsSince1970);
+}
+
+void CMultiTimeSlider::SetCurrentSeconds(int64_t secondsSince1970)
 {
     if (m_bNavigating)
         return;

@@ -97,6 +97,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void SetCurrentSeconds(int64_t secondsSince1970);
     // Adds the pairs' rectangles to a valid row without a redraw.
     void AddPairs(const QList<CDateTimePair>& pairs, int row);
     void SetSpan(double width);

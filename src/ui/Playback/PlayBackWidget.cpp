@@ -226,6 +226,11 @@ CPlayBackWidget::~CPlayBackWidget()
     ReleasePage();
     delete m_pContext->m_pLayout;
     m_pContext->m_pLayout = nullptr;
+    // The windows read the context as they go: they go before it, not with the page's
+    // children after this body.
+    for (int index = m_pContext->GetWindowCount() - 1; index >= 0; --index)
+        delete m_pContext->GetWindow(index);
+    m_pContext->ForgetWindows();
     delete m_pContext;
     m_pContext = nullptr;
 }
@@ -888,8 +893,12 @@ void CPlayBackWidget::OnStartPlayback(int index, time_t time)
                         && !start.pRemote->PlayByTime(start.window, time))
                         failed << start.index;
                 }
+                // Only the members the user may play back move; stopped ones stay.
+                std::vector<CPlaybackRemote*> movable;
+                for (const Start& start : starts)
+                    movable.push_back(start.pRemote);
                 if (pGroup != nullptr)
-                    pGroup->SetPlaybackTime(time);
+                    pGroup->SetPlaybackTime(time, movable);
                 if (pSelected != nullptr)
                     pSelected->SetSpeed(speed);
                 return failed;

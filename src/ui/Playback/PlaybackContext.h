@@ -66,6 +66,8 @@ public:
     CPlaybackWnd* GetWindow(int index) const;
     int GetWindowCount() const { return static_cast<int>(m_windows.size()); }
     void AddWindow(CPlaybackWnd* pWindow) { m_windows.push_back(pWindow); }
+    // The page deleted its windows.
+    void ForgetWindows() { m_windows.clear(); }
 
     Vantic::CPlaybackRemote* GetSelectedRemote() const { return GetRemote(m_nSelectedIndex); }
     Vantic::CPlaybackRemote* GetRemote(int index) const;

@@ -629,7 +629,7 @@ void CPlaybackWnd::OnPlayStarted()
     SetControl(ButtonSmartSearch, ActionSmartSearch, m_pContext->SupportsSmartSearch(m_nIndex));
 }
 
-void CPlaybackWnd::OnPlayStopped(int streamKey)
+void CPlaybackWnd::OnPlayStopped(int groupKey, int streamKey)
 {
     ClearStatusNote();
     ShowPlayButton(true);
@@ -661,9 +661,8 @@ void CPlaybackWnd::OnPlayStopped(int streamKey)
     m_pTimeTimer->stop();
     m_pTimeLabel->setText(QString::fromLatin1(kNoTime));
     m_pSpeedLabel->hide();
-    CPlaybackRemote* pRemote = Remote();
-    WriteCameraOperationLog(m_pContext->Ui(), OPLOG_STOP_REMOTE_PLAYBACK,
-                            pRemote != nullptr ? pRemote->GetStream() : CHandle<CStream>());
+    // The camera that stopped, as the event names it: the window may show another by now.
+    WriteCameraOperationLog(m_pContext->Ui(), OPLOG_STOP_REMOTE_PLAYBACK, groupKey, streamKey);
 }
 
 void CPlaybackWnd::UpdateSoundLook(bool on)
@@ -714,11 +713,11 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& ev
             TakeSynchronousSpeed();
         break;
     case StateStop:
-        OnPlayStopped(event.GetStreamKey());
+        OnPlayStopped(event.GetGroupKey(), event.GetStreamKey());
         break;
     case StateAllEnded:
     case StateException:
-        OnPlayStopped(event.GetStreamKey());
+        OnPlayStopped(event.GetGroupKey(), event.GetStreamKey());
         m_pContext->Ui().Business()->ShowInformation(
             m_strWindowLabel
                 + (state == StateAllEnded

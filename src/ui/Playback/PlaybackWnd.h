@@ -162,7 +162,7 @@ private:
     void SetControl(ButtonIndex button, ActionIndex action, bool enabled);
     void EnablePlayControls(bool on);
     void OnPlayStarted();
-    void OnPlayStopped(int streamKey);
+    void OnPlayStopped(int groupKey, int streamKey);
     void ShowPlayButton(bool play);
     void ClearStatusNote();
     void UpdateTitle();

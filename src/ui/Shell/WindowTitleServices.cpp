@@ -4,7 +4,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/BusinessRelated/RightCheck.h"
-#include "ui/ClientConfig/ClientConfigMgr.h"
+#include "ui/ClientConfig/ClientLanguageMgr.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/ChaseDialog.h"
 #include "ui/Public/DBImportThread/DBExportThread.h"
@@ -143,9 +143,10 @@ void CWindowTitle::OnAbout()
     dialog.ShowCloseBtn(true);
     int height = 200;
     if (QWidget* pContent = dialog.GetContentFrame()) {
-        ClientConfigMgr config;
-        config.Load(GetAbsolutePath(QStringLiteral("Setup.xml")));
-        const int versionType = config.GetIntValue(ClientConfigMgr::KEY_VERSION_TYPE, 0);
+        // The edition read at the start: loading "Setup.xml" again would re-apply its
+        // process-wide settings mid-run.
+        const ClientLanguageMgr* pLanguages = m_context.Languages();
+        const int versionType = pLanguages != nullptr ? pLanguages->GetVersionType() : 0;
         Ui_pAboutWnd form;
         form.setupUi(pContent);
         if (versionType == 1) {

@@ -466,7 +466,8 @@ void QtDscv::OnModifyNetPara()
         ShowTipAt(m_pAddressEdit, tr("IP address cannot be empty."));
         return;
     }
-    if (!Vantic::IsValidUnicastIPv4(address) && !Vantic::IsValidIPv6(address)) {
+    // IPv4 only: the device's address field holds a dotted IPv4 text.
+    if (!Vantic::IsValidUnicastIPv4(address)) {
         ShowTipAt(m_pAddressEdit, tr("IP Address not correct."));
         return;
     }

@@ -138,6 +138,14 @@ TEST_F(AlarmEventPanelTest, HiddenRowsNeitherLabelNorTakeComments)
     Motion(pModel, false, 1);
     EXPECT_EQ(panel.GetInformationLabel()->text(), "before");
     EXPECT_EQ(pModel->item(0, ALARM_COL_NOTATION)->text(), "pending"); // from the start row
+
+    // Ticked again, the older rows come back, but the label keeps the latest alarm.
+    Deliver<CHDDFullAlarmInfo>(pModel, true, ALARM_SOURCE_DEVICE, kDevice, std::string("disk"));
+    const QString latest = panel.GetInformationLabel()->text();
+    ASSERT_NE(latest, "before");
+    panel.GetFilterBox(0)->setChecked(true);
+    EXPECT_EQ(panel.GetAlarmProxy()->rowCount(), 3);
+    EXPECT_EQ(panel.GetInformationLabel()->text(), latest);
 }
 
 TEST_F(AlarmEventPanelTest, FoldsUnfoldsAndMaximises)

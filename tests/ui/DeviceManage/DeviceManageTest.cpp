@@ -12,6 +12,9 @@
 
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/Public/ErrorCode.h"
+
+#include <devlink/Devlink.h>
 
 #include <QSortFilterProxyModel>
 
@@ -197,6 +200,21 @@ TEST_F(DeviceManagePageTest, ContextMenuOpensTheDevicesAlarmOutputs)
     page.OnShowAlarmOut();
     Settle(&page);
     EXPECT_EQ(rows, 2);
+
+    // Settings the device refuses to give: no empty list, the reason instead.
+    rows = -1;
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "get:100", DLK_ERR_NO_RIGHT, -1));
+    const int eventsBefore = m_pEvents->rowCount();
+    page.OnShowAlarmOut();
+    Settle(&page);
+    Site().Simulator().ClearFaults("DVR-1");
+    EXPECT_EQ(rows, -1);
+    const QString expected = "Outputs Get alarm output information failed. "
+                             + CBusinessInterfaceMgr::BuildErrorText(
+                                 Vantic::MakeErrorKind(Vantic::ERROR_MODULE_INFOMGR,
+                                                       Vantic::ERROR_LIBRARY_DEVLINK),
+                                 DLK_ERR_NO_RIGHT, QString(), QString());
+    EXPECT_EQ(EventTexts(eventsBefore + 1).value(0), expected);
 }
 
 } // namespace

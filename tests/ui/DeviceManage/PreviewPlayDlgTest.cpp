@@ -53,4 +53,31 @@ TEST_F(PreviewPlayDlgTest, ChannelAndEntryPreviewsReplaceEachOtherAndCloseStopsT
     EXPECT_FALSE(dialog.StreamPreview()->IsPreviewing());
 }
 
+// A channel of a device that is not logged in fails, even right after another device's
+// channel was previewed: the dialog never shows the earlier channel in its place.
+TEST_F(PreviewPlayDlgTest, AnOfflineChannelAfterAnotherDevicesChannelFails)
+{
+    Vantic::CHandle<Vantic::CDevice> hOnline = ListDevice("Online", "DVR-1");
+    Vantic::CHandle<Vantic::CDevice> hOffline = ListDevice("Offline", "IPC-1");
+    ASSERT_TRUE(hOnline->Login());
+    ASSERT_TRUE(hOffline->Login());
+    Vantic::CHandle<Vantic::CChannel> hShown = hOnline->GetChannelByChannelNo(1);
+    Vantic::CHandle<Vantic::CChannel> hAsked = hOffline->GetChannelByChannelNo(1);
+    ASSERT_FALSE(hShown.Empty());
+    ASSERT_FALSE(hAsked.Empty());
+    hOffline->Logout();
+
+    CPreviewPlayDlg dialog(m_ui);
+    ASSERT_TRUE(dialog.StartChannelPreview(hShown));
+    const int eventsBefore = m_pEvents->rowCount();
+    EXPECT_FALSE(dialog.StartChannelPreview(hAsked));
+    EXPECT_FALSE(dialog.ChannelPreview()->IsPreviewing());
+    const QString message = EventTexts(eventsBefore + 1).value(0);
+    EXPECT_TRUE(message.startsWith(Vantic::CharArrayToQString(hAsked->GetChannelInfo()->Name)
+                                   + " Preview failed! "))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith("Device is not login or the logining operation is failed."))
+        << message.toStdString();
+}
+
 } // namespace

@@ -129,7 +129,16 @@ TEST_F(DeviceDialogsTest, UpgradeConfirmationAcceptsOnlyTheDevicesPassword)
     ASSERT_TRUE(WaitUntil([&] { return shown.count() == 1; }, 15000));
     EXPECT_EQ(shown.at(0).at(0).toString(), "Password mismatch!");
     EXPECT_EQ(accepted.count(), 0);
+    // A table the device refuses: the refusal's own text, read on the thread that asked.
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "get:1006", DLK_ERR_NO_RIGHT, 1));
     pPassword->setText("12345");
+    dialog.ConfirmButton()->click();
+    ASSERT_TRUE(WaitUntil([&] { return shown.count() == 2; }, 15000));
+    EXPECT_EQ(shown.at(1).at(0).toString(),
+              "Password mismatch!"
+                  + QString::fromStdString(
+                      Vantic::CDeviceAccountAccess::ErrorText(int(DLK_ERR_NO_RIGHT))));
+    EXPECT_EQ(accepted.count(), 0);
     dialog.ConfirmButton()->click();
     ASSERT_TRUE(WaitUntil([&] { return accepted.count() == 1; }, 15000));
 }

@@ -11,12 +11,14 @@
 #include "../../platform/framedeck/TestMp4File.h"
 #include "ui/Public/Calendar/DateTimeEdit.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
+#include "ui/Public/PicLabel.h"
 #include "ui/Public/PicLabelList.h"
 
 #include <devlink/Devlink.h>
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -220,13 +222,16 @@ TEST_F(BrowserTest, BackupNeedsTheRightOnEverySelectedCamera)
 
 TEST_F(BrowserTest, ClipDoubleClickPlaysTheStoredFileInOneKeptPlayer)
 {
-    const QString clipPath = m_dir.filePath("clip.mp4");
+    // A folder whose name holds ".mp4" too: only the file's suffix names its picture.
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("saved.mp4"));
+    const QString clipPath = m_dir.filePath("saved.mp4/clip.mp4");
+    const QString picturePath = m_dir.filePath("saved.mp4/clip.jpg");
     VanticTest::TestMp4Settings settings;
     ASSERT_TRUE(VanticTest::WriteTestMp4(clipPath, settings).ok);
-    QImage(16, 12, QImage::Format_RGB32).save(m_dir.filePath("clip.jpg"));
+    ASSERT_TRUE(QImage(16, 12, QImage::Format_RGB32).save(picturePath));
     const int64_t now = QDateTime::currentSecsSinceEpoch();
     CFileMgr::GetInstance()->AddClipFile(-1, m_first, 0, now, "clip.mp4",
-                                         m_dir.filePath("clip.jpg").toStdString(),
+                                         picturePath.toStdString(),
                                          clipPath.toStdString(), now - 4, now, 1000);
     CDisplayPlayBackVideo frame(m_ui);
     frame.resize(1000, 700);
@@ -234,6 +239,10 @@ TEST_F(BrowserTest, ClipDoubleClickPlaysTheStoredFileInOneKeptPlayer)
     ASSERT_EQ(frame.SetStream(m_hGroup), 0);
     EXPECT_EQ(frame.TitleLabel()->text(), "Local Clips");
     ASSERT_EQ(frame.ShownSerials().size(), 1);
+    QList<CPicLabel*> tiles;
+    ASSERT_TRUE(frame.PictureList()->GetTiles(&tiles));
+    ASSERT_EQ(tiles.size(), 1);
+    EXPECT_EQ(tiles.first()->GetPath(), picturePath);
     frame.OnLabelDbClicked(frame.ShownSerials().first());
     CBasePlayWnd* pPlayer = frame.Player();
     ASSERT_NE(pPlayer, nullptr);

@@ -102,6 +102,17 @@ TEST_F(MultiTimeSliderTest, MovesStopAtHalfADayBeyondTheRangeAndHoldOffPositionU
     EXPECT_EQ(Range(), std::make_pair(43200.0, 129600.0));
 }
 
+// Times outside 32 bits of seconds since 1970 are placed where they are.
+TEST_F(MultiTimeSliderTest, TimesBeyondThirtyTwoBitsAreNotCut)
+{
+    for (const QDate day : {QDate(1969, 12, 31), QDate(2107, 3, 1)}) {
+        m_slider.SetDate(day);
+        m_slider.SetCurrentTime(QDateTime(day, QTime(6, 0)));
+        EXPECT_EQ(m_slider.Chart()->GetCursorText(), day.toString("yyyy-MM-dd") + " 06:00:00");
+        EXPECT_EQ(Range(), std::make_pair(-21600.0, 64800.0));
+    }
+}
+
 TEST_F(MultiTimeSliderTest, RecordsAreClippedToTheShownDaysAndFilteredPerRow)
 {
     const QDateTime midnight(kDay, QTime(0, 0));

@@ -418,6 +418,80 @@ TEST_F(PlaybackPageTest, SynchronousClickStartsTheFirstFourWindowsAtTheClickedTi
     EXPECT_TRUE(m_pPage->Form().m_pOneCutBtn->isEnabled());
 }
 
+// A synchronous jump moves only what the user may play back and what plays: a camera
+// without the playback right keeps its time, a stopped one stays stopped.
+TEST_F(PlaybackPageTest, SynchronousJumpMovesOnlyPlayingMembersTheUserMayPlayBack)
+{
+    const QModelIndexList cameras = AddCameras(3);
+    Tick(cameras);
+    Search();
+    ASSERT_EQ(Context()->GetRemoteIndexes(), QList<int>({0, 1, 2}));
+    m_pPage->Form().m_pSynchronousChkBox->setChecked(true);
+    const int64_t first = YesterdayAt(10);
+    m_pPage->OnStartPlayback(0, first);
+    for (int window = 0; window < 3; ++window) {
+        CPlaybackRemote* pRemote = Context()->GetRemote(window);
+        ASSERT_TRUE(WaitUntil([&] { return pRemote->GetPlayingTime() >= first; }, 15000))
+            << window;
+    }
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
+    Context()->GetWindow(2)->OnStop();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return !Context()->GetRemote(2)->IsPlaying();
+    }, 15000));
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
+
+    // The operator may play back the first camera only.
+    const int allowed = m_pModel->GetStreamByIndex(cameras[0])->GetStreamInfo().LSH;
+    ASSERT_TRUE(m_pOperator->SetPermissions({{PERMISSION_PLAYBACK, {allowed}}}));
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    const int64_t clicked = YesterdayAt(13);
+    m_pPage->OnStartPlayback(0, clicked);
+    ASSERT_TRUE(WaitUntil([&] {
+        const int64_t time = Context()->GetRemote(0)->GetPlayingTime();
+        return time >= clicked && time < clicked + 60;
+    }, 15000)) << Context()->GetRemote(0)->GetPlayingTime();
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
+    EXPECT_LT(Context()->GetRemote(1)->GetPlayingTime(), YesterdayAt(11));
+    EXPECT_TRUE(Context()->GetRemote(1)->IsPlaying());
+    EXPECT_FALSE(Context()->GetRemote(2)->IsPlaying());
+}
+
+// The stop reaches the window after it took another camera: the log names the camera
+// that stopped.
+TEST_F(PlaybackPageTest, AStopIsLoggedForTheCameraThatStopped)
+{
+    const QModelIndexList cameras = AddCameras(2);
+    Tick({cameras[0]});
+    Search();
+    CPlaybackWnd* pWindow = Context()->GetWindow(0);
+    CPlaybackRemote* pRemote = Context()->GetRemote(0);
+    ASSERT_NE(pRemote, nullptr);
+    m_pPage->OnStartPlayback(0, YesterdayAt(10));
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pWindow->Button(CPlaybackWnd::ButtonStop)->isEnabled();
+    }, 15000));
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
+    const int stopped = m_pModel->GetStreamByIndex(cameras[0])->GetStreamInfo().LSH;
+
+    pRemote->StopPlayback();
+    pWindow->SetStream(m_pModel->GetStreamByIndex(cameras[1]));
+    std::vector<int> logged;
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        logged.clear();
+        for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows()) {
+            if (row.LogType == 801)
+                logged.push_back(row.StreamLSH);
+        }
+        return !logged.empty();
+    }, 15000));
+    for (int streamKey : logged)
+        EXPECT_EQ(streamKey, stopped);
+}
+
 // Chooses an entry of the window's right-click menu as the operator does: the menu opens
 // on the video area and the entry is clicked.
 void ChooseFromWindowMenu(CPlaybackWnd* pWindow, const QString& entry)

@@ -173,21 +173,29 @@ TEST_F(ConfigTransferTest, AboutBoxSizeVersionAndTheLogSwitch)
     const Case cases[] = {{"<VersionType><Value>1</Value></VersionType>", 180, false},
                           {"<VersionType><Value>0</Value></VersionType>", 200, true},
                           {"", 200, true}};
-    // Each box gets one double click on the logo: the library's file log goes on,
-    // off and on again, its file opened each time it goes on.
-    const QString logFile = QString::fromStdString(GetExeDir()) + "log/devlink/devlink.log";
-    const bool logOpened[] = {true, false, true};
-    int box = 0;
-    CWindowTitle title(Ui(), nullptr, true);
-    for (const Case& item : cases) {
-        QFile::remove(logFile);
+    const auto writeSetup = [&](const QByteArray& entries) {
         QFile setup(m_appDir.FilePath("Setup.xml"));
         ASSERT_TRUE(setup.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        setup.write(QByteArray("<?xml version=\"1.0\"?><Config>") + item.setup + "</Config>");
-        setup.close();
+        setup.write(QByteArray("<?xml version=\"1.0\"?><Config>") + entries + "</Config>");
+    };
+    // Two double clicks on the logo in each box: the library's file log goes on (its
+    // file opened), then off again.
+    const QString logFile = QString::fromStdString(GetExeDir()) + "log/devlink/devlink.log";
+    for (const Case& item : cases) {
+        // The edition is what the start read; settings written later are not applied by
+        // the box, neither the edition nor the process-wide ones.
+        writeSetup(item.setup);
+        CUiContext started{m_contexts.Module()};
+        ASSERT_NE(started.Languages(), nullptr);
+        writeSetup(QByteArray("<VersionType><Value>") + (item.rights ? "1" : "0")
+                   + "</Value></VersionType><DBToolName><Value>Treedbtool</Value></DBToolName>");
+        const QString toolPath = CDataBaseTools::GetToolPath(CDataBaseTools::ConfigTool);
+        CWindowTitle title(started, nullptr, true);
+        QFile::remove(logFile);
         QSize size;
         bool rights = false;
         QString version;
+        bool logOpened[2] = {false, true};
         QTimer::singleShot(0, [&] {
             QWidget* pBox = QApplication::activeModalWidget();
             ASSERT_NE(pBox, nullptr);
@@ -195,14 +203,20 @@ TEST_F(ConfigTransferTest, AboutBoxSizeVersionAndTheLogSwitch)
             rights = !pBox->findChild<QLabel*>("m_pRightsLabel")->isHidden();
             version = pBox->findChild<QLabel*>("label_8")->text();
             auto* pLogo = pBox->findChild<CLabel*>("label");
-            QTest::mouseDClick(pLogo, Qt::LeftButton);
+            for (bool& opened : logOpened) {
+                QTest::mouseDClick(pLogo, Qt::LeftButton);
+                opened = QFile::exists(logFile);
+                QFile::remove(logFile);
+            }
             QTest::mouseClick(pBox->findChild<CPushButton*>("m_pOkBtn"), Qt::LeftButton);
         });
         title.OnAbout();
         EXPECT_EQ(size, QSize(520, item.height)) << item.setup;
         EXPECT_EQ(rights, item.rights) << item.setup;
         EXPECT_EQ(version, "v1.01.00.07 build20130826");
-        EXPECT_EQ(QFile::exists(logFile), logOpened[box++]) << item.setup;
+        EXPECT_TRUE(logOpened[0]) << item.setup;
+        EXPECT_FALSE(logOpened[1]) << item.setup;
+        EXPECT_EQ(CDataBaseTools::GetToolPath(CDataBaseTools::ConfigTool), toolPath);
     }
     DLK_SetLogToFile(0, "", 0);
 }

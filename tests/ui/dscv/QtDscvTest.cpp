@@ -210,6 +210,8 @@ TEST_F(QtDscvTest, NetworkChangeChecksItsFieldsThenReachesTheDevice)
         {"", "255.0.0.0", "8000", "IP address cannot be empty."},
         {"0.1.2.3", "255.0.0.0", "8000", "IP Address not correct."},
         {"224.0.0.1", "255.0.0.0", "8000", "IP Address not correct."},
+        {"::1", "255.0.0.0", "8000", "IP Address not correct."},
+        {"2001:db8:85a3:1234:5678:8a2e:370:7334", "255.0.0.0", "8000", "IP Address not correct."},
         {"127.0.0.5", "", "8000", "Subnet mask cannot be empty."},
         {"127.0.0.5", "255.255.255.255", "8000", "Subnet Mask not correct."},
         {"127.0.0.5", "255.0.0.0", "1999", "Device port ranges from 2000 to 65535."},

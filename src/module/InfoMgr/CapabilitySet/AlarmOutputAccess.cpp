@@ -19,6 +19,9 @@ CAlarmOutputAccess::Outputs CAlarmOutputAccess::Read(int userId)
             std::memcpy(&first, pSettings->ports[n].data(), sizeof first);
             outputs.present.set(n, first != 0);
         }
+        outputs.settingsRead = true;
+    } else {
+        outputs.error = static_cast<int>(DLK_GetLastError());
     }
     if (!DLK_GetAlarmOut_V30(userId, outputs.states.data()))
         outputs.states.fill(0);

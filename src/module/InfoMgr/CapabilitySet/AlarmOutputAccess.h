@@ -19,6 +19,8 @@ public:
     {
         std::bitset<kMaxOutputs> present; // none when the settings were not read
         std::array<std::uint8_t, kMaxOutputs> states{}; // 1 open; all 0 when not read
+        bool settingsRead = false;
+        int error = 0; // the library's error of a failed settings read (this thread's)
     };
     // An output exists when its settings block's first word is set.
     static Outputs Read(int userId);

@@ -99,11 +99,29 @@ void SynPlaybackRemote::RemovePlayback(CPlaybackRemote* pPlayback)
 
 bool SynPlaybackRemote::SetPlaybackTime(int64_t time)
 {
+    return SetPlaybackTime(time, m_members, false);
+}
+
+bool SynPlaybackRemote::SetPlaybackTime(int64_t time,
+                                        const std::vector<CPlaybackRemote*>& movable)
+{
+    return SetPlaybackTime(time, movable, true);
+}
+
+bool SynPlaybackRemote::SetPlaybackTime(int64_t time,
+                                        const std::vector<CPlaybackRemote*>& movable,
+                                        bool onlyListed)
+{
     if (!IsRunning())
         return false;
     ZRT_Guard guard(m_mutex);
-    for (CPlaybackRemote* pMember : m_members)
-        pMember->SetPlaybackTime(time);
+    for (CPlaybackRemote* pMember : m_members) {
+        if (onlyListed && std::find(movable.begin(), movable.end(), pMember) == movable.end())
+            continue;
+        // A stopped member's controller would start playing at the time.
+        if (pMember->IsPlaying())
+            pMember->SetPlaybackTime(time);
+    }
     m_bHold = false;
     return true;
 }

@@ -43,7 +43,10 @@ public:
     void Clear();
     bool AddPlayback(CPlaybackRemote* pPlayback, WId window);
     void RemovePlayback(CPlaybackRemote* pPlayback);
+    // Moves the members that play; a stopped member stays stopped.
     bool SetPlaybackTime(int64_t time);
+    // The same for the playing members among movable only (the others keep their time).
+    bool SetPlaybackTime(int64_t time, const std::vector<CPlaybackRemote*>& movable);
     bool Pause(bool pause);
     bool Fast();
     bool Slow();
@@ -62,6 +65,8 @@ protected:
 
 private:
     std::vector<int64_t> PlayingTimes();
+    bool SetPlaybackTime(int64_t time, const std::vector<CPlaybackRemote*>& movable,
+                         bool onlyListed);
     // The operation on every playing member; true when every call succeeded.
     bool ForEachPlaying(bool (CPlaybackRemote::*operation)());
     // Sleeps one step, ending early when the thread is asked to stop.

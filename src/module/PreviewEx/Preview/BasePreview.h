@@ -63,6 +63,7 @@ public:
     enum ErrorNumber
     {
         PREVIEW_ERROR_REFUSED = 1,
+        PREVIEW_ERROR_NOT_LOGGED_IN = 7,
         PREVIEW_ERROR_CAMERA_OFFLINE = 24,
         PREVIEW_ERROR_DRAW_CALLBACK = 25,
     };

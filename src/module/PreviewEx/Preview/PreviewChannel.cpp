@@ -12,14 +12,26 @@ bool CPreviewChannel::SetChannel(int32_t userId, int32_t channelNo, uint16_t tun
                                  bool bZeroChannel)
 {
     ZRT_Guard guard(m_previewLock);
-    if (m_bPreviewing.load() || userId < 0)
+    if (m_bPreviewing.load())
         return false;
+    if (userId < 0) {
+        m_iUserID = -1;
+        return false;
+    }
     m_iUserID = userId;
     m_iChannelNo = channelNo;
     m_u16TunnelPort = tunnelPort;
     m_bZeroChannel = bZeroChannel;
     m_bWanted = true;
     return true;
+}
+
+bool CPreviewChannel::CanStart()
+{
+    if (m_iUserID.load() >= 0)
+        return true;
+    SetPreviewError(ERROR_LIBRARY_MODULE, PREVIEW_ERROR_NOT_LOGGED_IN);
+    return false;
 }
 
 bool CPreviewChannel::FillStreamParam(tagRealStreamParam& param)

@@ -12,7 +12,8 @@ public:
     CPreviewChannel() = default;
     ~CPreviewChannel() override;
 
-    // Refused while previewing or with a negative login handle.
+    // Refused while previewing or with a negative login handle; a negative handle also
+    // forgets the channel set before, so that the next start fails instead of showing it.
     bool SetChannel(int32_t userId, int32_t channelNo, uint16_t tunnelPort, bool bZeroChannel);
 
     int GetUserID() override { return m_iUserID.load(); }
@@ -20,6 +21,7 @@ public:
 
 protected:
     bool FillStreamParam(tagRealStreamParam& param) override;
+    bool CanStart() override;
     bool GetSnapshotInfo(tagPreviewSnapshotInfo&) override { return false; }
     bool GetRecordInfo(tagRecordInfo&) override { return false; }
 
