@@ -209,14 +209,16 @@ TEST_F(WindowTitleTest, UserManualOpensTheShippedManualOrSaysItIsMissing)
     ASSERT_TRUE(folder.IsValid());
     CUrlCatcher desktop;
     QDesktopServices::setUrlHandler("file", &desktop, "Open");
+    // The start-up builds the notices manager; so does the test.
+    CBusinessInterfaceMgr* pNotices = m_contexts.Ui().Get<CBusinessInterfaceMgr>();
+    ASSERT_NE(pNotices, nullptr);
     QWidget window;
     CWindowTitle title(m_contexts.Ui(), &window, true);
     window.show();
     // The notice shows over the title bar's window.
     const auto notice = [&]() -> QString {
         QCoreApplication::processEvents();
-        const CInformationDlg* pBox =
-            m_contexts.Ui().Business()->Notices().InformationDlg();
+        const CInformationDlg* pBox = pNotices->Notices().InformationDlg();
         return pBox != nullptr && pBox->isVisible() ? pBox->Browser()->toPlainText() : QString();
     };
 
@@ -231,7 +233,8 @@ TEST_F(WindowTitleTest, UserManualOpensTheShippedManualOrSaysItIsMissing)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_GT(pdf.size(), 10000);
-    m_contexts.Ui().Business()->Notices().InformationDlg()->hide();
+    if (CInformationDlg* pBox = pNotices->Notices().InformationDlg())
+        pBox->hide();
     title.SelectMenu(title.FindMenuAction(1028));
     EXPECT_EQ(desktop.m_urls, QList<QUrl>{QUrl::fromLocalFile(folder.FilePath(manual))});
     EXPECT_TRUE(notice().isEmpty());
