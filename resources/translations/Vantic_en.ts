@@ -9495,4 +9495,18 @@ Event</translation>
         <translation>A friendly name begins with a letter and holds only letters, digits, &apos;-&apos; and &apos;_&apos;.</translation>
     </message>
 </context>
+<context>
+    <name>CAddDvrDialog</name>
+    <message>
+        <source>The device is proceeding voice talk broadcast, please stop first.</source>
+        <translation>The device is proceeding voice talk broadcast, please stop first.</translation>
+    </message>
+</context>
+<context>
+    <name>CBusinessInterfaceMgr</name>
+    <message>
+        <source>Current connection is connected via relay, the connection will be disconnected in 10min.</source>
+        <translation>Current connection is connected via relay, the connection will be disconnected in 10min.</translation>
+    </message>
+</context>
 </TS>

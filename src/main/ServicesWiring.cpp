@@ -14,6 +14,7 @@
 #include "ui/Shell/BaseDragFrame.h"
 #include "ui/Shell/MainWindow.h"
 #include "ui/MainView/MainViewMulit.h"
+#include "ui/Playback/FileMenuViewers.h"
 #include "ui/Playback/PlayBackWidget.h"
 #include "ui/Playback/SnapShotDialog.h"
 #include "ui/Shell/PageMgr.h"
@@ -31,6 +32,7 @@ void WireServiceHooks(CClientUiContext& ui)
     liveView.currentDate = [&ui](const QDate& date) { ui.MainViews()->SetCurrentDate(date); };
     liveView.resumePreview = [&ui] { ui.MainViews()->ResumePreview(); };
     liveView.savePreview = [&ui] { ui.MainViews()->OnMainWindowClose(); };
+    liveView.showMainView = [&ui](int pageType) { ui.MainViews()->OnMainViewShown(pageType); };
     ui.Pages()->SetLiveViewHooks(liveView);
     // The live view lives above the shell and hands its four pages in here.
     for (int pageType : {PAGE_MAIN_VIEW, PAGE_MAIN_VIEW_2, PAGE_MAIN_VIEW_3, PAGE_MAIN_VIEW_4}) {
@@ -49,6 +51,7 @@ void WireServiceHooks(CClientUiContext& ui)
                                     [&ui]() -> CBaseFrame* { return new CDeviceManage(ui); });
     ui.Pages()->RegisterPageFactory(PAGE_CAMERA_IMPORT,
                                     [&ui]() -> CBaseFrame* { return new CImportStream(ui); });
+    RegisterFileMenuViewers(ui);
     ui.Get<CShellDialogs>()->runGuide = [&ui](QWidget* pParent) {
         CGuideDialog guide(ui, pParent);
         guide.exec();

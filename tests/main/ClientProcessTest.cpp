@@ -223,7 +223,8 @@ TEST_F(ClientProcessTest, ANewApplicationFolderIsSeededAndTheStartSaysWhatItUses
     EXPECT_EQ(client.exitCode(), 0);
 
     for (const char* name : {"NetSys.db", "ResourceSys.db", "maintain/NetSys.db.benchmark",
-                             "maintain/ResourceSys.db.benchmark", "Module.xml"})
+                             "maintain/ResourceSys.db.benchmark", "Module.xml",
+                             "Vantic User Manual.pdf"})
         EXPECT_TRUE(QFile::exists(folder + "/" + name)) << name;
     EXPECT_FALSE(QFile::exists(folder + "/vantic")) << "programs stay in the installation";
     QFile logFile(folder + "/Log/ClientLog_1_W.log");

@@ -54,6 +54,9 @@ int CRelayTunnel::ConnectRelay(bool probeOnly)
     }
     CWireReader reader(frame.payload);
     const std::uint32_t result = reader.U32();
+    // A relay that keeps the tunnel only for a limited time says so after the result.
+    if (!reader.Done())
+        m_bLimited = reader.U8() != 0;
     if (!reader.Done() || result != DLK_ERR_NONE) {
         CloseSocket(fd);
         return -(result == DLK_ERR_RESOLVE ? RELAYLINK_ERR_UNKNOWN : RELAYLINK_ERR_RELAY);
@@ -74,7 +77,7 @@ int CRelayTunnel::Open()
         pthread_setname_np(pthread_self(), "relay-accept");
         AcceptLoop();
     });
-    return RELAYLINK_RELAYED;
+    return m_bLimited ? RELAYLINK_RELAYED_LIMITED : RELAYLINK_RELAYED;
 }
 
 void CRelayTunnel::Close()

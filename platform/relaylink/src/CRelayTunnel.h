@@ -35,6 +35,7 @@ private:
     std::uint16_t m_targetPort = 0;
     int m_listenFd = -1;
     std::uint16_t m_localPort = 0;
+    bool m_bLimited = false; // the relay keeps this tunnel for a limited time
     std::atomic<bool> m_closing{false};
     std::thread m_acceptThread;
     std::mutex m_mutex;

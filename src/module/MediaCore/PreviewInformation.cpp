@@ -10,13 +10,24 @@ namespace {
 
 std::mutex g_handlerLock;
 PreviewInformationHandler g_handler;
+const void* g_owner = nullptr;
 
 } // namespace
 
-void SetPreviewInformationHandler(PreviewInformationHandler handler)
+void SetPreviewInformationHandler(PreviewInformationHandler handler, const void* owner)
 {
     std::lock_guard<std::mutex> guard(g_handlerLock);
     g_handler = std::move(handler);
+    g_owner = owner;
+}
+
+void ResetPreviewInformationHandler(const void* owner)
+{
+    std::lock_guard<std::mutex> guard(g_handlerLock);
+    if (g_owner != owner)
+        return;
+    g_handler = nullptr;
+    g_owner = nullptr;
 }
 
 void ShowPreviewInformation(const std::string& text)

@@ -10,7 +10,10 @@ namespace Vantic {
 // only logged. The handler may be called from any thread.
 using PreviewInformationHandler = std::function<void(const std::string& text)>;
 
-void SetPreviewInformationHandler(PreviewInformationHandler handler);
+// The owner names who registered the handler: only the same owner takes it away again, so
+// a user interface that goes does not remove the handler of one built after it.
+void SetPreviewInformationHandler(PreviewInformationHandler handler, const void* owner = nullptr);
+void ResetPreviewInformationHandler(const void* owner);
 void ShowPreviewInformation(const std::string& text);
 
 // A device reached through the relay is cut after this time; live and remote playback

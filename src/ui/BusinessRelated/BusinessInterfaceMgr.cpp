@@ -1,5 +1,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 
+#include "module/MediaCore/PreviewInformation.h"
+
 #include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Context/UiContext.h"
@@ -40,6 +42,23 @@ CUiContext& NoticesContext()
     return CProcessNotices::Instance();
 }
 
+// The media engine's notices (a relayed connection's time limit) go to the information box
+// of the newest manager until it goes; they come from its threads, and ShowInformation
+// queues them.
+void ServePreviewInformation(CBusinessInterfaceMgr* pMgr)
+{
+    Vantic::SetPreviewInformationHandler(
+        [pMgr](const std::string& text) {
+            const QString shown =
+                text == Vantic::kRelayNotice
+                    ? CBusinessInterfaceMgr::tr("Current connection is connected via relay, "
+                                                "the connection will be disconnected in 10min.")
+                    : QString::fromStdString(text);
+            pMgr->ShowInformation(shown, nullptr);
+        },
+        pMgr);
+}
+
 } // namespace
 
 CBusinessInterfaceMgr* CBusinessInterfaceMgr::GetInstance()
@@ -68,9 +87,15 @@ CBusinessInterfaceMgr::CBusinessInterfaceMgr(QObject* parent)
     // first failure it reports.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
         QTimer::singleShot(0, this, [this] { m_notices.PrepareInformationWindow(); });
+    ServePreviewInformation(this);
 }
 
-CBusinessInterfaceMgr::~CBusinessInterfaceMgr() = default;
+CBusinessInterfaceMgr::~CBusinessInterfaceMgr()
+{
+    Vantic::ResetPreviewInformationHandler(this);
+}
+
+
 
 int CBusinessInterfaceMgr::ShowInformation(const QString& text, QWidget* parent, bool isPath)
 {

@@ -16,6 +16,8 @@
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Public/ToolTip.h"
 #include "ui/Public/ValidateLineEdit.h"
+#include "ui/LiveDialogs/DeviceBroadCastModel.h"
+#include "ui/Tree/ModelMgr.h"
 #include "ui/dscv/QtDscv.h"
 
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
@@ -645,6 +647,16 @@ void CAddDvrDialog::OnModifyDVR()
         pBusiness->ShowInformation(tr("There is some channel at preview or recording in "
                                       "this device, please stop it before proceeding!"),
                                    this);
+        return;
+    }
+    // The modify logs the device out, which would cut the broadcast short.
+    const auto* pBroadcast = qobject_cast<DeviceBroadCastModel*>(
+        m_context.Models()->GetModel(MODEL_BROADCAST_DEVICE));
+    if (pBroadcast != nullptr
+        && pBroadcast->IsDeviceInBroadcast(
+            static_cast<unsigned int>(pDevice->GetDeviceInfoCopy().LSH))) {
+        pBusiness->ShowInformation(
+            tr("The device is proceeding voice talk broadcast, please stop first."), this);
         return;
     }
     Fields fields;

@@ -1,5 +1,6 @@
 #include "ui/MainView/MainViewContainer.h"
 
+#include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/LiveDialogs/StreamStateWnd.h"
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/PTZ/PTZControlWnd.h"
@@ -218,6 +219,7 @@ void CMainViewContainer::StopAllMainViews()
 
 void CMainViewContainer::OnMainWindowClose()
 {
+    m_bMainWindowClosing = true;
     SaveSplitTypes();
     SavePreviewState();
 }
@@ -356,6 +358,8 @@ bool CMainViewContainer::IsPreviewStateValid() const
 
 void CMainViewContainer::ResumePreview()
 {
+    // Resuming happens while the main window is built: what starts from here on is tracked.
+    m_bMainWindowClosing = false;
     if (!IsPreviewStateValid())
         return;
     ApplyDisplayScale();
@@ -423,6 +427,16 @@ void CMainViewContainer::RestorePreviewStreams()
 CMainViewMulit* CMainViewContainer::GetPage(int index) const
 {
     return index >= 0 && index < PageCount ? m_pages[static_cast<size_t>(index)].data() : nullptr;
+}
+
+void CMainViewContainer::OnMainViewShown(int pageType)
+{
+    CMainViewMulit* pPage = OpenMainView(pageType);
+    if (pPage == nullptr || pageType != PAGE_MAIN_VIEW)
+        return;
+    const CHandle<CGroup> hFirst = m_context.Module<CGroupMgr>()->GetGroupAt(0);
+    if (!hFirst.Empty())
+        pPage->RequestGroupPreview(hFirst, true);
 }
 
 CMainViewMulit* CMainViewContainer::GetMainView(int pageType) const
@@ -850,6 +864,8 @@ QPoint CMainViewContainer::GetStreamStateWndPos(QWidget* pWidget)
 void CMainViewContainer::SetKeyboardWindow(int, int poolIndex)
 {
     m_context.KeyboardWindow()->SetWindow(poolIndex);
+    // The keyboard's message thread sits below the live view and reads this copy.
+    m_context.Get<CSelectedWindow>()->SetIndex(poolIndex);
 }
 
 int CMainViewContainer::KeyboardMoveWindow(int poolIndex, int keyDirection)

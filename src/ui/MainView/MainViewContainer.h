@@ -46,6 +46,9 @@ public:
     CMainViewMulit* GetPage(int index) const;
     CMainViewMulit* OpenMainView(int pageType);
     void CloseMainView(int pageType);
+    // A page window shows a main view: the page gets its windows, and the first main view
+    // previews the first group.
+    void OnMainViewShown(int pageType);
     bool CanOpenMainView(int pageType, bool& cycling) const;
     int GetOpenedMainViewCount() const;
     CPreviewPlayWnd* GetPoolWnd(int poolIndex) const;
@@ -61,7 +64,8 @@ public:
     bool SwapWndStreams(int poolIndexA, int poolIndexB);
     void StopAllCycling();
 
-    bool IsStreamPreviewing(const Vantic::CHandle<Vantic::CStream>& hStream) const;
+    bool IsStreamPreviewing(const Vantic::CHandle<Vantic::CStream>& hStream) const override;
+    bool IsMainWindowClosing() const override { return m_bMainWindowClosing; }
     bool IsStreamRecording(const Vantic::CHandle<Vantic::CStream>& hStream) const override;
     bool IsStreamPreviewingOutsideCycle(const Vantic::CHandle<Vantic::CStream>& hStream) const;
     bool IsStreamCycling(const Vantic::CHandle<Vantic::CStream>& hStream) const;
@@ -140,6 +144,7 @@ private:
     QPointer<CMainViewMulit> m_pPTZPage;
     QPointer<QWidget> m_pStateWidget;
     CameraSelector m_cameraSelector;
+    bool m_bMainWindowClosing = false;
 };
 
 // The window the control keyboard acts on; -1 until one is chosen.

@@ -1,5 +1,7 @@
 #include "ui/MainView/MainViewMulit.h"
 
+#include "ui/Public/LocationViewWidget.h"
+
 #include "ui/BusinessRelated/RightCheck.h"
 #include "ui/Playback/CheckRemoteFileExistThread.h"
 #include "ui/Playback/TagTimeSlider.h"
@@ -160,9 +162,15 @@ void CMainViewMulit::BuildForm()
     m_pFrameGroup->setMinimumHeight(210);
     auto* pGroupGrid = new QGridLayout(m_pFrameGroup);
     pGroupGrid->setContentsMargins(0, 0, 0, 0);
+    pGroupGrid->setSpacing(6);
+    m_pLocationViewWidget = new CLocationViewWidget(m_pFrameGroup);
+    m_pLocationViewWidget->setObjectName(QStringLiteral("m_pLocationViewWidget"));
+    m_pLocationViewWidget->setMinimumHeight(23);
+    pGroupGrid->addWidget(m_pLocationViewWidget, 0, 0);
     m_pGroupTree = new CMainviewGroupView(m_context, m_pFrameGroup);
     m_pGroupTree->setObjectName(QStringLiteral("m_pGroupTree"));
     pGroupGrid->addWidget(m_pGroupTree, 1, 0);
+    m_pLocationViewWidget->SetTargetView(m_pGroupTree);
     pGrid->addWidget(m_pFrameGroup, 0, 0);
 
     auto* pGap = new QWidget(this);
@@ -626,6 +634,26 @@ CPreviewPlayWnd* CMainViewMulit::NeighbourWindow(CPreviewPlayWnd* pWnd, int dire
 bool CMainViewMulit::IsWindowMaximized(const CPreviewPlayWnd* pWnd) const
 {
     return pWnd != nullptr && pWnd->width() == m_pFramePlayArea->width();
+}
+
+int CMainViewMulit::IndexByHandle(WId handle) const
+{
+    for (int i = 0; i < m_windows.size(); ++i) {
+        if (m_windows[i] && m_windows[i]->GetVideoWndId() == handle)
+            return i;
+    }
+    return -1;
+}
+
+bool CMainViewMulit::IsMaximizedByIndex(int position) const
+{
+    if (position < 0 || position >= m_windows.size() || !m_windows[position])
+        return false;
+    for (int i = 0; i < m_windows.size(); ++i) {
+        if (i != position && m_windows[i] && m_windows[i]->isVisibleTo(m_pFramePlayArea))
+            return false;
+    }
+    return IsWindowMaximized(m_windows[position]);
 }
 
 void CMainViewMulit::SetSplitType(int type)

@@ -27,6 +27,7 @@ class CPreviewStreamCycle;
 } // namespace Vantic
 
 class CDisplayPicture;
+class CLocationViewWidget;
 class CDisplayPlayBackVideo;
 class CGroupModel;
 class CMainviewGroupModel;
@@ -78,9 +79,14 @@ public:
     int GetPlayWndCount() const { return static_cast<int>(m_windows.size()); }
     int IndexOfWindow(const CPreviewPlayWnd* pWnd) const;
     int IndexByPoolIndex(int poolIndex) const;
+    // The position of the window whose picture renders into the native window, -1 when none.
+    int IndexByHandle(WId handle) const;
     bool ContainsWindow(const CPreviewPlayWnd* pWnd) const { return IndexOfWindow(pWnd) >= 0; }
     CPreviewPlayWnd* NeighbourWindow(CPreviewPlayWnd* pWnd, int direction) const;
     bool IsWindowMaximized(const CPreviewPlayWnd* pWnd) const;
+    // The window at the position is the only one shown and fills the play area's width.
+    bool IsMaximizedByIndex(int position) const;
+    CLocationViewWidget* GetLocationView() const { return m_pLocationViewWidget; }
     int ShownWindowCount() const { return m_iShowPlayWndCount; }
     int GetSplitType() const { return m_typeSplite; }
     void SetSplitType(int type);
@@ -268,6 +274,7 @@ private:
     QPointer<CStreamStateWnd> m_pStreamStateWnd;
 
     QFrame* m_pFrameGroup = nullptr;
+    CLocationViewWidget* m_pLocationViewWidget = nullptr; // child: keyword search of the tree
     QPushButton* m_pBtnShrink = nullptr;
     QStackedWidget* m_pStackedWidget = nullptr;
     QWidget* m_pPagePlayArea = nullptr;

@@ -15,7 +15,11 @@ class CPlayWndContainer
 public:
     virtual ~CPlayWndContainer() = default;
 
+    virtual bool IsStreamPreviewing(const Vantic::CHandle<Vantic::CStream>& hStream) const = 0;
     virtual bool IsStreamRecording(const Vantic::CHandle<Vantic::CStream>& hStream) const = 0;
+    // The main window is saving what plays for the next start: windows stopping now leave
+    // the preview work state as it is.
+    virtual bool IsMainWindowClosing() const = 0;
     virtual void StopStreamRecord(const Vantic::CHandle<Vantic::CStream>& hStream) = 0;
     virtual void OnStreamTalkStateChanged(bool talking, unsigned int streamLsh) = 0;
     virtual void OnStreamRecordStateChanged(bool recording, unsigned int streamLsh) = 0;

@@ -6,6 +6,7 @@
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
 #include "module/PreviewEx/Preview/PreviewStreamCycle.h"
+#include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/Utilities/WindowUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
@@ -581,6 +582,13 @@ void CPreviewPlayWnd::SetStartPreviewState(const CHandle<CStream>& hStream)
         emit SignalStartCheckRemoteFile();
     if (m_pPTZWnd && m_pPTZWnd->GetPTZTarget()->GetStream() == hStream)
         AttachPTZWnd(true);
+    // The work state is what the device, group and camera pages ask before they delete or
+    // change something in use, and what the next start resumes.
+    if (m_pContainer == nullptr || !m_pContainer->IsMainWindowClosing()) {
+        CPreviewWorkState& state = m_context.Module<CPreviewMgr>()->GetGroupCycling();
+        state.RemovePreviewStream(pStream->GetStreamInfo().LSH);
+        state.AddPreviewStream(hStream, m_nWndIndex);
+    }
 }
 
 void CPreviewPlayWnd::SetStopPreivewState(const CHandle<CStream>& hStream, unsigned int streamLsh)
@@ -610,6 +618,12 @@ void CPreviewPlayWnd::SetStopPreivewState(const CHandle<CStream>& hStream, unsig
         AttachPTZWnd(false);
     if (m_bSelected == 1)
         emit SignalResetCalenderStatus();
+    if (streamLsh != kNoStream
+        && (m_pContainer == nullptr
+            || (!m_pContainer->IsStreamPreviewing(hStream)
+                && !m_pContainer->IsMainWindowClosing())))
+        m_context.Module<CPreviewMgr>()->GetGroupCycling().RemovePreviewStream(
+            static_cast<int>(streamLsh));
 }
 
 void CPreviewPlayWnd::OnPreviewWndEnableUpdate(int enable)

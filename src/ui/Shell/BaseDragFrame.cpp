@@ -129,6 +129,12 @@ void CBaseDragFrame::ShowPageInFrame(int pageType)
         emit SignalOpenSystem(0);
         return;
     }
+    // Every show of a main view, also of one open already, goes to the live view.
+    const CPageMgr::tagLiveViewHooks& liveView = m_context.Pages()->GetLiveViewHooks();
+    if (liveView.showMainView
+        && (pageType == PAGE_MAIN_VIEW || pageType == PAGE_MAIN_VIEW_2
+            || pageType == PAGE_MAIN_VIEW_3 || pageType == PAGE_MAIN_VIEW_4))
+        liveView.showMainView(pageType);
     CBaseFrame* pPage = m_context.Pages()->CreatePage(pageType);
     if (pPage == nullptr)
         return;

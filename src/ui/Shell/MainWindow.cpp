@@ -76,12 +76,12 @@ CMainWindow::CMainWindow(CUiContext& context, QWidget* parent)
         m_pAlarmPanel->setParent(pCentral);
         connect(m_pAlarmPanel, SIGNAL(Raise(bool)), this, SLOT(OnRaiseAlarm(bool)));
         connect(m_pAlarmPanel, SIGNAL(ShowAlarmToTab(int)), this, SLOT(OnShowAlarmInTab(int)));
+        connect(m_pAlarmPanel, SIGNAL(ShowMaxSize()), this, SLOT(OnHideAlarmErea()));
     }
 
     m_pMainFrame = new CBaseDragFrame(m_context, this);
     connect(m_pMainFrame->GetTitle(), &CWindowTitle::SetIsLock, this, &CMainWindow::SignalIsLock);
-    connect(m_pMainFrame, &CBaseDragFrame::SignalCloseAlarmFromTab, this,
-            &CMainWindow::OnCloseAlarmFromTab);
+    ConnectAlarmTab(m_pMainFrame);
 
     m_pAlarmStrip = new QFrame(this);
     m_pAlarmStrip->setFixedHeight(kAlarmStripHeight);
@@ -145,8 +145,7 @@ void CMainWindow::RestoreFrames()
             pFrame = new CBaseDragFrame(m_context, this);
             pFrame->setParent(this, Qt::Dialog | Qt::FramelessWindowHint);
             pWidget = pFrame;
-            connect(pFrame, &CBaseDragFrame::SignalCloseAlarmFromTab, this,
-                    &CMainWindow::OnCloseAlarmFromTab);
+            ConnectAlarmTab(pFrame);
         }
         for (auto it = pView->m_pageTypes.crbegin(); it != pView->m_pageTypes.crend(); ++it)
             CBaseDragFrame::SendOpenPage(pFrame, *it);
@@ -197,9 +196,24 @@ void CMainWindow::OnRaiseAlarm(bool raise)
     m_pAlarmPanel->show();
 }
 
+void CMainWindow::ConnectAlarmTab(CBaseDragFrame* pFrame)
+{
+    connect(pFrame, &CBaseDragFrame::SignalCloseAlarmFromTab, this,
+            &CMainWindow::OnCloseAlarmFromTab);
+    // A page window opening the panel in a tab (also when the saved windows come back)
+    // gives it its maximised look first.
+    if (m_pAlarmPanel != nullptr)
+        connect(pFrame, SIGNAL(SignalShowMaxAlarm()), m_pAlarmPanel, SLOT(OnMaxsizeState()));
+}
+
 void CMainWindow::OnHideAlarmErea()
 {
-    if (m_pAlarmPanel != nullptr)
+    if (m_pAlarmPanel == nullptr)
+        return;
+    // The panel goes into a tab: the strip it was docked over is no longer reserved. Once a
+    // tab holds it, the tab shows it.
+    m_pAlarmStrip->hide();
+    if (m_pAlarmPanel->parentWidget() == centralWidget())
         m_pAlarmPanel->hide();
 }
 

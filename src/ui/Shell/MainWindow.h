@@ -50,6 +50,7 @@ protected:
 
 private:
     void RestoreFrames();
+    void ConnectAlarmTab(CBaseDragFrame* pFrame);
     void OpenDefaultLayout();
     // Saves the window state, releases the pages, stops the sampler, ends the loop.
     void SaveAndQuit();

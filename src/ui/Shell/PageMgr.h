@@ -92,6 +92,7 @@ public:
         std::function<void(const QDate&)> currentDate; // a new day began
         std::function<void()> resumePreview;           // the main window reopened its pages
         std::function<void()> savePreview;             // before the pages are released
+        std::function<void(int pageType)> showMainView; // a page window shows a main view
     };
     void SetLiveViewHooks(const tagLiveViewHooks& hooks) { m_liveViewHooks = hooks; }
     const tagLiveViewHooks& GetLiveViewHooks() const { return m_liveViewHooks; }

@@ -24,4 +24,8 @@ struct CShellDialogs
     std::function<void(int page, QWidget* pParent)> runSystemOption;
     // The log-file viewer, shown non-modally (one viewer, reused).
     std::function<void(QWidget* pParent)> showLogFile;
+    // The snapshot viewer on the snapshot folder and the local video player, shown
+    // non-modally.
+    std::function<void(QWidget* pParent)> showSnapshotFile;
+    std::function<void(QWidget* pParent)> showVideoFile;
 };

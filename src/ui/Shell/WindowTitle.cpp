@@ -245,8 +245,10 @@ void CWindowTitle::CreateMenuBar()
 
     QMenu* pFile = m_pMenuBar->addMenu(tr("&File"));
     addEntries(pFile,
-               {{QT_TR_NOOP("Open Snapshot File"), "SnapShot.png", MENU_OPEN_SNAPSHOT, false},
-                {QT_TR_NOOP("Open Video File"), "Video.png", MENU_OPEN_VIDEO, false},
+               {{QT_TR_NOOP("Open Snapshot File"), "SnapShot.png", MENU_OPEN_SNAPSHOT,
+                 static_cast<bool>(m_context.Get<CShellDialogs>()->showSnapshotFile)},
+                {QT_TR_NOOP("Open Video File"), "Video.png", MENU_OPEN_VIDEO,
+                 static_cast<bool>(m_context.Get<CShellDialogs>()->showVideoFile)},
                 {QT_TR_NOOP("Open Log File"), "Log.png", MENU_OPEN_LOG,
                  static_cast<bool>(m_context.Get<CShellDialogs>()->showLogFile)},
                 {nullptr, nullptr, 0, false},
@@ -508,8 +510,16 @@ void CWindowTitle::OnOpenUserManual()
 }
 
 // Viewers, dialogs and pages of subsystems not in this build: their entries are disabled.
-void CWindowTitle::OnOpenSnapshotFile() {}
-void CWindowTitle::OnOpenVideoFile() {}
+void CWindowTitle::OnOpenSnapshotFile()
+{
+    if (m_context.Get<CShellDialogs>()->showSnapshotFile)
+        m_context.Get<CShellDialogs>()->showSnapshotFile(this);
+}
+void CWindowTitle::OnOpenVideoFile()
+{
+    if (m_context.Get<CShellDialogs>()->showVideoFile)
+        m_context.Get<CShellDialogs>()->showVideoFile(this);
+}
 void CWindowTitle::OnOpenLogFile()
 {
     if (m_context.Get<CShellDialogs>()->showLogFile)

@@ -5,12 +5,20 @@
 #include "ui/AlarmEvent/AlarmRoles.h"
 #include "ui/Public/Table/TableView.h"
 #include "support/TestContexts.h"
+#include "support/appdir/TempAppDir.h"
+#include "ui/AlarmEvent/AlarmEventWiring.h"
+#include "ui/Shell/BaseDragFrame.h"
+#include "ui/Shell/DragFrameMgr.h"
+#include "ui/Shell/MainWindow.h"
+#include "ui/Shell/PageMgr.h"
+#include "ui/Shell/TabScene.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QEnterEvent>
 #include <QPushButton>
 #include <QLabel>
@@ -18,6 +26,8 @@
 #include <QSortFilterProxyModel>
 #include <QTest>
 #include <QToolButton>
+
+#include <memory>
 
 using namespace Vantic;
 
@@ -230,4 +240,37 @@ TEST_F(AlarmEventPanelTest, ButtonsToggleSoundAndAutoPreview)
 
     panel.UpdateRight();
     EXPECT_TRUE(VanticTest::WaitUntil([&] { return panel.GetPreviewDialog() == nullptr; }));
+}
+
+// The panel saved in a tab of the main window comes back in that tab as the maximised
+// panel, and the bottom strip it was docked over is given to the pages.
+TEST_F(AlarmEventPanelTest, APanelSavedInATabComesBackWholeAfterARestart)
+{
+    VanticTest::CTempAppDir appDir(VanticTest::CTempAppDir::Empty);
+    QFile restore(appDir.FilePath("ClientRestore.xml"));
+    ASSERT_TRUE(restore.open(QIODevice::WriteOnly));
+    restore.write(R"(<Vantic>
+ <Views Screen="0" ViewType="16" WindowFullScreen="0" X="0" Y="0" Width="1024" Height="768">
+  <View>1</View><View>16</View>
+ </Views>
+</Vantic>)");
+    restore.close();
+    ASSERT_TRUE(Ui().Get<CDragFrameMgr>()->LoadRestore(restore.fileName()));
+    RegisterAlarmEventUi(Ui());
+    auto pWindow = std::make_unique<CMainWindow>(Ui());
+    QCoreApplication::processEvents();
+
+    auto* pPanel = qobject_cast<CAlarmEvent*>(Ui().Pages()->CreatePage(PAGE_ALARM_EVENT));
+    ASSERT_NE(pPanel, nullptr);
+    const CTabScene* pTabs = pWindow->GetMainFrame()->GetTabScene();
+    EXPECT_EQ(pTabs->TabData(pTabs->GetCurrentIndex()).toInt(), PAGE_ALARM_EVENT);
+    EXPECT_TRUE(pPanel->IsMaximized());
+    EXPECT_TRUE(pPanel->isVisible());
+    EXPECT_GT(pPanel->height(), 10 * CAlarmEvent::FoldedHeight);
+    EXPECT_EQ(pWindow->GetMainFrame()->height(), pWindow->centralWidget()->height());
+
+    pWindow.reset();
+    Ui().Pages()->DeleteAllPages();
+    Ui().Get<CDragFrameMgr>()->ReleaseFrames();
+    Ui().Get<CDragFrameMgr>()->ClearViews();
 }

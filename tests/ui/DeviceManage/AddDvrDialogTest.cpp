@@ -3,10 +3,18 @@
 
 #include "ui/ImportRelated/AddDvrDialog.h"
 #include "ui/ImportRelated/ModifyPasswordDialog.h"
+#include "ui/LiveDialogs/BroadCastWidget.h"
+#include "ui/LiveDialogs/DeviceBroadCastModel.h"
+#include "ui/MainView/MainViewContainer.h"
+#include "ui/MainView/MainViewMulit.h"
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/Public/ChaseDialog.h"
 #include "ui/Public/PushButton.h"
 
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/VoiceTalk/VoiceBroadcast.h"
+#include "module/PreviewEx/WorkState/PreviewMgr.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -206,6 +214,58 @@ TEST_F(AddDvrDialogTest, ModifyKeepsItsOwnNameAndRefusesAnother)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(hDevice->IsLogin());
     EXPECT_EQ(dialog.GetAddedDeviceLsh(), hDevice->GetDeviceInfoCopy().LSH);
+}
+
+// A modify logs the device out: it waits while the device plays live or broadcasts.
+TEST_F(AddDvrDialogTest, ModifyIsRefusedWhileTheDevicePlaysOrBroadcasts)
+{
+    const Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("Busy", "DVR-1");
+    ASSERT_TRUE(hDevice->Login());
+    const unsigned int deviceLsh = static_cast<unsigned int>(hDevice->GetDeviceInfoCopy().LSH);
+    CAddDvrDialog dialog(m_ui, hDevice, nullptr);
+    const auto expectRefused = [&](const char* text) {
+        dialog.OnModifyDVR();
+        EXPECT_EQ(NoticeText(), text);
+        EXPECT_FALSE(dialog.IsBusy());
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_TRUE(hDevice->IsLogin());
+    };
+
+    // Live preview, through a real window of the live view.
+    const Vantic::CHandle<Vantic::CStream> hStream =
+        GroupMgr()->AddGroup("Hall")->AddStream(hDevice->GetChannelByChannelNo(2), -1);
+    CMainViewMulit* pLive = m_ui.MainViews()->OpenMainView(2);
+    ASSERT_NE(pLive, nullptr);
+    QList<CPreviewPlayWnd*> windows;
+    pLive->GetPlayWnds(0, 1, windows);
+    ASSERT_TRUE(pLive->UiStartStreamPreview(hStream, windows.value(0)));
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return Vantic::CPreviewMgr::GetInstance()->IsDeviceWorking(static_cast<int>(deviceLsh));
+    }, 15000));
+    expectRefused("There is some channel at preview or recording in this device, please stop "
+                  "it before proceeding!");
+    pLive->StopWork();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return !Vantic::CPreviewMgr::GetInstance()->IsDeviceWorking(static_cast<int>(deviceLsh));
+    }, 15000));
+    m_ui.MainViews()->CloseMainView(2);
+
+    // Voice broadcast, ticked in the broadcast dialog.
+    auto* pBroadcast = new CBroadCastWidget(m_ui, nullptr);
+    DeviceBroadCastModel* pModel = pBroadcast->GetModel();
+    ASSERT_TRUE(WaitUntil([&] { return pModel->FindRow(deviceLsh) >= 0; }));
+    pModel->item(pModel->FindRow(deviceLsh))->setCheckState(Qt::Checked);
+    ASSERT_TRUE(WaitUntil([&] { return !pModel->IsStarting(); }, 15000));
+    ASSERT_TRUE(pModel->IsDeviceInBroadcast(deviceLsh));
+    expectRefused("The device is proceeding voice talk broadcast, please stop first.");
+
+    pModel->item(pModel->FindRow(deviceLsh))->setCheckState(Qt::Unchecked);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !Vantic::CVoiceBroadcast::GetInstance()->IsClientAudioStarted(); }));
+    delete pBroadcast;
+    EXPECT_TRUE(SettleDeviceCalls());
 }
 
 TEST_F(AddDvrDialogTest, ModifyFormOfARemovedDeviceNeverAddsIt)

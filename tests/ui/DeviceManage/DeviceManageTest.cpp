@@ -4,6 +4,9 @@
 #include "ui/AlarmEvent/AlarmOut.h"
 #include "ui/DeviceManage/DeviceManage.h"
 #include "ui/ImportRelated/ConfirmUpgradeDialog.h"
+#include "ui/MainView/MainViewContainer.h"
+#include "ui/MainView/MainViewMulit.h"
+#include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/Public/ChaseDialog.h"
 #include "ui/Public/FilterLineEdit.h"
 #include "ui/Public/PushButton.h"
@@ -12,6 +15,7 @@
 
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/ErrorCode.h"
 
 #include <devlink/Devlink.h>
@@ -142,6 +146,54 @@ TEST_F(DeviceManagePageTest, RemovalAsksOnceAndKeepsASensibleCurrentRow)
     EXPECT_TRUE(DeviceMgr()->GetDeviceByName("R3").Empty());
     EXPECT_EQ(page.Form().m_pTreeView->currentIndex().row(), 0);
     EXPECT_EQ(questions.size(), 3);
+}
+
+TEST_F(DeviceManagePageTest, RemovingADeviceWhoseCameraPlaysLiveAsksAboutIt)
+{
+    const Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("Watched", "IPC-1");
+    ASSERT_TRUE(hDevice->Login());
+    const Vantic::CHandle<Vantic::CGroup> hGroup = GroupMgr()->AddGroup("Door");
+    const Vantic::CHandle<Vantic::CStream> hStream =
+        hGroup->AddStream(hDevice->GetChannelByChannelNo(1), -1);
+    ASSERT_FALSE(hStream.Empty());
+    CMainViewMulit* pLive = m_ui.MainViews()->OpenMainView(2);
+    ASSERT_NE(pLive, nullptr);
+    QList<CPreviewPlayWnd*> windows;
+    pLive->GetPlayWnds(0, 1, windows);
+    ASSERT_EQ(windows.size(), 1);
+    ASSERT_TRUE(pLive->UiStartStreamPreview(hStream, windows.first()));
+    const int deviceLsh = hDevice->GetDeviceInfoCopy().LSH;
+    auto* pWorkState = Vantic::CPreviewMgr::GetInstance();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pWorkState->IsDeviceWorking(deviceLsh);
+    }, 15000));
+    EXPECT_TRUE(pWorkState->IsGroupWorking(hGroup->GetGroupInfo()->LSH));
+
+    CDeviceManage page(m_ui);
+    QStringList questions;
+    {
+        CModalDriver decline(Answer(false, &questions));
+        Select(page, {0});
+        page.on_m_pRemoveBtn_clicked();
+    }
+    EXPECT_EQ(questions, QStringList{"There is some channel at preview or playback in this "
+                                     "device. Are you sure to delete?"});
+    EXPECT_FALSE(DeviceMgr()->GetDeviceByName("Watched").Empty());
+
+    // Once the window stops, the device is free again.
+    windows.first()->StopPreview();
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return !pWorkState->IsDeviceWorking(deviceLsh);
+    }, 15000));
+    {
+        CModalDriver decline(Answer(false, &questions));
+        Select(page, {0});
+        page.on_m_pRemoveBtn_clicked();
+    }
+    EXPECT_EQ(questions.value(1), "Are you sure you want to delete selected device?");
+    m_ui.MainViews()->CloseMainView(2);
 }
 
 TEST_F(DeviceManagePageTest, ImportStopsAtSixtyFourCamerasInTheGroup)

@@ -5,6 +5,10 @@
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/Tree/MainviewGroupView.h"
 #include "ui/Shell/DragFrameMgr.h"
+#include "ui/Keyboard/KBMsgProcThread.h"
+#include "ui/Keyboard/KeyboardMgr.h"
+
+#include <ctlpad/Ctlpad.h>
 
 #include "support/TestContexts.h"
 #include "support/appdir/TestContext.h"
@@ -197,6 +201,39 @@ TEST(LiveViewContainerTest, SplitAndKeyboardMoves)
     EXPECT_EQ(pPage->GetSplitType(), grid3x3);
     pContainer->CloseMainView(2);
     pPage->SetAvaliablePlayWnd({});
+}
+
+// The control keyboard acts on the window the page selected: its switch keys move the
+// selection from there.
+TEST(LiveViewContainerTest, ControlKeyboardKeysMoveFromThePagesSelectedWindow)
+{
+    VanticTest::CTestContext context;
+    ASSERT_TRUE(context.IsValid());
+    CUiContext ui(context.Context());
+    CMainViewContainer* pContainer = ui.MainViews();
+    CMainViewMulit* pPage = pContainer->OpenMainView(2);
+    ASSERT_NE(pPage, nullptr);
+    pPage->SetSplitType(SplitNamed("3x3-9"));
+    pPage->show();
+    const QList<CPreviewPlayWnd*> windows = pPage->GetPlayWndList();
+    pPage->SetCurrentPlayWnd(windows.at(4), true);
+    CKeyboardMgr* pKeyboard = ui.Keyboard();
+    pKeyboard->SetTarget(pContainer);
+    const auto press = [&](int action) {
+        EXPECT_EQ(CKeyboardMgr::OnMessage(CPD_MSG_KEY, action, 1, 0, "code", "param",
+                                          pKeyboard->GetReceiver()),
+                  1);
+        QCoreApplication::processEvents();
+    };
+    press(3044); // window switching mode
+    press(3024); // right: from the middle window to the one beside it
+    EXPECT_EQ(pPage->GetCurrentPlayWnd(), windows.at(5));
+    press(3041);
+    press(3022); // down
+    EXPECT_EQ(pPage->GetCurrentPlayWnd(), windows.at(8));
+    pKeyboard->SetTarget(nullptr);
+    pPage->hide();
+    pContainer->CloseMainView(2);
 }
 
 TEST(LiveViewPageTest, GroupSplitChoice)

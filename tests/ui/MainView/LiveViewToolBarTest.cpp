@@ -13,6 +13,9 @@
 #include "ui/Tree/MainviewGroupView.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Public/VolumeButton.h"
+#include "ui/Public/FilterLineEdit.h"
+#include "ui/Public/LocationViewWidget.h"
+#include "ui/PlayWndLayout/PlayWndLayout.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -271,4 +275,44 @@ TEST_F(LiveViewToolBarTest, EmailButtonNeedsThePermissionAndConfiguredSettings)
     const QStringList rows = EventTexts(1);
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(rows[0], "No email privilege.");
+}
+
+TEST_F(LiveViewToolBarTest, TheSearchBoxAboveTheTreeFindsACameraByKeyword)
+{
+    OpenPage();
+    CLocationViewWidget* pSearch = m_pPage->GetLocationView();
+    ASSERT_NE(pSearch, nullptr);
+    EXPECT_EQ(pSearch->objectName(), "m_pLocationViewWidget");
+    // The tree follows the registry's announcements.
+    ASSERT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
+                                return m_pModel->GetStreamIndex(m_hSecond).isValid(); }));
+    const QModelIndex second = m_pModel->GetStreamIndex(m_hSecond);
+    const QString name = second.data().toString();
+    ASSERT_FALSE(name.isEmpty());
+    m_pPage->GetGroupView()->setCurrentIndex(m_pModel->GetGroupIndex(m_hGroup));
+    QTest::keyClicks(pSearch->Edit(), name);
+    EXPECT_EQ(m_pPage->GetGroupView()->currentIndex(), second);
+}
+
+TEST_F(LiveViewToolBarTest, WindowsAreFoundByTheirPictureHandleAndTheMaximisedOneIsKnown)
+{
+    OpenPage();
+    EXPECT_EQ(m_pPage->IndexByHandle(Window(2)->GetVideoWndId()), 2);
+    EXPECT_EQ(m_pPage->IndexByHandle(WId(0)), -1);
+    const auto splitNamed = [](const char* name) {
+        for (int type = 1; type <= CPlayWndLayout::MaxSplitType; ++type) {
+            if (CPlayWndLayout::GetTemplateName(type) == name)
+                return type;
+        }
+        return 0;
+    };
+    m_pPage->show();
+    m_pPage->SetSplitType(splitNamed("1x1-1"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_pPage->IsMaximizedByIndex(0));
+    EXPECT_FALSE(m_pPage->IsMaximizedByIndex(1));
+    EXPECT_FALSE(m_pPage->IsMaximizedByIndex(-1));
+    m_pPage->SetSplitType(splitNamed("2x2-4"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_pPage->IsMaximizedByIndex(0));
 }

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace Vantic;
 using VanticTest::CBusinessTest;
 using VanticTest::WaitUntil;
@@ -151,10 +153,74 @@ TEST_F(PreviewStateTest, CamerasAndSplitComeBackInTheirWindowsAfterARestart)
     EXPECT_TRUE(WaitShowing(0, m_streams[0]));
     EXPECT_TRUE(WaitShowing(5, m_streams[1]));
     EXPECT_FALSE(Window(1)->IsPreviewing());
-    // Until the next exit the database keeps only the split text.
+    // Until the next exit the database keeps only the split text; the work state lists the
+    // cameras the windows play again.
     EXPECT_TRUE(Rows("SELECT * FROM TState_Stream").empty());
-    EXPECT_TRUE(WorkState().GetPreviewStreams().empty());
+    std::set<int> listed;
+    for (const tagPreviewStreamItem& item : WorkState().GetPreviewStreams())
+        listed.insert(item.StreamLSH);
+    EXPECT_EQ(listed, (std::set<int>{LSH(m_streams[0]), LSH(m_streams[1])}));
     EXPECT_EQ(WorkState().GetModuleState(), split);
+}
+
+// Showing the first main view previews the first group each time, choosing a split that
+// holds it.
+TEST_F(PreviewStateTest, ShowingTheFirstMainViewPreviewsTheFirstGroup)
+{
+    ASSERT_EQ(GroupMgr()->GetGroupAt(0), m_hGroup);
+    m_pPage->SetSplitType(SplitNamed("1x1-1"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        m_pContainer->OnMainViewShown(2);
+        EXPECT_GE(m_pPage->ShownWindowCount(), 5);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_TRUE(WaitShowing(i, m_streams[static_cast<size_t>(i)])) << i;
+        m_pPage->StopWork();
+        ASSERT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
+                                    return !m_pPage->HasActivePreview(); }, 10000));
+    }
+    // Another main view only gets its windows.
+    m_pContainer->OnMainViewShown(18);
+    ASSERT_NE(m_pContainer->GetMainView(18), nullptr);
+    EXPECT_TRUE(m_pContainer->GetMainView(18)->IsOpened());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_pContainer->GetMainView(18)->HasActivePreview());
+}
+
+// The windows keep the work state current as they start and stop, which is what the device,
+// group and camera pages ask before deleting; stops while the main window closes leave it
+// for the save.
+TEST_F(PreviewStateTest, PlayingWindowsKeepTheWorkStateCurrent)
+{
+    CPreviewMgr* pMgr = CPreviewMgr::GetInstance();
+    m_pPage->SetSplitType(SplitNamed("2x2-4"));
+    ASSERT_TRUE(m_pPage->UiStartStreamPreview(m_streams[0], Window(0)));
+    ASSERT_TRUE(m_pPage->UiStartStreamPreview(m_streams[4], Window(1)));
+    const auto working = [&](size_t camera) {
+        return WaitUntil([&] { QCoreApplication::processEvents();
+                               return pMgr->IsStreamWorking(LSH(m_streams[camera])); },
+                         15000);
+    };
+    ASSERT_TRUE(working(0));
+    ASSERT_TRUE(working(4));
+    EXPECT_TRUE(pMgr->IsGroupWorking(GroupLSH()));
+    const int ipc = m_streams[4]->GetChannel()->GetDeviceInfo()->LSH;
+    EXPECT_TRUE(pMgr->IsDeviceWorking(ipc));
+
+    Window(1)->StopPreview();
+    ASSERT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
+                                return !pMgr->IsStreamWorking(LSH(m_streams[4])); }, 15000));
+    EXPECT_FALSE(pMgr->IsDeviceWorking(ipc));
+    EXPECT_TRUE(pMgr->IsStreamWorking(LSH(m_streams[0])));
+
+    m_pContainer->OnMainWindowClose();
+    m_pPage->StopWork();
+    ASSERT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
+                                return !m_pPage->HasActivePreview(); }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pMgr->IsStreamWorking(LSH(m_streams[0])));
+    ASSERT_EQ(WorkState().GetPreviewStreams().size(), 1u);
+    EXPECT_EQ(WorkState().GetPreviewStreams()[0].StreamLSH, LSH(m_streams[0]));
 }
 
 TEST_F(PreviewStateTest, WithoutResumeOnlyTheSplitComesBack)

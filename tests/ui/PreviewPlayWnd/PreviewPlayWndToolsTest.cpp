@@ -8,6 +8,8 @@
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 
 #include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/PlayFrame/PreviewPlayBottom.h"
 #include "ui/Public/Slider.h"
@@ -315,6 +317,31 @@ protected:
 };
 
 } // namespace
+
+// The site's relay keeps this device's tunnels for a limited time: a preview through it
+// tells the operator that the connection ends in ten minutes.
+TEST_F(SmartCameraToolsTest, APreviewThroughATimeLimitedRelaySaysWhenItEnds)
+{
+    const char* const notice = "Current connection is connected via relay, the connection "
+                               "will be disconnected in 10min.";
+    EXPECT_NE(NoticeText(), notice) << "a direct connection has no limit";
+    const CHandle<CDevice> hRelayed = DeviceMgr()->AddByTunnel(
+        "relayed", "TIPC0043", Port("IPC-Smart"), "admin", "12345", "");
+    ASSERT_TRUE(hRelayed->Login()) << hRelayed->GetErrorCode();
+    const CHandle<CStream> hStream =
+        GroupMgr()->AddGroup("Relayed")->AddStream(hRelayed->GetChannelByChannelNo(1), -1);
+    ASSERT_FALSE(hStream.Empty());
+    VanticTest::HideNotices();
+    CPreviewPlayWnd relayed(Ui(), 1);
+    relayed.resize(352, 288);
+    relayed.show();
+    ASSERT_TRUE(relayed.StartPreview(hStream));
+    EXPECT_TRUE(WaitUntil([&] { return NoticeText() == notice; }, 15000))
+        << NoticeText().toStdString();
+    relayed.StopPreview();
+    ASSERT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
+                                return !relayed.IsPreviewing(); }, 10000));
+}
 
 TEST_F(SmartCameraToolsTest, AnalysisEntryReadsAndSwitchesTheDeviceRecord)
 {

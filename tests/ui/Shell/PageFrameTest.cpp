@@ -63,6 +63,23 @@ void AnswerNextQuestion(int result)
 
 } // namespace
 
+// The live view hears of every show of a main view, also of one already open.
+TEST_F(PageFrameTest, EveryShowOfAMainViewReachesTheLiveView)
+{
+    CTestPage mainView(m_contexts.Ui(), 2);
+    CTestPage secondView(m_contexts.Ui(), 18);
+    CTestPage emap(m_contexts.Ui(), 3);
+    QList<int> shown;
+    CPageMgr::tagLiveViewHooks hooks = m_contexts.Ui().Pages()->GetLiveViewHooks();
+    hooks.showMainView = [&shown](int pageType) { shown << pageType; };
+    m_contexts.Ui().Pages()->SetLiveViewHooks(hooks);
+    for (int pageType : {2, 3, 2, 18})
+        m_pMain->ShowPageInFrame(pageType);
+    EXPECT_EQ(shown, (QList<int>{2, 2, 18}));
+    EXPECT_EQ(mainView.m_nShown, 1);
+    m_contexts.Ui().Pages()->SetLiveViewHooks({});
+}
+
 TEST_F(PageFrameTest, OpenRequestsPutPagesBehindThePinnedControlPanel)
 {
     CTestPage emap(m_contexts.Ui(), 3);

@@ -4,12 +4,19 @@
 #include "ui/Shell/WindowTitle.h"
 
 #include "support/TestContexts.h"
+#include "support/UiProbes.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/InformationDlg.h"
+#include "support/appdir/TempAppDir.h"
 
 #include <gtest/gtest.h>
 
 #include <devlink/Devlink.h>
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QFile>
+#include <QUrl>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +35,16 @@ protected:
     }
 
     VanticTest::CTestContexts m_contexts;
+};
+
+// Stands in for the desktop's file opener.
+class CUrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> m_urls;
+public slots:
+    void Open(const QUrl& url) { m_urls << url; }
 };
 
 } // namespace
@@ -185,3 +202,43 @@ TEST_F(WindowTitleTest, NoUserSwitchWhileTheClientBroadcasts)
     m_contexts.Ui().Get<CShellDialogs>()->runLoginDialog = nullptr;
     DLK_Cleanup();
 }
+
+TEST_F(WindowTitleTest, UserManualOpensTheShippedManualOrSaysItIsMissing)
+{
+    VanticTest::CTempAppDir folder(VanticTest::CTempAppDir::Empty);
+    ASSERT_TRUE(folder.IsValid());
+    CUrlCatcher desktop;
+    QDesktopServices::setUrlHandler("file", &desktop, "Open");
+    // The start-up builds the notices manager; so does the test.
+    CBusinessInterfaceMgr* pNotices = m_contexts.Ui().Get<CBusinessInterfaceMgr>();
+    ASSERT_NE(pNotices, nullptr);
+    QWidget window;
+    CWindowTitle title(m_contexts.Ui(), &window, true);
+    window.show();
+    // The notice shows over the title bar's window.
+    const auto notice = [&]() -> QString {
+        QCoreApplication::processEvents();
+        const CInformationDlg* pBox = pNotices->Notices().InformationDlg();
+        return pBox != nullptr && pBox->isVisible() ? pBox->Browser()->toPlainText() : QString();
+    };
+
+    title.SelectMenu(title.FindMenuAction(1028));
+    EXPECT_TRUE(desktop.m_urls.isEmpty());
+    EXPECT_EQ(notice(), "Cannot find the user manual.");
+
+    // The build lays the manual out in the application folder, from where it is seeded.
+    const QString manual = "Vantic User Manual.pdf";
+    ASSERT_TRUE(folder.CopyShipped(manual, manual));
+    QFile pdf(folder.FilePath(manual));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_GT(pdf.size(), 10000);
+    if (CInformationDlg* pBox = pNotices->Notices().InformationDlg())
+        pBox->hide();
+    title.SelectMenu(title.FindMenuAction(1028));
+    EXPECT_EQ(desktop.m_urls, QList<QUrl>{QUrl::fromLocalFile(folder.FilePath(manual))});
+    EXPECT_TRUE(notice().isEmpty());
+    QDesktopServices::unsetUrlHandler("file");
+}
+
+#include "WindowTitleTest.moc"

@@ -565,6 +565,7 @@ void CSimulator::HandleRelay(int fd)
         upstream = ConnectTcp(found->Address(), upstreamPort, kLinkTimeoutMs, &error);
     CWireWriter reply;
     reply.U32(error);
+    reply.U8(found != nullptr && found->Spec().relayLimited ? 1 : 0);
     const bool sent = SendFrame(fd, MsgType::RelayResult, frame.sequence, reply.Bytes(),
                                 kLinkTimeoutMs);
     if (!sent || upstream < 0) {

@@ -253,6 +253,7 @@ bool ReadDevice(const QJsonObject& object, const QString& baseFolder, DeviceSpec
     }
     device->port = static_cast<std::uint16_t>(object.value("port").toInt(8000));
     device->rtspPort = static_cast<std::uint16_t>(object.value("rtspPort").toInt(554));
+    device->relayLimited = object.value("relayLimited").toBool(false);
     for (const QJsonValue& entry : object.value("users").toArray()) {
         const QJsonObject user = entry.toObject();
         UserSpec spec{user.value("name").toString().toStdString(),

@@ -119,6 +119,8 @@ struct DeviceSpec {
     // empty: the simulator's address.
     std::string address;
     std::uint16_t rtspPort = 554;
+    // Reached through the relay only for a limited time (the relay says so).
+    bool relayLimited = false;
     std::vector<UserSpec> users;
     std::vector<ChannelSpec> analog;
     std::uint8_t startChannel = 1;

@@ -26,7 +26,8 @@ QString ExecutableFolder()
 // What an application folder is seeded with from a build's own folder, which also holds
 // the programs and what its runs in place write (logs, pictures).
 const char* const kShippedEntries[] = {"NetSys.db", "ResourceSys.db", "maintain", "Module.xml",
-                                       "Setup.xml", "ClientRestore.xml", "translations"};
+                                       "Setup.xml", "ClientRestore.xml", "translations",
+                                       "Vantic User Manual.pdf"};
 
 void SeedFile(const QString& sourceFile, const QString& targetFile)
 {
