@@ -49,6 +49,7 @@ CInformationDlg::CInformationDlg(QWidget* parent) : QFrame(parent, NotificationF
 
 void CInformationDlg::SetText(const QString& text)
 {
+    m_gatheredLines.clear();
     m_pLabelPath->setMaximumHeight(16777215);
     if (m_isFilePath) {
         m_pLabelPath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -65,6 +66,20 @@ void CInformationDlg::SetText(const QString& text)
         m_pLabelPath->moveCursor(QTextCursor::Start);
         m_pLabelPath->setPlainText(text);
     }
+}
+
+void CInformationDlg::SetGatheredText(const QString& text)
+{
+    SetText(text);
+    m_gatheredLines = QStringList{text};
+}
+
+void CInformationDlg::AddGatheredLine(const QString& text)
+{
+    if (m_gatheredLines.contains(text))
+        return;
+    m_gatheredLines << text;
+    m_pLabelPath->setPlainText(m_gatheredLines.join('\n'));
 }
 
 void CInformationDlg::Prepare()
