@@ -369,6 +369,17 @@ void GenerateAll()
         Save("public/TreeView/camera_dis.png", ThemeIcon(devices + "camera-web-symbolic.svg", 16,
                                                          QColor(160, 160, 160)));
         Save("public/TreeView/camera_playing.png", ThemeIcon(devices + "camera-web-symbolic.svg", 16, green));
+        {
+            // A camera that records: the camera with a red dot in its corner.
+            QImage recording = ThemeIcon(devices + "camera-web-symbolic.svg", 16, blue);
+            QPainter painter(&recording);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(Qt::white, 1));
+            painter.setBrush(red);
+            painter.drawEllipse(QRectF(9.5, 9.5, 6, 6));
+            painter.end();
+            Save("public/TreeView/camera_recording.png", recording);
+        }
         Save("public/TreeView/localClip.png", ThemeIcon("scalable/places/folder-videos-symbolic.svg", 16, dark));
         Save("public/TreeView/clip_snapshot.png",
              ThemeIcon("scalable/places/folder-pictures-symbolic.svg", 16, dark));
