@@ -18,6 +18,8 @@
 #include "ui/VanticApplication/StartupMessage.h"
 #include "ui/VanticApplication/VanticApplication.h"
 
+#include <zrt/ZRT_Debug.h>
+
 #include <QTextCodec>
 #include <QtGlobal>
 
@@ -60,6 +62,10 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
         return;
     }
 }
+
+// The debugger channel: what the client writes there reaches its log already. A developer
+// who wants it on the terminal as well sets VANTIC_DEBUG_OUTPUT.
+void DropDebugLine(const char*) {}
 
 void EndLog()
 {
@@ -114,6 +120,8 @@ int RunClientProcess(int argc, char** argv)
         WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
                  "[kd][main]Core dumps stay on: they may hold passwords");
     qInstallMessageHandler(LogQtMessage);
+    if (!qEnvironmentVariableIsSet("VANTIC_DEBUG_OUTPUT"))
+        ZRT_SetDebugOutputHandler(&DropDebugLine);
 
     // Qt aborts when its platform cannot start; say why and end cleanly instead.
     const std::string noDisplay = CheckDisplayPlatform();
