@@ -634,6 +634,8 @@ void CAddDvrDialog::OnAdded(const Fields& fields, const CDeviceEditCase::AddOutc
             [this, text] {
                 m_pRunning = nullptr;
                 ShowTip(m_pPasswordLEdit, text);
+                // The tip goes when the busy view hands the focus back: the notice stays.
+                m_context.Business()->ShowEventInformation(text, this);
             });
         return;
     }

@@ -118,6 +118,7 @@ TEST_F(AddDvrDialogTest, AWrongPasswordIsToldAndNothingIsListedUntilItIsRight)
     EXPECT_EQ(finished.count(), 0);
     EXPECT_EQ(CToolTip::text(),
               "Username and password error. Please check the username or password.");
+    EXPECT_EQ(NoticeText(), "Username and password error. Please check the username or password.");
     EXPECT_TRUE(DeviceMgr()->GetDeviceByName("Lobby").Empty());
     EXPECT_EQ(Devices()->rowCount(), 0);
 
