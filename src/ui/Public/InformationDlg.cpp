@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QTextBrowser>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -64,6 +65,8 @@ void CInformationDlg::SetText(const QString& text)
                      text.toHtmlEscaped()));
     } else {
         m_pLabelPath->moveCursor(QTextCursor::Start);
+        // A plain text after a link must not take on the link's look.
+        m_pLabelPath->setCurrentCharFormat(QTextCharFormat());
         m_pLabelPath->setPlainText(text);
     }
 }
