@@ -92,10 +92,11 @@ TEST_F(TempSettingsTest, EachApplicationFolderRemembersItsOwnAccount)
     EXPECT_EQ(second.GetValue("Device/UserName", "none").toString(), "none");
     EXPECT_EQ(second.GetValue("Device/Password", "none").toString(), "none");
     second.SetValue("Device/UserName", "second-admin");
-    EXPECT_EQ(CTempSettings(m_dir.filePath("first/")).GetValue("Device/UserName").toString(),
-              "first-admin");
 
     // The end of one folder's run leaves the other's values.
     second.Clear();
     EXPECT_EQ(first.GetValue("Device/Password").toString(), "first-pw");
+    // The same folder however it is written (a store clears its folder when it goes).
+    const CTempSettings again(m_dir.filePath("first/"));
+    EXPECT_EQ(again.GetValue("Device/UserName").toString(), "first-admin");
 }
