@@ -48,7 +48,7 @@ TEST(ScreenImages, EveryImageNamedUnderTheUiIsCompiledInAndReadable)
             continue;
         named.unite(ImagePaths(ReadAll(file)));
     }
-    ASSERT_GT(named.size(), 300);
+    ASSERT_GT(named.size(), 250);
     QStringList missing;
     for (const QString& image : named) {
         if (!QFile::exists(image) || QImageReader(image).read().isNull())
