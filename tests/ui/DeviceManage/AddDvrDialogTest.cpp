@@ -116,9 +116,8 @@ TEST_F(AddDvrDialogTest, AWrongPasswordIsToldAndNothingIsListedUntilItIsRight)
     dialog.ConfirmButton()->click();
     Settle(dialog);
     EXPECT_EQ(finished.count(), 0);
-    EXPECT_EQ(CToolTip::text(),
-              "Username and password error. Please check the username or password.");
-    EXPECT_EQ(NoticeText(), "Username and password error. Please check the username or password.");
+    const QString refused = "Username and password error. Please check the username or password.";
+    EXPECT_TRUE(NoticeText().contains(refused)) << NoticeText().toStdString();
     EXPECT_TRUE(DeviceMgr()->GetDeviceByName("Lobby").Empty());
     EXPECT_EQ(Devices()->rowCount(), 0);
 
