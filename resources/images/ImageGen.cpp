@@ -108,6 +108,12 @@ void GenerateAll()
         Save("Dialog/dialog_bg2.png", frame);
     }
     Save("Dialog/Info.png", ThemeIcon(status + "dialog-information-symbolic.svg", 48, blue));
+    // The start-up backgrounds of the language entries, and the PTZ preset list's buttons.
+    for (const char* name : {"Loading_bg_English.png", "Loading_bg_English_Qov.png",
+                             "Loading_bg_Chinese.png", "Loading_bg_Chinese_Qov.png"})
+        Save(name, VerticalGradient(500, 300, QColor(236, 236, 236), QColor(176, 180, 186)));
+    Save("eMap/edit.png", ThemeIcon(actions + "document-edit-symbolic.svg", 16, dark));
+    Save("eMap/delete.png", ThemeIcon(actions + "edit-delete-symbolic.svg", 16, dark));
     Save("title/close.png", ThemeIcon(ui + "window-close-symbolic.svg", 20, light));
     Save("title/close_hover.png", ThemeIcon(ui + "window-close-symbolic.svg", 20,
                                             QColor(255, 110, 90)));
@@ -369,6 +375,17 @@ void GenerateAll()
         Save("public/TreeView/camera_dis.png", ThemeIcon(devices + "camera-web-symbolic.svg", 16,
                                                          QColor(160, 160, 160)));
         Save("public/TreeView/camera_playing.png", ThemeIcon(devices + "camera-web-symbolic.svg", 16, green));
+        {
+            // A camera that records: the camera with a red dot in its corner.
+            QImage recording = ThemeIcon(devices + "camera-web-symbolic.svg", 16, blue);
+            QPainter painter(&recording);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(Qt::white, 1));
+            painter.setBrush(red);
+            painter.drawEllipse(QRectF(9.5, 9.5, 6, 6));
+            painter.end();
+            Save("public/TreeView/camera_recording.png", recording);
+        }
         Save("public/TreeView/localClip.png", ThemeIcon("scalable/places/folder-videos-symbolic.svg", 16, dark));
         Save("public/TreeView/clip_snapshot.png",
              ThemeIcon("scalable/places/folder-pictures-symbolic.svg", 16, dark));

@@ -18,7 +18,10 @@
 #include "ui/VanticApplication/StartupMessage.h"
 #include "ui/VanticApplication/VanticApplication.h"
 
+#include <zrt/ZRT_Debug.h>
+
 #include <QTextCodec>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <ctime>
@@ -36,8 +39,37 @@ std::string CrashLine(const char* kind, const char* message)
     return TimeToString(static_cast<int64_t>(std::time(nullptr))) + " " + kind + message;
 }
 
+// Qt's own messages and the code's diagnostics go to the log; the terminal keeps only
+// what the operator must see (critical and fatal messages, and the start-up messages,
+// which are written there directly).
+void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const QByteArray line = text.toLocal8Bit();
+    const char* file = context.file != nullptr ? context.file : __FILE__;
+    switch (type) {
+    case QtDebugMsg:
+        WriteLog(LOG_LEVEL_DBG, file, context.line, "[qt]%s", line.constData());
+        return;
+    case QtInfoMsg:
+    case QtWarningMsg:
+        WriteLog(LOG_LEVEL_INF, file, context.line, "[qt]%s", line.constData());
+        return;
+    case QtCriticalMsg:
+    case QtFatalMsg:
+        WriteLog(LOG_LEVEL_ERR, file, context.line, "[qt]%s", line.constData());
+        std::fprintf(stderr, "%s\n", line.constData());
+        std::fflush(stderr);
+        return;
+    }
+}
+
+// The debugger channel: what the client writes there reaches its log already. A developer
+// who wants it on the terminal as well sets VANTIC_DEBUG_OUTPUT.
+void DropDebugLine(const char*) {}
+
 void EndLog()
 {
+    qInstallMessageHandler(nullptr);
     LogCloseTarget(LOG_TARGET_FILE);
     LogFini(true);
 }
@@ -87,6 +119,9 @@ int RunClientProcess(int argc, char** argv)
     if (!coreDumpsOff)
         WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
                  "[kd][main]Core dumps stay on: they may hold passwords");
+    qInstallMessageHandler(LogQtMessage);
+    if (!qEnvironmentVariableIsSet("VANTIC_DEBUG_OUTPUT"))
+        ZRT_SetDebugOutputHandler(&DropDebugLine);
 
     // Qt aborts when its platform cannot start; say why and end cleanly instead.
     const std::string noDisplay = CheckDisplayPlatform();

@@ -16,7 +16,8 @@ const char* const g_storeFolder = "AlarmPicture";
 
 std::string DayText(const std::tm& local)
 {
-    char text[16] = {};
+    // Room for any int, so a bad date is cut by nothing.
+    char text[40] = {};
     std::snprintf(text, sizeof(text), "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday);
     return text;

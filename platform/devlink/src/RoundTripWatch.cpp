@@ -91,6 +91,7 @@ const char* OpName(Op op)
     case Op::GetPicture: return "picture read";
     case Op::SetUserPassword: return "password change";
     case Op::FlowSample: return "flow sample";
+    default: break;
     }
     return "call";
 }

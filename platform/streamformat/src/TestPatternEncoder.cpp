@@ -50,6 +50,60 @@ void DrawSegmentText(QPainter* painter, const QString& text, int x, int y, int d
     }
 }
 
+// Colour bars twice as wide as the picture, so a moving window over them scrolls.
+QImage PatternBackground(int width, int height)
+{
+    QImage background(width * 2, height, QImage::Format_RGB32);
+    const QColor bars[8] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green,
+                            Qt::magenta, Qt::red, Qt::blue, Qt::black};
+    QPainter painter(&background);
+    for (int i = 0; i < 16; ++i) {
+        const int x0 = i * background.width() / 16;
+        const int x1 = (i + 1) * background.width() / 16;
+        painter.fillRect(QRect(x0, 0, x1 - x0, height * 3 / 4), bars[i % 8].darker(110));
+    }
+    QLinearGradient ramp(0, 0, background.width(), 0);
+    ramp.setColorAt(0, Qt::black);
+    ramp.setColorAt(0.5, Qt::white);
+    ramp.setColorAt(1, Qt::black);
+    painter.fillRect(QRect(0, height * 3 / 4, background.width(), height - height * 3 / 4), ramp);
+    return background;
+}
+
+void DrawPattern(QImage* canvas, const QImage& background, const QString& label,
+                 std::int64_t frameIndex, bool useFonts)
+{
+    const int width = canvas->width();
+    const int height = canvas->height();
+    const int shift = static_cast<int>((frameIndex * 4) % width);
+    QPainter painter(canvas);
+    painter.drawImage(QPoint(0, 0), background, QRect(shift, 0, width, height));
+    // A box that bounces, so motion is visible everywhere in the picture.
+    const int box = height / 6;
+    const int period = qMax(1, (width - box) * 2);
+    int bx = static_cast<int>((frameIndex * 6) % period);
+    if (bx > width - box)
+        bx = period - bx;
+    painter.fillRect(QRect(bx, height / 2 - box / 2, box, box), QColor(255, 128, 0));
+
+    const QString counter = QString::number(frameIndex);
+    const int textHeight = qMax(12, height / 14);
+    painter.fillRect(QRect(0, 0, width, textHeight * 2 + textHeight / 2), QColor(0, 0, 0, 160));
+    if (useFonts) {
+        QFont font;
+        font.setPixelSize(textHeight);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(textHeight / 2, 0, width, textHeight * 5 / 4),
+                         Qt::AlignLeft | Qt::AlignVCenter, label);
+        painter.drawText(QRect(textHeight / 2, textHeight * 5 / 4, width, textHeight * 5 / 4),
+                         Qt::AlignLeft | Qt::AlignVCenter, counter);
+    } else {
+        DrawSegmentText(&painter, counter, textHeight / 2, textHeight, textHeight);
+    }
+}
+
 } // namespace
 
 struct TestPatternEncoder::Private {
@@ -140,22 +194,7 @@ bool TestPatternEncoder::Private::Open()
         return false;
     }
 
-    // Colour bars twice as wide as the picture, so a moving window over them scrolls.
-    background = QImage(width * 2, height, QImage::Format_RGB32);
-    const QColor bars[8] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green,
-                            Qt::magenta, Qt::red, Qt::blue, Qt::black};
-    QPainter painter(&background);
-    for (int i = 0; i < 16; ++i) {
-        const int x0 = i * background.width() / 16;
-        const int x1 = (i + 1) * background.width() / 16;
-        painter.fillRect(QRect(x0, 0, x1 - x0, height * 3 / 4), bars[i % 8].darker(110));
-    }
-    QLinearGradient ramp(0, 0, background.width(), 0);
-    ramp.setColorAt(0, Qt::black);
-    ramp.setColorAt(0.5, Qt::white);
-    ramp.setColorAt(1, Qt::black);
-    painter.fillRect(QRect(0, height * 3 / 4, background.width(), height - height * 3 / 4), ramp);
-    painter.end();
+    background = PatternBackground(width, height);
     canvas = QImage(width, height, QImage::Format_RGB32);
     useFonts = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     return true;
@@ -163,35 +202,7 @@ bool TestPatternEncoder::Private::Open()
 
 void TestPatternEncoder::Private::Draw()
 {
-    const int width = canvas.width();
-    const int height = canvas.height();
-    const int shift = static_cast<int>((frameIndex * 4) % width);
-    QPainter painter(&canvas);
-    painter.drawImage(QPoint(0, 0), background, QRect(shift, 0, width, height));
-    // A box that bounces, so motion is visible everywhere in the picture.
-    const int box = height / 6;
-    const int period = qMax(1, (width - box) * 2);
-    int bx = static_cast<int>((frameIndex * 6) % period);
-    if (bx > width - box)
-        bx = period - bx;
-    painter.fillRect(QRect(bx, height / 2 - box / 2, box, box), QColor(255, 128, 0));
-
-    const QString counter = QString::number(frameIndex);
-    const int textHeight = qMax(12, height / 14);
-    painter.fillRect(QRect(0, 0, width, textHeight * 2 + textHeight / 2), QColor(0, 0, 0, 160));
-    if (useFonts) {
-        QFont font;
-        font.setPixelSize(textHeight);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(textHeight / 2, 0, width, textHeight * 5 / 4),
-                         Qt::AlignLeft | Qt::AlignVCenter, settings.label);
-        painter.drawText(QRect(textHeight / 2, textHeight * 5 / 4, width, textHeight * 5 / 4),
-                         Qt::AlignLeft | Qt::AlignVCenter, counter);
-    } else {
-        DrawSegmentText(&painter, counter, textHeight / 2, textHeight, textHeight);
-    }
+    DrawPattern(&canvas, background, settings.label, frameIndex, useFonts);
 }
 
 void TestPatternEncoder::Private::AddGrain()
@@ -277,6 +288,17 @@ bool TestPatternEncoder::Encode(std::int64_t frameTimeMs, EncodedFrame* out)
     out->frameTimeMs = frameTimeMs;
     av_packet_unref(d.packet);
     return true;
+}
+
+QImage DrawTestPatternFrame(int width, int height, const QString& label, std::int64_t frameIndex)
+{
+    if (width < 16 || height < 16 || width > 4096 || height > 2304)
+        return QImage();
+    QImage canvas(width, height, QImage::Format_RGB32);
+    const bool useFonts = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    DrawPattern(&canvas, PatternBackground(width, height), label,
+                std::max<std::int64_t>(0, frameIndex), useFonts);
+    return canvas;
 }
 
 } // namespace streamformat

@@ -79,6 +79,8 @@ CBusinessInterfaceMgr::CBusinessInterfaceMgr(QObject* parent)
             &CBusinessInterfaceMgr::OnShowInformationAtScreenRightBottom);
     connect(this, &CBusinessInterfaceMgr::SignalHideInformation, this,
             &CBusinessInterfaceMgr::OnHideInformation);
+    connect(this, &CBusinessInterfaceMgr::SignalShowGatheredInformation, this,
+            &CBusinessInterfaceMgr::OnShowGatheredInformation);
     connect(this, &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom, this,
             &CBusinessInterfaceMgr::OnShowSnapshotAtScreenRightBottom);
     connect(this, &CBusinessInterfaceMgr::SignalShowMessageInfo, this,
@@ -111,6 +113,14 @@ void CBusinessInterfaceMgr::ShowEventInformation(const QString& text, QWidget* p
         return;
     AddEventListItem(text, deviceFlag);
     ShowInformation(text, parent, false);
+}
+
+void CBusinessInterfaceMgr::ShowGatheredEventInformation(const QString& text, QWidget* parent)
+{
+    if (text.isEmpty())
+        return;
+    AddEventListItem(text, false);
+    emit SignalShowGatheredInformation(text, parent);
 }
 
 void CBusinessInterfaceMgr::AddEventListItem(const QString& text, bool deviceFlag)
@@ -171,6 +181,11 @@ void CBusinessInterfaceMgr::OnShowInformationAtScreenRightBottom(QString text,
                                                                 bool isPath)
 {
     m_notices.ShowInformation(text, parent, isPath);
+}
+
+void CBusinessInterfaceMgr::OnShowGatheredInformation(QString text, QPointer<QWidget> parent)
+{
+    m_notices.ShowGatheredInformation(text, parent);
 }
 
 void CBusinessInterfaceMgr::OnHideInformation()

@@ -37,6 +37,10 @@ public:
     int ShowInformation(const QString& text, QWidget* parent, bool isPath = false);
     // An event-list row and the notice; nothing for an empty text.
     void ShowEventInformation(const QString& text, QWidget* parent, bool deviceFlag = false);
+    // The same for one of a burst of notices (several windows losing their streams at
+    // once): while the notice is up, each further text is added as a line of its own,
+    // and a text shown already is not repeated.
+    void ShowGatheredEventInformation(const QString& text, QWidget* parent);
     // A row at the top of the event list, time-stamped now; any thread.
     void AddEventListItem(const QString& text, bool deviceFlag = false);
     // Where event-list rows go. The trees' event model registers itself, so this
@@ -82,6 +86,7 @@ signals:
     void SignalShowInformationAtScreenRightBottom(QString text, QPointer<QWidget> parent,
                                                   bool isPath);
     void SignalHideInformation();
+    void SignalShowGatheredInformation(QString text, QPointer<QWidget> parent);
     void SignalShowSnapshotAtScreenRightBottom(QString picturePath, QPointer<QWidget> parent);
     void SignalShowMessageInfo(QString caption, QString text, QPointer<QWidget> parent);
 
@@ -89,6 +94,7 @@ public slots:
     void OnShowInformationAtScreenRightBottom(QString text, QPointer<QWidget> parent,
                                               bool isPath);
     void OnHideInformation();
+    void OnShowGatheredInformation(QString text, QPointer<QWidget> parent);
     void OnShowSnapshotAtScreenRightBottom(QString picturePath, QPointer<QWidget> parent);
     void OnSignalShowMessageInfo(QString caption, QString text, QPointer<QWidget> parent);
 

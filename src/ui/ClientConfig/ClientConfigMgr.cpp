@@ -6,6 +6,7 @@
 #include "module/Log/Log.h"
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <QFileInfo>
 #include <QDebug>
 #include <QTextCodec>
 
@@ -56,6 +57,9 @@ ClientConfigMgr::~ClientConfigMgr()
 bool ClientConfigMgr::Load(const QString& path)
 {
     CDomElement root;
+    // No file is the usual case: nothing was set, the defaults apply.
+    if (!QFileInfo::exists(path))
+        return false;
     if (!root.Load(path)) {
         LogSetupProblem(QStringLiteral("cannot read %1, the defaults apply").arg(path));
         return false;

@@ -2,11 +2,36 @@
 
 #include "module/Security/SecretProtector.h"
 
+#include "module/Public/Utilities/AppFolder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
 #include <QSettings>
 
 using Vantic::CSecretProtector;
 
-CTempSettings::CTempSettings() = default;
+namespace {
+
+// A stable group name for a folder that says nothing of its path.
+QString FolderGroup(const QString& folder)
+{
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    return "Folder-"
+           + QString::fromLatin1(
+               QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+
+} // namespace
+
+CTempSettings::CTempSettings()
+    : CTempSettings(Vantic::GetApplicationFolder())
+{
+}
+
+CTempSettings::CTempSettings(const QString& applicationFolder)
+    : m_strFolderGroup(FolderGroup(applicationFolder))
+{
+}
 
 CTempSettings::~CTempSettings()
 {
@@ -22,6 +47,7 @@ bool CTempSettings::IsPasswordKey(const QString& key)
 void CTempSettings::SetValue(const QString& key, const QVariant& value)
 {
     QSettings settings(m_strOrganisation, m_strApplication);
+    settings.beginGroup(m_strFolderGroup);
     if (!IsPasswordKey(key)) {
         settings.setValue(key, value);
         return;
@@ -38,6 +64,7 @@ void CTempSettings::SetValue(const QString& key, const QVariant& value)
 QVariant CTempSettings::GetValue(const QString& key, const QVariant& defaultValue) const
 {
     QSettings settings(m_strOrganisation, m_strApplication);
+    settings.beginGroup(m_strFolderGroup);
     if (!settings.contains(key))
         return defaultValue;
     const QVariant stored = settings.value(key);
@@ -56,6 +83,6 @@ QVariant CTempSettings::GetValue(const QString& key, const QVariant& defaultValu
 void CTempSettings::Clear()
 {
     QSettings settings(m_strOrganisation, m_strApplication);
-    settings.clear();
+    settings.remove(m_strFolderGroup);
     settings.sync();
 }

@@ -10,10 +10,14 @@
 // a normal exit. Passwords are stored only encrypted under the per-user secret key;
 // when no key is available a password is not kept at all. Every call opens its own
 // QSettings, so the store may be used from the GUI thread and the add-device thread.
+// Each application folder keeps its own values, so one installation's accounts never
+// pre-fill another's dialogs.
 class CTempSettings : private Vantic::CNoncopyable
 {
 public:
+    // The store of the running client's application folder.
     CTempSettings();
+    explicit CTempSettings(const QString& applicationFolder);
     ~CTempSettings();
 
     void SetValue(const QString& key, const QVariant& value);
@@ -25,4 +29,6 @@ public:
 private:
     const QString m_strOrganisation = QStringLiteral("Temporary");
     const QString m_strApplication;
+    // The application folder's own group.
+    const QString m_strFolderGroup;
 };

@@ -48,6 +48,8 @@ namespace {
 constexpr int kPermissionGroupManagement = 301;
 constexpr int kErrorNotEncoder = 0x1010A;
 constexpr int kErrorDeviceExists = 0x1010B;
+// The device library's number for a user name or password the device refused.
+constexpr uint32_t kErrorAccountRefused = 1;
 constexpr int kLabelWidth = 130;
 constexpr int kLabelHeight = 20;
 constexpr int kEditHeight = 26;
@@ -521,6 +523,13 @@ QString CAddDvrDialog::WithDdnsSuffix(const QString& address) const
     return address + m_context.Get<CDeviceDeploymentSettings>()->DdnsSuffix();
 }
 
+bool CAddDvrDialog::IsAccountRefusal(uint64_t errorCode)
+{
+    const uint32_t kind = static_cast<uint32_t>(errorCode >> 32);
+    return (kind & 0xFFFFu) == Vantic::ERROR_LIBRARY_DEVLINK
+           && static_cast<uint32_t>(errorCode & 0xFFFFFFFFu) == kErrorAccountRefused;
+}
+
 void CAddDvrDialog::ReportLoginRefusal(const CHandle<CDevice>& hDevice) const
 {
     // A device that went meanwhile has nothing to report.
@@ -611,7 +620,27 @@ void CAddDvrDialog::OnAdded(const Fields& fields, const CDeviceEditCase::AddOutc
         return;
     }
     const bool foreign = pAdded->IsForeign();
+    const uint64_t loginError = pAdded->GetErrorCode();
     pAdded.reset();
+    if (!foreign && !added.loggedIn && IsAccountRefusal(loginError)) {
+        // The device refused the account: nothing is listed, and the operator corrects
+        // the password in the same dialog.
+        const QString text = m_context.ErrorTexts()->GetErrorText(
+            static_cast<uint32_t>(loginError >> 32),
+            static_cast<int>(loginError & 0xFFFFFFFFu));
+        m_pRunning = RunBehindBusyDialog(
+            this,
+            [pModule = &m_context.ModuleContext(), hDevice] {
+                CDeviceEditCase::Remove(*pModule, hDevice);
+            },
+            [this, text] {
+                m_pRunning = nullptr;
+                ShowTip(m_pPasswordLEdit, text);
+                // The tip goes when the busy view hands the focus back: the notice stays.
+                m_context.Business()->ShowEventInformation(text, this);
+            });
+        return;
+    }
     if (!foreign) {
         if (!added.loggedIn)
             ReportLoginRefusal(hDevice);

@@ -96,6 +96,8 @@ private:
     // Once the device has answered.
     void OnAdded(const Fields& fields, const CDeviceEditCase::AddOutcome& added);
     void OnModified(const Fields& fields, const CDeviceEditCase::ModifyOutcome& modified);
+    // The device answered and refused the user name or password.
+    static bool IsAccountRefusal(uint64_t errorCode);
     // Tells the two login refusals worth telling.
     void ReportLoginRefusal(const Vantic::CHandle<Vantic::CDevice>& hDevice) const;
     void RememberAccount(const QString& userName, const QString& password);

@@ -16,6 +16,8 @@
 
 #include <QTime>
 
+#include <algorithm>
+#include <chrono>
 #include <exception>
 #include <mutex>
 #include <pthread.h>
@@ -179,22 +181,69 @@ void CLoginDevice::LoginAll()
     CLoginWorkerPool pool(WorkerCount(m_nKind), std::string("login-") + GetKindName(m_nKind)
                                                      + "-w");
     for (;;) {
-        QueuePass(pool);
-        const Timing timing = GetTiming();
-        if (WaitForStop(timing.firstWaitMs))
+        QueuePass(pool, Pass::Everyone);
+        Timing timing = GetTiming();
+        if (!WaitForPass(timing))
             return;
-        do {
-            if (WaitForStop(timing.pollMs))
+        const auto pauseEnd = std::chrono::steady_clock::now()
+                              + std::chrono::milliseconds(timing.pauseMs);
+        for (;;) {
+            const auto leftMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    pauseEnd - std::chrono::steady_clock::now())
+                                    .count();
+            if (leftMs <= 0)
+                break;
+            timing = GetTiming();
+            const auto waitMs = std::min<long long>(leftMs, std::max(1u, timing.retryMs));
+            if (WaitForStop(static_cast<unsigned int>(waitMs)))
                 return;
-        } while (!AllDone());
-        if (WaitForStop(timing.pauseMs))
-            return;
+            if (waitMs >= leftMs)
+                break;
+            QueuePass(pool, Pass::LoggedOutOnly);
+            if (!WaitForPass(timing))
+                return;
+        }
     }
 }
 
-void CLoginDevice::QueuePass(CLoginWorkerPool& pool)
+bool CLoginDevice::WaitForPass(const Timing& timing)
 {
-    if (m_nKind == KIND_DECODER) {
+    if (AllDone())
+        return !WaitForStop(0);
+    if (WaitForStop(timing.firstWaitMs))
+        return false;
+    while (!AllDone()) {
+        if (WaitForStop(timing.pollMs))
+            return false;
+    }
+    return true;
+}
+
+bool CLoginDevice::IsLoggedInAt(int index) const
+{
+    switch (m_nKind) {
+    case KIND_DVR: {
+        const std::shared_ptr<CDevice> pDevice =
+            m_module.Get<CDeviceMgr>()->GetDeviceByIndex(index).Lock();
+        return pDevice == nullptr || pDevice->IsLogin();
+    }
+    case KIND_NVR: {
+        const std::shared_ptr<CNVR> pNVR = m_module.Get<CNVRMgr>()->GetNVRByIndex(index).Lock();
+        return pNVR == nullptr || pNVR->IsLogin();
+    }
+    case KIND_DECODER: {
+        const std::shared_ptr<CDecoder> pDecoder =
+            m_module.Get<CDecoderMgr>()->GetDecoderByIndex(index).Lock();
+        return pDecoder == nullptr || pDecoder->IsLogin();
+    }
+    default:
+        return true;
+    }
+}
+
+void CLoginDevice::QueuePass(CLoginWorkerPool& pool, Pass pass)
+{
+    if (m_nKind == KIND_DECODER && pass == Pass::Everyone) {
         pool.Queue([pPlugin = m_module.Get<CScreenhubPlugin>()]() {
             if (pPlugin->GetPatrolFlag())
                 pPlugin->StartDecoderPatrol();
@@ -207,7 +256,7 @@ void CLoginDevice::QueuePass(CLoginWorkerPool& pool)
     const int count = GetCount();
     int taskIndex = 0;
     for (int index = 0; index < count; ++index) {
-        if (IsEmptyAt(index))
+        if (IsEmptyAt(index) || (pass == Pass::LoggedOutOnly && IsLoggedInAt(index)))
             continue;
         {
             ZRT_Guard guard(m_mutex);

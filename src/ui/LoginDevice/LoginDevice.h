@@ -18,7 +18,9 @@ class CModuleContext;
 // One background thread that keeps the objects of one kind logged in: once a
 // minute every object is visited on a small worker pool; a logged-out one is
 // logged in, a logged-in device is refreshed and re-armed, a logged-in NVR re-armed,
-// and devices are asked for new firmware at the top of every hour.
+// and devices are asked for new firmware at the top of every hour. Between these
+// passes the logged-out objects are tried again every few seconds, so a device that
+// answers again is back at once rather than at the next full pass.
 class CLoginDevice
 {
 public:
@@ -35,6 +37,7 @@ public:
         unsigned int firstWaitMs = 500;
         unsigned int pollMs = 300;
         unsigned int pauseMs = 60000;
+        unsigned int retryMs = 2000;
     };
     // The local minute of a visit (tests put the top of the hour where they need it);
     // an empty function keeps the clock.
@@ -77,7 +80,11 @@ public:
 private:
     static unsigned int ThreadProc(void* pArg);
     void LoginAll();
-    void QueuePass(class CLoginWorkerPool& pool);
+    enum class Pass { Everyone, LoggedOutOnly };
+    void QueuePass(class CLoginWorkerPool& pool, Pass pass);
+    // Waits until the queued visits are done; false when a stop was posted.
+    bool WaitForPass(const Timing& timing);
+    bool IsLoggedInAt(int index) const;
     // Waits on the stop semaphore; true when a stop was posted.
     bool WaitForStop(unsigned int timeoutMs);
     bool AllDone();

@@ -18,6 +18,7 @@ CCyclePreviewParams::CCyclePreviewParams(QWidget* parent)
     m_pUi->setupUi(this);
     m_pUi->m_pRadioMore->setChecked(true);
     SetDwellTime(20);
+    SetEnabled(true);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 }
 
@@ -59,6 +60,8 @@ void CCyclePreviewParams::SetEnabled(bool enabled)
     m_pUi->m_pRadioSingle->setEnabled(enabled);
     m_pUi->m_pRadioMore->setEnabled(enabled);
     m_pUi->m_pSliderTime->setEnabled(enabled);
+    // The note says why the options are locked, so it shows only while they are.
+    m_pUi->label_7->setVisible(!enabled);
 }
 
 bool CCyclePreviewParams::event(QEvent* event)

@@ -1073,6 +1073,7 @@ void CMainViewMulit::OnCycleBtnClicked()
     }
     if (IsPageCycling()) {
         StopPageCycle();
+        RestoreBeforeCycle();
         UpdateToolBar();
         return;
     }
@@ -1085,6 +1086,7 @@ void CMainViewMulit::OnCycleBtnClicked()
         return;
     const uint32_t dwell = m_pCycleParams->GetDwellTime();
     if (m_pCycleParams->IsMoreWindowsCycle()) {
+        RememberBeforeCycle();
         if (HasActivePreview())
             StopAllPreview();
         if (static_cast<int>(streams.size()) > m_iShowPlayWndCount)
@@ -1098,6 +1100,25 @@ void CMainViewMulit::OnCycleBtnClicked()
             UiStartStreamPreview(streams.front(), m_pCurWnd);
     }
     UpdateToolBar();
+}
+
+void CMainViewMulit::RememberBeforeCycle()
+{
+    m_beforeCycle.clear();
+    for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
+        if (pWnd && !pWnd->IsCycling() && pWnd->IsPreviewing())
+            m_beforeCycle.append({pWnd, pWnd->GetCurrentStream()});
+    }
+}
+
+void CMainViewMulit::RestoreBeforeCycle()
+{
+    const QList<QPair<QPointer<CPreviewPlayWnd>, CHandle<CStream>>> before = m_beforeCycle;
+    m_beforeCycle.clear();
+    for (const auto& entry : before) {
+        if (entry.first && !entry.second.Empty() && !entry.first->IsPreviewing())
+            UiStartStreamPreview(entry.second, entry.first);
+    }
 }
 
 void CMainViewMulit::StepCycle(bool forward)

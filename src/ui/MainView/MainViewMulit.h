@@ -236,6 +236,10 @@ private:
     Vantic::CHandle<Vantic::CGroup> GroupOfIndex(const QModelIndex& index) const;
     // One page of the page cycle, else one camera of the current window's own cycle.
     void StepCycle(bool forward);
+    // What the windows previewed before a page cycle, shown again when the operator
+    // stops the cycle.
+    void RememberBeforeCycle();
+    void RestoreBeforeCycle();
     bool BindStreams(const QList<CPreviewPlayWnd*>& windows,
                      const std::vector<Vantic::CHandle<Vantic::CStream>>& streams,
                      uint32_t dwellSeconds, bool forceCycle);
@@ -268,6 +272,7 @@ private:
     CSelectCutNum* m_pSelectCutNum = nullptr;
     CCyclePreviewParams* m_pCycleParams = nullptr;
     std::unique_ptr<Vantic::CPreviewStreamCycle> m_pPageCycle;
+    QList<QPair<QPointer<CPreviewPlayWnd>, Vantic::CHandle<Vantic::CStream>>> m_beforeCycle;
     QToolButton* m_pPopupOwner = nullptr;
     QPointer<CPTZControlWnd> m_pPTZWnd;
     QMetaObject::Connection m_ptzConnection;

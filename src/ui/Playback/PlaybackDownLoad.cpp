@@ -664,8 +664,10 @@ void CPlaybackDownLoad::WriteLog(const qVantic::CPlaybackRemoteEvent& event, int
 void CPlaybackDownLoad::ShowFolderLink(const qVantic::CPlaybackRemoteEvent& event)
 {
     const QString path = ToQString(event.GetDownloadFilePath());
-    if (!path.isEmpty())
-        m_pContext->Ui().Business()->ShowInformation(path, this, true);
+    if (path.isEmpty())
+        return;
+    m_strLastFilePath = path;
+    m_pContext->Ui().Business()->ShowInformation(path, this, true);
 }
 
 void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& event)
@@ -709,10 +711,16 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEven
                 }
             }
         }
-        if (HasPendingSelection())
+        if (HasPendingSelection()) {
             StartNextDownload();
-        else
+        } else if (m_strLastFilePath.isEmpty()) {
             pMessages->ShowInformation(m_strCaption + tr("Download Completed."), this);
+        } else {
+            // The end says where the files went, linked to their folder.
+            pMessages->ShowInformation(m_strCaption + tr("Download Completed.") + QLatin1Char('\n')
+                                           + m_strLastFilePath,
+                                       this, true);
+        }
         break;
     case StateDownloadException: {
         Unlock();

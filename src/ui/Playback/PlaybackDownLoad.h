@@ -142,6 +142,8 @@ private:
     CPushButton* m_pCancelBtn = nullptr;
     QTimer* m_pCheckTimer = nullptr; // child
     QString m_strCaption;
+    // The file the last folder link named: the end of the download names its folder again.
+    QString m_strLastFilePath;
     bool m_bNeedsLoad = true;
     DownloadMode m_mode = ModeFile;
     uint32_t m_diskError = 0;

@@ -541,9 +541,17 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStreamMgr::StateType state,
                                        this);
         break;
     case CBasePreview::PREVIEW_STATE_CONNECT_FAILED:
-        if (pMgr && !hStream.Empty())
-            pMgr->ShowObjectError(*m_pPreview, StreamName(hStream),
-                                  tr("Get stream failed, begin reconnect."), this);
+        if (pMgr && !hStream.Empty()) {
+            // A device going down loses every window's stream at once: one notice names
+            // each camera.
+            const uint64_t code = m_pPreview->GetErrorCode();
+            pMgr->ShowGatheredEventInformation(
+                CBusinessInterfaceMgr::BuildErrorText(
+                    static_cast<int>(static_cast<uint32_t>(code >> 32)),
+                    static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)),
+                    StreamName(hStream), tr("Get stream failed, begin reconnect.")),
+                this);
+        }
         break;
     case CBasePreview::PREVIEW_STATE_SOUND_OPENED:
         SetSoundLook(true);

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 
 CBaseDialog::CBaseDialog(QWidget* parent, bool showBottomBar, bool showConfirm, bool showCancel,
                          bool showLeftBtn, bool keepDefaultTexts)
@@ -34,6 +35,38 @@ CBaseDialog::CBaseDialog(QWidget* parent, bool showBottomBar, bool showConfirm, 
 }
 
 CBaseDialog::~CBaseDialog() = default;
+
+QPoint CBaseDialog::CentredPosition(const QSize& size, const QWidget* pParent,
+                                    const QRect& screenArea)
+{
+    const QWidget* pAnchor = pParent != nullptr ? pParent->window() : nullptr;
+    const QRect area = pAnchor != nullptr && pAnchor->isVisible() ? pAnchor->frameGeometry()
+                                                                   : screenArea;
+    QPoint position(area.x() + (area.width() - size.width()) / 2,
+                    area.y() + (area.height() - size.height()) / 2);
+    // Whole on the screen where it fits.
+    if (screenArea.isValid()) {
+        position.setX(qMax(screenArea.left(),
+                           qMin(position.x(), screenArea.right() + 1 - size.width())));
+        position.setY(qMax(screenArea.top(),
+                           qMin(position.y(), screenArea.bottom() + 1 - size.height())));
+    }
+    return position;
+}
+
+void CBaseDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible() && !testAttribute(Qt::WA_Moved) && isWindow()) {
+        ensurePolished();
+        if (layout() != nullptr)
+            layout()->activate();
+        const QWidget* pParent = parentWidget();
+        const QScreen* pScreen = pParent != nullptr ? pParent->window()->screen() : screen();
+        const QRect screenArea = pScreen != nullptr ? pScreen->availableGeometry() : QRect();
+        move(CentredPosition(size(), pParent, screenArea));
+    }
+    QDialog::setVisible(visible);
+}
 
 void CBaseDialog::BuildForm()
 {

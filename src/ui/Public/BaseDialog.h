@@ -20,6 +20,15 @@ public:
                 bool showLeftBtn, bool keepDefaultTexts);
     ~CBaseDialog() override;
 
+    // A dialog the code has not placed opens centred on its parent's window (on the
+    // screen without one), placed by the client itself: a window manager that places a
+    // frameless window by itself leaves Qt without its position, and everything mapped
+    // to the screen from it (tips, sub-dialogs) would land at the screen's corner.
+    void setVisible(bool visible) override;
+    // Where a dialog of this size opens for that parent (null: the screen's centre).
+    static QPoint CentredPosition(const QSize& size, const QWidget* pParent,
+                                  const QRect& screenArea);
+
     void SetTitle(const QString& title);
     QString GetTitle() const;
     bool AddContentWidget(QWidget* widget);

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QTextBrowser>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -49,22 +50,41 @@ CInformationDlg::CInformationDlg(QWidget* parent) : QFrame(parent, NotificationF
 
 void CInformationDlg::SetText(const QString& text)
 {
+    m_gatheredLines.clear();
     m_pLabelPath->setMaximumHeight(16777215);
     if (m_isFilePath) {
         m_pLabelPath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        const int slash = text.lastIndexOf('/');
-        const QString folder = slash < 0 ? text : text.left(slash);
+        // The path is the text's last line; a line before it may say what happened.
+        const QString path = text.mid(text.lastIndexOf('\n') + 1);
+        const int slash = path.lastIndexOf('/');
+        const QString folder = slash < 0 ? path : path.left(slash);
         // The path is shown escaped and linked through a proper file URL, so that a
         // file name can neither inject markup nor point the link elsewhere.
         m_pLabelPath->setHtml(
             QString("<a href=\"%1\" style='background-color:transparent;border:none;"
                     "color: rgb(255, 255, 255);'>%2</a>")
                 .arg(QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                     text.toHtmlEscaped()));
+                     text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))));
     } else {
         m_pLabelPath->moveCursor(QTextCursor::Start);
+        // A plain text after a link must not take on the link's look.
+        m_pLabelPath->setCurrentCharFormat(QTextCharFormat());
         m_pLabelPath->setPlainText(text);
     }
+}
+
+void CInformationDlg::SetGatheredText(const QString& text)
+{
+    SetText(text);
+    m_gatheredLines = QStringList{text};
+}
+
+void CInformationDlg::AddGatheredLine(const QString& text)
+{
+    if (m_gatheredLines.contains(text))
+        return;
+    m_gatheredLines << text;
+    m_pLabelPath->setPlainText(m_gatheredLines.join('\n'));
 }
 
 void CInformationDlg::Prepare()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QStringList>
 #include <QUrl>
 
 class QGridLayout;
@@ -16,6 +17,10 @@ public:
     explicit CInformationDlg(QWidget* parent = nullptr);
 
     void SetText(const QString& text);
+    // A text that later lines of the same burst join (AddGatheredLine).
+    void SetGatheredText(const QString& text);
+    void AddGatheredLine(const QString& text);
+    bool IsGathering() const { return !m_gatheredLines.isEmpty(); }
     // Polishes the window and loads its text's font now, so its first showing is cheap.
     void Prepare();
     void StartCloseTimer();
@@ -37,4 +42,5 @@ protected:
     QTextBrowser* m_pLabelPath = nullptr;
     QTimer* m_pCloseTimer = nullptr;
     bool m_isFilePath = false;
+    QStringList m_gatheredLines;
 };

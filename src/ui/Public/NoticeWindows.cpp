@@ -67,6 +67,20 @@ void CNoticeWindows::ShowInformation(const QString& text, QWidget* widget, bool 
     dialog->StartCloseTimer();
 }
 
+void CNoticeWindows::ShowGatheredInformation(const QString& text, QWidget* widget)
+{
+    const bool gathering = m_pInformationDlg && m_pInformationDlg->isVisible()
+                           && m_pInformationDlg->IsGathering();
+    CInformationDlg* dialog = PrepareNotification(m_pInformationDlg, widget);
+    dialog->SetIsFilePath(false);
+    if (gathering)
+        dialog->AddGatheredLine(text);
+    else
+        dialog->SetGatheredText(text);
+    dialog->show();
+    dialog->StartCloseTimer();
+}
+
 void CNoticeWindows::PrepareInformationWindow()
 {
     if (m_pInformationDlg)

@@ -25,6 +25,8 @@ public:
     CNoticeWindows& operator=(const CNoticeWindows&) = delete;
 
     void ShowInformation(const QString& text, QWidget* widget, bool isFilePath);
+    // While a gathered notice is up, adds the text as a line unless it is shown already.
+    void ShowGatheredInformation(const QString& text, QWidget* widget);
     void HideInformation();
     // Builds the information window hidden, with its style and font, ahead of the first
     // notice: built then, it would hold the event loop while a device's failure is reported.

@@ -45,11 +45,6 @@ const char* const kRightTexts[CRemoteUserEdit::kRights] = {
     QT_TRANSLATE_NOOP("CRemoteUser", "Remote Shutdown/Reboot"),
 };
 
-QString NameOf(const std::uint8_t* entry)
-{
-    return Vantic::ToQString(Text(entry, UserTable::kName, UserTable::kNameBytes).c_str());
-}
-
 } // namespace
 
 QString CRemoteUserEdit::RightText(int right, std::uint16_t typeCode)

@@ -121,11 +121,22 @@ QString CMainWindow::RestoreFilePath()
 
 void CMainWindow::OpenDefaultLayout()
 {
-    emit m_pMainFrame->SignalShowSize(CWindowTitle::SIZE_1024);
-    CBaseDragFrame::SendOpenPage(m_pMainFrame, PAGE_CONTROL_PANEL);
     const QScreen* pScreen = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    const QRect desktop = pScreen != nullptr ? pScreen->geometry() : QRect(0, 0, 1024, 768);
-    move(desktop.x() + (desktop.width() - 1024) / 2, desktop.y() + (desktop.height() - 768) / 2);
+    const QRect desktop =
+        pScreen != nullptr ? pScreen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int sizeMode = DefaultSizeMode(desktop.size());
+    emit m_pMainFrame->SignalShowSize(sizeMode);
+    CBaseDragFrame::SendOpenPage(m_pMainFrame, PAGE_CONTROL_PANEL);
+    const QSize size = sizeMode == CWindowTitle::SIZE_1280 ? QSize(1280, 1024) : QSize(1024, 768);
+    move(desktop.x() + (desktop.width() - size.width()) / 2,
+         desktop.y() + (desktop.height() - size.height()) / 2);
+}
+
+int CMainWindow::DefaultSizeMode(const QSize& available)
+{
+    // The larger window whenever the screen holds it whole.
+    return available.width() >= 1280 && available.height() >= 1024 ? CWindowTitle::SIZE_1280
+                                                                     : CWindowTitle::SIZE_1024;
 }
 
 void CMainWindow::RestoreFrames()

@@ -42,6 +42,8 @@ public slots:
     void OnOpenGuide();
     // The wizard, then the control panel and the first main view.
     static void RunGuide(CUiContext& context, QWidget* pParent);
+    // The size mode of a first start on a screen with this much room.
+    static int DefaultSizeMode(const QSize& available);
     void OnCloseWindow();
 
 protected:

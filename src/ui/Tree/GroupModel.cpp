@@ -157,6 +157,8 @@ bool CGroupModel::AddGroup(const CHandle<CGroup>& hGroup)
     }
     AddGroupItem(hGroup, rowCount());
     Attach(hGroup.GetLink());
+    // Cameras that joined before the row was made announced themselves to nobody.
+    OnStreamsAdded(FindGroupRow(hGroup), hGroup);
     return true;
 }
 

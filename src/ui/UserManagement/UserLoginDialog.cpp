@@ -433,11 +433,14 @@ void CUserLoginDialog::OnLogin()
 
 void CUserLoginDialog::OnCancle()
 {
-    if (m_nMode == MODE_UNLOCK) {
-        m_pPassword->clear();
-        emit SignalIsLock(true);
+    if (m_nMode != MODE_UNLOCK) {
+        reject();
+        return;
     }
+    m_pPassword->clear();
+    // Closed first: once the client is locked, the dialog's own close would be dropped.
     reject();
+    emit SignalIsLock(true);
 }
 
 void CUserLoginDialog::keyPressEvent(QKeyEvent* event)

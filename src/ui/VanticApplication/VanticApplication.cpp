@@ -1,5 +1,7 @@
 #include "ui/VanticApplication/VanticApplication.h"
 
+#include <QWindow>
+
 #include "module/Log/Log.h"
 #include "module/Public/DebugConfig/ModuleTextTable.h"
 #include "module/Public/Error.h"
@@ -307,6 +309,12 @@ bool CVanticApplication::IsDroppedWhileLocked(const QObject* pReceiver, const QE
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+        // Input reaches a window first, which hands it to the widget under the mouse or
+        // with the focus: the lock judges it there, or the exempt button could never be
+        // clicked.
+        if (qobject_cast<const QWindow*>(pReceiver) != nullptr)
+            return false;
         return pReceiver != pExempt;
     case QEvent::Close:
         return true;

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -181,4 +183,63 @@ TEST_F(DevlinkTest, PtzOnChannelsAndThroughDecoders)
     source.size = sizeof source;
     ASSERT_TRUE(DLK_MatrixStartDynamic_V30(decoder, 1, &source));
     EXPECT_TRUE(DLK_PTZControl_Other(decoder, 1, 21, 0));
+}
+
+namespace {
+
+// Pixels of the colour within a small distance, as a share of the picture.
+double ShareOf(const QImage& picture, QColor colour)
+{
+    int near = 0;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) < 40
+                && std::abs(pixel.green() - colour.green()) < 40
+                && std::abs(pixel.blue() - colour.blue()) < 40)
+                ++near;
+        }
+    }
+    return near / double((picture.width() / 2) * (picture.height() / 2));
+}
+
+void CountData(std::int32_t, std::uint32_t, std::uint8_t*, std::uint32_t, void* pUser)
+{
+    static_cast<std::atomic<int>*>(pUser)->fetch_add(1);
+}
+
+} // namespace
+
+TEST_F(DevlinkTest, JpegCaptureIsThePictureTheCameraSendsNow)
+{
+    const std::int32_t userId = Login("DVR-1");
+    ASSERT_GE(userId, 0);
+    std::atomic<int> blocks{0};
+    DLK_PREVIEWINFO preview{};
+    preview.channel = 1;
+    preview.blocked = 1;
+    const std::int32_t play = DLK_RealPlay_V40(userId, &preview, CountData, &blocks);
+    ASSERT_GE(play, 0);
+    QTemporaryDir folder;
+    DLK_JPEGPARA parameters{};
+    parameters.pictureSize = 0;
+    parameters.pictureQuality = 1;
+    auto capture = [&](const char* name) {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(DLK_CaptureJPEGPicture(userId, 1, &parameters, path.toLocal8Bit().constData()));
+        return QImage(path);
+    };
+    for (int i = 0; i < 500 && blocks.load() < 10; ++i)
+        QThread::msleep(20);
+    ASSERT_GE(blocks.load(), 10);
+    const QImage first = capture("first.jpg");
+    QThread::msleep(400);
+    const QImage later = capture("later.jpg");
+    DLK_StopRealPlay(play);
+    ASSERT_EQ(first.size(), QSize(352, 288));
+    // The test pattern: colour bars and the moving orange box, no plain card.
+    EXPECT_GT(ShareOf(first, QColor(255, 128, 0)), 0.005);
+    EXPECT_LT(ShareOf(first, QColor(40, 60, 90)), 0.5);
+    // A moment later the picture has moved on.
+    EXPECT_NE(first, later);
 }

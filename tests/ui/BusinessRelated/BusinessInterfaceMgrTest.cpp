@@ -111,6 +111,23 @@ TEST_F(BusinessInterfaceMgrTest, SecondNoticeReusesTheBox)
     EXPECT_TRUE(NoticeText().isEmpty());
 }
 
+TEST_F(BusinessInterfaceMgrTest, ABurstOfGatheredNoticesNamesEachOnce)
+{
+    Business()->ShowInformation("unrelated", nullptr);
+    for (const char* text : {"Camera 1 lost.", "Camera 2 lost.", "Camera 1 lost.", "Zero lost."})
+        Business()->ShowGatheredEventInformation(text, nullptr);
+    EXPECT_EQ(NoticeText(), "Camera 1 lost.\nCamera 2 lost.\nZero lost.");
+    EXPECT_EQ(EventTexts(4).size(), 4);
+
+    // Once the notice is gone, the next burst starts afresh; a plain notice ends a burst.
+    Business()->HideInformation();
+    Business()->ShowGatheredEventInformation("Camera 3 lost.", nullptr);
+    EXPECT_EQ(NoticeText(), "Camera 3 lost.");
+    Business()->ShowInformation("plain", nullptr);
+    Business()->ShowGatheredEventInformation("Camera 4 lost.", nullptr);
+    EXPECT_EQ(NoticeText(), "Camera 4 lost.");
+}
+
 TEST_F(BusinessInterfaceMgrTest, ObjectErrorsThroughHandles)
 {
     CHandle<CDevice> hDevice = DeviceMgr()->AddByAddress("Gone", "127.0.0.1", 1, "admin", "x", "");

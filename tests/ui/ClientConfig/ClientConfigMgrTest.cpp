@@ -87,10 +87,40 @@ TEST_F(ClientConfigMgrTest, InvalidValuesFallBackToDefaults)
     EXPECT_TRUE(m_config.GetDBToolName().isEmpty());
 }
 
+// Qt's warnings while it runs.
+class CWarnings
+{
+public:
+    CWarnings()
+    {
+        s_pCurrent = this;
+        m_previous = qInstallMessageHandler(&CWarnings::Handle);
+    }
+    ~CWarnings()
+    {
+        qInstallMessageHandler(m_previous);
+        s_pCurrent = nullptr;
+    }
+    QStringList m_texts;
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg && s_pCurrent != nullptr)
+            s_pCurrent->m_texts << text;
+    }
+    static inline CWarnings* s_pCurrent = nullptr;
+    QtMessageHandler m_previous = nullptr;
+};
+
 TEST_F(ClientConfigMgrTest, BrokenOrMissingFileAddsNothing)
 {
+    CWarnings warnings;
+    // A folder without the file is the normal start: nothing to warn about.
     EXPECT_FALSE(m_config.Load(m_dir.filePath("missing.xml")));
+    EXPECT_TRUE(warnings.m_texts.isEmpty()) << warnings.m_texts.join('\n').toStdString();
     EXPECT_FALSE(LoadEntries("<LogLevel><Value>2</Value></LogLevel><Unclosed>"));
+    EXPECT_FALSE(warnings.m_texts.isEmpty());
     EXPECT_EQ(m_config.GetItem(1), nullptr);
     EXPECT_EQ(m_config.GetLogLevel(), 0);
 }

@@ -62,7 +62,11 @@ TEST_F(TempSettingsTest, NoKeyMeansTheSecretIsNotKept)
     EXPECT_FALSE(StoredBytes().contains("plain-text-pw"));
 
     // A plain value planted in the store is not handed out as a password.
-    QSettings("Temporary", QString()).setValue("Device/Password", "planted");
+    settings.SetValue("Device/UserName", "admin");
+    QSettings raw("Temporary", QString());
+    ASSERT_EQ(raw.childGroups().size(), 1);
+    raw.setValue(raw.childGroups().first() + "/Device/Password", "planted");
+    raw.sync();
     EXPECT_EQ(settings.GetValue("Device/Password", "").toString(), "");
 }
 
@@ -77,4 +81,22 @@ TEST_F(TempSettingsTest, EndOfRunClearsEverything)
     EXPECT_EQ(next.GetValue("Device/UserName", "default").toString(), "default");
     EXPECT_EQ(next.GetValue("Device/Password", "default").toString(), "default");
     EXPECT_TRUE(QSettings("Temporary", QString()).allKeys().isEmpty());
+}
+
+TEST_F(TempSettingsTest, EachApplicationFolderRemembersItsOwnAccount)
+{
+    CTempSettings first(m_dir.filePath("first"));
+    CTempSettings second(m_dir.filePath("second"));
+    first.SetValue("Device/UserName", "first-admin");
+    first.SetValue("Device/Password", "first-pw");
+    EXPECT_EQ(second.GetValue("Device/UserName", "none").toString(), "none");
+    EXPECT_EQ(second.GetValue("Device/Password", "none").toString(), "none");
+    second.SetValue("Device/UserName", "second-admin");
+
+    // The end of one folder's run leaves the other's values.
+    second.Clear();
+    EXPECT_EQ(first.GetValue("Device/Password").toString(), "first-pw");
+    // The same folder however it is written (a store clears its folder when it goes).
+    const CTempSettings again(m_dir.filePath("first/"));
+    EXPECT_EQ(again.GetValue("Device/UserName").toString(), "first-admin");
 }

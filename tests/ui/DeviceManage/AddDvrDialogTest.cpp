@@ -113,6 +113,32 @@ TEST_F(AddDvrDialogTest, AddsByAddressDomainAndDeviceId)
     EXPECT_EQ(Field(&next, "m_pUserNameLEdit")->text(), "admin");
 }
 
+TEST_F(AddDvrDialogTest, AWrongPasswordIsToldAndNothingIsListedUntilItIsRight)
+{
+    CAddDvrDialog dialog(m_ui, Vantic::CHandle<Vantic::CDevice>(), nullptr);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.findChild<QRadioButton*>("m_pRadioBtnIP")->click();
+    dialog.SetDeviceAddress("127.0.0.1", QString::number(Port("DVR-1")));
+    Fill(dialog, "Lobby", "admin", "wrong-password");
+    CModalDriver driver;
+    dialog.ConfirmButton()->click();
+    Settle(dialog);
+    EXPECT_EQ(finished.count(), 0);
+    const QString refused = "Username and password error. Please check the username or password.";
+    EXPECT_TRUE(NoticeText().contains(refused)) << NoticeText().toStdString();
+    EXPECT_TRUE(DeviceMgr()->GetDeviceByName("Lobby").Empty());
+    EXPECT_EQ(Devices()->rowCount(), 0);
+
+    Field(&dialog, "m_pPasswordLEdit")->setText("12345");
+    dialog.ConfirmButton()->click();
+    Settle(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    Vantic::CHandle<Vantic::CDevice> hDevice = DeviceMgr()->GetDeviceByName("Lobby");
+    ASSERT_FALSE(hDevice.Empty());
+    EXPECT_TRUE(hDevice->IsLogin());
+    EXPECT_TRUE(driver.m_texts.isEmpty());
+}
+
 TEST_F(AddDvrDialogTest, FieldChecksStopTheAddInOrder)
 {
     ListDevice("Taken", "DVR-1");

@@ -149,6 +149,22 @@ TEST_F(LoginDeviceTest, LogsInWhatIsOutAndRetriesTheUnreachableEveryPass)
     EXPECT_TRUE(m_threads.empty());
 }
 
+TEST_F(LoginDeviceTest, ADeviceThatAnswersAgainIsBackLongBeforeTheNextFullPass)
+{
+    CHandle<CDevice> hDevice = AddSiteDevice("DVR-1");
+    CLoginDevice::Settings settings = m_settings;
+    settings.timing.pauseMs = 600000;
+    settings.timing.retryMs = 100;
+    StartLoginThreads(m_context.Context(), m_threads, settings);
+    ASSERT_TRUE(VanticTest::WaitUntil([&]() { return hDevice->IsLogin(); }, 15000));
+
+    // The link breaks (the exception manager logs the device out) and the device refuses
+    // connections for a while; once it answers, the next retry logs it in again.
+    ASSERT_TRUE(Site().Simulator().Restart("DVR-1", 1500));
+    hDevice->Logout();
+    EXPECT_TRUE(VanticTest::WaitUntil([&]() { return hDevice->IsLogin(); }, 15000));
+}
+
 TEST_F(LoginDeviceTest, AtMostThreeDeviceVisitsAtOnce)
 {
     for (const char* name : {"A", "B", "C", "D", "E", "F", "G"})

@@ -193,6 +193,22 @@ TEST_F(LiveViewCycleTest, PageCycleGoesRoundTheGroupOnItsDwellAndByTheButtons)
     EXPECT_TRUE(pools.isEmpty());
 }
 
+TEST_F(LiveViewCycleTest, StoppingThePageCycleBringsBackWhatTheWindowsShowedBefore)
+{
+    ASSERT_TRUE(m_pPage->UiStartStreamPreview(m_streams[1], Window(0)));
+    ASSERT_TRUE(m_pPage->UiStartStreamPreview(m_streams[4], Window(1)));
+    ASSERT_TRUE(WaitShowing({1, 4}));
+    m_pPage->OnCycleBtnClicked();
+    ASSERT_TRUE(m_pPage->IsPageCycling());
+    ASSERT_TRUE(WaitShowing({0, 1, 2, 3}));
+
+    m_pPage->OnCycleBtnClicked();
+    EXPECT_FALSE(m_pPage->IsPageCycling());
+    EXPECT_TRUE(WaitShowing({1, 4}));
+    EXPECT_FALSE(Window(2)->IsPreviewing());
+    EXPECT_FALSE(Window(3)->IsPreviewing());
+}
+
 TEST_F(LiveViewCycleTest, WindowCycleShowsTheGroupInTheCurrentWindowAlone)
 {
     CMainViewContainer* pContainer = m_ui.MainViews();

@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QGridLayout>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -66,6 +67,19 @@ TEST(MainViewPopupsTest, CycleParametersDwellSteps)
     params.SetEnabled(false);
     params.SetMoreWindowsCycle(true);
     EXPECT_TRUE(params.IsMoreWindowsCycle());
+}
+
+TEST(MainViewPopupsTest, TheLockedNoteShowsOnlyWhileTheOptionsAreLocked)
+{
+    CCyclePreviewParams params;
+    const QLabel* pNote = params.findChild<QLabel*>("label_7");
+    ASSERT_NE(pNote, nullptr);
+    EXPECT_EQ(pNote->text(), "Cannot config when previewing.");
+    EXPECT_FALSE(pNote->isVisibleTo(&params));
+    params.SetEnabled(false);
+    EXPECT_TRUE(pNote->isVisibleTo(&params));
+    params.SetEnabled(true);
+    EXPECT_FALSE(pNote->isVisibleTo(&params));
 }
 
 TEST(MainViewPopupsTest, StartButtonStates)

@@ -160,6 +160,25 @@ TEST(ChartTest, RecordRectanglesAndTheirFilterAndBand)
     EXPECT_EQ(rects->GetRectCount(), 0);
 }
 
+TEST(ChartTest, ATagIsAMarkWideEnoughToSee)
+{
+    PanelFixture f;
+    auto* rects = new CTimeRectSeries();
+    f.panel.AddSeries(rects);
+    rects->AddTimeRect(QPoint(100, 10), QPoint(100, 40), QBrush(Qt::blue), 2);
+    rects->AddTimeRect(QPoint(500, 10), QPoint(500, 40), QBrush(Qt::yellow), 101);
+    rects->AddTimeRect(QPoint(700, 10), QPoint(720, 40), QBrush(Qt::yellow), 101);
+    f.Draw();
+    EXPECT_EQ(f.image.pixelColor(100, 20), QColor(Qt::blue));
+    EXPECT_EQ(f.image.pixelColor(99, 20), QColor(Qt::black));
+    for (int x : {499, 500, 501})
+        EXPECT_EQ(f.image.pixelColor(x, 20), QColor(Qt::yellow)) << x;
+    EXPECT_EQ(f.image.pixelColor(502, 20), QColor(Qt::black));
+    // A tag with a length keeps it.
+    EXPECT_EQ(f.image.pixelColor(699, 20), QColor(Qt::black));
+    EXPECT_EQ(f.image.pixelColor(719, 20), QColor(Qt::yellow));
+}
+
 TEST(ChartTest, MouseTextShowsOnlyInRange)
 {
     PanelFixture f;

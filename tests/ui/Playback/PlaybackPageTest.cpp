@@ -671,6 +671,11 @@ TEST_F(PlaybackPageTest, DownloadEnablesWithASelectionAndResumesAFailedFile)
     tagClipFileData clip;
     ASSERT_TRUE(CClipFileDataProcess::SelectByLSH(clip, key.toInt()));
     EXPECT_TRUE(QFileInfo::exists(QString::fromUtf8(clip.FilePath)));
+    // The end says so and where the file went.
+    EXPECT_TRUE(WaitUntil([&] { return NoticeText().contains("Download Completed."); }, 10000))
+        << NoticeText().toStdString();
+    EXPECT_TRUE(NoticeText().endsWith(QString::fromUtf8(clip.FilePath)))
+        << NoticeText().toStdString();
 
     // Every start and every end (the failure included) is in the operation log.
     int starts = 0;

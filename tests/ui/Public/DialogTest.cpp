@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -53,6 +55,46 @@ TEST(BaseDialog, EscapeIsIgnoredAndReturnClicksConfirm)
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(BaseDialog, OpensCentredOnItsParentsWindowAndWhereTheCodePutIt)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setGeometry(screen.x() + 40, screen.y() + 30, 600, 500);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* pInside = new QWidget(&window);
+    pInside->setGeometry(10, 10, 50, 50);
+
+    // A dialog of a widget deep in the window centres on the window.
+    CBaseDialog child(pInside, true, true, true, false, true);
+    child.resize(300, 200);
+    child.show();
+    EXPECT_EQ(child.frameGeometry().center(), window.frameGeometry().center());
+
+    // Without a parent: the screen's centre.
+    CBaseDialog lone(nullptr, true, true, true, false, true);
+    lone.resize(300, 200);
+    lone.show();
+    EXPECT_EQ(lone.frameGeometry().center(), screen.center());
+
+    // A place the code chose stays.
+    CBaseDialog placed(&window, true, true, true, false, true);
+    placed.resize(300, 200);
+    placed.move(screen.x() + 5, screen.y() + 6);
+    placed.show();
+    EXPECT_EQ(placed.pos(), QPoint(screen.x() + 5, screen.y() + 6));
+}
+
+TEST(BaseDialog, ACentredDialogStaysWholeOnTheScreen)
+{
+    const QRect screen(0, 0, 800, 600);
+    EXPECT_EQ(CBaseDialog::CentredPosition(QSize(200, 100), nullptr, screen), QPoint(300, 250));
+    QWidget farRight;
+    farRight.setGeometry(700, 500, 300, 300);
+    farRight.show();
+    EXPECT_EQ(CBaseDialog::CentredPosition(QSize(200, 100), &farRight, screen), QPoint(600, 500));
 }
 
 TEST(BaseDialog, ConfirmOnlySignalsWhenAskedAndDisabledConfirmIgnoresEnter)

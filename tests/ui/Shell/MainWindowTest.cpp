@@ -74,6 +74,22 @@ TEST_F(MainWindowTest, WithoutSavedStateTheControlPanelOpensCentred)
     EXPECT_TRUE(DetachedFrames().isEmpty());
 }
 
+TEST(MainWindowSize, AFirstStartTakesTheLargerWindowWhenTheScreenHoldsIt)
+{
+    const struct
+    {
+        QSize available;
+        int sizeMode;
+    } cases[] = {
+        {{1920, 1080}, CWindowTitle::SIZE_1280}, {{1280, 1024}, CWindowTitle::SIZE_1280},
+        {{1920, 1000}, CWindowTitle::SIZE_1024}, {{1366, 768}, CWindowTitle::SIZE_1024},
+        {{800, 600}, CWindowTitle::SIZE_1024},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CMainWindow::DefaultSizeMode(c.available), c.sizeMode)
+            << c.available.width() << "x" << c.available.height();
+}
+
 TEST_F(MainWindowTest, SavedWindowsComeBackWithTheirTabsPlacesAndCurrentTab)
 {
     CTestPage emap(m_contexts.Ui(), 3);

@@ -195,3 +195,20 @@ TEST_F(GroupModelTest, GroupsAndCamerasInUseByPreviewPlaybackOrCycling)
     EXPECT_FALSE(model.IsStreamInUse(streams[0]));
     EXPECT_FALSE(model.IsGroupInUse(m_hGroup));
 }
+
+// The import makes a group and fills it on its own thread at once: the tree shows the
+// cameras that joined before the group's row was made as well as those after.
+TEST_F(GroupModelTest, AGroupFilledAsItIsMadeShowsAllItsCameras)
+{
+    CMainviewGroupModel model(m_ui);
+    auto tester = TestModel(&model);
+    OnWorkerThread([this]() {
+        const CHandle<CGroup> hNew = GroupMgr()->AddGroup("Imported");
+        hNew->AddStream(m_channels[2], -1);
+        hNew->AddStream(m_channels[3], -1);
+    });
+    ASSERT_TRUE(WaitUntil([&]() { return model.rowCount() == 2 && model.GetStreamCount(1) == 2; }));
+    const QStringList rows = ChildTexts(&model, 1);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows.mid(2), (QStringList{"Local Clips", "SnapShots"}));
+}

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 using namespace Vantic;
@@ -261,6 +262,41 @@ TEST_F(LoginDialogTest, UnlockOffersTheLockingUserAndTheSuperUsersAndCannotBeEsc
     ASSERT_TRUE(Users()->Login("root", "rootpw"));
     CUserLoginDialog bySuper(m_contexts.Ui(), CUserLoginDialog::MODE_UNLOCK, nullptr);
     EXPECT_EQ(bySuper.GetUserCombo()->count(), 1);  // the super user sees only itself
+}
+
+// The client's lock as the application applies it: while locked, every close request is
+// refused (CVanticApplication::notify).
+class CLockedClient : public QObject
+{
+public:
+    bool m_bLocked = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (!m_bLocked || pEvent->type() != QEvent::Close)
+            return false;
+        pEvent->ignore();
+        return true;
+    }
+};
+
+TEST_F(LoginDialogTest, CancelInTheUnlockDialogClosesItAndLeavesTheClientLocked)
+{
+    AddUsers();
+    ASSERT_TRUE(Users()->Login("oper", "operpw"));
+    CLockedClient lock;
+    qApp->installEventFilter(&lock);
+    CUserLoginDialog dialog(m_contexts.Ui(), CUserLoginDialog::MODE_UNLOCK, nullptr);
+    QObject::connect(&dialog, &CUserLoginDialog::SignalIsLock, &dialog,
+                     [&lock](bool locked) { lock.m_bLocked = locked; });
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(dialog.GetCancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(lock.m_bLocked);
+    qApp->removeEventFilter(&lock);
 }
 
 TEST_F(LoginDialogTest, TheAutomaticLoginBoxFollowsTheRightAndIsStoredOnlyWhenChanged)

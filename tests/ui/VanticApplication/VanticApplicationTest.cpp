@@ -8,7 +8,12 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QWheelEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 TEST(VanticApplicationTest, ResolutionNeedsAWideAndAHighScreen)
 {
@@ -50,6 +55,62 @@ TEST(VanticApplicationTest, LockedScreenPassesInputOnlyToTheExemptObject)
     EXPECT_FALSE(CVanticApplication::IsDroppedWhileLocked(&child, &move, &lockControl));
     EXPECT_FALSE(CVanticApplication::IsDroppedWhileLocked(&child, &wheel, &lockControl));
     EXPECT_TRUE(CVanticApplication::IsDroppedWhileLocked(&lockControl, &close, &lockControl));
+}
+
+// The lock as the application applies it to every event it delivers.
+class CLockFilter : public QObject
+{
+public:
+    explicit CLockFilter(const QObject* pExempt)
+        : m_pExempt(pExempt)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* pReceiver, QEvent* pEvent) override
+    {
+        if (!CVanticApplication::IsDroppedWhileLocked(pReceiver, pEvent, m_pExempt))
+            return false;
+        if (pEvent->type() == QEvent::Close)
+            pEvent->ignore();
+        return true;
+    }
+
+private:
+    const QObject* m_pExempt;
+};
+
+TEST(VanticApplicationTest, ALockedClientStillTakesAClickOnTheLockButtonAndNothingElse)
+{
+    QWidget window;
+    window.resize(300, 100);
+    QPushButton lockButton("Lock", &window);
+    lockButton.setGeometry(10, 10, 80, 30);
+    QPushButton other("Other", &window);
+    other.setGeometry(110, 10, 80, 30);
+    QLineEdit field(&window);
+    field.setGeometry(210, 10, 80, 30);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    field.setFocus();
+    QSignalSpy lockClicks(&lockButton, &QPushButton::clicked);
+    QSignalSpy otherClicks(&other, &QPushButton::clicked);
+
+    CLockFilter lock(&lockButton);
+    qApp->installEventFilter(&lock);
+    // As the window system delivers them: to the window, which hands them on.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      lockButton.geometry().center());
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      other.geometry().center());
+    QTest::keyClick(window.windowHandle(), Qt::Key_A);
+    const bool closed = window.close();
+    qApp->removeEventFilter(&lock);
+
+    EXPECT_EQ(lockClicks.count(), 1);
+    EXPECT_EQ(otherClicks.count(), 0);
+    EXPECT_TRUE(field.text().isEmpty());
+    EXPECT_FALSE(closed);
 }
 
 TEST(ExceptionLogTest, HoldsOnlyTheLastCrash)

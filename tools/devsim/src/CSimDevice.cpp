@@ -389,9 +389,12 @@ QJsonObject CSimDevice::Status()
 {
     // Read before the device's lock: the recordings keep a lock of their own.
     QJsonArray playSpeeds;
+    QJsonArray playRates;
     if (m_recordings != nullptr) {
         for (int level : m_recordings->PlaySpeedLevels())
             playSpeeds.append(level);
+        for (std::uint32_t rate : m_recordings->PlayRatesKiB())
+            playRates.append(static_cast<qint64>(rate));
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     QJsonObject status;
@@ -411,6 +414,7 @@ QJsonObject CSimDevice::Status()
     status["armedLogins"] = armed;
     status["streams"] = static_cast<int>(m_streams.size());
     status["playSpeedLevels"] = playSpeeds;
+    status["playRatesKiB"] = playRates;
     status["voiceTalk"] = m_talkRunning;
     status["broadcastMembers"] = m_broadcastMembers;
     QJsonObject counters;
@@ -791,6 +795,8 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
     state->kind = kind;
     state->channel = channel;
     state->streamType = streamType;
+    state->loop = loop;
+    state->label = label;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_streams.push_back(state);
@@ -860,6 +866,7 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
                                    {frame.packets.data() + restAt, frame.packets.size() - restAt},
                                    {audioPackets.data(), audioPackets.size()}};
         ok = SendFrameParts(fd, MsgType::StreamData, 0, parts, 3, kSendTimeoutMs);
+        state->sentFrame = static_cast<std::int64_t>(index);
         index = (index + 1) % loop->muxed.size();
         const std::chrono::microseconds slot(static_cast<long long>(frameMs * 1000.0
                                                                     * m_slowFactor.load()));
@@ -1035,6 +1042,9 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
     }
     case Op::Logout:
         return {DLK_ERR_NONE, {}};
+    default:
+        // Searches, playback, tags and the tasks were routed above.
+        break;
     }
     return {DLK_ERR_NOT_SUPPORTED, {}};
 }
@@ -1332,16 +1342,39 @@ CSimDevice::Result CSimDevice::Capture(std::int32_t channel, std::uint32_t sizeC
         accepted = accepted || code == static_cast<int>(sizeCode);
     if (size == nullptr || !accepted)
         return {DLK_ERR_NOT_SUPPORTED, {}};
-    QImage image(size->width, size->height, QImage::Format_RGB32);
-    image.fill(QColor(40, 60, 90));
+    // The picture the channel shows now: the frame its live stream sent last (the main
+    // stream's before the sub stream's), or with nobody watching, the frame the clock says.
+    std::shared_ptr<const VideoLoop> loop;
+    QString label;
+    std::int64_t frame = -1;
     {
-        QPainter painter(&image);
-        painter.setPen(Qt::white);
-        painter.drawRect(4, 4, size->width - 9, size->height - 9);
-        painter.drawText(image.rect(), Qt::AlignCenter,
-                         ChannelOf(channel)->name + "\n"
-                             + QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& stream : m_streams) {
+            if (stream->kind != AttachKind::LiveStream || stream->channel != channel
+                || stream->loop == nullptr || stream->sentFrame.load() < 0)
+                continue;
+            if (loop == nullptr || stream->streamType == DLK_STREAM_MAIN) {
+                loop = stream->loop;
+                label = stream->label;
+                frame = stream->sentFrame.load();
+            }
+        }
     }
+    VideoSize source = m_spec.mainSize;
+    if (loop != nullptr) {
+        source = {loop->width, loop->height};
+    } else {
+        const ChannelSpec* spec = ChannelOf(channel);
+        if (spec->mainSize.width > 0 && spec->mainSize.height > 0)
+            source = spec->mainSize;
+        label = ChannelLabel(m_spec.name, channel, spec->name);
+        frame = (LocalNowMs() / 40) % 100;
+    }
+    QImage image = streamformat::DrawTestPatternFrame(source.width, source.height, label, frame);
+    if (image.isNull())
+        return {DLK_ERR_RESOURCE, {}};
+    image = image.scaled(size->width, size->height, Qt::IgnoreAspectRatio,
+                         Qt::SmoothTransformation);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);

@@ -26,6 +26,7 @@
 namespace devsim {
 
 class CVideoLibrary;
+struct VideoLoop;
 
 // The user table (get; set is the next number): 4 bytes, then 32 entries of 792 bytes
 // with the name (32 bytes) and the password (16 bytes) at their start.
@@ -111,6 +112,10 @@ private:
         std::int32_t channel = 0;
         std::uint32_t streamType = 0;
         std::atomic<bool> keyFrameWanted{false};
+        // What it sends: the loop, its label, and the loop frame that went out last.
+        std::shared_ptr<const VideoLoop> loop;
+        QString label;
+        std::atomic<std::int64_t> sentFrame{-1};
     };
     struct DecodeChannel {
         std::uint32_t enable = 1;

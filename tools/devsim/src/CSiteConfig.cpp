@@ -32,8 +32,11 @@ std::vector<ChannelSpec> ReadChannels(const QJsonValue& value, const QString& pr
 {
     std::vector<ChannelSpec> channels;
     if (value.isDouble()) {
-        for (int i = 0; i < value.toInt(); ++i)
-            channels.push_back({QStringLiteral("%1 %2").arg(prefix).arg(i + 1), true});
+        for (int i = 0; i < value.toInt(); ++i) {
+            ChannelSpec channel;
+            channel.name = QStringLiteral("%1 %2").arg(prefix).arg(i + 1);
+            channels.push_back(channel);
+        }
         return channels;
     }
     for (const QJsonValue& entry : value.toArray()) {

@@ -10,6 +10,7 @@
 // label is left out.
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -35,6 +36,11 @@ struct EncodedFrame {
     bool keyFrame = false;
     std::int64_t frameTimeMs = 0;   // as given to Encode()
 };
+
+// The picture of frame frameIndex (counted from 0) of a pattern of this size and label,
+// without the grain: what a decoder shows of that frame, near enough for a snapshot.
+QImage DrawTestPatternFrame(int width, int height, const QString& label,
+                            std::int64_t frameIndex);
 
 class TestPatternEncoder {
 public:

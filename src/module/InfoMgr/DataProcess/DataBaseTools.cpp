@@ -2,6 +2,7 @@
 
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -48,10 +49,20 @@ void CDataBaseTools::SetConfigToolName(const QString& name)
 QString CDataBaseTools::GetToolPath(enumTool tool)
 {
     const QString folder = QFile::decodeName(QByteArray::fromStdString(GetDataBaseDir()));
-    if (tool == ResourceTool)
-        return folder + QStringLiteral("Treedbtool");
-    std::lock_guard<std::mutex> guard(NameLock());
-    return folder + ConfigToolName();
+    QString name = QStringLiteral("Treedbtool");
+    if (tool != ResourceTool) {
+        std::lock_guard<std::mutex> guard(NameLock());
+        name = ConfigToolName();
+    }
+    // An application folder of its own (VANTIC_APP_DIR, the user's data folder) holds the
+    // databases but not the programs: those stay beside the client.
+    const QString inDataFolder = folder + name;
+    if (!QFileInfo::exists(inDataFolder) && QCoreApplication::instance() != nullptr) {
+        const QString installed = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+        if (QFileInfo::exists(installed))
+            return installed;
+    }
+    return inDataFolder;
 }
 
 QString CDataBaseTools::GetSQLiteShellPath()

@@ -292,6 +292,18 @@ void GenerateAll(const QString& templatePath)
         {"MainView/PlayBack/playfastly.png", actions + "media-seek-forward-symbolic.svg"},
         {"MainView/PlayBack/playslowly.png", actions + "media-seek-backward-symbolic.svg"},
         {"MainView/PlayBack/forwardplay.png", actions + "media-skip-forward-symbolic.svg"},
+        // The page's bottom bar and the snapshot strip.
+        {"MainView/ButtonIcon/snapshot.png", "devices/camera-photo-symbolic.svg"},
+        {"MainView/ButtonIcon/LocalRecord.png", actions + "media-record-symbolic.svg"},
+        {"MainView/ButtonIcon/cycle_pre.png", actions + "media-skip-backward-symbolic.svg"},
+        {"MainView/ButtonIcon/cycle_next.png", actions + "media-skip-forward-symbolic.svg"},
+        {"MainView/ButtonIcon/cycle.png", status + "media-playlist-repeat-symbolic.svg"},
+        {"MainView/ButtonIcon/snapshot_save.png", actions + "document-save-symbolic.svg"},
+        {"MainView/ButtonIcon/snapshot_remove.png", actions + "edit-delete-symbolic.svg"},
+        {"MainView/ButtonIcon/snapshot_email.png", actions + "mail-send-symbolic.svg"},
+        {"MainView/CutWnd/more-screen.png", actions + "view-app-grid-symbolic.svg"},
+        {"public/separate/SepShow.png", "ui/pan-end-symbolic.svg"},
+        {"public/separate/SepHide.png", "ui/pan-start-symbolic.svg"},
     };
     for (const auto& entry : themed)
         Save(entry.name, ScalableIcon(entry.icon, 16, light));

@@ -34,6 +34,14 @@ int CTimeRectSeries::GetRectCount() const
     return count;
 }
 
+namespace {
+
+// The section type of a tag and the width of its mark.
+constexpr int kTagSectionType = 101;
+constexpr int kTagMarkWidthPx = 3;
+
+} // namespace
+
 void CTimeRectSeries::Draw(QPainter& painter)
 {
     m_nLastTop = -1;
@@ -61,7 +69,10 @@ void CTimeRectSeries::Draw(QPainter& painter)
             const int bottom = m_bRowsMapped ? YToPixel(item.end.y()) : item.end.y();
             m_nLastTop = top;
             m_nLastBottom = bottom;
-            const QRect rect(px1, top, std::max(1, px2 - px1), item.end.y() - item.start.y());
+            QRect rect(px1, top, std::max(1, px2 - px1), item.end.y() - item.start.y());
+            // A tag is a moment: it shows as a mark wide enough to see at any zoom.
+            if (item.type == kTagSectionType && rect.width() < kTagMarkWidthPx)
+                rect = QRect(px1 - kTagMarkWidthPx / 2, top, kTagMarkWidthPx, rect.height());
             if (pPendingBrush != nullptr && *pPendingBrush == item.brush
                 && rect.top() == pending.top() && rect.height() == pending.height()
                 && rect.left() <= pending.right() + 1 && rect.right() >= pending.left() - 1) {

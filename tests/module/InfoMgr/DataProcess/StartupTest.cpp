@@ -8,6 +8,7 @@
 #include "module/InfoMgr/DataProcess/DataBaseTools.h"
 #include "module/Public/Error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -407,6 +408,20 @@ TEST(Startup, ResourceSysCopyAndUpgrade)
     EXPECT_EQ(CMaintainFixture::QueryInt(fixture.Path("ResourceSys.db"),
                                          "SELECT DatabaseVersion FROM TInfo_Version"),
               100000000);
+}
+
+TEST(Startup, AToolMissingFromTheDataFolderIsTakenFromBesideTheClient)
+{
+    CMaintainFixture fixture;
+    const QString name = QStringLiteral("ProbeTool%1").arg(QCoreApplication::applicationPid());
+    QFile beside(QCoreApplication::applicationDirPath() + "/" + name);
+    ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
+    beside.close();
+    CDataBaseTools::SetConfigToolName(name);
+    EXPECT_EQ(CDataBaseTools::GetToolPath(CDataBaseTools::ConfigTool), beside.fileName());
+    beside.remove();
+    EXPECT_EQ(CDataBaseTools::GetToolPath(CDataBaseTools::ConfigTool), fixture.Path(name));
+    CDataBaseTools::SetConfigToolName("Cfgdbtool");
 }
 
 TEST(Startup, ToolNameSettingAcceptsOnlyAFileName)
