@@ -5,6 +5,7 @@
 
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 #include "ui/NetworkSettings/DDNSSettings.h"
+#include "ui/NetworkSettings/DSTSettings.h"
 #include "ui/NetworkSettings/NTPSettings.h"
 
 #include "ui/Public/MessageBox.h"
@@ -496,7 +497,18 @@ void CDeviceConfig::OnShowSocksDlg() {}
 void CDeviceConfig::OnShowQosDlg() {}
 void CDeviceConfig::OnShowHTTPSDlg() {}
 void CDeviceConfig::ShowAdvanceSettingsDlg() {}
-void CDeviceConfig::ShowDSTSettingsDlg() {}
+void CDeviceConfig::ShowDSTSettingsDlg()
+{
+    // The row shows only for a device that did not refuse the rule.
+    if (!m_pData->dstRead)
+        return;
+    CDSTSettings dialog(m_context, this);
+    dialog.SetTitle(tr("DST Settings"));
+    dialog.SetBlock(m_pData->dst.work);
+    dialog.ShowDSTInfo();
+    if (dialog.exec() == QDialog::Accepted)
+        m_pData->dst.work = dialog.Block();
+}
 
 void CDeviceConfig::OnEnableDSTChecked(int state)
 {
