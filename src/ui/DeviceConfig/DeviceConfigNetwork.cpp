@@ -6,7 +6,9 @@
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 #include "ui/NetworkSettings/DDNSSettings.h"
 #include "ui/NetworkSettings/DSTSettings.h"
+#include "ui/NetworkSettings/DSTSettings.h"
 #include "ui/NetworkSettings/NTPSettings.h"
+#include "ui/NetworkSettings/WifiSettings.h"
 
 #include "ui/Public/MessageBox.h"
 
@@ -470,8 +472,55 @@ void CDeviceConfig::ShowDDNSSettingsDlg()
 
 void CDeviceConfig::ShowWifiSettingsDlg()
 {
-    if (Refused(m_pData->netResults.wifi))
+    if (Refused(m_pData->netResults.wifi)) {
         ShowInformation(QObject::tr("Device not support Wifi config."));
+        return;
+    }
+    // The PIN and the WPS switch are read as the dialog opens; a WPS switch edited and not
+    // saved yet stays as edited.
+    struct tagRead
+    {
+        int pin = -1;
+        int wps = -1;
+        ConfigBlock<WifiPinRecord::kBytes> pinBlock{};
+        ConfigBlock<WpsRecord::kBytes> wpsBlock{};
+    };
+    auto pRead = std::make_shared<tagRead>();
+    const int userID = m_userID;
+    tagJob job;
+    job.busyText = tr("Reading...");
+    job.copyData = false;
+    job.work = [userID, pRead](const CDeviceCallToken&, tagDeviceConfigData*) {
+        pRead->pin = CDeviceConfigAccess::Read(userID, DeviceRecord::WPSPinCode, 0, pRead->pinBlock);
+        pRead->wps = CDeviceConfigAccess::Read(userID, DeviceRecord::WPS, 0, pRead->wpsBlock);
+    };
+    job.finish = [this, pRead](tagDeviceConfigData*) {
+        tagDeviceConfigData& data = *m_pData;
+        if (pRead->wps == 0 && !data.wps.Changed()) {
+            data.wps.work = pRead->wpsBlock;
+            data.wps.TakeRead(0);
+        }
+        CWifiSettings dialog(m_context, this);
+        dialog.SetTitle(tr("Wi-Fi Settings"));
+        dialog.SetUserID(m_userID);
+        dialog.SetWorkModeResult(data.netResults.wifiWorkMode);
+        dialog.SetAbility(&data.networkAbility);
+        CWifiSettingsLogic& logic = dialog.Logic();
+        logic.Pin() = pRead->pinBlock;
+        logic.Wps() = data.wps.work;
+        logic.Connect() = data.wpsConnect;
+        logic.Wifi() = data.wifi.work;
+        logic.WorkMode() = data.wifiWorkMode.work;
+        dialog.ShowWifiInfo();
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        data.wps.work = logic.Wps();
+        data.wpsConnect = logic.Connect();
+        data.wpsConnectPending = logic.ConnectRequested();
+        data.wifi.work = logic.Wifi();
+        data.wifiWorkMode.work = logic.WorkMode();
+    };
+    RunJob(std::move(job));
 }
 
 void CDeviceConfig::OnShowFtpSettingsDlg()
