@@ -7,7 +7,10 @@
 #include "ui/NetworkSettings/DDNSSettings.h"
 #include "ui/NetworkSettings/DSTSettings.h"
 #include "ui/NetworkSettings/DSTSettings.h"
+#include "ui/NetworkSettings/DSTSettings.h"
 #include "ui/NetworkSettings/NTPSettings.h"
+#include "ui/NetworkSettings/SNMPSettings.h"
+#include "ui/NetworkSettings/WifiSettings.h"
 #include "ui/NetworkSettings/WifiSettings.h"
 
 #include "ui/Public/MessageBox.h"
@@ -16,6 +19,7 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Vantic;
@@ -531,8 +535,26 @@ void CDeviceConfig::OnShowFtpSettingsDlg()
 
 void CDeviceConfig::OnShowSnmpSettingsDlg()
 {
-    if (Refused(m_pData->netResults.snmp))
+    tagDeviceConfigData& data = *m_pData;
+    if (Refused(data.netResults.snmp)) {
         ShowInformation(QObject::tr("Device not support SNMP config."));
+        return;
+    }
+    const std::vector<std::int32_t>& versions = data.basic.software.SNMPVersion;
+    const auto lists = [&versions](int version) {
+        return std::find(versions.begin(), versions.end(), version) != versions.end();
+    };
+    const bool v3 =
+        data.Types().HasSupportBit0(U8(data.deviceParams.W(), DeviceParams::kSupport2)) || lists(3);
+    CSNMPSettings dialog(m_context, this);
+    dialog.SetTitle(tr("SNMP Settings"));
+    if (v3)
+        dialog.setFixedSize(391, 680);
+    dialog.InitialControls(lists(1), lists(2), v3);
+    dialog.SetBlock(data.snmp.work);
+    dialog.ShowSNMPInfo();
+    if (dialog.exec() == QDialog::Accepted)
+        data.snmp.work = dialog.Block();
 }
 
 void CDeviceConfig::OnShowUPnPSettingsDlg()
