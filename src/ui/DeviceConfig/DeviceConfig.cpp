@@ -114,7 +114,7 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
          std::initializer_list<QAbstractButton*>{
              m_form.pEmailBtn, m_form.pPPOEBtn,
              m_form.m_pFtpBtn, m_form.m_pUPnPBtn, m_form.m_pBtnBonjour,
-             m_form.m_pBtnSOCKS, m_form.m_pBtnQos, m_form.m_pBtnHTTPS, m_form.pAdvanceBtn,
+             m_form.m_pBtnHTTPS, m_form.pAdvanceBtn,
              m_form.m_pNFSBtn, m_form.m_pHDDGroupBtn, m_form.m_pHDDModBtn,
              m_form.m_pDrawFrameBtn, m_form.m_pLogBackupBtn,
              m_form.m_pRaidConfigBtn, m_form.m_pFileBackupBtn, m_form.m_pBtnExportPic,

@@ -6,11 +6,10 @@
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 #include "ui/NetworkSettings/DDNSSettings.h"
 #include "ui/NetworkSettings/DSTSettings.h"
-#include "ui/NetworkSettings/DSTSettings.h"
-#include "ui/NetworkSettings/DSTSettings.h"
 #include "ui/NetworkSettings/NTPSettings.h"
+#include "ui/NetworkSettings/QosCfg.h"
+#include "ui/NetworkSettings/SocksCfg.h"
 #include "ui/NetworkSettings/SNMPSettings.h"
-#include "ui/NetworkSettings/WifiSettings.h"
 #include "ui/NetworkSettings/WifiSettings.h"
 
 #include "ui/Public/MessageBox.h"
@@ -564,8 +563,20 @@ void CDeviceConfig::OnShowUPnPSettingsDlg()
 }
 
 void CDeviceConfig::OnShowBonjourDlg() {}
-void CDeviceConfig::OnShowSocksDlg() {}
-void CDeviceConfig::OnShowQosDlg() {}
+// The SOCKS and QoS rows stay hidden; their forms exchange nothing with the device.
+void CDeviceConfig::OnShowSocksDlg()
+{
+    CSocksCfg dialog(m_context, this);
+    dialog.SetTitle(tr("SOCKS Settings"));
+    dialog.exec();
+}
+
+void CDeviceConfig::OnShowQosDlg()
+{
+    CQosCfg dialog(m_context, this);
+    dialog.SetTitle(tr("Qos Settings"));
+    dialog.exec();
+}
 void CDeviceConfig::OnShowHTTPSDlg() {}
 void CDeviceConfig::ShowAdvanceSettingsDlg() {}
 void CDeviceConfig::ShowDSTSettingsDlg()
