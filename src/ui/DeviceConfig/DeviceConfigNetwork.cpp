@@ -512,6 +512,7 @@ void CDeviceConfig::ShowWifiSettingsDlg()
         logic.Pin() = pRead->pinBlock;
         logic.Wps() = data.wps.work;
         logic.Connect() = data.wpsConnect;
+        logic.SetConnectRequested(data.wpsConnectPending);
         logic.Wifi() = data.wifi.work;
         logic.WorkMode() = data.wifiWorkMode.work;
         dialog.ShowWifiInfo();

@@ -151,7 +151,11 @@ TEST_F(WirelessServicesTest, WifiPicksASeenNetworkAndSavesWhatWasEdited)
         dialog.ConfirmButton()->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << CToolTip::text().toStdString();
     }));
-    ASSERT_TRUE(Save());
+    {
+        // A new Wi-Fi configuration asks for a reboot: not now.
+        CModalDriver answer(Answer(false));
+        ASSERT_TRUE(Save());
+    }
     const auto after = Stored<WifiRecord::kBytes>(DeviceRecord::Wifi);
     EXPECT_EQ(Text(after.data(), WifiRecord::kSsid, 32), "Guest");
     EXPECT_EQ(U32(after.data(), WifiRecord::kSecurityMode), 0u);
