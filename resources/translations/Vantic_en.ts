@@ -6798,6 +6798,26 @@ Event</translation>
         <source>Bonjour Settings</source>
         <translation>Bonjour Settings</translation>
     </message>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation>Wi-Fi Settings</translation>
+    </message>
+    <message>
+        <source>SNMP Settings</source>
+        <translation>SNMP Settings</translation>
+    </message>
+    <message>
+        <source>SOCKS Settings</source>
+        <translation>SOCKS Settings</translation>
+    </message>
+    <message>
+        <source>Qos Settings</source>
+        <translation>Qos Settings</translation>
+    </message>
+    <message>
+        <source>DST Settings</source>
+        <translation>DST Settings</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -9507,6 +9527,968 @@ Event</translation>
     <message>
         <source>Current connection is connected via relay, the connection will be disconnected in 10min.</source>
         <translation>Current connection is connected via relay, the connection will be disconnected in 10min.</translation>
+    </message>
+</context>
+<context>
+    <name>CDSTSettings</name>
+    <message>
+        <source>30m</source>
+        <translation>30m</translation>
+    </message>
+    <message>
+        <source>60m</source>
+        <translation>60m</translation>
+    </message>
+    <message>
+        <source>90m</source>
+        <translation>90m</translation>
+    </message>
+    <message>
+        <source>120m</source>
+        <translation>120m</translation>
+    </message>
+</context>
+<context>
+    <name>CQosCfg</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable Qos</source>
+        <translation>Enable Qos</translation>
+    </message>
+    <message>
+        <source>Manage DSCP:</source>
+        <translation>Manage DSCP:</translation>
+    </message>
+    <message>
+        <source>Alarm DSCP:</source>
+        <translation>Alarm DSCP:</translation>
+    </message>
+    <message>
+        <source>Video DSCP:</source>
+        <translation>Video DSCP:</translation>
+    </message>
+    <message>
+        <source>Audio DSCP:</source>
+        <translation>Audio DSCP:</translation>
+    </message>
+    <message>
+        <source>DSCP ranges from 0 to 63.</source>
+        <translation>DSCP ranges from 0 to 63.</translation>
+    </message>
+</context>
+<context>
+    <name>CSNMPSettings</name>
+    <message>
+        <source>SNMP port ranges from 1 to 65535.</source>
+        <translation>SNMP port ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Trap port ranges from 1 to 65535.</source>
+        <translation>Trap port ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>No check</source>
+        <translation>No check</translation>
+    </message>
+    <message>
+        <source>No authorization check</source>
+        <translation>No authorization check</translation>
+    </message>
+    <message>
+        <source>Authorization check</source>
+        <translation>Authorization check</translation>
+    </message>
+    <message>
+        <source>Read and write user name cannot be empty.</source>
+        <translation>Read and write user name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Read and write user name contain the following symbol (')!</source>
+        <translation>Read and write user name contain the following symbol (')!</translation>
+    </message>
+    <message>
+        <source>Read and write license password contain the following symbol (')!</source>
+        <translation>Read and write license password contain the following symbol (')!</translation>
+    </message>
+    <message>
+        <source>Read and write license password Confirm contain the following symbol (')!</source>
+        <translation>Read and write license password Confirm contain the following symbol (')!</translation>
+    </message>
+    <message>
+        <source>Read and write private password contain the following symbol (')!</source>
+        <translation>Read and write private password contain the following symbol (')!</translation>
+    </message>
+    <message>
+        <source>Read and write private password confirm contain the following symbol (')!</source>
+        <translation>Read and write private password confirm contain the following symbol (')!</translation>
+    </message>
+    <message>
+        <source>Read only user name cannot be empty.</source>
+        <translation>Read only user name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Read only user name contain the following symbol (')!</source>
+        <translation>Read only user name contain the following symbol (')!</translation>
+    </message>
+    <message>
+        <source>Read only license password contain the following symbol (')!</source>
+        <translation>Read only license password contain the following symbol (')!</translation>
+    </message>
+    <message>
+        <source>Read only license password confirm contain the following symbol (')!</source>
+        <translation>Read only license password confirm contain the following symbol (')!</translation>
+    </message>
+    <message>
+        <source>Read only private password contain the following symbol (')!</source>
+        <translation>Read only private password contain the following symbol (')!</translation>
+    </message>
+    <message>
+        <source>Read only private password confirm contain the following symbol (')!</source>
+        <translation>Read only private password confirm contain the following symbol (')!</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>The password you typed do not match.</translation>
+    </message>
+    <message>
+        <source>Read community name cannot be empty.</source>
+        <translation>Read community name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Read community name contain the following symbol (')!</source>
+        <translation>Read community name contain the following symbol (')!</translation>
+    </message>
+    <message>
+        <source>Write community name cannot be empty.</source>
+        <translation>Write community name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Write community name contain the following symbol (')!</source>
+        <translation>Write community name contain the following symbol (')!</translation>
+    </message>
+    <message>
+        <source>Trap IP address contain the following symbol (').</source>
+        <translation>Trap IP address contain the following symbol (').</translation>
+    </message>
+</context>
+<context>
+    <name>CSocksCfg</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable SOCKS</source>
+        <translation>Enable SOCKS</translation>
+    </message>
+    <message>
+        <source>SOCKS Version:</source>
+        <translation>SOCKS Version:</translation>
+    </message>
+    <message>
+        <source>Proxy Address:</source>
+        <translation>Proxy Address:</translation>
+    </message>
+    <message>
+        <source>Proxy Port:</source>
+        <translation>Proxy Port:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Username:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Local Address:</source>
+        <translation>Local Address:</translation>
+    </message>
+    <message>
+        <source>(use ; to separate local address)</source>
+        <translation>(use ; to separate local address)</translation>
+    </message>
+    <message>
+        <source>SOCKS Version 4</source>
+        <translation>SOCKS Version 4</translation>
+    </message>
+    <message>
+        <source>SOCKS Version 5</source>
+        <translation>SOCKS Version 5</translation>
+    </message>
+    <message>
+        <source>Port ranges from 1 to 65535.</source>
+        <translation>Port ranges from 1 to 65535.</translation>
+    </message>
+</context>
+<context>
+    <name>CWifiSelect</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Working Mode</source>
+        <translation>Working Mode</translation>
+    </message>
+    <message>
+        <source>Encryption type</source>
+        <translation>Encryption type</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Signal intensity</source>
+        <translation>Signal intensity</translation>
+    </message>
+    <message>
+        <source>Rate(Mbps)</source>
+        <translation>Rate(Mbps)</translation>
+    </message>
+    <message>
+        <source>Searching for wireless networks...</source>
+        <translation>Searching for wireless networks...</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Manage</translation>
+    </message>
+    <message>
+        <source>Ad-Hoc</source>
+        <translation>Ad-Hoc</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>WEP</source>
+        <translation>WEP</translation>
+    </message>
+    <message>
+        <source>WPA-PSK</source>
+        <translation>WPA-PSK</translation>
+    </message>
+    <message>
+        <source>WPA-Enterprise</source>
+        <translation>WPA-Enterprise</translation>
+    </message>
+    <message>
+        <source>WPA2_PSK</source>
+        <translation>WPA2_PSK</translation>
+    </message>
+    <message>
+        <source>WPA2-Enterprise</source>
+        <translation>WPA2-Enterprise</translation>
+    </message>
+</context>
+<context>
+    <name>CWifiSettings</name>
+    <message>
+        <source>Open Certificate File</source>
+        <translation>Open Certificate File</translation>
+    </message>
+    <message>
+        <source>Certificate Files</source>
+        <translation>Certificate Files</translation>
+    </message>
+    <message>
+        <source>Automatic Switch</source>
+        <translation>Automatic Switch</translation>
+    </message>
+    <message>
+        <source>Wired Mode</source>
+        <translation>Wired Mode</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Private Key Password:</source>
+        <translation>Private Key Password:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Wifi Select</source>
+        <translation>Wifi Select</translation>
+    </message>
+    <message>
+        <source>Update device Pin code succeed.</source>
+        <translation>Update device Pin code succeed.</translation>
+    </message>
+    <message>
+        <source>Update device Pin code failed.</source>
+        <translation>Update device Pin code failed.</translation>
+    </message>
+    <message>
+        <source>Updating the device PIN...</source>
+        <translation>Updating the device PIN...</translation>
+    </message>
+    <message>
+        <source>Correct successful.</source>
+        <translation>Correct successful.</translation>
+    </message>
+    <message>
+        <source>Correct failed.</source>
+        <translation>Correct failed.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Certificate file path cannot be empty.</source>
+        <translation>Certificate file path cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Certificate uploading failed.</source>
+        <translation>Certificate uploading failed.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stopping certificate uploading failed.</source>
+        <translation>Stopping certificate uploading failed.</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Stopping certificate uploading completed.</source>
+        <translation>Stopping certificate uploading completed.</translation>
+    </message>
+    <message>
+        <source>Certificate uploading completed.</source>
+        <translation>Certificate uploading completed.</translation>
+    </message>
+    <message>
+        <source>Network disconnected. Unknown status.</source>
+        <translation>Network disconnected. Unknown status.</translation>
+    </message>
+    <message>
+        <source>Key 1 cannot be empty.</source>
+        <translation>Key 1 cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Key 2 cannot be empty.</source>
+        <translation>Key 2 cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Key 3 cannot be empty.</source>
+        <translation>Key 3 cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Key 4 cannot be empty.</source>
+        <translation>Key 4 cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Key 1 cannot contain the following symbols(like '.).</source>
+        <translation>Key 1 cannot contain the following symbols(like '.).</translation>
+    </message>
+    <message>
+        <source>Key 2 cannot contain the following symbols(like '.).</source>
+        <translation>Key 2 cannot contain the following symbols(like '.).</translation>
+    </message>
+    <message>
+        <source>Key 3 cannot contain the following symbols(like '.).</source>
+        <translation>Key 3 cannot contain the following symbols(like '.).</translation>
+    </message>
+    <message>
+        <source>Key 4 cannot contain the following symbols(like '.).</source>
+        <translation>Key 4 cannot contain the following symbols(like '.).</translation>
+    </message>
+    <message>
+        <source>SSID cannot be empty.</source>
+        <translation>SSID cannot be empty.</translation>
+    </message>
+    <message>
+        <source>SSID cannot contain the following symbols(like '.).</source>
+        <translation>SSID cannot contain the following symbols(like '.).</translation>
+    </message>
+    <message>
+        <source>Please input valid hex characters.</source>
+        <translation>Please input valid hex characters.</translation>
+    </message>
+    <message>
+        <source>Please input 10 Hex characters.</source>
+        <translation>Please input 10 Hex characters.</translation>
+    </message>
+    <message>
+        <source>Please input 26 Hex characters.</source>
+        <translation>Please input 26 Hex characters.</translation>
+    </message>
+    <message>
+        <source>Please input 5 ASCII characters.</source>
+        <translation>Please input 5 ASCII characters.</translation>
+    </message>
+    <message>
+        <source>Please input 13 ASCII characters.</source>
+        <translation>Please input 13 ASCII characters.</translation>
+    </message>
+    <message>
+        <source>Key length ranges from 0 to 63.</source>
+        <translation>Key length ranges from 0 to 63.</translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>User name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Identity cannot be empty.</source>
+        <translation>Identity cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Password cannot be empty.</translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation>IP address is not correct.</translation>
+    </message>
+    <message>
+        <source>Subnet mask is not correct.</source>
+        <translation>Subnet mask is not correct.</translation>
+    </message>
+    <message>
+        <source>Default gateway is not correct.</source>
+        <translation>Default gateway is not correct.</translation>
+    </message>
+    <message>
+        <source>DNS 1 is not correct.</source>
+        <translation>DNS 1 is not correct.</translation>
+    </message>
+    <message>
+        <source>DNS 2  is not correct.</source>
+        <translation>DNS 2  is not correct.</translation>
+    </message>
+    <message>
+        <source>Pin code is not correct.</source>
+        <translation>Pin code is not correct.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDSTSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enable DST</source>
+        <translation>Enable DST</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>Third</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation>Fourth</translation>
+    </message>
+    <message>
+        <source>The last</source>
+        <translation>The last</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>Sun.</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Mon.</translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation>Tue.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Wed.</translation>
+    </message>
+    <message>
+        <source>Thu.</source>
+        <translation>Thu.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Fri.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sat.</translation>
+    </message>
+    <message>
+        <source>: 00</source>
+        <translation>: 00</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>End Time:</translation>
+    </message>
+    <message>
+        <source>DST Bias:</source>
+        <translation>DST Bias:</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSNMPSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>SNMP Port:</source>
+        <translation>SNMP Port:</translation>
+    </message>
+    <message>
+        <source>SNMP v1/v2c</source>
+        <translation>SNMP v1/v2c</translation>
+    </message>
+    <message>
+        <source>Enable SNMP v1</source>
+        <translation>Enable SNMP v1</translation>
+    </message>
+    <message>
+        <source>Enable SNMP v2c</source>
+        <translation>Enable SNMP v2c</translation>
+    </message>
+    <message>
+        <source>Read Community Name:</source>
+        <translation>Read Community Name:</translation>
+    </message>
+    <message>
+        <source>Write Community Name:</source>
+        <translation>Write Community Name:</translation>
+    </message>
+    <message>
+        <source>Trap IP:</source>
+        <translation>Trap IP:</translation>
+    </message>
+    <message>
+        <source>Trap Port:</source>
+        <translation>Trap Port:</translation>
+    </message>
+    <message>
+        <source>SNMP v3</source>
+        <translation>SNMP v3</translation>
+    </message>
+    <message>
+        <source>Enable SNMP v3</source>
+        <translation>Enable SNMP v3</translation>
+    </message>
+    <message>
+        <source>Read And Write</source>
+        <translation>Read And Write</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>Password Rank:</source>
+        <translation>Password Rank:</translation>
+    </message>
+    <message>
+        <source>License Type:</source>
+        <translation>License Type:</translation>
+    </message>
+    <message>
+        <source>MD5</source>
+        <translation>MD5</translation>
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation>SHA</translation>
+    </message>
+    <message>
+        <source>License Password:</source>
+        <translation>License Password:</translation>
+    </message>
+    <message>
+        <source>License Password Confirm:</source>
+        <translation>License Password Confirm:</translation>
+    </message>
+    <message>
+        <source>Private Type:</source>
+        <translation>Private Type:</translation>
+    </message>
+    <message>
+        <source>DES</source>
+        <translation>DES</translation>
+    </message>
+    <message>
+        <source>AES</source>
+        <translation>AES</translation>
+    </message>
+    <message>
+        <source>Private Password:</source>
+        <translation>Private Password:</translation>
+    </message>
+    <message>
+        <source>Private Password Confirm:</source>
+        <translation>Private Password Confirm:</translation>
+    </message>
+    <message>
+        <source>Read Only</source>
+        <translation>Read Only</translation>
+    </message>
+</context>
+<context>
+    <name>DlgWifiSelect</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Wireless networkresource</source>
+        <translation>Wireless networkresource</translation>
+    </message>
+</context>
+<context>
+    <name>DlgWifiSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation>Wi-Fi Settings</translation>
+    </message>
+    <message>
+        <source>Wifi Settings</source>
+        <translation>Wifi Settings</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Working Mode:</source>
+        <translation>Working Mode:</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Manage</translation>
+    </message>
+    <message>
+        <source>Ad-Hoc</source>
+        <translation>Ad-Hoc</translation>
+    </message>
+    <message>
+        <source>Security Mode:</source>
+        <translation>Security Mode:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>WEP</source>
+        <translation>WEP</translation>
+    </message>
+    <message>
+        <source>WPA-PSK</source>
+        <translation>WPA-PSK</translation>
+    </message>
+    <message>
+        <source>WPA-enterprise</source>
+        <translation>WPA-enterprise</translation>
+    </message>
+    <message>
+        <source>WPA2-PSK</source>
+        <translation>WPA2-PSK</translation>
+    </message>
+    <message>
+        <source>WPA2-enterprise</source>
+        <translation>WPA2-enterprise</translation>
+    </message>
+    <message>
+        <source>Encryption Type:</source>
+        <translation>Encryption Type:</translation>
+    </message>
+    <message>
+        <source>AES</source>
+        <translation>AES</translation>
+    </message>
+    <message>
+        <source>TKIP</source>
+        <translation>TKIP</translation>
+    </message>
+    <message>
+        <source>Certify Mode:</source>
+        <translation>Certify Mode:</translation>
+    </message>
+    <message>
+        <source>Open Mode</source>
+        <translation>Open Mode</translation>
+    </message>
+    <message>
+        <source>Shared Mode</source>
+        <translation>Shared Mode</translation>
+    </message>
+    <message>
+        <source>Key Length:</source>
+        <translation>Key Length:</translation>
+    </message>
+    <message>
+        <source>64bit</source>
+        <translation>64bit</translation>
+    </message>
+    <message>
+        <source>128bit</source>
+        <translation>128bit</translation>
+    </message>
+    <message>
+        <source>152bit</source>
+        <translation>152bit</translation>
+    </message>
+    <message>
+        <source>Key Type:</source>
+        <translation>Key Type:</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Key 1</source>
+        <translation>Key 1</translation>
+    </message>
+    <message>
+        <source>Key 2</source>
+        <translation>Key 2</translation>
+    </message>
+    <message>
+        <source>Key 3</source>
+        <translation>Key 3</translation>
+    </message>
+    <message>
+        <source>Key 4</source>
+        <translation>Key 4</translation>
+    </message>
+    <message>
+        <source>Authentication Type:</source>
+        <translation>Authentication Type:</translation>
+    </message>
+    <message>
+        <source>EAP-TTLS</source>
+        <translation>EAP-TTLS</translation>
+    </message>
+    <message>
+        <source>EAP-TLS</source>
+        <translation>EAP-TLS</translation>
+    </message>
+    <message>
+        <source>EAP-PEAP</source>
+        <translation>EAP-PEAP</translation>
+    </message>
+    <message>
+        <source>Anonymous Identity:</source>
+        <translation>Anonymous Identity:</translation>
+    </message>
+    <message>
+        <source>Identity:</source>
+        <translation>Identity:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Username:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>EAPOL Version:</source>
+        <translation>EAPOL Version:</translation>
+    </message>
+    <message>
+        <source>Inner Authentication Type:</source>
+        <translation>Inner Authentication Type:</translation>
+    </message>
+    <message>
+        <source>PEAP Version:</source>
+        <translation>PEAP Version:</translation>
+    </message>
+    <message>
+        <source>PEAP Label:</source>
+        <translation>PEAP Label:</translation>
+    </message>
+    <message>
+        <source>CA Certificate:</source>
+        <translation>CA Certificate:</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>User Certificate:</source>
+        <translation>User Certificate:</translation>
+    </message>
+    <message>
+        <source>Private key Certificate:</source>
+        <translation>Private key Certificate:</translation>
+    </message>
+    <message>
+        <source>WPS</source>
+        <translation>WPS</translation>
+    </message>
+    <message>
+        <source>Device PIN:</source>
+        <translation>Device PIN:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Connect Type:</source>
+        <translation>Connect Type:</translation>
+    </message>
+    <message>
+        <source>PBC</source>
+        <translation>PBC</translation>
+    </message>
+    <message>
+        <source>AP PIN</source>
+        <translation>AP PIN</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Router PIN Code:</source>
+        <translation>Router PIN Code:</translation>
+    </message>
+    <message>
+        <source>Wlan Settings</source>
+        <translation>Wlan Settings</translation>
+    </message>
+    <message>
+        <source>NIC Mode:</source>
+        <translation>NIC Mode:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet Mask:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Default Gateway:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>DNS1 IP:</source>
+        <translation>DNS1 IP:</translation>
+    </message>
+    <message>
+        <source>DNS2 IP:</source>
+        <translation>DNS2 IP:</translation>
+    </message>
+    <message>
+        <source>Enable DHCP:</source>
+        <translation>Enable DHCP:</translation>
+    </message>
+    <message>
+        <source>Obtain DNS Auto</source>
+        <translation>Obtain DNS Auto</translation>
     </message>
 </context>
 </TS>

@@ -6,13 +6,18 @@
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 #include "ui/NetworkSettings/BonjourCfg.h"
 #include "ui/NetworkSettings/DDNSSettings.h"
+#include "ui/NetworkSettings/DSTSettings.h"
 #include "ui/NetworkSettings/EmailSettings.h"
 #include "ui/NetworkSettings/FTPSettings.h"
 #include "ui/NetworkSettings/HTTPSCfg.h"
 #include "ui/NetworkSettings/NTPSettings.h"
 #include "ui/NetworkSettings/NetAdvanceSettings.h"
 #include "ui/NetworkSettings/PPPOESettings.h"
+#include "ui/NetworkSettings/QosCfg.h"
+#include "ui/NetworkSettings/SNMPSettings.h"
+#include "ui/NetworkSettings/SocksCfg.h"
 #include "ui/NetworkSettings/UPnPSettings.h"
+#include "ui/NetworkSettings/WifiSettings.h"
 
 #include "ui/Public/MessageBox.h"
 
@@ -20,6 +25,7 @@
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Vantic;
@@ -533,8 +539,56 @@ void CDeviceConfig::ShowDDNSSettingsDlg()
 
 void CDeviceConfig::ShowWifiSettingsDlg()
 {
-    if (Refused(m_pData->netResults.wifi))
+    if (Refused(m_pData->netResults.wifi)) {
         ShowInformation(QObject::tr("Device not support Wifi config."));
+        return;
+    }
+    // The PIN and the WPS switch are read as the dialog opens; a WPS switch edited and not
+    // saved yet stays as edited.
+    struct tagRead
+    {
+        int pin = -1;
+        int wps = -1;
+        ConfigBlock<WifiPinRecord::kBytes> pinBlock{};
+        ConfigBlock<WpsRecord::kBytes> wpsBlock{};
+    };
+    auto pRead = std::make_shared<tagRead>();
+    const int userID = m_userID;
+    tagJob job;
+    job.busyText = tr("Reading...");
+    job.copyData = false;
+    job.work = [userID, pRead](const CDeviceCallToken&, tagDeviceConfigData*) {
+        pRead->pin = CDeviceConfigAccess::Read(userID, DeviceRecord::WPSPinCode, 0, pRead->pinBlock);
+        pRead->wps = CDeviceConfigAccess::Read(userID, DeviceRecord::WPS, 0, pRead->wpsBlock);
+    };
+    job.finish = [this, pRead](tagDeviceConfigData*) {
+        tagDeviceConfigData& data = *m_pData;
+        if (pRead->wps == 0 && !data.wps.Changed()) {
+            data.wps.work = pRead->wpsBlock;
+            data.wps.TakeRead(0);
+        }
+        CWifiSettings dialog(m_context, this);
+        dialog.SetTitle(tr("Wi-Fi Settings"));
+        dialog.SetUserID(m_userID);
+        dialog.SetWorkModeResult(data.netResults.wifiWorkMode);
+        dialog.SetAbility(&data.networkAbility);
+        CWifiSettingsLogic& logic = dialog.Logic();
+        logic.Pin() = pRead->pinBlock;
+        logic.Wps() = data.wps.work;
+        logic.Connect() = data.wpsConnect;
+        logic.SetConnectRequested(data.wpsConnectPending);
+        logic.Wifi() = data.wifi.work;
+        logic.WorkMode() = data.wifiWorkMode.work;
+        dialog.ShowWifiInfo();
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        data.wps.work = logic.Wps();
+        data.wpsConnect = logic.Connect();
+        data.wpsConnectPending = logic.ConnectRequested();
+        data.wifi.work = logic.Wifi();
+        data.wifiWorkMode.work = logic.WorkMode();
+    };
+    RunJob(std::move(job));
 }
 
 void CDeviceConfig::OnShowFtpSettingsDlg()
@@ -565,8 +619,26 @@ void CDeviceConfig::OnShowFtpSettingsDlg()
 
 void CDeviceConfig::OnShowSnmpSettingsDlg()
 {
-    if (Refused(m_pData->netResults.snmp))
+    tagDeviceConfigData& data = *m_pData;
+    if (Refused(data.netResults.snmp)) {
         ShowInformation(QObject::tr("Device not support SNMP config."));
+        return;
+    }
+    const std::vector<std::int32_t>& versions = data.basic.software.SNMPVersion;
+    const auto lists = [&versions](int version) {
+        return std::find(versions.begin(), versions.end(), version) != versions.end();
+    };
+    const bool v3 =
+        data.Types().HasSupportBit0(U8(data.deviceParams.W(), DeviceParams::kSupport2)) || lists(3);
+    CSNMPSettings dialog(m_context, this);
+    dialog.SetTitle(tr("SNMP Settings"));
+    if (v3)
+        dialog.setFixedSize(391, 680);
+    dialog.InitialControls(lists(1), lists(2), v3);
+    dialog.SetBlock(data.snmp.work);
+    dialog.ShowSNMPInfo();
+    if (dialog.exec() == QDialog::Accepted)
+        data.snmp.work = dialog.Block();
 }
 
 void CDeviceConfig::OnShowUPnPSettingsDlg()
@@ -620,8 +692,20 @@ void CDeviceConfig::OnShowBonjourDlg()
     dialog.exec();
 }
 
-void CDeviceConfig::OnShowSocksDlg() {}
-void CDeviceConfig::OnShowQosDlg() {}
+// The SOCKS and QoS rows stay hidden; their forms exchange nothing with the device.
+void CDeviceConfig::OnShowSocksDlg()
+{
+    CSocksCfg dialog(m_context, this);
+    dialog.SetTitle(tr("SOCKS Settings"));
+    dialog.exec();
+}
+
+void CDeviceConfig::OnShowQosDlg()
+{
+    CQosCfg dialog(m_context, this);
+    dialog.SetTitle(tr("Qos Settings"));
+    dialog.exec();
+}
 
 void CDeviceConfig::OnShowHTTPSDlg()
 {
@@ -645,7 +729,18 @@ void CDeviceConfig::ShowAdvanceSettingsDlg()
         data.netAdvance.work = dialog.Block();
 }
 
-void CDeviceConfig::ShowDSTSettingsDlg() {}
+void CDeviceConfig::ShowDSTSettingsDlg()
+{
+    // The row shows only for a device that did not refuse the rule.
+    if (!m_pData->dstRead)
+        return;
+    CDSTSettings dialog(m_context, this);
+    dialog.SetTitle(tr("DST Settings"));
+    dialog.SetBlock(m_pData->dst.work);
+    dialog.ShowDSTInfo();
+    if (dialog.exec() == QDialog::Accepted)
+        m_pData->dst.work = dialog.Block();
+}
 
 void CDeviceConfig::OnEnableDSTChecked(int state)
 {

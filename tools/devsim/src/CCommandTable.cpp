@@ -34,6 +34,7 @@ const CommandRow g_rows[] = {
     {305, 0, 1048, S::Device},
     {3218, 3219, 36, S::Device},
     {3221, 0, 44, S::Device},
+    {3220, 0, 80, S::Device}, // the last WPS connection request, as the device took it
     // General page.
     {6005, 6006, 12, S::Device},
     {155649, 155650, 68, S::Device},

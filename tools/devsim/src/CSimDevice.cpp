@@ -1004,6 +1004,8 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
     case Op::RemoteControl:
         if (CheckFault("remote", &error) || CheckFault("remote:" + std::to_string(arg), &error))
             return {error, {}};
+        if (IsWirelessControl(arg))
+            return WirelessControl(arg, input);
         return {DLK_ERR_NONE, {}};
     case Op::Reboot:
         if (CheckFault("reboot", &error))
@@ -1816,6 +1818,7 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
     FillConfigRecord(row.getCommand, channel, &record);
     FillServiceRecord(row.getCommand, &record);
     FillMailFtpUpnpRecord(row.getCommand, &record);
+    FillWirelessRecord(row.getCommand, &record);
     return record;
 }
 

@@ -208,6 +208,13 @@ private:
     // Start values of the network-service records (NTP, DDNS, e-mail, ...).
     static void FillServiceRecord(std::uint32_t command, std::vector<std::uint8_t>* record);
     Result SettingsTask(devlink::Op op, std::uint32_t arg, const std::vector<std::uint8_t>& input);
+    // Start values of the wireless and daylight-saving records, the WPS connection request
+    // and the new WPS PIN; in CSimWireless.cpp.
+    static constexpr std::uint32_t kWpsConnectCommand = 3220;
+    static constexpr std::uint32_t kNewWpsPinCommand = 3223;
+    static void FillWirelessRecord(std::uint32_t command, std::vector<std::uint8_t>* record);
+    static bool IsWirelessControl(std::uint32_t command);
+    Result WirelessControl(std::uint32_t command, const std::vector<std::uint8_t>& input);
     // A formatted disk is empty: the disk record and the work state show it free.
     void ApplyFormats(std::uint32_t command, std::vector<std::uint8_t>* record);
     bool IsVideoChannel(std::int32_t channel) const;

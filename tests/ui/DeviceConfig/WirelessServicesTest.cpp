@@ -1,0 +1,247 @@
+// The Network page's DST, Wi-Fi and SNMP rows against the simulated site: the dialog each
+// opens shows the device's record, and what it gives back reaches the device on the save.
+#include "DeviceConfigFixture.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/DstRecord.h"
+#include "support/EventLoopGapProbe.h"
+#include "module/InfoMgr/CapabilitySet/WifiRecords.h"
+#include "ui/NetworkSettings/DSTSettings.h"
+#include "ui/NetworkSettings/WifiSelect.h"
+#include "ui/NetworkSettings/WifiSettings.h"
+#include "ui/Public/ToolTip.h"
+#include "ui_DlgDSTSettings.h"
+#include "ui_DlgWifiSelect.h"
+#include "ui_DlgWifiSettings.h"
+
+#include <QTemporaryDir>
+
+using namespace VanticTest;
+using namespace Vantic;
+using namespace Vantic::ConfigRecord;
+
+namespace {
+
+class WirelessServicesTest : public CDeviceConfigTest
+{
+protected:
+    // Clicks a row's button and hands the dialog it opens to edit; true when one opened.
+    template <typename Dialog>
+    bool RunDialog(QAbstractButton* pButton, std::function<void(Dialog&)> edit,
+                   int openWithinMs = 10000)
+    {
+        bool opened = false;
+        CModalDriver driver([&](QWidget* pModal) {
+            auto* pDialog = qobject_cast<Dialog*>(pModal);
+            if (pDialog == nullptr || opened)
+                return false;
+            opened = true;
+            edit(*pDialog);
+            return true;
+        });
+        pButton->click();
+        WaitUntil([&] { return opened && QApplication::activeModalWidget() == nullptr; },
+                  openWithinMs);
+        return opened;
+    }
+};
+
+TEST_F(WirelessServicesTest, DstEditedInItsDialogReachesTheDeviceAndIsReadBack)
+{
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    ASSERT_TRUE(f.m_pBtnDST->isVisible());
+    ASSERT_TRUE(f.m_pBtnDST->isEnabled());
+    const auto before = Stored<DstRecord::kBytes>(DeviceRecord::DST);
+
+    ASSERT_TRUE(RunDialog<CDSTSettings>(f.m_pBtnDST, [](CDSTSettings& dialog) {
+        Ui_DlgDSTSettings& g = dialog.Form();
+        EXPECT_EQ(dialog.GetTitle(), "DST Settings");
+        EXPECT_TRUE(g.m_pChkBoxEnableDST->isChecked());
+        EXPECT_EQ(g.m_pStartMonthComboBox->currentText(), "March");
+        EXPECT_EQ(g.m_pStartIndexComboBox->currentText(), "Second");
+        EXPECT_EQ(g.m_pEndMonthComboBox->currentText(), "November");
+        EXPECT_EQ(g.m_pComboBoxDSTBias->currentText(), "60m");
+        g.m_pComboBoxDSTBias->setCurrentIndex(g.m_pComboBoxDSTBias->findData(30));
+        g.m_pspinBoxEndHour->setValue(3);
+        dialog.ConfirmButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }));
+    ASSERT_TRUE(Save());
+    const auto after = Stored<DstRecord::kBytes>(DeviceRecord::DST);
+    EXPECT_EQ(after[DstRecord::kBias], 30);
+    EXPECT_EQ(U32(after.data(), DstRecord::kEnd + DstRecord::kHour), 3u);
+    for (std::size_t offset : ChangedBytes(before, after))
+        EXPECT_TRUE(offset == DstRecord::kBias || offset == DstRecord::kEnd + DstRecord::kHour)
+            << offset;
+
+    CDeviceConfig* pAgain = OpenFor(m_hDevice->GetUserID());
+    ASSERT_NE(pAgain, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    ASSERT_TRUE(RunDialog<CDSTSettings>(pAgain->Form().m_pBtnDST, [](CDSTSettings& dialog) {
+        EXPECT_EQ(dialog.Form().m_pComboBoxDSTBias->currentText(), "30m");
+        EXPECT_EQ(dialog.Form().m_pspinBoxEndHour->value(), 3);
+        dialog.CancelButton()->click();
+    }));
+}
+
+TEST_F(WirelessServicesTest, DstRefusedByTheDeviceHidesItsRow)
+{
+    ASSERT_GE(LoginSite("DVR-H"), 0);
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:128", DLK_ERR_NOT_SUPPORTED, -1));
+    CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    EXPECT_FALSE(pDialog->Form().m_pBtnDST->isVisible());
+    EXPECT_FALSE(pDialog->Form().m_pLabel_DST->isVisible());
+    const int writes = Calls("DVR-H", "set:129");
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Calls("DVR-H", "set:129"), writes);
+}
+
+TEST_F(WirelessServicesTest, WifiPicksASeenNetworkAndSavesWhatWasEdited)
+{
+    CDeviceConfig* pDialog = Open("IPC-E");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    ASSERT_TRUE(f.m_pWifiBtn->isVisible());
+    ASSERT_TRUE(f.m_pWifiBtn->isEnabled());
+    const auto before = Stored<WifiRecord::kBytes>(DeviceRecord::Wifi);
+    const int connects = Calls("IPC-E", "remote:3220");
+
+    ASSERT_TRUE(RunDialog<CWifiSettings>(f.m_pWifiBtn, [&](CWifiSettings& dialog) {
+        Ui_DlgWifiSettings& g = dialog.Form();
+        EXPECT_EQ(dialog.GetTitle(), "Wi-Fi Settings");
+        EXPECT_EQ(g.lineEdit_SSID->text(), "Vantic-Lobby");
+        EXPECT_TRUE(g.radioButton_WPA2PSK->isChecked());
+        EXPECT_EQ(g.m_plineEdit_DevicePing->text(), "31957207");
+        g.lineEdit_IP->setText("192.168.10.70");
+
+        // The picker lists what the device sees: a hidden one among them, and a name of 32 bytes.
+        int rows = -1;
+        bool picked = false;
+        CModalDriver pick([&](QWidget* pModal) {
+            auto* pPicker = qobject_cast<CWifiSelect*>(pModal);
+            if (pPicker == nullptr || picked)
+                return false;
+            picked = true;
+            EXPECT_TRUE(WaitUntil([&] { return !pPicker->IsReading(); }, 10000));
+            CTableView* pTable = pPicker->Form().tableWidget;
+            rows = pTable->RowCount();
+            EXPECT_EQ(pTable->GetItemText(2, 1), "");
+            EXPECT_EQ(pTable->GetItemText(2, 3), "WPA-PSK");
+            EXPECT_EQ(pTable->GetItemText(5, 2), "Ad-Hoc");
+            EXPECT_EQ(pTable->GetItemText(6, 1), "Lobby-Repeater-Extended-5GHz-AC1");
+            pTable->setCurrentIndex(pTable->GetIndex(1, 0));
+            pPicker->ConfirmButton()->click();
+            return true;
+        });
+        g.m_pSelectBtn->click();
+        EXPECT_EQ(rows, 7);
+        // The record is shown again: the unconfirmed address edit gives way to it.
+        EXPECT_EQ(g.lineEdit_SSID->text(), "Guest");
+        EXPECT_EQ(g.m_plineEdit_EssID->text(), "Guest");
+        EXPECT_TRUE(g.radioButton_None->isChecked());
+        EXPECT_EQ(g.lineEdit_IP->text(), "192.168.10.64");
+
+        g.lineEdit_IP->setText("192.168.10.70");
+        dialog.ConfirmButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << CToolTip::text().toStdString();
+    }));
+    {
+        // A new Wi-Fi configuration asks for a reboot: not now.
+        CModalDriver answer(Answer(false));
+        ASSERT_TRUE(Save());
+    }
+    const auto after = Stored<WifiRecord::kBytes>(DeviceRecord::Wifi);
+    EXPECT_EQ(Text(after.data(), WifiRecord::kSsid, 32), "Guest");
+    EXPECT_EQ(U32(after.data(), WifiRecord::kSecurityMode), 0u);
+    EXPECT_EQ(Text(after.data(), WifiRecord::kAddress, 16), "192.168.10.70");
+    for (std::size_t offset : ChangedBytes(before, after))
+        EXPECT_TRUE((offset >= WifiRecord::kAddress && offset < WifiRecord::kAddress + 16)
+                    || (offset >= WifiRecord::kSsid && offset < WifiRecord::kSsid + 32)
+                    || (offset >= WifiRecord::kSecurityMode && offset < WifiRecord::kSecurityMode + 4))
+            << offset;
+    // Nobody asked for a WPS connection: none was sent.
+    EXPECT_EQ(Calls("IPC-E", "remote:3220"), connects);
+}
+
+TEST_F(WirelessServicesTest, WifiUploadsRunBesideTheOpenDialogAndHoldItsClosing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("ca.pem");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
+    file.close();
+
+    CDeviceConfig* pDialog = Open("IPC-E");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    const auto notices = CollectNotices();
+    ASSERT_TRUE(RunDialog<CWifiSettings>(pDialog->Form().m_pWifiBtn, [&](CWifiSettings& dialog) {
+        Ui_DlgWifiSettings& g = dialog.Form();
+        // An empty path is refused at the chooser.
+        g.m_pBtnCAUpload->click();
+        EXPECT_EQ(CToolTip::text(), "Certificate file path cannot be empty.");
+        EXPECT_FALSE(dialog.IsUploading(0));
+
+        g.m_pCAPath->addItem(path);
+        g.m_pCAPath->setCurrentIndex(g.m_pCAPath->count() - 1);
+        g.m_pBtnCAUpload->click();
+        EXPECT_TRUE(WaitUntil([&] { return dialog.IsUploading(0); }, 10000));
+        EXPECT_EQ(g.m_pBtnCAUpload->text(), "Stop");
+        // Neither Cancel nor Confirm ends the dialog while it runs.
+        dialog.CancelButton()->click();
+        dialog.ConfirmButton()->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.IsAnyUploadRunning(); }, 10000));
+        EXPECT_EQ(g.m_pBtnCAUpload->text(), "Upload");
+        EXPECT_EQ(g.m_pCAProgressBar->value(), 100);
+        dialog.CancelButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }));
+    EXPECT_TRUE(WaitUntil([&] { return notices->contains("Certificate uploading completed."); }, 5000))
+        << notices->join("|").toStdString();
+}
+
+TEST_F(WirelessServicesTest, WifiRefusedByTheDeviceSaysSoAndAStalledDeviceLeavesItPainting)
+{
+    ASSERT_GE(LoginSite("IPC-E"), 0);
+    ASSERT_TRUE(Site().Simulator().SetFault("IPC-E", "get:307", DLK_ERR_NOT_SUPPORTED, -1));
+    CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    const auto notices = CollectNotices();
+    EXPECT_FALSE(RunDialog<CWifiSettings>(
+        pDialog->Form().m_pWifiBtn, [](CWifiSettings& dialog) { dialog.CancelButton()->click(); }, 500));
+    EXPECT_TRUE(notices->contains("Device not support Wifi config.")) << notices->join("|").toStdString();
+    Site().Simulator().ClearFaults(QStringLiteral("IPC-E"));
+
+    CDeviceConfig* pAgain = OpenFor(m_hDevice->GetUserID());
+    ASSERT_NE(pAgain, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    // Opening reads the PIN; the device stalls on it and the window keeps painting.
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-E", "get:3221", true));
+    CEventLoopGapProbe probe;
+    EXPECT_TRUE(probe.Run([&] { pAgain->Form().m_pWifiBtn->click(); },
+                          [] { return VisibleBusyView() != nullptr; }, 10000));
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    Site().Simulator().SetCommandStalled("IPC-E", "get:3221", false);
+    bool shown = false;
+    CModalDriver driver([&](QWidget* pModal) {
+        auto* pWifi = qobject_cast<CWifiSettings*>(pModal);
+        if (pWifi == nullptr)
+            return false;
+        shown = true;
+        pWifi->CancelButton()->click();
+        return true;
+    });
+    EXPECT_TRUE(WaitUntil([&] { return shown; }, 10000));
+}
+
+} // namespace
