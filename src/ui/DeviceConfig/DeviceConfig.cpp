@@ -116,11 +116,9 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
              m_form.m_pFtpBtn, m_form.m_pSnmpBtn, m_form.m_pUPnPBtn, m_form.m_pBtnBonjour,
              m_form.m_pBtnSOCKS, m_form.m_pBtnQos, m_form.m_pBtnHTTPS, m_form.pAdvanceBtn,
              m_form.m_pBtnDST,
-             m_form.m_pNFSBtn, m_form.m_pHDDGroupBtn, m_form.m_pHDDModBtn,
-             m_form.m_pDrawFrameBtn, m_form.m_pLogBackupBtn,
-             m_form.m_pRaidConfigBtn, m_form.m_pFileBackupBtn, m_form.m_pBtnExportPic,
+             m_form.m_pRaidConfigBtn,
              m_form.m_pButton_Packet_Set,
-             m_form.m_pButton_Transaction_Set, m_form.m_pButton_Channel_Set, m_form.m_pBtnSet})
+             m_form.m_pButton_Transaction_Set, m_form.m_pButton_Channel_Set})
         MarkUnavailable(button);
 
     m_pBusyTimer = new QTimer(this);
