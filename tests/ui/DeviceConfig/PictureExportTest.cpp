@@ -31,6 +31,12 @@ TEST(ExportPicture, SizesAndNames)
         EXPECT_FALSE(CPictureExport::IsPlainName(name)) << name;
     EXPECT_TRUE(CPictureExport::IsPlainName("pic01_1700000000"));
     EXPECT_EQ(CPictureExport::DayText(-1), "00000000");
+    // A picture the device says is over the cap is failed before any buffer or call.
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/big.jpg";
+    const tagRemotePictureData big("pic01_1", 1700000000, CPictureExport::kMaxPictureBytes + 1, "");
+    EXPECT_FALSE(CPictureExport::ExportOne(-1, big, path.toStdString()));
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 class PictureExportTest : public CDeviceConfigTest
