@@ -4406,6 +4406,22 @@ Do you want to replace it?</translation>
         <source>Test Email successful.</source>
         <translation>Test Email successful.</translation>
     </message>
+    <message>
+        <source>Please select backup device.</source>
+        <translation>Please select backup device.</translation>
+    </message>
+    <message>
+        <source>Backup is complete.</source>
+        <translation>Backup is complete.</translation>
+    </message>
+    <message>
+        <source>Remote SnapshotFile Backup</source>
+        <translation>Remote SnapshotFile Backup</translation>
+    </message>
+    <message>
+        <source>Remote File Backup</source>
+        <translation>Remote File Backup</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -6817,6 +6833,46 @@ Event</translation>
     <message>
         <source>DST Settings</source>
         <translation>DST Settings</translation>
+    </message>
+    <message>
+        <source>HDD Attribute Settings</source>
+        <translation>HDD Attribute Settings</translation>
+    </message>
+    <message>
+        <source>HDD Group Settings</source>
+        <translation>HDD Group Settings</translation>
+    </message>
+    <message>
+        <source>Draw Frame Settings</source>
+        <translation>Draw Frame Settings</translation>
+    </message>
+    <message>
+        <source>Net Disk Settings</source>
+        <translation>Net Disk Settings</translation>
+    </message>
+    <message>
+        <source>Backup Log</source>
+        <translation>Backup Log</translation>
+    </message>
+    <message>
+        <source>Only support select 50 files.</source>
+        <translation>Only support select 50 files.</translation>
+    </message>
+    <message>
+        <source>Only support select 20 files.</source>
+        <translation>Only support select 20 files.</translation>
+    </message>
+    <message>
+        <source>Please select one file at least.</source>
+        <translation>Please select one file at least.</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Remote Control Config</source>
+        <translation>Remote Control Config</translation>
     </message>
 </context>
 <context>
@@ -10489,6 +10545,442 @@ Event</translation>
     <message>
         <source>Obtain DNS Auto</source>
         <translation>Obtain DNS Auto</translation>
+    </message>
+</context>
+<context>
+    <name>CBackupDialogBase</name>
+    <message>
+        <source>Select backup device</source>
+        <translation>Select backup device</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceLogBackup</name>
+    <message>
+        <source>Disk List:</source>
+        <translation>Disk List:</translation>
+    </message>
+    <message>
+        <source>Free Space:1000M</source>
+        <translation>Free Space:1000M</translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation>Process:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>No enough space, operation cannot continue.</source>
+        <translation>No enough space, operation cannot continue.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Backup device not exist</source>
+        <translation>Backup device not exist</translation>
+    </message>
+    <message>
+        <source>Device do not have log</source>
+        <translation>Device do not have log</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Failed to backup files!</source>
+        <translation>Failed to backup files!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Free Space(MB):</source>
+        <translation>Free Space(MB):</translation>
+    </message>
+    <message>
+        <source>Failed to get available backup disk information!</source>
+        <translation>Failed to get available backup disk information!</translation>
+    </message>
+    <message>
+        <source>Please select backup device.</source>
+        <translation>Please select backup device.</translation>
+    </message>
+    <message>
+        <source>Backup is complete.</source>
+        <translation>Backup is complete.</translation>
+    </message>
+    <message>
+        <source>File backup abnormal!</source>
+        <translation>File backup abnormal!</translation>
+    </message>
+</context>
+<context>
+    <name>CExportPicture</name>
+    <message>
+        <source>File Path:</source>
+        <translation>File Path:</translation>
+    </message>
+    <message>
+        <source>All selected files size:</source>
+        <translation>All selected files size:</translation>
+    </message>
+    <message>
+        <source>Export File:</source>
+        <translation>Export File:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation>Process:</translation>
+    </message>
+    <message>
+        <source>File path cannot be empty.</source>
+        <translation>File path cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Process(%1%):</source>
+        <translation>Process(%1%):</translation>
+    </message>
+    <message>
+        <source>Export pictures successful:(%1), failed:(%2)</source>
+        <translation>Export pictures successful:(%1), failed:(%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CHDDDrawFrame</name>
+    <message>
+        <source>Ordinary Record:</source>
+        <translation>Ordinary Record:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Draw Frame Record:</source>
+        <translation>Draw Frame Record:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Picture:</translation>
+    </message>
+</context>
+<context>
+    <name>CHDDGroupAttribute</name>
+    <message>
+        <source>Camera </source>
+        <translation>Camera </translation>
+    </message>
+    <message>
+        <source>IP Camera </source>
+        <translation>IP Camera </translation>
+    </message>
+    <message>
+        <source>HDD Group </source>
+        <translation>HDD Group </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>CNFSSettings</name>
+    <message>
+        <source>IP Address is not correct.</source>
+        <translation>IP Address is not correct.</translation>
+    </message>
+    <message>
+        <source>Please input file path.</source>
+        <translation>Please input file path.</translation>
+    </message>
+    <message>
+        <source>NFS already exists.</source>
+        <translation>NFS already exists.</translation>
+    </message>
+    <message>
+        <source>Please input the IP address</source>
+        <translation>Please input the IP address</translation>
+    </message>
+    <message>
+        <source>File Path cannot contain the following symbol (&apos;).</source>
+        <translation>File Path cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Only support 1 IP SAN.</source>
+        <translation>Only support 1 IP SAN.</translation>
+    </message>
+    <message>
+        <source>NAS</source>
+        <translation>NAS</translation>
+    </message>
+    <message>
+        <source>IP SAN</source>
+        <translation>IP SAN</translation>
+    </message>
+</context>
+<context>
+    <name>CRemoteBackup</name>
+    <message>
+        <source>Space required for backup:</source>
+        <translation>Space required for backup:</translation>
+    </message>
+    <message>
+        <source>Device doesn&apos;t support this function.</source>
+        <translation>Device doesn&apos;t support this function.</translation>
+    </message>
+    <message>
+        <source>No enough space, operation cannot continue.</source>
+        <translation>No enough space, operation cannot continue.</translation>
+    </message>
+    <message>
+        <source>Cannot find the disk.</source>
+        <translation>Cannot find the disk.</translation>
+    </message>
+    <message>
+        <source>File backup in progress.</source>
+        <translation>File backup in progress.</translation>
+    </message>
+    <message>
+        <source>Failed to backup files!</source>
+        <translation>Failed to backup files!</translation>
+    </message>
+    <message>
+        <source>Free Space(MB):</source>
+        <translation>Free Space(MB):</translation>
+    </message>
+    <message>
+        <source>Failed to get available backup disk information!</source>
+        <translation>Failed to get available backup disk information!</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>The files size is bigger then free space, are you sure you want to continue?</source>
+        <translation>The files size is bigger then free space, are you sure you want to continue?</translation>
+    </message>
+    <message>
+        <source>File backup abnormal!</source>
+        <translation>File backup abnormal!</translation>
+    </message>
+</context>
+<context>
+    <name>CRemoteControlSet</name>
+    <message>
+        <source>Remote Control Arm/Disarm:</source>
+        <translation>Remote Control Arm/Disarm:</translation>
+    </message>
+    <message>
+        <source>Delay Time:</source>
+        <translation>Delay Time:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Remote Control Study:</source>
+        <translation>Remote Control Study:</translation>
+    </message>
+    <message>
+        <source>Remote control arm successful.</source>
+        <translation>Remote control arm successful.</translation>
+    </message>
+    <message>
+        <source>Remote control disarm successful.</source>
+        <translation>Remote control disarm successful.</translation>
+    </message>
+    <message>
+        <source>Remote control study successful.</source>
+        <translation>Remote control study successful.</translation>
+    </message>
+    <message>
+        <source>Wireless magnetic door detector study successful.</source>
+        <translation>Wireless magnetic door detector study successful.</translation>
+    </message>
+    <message>
+        <source>Remote control arm failed!</source>
+        <translation>Remote control arm failed!</translation>
+    </message>
+    <message>
+        <source>Remote control disarm failed!</source>
+        <translation>Remote control disarm failed!</translation>
+    </message>
+    <message>
+        <source>Remote control study failed!</source>
+        <translation>Remote control study failed!</translation>
+    </message>
+    <message>
+        <source>Wireless magnetic door detector study failed!</source>
+        <translation>Wireless magnetic door detector study failed!</translation>
+    </message>
+    <message>
+        <source>Remote Control Arm</source>
+        <translation>Remote Control Arm</translation>
+    </message>
+    <message>
+        <source>Remote Control Disarm</source>
+        <translation>Remote Control Disarm</translation>
+    </message>
+    <message>
+        <source>0s</source>
+        <translation>0s</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>60s</source>
+        <translation>60s</translation>
+    </message>
+    <message>
+        <source>180s</source>
+        <translation>180s</translation>
+    </message>
+    <message>
+        <source>300s</source>
+        <translation>300s</translation>
+    </message>
+    <message>
+        <source>self-define</source>
+        <translation>self-define</translation>
+    </message>
+    <message>
+        <source>Remote Control Study</source>
+        <translation>Remote Control Study</translation>
+    </message>
+    <message>
+        <source>Wireless Magnetic Door Detector Study</source>
+        <translation>Wireless Magnetic Door Detector Study</translation>
+    </message>
+    <message>
+        <source>Delay time ranges from 0 to 300.</source>
+        <translation>Delay time ranges from 0 to 300.</translation>
+    </message>
+    <message>
+        <source>Delay time is empty.</source>
+        <translation>Delay time is empty.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNFSSettings</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Server IP</source>
+        <translation>Server IP</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>File Path</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>HDDAttribute</name>
+    <message>
+        <source>HDD No.:</source>
+        <translation>HDD No.:</translation>
+    </message>
+    <message>
+        <source>HDD Array No.:</source>
+        <translation>HDD Array No.:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Attribute:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Redundant</source>
+        <translation>Redundant</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Read-only</translation>
+    </message>
+</context>
+<context>
+    <name>HDDGroupAttribute</name>
+    <message>
+        <source>HDD Array No.</source>
+        <translation>HDD Array No.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteBackup</name>
+    <message>
+        <source>Backup Device:</source>
+        <translation>Backup Device:</translation>
+    </message>
+    <message>
+        <source>Free Space:1000M</source>
+        <translation>Free Space:1000M</translation>
+    </message>
+    <message>
+        <source>Space required for backup:1000.00MB</source>
+        <translation>Space required for backup:1000.00MB</translation>
+    </message>
+    <message>
+        <source>Backup Player</source>
+        <translation>Backup Player</translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation>Process:</translation>
+    </message>
+    <message>
+        <source>Get Disk Info</source>
+        <translation>Get Disk Info</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,10 @@ const char* OpName(Op op)
     case Op::MakeKeyFrame: return "key frame";
     case Op::Matrix: return "decoder matrix";
     case Op::RemoteControl: return "remote control";
+    case Op::BackupDiskList: return "backup disk list";
+    case Op::BackupStart: return "backup start";
+    case Op::BackupProgress: return "backup progress";
+    case Op::BackupStop: return "backup stop";
     case Op::Reboot: return "reboot";
     case Op::Restore: return "restore";
     case Op::GetDeviceConfig: return "device configuration read";

@@ -112,10 +112,8 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     // Dialogs that come later: their buttons say so instead of doing nothing.
     for (QAbstractButton* button :
          std::initializer_list<QAbstractButton*>{
-             m_form.m_pNFSBtn, m_form.m_pHDDGroupBtn, m_form.m_pHDDModBtn,
-             m_form.m_pDrawFrameBtn, m_form.m_pLogBackupBtn, m_form.m_pRaidConfigBtn,
-             m_form.m_pFileBackupBtn, m_form.m_pBtnExportPic, m_form.m_pButton_Packet_Set,
-             m_form.m_pButton_Transaction_Set, m_form.m_pButton_Channel_Set, m_form.m_pBtnSet})
+             m_form.m_pRaidConfigBtn, m_form.m_pButton_Packet_Set,
+             m_form.m_pButton_Transaction_Set, m_form.m_pButton_Channel_Set})
         MarkUnavailable(button);
 
     m_pBusyTimer = new QTimer(this);

@@ -441,7 +441,9 @@ void CDeviceConfig::ShowAlarmInActionDlg()
 
     CAlarmAction editor(this);
     editor.SetTitle(tr("Alarm In Action Settings"));
-    editor.SetAlarmAction(edited, sources, type, ftp);
+    editor.SetAlarmAction(edited, sources, type, ftp,
+                          m_pData->Types().IsDecoderType(type) ? CAlarmAction::DecoderLayout::On
+                                                               : CAlarmAction::DecoderLayout::Off);
     if (editor.exec() != QDialog::Accepted)
         return;
     edited = editor.GetAlarmAction();

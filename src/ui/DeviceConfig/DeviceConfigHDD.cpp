@@ -6,11 +6,17 @@
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 
+#include "ui/RemoteConfigDialogs/DeviceLogBackup.h"
 #include "ui/RemoteConfigDialogs/DiskQuotaCfg.h"
 #include "ui/RemoteConfigDialogs/ESATASASUsage.h"
+#include "ui/RemoteConfigDialogs/HDDAttribute.h"
+#include "ui/RemoteConfigDialogs/HDDDrawFrame.h"
+#include "ui/RemoteConfigDialogs/HDDGroupAttribute.h"
+#include "ui/RemoteConfigDialogs/NFSSettings.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
 
+#include "module/InfoMgr/CapabilitySet/BackupAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
@@ -233,11 +239,56 @@ void CDeviceConfig::EnableHDDButton(const QModelIndex&)
 
 void CDeviceConfig::ModifyHDD()
 {
-    // The disk attribute dialog comes later; its button is disabled until then. A disk the
-    // table does not hold is never edited in another's place.
+    Ui_DeviceWndConfig& f = m_form;
+    tagDeviceConfigData& data = *m_pData;
+    CTableView* table = f.m_pHDDTreeView;
+    const QModelIndex current = table->currentIndex();
+    if (!current.isValid())
+        return;
+    std::vector<bool> checks;
+    for (int row = 0; row < table->RowCount(); ++row)
+        checks.push_back(table->GetItemData(row, 0, Qt::CheckStateRole).toInt() == Qt::Checked);
+    const int disk = table->GetItemText(current.row(), 0).toInt() - 1;
+    if (disk < 0)
+        return;
+    std::uint8_t* disks = data.disks.W();
+    const int count = std::min<int>(int(U32(disks, DiskTable::kCount)), DiskTable::kEntryCount);
+    int entry = 0;
+    for (int i = 0; i < count; ++i) {
+        if (int(U32(disks, DiskTable::Entry(i) + DiskTable::kNumber)) == disk)
+            entry = i;
+    }
+    const std::size_t at = DiskTable::Entry(entry);
+    CHDDAttribute editor(m_context, this);
+    editor.SetTitle(tr("HDD Attribute Settings"));
+    // The attribute is offered only in the group storage mode.
+    editor.SetDisk(disk, U8(disks, at + DiskTable::kAttribute), U32(disks, at + DiskTable::kGroup),
+                   CurrentData(f.m_pcomboBox_StorageMode, -1) != 0);
+    editor.ShowHDDAttribute();
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    SetU8(disks, at + DiskTable::kAttribute, std::uint8_t(editor.Attribute()));
+    SetU32(disks, at + DiskTable::kGroup, editor.Group());
+    UpdateDiskGroups(data.disks.work, data.diskGroups.work);
+    ShowDeviceInfo_HDD();
+    SetActionEnabled(f.m_pHDDModBtn, false);
+    for (int row = 0; row < table->RowCount() && row < int(checks.size()); ++row)
+        table->SetItemCheckState(row, 0, checks[std::size_t(row)]);
 }
 
-void CDeviceConfig::ShowHDDGroupDlg() {}
+void CDeviceConfig::ShowHDDGroupDlg()
+{
+    tagDeviceConfigData& data = *m_pData;
+    CHDDGroupAttribute editor(m_context, this);
+    editor.SetTitle(tr("HDD Group Settings"));
+    editor.SetGroupTable(data.diskGroups.work,
+                         std::min<int>(U8(data.deviceParams.W(), DeviceParams::kAnalogCount), 64),
+                         data.ipParamsRead ? data.ipParams.W() : nullptr);
+    editor.ShowHDDGroupInfo();
+    if (editor.exec() == QDialog::Accepted)
+        data.diskGroups.work = editor.GetGroupTable();
+}
+
 void CDeviceConfig::OnQuotaBtnClick()
 {
     tagDeviceConfigData& data = *m_pData;
@@ -254,8 +305,26 @@ void CDeviceConfig::OnQuotaBtnClick()
     for (std::size_t i = 0; i < edited.size() && i < data.quotas.size(); ++i)
         data.quotas[i].work = edited[i];
 }
-void CDeviceConfig::OnShowDrawFrameQuota() {}
-void CDeviceConfig::NFSConfig() {}
+void CDeviceConfig::OnShowDrawFrameQuota()
+{
+    tagDeviceConfigData& data = *m_pData;
+    CHDDDrawFrame editor(m_context, this);
+    editor.SetTitle(tr("Draw Frame Settings"));
+    editor.SetDrawFrameCfg(data.drawFrame.work);
+    editor.ShowDrawFrameCfg();
+    if (editor.exec() == QDialog::Accepted)
+        data.drawFrame.work = editor.GetDrawFrameCfg();
+}
+void CDeviceConfig::NFSConfig()
+{
+    tagDeviceConfigData& data = *m_pData;
+    CNFSSettings editor(m_context, this);
+    editor.SetTitle(tr("Net Disk Settings"));
+    editor.SetNFSCfg(data.netDisks.work);
+    editor.ShowNFSCfg(data.Types().SupportsNetDiskType(data.SoftwareVersion(), data.TypeCode()));
+    if (editor.exec() == QDialog::Accepted)
+        data.netDisks.work = editor.GetNFSCfg();
+}
 void CDeviceConfig::OnESATAminiSASConfig()
 {
     tagDeviceConfigData& data = *m_pData;
@@ -267,7 +336,24 @@ void CDeviceConfig::OnESATAminiSASConfig()
     if (editor.exec() == QDialog::Accepted)
         data.portUsage.work = editor.GetPortUsage();
 }
-void CDeviceConfig::DeviceLogBackup() {}
+void CDeviceConfig::DeviceLogBackup()
+{
+    CTableView* table = m_form.m_pHDDTreeView;
+    std::vector<std::uint8_t> hardDisks;
+    for (int row = 0; row < table->RowCount() && hardDisks.size() < CBackupAccess::kMaxLogDisks; ++row) {
+        if (table->GetItemData(row, 0, Qt::CheckStateRole).toInt() == Qt::Checked)
+            hardDisks.push_back(std::uint8_t(table->GetItemText(row, 0).toInt()));
+    }
+    if (hardDisks.empty()) {
+        ShowMessageBox(tr("Information"), tr("Please select one disk at least."), this, false);
+        return;
+    }
+    CDeviceLogBackup dialog(m_context, this);
+    dialog.SetTitle(tr("Backup Log"));
+    dialog.SetLogBackupParam(m_userID, CBackupAccess::LogRequest(hardDisks));
+    dialog.InitDiskList();
+    dialog.exec();
+}
 void CDeviceConfig::OnRaidConfigBtnClick() {}
 
 void CDeviceConfig::OnRaidEnabled()

@@ -3,6 +3,8 @@
 #include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui_DeviceWndConfig.h"
 
+#include "ui/RemoteConfigDialogs/ExportPicture.h"
+#include "ui/RemoteConfigDialogs/RemoteBackup.h"
 #include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
 #include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
 #include "ui/RemoteConfigDialogs/RemoteLogWriteThread.h"
@@ -16,9 +18,12 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
 
+#include "module/InfoMgr/CapabilitySet/BackupAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/CapabilitySet/RemoteSearchAccess.h"
+#include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/Playback/PictureSearch/PictureSearch.h"
+#include "module/Public/Utilities/TextUtil.h"
 
 #include <QDateTime>
 
@@ -480,12 +485,97 @@ void CDeviceConfig::OnClickBeforePicture()
 
 void CDeviceConfig::BackupFile()
 {
-    // Backing up to the device's own disks comes later; the button is disabled until then.
+    const auto checkedRows = [](CTableView* table) {
+        std::vector<int> rows;
+        for (int row = 0; row < table->GetRowCount(); ++row) {
+            if (table->GetItemData(row, 0, Qt::CheckStateRole).toInt() == Qt::Checked)
+                rows.push_back(row);
+        }
+        return rows;
+    };
+    const bool pictures = m_bSnapshotMode && m_pData->Types().SupportsPictureFiles(m_pData->TypeCode());
+    CTableView* table = pictures ? m_form.m_pSnapshotFileList : m_form.m_pFileTableView;
+    const std::vector<int> rows = checkedRows(table);
+    const std::size_t limit = pictures ? CBackupAccess::kMaxPictures : CBackupAccess::kMaxFiles;
+    if (rows.size() > limit) {
+        ShowInformation(pictures ? tr("Only support select 50 files.") : tr("Only support select 20 files."));
+        return;
+    }
+    if (rows.empty()) {
+        ShowInformation(tr("Please select one file at least."));
+        return;
+    }
+    std::int64_t required = 0;
+    std::vector<std::uint8_t> request;
+    if (pictures) {
+        std::vector<CBackupAccess::Picture> items;
+        for (int row : rows) {
+            CTreeViewItem* pRow = table->ItemFromIndex(table->GetIndex(row, 0));
+            const QVariant value = pRow != nullptr ? pRow->GetData(RemoteSnapshotSearchThread::kPictureColumn,
+                                                                    Qt::UserRole)
+                                                   : QVariant();
+            if (!value.canConvert<tagRemotePictureData>())
+                continue;
+            const tagRemotePictureData picture = value.value<tagRemotePictureData>();
+            items.push_back({picture.GetFileName(), picture.GetCaptureTime(), picture.GetFileSize(),
+                             picture.GetCardNumber()});
+            required += picture.GetFileSize() >> 10;
+        }
+        request = CBackupAccess::PictureRequest(items);
+    } else {
+        std::vector<tagRemoteFileRecord> files;
+        for (int row : rows) {
+            CTreeViewItem* pRow = table->ItemFromIndex(table->GetIndex(row, 0));
+            const QVariant value = pRow != nullptr ? pRow->GetData(RemoteFileSearchThread::kRecordColumn,
+                                                                    Qt::UserRole)
+                                                   : QVariant();
+            if (!value.canConvert<tagRemoteFileRecord>())
+                continue;
+            files.push_back(value.value<tagRemoteFileRecord>());
+            required += files.back().FileSizeBytes() >> 20;
+        }
+        request = CBackupAccess::FileRequest(files);
+    }
+    CRemoteBackup dialog(m_context, this);
+    dialog.SetTitle(tr("Backup"));
+    dialog.SetFileBackupParam(m_userID, std::int32_t(required), request);
+    dialog.SetBackupMode(!pictures);
+    if (dialog.exec() == QDialog::Accepted)
+        WriteOperationLog(1216, pictures ? QObject::tr("Remote SnapshotFile Backup")
+                                         : QObject::tr("Remote File Backup"));
 }
 
 void CDeviceConfig::OnExportPicture()
 {
-    // The picture export comes later; the button is disabled until then.
+    if (!m_pData->Types().SupportsPictureFiles(m_pData->TypeCode()))
+        return;
+    CTableView* table = m_form.m_pSnapshotFileList;
+    if (table->GetRowCount() == 0) {
+        ShowInformation(tr("No log files can be backed up."));
+        return;
+    }
+    std::vector<tagRemotePictureData> pictures;
+    qint64 totalBytes = 0;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        if (table->GetItemData(row, 0, Qt::CheckStateRole).toInt() != Qt::Checked)
+            continue;
+        CTreeViewItem* pRow = table->ItemFromIndex(table->GetIndex(row, 0));
+        const QVariant value = pRow != nullptr
+                                   ? pRow->GetData(RemoteSnapshotSearchThread::kPictureColumn, Qt::UserRole)
+                                   : QVariant();
+        if (!value.canConvert<tagRemotePictureData>())
+            continue;
+        pictures.push_back(value.value<tagRemotePictureData>());
+        totalBytes += pictures.back().GetFileSize();
+    }
+    const std::optional<tagDeviceData> device = DeviceInfo();
+    if (!device)
+        return;
+    CExportPicture dialog(m_context, pictures, totalBytes, m_userID,
+                          CharArrayToQString(device->Address), m_form.m_pcomboBoxChannel->currentText(),
+                          this);
+    if (dialog.exec() == QDialog::Accepted)
+        WriteOperationLog(1216, QObject::tr("Remote SnapshotFile Backup"));
 }
 
 // ---- Log ----

@@ -9,6 +9,7 @@
 #include "ui/Public/FileDialog.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/ToolTip.h"
+#include "ui/RemoteConfigDialogs/RemoteControlSet.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
@@ -466,5 +467,8 @@ void CDeviceConfig::EndUpgrade(int state)
 
 void CDeviceConfig::OnRemoteControlSet()
 {
-    // The wireless remote-control dialog comes later; its button is disabled until then.
+    CRemoteControlSet dialog(m_context, this);
+    dialog.SetTitle(tr("Remote Control Config"));
+    dialog.SetUserID(m_userID);
+    dialog.exec();
 }

@@ -63,7 +63,7 @@ CAlarmAction::~CAlarmAction() = default;
 
 void CAlarmAction::SetAlarmAction(const CAlarmActionEdit::Block& block,
                                   const CAlarmActionEdit::Sources& sources, std::uint16_t deviceType,
-                                  bool ftpLinkage)
+                                  bool ftpLinkage, DecoderLayout layout)
 {
     m_pEdit = std::make_unique<CAlarmActionEdit>(block, sources);
     m_deviceType = deviceType;
@@ -91,6 +91,19 @@ void CAlarmAction::SetAlarmAction(const CAlarmActionEdit::Block& block,
             &CAlarmAction::GetChannelNO, Qt::UniqueConnection);
     connect(f.m_ptableWidget_Record->model(), &QAbstractItemModel::dataChanged, this,
             &CAlarmAction::OnClickTree, Qt::UniqueConnection);
+    if (layout == DecoderLayout::On) {
+        // Hidden boxes keep what they hold, so their stored bits survive Confirm.
+        for (QWidget* widget :
+             {static_cast<QWidget*>(f.label_74), static_cast<QWidget*>(f.frame_15),
+              static_cast<QWidget*>(f.label_76), static_cast<QWidget*>(f.m_pcomboBox_Channel),
+              static_cast<QWidget*>(f.m_pcheckBox_Preset), static_cast<QWidget*>(f.m_pcheckBox_Patrol),
+              static_cast<QWidget*>(f.m_pcheckBox_Pattern), static_cast<QWidget*>(f.m_pspinBox_Preset),
+              static_cast<QWidget*>(f.m_pspinBox_Patrol), static_cast<QWidget*>(f.m_pspinBox_Pattern),
+              static_cast<QWidget*>(f.m_pcheckBox_Email), static_cast<QWidget*>(f.m_pcheckBox_Monitor),
+              static_cast<QWidget*>(f.label_75), static_cast<QWidget*>(f.m_ptableWidget_Record)})
+            widget->hide();
+        setFixedSize(380, 440);
+    }
     if (m_deviceType == kServerType)
         f.m_pcheckBox_Monitor->hide();
 }

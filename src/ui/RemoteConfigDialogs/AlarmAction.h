@@ -16,12 +16,16 @@ class CAlarmAction : public CBaseDialog
 {
     Q_OBJECT
 public:
+    // A decoder's inputs link no PTZ, recording, e-mail or monitor: those fields go.
+    enum class DecoderLayout { Off, On };
+
     explicit CAlarmAction(QWidget* parent);
     ~CAlarmAction() override;
 
     // Fills the dialog; ftpLinkage shows the picture-to-FTP action.
     void SetAlarmAction(const CAlarmActionEdit::Block& block, const CAlarmActionEdit::Sources& sources,
-                        std::uint16_t deviceType, bool ftpLinkage);
+                        std::uint16_t deviceType, bool ftpLinkage,
+                        DecoderLayout layout = DecoderLayout::Off);
     CAlarmActionEdit::Block GetAlarmAction() const;
 
     Ui::DlgAlarmAction& Form() { return *m_pForm; }

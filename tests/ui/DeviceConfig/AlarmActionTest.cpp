@@ -2,6 +2,7 @@
 // from the alarm page of a simulated recorder and its edit saved.
 #include "DeviceConfigFixture.h"
 
+#include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/RemoteConfigDialogs/AlarmAction.h"
 #include "ui/RemoteConfigDialogs/AlarmActionEdit.h"
@@ -220,6 +221,32 @@ TEST_F(AlarmActionTest, ALinkageEditedFromTheAlarmPageReachesTheDeviceOnSave)
     const int writes = Calls("DVR-H", "set:1025");
     ASSERT_TRUE(Save());
     EXPECT_EQ(Calls("DVR-H", "set:1025"), writes);
+}
+
+// A decoder's inputs show only actions and outputs; what the hidden boxes held stays.
+TEST(AlarmActionDialog, ADecoderShowsNoPtzRecordingEmailOrMonitorAndKeepsTheirBits)
+{
+    Recorder site(2, 33, {});
+    Edit::Block block = PatternedLinkage();
+    SetU32(block.data(), Edit::kMask, 0x011); // monitor and e-mail
+    for (CAlarmAction::DecoderLayout layout :
+         {CAlarmAction::DecoderLayout::On, CAlarmAction::DecoderLayout::Off}) {
+        const bool decoder = layout == CAlarmAction::DecoderLayout::On;
+        CAlarmAction dialog(nullptr);
+        dialog.SetAlarmAction(block, site.sources, 201, false, layout);
+        dialog.show();
+        Ui::DlgAlarmAction& f = dialog.Form();
+        for (QWidget* widget : {static_cast<QWidget*>(f.m_pcomboBox_Channel),
+                                static_cast<QWidget*>(f.m_pspinBox_Pattern),
+                                static_cast<QWidget*>(f.m_pcheckBox_Email),
+                                static_cast<QWidget*>(f.m_pcheckBox_Monitor),
+                                static_cast<QWidget*>(f.m_ptableWidget_Record)})
+            EXPECT_EQ(widget->isVisible(), !decoder) << widget->objectName().toStdString();
+        EXPECT_TRUE(f.m_ptableWidget_Alarmout->isVisible());
+        EXPECT_EQ(dialog.size() == QSize(380, 440), decoder);
+        dialog.ConfirmButton()->click();
+        EXPECT_EQ(U32(dialog.GetAlarmAction().data(), Edit::kMask) & 0x011, 0x011u);
+    }
 }
 
 } // namespace

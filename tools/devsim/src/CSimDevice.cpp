@@ -339,6 +339,12 @@ std::string CSimDevice::CallKey(Op op, std::uint32_t arg)
     case Op::ConfigFileGet:
     case Op::ConfigFileSet:
         return "configfile";
+    case Op::BackupDiskList:
+        return "backupdisks";
+    case Op::BackupStart:
+    case Op::BackupProgress:
+    case Op::BackupStop:
+        return "backup";
     case Op::EmailTestStart:
     case Op::EmailTestState:
         return "emailtest";
@@ -355,12 +361,16 @@ std::string CSimDevice::CallKey(Op op, std::uint32_t arg)
 void CSimDevice::WaitWhileStalled(const std::string& key, const Session& session)
 {
     // A call read just before the whole device stalled is held too: a stalled device
-    // answers nothing.
+    // answers nothing. The status counts held calls as "held:<key>".
+    bool counted = false;
     for (;;) {
-        if (!m_stalled) {
+        {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_stalledKeys.count(key) == 0)
+            if (!m_stalled && m_stalledKeys.count(key) == 0)
                 return;
+            if (!counted)
+                ++m_counters["held:" + key];
+            counted = true;
         }
         if (m_stopping || !session.alive)
             return;
@@ -421,6 +431,17 @@ QJsonObject CSimDevice::Status()
     for (const auto& entry : m_counters)
         counters[QString::fromStdString(entry.first)] = entry.second;
     status["calls"] = counters;
+    QJsonObject remoteControls;
+    for (const auto& entry : m_remoteControls)
+        remoteControls[QString::number(entry.first)] = QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char*>(entry.second.data()),
+                       static_cast<int>(entry.second.size())).toHex());
+    status["remoteControls"] = remoteControls;
+    status["backupsRunning"] = static_cast<int>(m_backups.size());
+    status["lastBackupKind"] = static_cast<int>(m_lastBackupKind);
+    status["lastBackupRequest"] = QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(m_lastBackupRequest.data()),
+                   static_cast<int>(m_lastBackupRequest.size())).toHex());
     QJsonArray faults;
     for (const auto& entry : m_faults)
         faults.append(QStringLiteral("%1=%2 (%3)").arg(QString::fromStdString(entry.first))
@@ -936,6 +957,8 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
         return Maintenance(op, channel, arg, input);
     if (IsSettingsTask(op))
         return SettingsTask(op, arg, input);
+    if (IsBackup(op))
+        return Backup(op, arg, input);
     std::uint32_t error = DLK_ERR_NONE;
     switch (op) {
     case Op::GetConfig:
@@ -1001,12 +1024,17 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
         if (CheckFault("matrix", &error))
             return {error, {}};
         return Matrix(static_cast<MatrixOp>(arg), channel, input);
-    case Op::RemoteControl:
+    case Op::RemoteControl: {
         if (CheckFault("remote", &error) || CheckFault("remote:" + std::to_string(arg), &error))
             return {error, {}};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_remoteControls[arg] = input;
+        }
         if (IsWirelessControl(arg))
             return WirelessControl(arg, input);
         return {DLK_ERR_NONE, {}};
+    }
     case Op::Reboot:
         if (CheckFault("reboot", &error))
             return {error, {}};

@@ -203,6 +203,10 @@ private:
     Result UpgradeState(std::uint32_t id);
     Result ExportConfig();
     Result ImportConfig(const std::vector<std::uint8_t>& file);
+    // Copies to a backup disk of the device; in CSimBackup.cpp.
+    static bool IsBackup(devlink::Op op);
+    Result Backup(devlink::Op op, std::uint32_t arg, const std::vector<std::uint8_t>& input);
+    Result StartBackup(devlink::BackupKind kind, const std::vector<std::uint8_t>& input);
     // The settings dialogs' own calls: the e-mail test and uploads; in CSimSettings.cpp.
     static bool IsSettingsTask(devlink::Op op);
     // Start values of the network-service records (NTP, DDNS, e-mail, ...).
@@ -256,6 +260,13 @@ private:
     std::map<std::int32_t, DecodeChannel> m_decodeChannels;
     std::set<std::int32_t> m_offlineIpChannels;
     std::map<std::string, int> m_counters;
+    // The last record of each remote-control command (arm, disarm, study), by command.
+    std::map<std::uint32_t, std::vector<std::uint8_t>> m_remoteControls;
+    // Copies to a backup disk by id, with their start; the last request and its kind.
+    std::map<std::uint32_t, std::chrono::steady_clock::time_point> m_backups;
+    std::uint32_t m_nextBackupId = 1;
+    std::uint32_t m_lastBackupKind = 0;
+    std::vector<std::uint8_t> m_lastBackupRequest;
     std::vector<PtzCommand> m_ptzCommands;
     std::map<std::int32_t, PtzStore> m_ptzStores;
     std::set<std::string> m_stalledKeys;

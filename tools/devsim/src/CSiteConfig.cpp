@@ -298,6 +298,18 @@ bool ReadDevice(const QJsonObject& object, const QString& baseFolder, DeviceSpec
     device->maintenance.emailTestSeconds =
         qBound(0, upkeep.value("emailTestSeconds").toInt(2), 600);
     device->maintenance.uploadSeconds = qBound(0, upkeep.value("uploadSeconds").toInt(1), 600);
+    device->maintenance.backupSeconds = qBound(0, upkeep.value("backupSeconds").toInt(4), 600);
+    if (object.contains("backupDisks")) {
+        for (const QJsonValue& value : object.value("backupDisks").toArray()) {
+            const QJsonObject disk = value.toObject();
+            BackupDiskSpec spec;
+            spec.name = disk.value("name").toString().left(31).toStdString();
+            spec.freeMB = static_cast<std::uint32_t>(disk.value("freeMB").toDouble(0));
+            device->backupDisks.push_back(spec);
+        }
+    } else if (device->role == DeviceRole::Dvr || device->role == DeviceRole::Nvr) {
+        device->backupDisks.push_back({"USB1-1", 15360});
+    }
     ReadDiscovery(object, device);
     const QJsonArray mainSize = object.value("mainSize").toArray();
     if (mainSize.size() == 2)

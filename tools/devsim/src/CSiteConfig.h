@@ -77,6 +77,13 @@ struct MaintenanceSpec {
     std::uint8_t firmwareLanguage = 1; // a file for another language (not 0) is refused
     int emailTestSeconds = 2;          // until the test mail is out
     int uploadSeconds = 1;             // until an uploaded file is taken in
+    int backupSeconds = 4;             // until a copy to a backup disk is done
+};
+
+// A disk the device can copy backups onto (a USB stick, an eSATA disk).
+struct BackupDiskSpec {
+    std::string name;   // the description, at most 32 bytes
+    std::uint32_t freeMB = 0;
 };
 
 using Divisions = std::vector<std::uint8_t>; // window counts, in the record's order
@@ -147,6 +154,8 @@ struct DeviceSpec {
     std::vector<int> captureSizes{0, 1, 2, 3};       // JPEG size codes it accepts
     RecordingSpec recording;
     MaintenanceSpec maintenance;
+    // Recorders have one USB stick unless the site names others ("backupDisks": []).
+    std::vector<BackupDiskSpec> backupDisks;
     // What it answers to LAN discovery.
     std::uint32_t discoveryType = 0;  // the type code, or the role's range for decoders
     std::string model;                // the description; the role name when empty

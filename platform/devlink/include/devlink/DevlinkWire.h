@@ -102,6 +102,11 @@ enum class Op : std::uint32_t {
     UpgradeClose = 47,    // arg upgrade id
     ConfigFileGet = 48,   // output the configuration file
     ConfigFileSet = 49,   // input a configuration file
+    // Backup to a device-side disk (DevlinkBackup.h).
+    BackupDiskList = 50,  // output the disk list
+    BackupStart = 51,     // arg BackupKind, input the request; output u32 backup id
+    BackupProgress = 52,  // arg backup id; output u32 state
+    BackupStop = 53,      // arg backup id
     // Settings dialogs (DevlinkSettings.h): the e-mail test and uploads.
     EmailTestStart = 60,  // output u32 test id
     EmailTestState = 61,  // arg test id; output u32 state
@@ -109,6 +114,11 @@ enum class Op : std::uint32_t {
     UploadStart = 63,     // arg upload type, input blob parameter, blob file; output u32 id
     UploadState = 64,     // arg upload id; output u32 state, u32 percent
     UploadClose = 65,     // arg upload id
+};
+
+// What a BackupStart copies; the log kind is the DLK_Backup type.
+enum class BackupKind : std::uint32_t {
+    Files = 1, Pictures = 2, HardDiskLog = 5,
 };
 
 // What a FindStart searches; each kind has its own condition and entry record.

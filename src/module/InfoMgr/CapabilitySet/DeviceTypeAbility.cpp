@@ -98,6 +98,8 @@ const TypeList g_laterGenerationTypes = {{186, 191},   {194, 199},   {204, 205},
                                          {2004, 2005}, {2007, 2007}, {2201, 2205}};
 const TypeList g_ftpCapableNVRTypes = {{120, 120}, {188, 188}, {199, 199}, {205, 205},
                                        {2004, 2004}};
+const TypeList g_decoderTypes = {{27, 29},   {102, 102}, {130, 133}, {201, 201},
+                                 {309, 313}, {701, 702}};
 // Types whose net-disk type selector depends on the firmware version.
 const TypeList g_netDiskV32Types = {{71, 75}, {81, 88}, {2201, 2201}};
 const TypeList g_netDiskMinor2Types = {{65, 65}, {68, 68}, {90, 92}, {95, 98}, {173, 174},
@@ -178,6 +180,7 @@ VANTIC_TYPE_LIST_PREDICATE(SupportsATM, g_atmTypes)
 VANTIC_TYPE_LIST_PREDICATE(SupportsResourceUsagePage, g_resourceUsageTypes)
 VANTIC_TYPE_LIST_PREDICATE(SupportsHolidaySchedule, g_holidayTypes)
 VANTIC_TYPE_LIST_PREDICATE(IsIPCType, g_ipcTypes)
+VANTIC_TYPE_LIST_PREDICATE(IsDecoderType, g_decoderTypes)
 VANTIC_TYPE_LIST_PREDICATE(SupportsFtp, g_ftpTypes)
 VANTIC_TYPE_LIST_PREDICATE(SupportsSecondFtp, g_secondFtpTypes)
 VANTIC_TYPE_LIST_PREDICATE(SupportsSnmp, g_snmpTypes)

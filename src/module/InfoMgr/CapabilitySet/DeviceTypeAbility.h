@@ -27,6 +27,8 @@ public:
     bool SupportsResourceUsagePage(std::uint16_t type) const;
     bool SupportsHolidaySchedule(std::uint16_t type) const;
     bool IsIPCType(std::uint16_t type) const;
+    // Video decoders (their alarm inputs link no PTZ, recording, e-mail or monitor).
+    bool IsDecoderType(std::uint16_t type) const;
     bool SupportsFtp(std::uint16_t type) const;
     bool SupportsSecondFtp(std::uint16_t type) const;
     bool SupportsSnmp(std::uint16_t type) const;
