@@ -267,8 +267,6 @@ protected:
     static void SetUpTestSuite()
     {
         StartSite(VanticTest::SourceDir() + "/tests/ui/PreviewPlayWnd/smart-site.json");
-        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance();
     }
     void SetUp() override
     {
