@@ -335,7 +335,7 @@ BENCHMARK(BM_Backup_BareWriter)->UseManualTime()->Unit(benchmark::kMillisecond)-
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    CBusinessInterfaceMgr::CreateInstance();
+    CUiContext::Current().Get<CBusinessInterfaceMgr>();
     benchmark::Initialize(&argc, argv);
     CFigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

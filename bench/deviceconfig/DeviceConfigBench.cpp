@@ -256,7 +256,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    CBusinessInterfaceMgr::CreateInstance();
+    CUiContext::Current().Get<CBusinessInterfaceMgr>();
     {
         CConfigSite site;
         g_pSite = &site;

@@ -293,8 +293,7 @@ struct CLivePage
         CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
         pParam->SetCaptureFile(media->filePath(QStringLiteral("capture")).toStdString());
         pParam->SetVideoFile(media->filePath(QStringLiteral("video")).toStdString());
-        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance();
+        CUiContext::Current().Get<CBusinessInterfaceMgr>();
         CModelMgr* pModels = CModelMgr::GetInstance();
         if (pModels->GetModel(MODEL_EVENT) == nullptr)
             pModels->AddModel(MODEL_EVENT, new CEventModel(CUiContext::Current()));

@@ -68,7 +68,7 @@ bool HasRight(CUiContext& context, int right, int target)
 } // namespace
 
 CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(CUiContext& context, QWidget* parent)
-    : CPlayerFrame(parent)
+    : CPlayerFrame(context, parent)
     , m_context(context)
     , m_pSwitchCtrl(new tagChannelSwitchCtrl)
 {
@@ -343,7 +343,7 @@ void CEventPlaybackPlayWnd::OnSnapshot()
             CameraName() + QStringLiteral(" ") + tr("No remote snapshot privilege."), this);
         return;
     }
-    if (const int code = CheckCaptureDiskSpace(QString()); code != 0) {
+    if (const int code = CheckCaptureDiskSpace(m_context); code != 0) {
         m_context.Business()->ShowEventInformation(
             m_context.ErrorTexts()->GetUIErrorText(static_cast<uint32_t>(code)), this);
         return;
@@ -388,7 +388,7 @@ void CEventPlaybackPlayWnd::OnRecord()
             CameraName() + QStringLiteral(" ") + tr("No remote record privilege."), this);
         return;
     }
-    if (const int code = CheckVideoDiskSpace(QString()); code != 0) {
+    if (const int code = CheckVideoDiskSpace(m_context); code != 0) {
         m_context.Business()->ShowEventInformation(
             m_context.ErrorTexts()->GetUIErrorText(static_cast<uint32_t>(code)), this);
         return;

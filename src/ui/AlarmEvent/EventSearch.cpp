@@ -686,7 +686,7 @@ void CEventSearch::OnUpdateTime()
         clipping = clipping || m_pPlaybackEvent->IsClipping(index);
     if (!clipping)
         return;
-    const int code = CheckVideoDiskSpace(QString());
+    const int code = CheckVideoDiskSpace(m_context);
     if (code == 0)
         return;
     CPlaybackEvent* pEvents = m_pPlaybackEvent.get();

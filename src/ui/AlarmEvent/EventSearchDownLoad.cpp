@@ -171,7 +171,7 @@ bool CEventSearchDownLoad::CheckDiskSpace()
 {
     if (m_pDownloader == nullptr)
         return false;
-    m_diskError = static_cast<uint32_t>(CheckVideoDiskSpace(QString()));
+    m_diskError = static_cast<uint32_t>(CheckVideoDiskSpace(m_context));
     if (m_diskError == 0)
         return true;
     const uint32_t error = m_diskError;

@@ -6,41 +6,18 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Context/UiContext.h"
 
-#include "module/Public/Singleton.h"
-
 #include <QApplication>
 #include <QDateTime>
 #include <QTimer>
 
 #include <mutex>
 
-namespace {
-
-// Code that built no UI context shares one manager for the whole process, whatever module
-// context is current, as the application object made one: a suite makes it once.
-class CProcessNotices : public CUiContext
+CBusinessInterfaceMgr* CBusinessInterfaceMgr::Create(CUiContext& context)
 {
-public:
-    static CProcessNotices& Instance()
-    {
-        // Left for the process end: it belongs to the GUI thread, which is gone by then.
-        static CProcessNotices* s_pNotices = new CProcessNotices;
-        return *s_pNotices;
-    }
-
-private:
-    CProcessNotices()
-        : CUiContext(Vantic::CModuleContext::Current(), FallbackTag{})
-    {
-    }
-};
-
-CUiContext& NoticesContext()
-{
-    if (CUiContext* pContext = CUiContext::Live())
-        return *pContext;
-    return CProcessNotices::Instance();
+    return new CBusinessInterfaceMgr(context);
 }
+
+namespace {
 
 // The media engine's notices (a relayed connection's time limit) go to the information box
 // of the newest manager until it goes; they come from its threads, and ShowInformation
@@ -61,18 +38,8 @@ void ServePreviewInformation(CBusinessInterfaceMgr* pMgr)
 
 } // namespace
 
-CBusinessInterfaceMgr* CBusinessInterfaceMgr::GetInstance()
-{
-    return NoticesContext().Business();
-}
-
-CBusinessInterfaceMgr* CBusinessInterfaceMgr::CreateInstance()
-{
-    return NoticesContext().Get<CBusinessInterfaceMgr>();
-}
-
-CBusinessInterfaceMgr::CBusinessInterfaceMgr(QObject* parent)
-    : QObject(parent)
+CBusinessInterfaceMgr::CBusinessInterfaceMgr(CUiContext& context)
+    : m_context(context)
 {
     qRegisterMetaType<QPointer<QWidget>>("QPointer<QWidget>");
     connect(this, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, this,
@@ -159,19 +126,21 @@ void CBusinessInterfaceMgr::ShowMessageInfo(const QString& caption, const QStrin
 void CBusinessInterfaceMgr::ShowErrorCode(int errorKind, int errorNumber, const QString& firstText,
                                           const QString& secondText, QWidget* parent)
 {
-    ShowEventInformation(BuildErrorText(errorKind, errorNumber, firstText, secondText), parent,
-                         false);
+    ShowEventInformation(
+        BuildErrorText(*m_context.ErrorTexts(), errorKind, errorNumber, firstText, secondText),
+        parent, false);
 }
 
-QString CBusinessInterfaceMgr::BuildErrorText(int errorKind, int errorNumber,
-                                              const QString& firstText, const QString& secondText)
+QString CBusinessInterfaceMgr::BuildErrorText(const CErrorTextMgr& texts, int errorKind,
+                                              int errorNumber, const QString& firstText,
+                                              const QString& secondText)
 {
     QString text;
     if (!firstText.isEmpty())
         text += firstText + ' ';
     if (!secondText.isEmpty())
         text += secondText + ' ';
-    text += CErrorTextMgr::GetInstance()->GetErrorText(
+    text += texts.GetErrorText(
         static_cast<uint32_t>(errorKind), errorNumber);
     return text;
 }

@@ -16,6 +16,8 @@
 
 #include <QWidget>
 
+class CErrorTextMgr;
+
 // The one road by which UI and worker code tell the operator something: the notice
 // at the bottom right of the screen, an event-list row, a snapshot notice, a modal
 // message or an error built from an error code. Requests from any thread are
@@ -25,12 +27,8 @@ class CBusinessInterfaceMgr : public QObject
 {
     Q_OBJECT
 public:
-    // The current UI context's manager (CUiContext::Business()); nullptr until built.
-    static CBusinessInterfaceMgr* GetInstance();
-    // Builds it in the current UI context (once; later calls hand out the same one).
-    static CBusinessInterfaceMgr* CreateInstance();
-
-    explicit CBusinessInterfaceMgr(QObject* parent = nullptr);
+    // Built by its context: `context.Get<CBusinessInterfaceMgr>()`.
+    static CBusinessInterfaceMgr* Create(CUiContext& context);
     ~CBusinessInterfaceMgr() override;
 
     // Nothing for an empty text.
@@ -58,8 +56,8 @@ public:
     void ShowErrorCode(int errorKind, int errorNumber, const QString& firstText,
                        const QString& secondText, QWidget* parent);
     // "<first> <second> <error text>", an empty text being left out with its blank.
-    static QString BuildErrorText(int errorKind, int errorNumber, const QString& firstText,
-                                  const QString& secondText);
+    static QString BuildErrorText(const CErrorTextMgr& texts, int errorKind, int errorNumber,
+                                  const QString& firstText, const QString& secondText);
 
     // Any object that keeps a 64-bit last error (kind in the high half).
     template <class T>
@@ -99,6 +97,9 @@ public slots:
     void OnSignalShowMessageInfo(QString caption, QString text, QPointer<QWidget> parent);
 
 private:
+    explicit CBusinessInterfaceMgr(CUiContext& context);
+
+    CUiContext& m_context; // not owned: the one that owns this
     CNoticeWindows m_notices;
     std::mutex m_sinkMutex; // guards m_eventSink, which any thread calls
     EventListSink m_eventSink;

@@ -175,7 +175,7 @@ bool CapturePlaybackSnapshot(CUiContext& context, CPlayerControl* pControl, CPla
     if (pControl == nullptr || pPlayback == nullptr)
         return false;
     CBusinessInterfaceMgr* pMgr = context.Business();
-    const int space = CheckCaptureDiskSpace(QString());
+    const int space = CheckCaptureDiskSpace(context);
     if (space != 0) {
         if (pMgr != nullptr)
             pMgr->ShowEventInformation(

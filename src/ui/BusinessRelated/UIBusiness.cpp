@@ -8,6 +8,7 @@
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/HandleException.h"
 #include "module/Public/Utilities/TextUtil.h"
+#include "ui/Public/Context/UiContext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,9 +37,9 @@ int ReadValue(const QByteArray& data, int offset)
     return static_cast<int>(bits);
 }
 
-const SYSTEM_PARAM_DATA* SystemParams()
+const SYSTEM_PARAM_DATA* SystemParams(CUiContext& context)
 {
-    const CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
+    const CSystemParam* pParam = context.Module<CSystemParamMgr>()->GetSystemParam();
     return pParam != nullptr ? pParam->GetParamInfo() : nullptr;
 }
 
@@ -99,32 +100,33 @@ int CheckDriveSpace(const QString& path, uint64_t thresholdBytes)
     return freeBytes >= thresholdBytes ? DISK_SPACE_ENOUGH : DISK_SPACE_NOT_ENOUGH;
 }
 
-int CheckCaptureDiskSpace(const QString& path)
+int CheckCaptureDiskSpace(CUiContext& context, const QString& path)
 {
-    return CheckDriveSpace(path.isEmpty() ? GetCaptureFolder() : path,
+    return CheckDriveSpace(path.isEmpty() ? GetCaptureFolder(context) : path,
                            CAPTURE_SPACE_THRESHOLD_BYTES);
 }
 
-int CheckVideoDiskSpace(const QString& path)
+int CheckVideoDiskSpace(CUiContext& context, const QString& path)
 {
-    return CheckDriveSpace(path.isEmpty() ? GetVideoFolder() : path, VIDEO_SPACE_THRESHOLD_BYTES);
+    return CheckDriveSpace(path.isEmpty() ? GetVideoFolder(context) : path,
+                           VIDEO_SPACE_THRESHOLD_BYTES);
 }
 
-QString GetCaptureFolder()
+QString GetCaptureFolder(CUiContext& context)
 {
-    const SYSTEM_PARAM_DATA* pData = SystemParams();
+    const SYSTEM_PARAM_DATA* pData = SystemParams(context);
     return pData != nullptr ? CharArrayToQString(pData->CaptureFile) : QString();
 }
 
-QString GetVideoFolder()
+QString GetVideoFolder(CUiContext& context)
 {
-    const SYSTEM_PARAM_DATA* pData = SystemParams();
+    const SYSTEM_PARAM_DATA* pData = SystemParams(context);
     return pData != nullptr ? CharArrayToQString(pData->VideoFile) : QString();
 }
 
-bool IsEnableToolBar()
+bool IsEnableToolBar(CUiContext& context)
 {
-    const SYSTEM_PARAM_DATA* pData = SystemParams();
+    const SYSTEM_PARAM_DATA* pData = SystemParams(context);
     return pData != nullptr && pData->IsEnableToolBar;
 }
 
@@ -159,11 +161,11 @@ bool GetStreamKeys(int& groupLSH, int& streamLSH, int& channelLSH, const CHandle
     return true;
 }
 
-bool FindStreamKeys(int& groupLSH, int& deviceLSH, int streamLSH)
+bool FindStreamKeys(CUiContext& context, int& groupLSH, int& deviceLSH, int streamLSH)
 {
     CHandle<CGroup> hGroup;
     CHandle<CStream> hStream;
-    if (!CGroupMgr::GetInstance()->FindStream(hGroup, hStream, streamLSH))
+    if (!context.Module<CGroupMgr>()->FindStream(hGroup, hStream, streamLSH))
         return false;
     const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
     const std::shared_ptr<CStream> pStream = hStream.Lock();
@@ -171,21 +173,22 @@ bool FindStreamKeys(int& groupLSH, int& deviceLSH, int streamLSH)
         return false;
     groupLSH = pGroup->GetGroupInfo()->LSH;
     const std::shared_ptr<CDevice> pDevice =
-        CDeviceMgr::GetInstance()->GetDeviceByChannel(pStream->GetChannel()).Lock();
+        context.Module<CDeviceMgr>()->GetDeviceByChannel(pStream->GetChannel()).Lock();
     deviceLSH = pDevice == nullptr ? -1 : pDevice->GetDeviceInfo()->LSH;
     return true;
 }
 
-CHandle<CGroup> GetStreamGroup(const CHandle<CStream>& hStream)
+CHandle<CGroup> GetStreamGroup(CUiContext& context, const CHandle<CStream>& hStream)
 {
     if (hStream.Empty())
         return CHandle<CGroup>();
-    return CGroupMgr::GetInstance()->GetGroupOfStream(hStream);
+    return context.Module<CGroupMgr>()->GetGroupOfStream(hStream);
 }
 
-QString GetGroupStreamName(const CHandle<CStream>& hStream, const QString& separator)
+QString GetGroupStreamName(CUiContext& context, const CHandle<CStream>& hStream,
+                           const QString& separator)
 {
-    const std::shared_ptr<CGroup> pGroup = GetStreamGroup(hStream).Lock();
+    const std::shared_ptr<CGroup> pGroup = GetStreamGroup(context, hStream).Lock();
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pGroup == nullptr || pStream == nullptr)
         return QString();
@@ -207,23 +210,25 @@ int GroupLshOf(const CHandle<CGroup>& hGroup)
     return pGroup == nullptr ? -1 : pGroup->GetGroupInfo()->LSH;
 }
 
-bool IsGroupLshCycling(int groupLSH)
+bool IsGroupLshCycling(CUiContext& context, int groupLSH)
 {
-    return groupLSH != -1 && CPreviewMgr::GetInstance()->GetGroupCycling().IsGroupCycling(groupLSH);
+    return groupLSH != -1
+           && context.Module<CPreviewMgr>()->GetGroupCycling().IsGroupCycling(groupLSH);
 }
 
 } // namespace
 
-bool IsGroupBusy(const CHandle<CGroup>& hGroup)
+bool IsGroupBusy(CUiContext& context, const CHandle<CGroup>& hGroup)
 {
     const int groupLSH = GroupLshOf(hGroup);
     return groupLSH != -1
-           && (CPreviewMgr::GetInstance()->IsGroupWorking(groupLSH) || IsGroupLshCycling(groupLSH));
+           && (context.Module<CPreviewMgr>()->IsGroupWorking(groupLSH)
+               || IsGroupLshCycling(context, groupLSH));
 }
 
-bool IsGroupCycling(const CHandle<CGroup>& hGroup)
+bool IsGroupCycling(CUiContext& context, const CHandle<CGroup>& hGroup)
 {
-    return IsGroupLshCycling(GroupLshOf(hGroup));
+    return IsGroupLshCycling(context, GroupLshOf(hGroup));
 }
 
 namespace {
@@ -252,14 +257,14 @@ bool IsPlayWnd3DPosition(CPreviewStream* pPreview)
                               [](CChannel& channel) { return channel.Get3DPosition(); });
 }
 
-bool IsStreamBusy(const CHandle<CStream>& hStream)
+bool IsStreamBusy(CUiContext& context, const CHandle<CStream>& hStream)
 {
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream == nullptr)
         return false;
     const tagStreamData data = pStream->GetStreamInfo();
-    return CPreviewMgr::GetInstance()->IsStreamWorking(data.LSH)
-           || IsGroupLshCycling(data.GroupLSH);
+    return context.Module<CPreviewMgr>()->IsStreamWorking(data.LSH)
+           || IsGroupLshCycling(context, data.GroupLSH);
 }
 
 bool SetGroupStreamDefaultName(const CHandle<CGroup>& hGroup, const CHandle<CChannel>& hChannel)
@@ -306,10 +311,10 @@ void RefreshDeviceChannels(const CHandle<CDevice>& hDevice)
     DeleteDevicePictureDir(pDevice->GetDeviceInfo()->LSH);
 }
 
-void ClearAllChannelPictures()
+void ClearAllChannelPictures(CUiContext& context)
 {
     std::vector<CHandle<CDevice>> devices;
-    CDeviceMgr::GetInstance()->GetAllDevices(devices);
+    context.Module<CDeviceMgr>()->GetAllDevices(devices);
     for (const CHandle<CDevice>& hDevice : devices) {
         if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock())
             DeleteDevicePictureDir(pDevice->GetDeviceInfo()->LSH);

@@ -16,6 +16,7 @@ namespace Vantic {
 class CPreviewStream;
 }
 
+class CUiContext;
 class QWidget;
 
 // Drag payloads: up to two 32-bit values, least significant byte first; a negative
@@ -35,26 +36,28 @@ constexpr uint64_t CAPTURE_SPACE_THRESHOLD_BYTES = 512ull * 1024 * 1024;
 constexpr uint64_t VIDEO_SPACE_THRESHOLD_BYTES = 2048ull * 1024 * 1024;
 
 // Against 512 MiB on the drive of the path (empty: the picture folder).
-int CheckCaptureDiskSpace(const QString& path = QString());
+int CheckCaptureDiskSpace(CUiContext& context, const QString& path = QString());
 // Against 2 GiB on the drive of the path (empty: the recording folder).
-int CheckVideoDiskSpace(const QString& path = QString());
+int CheckVideoDiskSpace(CUiContext& context, const QString& path = QString());
 int CheckDriveSpace(const QString& path, uint64_t thresholdBytes);
 // The file system that holds the path, or would hold it once its missing folders
 // are made; false when it cannot be queried.
 bool GetDriveSpace(const QString& path, uint64_t& capacityBytes, uint64_t& freeBytes);
-QString GetCaptureFolder();
-QString GetVideoFolder();
-bool IsEnableToolBar();
+// The folders and the tool-bar flag of the run's system settings.
+QString GetCaptureFolder(CUiContext& context);
+QString GetVideoFolder(CUiContext& context);
+bool IsEnableToolBar(CUiContext& context);
 
 bool GetStreamDeviceAndChannel(int& deviceLSH, int& channelLSH,
                                const Vantic::CHandle<Vantic::CStream>& hStream);
 bool GetStreamKeys(int& groupLSH, int& streamLSH, int& channelLSH,
                    const Vantic::CHandle<Vantic::CStream>& hStream);
-bool FindStreamKeys(int& groupLSH, int& deviceLSH, int streamLSH);
+bool FindStreamKeys(CUiContext& context, int& groupLSH, int& deviceLSH, int streamLSH);
 // "<group><separator><camera>"; empty for a camera in no group.
-QString GetGroupStreamName(const Vantic::CHandle<Vantic::CStream>& hStream,
+QString GetGroupStreamName(CUiContext& context, const Vantic::CHandle<Vantic::CStream>& hStream,
                            const QString& separator);
-Vantic::CHandle<Vantic::CGroup> GetStreamGroup(const Vantic::CHandle<Vantic::CStream>& hStream);
+Vantic::CHandle<Vantic::CGroup> GetStreamGroup(CUiContext& context,
+                                               const Vantic::CHandle<Vantic::CStream>& hStream);
 bool IsZeroChannelStream(const Vantic::CHandle<Vantic::CStream>& hStream);
 // Renames the group's entry of the channel to "<device>_<channel>".
 bool SetGroupStreamDefaultName(const Vantic::CHandle<Vantic::CGroup>& hGroup,
@@ -62,9 +65,9 @@ bool SetGroupStreamDefaultName(const Vantic::CHandle<Vantic::CGroup>& hGroup,
 
 // Live-view state: whether deleting or changing the group or camera would cut a
 // preview, a playback or a group cycle. False for an empty handle.
-bool IsGroupBusy(const Vantic::CHandle<Vantic::CGroup>& hGroup);
-bool IsGroupCycling(const Vantic::CHandle<Vantic::CGroup>& hGroup);
-bool IsStreamBusy(const Vantic::CHandle<Vantic::CStream>& hStream);
+bool IsGroupBusy(CUiContext& context, const Vantic::CHandle<Vantic::CGroup>& hGroup);
+bool IsGroupCycling(CUiContext& context, const Vantic::CHandle<Vantic::CGroup>& hGroup);
+bool IsStreamBusy(CUiContext& context, const Vantic::CHandle<Vantic::CStream>& hStream);
 // The auto-pan and 3D-positioning flags the previewed camera's channel keeps; false
 // without a preview or a camera.
 bool IsPlayWndAutoTurn(Vantic::CPreviewStream* pPreview);
@@ -76,7 +79,7 @@ bool SetZeroChannelZoom(const Vantic::CHandle<Vantic::CStream>& hStream, float x
 
 // Re-reads the device's channels and drops its channel pictures, so they are taken again.
 void RefreshDeviceChannels(const Vantic::CHandle<Vantic::CDevice>& hDevice);
-void ClearAllChannelPictures();
+void ClearAllChannelPictures(CUiContext& context);
 
 // Right of the anchor with a 2 pixel gap, or left of it when the screen has no room.
 void PlaceBeside(QWidget* pAnchor, QWidget* pPanel);

@@ -346,7 +346,7 @@ void CImportStream::OnImportSelectBtnClicked()
         m_pImportGroupWidget->SetExpanded(m_pImportGroupWidget->CurrentIndex(), true);
         if (CountExistingChannel(hGroup, hChannel))
             continue;
-        if (IsGroupCycling(hGroup)
+        if (IsGroupCycling(m_context, hGroup)
             && ShowQuestionBox(tr("Information"),
                                tr("Some camera under this group is being previewed. Are you "
                                   "sure to stop?"),
@@ -429,7 +429,7 @@ void CImportStream::OnImportAllBtnClicked()
     int groupRow = -1;
     if (!TargetGroup(hGroup, anchorRow, groupRow))
         return;
-    if (IsGroupCycling(hGroup)
+    if (IsGroupCycling(m_context, hGroup)
         && ShowQuestionBox(tr("Information"),
                            tr("This Group is cycle previewing. Are you sure to stop?"), this)
                != QDialog::Accepted)
@@ -523,7 +523,7 @@ void CImportStream::ImportLoggedInDevice(const CHandle<CDevice>& hDevice)
         hGroup = m_pImportGroupWidget->CreateGroup(name);
     if (hGroup.Empty())
         return;
-    if (IsGroupCycling(hGroup)
+    if (IsGroupCycling(m_context, hGroup)
         && ShowQuestionBox(tr("Information"),
                            tr("This Group is cycle previewing. Are you sure to stop?"), this)
                != QDialog::Accepted)
@@ -620,7 +620,7 @@ void CImportStream::OnDeviceTreeFresh(uint deviceLsh)
     CHandle<CDevice> hDevice =
         m_context.Module<CDeviceMgr>()->GetDeviceByLsh(static_cast<int>(deviceLsh));
     if (hDevice.Empty()) {
-        ClearAllChannelPictures();
+        ClearAllChannelPictures(m_context);
         return;
     }
     // The device is asked again for its channels, and logged in for the row's figures,

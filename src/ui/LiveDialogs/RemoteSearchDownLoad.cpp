@@ -176,7 +176,7 @@ bool CRemoteSearchDownLoad::IsDownloading() const
 void CRemoteSearchDownLoad::OnDownLoad()
 {
     CBusinessInterfaceMgr* pMgr = m_context.Business();
-    const int space = CheckVideoDiskSpace();
+    const int space = CheckVideoDiskSpace(m_context);
     if (space != 0) {
         if (pMgr != nullptr)
             pMgr->ShowEventInformation(DiskErrorText(m_context, static_cast<uint32_t>(space)), this);
@@ -301,7 +301,7 @@ void CRemoteSearchDownLoad::OnHearderCheckStateChanged()
 
 void CRemoteSearchDownLoad::OnDownLoadCheck()
 {
-    m_nDiskError = static_cast<uint32_t>(CheckVideoDiskSpace());
+    m_nDiskError = static_cast<uint32_t>(CheckVideoDiskSpace(m_context));
     if (m_nDiskError != 0)
         OnStop();
 }

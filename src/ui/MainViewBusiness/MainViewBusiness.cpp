@@ -88,7 +88,7 @@ bool g_PreviewSnapshot(CUiContext& context, CPreviewStream* pPreview, QString* p
     const tagStreamData stream = pStream->GetStreamInfo();
     if (!CheckCameraRight(context, kSnapshotRight, hStream, parent, RIGHT_NOTIFY))
         return false;
-    const int space = CheckCaptureDiskSpace(QString());
+    const int space = CheckCaptureDiskSpace(context);
     CBusinessInterfaceMgr* pMgr = context.Business();
     if (space != DISK_SPACE_ENOUGH) {
         if (pMgr) {

@@ -157,7 +157,8 @@ bool CPlayBackSearch::SearchOnce(const CHandle<CStream>& hStream, const QDate& d
             m_pPlaybackRemote->SplitErrorCode(kind, number);
             if (CBusinessInterfaceMgr* pMgr = m_context.Business())
                 pMgr->AddEventListItem(
-                    CBusinessInterfaceMgr::BuildErrorText(kind, number, QString(), QString()));
+                    CBusinessInterfaceMgr::BuildErrorText(*m_context.ErrorTexts(), kind, number,
+                                                          QString(), QString()));
             return false;
         }
         if (found.empty())

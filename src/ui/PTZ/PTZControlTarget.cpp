@@ -386,7 +386,8 @@ void CPTZControlTarget::ShowFailure(std::uint64_t errorCode, const QString& text
     QWidget* parent = qobject_cast<QWidget*>(m_owner.data());
     // A lens command names itself; the others name the camera.
     if (!text.isEmpty()) {
-        pMgr->ShowInformation(CBusinessInterfaceMgr::BuildErrorText(kind, number, text, QString()),
+        pMgr->ShowInformation(CBusinessInterfaceMgr::BuildErrorText(*m_context.ErrorTexts(), kind,
+                                                                    number, text, QString()),
                               parent);
         return;
     }

@@ -7,8 +7,9 @@
 
 #include <QEvent>
 
-CPlayerFrame::CPlayerFrame(QWidget* parent)
+CPlayerFrame::CPlayerFrame(CUiContext& context, QWidget* parent)
     : CBasePlayFrame(parent)
+    , m_frameContext(context)
 {
     m_pToolBar = new CPlayWndBottom(this);
     m_pToolBar->setMouseTracking(true);
@@ -22,7 +23,7 @@ void CPlayerFrame::SetToolBarVisible(bool visible)
 
 bool CPlayerFrame::IsToolBarEnabled() const
 {
-    return m_bToolBarEnabled && IsEnableToolBar();
+    return m_bToolBarEnabled && IsEnableToolBar(m_frameContext);
 }
 
 bool CPlayerFrame::event(QEvent* event)

@@ -3,6 +3,7 @@
 #include "ui/PlayFrame/BasePlayFrame.h"
 
 class CPlayWndBottom;
+class CUiContext;
 
 // A play frame with a bottom bar that shows while the mouse is over the frame; the base
 // of the playback and event-search windows.
@@ -10,7 +11,7 @@ class CPlayerFrame : public CBasePlayFrame
 {
     Q_OBJECT
 public:
-    explicit CPlayerFrame(QWidget* parent = nullptr);
+    explicit CPlayerFrame(CUiContext& context, QWidget* parent = nullptr);
 
     // Shows or hides the bar's play slider; the bar itself follows the mouse.
     void SetToolBarVisible(bool visible);
@@ -31,6 +32,7 @@ protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    CUiContext& m_frameContext;           // not owned
     CPlayWndBottom* m_pToolBar = nullptr; // child
     int m_nToolBarHeight = 28;
     bool m_bToolBarEnabled = true;

@@ -39,7 +39,7 @@ void CDisplayPlayBackVideo::OnLabelDbClicked(uint serial)
         return;
     }
     tagPlaySourceData keys;
-    if (!FindStreamKeys(keys.GroupLSH, keys.DeviceLSH, clip.StreamLSH)) {
+    if (!FindStreamKeys(m_context, keys.GroupLSH, keys.DeviceLSH, clip.StreamLSH)) {
         qDebug() << "GetLSHByStream faild: uStreamLSH=" << clip.StreamLSH;
         return;
     }

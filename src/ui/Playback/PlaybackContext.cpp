@@ -177,7 +177,7 @@ void CPlaybackContext::ShowPlaybackError(int index)
     if (pRemote == nullptr)
         return;
     m_ui.Business()->ShowObjectError(
-        *pRemote, GetGroupStreamName(pRemote->GetStream(), QStringLiteral(" ")), QString(),
+        *pRemote, GetGroupStreamName(m_ui, pRemote->GetStream(), QStringLiteral(" ")), QString(),
         m_pPage);
 }
 

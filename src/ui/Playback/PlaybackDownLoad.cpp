@@ -437,7 +437,7 @@ void CPlaybackDownLoad::UpdateFreeSpace()
 {
     uint64_t capacity = 0;
     uint64_t freeBytes = 0;
-    if (GetDriveSpace(GetVideoFolder(), capacity, freeBytes))
+    if (GetDriveSpace(GetVideoFolder(m_pContext->Ui()), capacity, freeBytes))
         m_pHardSpaceLabel->setText(FormatFileSize(freeBytes));
     else
         m_pHardSpaceLabel->setText(tr("Unknown"));
@@ -559,7 +559,7 @@ bool CPlaybackDownLoad::CheckDiskDuringDownload()
         return false;
     if (!pRemote->IsDownloading())
         return true;
-    m_diskError = static_cast<uint32_t>(CheckVideoDiskSpace());
+    m_diskError = static_cast<uint32_t>(CheckVideoDiskSpace(m_pContext->Ui()));
     if (m_diskError == 0)
         return true;
     OnStopDonload();

@@ -20,10 +20,11 @@ constexpr int kSmartSectionType = 100;
 constexpr int kTagSectionType = 101;
 
 // Text of the controller's last error.
-QString ErrorTextOf(const CPlaybackRemote& remote)
+QString ErrorTextOf(CUiContext& context, const CPlaybackRemote& remote)
 {
     const uint64_t code = remote.GetErrorCode();
     return CBusinessInterfaceMgr::BuildErrorText(
+        *context.ErrorTexts(),
         static_cast<int>(static_cast<uint32_t>(code >> 32)),
         static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)), QString(), QString());
 }
@@ -172,8 +173,8 @@ bool CPlaybackSearchThread::SearchRecordFiles(bool withTags)
             for (const CPlaybackFile* pFile : records.files)
                 records.segments << MakeSegment(*pFile);
         } else {
-            failures += GetGroupStreamName(pRemote->GetStream(), QStringLiteral(": "))
-                        + QLatin1Char(' ') + ErrorTextOf(*pRemote) + QLatin1Char('\n');
+            failures += GetGroupStreamName(m_pContext->Ui(), pRemote->GetStream(), QStringLiteral(": "))
+                        + QLatin1Char(' ') + ErrorTextOf(m_pContext->Ui(), *pRemote) + QLatin1Char('\n');
         }
         if (!withTags || found)
             m_pContext->SetResults(CPlaybackContext::RecordResults, index, records);
@@ -192,7 +193,7 @@ void CPlaybackSearchThread::SearchTags(int index, int64_t endTime)
     std::vector<CDVRLabelFile*> labels;
     if (!pRemote->SearchLabelFiles(labels, m_pContext->m_searchBeginTime, endTime, std::string())) {
         m_pContext->Ui().Business()->ShowObjectError(
-            *pRemote, GetGroupStreamName(pRemote->GetStream(), QStringLiteral(" ")),
+            *pRemote, GetGroupStreamName(m_pContext->Ui(), pRemote->GetStream(), QStringLiteral(" ")),
             tr("Search for label files failed."), nullptr);
         return;
     }
@@ -241,7 +242,7 @@ bool CPlaybackSearchThread::SearchSmartFiles()
                               records.files.back()->GetEndTime(), m_smartGrid.data(),
                               m_pContext->m_nSensitivity)) {
         m_pContext->Ui().Business()->ShowObjectError(
-            *pRemote, GetGroupStreamName(pRemote->GetStream(), QStringLiteral(" ")), QString(),
+            *pRemote, GetGroupStreamName(m_pContext->Ui(), pRemote->GetStream(), QStringLiteral(" ")), QString(),
             nullptr);
         return false;
     }
@@ -255,7 +256,7 @@ bool CPlaybackSearchThread::SearchSmartFiles()
         m_pContext->Ui().Business()->ShowInformation(tr("Searching completed."), nullptr);
     else
         m_pContext->Ui().Business()->ShowEventInformation(
-            GetGroupStreamName(pRemote->GetStream(), QStringLiteral(" ")) + QLatin1Char(' ')
+            GetGroupStreamName(m_pContext->Ui(), pRemote->GetStream(), QStringLiteral(" ")) + QLatin1Char(' ')
                 + tr("no smart file."),
             nullptr);
     return true;

@@ -79,7 +79,7 @@ enum PlayerState {
 } // namespace
 
 CPlaybackWnd::CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent)
-    : CPlayerFrame(parent)
+    : CPlayerFrame(pContext->Ui(), parent)
     , m_pContext(pContext)
 {
     SetToolBarEnabled(false);
@@ -323,7 +323,7 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& hStream)
         m_actions[ActionPlay]->setEnabled(true);
         if (const std::shared_ptr<CStream> pStream = hStream.Lock()) {
             const tagStreamData stream = pStream->GetStreamInfo();
-            const std::shared_ptr<CGroup> pGroup = GetStreamGroup(hStream).Lock();
+            const std::shared_ptr<CGroup> pGroup = GetStreamGroup(m_pContext->Ui(), hStream).Lock();
             m_strGroupName = pGroup == nullptr ? QString() : ToQString(pGroup->GetGroupInfo()->Name);
             m_strCameraName = ToQString(stream.Name);
             m_nStreamKey = stream.LSH;
@@ -551,7 +551,7 @@ void CPlaybackWnd::OnUpdateOSDTime()
     if (pRemote == nullptr)
         return;
     if (pRemote->IsClipping()) {
-        m_nDiskSpaceCode = CheckVideoDiskSpace();
+        m_nDiskSpaceCode = CheckVideoDiskSpace(m_pContext->Ui());
         if (m_nDiskSpaceCode != 0)
             m_pContext->Run([pRemote] { pRemote->StopClip(); });
     }

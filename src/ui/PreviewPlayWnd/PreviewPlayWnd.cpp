@@ -577,7 +577,7 @@ void CPreviewPlayWnd::SetStartPreviewState(const CHandle<CStream>& hStream)
     const bool stoppable = IsCycling() || IsNotCycleWnd();
     m_pBottomBar->m_pBtnStopPreview->setEnabled(stoppable);
     m_pActStopPreview->setEnabled(stoppable);
-    if (IsCursorInside() && IsEnableToolBar())
+    if (IsCursorInside() && IsEnableToolBar(m_context))
         m_pBottomBar->show();
     // The engine draws into the video frame; Qt must not paint over it.
     emit SignalPreviewWndEnableUpdate(0);
@@ -699,7 +699,7 @@ void CPreviewPlayWnd::resizeEvent(QResizeEvent* event)
 bool CPreviewPlayWnd::event(QEvent* event)
 {
     if (event->type() == QEvent::Enter) {
-        if (IsPreviewing() && IsEnableToolBar()) {
+        if (IsPreviewing() && IsEnableToolBar(m_context)) {
             if (IsPlaybackMode() && IsPlaybackPlaying())
                 m_pTopBar->show();
             m_pBottomBar->show();
@@ -752,7 +752,7 @@ int CPreviewPlayWnd::PTZZone(const QPoint& pos, int windowHeight, const QRect& v
 
 int CPreviewPlayWnd::GetPTZDirection(const QPoint& pos) const
 {
-    return PTZZone(pos, height(), GetVideoRect(), IsEnableToolBar() ? m_pBottomBar->height() : 0);
+    return PTZZone(pos, height(), GetVideoRect(), IsEnableToolBar(m_context) ? m_pBottomBar->height() : 0);
 }
 
 QString CPreviewPlayWnd::PTZCursorImage(int zone)

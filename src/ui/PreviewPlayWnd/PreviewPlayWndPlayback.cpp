@@ -389,7 +389,7 @@ void CPreviewPlayWnd::PlaybackRecord()
         pRemote->StopClip();
         return;
     }
-    const int space = CheckVideoDiskSpace();
+    const int space = CheckVideoDiskSpace(m_context);
     if (space > 0) {
         if (pMgr != nullptr)
             pMgr->ShowEventInformation(m_context.ErrorTexts()->GetUIErrorText(
@@ -410,7 +410,7 @@ void CPreviewPlayWnd::CheckPlaybackVedioSpace()
         m_pSpaceTimer->stop();
         return;
     }
-    m_nSpaceError = static_cast<unsigned int>(CheckVideoDiskSpace());
+    m_nSpaceError = static_cast<unsigned int>(CheckVideoDiskSpace(m_context));
     if (m_nSpaceError > 0)
         pRemote->StopClip();
 }
@@ -536,7 +536,7 @@ void CPreviewPlayWnd::OnSlotDownLoadTag()
     if (!pRemote->IsDownloading()) {
         m_bDownloadFromWnd = true;
         m_pDownloadDlg->SetTitle(tr("Files download") + QStringLiteral("(")
-                                 + GetGroupStreamName(GetCurrentStream(), QStringLiteral(" "))
+                                 + GetGroupStreamName(m_context, GetCurrentStream(), QStringLiteral(" "))
                                  + QStringLiteral(")"));
         m_pDownloadDlg->SetFiles(tags, pRemote, m_pPlaybackControl);
     }

@@ -67,8 +67,15 @@ int IndexToRetentionDays(int index)
 CSystemOptionLogic::CSystemOptionLogic(CSystemParam& params, CEmailParam& email)
     : m_params(params)
     , m_email(email)
-    , m_spaceCheck([](const QString& folder, Folder kind) {
-        return kind == FOLDER_VIDEO ? CheckVideoDiskSpace(folder) : CheckCaptureDiskSpace(folder);
+    , m_spaceCheck([this](const QString& folder, Folder kind) {
+        // An empty folder stands for the stored one, as for the other free-space checks.
+        const SYSTEM_PARAM_DATA& data = *m_params.GetParamInfo();
+        const bool video = kind == FOLDER_VIDEO;
+        const QString path = !folder.isEmpty()
+                                 ? folder
+                                 : CharArrayToQString(video ? data.VideoFile : data.CaptureFile);
+        return CheckDriveSpace(path, video ? VIDEO_SPACE_THRESHOLD_BYTES
+                                           : CAPTURE_SPACE_THRESHOLD_BYTES);
     })
 {
 }

@@ -332,12 +332,12 @@ QList<int> CGroupModel::GetAllStreamLsh() const
 
 bool CGroupModel::IsGroupCycling(const CHandle<CGroup>& hGroup) const
 {
-    return ::IsGroupCycling(hGroup);
+    return ::IsGroupCycling(m_context, hGroup);
 }
 
 bool CGroupModel::IsGroupInUse(const CHandle<CGroup>& hGroup) const
 {
-    return IsGroupBusy(hGroup);
+    return IsGroupBusy(m_context, hGroup);
 }
 
 bool CGroupModel::IsStreamInUse(const CHandle<CStream>& hStream) const

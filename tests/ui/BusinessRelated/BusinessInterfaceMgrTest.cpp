@@ -4,6 +4,7 @@
 #include "ui/Public/SnapshotInfoWnd.h"
 
 #include "module/Public/ErrorCode.h"
+#include "ui/ClientConfig/ErrorTextMgr.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -42,9 +43,10 @@ TEST_F(BusinessInterfaceMgrTest, ErrorCodeMessagesLeaveOutEmptyTexts)
 {
     const int kind = MakeErrorKind(ERROR_MODULE_DEVICE_CONFIG, ERROR_LIBRARY_DEVLINK);
     const QString errorText = "Error code is 7.(Failed to connect to the device.)";
-    EXPECT_EQ(CBusinessInterfaceMgr::BuildErrorText(kind, 7, "A", "B"), "A B " + errorText);
-    EXPECT_EQ(CBusinessInterfaceMgr::BuildErrorText(kind, 7, QString(), "B"), "B " + errorText);
-    EXPECT_EQ(CBusinessInterfaceMgr::BuildErrorText(kind, 7, QString(), QString()), errorText);
+    const CErrorTextMgr& texts = *Ui().ErrorTexts();
+    EXPECT_EQ(CBusinessInterfaceMgr::BuildErrorText(texts, kind, 7, "A", "B"), "A B " + errorText);
+    EXPECT_EQ(CBusinessInterfaceMgr::BuildErrorText(texts, kind, 7, QString(), "B"), "B " + errorText);
+    EXPECT_EQ(CBusinessInterfaceMgr::BuildErrorText(texts, kind, 7, QString(), QString()), errorText);
 
     Business()->ShowErrorCode(kind, 7, "Dynamic decode configuration save failed!", QString(),
                               nullptr);

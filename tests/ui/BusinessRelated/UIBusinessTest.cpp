@@ -80,13 +80,13 @@ TEST_F(UIBusinessSiteTest, FreeSpaceOfTheFolderOrWhereItWillBe)
 
     const int expected = freeBytes >= CAPTURE_SPACE_THRESHOLD_BYTES ? DISK_SPACE_ENOUGH
                                                                       : DISK_SPACE_NOT_ENOUGH;
-    EXPECT_EQ(CheckCaptureDiskSpace(), expected);
+    EXPECT_EQ(CheckCaptureDiskSpace(Ui()), expected);
     EXPECT_EQ(CheckDriveSpace(m_mediaDir.path(), freeBytes + (uint64_t(1) << 30)),
               DISK_SPACE_NOT_ENOUGH);
     EXPECT_EQ(CheckDriveSpace(m_mediaDir.path(), 1), DISK_SPACE_ENOUGH);
-    EXPECT_EQ(CheckVideoDiskSpace("relative"), DISK_SPACE_UNKNOWN);
-    EXPECT_EQ(GetCaptureFolder(), m_mediaDir.filePath("capture"));
-    EXPECT_EQ(GetVideoFolder(), m_mediaDir.filePath("video"));
+    EXPECT_EQ(CheckVideoDiskSpace(Ui(), "relative"), DISK_SPACE_UNKNOWN);
+    EXPECT_EQ(GetCaptureFolder(Ui()), m_mediaDir.filePath("capture"));
+    EXPECT_EQ(GetVideoFolder(Ui()), m_mediaDir.filePath("video"));
 }
 
 TEST_F(UIBusinessSiteTest, CameraKeysAndNames)
@@ -95,7 +95,7 @@ TEST_F(UIBusinessSiteTest, CameraKeysAndNames)
     CHandle<CStream> hStream = AddCamera("DVR-1", 1, &hDevice);
     ASSERT_FALSE(hStream.Empty());
     const tagStreamData stream = hStream->GetStreamInfo();
-    CHandle<CGroup> hGroup = GetStreamGroup(hStream);
+    CHandle<CGroup> hGroup = GetStreamGroup(Ui(), hStream);
     ASSERT_FALSE(hGroup.Empty());
 
     int groupLSH = 0;
@@ -110,16 +110,16 @@ TEST_F(UIBusinessSiteTest, CameraKeysAndNames)
     EXPECT_EQ(deviceLSH, hDevice->GetDeviceInfo()->LSH);
     int foundGroup = 0;
     int foundDevice = 0;
-    ASSERT_TRUE(FindStreamKeys(foundGroup, foundDevice, stream.LSH));
+    ASSERT_TRUE(FindStreamKeys(Ui(), foundGroup, foundDevice, stream.LSH));
     EXPECT_EQ(foundGroup, stream.GroupLSH);
     EXPECT_EQ(foundDevice, deviceLSH);
     EXPECT_FALSE(GetStreamDeviceAndChannel(deviceLSH, channelLSH, CHandle<CStream>()));
     EXPECT_EQ(deviceLSH, -1);
 
-    EXPECT_EQ(GetGroupStreamName(hStream, " / "),
+    EXPECT_EQ(GetGroupStreamName(Ui(), hStream, " / "),
               QString::fromUtf8(hGroup->GetGroupInfo()->Name) + " / "
                   + QString::fromUtf8(stream.Name));
-    EXPECT_TRUE(GetGroupStreamName(CHandle<CStream>(), "-").isEmpty());
+    EXPECT_TRUE(GetGroupStreamName(Ui(), CHandle<CStream>(), "-").isEmpty());
     EXPECT_FALSE(IsZeroChannelStream(hStream));
 
     CHandle<CChannel> hChannel = hDevice->GetChannelByChannelNo(1);
@@ -134,27 +134,27 @@ TEST_F(UIBusinessSiteTest, GroupsAndCamerasBusyWhilePlayedOrCycling)
 {
     CHandle<CStream> hStream = AddCamera("DVR-1", 1, nullptr);
     ASSERT_FALSE(hStream.Empty());
-    CHandle<CGroup> hGroup = GetStreamGroup(hStream);
+    CHandle<CGroup> hGroup = GetStreamGroup(Ui(), hStream);
     const int groupLSH = hGroup->GetGroupInfo()->LSH;
     CPreviewMgr* pMgr = CPreviewMgr::GetInstance();
-    EXPECT_FALSE(IsGroupBusy(hGroup));
-    EXPECT_FALSE(IsStreamBusy(hStream));
-    EXPECT_FALSE(IsGroupBusy(CHandle<CGroup>()));
-    EXPECT_FALSE(IsStreamBusy(CHandle<CStream>()));
+    EXPECT_FALSE(IsGroupBusy(Ui(), hGroup));
+    EXPECT_FALSE(IsStreamBusy(Ui(), hStream));
+    EXPECT_FALSE(IsGroupBusy(Ui(), CHandle<CGroup>()));
+    EXPECT_FALSE(IsStreamBusy(Ui(), CHandle<CStream>()));
 
     ASSERT_TRUE(pMgr->GetGroupCycling().AddPreviewStream(hStream, 3));
-    EXPECT_TRUE(IsGroupBusy(hGroup));
-    EXPECT_TRUE(IsStreamBusy(hStream));
-    EXPECT_FALSE(IsGroupCycling(hGroup));
+    EXPECT_TRUE(IsGroupBusy(Ui(), hGroup));
+    EXPECT_TRUE(IsStreamBusy(Ui(), hStream));
+    EXPECT_FALSE(IsGroupCycling(Ui(), hGroup));
     pMgr->GetGroupCycling().RemovePreviewStream(hStream->GetStreamInfo().LSH);
-    EXPECT_FALSE(IsStreamBusy(hStream));
+    EXPECT_FALSE(IsStreamBusy(Ui(), hStream));
 
     pMgr->GetGroupCycling().AddGroupCycling(groupLSH, {20, 0});
-    EXPECT_TRUE(IsGroupCycling(hGroup));
-    EXPECT_TRUE(IsGroupBusy(hGroup));
-    EXPECT_TRUE(IsStreamBusy(hStream));
+    EXPECT_TRUE(IsGroupCycling(Ui(), hGroup));
+    EXPECT_TRUE(IsGroupBusy(Ui(), hGroup));
+    EXPECT_TRUE(IsStreamBusy(Ui(), hStream));
     pMgr->GetGroupCycling().RemoveGroupCycling(groupLSH);
-    EXPECT_FALSE(IsGroupBusy(hGroup));
+    EXPECT_FALSE(IsGroupBusy(Ui(), hGroup));
 }
 
 TEST_F(UIBusinessSiteTest, PlayWindowFlagsComeFromThePreviewedCamerasChannel)

@@ -188,7 +188,8 @@ TEST_F(MainViewBusinessTest, ObjectErrorTextsLeaveOutEmptyParts)
                           {"", "", "Error code is "}};
     for (const Case& c : cases) {
         const QString text = CBusinessInterfaceMgr::BuildErrorText(
-            MakeErrorKind(ERROR_MODULE_PREVIEW, ERROR_LIBRARY_DEVLINK), 13, c.first, c.second);
+            *Ui().ErrorTexts(), MakeErrorKind(ERROR_MODULE_PREVIEW, ERROR_LIBRARY_DEVLINK), 13,
+            c.first, c.second);
         EXPECT_TRUE(text.startsWith(c.start)) << text.toStdString();
     }
 }

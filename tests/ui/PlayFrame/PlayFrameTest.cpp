@@ -78,7 +78,7 @@ TEST_F(PlayFrameTest, SelectionBorderNamesTheFrame)
 
 TEST_F(PlayFrameTest, PlayerFrameBarFollowsTheMouseWhenEnabled)
 {
-    CPlayerFrame frame;
+    CPlayerFrame frame(Ui());
     frame.resize(320, 240);
     frame.show();
     int shown = 0;

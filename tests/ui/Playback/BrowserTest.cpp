@@ -39,8 +39,6 @@ protected:
     static void SetUpTestSuite()
     {
         DLK_Init();
-        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance();
         s_pContext = new VanticTest::CTestContext();
         s_pSite = new VanticTest::CTestSite();
         ASSERT_TRUE(s_pSite->Start());
@@ -93,7 +91,7 @@ protected:
     }
     QStringList Shown(const std::function<void()>& action)
     {
-        QSignalSpy shown(CBusinessInterfaceMgr::GetInstance(),
+        QSignalSpy shown(m_ui.Business(),
                          &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
         action();
         QStringList texts;
@@ -213,7 +211,7 @@ TEST_F(BrowserTest, BackupNeedsTheRightOnEverySelectedCamera)
     frame.show();
     ASSERT_EQ(frame.SetStream(m_hGroup), 0);
     frame.PictureList()->SelectAll();
-    QSignalSpy events(CBusinessInterfaceMgr::GetInstance(),
+    QSignalSpy events(m_ui.Business(),
                       &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
     EXPECT_FALSE(frame.SaveAs());
     ASSERT_EQ(events.count(), 1);

@@ -202,11 +202,6 @@ TEST(DisplayPicture, FolderTargetsKeepNamesAndNeverLetTwoSourcesShareOne)
 class BackupTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance();
-    }
     void SetUp() override { m_ui.Get<CBusinessInterfaceMgr>(); }
 
     // The file dialog answers with the path (a folder for several files).
@@ -221,7 +216,7 @@ protected:
     QStringList Backup(const QStringList& sources, CDisplayPicture::FileKind kind,
                        bool* pStarted = nullptr)
     {
-        QSignalSpy shown(CBusinessInterfaceMgr::GetInstance(),
+        QSignalSpy shown(m_ui.Business(),
                          &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
         const bool started =
             m_frame.CopyFiles(sources, kind, CDisplayPicture::ExistingTarget::Replace);

@@ -269,8 +269,6 @@ protected:
     static void SetUpTestSuite()
     {
         StartSite(VanticTest::SourceDir() + "/tests/ui/PreviewPlayWnd/smart-site.json");
-        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance();
     }
     void SetUp() override
     {

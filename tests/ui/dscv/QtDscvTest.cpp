@@ -73,11 +73,6 @@ void ListSerial(int modelNumber, const QString& serial)
 class QtDscvTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (CBusinessInterfaceMgr::GetInstance() == nullptr)
-            CBusinessInterfaceMgr::CreateInstance();
-    }
 
     void SetUp() override
     {
@@ -228,7 +223,7 @@ TEST_F(QtDscvTest, NetworkChangeChecksItsFieldsThenReachesTheDevice)
     ASSERT_TRUE(m_simulator.DiscoveryIdentity("DVR", &identity));
     EXPECT_EQ(identity.address, "127.0.0.1");
 
-    QSignalSpy shown(CBusinessInterfaceMgr::GetInstance(),
+    QSignalSpy shown(m_contexts.Ui().Business(),
                      &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
     Child("lineEditIPAddr")->setText("127.0.0.5");
     Child("lineEditIPMask")->setText("255.255.0.0");
@@ -254,7 +249,7 @@ TEST_F(QtDscvTest, NetworkChangeChecksItsFieldsThenReachesTheDevice)
 TEST_F(QtDscvTest, PasswordRestoreNeedsACodeTheDeviceTakes)
 {
     Open(Dscv::ModeEncoders, 3);
-    QSignalSpy shown(CBusinessInterfaceMgr::GetInstance(),
+    QSignalSpy shown(m_contexts.Ui().Business(),
                      &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
     m_pWindow->OnDefaultPassword();
     EXPECT_EQ(shown.last().at(0).toString(), "Please select a device.");

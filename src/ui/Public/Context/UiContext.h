@@ -10,7 +10,7 @@
 // the application object. A test builds its own: `VanticTest::CTestContexts contexts;`
 // (tests/support/TestContexts.h) makes a fresh module and UI context current for the test
 // and takes them down, newest object first, when it goes; `contexts.Ui()` is the context.
-// The services' GetInstance() forward to the current context for code not converted yet.
+// The services' GetInstance() forward to the current context; only tests and benchmarks call them.
 
 #include "module/Public/ModuleContext.h"
 #include "module/Public/Noncopyable.h"

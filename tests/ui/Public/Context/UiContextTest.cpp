@@ -122,13 +122,12 @@ TEST(UiContextTest, NoticesAreNullUntilBuiltAndGoWithTheirContext)
     {
         CTestContexts contexts;
         EXPECT_EQ(contexts.Ui().Business(), nullptr);
-        EXPECT_EQ(CBusinessInterfaceMgr::GetInstance(), nullptr);
-        pBusiness = CBusinessInterfaceMgr::CreateInstance();
+        pBusiness = contexts.Ui().Get<CBusinessInterfaceMgr>();
         ASSERT_FALSE(pBusiness.isNull());
-        EXPECT_EQ(CBusinessInterfaceMgr::CreateInstance(), pBusiness.data());
+        EXPECT_EQ(contexts.Ui().Get<CBusinessInterfaceMgr>(), pBusiness.data());
         EXPECT_EQ(contexts.Ui().Business(), pBusiness.data());
         CBusinessInterfaceMgr* pSeenByWorker = nullptr;
-        std::thread worker([&] { pSeenByWorker = CBusinessInterfaceMgr::GetInstance(); });
+        std::thread worker([&] { pSeenByWorker = contexts.Ui().Business(); });
         worker.join();
         EXPECT_EQ(pSeenByWorker, pBusiness.data());
     }
