@@ -8,7 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh
+# The desktop's opener and a PDF viewer, for Help > User Manual.
+bash scripts/deps.sh xdg-utils mupdf
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
 
