@@ -10,7 +10,7 @@
 #include <QKeyEvent>
 
 using namespace Vantic;
-using Logic = CSNMPSettingsLogic;
+using SnmpLogic = CSNMPSettingsLogic;
 
 namespace {
 
@@ -103,7 +103,7 @@ void CSNMPSettings::SetBlock(const ConfigBlock<SnmpRecord::kBytes>& block)
 void CSNMPSettings::ShowSNMPInfo()
 {
     Ui_DlgSNMPSettings& f = *m_pForm;
-    const Logic::tagShown s = m_logic.Shown();
+    const SnmpLogic::tagShown s = m_logic.Shown();
     f.m_pcheckBox_EnableV1->setChecked(s.v1);
     f.m_pcheckBox_EnableV2->setChecked(s.v2);
     f.m_pcheckBox_EnableV3->setChecked(s.v3);
@@ -114,7 +114,7 @@ void CSNMPSettings::ShowSNMPInfo()
     f.m_pSnmpPortEdit->setText(QString::number(s.port));
     for (int user = 0; user < 2; ++user) {
         const tagUserControls c = UserControls(f, user);
-        const Logic::tagShownUser& u = s.users[user];
+        const SnmpLogic::tagShownUser& u = s.users[user];
         c.level->setCurrentIndex(c.level->findData(u.level));
         for (int i = 0; i < 2; ++i) {
             c.auth[i]->setAutoExclusive(false);
@@ -191,10 +191,10 @@ void CSNMPSettings::OnROSecLevelChanged()
     ApplyLevel(1);
 }
 
-Logic::tagInput CSNMPSettings::ReadInput() const
+SnmpLogic::tagInput CSNMPSettings::ReadInput() const
 {
     const Ui_DlgSNMPSettings& f = *m_pForm;
-    Logic::tagInput in;
+    SnmpLogic::tagInput in;
     const auto box = [](const QCheckBox* pBox) {
         return pBox->isHidden() ? -1 : (pBox->isChecked() ? 1 : 0);
     };
@@ -209,7 +209,7 @@ Logic::tagInput CSNMPSettings::ReadInput() const
     in.port = f.m_pSnmpPortEdit->text();
     for (int user = 0; user < 2; ++user) {
         const tagUserControls c = UserControls(f, user);
-        Logic::tagUser& u = in.users[user];
+        SnmpLogic::tagUser& u = in.users[user];
         u.name = c.name->text();
         const QVariant level = c.level->currentData();
         u.level = level.isValid() ? level.toInt() : -1;
@@ -223,32 +223,32 @@ Logic::tagInput CSNMPSettings::ReadInput() const
     return in;
 }
 
-QWidget* CSNMPSettings::FieldWidget(Logic::Field field) const
+QWidget* CSNMPSettings::FieldWidget(SnmpLogic::Field field) const
 {
     const Ui_DlgSNMPSettings& f = *m_pForm;
     switch (field) {
-    case Logic::FIELD_READ_COMMUNITY: return f.m_plineEdit_Community_Read;
-    case Logic::FIELD_WRITE_COMMUNITY: return f.m_plineEdit_Community_Write;
-    case Logic::FIELD_TRAP_ADDRESS: return f.m_plineEdit_Trap_IP;
-    case Logic::FIELD_TRAP_PORT: return f.m_plineEdit_Trap_Port;
-    case Logic::FIELD_PORT: return f.m_pSnmpPortEdit;
-    case Logic::FIELD_RW_USER: return f.m_pRWUserName;
-    case Logic::FIELD_RW_AUTH: return f.m_pRWLicensepw;
-    case Logic::FIELD_RW_AUTH_CONFIRM: return f.m_pRWLicensepwConfirm;
-    case Logic::FIELD_RW_PRIV: return f.m_pRWPrivatepw;
-    case Logic::FIELD_RW_PRIV_CONFIRM: return f.m_pRWPrivatepwConfirm;
-    case Logic::FIELD_RO_USER: return f.m_pRUserName;
-    case Logic::FIELD_RO_AUTH: return f.m_pRLicensepw;
-    case Logic::FIELD_RO_AUTH_CONFIRM: return f.m_pRLicensepwConfirm;
-    case Logic::FIELD_RO_PRIV: return f.m_pRPrivatepw;
-    case Logic::FIELD_RO_PRIV_CONFIRM: return f.m_pRPrivatepwConfirm;
+    case SnmpLogic::FIELD_READ_COMMUNITY: return f.m_plineEdit_Community_Read;
+    case SnmpLogic::FIELD_WRITE_COMMUNITY: return f.m_plineEdit_Community_Write;
+    case SnmpLogic::FIELD_TRAP_ADDRESS: return f.m_plineEdit_Trap_IP;
+    case SnmpLogic::FIELD_TRAP_PORT: return f.m_plineEdit_Trap_Port;
+    case SnmpLogic::FIELD_PORT: return f.m_pSnmpPortEdit;
+    case SnmpLogic::FIELD_RW_USER: return f.m_pRWUserName;
+    case SnmpLogic::FIELD_RW_AUTH: return f.m_pRWLicensepw;
+    case SnmpLogic::FIELD_RW_AUTH_CONFIRM: return f.m_pRWLicensepwConfirm;
+    case SnmpLogic::FIELD_RW_PRIV: return f.m_pRWPrivatepw;
+    case SnmpLogic::FIELD_RW_PRIV_CONFIRM: return f.m_pRWPrivatepwConfirm;
+    case SnmpLogic::FIELD_RO_USER: return f.m_pRUserName;
+    case SnmpLogic::FIELD_RO_AUTH: return f.m_pRLicensepw;
+    case SnmpLogic::FIELD_RO_AUTH_CONFIRM: return f.m_pRLicensepwConfirm;
+    case SnmpLogic::FIELD_RO_PRIV: return f.m_pRPrivatepw;
+    case SnmpLogic::FIELD_RO_PRIV_CONFIRM: return f.m_pRPrivatepwConfirm;
     default: return nullptr;
     }
 }
 
 void CSNMPSettings::OnSlotSettings()
 {
-    const Logic::tagRefusal refusal = m_logic.Confirm(ReadInput());
+    const SnmpLogic::tagRefusal refusal = m_logic.Confirm(ReadInput());
     if (QWidget* pField = FieldWidget(refusal.field)) {
         if (refusal.tab >= 0)
             m_pForm->tabWidget->setCurrentIndex(refusal.tab);

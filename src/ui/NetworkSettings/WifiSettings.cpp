@@ -20,7 +20,7 @@
 #include <algorithm>
 
 using namespace Vantic;
-using Logic = CWifiSettingsLogic;
+using WifiLogic = CWifiSettingsLogic;
 
 namespace {
 
@@ -187,16 +187,16 @@ void CWifiSettings::ShowWifiInfo()
     ApplySecurityModeAbility();
     ApplyWPSAbility();
 
-    const Logic::tagShown s = m_logic.Shown();
+    const WifiLogic::tagShown s = m_logic.Shown();
     m_recordDefaultKey = s.defaultKey;
     f.lineEdit_SSID->setText(s.ssid);
     (s.manage ? f.radioButton_Manage : f.radioButton_Adhoc)->setChecked(true);
     switch (s.security) {
-    case Logic::SECURITY_NONE:
+    case WifiLogic::SECURITY_NONE:
         ApplySecurityMode(0);
         f.radioButton_None->setChecked(true);
         break;
-    case Logic::SECURITY_WEP: {
+    case WifiLogic::SECURITY_WEP: {
         ApplySecurityMode(1);
         f.radioButton_WEP->setChecked(true);
         (s.certify == 0 ? f.radioButton_Open : f.radioButton_Shared)->setChecked(true);
@@ -217,10 +217,10 @@ void CWifiSettings::ShowWifiInfo()
             edits[key]->setText(s.keys[key]);
         break;
     }
-    case Logic::SECURITY_WPA_PSK:
-    case Logic::SECURITY_WPA2_PSK:
+    case WifiLogic::SECURITY_WPA_PSK:
+    case WifiLogic::SECURITY_WPA2_PSK:
         ApplySecurityMode(s.security);
-        (s.security == Logic::SECURITY_WPA_PSK ? f.radioButton_WPAPSK : f.radioButton_WPA2PSK)
+        (s.security == WifiLogic::SECURITY_WPA_PSK ? f.radioButton_WPAPSK : f.radioButton_WPA2PSK)
             ->setChecked(true);
         EnableKeyEdit(0);
         f.lineEdit_KEY_1->setText(s.keys[0]);
@@ -229,10 +229,10 @@ void CWifiSettings::ShowWifiInfo()
         else if (s.encryption == 1)
             f.m_pradioButton_TKIP->setChecked(true);
         break;
-    case Logic::SECURITY_WPA_ENTERPRISE:
-    case Logic::SECURITY_WPA2_ENTERPRISE:
+    case WifiLogic::SECURITY_WPA_ENTERPRISE:
+    case WifiLogic::SECURITY_WPA2_ENTERPRISE:
         ApplySecurityMode(s.security);
-        (s.security == Logic::SECURITY_WPA_ENTERPRISE ? f.radioButton_WPA_Enterprise
+        (s.security == WifiLogic::SECURITY_WPA_ENTERPRISE ? f.radioButton_WPA_Enterprise
                                                       : f.radioButton_WPA2_Enterprise)
             ->setChecked(true);
         ShowEnterpriseInfo(s);
@@ -261,7 +261,7 @@ void CWifiSettings::ShowWifiInfo()
     SetUseDhcp(s.dhcp);
 }
 
-void CWifiSettings::ShowEnterpriseInfo(const Logic::tagShown& s)
+void CWifiSettings::ShowEnterpriseInfo(const WifiLogic::tagShown& s)
 {
     Ui_DlgWifiSettings& f = *m_pForm;
     if (s.encryption == 0)
@@ -270,13 +270,13 @@ void CWifiSettings::ShowEnterpriseInfo(const Logic::tagShown& s)
         f.m_pradioButton_TKIP->setChecked(true);
     ApplyEapType(s.eapMethod);
     switch (s.eapMethod) {
-    case Logic::EAP_TTLS:
-    case Logic::EAP_PEAP:
-        (s.eapMethod == Logic::EAP_TTLS ? f.m_pradioButton_TTLS : f.m_pradioButton_PEAP)
+    case WifiLogic::EAP_TTLS:
+    case WifiLogic::EAP_PEAP:
+        (s.eapMethod == WifiLogic::EAP_TTLS ? f.m_pradioButton_TTLS : f.m_pradioButton_PEAP)
             ->setChecked(true);
         SelectByValue(f.m_pcomboBox_EapolVersion, s.eapolVersion);
         SelectByValue(f.m_pcomboBox_AuthenticationType, s.innerAuth);
-        if (s.eapMethod == Logic::EAP_PEAP) {
+        if (s.eapMethod == WifiLogic::EAP_PEAP) {
             SelectByValue(f.m_pcomboBox_PeapVersion, s.peapVersion);
             SelectByValue(f.m_pcomboBox_PeapLabel, s.peapLabel);
         }
@@ -284,7 +284,7 @@ void CWifiSettings::ShowEnterpriseInfo(const Logic::tagShown& s)
         f.m_plineEdit_Username->setText(s.userName);
         f.m_plineEdit_Password->setText(s.password);
         break;
-    case Logic::EAP_TLS:
+    case WifiLogic::EAP_TLS:
         f.m_pradioButton_TLS->setChecked(true);
         SelectByValue(f.m_pcomboBox_EapolVersion, s.eapolVersion);
         f.m_plineEdit_Identity->setText(s.identity);
@@ -751,16 +751,16 @@ void CWifiSettings::OnConnectWPSClick()
         return;
     Ui_DlgWifiSettings& f = *m_pForm;
     const int type = f.m_pradioButton_PBC->isChecked() ? 0 : 1;
-    const Logic::tagRefusal refusal =
+    const WifiLogic::tagRefusal refusal =
         m_logic.PrepareConnect(type, f.m_plineEdit_Ping->text(), f.m_plineEdit_EssID->text());
-    if (refusal.field != Logic::FIELD_NONE) {
+    if (refusal.field != WifiLogic::FIELD_NONE) {
         ShowRefusal(FieldWidget(refusal.field), tr(refusal.text), true);
         return;
     }
     m_connectBusy = true;
     f.m_pBtnSetWPS->setEnabled(false);
     const int userID = m_userID;
-    const Logic::ConnectBlock request = m_logic.Connect();
+    const WifiLogic::ConnectBlock request = m_logic.Connect();
     RunDeviceCall(this, [userID, request](const CDeviceCallToken&) {
         return CWirelessAccess::ConnectWps(userID, request);
     })
@@ -901,10 +901,10 @@ void CWifiSettings::EndUpload(int kind)
 
 // ---- confirming and closing ----
 
-Logic::tagInput CWifiSettings::ReadInput() const
+WifiLogic::tagInput CWifiSettings::ReadInput() const
 {
     const Ui_DlgWifiSettings& f = *m_pForm;
-    Logic::tagInput in;
+    WifiLogic::tagInput in;
     in.ssid = f.lineEdit_SSID->text();
     in.manage = f.radioButton_Manage->isChecked();
     const std::array<const QRadioButton*, 6> securities = {
@@ -958,24 +958,24 @@ Logic::tagInput CWifiSettings::ReadInput() const
     return in;
 }
 
-QWidget* CWifiSettings::FieldWidget(Logic::Field field) const
+QWidget* CWifiSettings::FieldWidget(WifiLogic::Field field) const
 {
     const Ui_DlgWifiSettings& f = *m_pForm;
     switch (field) {
-    case Logic::FIELD_SSID: return f.lineEdit_SSID;
-    case Logic::FIELD_KEY_1: return f.lineEdit_KEY_1;
-    case Logic::FIELD_KEY_2: return f.lineEdit_KEY_2;
-    case Logic::FIELD_KEY_3: return f.lineEdit_KEY_3;
-    case Logic::FIELD_KEY_4: return f.lineEdit_KEY_4;
-    case Logic::FIELD_USER_NAME: return f.m_plineEdit_Username;
-    case Logic::FIELD_IDENTITY: return f.m_plineEdit_Identity;
-    case Logic::FIELD_PASSWORD: return f.m_plineEdit_Password;
-    case Logic::FIELD_IP: return f.lineEdit_IP;
-    case Logic::FIELD_MASK: return f.lineEdit_Mask;
-    case Logic::FIELD_GATEWAY: return f.lineEdit_Gateway;
-    case Logic::FIELD_DNS_1: return f.lineEdit_DNS_1;
-    case Logic::FIELD_DNS_2: return f.lineEdit_DNS_2;
-    case Logic::FIELD_ROUTER_PIN: return f.m_plineEdit_Ping;
+    case WifiLogic::FIELD_SSID: return f.lineEdit_SSID;
+    case WifiLogic::FIELD_KEY_1: return f.lineEdit_KEY_1;
+    case WifiLogic::FIELD_KEY_2: return f.lineEdit_KEY_2;
+    case WifiLogic::FIELD_KEY_3: return f.lineEdit_KEY_3;
+    case WifiLogic::FIELD_KEY_4: return f.lineEdit_KEY_4;
+    case WifiLogic::FIELD_USER_NAME: return f.m_plineEdit_Username;
+    case WifiLogic::FIELD_IDENTITY: return f.m_plineEdit_Identity;
+    case WifiLogic::FIELD_PASSWORD: return f.m_plineEdit_Password;
+    case WifiLogic::FIELD_IP: return f.lineEdit_IP;
+    case WifiLogic::FIELD_MASK: return f.lineEdit_Mask;
+    case WifiLogic::FIELD_GATEWAY: return f.lineEdit_Gateway;
+    case WifiLogic::FIELD_DNS_1: return f.lineEdit_DNS_1;
+    case WifiLogic::FIELD_DNS_2: return f.lineEdit_DNS_2;
+    case WifiLogic::FIELD_ROUTER_PIN: return f.m_plineEdit_Ping;
     default: return nullptr;
     }
 }
@@ -993,9 +993,9 @@ void CWifiSettings::SlotSettings()
 {
     if (IsAnyUploadRunning())
         return;
-    const Logic::tagRefusal refusal = m_logic.Confirm(ReadInput());
-    if (refusal.field != Logic::FIELD_NONE) {
-        ShowRefusal(FieldWidget(refusal.field), tr(refusal.text), refusal.field != Logic::FIELD_IP);
+    const WifiLogic::tagRefusal refusal = m_logic.Confirm(ReadInput());
+    if (refusal.field != WifiLogic::FIELD_NONE) {
+        ShowRefusal(FieldWidget(refusal.field), tr(refusal.text), refusal.field != WifiLogic::FIELD_IP);
         return;
     }
     accept();

@@ -10,6 +10,7 @@
 #include "module/Public/Utilities/WindowUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
+#include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/BusinessRelated/RightCheck.h"
 #include "ui/BusinessRelated/Starters.h"
 #include "ui/BusinessRelated/UIBusiness.h"
@@ -547,7 +548,7 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStreamMgr::StateType state,
             const uint64_t code = m_pPreview->GetErrorCode();
             pMgr->ShowGatheredEventInformation(
                 CBusinessInterfaceMgr::BuildErrorText(
-                    static_cast<int>(static_cast<uint32_t>(code >> 32)),
+                    *m_context.ErrorTexts(), static_cast<int>(static_cast<uint32_t>(code >> 32)),
                     static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)),
                     StreamName(hStream), tr("Get stream failed, begin reconnect.")),
                 this);

@@ -1,6 +1,7 @@
 // The device management page against the simulated site.
 #include "DeviceManageFixture.h"
 
+#include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/AlarmEvent/AlarmOut.h"
 #include "ui/DeviceManage/DeviceManage.h"
 #include "ui/ImportRelated/ConfirmUpgradeDialog.h"
@@ -263,7 +264,7 @@ TEST_F(DeviceManagePageTest, ContextMenuOpensTheDevicesAlarmOutputs)
     EXPECT_EQ(rows, -1);
     const QString expected = "Outputs Get alarm output information failed. "
                              + CBusinessInterfaceMgr::BuildErrorText(
-                                 Vantic::MakeErrorKind(Vantic::ERROR_MODULE_INFOMGR,
+                                 *m_ui.ErrorTexts(), Vantic::MakeErrorKind(Vantic::ERROR_MODULE_INFOMGR,
                                                        Vantic::ERROR_LIBRARY_DEVLINK),
                                  DLK_ERR_NO_RIGHT, QString(), QString());
     EXPECT_EQ(EventTexts(eventsBefore + 1).value(0), expected);
