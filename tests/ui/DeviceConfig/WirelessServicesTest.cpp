@@ -286,7 +286,11 @@ TEST_F(WirelessServicesTest, SnmpRefusesAtItsFieldThenSavesOnlyWhatWasEdited)
         dialog.ConfirmButton()->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << CToolTip::text().toStdString();
     }));
-    ASSERT_TRUE(Save());
+    {
+        // A new SNMP configuration asks for a reboot: not now.
+        CModalDriver answer(Answer(false));
+        ASSERT_TRUE(Save());
+    }
     const auto after = Stored<S::kBytes>(DeviceRecord::Snmp);
     EXPECT_EQ(after[S::kV3Enabled], 1);
     EXPECT_EQ(U16(after.data(), S::kPort), 1161);

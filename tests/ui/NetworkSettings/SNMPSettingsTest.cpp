@@ -95,7 +95,8 @@ TEST_F(SNMPSettingsTest, EveryTextAndFieldFitsTheDialogWithV3Offered)
     dialog.Form().m_pcheckBox_EnableV3->setChecked(true);
     for (int tab : {0, 1}) {
         dialog.Form().tabWidget->setCurrentIndex(tab);
-        EXPECT_EQ(VanticTest::ClippedWidgets(&dialog), QStringList()) << "tab " << tab;
+        const QStringList clipped = VanticTest::ClippedWidgets(&dialog);
+        EXPECT_TRUE(clipped.isEmpty()) << "tab " << tab << ": " << clipped.join("; ").toStdString();
     }
 }
 
