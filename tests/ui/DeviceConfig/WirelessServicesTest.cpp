@@ -4,13 +4,16 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/DstRecord.h"
+#include "module/InfoMgr/CapabilitySet/SnmpRecord.h"
 #include "support/EventLoopGapProbe.h"
 #include "module/InfoMgr/CapabilitySet/WifiRecords.h"
 #include "ui/NetworkSettings/DSTSettings.h"
+#include "ui/NetworkSettings/SNMPSettings.h"
 #include "ui/NetworkSettings/WifiSelect.h"
 #include "ui/NetworkSettings/WifiSettings.h"
 #include "ui/Public/ToolTip.h"
 #include "ui_DlgDSTSettings.h"
+#include "ui_DlgSNMPSettings.h"
 #include "ui_DlgWifiSelect.h"
 #include "ui_DlgWifiSettings.h"
 
@@ -242,6 +245,61 @@ TEST_F(WirelessServicesTest, WifiRefusedByTheDeviceSaysSoAndAStalledDeviceLeaves
         return true;
     });
     EXPECT_TRUE(WaitUntil([&] { return shown; }, 10000));
+}
+
+TEST_F(WirelessServicesTest, SnmpRefusesAtItsFieldThenSavesOnlyWhatWasEdited)
+{
+    namespace S = SnmpRecord;
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    ASSERT_TRUE(f.m_pSnmpBtn->isVisible());
+    ASSERT_TRUE(f.m_pSnmpBtn->isEnabled());
+    const auto before = Stored<S::kBytes>(DeviceRecord::Snmp);
+
+    ASSERT_TRUE(RunDialog<CSNMPSettings>(f.m_pSnmpBtn, [](CSNMPSettings& dialog) {
+        Ui_DlgSNMPSettings& g = dialog.Form();
+        EXPECT_EQ(dialog.GetTitle(), "SNMP Settings");
+        EXPECT_TRUE(g.m_pcheckBox_EnableV2->isChecked());
+        EXPECT_FALSE(g.m_pcheckBox_EnableV3->isChecked());
+        EXPECT_EQ(g.m_plineEdit_Community_Read->text(), "public");
+        EXPECT_EQ(g.m_plineEdit_Trap_IP->text(), "192.168.10.20");
+        EXPECT_EQ(g.m_pSnmpPortEdit->text(), "161");
+        EXPECT_EQ(g.m_pRWUserName->text(), "operator");
+        EXPECT_EQ(g.m_pRWPrivatepw->text(), "priv-pass-1");
+
+        // A mismatched confirmation is refused at its field on the v3 tab that holds it.
+        g.m_pcheckBox_EnableV3->setChecked(true);
+        g.tabWidget->setCurrentIndex(1);
+        g.m_pRWPrivatepwConfirm->setText("other");
+        dialog.ConfirmButton()->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(CToolTip::text(), "The password you typed do not match.");
+        EXPECT_EQ(g.tabWidget->currentIndex(), 0);
+        ASSERT_NE(dialog.focusWidget(), nullptr);
+        EXPECT_EQ(dialog.focusWidget(), g.m_pRWPrivatepwConfirm);
+
+        g.m_pRWPrivatepwConfirm->setText("priv-pass-1");
+        g.m_pSnmpPortEdit->setText("1161");
+        g.m_pRUserName->setText("auditor");
+        dialog.ConfirmButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << CToolTip::text().toStdString();
+    }));
+    {
+        // A new SNMP configuration asks for a reboot: not now.
+        CModalDriver answer(Answer(false));
+        ASSERT_TRUE(Save());
+    }
+    const auto after = Stored<S::kBytes>(DeviceRecord::Snmp);
+    EXPECT_EQ(after[S::kV3Enabled], 1);
+    EXPECT_EQ(U16(after.data(), S::kPort), 1161);
+    EXPECT_EQ(Text(after.data(), S::kReadOnlyUser + S::kUserName, S::kUserNameBytes), "auditor");
+    const std::size_t roName = S::kReadOnlyUser + S::kUserName;
+    for (std::size_t offset : ChangedBytes(before, after))
+        EXPECT_TRUE(offset == S::kV3Enabled || offset == S::kPort || offset == S::kPort + 1
+                    || (offset >= roName && offset < roName + S::kUserNameBytes))
+            << offset;
 }
 
 } // namespace

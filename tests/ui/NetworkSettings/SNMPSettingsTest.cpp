@@ -4,6 +4,7 @@
 #include "ui_DlgSNMPSettings.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "support/ClippedWidgets.h"
 #include "support/TestContexts.h"
 #include "ui/Public/ToolTip.h"
 
@@ -85,6 +86,18 @@ TEST_F(SNMPSettingsTest, ShowsTheBlockAndConfirmsItUnchanged)
     QTest::keyClick(&dialog, Qt::Key_Enter);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Block(), block);
+}
+
+TEST_F(SNMPSettingsTest, EveryTextAndFieldFitsTheDialogWithV3Offered)
+{
+    CSNMPSettings& dialog = Open(MakeSnmpBlock());
+    dialog.setFixedSize(391, 680); // as the opener sizes it when v3 is offered
+    dialog.Form().m_pcheckBox_EnableV3->setChecked(true);
+    for (int tab : {0, 1}) {
+        dialog.Form().tabWidget->setCurrentIndex(tab);
+        const QStringList clipped = VanticTest::ClippedWidgets(&dialog);
+        EXPECT_TRUE(clipped.isEmpty()) << "tab " << tab << ": " << clipped.join("; ").toStdString();
+    }
 }
 
 TEST_F(SNMPSettingsTest, ConfirmRefusesAtTheFirstBadFieldAndKeepsTheBlock)

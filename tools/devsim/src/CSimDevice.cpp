@@ -1,6 +1,7 @@
 #include "CSimDevice.h"
 
 #include "CSimMailFtpUpnp.h"
+#include "CSimSnmp.h"
 #include "CVideoLibrary.h"
 #include "devlink/Devlink.h"
 #include "devlink/WireReader.h"
@@ -1842,6 +1843,7 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
     FillConfigRecord(row.getCommand, channel, &record);
     FillServiceRecord(row.getCommand, &record);
     FillMailFtpUpnpRecord(row.getCommand, &record);
+    FillSnmpRecord(row.getCommand, &record);
     FillWirelessRecord(row.getCommand, &record);
     return record;
 }
