@@ -14,11 +14,13 @@
 
 #include <devlink/Devlink.h>
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QListWidget>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -136,6 +138,27 @@ protected:
                 return status.value("calls").toObject().value(QLatin1String(key)).toInt();
         }
         return -1;
+    }
+
+    // Clicks a row's button and hands the dialog it opens to edit; true when one opened.
+    template <typename Dialog>
+    bool RunDialog(QAbstractButton* pButton, std::function<void(Dialog&)> edit,
+                   int openWithinMs = 10000)
+    {
+        bool opened = false;
+        CModalDriver driver([&](QWidget* pModal) {
+            auto* pDialog = qobject_cast<Dialog*>(pModal);
+            if (pDialog == nullptr || opened)
+                return false;
+            opened = true;
+            edit(*pDialog);
+            return true;
+        });
+        pButton->click();
+        // An opener that reads first opens the dialog from the read's answer.
+        WaitUntil([&] { return opened && QApplication::activeModalWidget() == nullptr; },
+                  openWithinMs);
+        return opened;
     }
 
     // Answers every question box with Confirm or Cancel.

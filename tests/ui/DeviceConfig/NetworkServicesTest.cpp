@@ -20,27 +20,6 @@ namespace {
 class NetworkServicesTest : public CDeviceConfigTest
 {
 protected:
-    // Clicks a row's button and hands the dialog it opens to edit; true when one opened.
-    template <typename Dialog>
-    bool RunDialog(QAbstractButton* pButton, std::function<void(Dialog&)> edit,
-                   int openWithinMs = 10000)
-    {
-        bool opened = false;
-        CModalDriver driver([&](QWidget* pModal) {
-            auto* pDialog = qobject_cast<Dialog*>(pModal);
-            if (pDialog == nullptr || opened)
-                return false;
-            opened = true;
-            edit(*pDialog);
-            return true;
-        });
-        pButton->click();
-        // An opener that reads first opens the dialog from the read's answer.
-        WaitUntil([&] { return opened && QApplication::activeModalWidget() == nullptr; },
-                  openWithinMs);
-        return opened;
-    }
-
     // Clicks a button of a modal dialog and gives the text of the message box it brings up.
     // The box runs its own loop: a timer of its own closes it from there.
     static QString MessageOf(QAbstractButton* pButton)

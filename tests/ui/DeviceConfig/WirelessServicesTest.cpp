@@ -27,26 +27,6 @@ namespace {
 
 class WirelessServicesTest : public CDeviceConfigTest
 {
-protected:
-    // Clicks a row's button and hands the dialog it opens to edit; true when one opened.
-    template <typename Dialog>
-    bool RunDialog(QAbstractButton* pButton, std::function<void(Dialog&)> edit,
-                   int openWithinMs = 10000)
-    {
-        bool opened = false;
-        CModalDriver driver([&](QWidget* pModal) {
-            auto* pDialog = qobject_cast<Dialog*>(pModal);
-            if (pDialog == nullptr || opened)
-                return false;
-            opened = true;
-            edit(*pDialog);
-            return true;
-        });
-        pButton->click();
-        WaitUntil([&] { return opened && QApplication::activeModalWidget() == nullptr; },
-                  openWithinMs);
-        return opened;
-    }
 };
 
 TEST_F(WirelessServicesTest, DstEditedInItsDialogReachesTheDeviceAndIsReadBack)
