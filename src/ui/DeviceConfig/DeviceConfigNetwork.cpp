@@ -684,34 +684,36 @@ void CDeviceConfig::OnShowUPnPSettingsDlg()
     RunJob(std::move(job));
 }
 
-// The zero-configuration and HTTPS forms keep nothing: their rows stay hidden.
-void CDeviceConfig::OnShowBonjourDlg()
+namespace {
+// The zero-configuration, HTTPS, SOCKS and QoS forms keep nothing and exchange nothing with
+// the device: their rows stay hidden.
+template <class Form>
+void ShowForm(CUiContext& context, QWidget* parent, const QString& title)
 {
-    CBonjourCfg dialog(m_context, this);
-    dialog.SetTitle(tr("Bonjour Settings"));
+    Form dialog(context, parent);
+    dialog.SetTitle(title);
     dialog.exec();
 }
+} // namespace
 
-// The SOCKS and QoS rows stay hidden; their forms exchange nothing with the device.
+void CDeviceConfig::OnShowBonjourDlg()
+{
+    ShowForm<CBonjourCfg>(m_context, this, tr("Bonjour Settings"));
+}
+
 void CDeviceConfig::OnShowSocksDlg()
 {
-    CSocksCfg dialog(m_context, this);
-    dialog.SetTitle(tr("SOCKS Settings"));
-    dialog.exec();
+    ShowForm<CSocksCfg>(m_context, this, tr("SOCKS Settings"));
 }
 
 void CDeviceConfig::OnShowQosDlg()
 {
-    CQosCfg dialog(m_context, this);
-    dialog.SetTitle(tr("Qos Settings"));
-    dialog.exec();
+    ShowForm<CQosCfg>(m_context, this, tr("Qos Settings"));
 }
 
 void CDeviceConfig::OnShowHTTPSDlg()
 {
-    CHTTPSCfg dialog(m_context, this);
-    dialog.SetTitle(tr("HTTPS Settings"));
-    dialog.exec();
+    ShowForm<CHTTPSCfg>(m_context, this, tr("HTTPS Settings"));
 }
 
 void CDeviceConfig::ShowAdvanceSettingsDlg()
