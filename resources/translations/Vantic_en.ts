@@ -2,6 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>AddDecoderWidget</name>
+    <message>
+        <source>Address:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>DDNS</source>
+        <translation>DDNS</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Device Name:</translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation>Device Serial No.:</translation>
+    </message>
+    <message>
+        <source>IP Server</source>
+        <translation>IP Server</translation>
+    </message>
+    <message>
+        <source>Import to group</source>
+        <translation>Import to group</translation>
+    </message>
+    <message>
+        <source>Nick Name:</source>
+        <translation>Nick Name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Private Domain</source>
+        <translation>Private Domain</translation>
+    </message>
+    <message>
+        <source>Protocol Type:</source>
+        <translation>Protocol Type:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+</context>
+<context>
+    <name>CAddDecoderDialog</name>
+    <message>
+        <source>Add failed!</source>
+        <translation>Add failed!</translation>
+    </message>
+    <message>
+        <source>Add succeed!</source>
+        <translation>Add succeed!</translation>
+    </message>
+    <message>
+        <source>Adding...</source>
+        <translation>Adding...</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>DNS Address:</source>
+        <translation>DNS Address:</translation>
+    </message>
+    <message>
+        <source>DNS address cannot be empty.</source>
+        <translation>DNS address cannot be empty.</translation>
+    </message>
+    <message>
+        <source>DNS address cannot contain the following symbol (&apos;).</source>
+        <translation>DNS address cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Decoder serial cannot contain the following symbol (&apos;).</source>
+        <translation>Decoder serial cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Devices number already achieved maximum.</source>
+        <translation>Devices number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>IP address cannot be empty.</source>
+        <translation>IP address cannot be empty.</translation>
+    </message>
+    <message>
+        <source>IP address cannot contain the following symbol (&apos;).</source>
+        <translation>IP address cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation>Nick name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>Online Device</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Password cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation>Password cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 1 to 65535.</source>
+        <translation>Port No. ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>The failed device(s) are:</source>
+        <translation>The failed device(s) are:</translation>
+    </message>
+    <message>
+        <source>This decoder already exist.</source>
+        <translation>This decoder already exist.</translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation>This nick name already exist.</translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>User name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation>User name cannot contain the following symbol (&apos;).</translation>
+    </message>
+</context>
+<context>
     <name>CAlarmEvent</name>
     <message>
         <source>Clear Info</source>
@@ -275,6 +413,53 @@
     <message>
         <source>(e.g., saving path of files, alarm sound, Email, etc.).</source>
         <translation>(e.g., saving path of files, alarm sound, Email, etc.).</translation>
+    </message>
+</context>
+<context>
+    <name>CDecodeDevManage</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Add Decoder</source>
+        <translation>Add Decoder</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected decoder?</source>
+        <translation>Are you sure you want to delete selected decoder?</translation>
+    </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>Decoder number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation>Device Management</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Modify Decoder</source>
+        <translation>Modify Decoder</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Remove Decoder</source>
+        <translation>Remove Decoder</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Search...</translation>
+    </message>
+    <message>
+        <source>The decoder configuration is not available yet.</source>
+        <translation>The decoder configuration is not available yet.</translation>
     </message>
 </context>
 <context>
@@ -2126,6 +2311,317 @@
     <message>
         <source>Serial</source>
         <translation>Serial</translation>
+    </message>
+</context>
+<context>
+    <name>DecodeWndConfig</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Advanced:</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Alarm Actions</translation>
+    </message>
+    <message>
+        <source>Alarm Input Number:</source>
+        <translation>Alarm Input Number:</translation>
+    </message>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Alarm Input Settings</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Alarm Input:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Alarm Name:</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarm Output</translation>
+    </message>
+    <message>
+        <source>Alarm Output Number:</source>
+        <translation>Alarm Output Number:</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Alarm Output Settings</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Alarm Output:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
+        <translation>Alarm Schedule settings,maximum 8 time frames pre day</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Alarm Status:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Alarm handle Method</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Arm Schedule:</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Audio Warning</translation>
+    </message>
+    <message>
+        <source>Bits Per Second:</source>
+        <translation>Bits Per Second:</translation>
+    </message>
+    <message>
+        <source>Channel Number:</source>
+        <translation>Channel Number:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation>Date Bits:</translation>
+    </message>
+    <message>
+        <source>DecodeConfig</source>
+        <translation>DecodeConfig</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Default Gateway:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Device IP Address:</translation>
+    </message>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Device Infomation</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Device Name:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>Device No.</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Device Port:</translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation>Device Serial No.:</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Device Type:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Enable Alarm Actions</translation>
+    </message>
+    <message>
+        <source>Encode Version:</source>
+        <translation>Encode Version:</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exception</translation>
+    </message>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Exception Type:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Flow Control:</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Hardware Version:</source>
+        <translation>Hardware Version:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP Adress:</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Main Type:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Minor Type:</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>NIC Type:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Network Settings</source>
+        <translation>Network Settings</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Obtain Auto</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Panel Version:</source>
+        <translation>Panel Version:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parity:</translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation>Process:</translation>
+    </message>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Query Mode:</translation>
+    </message>
+    <message>
+        <source>RS232 Settings</source>
+        <translation>RS232 Settings</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Reboot</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Stop Bits:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stop Time:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet Mask:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>There are 8time frames each day for arming,the alarm only valid during the time frames.</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Trigger Alarm Output</translation>
+    </message>
+    <message>
+        <source>Update Remotely</source>
+        <translation>Update Remotely</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Upgrade File:</source>
+        <translation>Upgrade File:</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Upload to Center</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>Version Information</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Working Model:</source>
+        <translation>Working Model:</translation>
     </message>
 </context>
 <context>
