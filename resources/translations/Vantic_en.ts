@@ -430,6 +430,10 @@
         <translation>Are you sure you want to delete selected decoder?</translation>
     </message>
     <message>
+        <source>Decoder Parameters</source>
+        <translation>Decoder Parameters</translation>
+    </message>
+    <message>
         <source>Decoder number already achieved maximum.</source>
         <translation>Decoder number already achieved maximum.</translation>
     </message>
@@ -438,12 +442,20 @@
         <translation>Device Management</translation>
     </message>
     <message>
+        <source>Login failed!</source>
+        <translation>Login failed!</translation>
+    </message>
+    <message>
         <source>Modify</source>
         <translation>Modify</translation>
     </message>
     <message>
         <source>Modify Decoder</source>
         <translation>Modify Decoder</translation>
+    </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Remote setting</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -460,6 +472,253 @@
     <message>
         <source>The decoder configuration is not available yet.</source>
         <translation>The decoder configuration is not available yet.</translation>
+    </message>
+</context>
+<context>
+    <name>CDecoderConfig</name>
+    <message>
+        <source> IP Address</source>
+        <translation> IP Address</translation>
+    </message>
+    <message>
+        <source> Physical Address</source>
+        <translation> Physical Address</translation>
+    </message>
+    <message>
+        <source>(e.g., IP address, port, etc.).</source>
+        <translation>(e.g., IP address, port, etc.).</translation>
+    </message>
+    <message>
+        <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
+        <translation>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</translation>
+    </message>
+    <message>
+        <source>(e.g., device name, device number, etc.).</source>
+        <translation>(e.g., device name, device number, etc.).</translation>
+    </message>
+    <message>
+        <source>1000M Full-Dup</source>
+        <translation>1000M Full-Dup</translation>
+    </message>
+    <message>
+        <source>100M Full-Dup</source>
+        <translation>100M Full-Dup</translation>
+    </message>
+    <message>
+        <source>100M Half-Dup</source>
+        <translation>100M Half-Dup</translation>
+    </message>
+    <message>
+        <source>10M Full-Dup</source>
+        <translation>10M Full-Dup</translation>
+    </message>
+    <message>
+        <source>10M Half-Dup</source>
+        <translation>10M Half-Dup</translation>
+    </message>
+    <message>
+        <source>10M/100M/1000M Auto</source>
+        <translation>10M/100M/1000M Auto</translation>
+    </message>
+    <message>
+        <source>10m</source>
+        <translation>10m</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>1m</source>
+        <translation>1m</translation>
+    </message>
+    <message>
+        <source>2m</source>
+        <translation>2m</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation>5m</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5s</translation>
+    </message>
+    <message>
+        <source>Add, modify and delete the user.</source>
+        <translation>Add, modify and delete the user.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Assign operating permission to each user.</source>
+        <translation>Assign operating permission to each user.</translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation>By Time</translation>
+    </message>
+    <message>
+        <source>By Type</source>
+        <translation>By Type</translation>
+    </message>
+    <message>
+        <source>By Type and Time</source>
+        <translation>By Type and Time</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>Channel Name</translation>
+    </message>
+    <message>
+        <source>Configure alarm input/output parameters </source>
+        <translation>Configure alarm input/output parameters </translation>
+    </message>
+    <message>
+        <source>Configure general parameters of device </source>
+        <translation>Configure general parameters of device </translation>
+    </message>
+    <message>
+        <source>Configure network parameters </source>
+        <translation>Configure network parameters </translation>
+    </message>
+    <message>
+        <source>Configure other parameters. </source>
+        <translation>Configure other parameters. </translation>
+    </message>
+    <message>
+        <source>Configure the device exception triggered actions for each exception type.</source>
+        <translation>Configure the device exception triggered actions for each exception type.</translation>
+    </message>
+    <message>
+        <source>Control Panel</source>
+        <translation>Control Panel</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Device No. ranges from 1 to 255.</source>
+        <translation>Device No. ranges from 1 to 255.</translation>
+    </message>
+    <message>
+        <source>Device port ranges from 2000 to 65535.</source>
+        <translation>Device port ranges from 2000 to 65535.</translation>
+    </message>
+    <message>
+        <source>Display device information, </source>
+        <translation>Display device information, </translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>IP Address Conflict</source>
+        <translation>IP Address Conflict</translation>
+    </message>
+    <message>
+        <source>Illegal Access</source>
+        <translation>Illegal Access</translation>
+    </message>
+    <message>
+        <source>Local Operator</source>
+        <translation>Local Operator</translation>
+    </message>
+    <message>
+        <source>Major Type</source>
+        <translation>Major Type</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Minor Type</source>
+        <translation>Minor Type</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Network Broken</source>
+        <translation>Network Broken</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>Open Upgrade File</source>
+        <translation>Open Upgrade File</translation>
+    </message>
+    <message>
+        <source>Operation time</source>
+        <translation>Operation time</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Remote Host Address</source>
+        <translation>Remote Host Address</translation>
+    </message>
+    <message>
+        <source>Remote Operator</source>
+        <translation>Remote Operator</translation>
+    </message>
+    <message>
+        <source>Search and view logs.</source>
+        <translation>Search and view logs.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Transparent Channel</source>
+        <translation>Transparent Channel</translation>
+    </message>
+    <message>
+        <source>Upgrade Files</source>
+        <translation>Upgrade Files</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>including device type, channel number, etc.</source>
+        <translation>including device type, channel number, etc.</translation>
     </message>
 </context>
 <context>

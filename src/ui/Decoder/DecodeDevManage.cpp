@@ -1,7 +1,10 @@
 #include "DecodeDevManage.h"
 
 #include "AddDecoderDialog.h"
+#include "DecoderConfig.h"
 #include "DecoderEditCase.h"
+
+#include "ui/BusinessRelated/BusyDeviceWork.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ImportRelated/ImportGroupUtil.h"
@@ -153,9 +156,7 @@ void CDecodeDevManage::OnSelectionChanged(const QItemSelection&, const QItemSele
         ImportGroup::HasPermission(m_context, kPermissionDecoderManagement, -1);
     ui.m_pRemoveBtn->setEnabled(manage && selected >= 1);
     ui.m_pModifyBtn->setEnabled(manage && selected == 1);
-    // The decoder's remote configuration is not built yet.
-    ui.m_pConfigBtn->setEnabled(false);
-    ui.m_pConfigBtn->setToolTip(tr("The decoder configuration is not available yet."));
+    ui.m_pConfigBtn->setEnabled(manage && selected == 1);
 }
 
 void CDecodeDevManage::OnDoubleClicked(const QModelIndex&)
@@ -291,7 +292,58 @@ void CDecodeDevManage::OnRemovebtn_clicked()
     }
 }
 
+namespace {
+
+// What the configuration needs before its dialog shows.
+struct ConfigOpening
+{
+    int userId = -1;
+    std::shared_ptr<CDecoderConfig::Records> pRecords; // null: the device parameters failed
+};
+
+} // namespace
+
 void CDecodeDevManage::OnConfigbtn_clicked()
 {
-    // The decoder's remote configuration is not built yet; the button stays disabled.
+    const CHandle<CDecoder> hDecoder = CurrentDecoder();
+    QString name;
+    if (const std::shared_ptr<CDecoder> pDecoder = hDecoder.Lock())
+        name = CharArrayToQString(pDecoder->GetDecoderInfo()->Name);
+    else
+        return;
+    // The login and the first reads wait on the decoder: they run on the pool.
+    RunBehindBusyDialog(
+        this,
+        [hDecoder] {
+            ConfigOpening opening;
+            std::shared_ptr<CDecoder> pDecoder = hDecoder.Lock();
+            if (pDecoder == nullptr)
+                return opening;
+            if (!pDecoder->IsLogin())
+                pDecoder->Login();
+            opening.userId = pDecoder->GetUserID();
+            pDecoder.reset();
+            if (opening.userId >= 0)
+                opening.pRecords = CDecoderConfig::ReadOpening(opening.userId);
+            return opening;
+        },
+        [this, hDecoder, name](const ConfigOpening& opening) {
+            // Removed while it logged in: nothing to configure.
+            if (hDecoder.Empty())
+                return;
+            if (opening.userId < 0) {
+                m_context.Business()->ShowObjectError(hDecoder, name, tr("Login failed!"), this);
+                return;
+            }
+            if (opening.pRecords == nullptr) {
+                m_context.Business()->ShowEventInformation(name + " " + tr("Login failed!"),
+                                                           this);
+                return;
+            }
+            CDecoderConfig dialog(m_context, this);
+            dialog.SetTitle(tr("Decoder Parameters"));
+            dialog.ShowDeviceInfo(opening.userId, *opening.pRecords);
+            if (dialog.exec() == QDialog::Accepted)
+                WriteOperationLog(OplogRemoteSetting, tr("Remote setting"));
+        });
 }

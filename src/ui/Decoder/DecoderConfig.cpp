@@ -1,0 +1,259 @@
+#include "DecoderConfig.h"
+
+#include "DecoderConfigForm.h"
+
+#include "ui_DecodeWndConfig.h"
+
+#include "ui/BusinessRelated/BusyDeviceWork.h"
+#include "ui/Public/ComboBox/PathComboBox.h"
+#include "ui/Public/IntValidator.h"
+#include "ui/Public/RegExpValidator.h"
+#include "ui/Public/Table/TableView.h"
+
+#include <QDateTime>
+
+namespace {
+
+using Page = CDecoderConfigLogic::Page;
+
+void Fill(QComboBox* pList, const QList<QPair<QString, int>>& entries)
+{
+    pList->clear();
+    for (const auto& entry : entries)
+        pList->addItem(entry.first, entry.second);
+}
+
+} // namespace
+
+CDecoderConfig::CDecoderConfig(CUiContext& context, QWidget* parent)
+    : CBaseDialog(parent, false, false, false, false, true)
+    , m_context(context)
+    , m_pForm(std::make_unique<CDecoderConfigForm>(GetContentFrame()))
+{
+    setFixedSize(868, 660);
+    ShowCloseBtn(true);
+    InitialControls();
+    connect(Form().m_pListWidget, &QListWidget::currentRowChanged, this,
+            &CDecoderConfig::ClickDeviceConfigSlot);
+}
+
+CDecoderConfig::~CDecoderConfig() = default;
+
+Ui::DecodeWndConfig& CDecoderConfig::Form() const
+{
+    return m_pForm->Form();
+}
+
+std::shared_ptr<CDecoderConfig::Records> CDecoderConfig::ReadOpening(int userId)
+{
+    auto pRecords = std::make_shared<Records>();
+    if (!CDecoderConfigLogic::ReadOpening(userId, *pRecords))
+        return nullptr;
+    return pRecords;
+}
+
+void CDecoderConfig::InitialControls()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    for (QWidget* pField : {static_cast<QWidget*>(ui.m_plineEdit_DeviceType),
+                            static_cast<QWidget*>(ui.m_plineEdit_ChannelNumber),
+                            static_cast<QWidget*>(ui.m_plineEdit_AlarmInNumber),
+                            static_cast<QWidget*>(ui.m_plineEdit_AlarmOutNumber),
+                            static_cast<QWidget*>(ui.m_plineEdit_MAC),
+                            static_cast<QWidget*>(ui.m_plineEdit_AlarmInIP),
+                            static_cast<QWidget*>(ui.m_plineEdit_AlarmOutIP)})
+        pField->setEnabled(false);
+    ui.m_plineEdit_DeviceNumber->setValidator(new CIntValidator(1, 255, this));
+    ui.m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
+    ui.m_plineEdit_DevicePort->setValidator(new CIntValidator(0, 65535, this));
+    ui.m_plineEdit_DevicePort->setToolTip(tr("Device port ranges from 2000 to 65535."));
+    ui.m_plineEdit_DeviceName->setValidator(new CRegExpValidator(32, this));
+    for (QLineEdit* pEdit : {ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway})
+        pEdit->setValidator(new CRegExpValidator(15, this));
+    ui.m_plineEdit_AlarmInName->setValidator(new CRegExpValidator(32, this));
+
+    Fill(ui.m_pcomboBox_NICType, {{tr("10M Half-Dup"), 1}, {tr("10M Full-Dup"), 2},
+                                  {tr("100M Half-Dup"), 3}, {tr("100M Full-Dup"), 4},
+                                  {tr("10M/100M/1000M Auto"), 5}, {tr("1000M Full-Dup"), 6}});
+    Fill(ui.m_pcomboBox_AlarmInStatus, {{tr("NO"), 0}, {tr("NC"), 1}});
+    Fill(ui.m_pcomboBox_AlarmOutDelay, {{tr("5s"), 0}, {tr("10s"), 1}, {tr("30s"), 2},
+                                        {tr("1m"), 3}, {tr("2m"), 4}, {tr("5m"), 5},
+                                        {tr("10m"), 6}, {tr("Manual"), 7}});
+    Fill(ui.m_pQueryModecomboBox, {{tr("All"), 0}, {tr("By Type"), 1}, {tr("By Time"), 2},
+                                   {tr("By Type and Time"), 3}});
+    Fill(ui.m_pMinorTypecomboBox, {{tr("All"), 0}});
+    QList<QPair<QString, int>> rates;
+    const char* const kRates[] = {"50",   "75",   "110",   "150",   "300",
+                                  "600",  "1200", "2400",  "4800",  "9600",
+                                  "19200", "38400", "57600", "76800", "115.2K"};
+    for (int i = 0; i < 15; ++i)
+        rates << qMakePair(QString::fromLatin1(kRates[i]), i);
+    Fill(ui.m_pcomboBox_bps, rates);
+    Fill(ui.m_pcomboBox_Databits, {{"5", 0}, {"6", 1}, {"7", 2}, {"8", 3}});
+    Fill(ui.m_pcomboBox_Stopbits, {{"1", 0}, {"2", 1}});
+    Fill(ui.m_pcomboBox_Parity, {{tr("None"), 0}, {tr("Odd"), 1}, {tr("Even"), 2}});
+    Fill(ui.m_pcomboBox_FlowControl, {{tr("None"), 0}, {tr("Software"), 1}, {tr("Hardware"), 2}});
+    Fill(ui.m_pcomboBox_Model, {{tr("Control Panel"), 1}, {tr("Transparent Channel"), 2}});
+    for (QComboBox* pSchedule : {static_cast<QComboBox*>(ui.m_pComboboxAlarmInSchedule),
+                                 static_cast<QComboBox*>(ui.m_pComboboxAlarmOutSchedule)}) {
+        pSchedule->clear();
+        pSchedule->addItem(tr("Custom"));
+        pSchedule->setToolTip(pSchedule->currentText());
+    }
+    ui.m_pComboboxAlarmInSchedule->setEnabled(ui.m_pcheckBox_AlarmInEnable->isChecked());
+    ui.m_ppushButton_AlarmInActionSet->setEnabled(ui.m_pcheckBox_AlarmInEnable->isChecked());
+    ui.m_pAnalogTreeView->setEnabled(ui.m_pExceptioncheckBox_Alarmout->isChecked());
+
+    // The log query starts at "All": types and times wait for another mode.
+    for (QWidget* pField : {static_cast<QWidget*>(ui.m_pMainTypecomboBox),
+                            static_cast<QWidget*>(ui.m_pMinorTypecomboBox),
+                            static_cast<QWidget*>(ui.m_pLogStartDateTimeEdit),
+                            static_cast<QWidget*>(ui.m_pLogStopDateTimeEdit)})
+        pField->setEnabled(false);
+    const QDate today = QDate::currentDate();
+    ui.m_pLogStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    ui.m_pLogStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    ui.m_pLogTreeView->SetHeaderLabels({tr("ID"), tr("Operation time"), tr("Major Type"),
+                                        tr("Minor Type"), tr("Remote Operator"),
+                                        tr("Local Operator"), tr("Remote Host Address"),
+                                        tr("Channel Name"), tr("Description")});
+    const int logWidths[] = {80, 120, 80, 120, 80, 80, 80, 80, 480};
+    for (int i = 0; i < 9; ++i)
+        ui.m_pLogTreeView->setColumnWidth(i, logWidths[i]);
+    ui.m_pUserTreeView->SetHeaderLabels(
+        {tr("User name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
+    ui.m_pUserTreeView->setColumnWidth(0, 100);
+
+    ui.m_pcomboBox_Updatefile->SetPathType(1);
+    ui.m_pcomboBox_Updatefile->SetCaption(tr("Open Upgrade File"));
+    ui.m_pcomboBox_Updatefile->SetFilter(tr("Upgrade Files") + " (*.*);;" + tr("Upgrade Files")
+                                         + " (*.mav *.dav)");
+    ui.m_pprogressBar_Update->setRange(0, 100);
+
+    // Our own help texts, shown as plain text.
+    const struct {
+        QLabel* pLabel;
+        QString text;
+    } infos[] = {
+        {ui.m_pStatusInfoLabel, tr("Display device information, ")
+                                    + tr("including device type, channel number, etc.")},
+        {ui.m_pGeneralInfoLabel, tr("Configure general parameters of device ")
+                                     + tr("(e.g., device name, device number, etc.).")},
+        {ui.m_pNetworkInfoLabel,
+         tr("Configure network parameters ") + tr("(e.g., IP address, port, etc.).")},
+        {ui.m_pAlarmInfoLabel,
+         tr("Configure alarm input/output parameters ")
+             + tr("(e.g., alarm triggered actions, arming schedule of alarm input/output, "
+                  "etc.).")},
+        {ui.m_pUserInfoLabel, tr("Add, modify and delete the user.") + "\n"
+                                  + tr("Assign operating permission to each user.")},
+        {ui.m_pExceptionInfoLabel,
+         tr("Configure the device exception triggered actions for each exception type.")},
+        {ui.m_pLogInfoLabel, tr("Search and view logs.")},
+        {ui.m_pOtherInfoLabel, tr("Configure other parameters. ")},
+    };
+    for (const auto& info : infos) {
+        info.pLabel->setTextFormat(Qt::PlainText);
+        info.pLabel->setWordWrap(true);
+        info.pLabel->setText(info.text);
+    }
+}
+
+void CDecoderConfig::ShowDeviceInfo(int userId, const Records& records)
+{
+    m_userId = userId;
+    m_logic.AdoptOpening(records);
+    ShowDeviceInfo_Status();
+    Ui::DecodeWndConfig& ui = Form();
+    const bool multi = m_logic.IsMultiInterface();
+    ui.m_pcomboBox_ExceptionType->clear();
+    ui.m_pcomboBox_ExceptionType->addItem(tr("Network Broken"), 2);
+    if (!multi)
+        ui.m_pcomboBox_ExceptionType->addItem(tr("IP Address Conflict"), 3);
+    ui.m_pcomboBox_ExceptionType->addItem(tr("Illegal Access"), 4);
+    ui.m_pListWidget->item(Page::PageAlarm)->setHidden(multi);
+    ui.m_pListWidget->item(Page::PageOther)->setHidden(multi);
+    for (QWidget* pWidget : {static_cast<QWidget*>(ui.label_7), static_cast<QWidget*>(ui.label_12),
+                             static_cast<QWidget*>(ui.label_9),
+                             static_cast<QWidget*>(ui.m_plineEdit_ChannelNumber),
+                             static_cast<QWidget*>(ui.m_plineEdit_AlarmInNumber),
+                             static_cast<QWidget*>(ui.m_plineEdit_AlarmOutNumber),
+                             static_cast<QWidget*>(ui.m_pExceptioncheckBox_Alarmout),
+                             static_cast<QWidget*>(ui.label_139), static_cast<QWidget*>(ui.line_12),
+                             static_cast<QWidget*>(ui.m_pAnalogTreeView)})
+        pWidget->setHidden(multi);
+    ui.m_pListWidget->item(Page::PageLog)->setHidden(!m_logic.SupportsLogSearch());
+    if (multi) {
+        ui.m_pcomboBox_NICType->setEnabled(false);
+        ui.m_plineEdit_DeviceNumber->setEnabled(false);
+        ui.m_pcheckBox_ObtainAuto->hide();
+    }
+}
+
+void CDecoderConfig::ShowDeviceInfo_Status()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    const CDecoderConfigLogic::StatusTexts status = m_logic.Status();
+    ui.m_plineEdit_DeviceType->setText(status.deviceType);
+    ui.m_plineEdit_ChannelNumber->setText(status.channels);
+    ui.m_plineEdit_AlarmInNumber->setText(status.alarmInputs);
+    ui.m_plineEdit_AlarmOutNumber->setText(status.alarmOutputs);
+    ui.m_plineEdit_SerialNumber->setText(status.serial);
+    ui.m_plabel_Version->setText(status.version);
+    ui.m_plabel_EncodeVersion->setText(status.encodeVersion);
+    ui.m_plabel_PanelVersion->setText(status.panelVersion);
+    ui.m_plabel_HardwareVersion->setText(status.hardwareVersion);
+}
+
+void CDecoderConfig::ShowDeviceInfo_General()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    ui.m_plineEdit_DeviceName->setText(m_logic.DeviceName());
+    ui.m_plineEdit_DeviceNumber->setText(m_logic.DeviceNumber());
+}
+
+void CDecoderConfig::ClickDeviceConfigSlot(int row)
+{
+    Ui::DecodeWndConfig& ui = Form();
+    if (row < 0 || row >= CDecoderConfigLogic::PageCount)
+        return;
+    if (row != ui.m_pStackedWidget->currentIndex())
+        ui.m_pStackedWidget->setCurrentIndex(row);
+    if (row != Page::PageStatus)
+        ChangePage(static_cast<Page>(row));
+}
+
+void CDecoderConfig::ChangePage(Page page)
+{
+    // Read once per dialog, whatever the read answered; a read under way is not repeated.
+    if (!m_logic.IsPageNotLoaded(page) || m_pReading != nullptr)
+        return;
+    m_pReading = RunBehindBusyDialog(
+        this,
+        [userId = m_userId, page] {
+            auto pRecords = std::make_shared<Records>();
+            CDecoderConfigLogic::ReadPage(userId, page, *pRecords);
+            return pRecords;
+        },
+        [this, page](const std::shared_ptr<Records>& pRecords) {
+            m_pReading = nullptr;
+            m_logic.AdoptPage(page, *pRecords);
+            ShowPage(page);
+            // The operator may have gone on to another page meanwhile.
+            const int current = Form().m_pListWidget->currentRow();
+            if (current != page && current > 0)
+                ChangePage(static_cast<Page>(current));
+        });
+}
+
+void CDecoderConfig::ShowPage(Page page)
+{
+    switch (page) {
+    case Page::PageGeneral:
+        ShowDeviceInfo_General();
+        break;
+    default:
+        // The other pages show their records with their own logic, still to come.
+        break;
+    }
+}

@@ -1,0 +1,136 @@
+// The decoder's remote configuration: opening from the list page, the pages offered by
+// the decoder's type, and the reads of each page's first visit.
+#include "DecoderFixture.h"
+
+#include "ui/Decoder/DecodeDevManage.h"
+#include "ui/Decoder/DecoderConfig.h"
+#include "ui_DecodeWndConfig.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/Table/TableView.h"
+
+#include <QSortFilterProxyModel>
+
+using namespace VanticTest;
+using Vantic::CHandle;
+using Vantic::CDecoder;
+
+namespace {
+
+class DecoderConfigTest : public CDecoderPagesTest
+{
+protected:
+    // Opens the configuration of the page's only decoder; inspect runs on the open dialog.
+    bool OpenConfig(CDecodeDevManage& page, const std::function<void(CDecoderConfig&)>& inspect)
+    {
+        bool opened = false;
+        CModalDriver driver([&](QWidget* pModal) {
+            auto* pDialog = qobject_cast<CDecoderConfig*>(pModal);
+            if (pDialog == nullptr)
+                return false;
+            opened = true;
+            inspect(*pDialog);
+            pDialog->reject();
+            return true;
+        });
+        page.Form().m_pTreeView->setCurrentIndex(page.Proxy()->index(0, 0));
+        page.OnConfigbtn_clicked();
+        Settle(&page);
+        return opened;
+    }
+    static bool Hidden(CDecoderConfig& dialog, CDecoderConfigLogic::Page page)
+    {
+        return dialog.Form().m_pListWidget->item(page)->isHidden();
+    }
+};
+
+TEST_F(DecoderConfigTest, TheDecodersTypeChoosesThePages)
+{
+    struct Case {
+        const char* device;
+        const char* serial;
+        bool multiInterface;
+        bool log;
+    };
+    // Type 28 keeps no log; type 201 has no alarms, no serial ports and no conflict kind.
+    for (const Case& c : {Case{"DEC-28", "TDEC0028", false, false},
+                          Case{"DEC-201", "TDEC0201", true, true}}) {
+        SCOPED_TRACE(c.device);
+        CHandle<CDecoder> hDecoder = ListDecoder(c.device, "127.0.0.1", Port(c.device));
+        CDecodeDevManage page(m_ui);
+        QStringList kinds;
+        EXPECT_TRUE(OpenConfig(page, [&](CDecoderConfig& dialog) {
+            Ui::DecodeWndConfig& ui = dialog.Form();
+            EXPECT_EQ(dialog.GetTitle(), "Decoder Parameters");
+            EXPECT_EQ(ui.m_pStackedWidget->currentIndex(), 0);
+            EXPECT_EQ(ui.m_plineEdit_SerialNumber->text(), c.serial);
+            EXPECT_TRUE(ui.m_plabel_Version->text().startsWith("V"));
+            EXPECT_EQ(Hidden(dialog, CDecoderConfigLogic::PageAlarm), c.multiInterface);
+            EXPECT_EQ(Hidden(dialog, CDecoderConfigLogic::PageOther), c.multiInterface);
+            EXPECT_EQ(Hidden(dialog, CDecoderConfigLogic::PageLog), !c.log);
+            EXPECT_EQ(ui.m_plineEdit_DeviceNumber->isEnabled(), !c.multiInterface);
+            for (int i = 0; i < ui.m_pcomboBox_ExceptionType->count(); ++i)
+                kinds << ui.m_pcomboBox_ExceptionType->itemText(i);
+        }));
+        QStringList expected = {"Network Broken", "IP Address Conflict", "Illegal Access"};
+        if (c.multiInterface)
+            expected.removeAt(1);
+        EXPECT_EQ(kinds, expected);
+        Decoders()->DeleteDecoder(hDecoder);
+    }
+}
+
+TEST_F(DecoderConfigTest, NoDialogWithoutTheLoginOrTheDeviceParameters)
+{
+    // A wrong password: the login's own error.
+    Decoders()->AddDecoder("Locked", "127.0.0.1", Port("DEC-28"), "admin", "wrong");
+    {
+        CDecodeDevManage page(m_ui);
+        EXPECT_FALSE(OpenConfig(page, [](CDecoderConfig&) {}));
+        EXPECT_TRUE(NoticeText().startsWith("Locked Login failed! ")) << NoticeText().toStdString();
+        Decoders()->DeleteAllDecoders();
+    }
+    HideNotices();
+    // Logged in, but the device parameters are refused.
+    ListDecoder("Refusing");
+    ASSERT_TRUE(Site().Simulator().SetFault("DEC-28", "get:1100", 23, 1));
+    CDecodeDevManage page(m_ui);
+    EXPECT_FALSE(OpenConfig(page, [](CDecoderConfig&) {}));
+    Site().Simulator().ClearFaults("DEC-28");
+    EXPECT_EQ(NoticeText(), "Refusing Login failed!");
+}
+
+// Each page is read on its first visit only, and the window keeps painting while the
+// decoder is slow to answer.
+TEST_F(DecoderConfigTest, APageIsReadOnceBehindTheBusyView)
+{
+    ListDecoder("Wall");
+    CDecodeDevManage page(m_ui);
+    EXPECT_TRUE(OpenConfig(page, [&](CDecoderConfig& dialog) {
+        QListWidget* pList = dialog.Form().m_pListWidget;
+        ASSERT_TRUE(Site().Simulator().SetStalled("DEC-28", true));
+        CEventLoopGapProbe probe;
+        EXPECT_FALSE(probe.Run([&] { pList->setCurrentRow(CDecoderConfigLogic::PageNetwork); },
+                               [&] { return !dialog.IsReading(); }, 300));
+        EXPECT_LT(probe.LongestGapMs(), 100);
+        EXPECT_EQ(probe.GuiRoundTrips(), 0);
+        EXPECT_EQ(dialog.Form().m_pStackedWidget->currentIndex(),
+                  CDecoderConfigLogic::PageNetwork);
+        Site().Simulator().SetStalled("DEC-28", false);
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.IsReading(); }, 30000));
+        EXPECT_FALSE(dialog.Logic().IsPageNotLoaded(CDecoderConfigLogic::PageNetwork));
+        EXPECT_TRUE(dialog.Logic().Working().networkRead);
+
+        // Back and forth: nothing more is asked of the decoder.
+        pList->setCurrentRow(CDecoderConfigLogic::PageGeneral);
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.IsReading(); }, 30000));
+        EXPECT_FALSE(dialog.Form().m_plineEdit_DeviceName->text().isEmpty());
+        ASSERT_TRUE(Site().Simulator().SetStalled("DEC-28", true));
+        pList->setCurrentRow(CDecoderConfigLogic::PageNetwork);
+        EXPECT_FALSE(dialog.IsReading());
+        pList->setCurrentRow(CDecoderConfigLogic::PageStatus);
+        EXPECT_FALSE(dialog.IsReading());
+        Site().Simulator().SetStalled("DEC-28", false);
+    }));
+}
+
+} // namespace
