@@ -553,6 +553,10 @@
         <translation>Add, modify and delete the user.</translation>
     </message>
     <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>All</translation>
     </message>
@@ -625,6 +629,10 @@
         <translation>Even</translation>
     </message>
     <message>
+        <source>Guest</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
         <source>Hardware</source>
         <translation>Hardware</translation>
     </message>
@@ -683,6 +691,10 @@
     <message>
         <source>Operation time</source>
         <translation>Operation time</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
     </message>
     <message>
         <source>Priority</source>

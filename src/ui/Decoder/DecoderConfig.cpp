@@ -10,11 +10,22 @@
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Public/Table/TableView.h"
 
+#include "ui/Public/Context/UiContext.h"
+
+#include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
+#include "module/Public/Utilities/TextUtil.h"
+
 #include <QDateTime>
 
 namespace {
 
 using Page = CDecoderConfigLogic::Page;
+
+// The entry whose item data is value becomes current; none when no entry has it.
+void Select(QComboBox* pList, int value)
+{
+    pList->setCurrentIndex(pList->findData(value));
+}
 
 void Fill(QComboBox* pList, const QList<QPair<QString, int>>& entries)
 {
@@ -252,8 +263,72 @@ void CDecoderConfig::ShowPage(Page page)
     case Page::PageGeneral:
         ShowDeviceInfo_General();
         break;
+    case Page::PageNetwork:
+        ShowDeviceInfo_Network();
+        break;
+    case Page::PageOther:
+        ShowDeviceInfo_Other();
+        break;
+    case Page::PageUser:
+        ShowDeviceInfo_User();
+        break;
     default:
         // The other pages show their records with their own logic, still to come.
         break;
+    }
+}
+
+void CDecoderConfig::ShowDeviceInfo_Network()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    const CDecoderConfigLogic::NetworkValues network = m_logic.Network();
+    if (!network.obtainAutoOffered || m_logic.IsMultiInterface())
+        ui.m_pcheckBox_ObtainAuto->hide();
+    Select(ui.m_pcomboBox_NICType, network.nicType);
+    ui.m_plineEdit_IPAddress->setText(network.address);
+    ui.m_pcheckBox_ObtainAuto->setChecked(network.obtainAuto);
+    ui.m_plineEdit_DevicePort->setText(network.port);
+    ui.m_plineEdit_Mask->setText(network.mask);
+    ui.m_plineEdit_Gateway->setText(network.gateway);
+    ui.m_plineEdit_MAC->setText(network.mac);
+}
+
+void CDecoderConfig::ShowDeviceInfo_Other()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    const CDecoderConfigLogic::SerialValues serial = m_logic.Serial();
+    Select(ui.m_pcomboBox_bps, serial.baudRate);
+    Select(ui.m_pcomboBox_Databits, serial.dataBits);
+    Select(ui.m_pcomboBox_Stopbits, serial.stopBits);
+    Select(ui.m_pcomboBox_Parity, serial.parity);
+    Select(ui.m_pcomboBox_FlowControl, serial.flowControl);
+    Select(ui.m_pcomboBox_Model, serial.workingMode);
+}
+
+void CDecoderConfig::ShowDeviceInfo_User()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    const Vantic::CHandle<Vantic::CDecoder> hDecoder =
+        m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(m_userId);
+    const std::shared_ptr<Vantic::CDecoder> pDecoder = hDecoder.Lock();
+    if (pDecoder == nullptr)
+        return;
+    const QString loginUser = Vantic::CharArrayToQString(pDecoder->GetDecoderInfo()->UserName);
+    const CDecoderConfigLogic::UserList users = m_logic.Users(loginUser);
+    m_administrator = users.administrator;
+    m_ownUserEntry = users.ownEntry;
+    if (!users.administrator) {
+        ui.m_pUserAddBtn->setEnabled(false);
+        ui.m_pUserRemoveBtn->setEnabled(false);
+    }
+    ui.m_pUserTreeView->ClearAll();
+    for (const CDecoderConfigLogic::UserRow& user : users.rows) {
+        const int row = ui.m_pUserTreeView->AppendRow();
+        if (row < 0)
+            continue;
+        ui.m_pUserTreeView->SetItemText(row, 0, user.name);
+        ui.m_pUserTreeView->SetItemText(row, 1, user.level);
+        ui.m_pUserTreeView->SetItemText(row, 2, user.address);
+        ui.m_pUserTreeView->SetItemText(row, 3, user.mac);
     }
 }

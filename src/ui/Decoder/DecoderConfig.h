@@ -45,6 +45,9 @@ private:
     void InitialControls();
     void ShowDeviceInfo_Status();
     void ShowDeviceInfo_General();
+    void ShowDeviceInfo_Network();
+    void ShowDeviceInfo_Other();
+    void ShowDeviceInfo_User();
     void ChangePage(CDecoderConfigLogic::Page page);
     void ShowPage(CDecoderConfigLogic::Page page);
 
@@ -52,5 +55,8 @@ private:
     std::unique_ptr<CDecoderConfigForm> m_pForm;
     CDecoderConfigLogic m_logic;
     int m_userId = -1;
+    // Set by the User page: whether the login user may add and remove users.
+    bool m_administrator = true;
+    int m_ownUserEntry = -1;
     QPointer<CDeviceCall> m_pReading; // the page read in flight (a child)
 };

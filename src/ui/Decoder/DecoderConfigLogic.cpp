@@ -4,6 +4,9 @@
 #include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include <cstring>
 
 using namespace Vantic;
@@ -178,4 +181,93 @@ QString CDecoderConfigLogic::DeviceName() const
 QString CDecoderConfigLogic::DeviceNumber() const
 {
     return QString::number(U32(m_working.device, 36));
+}
+
+namespace {
+
+// The IPv4 text of a 144-byte address block.
+template <std::size_t N>
+QString Address(const ConfigBlock<N>& block, std::size_t offset)
+{
+    return QString::fromLatin1(FieldText(block.data() + offset, 16).c_str());
+}
+
+} // namespace
+
+CDecoderConfigLogic::NetworkValues CDecoderConfigLogic::Network() const
+{
+    const ConfigBlock<1956>& network = m_working.network;
+    NetworkValues values;
+    values.nicType = static_cast<int>(U32(network, 292));
+    values.address = Address(network, 4);
+    values.obtainAutoOffered = network[1050] != 255;
+    values.obtainAuto = network[1050] == 1;
+    values.port = QString::number(network[296] | (network[297] << 8));
+    values.mask = Address(network, 148);
+    values.gateway = Address(network, 1552);
+    QStringList bytes;
+    for (std::size_t i = 0; i < 6; ++i)
+        bytes << QString("%1").arg(network[300 + i], 2, 16, QChar('0'));
+    values.mac = bytes.join(':');
+    return values;
+}
+
+CDecoderConfigLogic::SerialValues CDecoderConfigLogic::Serial() const
+{
+    const ConfigBlock<492>& rs232 = m_working.rs232;
+    SerialValues values;
+    values.baudRate = static_cast<int>(U32(rs232, 4));
+    values.dataBits = rs232[8];
+    values.stopBits = rs232[9];
+    values.parity = rs232[10];
+    values.flowControl = rs232[11];
+    values.workingMode = static_cast<int>(U32(rs232, 12));
+    return values;
+}
+
+CDecoderConfigLogic::UserList CDecoderConfigLogic::Users(const QString& loginUser) const
+{
+    constexpr std::size_t kEntries = 32;
+    constexpr std::size_t kEntryBytes = 792;
+    const ConfigBlock<25348>& users = m_working.users;
+    auto entryAt = [&users](std::size_t i) { return users.data() + 4 + i * kEntryBytes; };
+    auto nameOf = [&](std::size_t i) { return ToQString(FieldText(entryAt(i), 32).c_str()); };
+    auto levelOf = [&](std::size_t i) { return entryAt(i)[774]; };
+    auto rowOf = [&](std::size_t i) {
+        const std::uint8_t* pEntry = entryAt(i);
+        UserRow row;
+        row.entry = static_cast<int>(i);
+        row.name = nameOf(i);
+        const std::uint8_t level = levelOf(i);
+        if (level == 0 || (level == 255 && i != 0))
+            row.level = QCoreApplication::translate("CDecoderConfig", "Guest");
+        else if (level == 1)
+            row.level = QCoreApplication::translate("CDecoderConfig", "Operator");
+        else if (level == 2 || level == 255)
+            row.level = QCoreApplication::translate("CDecoderConfig", "Administrator");
+        row.address = QString::fromLatin1(FieldText(pEntry + 624, 16).c_str());
+        QStringList bytes;
+        for (std::size_t b = 0; b < 6; ++b)
+            bytes << QString("%1").arg(pEntry[768 + b], 2, 16, QChar('0'));
+        row.mac = bytes.join(':');
+        return row;
+    };
+    UserList list;
+    for (std::size_t i = 0; i < kEntries; ++i) {
+        if (nameOf(i) != loginUser)
+            continue;
+        const std::uint8_t level = levelOf(i);
+        if (level == 0 || level == 1 || (level == 255 && i != 0)) {
+            list.administrator = false;
+            list.ownEntry = static_cast<int>(i);
+            list.rows.push_back(rowOf(i));
+            return list;
+        }
+        break;
+    }
+    for (std::size_t i = 0; i < kEntries; ++i) {
+        if (!nameOf(i).isEmpty())
+            list.rows.push_back(rowOf(i));
+    }
+    return list;
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class CDecoderConfigLogic
 {
@@ -81,6 +82,49 @@ public:
     StatusTexts Status() const;
     QString DeviceName() const;
     QString DeviceNumber() const;
+
+    struct NetworkValues
+    {
+        int nicType = 0;
+        QString address;
+        bool obtainAutoOffered = true; // 255: the decoder has no such switch
+        bool obtainAuto = false;
+        QString port;
+        QString mask;
+        QString gateway;
+        QString mac;
+    };
+    NetworkValues Network() const;
+
+    // The serial port codes, as the lists' item data.
+    struct SerialValues
+    {
+        int baudRate = 0;
+        int dataBits = 0;
+        int stopBits = 0;
+        int parity = 0;
+        int flowControl = 0;
+        int workingMode = 0;
+    };
+    SerialValues Serial() const;
+
+    // The user table as the User page lists it for the login user (the decoder's account):
+    // an administrator sees every user, anybody else only the own entry.
+    struct UserRow
+    {
+        int entry = -1;
+        QString name;
+        QString level;
+        QString address;
+        QString mac;
+    };
+    struct UserList
+    {
+        bool administrator = true;
+        int ownEntry = -1;
+        std::vector<UserRow> rows;
+    };
+    UserList Users(const QString& loginUser) const;
 
 private:
     static void Adopt(Page page, const Records& from, Records& to);

@@ -8,6 +8,7 @@
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
 
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 
 using namespace VanticTest;
@@ -130,6 +131,38 @@ TEST_F(DecoderConfigTest, APageIsReadOnceBehindTheBusyView)
         pList->setCurrentRow(CDecoderConfigLogic::PageStatus);
         EXPECT_FALSE(dialog.IsReading());
         Site().Simulator().SetStalled("DEC-28", false);
+    }));
+}
+
+TEST_F(DecoderConfigTest, TheReadPagesShowWhatTheDecoderHolds)
+{
+    ListDecoder("Wall");
+    CDecodeDevManage page(m_ui);
+    EXPECT_TRUE(OpenConfig(page, [&](CDecoderConfig& dialog) {
+        Ui::DecodeWndConfig& ui = dialog.Form();
+        for (int row : {int(CDecoderConfigLogic::PageNetwork), int(CDecoderConfigLogic::PageUser),
+                        int(CDecoderConfigLogic::PageOther)}) {
+            ui.m_pListWidget->setCurrentRow(row);
+            ASSERT_TRUE(WaitUntil([&] { return !dialog.IsReading(); }, 30000));
+        }
+        EXPECT_EQ(ui.m_pcomboBox_NICType->currentText(), "10M/100M/1000M Auto");
+        EXPECT_EQ(ui.m_plineEdit_IPAddress->text(), "127.0.0.1");
+        EXPECT_EQ(ui.m_plineEdit_DevicePort->text(), QString::number(Port("DEC-28")));
+        EXPECT_EQ(ui.m_plineEdit_Mask->text(), "255.0.0.0");
+        EXPECT_TRUE(QRegularExpression("^([0-9a-f]{2}:){5}[0-9a-f]{2}$")
+                        .match(ui.m_plineEdit_MAC->text())
+                        .hasMatch())
+            << ui.m_plineEdit_MAC->text().toStdString();
+        EXPECT_EQ(ui.m_pcomboBox_bps->currentText(), "9600");
+        EXPECT_EQ(ui.m_pcomboBox_Databits->currentText(), "8");
+        EXPECT_EQ(ui.m_pcomboBox_Stopbits->currentText(), "1");
+        EXPECT_EQ(ui.m_pcomboBox_Parity->currentText(), "None");
+        EXPECT_EQ(ui.m_pcomboBox_Model->currentText(), "Control Panel");
+        CTableView* pUsers = ui.m_pUserTreeView;
+        ASSERT_EQ(pUsers->GetRowCount(), 1);
+        EXPECT_EQ(pUsers->model()->index(0, 0).data().toString(), "admin");
+        EXPECT_EQ(pUsers->model()->index(0, 1).data().toString(), "Administrator");
+        EXPECT_TRUE(ui.m_pUserAddBtn->isEnabled());
     }));
 }
 
