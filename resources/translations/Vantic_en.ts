@@ -5021,6 +5021,10 @@ Event</translation>
         <translation>Stream Media Server Management</translation>
     </message>
     <message>
+        <source>Stream Media Server</source>
+        <translation>Stream Media Server</translation>
+    </message>
+    <message>
         <source>NVR Management</source>
         <translation>NVR Management</translation>
     </message>

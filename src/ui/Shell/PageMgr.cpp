@@ -63,7 +63,7 @@ const tagPageItem kPageItems[] = {
      QT_TRANSLATE_NOOP("Vantic", "NVR Management"), "ico_NVR-Management.png",
      PAGE_NVR_MANAGEMENT},
     {QT_TRANSLATE_NOOP("Vantic", "Stream Media\nServer"), "SMS-Management.png",
-     QT_TRANSLATE_NOOP("Vantic", "Stream Media Server Management"), "ico_SMS-Management.png",
+     QT_TRANSLATE_NOOP("Vantic", "Stream Media Server"), "ico_SMS-Management.png",
      PAGE_SMS_MANAGEMENT},
     {"", "", "", "", -1},
 };
