@@ -8,6 +8,7 @@
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/ToolTip.h"
+#include "ui/Public/UiCommon.h"
 #include "ui/Tree/GroupComboModel.h"
 #include "ui/Tree/GroupModel.h"
 #include "ui/Tree/ModelMgr.h"
@@ -134,7 +135,8 @@ void CSMSConfigDlg::FillCameraTable()
         const QString name = item.data(Qt::DisplayRole).toString();
         const int row = pTable->AppendRow();
         pTable->SetItemText(row, 0, name);
-        pTable->SetItemData(row, 0, name, Qt::ToolTipRole);
+        // Camera names are the operator's text: shown as typed, never as markup.
+        pTable->SetItemData(row, 0, UiToolkit::PlainToolTip(name), Qt::ToolTipRole);
         pTable->SetItemCheckState(row, 0, bound);
         pTable->SetItemData(row, 0, child, Qt::UserRole);
         if (bound)
