@@ -414,6 +414,18 @@
         <source>(e.g., saving path of files, alarm sound, Email, etc.).</source>
         <translation>(e.g., saving path of files, alarm sound, Email, etc.).</translation>
     </message>
+    <message>
+        <source>NVR Management: Add, modify and delete NVR servers; configure their parameters.</source>
+        <translation>NVR Management: Add, modify and delete NVR servers; configure their parameters.</translation>
+    </message>
+    <message>
+        <source>Stream Media Server Management: Add, modify and delete stream media servers; </source>
+        <translation>Stream Media Server Management: Add, modify and delete stream media servers; </translation>
+    </message>
+    <message>
+        <source>choose the cameras that stream through each server.</source>
+        <translation>choose the cameras that stream through each server.</translation>
+    </message>
 </context>
 <context>
     <name>CDecodeDevManage</name>
@@ -2567,6 +2579,14 @@
     <message>
         <source>About</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>NVR Management</source>
+        <translation>NVR Management</translation>
+    </message>
+    <message>
+        <source>Stream Media Server Management</source>
+        <translation>Stream Media Server Management</translation>
     </message>
 </context>
 <context>
@@ -5258,6 +5278,45 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>SMSConfigUi</name>
+    <message>
+        <source>Stream Media Server Config</source>
+        <translation>Stream Media Server Config</translation>
+    </message>
+    <message>
+        <source>Port Config</source>
+        <translation>Port Config</translation>
+    </message>
+    <message>
+        <source>RTSP listen Port:</source>
+        <translation>RTSP listen Port:</translation>
+    </message>
+    <message>
+        <source>Private Port:</source>
+        <translation>Private Port:</translation>
+    </message>
+    <message>
+        <source>Port pool upper limit:</source>
+        <translation>Port pool upper limit:</translation>
+    </message>
+    <message>
+        <source>Port pool lower limit:</source>
+        <translation>Port pool lower limit:</translation>
+    </message>
+    <message>
+        <source>Channel Config</source>
+        <translation>Channel Config</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>Camera:</translation>
+    </message>
+</context>
+<context>
     <name>SMSModel</name>
     <message>
         <source>Nick Name</source>
@@ -5729,6 +5788,10 @@ Event</translation>
         <translation>Stream Media Server Management</translation>
     </message>
     <message>
+        <source>Stream Media Server</source>
+        <translation>Stream Media Server</translation>
+    </message>
+    <message>
         <source>NVR Management</source>
         <translation>NVR Management</translation>
     </message>
@@ -5739,6 +5802,22 @@ Event</translation>
     <message>
         <source>TVwall Parameter Configuration</source>
         <translation>TVwall Parameter Configuration</translation>
+    </message>
+    <message>
+        <source>NVR number already achieved maximum.</source>
+        <translation>NVR number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>NVR
+Management</source>
+        <translation>NVR
+Management</translation>
+    </message>
+    <message>
+        <source>Stream Media
+Server</source>
+        <translation>Stream Media
+Server</translation>
     </message>
 </context>
 <context>
@@ -8811,6 +8890,104 @@ Event</translation>
     </message>
 </context>
 <context>
+    <name>CAddNvrDialog</name>
+    <message>
+        <source>Online Devices</source>
+        <translation>Online Devices</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 1 to 65535.</source>
+        <translation>Port No. ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>Online Device</translation>
+    </message>
+    <message>
+        <source>Adding...</source>
+        <translation>Adding...</translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>User name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation>User name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Password cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation>Password cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation>Nick name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation>This nick name already exist.</translation>
+    </message>
+    <message>
+        <source>Address cannot be empty.</source>
+        <translation>Address cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Address cannot contain the following symbol (&apos;).</source>
+        <translation>Address cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>This NVR already exist.</source>
+        <translation>This NVR already exist.</translation>
+    </message>
+    <message>
+        <source>Device identification cannot be empty.</source>
+        <translation>Device identification cannot be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>CAddSMSDlg</name>
+    <message>
+        <source>Port No. ranges from 554 to 65535.</source>
+        <translation>Port No. ranges from 554 to 65535.</translation>
+    </message>
+    <message>
+        <source>Modify stream media server failed!</source>
+        <translation>Modify stream media server failed!</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation>Nick name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>This name already exist.</source>
+        <translation>This name already exist.</translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation>This nick name already exist.</translation>
+    </message>
+    <message>
+        <source>IP cannot be empty.</source>
+        <translation>IP cannot be empty.</translation>
+    </message>
+    <message>
+        <source>IP Address is not correct.</source>
+        <translation>IP Address is not correct.</translation>
+    </message>
+    <message>
+        <source>This IP already exist.</source>
+        <translation>This IP already exist.</translation>
+    </message>
+</context>
+<context>
     <name>CAlarmAction</name>
     <message>
         <source>Camera </source>
@@ -10011,6 +10188,41 @@ Event</translation>
     </message>
 </context>
 <context>
+    <name>CNVRManage</name>
+    <message>
+        <source>Search...</source>
+        <translation>Search...</translation>
+    </message>
+    <message>
+        <source>The NVR configuration is not available yet.</source>
+        <translation>The NVR configuration is not available yet.</translation>
+    </message>
+    <message>
+        <source>Add NVR</source>
+        <translation>Add NVR</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Connection Settings</source>
+        <translation>Connection Settings</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected NVR?</source>
+        <translation>Are you sure you want to delete selected NVR?</translation>
+    </message>
+</context>
+<context>
     <name>CNetAdvanceSettings</name>
     <message>
         <source>Alarm host port ranges from 0 to 65535.</source>
@@ -10339,6 +10551,68 @@ Event</translation>
     </message>
 </context>
 <context>
+    <name>AddNvrWidgetClass</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Private Domain</source>
+        <translation>Private Domain</translation>
+    </message>
+    <message>
+        <source>Nick Name:</source>
+        <translation>Nick Name:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Device Name:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation>Device Serial No.:</translation>
+    </message>
+    <message>
+        <source>DNS Address:</source>
+        <translation>DNS Address:</translation>
+    </message>
+</context>
+<context>
+    <name>AddSMSDlgUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Nick Name:</source>
+        <translation>Nick Name:</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+</context>
+<context>
     <name>CAddDvrDialog</name>
     <message>
         <source>The device is proceeding voice talk broadcast, please stop first.</source>
@@ -10400,6 +10674,123 @@ Event</translation>
     <message>
         <source>DSCP ranges from 0 to 63.</source>
         <translation>DSCP ranges from 0 to 63.</translation>
+    </message>
+</context>
+<context>
+    <name>CSMSConfigDlg</name>
+    <message>
+        <source>Stream Media Server Config</source>
+        <translation>Stream Media Server Config</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Save port pool parameters failed!</source>
+        <translation>Save port pool parameters failed!</translation>
+    </message>
+    <message>
+        <source>PortPool interval can not be less than 200.</source>
+        <translation>PortPool interval can not be less than 200.</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 554 to 65535.</source>
+        <translation>Port No. ranges from 554 to 65535.</translation>
+    </message>
+    <message>
+        <source>Listen port cannot be same as private port.</source>
+        <translation>Listen port cannot be same as private port.</translation>
+    </message>
+    <message>
+        <source>Save successful. It will take effect after reconnecting.</source>
+        <translation>Save successful. It will take effect after reconnecting.</translation>
+    </message>
+    <message>
+        <source>Remote config failed!</source>
+        <translation>Remote config failed!</translation>
+    </message>
+    <message>
+        <source>The cameras&apos; stream media server settings were saved.</source>
+        <translation>The cameras&apos; stream media server settings were saved.</translation>
+    </message>
+</context>
+<context>
+    <name>CSMSManage</name>
+    <message>
+        <source>Search...</source>
+        <translation>Search...</translation>
+    </message>
+    <message>
+        <source>Stream Media Servers number already achieved maximum.</source>
+        <translation>Stream Media Servers number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>Add Stream Media Server</source>
+        <translation>Add Stream Media Server</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>There is some camera at preview by this stream media server.</source>
+        <translation>There is some camera at preview by this stream media server.</translation>
+    </message>
+    <message>
+        <source>Connection Settings</source>
+        <translation>Connection Settings</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Modify Stream Media Server</source>
+        <translation>Modify Stream Media Server</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
+        <translation>There are some cameras at preview by Stream Media Server. Are you sure to delete?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected Stream Media Server?</source>
+        <translation>Are you sure you want to delete selected Stream Media Server?</translation>
+    </message>
+    <message>
+        <source>Remove Stream Media Server</source>
+        <translation>Remove Stream Media Server</translation>
+    </message>
+    <message>
+        <source>Delete successful. It will take effect after reconnecting.</source>
+        <translation>Delete successful. It will take effect after reconnecting.</translation>
+    </message>
+</context>
+<context>
+    <name>CSMSManageClass</name>
+    <message>
+        <source>CSMSManage</source>
+        <translation>CSMSManage</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
     </message>
 </context>
 <context>

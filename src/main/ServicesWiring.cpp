@@ -10,6 +10,8 @@
 #include "ui/DeviceManage/DeviceManage.h"
 #include "ui/DeviceManage/GuideDialog.h"
 #include "ui/ImportView/ImportStream.h"
+#include "ui/NvrServer/NVRManage.h"
+#include "ui/StreamMediaServer/SMSManage.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/Shell/BaseDragFrame.h"
 #include "ui/Shell/MainWindow.h"
@@ -49,6 +51,10 @@ void WireServiceHooks(CClientUiContext& ui)
     ui.Pages()->RegisterPageFactory(PAGE_PLAYBACK, [&ui] { return new CPlayBackWidget(ui); });
     ui.Pages()->RegisterPageFactory(PAGE_DEVICE_MANAGEMENT,
                                     [&ui]() -> CBaseFrame* { return new CDeviceManage(ui); });
+    ui.Pages()->RegisterPageFactory(PAGE_NVR_MANAGEMENT,
+                                    [&ui]() -> CBaseFrame* { return new CNVRManage(ui); });
+    ui.Pages()->RegisterPageFactory(PAGE_SMS_MANAGEMENT,
+                                    [&ui]() -> CBaseFrame* { return new CSMSManage(ui); });
     ui.Pages()->RegisterPageFactory(PAGE_CAMERA_IMPORT,
                                     [&ui]() -> CBaseFrame* { return new CImportStream(ui); });
     RegisterFileMenuViewers(ui);

@@ -64,6 +64,15 @@ const Description kDescriptions[] = {
      QT_TRANSLATE_NOOP("CControlPanelFrame", "Configure the general parameters "),
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "(e.g., saving path of files, alarm sound, Email, etc.).")},
+    {PAGE_NVR_MANAGEMENT,
+     QT_TRANSLATE_NOOP("CControlPanelFrame", "NVR Management: Add, modify and delete NVR "
+                                             "servers; configure their parameters."),
+     nullptr},
+    {PAGE_SMS_MANAGEMENT,
+     QT_TRANSLATE_NOOP("CControlPanelFrame", "Stream Media Server Management: Add, modify and "
+                                             "delete stream media servers; "),
+     QT_TRANSLATE_NOOP("CControlPanelFrame",
+                       "choose the cameras that stream through each server.")},
 };
 
 QString Paragraph(const QString& line)

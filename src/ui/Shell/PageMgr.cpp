@@ -58,6 +58,13 @@ const tagPageItem kPageItems[] = {
      QT_TRANSLATE_NOOP("Vantic", "System Option"), "ico_System-Option.png", PAGE_SYSTEM_OPTION},
     {QT_TRANSLATE_NOOP("Vantic", "Alarm\nEvent"), "AlarmEvent.png",
      QT_TRANSLATE_NOOP("Vantic", "Alarm Event"), "ico_AlarmEvent.png", PAGE_ALARM_EVENT},
+    // The server pages: reachable from the control panel and the Tools menu.
+    {QT_TRANSLATE_NOOP("Vantic", "NVR\nManagement"), "NVR-Management.png",
+     QT_TRANSLATE_NOOP("Vantic", "NVR Management"), "ico_NVR-Management.png",
+     PAGE_NVR_MANAGEMENT},
+    {QT_TRANSLATE_NOOP("Vantic", "Stream Media\nServer"), "SMS-Management.png",
+     QT_TRANSLATE_NOOP("Vantic", "Stream Media Server"), "ico_SMS-Management.png",
+     PAGE_SMS_MANAGEMENT},
     {"", "", "", "", -1},
 };
 

@@ -52,6 +52,8 @@ enum MenuId
     MENU_BROADCAST = 777,
     MENU_CAMERA_IMPORT = 778,
     MENU_DEVICE_SETALARM = 779,
+    MENU_NVR_MANAGEMENT = 780,
+    MENU_SMS_MANAGEMENT = 781,
     MENU_OPEN_GUIDE = 1025,
     MENU_ABOUT = 1027,
     MENU_USER_MANUAL = 1028,
@@ -69,6 +71,8 @@ const PageMenuEntry kPageEntries[] = {
     {MENU_PLAYBACK, PAGE_PLAYBACK},           {MENU_CAMERA_IMPORT, PAGE_CAMERA_IMPORT},
     {MENU_CAMERA_CONFIG, PAGE_CAMERA_CONFIG}, {MENU_USER_MANAGEMENT, PAGE_USER_MANAGEMENT},
     {MENU_DEVICE_MANAGEMENT, PAGE_DEVICE_MANAGEMENT},
+    {MENU_NVR_MANAGEMENT, PAGE_NVR_MANAGEMENT},
+    {MENU_SMS_MANAGEMENT, PAGE_SMS_MANAGEMENT},
 };
 
 // The first existing picture of that name in the client's image folders.
@@ -290,6 +294,10 @@ void CWindowTitle::CreateMenuBar()
                          MENU_USER_MANAGEMENT, pageOpens(PAGE_USER_MANAGEMENT)},
                         {QT_TR_NOOP("DVR Management"), "ico_DVR-Management.png",
                          MENU_DEVICE_MANAGEMENT, pageOpens(PAGE_DEVICE_MANAGEMENT)},
+                        {QT_TR_NOOP("NVR Management"), "ico_NVR-Management.png",
+                         MENU_NVR_MANAGEMENT, pageOpens(PAGE_NVR_MANAGEMENT)},
+                        {QT_TR_NOOP("Stream Media Server Management"), "ico_SMS-Management.png",
+                         MENU_SMS_MANAGEMENT, pageOpens(PAGE_SMS_MANAGEMENT)},
                         {nullptr, nullptr, 0, false},
                         {QT_TR_NOOP("Broadcast"), "BroadCast.png", MENU_BROADCAST,
                          static_cast<bool>(m_context.Get<CShellDialogs>()->showBroadcast)},

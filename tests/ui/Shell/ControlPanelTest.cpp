@@ -31,7 +31,7 @@ TEST(ControlPanel, ListsTheOperationAndManagementPagesInOrder)
                            "Local Log Search"}));
     EXPECT_EQ(Texts(panel.GetManagementList()),
               (QStringList{"User Management", "Device Management", "Camera Configuration",
-                           "System Option"}));
+                           "System Option", "NVR Management", "Stream Media Server"}));
     EXPECT_EQ(panel.GetConfigList()->count(), 0);
     EXPECT_EQ(panel.GetOperationList()->item(2)->data(Qt::UserRole).toInt(), 4);
     panel.GetManagementList()->item(3)->icon().pixmap(80, 70);

@@ -117,8 +117,9 @@ TEST_F(PageFrameTest, TheFactoryKnowsEachTypeOnceAndRefusesOthers)
     EXPECT_EQ(pPages->FindPage(1), pPanel);
     for (int pageType : {0, 15, 21, -1})
         EXPECT_EQ(pPages->CreatePage(pageType), nullptr) << pageType;
-    EXPECT_TRUE(CPageMgr::GetPageTitle(11).isEmpty());
-    EXPECT_TRUE(CPageMgr::GetTabIconPath(11).isEmpty());
+    EXPECT_TRUE(CPageMgr::GetPageTitle(17).isEmpty());
+    EXPECT_TRUE(CPageMgr::GetTabIconPath(17).isEmpty());
+    EXPECT_EQ(CPageMgr::GetPageTitle(11), "NVR Management");
     EXPECT_EQ(CPageMgr::GetPageTitle(18), "Main View(2)");
     EXPECT_EQ(CPageMgr::GetTabIconPath(5), ":images/Tab/PlayBackTab.png");
 
@@ -136,9 +137,9 @@ TEST_F(PageFrameTest, TheFactoryKnowsEachTypeOnceAndRefusesOthers)
 
 TEST_F(PageFrameTest, ThePageTypeWithoutTableRowOpensATabWithoutTitle)
 {
-    CTestPage nvr(m_contexts.Ui(), 11);
-    CBaseDragFrame::SendOpenPage(m_pMain, 11);
-    ASSERT_EQ(TabTypes(*m_pMain), QList<int>{11});
+    CTestPage screens(m_contexts.Ui(), 17);
+    CBaseDragFrame::SendOpenPage(m_pMain, 17);
+    ASSERT_EQ(TabTypes(*m_pMain), QList<int>{17});
     EXPECT_TRUE(m_pMain->GetTabScene()->TabText(0).isEmpty());
 }
 

@@ -220,6 +220,28 @@ std::uint16_t CSimulator::StreamServerRtspPort(const QString& name) const
     return 0;
 }
 
+bool CSimulator::SetStreamServerStalled(const QString& name, bool stalled)
+{
+    for (const auto& server : m_smsServers) {
+        if (server->Spec().name == name) {
+            server->SetStalled(stalled);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CSimulator::SetStreamServerConfigFault(const QString& name, std::uint32_t error, int count)
+{
+    for (const auto& server : m_smsServers) {
+        if (server->Spec().name == name) {
+            server->SetConfigFault(error, count);
+            return true;
+        }
+    }
+    return false;
+}
+
 int CSimulator::StreamServerRelayCount(const QString& name) const
 {
     for (const auto& server : m_smsServers) {

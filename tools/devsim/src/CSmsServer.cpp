@@ -27,6 +27,7 @@
 #include <poll.h>
 #include <sstream>
 #include <sys/socket.h>
+#include <thread>
 
 namespace devsim {
 
@@ -532,12 +533,22 @@ void CSmsServer::Save()
     }
 }
 
+void CSmsServer::SetConfigFault(std::uint32_t error, int count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_faultError = error;
+    m_faultCount = count;
+}
+
 void CSmsServer::HandleConnection(int fd)
 {
     for (;;) {
         Frame frame;
         if (ReadFrame(fd, kMaxGreetingBytes, kLinkTimeoutMs * 2, &frame) != IoResult::Ok)
             return;
+        // A stalled server holds the request; the client gives up on its own time-out.
+        for (int waitedMs = 0; m_stalled.load() && waitedMs < kLinkTimeoutMs * 2; waitedMs += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         CWireReader reader(frame.payload);
         CWireWriter reply;
         if (frame.type == static_cast<std::uint16_t>(MsgType::SmsConfig)) {
@@ -550,8 +561,12 @@ void CSmsServer::HandleConnection(int fd)
             std::uint32_t error = DLK_ERR_NONE;
             if (poolStart >= poolEnd || listenPort == 0 || listenPort == privatePort)
                 error = kSmsBadPorts;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (error == DLK_ERR_NONE && m_faultCount > 0) {
+                --m_faultCount;
+                error = m_faultError;
+            }
             if (error == DLK_ERR_NONE) {
-                std::lock_guard<std::mutex> lock(m_mutex);
                 m_spec.listenPort = listenPort;
                 m_spec.poolStart = poolStart;
                 m_spec.poolEnd = poolEnd;

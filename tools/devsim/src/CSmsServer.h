@@ -7,6 +7,7 @@
 #include "CSiteConfig.h"
 #include "CTcpServer.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +38,10 @@ public:
     const StreamServerSpec& Spec() const { return m_spec; }
     // Device connections the server holds for its clients.
     int RelayCount();
+    // Stalled: configuration requests wait unanswered until released (or the link goes).
+    void SetStalled(bool stalled) { m_stalled.store(stalled); }
+    // The next count port settings are refused with error.
+    void SetConfigFault(std::uint32_t error, int count);
 
 private:
     struct RelayEntry {
@@ -60,6 +65,9 @@ private:
     CTcpServer m_rtsp;
     std::mutex m_mutex;
     DeviceFilter m_deviceFilter;
+    std::atomic<bool> m_stalled{false};
+    std::uint32_t m_faultError = 0; // under m_mutex
+    int m_faultCount = 0;           // under m_mutex
     std::mutex m_relayMutex;
     std::map<std::string, RelayEntry> m_relays;
 };

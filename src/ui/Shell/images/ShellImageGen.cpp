@@ -110,6 +110,10 @@ void GenerateAll()
          QColor(90, 100, 110)},
         {"AlarmEvent", "ico_AlarmEvent", "status/dialog-warning-symbolic.svg",
          QColor(190, 60, 50)},
+        {"NVR-Management", "ico_NVR-Management", "places/network-server-symbolic.svg",
+         QColor(60, 110, 130)},
+        {"SMS-Management", "ico_SMS-Management", "places/network-workgroup-symbolic.svg",
+         QColor(80, 110, 70)},
     };
     for (const PageIcon& page : pages) {
         Save(QString("ControlPanel/%1.png").arg(page.panelName),

@@ -90,6 +90,11 @@ public:
     std::uint16_t StreamServerRtspPort(const QString& name) const;
     // Device connections a stream-media server holds for its clients.
     int StreamServerRelayCount(const QString& name) const;
+    // Leaves the configuration requests of a stream-media server unanswered until released;
+    // false when the server is unknown.
+    bool SetStreamServerStalled(const QString& name, bool stalled);
+    // Refuses the next count port settings sent to a stream-media server with error.
+    bool SetStreamServerConfigFault(const QString& name, std::uint32_t error, int count);
 
     // Control operations; false when the device is unknown.
     // An alarm of the 0x1100 / 0x4000 kind with a type, input and channel indexes in alarm.
