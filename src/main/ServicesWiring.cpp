@@ -5,6 +5,7 @@
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/CameraSettings/StreamConfig.h"
 #include "ui/ClientConfig/ClientLanguageMgr.h"
 #include "ui/Keyboard/KeyboardMgr.h"
 #include "ui/DeviceManage/DeviceManage.h"
@@ -51,6 +52,13 @@ void WireServiceHooks(CClientUiContext& ui)
                                     [&ui]() -> CBaseFrame* { return new CDeviceManage(ui); });
     ui.Pages()->RegisterPageFactory(PAGE_CAMERA_IMPORT,
                                     [&ui]() -> CBaseFrame* { return new CImportStream(ui); });
+    ui.Pages()->RegisterPageFactory(PAGE_CAMERA_CONFIG,
+                                    [&ui]() -> CBaseFrame* { return new CStreamConfig(ui); });
+    ui.MainViews()->SetCameraSettingsSelector(
+        [](CBaseFrame* pPage, const Vantic::CHandle<Vantic::CStream>& hStream) {
+            if (auto* pSettings = dynamic_cast<CStreamConfig*>(pPage))
+                pSettings->SetCurrentStream(hStream);
+        });
     RegisterFileMenuViewers(ui);
     ui.Get<CShellDialogs>()->runGuide = [&ui](QWidget* pParent) {
         CGuideDialog guide(ui, pParent);
