@@ -1400,6 +1400,26 @@
         <translation>Information</translation>
     </message>
     <message>
+        <source>Picture Settings: Brightness</source>
+        <translation>Picture Settings: Brightness</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Contrast</source>
+        <translation>Picture Settings: Contrast</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Saturation</source>
+        <translation>Picture Settings: Saturation</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Hue</source>
+        <translation>Picture Settings: Hue</translation>
+    </message>
+    <message>
+        <source>Set camera parameters failed. </source>
+        <translation>Set camera parameters failed. </translation>
+    </message>
+    <message>
         <source>OggVorbis</source>
         <translation>OggVorbis</translation>
     </message>
@@ -1509,6 +1529,42 @@ Settings</translation>
         <translation>Smart Device Setting</translation>
     </message>
     <message>
+        <source>Mode:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Brightness:</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Contrast:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>Saturation:</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>Hue:</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Sharpness:</translation>
+    </message>
+    <message>
+        <source>Noise Reduction:</source>
+        <translation>Noise Reduction:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
         <source>Video elements:</source>
         <translation>Video elements:</translation>
     </message>
@@ -1527,10 +1583,6 @@ Settings</translation>
     <message>
         <source>Main Stream(Normal):</source>
         <translation>Main Stream(Normal):</translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation>Advanced</translation>
     </message>
     <message>
         <source>File Size Per Day:</source>

@@ -79,6 +79,8 @@ CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
     connect(m_pLogic, &CStreamConfigLogic::SignalTabRead, this, &CStreamConfig::OnTabRead);
     connect(m_pLogic, &CStreamConfigLogic::SignalQualitySaved, this,
             &CStreamConfig::OnQualitySaved);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewStarted, this,
+            &CStreamConfig::OnPreviewStarted);
 
     if (!m_pGroupStreamCmb->CurrentIndex().isValid())
         ShowEmptyConfig();
@@ -146,6 +148,7 @@ void CStreamConfig::InitialControls()
     m_pForm->m_label_Substream->setText("27GB");
     m_pPreviewWnd = new CStreamPreviewWnd(m_pForm->m_pFrameView);
     m_pPreviewWnd->move(0, 0);
+    InitialPictureControls();
 }
 
 // ---- Page operations ----

@@ -8,9 +8,11 @@
 
 #include <QModelIndex>
 
+#include <array>
 #include <memory>
 
 class CGroupComboBox;
+class CSlider;
 class CGroupModel;
 class CStreamPreviewWnd;
 class QToolButton;
@@ -60,11 +62,15 @@ public:
     void UpdateBitrateLabels();
     void ShowEventStreamRows(bool visible);
 
+    // Picture tab: the sliders show the camera's levels.
+    void ShowVideoEffect();
+
 public slots:
     void OnSelectedStreamChanged(const QModelIndex& index);
     void ClickedLeftBtn();
     void OnBtnSaveQuality();
     void OnBtnDvrCfgClick();
+    void OnBtnPictureDefault();
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
@@ -73,9 +79,12 @@ private slots:
     void OnStreamLoaded();
     void OnTabRead(int tab);
     void OnQualitySaved(bool saved, bool reboot, const QString& cameraName);
+    void OnPreviewStarted();
 
 private:
     void InitialControls();
+    void InitialPictureControls();
+    std::array<CSlider*, 4> EffectSliders() const;
     void SetConfigEnabled(bool enabled);
     void ShowEmptyConfig();
     void UpdateLeftButtons();

@@ -17,7 +17,9 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Vantic;
@@ -37,6 +39,14 @@ struct tagQualityWrite
 {
     bool written = true;
 };
+
+// Least time between two effect writes of a slider drag.
+constexpr qint64 kEffectWriteGapMs = 100;
+
+int ClampLevel(int level)
+{
+    return std::clamp(level, 1, 10);
+}
 
 template <std::size_t N>
 bool Differs(const ConfigBlock<N>& a, const ConfigBlock<N>& b)
@@ -67,12 +77,17 @@ CStreamConfigLogic::CStreamConfigLogic(CUiContext& context, QObject* parent)
     , m_ability(Q::kAbilityBytes, 0)
 {
     m_needRead.fill(true);
+    m_pEffectTimer = new QTimer(this);
+    m_pEffectTimer->setSingleShot(true);
+    connect(m_pEffectTimer, &QTimer::timeout, this, &CStreamConfigLogic::SendEffect);
 }
 
 CStreamConfigLogic::~CStreamConfigLogic() = default;
 
 void CStreamConfigLogic::ClearStream()
 {
+    m_pEffectTimer->stop();
+    m_bEffectPending = false;
     m_hStream = CHandle<CStream>();
     ++m_nSerial;
     m_bLoading = false;
@@ -202,6 +217,11 @@ void CStreamConfigLogic::ReadTab(int tab)
     const std::uint64_t serial = m_nSerial;
     const int userID = m_pLoad->userID;
     const int channel = m_pLoad->channel;
+    if (tab == TAB_PICTURE) {
+        RefreshVideoEffect();
+        emit SignalTabRead(tab);
+        return;
+    }
     if (tab != TAB_QUALITY || userID < 0) {
         // The other tabs come with their own records; nothing to read for them yet.
         emit SignalTabRead(tab);
@@ -366,4 +386,111 @@ void CStreamConfigLogic::WriteOperationLog(const CHandle<CStream>& hStream, int 
     m_context.Module<CLocalLogMgr>()->InsertOperationLog(
         -1, stream.GroupLSH, stream.LSH, QDateTime::currentSecsSinceEpoch(), code,
         ToStdString(text), user.LSH, false, -1, false, -1);
+}
+
+void CStreamConfigLogic::RefreshVideoEffect()
+{
+    const std::uint64_t serial = m_nSerial;
+    const int userID = m_pLoad->userID;
+    const int channel = m_pLoad->channel;
+    if (userID < 0)
+        return;
+    const std::uint64_t edits = m_nEffectEdits;
+    const int writes = m_nEffectWrites;
+    RunDeviceCall(this,
+                  [userID, channel](const CDeviceCallToken&) {
+                      VideoEffectRecord record;
+                      // A failed read shows the lowest levels, as the camera gave nothing.
+                      CRemoteCfgApi::GetVideoEffect(userID, channel, record);
+                      return record;
+                  })
+        .OnResult([this, serial, edits, writes](VideoEffectRecord record) {
+            // The operator's levels win over a read that may predate them or catch a
+            // drag half-way.
+            if (serial != m_nSerial || edits != m_nEffectEdits || writes != m_nEffectWrites
+                || m_bEffectWriting || m_bEffectPending)
+                return;
+            m_effect = {ClampLevel(int(record.brightness)), ClampLevel(int(record.contrast)),
+                        ClampLevel(int(record.saturation)), ClampLevel(int(record.hue))};
+            m_effectConfirmed = m_effect;
+            emit SignalEffectRead();
+        })
+        .Start();
+}
+
+void CStreamConfigLogic::SetEffectLevel(int item, int level)
+{
+    if (item < 0 || item >= int(m_effect.size()))
+        return;
+    m_effect[std::size_t(item)] = ClampLevel(level);
+    ++m_nEffectEdits;
+    SendEffectSoon();
+}
+
+void CStreamConfigLogic::SetEffectLevels(const EffectLevels& levels)
+{
+    for (std::size_t i = 0; i < m_effect.size(); ++i)
+        m_effect[i] = ClampLevel(levels[i]);
+    ++m_nEffectEdits;
+    SendEffectSoon();
+}
+
+bool CStreamConfigLogic::ConfirmEffectLevel(int item, int level)
+{
+    if (item < 0 || item >= int(m_effectConfirmed.size())
+        || m_effectConfirmed[std::size_t(item)] == level)
+        return false;
+    m_effectConfirmed[std::size_t(item)] = level;
+    return true;
+}
+
+void CStreamConfigLogic::SendEffectSoon()
+{
+    m_bEffectPending = true;
+    if (m_bEffectWriting || m_pEffectTimer->isActive())
+        return;
+    const qint64 waitMs = m_lastEffectSend.isValid()
+                              ? kEffectWriteGapMs - m_lastEffectSend.elapsed()
+                              : 0;
+    if (waitMs > 0)
+        m_pEffectTimer->start(int(waitMs));
+    else
+        SendEffect();
+}
+
+void CStreamConfigLogic::SendEffect()
+{
+    const int userID = m_pLoad->userID;
+    const int channel = m_pLoad->channel;
+    if (!m_bEffectPending || m_bEffectWriting || userID < 0)
+        return;
+    m_bEffectPending = false;
+    m_bEffectWriting = true;
+    m_lastEffectSend.start();
+    ++m_nEffectWrites;
+    const std::uint64_t serial = m_nSerial;
+    VideoEffectRecord record;
+    record.brightness = std::uint32_t(m_effect[0]);
+    record.contrast = std::uint32_t(m_effect[1]);
+    record.saturation = std::uint32_t(m_effect[2]);
+    record.hue = std::uint32_t(m_effect[3]);
+    RunDeviceCall(this,
+                  [userID, channel, record](const CDeviceCallToken&) {
+                      return CRemoteCfgApi::SetVideoEffect(userID, channel, record) == 0;
+                  })
+        .OnResult([this, serial](bool written) {
+            m_bEffectWriting = false;
+            if (serial != m_nSerial)
+                return;
+            if (!written) {
+                m_bEffectPending = false;
+                m_effect = m_effectConfirmed;
+                emit SignalEffectFailed();
+                return;
+            }
+            if (m_bEffectPending)
+                SendEffectSoon();
+        })
+        .OnEnd([this](DeviceCallEnd) { m_bEffectWriting = false; })
+        .Start();
 }

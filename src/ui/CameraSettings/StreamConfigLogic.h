@@ -10,6 +10,7 @@
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 class CUiContext;
+class QTimer;
 
 // The page's tabs, numbered as the page counts them.
 enum StreamConfigTab
@@ -121,6 +123,21 @@ public:
     // camera; on success the as-read copies follow and the operation log gets its entry.
     // SignalQualitySaved follows with the outcome.
     void SaveQuality();
+    // Picture tab: brightness, contrast, saturation and hue as levels 1 to 10.
+    using EffectLevels = std::array<int, 4>;
+    const EffectLevels& Effect() const { return m_effect; }
+    const EffectLevels& EffectConfirmed() const { return m_effectConfirmed; }
+    // Reads the camera's live effect; SignalEffectRead follows.
+    void RefreshVideoEffect();
+    // Applies a level at once. Writes go one at a time, at most one per 100 ms; a drag's
+    // last level is always sent.
+    void SetEffectLevel(int item, int level);
+    void SetEffectLevels(const EffectLevels& levels);
+    // A slider let go: true when the level differs from the confirmed one, which it
+    // becomes (the change is then logged).
+    bool ConfirmEffectLevel(int item, int level);
+    int EffectWritesSent() const { return m_nEffectWrites; }
+
     // The audio writes the camera's ability offers.
     bool WritesAudioInput() const;
     bool WritesAudioEncode() const;
@@ -130,10 +147,17 @@ signals:
     void SignalTabRead(int tab);
     // reboot: a change of stream or encoding type that takes a device restart.
     void SignalQualitySaved(bool saved, bool reboot, const QString& cameraName);
+    void SignalEffectRead();
+    // A write was refused: the levels are back at the confirmed ones.
+    void SignalEffectFailed();
 
-private:
+public:
     void WriteOperationLog(const Vantic::CHandle<Vantic::CStream>& hStream, int code,
                            const QString& text);
+
+private:
+    void SendEffectSoon();
+    void SendEffect();
 
     CUiContext& m_context; // not owned
     Vantic::CHandle<Vantic::CStream> m_hStream;
@@ -145,4 +169,13 @@ private:
     tagQualityBlocks m_quality;
     tagQualityBlocks m_qualityRead;
     std::vector<std::uint8_t> m_ability; // the compression ability table
+
+    EffectLevels m_effect{6, 6, 6, 6};
+    EffectLevels m_effectConfirmed{6, 6, 6, 6};
+    QTimer* m_pEffectTimer = nullptr; // child
+    QElapsedTimer m_lastEffectSend;
+    bool m_bEffectWriting = false;
+    bool m_bEffectPending = false;
+    int m_nEffectWrites = 0;
+    std::uint64_t m_nEffectEdits = 0; // a read started before an edit shows nothing
 };

@@ -247,6 +247,55 @@ TEST_F(StreamConfigTest, AStalledDeviceNeverFreezesThePage)
     EXPECT_TRUE(page.Form().stackedWidget->isEnabled());
 }
 
+// The camera's four-value effect as the device holds it.
+VideoEffectRecord DeviceEffect(const CHandle<CDevice>& hDevice)
+{
+    VideoEffectRecord record;
+    EXPECT_EQ(CRemoteCfgApi::GetVideoEffect(hDevice->GetUserID(), 1, record), 0);
+    return record;
+}
+
+TEST_F(StreamConfigTest, PictureSliderDragsReachTheCameraWithoutFloodingIt)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return page.GetPreviewWnd()->IsPreviewing();
+        },
+        20000));
+    Settle(&page);
+    Ui::CStreamConfigClass& ui = page.Form();
+    EXPECT_EQ(ui.m_pSlider_Brightness->value(), 6);
+    // A drag reports every level on its way; the camera gets few writes and the last level.
+    const int writesBefore = page.Logic().EffectWritesSent();
+    for (int level = 1; level <= 10; ++level)
+        ui.m_pSlider_Contrast->setValue(level);
+    Settle(&page);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            Settle(&page);
+            return DeviceEffect(m_hDvr).contrast == 10;
+        },
+        5000));
+    EXPECT_LE(page.Logic().EffectWritesSent() - writesBefore, 3);
+    EXPECT_EQ(DeviceEffect(m_hDvr).brightness, 6u);
+
+    // A refused write puts the sliders back at the confirmed levels and says so.
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "set:65548", 23, 1));
+    ui.m_pSlider_Hue->setValue(2);
+    Settle(&page);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            Settle(&page);
+            return ui.m_pSlider_Hue->value() == 6;
+        },
+        5000));
+    EXPECT_EQ(NoticeText(), "Set camera parameters failed. ");
+    EXPECT_EQ(DeviceEffect(m_hDvr).hue, 6u);
+}
+
 TEST_F(StreamConfigTest, PreviewPlaysTheLastCameraAskedFor)
 {
     CStreamPreviewWnd window;
