@@ -205,7 +205,8 @@ void CStreamConfig::ShowStreamInfo_Quality()
                 continue;
             pCombo->clear();
             for (const Q::AbilityOption& option : entry.options)
-                pCombo->addItem(DeviceText(Q::ResolutionText(option.text, pal)), option.value);
+                pCombo->addItem(DeviceText(Q::ResolutionText(option.text, pal)),
+                                int(option.value));
         }
     }
     ShowEventStreamRows(eventRows);

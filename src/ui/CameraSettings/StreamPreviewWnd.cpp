@@ -85,15 +85,14 @@ void CStreamPreviewWnd::SetNTSCMode(bool ntsc)
 void CStreamPreviewWnd::ShowIdle()
 {
     m_pStateTimer->stop();
-    m_pPlayWnd->setUpdatesEnabled(true);
     update();
 }
 
 void CStreamPreviewWnd::OnPreviewStarted()
 {
+    // The decoder draws into a render widget of its own inside the window, so the window
+    // keeps painting (stopping its updates would stop the video's as well).
     m_pStateTimer->start(kStateCheckMs);
-    // The video covers the window; Qt must not paint over it.
-    m_pPlayWnd->setUpdatesEnabled(false);
     emit SingalPreviewStarted();
 }
 
@@ -112,8 +111,6 @@ void CStreamPreviewWnd::OnPreviewFailed()
 void CStreamPreviewWnd::CheckPlayState()
 {
     // A preview that ended by itself leaves its last picture; clear it.
-    if (!IsPreviewing()) {
-        m_pPlayWnd->setUpdatesEnabled(true);
+    if (!IsPreviewing())
         update();
-    }
 }
