@@ -1814,6 +1814,297 @@
     </message>
 </context>
 <context>
+    <name>CStreamConfig</name>
+    <message>
+        <source>mic in</source>
+        <translation>mic in</translation>
+    </message>
+    <message>
+        <source>line in</source>
+        <translation>line in</translation>
+    </message>
+    <message>
+        <source>Adjust brightness, contrast, saturation and hue of the video.</source>
+        <translation>Adjust brightness, contrast, saturation and hue of the video.</translation>
+    </message>
+    <message>
+        <source>Configure image quality, resolution and other parameters for the video.</source>
+        <translation>Configure image quality, resolution and other parameters for the video.</translation>
+    </message>
+    <message>
+        <source>Configure recording and snapshot schedules.</source>
+        <translation>Configure recording and snapshot schedules.</translation>
+    </message>
+    <message>
+        <source>Configure the on-screen display, text overlays and privacy zones.</source>
+        <translation>Configure the on-screen display, text overlays and privacy zones.</translation>
+    </message>
+    <message>
+        <source>Configure motion detection and its linkage.</source>
+        <translation>Configure motion detection and its linkage.</translation>
+    </message>
+    <message>
+        <source>Configure tampering detection and its linkage.</source>
+        <translation>Configure tampering detection and its linkage.</translation>
+    </message>
+    <message>
+        <source>Configure video loss detection and its linkage.</source>
+        <translation>Configure video loss detection and its linkage.</translation>
+    </message>
+    <message>
+        <source>Configure the PTZ decoder of the camera.</source>
+        <translation>Configure the PTZ decoder of the camera.</translation>
+    </message>
+    <message>
+        <source>Configure how the client receives the stream.</source>
+        <translation>Configure how the client receives the stream.</translation>
+    </message>
+    <message>
+        <source>Quality settings modified, do you want to save now?</source>
+        <translation>Quality settings modified, do you want to save now?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Brightness</source>
+        <translation>Picture Settings: Brightness</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Contrast</source>
+        <translation>Picture Settings: Contrast</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Saturation</source>
+        <translation>Picture Settings: Saturation</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Hue</source>
+        <translation>Picture Settings: Hue</translation>
+    </message>
+    <message>
+        <source>Set camera parameters failed. </source>
+        <translation>Set camera parameters failed. </translation>
+    </message>
+    <message>
+        <source>OggVorbis</source>
+        <translation>OggVorbis</translation>
+    </message>
+    <message>
+        <source>G711_U</source>
+        <translation>G711_U</translation>
+    </message>
+    <message>
+        <source>G711_A</source>
+        <translation>G711_A</translation>
+    </message>
+    <message>
+        <source>G726</source>
+        <translation>G726</translation>
+    </message>
+    <message>
+        <source>Save successful. The parameters will take effect after rebooting device.</source>
+        <translation>Save successful. The parameters will take effect after rebooting device.</translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation>Save successful.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Save failed! Failed Camera:</source>
+        <translation>Save failed! Failed Camera:</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigClass</name>
+    <message>
+        <source>CStreamConfig</source>
+        <translation>CStreamConfig</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>Camera:</translation>
+    </message>
+    <message>
+        <source>Sensitivity </source>
+        <translation>Sensitivity </translation>
+    </message>
+    <message>
+        <source>Whole Area</source>
+        <translation>Whole Area</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Picture
+Settings</source>
+        <translation>Picture
+Settings</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Tampering</source>
+        <translation>Tampering</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>Video Loss</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>Host Device</source>
+        <translation>Host Device</translation>
+    </message>
+    <message>
+        <source>Smart Device Setting</source>
+        <translation>Smart Device Setting</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Brightness:</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Contrast:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>Saturation:</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>Hue:</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Sharpness:</translation>
+    </message>
+    <message>
+        <source>Noise Reduction:</source>
+        <translation>Noise Reduction:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Video elements:</source>
+        <translation>Video elements:</translation>
+    </message>
+    <message>
+        <source>Camera Information:</source>
+        <translation>Camera Information:</translation>
+    </message>
+    <message>
+        <source>Interface Type:</source>
+        <translation>Interface Type:</translation>
+    </message>
+    <message>
+        <source>Main Image Quality:</source>
+        <translation>Main Image Quality:</translation>
+    </message>
+    <message>
+        <source>Main Stream(Normal):</source>
+        <translation>Main Stream(Normal):</translation>
+    </message>
+    <message>
+        <source>File Size Per Day:</source>
+        <translation>File Size Per Day:</translation>
+    </message>
+    <message>
+        <source>Sub Image Quality:</source>
+        <translation>Sub Image Quality:</translation>
+    </message>
+    <message>
+        <source>Sub Stream:</source>
+        <translation>Sub Stream:</translation>
+    </message>
+    <message>
+        <source>Enable event param</source>
+        <translation>Enable event param</translation>
+    </message>
+    <message>
+        <source>Event Image Quality:</source>
+        <translation>Event Image Quality:</translation>
+    </message>
+    <message>
+        <source>Main Stream(Event):</source>
+        <translation>Main Stream(Event):</translation>
+    </message>
+    <message>
+        <source>Audio elements:</source>
+        <translation>Audio elements:</translation>
+    </message>
+    <message>
+        <source>Audio Encode Type:</source>
+        <translation>Audio Encode Type:</translation>
+    </message>
+    <message>
+        <source>Audio Input Type:</source>
+        <translation>Audio Input Type:</translation>
+    </message>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Copy to ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigLogic</name>
+    <message>
+        <source>Quality configuration</source>
+        <translation>Quality configuration</translation>
+    </message>
+</context>
+<context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>General</source>

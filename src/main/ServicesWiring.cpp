@@ -5,6 +5,7 @@
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/ScreenhubBridge/ScreenhubPlugin.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/CameraSettings/StreamConfig.h"
 #include "ui/ClientConfig/ClientLanguageMgr.h"
 #include "ui/Keyboard/KeyboardMgr.h"
 #include "ui/DeviceManage/DeviceManage.h"
@@ -57,6 +58,16 @@ void WireServiceHooks(CClientUiContext& ui)
                                     [&ui]() -> CBaseFrame* { return new CSMSManage(ui); });
     ui.Pages()->RegisterPageFactory(PAGE_CAMERA_IMPORT,
                                     [&ui]() -> CBaseFrame* { return new CImportStream(ui); });
+    ui.Pages()->RegisterPageFactory(PAGE_CAMERA_CONFIG, [&ui]() -> CBaseFrame* {
+        // The live view opens the page and then chooses its camera; it learns how here,
+        // once the application (and with it the live view) stands.
+        ui.MainViews()->SetCameraSettingsSelector(
+            [](CBaseFrame* pPage, const Vantic::CHandle<Vantic::CStream>& hStream) {
+                if (auto* pSettings = dynamic_cast<CStreamConfig*>(pPage))
+                    pSettings->SetCurrentStream(hStream);
+            });
+        return new CStreamConfig(ui);
+    });
     RegisterFileMenuViewers(ui);
     ui.Get<CShellDialogs>()->runGuide = [&ui](QWidget* pParent) {
         CGuideDialog guide(ui, pParent);

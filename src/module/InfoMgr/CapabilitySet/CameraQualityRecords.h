@@ -1,0 +1,114 @@
+#pragma once
+
+// Layouts of the records behind a camera's stream settings: the compression record with
+// its four stream entries, the audio records, the access-camera record and the
+// compression ability table, with the rules that turn their codes into what the camera
+// settings page offers (ranks, resolution lists, daily file sizes).
+
+#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Vantic {
+
+namespace CameraQuality {
+
+constexpr std::size_t kCompressionBytes = 116;
+// Stream entries of the compression record (28 bytes each).
+constexpr std::size_t kMainStream = 4;
+constexpr std::size_t kEventStream = 60;
+constexpr std::size_t kSubStream = 88;
+constexpr std::size_t kStreamType = 0;     // u8; bit 7 of the event entry: event parameters on
+constexpr std::size_t kResolution = 1;     // u8: resolution code
+constexpr std::size_t kBitrateType = 2;    // u8: 0 variable, 1 constant
+constexpr std::size_t kPicQuality = 3;     // u8: 0 best .. 5 worst
+constexpr std::size_t kBitrate = 4;        // u32: bitrate code
+constexpr std::size_t kVideoEncoding = 16; // u8
+constexpr std::size_t kAudioInputGate = 17; // u8 of the main entry: 0xFF hides the audio input
+constexpr std::uint8_t kEventParamBit = 0x80;
+
+constexpr std::size_t kAudioCodeByte = 0; // of the audio encoding and audio input records
+
+// Access-camera record (68 bytes).
+constexpr std::size_t kAccessInfoText = 4; // 32 bytes
+constexpr std::size_t kAccessInfoTextBytes = 32;
+constexpr std::size_t kAccessInterface = 36; // u8: 1 VGA .. 5 OPT
+
+// Compression ability table (160,232 bytes): a count, then entries of options.
+constexpr std::size_t kAbilityBytes = 160232;
+constexpr std::size_t kAbilityCount = 4;
+constexpr std::size_t kAbilityEntries = 8;
+constexpr std::size_t kAbilityEntryBytes = 13352;
+constexpr std::size_t kAbilityEntryOptionCount = 36;
+constexpr std::size_t kAbilityEntryOptions = 40;
+constexpr std::size_t kAbilityOptionBytes = 52;
+constexpr std::size_t kAbilityOptionText = 4; // 32 bytes, zero-terminated
+constexpr int kMaxAbilityEntries = 12;
+constexpr int kMaxAbilityOptions = 256;
+enum AbilityEntryType
+{
+    ABILITY_MAIN_RESOLUTIONS = 1,
+    ABILITY_SUB_RESOLUTIONS = 2,
+    ABILITY_EVENT_RESOLUTIONS = 3,
+    ABILITY_BITRATES = 6,
+};
+
+// The three ranks the page shows for a quality byte.
+enum Rank
+{
+    RANK_LOW = 1,
+    RANK_MIDDLE = 2,
+    RANK_HIGH = 3,
+};
+Rank RankOfQuality(std::uint8_t quality);
+std::uint8_t QualityOfRank(int rank);
+
+// Gigabytes a day at kbps (at least 0.1 for a rate above 0).
+float FileSizePerDay(std::uint32_t kbps);
+
+struct ResolutionItem
+{
+    std::string text;
+    int code = 0;
+};
+
+// One option of an ability entry: its value and description.
+struct AbilityOption
+{
+    std::uint32_t value = 0;
+    std::string text;
+};
+struct AbilityEntry
+{
+    std::uint32_t type = 0;
+    std::vector<AbilityOption> options;
+};
+// The entries of an ability table; counts the device gives are cut to the table's room.
+std::vector<AbilityEntry> AbilityEntries(const std::uint8_t* table);
+
+// Fixed resolution lists by channel and device: main and sub (the event list is the
+// main one). Codes only; ResolutionName gives the text.
+struct FixedResolutions
+{
+    std::vector<int> main;
+    std::vector<int> sub;
+};
+FixedResolutions FixedResolutionLists(int channel, int deviceChannels, std::uint16_t typeCode);
+// The key name of a fixed-list code ("CIF"); empty for an unknown code.
+std::string ResolutionKey(int code);
+// What the page shows for a resolution name under the video standard.
+std::string ResolutionText(const std::string& name, bool pal);
+
+// The video standard byte of the video-output record: 0 is PAL.
+constexpr std::size_t kVideoOutStandard = 14;
+inline bool IsPalStandard(int standardByte)
+{
+    return standardByte == 0;
+}
+
+} // namespace CameraQuality
+
+} // namespace Vantic

@@ -1,0 +1,465 @@
+#include "ui/CameraSettings/StreamConfig.h"
+
+#include "ui_StreamConfig.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/RightCheck.h"
+#include "ui/CameraSettings/StreamPreviewWnd.h"
+#include "ui/DeviceConfig/DeviceConfig.h"
+#include "ui/Public/ComboBox/GroupComboBox.h"
+#include "ui/Public/Context/UiContext.h"
+#include "ui/Public/MessageBox.h"
+#include "ui/Shell/DragFrameMgr.h"
+#include "ui/Tree/GroupModel.h"
+#include "ui/Tree/ModelMgr.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/InfoMgr/UserMgr/User.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QWheelEvent>
+
+using namespace Vantic;
+
+namespace {
+
+constexpr int kPreviewRight = 1;
+constexpr int kCameraConfigRight = 5;
+// A device of this entry type is shown with its settings locked.
+constexpr int kLockedDvrType = 705;
+constexpr std::uint16_t kNoDetectionTypeCode = 32;
+
+const char* const kSelectedStyle =
+    "QToolButton{border-image: url(:/images/StreamConfig/Setting/btn_selected_background.png);}";
+const char* const kUnselectedStyle = "QToolButton{border: transparent;}";
+
+} // namespace
+
+CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
+    : CBaseFrame(context, parent)
+    , m_pForm(std::make_unique<Ui::CStreamConfigClass>())
+    , m_context(context)
+{
+    m_pForm->setupUi(this);
+    m_pLogic = new CStreamConfigLogic(m_context, this);
+
+    // The chooser needs the group model when it is built, so the form leaves its cell.
+    m_pGroupStreamCmb = new CGroupComboBox(GroupModel(), this);
+    m_pGroupStreamCmb->setObjectName("m_pGroupStreamCmb");
+    m_pGroupStreamCmb->setFixedWidth(240);
+    m_pGroupStreamCmb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_pForm->gridLayout_7->addWidget(m_pGroupStreamCmb, 0, 1);
+    setTabOrder(m_pGroupStreamCmb, m_pForm->btnPicture);
+
+    m_pForm->m_pcomboBox_AudioInputType->addItem(tr("mic in"), 0);
+    m_pForm->m_pcomboBox_AudioInputType->addItem(tr("line in"), 1);
+
+    for (QToolButton* pButton :
+         {m_pForm->btnPicture, m_pForm->btnQuality, m_pForm->btnShedule, m_pForm->btnOSD,
+          m_pForm->btnMotion, m_pForm->btnCover, m_pForm->btnVideoLoss, m_pForm->btnPTZ,
+          m_pForm->btnConnection})
+        connect(pButton, &QToolButton::clicked, this, &CStreamConfig::ClickedLeftBtn);
+    connect(m_pForm->m_pBtnDvrCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnDvrCfgClick);
+    connect(m_pGroupStreamCmb, &CGroupComboBox::SignalCurrentIndexChanged, this,
+            &CStreamConfig::OnSelectedStreamChanged);
+
+    m_pForm->btnPrivacy->hide();
+    m_pForm->btnHostDevice->hide();
+    m_pCurPageBtn = m_pForm->btnPicture;
+    m_pCurPageBtn->setStyleSheet(kSelectedStyle);
+    m_pForm->stackedWidget->setCurrentWidget(m_pForm->pagePicture);
+
+    InitialControls();
+
+    connect(m_pForm->m_pbtnQalitySave, &QPushButton::clicked, this,
+            &CStreamConfig::OnBtnSaveQuality);
+    connect(m_pLogic, &CStreamConfigLogic::SignalLoaded, this, &CStreamConfig::OnStreamLoaded);
+    connect(m_pLogic, &CStreamConfigLogic::SignalTabRead, this, &CStreamConfig::OnTabRead);
+    connect(m_pLogic, &CStreamConfigLogic::SignalQualitySaved, this,
+            &CStreamConfig::OnQualitySaved);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewStarted, this,
+            &CStreamConfig::OnPreviewStarted);
+
+    if (!m_pGroupStreamCmb->CurrentIndex().isValid())
+        ShowEmptyConfig();
+
+    // The smart device dialog is not offered yet.
+    m_pForm->m_pBtnSmartDevCfg->hide();
+}
+
+CStreamConfig::~CStreamConfig() = default;
+
+CGroupModel* CStreamConfig::GroupModel() const
+{
+    return dynamic_cast<CGroupModel*>(m_context.Models()->GetModel(MODEL_GROUP));
+}
+
+void CStreamConfig::InitialControls()
+{
+    // The drawing tools belong to the area tabs, shown by them.
+    for (QWidget* pTool : std::initializer_list<QWidget*>{
+             m_pForm->m_plabel_Sensitivity, m_pForm->m_pSlider_Sensitivity,
+             m_pForm->m_pcomboBox_DrawMode, m_pForm->m_pbtnWhole, m_pForm->m_pbtnDelete,
+             m_pForm->m_pbtnDeleteAll})
+        pTool->hide();
+    const struct {
+        QLabel* pLabel;
+        const char* text;
+    } infos[] = {
+        {m_pForm->m_pPictureSettingsInfoLabel,
+         QT_TRANSLATE_NOOP("CStreamConfig",
+                           "Adjust brightness, contrast, saturation and hue of the video.")},
+        {m_pForm->m_pQualityInfoLabel,
+         QT_TRANSLATE_NOOP("CStreamConfig",
+                           "Configure image quality, resolution and other parameters for the "
+                           "video.")},
+        {m_pForm->m_pScheduleInfoLabel,
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure recording and snapshot schedules.")},
+        {m_pForm->m_pDisplayInfoLabel,
+         QT_TRANSLATE_NOOP("CStreamConfig",
+                           "Configure the on-screen display, text overlays and privacy zones.")},
+        {m_pForm->m_pMotionInfoLabel,
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure motion detection and its linkage.")},
+        {m_pForm->m_pTamperingInfoLabel,
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure tampering detection and its linkage.")},
+        {m_pForm->m_pVideoLossInfoLabel,
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure video loss detection and its linkage.")},
+        {m_pForm->m_pPtzInfoLabel,
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure the PTZ decoder of the camera.")},
+        {m_pForm->m_pConnectInfoLabel,
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure how the client receives the stream.")},
+    };
+    for (const auto& info : infos) {
+        info.pLabel->setTextFormat(Qt::PlainText);
+        info.pLabel->setText(tr(info.text));
+    }
+    for (QToolButton* pButton : m_pForm->m_pConfigTypeFrm->findChildren<QToolButton*>())
+        pButton->setToolTip(pButton->text());
+    const struct {
+        const char* name;
+        int code;
+    } interfaces[] = {{"VGA", 1}, {"HDMI", 2}, {"YPbPr", 3}, {"HD-SDI", 4}, {"OPT", 5}};
+    for (const auto& entry : interfaces)
+        m_pForm->m_pcomboBox_InterfaceType->addItem(entry.name, entry.code);
+    // Grey placeholders until the first show.
+    m_pForm->m_label_Mainstream->setText("53GB");
+    m_pForm->m_label_Substream->setText("27GB");
+    m_pPreviewWnd = new CStreamPreviewWnd(m_pForm->m_pFrameView);
+    m_pPreviewWnd->move(0, 0);
+    InitialPictureControls();
+}
+
+// ---- Page operations ----
+
+void CStreamConfig::OnPageShow()
+{
+    if (!m_bFirstShow) {
+        m_bFirstShow = true;
+        m_bPageShown = true;
+        CGroupModel* pGroups = GroupModel();
+        if (pGroups == nullptr)
+            return;
+        const QModelIndex current = m_pGroupStreamCmb->CurrentIndex();
+        if (current.isValid() && current.row() == 0 && current.parent().row() == 0)
+            OnSelectedStreamChanged(current);
+        else if (!m_pLogic->Stream().Empty())
+            LoadStream(m_pLogic->Stream());
+        else
+            m_pGroupStreamCmb->SetCurrentIndex(0, 0);
+        return;
+    }
+    if (m_bPageShown) {
+        StartStreamPreview();
+        return;
+    }
+    m_bPageShown = true;
+    LoadStream(m_pLogic->Stream());
+}
+
+bool CStreamConfig::CanClose()
+{
+    AskSaveModified();
+    StopStreamPreview();
+    m_bPageShown = false;
+    return true;
+}
+
+void CStreamConfig::UpdateRight()
+{
+    CDragFrameMgr* pFrames = m_context.Get<CDragFrameMgr>();
+    if (pFrames == nullptr || pFrames->FindFrameWindow(kPageType) < 0)
+        return;
+    LoadStream(m_pLogic->Stream());
+}
+
+void CStreamConfig::ReleasePage()
+{
+    if (m_pPreviewWnd != nullptr)
+        m_pPreviewWnd->ReleasePreview();
+}
+
+void CStreamConfig::wheelEvent(QWheelEvent* event)
+{
+    // Wheel turns no control took stop here.
+    event->accept();
+}
+
+// ---- Camera choice and loading ----
+
+bool CStreamConfig::SetCurrentStream(const CHandle<CStream>& hStream)
+{
+    CGroupModel* pGroups = GroupModel();
+    if (pGroups == nullptr)
+        return false;
+    const QModelIndex index = pGroups->GetStreamIndex(hStream);
+    if (!index.isValid() || !index.parent().isValid())
+        return false;
+    m_pGroupStreamCmb->SetCurrentIndex(index.parent().row(), index.row());
+    return true;
+}
+
+void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index)
+{
+    AskSaveModified();
+    m_pLogic->ClearStream();
+    m_nGroupRow = -1;
+    m_nStreamRow = -1;
+    SetDeviceButtonsEnabled(false);
+    CGroupModel* pGroups = GroupModel();
+    int type = 0;
+    if (pGroups == nullptr || !pGroups->GetItemType(index, type) || type != 1) {
+        SetConfigEnabled(false);
+        StopStreamPreview();
+        return;
+    }
+    m_pLogic->SetStream(pGroups->GetStreamByIndex(index));
+    m_nGroupRow = index.parent().row();
+    m_nStreamRow = index.row();
+    if (m_bPageShown || m_bForeignChannel)
+        LoadStream(m_pLogic->Stream());
+}
+
+void CStreamConfig::LoadStream(const CHandle<CStream>& hStream)
+{
+    m_pLogic->SetStream(hStream);
+    if (hStream.Empty()) {
+        SetConfigEnabled(false);
+        return;
+    }
+    // The controls wait for the device; they come back once it answered.
+    m_pForm->m_pConfigTypeFrm->setEnabled(false);
+    m_pForm->stackedWidget->setEnabled(false);
+    m_pLogic->Load();
+}
+
+void CStreamConfig::OnStreamLoaded()
+{
+    const tagStreamLoad& load = m_pLogic->LoadResult();
+    const CHandle<CStream>& hStream = m_pLogic->Stream();
+    if (load.handlesGone) {
+        SetDeviceButtonsEnabled(false);
+        SetConfigEnabled(false);
+        return;
+    }
+    if (load.userID >= 0)
+        SetDeviceButtonsEnabled(m_context.Module<CUserMgr>()->HasPermission(
+            PERMISSION_DEVICE_CONFIG, load.deviceLSH));
+    m_bForeignChannel = load.channelType == kForeignChannelType;
+    // The right is checked (and a refusal shown) first, also for a foreign channel.
+    const bool right = CheckCameraRight(m_context, kCameraConfigRight, hStream, this, RIGHT_NOTIFY);
+    if (!((right && load.userID >= 0) || m_bForeignChannel)) {
+        SetConfigEnabled(false);
+        StopStreamPreview();
+        return;
+    }
+    SetConfigEnabled(true);
+    m_bZeroChannel = load.channelType == kZeroChannelType;
+    const bool limited = m_bZeroChannel || m_bForeignChannel;
+    for (int tab = TAB_PICTURE; tab <= TAB_PTZ; ++tab)
+        TabButton(tab)->setEnabled(!limited);
+    m_pForm->btnConnection->setEnabled(true);
+    if (limited)
+        SetCurrentPage(TAB_CONNECTION);
+    if (load.dvrType == kLockedDvrType)
+        SetConfigEnabled(false);
+    qDebug() << "---EC--- GetStreamShowPageConfig Begin";
+    GetPageConfig(m_nCurPage);
+    qDebug() << "---EC--- GetStreamShowPageConfig End";
+    UpdateLeftButtons();
+    StartStreamPreview();
+}
+
+void CStreamConfig::SetDeviceButtonsEnabled(bool enabled)
+{
+    m_pForm->m_pBtnDvrCfg->setEnabled(enabled);
+    m_pForm->m_pBtnSmartDevCfg->setEnabled(enabled);
+}
+
+void CStreamConfig::SetConfigEnabled(bool enabled)
+{
+    m_pForm->m_pConfigTypeFrm->setEnabled(enabled);
+    m_pForm->stackedWidget->setEnabled(enabled);
+    if (!enabled) {
+        SetCurrentPage(TAB_PICTURE);
+        StopStreamPreview();
+    }
+}
+
+void CStreamConfig::ShowEmptyConfig()
+{
+    m_pLogic->InitialMembers();
+    ShowStreamInfo_Quality();
+    StopStreamPreview();
+}
+
+void CStreamConfig::UpdateLeftButtons()
+{
+    const bool limitedChannel = m_bZeroChannel || m_bForeignChannel;
+    const bool noDetection = m_pLogic->DeviceTypeCode() == kNoDetectionTypeCode;
+    const struct {
+        int tab;
+    } limitedTabs[] = {{TAB_MOTION}, {TAB_TAMPER}, {TAB_SCHEDULE}};
+    for (const auto& entry : limitedTabs) {
+        const bool limited = limitedChannel || noDetection;
+        TabButton(entry.tab)->setEnabled(!limited);
+        if (limited && m_nCurPage == entry.tab) {
+            // Falls back without reading: the Picture tab is read when next clicked.
+            SetCurrentPage(TAB_PICTURE);
+        }
+    }
+}
+
+// ---- Tabs ----
+
+QToolButton* CStreamConfig::TabButton(int page) const
+{
+    switch (page) {
+    case TAB_PICTURE: return m_pForm->btnPicture;
+    case TAB_QUALITY: return m_pForm->btnQuality;
+    case TAB_SCHEDULE: return m_pForm->btnShedule;
+    case TAB_DISPLAY: return m_pForm->btnOSD;
+    case TAB_MOTION: return m_pForm->btnMotion;
+    case TAB_TAMPER: return m_pForm->btnCover;
+    case TAB_VIDEO_LOSS: return m_pForm->btnVideoLoss;
+    case TAB_PTZ: return m_pForm->btnPTZ;
+    case TAB_CONNECTION: return m_pForm->btnConnection;
+    default: return nullptr;
+    }
+}
+
+void CStreamConfig::ClickedLeftBtn()
+{
+    int tab = 0;
+    for (int candidate = TAB_PICTURE; candidate <= TAB_CONNECTION; ++candidate) {
+        if (TabButton(candidate) == sender())
+            tab = candidate;
+    }
+    if (tab == 0)
+        return;
+    if (tab == m_nCurPage)
+        return;
+    AskSaveModified();
+    GetPageConfig(tab);
+    SetCurrentPage(tab);
+}
+
+void CStreamConfig::SetCurrentPage(int page)
+{
+    QToolButton* pButton = TabButton(page);
+    if (pButton == nullptr)
+        return;
+    m_nCurPage = page;
+    m_pForm->stackedWidget->setCurrentIndex(page - 1);
+    if (m_pCurPageBtn != nullptr)
+        m_pCurPageBtn->setStyleSheet(kUnselectedStyle);
+    m_pCurPageBtn = pButton;
+    m_pCurPageBtn->setStyleSheet(kSelectedStyle);
+}
+
+void CStreamConfig::GetPageConfig(int page)
+{
+    if (!m_pLogic->NeedsRead(page))
+        return;
+    // Cleared at once, so a second click while the device answers reads nothing more.
+    m_pLogic->MarkRead(page);
+    m_pLogic->ReadTab(page);
+}
+
+void CStreamConfig::OnTabRead(int tab)
+{
+    if (tab == TAB_QUALITY)
+        ShowStreamInfo_Quality();
+}
+
+void CStreamConfig::AskSaveModified()
+{
+    const CHandle<CStream>& hStream = m_pLogic->Stream();
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0
+        || m_pLogic->IsLoading()
+        || !CheckCameraRight(m_context, kCameraConfigRight, hStream, this, RIGHT_NOTIFY))
+        return;
+    const char* question = nullptr;
+    switch (m_nCurPage) {
+    case TAB_QUALITY:
+        // A tab still waiting for its read has nothing of the operator's in it.
+        if (m_pLogic->NeedsRead(TAB_QUALITY) || !m_pForm->stackedWidget->isEnabled())
+            return;
+        SavePageQuality();
+        question = QT_TRANSLATE_NOOP("CStreamConfig",
+                                     "Quality settings modified, do you want to save now?");
+        break;
+    default:
+        return;
+    }
+    if (!m_pLogic->IsTabModified(m_nCurPage))
+        return;
+    if (ShowQuestionBox(tr("Information"), tr(question), this) == QDialog::Accepted) {
+        if (m_nCurPage == TAB_QUALITY)
+            m_pLogic->SaveQuality();
+        return;
+    }
+    m_pLogic->RevertTab(m_nCurPage);
+    if (m_nCurPage == TAB_QUALITY)
+        ShowStreamInfo_Quality();
+}
+
+// ---- Preview ----
+
+void CStreamConfig::StartStreamPreview()
+{
+    if (!m_bPageShown || m_pPreviewWnd == nullptr)
+        return;
+    const bool pal = m_pLogic->IsPal();
+    m_pPreviewWnd->SetNTSCMode(!pal);
+    m_pForm->m_pFrameView->setFixedHeight(pal ? CStreamPreviewWnd::kPalHeight
+                                              : CStreamPreviewWnd::kNtscHeight);
+    m_nMotionGridRows = pal ? 18 : 15;
+    const CHandle<CStream>& hStream = m_pLogic->Stream();
+    if (!hStream.Empty()
+        && CheckCameraRight(m_context, kPreviewRight, hStream, this, RIGHT_NOTIFY))
+        m_pPreviewWnd->StartPreview(hStream);
+    else
+        m_pPreviewWnd->StopPreview();
+}
+
+void CStreamConfig::StopStreamPreview()
+{
+    if (m_pPreviewWnd != nullptr)
+        m_pPreviewWnd->StopPreview();
+}
+
+// ---- Related dialogs ----
+
+void CStreamConfig::OnBtnDvrCfgClick()
+{
+    const int userID = m_pLogic->UserID();
+    // The right may have gone since the camera was loaded.
+    if (userID < 0
+        || !m_context.Module<CUserMgr>()->HasPermission(PERMISSION_DEVICE_CONFIG,
+                                                        m_pLogic->LoadResult().deviceLSH))
+        return;
+    CDeviceConfig::Open(m_context, userID, this);
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "ui/CameraSettings/StreamConfigLogic.h"
+#include "ui/Shell/BaseFrame.h"
+
+#include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/Public/Handle.h"
+
+#include <QModelIndex>
+
+#include <array>
+#include <memory>
+
+class CGroupComboBox;
+class CSlider;
+class CGroupModel;
+class CStreamPreviewWnd;
+class QToolButton;
+
+namespace Ui {
+class CStreamConfigClass;
+}
+
+// The camera settings page (page type 14): one camera of the group tree, its live
+// preview, and its settings tab by tab. Each tab is read from the device when first
+// shown after a camera load; leaving a tab with unsaved edits asks whether to save.
+class CStreamConfig : public CBaseFrame
+{
+    Q_OBJECT
+public:
+    static constexpr int kPageType = 14;
+
+    explicit CStreamConfig(CUiContext& context, QWidget* parent = nullptr);
+    ~CStreamConfig() override;
+
+    int GetPageType() const override { return kPageType; }
+    void OnPageShow() override;
+    bool CanClose() override;
+    void UpdateRight() override;
+    void ReleasePage() override;
+
+    // Makes the camera the chooser's current item; false when it is in no group.
+    bool SetCurrentStream(const Vantic::CHandle<Vantic::CStream>& hStream);
+    void LoadStream(const Vantic::CHandle<Vantic::CStream>& hStream);
+
+    int CurrentPage() const { return m_nCurPage; }
+    bool IsPageShown() const { return m_bPageShown; }
+    Ui::CStreamConfigClass& Form() { return *m_pForm; }
+    CGroupComboBox* StreamChooser() const { return m_pGroupStreamCmb; }
+    CStreamPreviewWnd* GetPreviewWnd() const { return m_pPreviewWnd; }
+    CStreamConfigLogic& Logic() { return *m_pLogic; }
+
+    // The tab's button, page and read.
+    void SetCurrentPage(int page);
+    void GetPageConfig(int page);
+    // The save prompt for the current tab.
+    void AskSaveModified();
+
+    // Quality tab: controls from the records and back.
+    void ShowStreamInfo_Quality();
+    bool SavePageQuality();
+    void UpdateBitrateLabels();
+    void ShowEventStreamRows(bool visible);
+
+    // Picture tab: the sliders show the camera's levels.
+    void ShowVideoEffect();
+
+public slots:
+    void OnSelectedStreamChanged(const QModelIndex& index);
+    void ClickedLeftBtn();
+    void OnBtnSaveQuality();
+    void OnBtnDvrCfgClick();
+    void OnBtnPictureDefault();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+
+private slots:
+    void OnStreamLoaded();
+    void OnTabRead(int tab);
+    void OnQualitySaved(bool saved, bool reboot, const QString& cameraName);
+    void OnPreviewStarted();
+
+private:
+    void InitialControls();
+    void InitialPictureControls();
+    std::array<CSlider*, 4> EffectSliders() const;
+    void SetConfigEnabled(bool enabled);
+    void ShowEmptyConfig();
+    void UpdateLeftButtons();
+    void StartStreamPreview();
+    void StopStreamPreview();
+    void SetDeviceButtonsEnabled(bool enabled);
+    QToolButton* TabButton(int page) const;
+    CGroupModel* GroupModel() const;
+
+    std::unique_ptr<Ui::CStreamConfigClass> m_pForm;
+    CStreamConfigLogic* m_pLogic = nullptr;        // child
+    CGroupComboBox* m_pGroupStreamCmb = nullptr;   // child
+    CStreamPreviewWnd* m_pPreviewWnd = nullptr;    // child of m_pFrameView
+    CUiContext& m_context;                         // not owned
+
+    int m_nCurPage = TAB_PICTURE;
+    QToolButton* m_pCurPageBtn = nullptr;
+    bool m_bFirstShow = false;
+    bool m_bPageShown = false;
+    bool m_bZeroChannel = false;
+    bool m_bForeignChannel = false;
+    int m_nGroupRow = 0;
+    int m_nStreamRow = 0;
+    int m_nMotionGridRows = 18;
+};

@@ -1,0 +1,496 @@
+#include "ui/CameraSettings/StreamConfigLogic.h"
+
+#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Context/UiContext.h"
+
+#include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
+#include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
+#include "module/InfoMgr/CapabilitySet/CameraParamCapability.h"
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "module/InfoMgr/DeviceMgr/Device.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+
+using namespace Vantic;
+namespace Q = Vantic::CameraQuality;
+
+namespace {
+
+// What a Quality read brings back.
+struct tagQualityRead
+{
+    tagQualityBlocks blocks;
+    std::vector<std::uint8_t> ability;
+};
+
+// What a Quality write did: written is false after the first refused write.
+struct tagQualityWrite
+{
+    bool written = true;
+};
+
+// Least time between two effect writes of a slider drag.
+constexpr qint64 kEffectWriteGapMs = 100;
+
+int ClampLevel(int level)
+{
+    return std::clamp(level, 1, 10);
+}
+
+template <std::size_t N>
+bool Differs(const ConfigBlock<N>& a, const ConfigBlock<N>& b)
+{
+    return std::memcmp(a.data(), b.data(), N) != 0;
+}
+
+bool HasAudioInType(const AudioVideoCompressInfoAbility& ability)
+{
+    const AudioChannelList& audio = ability.AudioCompressInfo.Audio;
+    return ability.present && audio.present && !audio.entries.empty()
+           && audio.entries.front().AudioInType.present;
+}
+
+bool HasVoiceTalkEncode(const AudioVideoCompressInfoAbility& ability)
+{
+    const VoiceTalkChannelList& talk = ability.AudioCompressInfo.VoiceTalk;
+    return ability.present && talk.present && !talk.entries.empty()
+           && talk.entries.front().VoiceTalkEncodeType.present;
+}
+
+} // namespace
+
+CStreamConfigLogic::CStreamConfigLogic(CUiContext& context, QObject* parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_pLoad(std::make_unique<tagStreamLoad>())
+    , m_ability(Q::kAbilityBytes, 0)
+{
+    m_needRead.fill(true);
+    m_pEffectTimer = new QTimer(this);
+    m_pEffectTimer->setSingleShot(true);
+    connect(m_pEffectTimer, &QTimer::timeout, this, &CStreamConfigLogic::SendEffect);
+}
+
+CStreamConfigLogic::~CStreamConfigLogic() = default;
+
+void CStreamConfigLogic::ClearStream()
+{
+    m_pEffectTimer->stop();
+    m_bEffectPending = false;
+    m_hStream = CHandle<CStream>();
+    ++m_nSerial;
+    m_bLoading = false;
+    *m_pLoad = tagStreamLoad();
+}
+
+std::uint16_t CStreamConfigLogic::DeviceTypeCode() const
+{
+    return ConfigRecord::U16(m_pLoad->deviceCfg.data(), DeviceParams::kTypeCode);
+}
+
+int CStreamConfigLogic::DeviceChannelCount() const
+{
+    return ConfigRecord::U8(m_pLoad->deviceCfg.data(), DeviceParams::kAnalogCount);
+}
+
+bool CStreamConfigLogic::ResolutionsFromAbility() const
+{
+    // Capability flags of the device parameters: bit value 4 names the ability table.
+    return (ConfigRecord::U8(m_pLoad->deviceCfg.data(), 133) & 0x04) != 0;
+}
+
+bool CStreamConfigLogic::IsPal() const
+{
+    return Q::IsPalStandard(m_pLoad->videoOut[Q::kVideoOutStandard]);
+}
+
+void CStreamConfigLogic::InitialMembers()
+{
+    m_quality = tagQualityBlocks();
+    m_qualityRead = tagQualityBlocks();
+    std::fill(m_ability.begin(), m_ability.end(), 0);
+    m_needRead.fill(true);
+}
+
+bool CStreamConfigLogic::NeedsRead(int tab) const
+{
+    return tab >= 1 && tab <= kStreamConfigTabs && m_needRead[tab - 1];
+}
+
+void CStreamConfigLogic::MarkRead(int tab)
+{
+    if (tab >= 1 && tab <= kStreamConfigTabs)
+        m_needRead[tab - 1] = false;
+}
+
+void CStreamConfigLogic::MarkForRead(int tab)
+{
+    if (tab >= 1 && tab <= kStreamConfigTabs)
+        m_needRead[tab - 1] = true;
+}
+
+void CStreamConfigLogic::Load()
+{
+    InitialMembers();
+    const std::uint64_t serial = ++m_nSerial;
+    *m_pLoad = tagStreamLoad();
+    m_bLoading = true;
+    const CHandle<CStream> hStream = m_hStream;
+    RunDeviceCall(this,
+                  [hStream](const CDeviceCallToken&) {
+                      tagStreamLoad load;
+                      const std::shared_ptr<CStream> pStream = hStream.Lock();
+                      const std::shared_ptr<CChannel> pChannel =
+                          pStream != nullptr ? pStream->GetChannel().Lock() : nullptr;
+                      const std::shared_ptr<CDevice> pDevice =
+                          pChannel != nullptr ? pChannel->GetDevice() : nullptr;
+                      if (pDevice == nullptr) {
+                          load.handlesGone = true;
+                          return load;
+                      }
+                      const tagChannelData* pChannelData = pChannel->GetChannelInfo();
+                      load.channel = pChannelData->ChannelNo;
+                      load.channelType = pChannelData->ChannelType;
+                      const tagDeviceData device = pDevice->GetDeviceInfoCopy();
+                      load.deviceName = CharArrayToQString(device.Name, TEXT_ENCODING_LANGUAGE);
+                      load.dvrType = device.DVRType;
+                      load.deviceLSH = device.LSH;
+                      // A channel of a device entered by protocol is never logged in.
+                      if (load.channelType != kForeignChannelType) {
+                          if (!pDevice->IsLogin())
+                              pDevice->Login();
+                          load.userID = pDevice->GetUserID();
+                      }
+                      qDebug() << "---EC--- GetAudioVideoCompressInfo Begin";
+                      CCapabilityApp::GetAudioVideoCompressInfo(load.compressInfo, {load.channel},
+                                                                {1}, {load.channel},
+                                                                &load.abilityError, load.userID);
+                      qDebug() << "---EC--- GetAudioVideoCompressInfo End";
+                      tagCameraParamCapability cameraParam;
+                      CCapabilityApp::GetCameraParam(cameraParam, {load.channel},
+                                                     &load.abilityError, load.userID);
+                      load.cameraParamPresent = cameraParam.present;
+                      if (load.userID < 0)
+                          return load;
+                      // Failed reads leave their records zero-filled.
+                      qDebug() << "---EC--- GetDeviceV40Parameters Begin";
+                      CRemoteCfgApi::GetDeviceV40Parameters(load.userID, load.deviceCfg);
+                      qDebug() << "---EC--- GetDeviceV40Parameters End";
+                      qDebug() << "---EC--- GetAudioInputParameters Begin";
+                      CRemoteCfgApi::GetAudioInputParameters(load.userID, load.channel,
+                                                             load.audioInput);
+                      qDebug() << "---EC--- GetAudioInputParameters End";
+                      qDebug() << "---EC--- GetVideoOutInfo Begin";
+                      CRemoteCfgApi::GetVideoOutInfo(load.userID, load.videoOut);
+                      qDebug() << "---EC--- GetVideoOutInfo End";
+                      return load;
+                  })
+        .OnResult([this, serial](tagStreamLoad load) {
+            if (serial != m_nSerial)
+                return;
+            m_bLoading = false;
+            *m_pLoad = std::move(load);
+            m_quality.audioInput = m_pLoad->audioInput;
+            m_qualityRead.audioInput = m_pLoad->audioInput;
+            emit SignalLoaded();
+        })
+        .OnEnd([this, serial](DeviceCallEnd) {
+            if (serial == m_nSerial)
+                m_bLoading = false;
+        })
+        .Start();
+}
+
+void CStreamConfigLogic::ReadTab(int tab)
+{
+    const std::uint64_t serial = m_nSerial;
+    const int userID = m_pLoad->userID;
+    const int channel = m_pLoad->channel;
+    if (tab == TAB_PICTURE) {
+        RefreshVideoEffect();
+        emit SignalTabRead(tab);
+        return;
+    }
+    if (tab != TAB_QUALITY || userID < 0) {
+        // The other tabs come with their own records; nothing to read for them yet.
+        emit SignalTabRead(tab);
+        return;
+    }
+    const bool accessCamera =
+        m_context.Module<CDeviceTypeAbility>()->SupportsAccessCamera(DeviceTypeCode());
+    // The reads start from what the records hold: a failed read keeps it.
+    auto pStart = std::make_shared<tagQualityRead>();
+    pStart->blocks = m_quality;
+    RunDeviceCall(this,
+                  [pStart, userID, channel, accessCamera](const CDeviceCallToken&) {
+                      tagQualityRead read = *pStart;
+                      CRemoteCfgApi::GetCompressionConfig(userID, channel, read.blocks.compression);
+                      auto pAbility = std::make_unique<ConfigBlock<Q::kAbilityBytes>>();
+                      pAbility->fill(0);
+                      if (CRemoteCfgApi::GetCompressionAbility(userID, channel, *pAbility) == 0)
+                          read.ability.assign(pAbility->begin(), pAbility->end());
+                      CRemoteCfgApi::GetAudioCompressionConfig(userID, channel,
+                                                               read.blocks.audioEncode);
+                      CRemoteCfgApi::GetAudioInputParameters(userID, channel,
+                                                             read.blocks.audioInput);
+                      if (accessCamera) {
+                          read.blocks.accessCameraInfo[0] = 68;
+                          CRemoteCfgApi::GetAccessCameraInfo(userID, channel,
+                                                             read.blocks.accessCameraInfo);
+                      }
+                      return read;
+                  })
+        .OnResult([this, serial, tab](tagQualityRead read) {
+            if (serial != m_nSerial)
+                return;
+            m_quality = read.blocks;
+            m_qualityRead = read.blocks;
+            if (!read.ability.empty())
+                m_ability = std::move(read.ability);
+            emit SignalTabRead(tab);
+        })
+        .Start();
+}
+
+void CStreamConfigLogic::SetQualityReadByte(std::size_t offset, std::uint8_t value)
+{
+    if (offset < m_qualityRead.compression.size())
+        m_qualityRead.compression[offset] = value;
+}
+
+bool CStreamConfigLogic::IsTabModified(int tab) const
+{
+    switch (tab) {
+    case TAB_QUALITY:
+        return Differs(m_quality.compression, m_qualityRead.compression)
+               || Differs(m_quality.accessCameraInfo, m_qualityRead.accessCameraInfo)
+               || Differs(m_quality.audioEncode, m_qualityRead.audioEncode)
+               || Differs(m_quality.audioInput, m_qualityRead.audioInput);
+    default:
+        return false;
+    }
+}
+
+void CStreamConfigLogic::RevertTab(int tab)
+{
+    if (tab == TAB_QUALITY)
+        m_quality = m_qualityRead;
+}
+
+bool CStreamConfigLogic::WritesAudioInput() const
+{
+    return HasAudioInType(m_pLoad->compressInfo)
+           && m_quality.compression[Q::kMainStream + Q::kAudioInputGate] != 0xFF;
+}
+
+bool CStreamConfigLogic::WritesAudioEncode() const
+{
+    return HasVoiceTalkEncode(m_pLoad->compressInfo);
+}
+
+void CStreamConfigLogic::SaveQuality()
+{
+    const std::uint64_t serial = m_nSerial;
+    const CHandle<CStream> hStream = m_hStream;
+    const int userID = m_pLoad->userID;
+    const int channel = m_pLoad->channel;
+    const tagQualityBlocks blocks = m_quality;
+    const tagQualityBlocks asRead = m_qualityRead;
+    const bool writeCompression = Differs(blocks.compression, asRead.compression);
+    const bool writeInput = WritesAudioInput() && Differs(blocks.audioInput, asRead.audioInput);
+    const bool writeEncode =
+        WritesAudioEncode() && Differs(blocks.audioEncode, asRead.audioEncode);
+    // A refused audio encoding write counts on every device type but 2301.
+    const bool encodeCounts = DeviceTypeCode() != 2301;
+    QString cameraName;
+    if (const std::shared_ptr<CStream> pStream = hStream.Lock())
+        cameraName = CharArrayToQString(pStream->GetStreamInfo().Name, TEXT_ENCODING_LANGUAGE);
+    RunDeviceCall(this,
+                  [=](const CDeviceCallToken&) {
+                      tagQualityWrite write;
+                      if (userID < 0 || channel < 0) {
+                          write.written = false;
+                          return write;
+                      }
+                      tagQualityBlocks out = blocks;
+                      if (writeCompression
+                          && CRemoteCfgApi::SetCompressionConfig(userID, channel, out.compression)
+                                 != 0) {
+                          write.written = false;
+                          return write;
+                      }
+                      if (writeInput
+                          && CRemoteCfgApi::SetAudioInputParameters(userID, channel, out.audioInput)
+                                 != 0) {
+                          write.written = false;
+                          return write;
+                      }
+                      if (writeEncode
+                          && CRemoteCfgApi::SetAudioCompressionConfig(userID, channel,
+                                                                      out.audioEncode)
+                                 != 0
+                          && encodeCounts)
+                          write.written = false;
+                      return write;
+                  })
+        .OnResult([this, serial, hStream, blocks, asRead, cameraName](tagQualityWrite write) {
+            if (!write.written) {
+                emit SignalQualitySaved(false, false, cameraName);
+                return;
+            }
+            const auto typeDiffers = [&](std::size_t stream) {
+                return blocks.compression[stream + Q::kStreamType]
+                           != asRead.compression[stream + Q::kStreamType]
+                       || blocks.compression[stream + Q::kVideoEncoding]
+                              != asRead.compression[stream + Q::kVideoEncoding];
+            };
+            const bool reboot = typeDiffers(Q::kMainStream) || typeDiffers(Q::kSubStream)
+                                || blocks.audioEncode[0] != asRead.audioEncode[0];
+            // Only what reached the device becomes the as-read copy, and only while the
+            // page still shows that camera.
+            if (serial == m_nSerial) {
+                m_qualityRead.compression = blocks.compression;
+                m_qualityRead.audioEncode = blocks.audioEncode;
+                m_qualityRead.audioInput = blocks.audioInput;
+            }
+            WriteOperationLog(hStream, kOperationLogQuality, tr("Quality configuration"));
+            emit SignalQualitySaved(true, reboot, cameraName);
+        })
+        .OnEnd([this, cameraName](DeviceCallEnd) {
+            emit SignalQualitySaved(false, false, cameraName);
+        })
+        .Start();
+}
+
+void CStreamConfigLogic::WriteOperationLog(const CHandle<CStream>& hStream, int code,
+                                           const QString& text)
+{
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr || !pStream->IsOnline())
+        return;
+    const tagStreamData stream = pStream->GetStreamInfo();
+    USER_DATA user;
+    if (!m_context.Module<CUserMgr>()->GetCurrentUser(user))
+        return;
+    m_context.Module<CLocalLogMgr>()->InsertOperationLog(
+        -1, stream.GroupLSH, stream.LSH, QDateTime::currentSecsSinceEpoch(), code,
+        ToStdString(text), user.LSH, false, -1, false, -1);
+}
+
+void CStreamConfigLogic::RefreshVideoEffect()
+{
+    const std::uint64_t serial = m_nSerial;
+    const int userID = m_pLoad->userID;
+    const int channel = m_pLoad->channel;
+    if (userID < 0)
+        return;
+    const std::uint64_t edits = m_nEffectEdits;
+    const int writes = m_nEffectWrites;
+    RunDeviceCall(this,
+                  [userID, channel](const CDeviceCallToken&) {
+                      VideoEffectRecord record;
+                      // A failed read shows the lowest levels, as the camera gave nothing.
+                      CRemoteCfgApi::GetVideoEffect(userID, channel, record);
+                      return record;
+                  })
+        .OnResult([this, serial, edits, writes](VideoEffectRecord record) {
+            // The operator's levels win over a read that may predate them or catch a
+            // drag half-way.
+            if (serial != m_nSerial || edits != m_nEffectEdits || writes != m_nEffectWrites
+                || m_bEffectWriting || m_bEffectPending)
+                return;
+            m_effect = {ClampLevel(int(record.brightness)), ClampLevel(int(record.contrast)),
+                        ClampLevel(int(record.saturation)), ClampLevel(int(record.hue))};
+            m_effectConfirmed = m_effect;
+            emit SignalEffectRead();
+        })
+        .Start();
+}
+
+void CStreamConfigLogic::SetEffectLevel(int item, int level)
+{
+    if (item < 0 || item >= int(m_effect.size()))
+        return;
+    m_effect[std::size_t(item)] = ClampLevel(level);
+    ++m_nEffectEdits;
+    SendEffectSoon();
+}
+
+void CStreamConfigLogic::SetEffectLevels(const EffectLevels& levels)
+{
+    for (std::size_t i = 0; i < m_effect.size(); ++i)
+        m_effect[i] = ClampLevel(levels[i]);
+    ++m_nEffectEdits;
+    SendEffectSoon();
+}
+
+bool CStreamConfigLogic::ConfirmEffectLevel(int item, int level)
+{
+    if (item < 0 || item >= int(m_effectConfirmed.size())
+        || m_effectConfirmed[std::size_t(item)] == level)
+        return false;
+    m_effectConfirmed[std::size_t(item)] = level;
+    return true;
+}
+
+void CStreamConfigLogic::SendEffectSoon()
+{
+    m_bEffectPending = true;
+    if (m_bEffectWriting || m_pEffectTimer->isActive())
+        return;
+    const qint64 waitMs = m_lastEffectSend.isValid()
+                              ? kEffectWriteGapMs - m_lastEffectSend.elapsed()
+                              : 0;
+    if (waitMs > 0)
+        m_pEffectTimer->start(int(waitMs));
+    else
+        SendEffect();
+}
+
+void CStreamConfigLogic::SendEffect()
+{
+    const int userID = m_pLoad->userID;
+    const int channel = m_pLoad->channel;
+    if (!m_bEffectPending || m_bEffectWriting || userID < 0)
+        return;
+    m_bEffectPending = false;
+    m_bEffectWriting = true;
+    m_lastEffectSend.start();
+    ++m_nEffectWrites;
+    const std::uint64_t serial = m_nSerial;
+    VideoEffectRecord record;
+    record.brightness = std::uint32_t(m_effect[0]);
+    record.contrast = std::uint32_t(m_effect[1]);
+    record.saturation = std::uint32_t(m_effect[2]);
+    record.hue = std::uint32_t(m_effect[3]);
+    RunDeviceCall(this,
+                  [userID, channel, record](const CDeviceCallToken&) {
+                      return CRemoteCfgApi::SetVideoEffect(userID, channel, record) == 0;
+                  })
+        .OnResult([this, serial](bool written) {
+            m_bEffectWriting = false;
+            if (serial != m_nSerial)
+                return;
+            if (!written) {
+                m_bEffectPending = false;
+                m_effect = m_effectConfirmed;
+                emit SignalEffectFailed();
+                return;
+            }
+            if (m_bEffectPending)
+                SendEffectSoon();
+        })
+        .OnEnd([this](DeviceCallEnd) { m_bEffectWriting = false; })
+        .Start();
+}

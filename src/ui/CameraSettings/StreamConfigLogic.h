@@ -1,0 +1,181 @@
+#pragma once
+
+// The camera settings page without its widgets: the chosen camera, the records of its
+// device read into working and as-read copies, which tabs still need reading, the save
+// prompt's comparisons, and the reads and writes, each a call on the device-call runner.
+// A result that comes back for a camera the page has left since is dropped.
+
+#include "module/InfoMgr/CapabilitySet/CompressCapability.h"
+#include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
+#include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/Public/Handle.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CUiContext;
+class QTimer;
+
+// The page's tabs, numbered as the page counts them.
+enum StreamConfigTab
+{
+    TAB_PICTURE = 1,
+    TAB_QUALITY = 2,
+    TAB_SCHEDULE = 3,
+    TAB_DISPLAY = 4,
+    TAB_MOTION = 5,
+    TAB_TAMPER = 6,
+    TAB_VIDEO_LOSS = 7,
+    TAB_PTZ = 8,
+    TAB_CONNECTION = 9,
+};
+constexpr int kStreamConfigTabs = 9;
+
+// Channel types of a camera's channel record.
+constexpr int kZeroChannelType = 2;    // a zero channel
+constexpr int kForeignChannelType = 3; // a device entered by protocol, never logged in
+
+// Operation-log code of a Quality save.
+constexpr int kOperationLogQuality = 600;
+
+// What a camera load learnt about the camera and its device.
+struct tagStreamLoad
+{
+    int userID = -1;          // -1: the device could not be logged in
+    int channel = -1;
+    int channelType = 0;      // 2 zero channel, 3 a channel never logged in
+    int dvrType = -1;         // of the device entry
+    int deviceLSH = -1;
+    QString deviceName;
+    bool handlesGone = false; // the camera, its channel or device went meanwhile
+    int abilityError = 0;
+    bool cameraParamPresent = false;
+    Vantic::ConfigBlock<180> deviceCfg{};
+    Vantic::ConfigBlock<1372> videoOut{};
+    Vantic::ConfigBlock<8> audioInput{};
+    Vantic::AudioVideoCompressInfoAbility compressInfo;
+};
+
+// The Quality tab's records, working copies and as-read copies.
+struct tagQualityBlocks
+{
+    Vantic::ConfigBlock<116> compression{};
+    Vantic::ConfigBlock<68> accessCameraInfo{};
+    Vantic::ConfigBlock<8> audioEncode{};
+    Vantic::ConfigBlock<8> audioInput{};
+};
+
+class CStreamConfigLogic : public QObject
+{
+    Q_OBJECT
+public:
+    CStreamConfigLogic(CUiContext& context, QObject* parent = nullptr);
+    ~CStreamConfigLogic() override;
+
+    // The chosen camera, empty while none is.
+    const Vantic::CHandle<Vantic::CStream>& Stream() const { return m_hStream; }
+    void SetStream(const Vantic::CHandle<Vantic::CStream>& hStream) { m_hStream = hStream; }
+    void ClearStream();
+
+    // Clears the records, marks every tab for reading and reads the camera's device
+    // records on the pool: SignalLoaded follows unless another load starts first.
+    void Load();
+    bool IsLoading() const { return m_bLoading; }
+    const tagStreamLoad& LoadResult() const { return *m_pLoad; }
+    int UserID() const { return m_pLoad->userID; }
+    int Channel() const { return m_pLoad->channel; }
+    // The device type code of the device parameters, the key of the type predicates.
+    std::uint16_t DeviceTypeCode() const;
+    // Channels of the device (analog), from the device parameters.
+    int DeviceChannelCount() const;
+    bool ResolutionsFromAbility() const;
+    bool IsPal() const;
+
+    // Zero-fills every record and marks every tab for reading.
+    void InitialMembers();
+    bool NeedsRead(int tab) const;
+    void MarkRead(int tab);
+    void MarkForRead(int tab);
+
+    // Reads the tab's records; SignalTabRead follows (also when a read failed: the
+    // records then keep what they held).
+    void ReadTab(int tab);
+
+    tagQualityBlocks& Quality() { return m_quality; }
+    const tagQualityBlocks& QualityRead() const { return m_qualityRead; }
+    // Set by a show where the event resolution had no item: the read copy follows, so
+    // the prompt does not report it.
+    void SetQualityReadByte(std::size_t offset, std::uint8_t value);
+    const std::vector<std::uint8_t>& Ability() const { return m_ability; }
+
+    // Working and as-read copies of the tab differ.
+    bool IsTabModified(int tab) const;
+    // Puts the as-read copies back over the working ones.
+    void RevertTab(int tab);
+
+    // Writes the Quality records that differ from their as-read copies to the current
+    // camera; on success the as-read copies follow and the operation log gets its entry.
+    // SignalQualitySaved follows with the outcome.
+    void SaveQuality();
+    // Picture tab: brightness, contrast, saturation and hue as levels 1 to 10.
+    using EffectLevels = std::array<int, 4>;
+    const EffectLevels& Effect() const { return m_effect; }
+    const EffectLevels& EffectConfirmed() const { return m_effectConfirmed; }
+    // Reads the camera's live effect; SignalEffectRead follows.
+    void RefreshVideoEffect();
+    // Applies a level at once. Writes go one at a time, at most one per 100 ms; a drag's
+    // last level is always sent.
+    void SetEffectLevel(int item, int level);
+    void SetEffectLevels(const EffectLevels& levels);
+    // A slider let go: true when the level differs from the confirmed one, which it
+    // becomes (the change is then logged).
+    bool ConfirmEffectLevel(int item, int level);
+    int EffectWritesSent() const { return m_nEffectWrites; }
+
+    // The audio writes the camera's ability offers.
+    bool WritesAudioInput() const;
+    bool WritesAudioEncode() const;
+
+signals:
+    void SignalLoaded();
+    void SignalTabRead(int tab);
+    // reboot: a change of stream or encoding type that takes a device restart.
+    void SignalQualitySaved(bool saved, bool reboot, const QString& cameraName);
+    void SignalEffectRead();
+    // A write was refused: the levels are back at the confirmed ones.
+    void SignalEffectFailed();
+
+public:
+    void WriteOperationLog(const Vantic::CHandle<Vantic::CStream>& hStream, int code,
+                           const QString& text);
+
+private:
+    void SendEffectSoon();
+    void SendEffect();
+
+    CUiContext& m_context; // not owned
+    Vantic::CHandle<Vantic::CStream> m_hStream;
+    std::unique_ptr<tagStreamLoad> m_pLoad;
+    std::array<bool, kStreamConfigTabs> m_needRead{};
+    std::uint64_t m_nSerial = 0; // camera loads; older results are dropped
+    bool m_bLoading = false;
+
+    tagQualityBlocks m_quality;
+    tagQualityBlocks m_qualityRead;
+    std::vector<std::uint8_t> m_ability; // the compression ability table
+
+    EffectLevels m_effect{6, 6, 6, 6};
+    EffectLevels m_effectConfirmed{6, 6, 6, 6};
+    QTimer* m_pEffectTimer = nullptr; // child
+    QElapsedTimer m_lastEffectSend;
+    bool m_bEffectWriting = false;
+    bool m_bEffectPending = false;
+    int m_nEffectWrites = 0;
+    std::uint64_t m_nEffectEdits = 0; // a read started before an edit shows nothing
+};

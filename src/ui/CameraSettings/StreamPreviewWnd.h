@@ -1,0 +1,61 @@
+#pragma once
+
+#include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/Public/Handle.h"
+
+#include <QFrame>
+
+class CPreviewStreamMgr;
+class QTimer;
+class StreamConfigPreviewThread;
+
+namespace Vantic {
+class CPreviewStream;
+}
+
+// The settings page's live preview: a CIF-sized window the camera's video is rendered
+// into. Starting and stopping are requests to the preview thread; its outcome comes
+// back through OnPreview* and is passed on as the window's own signals.
+class CStreamPreviewWnd : public QFrame
+{
+    Q_OBJECT
+public:
+    static constexpr int kPicWidth = 352;
+    static constexpr int kPalHeight = 288;
+    static constexpr int kNtscHeight = 240;
+
+    explicit CStreamPreviewWnd(QWidget* parent = nullptr);
+    ~CStreamPreviewWnd() override;
+
+    bool StartPreview(const Vantic::CHandle<Vantic::CStream>& hStream);
+    bool StopPreview();
+    bool IsPreviewing() const;
+    // Stops the thread and drops the preview; later requests do nothing.
+    void ReleasePreview();
+    void SetNTSCMode(bool ntsc);
+    int PicHeight() const { return m_nPicHeight; }
+    int GridRows() const { return m_nGridRows; }
+    Vantic::CPreviewStream* Preview() const { return m_pPreview; }
+
+signals:
+    void SignalPreviewStopped();
+    void SingalPreviewStarted();
+    void SingalPreviewFailed();
+
+private slots:
+    void OnPreviewStarted();
+    void OnPreviewStopped();
+    void OnPreviewFailed();
+    void CheckPlayState();
+
+private:
+    void ShowIdle();
+
+    CPreviewStreamMgr* m_pPreviewMgr = nullptr;       // owned
+    Vantic::CPreviewStream* m_pPreview = nullptr;      // m_pPreviewMgr's
+    StreamConfigPreviewThread* m_pThread = nullptr;    // owned
+    QWidget* m_pPlayWnd = nullptr;                     // this window
+    QTimer* m_pStateTimer = nullptr;                   // child
+    int m_nPicHeight = kPalHeight;
+    int m_nGridRows = -1;
+};
