@@ -10983,4 +10983,11 @@ Event</translation>
         <translation>Stop</translation>
     </message>
 </context>
+<context>
+    <name>CPlaybackWnd</name>
+    <message>
+        <source>No remote record privilege.</source>
+        <translation>No remote record privilege.</translation>
+    </message>
+</context>
 </TS>

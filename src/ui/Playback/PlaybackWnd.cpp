@@ -777,7 +777,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& ev
     case StateClipStart:
         UpdateRecordLook(true);
         if (CPlaybackRemote* pRemote = Remote())
-            WriteCameraOperationLog(m_pContext->Ui(), OPLOG_START_PLAYBACK, pRemote->GetStream());
+            WriteClipLog(pRemote->GetStream(), OPLOG_START_PLAYBACK, nullptr);
         break;
     case StateClipStop:
         UpdateRecordLook(false);
@@ -785,7 +785,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& ev
     case StateClipSaved: {
         const Vantic::tagClipFileData& clip = event.GetClipFile();
         if (CPlaybackRemote* pRemote = Remote())
-            WriteClipSavedLog(pRemote->GetStream(), clip);
+            WriteClipLog(pRemote->GetStream(), OPLOG_STOP_PLAYBACK, &clip);
         // The notice links the file's folder: the whole path, not the bare name.
         if (clip.FilePath[0] != '\0')
             m_pContext->Ui().Business()->ShowInformation(ToQString(clip.FilePath), this, true);
@@ -823,18 +823,21 @@ void CPlaybackWnd::OnSnapshot()
                             });
 }
 
-void CPlaybackWnd::WriteClipSavedLog(const CHandle<CStream>& hStream,
-                                     const Vantic::tagClipFileData& clip)
+// A clip's start and stop rows; the stop row carries the clip so the log leads to the file.
+void CPlaybackWnd::WriteClipLog(const CHandle<CStream>& hStream, int type,
+                                const Vantic::tagClipFileData* pClip)
 {
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream == nullptr)
         return;
     const tagStreamData stream = pStream->GetStreamInfo();
+    const char* pText = pClip != nullptr ? QT_TRANSLATE_NOOP("QObject", "Remote Stop Recording")
+                                         : QT_TRANSLATE_NOOP("QObject", "Remote Start Recording");
     CUiContext& ui = m_pContext->Ui();
     ui.Module<CLocalLogMgr>()->InsertOperationLog(
-        -1, stream.GroupLSH, stream.LSH, QDateTime::currentSecsSinceEpoch(), OPLOG_STOP_PLAYBACK,
-        QCoreApplication::translate("OperationLog", "Stop Playback").toStdString(),
-        GetCurrentUserLSH(ui), false, -1, true, clip.LSH);
+        -1, stream.GroupLSH, stream.LSH, QDateTime::currentSecsSinceEpoch(), type,
+        QCoreApplication::translate("QObject", pText).toStdString(), GetCurrentUserLSH(ui), false,
+        -1, pClip != nullptr, pClip != nullptr ? pClip->LSH : -1);
 }
 
 void CPlaybackWnd::OnRecord()
@@ -843,16 +846,19 @@ void CPlaybackWnd::OnRecord()
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
-    if (pRemote->GetStream().Empty()
-        || !CheckCameraRight(m_pContext->Ui(), PERMISSION_REMOTE_RECORD, pRemote->GetStream(),
-                             this, RIGHT_NOTIFY))
+    if (pRemote->GetStream().Empty())
         return;
+    if (!HasCameraRight(m_pContext->Ui(), PERMISSION_REMOTE_RECORD, pRemote->GetStream())) {
+        m_pContext->Ui().Business()->ShowInformation(
+            m_strCameraName + QLatin1Char(' ') + tr("No remote record privilege."), this);
+        return;
+    }
     // A running clip can always be stopped, whatever the free space.
     if (pRemote->IsClipping()) {
         m_pContext->Run([pRemote] { pRemote->StopClip(); });
         return;
     }
-    const int space = CheckVideoDiskSpace();
+    const int space = CheckVideoDiskSpace(m_pContext->Ui());
     if (space != 0) {
         m_pContext->Ui().Business()->ShowEventInformation(
             m_pContext->Ui().ErrorTexts()->GetUIErrorText(static_cast<uint32_t>(space)), this);

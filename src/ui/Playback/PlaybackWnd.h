@@ -169,9 +169,9 @@ private:
     void UpdateSpeedLabel();
     void UpdateSoundLook(bool on);
     void UpdateRecordLook(bool recording);
-    // The stop row of a saved clip names the clip, so the log leads to the file.
-    void WriteClipSavedLog(const Vantic::CHandle<Vantic::CStream>& hStream,
-                           const Vantic::tagClipFileData& clip);
+    // A clip's start row (no clip) or stop row (naming the saved clip).
+    void WriteClipLog(const Vantic::CHandle<Vantic::CStream>& hStream, int type,
+                      const Vantic::tagClipFileData* pClip);
     // The window's tags, read again from its controller.
     void OnReLoadTag();
     void TakeSynchronousSpeed();

@@ -437,11 +437,18 @@ TEST_F(PlaybackPageTest, ClipAndSnapshotOfAPlayingWindowAreCheckedNoticedAndLogg
     ASSERT_TRUE(WaitUntil([&] { return notice() == QString::fromLocal8Bit(clip.FilePath); },
                           10000))
         << notice().toStdString();
+    bool started = false;
     bool linked = false;
     ASSERT_TRUE(WaitUntil([&] {
-        for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows())
-            linked = linked || (row.LogType == 803 && row.IsClip && row.ClipFileLSH == clip.LSH);
-        return linked;
+        for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows()) {
+            started = started
+                      || (row.LogType == 802 && !row.IsClip
+                          && QByteArray(row.Content) == "Remote Start Recording");
+            linked = linked
+                     || (row.LogType == 803 && row.IsClip && row.ClipFileLSH == clip.LSH
+                         && QByteArray(row.Content) == "Remote Stop Recording");
+        }
+        return started && linked;
     }, 10000));
 
     pWindow->OnSnapshot();
