@@ -856,6 +856,15 @@ std::vector<int> CSimRecordings::PlaySpeedLevels()
     return levels;
 }
 
+std::vector<std::uint32_t> CSimRecordings::PlayRatesKiB()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::uint32_t> rates;
+    for (const auto& entry : m_plays)
+        rates.push_back(entry.second->rateKiB.load());
+    return rates;
+}
+
 CSimRecordings::Result CSimRecordings::Control(std::uint32_t playId, std::uint32_t command,
                                                const std::vector<std::uint8_t>& input)
 {

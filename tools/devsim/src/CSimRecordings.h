@@ -79,6 +79,8 @@ public:
     int PlayCount();
     // Speed level of each open play (-4 .. 4), for status and tests.
     std::vector<int> PlaySpeedLevels();
+    // The send rate of each open play (KiB/s; 0: paced by its speed).
+    std::vector<std::uint32_t> PlayRatesKiB();
 
 private:
     struct Search {
