@@ -12432,4 +12432,11 @@ Server</translation>
         <translation>Stop</translation>
     </message>
 </context>
+<context>
+    <name>CPlaybackWnd</name>
+    <message>
+        <source>No remote record privilege.</source>
+        <translation>No remote record privilege.</translation>
+    </message>
+</context>
 </TS>

@@ -165,6 +165,12 @@ void CAttachment::ReaderLoop()
             if (m_dataCallback != nullptr)
                 m_dataCallback(m_handle, dataType, frame.payload.data() + 4,
                                static_cast<std::uint32_t>(frame.payload.size() - 4), m_pUser);
+        } else if (frame.type == static_cast<std::uint16_t>(MsgType::StreamEnd)) {
+            CWireReader reader(frame.payload);
+            const std::uint32_t seeks = reader.U32();
+            std::lock_guard<std::mutex> lock(m_endMutex);
+            if (reader.Ok())
+                m_endSeeks = seeks;
         } else if (frame.type == static_cast<std::uint16_t>(MsgType::VoiceData)) {
             {
                 std::lock_guard<std::mutex> lock(m_callbackMutex);
@@ -186,6 +192,18 @@ void CAttachment::ReaderLoop()
     }
     if (broken && !m_stopping && m_kind == AttachKind::VoiceTalk)
         CLibrary::Instance().PostException(EXCEPTION_VOICE, m_userId, m_handle);
+}
+
+bool CAttachment::EndDelivered()
+{
+    std::lock_guard<std::mutex> lock(m_endMutex);
+    return m_endSeeks == static_cast<std::int64_t>(m_seeks);
+}
+
+void CAttachment::CountPositionChange(int step)
+{
+    std::lock_guard<std::mutex> lock(m_endMutex);
+    m_seeks += static_cast<std::uint32_t>(step);
 }
 
 } // namespace devlink

@@ -28,6 +28,12 @@ public:
     void SetVoiceCallback(DLK_VoiceDataCallback callback, void* user);
     bool SendVoice(const std::uint8_t* data, std::size_t sizeBytes);
     void Stop();
+    // A played recording: whether every byte up to the device's end marker reached the data
+    // callback, counting only a marker sent after the last position change. A change is
+    // counted before it is asked for (its marker may overtake the reply) and taken back
+    // when the device refuses it.
+    bool EndDelivered();
+    void CountPositionChange(int step);
 
     AttachKind Kind() const { return m_kind; }
     std::int32_t UserId() const { return m_userId; }
@@ -51,6 +57,9 @@ private:
     std::mutex m_sendMutex;
     std::thread m_reader;
     std::atomic<bool> m_stopping{false};
+    std::mutex m_endMutex;
+    std::uint32_t m_seeks = 0;
+    std::int64_t m_endSeeks = -1; // the count the last end marker carried
 };
 
 } // namespace devlink

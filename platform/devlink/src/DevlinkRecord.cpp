@@ -484,11 +484,28 @@ int DLK_PlayBackControl_V40(std::int32_t playHandle, std::uint32_t command, cons
     }
     if (inputBytes > 0 && (inBuffer == nullptr || inLength < inputBytes))
         return Fail(DLK_ERR_PARAMETER);
+    std::shared_ptr<CAttachment> attachment = PlaybackOf(playHandle);
+    const bool moves = command == DLK_PLAYSETPOS || command == DLK_PLAYSETTIME;
+    if (attachment != nullptr && moves)
+        attachment->CountPositionChange(1);
     std::vector<std::uint8_t> output;
-    if (!PlayCall(playHandle, Op::PlayControl, command, inBuffer, inputBytes, &output))
+    if (!PlayCall(playHandle, Op::PlayControl, command, inBuffer, inputBytes, &output)) {
+        if (attachment != nullptr && moves)
+            attachment->CountPositionChange(-1);
         return 0;
+    }
     if (output.size() != 0 && output.size() != 4)
         return Fail(DLK_ERR_BAD_DATA);
+    // The device has sent everything; the end counts once the data link has delivered it,
+    // or a caller that stops now would lose the tail still on its way.
+    if (attachment != nullptr && command == DLK_PLAYGETPOS && output.size() == 4) {
+        std::uint32_t position = 0;
+        std::memcpy(&position, output.data(), 4);
+        if (position == 100 && !attachment->EndDelivered()) {
+            position = 99;
+            std::memcpy(output.data(), &position, 4);
+        }
+    }
     if (output.size() == 4) {
         if (outBuffer != nullptr)
             std::memcpy(outBuffer, output.data(), 4);

@@ -4,6 +4,7 @@
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/MainViewBusiness/MainViewBusiness.h"
 
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Log/Log.h"
 
 #include <pthread.h>
@@ -30,7 +31,9 @@ CPlayBackSearch::FileList CopyFiles(const std::vector<File*>& found)
     return copies;
 }
 
-// The clip recording of the played stream is complete; the window shows its path.
+// The clip recording of the played stream started, and is complete: the window shows its
+// path.
+constexpr int kStateClipStart = 14;
 constexpr int kStateClipFile = 16;
 
 void CopyText(char (&text)[257], const char* source)
@@ -215,6 +218,24 @@ void CPlayBackSearch::SearchProcess()
              "[tno][CPlayBackSearch::SearchProcess]Stop remote file search success!");
 }
 
+void CPlayBackSearch::WriteClipLog(const CHandle<CStream>& hStream, const tagClipFileData& clip)
+{
+    int groupLsh = -1;
+    if (const std::shared_ptr<CStream> pStream = hStream.Lock())
+        groupLsh = pStream->GetStreamInfo().GroupLSH;
+    const int userLsh = GetCurrentUserLSH(m_context);
+    CLocalLogMgr* pLog = m_context.Module<CLocalLogMgr>();
+    // The stop row carries the clip, so the log leads to the file.
+    pLog->InsertOperationLog(-1, groupLsh, clip.StreamLSH, m_nClipStartTime.load(),
+                             OPLOG_START_REMOTE_PLAYBACK,
+                             QObject::tr("Start Remote Playback Record").toStdString(), userLsh,
+                             false, -1, false, -1);
+    pLog->InsertOperationLog(-1, groupLsh, clip.StreamLSH, QDateTime::currentSecsSinceEpoch(),
+                             OPLOG_STOP_REMOTE_PLAYBACK,
+                             QObject::tr("Stop Remote Playback Record").toStdString(), userLsh,
+                             false, -1, true, clip.LSH);
+}
+
 void CPlayBackSearch::Update()
 {
     if (!m_pPlaybackRemote)
@@ -232,9 +253,15 @@ void CPlayBackSearch::Update()
     case CPlaybackRemote::StatePlayNextFile:
         emit SignalUpdateSwitchFile();
         break;
-    case kStateClipFile:
-        CopyText(data.text, m_pPlaybackRemote->GetLastClip().FilePath);
+    case kStateClipStart:
+        m_nClipStartTime = QDateTime::currentSecsSinceEpoch();
         break;
+    case kStateClipFile: {
+        const tagClipFileData clip = m_pPlaybackRemote->GetLastClip();
+        WriteClipLog(hStream, clip);
+        CopyText(data.text, clip.FilePath);
+        break;
+    }
     case CPlaybackRemote::StateDownloadStart:
         WriteCameraOperationLog(m_context, OPLOG_START_PLAYBACK_DOWNLOAD, hStream);
         break;

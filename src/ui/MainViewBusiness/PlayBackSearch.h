@@ -59,6 +59,8 @@ signals:
     void SignalUpdateSwitchFile();
 
 private:
+    void WriteClipLog(const Vantic::CHandle<Vantic::CStream>& hStream,
+                      const Vantic::tagClipFileData& clip);
     void SearchProcess();
     // One pass over the newest request; false when the record-file search failed.
     bool SearchOnce(const Vantic::CHandle<Vantic::CStream>& hStream, const QDate& date);
@@ -75,4 +77,7 @@ private:
     FileList m_vecLabelFiles;
     CUiContext& m_context; // not owned
     const int m_nWndIndex;
+    // When the last clip of the playback started (seconds since 1970); the controller's
+    // thread writes and reads it.
+    std::atomic<std::int64_t> m_nClipStartTime{0};
 };

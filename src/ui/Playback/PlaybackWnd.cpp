@@ -22,6 +22,7 @@
 
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/User.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
@@ -32,6 +33,7 @@
 
 #include <QPointer>
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QDragEnterEvent>
@@ -775,7 +777,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& ev
     case StateClipStart:
         UpdateRecordLook(true);
         if (CPlaybackRemote* pRemote = Remote())
-            WriteCameraOperationLog(m_pContext->Ui(), OPLOG_START_PLAYBACK, pRemote->GetStream());
+            WriteClipLog(pRemote->GetStream(), OPLOG_START_PLAYBACK, nullptr);
         break;
     case StateClipStop:
         UpdateRecordLook(false);
@@ -783,10 +785,10 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& ev
     case StateClipSaved: {
         const Vantic::tagClipFileData& clip = event.GetClipFile();
         if (CPlaybackRemote* pRemote = Remote())
-            WriteCameraOperationLog(m_pContext->Ui(), OPLOG_STOP_PLAYBACK, pRemote->GetStream());
-        if (clip.FileName[0] != '\0')
-            m_pContext->Ui().Business()->ShowInformation(ToQString(clip.FileName), this,
-                                                                  true);
+            WriteClipLog(pRemote->GetStream(), OPLOG_STOP_PLAYBACK, &clip);
+        // The notice links the file's folder: the whole path, not the bare name.
+        if (clip.FilePath[0] != '\0')
+            m_pContext->Ui().Business()->ShowInformation(ToQString(clip.FilePath), this, true);
         if (m_nDiskSpaceCode != 0) {
             m_pContext->Ui().Business()->ShowEventInformation(
                 m_pContext->Ui().ErrorTexts()->GetUIErrorText(
@@ -812,7 +814,30 @@ void CPlaybackWnd::OnSnapshot()
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
-    CapturePlaybackSnapshot(m_pContext->Ui(), m_pContext->m_pControl, pRemote, this);
+    const QPointer<CPlaybackWnd> pThis(this);
+    CapturePlaybackSnapshot(m_pContext->Ui(), m_pContext->m_pControl, pRemote, this,
+                            [pThis, pContext = &m_pContext->Ui()](const QString& picturePath) {
+                                if (pThis && pContext->Business() != nullptr)
+                                    pContext->Business()->ShowSnapshotInformation(picturePath,
+                                                                                  pThis);
+                            });
+}
+
+// A clip's start and stop rows; the stop row carries the clip so the log leads to the file.
+void CPlaybackWnd::WriteClipLog(const CHandle<CStream>& hStream, int type,
+                                const Vantic::tagClipFileData* pClip)
+{
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
+        return;
+    const tagStreamData stream = pStream->GetStreamInfo();
+    const char* pText = pClip != nullptr ? QT_TRANSLATE_NOOP("QObject", "Remote Stop Recording")
+                                         : QT_TRANSLATE_NOOP("QObject", "Remote Start Recording");
+    CUiContext& ui = m_pContext->Ui();
+    ui.Module<CLocalLogMgr>()->InsertOperationLog(
+        -1, stream.GroupLSH, stream.LSH, QDateTime::currentSecsSinceEpoch(), type,
+        QCoreApplication::translate("QObject", pText).toStdString(), GetCurrentUserLSH(ui), false,
+        -1, pClip != nullptr, pClip != nullptr ? pClip->LSH : -1);
 }
 
 void CPlaybackWnd::OnRecord()
@@ -821,9 +846,22 @@ void CPlaybackWnd::OnRecord()
     CPlaybackRemote* pRemote = Remote();
     if (pRemote == nullptr)
         return;
+    if (pRemote->GetStream().Empty())
+        return;
+    if (!HasCameraRight(m_pContext->Ui(), PERMISSION_REMOTE_RECORD, pRemote->GetStream())) {
+        m_pContext->Ui().Business()->ShowInformation(
+            m_strCameraName + QLatin1Char(' ') + tr("No remote record privilege."), this);
+        return;
+    }
     // A running clip can always be stopped, whatever the free space.
     if (pRemote->IsClipping()) {
         m_pContext->Run([pRemote] { pRemote->StopClip(); });
+        return;
+    }
+    const int space = CheckVideoDiskSpace(m_pContext->Ui());
+    if (space != 0) {
+        m_pContext->Ui().Business()->ShowEventInformation(
+            m_pContext->Ui().ErrorTexts()->GetUIErrorText(static_cast<uint32_t>(space)), this);
         return;
     }
     m_pContext->Run([pRemote] { return pRemote->StartClip(); },

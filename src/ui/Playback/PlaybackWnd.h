@@ -169,6 +169,9 @@ private:
     void UpdateSpeedLabel();
     void UpdateSoundLook(bool on);
     void UpdateRecordLook(bool recording);
+    // A clip's start row (no clip) or stop row (naming the saved clip).
+    void WriteClipLog(const Vantic::CHandle<Vantic::CStream>& hStream, int type,
+                      const Vantic::tagClipFileData* pClip);
     // The window's tags, read again from its controller.
     void OnReLoadTag();
     void TakeSynchronousSpeed();

@@ -11,6 +11,8 @@
 #include "support/appdir/TempAppDir.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -238,6 +240,31 @@ TEST_F(StreamDownloaderTest, RefusalsLeaveNothingBehind)
     for (const QString& day : days)
         EXPECT_TRUE(QDir(m_mediaDir.filePath("video/" + day)).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(Clips().empty());
+}
+
+TEST_F(StreamDownloaderTest, ADownloadAsksTheDeviceForItsFullRateUnlessTheOperatorSetOne)
+{
+    CDVRContinuousFile file("a", 60000000, Yesterday(14), Yesterday(14, 30), 0, false);
+    // The send rates of the device's open plays, as the simulator reports them.
+    auto DevicePlayRates = [](const char* device) {
+        std::vector<qint64> rates;
+        for (const QJsonValue& entry : s_pSite->Simulator().Status().value("devices").toArray()) {
+            const QJsonObject status = entry.toObject();
+            if (status.value("name").toString() != QLatin1String(device))
+                continue;
+            for (const QJsonValue& value : status.value("playRatesKiB").toArray())
+                rates.push_back(value.toInteger());
+        }
+        return rates;
+    };
+    CStreamDownloader downloader;
+    ASSERT_TRUE(downloader.SetParam(Param(m_userId)));
+    ASSERT_TRUE(downloader.Download({&file}, Yesterday(14), Yesterday(14, 30)));
+    EXPECT_EQ(DevicePlayRates("DVR-1"),
+              std::vector<qint64>{CStreamDownloader::kUnpacedRateKiB});
+    ASSERT_TRUE(downloader.SetDownloadSpeed(256));
+    EXPECT_EQ(DevicePlayRates("DVR-1"), std::vector<qint64>{256});
+    downloader.StopDownload(false);
 }
 
 TEST(DownloadRangeTest, ExpectedBytesCountEachFilesShareOfTheRange)

@@ -226,6 +226,49 @@ TEST_F(RecordTest, PlaybackByTimeRunsToTheEndWithPauseAndSpeed)
     EXPECT_EQ(DLK_GetLastError(), DLK_ERR_HANDLE);
 }
 
+// At full rate the device is done long before a slow receiver: the end is reported only
+// once the last block has reached the callback, also after a seek and a refused seek.
+TEST_F(RecordTest, TheEndIsReportedOnlyAfterTheLastDataWasDelivered)
+{
+    struct SlowSink
+    {
+        std::atomic<int> blocks{0};
+        static void OnData(std::int32_t, std::uint32_t type, std::uint8_t*, std::uint32_t size,
+                           void* user)
+        {
+            if (type != DLK_STREAMDATA || size == 0)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            ++static_cast<SlowSink*>(user)->blocks;
+        }
+    };
+    const std::int32_t user = Login("DVR-1");
+    ASSERT_GE(user, 0);
+    const DLK_TIME start = DeviceTimeOf(Yesterday(10));
+    const DLK_TIME stop = DeviceTimeOf(Yesterday(10, 0, 8));
+    const std::int32_t play = DLK_PlayBackByTime(user, 1, &start, &stop, nullptr);
+    ASSERT_GE(play, 0) << DLK_GetLastError();
+    SlowSink sink;
+    ASSERT_TRUE(DLK_SetPlayDataCallBack(play, &SlowSink::OnData, &sink));
+    const std::uint32_t unpaced = 1024 * 1024;
+    ASSERT_TRUE(DLK_PlayBackControl_V40(play, DLK_PLAY_SETSPEED, &unpaced, sizeof unpaced,
+                                        nullptr, nullptr));
+    ASSERT_TRUE(DLK_PlayBackControl(play, DLK_PLAYSTART, 0, nullptr));
+    ASSERT_TRUE(WaitFor([&] { return Position(play) == 100; }));
+    EXPECT_GE(sink.blocks, 8 * 25 - 1);
+
+    sink.blocks = 0;
+    DLK_TIME back = DeviceTimeOf(Yesterday(10, 0, 4));
+    ASSERT_TRUE(DLK_PlayBackControl_V40(play, DLK_PLAYSETTIME, &back, sizeof back, nullptr,
+                                        nullptr));
+    DLK_TIME outside = DeviceTimeOf(Yesterday(11));
+    EXPECT_FALSE(DLK_PlayBackControl_V40(play, DLK_PLAYSETTIME, &outside, sizeof outside,
+                                         nullptr, nullptr));
+    ASSERT_TRUE(WaitFor([&] { return Position(play) == 100; }));
+    EXPECT_GE(sink.blocks, 4 * 25 - 1);
+    EXPECT_TRUE(DLK_StopPlayBack(play));
+}
+
 TEST_F(RecordTest, SingleFramesComeOneForEachStepUntilNormalSpeed)
 {
     const std::int32_t user = Login("DVR-1");

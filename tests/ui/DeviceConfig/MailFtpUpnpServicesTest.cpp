@@ -348,4 +348,40 @@ TEST_F(MailFtpUpnpServicesTest, DnsAlarmHostAndPppoeTravelInTheNetworkBlock)
     EXPECT_EQ(Text(multi, MultiNetRecord::kPPPoE + PPPoEPart::kPassword, 16), "dial-up");
 }
 
+// A one-port device keeps its PPPoE account in the network record, not the multi-address one.
+TEST_F(MailFtpUpnpServicesTest, PppoeOfAOnePortDeviceTravelsInItsNetworkRecord)
+{
+    CDeviceConfig* pDialog = Open("IPC-E");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    ASSERT_FALSE(IsMultiInterfaceDevice(pDialog->Data()));
+    ASSERT_TRUE(f.pPPOEBtn->isEnabled());
+    const auto before = Stored<NetRecord::kBytes>(DeviceRecord::Network);
+    ASSERT_EQ(U32(before.data(), NetRecord::kPPPoE + PPPoEPart::kEnable), 0u);
+
+    ASSERT_TRUE(RunDialog<CPPPOESettings>(f.pPPOEBtn, [](CPPPOESettings& dialog) {
+        Ui_DlgPPPOESettings& g = dialog.Form();
+        EXPECT_FALSE(g.m_pcheckBox_Enable->isChecked());
+        g.m_pcheckBox_Enable->setChecked(true);
+        g.m_plineEdit_User->setText("entrance-dsl");
+        g.m_plineEdit_Password->setText("line-2");
+        g.m_plineEdit_ConfirmPassword->setText("line-2");
+        dialog.ConfirmButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }));
+    EXPECT_FALSE(f.m_pcheckBox_ObtainAuto->isEnabled());
+    CModalDriver decline(Answer(false));
+    ASSERT_TRUE(Save());
+    const auto after = Stored<NetRecord::kBytes>(DeviceRecord::Network);
+    EXPECT_EQ(U32(after.data(), NetRecord::kPPPoE + PPPoEPart::kEnable), 1u);
+    EXPECT_EQ(Text(after.data(), NetRecord::kPPPoE + PPPoEPart::kUser, 32), "entrance-dsl");
+    EXPECT_EQ(Text(after.data(), NetRecord::kPPPoE + PPPoEPart::kPassword, 16), "line-2");
+    // The rest of the record is as the device had it.
+    auto expected = before;
+    std::copy(after.begin() + NetRecord::kPPPoE, after.begin() + NetRecord::kPPPoE + PPPoEPart::kBytes,
+              expected.begin() + NetRecord::kPPPoE);
+    EXPECT_EQ(after, expected);
+}
+
 } // namespace

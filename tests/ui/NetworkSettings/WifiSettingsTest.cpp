@@ -7,6 +7,7 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/NetworkSettingAbility.h"
+#include "support/ClippedWidgets.h"
 #include "support/TestContexts.h"
 #include "ui/Public/ToolTip.h"
 
@@ -99,6 +100,21 @@ TEST_F(WifiSettingsTest, ShowsTheRecordsAndConfirmsThemByteForByte)
     EXPECT_EQ(dialog.Logic().Wifi(), wifi);
     EXPECT_EQ(U32(dialog.Logic().WorkMode().data(), WifiWorkModeRecord::kNicMode), 1u);
     EXPECT_FALSE(dialog.Logic().ConnectRequested());
+}
+
+// Every security choice, the enterprise page and each tab show their texts whole.
+TEST_F(WifiSettingsTest, NoTextIsCutOnAnyTabOrSecurityPage)
+{
+    CWifiSettings& dialog = Open(MakeWifi());
+    Ui_DlgWifiSettings& f = dialog.Form();
+    for (QWidget* pPage : {f.page, f.page_2}) {
+        f.m_pstackedWidget->setCurrentWidget(pPage);
+        for (int tab = 0; tab < f.m_ptabWifi->count(); ++tab) {
+            f.m_ptabWifi->setCurrentIndex(tab);
+            const QStringList clipped = VanticTest::ClippedWidgets(&dialog);
+            EXPECT_TRUE(clipped.isEmpty()) << "tab " << tab << ": " << clipped.join("; ").toStdString();
+        }
+    }
 }
 
 TEST_F(WifiSettingsTest, ConfirmRefusesAtTheFirstBadFieldAndKeepsTheRecord)

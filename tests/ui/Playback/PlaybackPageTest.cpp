@@ -19,6 +19,10 @@
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Tree/PlaybackGroupModel.h"
 #include "ui/Public/VolumeButton.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/SnapshotInfoWnd.h"
+#include "ui/Public/InformationDlg.h"
+#include <QTextBrowser>
 
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
@@ -390,6 +394,71 @@ TEST_F(PlaybackPageTest, PlayPauseAndStopFollowTheControllerStates)
     for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows())
         types.push_back(row.LogType);
     EXPECT_NE(std::find(types.begin(), types.end(), 801), types.end());
+}
+
+// A clip needs right 9; a saved clip's notice links its whole path and its stop row leads to
+// the file; a snapshot shows its notice.
+TEST_F(PlaybackPageTest, ClipAndSnapshotOfAPlayingWindowAreCheckedNoticedAndLogged)
+{
+    const QModelIndexList cameras = AddCameras(1);
+    Tick(cameras);
+    Search();
+    CPlaybackWnd* pWindow = Context()->GetWindow(0);
+    CPlaybackRemote* pRemote = Context()->GetRemote(0);
+    ASSERT_NE(pRemote, nullptr);
+    m_pPage->OnStartPlayback(0, YesterdayAt(10));
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pWindow->Button(CPlaybackWnd::ButtonStop)->isEnabled();
+    }, 15000));
+
+    // The notice box shows over the page's window.
+    const auto notice = [&]() -> QString {
+        QCoreApplication::processEvents();
+        const CInformationDlg* pBox = Business()->Notices().InformationDlg();
+        return pBox != nullptr && pBox->isVisible() ? pBox->Browser()->toPlainText() : QString();
+    };
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    pWindow->OnRecord();
+    EXPECT_TRUE(notice().endsWith(" No remote record privilege.")) << notice().toStdString();
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
+    EXPECT_FALSE(pRemote->IsClipping());
+
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    if (CInformationDlg* pBox = Business()->Notices().InformationDlg())
+        pBox->hide();
+    pWindow->OnRecord();
+    ASSERT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
+                                return pRemote->IsClipping(); }, 15000));
+    pWindow->OnRecord();
+    ASSERT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
+                                return pRemote->GetLastClip().LSH >= 0; }, 15000));
+    const Vantic::tagClipFileData clip = pRemote->GetLastClip();
+    ASSERT_TRUE(WaitUntil([&] { return notice() == QString::fromLocal8Bit(clip.FilePath); },
+                          10000))
+        << notice().toStdString();
+    bool started = false;
+    bool linked = false;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows()) {
+            started = started
+                      || (row.LogType == 802 && !row.IsClip
+                          && QByteArray(row.Content) == "Remote Start Recording");
+            linked = linked
+                     || (row.LogType == 803 && row.IsClip && row.ClipFileLSH == clip.LSH
+                         && QByteArray(row.Content) == "Remote Stop Recording");
+        }
+        return started && linked;
+    }, 10000));
+
+    pWindow->OnSnapshot();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        const CSnapshotInfoWnd* pShot = Business()->Notices().SnapshotInfoWnd();
+        return pShot != nullptr && pShot->isVisible() && !pShot->GetPath().isEmpty();
+    }, 15000));
+    EXPECT_TRUE(QFileInfo::exists(Business()->Notices().SnapshotInfoWnd()->GetPath()));
+    pWindow->OnStop();
 }
 
 TEST_F(PlaybackPageTest, SynchronousClickStartsTheFirstFourWindowsAtTheClickedTime)

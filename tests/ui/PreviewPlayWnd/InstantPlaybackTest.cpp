@@ -2,6 +2,7 @@
 // play, pause and speed as the controller reports them, tags, the tag download dialog's
 // life, and a window without a page that shows no messages.
 #include "ui/BusinessRelated/BusinessFixture.h"
+#include "ui/BusinessRelated/OperationLog.h"
 
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 
@@ -190,6 +191,54 @@ TEST_F(InstantPlaybackTest, PlaysFromTheInstantTimeAndFollowsTheControllersState
     Wnd().SwitchPlayMode(0);
     EXPECT_FALSE(Wnd().IsPlaybackMode());
     EXPECT_TRUE(Wnd().IsPreviewing());
+}
+
+// A clip cut in instant playback leaves its start row and a stop row that leads to the file.
+TEST_F(InstantPlaybackTest, AClipCutInPlaybackIsLoggedWithItsFile)
+{
+    Wnd().SwitchPlayMode(1);
+    SearchToday();
+    Wnd().PlaybackStartPlay();
+    ASSERT_TRUE(WaitState(1));
+    CPlaybackRemote* pRemote = Wnd().GetPlaybackRemote();
+    Wnd().PlaybackRecord();
+    ASSERT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
+                                return Wnd().IsPlaybackRecording(); }, 10000));
+    const int64_t started = QDateTime::currentSecsSinceEpoch();
+    ASSERT_TRUE(WaitUntil([&] { return pRemote->GetPlayingTime() > 0; }, 10000));
+    Wnd().PlaybackRecord();
+    ASSERT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
+                                return pRemote->GetLastClip().LSH >= 0; }, 15000));
+    const tagClipFileData clip = pRemote->GetLastClip();
+    const int camera = m_hStream->GetStreamInfo().LSH;
+    tagOperationLogData start;
+    tagOperationLogData stop;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows()) {
+            if (row.LogType == 800 && QByteArray(row.Content) == "Start Remote Playback Record")
+                start = row;
+            if (row.LogType == 801 && row.IsClip)
+                stop = row;
+        }
+        return start.LSH >= 0 && stop.LSH >= 0;
+    }, 10000)) << [] {
+        std::string rows;
+        for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows())
+            rows += std::to_string(row.LogType) + " " + row.Content + " "
+                    + std::to_string(row.IsClip) + "; ";
+        return rows;
+    }();
+    EXPECT_EQ(stop.ClipFileLSH, clip.LSH);
+    EXPECT_EQ(QByteArray(stop.Content), "Stop Remote Playback Record");
+    for (const tagOperationLogData& row : {start, stop}) {
+        EXPECT_EQ(row.StreamLSH, camera);
+        EXPECT_EQ(row.GroupLSH, m_hStream->GetStreamInfo().GroupLSH);
+        EXPECT_EQ(row.CurrentUserLSH, GetCurrentUserLSH(Ui()));
+    }
+    EXPECT_FALSE(start.IsClip);
+    EXPECT_NEAR(static_cast<double>(start.HappenTime), static_cast<double>(started), 2.0);
+    Wnd().PlaybackStopPlay();
+    ASSERT_TRUE(WaitState(5));
 }
 
 TEST_F(InstantPlaybackTest, TagDownloadDialogIsTheWindowsUntilThePreviewStops)

@@ -400,9 +400,12 @@ QJsonObject CSimDevice::Status()
 {
     // Read before the device's lock: the recordings keep a lock of their own.
     QJsonArray playSpeeds;
+    QJsonArray playRates;
     if (m_recordings != nullptr) {
         for (int level : m_recordings->PlaySpeedLevels())
             playSpeeds.append(level);
+        for (std::uint32_t rate : m_recordings->PlayRatesKiB())
+            playRates.append(static_cast<qint64>(rate));
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     QJsonObject status;
@@ -422,6 +425,7 @@ QJsonObject CSimDevice::Status()
     status["armedLogins"] = armed;
     status["streams"] = static_cast<int>(m_streams.size());
     status["playSpeedLevels"] = playSpeeds;
+    status["playRatesKiB"] = playRates;
     status["voiceTalk"] = m_talkRunning;
     status["broadcastMembers"] = m_broadcastMembers;
     QJsonObject counters;

@@ -31,7 +31,6 @@ constexpr int kSendTimeoutMs = 5000;
 constexpr std::size_t kMaxOpenSearches = 256;
 constexpr std::size_t kMaxOpenPlays = 64;
 constexpr int kMaxSpeedLevel = 4;
-constexpr int kEndGraceMs = 200;
 // What a second of recording weighs in a file's reported size.
 constexpr std::uint64_t kBytesPerSecond = 64 * 1024;
 // Every stored picture is padded to this length, so a search can name its size.
@@ -857,6 +856,15 @@ std::vector<int> CSimRecordings::PlaySpeedLevels()
     return levels;
 }
 
+std::vector<std::uint32_t> CSimRecordings::PlayRatesKiB()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::uint32_t> rates;
+    for (const auto& entry : m_plays)
+        rates.push_back(entry.second->rateKiB.load());
+    return rates;
+}
+
 CSimRecordings::Result CSimRecordings::Control(std::uint32_t playId, std::uint32_t command,
                                                const std::vector<std::uint8_t>& input)
 {
@@ -904,6 +912,7 @@ CSimRecordings::Result CSimRecordings::Control(std::uint32_t playId, std::uint32
             return {DLK_ERR_PARAMETER, {}};
         play->seekTo = play->start + length * percent / 100;
         play->sentAll = false;
+        ++play->seeks;
         return {DLK_ERR_NONE, {}};
     }
     case DLK_PLAYGETPOS: {
@@ -933,6 +942,7 @@ CSimRecordings::Result CSimRecordings::Control(std::uint32_t playId, std::uint32
             return {DLK_ERR_PARAMETER, {}};
         play->seekTo = seconds;
         play->sentAll = false;
+        ++play->seeks;
         return {DLK_ERR_NONE, {}};
     }
     default:
@@ -1063,24 +1073,28 @@ void CSimRecordings::ServePlayback(int fd, std::uint32_t playId,
     std::vector<std::uint8_t> packets;
     auto next = std::chrono::steady_clock::now();
     bool endReached = false;
-    auto endReachedAt = next;
     while (ok && alive()) {
+        // Read before the seek: a seek accepted after this read is taken below, so an end
+        // marker never carries the count of a seek whose data is not yet sent.
+        const std::uint32_t seeks = play->seeks.load();
         const std::int64_t seekTo = play->seekTo.exchange(-1);
         if (seekTo >= 0) {
             timeMs = static_cast<double>(seekTo) * 1000.0;
+            play->sentAll = false;
             while (!loop->frames[index].keyFrame)
                 index = (index + 1) % loop->frames.size();
             next = std::chrono::steady_clock::now();
         }
         if (timeMs >= static_cast<double>(endMs)) {
-            // The end is told once the last frames have had time to reach the client, so
-            // that one who stops at the end loses none of them.
-            const auto now = std::chrono::steady_clock::now();
+            // The end marker follows the last data on the same link: a client that stops at
+            // the end has had every frame.
             if (!endReached) {
                 endReached = true;
-                endReachedAt = now;
-            } else if (now - endReachedAt >= std::chrono::milliseconds(kEndGraceMs)) {
-                play->sentAll = true;
+                std::vector<std::uint8_t> marker;
+                for (int i = 0; i < 4; ++i)
+                    marker.push_back(static_cast<std::uint8_t>(seeks >> (8 * i)));
+                ok = SendFrame(fd, MsgType::StreamEnd, 0, marker, kSendTimeoutMs);
+                play->sentAll = ok;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             continue;

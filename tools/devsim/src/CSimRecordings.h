@@ -79,6 +79,8 @@ public:
     int PlayCount();
     // Speed level of each open play (-4 .. 4), for status and tests.
     std::vector<int> PlaySpeedLevels();
+    // The send rate of each open play (KiB/s; 0: paced by its speed).
+    std::vector<std::uint32_t> PlayRatesKiB();
 
 private:
     struct Search {
@@ -101,6 +103,7 @@ private:
         std::atomic<int> frameCredit{-1};      // single frames still to send; -1: not stepping
         std::atomic<std::uint32_t> rateKiB{0}; // 0 = paced by the speed only
         std::atomic<std::int64_t> seekTo{-1};
+        std::atomic<std::uint32_t> seeks{0};   // position and time changes accepted so far
         std::atomic<std::int64_t> playedTo{0};
         std::atomic<bool> sentAll{false};
         std::atomic<bool> closed{false};

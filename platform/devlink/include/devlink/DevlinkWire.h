@@ -48,6 +48,7 @@ enum class MsgType : std::uint16_t {
     AlarmEvent = 0x0110,   // i32 command, blob record, blob picture
     StreamData = 0x0200,   // u32 dataType, raw bytes
     VoiceData = 0x0201,    // raw bytes
+    StreamEnd = 0x0202,    // u32 seeks: a played recording's last data went before it
 };
 
 // What an attach connection carries.

@@ -108,6 +108,8 @@ bool CStreamDownloader::SetDownloadSpeed(int32_t rateKiB)
         CopyError(m_stream);
         return false;
     }
+    // The next files of the download keep the operator's rate.
+    m_u32RateKiB = static_cast<uint32_t>(rateKiB);
     return true;
 }
 
@@ -179,6 +181,7 @@ bool CStreamDownloader::Download(const PlaybackFileList& files,
         m_nFinishedIndex = -1;
         m_nCurrentIndex = 0;
         m_llDownloadedBytes = 0;
+        m_u32RateKiB = kUnpacedRateKiB;
         int64_t total = 0;
         for (const CPlaybackFile* file : files)
             total += file->GetFileSize();
@@ -218,6 +221,7 @@ bool CStreamDownloader::Download(const PlaybackFileList& files, int64_t rangeSta
         m_nFinishedIndex = -1;
         m_nCurrentIndex = 0;
         m_llDownloadedBytes = 0;
+        m_u32RateKiB = kUnpacedRateKiB;
         m_llTotalBytes = ExpectedRangeBytes(files, rangeStart, rangeEnd);
         m_bByTime = true;
         if (!SelectNextFile(rangeStart)) {
@@ -340,8 +344,13 @@ bool CStreamDownloader::StartDownloadFile()
     } else {
         started = m_stream.StartByTime(m_pCurrentFile, login, channel);
     }
-    if (started)
+    if (started) {
+        // A download is not watched: it goes as fast as the device sends.
+        if (!m_stream.SetDownloadSpeed(m_u32RateKiB))
+            VANTIC_LOG(LOG_LEVEL_INF, "[kd][CStreamDownloader::StartDownloadFile]the device "
+                                      "keeps its own pace");
         return true;
+    }
     CopyError(m_stream);
     try {
         m_storage.StopStorage(std::string());

@@ -33,6 +33,8 @@ class CStreamDownloader : public CObservableStreamDownloader,
                           public CBaseErrorCode
 {
 public:
+    // A send rate no link reaches: the device sends as fast as it can, not at play speed.
+    static constexpr uint32_t kUnpacedRateKiB = 1024 * 1024;
     enum State
     {
         StateDownloadStart = 1,
@@ -114,6 +116,8 @@ private:
     std::atomic<int32_t> m_nCurrentIndex{-1};
     std::atomic<int32_t> m_nFinishedIndex{-1};
     int32_t m_nResumedClipLSH = -1;
+    // The send rate asked of the device for each file: unpaced unless the operator set one.
+    uint32_t m_u32RateKiB = kUnpacedRateKiB;
     std::atomic<int64_t> m_llDownloadedBytes{0};
     std::atomic<int64_t> m_llTotalBytes{0};
     std::string m_strFileName;
