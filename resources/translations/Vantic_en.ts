@@ -1206,6 +1206,13 @@
     </message>
 </context>
 <context>
+    <name>CNVRChannel</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
     <name>CNVRConfig</name>
     <message>
         <source>Login failed!</source>
@@ -1666,6 +1673,10 @@
     <message>
         <source>Are you sure you want to delete channel?</source>
         <translation>Are you sure you want to delete channel?</translation>
+    </message>
+    <message>
+        <source>Add Channels</source>
+        <translation>Add Channels</translation>
     </message>
 </context>
 <context>
@@ -2729,6 +2740,21 @@
     <message>
         <source> is not exist.</source>
         <translation> is not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>NVRChannel</name>
+    <message>
+        <source>Add Channels</source>
+        <translation>Add Channels</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>Camera:</translation>
     </message>
 </context>
 <context>
@@ -5150,6 +5176,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Reboot successful.</source>
         <translation>Reboot successful.</translation>
+    </message>
+    <message>
+        <source>Digital Channels number already achieved maximum.</source>
+        <translation>Digital Channels number already achieved maximum.</translation>
     </message>
 </context>
 <context>

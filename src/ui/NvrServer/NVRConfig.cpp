@@ -175,6 +175,7 @@ void CNVRConfig::ConnectSignals()
     connect(f.m_pUserTreeView, &QAbstractItemView::doubleClicked, this, &CNVRConfig::OnDoubleClicked);
     connect(f.m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CNVRConfig::OnSelectionChanged);
+    connect(f.m_pDigitalAddBtn, &QPushButton::clicked, this, &CNVRConfig::AddIPC);
     connect(f.m_pDigitalRemBtn, &QPushButton::clicked, this, &CNVRConfig::DeleteIPC);
     connect(f.m_pDigitalView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CNVRConfig::SlotDigitalSelectionChanged);

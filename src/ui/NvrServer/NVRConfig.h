@@ -90,6 +90,7 @@ public slots:
     void SlotDigitalSelectionChanged(const QItemSelection& selected,
                                      const QItemSelection& deselected);
     void DeleteIPC();
+    void AddIPC();
     void GetChannelSchedule();
     void OnShowRecordTempNVR();
     void ClickedCopytoBtn();

@@ -3,6 +3,8 @@
 #include "ui/NvrServer/NVRConfig.h"
 #include "ui_NVRWndConfig.h"
 
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/NvrServer/NVRChannel.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/ListWidget.h"
 #include "ui/Public/MessageBox.h"
@@ -118,6 +120,45 @@ QString CNVRConfig::GetIPCListSelectItemInfo() const
     if (lines.isEmpty())
         return title + "\n" + tr("No groups containing this camera are found.");
     return title + "\n" + tr("The groups containing this camera are:") + lines;
+}
+
+void CNVRConfig::AddIPC()
+{
+    if (IsBusy())
+        return;
+    const int used = CNvrConfigLogic::UsedIPChannels(*m_pData);
+    if (used >= IPParams::kChannels) {
+        ShowInformation(QObject::tr("Digital Channels number already achieved maximum."));
+        return;
+    }
+    CNVRChannel dialog(m_context, this);
+    dialog.SetData(*m_pData);
+    dialog.SetUsedCount(used);
+    dialog.SetTitle(tr("Add Channels"));
+    dialog.RefreshCameraList();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_pData->ipParams.work = dialog.Data().ipParams.work;
+    CListWidget* list = m_form.m_pDigitalView;
+    const int first = CNvrConfigLogic::FirstListedEntry(*m_pData);
+    for (int entry : dialog.FilledEntries()) {
+        // Numbered as the list numbers its entries: by position from the first listed one.
+        auto* pItem = new QListWidgetItem(
+            DigitalIcon(),
+            tr("IPC ") + QStringLiteral("%1").arg(entry - first + 1, 2, 10, QLatin1Char('0')));
+        pItem->setData(Qt::UserRole, entry);
+        list->addItem(pItem);
+        if (m_pagesRead[NVR_PAGE_SCHEDULE]) {
+            QComboBox* channels = m_form.m_pComboBoxChannel;
+            int listed = 0;
+            for (int item = 0; item < channels->count(); ++item)
+                listed += channels->itemText(item).startsWith(tr("IP Camera")) ? 1 : 0;
+            channels->addItem(tr("IP Camera")
+                                  + QStringLiteral("%1").arg(listed + 1, 2, 10, QLatin1Char('0')),
+                              entry);
+        }
+        list->setCurrentItem(pItem);
+    }
 }
 
 void CNVRConfig::DeleteIPC()

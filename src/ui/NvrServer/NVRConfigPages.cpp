@@ -137,7 +137,7 @@ void CNVRConfig::InitialControls()
 
     // Pages whose tools come later show their form only.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             f.m_pDigitalAddBtn, f.m_pDigitalRemBtn, f.m_pFileSearchBtn, f.m_pLogSearchBtn})
+             f.m_pDigitalRemBtn, f.m_pFileSearchBtn, f.m_pLogSearchBtn})
         w->setEnabled(false);
 }
 

@@ -84,6 +84,28 @@ struct tagNvrCamera
     int loginType = 0;       // 0 address, 1 domain, 2 IP server, 3 DDNS
 };
 
+// A client camera as the add-channels dialog turns it into an IP-channel entry.
+struct tagNvrNewCamera
+{
+    int channelNo = 0;
+    std::string deviceName;     // in the client's text codec
+    std::string address;
+    std::string userName;
+    std::string password;       // goes into the block only; never logged
+    std::uint16_t port = 0;
+    std::string serial;
+    std::string ipServerAddress;
+    int loginType = 0;
+    int streamType = 0;
+    int protocol = 0;
+    // Through a stream-media server: its key (-1 none), and whether it still exists.
+    int smsLsh = -1;
+    bool smsFound = false;
+    std::string smsAddress;
+    std::uint16_t smsPort = 0;
+    int smsProtocol = 0;
+};
+
 // Who matches cameras to IP-channel entries; the rules differ a little.
 enum class NvrCameraMatch
 {
@@ -185,6 +207,11 @@ public:
     static void DeleteIPChannel(tagNvrConfigData& data, int entry);
     static bool MatchesCamera(const tagNvrConfigData& data, int entry, const tagNvrCamera& camera,
                               NvrCameraMatch use);
+    // Turns a camera into the first free entry from the first listed one on (a direct
+    // camera reuses or fills an IP-device record); the entry's index, or -1 when the
+    // camera is left out (no free entry or record, already there, server gone, an
+    // unsupported login type), the block unchanged then.
+    static int AddCamera(tagNvrConfigData& data, const tagNvrNewCamera& camera);
     // The entry a camera is recorded through, or -1.
     static int FindCameraEntry(const tagNvrConfigData& data, const tagNvrCamera& camera,
                                NvrCameraMatch use);

@@ -348,6 +348,184 @@ int CNvrConfigLogic::FindCameraEntry(const tagNvrConfigData& data, const tagNvrC
     return -1;
 }
 
+namespace {
+// Kind 1 fields besides the source device's.
+constexpr std::size_t kStreamServerInUse = 8;
+constexpr std::size_t kStreamServerAddress = 12;
+constexpr std::size_t kStreamServerPort = 156;
+constexpr std::size_t kStreamServerProtocol = 158;
+constexpr std::size_t kStreamSourceProtocol = 375;
+constexpr std::size_t kStreamSourceStreamType = 376;
+constexpr std::size_t kStreamSourceUser = 448;
+constexpr std::size_t kStreamSourcePassword = 480;
+// Kind 2.
+constexpr std::size_t kIPServerInUse = 4;
+constexpr std::size_t kIPServerAddress = 8;
+constexpr std::size_t kIPServerPort = 152;
+constexpr std::size_t kIPServerNameLength = 154;
+constexpr std::size_t kIPServerName = 156;
+constexpr std::size_t kIPServerSerialLength = 188;
+constexpr std::size_t kIPServerUser = 242;
+constexpr std::size_t kIPServerPassword = 274;
+// Kind 5.
+constexpr std::size_t kDdnsInUse = 4;
+constexpr std::size_t kDdnsAddress = 8;
+constexpr std::size_t kDdnsPort = 72;
+constexpr std::size_t kDdnsAliasLength = 74;
+constexpr std::size_t kDdnsAlias = 76;
+constexpr std::size_t kDdnsSerialLength = 108;
+constexpr std::size_t kDdnsUser = 160;
+constexpr std::size_t kDdnsPassword = 192;
+// IP-device record.
+constexpr std::size_t kDeviceUser = 4;
+constexpr std::size_t kDevicePassword = 36;
+
+bool IsFreeEntry(const std::uint8_t* source)
+{
+    switch (source[IPParams::kSourceKind]) {
+    case 0: return source[IPParams::kSourceDevice] == 0;
+    case 1: return source[kStreamServerInUse] == 0;
+    case 2:
+    case 5: return source[4] == 0;
+    default: return false;
+    }
+}
+
+// The bytes before the field's first zero, or its width.
+std::uint16_t FieldLength(const std::uint8_t* data, std::size_t offset, std::size_t width)
+{
+    const std::uint8_t* field = data + offset;
+    return std::uint16_t(std::find(field, field + width, 0) - field);
+}
+} // namespace
+
+int CNvrConfigLogic::AddCamera(tagNvrConfigData& data, const tagNvrNewCamera& camera)
+{
+    std::uint8_t* block = data.ipParams.W();
+    int entry = -1;
+    for (int candidate = FirstListedEntry(data); candidate < IPParams::kChannels; ++candidate) {
+        if (IsFreeEntry(block + IPParams::Source(candidate))) {
+            entry = candidate;
+            break;
+        }
+    }
+    if (entry < 0)
+        return -1;
+    std::uint8_t* source = block + IPParams::Source(entry);
+    const std::uint8_t channel = std::uint8_t(camera.channelNo);
+    if (camera.smsLsh != -1) {
+        if (!camera.smsFound)
+            return -1;
+        source[0] = 1;
+        source[kStreamServerInUse] = 1;
+        SetText(source, kStreamServerAddress, 16, camera.smsAddress);
+        SetU16(source, kStreamServerPort, camera.smsPort);
+        source[kStreamServerProtocol] = std::uint8_t(camera.smsProtocol);
+        const QString address = QString::fromStdString(camera.address);
+        if (IsValidUnicastIPv4(address)) {
+            SetText(source, kStreamSourceAddress, 16, camera.address);
+            SetText(source, kStreamSourceDomain, 64, std::string());
+        } else if (IsValidIPv6(address)) {
+            SetText(source, kStreamSourceIPv6, 128, camera.address);
+            SetText(source, kStreamSourceDomain, 64, std::string());
+        } else {
+            SetText(source, kStreamSourceAddress, 16, std::string());
+            SetText(source, kStreamSourceIPv6, 16, std::string());
+            SetText(source, kStreamSourceDomain, 64, camera.address);
+        }
+        SetU16(source, kStreamSourcePort, camera.port);
+        source[kStreamSourceChannel] = channel;
+        source[kStreamSourceProtocol] = std::uint8_t(camera.protocol);
+        source[kStreamSourceStreamType] = std::uint8_t(camera.streamType);
+        source[377] = 0;
+        SetText(source, kStreamSourceUser, 32, camera.userName);
+        SetText(source, kStreamSourcePassword, 16, camera.password);
+        return entry;
+    }
+    switch (camera.loginType) {
+    case 0:
+    case 1: {
+        int match = -1;
+        int free = -1;
+        for (int record = 0; record < IPParams::kChannels && match < 0; ++record) {
+            const std::uint8_t* device = block + IPParams::Device(record);
+            if (device[0] == 0 && free < 0)
+                free = record;
+            if (U16(device, IPParams::kDevicePort) != camera.port)
+                continue;
+            const bool same = camera.loginType == 0
+                                  ? camera.address == IPv4(device, IPParams::kDeviceAddress)
+                                        || camera.address == IPv6(device, IPParams::kDeviceAddress)
+                                  : camera.address == Text(device, kDeviceDomain, 64);
+            if (same)
+                match = record;
+        }
+        int record = match;
+        if (match >= 0) {
+            for (int other = 0; other < IPParams::kChannels; ++other) {
+                const std::uint8_t* at = block + IPParams::Source(other);
+                if (at[IPParams::kSourceKind] == 0 && at[IPParams::kSourceDevice] == match + 1
+                    && at[6] == channel)
+                    return -1; // already there
+            }
+        } else {
+            if (free < 0)
+                return -1;
+            record = free;
+            std::uint8_t* device = block + IPParams::Device(record);
+            device[0] = 1;
+            device[1] = 0;
+            device[2] = 0;
+            SetText(device, kDeviceUser, 32, camera.userName);
+            SetText(device, kDevicePassword, 16, camera.password);
+            SetText(device, kDeviceDomain, 64, std::string());
+            if (camera.loginType == 0) {
+                if (IsValidIPv6(QString::fromStdString(camera.address)))
+                    SetIPv6(device, IPParams::kDeviceAddress, camera.address);
+                else
+                    SetIPv4(device, IPParams::kDeviceAddress, camera.address);
+            } else {
+                SetText(device, kDeviceDomain, 64, camera.address);
+                SetIPv4(device, IPParams::kDeviceAddress, std::string());
+            }
+            SetU16(device, IPParams::kDevicePort, camera.port);
+        }
+        source[0] = 0;
+        source[IPParams::kSourceDevice] = std::uint8_t(record + 1);
+        source[6] = channel;
+        return entry;
+    }
+    case 2:
+        source[0] = 2;
+        source[kIPServerInUse] = 1;
+        SetText(source, kIPServerAddress, 16, camera.ipServerAddress);
+        SetU16(source, kIPServerPort, 7071);
+        SetText(source, kIPServerName, 32, camera.deviceName);
+        SetU16(source, kIPServerNameLength, FieldLength(source, kIPServerName, 32));
+        SetText(source, kIPServerSerial, 48, camera.serial);
+        SetU16(source, kIPServerSerialLength, FieldLength(source, kIPServerSerial, 48));
+        SetText(source, kIPServerUser, 32, camera.userName);
+        SetText(source, kIPServerPassword, 16, camera.password);
+        source[kIPServerChannel] = channel;
+        return entry;
+    case 3:
+        source[0] = 5;
+        source[kDdnsInUse] = 1;
+        SetText(source, kDdnsAddress, 64, camera.ipServerAddress);
+        SetU16(source, kDdnsPort, 80);
+        SetText(source, kDdnsAlias, 32, camera.deviceName);
+        SetU16(source, kDdnsAliasLength, FieldLength(source, kDdnsAlias, 32));
+        SetText(source, kDdnsSerial, 48, camera.serial);
+        SetU16(source, kDdnsSerialLength, FieldLength(source, kDdnsSerial, 48));
+        SetText(source, kDdnsUser, 32, camera.userName);
+        SetText(source, kDdnsPassword, 16, camera.password);
+        source[kDdnsChannel] = channel;
+        return entry;
+    default:
+        return -1;
+    }
+}
+
 void CNvrConfigLogic::SaveChannels(int userID, tagNvrConfigData& data)
 {
     data.channelsWritten = false;

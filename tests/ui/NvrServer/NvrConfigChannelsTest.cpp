@@ -2,7 +2,11 @@
 // and binding the client's cameras to the NVR that records them.
 #include "NvrConfigFixture.h"
 
+#include "ui/NvrServer/NVRChannel.h"
 #include "ui/Public/ListWidget.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/Table/TableView.h"
+#include "ui_NVRChannel.h"
 
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
@@ -112,6 +116,117 @@ TEST_F(CNvrConfigChannelsTest, CamerasAreBoundOnlyToWhatTheNvrHolds)
         Stored<IPParams::kBytes>(DeviceRecord::IPParametersV40);
     EXPECT_EQ(stored[IPParams::Source(1) + IPParams::kSourceDevice], 0);
     EXPECT_EQ(stored, pDialog->Data().ipParams.read);
+}
+
+} // namespace
+} // namespace VanticTest
+
+namespace VanticTest {
+namespace {
+
+tagNvrNewCamera DirectCamera(int channelNo)
+{
+    tagNvrNewCamera camera;
+    camera.channelNo = channelNo;
+    camera.address = "10.0.0.9";
+    camera.port = 8000;
+    camera.userName = "admin";
+    camera.password = "pw";
+    return camera;
+}
+
+TEST(CNvrChannelEntries, CamerasBecomeEntriesByHowTheyAreReached)
+{
+    tagNvrConfigData data;
+    // Two cameras of one direct device share a new device record.
+    EXPECT_EQ(CNvrConfigLogic::AddCamera(data, DirectCamera(1)), 0);
+    EXPECT_EQ(CNvrConfigLogic::AddCamera(data, DirectCamera(2)), 1);
+    EXPECT_EQ(Source(data, 0)[IPParams::kSourceDevice], 1);
+    EXPECT_EQ(Source(data, 1)[IPParams::kSourceDevice], 1);
+    EXPECT_EQ(Source(data, 1)[6], 2);
+    EXPECT_EQ(IPv4(data.ipParams.W(), IPParams::Device(0) + IPParams::kDeviceAddress), "10.0.0.9");
+    EXPECT_EQ(data.ipParams.W()[IPParams::Device(1)], 0);
+    // The same camera again is already there.
+    const auto before = data.ipParams.work;
+    EXPECT_EQ(CNvrConfigLogic::AddCamera(data, DirectCamera(2)), -1);
+    EXPECT_EQ(data.ipParams.work, before);
+
+    tagNvrNewCamera ipServer = DirectCamera(3);
+    ipServer.loginType = 2;
+    ipServer.deviceName = "Gate";
+    ipServer.serial = "SER123";
+    EXPECT_EQ(CNvrConfigLogic::AddCamera(data, ipServer), 2);
+    EXPECT_EQ(Source(data, 2)[0], 2);
+    EXPECT_EQ(U16(Source(data, 2), 152), 7071u);
+    EXPECT_EQ(U16(Source(data, 2), 154), 4u);
+    EXPECT_EQ(U16(Source(data, 2), 188), 6u);
+
+    tagNvrNewCamera ddns = ipServer;
+    ddns.loginType = 3;
+    ddns.deviceName = "Parking";
+    EXPECT_EQ(CNvrConfigLogic::AddCamera(data, ddns), 3);
+    EXPECT_EQ(Source(data, 3)[0], 5);
+    EXPECT_EQ(U16(Source(data, 3), 72), 80u);
+    EXPECT_EQ(U16(Source(data, 3), 74), 7u);
+
+    // Through a stream-media server whatever the login; a server that is gone: left out.
+    tagNvrNewCamera relayed = ipServer;
+    relayed.smsLsh = 4;
+    relayed.smsFound = true;
+    relayed.smsAddress = "10.0.0.2";
+    relayed.smsPort = 554;
+    EXPECT_EQ(CNvrConfigLogic::AddCamera(data, relayed), 4);
+    EXPECT_EQ(Source(data, 4)[0], 1);
+    EXPECT_EQ(Text(Source(data, 4), 228, 16), "10.0.0.9");
+    relayed.smsFound = false;
+    EXPECT_EQ(CNvrConfigLogic::AddCamera(data, relayed), -1);
+    tagNvrNewCamera tunnel = DirectCamera(5);
+    tunnel.loginType = 5;
+    EXPECT_EQ(CNvrConfigLogic::AddCamera(data, tunnel), -1);
+    EXPECT_EQ(CNvrConfigLogic::UsedIPChannels(data), 5);
+}
+
+TEST_F(CNvrConfigChannelsTest, AddingACameraOffersItOnceAndSavesItsEntry)
+{
+    CHandle<CDevice> hIpc;
+    const CHandle<CStream> hStream = AddCamera("IPC-1", 1, &hIpc);
+    ASSERT_FALSE(hStream.Empty());
+    CNVRConfig* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    auto& f = pDialog->Form();
+    ASSERT_TRUE(Visit(NVR_PAGE_CHANNELS));
+    ASSERT_EQ(f.m_pDigitalView->count(), 3);
+
+    int offered = -1;
+    CModalDriver driver([&offered](QWidget* pModal) {
+        auto* pAdd = qobject_cast<CNVRChannel*>(pModal);
+        if (pAdd == nullptr)
+            return false;
+        CTableView* table = pAdd->Form().m_ptableWidgetStream;
+        offered = table->RowCount();
+        if (offered > 0)
+            table->SetItemCheckState(0, 0, true);
+        pAdd->ConfirmButton()->click();
+        return true;
+    });
+    f.m_pDigitalAddBtn->click();
+    ASSERT_EQ(offered, 1);
+    ASSERT_EQ(f.m_pDigitalView->count(), 4);
+    EXPECT_EQ(f.m_pDigitalView->currentItem()->text(), "IPC 04");
+    // What the NVR records now is not offered again.
+    f.m_pDigitalAddBtn->click();
+    EXPECT_EQ(offered, 0);
+
+    ASSERT_TRUE(Save());
+    const ConfigBlock<IPParams::kBytes> stored =
+        Stored<IPParams::kBytes>(DeviceRecord::IPParametersV40);
+    const std::uint8_t device = stored[IPParams::Source(3) + IPParams::kSourceDevice];
+    ASSERT_GT(device, 0);
+    EXPECT_EQ(IPv4(stored.data(), IPParams::Device(device - 1) + IPParams::kDeviceAddress),
+              "127.0.0.1");
+    EXPECT_EQ(U16(stored.data(), IPParams::Device(device - 1) + IPParams::kDevicePort),
+              Site().Port("IPC-1"));
+    EXPECT_EQ(hStream->GetChannel().Lock()->GetChannelInfo()->NVRLSH, m_hNvr->GetNVRInfo()->LSH);
 }
 
 } // namespace
