@@ -1678,6 +1678,54 @@
         <source>Add Channels</source>
         <translation>Add Channels</translation>
     </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Searching...</translation>
+    </message>
+    <message>
+        <source>No privilege to query files.</source>
+        <translation>No privilege to query files.</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>File search failed!</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>Stop Time</source>
+        <translation>Stop Time</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
 </context>
 <context>
     <name>CPageInfo</name>
@@ -5180,6 +5228,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Digital Channels number already achieved maximum.</source>
         <translation>Digital Channels number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than end time.</source>
+        <translation>The start time should be earlier than end time.</translation>
+    </message>
+    <message>
+        <source>No file found!</source>
+        <translation>No file found!</translation>
     </message>
 </context>
 <context>

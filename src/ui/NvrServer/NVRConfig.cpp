@@ -11,6 +11,7 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/ToolTip.h"
+#include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
@@ -69,6 +70,7 @@ CNVRConfig::CNVRConfig(CUiContext& context, int userID, QWidget* parent)
     SetCloseBtnCloses(false);
     InitialControls();
     InitialMembers();
+    m_pFileSearchThread = std::make_unique<RemoteFileSearchThread>();
     ConnectSignals();
     m_pBusyTimer = new QTimer(this);
     m_pBusyTimer->setSingleShot(true);
@@ -78,6 +80,7 @@ CNVRConfig::CNVRConfig(CUiContext& context, int userID, QWidget* parent)
 CNVRConfig::~CNVRConfig()
 {
     qApp->removeEventFilter(this);
+    ReleaseSearches();
     // A format left running is let go on the library's side.
     const int format = m_formatHandle;
     if (format >= 0)
@@ -186,6 +189,8 @@ void CNVRConfig::ConnectSignals()
     connect(f.m_pComboBoxSchedule, &CScheduleComBoBox::ShowDialog, this,
             &CNVRConfig::OnShowRecordTempNVR);
     connect(f.m_pbtnScheduleCopy, &QPushButton::clicked, this, &CNVRConfig::ClickedCopytoBtn);
+    connect(f.m_pFileSearchBtn, &QPushButton::clicked, this, &CNVRConfig::QueryRemoteFile);
+    connect(f.m_pFileTableView, &CTableView::ClickedBtn, this, &CNVRConfig::OnRecordFileListClick);
     connect(f.m_pHDDFromatBtn, &QPushButton::clicked, this, &CNVRConfig::FormatHDD);
     connect(f.pNTPBtn, &QPushButton::clicked, this, &CNVRConfig::ShowNTPSettingsDlg);
     connect(f.pDDNSBtn, &QPushButton::clicked, this, &CNVRConfig::ShowDDNSSettingsDlg);
@@ -418,7 +423,7 @@ bool CNVRConfig::ChangePagetoException()
 
 bool CNVRConfig::ChangePagetoFiles()
 {
-    VisitPage(NVR_PAGE_FILES, nullptr, nullptr);
+    VisitPage(NVR_PAGE_FILES, nullptr, &CNVRConfig::ShowDeviceInfo_File);
     return true;
 }
 
@@ -592,11 +597,13 @@ void CNVRConfig::OnClose()
                            this)
                != QDialog::Accepted) {
         m_bClosing = true;
+        ReleaseSearches();
         close();
         return;
     }
     if (m_userID < 0 || !CheckSaveAllowed()) {
         m_bClosing = true;
+        ReleaseSearches();
         close();
         return;
     }
@@ -606,8 +613,10 @@ void CNVRConfig::OnClose()
     m_bClosing = true;
     QPointer<CNVRConfig> self(this);
     SaveAndReport([self] {
-        if (!self.isNull())
-            self->close();
+        if (self.isNull())
+            return;
+        self->ReleaseSearches();
+        self->close();
     });
 }
 

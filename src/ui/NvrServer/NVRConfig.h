@@ -3,6 +3,8 @@
 #include "ui/NvrServer/NvrConfigData.h"
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Progress.h"
+#include "ui/Public/Table/TreeViewItem.h"
 
 #include <QItemSelection>
 #include <QModelIndex>
@@ -21,6 +23,8 @@ class ChaseDialog;
 class QLineEdit;
 class QTimer;
 class Ui_NVRWndConfig;
+class CRemotePlayWnd;
+class RemoteFileSearchThread;
 
 namespace Vantic {
 class CNVRMgr;
@@ -95,6 +99,12 @@ public slots:
     void OnShowRecordTempNVR();
     void ClickedCopytoBtn();
 
+    void QueryRemoteFile();
+    void OnSetFileInfoToView(const QList<CTreeViewItem*>& items, int delivered, int total);
+    void OnSetFileInfoNullToView();
+    void OnCancelFindFile();
+    void OnRecordFileListClick(const QModelIndex& index);
+
     void FormatHDD();
     void FormatOnTimer();
 
@@ -102,8 +112,12 @@ public slots:
     void ShowDDNSSettingsDlg();
     void ShowAdvanceSettingsDlg();
 
+signals:
+    void SetProgressChanged(ProgressInfo info);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void customEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -139,6 +153,9 @@ private:
     void ShowDeviceInfo_HDD();
     void ShowDeviceInfo_Exception();
     void ShowDeviceInfo_Channel();
+    void ShowDeviceInfo_File();
+    // Stops the searches; a thread still running goes once it has ended.
+    void ReleaseSearches();
     QString GetIPCListSelectItemInfo() const;
     // Binds the client's cameras that an IP channel records to the NVR, and unbinds those
     // bound to it that no channel records any more.
@@ -194,6 +211,12 @@ private:
     // Schedule page: the 1-based channel whose schedule it shows, -1 before.
     int m_currentScheduleChannel = -1;
 
+    // Files page: the search worker, the player and the channel of the last search.
+    std::unique_ptr<RemoteFileSearchThread> m_pFileSearchThread;
+    CRemotePlayWnd* m_pRemotePlayWnd = nullptr; // child
+    QPointer<CProgress> m_pProgress;
+    int m_lastRecordChannel = -1;
+
     // Exception page: the exception type shown.
     int m_currentExceptionType = 2;
 
@@ -209,6 +232,8 @@ private:
 
 public:
     bool IsFormatting() const { return m_bFormatRunning; }
+    RemoteFileSearchThread* FileSearchThread() const { return m_pFileSearchThread.get(); }
+    CRemotePlayWnd* RemotePlayer() const { return m_pRemotePlayWnd; }
     // A progress query that keeps failing this long ends the disk as failed.
     static constexpr qint64 kFormatGiveUpMs = 30000;
 };

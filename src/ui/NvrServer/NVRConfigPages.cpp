@@ -13,6 +13,7 @@
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 using namespace Vantic;
@@ -127,6 +128,25 @@ void CNVRConfig::InitialControls()
     f.m_pcomboBox_ExceptionType->addItem(tr("Network Broken"), 2);
     f.m_pcomboBox_ExceptionType->addItem(tr("Illegal Access"), 4);
 
+    // Files: every lock state is searched.
+    f.m_pcomboBoxAttribute->addItem(tr("All"), 0);
+    f.m_pcomboBoxAttribute->addItem(tr("Unlocked"), 1);
+    f.m_pcomboBoxAttribute->addItem(tr("Locked"), 2);
+    f.label_20->hide();
+    f.m_pcomboBoxAttribute->hide();
+    {
+        const QDate today = QDate::currentDate();
+        f.m_pFileStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+        f.m_pFileStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    }
+    f.m_pFileTableView->SetHeaderLabels({tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"),
+                                         tr("Stop Time"), tr("Status"), tr("View")});
+    const int fileWidths[] = {50, 180, 50, 130, 130, 50, 50};
+    for (int column = 0; column < 7; ++column)
+        f.m_pFileTableView->setColumnWidth(column, fileWidths[column]);
+    f.m_pFileTableView->setColumnHidden(5, true);
+    f.m_pFileTableView->SetHandCursor(true);
+
     // HDD.
     f.m_pHDDTreeView->SetHeaderLabels({tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"),
                                        tr("Free Space(MB)"), tr("Status"), tr("Type")});
@@ -137,7 +157,7 @@ void CNVRConfig::InitialControls()
 
     // Pages whose tools come later show their form only.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             f.m_pDigitalRemBtn, f.m_pFileSearchBtn, f.m_pLogSearchBtn})
+             f.m_pDigitalRemBtn, f.m_pLogSearchBtn})
         w->setEnabled(false);
 }
 

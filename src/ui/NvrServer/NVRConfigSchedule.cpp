@@ -42,10 +42,7 @@ void CNVRConfig::ShowDeviceInfo_Schedule()
         // IP channels: the entry index is the schedule record (channel index + 1); the label
         // counts the listed cameras.
         int listed = 0;
-        const int count = CNvrConfigLogic::IPChannelCount(*m_pData);
-        for (int entry = 0; entry < count; ++entry) {
-            if (!CNvrConfigLogic::IsIPChannelInUse(*m_pData, entry))
-                continue;
+        for (int entry : CNvrConfigLogic::OfferedIPEntries(*m_pData)) {
             f.m_pComboBoxChannel->addItem(
                 tr("IP Camera") + QStringLiteral("%1").arg(++listed, 2, 10, QLatin1Char('0')),
                 entry);

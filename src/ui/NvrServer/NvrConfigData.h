@@ -219,6 +219,10 @@ public:
     // IP channels: the count the block declares (at most 64) and whether an entry is in use.
     static int IPChannelCount(const tagNvrConfigData& data);
     static bool IsIPChannelInUse(const tagNvrConfigData& data, int entry);
+    // The IP channels the camera lists of the Schedule and Files pages offer: the entries in
+    // use from the first listed one on, as many as the block declares. An entry's index is
+    // its item data; its NVR channel is the index + 1.
+    static std::vector<int> OfferedIPEntries(const tagNvrConfigData& data);
 
     // A record schedule for the editor: a day whose all-day flag is set becomes one
     // 00:00-24:00 segment of its type in the working copy first. Record types map to the

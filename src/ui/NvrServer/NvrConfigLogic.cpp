@@ -562,6 +562,18 @@ bool CNvrConfigLogic::IsIPChannelInUse(const tagNvrConfigData& data, int entry)
     return kind == 1 || kind == 2 || kind == 5 || (kind == 0 && source[IPParams::kSourceDevice] != 0);
 }
 
+std::vector<int> CNvrConfigLogic::OfferedIPEntries(const tagNvrConfigData& data)
+{
+    std::vector<int> entries;
+    const int first = FirstListedEntry(data);
+    const int count = IPChannelCount(data);
+    for (int entry = first; entry < first + count && entry < IPParams::kChannels; ++entry) {
+        if (IsIPChannelInUse(data, entry))
+            entries.push_back(entry);
+    }
+    return entries;
+}
+
 void CNvrConfigLogic::SaveSchedules(int userID, tagNvrConfigData& data)
 {
     bool failed = false;
