@@ -12,6 +12,7 @@
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/ToolTip.h"
 #include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
+#include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
@@ -71,6 +72,7 @@ CNVRConfig::CNVRConfig(CUiContext& context, int userID, QWidget* parent)
     InitialControls();
     InitialMembers();
     m_pFileSearchThread = std::make_unique<RemoteFileSearchThread>();
+    m_pLogSearchThread = std::make_unique<RemoteLogSearchThread>();
     ConnectSignals();
     m_pBusyTimer = new QTimer(this);
     m_pBusyTimer->setSingleShot(true);
@@ -120,6 +122,7 @@ void CNVRConfig::Open(CUiContext& context, int nvrLsh, QWidget* parent)
             pDialog->SetTitle(tr("NVR Parameters"));
             *pDialog->m_pData = *pOpening->pData;
             pDialog->ShowDeviceInfo_Status();
+            pDialog->FillLogMajorTypes();
             pDialog->setWindowModality(Qt::WindowModal);
             pDialog->open();
         })
@@ -148,6 +151,7 @@ void CNVRConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> d
             }
             *self->m_pData = *pOpening->pData;
             self->ShowDeviceInfo_Status();
+            self->FillLogMajorTypes();
             done(true);
         })
         .OnEnd([done](DeviceCallEnd) { done(false); })
@@ -191,6 +195,11 @@ void CNVRConfig::ConnectSignals()
     connect(f.m_pbtnScheduleCopy, &QPushButton::clicked, this, &CNVRConfig::ClickedCopytoBtn);
     connect(f.m_pFileSearchBtn, &QPushButton::clicked, this, &CNVRConfig::QueryRemoteFile);
     connect(f.m_pFileTableView, &CTableView::ClickedBtn, this, &CNVRConfig::OnRecordFileListClick);
+    connect(f.m_pQueryModecomboBox, &QComboBox::currentIndexChanged, this,
+            &CNVRConfig::QueryModeChange);
+    connect(f.m_pMainTypecomboBox, &QComboBox::currentIndexChanged, this,
+            &CNVRConfig::MainTypeChange);
+    connect(f.m_pLogSearchBtn, &QPushButton::clicked, this, &CNVRConfig::QueryRemoteLog);
     connect(f.m_pHDDFromatBtn, &QPushButton::clicked, this, &CNVRConfig::FormatHDD);
     connect(f.pNTPBtn, &QPushButton::clicked, this, &CNVRConfig::ShowNTPSettingsDlg);
     connect(f.pDDNSBtn, &QPushButton::clicked, this, &CNVRConfig::ShowDDNSSettingsDlg);
@@ -429,7 +438,7 @@ bool CNVRConfig::ChangePagetoFiles()
 
 bool CNVRConfig::ChangePagetoLog()
 {
-    VisitPage(NVR_PAGE_LOG, nullptr, nullptr);
+    VisitPage(NVR_PAGE_LOG, nullptr, &CNVRConfig::ShowDeviceInfo_Log);
     return true;
 }
 

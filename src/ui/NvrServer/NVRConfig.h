@@ -25,6 +25,7 @@ class QTimer;
 class Ui_NVRWndConfig;
 class CRemotePlayWnd;
 class RemoteFileSearchThread;
+class RemoteLogSearchThread;
 
 namespace Vantic {
 class CNVRMgr;
@@ -105,6 +106,13 @@ public slots:
     void OnCancelFindFile();
     void OnRecordFileListClick(const QModelIndex& index);
 
+    void QueryModeChange();
+    void MainTypeChange();
+    void QueryRemoteLog();
+    void OnSetLogInfoToView(const QList<CTreeViewItem*>& items, int delivered, int total);
+    void OnSetLogInfoNullToView();
+    void OnCancelFindLog();
+
     void FormatHDD();
     void FormatOnTimer();
 
@@ -154,6 +162,9 @@ private:
     void ShowDeviceInfo_Exception();
     void ShowDeviceInfo_Channel();
     void ShowDeviceInfo_File();
+    void ShowDeviceInfo_Log();
+    void FillLogMajorTypes();
+    void AddLogMajorType(const QString& text, int value);
     // Stops the searches; a thread still running goes once it has ended.
     void ReleaseSearches();
     QString GetIPCListSelectItemInfo() const;
@@ -213,6 +224,7 @@ private:
 
     // Files page: the search worker, the player and the channel of the last search.
     std::unique_ptr<RemoteFileSearchThread> m_pFileSearchThread;
+    std::unique_ptr<RemoteLogSearchThread> m_pLogSearchThread;
     CRemotePlayWnd* m_pRemotePlayWnd = nullptr; // child
     QPointer<CProgress> m_pProgress;
     int m_lastRecordChannel = -1;
@@ -233,6 +245,7 @@ private:
 public:
     bool IsFormatting() const { return m_bFormatRunning; }
     RemoteFileSearchThread* FileSearchThread() const { return m_pFileSearchThread.get(); }
+    RemoteLogSearchThread* LogSearchThread() const { return m_pLogSearchThread.get(); }
     CRemotePlayWnd* RemotePlayer() const { return m_pRemotePlayWnd; }
     // A progress query that keeps failing this long ends the disk as failed.
     static constexpr qint64 kFormatGiveUpMs = 30000;

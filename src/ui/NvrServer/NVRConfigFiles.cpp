@@ -6,6 +6,7 @@
 #include "ui/Playback/RemotePlayWnd.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
+#include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
 #include "ui/RemoteConfigDialogs/RemoteSearchEvents.h"
 
 #include "module/InfoMgr/CapabilitySet/RemoteSearchAccess.h"
@@ -141,15 +142,24 @@ void CNVRConfig::OnCancelFindFile()
 
 void CNVRConfig::customEvent(QEvent* event)
 {
-    if (int(event->type()) != RemoteFileEvent::kType || !m_pFileSearchThread) {
+    const int type = int(event->type());
+    CRemoteSearchThreadBase* pThread = nullptr;
+    CTableView* table = nullptr;
+    if (type == RemoteFileEvent::kType) {
+        pThread = m_pFileSearchThread.get();
+        table = m_form.m_pFileTableView;
+    } else if (type == RemoteLogEvent::kType) {
+        pThread = m_pLogSearchThread.get();
+        table = m_form.m_pLogTreeView;
+    }
+    if (pThread == nullptr) {
         CBaseDialog::customEvent(event);
         return;
     }
     auto* pBatch = static_cast<CRemoteSearchEvent*>(event);
-    CTableView* table = m_form.m_pFileTableView;
     table->AppendItems(pBatch->GetItems());
     table->scrollTo(table->GetIndex(table->RowCount() - 1, 0));
-    m_pFileSearchThread->ContinueSearch();
+    pThread->ContinueSearch();
     int delivered = 0;
     int total = 0;
     pBatch->GetProgress(delivered, total);
@@ -183,14 +193,17 @@ void CNVRConfig::ReleaseSearches()
 {
     // A search still running stops at its next step and goes when it has ended; nothing
     // waits for an NVR that does not answer.
-    if (!m_pFileSearchThread)
-        return;
-    m_pFileSearchThread->disconnect(this);
-    m_pFileSearchThread->StopSearch();
-    RemoteFileSearchThread* pThread = m_pFileSearchThread.release();
-    if (!pThread->isRunning()) {
-        delete pThread;
-        return;
-    }
-    QObject::connect(pThread, &QThread::finished, pThread, &QObject::deleteLater);
+    const auto retire = [this](CRemoteSearchThreadBase* pThread) {
+        if (pThread == nullptr)
+            return;
+        pThread->disconnect(this);
+        pThread->StopSearch();
+        if (!pThread->isRunning()) {
+            delete pThread;
+            return;
+        }
+        QObject::connect(pThread, &QThread::finished, pThread, &QObject::deleteLater);
+    };
+    retire(m_pLogSearchThread.release());
+    retire(m_pFileSearchThread.release());
 }

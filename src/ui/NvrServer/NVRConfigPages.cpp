@@ -14,6 +14,7 @@
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QDateTime>
+#include <QAbstractItemView>
 #include <QRegularExpression>
 
 using namespace Vantic;
@@ -114,6 +115,9 @@ void CNVRConfig::InitialControls()
     f.m_plineEdit_DevicePort->setToolTip(tr("Device port ranges from 2000 to 65535."));
     f.m_pcheckBox_ObtainAuto->hide();
 
+    // Channels: group and camera names are shown as they are.
+    f.m_pIpcInfoLabel->setTextFormat(Qt::PlainText);
+
     // User.
     f.m_pUserTreeView->SetHeaderLabels(
         {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
@@ -147,6 +151,34 @@ void CNVRConfig::InitialControls()
     f.m_pFileTableView->setColumnHidden(5, true);
     f.m_pFileTableView->SetHandCursor(true);
 
+    // Log: every filter off until the query mode asks for it.
+    f.m_pQueryModecomboBox->addItem(tr("All"), 0);
+    f.m_pQueryModecomboBox->addItem(tr("By Type"), 1);
+    f.m_pQueryModecomboBox->addItem(tr("By Time"), 2);
+    f.m_pQueryModecomboBox->addItem(tr("By Type and Time"), 3);
+    f.m_pMinorTypecomboBox->addItem(tr("All"), 0);
+    f.m_pMinorTypecomboBox->view()->setFixedWidth(260);
+    f.m_pMinorTypecomboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.m_pMainTypecomboBox,
+                                                      f.m_pMinorTypecomboBox,
+                                                      f.m_pLogStartDateTimeEdit,
+                                                      f.m_pLogStopDateTimeEdit})
+        w->setEnabled(false);
+    {
+        const QDate today = QDate::currentDate();
+        f.m_pLogStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+        f.m_pLogStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    }
+    f.m_pLogTreeView->SetHeaderLabels({tr("ID"), tr("Operation time"), tr("Major Type"),
+                                       tr("Minor Type"), tr("Remote Operator"),
+                                       tr("Local Operator"), tr("Remote Host Address"),
+                                       tr("Channel Name"), tr("Description")});
+    const int logWidths[] = {80, 120, 80, 120, 80, 80, 80, 80, 480};
+    for (int column = 0; column < 9; ++column)
+        f.m_pLogTreeView->setColumnWidth(column, logWidths[column]);
+    f.m_pLogTreeView->SetHandCursor(true);
+    FillLogMajorTypes();
+
     // HDD.
     f.m_pHDDTreeView->SetHeaderLabels({tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"),
                                        tr("Free Space(MB)"), tr("Status"), tr("Type")});
@@ -157,7 +189,7 @@ void CNVRConfig::InitialControls()
 
     // Pages whose tools come later show their form only.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             f.m_pDigitalRemBtn, f.m_pLogSearchBtn})
+             f.m_pDigitalRemBtn})
         w->setEnabled(false);
 }
 

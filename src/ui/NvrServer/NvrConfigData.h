@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Vantic {
@@ -233,6 +234,9 @@ public:
     static void StoreSchedule(tagNvrConfigData& data, int record, const ScheduleMap& week);
     // The week's segments (not the flags) of one record copied into another.
     static void CopySchedule(tagNvrConfigData& data, int fromRecord, int toRecord);
+
+    // The minor log types of a major type (code, translated text), "All" (0) first.
+    static std::vector<std::pair<int, QString>> LogMinorTypes(int major);
 
     // The disks the table lists: its count clamped to the 33 entries.
     static int DiskCount(const ConfigBlock<DiskTable::kBytes>& disks);

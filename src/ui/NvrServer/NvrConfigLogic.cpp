@@ -657,6 +657,121 @@ void CNvrConfigLogic::CopySchedule(tagNvrConfigData& data, int fromRecord, int t
                 kSegmentsBytes);
 }
 
+namespace {
+// The NVR's minor log types: major type, code, text.
+struct tagLogMinor
+{
+    int major;
+    int code;
+    const char* text;
+};
+const tagLogMinor kLogMinors[] = {
+    {1, 1, QT_TRANSLATE_NOOP("CNVRConfig", "Alarm Input")},
+    {1, 2, QT_TRANSLATE_NOOP("CNVRConfig", "Alarm Output")},
+    {1, 3, QT_TRANSLATE_NOOP("CNVRConfig", "Motion Detection Starts")},
+    {1, 4, QT_TRANSLATE_NOOP("CNVRConfig", "Motion Detection Stops")},
+    {1, 5, QT_TRANSLATE_NOOP("CNVRConfig", "Video Tampering Starts")},
+    {1, 6, QT_TRANSLATE_NOOP("CNVRConfig", "Video Tampering Stops")},
+    {2, 33, QT_TRANSLATE_NOOP("CNVRConfig", "Signal Lost")},
+    {2, 34, QT_TRANSLATE_NOOP("CNVRConfig", "Illegal Access")},
+    {2, 35, QT_TRANSLATE_NOOP("CNVRConfig", "HDD Full")},
+    {2, 36, QT_TRANSLATE_NOOP("CNVRConfig", "HDD Fault")},
+    {2, 37, QT_TRANSLATE_NOOP("CNVRConfig", "DCD Lost")},
+    {2, 38, QT_TRANSLATE_NOOP("CNVRConfig", "IP Address Conflict")},
+    {2, 39, QT_TRANSLATE_NOOP("CNVRConfig", "Network Broken")},
+    {2, 40, QT_TRANSLATE_NOOP("CNVRConfig", "Record Fault")},
+    {2, 41, QT_TRANSLATE_NOOP("CNVRConfig", "IPC Link Disconnect")},
+    {2, 42, QT_TRANSLATE_NOOP("CNVRConfig", "Video Input Exception")},
+    {2, 43, QT_TRANSLATE_NOOP("CNVRConfig", "IP camera has duplicated IP address")},
+    {3, 65, QT_TRANSLATE_NOOP("CNVRConfig", "Turn On")},
+    {3, 66, QT_TRANSLATE_NOOP("CNVRConfig", "Turn Off")},
+    {3, 67, QT_TRANSLATE_NOOP("CNVRConfig", "Illegal Shutdown")},
+    {3, 68, QT_TRANSLATE_NOOP("CNVRConfig", "Local Reboot Device")},
+    {3, 80, QT_TRANSLATE_NOOP("CNVRConfig", "Local Login")},
+    {3, 81, QT_TRANSLATE_NOOP("CNVRConfig", "Local Logout")},
+    {3, 82, QT_TRANSLATE_NOOP("CNVRConfig", "Local Settings")},
+    {3, 83, QT_TRANSLATE_NOOP("CNVRConfig", "Local Playback by File")},
+    {3, 84, QT_TRANSLATE_NOOP("CNVRConfig", "Local Playback by Time")},
+    {3, 85, QT_TRANSLATE_NOOP("CNVRConfig", "Local Start Recording")},
+    {3, 86, QT_TRANSLATE_NOOP("CNVRConfig", "Local Stop Recording")},
+    {3, 87, QT_TRANSLATE_NOOP("CNVRConfig", "Local PTZ Control")},
+    {3, 88, QT_TRANSLATE_NOOP("CNVRConfig", "Local Preview")},
+    {3, 89, QT_TRANSLATE_NOOP("CNVRConfig", "Local Time Configuration")},
+    {3, 90, QT_TRANSLATE_NOOP("CNVRConfig", "Local Upgrade")},
+    {3, 91, QT_TRANSLATE_NOOP("CNVRConfig", "Local Export Recording Files")},
+    {3, 92, QT_TRANSLATE_NOOP("CNVRConfig", "Local Formating HDD")},
+    {3, 93, QT_TRANSLATE_NOOP("CNVRConfig", "Local Export Config File")},
+    {3, 94, QT_TRANSLATE_NOOP("CNVRConfig", "Local Import Config File")},
+    {3, 95, QT_TRANSLATE_NOOP("CNVRConfig", "Local Backup File")},
+    {3, 96, QT_TRANSLATE_NOOP("CNVRConfig", "Local Lock Recording Files")},
+    {3, 97, QT_TRANSLATE_NOOP("CNVRConfig", "Local Unlock Recording Files")},
+    {3, 98, QT_TRANSLATE_NOOP("CNVRConfig", "Manually Clear and Trigger Alarm Locally")},
+    {3, 99, QT_TRANSLATE_NOOP("CNVRConfig", "Local Add IPC")},
+    {3, 100, QT_TRANSLATE_NOOP("CNVRConfig", "Local Delete IPC")},
+    {3, 101, QT_TRANSLATE_NOOP("CNVRConfig", "Local Configure IPC")},
+    {3, 102, QT_TRANSLATE_NOOP("CNVRConfig", "Local Start Backup")},
+    {3, 103, QT_TRANSLATE_NOOP("CNVRConfig", "Local Stop Backup")},
+    {3, 104, QT_TRANSLATE_NOOP("CNVRConfig", "Local Backup Start Time")},
+    {3, 105, QT_TRANSLATE_NOOP("CNVRConfig", "Local Backup End Time")},
+    {3, 106, QT_TRANSLATE_NOOP("CNVRConfig", "Add Local Net Disk")},
+    {3, 107, QT_TRANSLATE_NOOP("CNVRConfig", "Delete Local Net Disk")},
+    {3, 108, QT_TRANSLATE_NOOP("CNVRConfig", "Configure Local Net Disk")},
+    {3, 112, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Login")},
+    {3, 113, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Logout")},
+    {3, 114, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Start Recording")},
+    {3, 115, QT_TRANSLATE_NOOP("CNVRConfig", "Stop Start Recording")},
+    {3, 116, QT_TRANSLATE_NOOP("CNVRConfig", "Establish Transparent Channel")},
+    {3, 117, QT_TRANSLATE_NOOP("CNVRConfig", "Disconnect Transparent Channel")},
+    {3, 118, QT_TRANSLATE_NOOP("CNVRConfig", "Get Parameters Remotely")},
+    {3, 119, QT_TRANSLATE_NOOP("CNVRConfig", "Set Parameters Remotely")},
+    {3, 120, QT_TRANSLATE_NOOP("CNVRConfig", "Get Status Remotely")},
+    {3, 121, QT_TRANSLATE_NOOP("CNVRConfig", "Arm Software Remotely")},
+    {3, 122, QT_TRANSLATE_NOOP("CNVRConfig", "Disarm Software Remotely")},
+    {3, 123, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Reboot")},
+    {3, 124, QT_TRANSLATE_NOOP("CNVRConfig", "Voice Talking Starts")},
+    {3, 125, QT_TRANSLATE_NOOP("CNVRConfig", "Voice Talking Ends")},
+    {3, 126, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Upgrade")},
+    {3, 127, QT_TRANSLATE_NOOP("CNVRConfig", "Playback by File Remotely")},
+    {3, 128, QT_TRANSLATE_NOOP("CNVRConfig", "Playback by Time Remotely")},
+    {3, 129, QT_TRANSLATE_NOOP("CNVRConfig", "PTZ Control Remotely")},
+    {3, 130, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Format HDD")},
+    {3, 131, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Shutdown")},
+    {3, 132, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Lock File")},
+    {3, 133, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Unlock File")},
+    {3, 134, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Export Config File")},
+    {3, 135, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Import Config File")},
+    {3, 136, QT_TRANSLATE_NOOP("CNVRConfig", "Export Recording Files Remotely")},
+    {3, 137, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Manual Alarm")},
+    {3, 138, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Add IPC")},
+    {3, 139, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Delete IPC")},
+    {3, 140, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Configure IPC")},
+    {3, 141, QT_TRANSLATE_NOOP("CNVRConfig", "Intelligent LIB Restart")},
+    {3, 142, QT_TRANSLATE_NOOP("CNVRConfig", "Add Net Disk Remotely")},
+    {3, 143, QT_TRANSLATE_NOOP("CNVRConfig", "Delete Net Disk Remotely")},
+    {3, 144, QT_TRANSLATE_NOOP("CNVRConfig", "Configure Net Disk Remotely")},
+    {4, 161, QT_TRANSLATE_NOOP("CNVRConfig", "HDD Information")},
+    {4, 162, QT_TRANSLATE_NOOP("CNVRConfig", "SMART Information")},
+    {4, 163, QT_TRANSLATE_NOOP("CNVRConfig", "Start Recording")},
+    {4, 164, QT_TRANSLATE_NOOP("CNVRConfig", "Stop Recording")},
+    {4, 165, QT_TRANSLATE_NOOP("CNVRConfig", "Recording Timeout")},
+    {4, 166, QT_TRANSLATE_NOOP("CNVRConfig", "Device Connect the front-end(IPC,etc.)")},
+    {4, 167, QT_TRANSLATE_NOOP("CNVRConfig", "Device Disconnect the front-end(IPC,etc.)")},
+    {4, 168, QT_TRANSLATE_NOOP("CNVRConfig", "Network HDD Information")},
+    {4, 169, QT_TRANSLATE_NOOP("CNVRConfig", "Raid Information")},
+};
+} // namespace
+
+std::vector<std::pair<int, QString>> CNvrConfigLogic::LogMinorTypes(int major)
+{
+    std::vector<std::pair<int, QString>> types;
+    types.emplace_back(0, Tr(QT_TRANSLATE_NOOP("CNVRConfig", "All")));
+    for (const tagLogMinor& minor : kLogMinors) {
+        if (minor.major == major)
+            types.emplace_back(minor.code, Tr(minor.text));
+    }
+    return types;
+}
+
 void CNvrConfigLogic::FoldAdvance(tagNvrConfigData& data)
 {
     std::uint8_t* net = data.net.W();
