@@ -1674,6 +1674,956 @@
     </message>
 </context>
 <context>
+    <name>CNVRChannel</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>CNVRConfig</name>
+    <message>
+        <source>Login failed!</source>
+        <translation>Login failed!</translation>
+    </message>
+    <message>
+        <source>NVR Parameters</source>
+        <translation>NVR Parameters</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Reading...</translation>
+    </message>
+    <message>
+        <source>Save failed, Reason:User ID is error.</source>
+        <translation>Save failed, Reason:User ID is error.</translation>
+    </message>
+    <message>
+        <source>Save failed! Reason:No privilege.</source>
+        <translation>Save failed! Reason:No privilege.</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Saving...</translation>
+    </message>
+    <message>
+        <source>Save failed! Error item:</source>
+        <translation>Save failed! Error item:</translation>
+    </message>
+    <message>
+        <source>The NVR did not answer.</source>
+        <translation>The NVR did not answer.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
+        <translation>Save successful. The parameters will take effect after rebooting device, reboot now?</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Rebooting...</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Reboot failed!</translation>
+    </message>
+    <message>
+        <source>Do you want to save the modified settings?</source>
+        <translation>Do you want to save the modified settings?</translation>
+    </message>
+    <message>
+        <source>No privilege to reboot NVR.</source>
+        <translation>No privilege to reboot NVR.</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Reboot</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reboot NVR?</source>
+        <translation>Are you sure you want to reboot NVR?</translation>
+    </message>
+    <message>
+        <source>Reset NVR</source>
+        <translation>Reset NVR</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to resume factory settings?</source>
+        <translation>Are you sure you want to resume factory settings?</translation>
+    </message>
+    <message>
+        <source>No privilege to resume factory settings!</source>
+        <translation>No privilege to resume factory settings!</translation>
+    </message>
+    <message>
+        <source>Resume factory default failed!</source>
+        <translation>Resume factory default failed!</translation>
+    </message>
+    <message>
+        <source>Resume factory default successful, reboot to make all changes take effect, reboot now?</source>
+        <translation>Resume factory default successful, reboot to make all changes take effect, reboot now?</translation>
+    </message>
+    <message>
+        <source>Please select one disk at least.</source>
+        <translation>Please select one disk at least.</translation>
+    </message>
+    <message>
+        <source>Format HDD</source>
+        <translation>Format HDD</translation>
+    </message>
+    <message>
+        <source>Formatting erases all data on the selected disk. Continue?</source>
+        <translation>Formatting erases all data on the selected disk. Continue?</translation>
+    </message>
+    <message>
+        <source>Hard disk </source>
+        <translation>Hard disk </translation>
+    </message>
+    <message>
+        <source> HDD formatting failed!</source>
+        <translation> HDD formatting failed!</translation>
+    </message>
+    <message>
+        <source>Format Completed</source>
+        <translation>Format Completed</translation>
+    </message>
+    <message>
+        <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
+        <translation>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</translation>
+    </message>
+    <message>
+        <source>No privilege to format HDD.</source>
+        <translation>No privilege to format HDD.</translation>
+    </message>
+    <message>
+        <source>Formatting HDD </source>
+        <translation>Formatting HDD </translation>
+    </message>
+    <message>
+        <source>Display device information, </source>
+        <translation>Display device information, </translation>
+    </message>
+    <message>
+        <source>including device type, channel number, etc.</source>
+        <translation>including device type, channel number, etc.</translation>
+    </message>
+    <message>
+        <source>Configure general parameters of device </source>
+        <translation>Configure general parameters of device </translation>
+    </message>
+    <message>
+        <source>(e.g., device name, device number, etc.).</source>
+        <translation>(e.g., device name, device number, etc.).</translation>
+    </message>
+    <message>
+        <source>Configure channel parameters of a device </source>
+        <translation>Configure channel parameters of a device </translation>
+    </message>
+    <message>
+        <source>(e.g., add/delete IP camera, etc.).</source>
+        <translation>(e.g., add/delete IP camera, etc.).</translation>
+    </message>
+    <message>
+        <source>Configure record schedule.</source>
+        <translation>Configure record schedule.</translation>
+    </message>
+    <message>
+        <source>Configure network parameters </source>
+        <translation>Configure network parameters </translation>
+    </message>
+    <message>
+        <source>(e.g., IP address, port, etc.).</source>
+        <translation>(e.g., IP address, port, etc.).</translation>
+    </message>
+    <message>
+        <source>Add, modify and delete the user.</source>
+        <translation>Add, modify and delete the user.</translation>
+    </message>
+    <message>
+        <source>Assign operating permission to each user.</source>
+        <translation>Assign operating permission to each user.</translation>
+    </message>
+    <message>
+        <source>Configure HDD parameters.</source>
+        <translation>Configure HDD parameters.</translation>
+    </message>
+    <message>
+        <source>Configure the device exception triggered actions for each exception type.</source>
+        <translation>Configure the device exception triggered actions for each exception type.</translation>
+    </message>
+    <message>
+        <source>Search the record files of a device.</source>
+        <translation>Search the record files of a device.</translation>
+    </message>
+    <message>
+        <source>Search and view logs.</source>
+        <translation>Search and view logs.</translation>
+    </message>
+    <message>
+        <source>Device No. ranges from 1 to 255.</source>
+        <translation>Device No. ranges from 1 to 255.</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>10M Half-Dup</source>
+        <translation>10M Half-Dup</translation>
+    </message>
+    <message>
+        <source>10M Full-Dup</source>
+        <translation>10M Full-Dup</translation>
+    </message>
+    <message>
+        <source>100M Half-Dup</source>
+        <translation>100M Half-Dup</translation>
+    </message>
+    <message>
+        <source>100M Full-Dup</source>
+        <translation>100M Full-Dup</translation>
+    </message>
+    <message>
+        <source>10M/100M/1000M Auto</source>
+        <translation>10M/100M/1000M Auto</translation>
+    </message>
+    <message>
+        <source>1000M Full-Dup</source>
+        <translation>1000M Full-Dup</translation>
+    </message>
+    <message>
+        <source>Device port ranges from 2000 to 65535.</source>
+        <translation>Device port ranges from 2000 to 65535.</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source> IP Address</source>
+        <translation> IP Address</translation>
+    </message>
+    <message>
+        <source> Physical Address</source>
+        <translation> Physical Address</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Network Broken</source>
+        <translation>Network Broken</translation>
+    </message>
+    <message>
+        <source>Illegal Access</source>
+        <translation>Illegal Access</translation>
+    </message>
+    <message>
+        <source>HDD No.</source>
+        <translation>HDD No.</translation>
+    </message>
+    <message>
+        <source>Disk Driver</source>
+        <translation>Disk Driver</translation>
+    </message>
+    <message>
+        <source>Capacity(MB)</source>
+        <translation>Capacity(MB)</translation>
+    </message>
+    <message>
+        <source>Free Space(MB)</source>
+        <translation>Free Space(MB)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>NTP Settings</source>
+        <translation>NTP Settings</translation>
+    </message>
+    <message>
+        <source>DDNS Settings</source>
+        <translation>DDNS Settings</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Advanced Settings</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>IP Camera</source>
+        <translation>IP Camera</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Copy to</translation>
+    </message>
+    <message>
+        <source>User Parameters</source>
+        <translation>User Parameters</translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation>Delete User</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user?</source>
+        <translation>Are you sure you want to delete this user?</translation>
+    </message>
+    <message>
+        <source>Normal Status</source>
+        <translation>Normal Status</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Raw</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>SMART State</source>
+        <translation>SMART State</translation>
+    </message>
+    <message>
+        <source>Unmatched</source>
+        <translation>Unmatched</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Sleep</translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation>Off Line</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>ESATA</source>
+        <translation>ESATA</translation>
+    </message>
+    <message>
+        <source>NAS</source>
+        <translation>NAS</translation>
+    </message>
+    <message>
+        <source>iSCSI</source>
+        <translation>iSCSI</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>General </source>
+        <translation>General </translation>
+    </message>
+    <message>
+        <source>Channels </source>
+        <translation>Channels </translation>
+    </message>
+    <message>
+        <source>Network </source>
+        <translation>Network </translation>
+    </message>
+    <message>
+        <source>NTP </source>
+        <translation>NTP </translation>
+    </message>
+    <message>
+        <source>DDNS </source>
+        <translation>DDNS </translation>
+    </message>
+    <message>
+        <source>User </source>
+        <translation>User </translation>
+    </message>
+    <message>
+        <source>Exception </source>
+        <translation>Exception </translation>
+    </message>
+    <message>
+        <source>Schedule </source>
+        <translation>Schedule </translation>
+    </message>
+    <message>
+        <source>Device NO. range is 1-255.</source>
+        <translation>Device NO. range is 1-255.</translation>
+    </message>
+    <message>
+        <source>IP Address cannot be empty.</source>
+        <translation>IP Address cannot be empty.</translation>
+    </message>
+    <message>
+        <source>IP Address is not correct.</source>
+        <translation>IP Address is not correct.</translation>
+    </message>
+    <message>
+        <source>Device Port range is 2000-65535.</source>
+        <translation>Device Port range is 2000-65535.</translation>
+    </message>
+    <message>
+        <source>Subnet mask address cannot be empty.</source>
+        <translation>Subnet mask address cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Subnet mask address is not correct.</source>
+        <translation>Subnet mask address is not correct.</translation>
+    </message>
+    <message>
+        <source>Default gateway cannot be empty.</source>
+        <translation>Default gateway cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Default Gateway is not correct.</source>
+        <translation>Default Gateway is not correct.</translation>
+    </message>
+    <message>
+        <source>IPC </source>
+        <translation>IPC </translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation>Group Name:</translation>
+    </message>
+    <message>
+        <source> Camera Name:</source>
+        <translation> Camera Name:</translation>
+    </message>
+    <message>
+        <source>No groups containing this camera are found.</source>
+        <translation>No groups containing this camera are found.</translation>
+    </message>
+    <message>
+        <source>The groups containing this camera are:</source>
+        <translation>The groups containing this camera are:</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation>Delete Channel</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete channel?</source>
+        <translation>Are you sure you want to delete channel?</translation>
+    </message>
+    <message>
+        <source>Add Channels</source>
+        <translation>Add Channels</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Searching...</translation>
+    </message>
+    <message>
+        <source>No privilege to query files.</source>
+        <translation>No privilege to query files.</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>File search failed!</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>Stop Time</source>
+        <translation>Stop Time</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exception</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>No query log privilege.</source>
+        <translation>No query log privilege.</translation>
+    </message>
+    <message>
+        <source>Log search failed!</source>
+        <translation>Log search failed!</translation>
+    </message>
+    <message>
+        <source>No log found!</source>
+        <translation>No log found!</translation>
+    </message>
+    <message>
+        <source>By Type</source>
+        <translation>By Type</translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation>By Time</translation>
+    </message>
+    <message>
+        <source>By Type and Time</source>
+        <translation>By Type and Time</translation>
+    </message>
+    <message>
+        <source>Operation time</source>
+        <translation>Operation time</translation>
+    </message>
+    <message>
+        <source>Major Type</source>
+        <translation>Major Type</translation>
+    </message>
+    <message>
+        <source>Minor Type</source>
+        <translation>Minor Type</translation>
+    </message>
+    <message>
+        <source>Remote Operator</source>
+        <translation>Remote Operator</translation>
+    </message>
+    <message>
+        <source>Local Operator</source>
+        <translation>Local Operator</translation>
+    </message>
+    <message>
+        <source>Remote Host Address</source>
+        <translation>Remote Host Address</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>Channel Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>Alarm Input</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarm Output</translation>
+    </message>
+    <message>
+        <source>Motion Detection Starts</source>
+        <translation>Motion Detection Starts</translation>
+    </message>
+    <message>
+        <source>Motion Detection Stops</source>
+        <translation>Motion Detection Stops</translation>
+    </message>
+    <message>
+        <source>Video Tampering Starts</source>
+        <translation>Video Tampering Starts</translation>
+    </message>
+    <message>
+        <source>Video Tampering Stops</source>
+        <translation>Video Tampering Stops</translation>
+    </message>
+    <message>
+        <source>Signal Lost</source>
+        <translation>Signal Lost</translation>
+    </message>
+    <message>
+        <source>HDD Full</source>
+        <translation>HDD Full</translation>
+    </message>
+    <message>
+        <source>HDD Fault</source>
+        <translation>HDD Fault</translation>
+    </message>
+    <message>
+        <source>DCD Lost</source>
+        <translation>DCD Lost</translation>
+    </message>
+    <message>
+        <source>IP Address Conflict</source>
+        <translation>IP Address Conflict</translation>
+    </message>
+    <message>
+        <source>Record Fault</source>
+        <translation>Record Fault</translation>
+    </message>
+    <message>
+        <source>IPC Link Disconnect</source>
+        <translation>IPC Link Disconnect</translation>
+    </message>
+    <message>
+        <source>Video Input Exception</source>
+        <translation>Video Input Exception</translation>
+    </message>
+    <message>
+        <source>IP camera has duplicated IP address</source>
+        <translation>IP camera has duplicated IP address</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Turn On</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Turn Off</translation>
+    </message>
+    <message>
+        <source>Illegal Shutdown</source>
+        <translation>Illegal Shutdown</translation>
+    </message>
+    <message>
+        <source>Local Reboot Device</source>
+        <translation>Local Reboot Device</translation>
+    </message>
+    <message>
+        <source>Local Login</source>
+        <translation>Local Login</translation>
+    </message>
+    <message>
+        <source>Local Logout</source>
+        <translation>Local Logout</translation>
+    </message>
+    <message>
+        <source>Local Settings</source>
+        <translation>Local Settings</translation>
+    </message>
+    <message>
+        <source>Local Playback by File</source>
+        <translation>Local Playback by File</translation>
+    </message>
+    <message>
+        <source>Local Playback by Time</source>
+        <translation>Local Playback by Time</translation>
+    </message>
+    <message>
+        <source>Local Start Recording</source>
+        <translation>Local Start Recording</translation>
+    </message>
+    <message>
+        <source>Local Stop Recording</source>
+        <translation>Local Stop Recording</translation>
+    </message>
+    <message>
+        <source>Local PTZ Control</source>
+        <translation>Local PTZ Control</translation>
+    </message>
+    <message>
+        <source>Local Preview</source>
+        <translation>Local Preview</translation>
+    </message>
+    <message>
+        <source>Local Time Configuration</source>
+        <translation>Local Time Configuration</translation>
+    </message>
+    <message>
+        <source>Local Upgrade</source>
+        <translation>Local Upgrade</translation>
+    </message>
+    <message>
+        <source>Local Export Recording Files</source>
+        <translation>Local Export Recording Files</translation>
+    </message>
+    <message>
+        <source>Local Formating HDD</source>
+        <translation>Local Formating HDD</translation>
+    </message>
+    <message>
+        <source>Local Export Config File</source>
+        <translation>Local Export Config File</translation>
+    </message>
+    <message>
+        <source>Local Import Config File</source>
+        <translation>Local Import Config File</translation>
+    </message>
+    <message>
+        <source>Local Backup File</source>
+        <translation>Local Backup File</translation>
+    </message>
+    <message>
+        <source>Local Lock Recording Files</source>
+        <translation>Local Lock Recording Files</translation>
+    </message>
+    <message>
+        <source>Local Unlock Recording Files</source>
+        <translation>Local Unlock Recording Files</translation>
+    </message>
+    <message>
+        <source>Manually Clear and Trigger Alarm Locally</source>
+        <translation>Manually Clear and Trigger Alarm Locally</translation>
+    </message>
+    <message>
+        <source>Local Add IPC</source>
+        <translation>Local Add IPC</translation>
+    </message>
+    <message>
+        <source>Local Delete IPC</source>
+        <translation>Local Delete IPC</translation>
+    </message>
+    <message>
+        <source>Local Configure IPC</source>
+        <translation>Local Configure IPC</translation>
+    </message>
+    <message>
+        <source>Local Start Backup</source>
+        <translation>Local Start Backup</translation>
+    </message>
+    <message>
+        <source>Local Stop Backup</source>
+        <translation>Local Stop Backup</translation>
+    </message>
+    <message>
+        <source>Local Backup Start Time</source>
+        <translation>Local Backup Start Time</translation>
+    </message>
+    <message>
+        <source>Local Backup End Time</source>
+        <translation>Local Backup End Time</translation>
+    </message>
+    <message>
+        <source>Add Local Net Disk</source>
+        <translation>Add Local Net Disk</translation>
+    </message>
+    <message>
+        <source>Delete Local Net Disk</source>
+        <translation>Delete Local Net Disk</translation>
+    </message>
+    <message>
+        <source>Configure Local Net Disk</source>
+        <translation>Configure Local Net Disk</translation>
+    </message>
+    <message>
+        <source>Remote Login</source>
+        <translation>Remote Login</translation>
+    </message>
+    <message>
+        <source>Remote Logout</source>
+        <translation>Remote Logout</translation>
+    </message>
+    <message>
+        <source>Remote Start Recording</source>
+        <translation>Remote Start Recording</translation>
+    </message>
+    <message>
+        <source>Stop Start Recording</source>
+        <translation>Stop Start Recording</translation>
+    </message>
+    <message>
+        <source>Establish Transparent Channel</source>
+        <translation>Establish Transparent Channel</translation>
+    </message>
+    <message>
+        <source>Disconnect Transparent Channel</source>
+        <translation>Disconnect Transparent Channel</translation>
+    </message>
+    <message>
+        <source>Get Parameters Remotely</source>
+        <translation>Get Parameters Remotely</translation>
+    </message>
+    <message>
+        <source>Set Parameters Remotely</source>
+        <translation>Set Parameters Remotely</translation>
+    </message>
+    <message>
+        <source>Get Status Remotely</source>
+        <translation>Get Status Remotely</translation>
+    </message>
+    <message>
+        <source>Arm Software Remotely</source>
+        <translation>Arm Software Remotely</translation>
+    </message>
+    <message>
+        <source>Disarm Software Remotely</source>
+        <translation>Disarm Software Remotely</translation>
+    </message>
+    <message>
+        <source>Remote Reboot</source>
+        <translation>Remote Reboot</translation>
+    </message>
+    <message>
+        <source>Voice Talking Starts</source>
+        <translation>Voice Talking Starts</translation>
+    </message>
+    <message>
+        <source>Voice Talking Ends</source>
+        <translation>Voice Talking Ends</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Remote Upgrade</translation>
+    </message>
+    <message>
+        <source>Playback by File Remotely</source>
+        <translation>Playback by File Remotely</translation>
+    </message>
+    <message>
+        <source>Playback by Time Remotely</source>
+        <translation>Playback by Time Remotely</translation>
+    </message>
+    <message>
+        <source>PTZ Control Remotely</source>
+        <translation>PTZ Control Remotely</translation>
+    </message>
+    <message>
+        <source>Remote Format HDD</source>
+        <translation>Remote Format HDD</translation>
+    </message>
+    <message>
+        <source>Remote Shutdown</source>
+        <translation>Remote Shutdown</translation>
+    </message>
+    <message>
+        <source>Remote Lock File</source>
+        <translation>Remote Lock File</translation>
+    </message>
+    <message>
+        <source>Remote Unlock File</source>
+        <translation>Remote Unlock File</translation>
+    </message>
+    <message>
+        <source>Remote Export Config File</source>
+        <translation>Remote Export Config File</translation>
+    </message>
+    <message>
+        <source>Remote Import Config File</source>
+        <translation>Remote Import Config File</translation>
+    </message>
+    <message>
+        <source>Export Recording Files Remotely</source>
+        <translation>Export Recording Files Remotely</translation>
+    </message>
+    <message>
+        <source>Remote Manual Alarm</source>
+        <translation>Remote Manual Alarm</translation>
+    </message>
+    <message>
+        <source>Remote Add IPC</source>
+        <translation>Remote Add IPC</translation>
+    </message>
+    <message>
+        <source>Remote Delete IPC</source>
+        <translation>Remote Delete IPC</translation>
+    </message>
+    <message>
+        <source>Remote Configure IPC</source>
+        <translation>Remote Configure IPC</translation>
+    </message>
+    <message>
+        <source>Intelligent LIB Restart</source>
+        <translation>Intelligent LIB Restart</translation>
+    </message>
+    <message>
+        <source>Add Net Disk Remotely</source>
+        <translation>Add Net Disk Remotely</translation>
+    </message>
+    <message>
+        <source>Delete Net Disk Remotely</source>
+        <translation>Delete Net Disk Remotely</translation>
+    </message>
+    <message>
+        <source>Configure Net Disk Remotely</source>
+        <translation>Configure Net Disk Remotely</translation>
+    </message>
+    <message>
+        <source>HDD Information</source>
+        <translation>HDD Information</translation>
+    </message>
+    <message>
+        <source>SMART Information</source>
+        <translation>SMART Information</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Start Recording</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>Recording Timeout</source>
+        <translation>Recording Timeout</translation>
+    </message>
+    <message>
+        <source>Device Connect the front-end(IPC,etc.)</source>
+        <translation>Device Connect the front-end(IPC,etc.)</translation>
+    </message>
+    <message>
+        <source>Device Disconnect the front-end(IPC,etc.)</source>
+        <translation>Device Disconnect the front-end(IPC,etc.)</translation>
+    </message>
+    <message>
+        <source>Network HDD Information</source>
+        <translation>Network HDD Information</translation>
+    </message>
+    <message>
+        <source>Raid Information</source>
+        <translation>Raid Information</translation>
+    </message>
+</context>
+<context>
     <name>CPageInfo</name>
     <message>
         <source>Previous</source>
@@ -3347,6 +4297,21 @@ Settings</translation>
     </message>
 </context>
 <context>
+    <name>NVRChannel</name>
+    <message>
+        <source>Add Channels</source>
+        <translation>Add Channels</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>Camera:</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -3359,6 +4324,264 @@ Settings</translation>
     <message>
         <source>NVR Serial</source>
         <translation>NVR Serial</translation>
+    </message>
+</context>
+<context>
+    <name>NVRScheCopy</name>
+    <message>
+        <source>NVRScheCopy</source>
+        <translation>NVRScheCopy</translation>
+    </message>
+    <message>
+        <source>Copy to:</source>
+        <translation>Copy to:</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>NVRWndConfig</name>
+    <message>
+        <source>NVRConfig</source>
+        <translation>NVRConfig</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>HDD</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exception</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Device Type:</translation>
+    </message>
+    <message>
+        <source>Channel Number:</source>
+        <translation>Channel Number:</translation>
+    </message>
+    <message>
+        <source>HDD Number:</source>
+        <translation>HDD Number:</translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation>Device Serial No.:</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>Version Information</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Encode Version:</source>
+        <translation>Encode Version:</translation>
+    </message>
+    <message>
+        <source>Panel Version:</source>
+        <translation>Panel Version:</translation>
+    </message>
+    <message>
+        <source>Hardware Version:</source>
+        <translation>Hardware Version:</translation>
+    </message>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Device Infomation</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Device Name:</translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation>Device No.</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Record Replace:</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Digital Channels:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Schedule:</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Copy to</translation>
+    </message>
+    <message>
+        <source>Network Settings</source>
+        <translation>Network Settings</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>NIC Type:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Device IP Address:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Obtain Auto</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Device Port:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet Mask:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Default Gateway:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Advanced:</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Progress:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Exception Type:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Alarm handle Method</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Audio Warning</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Upload to Center</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Attribute:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stop Time:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Query Mode:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Main Type:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Minor Type:</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Reboot</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -5499,6 +6722,26 @@ Do you want to replace it?</translation>
     <message>
         <source>Remote File Backup</source>
         <translation>Remote File Backup</translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation>Save successful.</translation>
+    </message>
+    <message>
+        <source>Reboot successful.</source>
+        <translation>Reboot successful.</translation>
+    </message>
+    <message>
+        <source>Digital Channels number already achieved maximum.</source>
+        <translation>Digital Channels number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than end time.</source>
+        <translation>The start time should be earlier than end time.</translation>
+    </message>
+    <message>
+        <source>No file found!</source>
+        <translation>No file found!</translation>
     </message>
 </context>
 <context>

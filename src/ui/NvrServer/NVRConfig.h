@@ -1,0 +1,252 @@
+#pragma once
+
+#include "ui/NvrServer/NvrConfigData.h"
+#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/BaseDialog.h"
+#include "ui/Public/Progress.h"
+#include "ui/Public/Table/TreeViewItem.h"
+
+#include <QItemSelection>
+#include <QModelIndex>
+#include <QPointer>
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CUiContext;
+class CBusinessInterfaceMgr;
+class ChaseDialog;
+class QLineEdit;
+class QTimer;
+class Ui_NVRWndConfig;
+class CRemotePlayWnd;
+class RemoteFileSearchThread;
+class RemoteLogSearchThread;
+
+namespace Vantic {
+class CNVRMgr;
+}
+
+// The remote configuration of one logged-in NVR server: its pages read on their first
+// visit, the changed blocks written on Save, reboot and factory reset. Every NVR call runs
+// on the device-call runner: the window keeps painting while the NVR is slow; while a call
+// runs the dialog takes no input, and a busy view offers Cancel.
+class CNVRConfig : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    CNVRConfig(CUiContext& context, int userID, QWidget* parent);
+    ~CNVRConfig() override;
+
+    // Logs the NVR listed under nvrLsh in when it is not, reads its opening records behind a
+    // busy view over parent, then shows the dialog window-modal; "Login failed!" when the
+    // NVR is gone, cannot be reached or read, or the wait was cancelled.
+    static void Open(CUiContext& context, int nvrLsh, QWidget* parent);
+
+    // Reads the opening records (busy view over waitParent, or over the dialog) and shows the
+    // Status page; done(true) when the dialog can be shown.
+    void ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> done);
+
+    QString GetNVRName() const;
+    int UserID() const { return m_userID; }
+    Ui_NVRWndConfig& Form() { return m_form; }
+    Vantic::tagNvrConfigData& Data() { return *m_pData; }
+    bool IsPageRead(Vantic::NvrConfigPage page) const { return m_pagesRead[std::size_t(page)]; }
+    // Whether an NVR call of the dialog is running or waiting (tests wait for it to end).
+    bool IsBusy() const { return m_pJob != nullptr || !m_pendingJobs.empty(); }
+    // NVR calls the dialog has started (tests count the reads of a page).
+    int CallsStarted() const { return m_callsStarted; }
+
+    // The busy view appears when a call runs longer than this.
+    static constexpr int kBusyDelayMs = 300;
+    // A call that does not end in this time ends as failed.
+    static constexpr int kCallTimeoutMs = 30000;
+
+public slots:
+    void ClickDeviceConfigSlot(int row);
+    bool ChangePagetoGeneral();
+    bool ChangePagetoChannel();
+    bool ChangePagetoSchedule();
+    bool ChangePagetoNetwork();
+    bool ChangePagetoUser();
+    bool ChangePagetoHDD();
+    bool ChangePagetoException();
+    bool ChangePagetoFiles();
+    bool ChangePagetoLog();
+
+    void ClickSaveBtn();
+    void SetDeviceInfo();
+    bool CheckValueValid();
+    void OnClose();
+    void RebootDevice();
+    void ResetDevice();
+
+    void AddRemoteUser();
+    void ModifyRemoteUser();
+    void DeleteRemoteUser();
+    void OnDoubleClicked(const QModelIndex& index);
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+
+    void GetExceptionType(int index);
+    void SlotDigitalSelectionChanged(const QItemSelection& selected,
+                                     const QItemSelection& deselected);
+    void DeleteIPC();
+    void AddIPC();
+    void GetChannelSchedule();
+    void OnShowRecordTempNVR();
+    void ClickedCopytoBtn();
+
+    void QueryRemoteFile();
+    void OnSetFileInfoToView(const QList<CTreeViewItem*>& items, int delivered, int total);
+    void OnSetFileInfoNullToView();
+    void OnCancelFindFile();
+    void OnRecordFileListClick(const QModelIndex& index);
+
+    void QueryModeChange();
+    void MainTypeChange();
+    void QueryRemoteLog();
+    void OnSetLogInfoToView(const QList<CTreeViewItem*>& items, int delivered, int total);
+    void OnSetLogInfoNullToView();
+    void OnCancelFindLog();
+
+    void FormatHDD();
+    void FormatOnTimer();
+
+    void ShowNTPSettingsDlg();
+    void ShowDDNSSettingsDlg();
+    void ShowAdvanceSettingsDlg();
+
+signals:
+    void SetProgressChanged(ProgressInfo info);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void customEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using DataPtr = std::shared_ptr<Vantic::tagNvrConfigData>;
+    struct tagJob
+    {
+        QString busyText;
+        // Runs on the pool with a copy of the data.
+        std::function<void(Vantic::tagNvrConfigData&)> work;
+        // Runs on the GUI thread with that copy once the work has returned.
+        std::function<void(Vantic::tagNvrConfigData&)> finish;
+        // Cancel or time-out.
+        std::function<void(DeviceCallEnd)> ended;
+    };
+    void RunJob(tagJob job);
+    void EndJob();
+    void StartNextJob();
+    void ShowBusyView();
+
+    void InitialControls();
+    void InitialMembers();
+    void ConnectSignals();
+    // Reads a page's blocks on the first visit and shows the page; later visits only show.
+    void VisitPage(Vantic::NvrConfigPage page, void (*read)(int, Vantic::tagNvrConfigData&),
+                   void (CNVRConfig::*show)());
+
+    void ShowDeviceInfo_Status();
+    void ShowDeviceInfo_General();
+    void ShowDeviceInfo_Network();
+    void SetDeviceInfo_General();
+    void SetDeviceInfo_Network();
+    void ShowDeviceInfo_User();
+    void ShowDeviceInfo_HDD();
+    void ShowDeviceInfo_Exception();
+    void ShowDeviceInfo_Channel();
+    void ShowDeviceInfo_File();
+    void ShowDeviceInfo_Log();
+    void FillLogMajorTypes();
+    void AddLogMajorType(const QString& text, int value);
+    // Stops the searches; a thread still running goes once it has ended.
+    void ReleaseSearches();
+    QString GetIPCListSelectItemInfo() const;
+    // Binds the client's cameras that an IP channel records to the NVR, and unbinds those
+    // bound to it that no channel records any more.
+    void LinkChannels();
+    void WriteChannelLog();
+    void ShowDeviceInfo_Schedule();
+    // The schedule record of the channel combo's current item (0 when it has none).
+    int CurrentScheduleRecord() const;
+    void ShowChannelSchedule();
+    void ShowExceptionAction(int type);
+    void SetDeviceInfo_Exception();
+    // Starts the disk at the format position, or ends the run past the last one.
+    void FormatSignalHDD();
+    void FinishFormat();
+    void RefreshHDDInfo(const std::vector<int>& numbers);
+    void AddFormatFailure();
+    void FillUserRow(int row, int entry, bool afterAdd);
+    // The users page's editor on an entry; true when it was accepted.
+    bool EditUser(int mode, int entry);
+
+    // The checks of Save that come before the value check; false when one failed (shown).
+    bool CheckSaveAllowed();
+    // Collects, writes the changed blocks and reports; after runs once the report is done.
+    void SaveAndReport(std::function<void()> after);
+    void CheckSaveState();
+    void Reboot(std::function<void()> after);
+    void FieldError(QLineEdit* field, const QString& text, int row);
+    std::string LoginUserName() const;
+    void ShowInformation(const QString& text);
+    void ShowEventInformation(const QString& text);
+
+    std::unique_ptr<Ui_NVRWndConfig> m_pForm;
+    Ui_NVRWndConfig& m_form;
+    CUiContext& m_context;                    // not owned
+    Vantic::CNVRMgr* m_pNVRMgr = nullptr;      // not owned
+    CBusinessInterfaceMgr* m_pMessages = nullptr; // not owned; may be null
+    int m_userID = -1;
+    std::unique_ptr<Vantic::tagNvrConfigData> m_pData;
+    Vantic::NvrPagesRead m_pagesRead{};
+    bool m_bClosing = false;
+    int m_callsStarted = 0;
+
+    QPointer<CDeviceCall> m_pJob;
+    std::deque<tagJob> m_pendingJobs;
+    QPointer<ChaseDialog> m_pBusyView;
+    QTimer* m_pBusyTimer = nullptr; // child
+    QString m_busyText;
+
+    // User page: whether the logged-in NVR user manages every user, and that user's entry.
+    bool m_bUserAdministrator = true;
+    int m_ownUserEntry = -1;
+
+    // Schedule page: the 1-based channel whose schedule it shows, -1 before.
+    int m_currentScheduleChannel = -1;
+
+    // Files page: the search worker, the player and the channel of the last search.
+    std::unique_ptr<RemoteFileSearchThread> m_pFileSearchThread;
+    std::unique_ptr<RemoteLogSearchThread> m_pLogSearchThread;
+    CRemotePlayWnd* m_pRemotePlayWnd = nullptr; // child
+    QPointer<CProgress> m_pProgress;
+    int m_lastRecordChannel = -1;
+
+    // Exception page: the exception type shown.
+    int m_currentExceptionType = 2;
+
+    // HDD page: the disks of the running format, its position, failures, handle and poll.
+    std::vector<int> m_formatDisks;
+    std::size_t m_formatPosition = 0;
+    QStringList m_formatFailures;
+    int m_formatHandle = -1;
+    bool m_bFormatRunning = false;
+    bool m_bFormatPolling = false;
+    qint64 m_formatFailingSinceMs = -1;
+    QTimer* m_pFormatTimer = nullptr; // child
+
+public:
+    bool IsFormatting() const { return m_bFormatRunning; }
+    RemoteFileSearchThread* FileSearchThread() const { return m_pFileSearchThread.get(); }
+    RemoteLogSearchThread* LogSearchThread() const { return m_pLogSearchThread.get(); }
+    CRemotePlayWnd* RemotePlayer() const { return m_pRemotePlayWnd; }
+    // A progress query that keeps failing this long ends the disk as failed.
+    static constexpr qint64 kFormatGiveUpMs = 30000;
+};

@@ -1,0 +1,117 @@
+// The Schedule page: per channel, the stored template its weekly record schedule matches,
+// the schedule editor, and copying a channel's week to other channels.
+#include "ui/NvrServer/NVRConfig.h"
+#include "ui_NVRWndConfig.h"
+
+#include "ui/NvrServer/NVRScheCopy.h"
+#include "ui/Public/Context/UiContext.h"
+#include "ui/Public/Schedule/ScheduleWidget.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+
+using namespace Vantic;
+using namespace Vantic::ConfigRecord;
+
+namespace {
+// The editor's kind for record schedules.
+constexpr int kRecordScheduleKind = 18;
+// The client user's right to set record schedules.
+constexpr int kSetRecordSchedulePermission = 203;
+} // namespace
+
+int CNVRConfig::CurrentScheduleRecord() const
+{
+    bool ok = false;
+    const int record = m_form.m_pComboBoxChannel->currentData().toInt(&ok);
+    return ok && record >= 0 && record < CNvrConfigAccess::kScheduleChannels ? record : 0;
+}
+
+void CNVRConfig::ShowDeviceInfo_Schedule()
+{
+    Ui_NVRWndConfig& f = m_form;
+    {
+        const QSignalBlocker block(f.m_pComboBoxChannel);
+        f.m_pComboBoxChannel->clear();
+        const int analog = U8(m_pData->deviceParams.W(), DeviceParams::kAnalogCount);
+        for (int channel = 0; channel < analog && channel < CNvrConfigAccess::kScheduleChannels;
+             ++channel)
+            f.m_pComboBoxChannel->addItem(
+                tr("Camera") + QStringLiteral("%1").arg(channel + 1, 2, 10, QLatin1Char('0')),
+                channel);
+        // IP channels: the entry index is the schedule record (channel index + 1); the label
+        // counts the listed cameras.
+        int listed = 0;
+        for (int entry : CNvrConfigLogic::OfferedIPEntries(*m_pData)) {
+            f.m_pComboBoxChannel->addItem(
+                tr("IP Camera") + QStringLiteral("%1").arg(++listed, 2, 10, QLatin1Char('0')),
+                entry);
+        }
+    }
+    ShowChannelSchedule();
+    CUserMgr* pUsers = m_context.Module<CUserMgr>();
+    f.m_pComboBoxSchedule->setEnabled(pUsers != nullptr
+                                      && pUsers->HasPermission(kSetRecordSchedulePermission, -1));
+}
+
+void CNVRConfig::GetChannelSchedule()
+{
+    if (m_pagesRead[NVR_PAGE_SCHEDULE] && !IsBusy())
+        ShowChannelSchedule();
+}
+
+void CNVRConfig::ShowChannelSchedule()
+{
+    const int record = CurrentScheduleRecord();
+    m_currentScheduleChannel = record + 1;
+    const ScheduleMap week = CNvrConfigLogic::ScheduleForEditor(*m_pData, record);
+    ScheduleWidget editor(m_context.ScheduleTemplates(), kRecordScheduleKind, this);
+    auto* pTypes = m_context.Module<CDeviceTypeAbility>();
+    if (pTypes != nullptr && pTypes->IsIPCType(m_pData->TypeCode()))
+        editor.SetMaxSegmentCount(4);
+    const int found = editor.FindTemplate(week);
+    const QString name = editor.GetTemplateName(found % 11);
+    m_form.m_pComboBoxSchedule->clear();
+    m_form.m_pComboBoxSchedule->addItem(name);
+    m_form.m_pComboBoxSchedule->setToolTip(name);
+}
+
+void CNVRConfig::OnShowRecordTempNVR()
+{
+    if (!m_pagesRead[NVR_PAGE_SCHEDULE] || IsBusy())
+        return;
+    const int record = CurrentScheduleRecord();
+    m_currentScheduleChannel = record + 1;
+    ScheduleWidget editor(m_context.ScheduleTemplates(), kRecordScheduleKind, this);
+    auto* pTypes = m_context.Module<CDeviceTypeAbility>();
+    if (pTypes != nullptr && pTypes->IsIPCType(m_pData->TypeCode()))
+        editor.SetMaxSegmentCount(4);
+    editor.SetSchedule(CNvrConfigLogic::ScheduleForEditor(*m_pData, record));
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    const QString name = editor.GetCheckedTemplateName();
+    m_form.m_pComboBoxSchedule->clear();
+    m_form.m_pComboBoxSchedule->addItem(name);
+    m_form.m_pComboBoxSchedule->setToolTip(name);
+    CNvrConfigLogic::StoreSchedule(*m_pData, record, editor.GetSchedule());
+}
+
+void CNVRConfig::ClickedCopytoBtn()
+{
+    if (!m_pagesRead[NVR_PAGE_SCHEDULE] || IsBusy())
+        return;
+    QComboBox* channels = m_form.m_pComboBoxChannel;
+    const int current = channels->currentIndex();
+    NVRScheCopy dialog(this);
+    dialog.SetTitle(tr("Copy to"));
+    for (int item = 0; item < channels->count(); ++item) {
+        if (item != current)
+            dialog.AddChannel(channels->itemText(item), channels->itemData(item).toInt());
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Rows carry the channels' records, so the copy lands where each channel's schedule is.
+    const int from = CurrentScheduleRecord();
+    for (int record : dialog.CheckedRecords())
+        CNvrConfigLogic::CopySchedule(*m_pData, from, record);
+}

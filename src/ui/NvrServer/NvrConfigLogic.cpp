@@ -1,0 +1,985 @@
+#include "ui/NvrServer/NvrConfigData.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <iterator>
+#include <cstring>
+
+namespace Vantic {
+
+using namespace ConfigRecord;
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CNVRConfig", text);
+}
+
+template <std::size_t N>
+int ReadInto(int userID, DeviceRecord record, CBlockPair<N>& pair)
+{
+    const int result = CDeviceConfigAccess::Read(userID, record, 0, pair.work);
+    pair.TakeRead(result);
+    return result;
+}
+
+template <std::size_t N>
+void WriteIfChanged(int userID, DeviceRecord record, CBlockPair<N>& pair, int& slot)
+{
+    if (!pair.Changed())
+        return;
+    slot = CDeviceConfigAccess::Write(userID, record, 0, pair.work);
+    if (slot == 0)
+        pair.Accept();
+}
+
+// Device types whose network settings always take effect after a reboot.
+bool AlwaysRebootsForNetwork(std::uint16_t type)
+{
+    return type == 200 || type == 201 || type == 202;
+}
+
+} // namespace
+
+tagNvrConfigData::tagNvrConfigData()
+    : schedules(CNvrConfigAccess::kScheduleChannels)
+{
+    // A new advanced-settings block names the usual alarm-host port.
+    SetU16(netAdvance.data(), NetAdvance::kAlarmHostPort, 7200);
+}
+
+std::uint16_t tagNvrConfigData::TypeCode() const
+{
+    return U16(deviceParams.W(), DeviceParams::kTypeCode);
+}
+
+bool CNvrConfigLogic::ReadOpening(int userID, tagNvrConfigData& data)
+{
+    const int result = CNvrConfigAccess::ReadDeviceParameters(userID, data.deviceParams.work);
+    if (result != 0)
+        return false;
+    data.deviceParams.TakeRead(0);
+    ReadInto(userID, DeviceRecord::IPParametersV40, data.ipParams);
+    return true;
+}
+
+void CNvrConfigLogic::ReadNetwork(int userID, tagNvrConfigData& data)
+{
+    ReadInto(userID, DeviceRecord::Network, data.net);
+    ReadInto(userID, DeviceRecord::DDNS, data.ddns);
+    ReadInto(userID, DeviceRecord::NTP, data.ntp);
+    const std::uint8_t* net = data.net.W();
+    std::uint8_t* advance = data.netAdvance.data();
+    std::memcpy(advance + NetAdvance::kDns1, net + NetRecord::kDns1, kAddressBytes);
+    std::memcpy(advance + NetAdvance::kDns2, net + NetRecord::kDns2, kAddressBytes);
+    std::memcpy(advance + NetAdvance::kAlarmHost, net + NetRecord::kAlarmHost, kAddressBytes);
+    SetU16(advance, NetAdvance::kAlarmHostPort, U16(net, NetRecord::kAlarmHostPort));
+}
+
+void CNvrConfigLogic::ReadUsers(int userID, tagNvrConfigData& data)
+{
+    ReadInto(userID, DeviceRecord::Users, data.users);
+}
+
+void CNvrConfigLogic::ReadDisks(int userID, tagNvrConfigData& data)
+{
+    ConfigBlock<DiskTable::kBytes> disks{};
+    data.disksRead = CDeviceConfigAccess::Read(userID, DeviceRecord::Disks, 0, disks) == 0;
+    if (data.disksRead)
+        data.disks = disks;
+}
+
+int CNvrConfigLogic::DiskCount(const ConfigBlock<DiskTable::kBytes>& disks)
+{
+    return int(std::min<std::uint32_t>(U32(disks.data(), DiskTable::kCount),
+                                       std::uint32_t(DiskTable::kEntryCount)));
+}
+
+QString CNvrConfigLogic::DiskStatusText(std::uint32_t status)
+{
+    static const char* const texts[] = {
+        QT_TRANSLATE_NOOP("CNVRConfig", "Normal Status"), QT_TRANSLATE_NOOP("CNVRConfig", "Raw"),
+        QT_TRANSLATE_NOOP("CNVRConfig", "Error"),         QT_TRANSLATE_NOOP("CNVRConfig", "SMART State"),
+        QT_TRANSLATE_NOOP("CNVRConfig", "Unmatched"),     QT_TRANSLATE_NOOP("CNVRConfig", "Sleep"),
+        QT_TRANSLATE_NOOP("CNVRConfig", "Off Line")};
+    return status < std::size(texts) ? Tr(texts[status]) : QString();
+}
+
+QString CNvrConfigLogic::DiskTypeText(std::uint8_t type)
+{
+    static const char* const texts[] = {
+        QT_TRANSLATE_NOOP("CNVRConfig", "Local"), QT_TRANSLATE_NOOP("CNVRConfig", "ESATA"),
+        QT_TRANSLATE_NOOP("CNVRConfig", "NAS"), QT_TRANSLATE_NOOP("CNVRConfig", "iSCSI")};
+    return type < std::size(texts) ? Tr(texts[type]) : QString();
+}
+
+int CNvrConfigLogic::FindDiskIndex(const ConfigBlock<DiskTable::kBytes>& disks, int number)
+{
+    if (number < 0)
+        return -1;
+    for (int entry = 0; entry < DiskTable::kEntryCount; ++entry) {
+        if (U32(disks.data(), DiskTable::Entry(entry) + DiskTable::kNumber) == std::uint32_t(number))
+            return entry;
+    }
+    return -1;
+}
+
+void CNvrConfigLogic::KeepWordAfterFormat(const ConfigBlock<DiskTable::kBytes>& working,
+                                          ConfigBlock<DiskTable::kBytes>& fresh,
+                                          const std::vector<int>& numbers)
+{
+    for (int number : numbers) {
+        const int entry = FindDiskIndex(working, number);
+        if (entry < 0)
+            continue;
+        const std::size_t at = DiskTable::Entry(entry) + DiskTable::kGroup;
+        SetU32(fresh.data(), at, U32(working.data(), at));
+    }
+}
+
+void CNvrConfigLogic::ReadExceptions(int userID, tagNvrConfigData& data)
+{
+    ReadInto(userID, DeviceRecord::Exceptions, data.exceptions);
+}
+
+void CNvrConfigLogic::SaveExceptions(int userID, tagNvrConfigData& data)
+{
+    WriteIfChanged(userID, DeviceRecord::Exceptions, data.exceptions, data.results.exception);
+}
+
+namespace {
+constexpr std::uint32_t kExceptionAudio = 0x2;
+constexpr std::uint32_t kExceptionUpload = 0x4;
+
+std::uint32_t ExceptionMask(const tagNvrConfigData& data, int type)
+{
+    if (type < 0 || type >= ExceptionTable::kEntryCount)
+        return 0;
+    return U32(data.exceptions.W(), ExceptionTable::Entry(type) + ExceptionTable::kMask);
+}
+} // namespace
+
+bool CNvrConfigLogic::ExceptionAudio(const tagNvrConfigData& data, int type)
+{
+    return (ExceptionMask(data, type) & kExceptionAudio) != 0;
+}
+
+bool CNvrConfigLogic::ExceptionUpload(const tagNvrConfigData& data, int type)
+{
+    return (ExceptionMask(data, type) & kExceptionUpload) != 0;
+}
+
+void CNvrConfigLogic::StoreExceptionAction(tagNvrConfigData& data, int type, bool audio,
+                                           bool upload)
+{
+    if (type < 0 || type >= ExceptionTable::kEntryCount)
+        return;
+    const std::uint32_t bits = (audio ? kExceptionAudio : 0) | (upload ? kExceptionUpload : 0);
+    const std::uint32_t mask = ExceptionMask(data, type) & ~(kExceptionAudio | kExceptionUpload);
+    SetU32(data.exceptions.W(), ExceptionTable::Entry(type) + ExceptionTable::kMask, mask | bits);
+}
+
+namespace {
+constexpr std::size_t kScheduleEnabled = 4;
+constexpr std::size_t kAllDay = 8;       // 4 bytes a day: 16-bit flag, type byte
+constexpr std::size_t kSegments = 36;    // 64 bytes a day: 8 segments of 8 bytes
+constexpr std::size_t kSegmentsBytes = 448;
+constexpr std::size_t kDayBytes = 64;
+constexpr std::size_t kSegmentBytes = 8;
+constexpr int kScheduleDays = 7;
+constexpr int kDaySegments = 8;
+constexpr std::size_t kIPChannelCount = 12;
+
+int EditorType(std::uint8_t recordType)
+{
+    if (recordType >= 1 && recordType <= 4)
+        return 2;
+    return recordType == 5 ? 3 : 1;
+}
+
+std::uint8_t RecordType(int editorType)
+{
+    return editorType == 2 ? 3 : editorType == 3 ? 5 : 0;
+}
+
+bool ValidRecord(int record)
+{
+    return record >= 0 && record < CNvrConfigAccess::kScheduleChannels;
+}
+} // namespace
+
+namespace {
+constexpr std::size_t kStartChannel = 16;
+// Kind 1: through a stream-media server.
+constexpr std::size_t kStreamSourceAddress = 228;
+constexpr std::size_t kStreamSourceIPv6 = 244;
+constexpr std::size_t kStreamSourcePort = 372;
+constexpr std::size_t kStreamSourceChannel = 374;
+constexpr std::size_t kStreamSourceDomain = 384;
+// Kind 2: through an IP server; kind 5: through DDNS.
+constexpr std::size_t kIPServerSerial = 194;
+constexpr std::size_t kIPServerChannel = 290;
+constexpr std::size_t kDdnsSerial = 112;
+constexpr std::size_t kDdnsChannel = 208;
+constexpr std::size_t kDeviceDomain = 52;
+} // namespace
+
+int CNvrConfigLogic::FirstListedEntry(const tagNvrConfigData& data)
+{
+    const std::uint32_t start = U32(data.ipParams.W(), kStartChannel);
+    return start == 0 ? 0 : int(std::min<std::uint32_t>(start - 1, IPParams::kChannels));
+}
+
+bool CNvrConfigLogic::IsIPChannelListed(const tagNvrConfigData& data, int entry)
+{
+    if (entry < 0 || entry >= IPParams::kChannels)
+        return false;
+    const std::uint8_t* source = data.ipParams.W() + IPParams::Source(entry);
+    return source[IPParams::kSourceKind] != 0 || source[IPParams::kSourceDevice] != 0;
+}
+
+int CNvrConfigLogic::UsedIPChannels(const tagNvrConfigData& data)
+{
+    int used = 0;
+    for (int entry = 0; entry < IPParams::kChannels; ++entry)
+        used += IsIPChannelInUse(data, entry) ? 1 : 0;
+    return used;
+}
+
+void CNvrConfigLogic::DeleteIPChannel(tagNvrConfigData& data, int entry)
+{
+    if (entry < 0 || entry >= IPParams::kChannels)
+        return;
+    std::uint8_t* block = data.ipParams.W();
+    std::uint8_t* source = block + IPParams::Source(entry);
+    switch (source[IPParams::kSourceKind]) {
+    case 1:
+        source[0] = 0;
+        std::memset(source + 4, 0, IPParams::kSourceBytes - 4);
+        break;
+    case 2:
+        source[0] = 0;
+        std::memset(source + 4, 0, 298);
+        break;
+    case 5:
+        source[0] = 0;
+        std::memset(source + 4, 0, 216);
+        break;
+    case 0: {
+        const std::uint8_t device = source[IPParams::kSourceDevice];
+        std::memset(source + 4, 0, IPParams::kSourceChannelPartBytes);
+        if (device == 0 || device > IPParams::kChannels)
+            break;
+        bool shared = false;
+        for (int other = 0; other < IPParams::kChannels && !shared; ++other) {
+            const std::uint8_t* at = block + IPParams::Source(other);
+            shared = other != entry && at[IPParams::kSourceKind] == 0
+                     && at[IPParams::kSourceDevice] == device;
+        }
+        if (!shared)
+            std::memset(block + IPParams::Device(device - 1), 0, IPParams::kDeviceBytes);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool CNvrConfigLogic::MatchesCamera(const tagNvrConfigData& data, int entry,
+                                    const tagNvrCamera& camera, NvrCameraMatch use)
+{
+    if (entry < 0 || entry >= IPParams::kChannels)
+        return false;
+    const std::uint8_t* block = data.ipParams.W();
+    const std::uint8_t* source = block + IPParams::Source(entry);
+    const bool link = use == NvrCameraMatch::Link;
+    switch (source[IPParams::kSourceKind]) {
+    case 0: {
+        if (camera.loginType != 0 && camera.loginType != 1)
+            return false;
+        const std::uint8_t device = source[IPParams::kSourceDevice];
+        if (device == 0 || device > IPParams::kChannels)
+            return false;
+        const std::uint8_t* record = block + IPParams::Device(device - 1);
+        if (U16(record, IPParams::kDevicePort) != camera.port
+            || source[6] != std::uint8_t(camera.channelNo))
+            return false;
+        const std::string domain = Text(record, kDeviceDomain, 64);
+        if (link && camera.loginType == 1)
+            return camera.address == domain;
+        return camera.address == IPv4(record, IPParams::kDeviceAddress)
+               || camera.address == IPv6(record, IPParams::kDeviceAddress)
+               || camera.address == domain;
+    }
+    case 1:
+        return U16(source, kStreamSourcePort) == camera.port
+               && source[kStreamSourceChannel] == std::uint8_t(camera.channelNo)
+               && (camera.address == Text(source, kStreamSourceAddress, 16)
+                   || camera.address == Text(source, kStreamSourceIPv6, 128)
+                   || camera.address == Text(source, kStreamSourceDomain, 64));
+    case 2:
+        if (use != NvrCameraMatch::Information && camera.loginType != 2)
+            return false;
+        return Text(source, kIPServerSerial, 48) == camera.serial
+               && source[kIPServerChannel] == std::uint8_t(camera.channelNo);
+    case 5:
+        if (use != NvrCameraMatch::Information && camera.loginType != 3)
+            return false;
+        return Text(source, kDdnsSerial, 48) == camera.serial
+               && source[kDdnsChannel] == std::uint8_t(camera.channelNo);
+    default:
+        return false;
+    }
+}
+
+int CNvrConfigLogic::FindCameraEntry(const tagNvrConfigData& data, const tagNvrCamera& camera,
+                                     NvrCameraMatch use)
+{
+    const int first = use == NvrCameraMatch::AddFilter ? FirstListedEntry(data) : 0;
+    for (int entry = first; entry < IPParams::kChannels; ++entry) {
+        if (MatchesCamera(data, entry, camera, use))
+            return entry;
+    }
+    return -1;
+}
+
+namespace {
+// Kind 1 fields besides the source device's.
+constexpr std::size_t kStreamServerInUse = 8;
+constexpr std::size_t kStreamServerAddress = 12;
+constexpr std::size_t kStreamServerPort = 156;
+constexpr std::size_t kStreamServerProtocol = 158;
+constexpr std::size_t kStreamSourceProtocol = 375;
+constexpr std::size_t kStreamSourceStreamType = 376;
+constexpr std::size_t kStreamSourceUser = 448;
+constexpr std::size_t kStreamSourcePassword = 480;
+// Kind 2.
+constexpr std::size_t kIPServerInUse = 4;
+constexpr std::size_t kIPServerAddress = 8;
+constexpr std::size_t kIPServerPort = 152;
+constexpr std::size_t kIPServerNameLength = 154;
+constexpr std::size_t kIPServerName = 156;
+constexpr std::size_t kIPServerSerialLength = 188;
+constexpr std::size_t kIPServerUser = 242;
+constexpr std::size_t kIPServerPassword = 274;
+// Kind 5.
+constexpr std::size_t kDdnsInUse = 4;
+constexpr std::size_t kDdnsAddress = 8;
+constexpr std::size_t kDdnsPort = 72;
+constexpr std::size_t kDdnsAliasLength = 74;
+constexpr std::size_t kDdnsAlias = 76;
+constexpr std::size_t kDdnsSerialLength = 108;
+constexpr std::size_t kDdnsUser = 160;
+constexpr std::size_t kDdnsPassword = 192;
+// IP-device record.
+constexpr std::size_t kDeviceUser = 4;
+constexpr std::size_t kDevicePassword = 36;
+
+bool IsFreeEntry(const std::uint8_t* source)
+{
+    switch (source[IPParams::kSourceKind]) {
+    case 0: return source[IPParams::kSourceDevice] == 0;
+    case 1: return source[kStreamServerInUse] == 0;
+    case 2:
+    case 5: return source[4] == 0;
+    default: return false;
+    }
+}
+
+// The bytes before the field's first zero, or its width.
+std::uint16_t FieldLength(const std::uint8_t* data, std::size_t offset, std::size_t width)
+{
+    const std::uint8_t* field = data + offset;
+    return std::uint16_t(std::find(field, field + width, 0) - field);
+}
+} // namespace
+
+int CNvrConfigLogic::AddCamera(tagNvrConfigData& data, const tagNvrNewCamera& camera)
+{
+    std::uint8_t* block = data.ipParams.W();
+    int entry = -1;
+    for (int candidate = FirstListedEntry(data); candidate < IPParams::kChannels; ++candidate) {
+        if (IsFreeEntry(block + IPParams::Source(candidate))) {
+            entry = candidate;
+            break;
+        }
+    }
+    if (entry < 0)
+        return -1;
+    std::uint8_t* source = block + IPParams::Source(entry);
+    const std::uint8_t channel = std::uint8_t(camera.channelNo);
+    if (camera.smsLsh != -1) {
+        if (!camera.smsFound)
+            return -1;
+        source[0] = 1;
+        source[kStreamServerInUse] = 1;
+        SetText(source, kStreamServerAddress, 16, camera.smsAddress);
+        SetU16(source, kStreamServerPort, camera.smsPort);
+        source[kStreamServerProtocol] = std::uint8_t(camera.smsProtocol);
+        const QString address = QString::fromStdString(camera.address);
+        if (IsValidUnicastIPv4(address)) {
+            SetText(source, kStreamSourceAddress, 16, camera.address);
+            SetText(source, kStreamSourceDomain, 64, std::string());
+        } else if (IsValidIPv6(address)) {
+            SetText(source, kStreamSourceIPv6, 128, camera.address);
+            SetText(source, kStreamSourceDomain, 64, std::string());
+        } else {
+            SetText(source, kStreamSourceAddress, 16, std::string());
+            SetText(source, kStreamSourceIPv6, 16, std::string());
+            SetText(source, kStreamSourceDomain, 64, camera.address);
+        }
+        SetU16(source, kStreamSourcePort, camera.port);
+        source[kStreamSourceChannel] = channel;
+        source[kStreamSourceProtocol] = std::uint8_t(camera.protocol);
+        source[kStreamSourceStreamType] = std::uint8_t(camera.streamType);
+        source[377] = 0;
+        SetText(source, kStreamSourceUser, 32, camera.userName);
+        SetText(source, kStreamSourcePassword, 16, camera.password);
+        return entry;
+    }
+    switch (camera.loginType) {
+    case 0:
+    case 1: {
+        int match = -1;
+        int free = -1;
+        for (int record = 0; record < IPParams::kChannels && match < 0; ++record) {
+            const std::uint8_t* device = block + IPParams::Device(record);
+            if (device[0] == 0 && free < 0)
+                free = record;
+            if (U16(device, IPParams::kDevicePort) != camera.port)
+                continue;
+            const bool same = camera.loginType == 0
+                                  ? camera.address == IPv4(device, IPParams::kDeviceAddress)
+                                        || camera.address == IPv6(device, IPParams::kDeviceAddress)
+                                  : camera.address == Text(device, kDeviceDomain, 64);
+            if (same)
+                match = record;
+        }
+        int record = match;
+        if (match >= 0) {
+            for (int other = 0; other < IPParams::kChannels; ++other) {
+                const std::uint8_t* at = block + IPParams::Source(other);
+                if (at[IPParams::kSourceKind] == 0 && at[IPParams::kSourceDevice] == match + 1
+                    && at[6] == channel)
+                    return -1; // already there
+            }
+        } else {
+            if (free < 0)
+                return -1;
+            record = free;
+            std::uint8_t* device = block + IPParams::Device(record);
+            device[0] = 1;
+            device[1] = 0;
+            device[2] = 0;
+            SetText(device, kDeviceUser, 32, camera.userName);
+            SetText(device, kDevicePassword, 16, camera.password);
+            SetText(device, kDeviceDomain, 64, std::string());
+            if (camera.loginType == 0) {
+                if (IsValidIPv6(QString::fromStdString(camera.address)))
+                    SetIPv6(device, IPParams::kDeviceAddress, camera.address);
+                else
+                    SetIPv4(device, IPParams::kDeviceAddress, camera.address);
+            } else {
+                SetText(device, kDeviceDomain, 64, camera.address);
+                SetIPv4(device, IPParams::kDeviceAddress, std::string());
+            }
+            SetU16(device, IPParams::kDevicePort, camera.port);
+        }
+        source[0] = 0;
+        source[IPParams::kSourceDevice] = std::uint8_t(record + 1);
+        source[6] = channel;
+        return entry;
+    }
+    case 2:
+        source[0] = 2;
+        source[kIPServerInUse] = 1;
+        SetText(source, kIPServerAddress, 16, camera.ipServerAddress);
+        SetU16(source, kIPServerPort, 7071);
+        SetText(source, kIPServerName, 32, camera.deviceName);
+        SetU16(source, kIPServerNameLength, FieldLength(source, kIPServerName, 32));
+        SetText(source, kIPServerSerial, 48, camera.serial);
+        SetU16(source, kIPServerSerialLength, FieldLength(source, kIPServerSerial, 48));
+        SetText(source, kIPServerUser, 32, camera.userName);
+        SetText(source, kIPServerPassword, 16, camera.password);
+        source[kIPServerChannel] = channel;
+        return entry;
+    case 3:
+        source[0] = 5;
+        source[kDdnsInUse] = 1;
+        SetText(source, kDdnsAddress, 64, camera.ipServerAddress);
+        SetU16(source, kDdnsPort, 80);
+        SetText(source, kDdnsAlias, 32, camera.deviceName);
+        SetU16(source, kDdnsAliasLength, FieldLength(source, kDdnsAlias, 32));
+        SetText(source, kDdnsSerial, 48, camera.serial);
+        SetU16(source, kDdnsSerialLength, FieldLength(source, kDdnsSerial, 48));
+        SetText(source, kDdnsUser, 32, camera.userName);
+        SetText(source, kDdnsPassword, 16, camera.password);
+        source[kDdnsChannel] = channel;
+        return entry;
+    default:
+        return -1;
+    }
+}
+
+void CNvrConfigLogic::SaveChannels(int userID, tagNvrConfigData& data)
+{
+    data.channelsWritten = false;
+    if (!data.ipParams.Changed())
+        return;
+    data.results.channels = CDeviceConfigAccess::Write(userID, DeviceRecord::IPParametersV40, 0,
+                                                       data.ipParams.work);
+    if (data.results.channels != 0)
+        return;
+    data.ipParams.Accept();
+    data.channelsWritten = true;
+}
+
+void CNvrConfigLogic::ReadSchedules(int userID, tagNvrConfigData& data)
+{
+    for (int channel = 1; channel <= CNvrConfigAccess::kScheduleChannels; ++channel) {
+        auto& schedule = data.schedules[std::size_t(channel - 1)];
+        schedule.TakeRead(CNvrConfigAccess::ReadRecordSchedule(userID, channel, schedule.work));
+    }
+}
+
+int CNvrConfigLogic::IPChannelCount(const tagNvrConfigData& data)
+{
+    return int(std::min<std::uint32_t>(U32(data.ipParams.W(), kIPChannelCount),
+                                       std::uint32_t(IPParams::kChannels)));
+}
+
+bool CNvrConfigLogic::IsIPChannelInUse(const tagNvrConfigData& data, int entry)
+{
+    if (entry < 0 || entry >= IPParams::kChannels)
+        return false;
+    const std::uint8_t* source = data.ipParams.W() + IPParams::Source(entry);
+    const std::uint8_t kind = source[IPParams::kSourceKind];
+    return kind == 1 || kind == 2 || kind == 5 || (kind == 0 && source[IPParams::kSourceDevice] != 0);
+}
+
+std::vector<int> CNvrConfigLogic::OfferedIPEntries(const tagNvrConfigData& data)
+{
+    std::vector<int> entries;
+    const int first = FirstListedEntry(data);
+    const int count = IPChannelCount(data);
+    for (int entry = first; entry < first + count && entry < IPParams::kChannels; ++entry) {
+        if (IsIPChannelInUse(data, entry))
+            entries.push_back(entry);
+    }
+    return entries;
+}
+
+void CNvrConfigLogic::SaveSchedules(int userID, tagNvrConfigData& data)
+{
+    bool failed = false;
+    for (int entry = 0; entry < IPParams::kChannels; ++entry) {
+        auto& schedule = data.schedules[std::size_t(entry)];
+        // A schedule never read is never written.
+        if (!IsIPChannelInUse(data, entry) || !schedule.valid)
+            continue;
+        SetU32(schedule.W(), kScheduleEnabled, 1);
+        if (CNvrConfigAccess::WriteRecordSchedule(userID, entry + 1, schedule.work) == 0)
+            schedule.Accept();
+        else
+            failed = true;
+    }
+    data.results.schedule = failed ? -1 : 0;
+}
+
+ScheduleMap CNvrConfigLogic::ScheduleForEditor(tagNvrConfigData& data, int record)
+{
+    ScheduleMap week;
+    if (!ValidRecord(record))
+        record = 0;
+    std::uint8_t* block = data.schedules[std::size_t(record)].W();
+    for (int day = 0; day < kScheduleDays; ++day) {
+        std::uint8_t* segments = block + kSegments + kDayBytes * std::size_t(day);
+        const std::size_t allDay = kAllDay + 4 * std::size_t(day);
+        if (U16(block, allDay) != 0) {
+            std::memset(segments, 0, kDayBytes);
+            segments[2] = 24;
+            segments[4] = block[allDay + 2];
+        }
+        std::vector<ScheduleSegment>& list = week[day];
+        for (int slot = 0; slot < kDaySegments; ++slot) {
+            const std::uint8_t* at = segments + kSegmentBytes * std::size_t(slot);
+            const QTime start(at[0] % 24, at[1] % 60);
+            const QTime end = at[2] >= 24 ? QTime(23, 59, 59) : QTime(at[2], at[3] % 60);
+            list.emplace_back(start, end, EditorType(at[4]));
+        }
+    }
+    return week;
+}
+
+void CNvrConfigLogic::StoreSchedule(tagNvrConfigData& data, int record, const ScheduleMap& week)
+{
+    if (!ValidRecord(record))
+        return;
+    std::uint8_t* block = data.schedules[std::size_t(record)].W();
+    std::memset(block + kSegments, 0, kSegmentsBytes);
+    for (int day = 0; day < kScheduleDays; ++day) {
+        SetU16(block, kAllDay + 4 * std::size_t(day), 0);
+        const auto found = week.find(day);
+        if (found == week.end())
+            continue;
+        std::uint8_t* segments = block + kSegments + kDayBytes * std::size_t(day);
+        int slot = 0;
+        for (const ScheduleSegment& segment : found->second) {
+            // The record holds eight segments a day.
+            if (slot >= kDaySegments)
+                break;
+            std::uint8_t* at = segments + kSegmentBytes * std::size_t(slot++);
+            at[0] = std::uint8_t(segment.GetStartTime().hour());
+            at[1] = std::uint8_t(segment.GetStartTime().minute());
+            if (segment.GetEndTime() == QTime(23, 59, 59)) {
+                at[2] = 24;
+                at[3] = 0;
+            } else {
+                at[2] = std::uint8_t(segment.GetEndTime().hour());
+                at[3] = std::uint8_t(segment.GetEndTime().minute());
+            }
+            at[4] = RecordType(segment.GetType());
+        }
+    }
+}
+
+void CNvrConfigLogic::CopySchedule(tagNvrConfigData& data, int fromRecord, int toRecord)
+{
+    if (!ValidRecord(fromRecord) || !ValidRecord(toRecord) || fromRecord == toRecord)
+        return;
+    const std::uint8_t* from = data.schedules[std::size_t(fromRecord)].W();
+    std::memcpy(data.schedules[std::size_t(toRecord)].W() + kSegments, from + kSegments,
+                kSegmentsBytes);
+}
+
+namespace {
+// The NVR's minor log types: major type, code, text.
+struct tagLogMinor
+{
+    int major;
+    int code;
+    const char* text;
+};
+const tagLogMinor kLogMinors[] = {
+    {1, 1, QT_TRANSLATE_NOOP("CNVRConfig", "Alarm Input")},
+    {1, 2, QT_TRANSLATE_NOOP("CNVRConfig", "Alarm Output")},
+    {1, 3, QT_TRANSLATE_NOOP("CNVRConfig", "Motion Detection Starts")},
+    {1, 4, QT_TRANSLATE_NOOP("CNVRConfig", "Motion Detection Stops")},
+    {1, 5, QT_TRANSLATE_NOOP("CNVRConfig", "Video Tampering Starts")},
+    {1, 6, QT_TRANSLATE_NOOP("CNVRConfig", "Video Tampering Stops")},
+    {2, 33, QT_TRANSLATE_NOOP("CNVRConfig", "Signal Lost")},
+    {2, 34, QT_TRANSLATE_NOOP("CNVRConfig", "Illegal Access")},
+    {2, 35, QT_TRANSLATE_NOOP("CNVRConfig", "HDD Full")},
+    {2, 36, QT_TRANSLATE_NOOP("CNVRConfig", "HDD Fault")},
+    {2, 37, QT_TRANSLATE_NOOP("CNVRConfig", "DCD Lost")},
+    {2, 38, QT_TRANSLATE_NOOP("CNVRConfig", "IP Address Conflict")},
+    {2, 39, QT_TRANSLATE_NOOP("CNVRConfig", "Network Broken")},
+    {2, 40, QT_TRANSLATE_NOOP("CNVRConfig", "Record Fault")},
+    {2, 41, QT_TRANSLATE_NOOP("CNVRConfig", "IPC Link Disconnect")},
+    {2, 42, QT_TRANSLATE_NOOP("CNVRConfig", "Video Input Exception")},
+    {2, 43, QT_TRANSLATE_NOOP("CNVRConfig", "IP camera has duplicated IP address")},
+    {3, 65, QT_TRANSLATE_NOOP("CNVRConfig", "Turn On")},
+    {3, 66, QT_TRANSLATE_NOOP("CNVRConfig", "Turn Off")},
+    {3, 67, QT_TRANSLATE_NOOP("CNVRConfig", "Illegal Shutdown")},
+    {3, 68, QT_TRANSLATE_NOOP("CNVRConfig", "Local Reboot Device")},
+    {3, 80, QT_TRANSLATE_NOOP("CNVRConfig", "Local Login")},
+    {3, 81, QT_TRANSLATE_NOOP("CNVRConfig", "Local Logout")},
+    {3, 82, QT_TRANSLATE_NOOP("CNVRConfig", "Local Settings")},
+    {3, 83, QT_TRANSLATE_NOOP("CNVRConfig", "Local Playback by File")},
+    {3, 84, QT_TRANSLATE_NOOP("CNVRConfig", "Local Playback by Time")},
+    {3, 85, QT_TRANSLATE_NOOP("CNVRConfig", "Local Start Recording")},
+    {3, 86, QT_TRANSLATE_NOOP("CNVRConfig", "Local Stop Recording")},
+    {3, 87, QT_TRANSLATE_NOOP("CNVRConfig", "Local PTZ Control")},
+    {3, 88, QT_TRANSLATE_NOOP("CNVRConfig", "Local Preview")},
+    {3, 89, QT_TRANSLATE_NOOP("CNVRConfig", "Local Time Configuration")},
+    {3, 90, QT_TRANSLATE_NOOP("CNVRConfig", "Local Upgrade")},
+    {3, 91, QT_TRANSLATE_NOOP("CNVRConfig", "Local Export Recording Files")},
+    {3, 92, QT_TRANSLATE_NOOP("CNVRConfig", "Local Formating HDD")},
+    {3, 93, QT_TRANSLATE_NOOP("CNVRConfig", "Local Export Config File")},
+    {3, 94, QT_TRANSLATE_NOOP("CNVRConfig", "Local Import Config File")},
+    {3, 95, QT_TRANSLATE_NOOP("CNVRConfig", "Local Backup File")},
+    {3, 96, QT_TRANSLATE_NOOP("CNVRConfig", "Local Lock Recording Files")},
+    {3, 97, QT_TRANSLATE_NOOP("CNVRConfig", "Local Unlock Recording Files")},
+    {3, 98, QT_TRANSLATE_NOOP("CNVRConfig", "Manually Clear and Trigger Alarm Locally")},
+    {3, 99, QT_TRANSLATE_NOOP("CNVRConfig", "Local Add IPC")},
+    {3, 100, QT_TRANSLATE_NOOP("CNVRConfig", "Local Delete IPC")},
+    {3, 101, QT_TRANSLATE_NOOP("CNVRConfig", "Local Configure IPC")},
+    {3, 102, QT_TRANSLATE_NOOP("CNVRConfig", "Local Start Backup")},
+    {3, 103, QT_TRANSLATE_NOOP("CNVRConfig", "Local Stop Backup")},
+    {3, 104, QT_TRANSLATE_NOOP("CNVRConfig", "Local Backup Start Time")},
+    {3, 105, QT_TRANSLATE_NOOP("CNVRConfig", "Local Backup End Time")},
+    {3, 106, QT_TRANSLATE_NOOP("CNVRConfig", "Add Local Net Disk")},
+    {3, 107, QT_TRANSLATE_NOOP("CNVRConfig", "Delete Local Net Disk")},
+    {3, 108, QT_TRANSLATE_NOOP("CNVRConfig", "Configure Local Net Disk")},
+    {3, 112, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Login")},
+    {3, 113, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Logout")},
+    {3, 114, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Start Recording")},
+    {3, 115, QT_TRANSLATE_NOOP("CNVRConfig", "Stop Start Recording")},
+    {3, 116, QT_TRANSLATE_NOOP("CNVRConfig", "Establish Transparent Channel")},
+    {3, 117, QT_TRANSLATE_NOOP("CNVRConfig", "Disconnect Transparent Channel")},
+    {3, 118, QT_TRANSLATE_NOOP("CNVRConfig", "Get Parameters Remotely")},
+    {3, 119, QT_TRANSLATE_NOOP("CNVRConfig", "Set Parameters Remotely")},
+    {3, 120, QT_TRANSLATE_NOOP("CNVRConfig", "Get Status Remotely")},
+    {3, 121, QT_TRANSLATE_NOOP("CNVRConfig", "Arm Software Remotely")},
+    {3, 122, QT_TRANSLATE_NOOP("CNVRConfig", "Disarm Software Remotely")},
+    {3, 123, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Reboot")},
+    {3, 124, QT_TRANSLATE_NOOP("CNVRConfig", "Voice Talking Starts")},
+    {3, 125, QT_TRANSLATE_NOOP("CNVRConfig", "Voice Talking Ends")},
+    {3, 126, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Upgrade")},
+    {3, 127, QT_TRANSLATE_NOOP("CNVRConfig", "Playback by File Remotely")},
+    {3, 128, QT_TRANSLATE_NOOP("CNVRConfig", "Playback by Time Remotely")},
+    {3, 129, QT_TRANSLATE_NOOP("CNVRConfig", "PTZ Control Remotely")},
+    {3, 130, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Format HDD")},
+    {3, 131, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Shutdown")},
+    {3, 132, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Lock File")},
+    {3, 133, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Unlock File")},
+    {3, 134, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Export Config File")},
+    {3, 135, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Import Config File")},
+    {3, 136, QT_TRANSLATE_NOOP("CNVRConfig", "Export Recording Files Remotely")},
+    {3, 137, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Manual Alarm")},
+    {3, 138, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Add IPC")},
+    {3, 139, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Delete IPC")},
+    {3, 140, QT_TRANSLATE_NOOP("CNVRConfig", "Remote Configure IPC")},
+    {3, 141, QT_TRANSLATE_NOOP("CNVRConfig", "Intelligent LIB Restart")},
+    {3, 142, QT_TRANSLATE_NOOP("CNVRConfig", "Add Net Disk Remotely")},
+    {3, 143, QT_TRANSLATE_NOOP("CNVRConfig", "Delete Net Disk Remotely")},
+    {3, 144, QT_TRANSLATE_NOOP("CNVRConfig", "Configure Net Disk Remotely")},
+    {4, 161, QT_TRANSLATE_NOOP("CNVRConfig", "HDD Information")},
+    {4, 162, QT_TRANSLATE_NOOP("CNVRConfig", "SMART Information")},
+    {4, 163, QT_TRANSLATE_NOOP("CNVRConfig", "Start Recording")},
+    {4, 164, QT_TRANSLATE_NOOP("CNVRConfig", "Stop Recording")},
+    {4, 165, QT_TRANSLATE_NOOP("CNVRConfig", "Recording Timeout")},
+    {4, 166, QT_TRANSLATE_NOOP("CNVRConfig", "Device Connect the front-end(IPC,etc.)")},
+    {4, 167, QT_TRANSLATE_NOOP("CNVRConfig", "Device Disconnect the front-end(IPC,etc.)")},
+    {4, 168, QT_TRANSLATE_NOOP("CNVRConfig", "Network HDD Information")},
+    {4, 169, QT_TRANSLATE_NOOP("CNVRConfig", "Raid Information")},
+};
+} // namespace
+
+std::vector<std::pair<int, QString>> CNvrConfigLogic::LogMinorTypes(int major)
+{
+    std::vector<std::pair<int, QString>> types;
+    types.emplace_back(0, Tr(QT_TRANSLATE_NOOP("CNVRConfig", "All")));
+    for (const tagLogMinor& minor : kLogMinors) {
+        if (minor.major == major)
+            types.emplace_back(minor.code, Tr(minor.text));
+    }
+    return types;
+}
+
+void CNvrConfigLogic::FoldAdvance(tagNvrConfigData& data)
+{
+    std::uint8_t* net = data.net.W();
+    const std::uint8_t* advance = data.netAdvance.data();
+    std::memcpy(net + NetRecord::kDns1, advance + NetAdvance::kDns1, kAddressBytes);
+    std::memcpy(net + NetRecord::kDns2, advance + NetAdvance::kDns2, kAddressBytes);
+    std::memcpy(net + NetRecord::kAlarmHost, advance + NetAdvance::kAlarmHost, kAddressBytes);
+    SetU16(net, NetRecord::kAlarmHostPort, U16(advance, NetAdvance::kAlarmHostPort));
+}
+
+void CNvrConfigLogic::SaveGeneral(int userID, tagNvrConfigData& data)
+{
+    if (!data.deviceParams.Changed())
+        return;
+    data.results.general = CNvrConfigAccess::WriteDeviceParameters(userID, data.deviceParams.work);
+    if (data.results.general == 0)
+        data.deviceParams.Accept();
+}
+
+void CNvrConfigLogic::SaveNetwork(int userID, tagNvrConfigData& data)
+{
+    if (data.net.Changed()) {
+        data.results.network = CDeviceConfigAccess::Write(userID, DeviceRecord::Network, 0,
+                                                          data.net.work);
+        if (data.results.network == 0) {
+            const std::uint8_t* work = data.net.W();
+            const std::uint8_t* read = data.net.R();
+            const std::size_t pppoe = NetRecord::kPPPoE;
+            const bool reboot =
+                AlwaysRebootsForNetwork(data.TypeCode())
+                || U16(work, NetRecord::kDevicePort) != U16(read, NetRecord::kDevicePort)
+                || U32(work, pppoe + PPPoEPart::kEnable) != U32(read, pppoe + PPPoEPart::kEnable)
+                || Text(work, pppoe + PPPoEPart::kUser, 32) != Text(read, pppoe + PPPoEPart::kUser, 32)
+                || Text(work, pppoe + PPPoEPart::kPassword, 16)
+                       != Text(read, pppoe + PPPoEPart::kPassword, 16);
+            if (reboot)
+                data.rebootNeeded = true;
+            data.net.Accept();
+        }
+    }
+    WriteIfChanged(userID, DeviceRecord::NTP, data.ntp, data.results.ntp);
+    WriteIfChanged(userID, DeviceRecord::DDNS, data.ddns, data.results.ddns);
+}
+
+void CNvrConfigLogic::SaveUsers(int userID, tagNvrConfigData& data)
+{
+    if (!data.users.Changed())
+        return;
+    data.results.user = CDeviceConfigAccess::Write(userID, DeviceRecord::Users, 0, data.users.work);
+    if (data.results.user != 0)
+        return;
+    const std::uint8_t* work = data.users.W();
+    const std::uint8_t* read = data.users.R();
+    for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
+        const std::size_t at = UserTable::Entry(entry);
+        if (U8(work, at + UserTable::kName) == 0)
+            continue;
+        if (std::memcmp(work + at + UserTable::kAddress, read + at + UserTable::kAddress,
+                        kIPv4Bytes)
+                != 0
+            || std::memcmp(work + at + UserTable::kMac, read + at + UserTable::kMac, 6) != 0)
+            data.rebootNeeded = true;
+    }
+    data.users.Accept();
+}
+
+QString CNvrConfigLogic::LevelText(int entry, std::uint8_t level, bool afterAdd)
+{
+    switch (level) {
+    case 0: return Tr(QT_TRANSLATE_NOOP("CNVRConfig", "Guest"));
+    case 1: return Tr(QT_TRANSLATE_NOOP("CNVRConfig", "Operator"));
+    case 2: return Tr(QT_TRANSLATE_NOOP("CNVRConfig", "Administrator"));
+    case 255:
+        return entry == 0 && !afterAdd ? Tr(QT_TRANSLATE_NOOP("CNVRConfig", "Administrator"))
+                                       : Tr(QT_TRANSLATE_NOOP("CNVRConfig", "Guest"));
+    default: return QString();
+    }
+}
+
+bool CNvrConfigLogic::IsAdministrator(int entry, std::uint8_t level)
+{
+    return level == 2 || (level == 255 && entry == 0);
+}
+
+void CNvrConfigLogic::DeleteUser(tagNvrConfigData& data, int entry)
+{
+    if (entry < 0 || entry >= UserTable::kEntryCount)
+        return;
+    std::uint8_t* users = data.users.W();
+    std::memset(users + UserTable::Entry(entry), 0, UserTable::kEntryBytes);
+    SetIPv4(users, UserTable::Entry(entry) + UserTable::kAddress, "0.0.0.0");
+}
+
+void CNvrConfigLogic::Save(int userID, tagNvrConfigData& data, const NvrPagesRead& read)
+{
+    if (read[NVR_PAGE_GENERAL])
+        SaveGeneral(userID, data);
+    if (read[NVR_PAGE_CHANNELS])
+        SaveChannels(userID, data);
+    if (read[NVR_PAGE_SCHEDULE])
+        SaveSchedules(userID, data);
+    if (read[NVR_PAGE_NETWORK])
+        SaveNetwork(userID, data);
+    if (read[NVR_PAGE_USER])
+        SaveUsers(userID, data);
+    if (read[NVR_PAGE_EXCEPTION])
+        SaveExceptions(userID, data);
+}
+
+bool CNvrConfigLogic::AnyChanged(const tagNvrConfigData& data)
+{
+    if (data.deviceParams.Changed() || data.ipParams.Changed() || data.net.Changed()
+        || data.ntp.Changed() || data.ddns.Changed() || data.users.Changed()
+        || data.exceptions.Changed())
+        return true;
+    return std::any_of(data.schedules.begin(), data.schedules.end(),
+                       [](const auto& schedule) { return schedule.Changed(); });
+}
+
+QString CNvrConfigLogic::FailedItems(const tagNvrWriteResults& results)
+{
+    QString items;
+    const std::pair<int, const char*> writes[] = {
+        {results.general, QT_TRANSLATE_NOOP("CNVRConfig", "General ")},
+        {results.channels, QT_TRANSLATE_NOOP("CNVRConfig", "Channels ")},
+        {results.network, QT_TRANSLATE_NOOP("CNVRConfig", "Network ")},
+        {results.ntp, QT_TRANSLATE_NOOP("CNVRConfig", "NTP ")},
+        {results.ddns, QT_TRANSLATE_NOOP("CNVRConfig", "DDNS ")},
+        {results.user, QT_TRANSLATE_NOOP("CNVRConfig", "User ")},
+        {results.exception, QT_TRANSLATE_NOOP("CNVRConfig", "Exception ")},
+        {results.schedule, QT_TRANSLATE_NOOP("CNVRConfig", "Schedule ")},
+    };
+    for (const auto& [result, text] : writes) {
+        if (result != 0)
+            items += Tr(text);
+    }
+    return items;
+}
+
+tagNvrCheck CNvrConfigLogic::CheckValues(const tagNvrValueTexts& texts)
+{
+    const auto fail = [](NvrField field, const char* text) {
+        tagNvrCheck check;
+        check.field = field;
+        check.message = Tr(text);
+        return check;
+    };
+    if (texts.generalRead) {
+        bool ok = false;
+        const uint number = texts.deviceNumber.trimmed().toUInt(&ok);
+        if (!ok || number < 1 || number > 255)
+            return fail(NvrField::DeviceNumber,
+                        QT_TRANSLATE_NOOP("CNVRConfig", "Device NO. range is 1-255."));
+    }
+    if (!texts.networkRead)
+        return {};
+    const QString address = texts.address.trimmed();
+    if (!IsValidUnicastIPv4(address))
+        return fail(NvrField::IPAddress,
+                    address.isEmpty()
+                        ? QT_TRANSLATE_NOOP("CNVRConfig", "IP Address cannot be empty.")
+                        : QT_TRANSLATE_NOOP("CNVRConfig", "IP Address is not correct."));
+    bool portOk = false;
+    const uint port = texts.port.trimmed().toUInt(&portOk);
+    if (!portOk || port < 2000 || port > 65535)
+        return fail(NvrField::Port,
+                    QT_TRANSLATE_NOOP("CNVRConfig", "Device Port range is 2000-65535."));
+    const QString mask = texts.mask.trimmed();
+    if (mask != QLatin1String("0.0.0.0")) {
+        if (mask.isEmpty())
+            return fail(NvrField::Mask,
+                        QT_TRANSLATE_NOOP("CNVRConfig", "Subnet mask address cannot be empty."));
+        if (!IsValidSubnetMask(mask))
+            return fail(NvrField::Mask,
+                        QT_TRANSLATE_NOOP("CNVRConfig", "Subnet mask address is not correct."));
+    }
+    const QString gateway = texts.gateway.trimmed();
+    if (gateway != QLatin1String("0.0.0.0")) {
+        if (gateway.isEmpty())
+            return fail(NvrField::Gateway,
+                        QT_TRANSLATE_NOOP("CNVRConfig", "Default gateway cannot be empty."));
+        if (!IsValidUnicastIPv4(gateway))
+            return fail(NvrField::Gateway,
+                        QT_TRANSLATE_NOOP("CNVRConfig", "Default Gateway is not correct."));
+    }
+    return {};
+}
+
+int CNvrConfigLogic::UserEntry(const tagNvrConfigData& data, const std::string& userName)
+{
+    if (userName.empty())
+        return -1;
+    for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
+        const std::size_t at = UserTable::Entry(entry);
+        if (Text(data.users.W(), at + UserTable::kName, UserTable::kNameBytes) == userName)
+            return entry;
+    }
+    return -1;
+}
+
+bool CNvrConfigLogic::MayChangeParameters(const tagNvrConfigData& data, const std::string& userName)
+{
+    const int entry = UserEntry(data, userName);
+    if (entry < 0)
+        return true;
+    return U8(data.users.W(), UserTable::Entry(entry) + UserTable::kRemoteRights
+                                  + UserTable::kRemoteParameterRight)
+           == 1;
+}
+
+} // namespace Vantic

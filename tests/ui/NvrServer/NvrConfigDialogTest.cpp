@@ -1,0 +1,247 @@
+// The NVR configuration dialog on the simulated NVR server: its form, the page reads,
+// saving, closing, reboot and the window staying live while the NVR stalls.
+#include "NvrConfigFixture.h"
+
+#include "ui/NvrServer/NvrConfigOpen.h"
+#include "ui/Public/ChaseDialog.h"
+
+#include <QLineEdit>
+#include <QStackedWidget>
+
+using namespace Vantic;
+using namespace Vantic::ConfigRecord;
+
+namespace VanticTest {
+namespace {
+
+using CNvrConfigDialogTest = CNvrConfigTest;
+
+TEST_F(CNvrConfigDialogTest, EveryRowShowsItsPageAndPagesAreReadOnce)
+{
+    CNVRConfig* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    Ui_NVRWndConfig& f = pDialog->Form();
+    EXPECT_EQ(f.m_pListWidget->count(), 10);
+    EXPECT_EQ(f.m_pStackedWidget->currentWidget(), f.page_0);
+    EXPECT_EQ(f.m_plineEdit_SerialNumber->text(), "TNVS0001");
+    EXPECT_TRUE(f.m_plineEdit_SerialNumber->isReadOnly());
+    EXPECT_TRUE(f.m_pcheckBox_ObtainAuto->isHidden());
+
+    QWidget* const pages[] = {f.page_0, f.page_1, f.page_2, f.page_schedule, f.page_3,
+                              f.page_5,  f.page_6, f.page_7, f.page_8,      f.page_9};
+    for (int row = 9; row >= 0; --row) {
+        ASSERT_TRUE(Visit(NvrConfigPage(row)));
+        EXPECT_EQ(f.m_pStackedWidget->currentWidget(), pages[row]) << row;
+    }
+    EXPECT_FALSE(f.m_plineEdit_IPAddress->text().isEmpty());
+    EXPECT_EQ(f.m_plineEdit_DevicePort->text(),
+              QString::number(Site().Port(QString::fromLatin1(kNvr))));
+
+    // A revisit reads nothing and keeps the edit.
+    const int reads = Calls("get:1000");
+    f.m_plineEdit_Gateway->setText("127.0.0.254");
+    ASSERT_TRUE(Visit(NVR_PAGE_STATUS));
+    ASSERT_TRUE(Visit(NVR_PAGE_NETWORK));
+    EXPECT_EQ(Calls("get:1000"), reads);
+    EXPECT_EQ(f.m_plineEdit_Gateway->text(), "127.0.0.254");
+}
+
+TEST_F(CNvrConfigDialogTest, SaveWritesOnlyWhatChangedAndReports)
+{
+    CNVRConfig* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    auto& f = pDialog->Form();
+    CModalDriver driver(Answer(false));
+
+    // Nothing visited: nothing written, success reported.
+    const int generalWrites = Calls("set:1101");
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Calls("set:1101"), generalWrites);
+    EXPECT_EQ(NoticeText(), "Save successful.");
+    HideNotices();
+
+    ASSERT_TRUE(Visit(NVR_PAGE_GENERAL));
+    f.m_plineEdit_DeviceName->setText("  Archive West  ");
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Calls("set:1101"), generalWrites + 1);
+    EXPECT_EQ(Text(Stored<180>(DeviceRecord::DeviceParameters).data(), DeviceParams::kName, 32),
+              "Archive West");
+    EXPECT_EQ(NoticeText(), "Save successful.");
+    HideNotices();
+
+    // A failed write names its item and is written again at the next save.
+    f.m_plineEdit_DeviceName->setText("Archive East");
+    ASSERT_TRUE(Site().Simulator().SetFault(kNvr, "set:1101", 23, 1));
+    ASSERT_TRUE(Site().Simulator().SetFault(kNvr, "set:101", 23, 1));
+    ASSERT_TRUE(Save());
+    EXPECT_TRUE(EventTexts(1).join("\n").contains("NVRS-1 Save failed! Error item:General "));
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Text(Stored<180>(DeviceRecord::DeviceParameters).data(), DeviceParams::kName, 32),
+              "Archive East");
+}
+
+TEST_F(CNvrConfigDialogTest, ANetworkChangeOffersTheRebootAndBadValuesStopTheSave)
+{
+    CNVRConfig* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    auto& f = pDialog->Form();
+    ASSERT_TRUE(Visit(NVR_PAGE_NETWORK));
+    ASSERT_TRUE(Visit(NVR_PAGE_STATUS));
+
+    // Port 1999 passes the edit but not the check: the page comes back, nothing is written.
+    const int writes = Calls("set:1001");
+    f.m_plineEdit_DevicePort->setText("1999");
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(f.m_pStackedWidget->currentWidget(), f.page_3);
+    EXPECT_EQ(f.m_pListWidget->currentRow(), int(NVR_PAGE_NETWORK));
+    EXPECT_EQ(Calls("set:1001"), writes);
+
+    f.m_plineEdit_DevicePort->setText(QString::number(Site().Port(QString::fromLatin1(kNvr))));
+    f.m_plineEdit_Mask->setText("255.255.0.0");
+    QStringList questions;
+    CModalDriver driver([&questions](QWidget* pModal) {
+        auto* pBox = qobject_cast<CWarningDlg*>(pModal);
+        if (pBox == nullptr || !pBox->CancelButton()->isVisible())
+            return false;
+        questions << pBox->GetText();
+        pBox->CancelButton()->click();
+        return true;
+    });
+    const int reboots = Calls("reboot");
+    ASSERT_TRUE(Save());
+    ASSERT_TRUE(WaitUntil([&] { return !questions.isEmpty(); }, 5000));
+    EXPECT_EQ(questions.front(), "Save successful. The parameters will take effect after "
+                                 "rebooting device, reboot now?");
+    EXPECT_EQ(Calls("set:1001"), writes + 1);
+    EXPECT_EQ(Calls("reboot"), reboots);
+    EXPECT_EQ(IPv4(Stored<NetRecord::kBytes>(DeviceRecord::Network).data(), NetRecord::kMask),
+              "255.255.0.0");
+}
+
+TEST_F(CNvrConfigDialogTest, ClosingAsksOnlyAfterChangesAndABadValueKeepsTheDialogOpen)
+{
+    CNVRConfig* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    auto& f = pDialog->Form();
+    ASSERT_TRUE(Visit(NVR_PAGE_NETWORK));
+    ASSERT_TRUE(Visit(NVR_PAGE_GENERAL));
+
+    f.m_plineEdit_Gateway->setText("");
+    {
+        CModalDriver driver(Answer(true));
+        pDialog->CloseButton()->click();
+        ASSERT_TRUE(WaitIdle());
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(pDialog->isVisible());
+    EXPECT_EQ(f.m_pStackedWidget->currentWidget(), f.page_3);
+    EXPECT_TRUE(f.m_plineEdit_Gateway->hasFocus() || !QApplication::focusWidget());
+
+    // Declined: closes without writing.
+    const int writes = Calls("set:1001");
+    {
+        CModalDriver driver(Answer(false));
+        pDialog->CloseButton()->click();
+        ASSERT_TRUE(WaitUntil([&] { return !pDialog->isVisible(); }, 5000));
+    }
+    EXPECT_EQ(Calls("set:1001"), writes);
+}
+
+TEST_F(CNvrConfigDialogTest, ClosingUntouchedAsksNothingAndAUserWithoutTheRightCannotSave)
+{
+    CNVRConfig* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    // The logged-in user's entry without the parameter right.
+    std::uint8_t* users = pDialog->Data().users.W();
+    SetText(users, UserTable::Entry(0), UserTable::kNameBytes, "admin");
+    const int writes = Calls("set:1101");
+    pDialog->ClickSaveBtn();
+    EXPECT_TRUE(EventTexts(1).join("\n").contains("NVRS-1 Save failed! Reason:No privilege."));
+    EXPECT_FALSE(pDialog->IsBusy());
+    EXPECT_EQ(Calls("set:1101"), writes);
+
+    pDialog->Data().users = {};
+    int questions = 0;
+    CModalDriver driver([&questions](QWidget* pModal) {
+        if (qobject_cast<CWarningDlg*>(pModal) != nullptr)
+            ++questions;
+        return false;
+    });
+    pDialog->CloseButton()->click();
+    EXPECT_FALSE(pDialog->isVisible());
+    EXPECT_EQ(questions, 0);
+}
+
+TEST_F(CNvrConfigDialogTest, AnNvrTheClientNoLongerListsCannotBeSaved)
+{
+    CNVRConfig* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    Nvrs().DeleteNVR(m_hNvr);
+    pDialog->ClickSaveBtn();
+    EXPECT_TRUE(EventTexts(1).join("\n").contains("Save failed, Reason:User ID is error."));
+    EXPECT_FALSE(pDialog->IsBusy());
+}
+
+TEST_F(CNvrConfigDialogTest, RebootReportsTheNvrsAnswer)
+{
+    CNVRConfig* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    CModalDriver driver(Answer(true));
+    ASSERT_TRUE(Site().Simulator().SetFault(kNvr, "reboot", 13, 1));
+    pDialog->RebootDevice();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(EventTexts(1).join("\n").contains("NVRS-1 No privilege to reboot NVR."));
+
+    const int reboots = Calls("reboot");
+    pDialog->RebootDevice();
+    ASSERT_TRUE(WaitUntil([&] { return !pDialog->IsBusy() && Calls("reboot") > reboots; }, 10000));
+    EXPECT_TRUE(WaitUntil([] { return NoticeText() == "Reboot successful."; }, 5000));
+    HideNotices();
+    // The NVR goes down for a moment and comes back.
+    WaitUntil([] { return !NvrStatus().value("online").toBool(); }, 3000);
+    ASSERT_TRUE(WaitUntil([] { return NvrStatus().value("online").toBool(); }, 10000));
+}
+
+TEST_F(CNvrConfigDialogTest, AStalledNvrLeavesTheWindowLiveAndCancelEndsTheWait)
+{
+    CNVRConfig* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Site().Simulator().SetStalled(QString::fromLatin1(kNvr), true));
+    CEventLoopGapProbe probe;
+    probe.Start();
+    pDialog->Form().m_pListWidget->setCurrentRow(NVR_PAGE_NETWORK);
+    ChaseDialog* pBusy = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        pBusy = pDialog->findChild<ChaseDialog*>();
+        return pBusy != nullptr && pBusy->isVisible();
+    }, 5000));
+    probe.Stop();
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    pBusy->reject();
+    EXPECT_TRUE(WaitIdle(5000));
+    EXPECT_EQ(pDialog->Form().m_pStackedWidget->currentWidget(), pDialog->Form().page_3);
+    Site().Simulator().SetStalled(QString::fromLatin1(kNvr), false);
+}
+
+TEST_F(CNvrConfigDialogTest, TheOpenerShowsTheDialogForAListedNvrAndSaysWhenItCannot)
+{
+    ASSERT_GE(LoginNvr(), 0);
+    QWidget page;
+    page.show();
+    OpenNvrConfigDialog(m_ui, m_hNvr->GetNVRInfo()->LSH, &page);
+    CNVRConfig* pDialog = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        pDialog = page.findChild<CNVRConfig*>();
+        return pDialog != nullptr && pDialog->isVisible();
+    }, 10000));
+    EXPECT_EQ(pDialog->Form().m_plineEdit_SerialNumber->text(), "TNVS0001");
+    pDialog->CloseButton()->click();
+    ASSERT_TRUE(WaitUntil([&] { return page.findChild<CNVRConfig*>() == nullptr; }, 5000));
+
+    OpenNvrConfigDialog(m_ui, 987654, &page);
+    EXPECT_TRUE(EventTexts(1).join("\n").contains("Login failed!"));
+}
+
+} // namespace
+} // namespace VanticTest
