@@ -9,6 +9,7 @@
 #include "ui/Keyboard/KeyboardMgr.h"
 #include "ui/DeviceManage/DeviceManage.h"
 #include "ui/DeviceManage/GuideDialog.h"
+#include "ui/Emap/ElectronicMap.h"
 #include "ui/ImportView/ImportStream.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/Shell/BaseDragFrame.h"
@@ -49,6 +50,8 @@ void WireServiceHooks(CClientUiContext& ui)
     ui.Pages()->RegisterPageFactory(PAGE_PLAYBACK, [&ui] { return new CPlayBackWidget(ui); });
     ui.Pages()->RegisterPageFactory(PAGE_DEVICE_MANAGEMENT,
                                     [&ui]() -> CBaseFrame* { return new CDeviceManage(ui); });
+    ui.Pages()->RegisterPageFactory(PAGE_EMAP,
+                                    [&ui]() -> CBaseFrame* { return new CElectronicMap(ui); });
     ui.Pages()->RegisterPageFactory(PAGE_CAMERA_IMPORT,
                                     [&ui]() -> CBaseFrame* { return new CImportStream(ui); });
     RegisterFileMenuViewers(ui);
