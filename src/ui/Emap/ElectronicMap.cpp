@@ -1174,7 +1174,20 @@ void CElectronicMap::OnClickDeleteHotRegion()
 
 void CElectronicMap::GroupDoubleClicked(const QModelIndex& index)
 {
-    Q_UNUSED(index);
+    // Only an unlocked (edit-mode) map opens its dialogs from the tree.
+    const int kind = ItemKind(index);
+    if (kind != kPageKindCamera && kind != kPageKindMap)
+        return;
+    tagEmapViewInfo info;
+    const QModelIndex group = index.parent();
+    if (!m_pModel->GetMapInfo(group, info) || info.IsLockScale)
+        return;
+    if (kind == kPageKindMap)
+        on_m_pBtnModifyMap_clicked();
+    else if (m_pModel->HasHotSpot(index))
+        on_m_pBtnModifyCamera_clicked();
+    else
+        on_m_pBtnAddCamera_clicked();
 }
 
 // ---- events ----

@@ -324,3 +324,24 @@ TEST_F(EMapPageTest, AStalledCameraKeepsThePagePaintingWhileItsPreviewOpens)
     Site().Simulator().SetStalled("DVR-1", false);
     page.PreviewMgr()->CloseAll();
 }
+
+TEST_F(EMapPageTest, DraggedItemsAndTheMapAreStoredOnceTheyRest)
+{
+    const CHandle<CEmap> hEmap = AddMap(m_hLobby, {"Door"});
+    CElectronicMap& page = ShowPage();
+    page.Form()->m_pBtnEditEMap->click();
+    CCameraNode* pDoor = page.HotspotNodes()[0];
+    const CHandle<CHotSpot> hHotSpot = pDoor->GetHotSpot();
+    pDoor->setPos(500.7, 400.2);
+    pDoor->setPos(520.9, 410.6);
+    ASSERT_TRUE(WaitUntil([&] { return hHotSpot->GetHotSpotInfo()->XPos == 520; }));
+    EXPECT_EQ(hHotSpot->GetHotSpotInfo()->YPos, 410);
+
+    // A picture larger than the view can be dragged; its place is stored with the map.
+    page.StepZoom(true);
+    page.StepZoom(true);
+    page.MapNode()->setPos(-120, -80);
+    ASSERT_TRUE(WaitUntil([&] { return hEmap->GetEmapInfo()->ViewXPos == -120; }));
+    EXPECT_EQ(hEmap->GetEmapInfo()->ViewYPos, -80);
+    EXPECT_DOUBLE_EQ(hEmap->GetEmapInfo()->Scale, page.MapScale());
+}
