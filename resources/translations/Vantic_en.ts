@@ -6743,6 +6743,22 @@ Do you want to replace it?</translation>
         <source>No file found!</source>
         <translation>No file found!</translation>
     </message>
+    <message>
+        <source>Start 3D position failed.</source>
+        <translation>Start 3D position failed.</translation>
+    </message>
+    <message>
+        <source>Start recording failed.</source>
+        <translation>Start recording failed.</translation>
+    </message>
+    <message>
+        <source>Open sound failed.</source>
+        <translation>Open sound failed.</translation>
+    </message>
+    <message>
+        <source>The disk free space is not enough for recording.</source>
+        <translation>The disk free space is not enough for recording.</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -13680,6 +13696,270 @@ Server</translation>
     <message>
         <source>No remote record privilege.</source>
         <translation>No remote record privilege.</translation>
+    </message>
+</context>
+<context>
+    <name>CCameraNode</name>
+    <message>
+        <source>Camera01</source>
+        <translation>Camera01</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Show Alarm History</source>
+        <translation>Show Alarm History</translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation>Clear Alarm</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+</context>
+<context>
+    <name>CEMapAddMap</name>
+    <message>
+        <source>Map Information</source>
+        <translation>Map Information</translation>
+    </message>
+    <message>
+        <source>Open Image File</source>
+        <translation>Open Image File</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <translation>Image Files (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>File path cannot be empty.</source>
+        <translation>File path cannot be empty.</translation>
+    </message>
+    <message>
+        <source>This file is not exist.</source>
+        <translation>This file is not exist.</translation>
+    </message>
+    <message>
+        <source>Load map file failed.</source>
+        <translation>Load map file failed.</translation>
+    </message>
+    <message>
+        <source>The map picture is too large.</source>
+        <translation>The map picture is too large.</translation>
+    </message>
+</context>
+<context>
+    <name>CEMapInputInfo</name>
+    <message>
+        <source>Map Name:</source>
+        <translation>Map Name:</translation>
+    </message>
+    <message>
+        <source>Map Path:</source>
+        <translation>Map Path:</translation>
+    </message>
+</context>
+<context>
+    <name>CEMapPreviewBottom</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Voice Talk</source>
+        <translation>Voice Talk</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Digital Zoom</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Camera Configure</source>
+        <translation>Camera Configure</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+</context>
+<context>
+    <name>CEMapPreviewPlayDlg</name>
+    <message>
+        <source>Camera Configure</source>
+        <translation>Camera Configure</translation>
+    </message>
+    <message>
+        <source>not available yet</source>
+        <translation>not available yet</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Reconnect successful.</translation>
+    </message>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Get stream failed, begin reconnect.</translation>
+    </message>
+    <message>
+        <source>Voice talk exception.</source>
+        <translation>Voice talk exception.</translation>
+    </message>
+</context>
+<context>
+    <name>CElectronicMap</name>
+    <message>
+        <source>Use multiple keywords separated by spaces.</source>
+        <translation>Use multiple keywords separated by spaces.</translation>
+    </message>
+    <message>
+        <source>Search hotspot...</source>
+        <translation>Search hotspot...</translation>
+    </message>
+    <message>
+        <source>All Expand</source>
+        <translation>All Expand</translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation>All Shrink</translation>
+    </message>
+    <message>
+        <source>There is not the map file.</source>
+        <translation>There is not the map file.</translation>
+    </message>
+    <message>
+        <source>The map picture is too large.</source>
+        <translation>The map picture is too large.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</source>
+        <translation>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this hotspot?</source>
+        <translation>Are you sure you want to delete this hotspot?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the hotregions?</source>
+        <translation>Are you sure you want to delete the hotregions?</translation>
+    </message>
+</context>
+<context>
+    <name>CElectronicMapClass</name>
+    <message>
+        <source>CElectronicMap</source>
+        <translation>CElectronicMap</translation>
+    </message>
+    <message>
+        <source>Most Appropriate</source>
+        <translation>Most Appropriate</translation>
+    </message>
+    <message>
+        <source>Add a map</source>
+        <translation>Add a map</translation>
+    </message>
+    <message>
+        <source>There is not the map file.</source>
+        <translation>There is not the map file.</translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation>Clear Alarm</translation>
+    </message>
+    <message>
+        <source>Return to Parent Map</source>
+        <translation>Return to Parent Map</translation>
+    </message>
+    <message>
+        <source>Map View</source>
+        <translation>Map View</translation>
+    </message>
+    <message>
+        <source>Edit Map</source>
+        <translation>Edit Map</translation>
+    </message>
+    <message>
+        <source>Modify Emap</source>
+        <translation>Modify Emap</translation>
+    </message>
+    <message>
+        <source>Remove Emap</source>
+        <translation>Remove Emap</translation>
+    </message>
+    <message>
+        <source>Add Camera</source>
+        <translation>Add Camera</translation>
+    </message>
+    <message>
+        <source>Modify Camera</source>
+        <translation>Modify Camera</translation>
+    </message>
+    <message>
+        <source>Remove Camera</source>
+        <translation>Remove Camera</translation>
+    </message>
+    <message>
+        <source>Add HotRegion</source>
+        <translation>Add HotRegion</translation>
+    </message>
+    <message>
+        <source>Modify HotRegion</source>
+        <translation>Modify HotRegion</translation>
+    </message>
+    <message>
+        <source>Remove HotRegion</source>
+        <translation>Remove HotRegion</translation>
+    </message>
+</context>
+<context>
+    <name>CHotRegionNode</name>
+    <message>
+        <source>HotRegion</source>
+        <translation>HotRegion</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Go to map</source>
+        <translation>Go to map</translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation>Clear Alarm</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
     </message>
 </context>
 </TS>

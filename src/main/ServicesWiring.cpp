@@ -10,6 +10,7 @@
 #include "ui/Keyboard/KeyboardMgr.h"
 #include "ui/DeviceManage/DeviceManage.h"
 #include "ui/DeviceManage/GuideDialog.h"
+#include "ui/Emap/ElectronicMap.h"
 #include "ui/ImportView/ImportStream.h"
 #include "ui/NvrServer/NVRManage.h"
 #include "ui/StreamMediaServer/SMSManage.h"
@@ -56,6 +57,8 @@ void WireServiceHooks(CClientUiContext& ui)
                                     [&ui]() -> CBaseFrame* { return new CNVRManage(ui); });
     ui.Pages()->RegisterPageFactory(PAGE_SMS_MANAGEMENT,
                                     [&ui]() -> CBaseFrame* { return new CSMSManage(ui); });
+    ui.Pages()->RegisterPageFactory(PAGE_EMAP,
+                                    [&ui]() -> CBaseFrame* { return new CElectronicMap(ui); });
     ui.Pages()->RegisterPageFactory(PAGE_CAMERA_IMPORT,
                                     [&ui]() -> CBaseFrame* { return new CImportStream(ui); });
     ui.Pages()->RegisterPageFactory(PAGE_CAMERA_CONFIG, [&ui]() -> CBaseFrame* {

@@ -1,15 +1,19 @@
 #include "DemoSiteWriter.h"
 
+#include "DemoMaps.h"
+
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/EmapMgr/EmapMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 #include "module/Public/Error.h"
 
 #include <devlink/Devlink.h>
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -269,6 +273,9 @@ tagDemoSiteResult WriteDemoSite(const QString& siteFile, const QString& address)
             ++result.failures;
     }
     result.lines << WriteLocalSettings();
+    CSingleton<CEmapMgr>::GetInstance()->Load();
+    result.lines << WriteDemoMaps(QCoreApplication::applicationDirPath() + QStringLiteral("/maps"));
+    CSingleton<CEmapMgr>::GetInstance()->Unload();
     CSingleton<CDecoderMgr>::GetInstance()->ReleaseDecoders();
     CSingleton<CGroupMgr>::GetInstance()->Unload();
     CSingleton<CDeviceMgr>::GetInstance()->Unload();

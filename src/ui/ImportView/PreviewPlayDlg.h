@@ -37,6 +37,8 @@ public:
 
     Vantic::CPreviewChannel* ChannelPreview() const { return m_pChannelPreview.get(); }
     Vantic::CPreviewStream* StreamPreview() const { return m_pStreamPreview; }
+    CPreviewPlayFrame* PlayFrame() const { return m_pPlayFrame; }
+    QFrame* VideoArea() const { return m_pVideoArea; }
 
 signals:
     void ClosedSignal();

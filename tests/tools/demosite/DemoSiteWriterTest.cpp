@@ -1,11 +1,13 @@
 // The demo site written into a fresh application folder through the module layer, against
 // the simulator playing the demo site.
+#include "DemoMaps.h"
 #include "DemoSiteWriter.h"
 
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/InfoMgr/DataProcess/SQLite3Database.h"
 #include "module/InfoMgr/DataProcess/SQLite3Recordset.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/EmapMgr/EmapMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "support/TestEnvironment.h"
 #include "support/appdir/TempAppDir.h"
@@ -16,6 +18,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -190,4 +194,36 @@ TEST_F(DemoSiteWriterTest, AFileThatIsNoSiteIsRefused)
     EXPECT_EQ(result.failures, 1);
     EXPECT_TRUE(result.lines.value(0).contains("is not a site file")) << result.lines.join('\n').toStdString();
     EXPECT_TRUE(Groups().empty());
+}
+
+TEST_F(DemoSiteWriterTest, EveryGroupGetsAMapWithItsCamerasPlacedOnce)
+{
+    const tagDemoSiteResult result = WriteDemoSite(SiteWithActualPorts(), "127.0.0.1");
+    ASSERT_EQ(result.failures, 0) << result.lines.join('\n').toStdString();
+    const QString maps = VanticTest::BuildAppDir() + "/maps";
+    ASSERT_TRUE(QFileInfo::exists(maps + "/DemoPlan1.png")) << maps.toStdString();
+    CSingleton<CDeviceMgr>::GetInstance()->Load();
+    CSingleton<CGroupMgr>::GetInstance()->Load();
+    CSingleton<CEmapMgr>::GetInstance()->Load();
+    EXPECT_EQ(WriteDemoMaps(maps), "e-maps: 4 added");
+    EXPECT_EQ(WriteDemoMaps(maps), "e-maps: 0 added");
+    std::vector<CHandle<CGroup>> groups;
+    CSingleton<CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    for (const CHandle<CGroup>& hGroup : groups) {
+        const CHandle<CEmap> hEmap = CSingleton<CEmapMgr>::GetInstance()->GetEmapByGroup(hGroup);
+        ASSERT_FALSE(hEmap.Empty()) << hGroup->GetGroupInfo()->Name;
+        EXPECT_TRUE(hEmap->GetEmapInfo()->IsLockScale);
+        EXPECT_TRUE(QImage(QString::fromUtf8(hEmap->GetEmapInfo()->MapFilePath)).width() > 0);
+        std::vector<CHandle<CHotSpot>> hotSpots;
+        hEmap->GetHotSpots(hotSpots);
+        EXPECT_EQ(int(hotSpots.size()), hGroup->GetStreamCount());
+        // Each map leads to another group's map.
+        std::vector<CHandle<CHotZone>> zones;
+        hEmap->GetHotZones(zones);
+        ASSERT_EQ(zones.size(), 1u);
+        EXPECT_NE(zones[0]->GetHotZoneInfo()->AssociatedEMapLSH, hEmap->GetEmapInfo()->LSH);
+    }
+    CSingleton<CEmapMgr>::GetInstance()->Unload();
+    CSingleton<CGroupMgr>::GetInstance()->Unload();
+    CSingleton<CDeviceMgr>::GetInstance()->Unload();
 }

@@ -1,0 +1,347 @@
+// The e-map page on the simulated site: the map of the chosen group with its items,
+// the alarm feed from the simulator to the hot spots and hot regions, rights, links
+// between maps and the preview windows.
+#include "EmapFixture.h"
+
+#include "ui/Emap/CameraNode.h"
+#include "ui/Emap/EMapAlarm.h"
+#include "ui/Emap/EMapAlarmReceiver.h"
+#include "ui/Emap/EMapNode.h"
+#include "ui/Emap/EMapPreviewMgr.h"
+#include "ui/Emap/EMapPreviewPlayDlg.h"
+#include "ui/Emap/EMapStreamAlarm.h"
+#include "ui/Emap/ElectronicMap.h"
+#include "ui/Emap/HotRegionNode.h"
+#include "ui/Public/FilterLineEdit.h"
+#include "ui/Tree/EMapGroupView.h"
+#include "ui_ElectronicMap.h"
+
+#include "module/Alarm/Core/AlarmMgr.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "support/EventLoopGapProbe.h"
+
+#include <devsim/CSimulator.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+using namespace Vantic;
+using VanticTest::WaitUntil;
+
+namespace {
+
+class EMapPageTest : public VanticTest::CEmapTest
+{
+protected:
+    void SetUp() override
+    {
+        VanticTest::CEmapTest::SetUp();
+        CAlarmMgr::GetInstance()->Start();
+    }
+    void TearDown() override
+    {
+        m_pPage.reset();
+        // Pending alarms would be replayed to the next test's listeners.
+        CAlarmMgr::GetInstance()->EndAllAlarms();
+        CAlarmMgr::GetInstance()->DisarmDevice(m_hDevice);
+        CAlarmMgr::GetInstance()->Stop();
+        VanticTest::CEmapTest::TearDown();
+    }
+    CElectronicMap& ShowPage()
+    {
+        m_pPage = std::make_unique<CElectronicMap>(Ui());
+        m_pPage->resize(1280, 800);
+        m_pPage->show();
+        return *m_pPage;
+    }
+    void ShowGroup(const CHandle<CGroup>& hGroup)
+    {
+        const QModelIndex group = Model()->GetGroupIndex(hGroup);
+        m_pPage->GroupsTree()->setCurrentIndex(group);
+        m_pPage->ClickedGroup(group);
+    }
+    static EMAP_AlARM_INFO Record(const CHandle<CChannel>& hChannel, const QString& text)
+    {
+        EMAP_AlARM_INFO info;
+        info.DeviceLSH = hChannel->GetChannelInfo()->DeviceLSH;
+        info.ChannelLSH = hChannel->GetChannelInfo()->LSH;
+        info.AlarmText = text;
+        return info;
+    }
+
+    std::unique_ptr<CElectronicMap> m_pPage;
+};
+
+} // namespace
+
+TEST_F(EMapPageTest, ShowsTheFirstGroupsMapInViewModeWithItsHotSpots)
+{
+    const CHandle<CEmap> hEmap = AddMap(m_hLobby, {"Door 12", "2nd Door", "door 2"});
+    CElectronicMap& page = ShowPage();
+    EXPECT_EQ(page.Form()->m_pStackedWidget->currentWidget(), page.Form()->m_pPageMap);
+    EXPECT_FALSE(page.IsEditMode());
+    EXPECT_TRUE(hEmap->GetEmapInfo()->IsLockScale);
+    ASSERT_EQ(page.HotspotNodes().size(), 3);
+    EXPECT_EQ(page.HotspotNodes()[1]->GetName(), "2nd Door");
+    EXPECT_EQ(page.HotspotNodes()[1]->pos(), QPointF(300, 200));
+    EXPECT_FALSE(page.Form()->m_pFrameMapEditBtns->isVisible());
+    EXPECT_TRUE(page.Form()->m_pFrameAlarm->isVisible());
+
+    // A zoom step keeps every node on its picture point.
+    const QPointF before = page.HotspotNodes()[1]->RelativePos();
+    page.StepZoom(true);
+    EXPECT_NE(page.MapScale(), 1.0);
+    EXPECT_EQ(page.HotspotNodes()[1]->RelativePos(), before);
+
+    // The search finds hot spots by their parts, case-sensitive, and wraps.
+    page.Form()->m_pSearchLineEdit->Edit()->setText("Door 2");
+    page.OnClickSearch();
+    ASSERT_EQ(page.SelectedHotspots().size(), 1);
+    const int first = page.SelectedHotspots().firstKey();
+    page.OnClickSearch();
+    ASSERT_EQ(page.SelectedHotspots().size(), 1);
+    const int second = page.SelectedHotspots().firstKey();
+    EXPECT_NE(first, second);
+    EXPECT_NE(page.HotspotNodes()[first]->GetName(), "door 2");
+    EXPECT_NE(page.HotspotNodes()[second]->GetName(), "door 2");
+    page.OnClickSearch();
+    EXPECT_EQ(page.SelectedHotspots().firstKey(), first);
+}
+
+TEST_F(EMapPageTest, AGroupWithoutMapOrWithABadPictureShowsTheAddMapPage)
+{
+    AddMap(m_hLobby, {});
+    CHandle<CEmap> hYardMap = Emaps()->CreateEmap(m_hYard, "/nonexistent/plan.png");
+    CElectronicMap& page = ShowPage();
+    EXPECT_EQ(page.Form()->m_pStackedWidget->currentWidget(), page.Form()->m_pPageMap);
+
+    ShowGroup(m_hYard);
+    EXPECT_EQ(page.Form()->m_pStackedWidget->currentWidget(), page.Form()->m_pPageAddMap);
+    EXPECT_TRUE(page.Form()->m_pLabelWarnInfo->isVisible());
+    EXPECT_EQ(page.Form()->m_pLabelWarnInfo->text(), "There is not the map file.");
+    EXPECT_FALSE(page.Form()->m_pBtnAddMap->isVisible());
+
+    // A file that is no picture is refused the same way.
+    QFile junk(m_dir.filePath("junk.png"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+    hYardMap->SetMapFilePath(junk.fileName().toStdString());
+    ShowGroup(m_hLobby);
+    ShowGroup(m_hYard);
+    EXPECT_EQ(page.Form()->m_pStackedWidget->currentWidget(), page.Form()->m_pPageAddMap);
+    // Only modify and remove map are offered.
+    const QList<QToolButton*> buttons = page.EditButtons();
+    EXPECT_TRUE(buttons[0]->isEnabled());
+    EXPECT_TRUE(buttons[1]->isEnabled());
+    EXPECT_FALSE(buttons[2]->isEnabled());
+
+    Emaps()->DeleteEmap(hYardMap);
+    Model()->RemoveMapItem(Model()->GetGroupIndex(m_hYard));
+    ShowGroup(m_hLobby);
+    ShowGroup(m_hYard);
+    EXPECT_EQ(page.Form()->m_pStackedWidget->currentWidget(), page.Form()->m_pPageAddMap);
+    EXPECT_FALSE(page.Form()->m_pLabelWarnInfo->isVisible());
+    EXPECT_TRUE(page.Form()->m_pBtnAddMap->isVisible());
+}
+
+TEST_F(EMapPageTest, EditingNeedsTheEmapRightAlsoAfterAUserSwitch)
+{
+    AddMap(m_hLobby, {"Door"});
+    CElectronicMap& page = ShowPage();
+    page.Form()->m_pBtnEditEMap->click();
+    EXPECT_TRUE(page.IsEditMode());
+    EXPECT_TRUE(page.Form()->m_pFrameMapEditBtns->isVisible());
+    EXPECT_TRUE(page.HotspotNodes()[0]->IsEditMode());
+    // Switching groups keeps edit mode and stores the new map as unlocked.
+    const CHandle<CEmap> hYardMap = AddMap(m_hYard, {});
+    Model()->InsertMapItem(hYardMap, Model()->GetGroupIndex(m_hYard));
+    ShowGroup(m_hYard);
+    EXPECT_TRUE(page.IsEditMode());
+    EXPECT_FALSE(hYardMap->GetEmapInfo()->IsLockScale);
+    ShowGroup(m_hLobby);
+
+    ASSERT_NE(UserMgr()->AddUser("guard", "guardpw", 2), nullptr);
+    ASSERT_TRUE(UserMgr()->Login("guard", "guardpw"));
+    ASSERT_FALSE(UserMgr()->HasPermission(402, -1));
+    page.UpdateRight();
+    EXPECT_FALSE(page.IsEditMode());
+    page.Form()->m_pBtnEditEMap->click();
+    EXPECT_FALSE(page.IsEditMode());
+    EXPECT_FALSE(page.HotspotNodes()[0]->IsEditMode());
+    // Nothing an edit would do happens either.
+    page.DropHotspot(Model()->GetGroupIndex(m_hLobby).row(), 2, 10, 10);
+    EXPECT_EQ(page.HotspotNodes().size(), 1);
+}
+
+TEST_F(EMapPageTest, ADroppedCameraBecomesAHotSpotAtTheDropPoint)
+{
+    const CHandle<CEmap> hEmap = AddMap(m_hLobby, {"Door"});
+    CElectronicMap& page = ShowPage();
+    page.Form()->m_pBtnEditEMap->click();
+    const QModelIndex group = Model()->GetGroupIndex(m_hLobby);
+    page.DropHotspot(group.row(), 3, 640, 480);
+    ASSERT_EQ(page.HotspotNodes().size(), 2);
+    const CHandle<CHotSpot> hHotSpot = hEmap->GetHotSpotByStream(Streams(m_hLobby)[2]);
+    ASSERT_FALSE(hHotSpot.Empty());
+    EXPECT_EQ(hHotSpot->GetHotSpotInfo()->XPos, 640);
+    EXPECT_EQ(hHotSpot->GetHotSpotInfo()->YPos, 480);
+    EXPECT_EQ(page.SelectedHotspots().size(), 1);
+}
+
+TEST_F(EMapPageTest, HotRegionsLeadToTheirMapAndBack)
+{
+    const CHandle<CEmap> hLobbyMap = AddMap(m_hLobby, {"Door"});
+    const CHandle<CEmap> hYardMap = AddMap(m_hYard, {});
+    hYardMap->AddHotZone("To lobby", 400, 300, -1, 0, hLobbyMap->GetEmapInfo()->LSH);
+    CElectronicMap& page = ShowPage();
+    ShowGroup(m_hYard);
+    ASSERT_EQ(page.HotRegionNodes().size(), 1);
+    page.HotRegionClicked(0, false);
+    page.OnGotoLinkMap();
+    EXPECT_EQ(page.CurrentGroupIndex(), Model()->GetGroupIndex(m_hLobby));
+    EXPECT_EQ(page.ParentMapLsh(), hYardMap->GetEmapInfo()->LSH);
+    EXPECT_TRUE(page.Form()->m_BtnParentViewMap->isEnabled());
+    page.Form()->m_BtnParentViewMap->click();
+    EXPECT_EQ(page.CurrentGroupIndex(), Model()->GetGroupIndex(m_hYard));
+}
+
+TEST_F(EMapPageTest, SimulatorAlarmsLightTheHotSpotAndTheHotRegionsLinkingToItsMap)
+{
+    const CHandle<CEmap> hLobbyMap = AddMap(m_hLobby, {"Door", "Hall"});
+    const CHandle<CEmap> hYardMap = AddMap(m_hYard, {});
+    hYardMap->AddHotZone("To lobby", 400, 300, -1, 0, hLobbyMap->GetEmapInfo()->LSH);
+    CElectronicMap& page = ShowPage();
+    CCameraNode* pDoor = page.HotspotNodes()[0];
+    ASSERT_FALSE(pDoor->IsAlarmOn());
+
+    ASSERT_FALSE(CAlarmMgr::GetInstance()->ArmDevice(m_hDevice).Empty());
+    ASSERT_TRUE(WaitUntil([&] {
+        CHandle<CDeviceGuard> hGuard = CAlarmMgr::GetInstance()->GetDeviceGuard(m_hDevice);
+        return !hGuard.Empty() && hGuard->IsGuarded();
+    }));
+    QJsonObject motion{{"command", "alarm"}, {"device", "DVR-1"}, {"kind", "v30"},
+                       {"type", 3}, {"channels", QJsonArray{0}}};
+    ASSERT_EQ(Site().Simulator().Control(motion)["reached"].toInt(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return pDoor->IsAlarmOn(); }, 10000));
+    EXPECT_TRUE(pDoor->IsBlinking());
+    EXPECT_FALSE(page.HotspotNodes()[1]->IsAlarmOn());
+    const QString first = pDoor->HistoryTexts().value(0);
+    EXPECT_TRUE(first.contains(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d ")))
+        << first.toStdString();
+
+    // Three more alarms: the oldest drops, the newest is listed first.
+    CEMapAlarm* pIntake = page.AlarmIntake();
+    for (const char* text : {"10:00:01 b", "10:00:02 c", "10:00:03 d"})
+        pIntake->ProcessAlarm(Record(m_channels[0], text));
+    EXPECT_EQ(pDoor->HistoryTexts(), QStringList({"10:00:03 d", "10:00:02 c", "10:00:01 b"}));
+    QStringList stored;
+    page.StreamAlarm()->GetStreamAlarmTexts(pDoor->GetStream(), stored);
+    EXPECT_EQ(stored, QStringList({"10:00:01 b", "10:00:02 c", "10:00:03 d"}));
+
+    // A device-level alarm and an alarm of a camera without map light nothing.
+    EMAP_AlARM_INFO device = Record(m_channels[1], "10:00:04 device");
+    device.ChannelLSH = -1;
+    pIntake->ProcessAlarm(device);
+    EXPECT_FALSE(page.HotspotNodes()[1]->IsAlarmOn());
+
+    // On the yard's map, the region to the lobby lists the alarmed hot spot.
+    ShowGroup(m_hYard);
+    ASSERT_EQ(page.HotRegionNodes().size(), 1);
+    CHotRegionNode* pRegion = page.HotRegionNodes()[0];
+    EXPECT_TRUE(pRegion->IsAlarmOn());
+    EXPECT_TRUE(pRegion->HistoryTexts().value(0).startsWith("Door  "));
+    pIntake->ProcessAlarm(Record(m_channels[1], "10:00:05 hall"));
+    EXPECT_EQ(pRegion->AlarmOrder().size(), 2);
+    // The hall's alarm ends: its hot spot leaves the region's list.
+    pIntake->OnCleanAlarm(Record(m_channels[1], "10:00:05 hall"));
+    EXPECT_EQ(pRegion->AlarmOrder().size(), 1);
+    EXPECT_TRUE(pRegion->IsAlarmOn());
+}
+
+TEST_F(EMapPageTest, AtMostFourPreviewWindowsTheOldestClosingFirst)
+{
+    CElectronicMap& page = ShowPage();
+    CEMapPreviewMgr* pPreviews = page.PreviewMgr();
+    std::vector<std::unique_ptr<CCameraNode>> nodes;
+    std::vector<CHandle<CStream>> streams = Streams(m_hLobby);
+    for (const CHandle<CStream>& hStream : Streams(m_hYard))
+        streams.push_back(hStream);
+    ASSERT_EQ(streams.size(), 5u);
+    for (size_t i = 0; i < streams.size(); ++i) {
+        nodes.push_back(std::make_unique<CCameraNode>(nullptr));
+        nodes.back()->SetStream(streams[i]);
+        nodes.back()->SetName(QString("Camera %1").arg(i + 1));
+    }
+    for (int i = 0; i < 4; ++i)
+        pPreviews->StartToPreview(nodes[i].get(), QPoint(100 * i, 100));
+    ASSERT_EQ(pPreviews->OpenCameras().size(), 4);
+    CEMapPreviewPlayDlg* pFirstWindow = pPreviews->WindowOf(streams[0]);
+    ASSERT_NE(pFirstWindow, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return pFirstWindow->IsPreviewing(); }, 10000));
+
+    // Opening one already open keeps the count and moves its window.
+    pPreviews->StartToPreview(nodes[2].get(), QPoint(500, 500));
+    EXPECT_EQ(pPreviews->OpenCameras().size(), 4);
+    EXPECT_EQ(pPreviews->WindowOf(streams[2])->pos(), QPoint(500, 500));
+
+    pPreviews->StartToPreview(nodes[4].get(), QPoint(600, 100));
+    const QList<CHandle<CStream>> open = pPreviews->OpenCameras();
+    ASSERT_EQ(open.size(), 4);
+    EXPECT_TRUE(open[0] == streams[1]);
+    EXPECT_TRUE(open[3] == streams[4]);
+    // The new camera went into the window just closed.
+    EXPECT_EQ(pPreviews->WindowOf(streams[4]), pFirstWindow);
+    EXPECT_EQ(pPreviews->Windows().size(), 4);
+    EXPECT_TRUE(pPreviews->IsPreviewing(nodes[4].get()));
+    EXPECT_FALSE(pPreviews->IsPreviewing(nodes[0].get()));
+
+    page.hide();
+    EXPECT_FALSE(pFirstWindow->isVisible());
+    page.show();
+    ASSERT_TRUE(WaitUntil([&] { return pFirstWindow->IsPreviewing(); }, 10000));
+    EXPECT_TRUE(pFirstWindow->isVisible());
+    pPreviews->CloseAll();
+    EXPECT_TRUE(pPreviews->OpenCameras().isEmpty());
+    EXPECT_FALSE(pFirstWindow->isVisible());
+}
+
+TEST_F(EMapPageTest, AStalledCameraKeepsThePagePaintingWhileItsPreviewOpens)
+{
+    AddMap(m_hLobby, {"Door"});
+    CElectronicMap& page = ShowPage();
+    CCameraNode* pDoor = page.HotspotNodes()[0];
+    Site().Simulator().SetStalled("DVR-1", true);
+    VanticTest::CEventLoopGapProbe probe;
+    probe.Start();
+    page.PreviewMgr()->StartToPreview(pDoor, QPoint(100, 100));
+    QElapsedTimer clock;
+    clock.start();
+    WaitUntil([&] { return clock.elapsed() > 600; }, 2000);
+    probe.Stop();
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    Site().Simulator().SetStalled("DVR-1", false);
+    page.PreviewMgr()->CloseAll();
+}
+
+TEST_F(EMapPageTest, DraggedItemsAndTheMapAreStoredOnceTheyRest)
+{
+    const CHandle<CEmap> hEmap = AddMap(m_hLobby, {"Door"});
+    CElectronicMap& page = ShowPage();
+    page.Form()->m_pBtnEditEMap->click();
+    CCameraNode* pDoor = page.HotspotNodes()[0];
+    const CHandle<CHotSpot> hHotSpot = pDoor->GetHotSpot();
+    pDoor->setPos(500.7, 400.2);
+    pDoor->setPos(520.9, 410.6);
+    ASSERT_TRUE(WaitUntil([&] { return hHotSpot->GetHotSpotInfo()->XPos == 520; }));
+    EXPECT_EQ(hHotSpot->GetHotSpotInfo()->YPos, 410);
+
+    // A picture larger than the view can be dragged; its place is stored with the map.
+    page.StepZoom(true);
+    page.StepZoom(true);
+    page.MapNode()->setPos(-120, -80);
+    ASSERT_TRUE(WaitUntil([&] { return hEmap->GetEmapInfo()->ViewXPos == -120; }));
+    EXPECT_EQ(hEmap->GetEmapInfo()->ViewYPos, -80);
+    EXPECT_DOUBLE_EQ(hEmap->GetEmapInfo()->Scale, page.MapScale());
+}
