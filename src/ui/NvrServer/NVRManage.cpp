@@ -1,6 +1,7 @@
 #include "NVRManage.h"
 
 #include "AddNvrDialog.h"
+#include "NvrConfigOpen.h"
 #include "NvrEditCase.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
@@ -50,8 +51,6 @@ CNVRManage::CNVRManage(CUiContext& context, QWidget* parent)
     pTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ui.m_pSearchEdit->setPlaceholderText(tr("Search..."));
     ui.m_pSearchEdit->setValidator(new CRegExpValidator(32, ui.m_pSearchEdit));
-    // The configuration dialog of an NVR comes with its own change.
-    ui.m_pConfigBtn->setToolTip(tr("The NVR configuration is not available yet."));
     connect(ui.m_pAddBtn, &QPushButton::clicked, this, &CNVRManage::OnAddBtn);
     connect(ui.m_pRemoveBtn, &QPushButton::clicked, this, &CNVRManage::OnRemoveBtn);
     connect(ui.m_pModifyBtn, &QPushButton::clicked, this, &CNVRManage::OnModifyBtn);
@@ -109,7 +108,7 @@ void CNVRManage::UpdateRight()
     ui.m_pDSCVBtn->setEnabled(manage);
     ui.m_pRemoveBtn->setEnabled(manage && selected >= 1);
     ui.m_pModifyBtn->setEnabled(manage && selected == 1);
-    ui.m_pConfigBtn->setEnabled(false);
+    ui.m_pConfigBtn->setEnabled(manage && selected == 1);
 }
 
 void CNVRManage::OnSelectionChanged(const QItemSelection&, const QItemSelection&)
@@ -232,5 +231,9 @@ void CNVRManage::OnRemoveBtn()
 
 void CNVRManage::OnConfigBtn()
 {
-    // The button stays disabled until the NVR configuration dialog is part of the client.
+    const std::shared_ptr<CNVR> pNVR =
+        NVROfProxyRow(ui.m_pTreeView->currentIndex().row()).Lock();
+    if (pNVR == nullptr)
+        return;
+    OpenNvrConfigDialog(m_context, pNVR->GetNVRInfo()->LSH, this);
 }

@@ -40,17 +40,17 @@ TEST_F(NvrServerTest, PageButtonsFollowTheRightAndTheSelection)
     EXPECT_TRUE(ui.m_pDSCVBtn->isEnabled());
     EXPECT_TRUE(ui.m_pRemoveBtn->isEnabled());
     EXPECT_FALSE(ui.m_pModifyBtn->isEnabled());
+    EXPECT_FALSE(ui.m_pConfigBtn->isEnabled());
     Select(page, {1});
     EXPECT_TRUE(ui.m_pModifyBtn->isEnabled());
-    // The configuration comes later: disabled, and it says so.
-    EXPECT_FALSE(ui.m_pConfigBtn->isEnabled());
-    EXPECT_FALSE(ui.m_pConfigBtn->toolTip().isEmpty());
+    EXPECT_TRUE(ui.m_pConfigBtn->isEnabled());
 
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
     page.UpdateRight();
     for (QPushButton* pButton : {static_cast<QPushButton*>(ui.m_pAddBtn),
                                  static_cast<QPushButton*>(ui.m_pModifyBtn),
                                  static_cast<QPushButton*>(ui.m_pRemoveBtn),
+                                 static_cast<QPushButton*>(ui.m_pConfigBtn),
                                  static_cast<QPushButton*>(ui.m_pDSCVBtn)})
         EXPECT_FALSE(pButton->isEnabled()) << pButton->objectName().toStdString();
     // A double-click passes by the buttons: it opens nothing either.

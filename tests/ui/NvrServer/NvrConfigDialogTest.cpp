@@ -2,7 +2,9 @@
 // saving, closing, reboot and the window staying live while the NVR stalls.
 #include "NvrConfigFixture.h"
 
+#include "ui/NvrServer/NVRManage.h"
 #include "ui/NvrServer/NvrConfigOpen.h"
+#include "ui/Public/Table/TableView.h"
 #include "ui/Public/ChaseDialog.h"
 
 #include <QLineEdit>
@@ -241,6 +243,29 @@ TEST_F(CNvrConfigDialogTest, TheOpenerShowsTheDialogForAListedNvrAndSaysWhenItCa
 
     OpenNvrConfigDialog(m_ui, 987654, &page);
     EXPECT_TRUE(EventTexts(1).join("\n").contains("Login failed!"));
+}
+
+// The NVR page's Config opens the dialog of its current row.
+TEST_F(CNvrConfigDialogTest, TheNvrPagesConfigOpensTheCurrentNvrsDialog)
+{
+    ASSERT_GE(LoginNvr(), 0);
+    CNVRManage page(m_ui);
+    page.show();
+    CTableView* pTable = page.Form().m_pTreeView;
+    pTable->selectionModel()->select(page.Proxy()->index(0, 0),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    pTable->selectionModel()->setCurrentIndex(page.Proxy()->index(0, 0),
+                                              QItemSelectionModel::NoUpdate);
+    ASSERT_TRUE(page.Form().m_pConfigBtn->isEnabled());
+    page.Form().m_pConfigBtn->click();
+    CNVRConfig* pDialog = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        pDialog = page.findChild<CNVRConfig*>();
+        return pDialog != nullptr && pDialog->isVisible();
+    }, 10000));
+    EXPECT_EQ(pDialog->Form().m_plineEdit_SerialNumber->text(), "TNVS0001");
+    pDialog->CloseButton()->click();
+    ASSERT_TRUE(WaitUntil([&] { return page.findChild<CNVRConfig*>() == nullptr; }, 5000));
 }
 
 } // namespace
