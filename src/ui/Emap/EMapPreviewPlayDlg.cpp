@@ -3,12 +3,14 @@
 #include "EMapPreviewBottom.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/CameraSettings/StreamConfig.h"
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/BusinessRelated/RightCheck.h"
 #include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/MainViewBusiness/MainViewBusiness.h"
 #include "ui/PTZ/PTZControlWnd.h"
 #include "ui/PlayFrame/PreviewPlayFrame.h"
+#include "ui/Shell/PageMgr.h"
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
@@ -84,10 +86,6 @@ CEMapPreviewPlayDlg::CEMapPreviewPlayDlg(CUiContext& context, QWidget* parent)
             &CEMapPreviewPlayDlg::ShowStreamConfig);
     connect(button(CEMapPreviewBottom::Voice), &QToolButton::clicked, this,
             &CEMapPreviewPlayDlg::VoiceCtrl);
-    // The camera settings page is not part of this client yet.
-    button(CEMapPreviewBottom::CameraConfigure)->setEnabled(false);
-    button(CEMapPreviewBottom::CameraConfigure)
-        ->setToolTip(tr("Camera Configure") + " - " + tr("not available yet"));
     connect(PlayFrame(), &CPreviewPlayFrame::MouseEnterSig, this, &CEMapPreviewPlayDlg::MouseEnter);
     connect(PlayFrame(), &CPreviewPlayFrame::MouseLeaveSig, this, &CEMapPreviewPlayDlg::MouseLeave);
     connect(PlayFrame()->GetStreamMgr(), &CPreviewStreamMgr::UpdatePlayStateSig, this,
@@ -366,7 +364,13 @@ void CEMapPreviewPlayDlg::ShowPTZ()
 
 void CEMapPreviewPlayDlg::ShowStreamConfig()
 {
-    // Disabled until the camera settings page exists in this client.
+    if (m_hStream.Empty()
+        || !CheckCameraRight(m_context, PERMISSION_CAMERA_CONFIG, m_hStream, this, RIGHT_NOTIFY))
+        return;
+    CPageMgr* pPages = m_context.Pages();
+    pPages->ShowPage(PAGE_CAMERA_CONFIG);
+    if (auto* pSettings = dynamic_cast<CStreamConfig*>(pPages->FindPage(PAGE_CAMERA_CONFIG)))
+        pSettings->SetCurrentStream(m_hStream);
 }
 
 void CEMapPreviewPlayDlg::VoiceCtrl()
@@ -387,7 +391,8 @@ void CEMapPreviewPlayDlg::UpdateToolButtons()
     const bool normal = !IsZeroChannelStream(m_hStream);
     for (CEMapPreviewBottom::Button which :
          {CEMapPreviewBottom::Snapshot, CEMapPreviewBottom::VoiceTalk,
-          CEMapPreviewBottom::DigitalZoom, CEMapPreviewBottom::PTZ})
+          CEMapPreviewBottom::DigitalZoom, CEMapPreviewBottom::PTZ,
+          CEMapPreviewBottom::CameraConfigure})
         m_pToolBar->GetButton(which)->setEnabled(normal);
 }
 

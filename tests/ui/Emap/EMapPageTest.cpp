@@ -7,12 +7,15 @@
 #include "ui/Emap/EMapAlarm.h"
 #include "ui/Emap/EMapAlarmReceiver.h"
 #include "ui/Emap/EMapNode.h"
+#include "ui/CameraSettings/StreamConfig.h"
+#include "ui/Emap/EMapPreviewBottom.h"
 #include "ui/Emap/EMapPreviewMgr.h"
 #include "ui/Emap/EMapPreviewPlayDlg.h"
 #include "ui/Emap/EMapStreamAlarm.h"
 #include "ui/Emap/ElectronicMap.h"
 #include "ui/Emap/HotRegionNode.h"
 #include "ui/Public/FilterLineEdit.h"
+#include "ui/Shell/PageMgr.h"
 #include "ui/Tree/EMapGroupView.h"
 #include "ui_ElectronicMap.h"
 
@@ -23,6 +26,7 @@
 #include <devsim/CSimulator.h>
 
 #include <QJsonArray>
+#include <QToolButton>
 #include <QJsonObject>
 
 using namespace Vantic;
@@ -304,6 +308,29 @@ TEST_F(EMapPageTest, AtMostFourPreviewWindowsTheOldestClosingFirst)
     pPreviews->CloseAll();
     EXPECT_TRUE(pPreviews->OpenCameras().isEmpty());
     EXPECT_FALSE(pFirstWindow->isVisible());
+}
+
+// The preview's Camera Configure opens the camera settings page on that camera.
+TEST_F(EMapPageTest, CameraConfigureOpensTheCameraSettingsPageOnTheCamera)
+{
+    m_ui.Pages()->RegisterPageFactory(PAGE_CAMERA_CONFIG,
+                                      [this]() -> CBaseFrame* { return new CStreamConfig(m_ui); });
+    CElectronicMap& page = ShowPage();
+    const std::vector<CHandle<CStream>> streams = Streams(m_hLobby);
+    CCameraNode node(nullptr);
+    node.SetStream(streams[1]);
+    node.SetName("Camera 2");
+    page.PreviewMgr()->StartToPreview(&node, QPoint(100, 100));
+    CEMapPreviewPlayDlg* pWindow = page.PreviewMgr()->WindowOf(streams[1]);
+    ASSERT_NE(pWindow, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return pWindow->IsPreviewing(); }, 10000));
+    QToolButton* pButton = pWindow->ToolBar()->GetButton(CEMapPreviewBottom::CameraConfigure);
+    ASSERT_TRUE(pButton->isEnabled());
+    pButton->click();
+    auto* pSettings = dynamic_cast<CStreamConfig*>(m_ui.Pages()->FindPage(PAGE_CAMERA_CONFIG));
+    ASSERT_NE(pSettings, nullptr);
+    EXPECT_TRUE(pSettings->Logic().Stream() == streams[1]);
+    page.PreviewMgr()->CloseAll();
 }
 
 TEST_F(EMapPageTest, AStalledCameraKeepsThePagePaintingWhileItsPreviewOpens)
