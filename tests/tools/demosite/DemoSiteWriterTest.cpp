@@ -95,7 +95,8 @@ protected:
 };
 
 const std::map<std::string, int> kDemoGroups = {
-    {"DVR-Lobby", 5}, {"DVR-Warehouse", 8}, {"NVR-Campus", 5}, {"IPC-Entrance", 1}};
+    {"DVR-Lobby", 5}, {"DVR-Warehouse", 8}, {"NVR-Campus", 5}, {"IPC-Entrance", 1},
+    {"DVR-Raid", 2}};
 
 } // namespace
 
@@ -114,7 +115,7 @@ TEST_F(DemoSiteWriterTest, DevicesAndTheirCamerasLandInGroupsNamedAfterThemOnce)
     int devices = 0;
     for (; !rows.IsEOF(); rows.MoveNext(), ++devices)
         EXPECT_EQ(rows.GetString(1).find("demo12345"), std::string::npos) << rows.GetString(0);
-    EXPECT_EQ(devices, 4);
+    EXPECT_EQ(devices, 5);
     database.Close();
 
     // A second run keeps everything as it is.
