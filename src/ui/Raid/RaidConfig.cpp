@@ -5,6 +5,7 @@
 #include "ui/ClientConfig/ErrorTextMgr.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -177,4 +178,12 @@ std::string CRaidConfig::NameBytes(const QString& name, std::size_t maxBytes)
         i += length;
     }
     return bytes;
+}
+
+QString CRaidConfig::DiskNumbersText(const std::vector<std::uint16_t>& numbers)
+{
+    QStringList parts;
+    for (std::uint16_t number : numbers)
+        parts << QString::number(number + 1);
+    return parts.join(QLatin1Char(','));
 }

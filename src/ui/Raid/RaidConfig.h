@@ -34,6 +34,8 @@ public:
     static QString GetRaidLevelListText(std::vector<int> levels);
     static QString GetInterfaceTypeText(int bits);
     static QString GetBackgroundTaskText(const Vantic::Raid::Task& task);
+    // Disk numbers as the operator counts them (number + 1), comma-separated: 1,2,5.
+    static QString DiskNumbersText(const std::vector<std::uint16_t>& numbers);
     // A name field of a list in the language codec, up to its first zero.
     static QString NameText(const std::array<char, Vantic::Raid::kNameBytes>& name);
     // A typed name in the language codec, cut at a character boundary to maxBytes.
