@@ -65,7 +65,8 @@ void CCreateArrayDlg::FillDialog()
     for (const auto& [text, code] : CCreateArrayLogic::InitTypes(m_pAbility))
         f.m_pInitTypeCmb->addItem(text, code);
 
-    const QSignalBlocker block(f.m_pDiskList->model());
+    // The view must see the rows change; only the capacity waits until the fill is done.
+    m_bFilling = true;
     f.m_pDiskList->ClearAll();
     for (const auto& [text, position] : CCreateArrayLogic::FreeDisks(m_disks)) {
         const int row = f.m_pDiskList->AppendRow();
@@ -75,6 +76,7 @@ void CCreateArrayDlg::FillDialog()
         f.m_pDiskList->SetItemCheckState(row, 0, false);
         f.m_pDiskList->SetItemData(row, 0, position, Qt::UserRole);
     }
+    m_bFilling = false;
 }
 
 Raid::ArrayOperation CCreateArrayDlg::BuildArrayParam() const
@@ -118,7 +120,7 @@ void CCreateArrayDlg::OnRaidTypeChanged(int index)
 
 void CCreateArrayDlg::OnDiskListDataChanged(const QModelIndex& index)
 {
-    if (index.isValid() && index.data(Qt::CheckStateRole).isValid())
+    if (!m_bFilling && index.isValid() && index.data(Qt::CheckStateRole).isValid())
         OnUpDateArraySize();
 }
 

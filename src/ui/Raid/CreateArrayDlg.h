@@ -54,6 +54,7 @@ private:
     const Vantic::RaidAbility* m_pAbility = nullptr; // not owned
     std::vector<Vantic::Raid::PhysicalDisk> m_disks;
     bool m_bCreating = false;
+    bool m_bFilling = false; // the disk list is being rebuilt
     int m_pendingSizes = 0;
     int m_sizeRequest = 0; // only the newest capacity answer is shown
 };
