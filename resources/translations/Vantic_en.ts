@@ -6759,6 +6759,110 @@ Do you want to replace it?</translation>
         <source>The disk free space is not enough for recording.</source>
         <translation>The disk free space is not enough for recording.</translation>
     </message>
+    <message>
+        <source>Please select the physical disk.</source>
+        <translation>Please select the physical disk.</translation>
+    </message>
+    <message>
+        <source>Array start to migrate, during the migrate process please do not pull out the physical disks.After migration completes, please reboot the device.</source>
+        <translation>Array start to migrate, during the migrate process please do not pull out the physical disks.After migration completes, please reboot the device.</translation>
+    </message>
+    <message>
+        <source>Global Spare Disk</source>
+        <translation>Global Spare Disk</translation>
+    </message>
+    <message>
+        <source>Array Spare Disk</source>
+        <translation>Array Spare Disk</translation>
+    </message>
+    <message>
+        <source>Raid Disk</source>
+        <translation>Raid Disk</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Disk Lost</source>
+        <translation>Disk Lost</translation>
+    </message>
+    <message>
+        <source>Out of Line</source>
+        <translation>Out of Line</translation>
+    </message>
+    <message>
+        <source>Demotion</source>
+        <translation>Demotion</translation>
+    </message>
+    <message>
+        <source>Sub Normal</source>
+        <translation>Sub Normal</translation>
+    </message>
+    <message>
+        <source>Foreign</source>
+        <translation>Foreign</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>Out off Line</source>
+        <translation>Out off Line</translation>
+    </message>
+    <message>
+        <source>No Task</source>
+        <translation>No Task</translation>
+    </message>
+    <message>
+        <source>Task Abort</source>
+        <translation>Task Abort</translation>
+    </message>
+    <message>
+        <source>Task Pause</source>
+        <translation>Task Pause</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Rebuild</translation>
+    </message>
+    <message>
+        <source>Check Consistency and Fix</source>
+        <translation>Check Consistency and Fix</translation>
+    </message>
+    <message>
+        <source>Check Consistency</source>
+        <translation>Check Consistency</translation>
+    </message>
+    <message>
+        <source>Quick Init</source>
+        <translation>Quick Init</translation>
+    </message>
+    <message>
+        <source>Background Init</source>
+        <translation>Background Init</translation>
+    </message>
+    <message>
+        <source>Migrate</source>
+        <translation>Migrate</translation>
+    </message>
+    <message>
+        <source>Foreground Init</source>
+        <translation>Foreground Init</translation>
+    </message>
+    <message>
+        <source>Copy Back</source>
+        <translation>Copy Back</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -9269,6 +9373,18 @@ Server</translation>
     <message>
         <source>Remote Control Config</source>
         <translation>Remote Control Config</translation>
+    </message>
+    <message>
+        <source>Failed to get the information of RAID adapter!</source>
+        <translation>Failed to get the information of RAID adapter!</translation>
+    </message>
+    <message>
+        <source>Array Settings</source>
+        <translation>Array Settings</translation>
+    </message>
+    <message>
+        <source>Entrance array setting will reset HDD parameters, are you sure you want to continue?</source>
+        <translation>Entrance array setting will reset HDD parameters, are you sure you want to continue?</translation>
     </message>
 </context>
 <context>
@@ -13960,6 +14076,596 @@ Server</translation>
     <message>
         <source>Modify</source>
         <translation>Modify</translation>
+    </message>
+</context>
+<context>
+    <name>CArrayQuickConfigDlg</name>
+    <message>
+        <source>Failed to quick create array.</source>
+        <translation>Failed to quick create array.</translation>
+    </message>
+</context>
+<context>
+    <name>CArrayQuickConfigDlgClass</name>
+    <message>
+        <source>Array Name:</source>
+        <translation>Array Name:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Progress:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>CCreateArrayDlg</name>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Failed to create array!</source>
+        <translation>Failed to create array!</translation>
+    </message>
+    <message>
+        <source>Create array succeed.</source>
+        <translation>Create array succeed.</translation>
+    </message>
+    <message>
+        <source>Failed to get the information of physical disk!</source>
+        <translation>Failed to get the information of physical disk!</translation>
+    </message>
+    <message>
+        <source>Quickly Initialize</source>
+        <translation>Quickly Initialize</translation>
+    </message>
+    <message>
+        <source>Foreground Initialize</source>
+        <translation>Foreground Initialize</translation>
+    </message>
+    <message>
+        <source>Background Initialize</source>
+        <translation>Background Initialize</translation>
+    </message>
+    <message>
+        <source>Not Initialized</source>
+        <translation>Not Initialized</translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disk %1</translation>
+    </message>
+</context>
+<context>
+    <name>CCreateArrayDlgClass</name>
+    <message>
+        <source>Array Name:</source>
+        <translation>Array Name:</translation>
+    </message>
+    <message>
+        <source>Array Type:</source>
+        <translation>Array Type:</translation>
+    </message>
+    <message>
+        <source>Initialize Type:</source>
+        <translation>Initialize Type:</translation>
+    </message>
+    <message>
+        <source>Physical Disk:</source>
+        <translation>Physical Disk:</translation>
+    </message>
+    <message>
+        <source>Array Capacity(GB):</source>
+        <translation>Array Capacity(GB):</translation>
+    </message>
+</context>
+<context>
+    <name>CCreateVirtualDiskDlg</name>
+    <message>
+        <source>Quickly Initialize</source>
+        <translation>Quickly Initialize</translation>
+    </message>
+    <message>
+        <source>Foreground Initialize</source>
+        <translation>Foreground Initialize</translation>
+    </message>
+    <message>
+        <source>Background Initialize</source>
+        <translation>Background Initialize</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Capacity(GB)</source>
+        <translation>Capacity(GB)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation>Allocated</translation>
+    </message>
+    <message>
+        <source>Unallocated</source>
+        <translation>Unallocated</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Capacity cannot be empty.</source>
+        <translation>Capacity cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Failed to create virtual disk!</source>
+        <translation>Failed to create virtual disk!</translation>
+    </message>
+    <message>
+        <source>Create virtual disk succeed.</source>
+        <translation>Create virtual disk succeed.</translation>
+    </message>
+    <message>
+        <source>Delete Virtual Disk</source>
+        <translation>Delete Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
+        <translation>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</translation>
+    </message>
+    <message>
+        <source>Failed to delete virtual disk!</source>
+        <translation>Failed to delete virtual disk!</translation>
+    </message>
+    <message>
+        <source>Delete virtual disk succeed.</source>
+        <translation>Delete virtual disk succeed.</translation>
+    </message>
+    <message>
+        <source>Failed to get array capacity allocation information!</source>
+        <translation>Failed to get array capacity allocation information!</translation>
+    </message>
+    <message>
+        <source>Failed to get the information of virtual disk!</source>
+        <translation>Failed to get the information of virtual disk!</translation>
+    </message>
+</context>
+<context>
+    <name>CCreateVirtualDiskDlgClass</name>
+    <message>
+        <source>Array Name:</source>
+        <translation>Array Name:</translation>
+    </message>
+    <message>
+        <source>Virtual Disk Name:</source>
+        <translation>Virtual Disk Name:</translation>
+    </message>
+    <message>
+        <source>Capacity(GB):</source>
+        <translation>Capacity(GB):</translation>
+    </message>
+    <message>
+        <source>Initialize Type:</source>
+        <translation>Initialize Type:</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+</context>
+<context>
+    <name>CMigrateArrayDlg</name>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disk %1</translation>
+    </message>
+    <message>
+        <source>Failed to migrate array!</source>
+        <translation>Failed to migrate array!</translation>
+    </message>
+</context>
+<context>
+    <name>CMigrateArrayDlgClass</name>
+    <message>
+        <source>Array Name:</source>
+        <translation>Array Name:</translation>
+    </message>
+    <message>
+        <source>Array Type:</source>
+        <translation>Array Type:</translation>
+    </message>
+    <message>
+        <source>Array Disk:</source>
+        <translation>Array Disk:</translation>
+    </message>
+    <message>
+        <source>Physical Disk:</source>
+        <translation>Physical Disk:</translation>
+    </message>
+</context>
+<context>
+    <name>CRaidConfigDlg</name>
+    <message>
+        <source>HDD No.</source>
+        <translation>HDD No.</translation>
+    </message>
+    <message>
+        <source>Capacity(GB)</source>
+        <translation>Capacity(GB)</translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>Serial No.</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Free Space(GB)/Capacity(GB)</source>
+        <translation>Free Space(GB)/Capacity(GB)</translation>
+    </message>
+    <message>
+        <source>Physical Disk</source>
+        <translation>Physical Disk</translation>
+    </message>
+    <message>
+        <source>Spare Disk</source>
+        <translation>Spare Disk</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Open Upgrade File</source>
+        <translation>Open Upgrade File</translation>
+    </message>
+    <message>
+        <source>Upgrade Files</source>
+        <translation>Upgrade Files</translation>
+    </message>
+    <message>
+        <source>Failure to obtain raid capability set! Error code:</source>
+        <translation>Failure to obtain raid capability set! Error code:</translation>
+    </message>
+    <message>
+        <source>Failed to get the information of physical disk!</source>
+        <translation>Failed to get the information of physical disk!</translation>
+    </message>
+    <message>
+        <source>Failed to get the information of array!</source>
+        <translation>Failed to get the information of array!</translation>
+    </message>
+    <message>
+        <source>Failed to get the information of virtual disk!</source>
+        <translation>Failed to get the information of virtual disk!</translation>
+    </message>
+    <message>
+        <source>Non-Spare</source>
+        <translation>Non-Spare</translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation>Set Spare</translation>
+    </message>
+    <message>
+        <source>Quick Config</source>
+        <translation>Quick Config</translation>
+    </message>
+    <message>
+        <source>Create Array</source>
+        <translation>Create Array</translation>
+    </message>
+    <message>
+        <source>Failed to set the disk as Non-spare disk!</source>
+        <translation>Failed to set the disk as Non-spare disk!</translation>
+    </message>
+    <message>
+        <source>Delete Array</source>
+        <translation>Delete Array</translation>
+    </message>
+    <message>
+        <source>Delete array will make all the data of the array lost,are you sure you want to continue?</source>
+        <translation>Delete array will make all the data of the array lost,are you sure you want to continue?</translation>
+    </message>
+    <message>
+        <source>Failed to delete array!</source>
+        <translation>Failed to delete array!</translation>
+    </message>
+    <message>
+        <source>Delete array succeed.</source>
+        <translation>Delete array succeed.</translation>
+    </message>
+    <message>
+        <source>Rebuild Array</source>
+        <translation>Rebuild Array</translation>
+    </message>
+    <message>
+        <source>Migrate Array</source>
+        <translation>Migrate Array</translation>
+    </message>
+    <message>
+        <source>Failed to get array capacity allocation information!</source>
+        <translation>Failed to get array capacity allocation information!</translation>
+    </message>
+    <message>
+        <source>Create Virtual Disk</source>
+        <translation>Create Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Failed to fix virtual disk!</source>
+        <translation>Failed to fix virtual disk!</translation>
+    </message>
+    <message>
+        <source>Fix virtual disk succeed.</source>
+        <translation>Fix virtual disk succeed.</translation>
+    </message>
+    <message>
+        <source>Delete Virtual Disk</source>
+        <translation>Delete Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
+        <translation>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</translation>
+    </message>
+    <message>
+        <source>Failed to delete virtual disk!</source>
+        <translation>Failed to delete virtual disk!</translation>
+    </message>
+    <message>
+        <source>Delete virtual disk succeed.</source>
+        <translation>Delete virtual disk succeed.</translation>
+    </message>
+    <message>
+        <source>Failed to get the information of RAID adapter!</source>
+        <translation>Failed to get the information of RAID adapter!</translation>
+    </message>
+    <message>
+        <source>Save RAID adapter information succeed.</source>
+        <translation>Save RAID adapter information succeed.</translation>
+    </message>
+    <message>
+        <source>Failed to save RAID adapter information!</source>
+        <translation>Failed to save RAID adapter information!</translation>
+    </message>
+    <message>
+        <source>Upgrade failed!</source>
+        <translation>Upgrade failed!</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Upgrade is successful, please reboot remote device.</source>
+        <translation>Upgrade is successful, please reboot remote device.</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Reboot failed!</translation>
+    </message>
+    <message>
+        <source>Reboot successful.</source>
+        <translation>Reboot successful.</translation>
+    </message>
+</context>
+<context>
+    <name>CRaidConfigDlgClass</name>
+    <message>
+        <source>Physical Disk</source>
+        <translation>Physical Disk</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Rescan</translation>
+    </message>
+    <message>
+        <source>Quick Config</source>
+        <translation>Quick Config</translation>
+    </message>
+    <message>
+        <source>Create Array</source>
+        <translation>Create Array</translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation>Set Spare</translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>Unplug savely</source>
+        <translation>Unplug savely</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Rebuild</translation>
+    </message>
+    <message>
+        <source>Migrate</source>
+        <translation>Migrate</translation>
+    </message>
+    <message>
+        <source>Create VD</source>
+        <translation>Create VD</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>RAID Adapter</source>
+        <translation>RAID Adapter</translation>
+    </message>
+    <message>
+        <source>Adapter Information</source>
+        <translation>Adapter Information</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Interface Number:</source>
+        <translation>Interface Number:</translation>
+    </message>
+    <message>
+        <source>Interface Type:</source>
+        <translation>Interface Type:</translation>
+    </message>
+    <message>
+        <source>Array Number:</source>
+        <translation>Array Number:</translation>
+    </message>
+    <message>
+        <source>Virtual Disk Number:</source>
+        <translation>Virtual Disk Number:</translation>
+    </message>
+    <message>
+        <source>RAID Type:</source>
+        <translation>RAID Type:</translation>
+    </message>
+    <message>
+        <source>Migrate Supported:</source>
+        <translation>Migrate Supported:</translation>
+    </message>
+    <message>
+        <source>Expand Supported:</source>
+        <translation>Expand Supported:</translation>
+    </message>
+    <message>
+        <source>Auto Rebuild</source>
+        <translation>Auto Rebuild</translation>
+    </message>
+    <message>
+        <source>Adapter Upgrade</source>
+        <translation>Adapter Upgrade</translation>
+    </message>
+    <message>
+        <source>Upgrade File:</source>
+        <translation>Upgrade File:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Progress:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+</context>
+<context>
+    <name>CRebuildArrayDlg</name>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disk %1</translation>
+    </message>
+    <message>
+        <source>Failed to rebuild array!</source>
+        <translation>Failed to rebuild array!</translation>
+    </message>
+    <message>
+        <source>Rebuild array succeed.</source>
+        <translation>Rebuild array succeed.</translation>
+    </message>
+</context>
+<context>
+    <name>CRebuildArrayDlgClass</name>
+    <message>
+        <source>Array Name:</source>
+        <translation>Array Name:</translation>
+    </message>
+    <message>
+        <source>Array Type:</source>
+        <translation>Array Type:</translation>
+    </message>
+    <message>
+        <source>Array Disk:</source>
+        <translation>Array Disk:</translation>
+    </message>
+    <message>
+        <source>Physical Disk:</source>
+        <translation>Physical Disk:</translation>
+    </message>
+</context>
+<context>
+    <name>CSetSpareDlg</name>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disk %1</translation>
+    </message>
+    <message>
+        <source>Failed to set spare disk!</source>
+        <translation>Failed to set spare disk!</translation>
+    </message>
+    <message>
+        <source>Set spare disk succeed.</source>
+        <translation>Set spare disk succeed.</translation>
+    </message>
+</context>
+<context>
+    <name>CSetSpareDlgClass</name>
+    <message>
+        <source>Physical Disk:</source>
+        <translation>Physical Disk:</translation>
+    </message>
+    <message>
+        <source>Spare Disk Type:</source>
+        <translation>Spare Disk Type:</translation>
+    </message>
+    <message>
+        <source>Global Spare Disk</source>
+        <translation>Global Spare Disk</translation>
     </message>
 </context>
 </TS>

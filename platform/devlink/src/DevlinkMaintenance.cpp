@@ -3,6 +3,7 @@
 // handles the library keeps.
 #include "devlink/DevlinkMaintenance.h"
 #include "devlink/Devlink.h"
+#include "devlink/DevlinkRaid.h"
 
 #include "CLibrary.h"
 #include "CSession.h"
@@ -127,6 +128,21 @@ std::int32_t DLK_Upgrade(std::int32_t userId, const char* fileName)
     if (!ReadLocalFile(fileName, &image))
         return -1;
     return StartDeviceTask(Upgrades(), userId, Op::UpgradeStart, 0, 0, image);
+}
+
+// The RAID adapter's firmware: an upgrade like the device's own (argument 1), followed by
+// the same state, progress and close calls.
+std::int32_t DLK_AdapterUpgrade(std::int32_t userId, const char fileName[512])
+{
+    if (fileName == nullptr) {
+        SetLastError(DLK_ERR_PARAMETER);
+        return -1;
+    }
+    const std::string path(fileName, ::strnlen(fileName, 512));
+    std::vector<std::uint8_t> image;
+    if (!ReadLocalFile(path.c_str(), &image))
+        return -1;
+    return StartDeviceTask(Upgrades(), userId, Op::UpgradeStart, 0, 1, image);
 }
 
 int DLK_GetUpgradeState(std::int32_t upgradeHandle)

@@ -112,7 +112,7 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     // Dialogs that come later: their buttons say so instead of doing nothing.
     for (QAbstractButton* button :
          std::initializer_list<QAbstractButton*>{
-             m_form.m_pRaidConfigBtn, m_form.m_pButton_Packet_Set,
+             m_form.m_pButton_Packet_Set,
              m_form.m_pButton_Transaction_Set, m_form.m_pButton_Channel_Set})
         MarkUnavailable(button);
 

@@ -13,6 +13,7 @@
 #include "ui/RemoteConfigDialogs/HDDDrawFrame.h"
 #include "ui/RemoteConfigDialogs/HDDGroupAttribute.h"
 #include "ui/RemoteConfigDialogs/NFSSettings.h"
+#include "ui/Raid/RaidConfigDlg.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
 
@@ -20,6 +21,7 @@
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/InfoMgr/CapabilitySet/RaidAccess.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -354,7 +356,55 @@ void CDeviceConfig::DeviceLogBackup()
     dialog.InitDiskList();
     dialog.exec();
 }
-void CDeviceConfig::OnRaidConfigBtnClick() {}
+void CDeviceConfig::OnRaidConfigBtnClick()
+{
+    const int userID = m_userID;
+    auto pAdapter = std::make_shared<Raid::AdapterBlock>();
+    auto pRead = std::make_shared<bool>(false);
+    tagJob job;
+    job.busyText = tr("Reading...");
+    job.copyData = false;
+    job.work = [userID, pAdapter, pRead](const CDeviceCallToken&, tagDeviceConfigData*) {
+        *pRead = CRaidAccess::ReadAdapter(userID, *pAdapter).ok;
+    };
+    job.finish = [this, pAdapter, pRead](tagDeviceConfigData*) {
+        if (!*pRead) {
+            ShowEventInformation(GetDeviceName() + " "
+                                 + tr("Failed to get the information of RAID adapter!"));
+            return;
+        }
+        if (!m_pData->raidSwitchRead
+            && ShowQuestionBox(tr("Array Settings"),
+                               tr("Entrance array setting will reset HDD parameters, are you sure "
+                                  "you want to continue?"),
+                               this)
+                   != QDialog::Accepted)
+            return;
+        {
+            CRaidConfigDlg dialog(m_context, m_userID, this);
+            dialog.SetTitle(tr("Array Settings"));
+            dialog.SetRaidAbility(&m_pData->raidAbility, m_pData->raidAbilityError);
+            dialog.SetRaidLevelMask(Raid::DecodeAdapter(*pAdapter).levelMask);
+            dialog.InitByAbility(m_pData->raidSwitchRead);
+            dialog.exec();
+        }
+        // The arrays decide the disks: the page reads its storage again.
+        const int id = m_userID;
+        tagJob reread;
+        reread.busyText = tr("Reading...");
+        reread.work = [id](const CDeviceCallToken&, tagDeviceConfigData* pData) {
+            CDeviceConfigReader::ReadHDD(id, *pData);
+        };
+        reread.finish = [this](tagDeviceConfigData* pData) {
+            TakePage(*m_pData, *pData, PAGE_HDD);
+            ShowHDDStorageMode();
+            ShowDeviceInfo_HDD();
+            SetActionEnabled(m_form.m_pHDDModBtn, false);
+        };
+        RunJob(std::move(reread));
+    };
+    RunJob(std::move(job));
+}
 
 void CDeviceConfig::OnRaidEnabled()
 {

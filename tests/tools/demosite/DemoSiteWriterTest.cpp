@@ -99,7 +99,8 @@ protected:
 };
 
 const std::map<std::string, int> kDemoGroups = {
-    {"DVR-Lobby", 5}, {"DVR-Warehouse", 8}, {"NVR-Campus", 5}, {"IPC-Entrance", 1}};
+    {"DVR-Lobby", 5}, {"DVR-Warehouse", 8}, {"NVR-Campus", 5}, {"IPC-Entrance", 1},
+    {"DVR-Raid", 2}};
 
 } // namespace
 
@@ -118,7 +119,7 @@ TEST_F(DemoSiteWriterTest, DevicesAndTheirCamerasLandInGroupsNamedAfterThemOnce)
     int devices = 0;
     for (; !rows.IsEOF(); rows.MoveNext(), ++devices)
         EXPECT_EQ(rows.GetString(1).find("demo12345"), std::string::npos) << rows.GetString(0);
-    EXPECT_EQ(devices, 4);
+    EXPECT_EQ(devices, 5);
     database.Close();
 
     // A second run keeps everything as it is.
@@ -175,7 +176,7 @@ TEST_F(DemoSiteWriterTest, ARefusedLoginIsReportedInWordsAndTheOtherDevicesAreWr
     EXPECT_EQ(Groups(), expected);
     std::vector<tagDeviceData> rows;
     CDeviceDataProcess::Select(rows);
-    EXPECT_EQ(rows.size(), 3u) << "the refused device is not left in the database";
+    EXPECT_EQ(rows.size(), 4u) << "the refused device is not left in the database";
 
     // Run again with the right password: the missing device and its group come in.
     const tagDemoSiteResult again = WriteDemoSite(SiteWithActualPorts(), "127.0.0.1");

@@ -124,12 +124,25 @@ CSimDevice::CSimDevice(const DeviceSpec& spec, const QString& stateFolder,
         [this](std::uint16_t majorType, std::int32_t source) {
             return EventLinks(majorType, source);
         });
+    if (!spec.raid.isEmpty())
+        m_pRaid = std::make_unique<CSimRaid>(spec.raid);
     for (int i = 0; i < spec.decoder.decodeChannels; ++i)
         m_decodeChannels[spec.decoder.startDecodeChannel + i] = DecodeChannel();
     for (std::size_t i = 0; i < spec.ip.size(); ++i) {
         if (!spec.ip[i].online)
             m_offlineIpChannels.insert(spec.ipStartChannel + static_cast<std::int32_t>(i));
     }
+}
+
+bool CSimDevice::FailRaidDisk(int disk)
+{
+    if (m_pRaid == nullptr)
+        return false;
+    // The adapter rebuilds onto a spare by itself when its switch says so.
+    const CommandRow* row = CCommandTable::Find(1134);
+    const std::vector<std::uint8_t> adapter =
+        row != nullptr ? m_store.Get(*row, -1) : std::vector<std::uint8_t>();
+    return m_pRaid->FailDisk(disk, adapter.size() > 20 && adapter[20] == 1);
 }
 
 bool CSimDevice::SetIpChannelOnline(std::int32_t channel, bool online)
@@ -311,6 +324,8 @@ void CSimDevice::SetCommandStalled(const std::string& key, bool stalled)
 
 std::string CSimDevice::CallKey(Op op, std::uint32_t arg)
 {
+    if (CSimRaid::Handles(op))
+        return CSimRaid::CallKey(op, arg);
     switch (op) {
     case Op::GetConfig:
     case Op::GetDeviceConfig:
@@ -960,6 +975,14 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
         return SettingsTask(op, arg, input);
     if (IsBackup(op))
         return Backup(op, arg, input);
+    if (CSimRaid::Handles(op)) {
+        if (m_pRaid == nullptr)
+            return {DLK_ERR_NOT_SUPPORTED, {}};
+        return m_pRaid->Call(op, channel, arg, input,
+                             [this](const std::string& key, std::uint32_t* error) {
+                                 return CheckFault(key, error);
+                             });
+    }
     std::uint32_t error = DLK_ERR_NONE;
     switch (op) {
     case Op::GetConfig:
@@ -1115,6 +1138,14 @@ CSimDevice::Result CSimDevice::GetConfig(std::uint32_t command, std::int32_t cha
     if (command == kCmdUserTable)
         return {DLK_ERR_NONE, UserTable(m_store.Get(*row, channel))};
     std::vector<std::uint8_t> record = m_store.Get(*row, channel);
+    if (m_pRaid != nullptr
+        && (command == kCmdPdList || command == kCmdArrayList || command == kCmdVdList
+            || command == kCmdArraySpace)) {
+        // The adapter's lists follow its state, not the store.
+        if (!m_pRaid->FillList(command, channel, &record))
+            return {DLK_ERR_PARAMETER, {}};
+        return {DLK_ERR_NONE, record};
+    }
     ApplyFormats(command, &record);
     return {DLK_ERR_NONE, record};
 }

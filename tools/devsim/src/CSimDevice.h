@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CConfigStore.h"
+#include "CSimRaid.h"
 #include "CSimRecordings.h"
 #include "CSiteConfig.h"
 #include "CTcpServer.h"
@@ -73,6 +74,8 @@ public:
     // Connects or disconnects an IP channel, as its camera coming and going; false when
     // the device has no such IP channel. Its streams end when it goes.
     bool SetIpChannelOnline(std::int32_t channel, bool online);
+    // A disk of the RAID adapter stops working; false without such a disk.
+    bool FailRaidDisk(int disk);
     QJsonObject Status();
     // Samples received by broadcast members so far.
     std::uint64_t BroadcastBytes() const { return m_broadcastBytes; }
@@ -293,6 +296,7 @@ private:
     std::map<std::uint32_t, SettingsJob> m_settingsJobs;
     std::uint32_t m_nextSettingsJobId = 1;
     std::unique_ptr<CSimRecordings> m_recordings; // owned
+    std::unique_ptr<CSimRaid> m_pRaid; // owned; null without a RAID adapter
 };
 
 } // namespace devsim

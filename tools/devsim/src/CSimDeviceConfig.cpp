@@ -261,7 +261,10 @@ void CSimDevice::FillConfigRecord(std::uint32_t command, std::int32_t channel,
         CfgU32(record, 4, 1);
         break;
     case 1134:
-        CfgU16(record, 18, 1);
+        if (m_pRaid != nullptr)
+            m_pRaid->FillAdapter(record);
+        else
+            CfgU16(record, 18, 1);
         break;
     case 1102: // zero channel: 2048 kbps, full frame rate
         CfgU32(record, 8, 23);

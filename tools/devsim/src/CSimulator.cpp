@@ -409,6 +409,12 @@ bool CSimulator::ClearFaults(const QString& device)
     return found != nullptr;
 }
 
+bool CSimulator::FailRaidDisk(const QString& device, int disk)
+{
+    CSimDevice* found = Find(device);
+    return found != nullptr && found->FailRaidDisk(disk);
+}
+
 bool CSimulator::SetIpChannelOnline(const QString& device, std::int32_t channel, bool online)
 {
     CSimDevice* found = Find(device);
@@ -504,6 +510,8 @@ QJsonObject CSimulator::Control(const QJsonObject& request)
     } else if (command == "ipchannel") {
         ok = SetIpChannelOnline(device, request.value("channel").toInt(),
                                 request.value("on").toBool(true));
+    } else if (command == "raiddiskfail") {
+        ok = FailRaidDisk(device, request.value("disk").toInt(-1));
     } else if (command == "clear") {
         ok = ClearFaults(device);
         if (ok) {

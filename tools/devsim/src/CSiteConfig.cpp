@@ -284,6 +284,7 @@ bool ReadDevice(const QJsonObject& object, const QString& baseFolder, DeviceSpec
         device->disksFreeMB.push_back(
             static_cast<std::uint32_t>(entry.value("freeMB").toDouble(capacityMB / 2)));
     }
+    device->raid = object.value("raid").toObject();
     device->networkPorts = std::clamp(object.value("networkPorts").toInt(1), 1, 2);
     device->bondedPorts = object.value("bondedPorts").toBool(false);
     if (object.contains("softwareVersion"))

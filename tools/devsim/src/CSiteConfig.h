@@ -140,6 +140,7 @@ struct DeviceSpec {
     int ipAlarmOut = 0;
     std::vector<std::uint32_t> disksMB;
     std::vector<std::uint32_t> disksFreeMB;         // one per disk
+    QJsonObject raid;  // the RAID adapter (CSimRaid); empty: none
     int networkPorts = 1;
     bool bondedPorts = false;
     std::uint32_t softwareVersion = 0x03020000;

@@ -115,6 +115,17 @@ enum class Op : std::uint32_t {
     UploadStart = 63,     // arg upload type, input blob parameter, blob file; output u32 id
     UploadState = 64,     // arg upload id; output u32 state, u32 percent
     UploadClose = 65,     // arg upload id
+    // RAID (DevlinkRaid.h): one call per action, and the tasks that run on the device.
+    RaidAction = 70,      // arg RaidAction, channel array or virtual-disk id, input record
+    RaidTaskState = 71,   // arg task id; output u32 state
+    RaidTaskClose = 72,   // arg task id
+};
+
+// What a RaidAction does. Creation of a task (FastConfig, Scan, PullDisk) answers u32 id,
+// CalcSize a u64 capacity, the others nothing.
+enum class RaidAction : std::uint32_t {
+    CreateArray = 1, MigrateArray, RebuildArray, DeleteArray, DeleteVd, RepairVd, CreateVd,
+    SetSpare, CalcSize, FastConfig, Scan, PullDisk,
 };
 
 // What a BackupStart copies; the log kind is the DLK_Backup type.

@@ -131,6 +131,8 @@ public:
                   int count);
     bool ClearFaults(const QString& device);
     bool SetIpChannelOnline(const QString& device, std::int32_t channel, bool online);
+    // A disk of the device's RAID adapter stops working (its array degrades).
+    bool FailRaidDisk(const QString& device, int disk);
     std::uint64_t BroadcastBytes(const QString& device) const;
     // The PTZ commands the device received (the latest 1000); empty for an unknown device.
     std::vector<PtzCommand> PtzCommands(const QString& device) const;

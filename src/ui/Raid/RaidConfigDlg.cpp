@@ -1,0 +1,907 @@
+#include "RaidConfigDlg.h"
+#include "ui_RaidConfigDlg.h"
+
+#include "ArrayQuickConfigDlg.h"
+#include "CreateArrayDlg.h"
+#include "CreateVirtualDiskDlg.h"
+#include "MigrateArrayDlg.h"
+#include "RaidMessages.h"
+#include "RebuildArrayDlg.h"
+#include "SetSpareDlg.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
+#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/Public/Utilities/TextUtil.h"
+#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/ComboBox/PathComboBox.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/Table/TableView.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMutex>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Vantic;
+
+// The link from the device library's report thread to the dialog. The thread only posts
+// through it; the dialog detaches it first thing in its destructor, so a late report finds
+// nobody and is dropped.
+class CRaidConfigDlg::CStateRelay
+{
+public:
+    explicit CStateRelay(CRaidConfigDlg* pDialog)
+        : m_pDialog(pDialog)
+    {
+    }
+    void Detach()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_pDialog = nullptr;
+    }
+    void Post(bool rescan, long state)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_pDialog == nullptr)
+            return;
+        CRaidConfigDlg* pDialog = m_pDialog;
+        QMetaObject::invokeMethod(
+            pDialog,
+            [pDialog, rescan, state] {
+                if (rescan)
+                    emit pDialog->RescanInfo(state);
+                else
+                    emit pDialog->UnplugSavelyInfo(state);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QMutex m_mutex;
+    CRaidConfigDlg* m_pDialog = nullptr; // not owned; null once detached
+};
+
+template <class Work, class Done>
+void CRaidConfigDlg::Call(Work work, Done done)
+{
+    ++m_pending;
+    RunDeviceCall(this, std::move(work))
+        .Lane(m_pLane)
+        .OnResult([this, done = std::move(done)](auto result) mutable {
+            --m_pending;
+            done(std::move(result));
+        })
+        .OnEnd([this](DeviceCallEnd) { --m_pending; })
+        .Start();
+}
+
+CRaidConfigDlg::CRaidConfigDlg(CUiContext& context, int userID, QWidget* parent)
+    : CBaseDialog(parent, true, true, true, false, true)
+    , m_context(context)
+    , m_pForm(std::make_unique<Ui_CRaidConfigDlgClass>())
+    , m_pMessages(std::make_unique<CRaidMessages>(context))
+    , m_userID(userID)
+    , m_pLane(CDeviceCallLane::Create())
+    , m_pRelay(std::make_shared<CStateRelay>(this))
+{
+    Ui_CRaidConfigDlgClass& f = *m_pForm;
+    f.setupUi(GetContentFrame());
+    setFixedSize(650, 535);
+    ShowCloseBtn(true);
+    SetCloseBtnCloses(false);
+    connect(CloseButton(), &QAbstractButton::clicked, this, &CRaidConfigDlg::OnClose);
+    // Confirm and Cancel close only what may close: not while the device works for it.
+    SetConfirmAccepts(false);
+    SetCancelRejects(false);
+    connect(ConfirmButton(), &QAbstractButton::clicked, this, &CRaidConfigDlg::OnClose);
+    connect(CancelButton(), &QAbstractButton::clicked, this, &CRaidConfigDlg::OnClose);
+
+    InitTables();
+    InitAdapterPage();
+    connect(this, &CRaidConfigDlg::RescanInfo, this, &CRaidConfigDlg::OnRescanInfo);
+    connect(this, &CRaidConfigDlg::UnplugSavelyInfo, this, &CRaidConfigDlg::OnUnplugSavelyInfo);
+
+    ReadArrayList([this](bool) { RefreshPhysicalDisks(); });
+    connect(f.m_pRaidConfigTableWgt, &QTabWidget::currentChanged, this,
+            &CRaidConfigDlg::OnTabWidgetChanged);
+    f.m_pRaidConfigTableWgt->setCurrentIndex(PageDisks);
+}
+
+CRaidConfigDlg::~CRaidConfigDlg()
+{
+    m_pRelay->Detach();
+    m_pRescanWatch.reset();
+    m_pUnplugWatch.reset();
+    if (m_upgradeHandle >= 0) {
+        const int handle = m_upgradeHandle;
+        RunDeviceWorkDetached([handle] { CDeviceMaintenanceAccess::CloseUpgrade(handle); });
+    }
+}
+
+void CRaidConfigDlg::InitTables()
+{
+    Ui_CRaidConfigDlgClass& f = *m_pForm;
+    const auto setUp = [](CTableView* pTable, const QStringList& labels,
+                          std::initializer_list<int> widths) {
+        pTable->SetHeaderLabels(labels);
+        int column = 0;
+        for (int width : widths)
+            pTable->setColumnWidth(column++, width);
+        pTable->setRootIsDecorated(false);
+    };
+    setUp(f.m_pPhysicalDiskList,
+          {tr("HDD No."), tr("Capacity(GB)"), tr("Array"), tr("Type"), tr("Status"), tr("Serial No.")},
+          {80, 100, 100, 80, 80, 140});
+    setUp(f.m_pArrayList,
+          {tr("Index"), tr("Name"), tr("Free Space(GB)/Capacity(GB)"), tr("Physical Disk"),
+           tr("Spare Disk"), tr("Status"), tr("Type"), tr("Task")},
+          {40, 80, 100, 80, 60, 60, 60, 80});
+    setUp(f.m_pVirtualDiskList,
+          {tr("Index"), tr("Name"), tr("Capacity(GB)"), tr("Array"), tr("Status"), tr("Type"),
+           tr("Task")},
+          {40, 100, 100, 80, 80, 80, 80});
+
+    connect(f.m_pQuickCfgBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnQuickConfigClick);
+    connect(f.m_pCreateArrayBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnCreateArrayClick);
+    connect(f.m_pSetSpareBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnSetSpareClick);
+    connect(f.m_pPhysicalDiskList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CRaidConfigDlg::OnPhysicalDiskSelectionChanged);
+    connect(f.m_pBtnRescan, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnRescan);
+    connect(f.m_pDeleteArrayBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnDeleteArray);
+    connect(f.m_pRebuildArrayBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnRebuildArray);
+    connect(f.m_pMigrateArrayBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnMigrateArray);
+    connect(f.m_pCreateVDBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnCreateVirtualDisk);
+    connect(f.m_pArrayList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CRaidConfigDlg::OnArraySelectionChanged);
+    connect(f.m_pBtnUnplugSavely, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnUnplugSavely);
+    connect(f.m_pFixBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnFixVirtualDisk);
+    connect(f.m_pDeleteVDBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnDeleteVirtualDisk);
+    connect(f.m_pVirtualDiskList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CRaidConfigDlg::OnVirtualDiskSelectionChanged);
+}
+
+void CRaidConfigDlg::InitAdapterPage()
+{
+    Ui_CRaidConfigDlgClass& f = *m_pForm;
+    f.m_pUpgradeFileCmb->SetPathType(CPathComboBox::OpenFile);
+    f.m_pUpgradeFileCmb->SetCaption(tr("Open Upgrade File"));
+    f.m_pUpgradeFileCmb->SetFilter(tr("Upgrade Files") + QStringLiteral(" (*.*)") + QStringLiteral(";;")
+                                   + tr("Upgrade Files") + QStringLiteral(" (*.qov)"));
+    m_pUpgradeTimer = new QTimer(this);
+    connect(m_pUpgradeTimer, &QTimer::timeout, this, &CRaidConfigDlg::OnUpgradeTimer);
+    connect(f.m_pAutoRebuildCheckBtn, &QCheckBox::stateChanged, this,
+            &CRaidConfigDlg::OnAutoRebuildStateChanged);
+    connect(f.m_pUpgradeBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnUpgradeClick);
+}
+
+void CRaidConfigDlg::SetRaidAbility(const RaidAbility* ability, int abilityError)
+{
+    m_logic.SetAbility(ability);
+    m_abilityError = abilityError;
+}
+
+void CRaidConfigDlg::SetRaidLevelMask(int mask)
+{
+    m_logic.SetLevelMask(mask);
+}
+
+void CRaidConfigDlg::InitByAbility(bool hideInterfaceType)
+{
+    Ui_CRaidConfigDlgClass& f = *m_pForm;
+    m_hideInterfaceType = hideInterfaceType;
+    for (QWidget* pWidget : {static_cast<QWidget*>(f.m_pBtnUnplugSavely),
+                             static_cast<QWidget*>(f.m_pBtnRescan),
+                             static_cast<QWidget*>(f.m_plabelArray), static_cast<QWidget*>(f.m_pLabelArrayNum),
+                             static_cast<QWidget*>(f.m_plabelVD), static_cast<QWidget*>(f.m_pLabelVDNumber)})
+        pWidget->hide();
+    if (hideInterfaceType) {
+        f.m_plabelInterType->hide();
+        f.m_pInterfaceTypeLabel->hide();
+    }
+    if (m_logic.AbilityValid()) {
+        ApplyRaidAbility();
+        return;
+    }
+    m_pMessages->Information(tr("Failure to obtain raid capability set! Error code:")
+                                 + QString::number(m_abilityError),
+                             this);
+}
+
+void CRaidConfigDlg::ApplyRaidAbility()
+{
+    Ui_CRaidConfigDlgClass& f = *m_pForm;
+    const RaidAbility& ability = *m_logic.Ability();
+    f.m_pAutoRebuildCheckBtn->setEnabled(ability.RaidAutoRebuild.present);
+    if (!ability.RaidAutoRebuild.present)
+        disconnect(f.m_pAutoRebuildCheckBtn, &QCheckBox::stateChanged, this,
+                   &CRaidConfigDlg::OnAutoRebuildStateChanged);
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(f.m_plabelUpdate), static_cast<QWidget*>(f.m_pline),
+          static_cast<QWidget*>(f.m_plabelUpdateFile), static_cast<QWidget*>(f.m_plabelProgress),
+          static_cast<QWidget*>(f.m_pUpgradeProgressBar), static_cast<QWidget*>(f.m_pUpgradeFileCmb),
+          static_cast<QWidget*>(f.m_pUpgradeBtn)})
+        pWidget->setVisible(ability.AdapterUpgrade.present);
+    f.m_pRebuildArrayBtn->setVisible(ability.RebuildArray.present);
+    f.m_pMigrateArrayBtn->setVisible(ability.MigrateArray.present);
+    if (ability.RaidMode.present)
+        m_raidModes.assign(ability.RaidMode.values.begin(), ability.RaidMode.values.end());
+    f.m_pBtnUnplugSavely->setVisible(ability.StopArray.present);
+    f.m_pBtnRescan->setVisible(ability.ScanArray.present);
+    for (QWidget* pWidget : {static_cast<QWidget*>(f.m_plabelArray), static_cast<QWidget*>(f.m_pLabelArrayNum),
+                             static_cast<QWidget*>(f.m_plabelVD), static_cast<QWidget*>(f.m_pLabelVDNumber)})
+        pWidget->show();
+    f.m_pLabelArrayNum->setText(QString::number(ability.MaxArrayCount));
+    f.m_pLabelVDNumber->setText(QString::number(ability.MaxCreateVdCount));
+}
+
+void CRaidConfigDlg::OnTabWidgetChanged(int index)
+{
+    switch (index) {
+    case PageDisks: RefreshPhysicalDisks(); break;
+    case PageArrays: RefreshArrays(); break;
+    case PageVirtualDisks: RefreshVirtualDisks(); break;
+    case PageAdapter: RefreshAdapter(); break;
+    default: break;
+    }
+}
+
+// ---- Lists ----
+
+void CRaidConfigDlg::ReadPhysicalDiskList(std::function<void(bool)> then)
+{
+    const int userID = m_userID;
+    using Read = std::pair<RaidResult, std::shared_ptr<Raid::DiskListBlock>>;
+    Call([userID] {
+             auto pBlock = std::make_shared<Raid::DiskListBlock>();
+             return Read(CRaidAccess::ReadDisks(userID, *pBlock), pBlock);
+         },
+         [this, then = std::move(then)](Read read) {
+             if (read.first.ok)
+                 m_logic.SetDisks(*read.second);
+             else
+                 m_pMessages->FailureWithError(tr("Failed to get the information of physical disk!"),
+                                               read.first.error, this);
+             if (then)
+                 then(read.first.ok);
+         });
+}
+
+void CRaidConfigDlg::ReadArrayList(std::function<void(bool)> then)
+{
+    const int userID = m_userID;
+    using Read = std::pair<RaidResult, std::shared_ptr<Raid::ArrayListBlock>>;
+    Call([userID] {
+             auto pBlock = std::make_shared<Raid::ArrayListBlock>();
+             return Read(CRaidAccess::ReadArrays(userID, *pBlock), pBlock);
+         },
+         [this, then = std::move(then)](Read read) {
+             if (read.first.ok)
+                 m_logic.SetArrays(*read.second);
+             else
+                 m_pMessages->FailureWithError(tr("Failed to get the information of array!"),
+                                               read.first.error, this);
+             if (then)
+                 then(read.first.ok);
+         });
+}
+
+void CRaidConfigDlg::ShowTable(CTableView* pTable, const std::vector<QStringList>& rows)
+{
+    pTable->ClearAll();
+    for (const QStringList& cells : rows) {
+        const int row = pTable->AppendRow();
+        for (int column = 0; column < cells.size(); ++column)
+            pTable->SetItemText(row, column, cells[column]);
+    }
+    // A column is at least as wide as its header and its texts, so that none is cut.
+    const QFontMetrics metrics(pTable->font());
+    for (int column = 0; column < pTable->model()->columnCount(); ++column) {
+        int width = pTable->columnWidth(column);
+        const QString header = pTable->model()->headerData(column, Qt::Horizontal).toString();
+        width = std::max(width, metrics.horizontalAdvance(header) + 16);
+        for (int row = 0; row < pTable->GetRowCount(); ++row)
+            width = std::max(width, metrics.horizontalAdvance(pTable->GetItemText(row, column)) + 12);
+        pTable->setColumnWidth(column, width);
+    }
+}
+
+void CRaidConfigDlg::SetPageButtonsEnabled(Page page, bool enabled)
+{
+    Ui_CRaidConfigDlgClass& f = *m_pForm;
+    std::vector<QWidget*> buttons;
+    switch (page) {
+    case PageDisks:
+        buttons = {f.m_pQuickCfgBtn, f.m_pCreateArrayBtn, f.m_pSetSpareBtn, f.m_pBtnRescan};
+        break;
+    case PageArrays:
+        buttons = {f.m_pDeleteArrayBtn, f.m_pRebuildArrayBtn, f.m_pMigrateArrayBtn, f.m_pCreateVDBtn,
+                   f.m_pBtnUnplugSavely};
+        break;
+    case PageVirtualDisks:
+        buttons = {f.m_pFixBtn, f.m_pDeleteVDBtn};
+        break;
+    default:
+        break;
+    }
+    for (QWidget* pButton : buttons)
+        pButton->setEnabled(enabled);
+}
+
+void CRaidConfigDlg::RefreshPhysicalDisks(std::function<void()> then)
+{
+    SetPageButtonsEnabled(PageDisks, false);
+    ReadPhysicalDiskList([this, then = std::move(then)](bool ok) {
+        Ui_CRaidConfigDlgClass& f = *m_pForm;
+        f.m_pRaidConfigTableWgt->currentWidget()->setEnabled(ok);
+        if (ok) {
+            ShowTable(f.m_pPhysicalDiskList, m_logic.DiskRows());
+            if (f.m_pPhysicalDiskList->GetRowCount() > 0) {
+                f.m_pPhysicalDiskList->setCurrentIndex(f.m_pPhysicalDiskList->GetIndex(0, 0));
+                UpdatePhysicalDiskButtons();
+            }
+        }
+        if (then)
+            then();
+    });
+}
+
+void CRaidConfigDlg::RefreshArrays()
+{
+    SetPageButtonsEnabled(PageArrays, false);
+    ReadArrayList([this](bool ok) {
+        Ui_CRaidConfigDlgClass& f = *m_pForm;
+        f.m_pRaidConfigTableWgt->currentWidget()->setEnabled(ok);
+        if (!ok)
+            return;
+        ShowTable(f.m_pArrayList, m_logic.ArrayRows());
+        if (f.m_pArrayList->GetRowCount() > 0) {
+            f.m_pArrayList->setCurrentIndex(f.m_pArrayList->GetIndex(0, 0));
+            UpdateArrayButtons();
+        }
+    });
+}
+
+void CRaidConfigDlg::RefreshVirtualDisks()
+{
+    SetPageButtonsEnabled(PageVirtualDisks, false);
+    const int userID = m_userID;
+    using Read = std::pair<RaidResult, std::shared_ptr<Raid::VirtualDiskListBlock>>;
+    Call([userID] {
+             auto pBlock = std::make_shared<Raid::VirtualDiskListBlock>();
+             return Read(CRaidAccess::ReadVirtualDisks(userID, *pBlock), pBlock);
+         },
+         [this](Read read) {
+             Ui_CRaidConfigDlgClass& f = *m_pForm;
+             f.m_pRaidConfigTableWgt->currentWidget()->setEnabled(read.first.ok);
+             if (!read.first.ok) {
+                 m_pMessages->FailureWithError(tr("Failed to get the information of virtual disk!"),
+                                               read.first.error, this);
+                 return;
+             }
+             m_logic.SetVirtualDisks(*read.second);
+             ShowTable(f.m_pVirtualDiskList, m_logic.VirtualDiskRows());
+             if (f.m_pVirtualDiskList->GetRowCount() > 0) {
+                 f.m_pVirtualDiskList->setCurrentIndex(f.m_pVirtualDiskList->GetIndex(0, 0));
+                 UpdateVirtualDiskButtons();
+             }
+         });
+}
+
+int CRaidConfigDlg::CurrentRow(CTableView* pTable) const
+{
+    const QModelIndex current = pTable->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void CRaidConfigDlg::UpdatePhysicalDiskButtons()
+{
+    Ui_CRaidConfigDlgClass& f = *m_pForm;
+    const int row = m_logic.DiskRow(CurrentRow(f.m_pPhysicalDiskList));
+    if (row < 0)
+        return;
+    switch (m_logic.SpareButtonFor(row)) {
+    case CRaidConfigLogic::SpareButton::NonSpare:
+        f.m_pSetSpareBtn->setEnabled(true);
+        f.m_pSetSpareBtn->setText(tr("Non-Spare"));
+        break;
+    case CRaidConfigLogic::SpareButton::SetSpare:
+        f.m_pSetSpareBtn->setEnabled(true);
+        f.m_pSetSpareBtn->setText(tr("Set Spare"));
+        break;
+    case CRaidConfigLogic::SpareButton::Disabled:
+        f.m_pSetSpareBtn->setEnabled(false);
+        f.m_pSetSpareBtn->setText(tr("Set Spare"));
+        break;
+    }
+    f.m_pQuickCfgBtn->setEnabled(true);
+    f.m_pCreateArrayBtn->setEnabled(true);
+    f.m_pBtnRescan->setEnabled(true);
+}
+
+void CRaidConfigDlg::UpdateArrayButtons()
+{
+    SetPageButtonsEnabled(PageArrays, m_logic.ArrayRow(CurrentRow(m_pForm->m_pArrayList)) >= 0);
+}
+
+void CRaidConfigDlg::UpdateVirtualDiskButtons()
+{
+    Ui_CRaidConfigDlgClass& f = *m_pForm;
+    const int row = m_logic.VirtualDiskRow(CurrentRow(f.m_pVirtualDiskList));
+    f.m_pDeleteVDBtn->setEnabled(row >= 0);
+    f.m_pFixBtn->setEnabled(m_logic.CanFix(row));
+}
+
+void CRaidConfigDlg::OnPhysicalDiskSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    UpdatePhysicalDiskButtons();
+}
+
+void CRaidConfigDlg::OnArraySelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    UpdateArrayButtons();
+}
+
+void CRaidConfigDlg::OnVirtualDiskSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    UpdateVirtualDiskButtons();
+}
+
+int CRaidConfigDlg::RunDialog(QDialog& dialog)
+{
+    return m_runDialog ? m_runDialog(dialog) : dialog.exec();
+}
+
+// ---- The disk page ----
+
+void CRaidConfigDlg::OnQuickConfigClick()
+{
+    CArrayQuickConfigDlg dialog(m_context, m_userID, this);
+    dialog.SetTitle(tr("Quick Config"));
+    RunDialog(dialog);
+    RefreshPhysicalDisks();
+}
+
+void CRaidConfigDlg::OnCreateArrayClick()
+{
+    CCreateArrayDlg dialog(m_context, m_userID, m_logic.LevelMask(), m_logic.DiskBlock(),
+                           m_logic.Ability(), this);
+    dialog.SetTitle(tr("Create Array"));
+    RunDialog(dialog);
+    RefreshPhysicalDisks();
+}
+
+void CRaidConfigDlg::OnSetSpareClick()
+{
+    const int row = m_logic.DiskRow(CurrentRow(m_pForm->m_pPhysicalDiskList));
+    if (row < 0)
+        return;
+    const Raid::PhysicalDisk disk = m_logic.Disks()[static_cast<std::size_t>(row)];
+    switch (m_logic.SpareButtonFor(row)) {
+    case CRaidConfigLogic::SpareButton::NonSpare: {
+        Raid::SpareRequest request;
+        request.disk = disk.number;
+        request.arrayId = 0; // a zero-filled record with the disk and type 0
+        request.type = Raid::SpareNone;
+        const int userID = m_userID;
+        Call([userID, request] { return CRaidAccess::SetSpare(userID, request); },
+             [this](RaidResult result) {
+                 if (result.ok)
+                     RefreshPhysicalDisks();
+                 else
+                     m_pMessages->FailureWithError(tr("Failed to set the disk as Non-spare disk!"),
+                                                   result.error, this);
+             });
+        break;
+    }
+    case CRaidConfigLogic::SpareButton::SetSpare:
+        ReadArrayList([this, number = disk.number](bool ok) {
+            if (!ok)
+                return;
+            CSetSpareDlg dialog(m_context, m_userID, number, m_logic.ArrayBlock(), m_logic.Ability(),
+                                this);
+            dialog.SetTitle(tr("Set Spare"));
+            if (RunDialog(dialog) == QDialog::Accepted)
+                RefreshPhysicalDisks();
+        });
+        break;
+    case CRaidConfigLogic::SpareButton::Disabled:
+        break;
+    }
+}
+
+void CRaidConfigDlg::OnRescan()
+{
+    const int userID = m_userID;
+    const std::shared_ptr<CStateRelay> pRelay = m_pRelay;
+    Call([userID, pRelay] {
+             std::uint32_t error = 0;
+             return CRaidAccess::StartRescan(
+                 userID, [pRelay](std::uint32_t state) { pRelay->Post(true, static_cast<long>(state)); },
+                 &error);
+         },
+         [this](std::shared_ptr<CRaidAccess::CStateWatch> pWatch) {
+             // The start's own result is not reported: the states tell the rest.
+             if (pWatch != nullptr)
+                 m_pRescanWatch = std::move(pWatch);
+         });
+}
+
+void CRaidConfigDlg::OnRescanInfo(long state)
+{
+    const CRaidConfigLogic::StateReport report = m_logic.OnRescanState(state);
+    Ui_CRaidConfigDlgClass& f = *m_pForm;
+    if (!report.text.isEmpty())
+        f.m_plabelRescanInfo->setText(report.text);
+    if (!report.reread)
+        return;
+    f.m_pPhysicalDiskList->ClearAll();
+    ReadPhysicalDiskList([this](bool ok) {
+        Ui_CRaidConfigDlgClass& form = *m_pForm;
+        form.tab->setEnabled(ok);
+        if (ok)
+            ShowTable(form.m_pPhysicalDiskList, m_logic.DiskRows());
+    });
+}
+
+// ---- The array page ----
+
+void CRaidConfigDlg::OnDeleteArray()
+{
+    const int row = m_logic.ArrayRow(CurrentRow(m_pForm->m_pArrayList));
+    if (row < 0)
+        return;
+    if (!m_pMessages->Ask(tr("Delete Array"),
+                          tr("Delete array will make all the data of the array lost,are you sure "
+                             "you want to continue?"),
+                          this))
+        return;
+    const int userID = m_userID;
+    const std::uint16_t id = m_logic.Arrays()[static_cast<std::size_t>(row)].id;
+    Call([userID, id] { return CRaidAccess::DeleteArray(userID, id); },
+         [this](RaidResult result) {
+             if (!result.ok) {
+                 m_pMessages->FailureWithError(tr("Failed to delete array!"), result.error, this);
+                 return;
+             }
+             m_pMessages->Information(tr("Delete array succeed."), this);
+             RefreshArrays();
+         });
+}
+
+void CRaidConfigDlg::OnRebuildArray()
+{
+    const int row = m_logic.ArrayRow(CurrentRow(m_pForm->m_pArrayList));
+    if (row < 0)
+        return;
+    const Raid::Array array = m_logic.Arrays()[static_cast<std::size_t>(row)];
+    ReadPhysicalDiskList([this, array](bool ok) {
+        if (!ok)
+            return;
+        CRebuildArrayDlg dialog(m_context, m_userID, array, m_logic.DiskBlock(), this);
+        dialog.SetTitle(tr("Rebuild Array"));
+        if (RunDialog(dialog) == QDialog::Accepted)
+            RefreshArrays();
+    });
+}
+
+void CRaidConfigDlg::OnMigrateArray()
+{
+    const int row = m_logic.ArrayRow(CurrentRow(m_pForm->m_pArrayList));
+    if (row < 0)
+        return;
+    const Raid::Array array = m_logic.Arrays()[static_cast<std::size_t>(row)];
+    ReadPhysicalDiskList([this, array](bool ok) {
+        if (!ok)
+            return;
+        CMigrateArrayDlg dialog(m_context, m_userID, array, m_logic.DiskBlock(),
+                                m_logic.MigrateTargets(array.level), m_logic.Ability(), this);
+        dialog.SetTitle(tr("Migrate Array"));
+        if (RunDialog(dialog) == QDialog::Accepted)
+            RefreshArrays();
+    });
+}
+
+void CRaidConfigDlg::OnCreateVirtualDisk()
+{
+    const int row = m_logic.ArrayRow(CurrentRow(m_pForm->m_pArrayList));
+    if (row < 0)
+        return;
+    const Raid::Array array = m_logic.Arrays()[static_cast<std::size_t>(row)];
+    const int userID = m_userID;
+    struct Read {
+        RaidResult vds;
+        RaidResult spaces;
+        Raid::VirtualDiskListBlock vdBlock{};
+        Raid::SpaceListBlock spaceBlock{};
+    };
+    Call([userID, id = array.id] {
+             auto pRead = std::make_shared<Read>();
+             pRead->vds = CRaidAccess::ReadVirtualDisks(userID, pRead->vdBlock);
+             if (pRead->vds.ok)
+                 pRead->spaces = CRaidAccess::ReadSpaces(userID, id, pRead->spaceBlock);
+             return pRead;
+         },
+         [this, array](std::shared_ptr<Read> pRead) {
+             if (!pRead->vds.ok) {
+                 m_pMessages->FailureWithError(tr("Failed to get the information of virtual disk!"),
+                                               pRead->vds.error, this);
+                 return;
+             }
+             if (!pRead->spaces.ok) {
+                 m_pMessages->FailureWithError(
+                     tr("Failed to get array capacity allocation information!"), pRead->spaces.error,
+                     this);
+                 return;
+             }
+             m_logic.SetVirtualDisks(pRead->vdBlock);
+             CCreateVirtualDiskDlg dialog(m_context, m_userID, array, pRead->vdBlock,
+                                          pRead->spaceBlock, m_logic.Ability(), this);
+             dialog.SetTitle(tr("Create Virtual Disk"));
+             if (RunDialog(dialog) == QDialog::Accepted)
+                 RefreshArrays();
+             Ui_CRaidConfigDlgClass& f = *m_pForm;
+             ShowTable(f.m_pArrayList, m_logic.ArrayRows());
+             if (f.m_pArrayList->GetRowCount() > 0) {
+                 f.m_pArrayList->setCurrentIndex(f.m_pArrayList->GetIndex(0, 0));
+                 UpdateArrayButtons();
+             }
+         });
+}
+
+void CRaidConfigDlg::OnUnplugSavely()
+{
+    const int row = m_logic.ArrayRow(CurrentRow(m_pForm->m_pArrayList));
+    if (row < 0)
+        return;
+    const int userID = m_userID;
+    const std::uint16_t id = m_logic.Arrays()[static_cast<std::size_t>(row)].id;
+    const std::shared_ptr<CStateRelay> pRelay = m_pRelay;
+    Call([userID, id, pRelay] {
+             std::uint32_t error = 0;
+             return CRaidAccess::StartUnplug(
+                 userID, id,
+                 [pRelay](std::uint32_t state) { pRelay->Post(false, static_cast<long>(state)); },
+                 &error);
+         },
+         [this](std::shared_ptr<CRaidAccess::CStateWatch> pWatch) {
+             if (pWatch != nullptr)
+                 m_pUnplugWatch = std::move(pWatch);
+         });
+}
+
+void CRaidConfigDlg::OnUnplugSavelyInfo(long state)
+{
+    const CRaidConfigLogic::StateReport report = m_logic.OnUnplugState(state);
+    Ui_CRaidConfigDlgClass& f = *m_pForm;
+    if (!report.text.isEmpty())
+        f.m_plabelUnplugInfo->setText(report.text);
+    if (!report.reread)
+        return;
+    f.m_pArrayList->ClearAll();
+    ReadArrayList([this](bool ok) {
+        Ui_CRaidConfigDlgClass& form = *m_pForm;
+        form.tab_2->setEnabled(ok);
+        if (ok)
+            ShowTable(form.m_pArrayList, m_logic.ArrayRows());
+    });
+}
+
+// ---- The virtual-disk page ----
+
+void CRaidConfigDlg::OnFixVirtualDisk()
+{
+    const int row = m_logic.VirtualDiskRow(CurrentRow(m_pForm->m_pVirtualDiskList));
+    if (row < 0)
+        return;
+    const int userID = m_userID;
+    const std::uint16_t id = m_logic.VirtualDisks()[static_cast<std::size_t>(row)].id;
+    Call([userID, id] { return CRaidAccess::RepairVirtualDisk(userID, id); },
+         [this](RaidResult result) {
+             if (!result.ok) {
+                 m_pMessages->FailureWithError(tr("Failed to fix virtual disk!"), result.error, this);
+                 return;
+             }
+             m_pMessages->Information(tr("Fix virtual disk succeed."), this);
+             RefreshVirtualDisks();
+         });
+}
+
+void CRaidConfigDlg::OnDeleteVirtualDisk()
+{
+    const int row = m_logic.VirtualDiskRow(CurrentRow(m_pForm->m_pVirtualDiskList));
+    if (row < 0)
+        return;
+    if (!m_pMessages->Ask(tr("Delete Virtual Disk"),
+                          tr("Delete virtual disk will make all the data of the virtual disk "
+                             "lost,are you sure you want to continue?"),
+                          this))
+        return;
+    const int userID = m_userID;
+    const std::uint16_t id = m_logic.VirtualDisks()[static_cast<std::size_t>(row)].id;
+    Call([userID, id] { return CRaidAccess::DeleteVirtualDisk(userID, id); },
+         [this](RaidResult result) {
+             if (!result.ok) {
+                 m_pMessages->FailureWithError(tr("Failed to delete virtual disk!"), result.error,
+                                               this);
+                 return;
+             }
+             m_pMessages->Information(tr("Delete virtual disk succeed."), this);
+             RefreshVirtualDisks();
+         });
+}
+
+// ---- Closing ----
+
+void CRaidConfigDlg::OnClose()
+{
+    if (m_logic.CanClose())
+        done(QDialog::Rejected);
+}
+
+void CRaidConfigDlg::reject()
+{
+    OnClose();
+}
+
+void CRaidConfigDlg::SetClosingEnabled(bool enabled)
+{
+    ConfirmButton()->setEnabled(enabled);
+    CancelButton()->setEnabled(enabled);
+}
+
+// ---- The adapter page ----
+
+void CRaidConfigDlg::RefreshAdapter()
+{
+    const int userID = m_userID;
+    using Read = std::pair<RaidResult, Raid::AdapterBlock>;
+    Call([userID] {
+             Read read;
+             read.first = CRaidAccess::ReadAdapter(userID, read.second);
+             return read;
+         },
+         [this](Read read) {
+             QWidget* pPage = m_pForm->tab_4;
+             if (!read.first.ok) {
+                 m_pMessages->FailureWithError(tr("Failed to get the information of RAID adapter!"),
+                                               read.first.error, this);
+                 pPage->setEnabled(false);
+                 return;
+             }
+             m_adapter = read.second;
+             pPage->setEnabled(true);
+             ShowAdapterInfo();
+         });
+}
+
+void CRaidConfigDlg::ShowAdapterInfo()
+{
+    Ui_CRaidConfigDlgClass& f = *m_pForm;
+    for (QLabel* pLabel : {f.m_pVersionLabel, f.m_pInterfaceNumLabel, f.m_pInterfaceTypeLabel,
+                           f.m_pRaidTypeLabel, f.m_pMigrateSupportLabel, f.m_pExpandSupportLabel})
+        pLabel->clear();
+    f.m_pUpgradeProgressBar->setValue(0);
+    const CRaidConfigLogic::AdapterView view = m_logic.Adapter(Raid::DecodeAdapter(m_adapter));
+    f.m_pVersionLabel->setText(view.version);
+    f.m_pInterfaceNumLabel->setText(view.interfaceCount);
+    f.m_pInterfaceTypeLabel->setText(view.interfaceTypes);
+    f.m_pRaidTypeLabel->setText(view.levels);
+    f.m_pMigrateSupportLabel->setText(view.migrate);
+    f.m_pExpandSupportLabel->setText(view.expand);
+    if (view.autoRebuildVisibleKnown)
+        f.m_pAutoRebuildCheckBtn->setVisible(view.autoRebuildVisible);
+    // The box follows the record; its change finds the record equal and writes nothing.
+    if (!f.m_pAutoRebuildCheckBtn->isHidden())
+        f.m_pAutoRebuildCheckBtn->setChecked(view.autoRebuildChecked);
+}
+
+void CRaidConfigDlg::OnAutoRebuildStateChanged()
+{
+    QCheckBox* pBox = m_pForm->m_pAutoRebuildCheckBtn;
+    const bool on = pBox->isChecked();
+    if (Raid::DecodeAdapter(m_adapter).autoRebuild == on)
+        return;
+    const Raid::AdapterBlock before = m_adapter;
+    m_adapter = Raid::WithAutoRebuild(m_adapter, on);
+    const int userID = m_userID;
+    const Raid::AdapterBlock record = m_adapter;
+    Call([userID, record] { return CRaidAccess::WriteAdapter(userID, record); },
+         [this, before, on](RaidResult result) {
+             if (result.ok) {
+                 m_pMessages->Information(tr("Save RAID adapter information succeed."), this);
+                 return;
+             }
+             QCheckBox* pCheck = m_pForm->m_pAutoRebuildCheckBtn;
+             {
+                 const QSignalBlocker block(pCheck);
+                 pCheck->setChecked(!on);
+             }
+             m_adapter = before;
+             m_pMessages->FailureWithError(tr("Failed to save RAID adapter information!"),
+                                           result.error, this);
+         });
+}
+
+void CRaidConfigDlg::OnUpgradeClick()
+{
+    if (m_upgradeHandle >= 0)
+        return;
+    Ui_CRaidConfigDlgClass& f = *m_pForm;
+    const std::string path = ToStdString(f.m_pUpgradeFileCmb->currentText().trimmed());
+    const int userID = m_userID;
+    using Start = std::pair<int, std::uint32_t>;
+    f.m_pUpgradeBtn->setEnabled(false);
+    Call([userID, path] {
+             Start start;
+             start.first = CRaidAccess::StartAdapterUpgrade(userID, path, &start.second);
+             return start;
+         },
+         [this](Start start) {
+             Ui_CRaidConfigDlgClass& form = *m_pForm;
+             if (start.first < 0) {
+                 form.m_pUpgradeBtn->setEnabled(true);
+                 m_pMessages->FailureWithError(tr("Upgrade failed!"), start.second, this);
+                 return;
+             }
+             m_upgradeHandle = start.first;
+             m_logic.SetUpgradeRunning(true);
+             form.m_pUpgradeProgressBar->setValue(0);
+             form.m_pRaidConfigTableWgt->setEnabled(false);
+             SetClosingEnabled(false);
+             m_pUpgradeTimer->start(1000);
+         });
+}
+
+void CRaidConfigDlg::OnUpgradeTimer()
+{
+    if (m_upgradeHandle < 0 || m_bUpgradePolling)
+        return;
+    m_bUpgradePolling = true;
+    const int handle = m_upgradeHandle;
+    using Poll = std::pair<int, int>; // state, progress
+    Call([handle] {
+             Poll poll;
+             poll.first = CDeviceMaintenanceAccess::UpgradeStateOf(handle);
+             poll.second = poll.first == 2 ? CDeviceMaintenanceAccess::UpgradeProgress(handle) : 0;
+             return poll;
+         },
+         [this](Poll poll) {
+             m_bUpgradePolling = false;
+             if (m_upgradeHandle < 0)
+                 return;
+             const CRaidConfigLogic::UpgradeStep step =
+                 CRaidConfigLogic::OnUpgradeState(poll.first, poll.second);
+             Ui_CRaidConfigDlgClass& f = *m_pForm;
+             f.m_pUpgradeProgressBar->setValue(step.progress);
+             if (!step.ended)
+                 return;
+             if (!step.failure.isEmpty())
+                 m_pMessages->Failure(step.failure, this);
+             f.m_pUpgradeBtn->setEnabled(true);
+             SetClosingEnabled(true);
+             const int closing = m_upgradeHandle;
+             RunDeviceWorkDetached([closing] { CDeviceMaintenanceAccess::CloseUpgrade(closing); });
+             m_upgradeHandle = -1;
+             m_logic.SetUpgradeRunning(false);
+             m_pUpgradeTimer->stop();
+             f.m_pRaidConfigTableWgt->setEnabled(true);
+             if (!step.offerReboot
+                 || !m_pMessages->Ask(tr("Information"),
+                                      tr("Upgrade is successful, please reboot remote device."),
+                                      this))
+                 return;
+             const int userID = m_userID;
+             Call([userID] { return CRemoteCfgApi::RebootDVR(userID); },
+                  [this](int result) {
+                      if (result < 1)
+                          m_pMessages->Failure(tr("Reboot failed!"), this);
+                      else
+                          m_pMessages->Information(tr("Reboot successful."), this);
+                  });
+         });
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "ui/Public/BaseDialog.h"
+#include "ui/Raid/RaidConfig.h"
+#include "ui/Raid/RaidConfigLogic.h"
+
+#include "module/InfoMgr/CapabilitySet/RaidAccess.h"
+
+#include <QItemSelection>
+
+#include <functional>
+#include <memory>
+
+class CDeviceCallLane;
+class CRaidMessages;
+class CTableView;
+class CUiContext;
+class QTimer;
+class Ui_CRaidConfigDlgClass;
+
+// A device's RAID: its physical disks, arrays and virtual disks on three tabs, and the
+// RAID adapter with its firmware upgrade on the fourth. Every action takes effect on the
+// device at once; Confirm and Cancel only close the dialog, and only while no rescan,
+// unplug or upgrade runs. Reports of a rescan or unplug come from the device library's
+// thread and reach the dialog queued, never after it is gone.
+class CRaidConfigDlg : public CBaseDialog, public CRaidConfig
+{
+    Q_OBJECT
+public:
+    CRaidConfigDlg(CUiContext& context, int userID, QWidget* parent);
+    ~CRaidConfigDlg() override;
+
+    // The owner's ability (it outlives the dialog) and the error with which reading it
+    // failed; then the adapter's level mask, then InitByAbility.
+    void SetRaidAbility(const Vantic::RaidAbility* ability, int abilityError);
+    void SetRaidLevelMask(int mask);
+    void InitByAbility(bool hideInterfaceType);
+
+    Ui_CRaidConfigDlgClass& Form() { return *m_pForm; }
+    CRaidMessages& Messages() { return *m_pMessages; }
+    const CRaidConfigLogic& Logic() const { return m_logic; }
+    // Device calls on their way.
+    bool IsBusy() const { return m_pending > 0; }
+
+    // How a sub-dialog is run (tests replace it); the default runs it modally.
+    using DialogRunner = std::function<int(QDialog& dialog)>;
+    void SetDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
+
+signals:
+    void RescanInfo(long state);
+    void UnplugSavelyInfo(long state);
+
+public slots:
+    void OnClose();
+    void OnTabWidgetChanged(int index);
+    void OnQuickConfigClick();
+    void OnCreateArrayClick();
+    void OnSetSpareClick();
+    void OnPhysicalDiskSelectionChanged(const QItemSelection&, const QItemSelection&);
+    void OnRescan();
+    void OnRescanInfo(long state);
+    void OnDeleteArray();
+    void OnRebuildArray();
+    void OnMigrateArray();
+    void OnCreateVirtualDisk();
+    void OnArraySelectionChanged(const QItemSelection&, const QItemSelection&);
+    void OnUnplugSavely();
+    void OnUnplugSavelyInfo(long state);
+    void OnFixVirtualDisk();
+    void OnDeleteVirtualDisk();
+    void OnVirtualDiskSelectionChanged(const QItemSelection&, const QItemSelection&);
+    void OnAutoRebuildStateChanged();
+    void OnUpgradeClick();
+    void OnUpgradeTimer();
+
+protected:
+    void reject() override;
+
+private:
+    class CStateRelay;
+    enum Page { PageDisks = 0, PageArrays = 1, PageVirtualDisks = 2, PageAdapter = 3 };
+
+    void InitTables();
+    void InitAdapterPage();
+    void ApplyRaidAbility();
+    void RefreshPhysicalDisks(std::function<void()> then = {});
+    void RefreshArrays();
+    void RefreshVirtualDisks();
+    void RefreshAdapter();
+    void ReadArrayList(std::function<void(bool)> then);
+    void ReadPhysicalDiskList(std::function<void(bool)> then);
+    void ShowTable(CTableView* pTable, const std::vector<QStringList>& rows);
+    void UpdatePhysicalDiskButtons();
+    void UpdateArrayButtons();
+    void UpdateVirtualDiskButtons();
+    void SetPageButtonsEnabled(Page page, bool enabled);
+    void ShowAdapterInfo();
+    int CurrentRow(CTableView* pTable) const;
+    void SetClosingEnabled(bool enabled);
+    // Runs work on the dialog's lane and hands its result to done on the GUI thread.
+    template <class Work, class Done>
+    void Call(Work work, Done done);
+    int RunDialog(QDialog& dialog);
+
+    CUiContext& m_context; // not owned
+    std::unique_ptr<Ui_CRaidConfigDlgClass> m_pForm;
+    std::unique_ptr<CRaidMessages> m_pMessages;
+    CRaidConfigLogic m_logic;
+    int m_userID = -1;
+    int m_abilityError = 0;
+    bool m_hideInterfaceType = false;
+    std::shared_ptr<CDeviceCallLane> m_pLane;
+    int m_pending = 0;
+    std::shared_ptr<CStateRelay> m_pRelay; // shared with the library's report thread
+    std::shared_ptr<Vantic::CRaidAccess::CStateWatch> m_pRescanWatch;
+    std::shared_ptr<Vantic::CRaidAccess::CStateWatch> m_pUnplugWatch;
+    Vantic::Raid::AdapterBlock m_adapter{};
+    std::vector<int> m_raidModes;
+    int m_upgradeHandle = -1;
+    bool m_bUpgradePolling = false;
+    QTimer* m_pUpgradeTimer = nullptr; // owned (child)
+    DialogRunner m_runDialog;
+};

@@ -1,0 +1,41 @@
+#include "RaidMessages.h"
+
+#include "RaidConfig.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/ClientConfig/ErrorTextMgr.h"
+#include "ui/Public/Context/UiContext.h"
+#include "ui/Public/MessageBox.h"
+
+#include <QDialog>
+
+CRaidMessages::CRaidMessages(CUiContext& context)
+    : m_context(context)
+{
+}
+
+void CRaidMessages::Information(const QString& text, QWidget* parent)
+{
+    m_shown << text;
+    if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
+        pBusiness->ShowInformation(text, parent, false);
+}
+
+void CRaidMessages::Failure(const QString& text, QWidget* parent)
+{
+    m_shown << text;
+    if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
+        pBusiness->ShowEventInformation(text, parent, false);
+}
+
+void CRaidMessages::FailureWithError(const QString& message, std::uint32_t error, QWidget* parent)
+{
+    Failure(CRaidConfig::FailureText(*m_context.ErrorTexts(), message, error), parent);
+}
+
+bool CRaidMessages::Ask(const QString& caption, const QString& text, QWidget* parent)
+{
+    if (m_asker)
+        return m_asker(caption, text);
+    return ShowQuestionBox(caption, text, parent) == QDialog::Accepted;
+}

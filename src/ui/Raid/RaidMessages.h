@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+class CUiContext;
+class QWidget;
+
+// How a RAID dialog tells the operator: successes as information, failures through the
+// event list with the device library's error text, and its yes/no questions. It keeps
+// the texts it showed, newest last, so a caller (and a test) can tell what was said.
+class CRaidMessages
+{
+public:
+    explicit CRaidMessages(CUiContext& context);
+
+    void Information(const QString& text, QWidget* parent);
+    void Failure(const QString& text, QWidget* parent);
+    // "<message> <error text of the library error>".
+    void FailureWithError(const QString& message, std::uint32_t error, QWidget* parent);
+    // True when the operator confirmed.
+    bool Ask(const QString& caption, const QString& text, QWidget* parent);
+
+    // The question box by default; tests answer in its place.
+    using Asker = std::function<bool(const QString& caption, const QString& text)>;
+    void SetAsker(Asker asker) { m_asker = std::move(asker); }
+
+    const QStringList& Shown() const { return m_shown; }
+
+private:
+    CUiContext& m_context; // not owned
+    Asker m_asker;
+    QStringList m_shown;
+};

@@ -1,0 +1,77 @@
+#include "RebuildArrayDlg.h"
+#include "ui_RebuildArrayDlg.h"
+
+#include "RaidMessages.h"
+
+#include "module/InfoMgr/CapabilitySet/RaidAccess.h"
+#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/PushButton.h"
+
+#include <QTimer>
+
+using namespace Vantic;
+
+CRebuildArrayDlg::CRebuildArrayDlg(CUiContext& context, int userID, const Raid::Array& array,
+                                   const Raid::DiskListBlock& disks, QWidget* parent)
+    : CBaseDialog(parent, true, true, true, false, true)
+    , m_pForm(std::make_unique<Ui_CRebuildArrayDlgClass>())
+    , m_pMessages(std::make_unique<CRaidMessages>(context))
+    , m_userID(userID)
+    , m_array(array)
+    , m_disks(Raid::DecodeDisks(disks))
+{
+    Ui_CRebuildArrayDlgClass& f = *m_pForm;
+    auto* pContent = new QWidget(this);
+    f.setupUi(pContent);
+    AddContentWidget(pContent);
+    setFixedSize(350, 260);
+    ShowCloseBtn(true);
+    f.m_pNameLabel->setText(NameText(array.name));
+    f.m_pTypeLabel->setText(GetRaidLevelText(array.level));
+    f.m_pDiskLabel->setText(DiskNumbersText(array.members));
+    for (std::size_t i = 0; i < m_disks.size(); ++i) {
+        if (m_disks[i].IsFree())
+            f.m_pDiskCmb->addItem(tr("Disk %1").arg(m_disks[i].number + 1), static_cast<int>(i));
+    }
+    disconnect(ConfirmButton(), &QAbstractButton::clicked, nullptr, nullptr);
+    connect(ConfirmButton(), &QAbstractButton::clicked, this, &CRebuildArrayDlg::OnOK);
+}
+
+CRebuildArrayDlg::~CRebuildArrayDlg() = default;
+
+void CRebuildArrayDlg::OnOK()
+{
+    if (m_bBusy)
+        return;
+    QComboBox* pDisks = m_pForm->m_pDiskCmb;
+    if (pDisks->currentIndex() < 0) {
+        m_pMessages->Information(QObject::tr("Please select the physical disk."), this);
+        return;
+    }
+    const auto position = static_cast<std::size_t>(pDisks->currentData().toInt());
+    if (position >= m_disks.size())
+        return;
+    Raid::ArrayOperation operation;
+    operation.name = m_array.name;
+    operation.level = m_array.level;
+    operation.arrayId = m_array.id;
+    operation.disks = {m_disks[position].number};
+    const int userID = m_userID;
+    m_bBusy = true;
+    RunDeviceCall(this, [userID, operation] { return CRaidAccess::RebuildArray(userID, operation); })
+        .OnResult([this](RaidResult result) {
+            if (!result.ok) {
+                m_bBusy = false;
+                m_pMessages->FailureWithError(tr("Failed to rebuild array!"), result.error, this);
+                return;
+            }
+            // The device takes a moment before its lists show the rebuild.
+            QTimer::singleShot(1000, this, [this] {
+                m_bBusy = false;
+                m_pMessages->Information(tr("Rebuild array succeed."), this);
+                accept();
+            });
+        })
+        .OnEnd([this](DeviceCallEnd) { m_bBusy = false; })
+        .Start();
+}
