@@ -214,3 +214,21 @@ TEST_F(MonitorFixture, EditModeShowsTheCloseButtonAndOperationModeHidesIt)
     ASSERT_EQ(closes.count(), 1);
     EXPECT_EQ(closes.at(0).at(0).toInt(), 101);
 }
+
+TEST(MonitorRecord, AssignmentCopiesTheCountedWindowsAndResetsTheOthers)
+{
+    MonitorInfo source;
+    source.SetMonitorNo(203);
+    source.SetWindowCount(1);
+    source.SetWindowRole(0, 2);
+    source.SetSelectedWindow(0);
+    MonitorInfo target;
+    target.SetWindowCount(4);
+    target.SetWindowRole(3, 3);
+    target = source;
+    EXPECT_EQ(target.GetMonitorNo(), 203);
+    EXPECT_EQ(target.GetWindowRole(0), 2);
+    EXPECT_EQ(target.GetSelectedWindow(), -1);
+    target.SetWindowCount(4);
+    EXPECT_EQ(target.GetWindowRole(3), 1);
+}
