@@ -234,6 +234,9 @@ int main(int argc, char** argv)
         Save("MainView/frame_gap.png", VerticalGradient(10, 64, QColor(70, 70, 70), QColor(50, 50, 50)));
         Save("MainView/MainView_State_Background.png",
              VerticalGradient(64, 4, QColor(90, 90, 90), QColor(60, 60, 60)));
+        // Also drawn by the playback screen's generator; one of the two copies is used.
+        Save("MainView/MainView_Bottom_Background.png",
+             VerticalGradient(64, 55, QColor(72, 72, 72), QColor(38, 38, 38)));
         Save("eMap/Button.png", Button(QColor(96, 96, 96), QColor(58, 58, 58), QColor(30, 30, 30)));
         Save("eMap/ButtonSelected.png",
              Button(QColor(64, 128, 200), QColor(36, 86, 150), QColor(20, 50, 90)));
