@@ -1,0 +1,743 @@
+#include "ui/Tvwall/TvwallView.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Context/UiContext.h"
+#include "ui/Tree/GroupModel.h"
+#include "ui/Tree/ModelMgr.h"
+#include "ui/Tree/TvwallGroupModel.h"
+#include "ui/Tvwall/TvwallModeConfig.h"
+#include "ui/Tvwall/TvwallScene.h"
+
+#include "module/InfoMgr/DecoderMgr/DecOutput.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/TVWallMgr/TvwallCtrl.h"
+#include "module/InfoMgr/UserMgr/User.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+
+#include "ui_TvwallView.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QMenu>
+
+using Vantic::CDecOutput;
+using Vantic::CDecoder;
+using Vantic::CHandle;
+using Vantic::MonitorInfo;
+
+namespace {
+
+const char* const kModeButton = "QPushButton{border-image: url(:/images/eMap/Button.png); color:white;}";
+const char* const kModeButtonSelected =
+    "QPushButton{border-image: url(:/images/eMap/ButtonSelected.png); color:white;}";
+constexpr int kLogLayoutSaved = 1700;
+
+} // namespace
+
+TvwallView::TvwallView(CUiContext& context, QWidget* parent)
+    : CBaseFrame(context, parent)
+    , m_context(context)
+    , m_pUi(std::make_unique<Ui::TvwallViewClass>())
+    , m_pLane(CDeviceCallLane::Create())
+{
+    m_pUi->setupUi(this);
+    m_pUi->pView->SetDragEnabled(true);
+    m_pCtrl = m_context.Module<Vantic::CTvwallCtrl>();
+    m_pDecoderModel = qobject_cast<TvwallGroupModel*>(
+        m_context.Models()->GetModel(MODEL_TVWALL_DECODER));
+
+    m_pScene = new TvwallScene(this);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    policy.setHeightForWidth(m_pScene->sizePolicy().hasHeightForWidth());
+    m_pScene->setSizePolicy(policy);
+    m_pUi->gridLayout->addWidget(m_pScene, 0, 2, 2, 1);
+    m_pUi->m_pBtnGoOper->hide();
+
+    ConnectSignals();
+    SetEditToolTips();
+    m_pUi->m_pLocationViewWidget->SetTargetView(m_pUi->pView);
+    BuildTreeMenu();
+    connect(m_pUi->pView, &CGroupTreeView::ItemRightClicked, this, &TvwallView::ItemRightClicked);
+
+    const int storedMode = m_pCtrl != nullptr ? m_pCtrl->GetOutputMode() : 0;
+    m_nOutputMode = storedMode == 0 ? TvwallModeConfig::ModeMixed : storedMode;
+    OnBtnGoEditClick();
+    StartLoading();
+}
+
+TvwallView::~TvwallView() = default;
+
+void TvwallView::ConnectSignals()
+{
+    Ui::TvwallViewClass& ui = *m_pUi;
+    connect(ui.m_pBtnDecoderManage, &QPushButton::clicked, this,
+            &TvwallView::OnBtnDecoderManageClick);
+    connect(ui.m_pBtnModifyMode, &QPushButton::clicked, this, &TvwallView::OnBtnModdifyModeClick);
+    connect(ui.m_pBtnShrink, &QPushButton::clicked, this, &TvwallView::OnBtnShrinkClick);
+    connect(ui.m_pBtnGoEdit, &QPushButton::clicked, this, &TvwallView::OnBtnGoEditClick);
+    connect(ui.m_pBtnGoOper, &QPushButton::clicked, this, &TvwallView::OnBtnGoOperClick);
+    connect(ui.m_pBtnSplit1, &QToolButton::clicked, this, &TvwallView::OnBtnSplit1Click);
+    connect(ui.m_pBtnSplit4, &QToolButton::clicked, this, &TvwallView::OnBtnSplit4Click);
+    connect(ui.m_pBtnSplit9, &QToolButton::clicked, this, &TvwallView::OnBtnSplit9Click);
+    connect(ui.m_pBtnSplit16, &QToolButton::clicked, this, &TvwallView::OnBtnSplit16Click);
+    connect(ui.m_pBtnAlignLeft, &QToolButton::clicked, this, &TvwallView::OnBtnAlignLeftClick);
+    connect(ui.m_pBtnAlignRight, &QToolButton::clicked, this, &TvwallView::OnBtnAlignRightClick);
+    connect(ui.m_pBtnAlignTop, &QToolButton::clicked, this, &TvwallView::OnBtnAlignTopClick);
+    connect(ui.m_pBtnAlignBottom, &QToolButton::clicked, this,
+            &TvwallView::OnBtnAlignBottomClick);
+    connect(ui.m_pBtnSameHSpace, &QToolButton::clicked, this, &TvwallView::OnBtnSameHSpace);
+    connect(ui.m_pBtnSameVSpace, &QToolButton::clicked, this, &TvwallView::OnBtnSameVSpace);
+    connect(ui.m_pBtnSameWidth, &QToolButton::clicked, this, &TvwallView::OnBtnSameWidth);
+    connect(ui.m_pBtnSameHeight, &QToolButton::clicked, this, &TvwallView::OnBtnSameHeight);
+    connect(ui.m_pBtnCancel, &QPushButton::clicked, this, &TvwallView::OnBtnCancelClick);
+    connect(ui.m_pBtnSave, &QPushButton::clicked, this, &TvwallView::OnBtnMonitorSaveClick);
+
+    connect(m_pScene, &TvwallScene::DropSignal, this, &TvwallView::GetDropSignal);
+    connect(m_pScene, &TvwallScene::SelectMonitor, this, &TvwallView::SelectMonitor);
+    connect(m_pScene, &TvwallScene::CloseMonitor, this, &TvwallView::MonitorClosed);
+    connect(m_pScene, &TvwallScene::UnSelect, this, &TvwallView::DisableDivision);
+}
+
+void TvwallView::SetEditToolTips()
+{
+    Ui::TvwallViewClass& ui = *m_pUi;
+    ui.m_pBtnSplit1->setToolTip(tr("One Division"));
+    ui.m_pBtnSplit4->setToolTip(tr("Four Division"));
+    ui.m_pBtnSplit9->setToolTip(tr("3x3"));
+    ui.m_pBtnSplit16->setToolTip(tr("4x4"));
+    ui.m_pBtnAlignLeft->setToolTip(tr("Align Lefts"));
+    ui.m_pBtnAlignRight->setToolTip(tr("Align Rights"));
+    ui.m_pBtnAlignTop->setToolTip(tr("Align Tops"));
+    ui.m_pBtnAlignBottom->setToolTip(tr("Align Bottoms"));
+    ui.m_pBtnSameHSpace->setToolTip(tr("Make Same Horizontal Space"));
+    ui.m_pBtnSameVSpace->setToolTip(tr("Make Same Vertical Space"));
+    ui.m_pBtnSameWidth->setToolTip(tr("Make Same Width"));
+    ui.m_pBtnSameHeight->setToolTip(tr("Make Same Height"));
+}
+
+void TvwallView::BuildTreeMenu()
+{
+    if (m_pTreeMenu != nullptr)
+        return;
+    m_pTreeMenu = new QMenu(this);
+    const QIcon unchecked(QStringLiteral(":/images/public/CheckBox/uncheckbox.png"));
+    m_pExpandAction = m_pTreeMenu->addAction(unchecked, tr("All Expand"));
+    m_pShrinkAction = m_pTreeMenu->addAction(unchecked, tr("All Shrink"));
+    connect(m_pExpandAction, &QAction::triggered, this, &TvwallView::OnMenuTriggered);
+    connect(m_pShrinkAction, &QAction::triggered, this, &TvwallView::OnMenuTriggered);
+}
+
+template <class R, class Work, class Done>
+void TvwallView::RunOnLane(Work work, Done done)
+{
+    ++m_nRunning;
+    QPointer<TvwallView> self(this);
+    RunDeviceCall(this, std::move(work))
+        .Lane(m_pLane)
+        .OnResult([this, done = std::move(done)](R result) mutable {
+            --m_nRunning;
+            done(std::move(result));
+        })
+        .OnEnd([self](DeviceCallEnd) {
+            if (self)
+                --self->m_nRunning;
+        })
+        .Start();
+}
+
+template <class Work>
+void TvwallView::QueueOnLane(Work work)
+{
+    RunDeviceCall(this, std::move(work)).Lane(m_pLane).Start();
+}
+
+bool TvwallView::IsBusy() const
+{
+    return m_nRunning > 0;
+}
+
+void TvwallView::StartLoading()
+{
+    if (m_pCtrl == nullptr)
+        return;
+    Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+    RunOnLane<std::vector<MonitorInfo>>(
+        [pCtrl]() { return TvwallLayoutLogic::LoadWall(*pCtrl, true); },
+        [this](std::vector<MonitorInfo> monitors) { ShowLoaded(monitors); });
+}
+
+void TvwallView::ShowLoaded(const std::vector<MonitorInfo>& monitors)
+{
+    EnableArrangeButtons(monitors.size() >= 2);
+    for (const MonitorInfo& loaded : monitors) {
+        auto info = std::make_unique<MonitorInfo>(loaded);
+        info->SetSelectedWindow(loaded.GetSelectedWindow());
+        m_pScene->AddMonitor(info);
+    }
+    const std::vector<MonitorInfo*> wall = WallMonitors();
+    UpdateWallAvailability(wall);
+    SaveMonitorSnapshot(wall);
+    m_bLoaded = true;
+    if (wall.empty())
+        OnBtnGoEditClick();
+    else
+        OnBtnGoOperClick();
+    ApplyOutputModeFilter();
+    emit SignalWallLoaded();
+}
+
+std::vector<MonitorInfo*> TvwallView::WallMonitors() const
+{
+    std::vector<MonitorInfo*> monitors;
+    m_pScene->GetAllMonitors(monitors);
+    return monitors;
+}
+
+void TvwallView::ShowMessage(const QString& text)
+{
+    if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
+        pBusiness->ShowEventInformation(text, this, false);
+}
+
+void TvwallView::OnBtnGoEditClick()
+{
+    Ui::TvwallViewClass& ui = *m_pUi;
+    ui.m_pWgtOper->hide();
+    ui.m_pWgtEditSave->show();
+    ui.m_pWgtEdit->show();
+    ui.m_pBtnDecoderManage->show();
+    ui.m_pBtnModifyMode->show();
+    ui.m_pLocationViewWidget->hide();
+    ui.m_pBtnGoEdit->setStyleSheet(QString::fromLatin1(kModeButtonSelected));
+    ui.m_pBtnGoOper->setStyleSheet(QString::fromLatin1(kModeButton));
+    m_pScene->SetEditMode(true);
+    if (m_pDecoderModel != nullptr)
+        ui.pView->setModel(m_pDecoderModel);
+    ApplyOutputModeFilter();
+    m_nPageMode = ModeEdit;
+    UpdateRight();
+}
+
+void TvwallView::OnBtnGoOperClick()
+{
+    Ui::TvwallViewClass& ui = *m_pUi;
+    ui.m_pWgtEdit->hide();
+    ui.m_pWgtEditSave->hide();
+    ui.m_pWgtOper->show();
+    ui.m_pBtnDecoderManage->hide();
+    ui.m_pBtnModifyMode->hide();
+    ui.m_pLocationViewWidget->show();
+    ui.m_pBtnGoEdit->setStyleSheet(QString::fromLatin1(kModeButton));
+    ui.m_pBtnGoOper->setStyleSheet(QString::fromLatin1(kModeButtonSelected));
+    m_pScene->SetEditMode(false);
+    if (QStandardItemModel* pCameras = m_context.Models()->GetModel(MODEL_TVWALL_STREAM))
+        ui.pView->setModel(pCameras);
+    m_nPageMode = ModeOperation;
+    UpdateRight();
+}
+
+void TvwallView::OnBtnShrinkClick()
+{
+    if (m_bLeftHidden) {
+        m_pUi->m_pBtnShrink->setStyleSheet(
+            QStringLiteral("border-image: url(:/images/public/separate/SepHide.png); border:none;"));
+        m_pUi->m_pFrmGroup->show();
+    } else {
+        m_pUi->m_pBtnShrink->setStyleSheet(
+            QStringLiteral("border-image: url(:/images/public/separate/SepShow.png); border:none;"));
+        m_pUi->m_pFrmGroup->hide();
+    }
+    m_bLeftHidden = !m_bLeftHidden;
+}
+
+void TvwallView::OnBtnDecoderManageClick()
+{
+    // The decoder list opens from here once it is part of the client; the button stays
+    // disabled until then.
+}
+
+void TvwallView::SetOutputMode(int mode)
+{
+    m_nOutputMode = mode;
+}
+
+void TvwallView::OnBtnModdifyModeClick()
+{
+    auto selector = std::make_unique<TvwallModeConfig>();
+    selector->SetMode(m_nOutputMode);
+    const int result = selector->Exec(this);
+    const int mode = selector->GetMode();
+    selector.reset();
+    if (result != 1 || mode == TvwallModeConfig::ModeNone || m_pDecoderModel == nullptr
+        || m_pDecoderModel->GetDecoderCount() == 0)
+        return;
+    m_nOutputMode = mode;
+    ApplyOutputModeFilter();
+    if (m_pCtrl != nullptr)
+        m_pCtrl->SetOutputMode(mode);
+}
+
+void TvwallView::ApplyOutputModeFilter()
+{
+    if (m_pDecoderModel == nullptr || m_pUi->pView->model() != m_pDecoderModel)
+        return;
+    std::vector<std::pair<int, bool>> steps;
+    switch (m_nOutputMode) {
+    case TvwallModeConfig::ModeBnc:
+        steps = {{1, true}, {2, true}, {3, true}, {0, false}};
+        break;
+    case TvwallModeConfig::ModeVga:
+        steps = {{0, true}, {1, false}, {2, false}, {3, false}};
+        break;
+    case TvwallModeConfig::ModeMixed:
+        steps = {{0, false}, {1, false}, {2, false}, {3, false}};
+        break;
+    default:
+        return;
+    }
+    for (int row = 0; row < m_pDecoderModel->GetDecoderCount(); ++row) {
+        const QModelIndex parent = m_pDecoderModel->DecoderItemIndex(row);
+        for (const auto& [type, hidden] : steps) {
+            QList<int> rows;
+            m_pDecoderModel->GetOutputRowsByType(row, rows, type);
+            for (int outputRow : rows)
+                m_pUi->pView->setRowHidden(outputRow, parent, hidden);
+        }
+    }
+}
+
+QList<QModelIndex> TvwallView::TopLevelItems() const
+{
+    QList<QModelIndex> items;
+    if (m_nPageMode == ModeEdit) {
+        if (m_pDecoderModel != nullptr) {
+            for (int row = 0; row < m_pDecoderModel->GetDecoderCount(); ++row)
+                items << m_pDecoderModel->DecoderItemIndex(row);
+        }
+        return items;
+    }
+    auto* pCameras =
+        qobject_cast<CGroupModel*>(m_context.Models()->GetModel(MODEL_TVWALL_STREAM));
+    if (pCameras == nullptr)
+        return items;
+    std::vector<CHandle<Vantic::CGroup>> groups;
+    m_context.Module<Vantic::CGroupMgr>()->GetAllGroups(groups);
+    for (const CHandle<Vantic::CGroup>& hGroup : groups) {
+        const QModelIndex index = pCameras->GetGroupIndex(hGroup);
+        if (index.isValid())
+            items << index;
+    }
+    return items;
+}
+
+void TvwallView::ItemRightClicked(QModelIndex& index)
+{
+    if (!index.isValid() || index.parent().isValid())
+        return;
+    bool allExpanded = true;
+    bool allCollapsed = true;
+    for (const QModelIndex& item : TopLevelItems()) {
+        if (m_pUi->pView->isExpanded(item))
+            allCollapsed = false;
+        else
+            allExpanded = false;
+    }
+    const QIcon checked(QStringLiteral(":/images/public/CheckBox/checkbox.png"));
+    const QIcon unchecked(QStringLiteral(":/images/public/CheckBox/uncheckbox.png"));
+    m_pExpandAction->setIcon(allExpanded ? checked : unchecked);
+    m_pShrinkAction->setIcon(!allExpanded && allCollapsed ? checked : unchecked);
+    m_pTreeMenu->popup(QCursor::pos());
+}
+
+void TvwallView::OnMenuTriggered()
+{
+    const bool expand = sender() == m_pExpandAction;
+    for (const QModelIndex& item : TopLevelItems())
+        m_pUi->pView->setExpanded(item, expand);
+}
+
+bool TvwallView::IsMonitorOnWall(int monitorNo) const
+{
+    for (const MonitorInfo* info : WallMonitors()) {
+        if (info->GetMonitorNo() == monitorNo)
+            return true;
+    }
+    return false;
+}
+
+bool TvwallView::HasFreeDecodeChannel(int decoderRow, int outputRow) const
+{
+    if (m_pDecoderModel == nullptr)
+        return false;
+    return TvwallLayoutLogic::HasFreeDecodeChannel(m_pDecoderModel->GetDecoder(decoderRow),
+                                                   outputRow, WallMonitors(), decoderRow);
+}
+
+int TvwallView::GetUsedWindowCount(int decoderRow) const
+{
+    return TvwallLayoutLogic::GetUsedWindowCount(WallMonitors(), decoderRow);
+}
+
+void TvwallView::UpdateDecoderAvailability(int decoderRow)
+{
+    if (m_pDecoderModel == nullptr)
+        return;
+    const CHandle<CDecoder> hDecoder = m_pDecoderModel->GetDecoder(decoderRow);
+    if (hDecoder.Empty())
+        return;
+    const tagDecoderWindows windows = TvwallLayoutLogic::GetDecoderWindows(hDecoder);
+    if (decoderRow >= 0 && windows.total >= 0 && windows.reserved >= 0)
+        m_pScene->UpdateDecoderWindows(decoderRow, windows.total, windows.reserved);
+}
+
+void TvwallView::UpdateWallAvailability(const std::vector<MonitorInfo*>& monitors)
+{
+    std::vector<int> done;
+    for (const MonitorInfo* info : monitors) {
+        const int row = info->GetDecoderIndex();
+        if (std::find(done.begin(), done.end(), row) != done.end())
+            continue;
+        done.push_back(row);
+        UpdateDecoderAvailability(row);
+    }
+}
+
+void TvwallView::EnableArrangeButtons(bool enable)
+{
+    Ui::TvwallViewClass& ui = *m_pUi;
+    for (QWidget* button : {static_cast<QWidget*>(ui.m_pBtnAlignLeft),
+                            static_cast<QWidget*>(ui.m_pBtnAlignRight),
+                            static_cast<QWidget*>(ui.m_pBtnAlignTop),
+                            static_cast<QWidget*>(ui.m_pBtnAlignBottom),
+                            static_cast<QWidget*>(ui.m_pBtnSameHSpace),
+                            static_cast<QWidget*>(ui.m_pBtnSameVSpace),
+                            static_cast<QWidget*>(ui.m_pBtnSameWidth),
+                            static_cast<QWidget*>(ui.m_pBtnSameHeight)})
+        button->setEnabled(enable);
+}
+
+void TvwallView::ArrangeButtonsByMonitorCount()
+{
+    EnableArrangeButtons(WallMonitors().size() >= 2);
+}
+
+void TvwallView::GetDropSignal(int decoderRow, int outputRow, void* /*source*/, QPoint pos)
+{
+    if (m_pDecoderModel == nullptr || IsBusy())
+        return;
+    const CHandle<CDecoder> hDecoder = m_pDecoderModel->GetDecoder(decoderRow);
+    const CHandle<CDecOutput> hOutput = m_pDecoderModel->GetDecoderOutput(decoderRow, outputRow);
+    if (hDecoder.Empty() || hOutput.Empty())
+        return;
+    const QModelIndex index =
+        m_pDecoderModel->index(outputRow, 0, m_pDecoderModel->DecoderItemIndex(decoderRow));
+    int itemType = -1;
+    if (!index.isValid() || !m_pDecoderModel->GetItemKind(index, itemType) || itemType < 0
+        || itemType > 4)
+        return;
+    const int monitorNo = MonitorInfo::MakeMonitorNo(decoderRow, outputRow);
+    if (IsMonitorOnWall(monitorNo)) {
+        ShowMessage(tr("The monitor existing."));
+        return;
+    }
+    if (!HasFreeDecodeChannel(decoderRow, outputRow)) {
+        ShowMessage(tr("No Available Decode Channels."));
+        return;
+    }
+    if (hDecoder->GetDecoderKind() == TvwallLayoutLogic::kSingleOutputDecoderKind) {
+        for (const MonitorInfo* info : WallMonitors()) {
+            if (info->GetDecoderIndex() == decoderRow) {
+                ShowMessage(tr("VQ7100RT only support output at the same time."));
+                return;
+            }
+        }
+    }
+    auto info = std::make_unique<MonitorInfo>();
+    info->SetDecoderIndex(decoderRow);
+    info->SetOutputIndex(outputRow);
+    info->SetMonitorNo(monitorNo);
+    info->SetOutputKind(itemType + 1);
+    info->SetName(std::string(hDecoder->GetDecoderInfo()->Name) + "_"
+                  + hOutput->GetDecOutputInfo()->Name);
+    info->SetRect(MonitorRect(pos.x(), pos.y(), 0, 0));
+    m_pScene->AddMonitor(info);
+    const std::vector<MonitorInfo*> wall = WallMonitors();
+    UpdateWallAvailability(wall);
+    EnableArrangeButtons(wall.size() != 1);
+}
+
+void TvwallView::SelectMonitor(MonitorInfo* info)
+{
+    Ui::TvwallViewClass& ui = *m_pUi;
+    if (info == nullptr || m_pDecoderModel == nullptr)
+        return;
+    const CHandle<CDecOutput> hOutput =
+        m_pDecoderModel->GetDecoderOutput(info->GetDecoderIndex(), info->GetOutputIndex());
+    if (hOutput.Empty())
+        return;
+    ui.m_pBtnSplit1->setEnabled(false);
+    ui.m_pBtnSplit4->setEnabled(false);
+    ui.m_pBtnSplit9->setEnabled(false);
+    ui.m_pBtnSplit16->setEnabled(false);
+    for (int division : hOutput->GetDivisions()) {
+        switch (division) {
+        case 1:
+            ui.m_pBtnSplit1->setEnabled(true);
+            break;
+        case 4:
+            ui.m_pBtnSplit4->setEnabled(true);
+            break;
+        case 9:
+            ui.m_pBtnSplit9->setEnabled(true);
+            break;
+        case 16:
+            ui.m_pBtnSplit16->setEnabled(true);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TvwallView::DisableDivision()
+{
+    m_pUi->m_pBtnSplit1->setEnabled(false);
+    m_pUi->m_pBtnSplit4->setEnabled(false);
+    m_pUi->m_pBtnSplit9->setEnabled(false);
+    m_pUi->m_pBtnSplit16->setEnabled(false);
+}
+
+void TvwallView::SplitCurrent(int count)
+{
+    MonitorInfo* current = m_pScene->GetCurrentMonitor();
+    if (current == nullptr || m_pDecoderModel == nullptr
+        || m_pDecoderModel->GetDecoder(current->GetDecoderIndex()).Empty())
+        return;
+    const int row = current->GetDecoderIndex();
+    m_pScene->SetCurrentWindowCount(count);
+    UpdateDecoderAvailability(row);
+}
+
+void TvwallView::OnBtnSplit1Click() { SplitCurrent(1); }
+void TvwallView::OnBtnSplit4Click() { SplitCurrent(4); }
+void TvwallView::OnBtnSplit9Click() { SplitCurrent(9); }
+void TvwallView::OnBtnSplit16Click() { SplitCurrent(16); }
+void TvwallView::OnBtnAlignLeftClick() { m_pScene->ArrangeMonitors(1); }
+void TvwallView::OnBtnAlignRightClick() { m_pScene->ArrangeMonitors(2); }
+void TvwallView::OnBtnAlignTopClick() { m_pScene->ArrangeMonitors(3); }
+void TvwallView::OnBtnAlignBottomClick() { m_pScene->ArrangeMonitors(4); }
+void TvwallView::OnBtnSameVSpace() { m_pScene->ArrangeMonitors(7); }
+void TvwallView::OnBtnSameHSpace() { m_pScene->ArrangeMonitors(8); }
+void TvwallView::OnBtnSameWidth() { m_pScene->ArrangeMonitors(9); }
+void TvwallView::OnBtnSameHeight() { m_pScene->ArrangeMonitors(10); }
+
+void TvwallView::MonitorClosed(int /*monitorNo*/)
+{
+    const std::vector<MonitorInfo*> wall = WallMonitors();
+    UpdateWallAvailability(wall);
+    EnableArrangeButtons(wall.size() >= 2);
+}
+
+int TvwallView::GetChangeKind() const
+{
+    return TvwallLayoutLogic::GetChangeKind(WallMonitors(), m_layout.GetSaved());
+}
+
+void TvwallView::OnBtnMonitorSaveClick()
+{
+    if (IsBusy() || m_pCtrl == nullptr)
+        return;
+    const int kind = GetChangeKind();
+    if (kind == TVWALL_CHANGE_NONE) {
+        OnBtnGoOperClick();
+        emit SignalSaveEnded(true);
+        return;
+    }
+    std::vector<MonitorInfo> copies;
+    for (const MonitorInfo* info : WallMonitors())
+        copies.emplace_back(*info);
+    Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+    RunOnLane<TvwallLayoutLogic::SaveOutcome>(
+        [pCtrl, copies, kind]() { return TvwallLayoutLogic::SaveWall(*pCtrl, copies, kind); },
+        [this](TvwallLayoutLogic::SaveOutcome outcome) {
+            if (!outcome.saved) {
+                if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
+                    const uint64_t code = outcome.errorCode;
+                    pBusiness->ShowErrorCode(
+                        static_cast<int>(static_cast<uint32_t>(code >> 32)),
+                        static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)),
+                        tr("Dynamic decode configuration save failed!"), QString(), this);
+                }
+                emit SignalSaveEnded(false);
+                return;
+            }
+            // The save cleared what the windows decode; the wall shows it.
+            const std::vector<MonitorInfo*> wall = WallMonitors();
+            for (std::size_t i = 0; i < wall.size() && i < outcome.monitors.size(); ++i) {
+                for (int window = 0; window < Vantic::kMonitorMaxWindows; ++window) {
+                    wall[i]->SetWindowDecodeState(
+                        window, outcome.monitors[i].GetWindowDecodeState(window));
+                    wall[i]->SetCycleWindow(window, outcome.monitors[i].IsCycleWindow(window));
+                }
+            }
+            SaveMonitorSnapshot(wall);
+            Vantic::USER_DATA user;
+            Vantic::CUserMgr* pUsers = m_context.Module<Vantic::CUserMgr>();
+            if (pUsers != nullptr)
+                pUsers->GetCurrentUser(user);
+            if (Vantic::CLocalLogMgr* pLog = m_context.Module<Vantic::CLocalLogMgr>())
+                pLog->InsertOperationLog(
+                    -1, -1, -1, QDateTime::currentSecsSinceEpoch(), kLogLayoutSaved,
+                    QObject::tr("Dynamic Decode configuration").toStdString(), user.LSH, false,
+                    -1, false, -1);
+            OnBtnGoOperClick();
+            emit SignalSaveEnded(true);
+        });
+}
+
+void TvwallView::OnBtnCancelClick()
+{
+    RestoreMonitors(m_layout.GetSaved());
+    OnBtnGoOperClick();
+}
+
+void TvwallView::RestoreMonitors(const std::vector<MonitorInfo>& monitors)
+{
+    const std::vector<MonitorInfo> saved = monitors; // the wall's removal may touch the source
+    for (const MonitorInfo* info : WallMonitors())
+        m_pScene->RemoveMonitor(info->GetMonitorNo());
+    for (const MonitorInfo& info : saved) {
+        auto copy = std::make_unique<MonitorInfo>(info);
+        m_pScene->AddMonitor(copy);
+    }
+    const std::vector<MonitorInfo*> wall = WallMonitors();
+    UpdateWallAvailability(wall);
+    ArrangeButtonsByMonitorCount();
+    if (m_pCtrl != nullptr) {
+        std::vector<MonitorInfo> copies;
+        for (const MonitorInfo* info : wall)
+            copies.emplace_back(*info);
+        Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+        QueueOnLane([pCtrl, copies]() mutable {
+            std::vector<MonitorInfo*> pointers;
+            for (MonitorInfo& info : copies)
+                pointers.push_back(&info);
+            pCtrl->SetMonitors(pointers);
+        });
+    }
+}
+
+void TvwallView::SaveMonitorSnapshot(const std::vector<MonitorInfo*>& monitors)
+{
+    m_layout.SaveSnapshot(monitors);
+}
+
+void TvwallView::AddDecoder(const CHandle<CDecoder>& hDecoder)
+{
+    if (hDecoder.Empty())
+        return;
+    if (m_pCtrl != nullptr) {
+        Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+        QueueOnLane([pCtrl, hDecoder]() { pCtrl->AddDecoder(hDecoder); });
+    }
+    if (m_pDecoderModel != nullptr)
+        m_pDecoderModel->AddDecoder(hDecoder);
+    ApplyOutputModeFilter();
+}
+
+void TvwallView::RemoveDecoder(const CHandle<CDecoder>& hDecoder)
+{
+    if (m_pDecoderModel == nullptr)
+        return;
+    const int row = m_pDecoderModel->FindDecoder(hDecoder);
+    if (row < 0)
+        return;
+    if (m_pCtrl != nullptr) {
+        Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+        QueueOnLane([pCtrl, hDecoder]() { pCtrl->RemoveDecoder(hDecoder); });
+    }
+    std::vector<int> monitorNos;
+    m_pScene->GetDecoderMonitorNos(row, monitorNos);
+    m_pDecoderModel->RemoveDecoder(hDecoder);
+    for (int monitorNo : monitorNos)
+        m_pScene->RemoveMonitor(monitorNo);
+    // The rows behind it moved up: so do their monitors, on the wall and in the saved
+    // layout, which otherwise keeps what it had.
+    m_pScene->MoveUpDecodersBehind(row);
+    m_layout.RemoveDecoderRow(row);
+    UpdateWallAvailability(WallMonitors());
+    ArrangeButtonsByMonitorCount();
+}
+
+void TvwallView::UpdateDecoder(const CHandle<CDecoder>& hDecoder)
+{
+    if (m_pDecoderModel == nullptr)
+        return;
+    const int row = m_pDecoderModel->FindDecoder(hDecoder);
+    if (row < 0)
+        return;
+    m_pDecoderModel->RefreshDecoder(hDecoder);
+    std::vector<int> monitorNos;
+    m_pScene->GetDecoderMonitorNos(row, monitorNos);
+    for (int monitorNo : monitorNos) {
+        m_pScene->RemoveMonitor(monitorNo);
+        m_layout.RemoveSaved(monitorNo);
+    }
+    ArrangeButtonsByMonitorCount();
+    ApplyOutputModeFilter();
+}
+
+void TvwallView::EnableAllControls(bool enable)
+{
+    Ui::TvwallViewClass& ui = *m_pUi;
+    const QList<QWidget*> controls = {
+        ui.m_pBtnAlarm,      ui.m_pBtnAlignBottom, ui.m_pBtnAlignLeft,   ui.m_pBtnAlignRight,
+        ui.m_pBtnAlignTop,   ui.m_pBtnCancel,      ui.m_pBtnCycle,       ui.m_pBtnDecoderManage,
+        ui.m_pBtnGoEdit,     ui.m_pBtnGoOper,      ui.m_pBtnModifyMode,  ui.m_pBtnPauseCycle,
+        ui.m_pBtnPreview,    ui.m_pBtnPtz,         ui.m_pBtnSameHeight,  ui.m_pBtnSameHSpace,
+        ui.m_pBtnSameVSpace, ui.m_pBtnSameWidth,   ui.m_pBtnSave,        ui.m_pBtnShrink,
+        ui.m_pBtnStart,      ui.m_pBtnStop,        ui.pView};
+    for (QWidget* control : controls)
+        control->setEnabled(enable);
+}
+
+void TvwallView::UpdateRight()
+{
+    Vantic::CUserMgr* pUsers = m_context.Module<Vantic::CUserMgr>();
+    const bool screen =
+        pUsers != nullptr && pUsers->HasPermission(Vantic::PERMISSION_TVWALL_CONFIG, -1);
+    const bool operate =
+        pUsers != nullptr && pUsers->HasPermission(Vantic::PERMISSION_OPERATE_TVWALL, -1);
+    const bool edit = m_nPageMode == ModeEdit;
+    const bool usable = (screen && operate) || (screen && edit) || (operate && !edit);
+    EnableAllControls(usable);
+    m_pScene->setEnabled(usable);
+    if (usable)
+        m_pScene->EnableMonitorEdit();
+    else
+        m_pScene->DisableMonitorEdit();
+    if (!screen && !operate) {
+        m_pUi->m_pBtnGoEdit->setEnabled(false);
+        m_pUi->m_pBtnCancel->setEnabled(false);
+    } else if (screen && !operate) {
+        if (!edit)
+            m_pUi->m_pBtnGoEdit->setEnabled(true);
+    } else if (!screen && operate) {
+        if (edit)
+            m_pUi->m_pBtnCancel->setEnabled(true);
+        else
+            m_pUi->m_pBtnGoEdit->setEnabled(false);
+    }
+    if (screen)
+        ArrangeButtonsByMonitorCount();
+    // Opens from here once the decoder list is part of the client.
+    m_pUi->m_pBtnDecoderManage->setEnabled(false);
+    m_pUi->m_pBtnDecoderManage->setToolTip(tr("The decoder list is not available here yet."));
+}
+
+void TvwallView::hideEvent(QHideEvent* event)
+{
+    CBaseFrame::hideEvent(event);
+}
