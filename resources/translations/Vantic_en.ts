@@ -2269,6 +2269,33 @@
     </message>
 </context>
 <context>
+    <name>Monitor</name>
+    <message>
+        <source>Start Decode</source>
+        <translation>Start Decode</translation>
+    </message>
+    <message>
+        <source>Stop Decode</source>
+        <translation>Stop Decode</translation>
+    </message>
+    <message>
+        <source>Start Cycle Decode</source>
+        <translation>Start Cycle Decode</translation>
+    </message>
+    <message>
+        <source>Stop Cycle Decode</source>
+        <translation>Stop Cycle Decode</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Open Sound</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Close Sound</translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -4422,6 +4449,10 @@ Do you want to replace it?</translation>
         <source>Remote File Backup</source>
         <translation>Remote File Backup</translation>
     </message>
+    <message>
+        <source>Dynamic Decode configuration</source>
+        <translation>Dynamic Decode configuration</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -4684,6 +4715,174 @@ Do you want to replace it?</translation>
     <message>
         <source>All Camera</source>
         <translation>All Camera</translation>
+    </message>
+</context>
+<context>
+    <name>TvwallModeConfig</name>
+    <message>
+        <source>BNC Mode</source>
+        <translation>BNC Mode</translation>
+    </message>
+    <message>
+        <source>VGA &amp;&amp; HDMI &amp;&amp; DVI Mode</source>
+        <translation>VGA &amp;&amp; HDMI &amp;&amp; DVI Mode</translation>
+    </message>
+    <message>
+        <source>Mixed Mode</source>
+        <translation>Mixed Mode</translation>
+    </message>
+    <message>
+        <source>Select Mode</source>
+        <translation>Select Mode</translation>
+    </message>
+</context>
+<context>
+    <name>TvwallModeConfigDlg</name>
+    <message>
+        <source>TvwallModeConfig</source>
+        <translation>TvwallModeConfig</translation>
+    </message>
+    <message>
+        <source>RadioButton</source>
+        <translation>RadioButton</translation>
+    </message>
+</context>
+<context>
+    <name>TvwallView</name>
+    <message>
+        <source>One Division</source>
+        <translation>One Division</translation>
+    </message>
+    <message>
+        <source>Four Division</source>
+        <translation>Four Division</translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation>3x3</translation>
+    </message>
+    <message>
+        <source>4x4</source>
+        <translation>4x4</translation>
+    </message>
+    <message>
+        <source>Align Lefts</source>
+        <translation>Align Lefts</translation>
+    </message>
+    <message>
+        <source>Align Rights</source>
+        <translation>Align Rights</translation>
+    </message>
+    <message>
+        <source>Align Tops</source>
+        <translation>Align Tops</translation>
+    </message>
+    <message>
+        <source>Align Bottoms</source>
+        <translation>Align Bottoms</translation>
+    </message>
+    <message>
+        <source>Make Same Horizontal Space</source>
+        <translation>Make Same Horizontal Space</translation>
+    </message>
+    <message>
+        <source>Make Same Vertical Space</source>
+        <translation>Make Same Vertical Space</translation>
+    </message>
+    <message>
+        <source>Make Same Width</source>
+        <translation>Make Same Width</translation>
+    </message>
+    <message>
+        <source>Make Same Height</source>
+        <translation>Make Same Height</translation>
+    </message>
+    <message>
+        <source>All Expand</source>
+        <translation>All Expand</translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation>All Shrink</translation>
+    </message>
+    <message>
+        <source>The monitor existing.</source>
+        <translation>The monitor existing.</translation>
+    </message>
+    <message>
+        <source>No Available Decode Channels.</source>
+        <translation>No Available Decode Channels.</translation>
+    </message>
+    <message>
+        <source>VQ7100RT only support output at the same time.</source>
+        <translation>VQ7100RT only support output at the same time.</translation>
+    </message>
+    <message>
+        <source>Dynamic decode configuration save failed!</source>
+        <translation>Dynamic decode configuration save failed!</translation>
+    </message>
+    <message>
+        <source>The decoder list is not available here yet.</source>
+        <translation>The decoder list is not available here yet.</translation>
+    </message>
+</context>
+<context>
+    <name>TvwallViewClass</name>
+    <message>
+        <source>TvwallView</source>
+        <translation>TvwallView</translation>
+    </message>
+    <message>
+        <source>Decoder Management</source>
+        <translation>Decoder Management</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Preview Mode</source>
+        <translation>Preview Mode</translation>
+    </message>
+    <message>
+        <source>Alarm Mode</source>
+        <translation>Alarm Mode</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>PTZ Control</translation>
+    </message>
+    <message>
+        <source>Start Decode</source>
+        <translation>Start Decode</translation>
+    </message>
+    <message>
+        <source>Stop Decode</source>
+        <translation>Stop Decode</translation>
+    </message>
+    <message>
+        <source>Start Cycle Decode</source>
+        <translation>Start Cycle Decode</translation>
+    </message>
+    <message>
+        <source>Stop Cycle Decode</source>
+        <translation>Stop Cycle Decode</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

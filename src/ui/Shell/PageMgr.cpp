@@ -232,6 +232,10 @@ CBaseFrame* CPageMgr::CreatePage(int pageType)
     case PAGE_CONTROL_PANEL:
         return new CControlPanelFrame(m_context, nullptr);
     case PAGE_TVWALL:
+        // The client's own TV-wall page, when the build has one.
+        if (const PageFactory factory = m_factories.value(pageType))
+            return factory();
+        return CreatePluginPage(pageType);
     case PAGE_DECODER_MANAGEMENT:
     case PAGE_SCREEN_MANAGEMENT:
         return CreatePluginPage(pageType);
