@@ -4825,6 +4825,34 @@ Do you want to replace it?</translation>
         <source>The decoder list is not available here yet.</source>
         <translation>The decoder list is not available here yet.</translation>
     </message>
+    <message>
+        <source>Start Dynamic Decode</source>
+        <translation>Start Dynamic Decode</translation>
+    </message>
+    <message>
+        <source>Camera is not online.</source>
+        <translation>Camera is not online.</translation>
+    </message>
+    <message>
+        <source>Zero channel is not support.</source>
+        <translation>Zero channel is not support.</translation>
+    </message>
+    <message>
+        <source>Start Cycle Decode</source>
+        <translation>Start Cycle Decode</translation>
+    </message>
+    <message>
+        <source>Unknow error!</source>
+        <translation>Unknow error!</translation>
+    </message>
+    <message>
+        <source>Can not get enable decode channel!</source>
+        <translation>Can not get enable decode channel!</translation>
+    </message>
+    <message>
+        <source>Login failed!</source>
+        <translation>Login failed!</translation>
+    </message>
 </context>
 <context>
     <name>TvwallViewClass</name>

@@ -6,10 +6,12 @@
 #include "ui/Tree/GroupModel.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Tree/TvwallGroupModel.h"
+#include "ui/Tree/TvwallStreamModel.h"
 #include "ui/Tvwall/TvwallModeConfig.h"
 #include "ui/Tvwall/TvwallScene.h"
 
 #include "module/InfoMgr/DecoderMgr/DecOutput.h"
+#include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/TVWallMgr/TvwallCtrl.h"
@@ -33,6 +35,32 @@ const char* const kModeButton = "QPushButton{border-image: url(:/images/eMap/But
 const char* const kModeButtonSelected =
     "QPushButton{border-image: url(:/images/eMap/ButtonSelected.png); color:white;}";
 constexpr int kLogLayoutSaved = 1700;
+constexpr int kLogStartDynamic = 1701;
+constexpr int kLogStopDynamic = 1702;
+constexpr int kLogStartCycle = 1704;
+constexpr int kLogPauseCycle = 1706;
+constexpr int kLogResumeCycle = 1707;
+constexpr int kLogSoundOn = 1708;
+constexpr int kLogSoundOff = 1709;
+
+// The window states the control sets, taken from its copy onto the wall's record.
+void TakeWindowStates(const MonitorInfo& from, MonitorInfo& to)
+{
+    for (int window = 0; window < Vantic::kMonitorMaxWindows; ++window) {
+        to.SetWindowDecodeState(window, from.GetWindowDecodeState(window));
+        to.SetWindowLoopState(window, from.GetWindowLoopState(window));
+        to.SetCycleWindow(window, from.IsCycleWindow(window));
+    }
+    int soundWindow = -1;
+    for (int window = 0; window < Vantic::kMonitorMaxWindows; ++window) {
+        if (from.IsSoundWindow(window))
+            soundWindow = window;
+    }
+    if (soundWindow >= 0)
+        to.SetSoundWindow(soundWindow, true);
+    else
+        to.SetSoundWindow(0, false);
+}
 
 } // namespace
 
@@ -98,6 +126,18 @@ void TvwallView::ConnectSignals()
     connect(m_pScene, &TvwallScene::SelectMonitor, this, &TvwallView::SelectMonitor);
     connect(m_pScene, &TvwallScene::CloseMonitor, this, &TvwallView::MonitorClosed);
     connect(m_pScene, &TvwallScene::UnSelect, this, &TvwallView::DisableDivision);
+    connect(m_pScene, &TvwallScene::MonitorRegionDropSignal, this,
+            &TvwallView::MonitorRegionShow);
+    connect(m_pScene, &TvwallScene::OperatorSceneMonitorAreaClick, this,
+            &TvwallView::OperatorSceneMonitorAreaClick);
+    connect(m_pScene, &TvwallScene::MonitorRegionRightMenuClick, this,
+            &TvwallView::MonitorRegionRightMenuClick);
+    connect(ui.m_pBtnStart, &QToolButton::clicked, this, &TvwallView::OnBtnStartClick);
+    connect(ui.m_pBtnStop, &QToolButton::clicked, this, &TvwallView::OnBtnStopClick);
+    connect(ui.m_pBtnCycle, &QToolButton::clicked, this, &TvwallView::OnBtnCycleClick);
+    connect(ui.m_pBtnPauseCycle, &QToolButton::clicked, this, &TvwallView::OnBtnPauseCycleClick);
+    connect(ui.m_pBtnPreview, &QToolButton::clicked, this, &TvwallView::OnBtnPreviewClick);
+    connect(ui.m_pBtnAlarm, &QToolButton::clicked, this, &TvwallView::OnBtnAlarmClick);
 }
 
 void TvwallView::SetEditToolTips()
@@ -234,8 +274,17 @@ void TvwallView::OnBtnGoOperClick()
     m_pScene->SetEditMode(false);
     if (QStandardItemModel* pCameras = m_context.Models()->GetModel(MODEL_TVWALL_STREAM))
         ui.pView->setModel(pCameras);
+    if (auto* pCameras = qobject_cast<CGroupModel*>(
+            m_context.Models()->GetModel(MODEL_TVWALL_STREAM))) {
+        connect(pCameras, &CGroupModel::SignalUpdateStreamIcon, this,
+                &TvwallView::OnUpdateCameraState, Qt::UniqueConnection);
+    }
     m_nPageMode = ModeOperation;
     UpdateRight();
+    if (WallMonitors().empty() || m_pScene->GetCurrentMonitor() == nullptr) {
+        SetDecodeButtonState(ButtonsNoWindow);
+        ClearPlayingCameras();
+    }
 }
 
 void TvwallView::OnBtnShrinkClick()
@@ -732,6 +781,10 @@ void TvwallView::UpdateRight()
     }
     if (screen)
         ArrangeButtonsByMonitorCount();
+    if (operate) {
+        if (const MonitorInfo* current = m_pScene->GetCurrentMonitor())
+            OperatorSceneMonitorAreaClick(current->GetMonitorNo(), current->GetSelectedWindow());
+    }
     // Opens from here once the decoder list is part of the client.
     m_pUi->m_pBtnDecoderManage->setEnabled(false);
     m_pUi->m_pBtnDecoderManage->setToolTip(tr("The decoder list is not available here yet."));
@@ -740,4 +793,414 @@ void TvwallView::UpdateRight()
 void TvwallView::hideEvent(QHideEvent* event)
 {
     CBaseFrame::hideEvent(event);
+}
+
+MonitorInfo* TvwallView::FindWallMonitor(int monitorNo) const
+{
+    for (MonitorInfo* info : WallMonitors()) {
+        if (info->GetMonitorNo() == monitorNo)
+            return info;
+    }
+    return nullptr;
+}
+
+void TvwallView::SetDecodeButtonState(int state)
+{
+    Ui::TvwallViewClass& ui = *m_pUi;
+    bool start = false;
+    bool stop = false;
+    bool cycle = false;
+    bool pause = false;
+    bool ptz = false;
+    bool modes = true;
+    switch (state) {
+    case ButtonsNotDecoding:
+        start = true;
+        break;
+    case ButtonsSingle:
+        stop = ptz = true;
+        break;
+    case ButtonsCyclePaused:
+        stop = cycle = ptz = true;
+        break;
+    case ButtonsCycling:
+        stop = pause = ptz = true;
+        break;
+    case ButtonsNoWindow:
+        modes = false;
+        break;
+    default:
+        return;
+    }
+    m_nButtonState = state;
+    ui.m_pBtnStart->setEnabled(start);
+    ui.m_pBtnStop->setEnabled(stop);
+    ui.m_pBtnCycle->setEnabled(cycle);
+    ui.m_pBtnPauseCycle->setEnabled(pause);
+    ui.m_pBtnPtz->setEnabled(ptz);
+    ui.m_pBtnPreview->setEnabled(modes);
+    ui.m_pBtnAlarm->setEnabled(modes);
+}
+
+void TvwallView::WriteOperationLog(int type, const char* content)
+{
+    Vantic::USER_DATA user;
+    if (Vantic::CUserMgr* pUsers = m_context.Module<Vantic::CUserMgr>())
+        pUsers->GetCurrentUser(user);
+    if (Vantic::CLocalLogMgr* pLog = m_context.Module<Vantic::CLocalLogMgr>())
+        pLog->InsertOperationLog(-1, -1, -1, QDateTime::currentSecsSinceEpoch(), type,
+                                 QObject::tr(content).toStdString(), user.LSH, false, -1, false,
+                                 -1);
+}
+
+void TvwallView::RunWindowJob(const MonitorInfo& monitor, WindowJob job,
+                              std::function<void(int, MonitorInfo*)> done)
+{
+    if (m_pCtrl == nullptr)
+        return;
+    struct Outcome
+    {
+        int result = Vantic::TVWALL_RESULT_FAILED;
+        MonitorInfo monitor;
+    };
+    Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+    const int monitorNo = monitor.GetMonitorNo();
+    // A copied record forgets its selected window: it travels beside it.
+    const int selected = monitor.GetSelectedWindow();
+    RunOnLane<Outcome>(
+        [pCtrl, copy = MonitorInfo(monitor), selected, job]() mutable {
+            copy.SetSelectedWindow(selected);
+            Outcome outcome;
+            outcome.result = job(*pCtrl, copy);
+            outcome.monitor = copy;
+            return outcome;
+        },
+        [this, monitorNo, done](Outcome outcome) {
+            MonitorInfo* wall = FindWallMonitor(monitorNo);
+            if (wall != nullptr && outcome.result == Vantic::TVWALL_RESULT_OK)
+                TakeWindowStates(outcome.monitor, *wall);
+            done(outcome.result, wall);
+            emit SignalWindowOperationEnded(outcome.result);
+        });
+}
+
+void TvwallView::ShowPlayingCameras(int monitorNo, int window)
+{
+    const MonitorInfo* info = FindWallMonitor(monitorNo);
+    if (info == nullptr || window < 0 || m_pCtrl == nullptr)
+        return;
+    const bool decoding = info->GetWindowDecodeState(window) == 0;
+    const int decoderIndex = info->GetDecoderIndex();
+    const int outputIndex = info->GetOutputIndex();
+    Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+    RunDeviceCall(this,
+                  [pCtrl, decoding, decoderIndex, outputIndex, window]() {
+                      std::vector<CHandle<Vantic::CStream>> streams;
+                      if (decoding)
+                          pCtrl->GetWindowStreamsOf(streams, decoderIndex, outputIndex, window);
+                      return streams;
+                  })
+        .Lane(m_pLane)
+        .OnResult([this](std::vector<CHandle<Vantic::CStream>> streams) {
+            if (auto* pCameras = qobject_cast<CTvwallStreamModel*>(
+                    m_context.Models()->GetModel(MODEL_TVWALL_STREAM)))
+                pCameras->SetPlayingStreams(streams);
+        })
+        .Start();
+}
+
+void TvwallView::ClearPlayingCameras()
+{
+    if (auto* pCameras =
+            qobject_cast<CTvwallStreamModel*>(m_context.Models()->GetModel(MODEL_TVWALL_STREAM)))
+        pCameras->SetPlayingStreams({});
+}
+
+void TvwallView::MonitorRegionShow(int groupRow, int streamRow, void* /*source*/)
+{
+    auto* pGroups = qobject_cast<CGroupModel*>(m_context.Models()->GetModel(MODEL_GROUP));
+    if (pGroups == nullptr)
+        return;
+    if (streamRow >= 0) {
+        const CHandle<Vantic::CStream> hStream = pGroups->GetStream(groupRow, streamRow);
+        if (hStream.Empty())
+            return;
+        const QString prefix = tr("Start Dynamic Decode") + QLatin1Char(' ');
+        if (!hStream->IsOnline()) {
+            ShowMessage(prefix + tr("Camera is not online."));
+            return;
+        }
+        CHandle<Vantic::CChannel> hChannel = hStream->GetChannel();
+        if (!hChannel.Empty()
+            && hChannel->GetChannelInfo()->ChannelType == Vantic::CHANNEL_TYPE_ZERO) {
+            ShowMessage(prefix + tr("Zero channel is not support."));
+            return;
+        }
+        StartDrop({hStream}, false);
+        return;
+    }
+    std::vector<CHandle<Vantic::CStream>> streams;
+    if (pGroups->index(groupRow, 0).isValid())
+        streams = pGroups->GetGroupStreams(groupRow);
+    if (streams.size() == 1) {
+        CHandle<Vantic::CChannel> hChannel = streams[0]->GetChannel();
+        if (!hChannel.Empty()
+            && hChannel->GetChannelInfo()->ChannelType == Vantic::CHANNEL_TYPE_ZERO) {
+            ShowMessage(tr("Start Cycle Decode") + QLatin1Char(' ')
+                        + tr("Zero channel is not support."));
+            return;
+        }
+    }
+    StartDrop(streams, true);
+}
+
+void TvwallView::StartDrop(const std::vector<CHandle<Vantic::CStream>>& streams, bool group)
+{
+    const QString prefix =
+        (group ? tr("Start Cycle Decode") : tr("Start Dynamic Decode")) + QLatin1Char(' ');
+    const MonitorInfo* current = m_pScene->GetCurrentMonitor();
+    if (current == nullptr || streams.empty()) {
+        ShowMessage(prefix + tr("Unknow error!"));
+        emit SignalWindowOperationEnded(Vantic::TVWALL_RESULT_FAILED);
+        return;
+    }
+    const std::size_t count = streams.size();
+    RunWindowJob(
+        *current,
+        [streams, group](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
+            return group ? ctrl.StartCycleDecode(streams, &monitor, Vantic::TVWALL_CYCLE_ON)
+                         : ctrl.StartDynamicDecode(streams[0], &monitor);
+        },
+        [this, prefix, count, group](int result, MonitorInfo* wall) {
+            switch (result) {
+            case Vantic::TVWALL_RESULT_OK:
+                break;
+            case Vantic::TVWALL_RESULT_NO_DECODE_CHANNEL:
+                ShowMessage(prefix + tr("Can not get enable decode channel!"));
+                return;
+            case Vantic::TVWALL_RESULT_LOGIN_FAILED:
+                ShowMessage(prefix + tr("Login failed!"));
+                return;
+            default:
+                ShowMessage(prefix + tr("Unknow error!"));
+                return;
+            }
+            SaveMonitorSnapshot(WallMonitors());
+            const bool cycle = group && count > 1;
+            SetDecodeButtonState(cycle ? ButtonsCycling : ButtonsSingle);
+            if (wall != nullptr)
+                ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
+            WriteOperationLog(cycle ? kLogStartCycle : kLogStartDynamic,
+                              cycle ? "Start Cycle Decode" : "Start Dynamic Decode");
+        });
+}
+
+void TvwallView::OnBtnStartClick()
+{
+    const MonitorInfo* current = m_pScene->GetCurrentMonitor();
+    if (current == nullptr)
+        return;
+    const int window = current->GetSelectedWindow();
+    const bool cycle = current->IsCycleWindow(window);
+    const int loopState = current->GetWindowLoopState(window);
+    if (cycle && loopState != 0 && loopState != 1)
+        return;
+    RunWindowJob(
+        *current,
+        [window, cycle, loopState](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
+            std::vector<CHandle<Vantic::CStream>> streams;
+            ctrl.GetWindowStreamsOf(streams, monitor.GetDecoderIndex(), monitor.GetOutputIndex(),
+                                    window);
+            if (streams.empty())
+                return -1;
+            if (cycle)
+                return ctrl.StartCycleDecode(streams, &monitor,
+                                             loopState == 0 ? Vantic::TVWALL_CYCLE_ON
+                                                            : Vantic::TVWALL_CYCLE_OFF);
+            return ctrl.StartDynamicDecode(streams[0], &monitor);
+        },
+        [this, cycle, loopState](int result, MonitorInfo* wall) {
+            if (result == -1)
+                return;
+            if (result == Vantic::TVWALL_RESULT_OK) {
+                if (cycle && loopState == 0) {
+                    SetDecodeButtonState(ButtonsCycling);
+                    WriteOperationLog(kLogStartCycle, "Start Cycle Decode");
+                } else {
+                    SetDecodeButtonState(cycle ? ButtonsCyclePaused : ButtonsSingle);
+                    WriteOperationLog(kLogStartDynamic, "Start Dynamic Decode");
+                }
+                if (wall != nullptr)
+                    ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
+            }
+            SaveMonitorSnapshot(WallMonitors());
+        });
+}
+
+void TvwallView::OnBtnStopClick()
+{
+    const MonitorInfo* current = m_pScene->GetCurrentMonitor();
+    if (current == nullptr)
+        return;
+    RunWindowJob(
+        *current,
+        [](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) { return ctrl.StopDecode(&monitor); },
+        [this](int result, MonitorInfo* wall) {
+            if (result == Vantic::TVWALL_RESULT_OK) {
+                SetDecodeButtonState(ButtonsNotDecoding);
+                if (wall != nullptr)
+                    ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
+                WriteOperationLog(kLogStopDynamic, "Stop Dynamic Decode");
+            }
+            SaveMonitorSnapshot(WallMonitors());
+        });
+}
+
+void TvwallView::OnBtnCycleClick()
+{
+    const MonitorInfo* current = m_pScene->GetCurrentMonitor();
+    if (current == nullptr)
+        return;
+    RunWindowJob(
+        *current,
+        [](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
+            return ctrl.ResumeCycleDecode(&monitor);
+        },
+        [this](int result, MonitorInfo* wall) {
+            if (result == Vantic::TVWALL_RESULT_OK) {
+                SetDecodeButtonState(ButtonsCycling);
+                if (wall != nullptr)
+                    ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
+                WriteOperationLog(kLogResumeCycle, "Start Cycle Decode");
+            }
+            SaveMonitorSnapshot(WallMonitors());
+        });
+}
+
+void TvwallView::OnBtnPauseCycleClick()
+{
+    const MonitorInfo* current = m_pScene->GetCurrentMonitor();
+    if (current == nullptr)
+        return;
+    RunWindowJob(
+        *current,
+        [](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
+            return ctrl.PauseCycleDecode(&monitor);
+        },
+        [this](int result, MonitorInfo* wall) {
+            if (result == Vantic::TVWALL_RESULT_OK) {
+                SetDecodeButtonState(ButtonsCyclePaused);
+                if (wall != nullptr)
+                    ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
+                WriteOperationLog(kLogPauseCycle, "Stop Cycle Decode");
+            }
+            SaveMonitorSnapshot(WallMonitors());
+        });
+}
+
+void TvwallView::MonitorRegionRightMenuClick(MonitorInfo* info, Monitor::RightMenuType type)
+{
+    switch (type) {
+    case Monitor::StartDecode:
+        OnBtnStartClick();
+        return;
+    case Monitor::StopDecode:
+        OnBtnStopClick();
+        return;
+    case Monitor::StartCycleDecode:
+        OnBtnCycleClick();
+        return;
+    case Monitor::StopCycleDecode:
+        OnBtnPauseCycleClick();
+        return;
+    case Monitor::OpenSound:
+    case Monitor::CloseSound:
+        break;
+    }
+    if (info == nullptr)
+        return;
+    const bool on = type == Monitor::OpenSound;
+    const int window = info->GetSelectedWindow();
+    RunWindowJob(
+        *info,
+        [on](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
+            return ctrl.SetSound(&monitor, on) ? int(Vantic::TVWALL_RESULT_OK)
+                                               : int(Vantic::TVWALL_RESULT_FAILED);
+        },
+        [this, on, window](int result, MonitorInfo* wall) {
+            if (result != Vantic::TVWALL_RESULT_OK || wall == nullptr)
+                return;
+            wall->SetSoundWindow(on ? window : 0, on);
+            WriteOperationLog(on ? kLogSoundOn : kLogSoundOff,
+                              on ? "Open Decoding Sound" : "Stop Decoding Sound");
+        });
+}
+
+void TvwallView::OperatorSceneMonitorAreaClick(int monitorNo, int window)
+{
+    const MonitorInfo* info = FindWallMonitor(monitorNo);
+    if (info == nullptr)
+        return;
+    const bool cycle = info->IsCycleWindow(window);
+    const int decodeState = info->GetWindowDecodeState(window);
+    const int loopState = info->GetWindowLoopState(window);
+    int state = -1;
+    if (decodeState == 1)
+        state = ButtonsNotDecoding;
+    else if (decodeState == 0 && !cycle)
+        state = ButtonsSingle;
+    else if (decodeState == 0 && loopState == 0)
+        state = ButtonsCycling;
+    else if (decodeState == 0 && loopState == 1)
+        state = ButtonsCyclePaused;
+    if (state < 0)
+        return;
+    SetDecodeButtonState(state);
+    if (!m_bInCameraUpdate)
+        ShowPlayingCameras(monitorNo, window);
+}
+
+void TvwallView::SetWindowMode(const MonitorInfo* info, int window, int mode)
+{
+    if (info == nullptr || window < 0 || window >= info->GetWindowCount() || m_pCtrl == nullptr)
+        return;
+    Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+    QueueOnLane([pCtrl, copy = MonitorInfo(*info), window, mode]() mutable {
+        pCtrl->SetWindowRole(&copy, window, mode);
+    });
+}
+
+void TvwallView::OnBtnAlarmClick()
+{
+    for (MonitorInfo* info : WallMonitors()) {
+        for (int window = 0; window < info->GetWindowCount() && window < 16; ++window) {
+            if (info->GetWindowRole(window) == 2) {
+                SetWindowMode(info, window, 1);
+                m_pScene->SetMonitorWindowState(info, window, 1);
+            }
+        }
+    }
+    MonitorInfo* current = m_pScene->GetCurrentMonitor();
+    if (current == nullptr)
+        return;
+    SetWindowMode(current, current->GetSelectedWindow(), 2);
+    m_pScene->SetCurrentWindowState(2);
+    SaveMonitorSnapshot(WallMonitors());
+}
+
+void TvwallView::OnBtnPreviewClick()
+{
+    MonitorInfo* current = m_pScene->GetCurrentMonitor();
+    if (current == nullptr)
+        return;
+    SetWindowMode(current, current->GetSelectedWindow(), 1);
+    m_pScene->SetCurrentWindowState(1);
+    SaveMonitorSnapshot(WallMonitors());
+}
+
+void TvwallView::OnUpdateCameraState()
+{
+    m_bInCameraUpdate = true;
+    UpdateRight();
+    m_bInCameraUpdate = false;
 }

@@ -5,12 +5,14 @@
 #include "ui/Tvwall/TvwallLayoutLogic.h"
 
 #include "module/InfoMgr/DecoderMgr/Decoder.h"
+#include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
 
 #include <QModelIndex>
 #include <QPoint>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +46,16 @@ public:
     };
     static constexpr int kPageType = 6;
 
+    // Which decoding buttons the selected window offers.
+    enum DecodeButtonState
+    {
+        ButtonsNotDecoding = 0,
+        ButtonsSingle = 1,
+        ButtonsCyclePaused = 2,
+        ButtonsCycling = 3,
+        ButtonsNoWindow = 4,
+    };
+
     explicit TvwallView(CUiContext& context, QWidget* parent = nullptr);
     ~TvwallView() override;
 
@@ -75,7 +87,14 @@ public:
     void SaveMonitorSnapshot(const std::vector<Vantic::MonitorInfo*>& monitors);
     void ApplyOutputModeFilter();
 
+    void SetDecodeButtonState(int state);
+    int GetDecodeButtonState() const { return m_nButtonState; }
+    void ClearPlayingCameras();
+    void SetWindowMode(const Vantic::MonitorInfo* info, int window, int mode);
+
 signals:
+    // A decoding operation on a window came back (result of the control, 0 done).
+    void SignalWindowOperationEnded(int result);
     // The stored wall is on the page (after the start, a save, a cancel).
     void SignalWallLoaded();
     void SignalSaveEnded(bool saved);
@@ -105,6 +124,16 @@ public slots:
     void MonitorClosed(int monitorNo);
     void DisableDivision();
     void ItemRightClicked(QModelIndex& index);
+    void MonitorRegionShow(int groupRow, int streamRow, void* source);
+    void OperatorSceneMonitorAreaClick(int monitorNo, int window);
+    void MonitorRegionRightMenuClick(Vantic::MonitorInfo* info, Monitor::RightMenuType type);
+    void OnBtnStartClick();
+    void OnBtnStopClick();
+    void OnBtnCycleClick();
+    void OnBtnPauseCycleClick();
+    void OnBtnPreviewClick();
+    void OnBtnAlarmClick();
+    void OnUpdateCameraState();
     void OnMenuTriggered();
 
 protected:
@@ -123,6 +152,15 @@ private:
     // The top-level items of the tree the page shows now.
     QList<QModelIndex> TopLevelItems() const;
     void ShowMessage(const QString& text);
+    // Runs a decoding operation on a copy of the monitor and takes its window states back
+    // onto the wall's monitor of the same number, which may have gone meanwhile.
+    using WindowJob = std::function<int(Vantic::CTvwallCtrl&, Vantic::MonitorInfo&)>;
+    void RunWindowJob(const Vantic::MonitorInfo& monitor, WindowJob job,
+                      std::function<void(int result, Vantic::MonitorInfo* wall)> done);
+    void ShowPlayingCameras(int monitorNo, int window);
+    void WriteOperationLog(int type, const char* content);
+    void StartDrop(const std::vector<Vantic::CHandle<Vantic::CStream>>& streams, bool group);
+    Vantic::MonitorInfo* FindWallMonitor(int monitorNo) const;
     // Runs work for the page on its lane; the page is busy until the result is in.
     template <class R, class Work, class Done>
     void RunOnLane(Work work, Done done);
@@ -144,5 +182,8 @@ private:
     Vantic::CTvwallCtrl* m_pCtrl = nullptr;       // the module context's
     std::shared_ptr<CDeviceCallLane> m_pLane;
     int m_nRunning = 0;
+    int m_nButtonState = ButtonsNoWindow;
+    // The camera tree reports the marks the page set: no new marks from that report.
+    bool m_bInCameraUpdate = false;
     bool m_bLoaded = false;
 };
