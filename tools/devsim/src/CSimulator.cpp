@@ -482,6 +482,12 @@ QJsonObject CSimulator::Control(const QJsonObject& request)
     } else if (command == "ipchannel") {
         ok = SetIpChannelOnline(device, request.value("channel").toInt(),
                                 request.value("on").toBool(true));
+    } else if (command == "decodewall") {
+        if (Find(device) == nullptr) {
+            reply["error"] = QStringLiteral("unknown device '%1'").arg(device);
+            return reply;
+        }
+        return DecodeWallReply(device, request.value("output").toInt(-1));
     } else if (command == "clear") {
         ok = ClearFaults(device);
         if (ok) {
