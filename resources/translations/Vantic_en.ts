@@ -278,6 +278,21 @@
     </message>
 </context>
 <context>
+    <name>CDecoderOutputDialog</name>
+    <message>
+        <source>Modify Decoder Output</source>
+        <translation>Modify Decoder Output</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>The output name cannot be empty.</source>
+        <translation>The output name cannot be empty.</translation>
+    </message>
+</context>
+<context>
     <name>CDeviceManage</name>
     <message>
         <source>Get alarm output information failed.</source>
@@ -2164,6 +2179,37 @@
     <message>
         <source>Alarm Output Control</source>
         <translation>Alarm Output Control</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTVWallDecOut</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Output Name:</source>
+        <translation>Output Name:</translation>
+    </message>
+    <message>
+        <source>Video Format:</source>
+        <translation>Video Format:</translation>
+    </message>
+    <message>
+        <source>PAL</source>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>Display Format:</source>
+        <translation>Display Format:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolution:</translation>
     </message>
 </context>
 <context>
@@ -4852,6 +4898,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Login failed!</source>
         <translation>Login failed!</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,14 @@ void TvwallLayoutLogic::RemoveSaved(int monitorNo)
                   m_saved.end());
 }
 
+void TvwallLayoutLogic::RenameSaved(int monitorNo, const std::string& name)
+{
+    for (MonitorInfo& info : m_saved) {
+        if (info.GetMonitorNo() == monitorNo)
+            info.SetName(name);
+    }
+}
+
 int TvwallLayoutLogic::GetChangeKind(const std::vector<MonitorInfo*>& wall,
                                      const std::vector<MonitorInfo>& saved)
 {

@@ -42,6 +42,8 @@ public:
     // The saved entries of decoder row d go; those of the rows behind it move up.
     void RemoveDecoderRow(int decoderRow);
     void RemoveSaved(int monitorNo);
+    // A renamed output renames its saved monitor; nothing else of the saved layout changes.
+    void RenameSaved(int monitorNo, const std::string& name);
 
     // Every monitor is looked at, so a re-split anywhere wins over a move elsewhere.
     static int GetChangeKind(const std::vector<Vantic::MonitorInfo*>& wall,

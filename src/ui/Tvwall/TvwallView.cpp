@@ -7,6 +7,7 @@
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Tree/TvwallGroupModel.h"
 #include "ui/Tree/TvwallStreamModel.h"
+#include "ui/Tvwall/DecoderOutputDialog.h"
 #include "ui/Tvwall/TvwallModeConfig.h"
 #include "ui/Tvwall/TvwallScene.h"
 
@@ -86,6 +87,10 @@ TvwallView::TvwallView(CUiContext& context, QWidget* parent)
     ConnectSignals();
     SetEditToolTips();
     m_pUi->m_pLocationViewWidget->SetTargetView(m_pUi->pView);
+    connect(m_pUi->pView, &CGroupTreeView::ItemRightClicked, this,
+            &TvwallView::DecoderGroupItemRightClicked);
+    connect(m_pUi->pView, &CGroupTreeView::ItemDoubleClicked, this,
+            &TvwallView::DecoderGroupItemDoubleClicked);
     BuildTreeMenu();
     connect(m_pUi->pView, &CGroupTreeView::ItemRightClicked, this, &TvwallView::ItemRightClicked);
 
@@ -1203,4 +1208,141 @@ void TvwallView::OnUpdateCameraState()
     m_bInCameraUpdate = true;
     UpdateRight();
     m_bInCameraUpdate = false;
+}
+
+void TvwallView::LoginOutputDecoder(const QModelIndex& index, std::function<void(bool)> then)
+{
+    if (m_pDecoderModel == nullptr || index.model() != m_pDecoderModel || !index.parent().isValid())
+        return;
+    int type = -1;
+    if (!m_pDecoderModel->GetItemKind(index, type) || type < 0 || type > 4)
+        return;
+    const CHandle<CDecoder> hDecoder = m_pDecoderModel->GetDecoder(index.parent().row());
+    if (hDecoder.Empty()
+        || m_pDecoderModel->GetDecoderOutput(index.parent().row(), index.row()).Empty())
+        return;
+    RunOnLane<bool>([hDecoder]() { return hDecoder->Login(); },
+                    [then](bool loggedIn) { then(loggedIn); });
+}
+
+void TvwallView::DecoderGroupItemRightClicked(QModelIndex& index)
+{
+    const QPersistentModelIndex item(index);
+    LoginOutputDecoder(index, [this, item](bool loggedIn) {
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction* modify = menu->addAction(tr("Modify"));
+        modify->setEnabled(loggedIn);
+        connect(modify, &QAction::triggered, this, [this, item]() {
+            QModelIndex index(item);
+            if (index.isValid())
+                DecoderOutputModify(index);
+        });
+        menu->popup(QCursor::pos());
+    });
+}
+
+void TvwallView::DecoderGroupItemDoubleClicked(QModelIndex& index)
+{
+    const QPersistentModelIndex item(index);
+    LoginOutputDecoder(index, [this, item](bool loggedIn) {
+        QModelIndex index(item);
+        if (loggedIn && index.isValid())
+            DecoderOutputModify(index);
+    });
+}
+
+void TvwallView::DecoderOutputModify(QModelIndex& index)
+{
+    if (m_pDecoderModel == nullptr || m_pCtrl == nullptr || !index.parent().isValid())
+        return;
+    const int decoderRow = index.parent().row();
+    const CHandle<CDecoder> hDecoder = m_pDecoderModel->GetDecoder(decoderRow);
+    const CHandle<CDecOutput> hOutput = m_pDecoderModel->GetDecoderOutput(decoderRow, index.row());
+    QString name;
+    if (hDecoder.Empty() || hOutput.Empty() || !m_pDecoderModel->GetItemText(index, name))
+        return;
+    struct Display
+    {
+        bool read = false;
+        int standard = 0;
+        int resolution = 0;
+    };
+    Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+    const QPersistentModelIndex item(index);
+    RunOnLane<Display>(
+        [pCtrl, hDecoder, hOutput]() {
+            Display display;
+            display.read = pCtrl->GetOutputFormat(hDecoder, hOutput, display.standard,
+                                                  display.resolution);
+            return display;
+        },
+        [this, item](Display display) {
+            if (display.read && item.isValid())
+                RunOutputDialog(item, display.standard, display.resolution);
+        });
+}
+
+void TvwallView::RunOutputDialog(const QPersistentModelIndex& item, int videoStandard,
+                                 int resolution)
+{
+    const int decoderRow = item.parent().row();
+    const int outputRow = item.row();
+    const CHandle<CDecoder> hDecoder = m_pDecoderModel->GetDecoder(decoderRow);
+    const CHandle<CDecOutput> hOutput = m_pDecoderModel->GetDecoderOutput(decoderRow, outputRow);
+    if (hDecoder.Empty() || hOutput.Empty())
+        return;
+    CDecoderOutputDialog::tagOutput output;
+    m_pDecoderModel->GetItemText(item, output.name);
+    output.outputType = hOutput->GetDecOutputInfo()->OutputType;
+    output.resolutions = hOutput->GetResolutionList();
+    output.interfaces = hOutput->GetInterfaceList();
+    output.videoStandard = videoStandard;
+    output.resolution = resolution;
+    CDecoderOutputDialog dialog(output, this);
+    emit SignalOutputDialogOpened(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::string name = dialog.GetName().toStdString();
+    const int standard = dialog.GetVideoStandard();
+    const int chosen = dialog.GetResolution();
+    const int monitorNo = MonitorInfo::MakeMonitorNo(decoderRow, outputRow);
+    Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+    struct Written
+    {
+        bool modified = false;
+        uint64_t errorCode = 0;
+    };
+    RunOnLane<Written>(
+        [pCtrl, hDecoder, hOutput, name, standard, chosen]() {
+            Written written;
+            written.modified = pCtrl->ModifyOutput(hDecoder, hOutput, name, standard, chosen);
+            written.errorCode = pCtrl->GetErrorCode();
+            return written;
+        },
+        [this, item, hDecoder, name, monitorNo](Written written) {
+            if (!written.modified) {
+                // The decoder kept its settings, and the output its name.
+                if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
+                    const uint64_t code = written.errorCode;
+                    pBusiness->ShowErrorCode(
+                        static_cast<int>(static_cast<uint32_t>(code >> 32)),
+                        static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)),
+                        QString::fromStdString(hDecoder->GetDecoderInfo()->Name),
+                        QString(), this);
+                }
+                emit SignalOutputModified(false);
+                return;
+            }
+            const QString text = QString::fromStdString(name);
+            if (item.isValid()) {
+                m_pDecoderModel->SetItemText(item, text);
+                m_pDecoderModel->setData(item, text, Qt::ToolTipRole);
+            }
+            const std::string caption =
+                std::string(hDecoder->GetDecoderInfo()->Name) + "_" + name;
+            m_pScene->SetMonitorName(monitorNo, QString::fromStdString(caption));
+            m_layout.RenameSaved(monitorNo, caption);
+            emit SignalOutputModified(true);
+        });
 }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class CDecoderOutputDialog;
 class CDeviceCall;
 class CDeviceCallLane;
 class CUiContext;
@@ -93,6 +94,9 @@ public:
     void SetWindowMode(const Vantic::MonitorInfo* info, int window, int mode);
 
 signals:
+    // The decoder-output dialog opened (tests drive it) and its write came back.
+    void SignalOutputDialogOpened(CDecoderOutputDialog* dialog);
+    void SignalOutputModified(bool modified);
     // A decoding operation on a window came back (result of the control, 0 done).
     void SignalWindowOperationEnded(int result);
     // The stored wall is on the page (after the start, a save, a cancel).
@@ -134,6 +138,9 @@ public slots:
     void OnBtnPreviewClick();
     void OnBtnAlarmClick();
     void OnUpdateCameraState();
+    void DecoderGroupItemRightClicked(QModelIndex& index);
+    void DecoderGroupItemDoubleClicked(QModelIndex& index);
+    void DecoderOutputModify(QModelIndex& index);
     void OnMenuTriggered();
 
 protected:
@@ -161,6 +168,9 @@ private:
     void WriteOperationLog(int type, const char* content);
     void StartDrop(const std::vector<Vantic::CHandle<Vantic::CStream>>& streams, bool group);
     Vantic::MonitorInfo* FindWallMonitor(int monitorNo) const;
+    // Logs the decoder of an output item in off the GUI thread, then calls then(loggedIn).
+    void LoginOutputDecoder(const QModelIndex& index, std::function<void(bool)> then);
+    void RunOutputDialog(const QPersistentModelIndex& index, int videoStandard, int resolution);
     // Runs work for the page on its lane; the page is busy until the result is in.
     template <class R, class Work, class Done>
     void RunOnLane(Work work, Done done);

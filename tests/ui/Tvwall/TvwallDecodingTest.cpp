@@ -5,6 +5,10 @@
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "ui/Tree/TvwallStreamModel.h"
 
+#include <devsim/CSimulator.h>
+
+#include <QImage>
+
 using namespace Vantic;
 
 namespace {
@@ -61,6 +65,18 @@ protected:
         }
         return -1;
     }
+    // What the simulated decoder shows on window w of DEC-A's first output.
+    devsim::DecodeWindow Shown(int window) const
+    {
+        const int32_t output =
+            m_decoders[0]->GetOutput(0)->GetDecOutputInfo()->OutputNo;
+        for (const devsim::DecodeWindow& shown : Site().Simulator().DecodeWall("DEC-A")) {
+            if (shown.output == output && shown.window == window)
+                return shown;
+        }
+        ADD_FAILURE() << "no window " << window;
+        return {};
+    }
     DLK_MATRIX_DEC_CHAN_INFO ChannelInfo(int window) const
     {
         DLK_MATRIX_DEC_CHAN_INFO info{};
@@ -96,6 +112,9 @@ TEST_F(TvwallDecodingTest, ACameraDroppedOnAWindowIsDecodedThere)
     EXPECT_EQ(info.decodeState, 1u);
     EXPECT_EQ(info.source.devicePort, Port("DVR-1"));
     EXPECT_EQ(ChannelInfo(0).decodeState, 0u); // the others stay idle
+    EXPECT_EQ(Shown(2).state, "dynamic");
+    EXPECT_EQ(Shown(2).cameras, (std::vector<std::string>{"DVR-1/2"}));
+    EXPECT_EQ(Shown(1).state, "idle");
 
     ASSERT_EQ(Run([this] { m_pPage->OnBtnStopClick(); }), 0);
     EXPECT_EQ(ChannelInfo(2).decodeState, 0u);
@@ -113,8 +132,16 @@ TEST_F(TvwallDecodingTest, AGroupCyclesAndPausesResumesAndRestartsPaused)
     EXPECT_TRUE(m_pPage->GetForm()->m_pBtnPauseCycle->isEnabled());
     EXPECT_FALSE(m_pPage->GetForm()->m_pBtnCycle->isEnabled());
 
+    EXPECT_EQ(Shown(1).state, "cyclic");
+    EXPECT_EQ(Shown(1).cameras, (std::vector<std::string>{"DVR-1/1", "DVR-1/2"}));
+    EXPECT_FALSE(Shown(1).paused);
+
     ASSERT_EQ(Run([this] { m_pPage->OnBtnPauseCycleClick(); }), 0);
     EXPECT_EQ(LoopEnabled(1), 0u);
+    EXPECT_TRUE(Shown(1).paused);
+    const QImage picture = Site().Simulator().DecodeWallPicture(
+        "DEC-A", m_decoders[0]->GetOutput(0)->GetDecOutputInfo()->OutputNo);
+    EXPECT_FALSE(picture.isNull());
     EXPECT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsCyclePaused);
     ASSERT_EQ(Run([this] { m_pPage->OnBtnStartClick(); }), 0);
     EXPECT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsCyclePaused);

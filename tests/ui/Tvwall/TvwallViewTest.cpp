@@ -1,6 +1,11 @@
 #include "TvwallPageFixture.h"
 
 #include "support/EventLoopGapProbe.h"
+#include "ui/Tvwall/DecoderOutputDialog.h"
+
+#include "ui_DlgTVWallDecOut.h"
+
+#include <QTimer>
 
 #include <algorithm>
 
@@ -101,17 +106,26 @@ TEST_F(TvwallViewTest, CancelRestoresTheSavedLayoutAndASaveAfterItWritesNothing)
     EXPECT_EQ(m_pPage->GetPageMode(), TvwallView::ModeOperation);
 }
 
-TEST_F(TvwallViewTest, ARefusedSaveStaysInEditModeWithTheSavedLayoutUnchanged)
+TEST_F(TvwallViewTest, ARefusedSaveStaysInEditModeAndLeavesTheStoredWallAsItWas)
 {
     OpenPage();
     Drop(0, 0, 10, 20);
+    ASSERT_TRUE(Save());
+    m_pPage->OnBtnGoEditClick();
+    Drop(0, 1, 400, 20);
     Site().Simulator().SetFault("DEC-A", kDisplayConfigSet, DLK_ERR_NOT_SUPPORTED, 10);
     EXPECT_FALSE(Save());
     EXPECT_EQ(m_pPage->GetPageMode(), TvwallView::ModeEdit);
-    EXPECT_TRUE(m_pPage->GetLayout().GetSaved().empty());
+    EXPECT_EQ(m_pPage->GetLayout().GetSaved().size(), 1u);
     ASSERT_FALSE(m_messages.isEmpty());
     EXPECT_TRUE(m_messages.last().startsWith("Dynamic decode configuration save failed! "))
         << m_messages.last().toStdString();
+
+    // Nothing of the refused layout was stored: the next start shows the saved one.
+    Site().Simulator().ClearFaults("DEC-A");
+    OpenPage();
+    ASSERT_EQ(Wall().size(), 1u);
+    EXPECT_EQ(Wall()[0]->GetMonitorNo(), 100);
 }
 
 TEST_F(TvwallViewTest, AStalledDecoderKeepsTheWindowPaintingWhileTheLayoutSaves)
@@ -214,4 +228,58 @@ TEST_F(TvwallViewTest, WithoutEitherRightOnlyTheSplitButtonsStayUsable)
     EXPECT_TRUE(ui.m_pBtnShrink->styleSheet().contains("SepShow.png"));
     page.OnBtnShrinkClick();
     EXPECT_TRUE(ui.m_pFrmGroup->isVisible());
+}
+
+TEST_F(TvwallViewTest, AModifiedOutputIsWrittenToTheDecoderAndRenamedOnlyWhenItTookIt)
+{
+    OpenPage();
+    Drop(0, 1, 10, 20); // a VGA output
+    ASSERT_TRUE(Save());
+    m_pPage->OnBtnGoEditClick();
+    auto* model = qobject_cast<TvwallGroupModel*>(m_ui.Models()->GetModel(MODEL_TVWALL_DECODER));
+    QModelIndex output = model->index(1, 0, model->DecoderItemIndex(0));
+
+    // Confirm with an empty name stays in the dialog; then a real name is written.
+    QString typed = QStringLiteral(" Left screen ");
+    bool refusedEmpty = false;
+    QObject::connect(m_pPage.get(), &TvwallView::SignalOutputDialogOpened, m_pPage.get(),
+                     [&](CDecoderOutputDialog* dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog]() {
+            Ui::DlgTVWallDecOut& ui = *dialog->GetForm();
+            ui.m_pradioButtonNTSC->setChecked(true);
+            if (!refusedEmpty) {
+                ui.m_pLineEditOutputName->setText(QStringLiteral("   "));
+                QMetaObject::invokeMethod(dialog, "OnConfirmBtnClicked");
+                refusedEmpty = dialog->isVisible();
+            }
+            ui.m_pLineEditOutputName->setText(typed);
+            QMetaObject::invokeMethod(dialog, "OnConfirmBtnClicked");
+        });
+    });
+    QSignalSpy modified(m_pPage.get(), &TvwallView::SignalOutputModified);
+    m_pPage->DecoderOutputModify(output);
+    ASSERT_TRUE(modified.wait(10000));
+    EXPECT_TRUE(refusedEmpty);
+    EXPECT_TRUE(modified.at(0).at(0).toBool());
+    EXPECT_EQ(output.data().toString(), "Left screen");
+    EXPECT_EQ(Wall()[0]->GetName(), "DEC-A_Left screen");
+    EXPECT_EQ(m_pPage->GetChangeKind(), TVWALL_CHANGE_NONE); // a rename is no layout change
+    DLK_MATRIX_DISPLAY_CFG config{};
+    config.size = sizeof(config);
+    ASSERT_NE(DLK_MatrixGetDisplayCfg(m_decoders[0]->GetUserID(),
+                                      uint32_t(m_decoders[0]->GetOutput(1)->GetDecOutputInfo()->OutputNo),
+                                      &config),
+              0);
+    EXPECT_EQ(config.videoStandard, 1);
+
+    // A refused write keeps every name.
+    typed = QStringLiteral("Refused");
+    Site().Simulator().SetFault("DEC-A", kDisplayConfigSet, DLK_ERR_NOT_SUPPORTED, 10);
+    modified.clear();
+    m_pPage->DecoderOutputModify(output);
+    ASSERT_TRUE(modified.wait(10000));
+    EXPECT_FALSE(modified.at(0).at(0).toBool());
+    EXPECT_EQ(output.data().toString(), "Left screen");
+    EXPECT_EQ(m_decoders[0]->GetOutput(1)->GetDecOutputInfo()->Name, std::string("Left screen"));
+    EXPECT_EQ(Wall()[0]->GetName(), "DEC-A_Left screen");
 }
