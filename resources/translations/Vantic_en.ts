@@ -276,6 +276,10 @@
         <source>(e.g., saving path of files, alarm sound, Email, etc.).</source>
         <translation>(e.g., saving path of files, alarm sound, Email, etc.).</translation>
     </message>
+    <message>
+        <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
+        <translation>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</translation>
+    </message>
 </context>
 <context>
     <name>CDecoderOutputDialog</name>
@@ -2126,6 +2130,10 @@
     <message>
         <source>About</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>TV Wall</source>
+        <translation>TV Wall</translation>
     </message>
 </context>
 <context>
@@ -4499,6 +4507,30 @@ Do you want to replace it?</translation>
         <source>Dynamic Decode configuration</source>
         <translation>Dynamic Decode configuration</translation>
     </message>
+    <message>
+        <source>Start Cycle Decode</source>
+        <translation>Start Cycle Decode</translation>
+    </message>
+    <message>
+        <source>Start Dynamic Decode</source>
+        <translation>Start Dynamic Decode</translation>
+    </message>
+    <message>
+        <source>Stop Dynamic Decode</source>
+        <translation>Stop Dynamic Decode</translation>
+    </message>
+    <message>
+        <source>Stop Cycle Decode</source>
+        <translation>Stop Cycle Decode</translation>
+    </message>
+    <message>
+        <source>Open Decoding Sound</source>
+        <translation>Open Decoding Sound</translation>
+    </message>
+    <message>
+        <source>Stop Decoding Sound</source>
+        <translation>Stop Decoding Sound</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -5249,6 +5281,16 @@ Event</translation>
     <message>
         <source>TVwall Parameter Configuration</source>
         <translation>TVwall Parameter Configuration</translation>
+    </message>
+    <message>
+        <source>TV
+Wall</source>
+        <translation>TV
+Wall</translation>
+    </message>
+    <message>
+        <source>TV Wall</source>
+        <translation>TV Wall</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,9 @@ const tagPageItem kPageItems[] = {
      QT_TRANSLATE_NOOP("Vantic", "System Option"), "ico_System-Option.png", PAGE_SYSTEM_OPTION},
     {QT_TRANSLATE_NOOP("Vantic", "Alarm\nEvent"), "AlarmEvent.png",
      QT_TRANSLATE_NOOP("Vantic", "Alarm Event"), "ico_AlarmEvent.png", PAGE_ALARM_EVENT},
+    // After the rows the start-up creates: the TV wall opens when asked for.
+    {QT_TRANSLATE_NOOP("Vantic", "TV\nWall"), "TV-Wall.png",
+     QT_TRANSLATE_NOOP("Vantic", "TV Wall"), "ico_TV-Wall.png", PAGE_TVWALL},
     {"", "", "", "", -1},
 };
 

@@ -73,6 +73,8 @@ TvwallView::TvwallView(CUiContext& context, QWidget* parent)
 {
     m_pUi->setupUi(this);
     m_pUi->pView->SetDragEnabled(true);
+    // Whole groups are dropped on windows for cyclic decoding.
+    m_pUi->pView->SetGroupDragEnabled(true);
     m_pCtrl = m_context.Module<Vantic::CTvwallCtrl>();
     m_pDecoderModel = qobject_cast<TvwallGroupModel*>(
         m_context.Models()->GetModel(MODEL_TVWALL_DECODER));
@@ -996,7 +998,7 @@ void TvwallView::StartDrop(const std::vector<CHandle<Vantic::CStream>>& streams,
             if (wall != nullptr)
                 ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
             WriteOperationLog(cycle ? kLogStartCycle : kLogStartDynamic,
-                              cycle ? "Start Cycle Decode" : "Start Dynamic Decode");
+                              cycle ? QT_TRANSLATE_NOOP("QObject", "Start Cycle Decode") : QT_TRANSLATE_NOOP("QObject", "Start Dynamic Decode"));
         });
 }
 
@@ -1030,10 +1032,10 @@ void TvwallView::OnBtnStartClick()
             if (result == Vantic::TVWALL_RESULT_OK) {
                 if (cycle && loopState == 0) {
                     SetDecodeButtonState(ButtonsCycling);
-                    WriteOperationLog(kLogStartCycle, "Start Cycle Decode");
+                    WriteOperationLog(kLogStartCycle, QT_TRANSLATE_NOOP("QObject", "Start Cycle Decode"));
                 } else {
                     SetDecodeButtonState(cycle ? ButtonsCyclePaused : ButtonsSingle);
-                    WriteOperationLog(kLogStartDynamic, "Start Dynamic Decode");
+                    WriteOperationLog(kLogStartDynamic, QT_TRANSLATE_NOOP("QObject", "Start Dynamic Decode"));
                 }
                 if (wall != nullptr)
                     ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
@@ -1055,7 +1057,7 @@ void TvwallView::OnBtnStopClick()
                 SetDecodeButtonState(ButtonsNotDecoding);
                 if (wall != nullptr)
                     ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
-                WriteOperationLog(kLogStopDynamic, "Stop Dynamic Decode");
+                WriteOperationLog(kLogStopDynamic, QT_TRANSLATE_NOOP("QObject", "Stop Dynamic Decode"));
             }
             SaveMonitorSnapshot(WallMonitors());
         });
@@ -1076,7 +1078,7 @@ void TvwallView::OnBtnCycleClick()
                 SetDecodeButtonState(ButtonsCycling);
                 if (wall != nullptr)
                     ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
-                WriteOperationLog(kLogResumeCycle, "Start Cycle Decode");
+                WriteOperationLog(kLogResumeCycle, QT_TRANSLATE_NOOP("QObject", "Start Cycle Decode"));
             }
             SaveMonitorSnapshot(WallMonitors());
         });
@@ -1097,7 +1099,7 @@ void TvwallView::OnBtnPauseCycleClick()
                 SetDecodeButtonState(ButtonsCyclePaused);
                 if (wall != nullptr)
                     ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
-                WriteOperationLog(kLogPauseCycle, "Stop Cycle Decode");
+                WriteOperationLog(kLogPauseCycle, QT_TRANSLATE_NOOP("QObject", "Stop Cycle Decode"));
             }
             SaveMonitorSnapshot(WallMonitors());
         });
@@ -1137,7 +1139,7 @@ void TvwallView::MonitorRegionRightMenuClick(MonitorInfo* info, Monitor::RightMe
                 return;
             wall->SetSoundWindow(on ? window : 0, on);
             WriteOperationLog(on ? kLogSoundOn : kLogSoundOff,
-                              on ? "Open Decoding Sound" : "Stop Decoding Sound");
+                              on ? QT_TRANSLATE_NOOP("QObject", "Open Decoding Sound") : QT_TRANSLATE_NOOP("QObject", "Stop Decoding Sound"));
         });
 }
 

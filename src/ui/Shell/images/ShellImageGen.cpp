@@ -110,6 +110,8 @@ void GenerateAll()
          QColor(90, 100, 110)},
         {"AlarmEvent", "ico_AlarmEvent", "status/dialog-warning-symbolic.svg",
          QColor(190, 60, 50)},
+        {"TV-Wall", "ico_TV-Wall", "devices/display-projector-symbolic.svg",
+         QColor(70, 90, 140)},
     };
     for (const PageIcon& page : pages) {
         Save(QString("ControlPanel/%1.png").arg(page.panelName),

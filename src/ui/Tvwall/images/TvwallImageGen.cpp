@@ -237,10 +237,12 @@ int main(int argc, char** argv)
         // Also drawn by the playback screen's generator; one of the two copies is used.
         Save("MainView/MainView_Bottom_Background.png",
              VerticalGradient(64, 55, QColor(72, 72, 72), QColor(38, 38, 38)));
-        Save("eMap/Button.png", Button(QColor(96, 96, 96), QColor(58, 58, 58), QColor(30, 30, 30)));
+        // Mid grey: the mode buttons write white on it, Save and Cancel the default black.
+        Save("eMap/Button.png",
+             Button(QColor(162, 162, 162), QColor(122, 122, 122), QColor(80, 80, 80)));
         Save("eMap/ButtonSelected.png",
              Button(QColor(64, 128, 200), QColor(36, 86, 150), QColor(20, 50, 90)));
         Save("eMap/ButtonDisabled.png",
-             Button(QColor(150, 150, 150), QColor(130, 130, 130), QColor(110, 110, 110)));
+             Button(QColor(208, 208, 208), QColor(190, 190, 190), QColor(150, 150, 150)));
     });
 }
