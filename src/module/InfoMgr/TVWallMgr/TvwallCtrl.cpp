@@ -356,7 +356,13 @@ bool CTvwallCtrl::ProgramDecoders(const std::vector<MonitorInfo*>& monitors)
         done.hDecoder = GetDecoder(pMonitor->GetDecoderIndex());
         done.outputNo = static_cast<uint32_t>(hOutput->GetDecOutputInfo()->OutputNo);
         const size_t decoderIndex = static_cast<size_t>(pMonitor->GetDecoderIndex());
-        if (!ApplyDisplayConfig(done.hDecoder, hOutput, pMonitor->GetWindowCount(),
+        // The division the save stores: the monitor's when the output offers it, else one
+        // window where that is offered, else what the output had.
+        int windowCount = pMonitor->GetWindowCount();
+        if (!hOutput->IsDivideSupported(windowCount))
+            windowCount = hOutput->IsDivideSupported(1) ? 1
+                                                        : hOutput->GetDecOutputInfo()->DivideType;
+        if (!ApplyDisplayConfig(done.hDecoder, hOutput, windowCount,
                                 usedChannels[decoderIndex], done.previous)) {
             // The refusal's error stays; the outputs programmed so far get theirs back.
             for (auto it = programmed.rbegin(); it != programmed.rend(); ++it)
