@@ -426,6 +426,10 @@
         <source>choose the cameras that stream through each server.</source>
         <translation>choose the cameras that stream through each server.</translation>
     </message>
+    <message>
+        <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
+        <translation>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</translation>
+    </message>
 </context>
 <context>
     <name>CDecodeDevManage</name>
@@ -3829,6 +3833,10 @@ Settings</translation>
         <source>Stream Media Server Management</source>
         <translation>Stream Media Server Management</translation>
     </message>
+    <message>
+        <source>TV Wall</source>
+        <translation>TV Wall</translation>
+    </message>
 </context>
 <context>
     <name>DecodeDevModel</name>
@@ -6863,6 +6871,34 @@ Do you want to replace it?</translation>
         <source>Copy Back</source>
         <translation>Copy Back</translation>
     </message>
+    <message>
+        <source>Dynamic Decode configuration</source>
+        <translation>Dynamic Decode configuration</translation>
+    </message>
+    <message>
+        <source>Start Cycle Decode</source>
+        <translation>Start Cycle Decode</translation>
+    </message>
+    <message>
+        <source>Start Dynamic Decode</source>
+        <translation>Start Dynamic Decode</translation>
+    </message>
+    <message>
+        <source>Stop Dynamic Decode</source>
+        <translation>Stop Dynamic Decode</translation>
+    </message>
+    <message>
+        <source>Stop Cycle Decode</source>
+        <translation>Stop Cycle Decode</translation>
+    </message>
+    <message>
+        <source>Open Decoding Sound</source>
+        <translation>Open Decoding Sound</translation>
+    </message>
+    <message>
+        <source>Stop Decoding Sound</source>
+        <translation>Stop Decoding Sound</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -7472,6 +7508,16 @@ Management</translation>
 Server</source>
         <translation>Stream Media
 Server</translation>
+    </message>
+    <message>
+        <source>TV
+Wall</source>
+        <translation>TV
+Wall</translation>
+    </message>
+    <message>
+        <source>TV Wall</source>
+        <translation>TV Wall</translation>
     </message>
 </context>
 <context>
@@ -14666,6 +14712,279 @@ Server</translation>
     <message>
         <source>Global Spare Disk</source>
         <translation>Global Spare Disk</translation>
+    </message>
+</context>
+<context>
+    <name>CDecoderOutputDialog</name>
+    <message>
+        <source>Modify Decoder Output</source>
+        <translation>Modify Decoder Output</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>The output name cannot be empty.</source>
+        <translation>The output name cannot be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTVWallDecOut</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Output Name:</source>
+        <translation>Output Name:</translation>
+    </message>
+    <message>
+        <source>Video Format:</source>
+        <translation>Video Format:</translation>
+    </message>
+    <message>
+        <source>PAL</source>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>Display Format:</source>
+        <translation>Display Format:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolution:</translation>
+    </message>
+</context>
+<context>
+    <name>Monitor</name>
+    <message>
+        <source>Start Decode</source>
+        <translation>Start Decode</translation>
+    </message>
+    <message>
+        <source>Stop Decode</source>
+        <translation>Stop Decode</translation>
+    </message>
+    <message>
+        <source>Start Cycle Decode</source>
+        <translation>Start Cycle Decode</translation>
+    </message>
+    <message>
+        <source>Stop Cycle Decode</source>
+        <translation>Stop Cycle Decode</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Open Sound</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Close Sound</translation>
+    </message>
+</context>
+<context>
+    <name>TvwallModeConfig</name>
+    <message>
+        <source>BNC Mode</source>
+        <translation>BNC Mode</translation>
+    </message>
+    <message>
+        <source>VGA &amp;&amp; HDMI &amp;&amp; DVI Mode</source>
+        <translation>VGA &amp;&amp; HDMI &amp;&amp; DVI Mode</translation>
+    </message>
+    <message>
+        <source>Mixed Mode</source>
+        <translation>Mixed Mode</translation>
+    </message>
+    <message>
+        <source>Select Mode</source>
+        <translation>Select Mode</translation>
+    </message>
+</context>
+<context>
+    <name>TvwallModeConfigDlg</name>
+    <message>
+        <source>TvwallModeConfig</source>
+        <translation>TvwallModeConfig</translation>
+    </message>
+    <message>
+        <source>RadioButton</source>
+        <translation>RadioButton</translation>
+    </message>
+</context>
+<context>
+    <name>TvwallView</name>
+    <message>
+        <source>One Division</source>
+        <translation>One Division</translation>
+    </message>
+    <message>
+        <source>Four Division</source>
+        <translation>Four Division</translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation>3x3</translation>
+    </message>
+    <message>
+        <source>4x4</source>
+        <translation>4x4</translation>
+    </message>
+    <message>
+        <source>Align Lefts</source>
+        <translation>Align Lefts</translation>
+    </message>
+    <message>
+        <source>Align Rights</source>
+        <translation>Align Rights</translation>
+    </message>
+    <message>
+        <source>Align Tops</source>
+        <translation>Align Tops</translation>
+    </message>
+    <message>
+        <source>Align Bottoms</source>
+        <translation>Align Bottoms</translation>
+    </message>
+    <message>
+        <source>Make Same Horizontal Space</source>
+        <translation>Make Same Horizontal Space</translation>
+    </message>
+    <message>
+        <source>Make Same Vertical Space</source>
+        <translation>Make Same Vertical Space</translation>
+    </message>
+    <message>
+        <source>Make Same Width</source>
+        <translation>Make Same Width</translation>
+    </message>
+    <message>
+        <source>Make Same Height</source>
+        <translation>Make Same Height</translation>
+    </message>
+    <message>
+        <source>All Expand</source>
+        <translation>All Expand</translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation>All Shrink</translation>
+    </message>
+    <message>
+        <source>The monitor existing.</source>
+        <translation>The monitor existing.</translation>
+    </message>
+    <message>
+        <source>No Available Decode Channels.</source>
+        <translation>No Available Decode Channels.</translation>
+    </message>
+    <message>
+        <source>VQ7100RT only support output at the same time.</source>
+        <translation>VQ7100RT only support output at the same time.</translation>
+    </message>
+    <message>
+        <source>Dynamic decode configuration save failed!</source>
+        <translation>Dynamic decode configuration save failed!</translation>
+    </message>
+    <message>
+        <source>The decoder list is not available here yet.</source>
+        <translation>The decoder list is not available here yet.</translation>
+    </message>
+    <message>
+        <source>Start Dynamic Decode</source>
+        <translation>Start Dynamic Decode</translation>
+    </message>
+    <message>
+        <source>Camera is not online.</source>
+        <translation>Camera is not online.</translation>
+    </message>
+    <message>
+        <source>Zero channel is not support.</source>
+        <translation>Zero channel is not support.</translation>
+    </message>
+    <message>
+        <source>Start Cycle Decode</source>
+        <translation>Start Cycle Decode</translation>
+    </message>
+    <message>
+        <source>Unknow error!</source>
+        <translation>Unknow error!</translation>
+    </message>
+    <message>
+        <source>Can not get enable decode channel!</source>
+        <translation>Can not get enable decode channel!</translation>
+    </message>
+    <message>
+        <source>Login failed!</source>
+        <translation>Login failed!</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+</context>
+<context>
+    <name>TvwallViewClass</name>
+    <message>
+        <source>TvwallView</source>
+        <translation>TvwallView</translation>
+    </message>
+    <message>
+        <source>Decoder Management</source>
+        <translation>Decoder Management</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Preview Mode</source>
+        <translation>Preview Mode</translation>
+    </message>
+    <message>
+        <source>Alarm Mode</source>
+        <translation>Alarm Mode</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>PTZ Control</translation>
+    </message>
+    <message>
+        <source>Start Decode</source>
+        <translation>Start Decode</translation>
+    </message>
+    <message>
+        <source>Stop Decode</source>
+        <translation>Stop Decode</translation>
+    </message>
+    <message>
+        <source>Start Cycle Decode</source>
+        <translation>Start Cycle Decode</translation>
+    </message>
+    <message>
+        <source>Stop Cycle Decode</source>
+        <translation>Stop Cycle Decode</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include "ui/LoginDevice/LoginDevice.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Tree/ModelMgr.h"
+#include "ui/Tvwall/TvwallWiring.h"
 #include "ui/Public/UiCommon.h"
 #include "ui/Shell/DragFrameMgr.h"
 #include "ui/Shell/MainWindow.h"
@@ -172,6 +173,7 @@ void WireShellHooks(CClientUiContext& ui, CClientRunState& run)
         return RunLoginDialog(ui, mode, pParent, onLock);
     };
     RegisterAlarmEventUi(ui);
+    RegisterTvwallUi(ui);
     // One broadcast dialog for the run, shared by every copy of the hook.
     ui.Get<CShellDialogs>()->showBroadcast =
         [&ui, pDialog = std::make_shared<QPointer<CBroadCastWidget>>()](QWidget* pParent) {

@@ -50,6 +50,7 @@ void Usage()
                  "                                         get:<cmd>, set:<cmd>, ability:<n>,\n"
                  "                                         realplay, voice, alarm, ...)\n"
                  "  ipchannel --device D --channel N [--off]\n"
+                 "  decodewall --device D [--output N --save picture.png]\n"
                  "                                         connects or disconnects an IP channel\n"
                  "  clear --device D                       ends faults, stall and slowness\n");
 }
@@ -126,6 +127,7 @@ int RunCommand(const QString& command, const QStringList& args)
     QJsonObject request;
     request["command"] = command;
     QString stateFolder = DefaultStateFolder();
+    QString savePath;
     int controlPort = 0;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
@@ -167,6 +169,10 @@ int RunCommand(const QString& command, const QStringList& args)
             request["error"] = args[++i].toInt();
         else if (arg == "--count" && hasValue)
             request["count"] = args[++i].toInt();
+        else if (arg == "--output" && hasValue)
+            request["output"] = args[++i].toInt();
+        else if (arg == "--save" && hasValue)
+            savePath = args[++i];
         else {
             Usage();
             return 2;
@@ -200,7 +206,15 @@ int RunCommand(const QString& command, const QStringList& args)
         std::fprintf(stderr, "vantic-devsim: the simulator did not answer\n");
         return 1;
     }
-    const QJsonObject reply = QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+    QJsonObject reply = QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+    if (command == "decodewall" && reply.contains("picture")) {
+        // The composed picture goes to its file, not to the terminal.
+        const QByteArray png = QByteArray::fromBase64(reply.take("picture").toString().toLatin1());
+        QFile file(savePath);
+        if (savePath.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
+            std::fprintf(stderr, "vantic-devsim: cannot write the picture to '%s'\n",
+                         qPrintable(savePath));
+    }
     if (command == "status") {
         for (const QJsonValue& value : reply.value("devices").toArray()) {
             const QJsonObject device = value.toObject();

@@ -40,6 +40,10 @@ const Description kDescriptions[] = {
      QT_TRANSLATE_NOOP("CControlPanelFrame", "Playback: Search and play back remote record "
                                              "files; realize playback operation."),
      nullptr},
+    {PAGE_TVWALL,
+     QT_TRANSLATE_NOOP("CControlPanelFrame", "TV Wall: Lay out the decoders' outputs on the "
+                                             "wall; decode cameras and groups on them."),
+     nullptr},
     {PAGE_CAMERA_IMPORT,
      QT_TRANSLATE_NOOP("CControlPanelFrame",
                        "Camera Import: Add, modify and delete groups; import/export camera."),

@@ -65,6 +65,9 @@ const tagPageItem kPageItems[] = {
     {QT_TRANSLATE_NOOP("Vantic", "Stream Media\nServer"), "SMS-Management.png",
      QT_TRANSLATE_NOOP("Vantic", "Stream Media Server"), "ico_SMS-Management.png",
      PAGE_SMS_MANAGEMENT},
+    // After the rows the start-up creates: the TV wall opens when asked for.
+    {QT_TRANSLATE_NOOP("Vantic", "TV\nWall"), "TV-Wall.png",
+     QT_TRANSLATE_NOOP("Vantic", "TV Wall"), "ico_TV-Wall.png", PAGE_TVWALL},
     {"", "", "", "", -1},
 };
 
@@ -239,6 +242,10 @@ CBaseFrame* CPageMgr::CreatePage(int pageType)
     case PAGE_CONTROL_PANEL:
         return new CControlPanelFrame(m_context, nullptr);
     case PAGE_TVWALL:
+        // The client's own TV-wall page, when the build has one.
+        if (const PageFactory factory = m_factories.value(pageType))
+            return factory();
+        return CreatePluginPage(pageType);
     case PAGE_DECODER_MANAGEMENT:
     case PAGE_SCREEN_MANAGEMENT:
         return CreatePluginPage(pageType);

@@ -45,6 +45,7 @@ enum MenuId
     MENU_MAIN_VIEW = 517,
     MENU_EVENT_SEARCH = 518,
     MENU_PLAYBACK = 519,
+    MENU_TVWALL = 521,
     MENU_EMAP = 520,
     MENU_USER_MANAGEMENT = 769,
     MENU_DEVICE_MANAGEMENT = 770,
@@ -73,6 +74,7 @@ const PageMenuEntry kPageEntries[] = {
     {MENU_DEVICE_MANAGEMENT, PAGE_DEVICE_MANAGEMENT},
     {MENU_NVR_MANAGEMENT, PAGE_NVR_MANAGEMENT},
     {MENU_SMS_MANAGEMENT, PAGE_SMS_MANAGEMENT},
+    {MENU_TVWALL, PAGE_TVWALL},
 };
 
 // The first existing picture of that name in the client's image folders.
@@ -283,7 +285,9 @@ void CWindowTitle::CreateMenuBar()
                        {QT_TR_NOOP("Event Search"), "ico_Event-Search.png", MENU_EVENT_SEARCH,
                         pageOpens(PAGE_EVENT_SEARCH)},
                        {QT_TR_NOOP("Playback"), "PlayBackTab.png", MENU_PLAYBACK,
-                        pageOpens(PAGE_PLAYBACK)}});
+                        pageOpens(PAGE_PLAYBACK)},
+                       {QT_TR_NOOP("TV Wall"), "ico_TV-Wall.png", MENU_TVWALL,
+                        pageOpens(PAGE_TVWALL)}});
     QMenu* pTools = m_pMenuBar->addMenu(tr("&Tools"));
     addEntries(pTools, {{QT_TR_NOOP("Camera Import"), "ico_Stream-Import.png", MENU_CAMERA_IMPORT,
                          pageOpens(PAGE_CAMERA_IMPORT)},

@@ -28,7 +28,7 @@ TEST(ControlPanel, ListsTheOperationAndManagementPagesInOrder)
     CControlPanelFrame panel(contexts.Ui(), nullptr);
     EXPECT_EQ(Texts(panel.GetOperationList()),
               (QStringList{"Main View", "Emap View", "Event Search", "Playback", "Camera Import",
-                           "Local Log Search"}));
+                           "Local Log Search", "TV Wall"}));
     EXPECT_EQ(Texts(panel.GetManagementList()),
               (QStringList{"User Management", "Device Management", "Camera Configuration",
                            "System Option", "NVR Management", "Stream Media Server"}));

@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace devsim {
@@ -80,6 +81,13 @@ public:
     // Samples received by broadcast members so far.
     std::uint64_t BroadcastBytes() const { return m_broadcastBytes; }
     std::vector<PtzCommand> PtzCommands();
+    // The programmed outputs' windows with the raw sources of their decode channels, as
+    // (address, port, channel); in CSimDecodeWall.cpp.
+    struct RawDecodeWindow {
+        DecodeWindow window;
+        std::vector<std::tuple<std::string, std::uint16_t, int>> sources;
+    };
+    std::vector<RawDecodeWindow> DecodeWall();
     // The preset numbers stored on a channel, in order.
     std::vector<std::uint32_t> Presets(std::int32_t channel);
     // The recordings this device keeps.

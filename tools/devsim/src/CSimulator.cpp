@@ -512,6 +512,12 @@ QJsonObject CSimulator::Control(const QJsonObject& request)
                                 request.value("on").toBool(true));
     } else if (command == "raiddiskfail") {
         ok = FailRaidDisk(device, request.value("disk").toInt(-1));
+    } else if (command == "decodewall") {
+        if (Find(device) == nullptr) {
+            reply["error"] = QStringLiteral("unknown device '%1'").arg(device);
+            return reply;
+        }
+        return DecodeWallReply(device, request.value("output").toInt(-1));
     } else if (command == "clear") {
         ok = ClearFaults(device);
         if (ok) {

@@ -13,7 +13,14 @@ MonitorInfo::MonitorInfo(const MonitorInfo& other)
 MonitorInfo& MonitorInfo::operator=(const MonitorInfo& other)
 {
     if (this != &other) {
-        *this = MonitorInfo();
+        // Windows beyond the other's count go back to their defaults.
+        for (int w = 0; w < kMonitorMaxWindows; ++w) {
+            m_windowRoles[w] = 1;
+            m_decodeStates[w] = 1;
+            m_loopStates[w] = 1;
+            m_cycleWindows[w] = false;
+            m_soundWindows[w] = false;
+        }
         CopyFrom(other);
     }
     return *this;

@@ -300,8 +300,9 @@ std::vector<int> CTvwallCtrl::AssignDecodeChannels(int decoderKind, int firstCha
 }
 
 bool CTvwallCtrl::ApplyDisplayConfig(const CHandle<CDecoder>& hDecoder,
-                                     const CHandle<CDecOutput>& hOutput,
-                                     std::vector<int>& usedChannels)
+                                     const CHandle<CDecOutput>& hOutput, int windowCount,
+                                     std::vector<int>& usedChannels,
+                                     DLK_MATRIX_DISPLAY_CFG& previous)
 {
     if (hDecoder.Empty() || hOutput.Empty()) {
         SetError(ERROR_MODULE_TVWALL, ERROR_LIBRARY_MODULE, TVWALL_ERROR_FAILED);
@@ -317,8 +318,10 @@ bool CTvwallCtrl::ApplyDisplayConfig(const CHandle<CDecoder>& hDecoder,
         SetLibraryError();
         return false;
     }
+    previous = config;
     std::memset(config.joinDecodeChannel, 0, sizeof(config.joinDecodeChannel));
-    const tagDecoderOutputData output = *hOutput->GetDecOutputInfo();
+    tagDecoderOutputData output = *hOutput->GetDecOutputInfo();
+    output.DivideType = windowCount;
     const std::vector<int> joins = AssignDecodeChannels(
         hDecoder->GetDecoderKind(), hDecoder->GetStartDecChannel(), hDecoder->GetDecChanCount(),
         output, hOutput->GetDecChannelList(), hOutput->GetPreferredDecChannel(), usedChannels);
@@ -332,8 +335,51 @@ bool CTvwallCtrl::ApplyDisplayConfig(const CHandle<CDecoder>& hDecoder,
     return true;
 }
 
+bool CTvwallCtrl::ProgramDecoders(const std::vector<MonitorInfo*>& monitors)
+{
+    struct Programmed
+    {
+        CHandle<CDecoder> hDecoder;
+        uint32_t outputNo = 0;
+        DLK_MATRIX_DISPLAY_CFG previous{};
+    };
+    std::vector<Programmed> programmed;
+    std::vector<std::vector<int>> usedChannels(m_decoders.size());
+    for (const MonitorInfo* pMonitor : monitors) {
+        if (pMonitor == nullptr)
+            continue;
+        const CHandle<CDecOutput> hOutput =
+            GetOutput(pMonitor->GetDecoderIndex(), pMonitor->GetOutputIndex());
+        if (hOutput.Empty())
+            continue;
+        Programmed done;
+        done.hDecoder = GetDecoder(pMonitor->GetDecoderIndex());
+        done.outputNo = static_cast<uint32_t>(hOutput->GetDecOutputInfo()->OutputNo);
+        const size_t decoderIndex = static_cast<size_t>(pMonitor->GetDecoderIndex());
+        // The division the save stores: the monitor's when the output offers it, else one
+        // window where that is offered, else what the output had.
+        int windowCount = pMonitor->GetWindowCount();
+        if (!hOutput->IsDivideSupported(windowCount))
+            windowCount = hOutput->IsDivideSupported(1) ? 1
+                                                        : hOutput->GetDecOutputInfo()->DivideType;
+        if (!ApplyDisplayConfig(done.hDecoder, hOutput, windowCount,
+                                usedChannels[decoderIndex], done.previous)) {
+            // The refusal's error stays; the outputs programmed so far get theirs back.
+            for (auto it = programmed.rbegin(); it != programmed.rend(); ++it)
+                DLK_MatrixSetDisplayCfg(it->hDecoder->GetUserID(), it->outputNo, &it->previous);
+            return false;
+        }
+        programmed.push_back(done);
+    }
+    return true;
+}
+
 bool CTvwallCtrl::SaveMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveType saveType)
 {
+    // Nothing is stored before every decoder took its part: a refusal leaves the stored
+    // wall as it was.
+    if (saveType == TVWALL_SAVE_LAYOUT_AND_CHANNELS && !ProgramDecoders(monitors))
+        return false;
     for (const CHandle<CDecoder>& hDecoder : m_decoders) {
         if (hDecoder.Empty())
             continue;
@@ -347,7 +393,6 @@ bool CTvwallCtrl::SaveMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveTy
     }
     CDecoderMgr* pDecoderMgr = &m_decoderMgr;
     pDecoderMgr->DeleteAllOutputRegions();
-    std::vector<std::vector<int>> usedChannels(m_decoders.size());
 
     for (MonitorInfo* pMonitor : monitors) {
         if (pMonitor == nullptr)
@@ -372,13 +417,6 @@ bool CTvwallCtrl::SaveMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveTy
         for (int m = 0; m < pMonitor->GetWindowCount() && m < kMonitorMaxWindows; ++m) {
             pDecoderMgr->AddOutputRegion(outputLSH, m, "",
                                          UsageOfRole(pMonitor->GetWindowRole(m)));
-        }
-        if (saveType == TVWALL_SAVE_LAYOUT_AND_CHANNELS) {
-            const size_t decoderIndex = static_cast<size_t>(pMonitor->GetDecoderIndex());
-            if (!ApplyDisplayConfig(GetDecoder(pMonitor->GetDecoderIndex()), hOutput,
-                                    usedChannels[decoderIndex])) {
-                return false;
-            }
         }
     }
     SetMonitors(monitors);

@@ -128,9 +128,13 @@ private:
     int PrepareWindow(const MonitorInfo* pMonitor, CHandle<CDecoder>& hDecoder,
                       CHandle<CDecOutput>& hOutput, int& decodeChannel,
                       int noChannelResult);
+    // Programs an output for windowCount windows; previous gets the configuration it had.
     bool ApplyDisplayConfig(const CHandle<CDecoder>& hDecoder,
-                            const CHandle<CDecOutput>& hOutput,
-                            std::vector<int>& usedChannels);
+                            const CHandle<CDecOutput>& hOutput, int windowCount,
+                            std::vector<int>& usedChannels, DLK_MATRIX_DISPLAY_CFG& previous);
+    // Programs the decoders for the monitors before anything is stored, and puts back
+    // what was programmed already when one refuses.
+    bool ProgramDecoders(const std::vector<MonitorInfo*>& monitors);
     bool ReadDisplayConfig(int userId, const CHandle<CDecOutput>& hOutput,
                            DLK_MATRIX_DISPLAY_CFG& config);
     void SetLibraryError();

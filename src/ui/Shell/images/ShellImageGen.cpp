@@ -114,6 +114,8 @@ void GenerateAll()
          QColor(60, 110, 130)},
         {"SMS-Management", "ico_SMS-Management", "places/network-workgroup-symbolic.svg",
          QColor(80, 110, 70)},
+        {"TV-Wall", "ico_TV-Wall", "devices/display-projector-symbolic.svg",
+         QColor(70, 90, 140)},
     };
     for (const PageIcon& page : pages) {
         Save(QString("ControlPanel/%1.png").arg(page.panelName),

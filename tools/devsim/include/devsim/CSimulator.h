@@ -3,6 +3,7 @@
 // control port. Runs inside tests (ephemeral ports) and as the program vantic-devsim.
 #pragma once
 
+#include <QImage>
 #include <QJsonObject>
 #include <QString>
 
@@ -41,6 +42,22 @@ struct PtzCommand {
     std::uint32_t c = 0;             // cruise value
     std::vector<std::uint8_t> extra; // the rectangle of a 3D zoom
     std::uint32_t error = 0;         // the answer, 0 when accepted
+};
+
+// One window of a decoder output as the simulated decoder shows it: the decode channel
+// the client joined to it and what that channel decodes (CSimDecodeWall.cpp).
+struct DecodeWindow {
+    std::int32_t output = 0;
+    int window = 0;
+    int decodeChannel = 0;
+    std::string state = "idle";    // "idle", "dynamic" or "cyclic"
+    bool paused = false;           // a cyclic list whose cycling is switched off
+    int dwellSeconds = 0;
+    // What it decodes, as "device/channel" (the site's device name when the source is one
+    // of the simulator's devices, else "address:port"); a cyclic window lists its loop.
+    std::vector<std::string> cameras;
+    // The camera of the list on screen now: a running cycle moves on every dwell time.
+    int showing = 0;
 };
 
 enum class PortMode {
@@ -138,12 +155,23 @@ public:
     std::vector<PtzCommand> PtzCommands(const QString& device) const;
     // The preset numbers stored on a channel of the device, in order.
     std::vector<std::uint32_t> PtzPresets(const QString& device, std::int32_t channel) const;
+    // The windows of every output whose display the client programmed, output by output;
+    // empty for an unknown device or one that is no decoder.
+    std::vector<DecodeWindow> DecodeWall(const QString& device) const;
+    // The composed picture of one output: its windows in their grid, each labelled with
+    // what it decodes; a null image for an output the client did not program.
+    QImage DecodeWallPicture(const QString& device, std::int32_t output) const;
     QJsonObject Status() const;
     // Runs one control request (the JSON the control port takes) and gives the answer.
     QJsonObject Control(const QJsonObject& request);
 
 private:
     CSimDevice* Find(const QString& device) const;
+    // The "decodewall" control answer: the windows, and with an output number its
+    // composed picture as base64 PNG.
+    QJsonObject DecodeWallReply(const QString& device, int pictureOutput) const;
+    // "device/channel" for a decode source.
+    std::string SourceName(const std::string& address, std::uint16_t port, int channel) const;
     void HandleResolve(int fd);
     void HandleRelay(int fd);
     void HandleControl(int fd);

@@ -1,0 +1,1350 @@
+#include "ui/Tvwall/TvwallView.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Context/UiContext.h"
+#include "ui/Tree/GroupModel.h"
+#include "ui/Tree/ModelMgr.h"
+#include "ui/Tree/TvwallGroupModel.h"
+#include "ui/Tree/TvwallStreamModel.h"
+#include "ui/Tvwall/DecoderOutputDialog.h"
+#include "ui/Tvwall/TvwallModeConfig.h"
+#include "ui/Tvwall/TvwallScene.h"
+
+#include "module/InfoMgr/DecoderMgr/DecOutput.h"
+#include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/TVWallMgr/TvwallCtrl.h"
+#include "module/InfoMgr/UserMgr/User.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+
+#include "ui_TvwallView.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QMenu>
+
+using Vantic::CDecOutput;
+using Vantic::CDecoder;
+using Vantic::CHandle;
+using Vantic::MonitorInfo;
+
+namespace {
+
+const char* const kModeButton = "QPushButton{border-image: url(:/images/eMap/Button.png); color:white;}";
+const char* const kModeButtonSelected =
+    "QPushButton{border-image: url(:/images/eMap/ButtonSelected.png); color:white;}";
+constexpr int kLogLayoutSaved = 1700;
+constexpr int kLogStartDynamic = 1701;
+constexpr int kLogStopDynamic = 1702;
+constexpr int kLogStartCycle = 1704;
+constexpr int kLogPauseCycle = 1706;
+constexpr int kLogResumeCycle = 1707;
+constexpr int kLogSoundOn = 1708;
+constexpr int kLogSoundOff = 1709;
+
+// The window states the control sets, taken from its copy onto the wall's record.
+void TakeWindowStates(const MonitorInfo& from, MonitorInfo& to)
+{
+    for (int window = 0; window < Vantic::kMonitorMaxWindows; ++window) {
+        to.SetWindowDecodeState(window, from.GetWindowDecodeState(window));
+        to.SetWindowLoopState(window, from.GetWindowLoopState(window));
+        to.SetCycleWindow(window, from.IsCycleWindow(window));
+    }
+    int soundWindow = -1;
+    for (int window = 0; window < Vantic::kMonitorMaxWindows; ++window) {
+        if (from.IsSoundWindow(window))
+            soundWindow = window;
+    }
+    if (soundWindow >= 0)
+        to.SetSoundWindow(soundWindow, true);
+    else
+        to.SetSoundWindow(0, false);
+}
+
+} // namespace
+
+TvwallView::TvwallView(CUiContext& context, QWidget* parent)
+    : CBaseFrame(context, parent)
+    , m_context(context)
+    , m_pUi(std::make_unique<Ui::TvwallViewClass>())
+    , m_pLane(CDeviceCallLane::Create())
+{
+    m_pUi->setupUi(this);
+    m_pUi->pView->SetDragEnabled(true);
+    // Whole groups are dropped on windows for cyclic decoding.
+    m_pUi->pView->SetGroupDragEnabled(true);
+    m_pCtrl = m_context.Module<Vantic::CTvwallCtrl>();
+    m_pDecoderModel = qobject_cast<TvwallGroupModel*>(
+        m_context.Models()->GetModel(MODEL_TVWALL_DECODER));
+
+    m_pScene = new TvwallScene(this);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    policy.setHeightForWidth(m_pScene->sizePolicy().hasHeightForWidth());
+    m_pScene->setSizePolicy(policy);
+    m_pUi->gridLayout->addWidget(m_pScene, 0, 2, 2, 1);
+    m_pUi->m_pBtnGoOper->hide();
+
+    ConnectSignals();
+    SetEditToolTips();
+    m_pUi->m_pLocationViewWidget->SetTargetView(m_pUi->pView);
+    connect(m_pUi->pView, &CGroupTreeView::ItemRightClicked, this,
+            &TvwallView::DecoderGroupItemRightClicked);
+    connect(m_pUi->pView, &CGroupTreeView::ItemDoubleClicked, this,
+            &TvwallView::DecoderGroupItemDoubleClicked);
+    BuildTreeMenu();
+    connect(m_pUi->pView, &CGroupTreeView::ItemRightClicked, this, &TvwallView::ItemRightClicked);
+
+    const int storedMode = m_pCtrl != nullptr ? m_pCtrl->GetOutputMode() : 0;
+    m_nOutputMode = storedMode == 0 ? TvwallModeConfig::ModeMixed : storedMode;
+    OnBtnGoEditClick();
+    StartLoading();
+}
+
+TvwallView::~TvwallView() = default;
+
+void TvwallView::ConnectSignals()
+{
+    Ui::TvwallViewClass& ui = *m_pUi;
+    connect(ui.m_pBtnDecoderManage, &QPushButton::clicked, this,
+            &TvwallView::OnBtnDecoderManageClick);
+    connect(ui.m_pBtnModifyMode, &QPushButton::clicked, this, &TvwallView::OnBtnModdifyModeClick);
+    connect(ui.m_pBtnShrink, &QPushButton::clicked, this, &TvwallView::OnBtnShrinkClick);
+    connect(ui.m_pBtnGoEdit, &QPushButton::clicked, this, &TvwallView::OnBtnGoEditClick);
+    connect(ui.m_pBtnGoOper, &QPushButton::clicked, this, &TvwallView::OnBtnGoOperClick);
+    connect(ui.m_pBtnSplit1, &QToolButton::clicked, this, &TvwallView::OnBtnSplit1Click);
+    connect(ui.m_pBtnSplit4, &QToolButton::clicked, this, &TvwallView::OnBtnSplit4Click);
+    connect(ui.m_pBtnSplit9, &QToolButton::clicked, this, &TvwallView::OnBtnSplit9Click);
+    connect(ui.m_pBtnSplit16, &QToolButton::clicked, this, &TvwallView::OnBtnSplit16Click);
+    connect(ui.m_pBtnAlignLeft, &QToolButton::clicked, this, &TvwallView::OnBtnAlignLeftClick);
+    connect(ui.m_pBtnAlignRight, &QToolButton::clicked, this, &TvwallView::OnBtnAlignRightClick);
+    connect(ui.m_pBtnAlignTop, &QToolButton::clicked, this, &TvwallView::OnBtnAlignTopClick);
+    connect(ui.m_pBtnAlignBottom, &QToolButton::clicked, this,
+            &TvwallView::OnBtnAlignBottomClick);
+    connect(ui.m_pBtnSameHSpace, &QToolButton::clicked, this, &TvwallView::OnBtnSameHSpace);
+    connect(ui.m_pBtnSameVSpace, &QToolButton::clicked, this, &TvwallView::OnBtnSameVSpace);
+    connect(ui.m_pBtnSameWidth, &QToolButton::clicked, this, &TvwallView::OnBtnSameWidth);
+    connect(ui.m_pBtnSameHeight, &QToolButton::clicked, this, &TvwallView::OnBtnSameHeight);
+    connect(ui.m_pBtnCancel, &QPushButton::clicked, this, &TvwallView::OnBtnCancelClick);
+    connect(ui.m_pBtnSave, &QPushButton::clicked, this, &TvwallView::OnBtnMonitorSaveClick);
+
+    connect(m_pScene, &TvwallScene::DropSignal, this, &TvwallView::GetDropSignal);
+    connect(m_pScene, &TvwallScene::SelectMonitor, this, &TvwallView::SelectMonitor);
+    connect(m_pScene, &TvwallScene::CloseMonitor, this, &TvwallView::MonitorClosed);
+    connect(m_pScene, &TvwallScene::UnSelect, this, &TvwallView::DisableDivision);
+    connect(m_pScene, &TvwallScene::MonitorRegionDropSignal, this,
+            &TvwallView::MonitorRegionShow);
+    connect(m_pScene, &TvwallScene::OperatorSceneMonitorAreaClick, this,
+            &TvwallView::OperatorSceneMonitorAreaClick);
+    connect(m_pScene, &TvwallScene::MonitorRegionRightMenuClick, this,
+            &TvwallView::MonitorRegionRightMenuClick);
+    connect(ui.m_pBtnStart, &QToolButton::clicked, this, &TvwallView::OnBtnStartClick);
+    connect(ui.m_pBtnStop, &QToolButton::clicked, this, &TvwallView::OnBtnStopClick);
+    connect(ui.m_pBtnCycle, &QToolButton::clicked, this, &TvwallView::OnBtnCycleClick);
+    connect(ui.m_pBtnPauseCycle, &QToolButton::clicked, this, &TvwallView::OnBtnPauseCycleClick);
+    connect(ui.m_pBtnPreview, &QToolButton::clicked, this, &TvwallView::OnBtnPreviewClick);
+    connect(ui.m_pBtnAlarm, &QToolButton::clicked, this, &TvwallView::OnBtnAlarmClick);
+}
+
+void TvwallView::SetEditToolTips()
+{
+    Ui::TvwallViewClass& ui = *m_pUi;
+    ui.m_pBtnSplit1->setToolTip(tr("One Division"));
+    ui.m_pBtnSplit4->setToolTip(tr("Four Division"));
+    ui.m_pBtnSplit9->setToolTip(tr("3x3"));
+    ui.m_pBtnSplit16->setToolTip(tr("4x4"));
+    ui.m_pBtnAlignLeft->setToolTip(tr("Align Lefts"));
+    ui.m_pBtnAlignRight->setToolTip(tr("Align Rights"));
+    ui.m_pBtnAlignTop->setToolTip(tr("Align Tops"));
+    ui.m_pBtnAlignBottom->setToolTip(tr("Align Bottoms"));
+    ui.m_pBtnSameHSpace->setToolTip(tr("Make Same Horizontal Space"));
+    ui.m_pBtnSameVSpace->setToolTip(tr("Make Same Vertical Space"));
+    ui.m_pBtnSameWidth->setToolTip(tr("Make Same Width"));
+    ui.m_pBtnSameHeight->setToolTip(tr("Make Same Height"));
+}
+
+void TvwallView::BuildTreeMenu()
+{
+    if (m_pTreeMenu != nullptr)
+        return;
+    m_pTreeMenu = new QMenu(this);
+    const QIcon unchecked(QStringLiteral(":/images/public/CheckBox/uncheckbox.png"));
+    m_pExpandAction = m_pTreeMenu->addAction(unchecked, tr("All Expand"));
+    m_pShrinkAction = m_pTreeMenu->addAction(unchecked, tr("All Shrink"));
+    connect(m_pExpandAction, &QAction::triggered, this, &TvwallView::OnMenuTriggered);
+    connect(m_pShrinkAction, &QAction::triggered, this, &TvwallView::OnMenuTriggered);
+}
+
+template <class R, class Work, class Done>
+void TvwallView::RunOnLane(Work work, Done done)
+{
+    ++m_nRunning;
+    QPointer<TvwallView> self(this);
+    RunDeviceCall(this, std::move(work))
+        .Lane(m_pLane)
+        .OnResult([this, done = std::move(done)](R result) mutable {
+            --m_nRunning;
+            done(std::move(result));
+        })
+        .OnEnd([self](DeviceCallEnd) {
+            if (self)
+                --self->m_nRunning;
+        })
+        .Start();
+}
+
+template <class Work>
+void TvwallView::QueueOnLane(Work work)
+{
+    RunDeviceCall(this, std::move(work)).Lane(m_pLane).Start();
+}
+
+bool TvwallView::IsBusy() const
+{
+    return m_nRunning > 0;
+}
+
+void TvwallView::StartLoading()
+{
+    if (m_pCtrl == nullptr)
+        return;
+    Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+    RunOnLane<std::vector<MonitorInfo>>(
+        [pCtrl]() { return TvwallLayoutLogic::LoadWall(*pCtrl, true); },
+        [this](std::vector<MonitorInfo> monitors) { ShowLoaded(monitors); });
+}
+
+void TvwallView::ShowLoaded(const std::vector<MonitorInfo>& monitors)
+{
+    EnableArrangeButtons(monitors.size() >= 2);
+    for (const MonitorInfo& loaded : monitors) {
+        auto info = std::make_unique<MonitorInfo>(loaded);
+        info->SetSelectedWindow(loaded.GetSelectedWindow());
+        m_pScene->AddMonitor(info);
+    }
+    const std::vector<MonitorInfo*> wall = WallMonitors();
+    UpdateWallAvailability(wall);
+    SaveMonitorSnapshot(wall);
+    m_bLoaded = true;
+    if (wall.empty())
+        OnBtnGoEditClick();
+    else
+        OnBtnGoOperClick();
+    ApplyOutputModeFilter();
+    emit SignalWallLoaded();
+}
+
+std::vector<MonitorInfo*> TvwallView::WallMonitors() const
+{
+    std::vector<MonitorInfo*> monitors;
+    m_pScene->GetAllMonitors(monitors);
+    return monitors;
+}
+
+void TvwallView::ShowMessage(const QString& text)
+{
+    if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
+        pBusiness->ShowEventInformation(text, this, false);
+}
+
+void TvwallView::OnBtnGoEditClick()
+{
+    Ui::TvwallViewClass& ui = *m_pUi;
+    ui.m_pWgtOper->hide();
+    ui.m_pWgtEditSave->show();
+    ui.m_pWgtEdit->show();
+    ui.m_pBtnDecoderManage->show();
+    ui.m_pBtnModifyMode->show();
+    ui.m_pLocationViewWidget->hide();
+    ui.m_pBtnGoEdit->setStyleSheet(QString::fromLatin1(kModeButtonSelected));
+    ui.m_pBtnGoOper->setStyleSheet(QString::fromLatin1(kModeButton));
+    m_pScene->SetEditMode(true);
+    if (m_pDecoderModel != nullptr)
+        ui.pView->setModel(m_pDecoderModel);
+    ApplyOutputModeFilter();
+    m_nPageMode = ModeEdit;
+    UpdateRight();
+}
+
+void TvwallView::OnBtnGoOperClick()
+{
+    Ui::TvwallViewClass& ui = *m_pUi;
+    ui.m_pWgtEdit->hide();
+    ui.m_pWgtEditSave->hide();
+    ui.m_pWgtOper->show();
+    ui.m_pBtnDecoderManage->hide();
+    ui.m_pBtnModifyMode->hide();
+    ui.m_pLocationViewWidget->show();
+    ui.m_pBtnGoEdit->setStyleSheet(QString::fromLatin1(kModeButton));
+    ui.m_pBtnGoOper->setStyleSheet(QString::fromLatin1(kModeButtonSelected));
+    m_pScene->SetEditMode(false);
+    if (QStandardItemModel* pCameras = m_context.Models()->GetModel(MODEL_TVWALL_STREAM))
+        ui.pView->setModel(pCameras);
+    if (auto* pCameras = qobject_cast<CGroupModel*>(
+            m_context.Models()->GetModel(MODEL_TVWALL_STREAM))) {
+        connect(pCameras, &CGroupModel::SignalUpdateStreamIcon, this,
+                &TvwallView::OnUpdateCameraState, Qt::UniqueConnection);
+    }
+    m_nPageMode = ModeOperation;
+    UpdateRight();
+    if (WallMonitors().empty() || m_pScene->GetCurrentMonitor() == nullptr) {
+        SetDecodeButtonState(ButtonsNoWindow);
+        ClearPlayingCameras();
+    }
+}
+
+void TvwallView::OnBtnShrinkClick()
+{
+    if (m_bLeftHidden) {
+        m_pUi->m_pBtnShrink->setStyleSheet(
+            QStringLiteral("border-image: url(:/images/public/separate/SepHide.png); border:none;"));
+        m_pUi->m_pFrmGroup->show();
+    } else {
+        m_pUi->m_pBtnShrink->setStyleSheet(
+            QStringLiteral("border-image: url(:/images/public/separate/SepShow.png); border:none;"));
+        m_pUi->m_pFrmGroup->hide();
+    }
+    m_bLeftHidden = !m_bLeftHidden;
+}
+
+void TvwallView::OnBtnDecoderManageClick()
+{
+    // The decoder list opens from here once it is part of the client; the button stays
+    // disabled until then.
+}
+
+void TvwallView::SetOutputMode(int mode)
+{
+    m_nOutputMode = mode;
+}
+
+void TvwallView::OnBtnModdifyModeClick()
+{
+    auto selector = std::make_unique<TvwallModeConfig>();
+    selector->SetMode(m_nOutputMode);
+    const int result = selector->Exec(this);
+    const int mode = selector->GetMode();
+    selector.reset();
+    if (result != 1 || mode == TvwallModeConfig::ModeNone || m_pDecoderModel == nullptr
+        || m_pDecoderModel->GetDecoderCount() == 0)
+        return;
+    m_nOutputMode = mode;
+    ApplyOutputModeFilter();
+    if (m_pCtrl != nullptr)
+        m_pCtrl->SetOutputMode(mode);
+}
+
+void TvwallView::ApplyOutputModeFilter()
+{
+    if (m_pDecoderModel == nullptr || m_pUi->pView->model() != m_pDecoderModel)
+        return;
+    std::vector<std::pair<int, bool>> steps;
+    switch (m_nOutputMode) {
+    case TvwallModeConfig::ModeBnc:
+        steps = {{1, true}, {2, true}, {3, true}, {0, false}};
+        break;
+    case TvwallModeConfig::ModeVga:
+        steps = {{0, true}, {1, false}, {2, false}, {3, false}};
+        break;
+    case TvwallModeConfig::ModeMixed:
+        steps = {{0, false}, {1, false}, {2, false}, {3, false}};
+        break;
+    default:
+        return;
+    }
+    for (int row = 0; row < m_pDecoderModel->GetDecoderCount(); ++row) {
+        const QModelIndex parent = m_pDecoderModel->DecoderItemIndex(row);
+        for (const auto& [type, hidden] : steps) {
+            QList<int> rows;
+            m_pDecoderModel->GetOutputRowsByType(row, rows, type);
+            for (int outputRow : rows)
+                m_pUi->pView->setRowHidden(outputRow, parent, hidden);
+        }
+    }
+}
+
+QList<QModelIndex> TvwallView::TopLevelItems() const
+{
+    QList<QModelIndex> items;
+    if (m_nPageMode == ModeEdit) {
+        if (m_pDecoderModel != nullptr) {
+            for (int row = 0; row < m_pDecoderModel->GetDecoderCount(); ++row)
+                items << m_pDecoderModel->DecoderItemIndex(row);
+        }
+        return items;
+    }
+    auto* pCameras =
+        qobject_cast<CGroupModel*>(m_context.Models()->GetModel(MODEL_TVWALL_STREAM));
+    if (pCameras == nullptr)
+        return items;
+    std::vector<CHandle<Vantic::CGroup>> groups;
+    m_context.Module<Vantic::CGroupMgr>()->GetAllGroups(groups);
+    for (const CHandle<Vantic::CGroup>& hGroup : groups) {
+        const QModelIndex index = pCameras->GetGroupIndex(hGroup);
+        if (index.isValid())
+            items << index;
+    }
+    return items;
+}
+
+void TvwallView::ItemRightClicked(QModelIndex& index)
+{
+    if (!index.isValid() || index.parent().isValid())
+        return;
+    bool allExpanded = true;
+    bool allCollapsed = true;
+    for (const QModelIndex& item : TopLevelItems()) {
+        if (m_pUi->pView->isExpanded(item))
+            allCollapsed = false;
+        else
+            allExpanded = false;
+    }
+    const QIcon checked(QStringLiteral(":/images/public/CheckBox/checkbox.png"));
+    const QIcon unchecked(QStringLiteral(":/images/public/CheckBox/uncheckbox.png"));
+    m_pExpandAction->setIcon(allExpanded ? checked : unchecked);
+    m_pShrinkAction->setIcon(!allExpanded && allCollapsed ? checked : unchecked);
+    m_pTreeMenu->popup(QCursor::pos());
+}
+
+void TvwallView::OnMenuTriggered()
+{
+    const bool expand = sender() == m_pExpandAction;
+    for (const QModelIndex& item : TopLevelItems())
+        m_pUi->pView->setExpanded(item, expand);
+}
+
+bool TvwallView::IsMonitorOnWall(int monitorNo) const
+{
+    for (const MonitorInfo* info : WallMonitors()) {
+        if (info->GetMonitorNo() == monitorNo)
+            return true;
+    }
+    return false;
+}
+
+bool TvwallView::HasFreeDecodeChannel(int decoderRow, int outputRow) const
+{
+    if (m_pDecoderModel == nullptr)
+        return false;
+    return TvwallLayoutLogic::HasFreeDecodeChannel(m_pDecoderModel->GetDecoder(decoderRow),
+                                                   outputRow, WallMonitors(), decoderRow);
+}
+
+int TvwallView::GetUsedWindowCount(int decoderRow) const
+{
+    return TvwallLayoutLogic::GetUsedWindowCount(WallMonitors(), decoderRow);
+}
+
+void TvwallView::UpdateDecoderAvailability(int decoderRow)
+{
+    if (m_pDecoderModel == nullptr)
+        return;
+    const CHandle<CDecoder> hDecoder = m_pDecoderModel->GetDecoder(decoderRow);
+    if (hDecoder.Empty())
+        return;
+    const tagDecoderWindows windows = TvwallLayoutLogic::GetDecoderWindows(hDecoder);
+    if (decoderRow >= 0 && windows.total >= 0 && windows.reserved >= 0)
+        m_pScene->UpdateDecoderWindows(decoderRow, windows.total, windows.reserved);
+}
+
+void TvwallView::UpdateWallAvailability(const std::vector<MonitorInfo*>& monitors)
+{
+    std::vector<int> done;
+    for (const MonitorInfo* info : monitors) {
+        const int row = info->GetDecoderIndex();
+        if (std::find(done.begin(), done.end(), row) != done.end())
+            continue;
+        done.push_back(row);
+        UpdateDecoderAvailability(row);
+    }
+}
+
+void TvwallView::EnableArrangeButtons(bool enable)
+{
+    Ui::TvwallViewClass& ui = *m_pUi;
+    for (QWidget* button : {static_cast<QWidget*>(ui.m_pBtnAlignLeft),
+                            static_cast<QWidget*>(ui.m_pBtnAlignRight),
+                            static_cast<QWidget*>(ui.m_pBtnAlignTop),
+                            static_cast<QWidget*>(ui.m_pBtnAlignBottom),
+                            static_cast<QWidget*>(ui.m_pBtnSameHSpace),
+                            static_cast<QWidget*>(ui.m_pBtnSameVSpace),
+                            static_cast<QWidget*>(ui.m_pBtnSameWidth),
+                            static_cast<QWidget*>(ui.m_pBtnSameHeight)})
+        button->setEnabled(enable);
+}
+
+void TvwallView::ArrangeButtonsByMonitorCount()
+{
+    EnableArrangeButtons(WallMonitors().size() >= 2);
+}
+
+void TvwallView::GetDropSignal(int decoderRow, int outputRow, void* /*source*/, QPoint pos)
+{
+    if (m_pDecoderModel == nullptr || IsBusy())
+        return;
+    const CHandle<CDecoder> hDecoder = m_pDecoderModel->GetDecoder(decoderRow);
+    const CHandle<CDecOutput> hOutput = m_pDecoderModel->GetDecoderOutput(decoderRow, outputRow);
+    if (hDecoder.Empty() || hOutput.Empty())
+        return;
+    const QModelIndex index =
+        m_pDecoderModel->index(outputRow, 0, m_pDecoderModel->DecoderItemIndex(decoderRow));
+    int itemType = -1;
+    if (!index.isValid() || !m_pDecoderModel->GetItemKind(index, itemType) || itemType < 0
+        || itemType > 4)
+        return;
+    const int monitorNo = MonitorInfo::MakeMonitorNo(decoderRow, outputRow);
+    if (IsMonitorOnWall(monitorNo)) {
+        ShowMessage(tr("The monitor existing."));
+        return;
+    }
+    if (!HasFreeDecodeChannel(decoderRow, outputRow)) {
+        ShowMessage(tr("No Available Decode Channels."));
+        return;
+    }
+    if (hDecoder->GetDecoderKind() == TvwallLayoutLogic::kSingleOutputDecoderKind) {
+        for (const MonitorInfo* info : WallMonitors()) {
+            if (info->GetDecoderIndex() == decoderRow) {
+                ShowMessage(tr("VQ7100RT only support output at the same time."));
+                return;
+            }
+        }
+    }
+    auto info = std::make_unique<MonitorInfo>();
+    info->SetDecoderIndex(decoderRow);
+    info->SetOutputIndex(outputRow);
+    info->SetMonitorNo(monitorNo);
+    info->SetOutputKind(itemType + 1);
+    info->SetName(std::string(hDecoder->GetDecoderInfo()->Name) + "_"
+                  + hOutput->GetDecOutputInfo()->Name);
+    info->SetRect(MonitorRect(pos.x(), pos.y(), 0, 0));
+    m_pScene->AddMonitor(info);
+    const std::vector<MonitorInfo*> wall = WallMonitors();
+    UpdateWallAvailability(wall);
+    EnableArrangeButtons(wall.size() != 1);
+}
+
+void TvwallView::SelectMonitor(MonitorInfo* info)
+{
+    Ui::TvwallViewClass& ui = *m_pUi;
+    if (info == nullptr || m_pDecoderModel == nullptr)
+        return;
+    const CHandle<CDecOutput> hOutput =
+        m_pDecoderModel->GetDecoderOutput(info->GetDecoderIndex(), info->GetOutputIndex());
+    if (hOutput.Empty())
+        return;
+    ui.m_pBtnSplit1->setEnabled(false);
+    ui.m_pBtnSplit4->setEnabled(false);
+    ui.m_pBtnSplit9->setEnabled(false);
+    ui.m_pBtnSplit16->setEnabled(false);
+    for (int division : hOutput->GetDivisions()) {
+        switch (division) {
+        case 1:
+            ui.m_pBtnSplit1->setEnabled(true);
+            break;
+        case 4:
+            ui.m_pBtnSplit4->setEnabled(true);
+            break;
+        case 9:
+            ui.m_pBtnSplit9->setEnabled(true);
+            break;
+        case 16:
+            ui.m_pBtnSplit16->setEnabled(true);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TvwallView::DisableDivision()
+{
+    m_pUi->m_pBtnSplit1->setEnabled(false);
+    m_pUi->m_pBtnSplit4->setEnabled(false);
+    m_pUi->m_pBtnSplit9->setEnabled(false);
+    m_pUi->m_pBtnSplit16->setEnabled(false);
+}
+
+void TvwallView::SplitCurrent(int count)
+{
+    MonitorInfo* current = m_pScene->GetCurrentMonitor();
+    if (current == nullptr || m_pDecoderModel == nullptr
+        || m_pDecoderModel->GetDecoder(current->GetDecoderIndex()).Empty())
+        return;
+    const int row = current->GetDecoderIndex();
+    m_pScene->SetCurrentWindowCount(count);
+    UpdateDecoderAvailability(row);
+}
+
+void TvwallView::OnBtnSplit1Click() { SplitCurrent(1); }
+void TvwallView::OnBtnSplit4Click() { SplitCurrent(4); }
+void TvwallView::OnBtnSplit9Click() { SplitCurrent(9); }
+void TvwallView::OnBtnSplit16Click() { SplitCurrent(16); }
+void TvwallView::OnBtnAlignLeftClick() { m_pScene->ArrangeMonitors(1); }
+void TvwallView::OnBtnAlignRightClick() { m_pScene->ArrangeMonitors(2); }
+void TvwallView::OnBtnAlignTopClick() { m_pScene->ArrangeMonitors(3); }
+void TvwallView::OnBtnAlignBottomClick() { m_pScene->ArrangeMonitors(4); }
+void TvwallView::OnBtnSameVSpace() { m_pScene->ArrangeMonitors(7); }
+void TvwallView::OnBtnSameHSpace() { m_pScene->ArrangeMonitors(8); }
+void TvwallView::OnBtnSameWidth() { m_pScene->ArrangeMonitors(9); }
+void TvwallView::OnBtnSameHeight() { m_pScene->ArrangeMonitors(10); }
+
+void TvwallView::MonitorClosed(int /*monitorNo*/)
+{
+    const std::vector<MonitorInfo*> wall = WallMonitors();
+    UpdateWallAvailability(wall);
+    EnableArrangeButtons(wall.size() >= 2);
+}
+
+int TvwallView::GetChangeKind() const
+{
+    return TvwallLayoutLogic::GetChangeKind(WallMonitors(), m_layout.GetSaved());
+}
+
+void TvwallView::OnBtnMonitorSaveClick()
+{
+    if (IsBusy() || m_pCtrl == nullptr)
+        return;
+    const int kind = GetChangeKind();
+    if (kind == TVWALL_CHANGE_NONE) {
+        OnBtnGoOperClick();
+        emit SignalSaveEnded(true);
+        return;
+    }
+    std::vector<MonitorInfo> copies;
+    for (const MonitorInfo* info : WallMonitors())
+        copies.emplace_back(*info);
+    Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+    RunOnLane<TvwallLayoutLogic::SaveOutcome>(
+        [pCtrl, copies, kind]() { return TvwallLayoutLogic::SaveWall(*pCtrl, copies, kind); },
+        [this](TvwallLayoutLogic::SaveOutcome outcome) {
+            if (!outcome.saved) {
+                if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
+                    const uint64_t code = outcome.errorCode;
+                    pBusiness->ShowErrorCode(
+                        static_cast<int>(static_cast<uint32_t>(code >> 32)),
+                        static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)),
+                        tr("Dynamic decode configuration save failed!"), QString(), this);
+                }
+                emit SignalSaveEnded(false);
+                return;
+            }
+            // The save cleared what the windows decode; the wall shows it.
+            const std::vector<MonitorInfo*> wall = WallMonitors();
+            for (std::size_t i = 0; i < wall.size() && i < outcome.monitors.size(); ++i) {
+                for (int window = 0; window < Vantic::kMonitorMaxWindows; ++window) {
+                    wall[i]->SetWindowDecodeState(
+                        window, outcome.monitors[i].GetWindowDecodeState(window));
+                    wall[i]->SetCycleWindow(window, outcome.monitors[i].IsCycleWindow(window));
+                }
+            }
+            SaveMonitorSnapshot(wall);
+            Vantic::USER_DATA user;
+            Vantic::CUserMgr* pUsers = m_context.Module<Vantic::CUserMgr>();
+            if (pUsers != nullptr)
+                pUsers->GetCurrentUser(user);
+            if (Vantic::CLocalLogMgr* pLog = m_context.Module<Vantic::CLocalLogMgr>())
+                pLog->InsertOperationLog(
+                    -1, -1, -1, QDateTime::currentSecsSinceEpoch(), kLogLayoutSaved,
+                    QObject::tr("Dynamic Decode configuration").toStdString(), user.LSH, false,
+                    -1, false, -1);
+            OnBtnGoOperClick();
+            emit SignalSaveEnded(true);
+        });
+}
+
+void TvwallView::OnBtnCancelClick()
+{
+    RestoreMonitors(m_layout.GetSaved());
+    OnBtnGoOperClick();
+}
+
+void TvwallView::RestoreMonitors(const std::vector<MonitorInfo>& monitors)
+{
+    const std::vector<MonitorInfo> saved = monitors; // the wall's removal may touch the source
+    for (const MonitorInfo* info : WallMonitors())
+        m_pScene->RemoveMonitor(info->GetMonitorNo());
+    for (const MonitorInfo& info : saved) {
+        auto copy = std::make_unique<MonitorInfo>(info);
+        m_pScene->AddMonitor(copy);
+    }
+    const std::vector<MonitorInfo*> wall = WallMonitors();
+    UpdateWallAvailability(wall);
+    ArrangeButtonsByMonitorCount();
+    if (m_pCtrl != nullptr) {
+        std::vector<MonitorInfo> copies;
+        for (const MonitorInfo* info : wall)
+            copies.emplace_back(*info);
+        Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+        QueueOnLane([pCtrl, copies]() mutable {
+            std::vector<MonitorInfo*> pointers;
+            for (MonitorInfo& info : copies)
+                pointers.push_back(&info);
+            pCtrl->SetMonitors(pointers);
+        });
+    }
+}
+
+void TvwallView::SaveMonitorSnapshot(const std::vector<MonitorInfo*>& monitors)
+{
+    m_layout.SaveSnapshot(monitors);
+}
+
+void TvwallView::AddDecoder(const CHandle<CDecoder>& hDecoder)
+{
+    if (hDecoder.Empty())
+        return;
+    if (m_pCtrl != nullptr) {
+        Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+        QueueOnLane([pCtrl, hDecoder]() { pCtrl->AddDecoder(hDecoder); });
+    }
+    if (m_pDecoderModel != nullptr)
+        m_pDecoderModel->AddDecoder(hDecoder);
+    ApplyOutputModeFilter();
+}
+
+void TvwallView::RemoveDecoder(const CHandle<CDecoder>& hDecoder)
+{
+    if (m_pDecoderModel == nullptr)
+        return;
+    const int row = m_pDecoderModel->FindDecoder(hDecoder);
+    if (row < 0)
+        return;
+    if (m_pCtrl != nullptr) {
+        Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+        QueueOnLane([pCtrl, hDecoder]() { pCtrl->RemoveDecoder(hDecoder); });
+    }
+    std::vector<int> monitorNos;
+    m_pScene->GetDecoderMonitorNos(row, monitorNos);
+    m_pDecoderModel->RemoveDecoder(hDecoder);
+    for (int monitorNo : monitorNos)
+        m_pScene->RemoveMonitor(monitorNo);
+    // The rows behind it moved up: so do their monitors, on the wall and in the saved
+    // layout, which otherwise keeps what it had.
+    m_pScene->MoveUpDecodersBehind(row);
+    m_layout.RemoveDecoderRow(row);
+    UpdateWallAvailability(WallMonitors());
+    ArrangeButtonsByMonitorCount();
+}
+
+void TvwallView::UpdateDecoder(const CHandle<CDecoder>& hDecoder)
+{
+    if (m_pDecoderModel == nullptr)
+        return;
+    const int row = m_pDecoderModel->FindDecoder(hDecoder);
+    if (row < 0)
+        return;
+    m_pDecoderModel->RefreshDecoder(hDecoder);
+    std::vector<int> monitorNos;
+    m_pScene->GetDecoderMonitorNos(row, monitorNos);
+    for (int monitorNo : monitorNos) {
+        m_pScene->RemoveMonitor(monitorNo);
+        m_layout.RemoveSaved(monitorNo);
+    }
+    ArrangeButtonsByMonitorCount();
+    ApplyOutputModeFilter();
+}
+
+void TvwallView::EnableAllControls(bool enable)
+{
+    Ui::TvwallViewClass& ui = *m_pUi;
+    const QList<QWidget*> controls = {
+        ui.m_pBtnAlarm,      ui.m_pBtnAlignBottom, ui.m_pBtnAlignLeft,   ui.m_pBtnAlignRight,
+        ui.m_pBtnAlignTop,   ui.m_pBtnCancel,      ui.m_pBtnCycle,       ui.m_pBtnDecoderManage,
+        ui.m_pBtnGoEdit,     ui.m_pBtnGoOper,      ui.m_pBtnModifyMode,  ui.m_pBtnPauseCycle,
+        ui.m_pBtnPreview,    ui.m_pBtnPtz,         ui.m_pBtnSameHeight,  ui.m_pBtnSameHSpace,
+        ui.m_pBtnSameVSpace, ui.m_pBtnSameWidth,   ui.m_pBtnSave,        ui.m_pBtnShrink,
+        ui.m_pBtnStart,      ui.m_pBtnStop,        ui.pView};
+    for (QWidget* control : controls)
+        control->setEnabled(enable);
+}
+
+void TvwallView::UpdateRight()
+{
+    Vantic::CUserMgr* pUsers = m_context.Module<Vantic::CUserMgr>();
+    const bool screen =
+        pUsers != nullptr && pUsers->HasPermission(Vantic::PERMISSION_TVWALL_CONFIG, -1);
+    const bool operate =
+        pUsers != nullptr && pUsers->HasPermission(Vantic::PERMISSION_OPERATE_TVWALL, -1);
+    const bool edit = m_nPageMode == ModeEdit;
+    const bool usable = (screen && operate) || (screen && edit) || (operate && !edit);
+    EnableAllControls(usable);
+    m_pScene->setEnabled(usable);
+    if (usable)
+        m_pScene->EnableMonitorEdit();
+    else
+        m_pScene->DisableMonitorEdit();
+    if (!screen && !operate) {
+        m_pUi->m_pBtnGoEdit->setEnabled(false);
+        m_pUi->m_pBtnCancel->setEnabled(false);
+    } else if (screen && !operate) {
+        if (!edit)
+            m_pUi->m_pBtnGoEdit->setEnabled(true);
+    } else if (!screen && operate) {
+        if (edit)
+            m_pUi->m_pBtnCancel->setEnabled(true);
+        else
+            m_pUi->m_pBtnGoEdit->setEnabled(false);
+    }
+    if (screen)
+        ArrangeButtonsByMonitorCount();
+    if (operate) {
+        if (const MonitorInfo* current = m_pScene->GetCurrentMonitor())
+            OperatorSceneMonitorAreaClick(current->GetMonitorNo(), current->GetSelectedWindow());
+    }
+    // Opens from here once the decoder list is part of the client.
+    m_pUi->m_pBtnDecoderManage->setEnabled(false);
+    m_pUi->m_pBtnDecoderManage->setToolTip(tr("The decoder list is not available here yet."));
+}
+
+void TvwallView::hideEvent(QHideEvent* event)
+{
+    CBaseFrame::hideEvent(event);
+}
+
+MonitorInfo* TvwallView::FindWallMonitor(int monitorNo) const
+{
+    for (MonitorInfo* info : WallMonitors()) {
+        if (info->GetMonitorNo() == monitorNo)
+            return info;
+    }
+    return nullptr;
+}
+
+void TvwallView::SetDecodeButtonState(int state)
+{
+    Ui::TvwallViewClass& ui = *m_pUi;
+    bool start = false;
+    bool stop = false;
+    bool cycle = false;
+    bool pause = false;
+    bool ptz = false;
+    bool modes = true;
+    switch (state) {
+    case ButtonsNotDecoding:
+        start = true;
+        break;
+    case ButtonsSingle:
+        stop = ptz = true;
+        break;
+    case ButtonsCyclePaused:
+        stop = cycle = ptz = true;
+        break;
+    case ButtonsCycling:
+        stop = pause = ptz = true;
+        break;
+    case ButtonsNoWindow:
+        modes = false;
+        break;
+    default:
+        return;
+    }
+    m_nButtonState = state;
+    ui.m_pBtnStart->setEnabled(start);
+    ui.m_pBtnStop->setEnabled(stop);
+    ui.m_pBtnCycle->setEnabled(cycle);
+    ui.m_pBtnPauseCycle->setEnabled(pause);
+    ui.m_pBtnPtz->setEnabled(ptz);
+    ui.m_pBtnPreview->setEnabled(modes);
+    ui.m_pBtnAlarm->setEnabled(modes);
+}
+
+void TvwallView::WriteOperationLog(int type, const char* content)
+{
+    Vantic::USER_DATA user;
+    if (Vantic::CUserMgr* pUsers = m_context.Module<Vantic::CUserMgr>())
+        pUsers->GetCurrentUser(user);
+    if (Vantic::CLocalLogMgr* pLog = m_context.Module<Vantic::CLocalLogMgr>())
+        pLog->InsertOperationLog(-1, -1, -1, QDateTime::currentSecsSinceEpoch(), type,
+                                 QObject::tr(content).toStdString(), user.LSH, false, -1, false,
+                                 -1);
+}
+
+void TvwallView::RunWindowJob(const MonitorInfo& monitor, WindowJob job,
+                              std::function<void(int, MonitorInfo*)> done)
+{
+    if (m_pCtrl == nullptr)
+        return;
+    struct Outcome
+    {
+        int result = Vantic::TVWALL_RESULT_FAILED;
+        MonitorInfo monitor;
+    };
+    Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+    const int monitorNo = monitor.GetMonitorNo();
+    // A copied record forgets its selected window: it travels beside it.
+    const int selected = monitor.GetSelectedWindow();
+    RunOnLane<Outcome>(
+        [pCtrl, copy = MonitorInfo(monitor), selected, job]() mutable {
+            copy.SetSelectedWindow(selected);
+            Outcome outcome;
+            outcome.result = job(*pCtrl, copy);
+            outcome.monitor = copy;
+            return outcome;
+        },
+        [this, monitorNo, done](Outcome outcome) {
+            MonitorInfo* wall = FindWallMonitor(monitorNo);
+            if (wall != nullptr && outcome.result == Vantic::TVWALL_RESULT_OK)
+                TakeWindowStates(outcome.monitor, *wall);
+            done(outcome.result, wall);
+            emit SignalWindowOperationEnded(outcome.result);
+        });
+}
+
+void TvwallView::ShowPlayingCameras(int monitorNo, int window)
+{
+    const MonitorInfo* info = FindWallMonitor(monitorNo);
+    if (info == nullptr || window < 0 || m_pCtrl == nullptr)
+        return;
+    const bool decoding = info->GetWindowDecodeState(window) == 0;
+    const int decoderIndex = info->GetDecoderIndex();
+    const int outputIndex = info->GetOutputIndex();
+    Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+    RunDeviceCall(this,
+                  [pCtrl, decoding, decoderIndex, outputIndex, window]() {
+                      std::vector<CHandle<Vantic::CStream>> streams;
+                      if (decoding)
+                          pCtrl->GetWindowStreamsOf(streams, decoderIndex, outputIndex, window);
+                      return streams;
+                  })
+        .Lane(m_pLane)
+        .OnResult([this](std::vector<CHandle<Vantic::CStream>> streams) {
+            if (auto* pCameras = qobject_cast<CTvwallStreamModel*>(
+                    m_context.Models()->GetModel(MODEL_TVWALL_STREAM)))
+                pCameras->SetPlayingStreams(streams);
+        })
+        .Start();
+}
+
+void TvwallView::ClearPlayingCameras()
+{
+    if (auto* pCameras =
+            qobject_cast<CTvwallStreamModel*>(m_context.Models()->GetModel(MODEL_TVWALL_STREAM)))
+        pCameras->SetPlayingStreams({});
+}
+
+void TvwallView::MonitorRegionShow(int groupRow, int streamRow, void* /*source*/)
+{
+    auto* pGroups = qobject_cast<CGroupModel*>(m_context.Models()->GetModel(MODEL_GROUP));
+    if (pGroups == nullptr)
+        return;
+    if (streamRow >= 0) {
+        const CHandle<Vantic::CStream> hStream = pGroups->GetStream(groupRow, streamRow);
+        if (hStream.Empty())
+            return;
+        const QString prefix = tr("Start Dynamic Decode") + QLatin1Char(' ');
+        if (!hStream->IsOnline()) {
+            ShowMessage(prefix + tr("Camera is not online."));
+            return;
+        }
+        CHandle<Vantic::CChannel> hChannel = hStream->GetChannel();
+        if (!hChannel.Empty()
+            && hChannel->GetChannelInfo()->ChannelType == Vantic::CHANNEL_TYPE_ZERO) {
+            ShowMessage(prefix + tr("Zero channel is not support."));
+            return;
+        }
+        StartDrop({hStream}, false);
+        return;
+    }
+    std::vector<CHandle<Vantic::CStream>> streams;
+    if (pGroups->index(groupRow, 0).isValid())
+        streams = pGroups->GetGroupStreams(groupRow);
+    if (streams.size() == 1) {
+        CHandle<Vantic::CChannel> hChannel = streams[0]->GetChannel();
+        if (!hChannel.Empty()
+            && hChannel->GetChannelInfo()->ChannelType == Vantic::CHANNEL_TYPE_ZERO) {
+            ShowMessage(tr("Start Cycle Decode") + QLatin1Char(' ')
+                        + tr("Zero channel is not support."));
+            return;
+        }
+    }
+    StartDrop(streams, true);
+}
+
+void TvwallView::StartDrop(const std::vector<CHandle<Vantic::CStream>>& streams, bool group)
+{
+    const QString prefix =
+        (group ? tr("Start Cycle Decode") : tr("Start Dynamic Decode")) + QLatin1Char(' ');
+    const MonitorInfo* current = m_pScene->GetCurrentMonitor();
+    if (current == nullptr || streams.empty()) {
+        ShowMessage(prefix + tr("Unknow error!"));
+        emit SignalWindowOperationEnded(Vantic::TVWALL_RESULT_FAILED);
+        return;
+    }
+    const std::size_t count = streams.size();
+    RunWindowJob(
+        *current,
+        [streams, group](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
+            return group ? ctrl.StartCycleDecode(streams, &monitor, Vantic::TVWALL_CYCLE_ON)
+                         : ctrl.StartDynamicDecode(streams[0], &monitor);
+        },
+        [this, prefix, count, group](int result, MonitorInfo* wall) {
+            switch (result) {
+            case Vantic::TVWALL_RESULT_OK:
+                break;
+            case Vantic::TVWALL_RESULT_NO_DECODE_CHANNEL:
+                ShowMessage(prefix + tr("Can not get enable decode channel!"));
+                return;
+            case Vantic::TVWALL_RESULT_LOGIN_FAILED:
+                ShowMessage(prefix + tr("Login failed!"));
+                return;
+            default:
+                ShowMessage(prefix + tr("Unknow error!"));
+                return;
+            }
+            SaveMonitorSnapshot(WallMonitors());
+            const bool cycle = group && count > 1;
+            SetDecodeButtonState(cycle ? ButtonsCycling : ButtonsSingle);
+            if (wall != nullptr)
+                ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
+            WriteOperationLog(cycle ? kLogStartCycle : kLogStartDynamic,
+                              cycle ? QT_TRANSLATE_NOOP("QObject", "Start Cycle Decode") : QT_TRANSLATE_NOOP("QObject", "Start Dynamic Decode"));
+        });
+}
+
+void TvwallView::OnBtnStartClick()
+{
+    const MonitorInfo* current = m_pScene->GetCurrentMonitor();
+    if (current == nullptr)
+        return;
+    const int window = current->GetSelectedWindow();
+    const bool cycle = current->IsCycleWindow(window);
+    const int loopState = current->GetWindowLoopState(window);
+    if (cycle && loopState != 0 && loopState != 1)
+        return;
+    RunWindowJob(
+        *current,
+        [window, cycle, loopState](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
+            std::vector<CHandle<Vantic::CStream>> streams;
+            ctrl.GetWindowStreamsOf(streams, monitor.GetDecoderIndex(), monitor.GetOutputIndex(),
+                                    window);
+            if (streams.empty())
+                return -1;
+            if (cycle)
+                return ctrl.StartCycleDecode(streams, &monitor,
+                                             loopState == 0 ? Vantic::TVWALL_CYCLE_ON
+                                                            : Vantic::TVWALL_CYCLE_OFF);
+            return ctrl.StartDynamicDecode(streams[0], &monitor);
+        },
+        [this, cycle, loopState](int result, MonitorInfo* wall) {
+            if (result == -1)
+                return;
+            if (result == Vantic::TVWALL_RESULT_OK) {
+                if (cycle && loopState == 0) {
+                    SetDecodeButtonState(ButtonsCycling);
+                    WriteOperationLog(kLogStartCycle, QT_TRANSLATE_NOOP("QObject", "Start Cycle Decode"));
+                } else {
+                    SetDecodeButtonState(cycle ? ButtonsCyclePaused : ButtonsSingle);
+                    WriteOperationLog(kLogStartDynamic, QT_TRANSLATE_NOOP("QObject", "Start Dynamic Decode"));
+                }
+                if (wall != nullptr)
+                    ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
+            }
+            SaveMonitorSnapshot(WallMonitors());
+        });
+}
+
+void TvwallView::OnBtnStopClick()
+{
+    const MonitorInfo* current = m_pScene->GetCurrentMonitor();
+    if (current == nullptr)
+        return;
+    RunWindowJob(
+        *current,
+        [](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) { return ctrl.StopDecode(&monitor); },
+        [this](int result, MonitorInfo* wall) {
+            if (result == Vantic::TVWALL_RESULT_OK) {
+                SetDecodeButtonState(ButtonsNotDecoding);
+                if (wall != nullptr)
+                    ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
+                WriteOperationLog(kLogStopDynamic, QT_TRANSLATE_NOOP("QObject", "Stop Dynamic Decode"));
+            }
+            SaveMonitorSnapshot(WallMonitors());
+        });
+}
+
+void TvwallView::OnBtnCycleClick()
+{
+    const MonitorInfo* current = m_pScene->GetCurrentMonitor();
+    if (current == nullptr)
+        return;
+    RunWindowJob(
+        *current,
+        [](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
+            return ctrl.ResumeCycleDecode(&monitor);
+        },
+        [this](int result, MonitorInfo* wall) {
+            if (result == Vantic::TVWALL_RESULT_OK) {
+                SetDecodeButtonState(ButtonsCycling);
+                if (wall != nullptr)
+                    ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
+                WriteOperationLog(kLogResumeCycle, QT_TRANSLATE_NOOP("QObject", "Start Cycle Decode"));
+            }
+            SaveMonitorSnapshot(WallMonitors());
+        });
+}
+
+void TvwallView::OnBtnPauseCycleClick()
+{
+    const MonitorInfo* current = m_pScene->GetCurrentMonitor();
+    if (current == nullptr)
+        return;
+    RunWindowJob(
+        *current,
+        [](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
+            return ctrl.PauseCycleDecode(&monitor);
+        },
+        [this](int result, MonitorInfo* wall) {
+            if (result == Vantic::TVWALL_RESULT_OK) {
+                SetDecodeButtonState(ButtonsCyclePaused);
+                if (wall != nullptr)
+                    ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
+                WriteOperationLog(kLogPauseCycle, QT_TRANSLATE_NOOP("QObject", "Stop Cycle Decode"));
+            }
+            SaveMonitorSnapshot(WallMonitors());
+        });
+}
+
+void TvwallView::MonitorRegionRightMenuClick(MonitorInfo* info, Monitor::RightMenuType type)
+{
+    switch (type) {
+    case Monitor::StartDecode:
+        OnBtnStartClick();
+        return;
+    case Monitor::StopDecode:
+        OnBtnStopClick();
+        return;
+    case Monitor::StartCycleDecode:
+        OnBtnCycleClick();
+        return;
+    case Monitor::StopCycleDecode:
+        OnBtnPauseCycleClick();
+        return;
+    case Monitor::OpenSound:
+    case Monitor::CloseSound:
+        break;
+    }
+    if (info == nullptr)
+        return;
+    const bool on = type == Monitor::OpenSound;
+    const int window = info->GetSelectedWindow();
+    RunWindowJob(
+        *info,
+        [on](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
+            return ctrl.SetSound(&monitor, on) ? int(Vantic::TVWALL_RESULT_OK)
+                                               : int(Vantic::TVWALL_RESULT_FAILED);
+        },
+        [this, on, window](int result, MonitorInfo* wall) {
+            if (result != Vantic::TVWALL_RESULT_OK || wall == nullptr)
+                return;
+            wall->SetSoundWindow(on ? window : 0, on);
+            WriteOperationLog(on ? kLogSoundOn : kLogSoundOff,
+                              on ? QT_TRANSLATE_NOOP("QObject", "Open Decoding Sound") : QT_TRANSLATE_NOOP("QObject", "Stop Decoding Sound"));
+        });
+}
+
+void TvwallView::OperatorSceneMonitorAreaClick(int monitorNo, int window)
+{
+    const MonitorInfo* info = FindWallMonitor(monitorNo);
+    if (info == nullptr)
+        return;
+    const bool cycle = info->IsCycleWindow(window);
+    const int decodeState = info->GetWindowDecodeState(window);
+    const int loopState = info->GetWindowLoopState(window);
+    int state = -1;
+    if (decodeState == 1)
+        state = ButtonsNotDecoding;
+    else if (decodeState == 0 && !cycle)
+        state = ButtonsSingle;
+    else if (decodeState == 0 && loopState == 0)
+        state = ButtonsCycling;
+    else if (decodeState == 0 && loopState == 1)
+        state = ButtonsCyclePaused;
+    if (state < 0)
+        return;
+    SetDecodeButtonState(state);
+    if (!m_bInCameraUpdate)
+        ShowPlayingCameras(monitorNo, window);
+}
+
+void TvwallView::SetWindowMode(const MonitorInfo* info, int window, int mode)
+{
+    if (info == nullptr || window < 0 || window >= info->GetWindowCount() || m_pCtrl == nullptr)
+        return;
+    Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+    QueueOnLane([pCtrl, copy = MonitorInfo(*info), window, mode]() mutable {
+        pCtrl->SetWindowRole(&copy, window, mode);
+    });
+}
+
+void TvwallView::OnBtnAlarmClick()
+{
+    for (MonitorInfo* info : WallMonitors()) {
+        for (int window = 0; window < info->GetWindowCount() && window < 16; ++window) {
+            if (info->GetWindowRole(window) == 2) {
+                SetWindowMode(info, window, 1);
+                m_pScene->SetMonitorWindowState(info, window, 1);
+            }
+        }
+    }
+    MonitorInfo* current = m_pScene->GetCurrentMonitor();
+    if (current == nullptr)
+        return;
+    SetWindowMode(current, current->GetSelectedWindow(), 2);
+    m_pScene->SetCurrentWindowState(2);
+    SaveMonitorSnapshot(WallMonitors());
+}
+
+void TvwallView::OnBtnPreviewClick()
+{
+    MonitorInfo* current = m_pScene->GetCurrentMonitor();
+    if (current == nullptr)
+        return;
+    SetWindowMode(current, current->GetSelectedWindow(), 1);
+    m_pScene->SetCurrentWindowState(1);
+    SaveMonitorSnapshot(WallMonitors());
+}
+
+void TvwallView::OnUpdateCameraState()
+{
+    m_bInCameraUpdate = true;
+    UpdateRight();
+    m_bInCameraUpdate = false;
+}
+
+void TvwallView::LoginOutputDecoder(const QModelIndex& index, std::function<void(bool)> then)
+{
+    if (m_pDecoderModel == nullptr || index.model() != m_pDecoderModel || !index.parent().isValid())
+        return;
+    int type = -1;
+    if (!m_pDecoderModel->GetItemKind(index, type) || type < 0 || type > 4)
+        return;
+    const CHandle<CDecoder> hDecoder = m_pDecoderModel->GetDecoder(index.parent().row());
+    if (hDecoder.Empty()
+        || m_pDecoderModel->GetDecoderOutput(index.parent().row(), index.row()).Empty())
+        return;
+    RunOnLane<bool>([hDecoder]() { return hDecoder->Login(); },
+                    [then](bool loggedIn) { then(loggedIn); });
+}
+
+void TvwallView::DecoderGroupItemRightClicked(QModelIndex& index)
+{
+    const QPersistentModelIndex item(index);
+    LoginOutputDecoder(index, [this, item](bool loggedIn) {
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction* modify = menu->addAction(tr("Modify"));
+        modify->setEnabled(loggedIn);
+        connect(modify, &QAction::triggered, this, [this, item]() {
+            QModelIndex index(item);
+            if (index.isValid())
+                DecoderOutputModify(index);
+        });
+        menu->popup(QCursor::pos());
+    });
+}
+
+void TvwallView::DecoderGroupItemDoubleClicked(QModelIndex& index)
+{
+    const QPersistentModelIndex item(index);
+    LoginOutputDecoder(index, [this, item](bool loggedIn) {
+        QModelIndex index(item);
+        if (loggedIn && index.isValid())
+            DecoderOutputModify(index);
+    });
+}
+
+void TvwallView::DecoderOutputModify(QModelIndex& index)
+{
+    if (m_pDecoderModel == nullptr || m_pCtrl == nullptr || !index.parent().isValid())
+        return;
+    const int decoderRow = index.parent().row();
+    const CHandle<CDecoder> hDecoder = m_pDecoderModel->GetDecoder(decoderRow);
+    const CHandle<CDecOutput> hOutput = m_pDecoderModel->GetDecoderOutput(decoderRow, index.row());
+    QString name;
+    if (hDecoder.Empty() || hOutput.Empty() || !m_pDecoderModel->GetItemText(index, name))
+        return;
+    struct Display
+    {
+        bool read = false;
+        int standard = 0;
+        int resolution = 0;
+    };
+    Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+    const QPersistentModelIndex item(index);
+    RunOnLane<Display>(
+        [pCtrl, hDecoder, hOutput]() {
+            Display display;
+            display.read = pCtrl->GetOutputFormat(hDecoder, hOutput, display.standard,
+                                                  display.resolution);
+            return display;
+        },
+        [this, item](Display display) {
+            if (display.read && item.isValid())
+                RunOutputDialog(item, display.standard, display.resolution);
+        });
+}
+
+void TvwallView::RunOutputDialog(const QPersistentModelIndex& item, int videoStandard,
+                                 int resolution)
+{
+    const int decoderRow = item.parent().row();
+    const int outputRow = item.row();
+    const CHandle<CDecoder> hDecoder = m_pDecoderModel->GetDecoder(decoderRow);
+    const CHandle<CDecOutput> hOutput = m_pDecoderModel->GetDecoderOutput(decoderRow, outputRow);
+    if (hDecoder.Empty() || hOutput.Empty())
+        return;
+    CDecoderOutputDialog::tagOutput output;
+    m_pDecoderModel->GetItemText(item, output.name);
+    output.outputType = hOutput->GetDecOutputInfo()->OutputType;
+    output.resolutions = hOutput->GetResolutionList();
+    output.interfaces = hOutput->GetInterfaceList();
+    output.videoStandard = videoStandard;
+    output.resolution = resolution;
+    CDecoderOutputDialog dialog(output, this);
+    emit SignalOutputDialogOpened(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::string name = dialog.GetName().toStdString();
+    const int standard = dialog.GetVideoStandard();
+    const int chosen = dialog.GetResolution();
+    const int monitorNo = MonitorInfo::MakeMonitorNo(decoderRow, outputRow);
+    Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+    struct Written
+    {
+        bool modified = false;
+        uint64_t errorCode = 0;
+    };
+    RunOnLane<Written>(
+        [pCtrl, hDecoder, hOutput, name, standard, chosen]() {
+            Written written;
+            written.modified = pCtrl->ModifyOutput(hDecoder, hOutput, name, standard, chosen);
+            written.errorCode = pCtrl->GetErrorCode();
+            return written;
+        },
+        [this, item, hDecoder, name, monitorNo](Written written) {
+            if (!written.modified) {
+                // The decoder kept its settings, and the output its name.
+                if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
+                    const uint64_t code = written.errorCode;
+                    pBusiness->ShowErrorCode(
+                        static_cast<int>(static_cast<uint32_t>(code >> 32)),
+                        static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)),
+                        QString::fromStdString(hDecoder->GetDecoderInfo()->Name),
+                        QString(), this);
+                }
+                emit SignalOutputModified(false);
+                return;
+            }
+            const QString text = QString::fromStdString(name);
+            if (item.isValid()) {
+                m_pDecoderModel->SetItemText(item, text);
+                m_pDecoderModel->setData(item, text, Qt::ToolTipRole);
+            }
+            const std::string caption =
+                std::string(hDecoder->GetDecoderInfo()->Name) + "_" + name;
+            m_pScene->SetMonitorName(monitorNo, QString::fromStdString(caption));
+            m_layout.RenameSaved(monitorNo, caption);
+            emit SignalOutputModified(true);
+        });
+}

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "ui/Shell/BaseFrame.h"
+#include "ui/Tvwall/Monitor.h"
+#include "ui/Tvwall/TvwallLayoutLogic.h"
+
+#include "module/InfoMgr/DecoderMgr/Decoder.h"
+#include "module/InfoMgr/GroupMgr/Stream.h"
+#include "module/Public/Handle.h"
+
+#include <QModelIndex>
+#include <QPoint>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CDecoderOutputDialog;
+class CDeviceCall;
+class CDeviceCallLane;
+class CUiContext;
+class QAction;
+class QMenu;
+class TvwallGroupModel;
+class TvwallScene;
+
+namespace Ui {
+class TvwallViewClass;
+}
+
+namespace Vantic {
+class CTvwallCtrl;
+}
+
+// The TV-wall page (page type 6): lays decoder outputs out as monitors on the wall (edit
+// mode) and decodes cameras on their windows (operation mode). Every call that reaches a
+// decoder runs on the device-call pool, one after another on the page's lane.
+class TvwallView : public CBaseFrame
+{
+    Q_OBJECT
+public:
+    enum PageMode
+    {
+        ModeEdit = 0,
+        ModeOperation = 1,
+    };
+    static constexpr int kPageType = 6;
+
+    // Which decoding buttons the selected window offers.
+    enum DecodeButtonState
+    {
+        ButtonsNotDecoding = 0,
+        ButtonsSingle = 1,
+        ButtonsCyclePaused = 2,
+        ButtonsCycling = 3,
+        ButtonsNoWindow = 4,
+    };
+
+    explicit TvwallView(CUiContext& context, QWidget* parent = nullptr);
+    ~TvwallView() override;
+
+    int GetPageType() const override { return kPageType; }
+    void UpdateRight() override;
+
+    // The decoder management tells the page of added, changed and removed decoders.
+    void AddDecoder(const Vantic::CHandle<Vantic::CDecoder>& hDecoder);
+    void RemoveDecoder(const Vantic::CHandle<Vantic::CDecoder>& hDecoder);
+    void UpdateDecoder(const Vantic::CHandle<Vantic::CDecoder>& hDecoder);
+
+    int GetPageMode() const { return m_nPageMode; }
+    int GetOutputMode() const { return m_nOutputMode; }
+    void SetOutputMode(int mode);
+    bool IsLoaded() const { return m_bLoaded; }
+    // True while a call to the decoders runs for the page.
+    bool IsBusy() const;
+    TvwallScene* GetScene() const { return m_pScene; }
+    Ui::TvwallViewClass* GetForm() const { return m_pUi.get(); }
+    const TvwallLayoutLogic& GetLayout() const { return m_layout; }
+    bool IsMonitorOnWall(int monitorNo) const;
+    bool HasFreeDecodeChannel(int decoderRow, int outputRow) const;
+    int GetUsedWindowCount(int decoderRow) const;
+    void UpdateDecoderAvailability(int decoderRow);
+    void UpdateWallAvailability(const std::vector<Vantic::MonitorInfo*>& monitors);
+    void EnableArrangeButtons(bool enable);
+    int GetChangeKind() const;
+    void RestoreMonitors(const std::vector<Vantic::MonitorInfo>& monitors);
+    void SaveMonitorSnapshot(const std::vector<Vantic::MonitorInfo*>& monitors);
+    void ApplyOutputModeFilter();
+
+    void SetDecodeButtonState(int state);
+    int GetDecodeButtonState() const { return m_nButtonState; }
+    void ClearPlayingCameras();
+    void SetWindowMode(const Vantic::MonitorInfo* info, int window, int mode);
+
+signals:
+    // The decoder-output dialog opened (tests drive it) and its write came back.
+    void SignalOutputDialogOpened(CDecoderOutputDialog* dialog);
+    void SignalOutputModified(bool modified);
+    // A decoding operation on a window came back (result of the control, 0 done).
+    void SignalWindowOperationEnded(int result);
+    // The stored wall is on the page (after the start, a save, a cancel).
+    void SignalWallLoaded();
+    void SignalSaveEnded(bool saved);
+
+public slots:
+    void OnBtnDecoderManageClick();
+    void OnBtnModdifyModeClick();
+    void OnBtnShrinkClick();
+    void OnBtnGoEditClick();
+    void OnBtnGoOperClick();
+    void OnBtnSplit1Click();
+    void OnBtnSplit4Click();
+    void OnBtnSplit9Click();
+    void OnBtnSplit16Click();
+    void OnBtnAlignLeftClick();
+    void OnBtnAlignRightClick();
+    void OnBtnAlignTopClick();
+    void OnBtnAlignBottomClick();
+    void OnBtnSameHSpace();
+    void OnBtnSameVSpace();
+    void OnBtnSameWidth();
+    void OnBtnSameHeight();
+    void OnBtnCancelClick();
+    void OnBtnMonitorSaveClick();
+    void GetDropSignal(int decoderRow, int outputRow, void* source, QPoint pos);
+    void SelectMonitor(Vantic::MonitorInfo* info);
+    void MonitorClosed(int monitorNo);
+    void DisableDivision();
+    void ItemRightClicked(QModelIndex& index);
+    void MonitorRegionShow(int groupRow, int streamRow, void* source);
+    void OperatorSceneMonitorAreaClick(int monitorNo, int window);
+    void MonitorRegionRightMenuClick(Vantic::MonitorInfo* info, Monitor::RightMenuType type);
+    void OnBtnStartClick();
+    void OnBtnStopClick();
+    void OnBtnCycleClick();
+    void OnBtnPauseCycleClick();
+    void OnBtnPreviewClick();
+    void OnBtnAlarmClick();
+    void OnUpdateCameraState();
+    void DecoderGroupItemRightClicked(QModelIndex& index);
+    void DecoderGroupItemDoubleClicked(QModelIndex& index);
+    void DecoderOutputModify(QModelIndex& index);
+    void OnMenuTriggered();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void ConnectSignals();
+    void SetEditToolTips();
+    void BuildTreeMenu();
+    void StartLoading();
+    void ShowLoaded(const std::vector<Vantic::MonitorInfo>& monitors);
+    void SplitCurrent(int count);
+    void EnableAllControls(bool enable);
+    void ArrangeButtonsByMonitorCount();
+    std::vector<Vantic::MonitorInfo*> WallMonitors() const;
+    // The top-level items of the tree the page shows now.
+    QList<QModelIndex> TopLevelItems() const;
+    void ShowMessage(const QString& text);
+    // Runs a decoding operation on a copy of the monitor and takes its window states back
+    // onto the wall's monitor of the same number, which may have gone meanwhile.
+    using WindowJob = std::function<int(Vantic::CTvwallCtrl&, Vantic::MonitorInfo&)>;
+    void RunWindowJob(const Vantic::MonitorInfo& monitor, WindowJob job,
+                      std::function<void(int result, Vantic::MonitorInfo* wall)> done);
+    void ShowPlayingCameras(int monitorNo, int window);
+    void WriteOperationLog(int type, const char* content);
+    void StartDrop(const std::vector<Vantic::CHandle<Vantic::CStream>>& streams, bool group);
+    Vantic::MonitorInfo* FindWallMonitor(int monitorNo) const;
+    // Logs the decoder of an output item in off the GUI thread, then calls then(loggedIn).
+    void LoginOutputDecoder(const QModelIndex& index, std::function<void(bool)> then);
+    void RunOutputDialog(const QPersistentModelIndex& index, int videoStandard, int resolution);
+    // Runs work for the page on its lane; the page is busy until the result is in.
+    template <class R, class Work, class Done>
+    void RunOnLane(Work work, Done done);
+    // Book-keeping on the control, behind the page's device calls; not busy meanwhile.
+    template <class Work>
+    void QueueOnLane(Work work);
+
+    CUiContext& m_context; // not owned
+    std::unique_ptr<Ui::TvwallViewClass> m_pUi;
+    bool m_bLeftHidden = false;
+    TvwallScene* m_pScene = nullptr; // child
+    TvwallLayoutLogic m_layout;
+    int m_nOutputMode = 3;
+    int m_nPageMode = ModeEdit;
+    QMenu* m_pTreeMenu = nullptr;   // child
+    QAction* m_pExpandAction = nullptr; // the menu's
+    QAction* m_pShrinkAction = nullptr; // the menu's
+    TvwallGroupModel* m_pDecoderModel = nullptr; // the model registry's
+    Vantic::CTvwallCtrl* m_pCtrl = nullptr;       // the module context's
+    std::shared_ptr<CDeviceCallLane> m_pLane;
+    int m_nRunning = 0;
+    int m_nButtonState = ButtonsNoWindow;
+    // The camera tree reports the marks the page set: no new marks from that report.
+    bool m_bInCameraUpdate = false;
+    bool m_bLoaded = false;
+};

@@ -1,0 +1,196 @@
+// Decoding on the wall's windows, checked on the simulated decoder's decode channels.
+#include "TvwallPageFixture.h"
+
+#include "module/InfoMgr/GroupMgr/Group.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "ui/Tree/TvwallStreamModel.h"
+
+#include <devsim/CSimulator.h>
+
+#include <QImage>
+
+using namespace Vantic;
+
+namespace {
+
+// A saved wall with DEC-A's first output split into four windows, and the groups
+// "Lobby" (both cameras of DVR-1), "Door" (one camera) and "Empty".
+class TvwallDecodingTest : public VanticTest::CTvwallPageTest
+{
+protected:
+    void SetUp() override
+    {
+        CTvwallPageTest::SetUp();
+        m_hDevice = AddSiteDevice("DVR-1");
+        ASSERT_TRUE(m_hDevice->Login());
+        std::vector<CHandle<CChannel>> channels;
+        m_hDevice->GetChannels(channels);
+        ASSERT_GE(channels.size(), 2u);
+        CHandle<CGroup> lobby = GroupMgr()->AddGroup("Lobby");
+        lobby->AddStream(channels[0], -1);
+        lobby->AddStream(channels[1], -1);
+        GroupMgr()->AddGroup("Door")->AddStream(channels[0], -1);
+        GroupMgr()->AddGroup("Empty");
+
+        OpenPage();
+        Drop(0, 0, 10, 20);
+        m_pPage->OnBtnSplit4Click();
+        ASSERT_TRUE(Save());
+        ASSERT_EQ(m_pPage->GetPageMode(), TvwallView::ModeOperation);
+        m_channels = Joined(0, 0, 4);
+    }
+    void TearDown() override
+    {
+        m_pPage.reset();
+        GroupMgr()->Unload();
+        DeviceMgr()->Unload();
+        CTvwallPageTest::TearDown();
+    }
+    Monitor* First() const { return m_pPage->GetScene()->GetWall()->FindMonitor(100); }
+    MonitorInfo* Record() const { return First()->GetMonitorInfo(); }
+    int Run(const std::function<void()>& action)
+    {
+        QSignalSpy ended(m_pPage.get(), &TvwallView::SignalWindowOperationEnded);
+        action();
+        if (ended.isEmpty() && !ended.wait(10000))
+            return -100;
+        return ended.at(0).at(0).toInt();
+    }
+    int GroupRow(const char* name)
+    {
+        auto* model = qobject_cast<CGroupModel*>(m_ui.Models()->GetModel(MODEL_GROUP));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data().toString() == QLatin1String(name))
+                return row;
+        }
+        return -1;
+    }
+    // What the simulated decoder shows on window w of DEC-A's first output.
+    devsim::DecodeWindow Shown(int window) const
+    {
+        const int32_t output =
+            m_decoders[0]->GetOutput(0)->GetDecOutputInfo()->OutputNo;
+        for (const devsim::DecodeWindow& shown : Site().Simulator().DecodeWall("DEC-A")) {
+            if (shown.output == output && shown.window == window)
+                return shown;
+        }
+        ADD_FAILURE() << "no window " << window;
+        return {};
+    }
+    DLK_MATRIX_DEC_CHAN_INFO ChannelInfo(int window) const
+    {
+        DLK_MATRIX_DEC_CHAN_INFO info{};
+        EXPECT_NE(DLK_MatrixGetDecChanInfo_V30(m_decoders[0]->GetUserID(),
+                                               uint32_t(m_channels[std::size_t(window)]), &info),
+                  0);
+        return info;
+    }
+    uint32_t LoopEnabled(int window) const
+    {
+        uint32_t enabled = 99;
+        EXPECT_NE(DLK_MatrixGetLoopDecChanEnable(m_decoders[0]->GetUserID(),
+                                                 uint32_t(m_channels[std::size_t(window)]),
+                                                 &enabled),
+                  0);
+        return enabled;
+    }
+
+    CHandle<CDevice> m_hDevice;
+    std::vector<int> m_channels;
+};
+
+} // namespace
+
+TEST_F(TvwallDecodingTest, ACameraDroppedOnAWindowIsDecodedThere)
+{
+    First()->SelectWindow(2);
+    ASSERT_EQ(Run([this] { m_pPage->MonitorRegionShow(GroupRow("Lobby"), 1, nullptr); }), 0);
+    EXPECT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsSingle);
+    EXPECT_EQ(Record()->GetWindowDecodeState(2), 0);
+    EXPECT_FALSE(Record()->IsCycleWindow(2));
+    const DLK_MATRIX_DEC_CHAN_INFO info = ChannelInfo(2);
+    EXPECT_EQ(info.decodeState, 1u);
+    EXPECT_EQ(info.source.devicePort, Port("DVR-1"));
+    EXPECT_EQ(ChannelInfo(0).decodeState, 0u); // the others stay idle
+    EXPECT_EQ(Shown(2).state, "dynamic");
+    EXPECT_EQ(Shown(2).cameras, (std::vector<std::string>{"DVR-1/2"}));
+    EXPECT_EQ(Shown(1).state, "idle");
+
+    ASSERT_EQ(Run([this] { m_pPage->OnBtnStopClick(); }), 0);
+    EXPECT_EQ(ChannelInfo(2).decodeState, 0u);
+    EXPECT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsNotDecoding);
+}
+
+TEST_F(TvwallDecodingTest, AGroupCyclesAndPausesResumesAndRestartsPaused)
+{
+    First()->SelectWindow(1);
+    ASSERT_EQ(Run([this] { m_pPage->MonitorRegionShow(GroupRow("Lobby"), -1, nullptr); }), 0);
+    EXPECT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsCycling);
+    EXPECT_TRUE(Record()->IsCycleWindow(1));
+    EXPECT_EQ(ChannelInfo(1).decodeState, 2u);
+    EXPECT_EQ(LoopEnabled(1), 1u);
+    EXPECT_TRUE(m_pPage->GetForm()->m_pBtnPauseCycle->isEnabled());
+    EXPECT_FALSE(m_pPage->GetForm()->m_pBtnCycle->isEnabled());
+
+    EXPECT_EQ(Shown(1).state, "cyclic");
+    EXPECT_EQ(Shown(1).cameras, (std::vector<std::string>{"DVR-1/1", "DVR-1/2"}));
+    EXPECT_FALSE(Shown(1).paused);
+
+    ASSERT_EQ(Run([this] { m_pPage->OnBtnPauseCycleClick(); }), 0);
+    EXPECT_EQ(LoopEnabled(1), 0u);
+    EXPECT_TRUE(Shown(1).paused);
+    const QImage picture = Site().Simulator().DecodeWallPicture(
+        "DEC-A", m_decoders[0]->GetOutput(0)->GetDecOutputInfo()->OutputNo);
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsCyclePaused);
+    ASSERT_EQ(Run([this] { m_pPage->OnBtnStartClick(); }), 0);
+    EXPECT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsCyclePaused);
+    EXPECT_EQ(LoopEnabled(1), 0u);
+    ASSERT_EQ(Run([this] { m_pPage->OnBtnCycleClick(); }), 0);
+    EXPECT_EQ(LoopEnabled(1), 1u);
+    EXPECT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsCycling);
+
+    // A click on another window shows its own state.
+    m_pPage->OperatorSceneMonitorAreaClick(100, 3);
+    EXPECT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsNotDecoding);
+}
+
+TEST_F(TvwallDecodingTest, AOneCameraGroupDecodesSingleAndAnEmptyGroupIsRefused)
+{
+    ASSERT_EQ(Run([this] { m_pPage->MonitorRegionShow(GroupRow("Door"), -1, nullptr); }), 0);
+    EXPECT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsSingle);
+    EXPECT_EQ(ChannelInfo(0).decodeState, 1u);
+
+    m_messages.clear();
+    EXPECT_NE(Run([this] { m_pPage->MonitorRegionShow(GroupRow("Empty"), -1, nullptr); }), 0);
+    EXPECT_EQ(m_messages.value(0), "Start Cycle Decode Unknow error!");
+}
+
+TEST_F(TvwallDecodingTest, ThereIsOneAlarmWindowOnTheWall)
+{
+    First()->SelectWindow(0);
+    m_pPage->OnBtnAlarmClick();
+    First()->SelectWindow(3);
+    m_pPage->OnBtnAlarmClick();
+    EXPECT_EQ(Record()->GetWindowRole(0), 1);
+    EXPECT_EQ(Record()->GetWindowRole(3), 2);
+    m_pPage->OnBtnPreviewClick();
+    EXPECT_EQ(Record()->GetWindowRole(3), 1);
+}
+
+TEST_F(TvwallDecodingTest, TheSoundFollowsOneWindow)
+{
+    ASSERT_EQ(Run([this] { m_pPage->MonitorRegionShow(GroupRow("Door"), -1, nullptr); }), 0);
+    ASSERT_EQ(Run([this] {
+                  m_pPage->MonitorRegionRightMenuClick(Record(), Monitor::OpenSound);
+              }),
+              0);
+    EXPECT_TRUE(Record()->IsSoundWindow(0));
+    First()->SelectWindow(2);
+    ASSERT_EQ(Run([this] {
+                  m_pPage->MonitorRegionRightMenuClick(Record(), Monitor::OpenSound);
+              }),
+              0);
+    EXPECT_TRUE(Record()->IsSoundWindow(2));
+    EXPECT_FALSE(Record()->IsSoundWindow(0));
+}

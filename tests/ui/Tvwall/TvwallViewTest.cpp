@@ -1,0 +1,285 @@
+#include "TvwallPageFixture.h"
+
+#include "support/EventLoopGapProbe.h"
+#include "ui/Tvwall/DecoderOutputDialog.h"
+
+#include "ui_DlgTVWallDecOut.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Vantic;
+
+namespace {
+using TvwallViewTest = VanticTest::CTvwallPageTest;
+using VanticTest::kDisplayConfigSet;
+}
+
+
+
+TEST_F(TvwallViewTest, AnEmptyWallOpensInEditModeWithTheDecoderTree)
+{
+    TvwallView& page = OpenPage();
+    EXPECT_EQ(page.GetPageMode(), TvwallView::ModeEdit);
+    EXPECT_EQ(page.GetPageType(), 6);
+    EXPECT_EQ(page.GetForm()->pView->model(),
+              m_ui.Models()->GetModel(MODEL_TVWALL_DECODER));
+    EXPECT_TRUE(page.GetForm()->m_pWgtEdit->isVisible());
+    EXPECT_FALSE(page.GetForm()->m_pWgtOper->isVisible());
+    EXPECT_FALSE(page.GetForm()->m_pBtnGoOper->isVisible());
+    // The decoder list opens here later: disabled, saying why.
+    EXPECT_FALSE(page.GetForm()->m_pBtnDecoderManage->isEnabled());
+    EXPECT_FALSE(page.GetForm()->m_pBtnDecoderManage->toolTip().isEmpty());
+}
+
+TEST_F(TvwallViewTest, DroppedOutputsBecomeMonitorsUntilTheDecodeChannelsAreUsed)
+{
+    TvwallView& page = OpenPage();
+    Drop(0, 3, 10, 20);
+    ASSERT_EQ(Wall().size(), 1u);
+    EXPECT_EQ(Wall()[0]->GetMonitorNo(), 103);
+    EXPECT_EQ(Wall()[0]->GetName(), "DEC-A_" + std::string(m_decoders[0]->GetOutput(3)
+                                                              ->GetDecOutputInfo()->Name));
+    EXPECT_FALSE(page.GetForm()->m_pBtnAlignLeft->isEnabled());
+    Drop(0, 3, 500, 20);
+    EXPECT_EQ(Wall().size(), 1u);
+    EXPECT_EQ(m_messages.value(0), "The monitor existing.");
+
+    page.OnBtnSplit4Click();
+    Drop(0, 1, 400, 20);
+    ASSERT_EQ(Wall().size(), 2u);
+    EXPECT_TRUE(page.GetForm()->m_pBtnAlignLeft->isEnabled());
+    page.OnBtnSplit9Click(); // 13 windows on 8 channels
+    Monitor* second = page.GetScene()->GetWall()->FindMonitor(101);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->GetWindow(3)->GetLabel()->IsAreaEnabled());
+    EXPECT_FALSE(second->GetWindow(4)->GetLabel()->IsAreaEnabled());
+    Drop(0, 0, 800, 20);
+    EXPECT_EQ(Wall().size(), 2u);
+    EXPECT_EQ(m_messages.value(1), "No Available Decode Channels.");
+
+    // DEC-B takes one output at a time.
+    Drop(1, 0, 10, 600);
+    Drop(1, 1, 400, 600);
+    EXPECT_EQ(Wall().size(), 3u);
+    EXPECT_EQ(m_messages.value(2), "VQ7100RT only support output at the same time.");
+}
+
+TEST_F(TvwallViewTest, ASavedLayoutProgramsTheDecoderAndOpensTheNextPageInOperationMode)
+{
+    OpenPage();
+    Drop(0, 0, 10, 20);
+    m_pPage->GetScene()->SetCurrentWindowCount(4);
+    Drop(0, 1, 400, 20);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(m_pPage->GetPageMode(), TvwallView::ModeOperation);
+    EXPECT_EQ(Joined(0, 0, 4), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(Joined(0, 1, 1), (std::vector<int>{5}));
+    EXPECT_EQ(m_pPage->GetLayout().GetSaved().size(), 2u);
+
+    OpenPage();
+    EXPECT_EQ(m_pPage->GetPageMode(), TvwallView::ModeOperation);
+    ASSERT_EQ(Wall().size(), 2u);
+    EXPECT_EQ(Wall()[0]->GetWindowCount(), 4);
+    EXPECT_EQ(Wall()[1]->GetRect().GetX(), 400);
+}
+
+TEST_F(TvwallViewTest, CancelRestoresTheSavedLayoutAndASaveAfterItWritesNothing)
+{
+    OpenPage();
+    Drop(0, 0, 10, 20);
+    ASSERT_TRUE(Save());
+    m_pPage->OnBtnGoEditClick();
+    Drop(0, 2, 600, 20);
+    m_pPage->GetScene()->GetWall()->FindMonitor(100)->move(300, 300);
+    ASSERT_EQ(Wall().size(), 2u);
+
+    m_pPage->OnBtnCancelClick();
+    EXPECT_EQ(m_pPage->GetPageMode(), TvwallView::ModeOperation);
+    ASSERT_EQ(Wall().size(), 1u);
+    EXPECT_EQ(Wall()[0]->GetRect().GetX(), 10);
+    m_pPage->OnBtnGoEditClick();
+    Site().Simulator().SetFault("DEC-A", kDisplayConfigSet, DLK_ERR_NOT_SUPPORTED, 10);
+    EXPECT_EQ(m_pPage->GetChangeKind(), TVWALL_CHANGE_NONE);
+    ASSERT_TRUE(Save()); // nothing to write: the refusing decoder is not asked
+    EXPECT_EQ(m_pPage->GetPageMode(), TvwallView::ModeOperation);
+}
+
+TEST_F(TvwallViewTest, ARefusedSaveStaysInEditModeAndLeavesTheStoredWallAsItWas)
+{
+    OpenPage();
+    Drop(0, 0, 10, 20);
+    ASSERT_TRUE(Save());
+    m_pPage->OnBtnGoEditClick();
+    Drop(0, 1, 400, 20);
+    Site().Simulator().SetFault("DEC-A", kDisplayConfigSet, DLK_ERR_NOT_SUPPORTED, 10);
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(m_pPage->GetPageMode(), TvwallView::ModeEdit);
+    EXPECT_EQ(m_pPage->GetLayout().GetSaved().size(), 1u);
+    ASSERT_FALSE(m_messages.isEmpty());
+    EXPECT_TRUE(m_messages.last().startsWith("Dynamic decode configuration save failed! "))
+        << m_messages.last().toStdString();
+
+    // Nothing of the refused layout was stored: the next start shows the saved one.
+    Site().Simulator().ClearFaults("DEC-A");
+    OpenPage();
+    ASSERT_EQ(Wall().size(), 1u);
+    EXPECT_EQ(Wall()[0]->GetMonitorNo(), 100);
+}
+
+TEST_F(TvwallViewTest, AStalledDecoderKeepsTheWindowPaintingWhileTheLayoutSaves)
+{
+    OpenPage();
+    Drop(0, 0, 10, 20);
+    Site().Simulator().SetCommandStalled("DEC-A", kDisplayConfigSet, true);
+    QSignalSpy ended(m_pPage.get(), &TvwallView::SignalSaveEnded);
+    VanticTest::CEventLoopGapProbe probe;
+    ASSERT_TRUE(probe.Run([this] { m_pPage->OnBtnMonitorSaveClick(); },
+                          [this] { return m_pPage->IsBusy(); }, 5000));
+    QTest::qWait(300);
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_TRUE(ended.isEmpty());
+    Site().Simulator().SetCommandStalled("DEC-A", kDisplayConfigSet, false);
+    ASSERT_TRUE(ended.wait(10000));
+    EXPECT_TRUE(ended.at(0).at(0).toBool());
+}
+
+TEST_F(TvwallViewTest, AMoveAndAResplitOnOneWallReprogramTheDecoders)
+{
+    OpenPage();
+    Drop(0, 0, 10, 20);
+    Drop(0, 1, 400, 20);
+    ASSERT_TRUE(Save());
+    m_pPage->OnBtnGoEditClick();
+    Monitor* first = m_pPage->GetScene()->GetWall()->FindMonitor(100);
+    first->move(20, 30);
+    EXPECT_EQ(m_pPage->GetChangeKind(), TVWALL_CHANGE_PLACES);
+    // The re-split comes after the move in the wall's order.
+    m_pPage->GetScene()->GetWall()->GetSelector()->SetCurrent(
+        m_pPage->GetScene()->GetWall()->FindMonitor(101));
+    m_pPage->OnBtnSplit4Click();
+    EXPECT_EQ(m_pPage->GetChangeKind(), TVWALL_CHANGE_LAYOUT);
+    ASSERT_TRUE(Save());
+    std::vector<int> joined = Joined(0, 1, 4);
+    std::sort(joined.begin(), joined.end());
+    EXPECT_EQ(std::unique(joined.begin(), joined.end()), joined.end());
+    EXPECT_GT(joined.front(), 0);
+}
+
+TEST_F(TvwallViewTest, RemovingADecoderMovesTheMonitorsBehindItUpAndKeepsUnsavedMoves)
+{
+    OpenPage();
+    Drop(0, 0, 10, 20);
+    Drop(1, 0, 10, 600);
+    ASSERT_TRUE(Save());
+    m_pPage->OnBtnGoEditClick();
+    m_pPage->GetScene()->GetWall()->FindMonitor(200)->move(50, 650);
+
+    m_pPage->RemoveDecoder(m_decoders[0]);
+    ASSERT_EQ(Wall().size(), 1u);
+    EXPECT_EQ(Wall()[0]->GetDecoderIndex(), 0);
+    EXPECT_EQ(Wall()[0]->GetMonitorNo(), 100);
+    ASSERT_EQ(m_pPage->GetLayout().GetSaved().size(), 1u);
+    EXPECT_EQ(m_pPage->GetLayout().GetSaved()[0].GetMonitorNo(), 100);
+    // The unsaved move is still a change to save.
+    EXPECT_EQ(m_pPage->GetChangeKind(), TVWALL_CHANGE_PLACES);
+}
+
+TEST_F(TvwallViewTest, TheOutputModeFiltersTheDecoderTreeAndIsStored)
+{
+    TvwallView& page = OpenPage();
+    EXPECT_EQ(page.GetOutputMode(), 3); // never stored
+    auto* model = qobject_cast<TvwallGroupModel*>(m_ui.Models()->GetModel(MODEL_TVWALL_DECODER));
+    ASSERT_NE(model, nullptr);
+    QList<int> vga;
+    QList<int> bnc;
+    model->GetOutputRowsByType(0, vga, 1);
+    model->GetOutputRowsByType(0, bnc, 0);
+    ASSERT_FALSE(vga.isEmpty());
+    ASSERT_FALSE(bnc.isEmpty());
+    const QModelIndex decoder = model->DecoderItemIndex(0);
+    page.SetOutputMode(1);
+    page.ApplyOutputModeFilter();
+    EXPECT_TRUE(page.GetForm()->pView->isRowHidden(vga[0], decoder));
+    EXPECT_FALSE(page.GetForm()->pView->isRowHidden(bnc[0], decoder));
+    page.SetOutputMode(2);
+    page.ApplyOutputModeFilter();
+    EXPECT_FALSE(page.GetForm()->pView->isRowHidden(vga[0], decoder));
+    EXPECT_TRUE(page.GetForm()->pView->isRowHidden(bnc[0], decoder));
+}
+
+TEST_F(TvwallViewTest, WithoutEitherRightOnlyTheSplitButtonsStayUsable)
+{
+    ASSERT_NE(UserMgr()->AddUser("op", "pw", USER_DATA::Operator), nullptr);
+    ASSERT_TRUE(UserMgr()->Login("op", "pw"));
+    ASSERT_FALSE(UserMgr()->HasPermission(PERMISSION_TVWALL_CONFIG, -1));
+    ASSERT_FALSE(UserMgr()->HasPermission(PERMISSION_OPERATE_TVWALL, -1));
+    TvwallView& page = OpenPage();
+    Ui::TvwallViewClass& ui = *page.GetForm();
+    for (QWidget* control : {static_cast<QWidget*>(ui.m_pBtnSave), static_cast<QWidget*>(ui.m_pBtnCancel),
+                             static_cast<QWidget*>(ui.m_pBtnGoEdit), static_cast<QWidget*>(ui.pView),
+                             static_cast<QWidget*>(ui.m_pBtnStart), static_cast<QWidget*>(page.GetScene())})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+
+    page.OnBtnShrinkClick();
+    EXPECT_FALSE(ui.m_pFrmGroup->isVisible());
+    EXPECT_TRUE(ui.m_pBtnShrink->styleSheet().contains("SepShow.png"));
+    page.OnBtnShrinkClick();
+    EXPECT_TRUE(ui.m_pFrmGroup->isVisible());
+}
+
+TEST_F(TvwallViewTest, AModifiedOutputIsWrittenToTheDecoderAndRenamedOnlyWhenItTookIt)
+{
+    OpenPage();
+    Drop(0, 1, 10, 20); // a VGA output
+    ASSERT_TRUE(Save());
+    m_pPage->OnBtnGoEditClick();
+    auto* model = qobject_cast<TvwallGroupModel*>(m_ui.Models()->GetModel(MODEL_TVWALL_DECODER));
+    QModelIndex output = model->index(1, 0, model->DecoderItemIndex(0));
+
+    // Confirm with an empty name stays in the dialog; then a real name is written.
+    QString typed = QStringLiteral(" Left screen ");
+    bool refusedEmpty = false;
+    QObject::connect(m_pPage.get(), &TvwallView::SignalOutputDialogOpened, m_pPage.get(),
+                     [&](CDecoderOutputDialog* dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog]() {
+            Ui::DlgTVWallDecOut& ui = *dialog->GetForm();
+            ui.m_pradioButtonNTSC->setChecked(true);
+            if (!refusedEmpty) {
+                ui.m_pLineEditOutputName->setText(QStringLiteral("   "));
+                QMetaObject::invokeMethod(dialog, "OnConfirmBtnClicked");
+                refusedEmpty = dialog->isVisible();
+            }
+            ui.m_pLineEditOutputName->setText(typed);
+            QMetaObject::invokeMethod(dialog, "OnConfirmBtnClicked");
+        });
+    });
+    QSignalSpy modified(m_pPage.get(), &TvwallView::SignalOutputModified);
+    m_pPage->DecoderOutputModify(output);
+    ASSERT_TRUE(modified.wait(10000));
+    EXPECT_TRUE(refusedEmpty);
+    EXPECT_TRUE(modified.at(0).at(0).toBool());
+    EXPECT_EQ(output.data().toString(), "Left screen");
+    EXPECT_EQ(Wall()[0]->GetName(), "DEC-A_Left screen");
+    EXPECT_EQ(m_pPage->GetChangeKind(), TVWALL_CHANGE_NONE); // a rename is no layout change
+    DLK_MATRIX_DISPLAY_CFG config{};
+    config.size = sizeof(config);
+    ASSERT_NE(DLK_MatrixGetDisplayCfg(m_decoders[0]->GetUserID(),
+                                      uint32_t(m_decoders[0]->GetOutput(1)->GetDecOutputInfo()->OutputNo),
+                                      &config),
+              0);
+    EXPECT_EQ(config.videoStandard, 1);
+
+    // A refused write keeps every name.
+    typed = QStringLiteral("Refused");
+    Site().Simulator().SetFault("DEC-A", kDisplayConfigSet, DLK_ERR_NOT_SUPPORTED, 10);
+    modified.clear();
+    m_pPage->DecoderOutputModify(output);
+    ASSERT_TRUE(modified.wait(10000));
+    EXPECT_FALSE(modified.at(0).at(0).toBool());
+    EXPECT_EQ(output.data().toString(), "Left screen");
+    EXPECT_EQ(m_decoders[0]->GetOutput(1)->GetDecOutputInfo()->Name, std::string("Left screen"));
+    EXPECT_EQ(Wall()[0]->GetName(), "DEC-A_Left screen");
+}
