@@ -5,6 +5,7 @@
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/GroupModel.h"
 #include "ui/Tree/ModelMgr.h"
+#include "ui/Decoder/DecodeDevManage.h"
 #include "ui/Tree/TvwallGroupModel.h"
 #include "ui/Tree/TvwallStreamModel.h"
 #include "ui/Tvwall/DecoderOutputDialog.h"
@@ -310,8 +311,11 @@ void TvwallView::OnBtnShrinkClick()
 
 void TvwallView::OnBtnDecoderManageClick()
 {
-    // The decoder list opens from here once it is part of the client; the button stays
-    // disabled until then.
+    {
+        CDecodeDevManage decoders(m_context);
+        decoders.ShowModal(this);
+    }
+    ApplyOutputModeFilter();
 }
 
 void TvwallView::SetOutputMode(int mode)
@@ -792,9 +796,6 @@ void TvwallView::UpdateRight()
         if (const MonitorInfo* current = m_pScene->GetCurrentMonitor())
             OperatorSceneMonitorAreaClick(current->GetMonitorNo(), current->GetSelectedWindow());
     }
-    // Opens from here once the decoder list is part of the client.
-    m_pUi->m_pBtnDecoderManage->setEnabled(false);
-    m_pUi->m_pBtnDecoderManage->setToolTip(tr("The decoder list is not available here yet."));
 }
 
 void TvwallView::hideEvent(QHideEvent* event)

@@ -1,10 +1,14 @@
 #include "TvwallPageFixture.h"
 
 #include "support/EventLoopGapProbe.h"
+#include "ui/Decoder/DecodeDevManage.h"
+#include "ui/Shell/PageMgr.h"
 #include "ui/Tvwall/DecoderOutputDialog.h"
 
 #include "ui_DlgTVWallDecOut.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,9 +32,23 @@ TEST_F(TvwallViewTest, AnEmptyWallOpensInEditModeWithTheDecoderTree)
     EXPECT_TRUE(page.GetForm()->m_pWgtEdit->isVisible());
     EXPECT_FALSE(page.GetForm()->m_pWgtOper->isVisible());
     EXPECT_FALSE(page.GetForm()->m_pBtnGoOper->isVisible());
-    // The decoder list opens here later: disabled, saying why.
-    EXPECT_FALSE(page.GetForm()->m_pBtnDecoderManage->isEnabled());
-    EXPECT_FALSE(page.GetForm()->m_pBtnDecoderManage->toolTip().isEmpty());
+    // The decoder list opens from here in its own modal window.
+    ASSERT_TRUE(page.GetForm()->m_pBtnDecoderManage->isEnabled());
+    bool listed = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* pList = pDialog != nullptr ? pDialog->findChild<CDecodeDevManage*>() : nullptr;
+        if (pList == nullptr)
+            return;
+        listed = pList->isVisible();
+        pDialog->reject();
+    });
+    driver.start(20);
+    page.GetForm()->m_pBtnDecoderManage->click();
+    driver.stop();
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(m_ui.Pages()->FindPage(PAGE_DECODER_MANAGEMENT), nullptr);
 }
 
 TEST_F(TvwallViewTest, DroppedOutputsBecomeMonitorsUntilTheDecodeChannelsAreUsed)
