@@ -206,10 +206,11 @@ TEST_F(DemoSiteWriterTest, EveryGroupGetsAMapWithItsCamerasPlacedOnce)
     CSingleton<CDeviceMgr>::GetInstance()->Load();
     CSingleton<CGroupMgr>::GetInstance()->Load();
     CSingleton<CEmapMgr>::GetInstance()->Load();
-    EXPECT_EQ(WriteDemoMaps(maps), "e-maps: 4 added");
-    EXPECT_EQ(WriteDemoMaps(maps), "e-maps: 0 added");
     std::vector<CHandle<CGroup>> groups;
     CSingleton<CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    ASSERT_GE(groups.size(), 2u);
+    EXPECT_EQ(WriteDemoMaps(maps), QString("e-maps: %1 added").arg(groups.size()));
+    EXPECT_EQ(WriteDemoMaps(maps), "e-maps: 0 added");
     for (const CHandle<CGroup>& hGroup : groups) {
         const CHandle<CEmap> hEmap = CSingleton<CEmapMgr>::GetInstance()->GetEmapByGroup(hGroup);
         ASSERT_FALSE(hEmap.Empty()) << hGroup->GetGroupInfo()->Name;
