@@ -401,11 +401,13 @@ TEST_F(LocalLogMgrTest, AlarmPagesReturnEveryRowOnceWhileRowsAreInserted)
         ASSERT_TRUE(CAlarmLogDataProcess::Insert(row));
     }
     ASSERT_TRUE(CommitTransaction());
-    // Meanwhile new rows arrive all over the range.
+    // Meanwhile new rows arrive all over the range. A bounded number: an inserter that
+    // never ends keeps putting rows ahead of the pages, which then never reach the end.
+    constexpr int kNewRows = 600;
     std::atomic<bool> stop{false};
     std::atomic<int> inserted{0};
     std::thread inserter([&] {
-        for (int i = 0; !stop; ++i) {
+        for (int i = 0; !stop && i < kNewRows; ++i) {
             tagAlarmLogData row;
             row.DeviceLSH = 1;
             row.ChannelLSH = 2;
