@@ -21,6 +21,7 @@
 
 #include "ui/Public/MessageBox.h"
 
+#include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/Public/Utilities/TextUtil.h"

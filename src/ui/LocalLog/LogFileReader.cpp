@@ -77,7 +77,7 @@ tagLogFileContent ReadLogFile(const QString& path)
     tagLogFileContent content;
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        VANTIC_LOG(LOG_LEVEL_DBG, "[kd][LoadLogFile]No file to read...");
+        VANTIC_LOG(Vantic::LOG_LEVEL_DBG, "[kd][LoadLogFile]No file to read...");
         return content;
     }
     content.kind = tagLogFileContent::KIND_UNKNOWN;
@@ -131,7 +131,7 @@ tagLogFileContent ReadLogFile(const QString& path)
                                  .arg(reader.lineNumber())
                                  .arg(reader.columnNumber())
                                  .arg(reader.errorString());
-        VANTIC_LOG(LOG_LEVEL_DBG, "[kd][LoadLogFile]%s", qUtf8Printable(content.parseError));
+        VANTIC_LOG(Vantic::LOG_LEVEL_DBG, "[kd][LoadLogFile]%s", qUtf8Printable(content.parseError));
         content.rows.clear();
         content.alarmRows = false;
     }

@@ -85,7 +85,7 @@ int CLogWriteThread::WriteFile(const QString& path, int logType,
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CLogWriteThread]Error: cannot write file");
+        VANTIC_LOG(Vantic::LOG_LEVEL_ERR, "[kd][CLogWriteThread]Error: cannot write file");
         return WRITE_OPEN_FAILED;
     }
     QXmlStreamWriter writer(&file);
@@ -125,7 +125,7 @@ int CLogWriteThread::WriteFile(const QString& path, int logType,
     writer.writeEndElement();
     writer.writeEndDocument();
     if (writer.hasError() || !file.commit()) {
-        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CLogWriteThread]Error: writing %s failed",
+        VANTIC_LOG(Vantic::LOG_LEVEL_ERR, "[kd][CLogWriteThread]Error: writing %s failed",
                    qUtf8Printable(path));
         return WRITE_FAILED;
     }

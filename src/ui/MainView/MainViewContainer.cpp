@@ -821,6 +821,11 @@ void CMainViewContainer::OnStreamPreviewStopped(unsigned int streamLsh)
         m_pPTZWnd->ClosePTZWnd();
 }
 
+CMainViewMulit* CMainViewContainer::GetPTZWndPage() const
+{
+    return m_pPTZPage;
+}
+
 QPoint CMainViewContainer::GetPTZWndPos(CMainViewMulit* pPage)
 {
     if (pPage == nullptr)

@@ -111,7 +111,7 @@ public:
     void OnStreamPreviewStopped(unsigned int streamLsh);
 
     QPoint GetPTZWndPos(CMainViewMulit* pPage) override;
-    CMainViewMulit* GetPTZWndPage() const override { return m_pPTZPage; }
+    CMainViewMulit* GetPTZWndPage() const override;
     // Centred over the widget, unless the window already shows over it.
     QPoint GetStreamStateWndPos(QWidget* pWidget);
     void SetKeyboardWindow(int, int poolIndex);

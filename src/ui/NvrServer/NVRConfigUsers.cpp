@@ -8,6 +8,7 @@
 #include "ui/Public/Table/TableView.h"
 #include "ui/RemoteConfigDialogs/RemoteUser.h"
 
+#include "module/InfoMgr/NVRMgr/NVRMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <cstring>

@@ -6,6 +6,7 @@
 #include "module/InfoMgr/DataProcess/DecoderDataProcess.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 
 using namespace Vantic;
 using VanticTest::CClientLogTest;

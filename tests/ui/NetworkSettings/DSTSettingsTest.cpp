@@ -5,6 +5,7 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "support/TestContexts.h"
+#include "ui/Public/PushButton.h"
 
 #include <QTest>
 

@@ -7,6 +7,7 @@
 #include "support/ClippedWidgets.h"
 #include "support/TestContexts.h"
 #include "ui/Public/ToolTip.h"
+#include "ui/Public/PushButton.h"
 
 #include <QTest>
 

@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QSortFilterProxyModel>
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;

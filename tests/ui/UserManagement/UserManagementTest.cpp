@@ -4,6 +4,7 @@
 
 #include "ui/UserManagement/UserConfig.h"
 #include "ui/UserManagement/UserManagement.h"
+#include "ui/UserManagement/UserPerTargetModel.h"
 #include "ui_UserConfig.h"
 #include "ui_UserManagement.h"
 
