@@ -67,6 +67,20 @@ TEST(TimerWorkerTest, JobsRunInDueOrderAndACancelledOneNever)
     EXPECT_EQ(log.Ran(), (std::vector<int>{2, 3}));
 }
 
+TEST(TimerWorkerTest, CancellingTheJobTheThreadWaitsForLeavesTheWorkerSound)
+{
+    // The thread waits for the only job's time; the job goes while it waits. Run under
+    // AddressSanitizer, a wait that kept reading the erased job's time is reported.
+    CTimerWorker worker;
+    CRunLog log;
+    const CTimerWorker::JobId waitedFor = worker.Schedule(10s, log.Job(1));
+    std::this_thread::sleep_for(50ms);
+    worker.Cancel(waitedFor);
+    worker.Schedule(20ms, log.Job(2));
+    ASSERT_TRUE(log.WaitFor(2));
+    EXPECT_EQ(log.Ran(), (std::vector<int>{2}));
+}
+
 TEST(TimerWorkerTest, CancelWaitsForTheRunningJobButNotFromInsideIt)
 {
     CTimerWorker worker;

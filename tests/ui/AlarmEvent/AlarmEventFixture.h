@@ -34,8 +34,10 @@ protected:
             ASSERT_FALSE(hDevice.Empty()) << name;
             m_devices.push_back(hDevice);
         }
-        m_ui.Models()->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
-        m_ui.Models()->AddModel(MODEL_NVR, new NVRModel(m_ui));
+        if (m_ui.Models()->GetModel(MODEL_DEVICE) == nullptr)
+            m_ui.Models()->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
+        if (m_ui.Models()->GetModel(MODEL_NVR) == nullptr)
+            m_ui.Models()->AddModel(MODEL_NVR, new NVRModel(m_ui));
     }
     void TearDown() override
     {

@@ -19,7 +19,8 @@ protected:
     void SetUp() override
     {
         CDeviceManageTest::SetUp();
-        m_ui.Models()->AddModel(MODEL_DECODER, new DecodeDevModel(m_ui));
+        if (m_ui.Models()->GetModel(MODEL_DECODER) == nullptr)
+            m_ui.Models()->AddModel(MODEL_DECODER, new DecodeDevModel(m_ui));
     }
     void TearDown() override
     {

@@ -56,8 +56,10 @@ protected:
     {
         CBusinessTest::SetUp();
         CModelMgr* pModels = m_ui.Models();
-        pModels->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
-        pModels->AddModel(MODEL_GROUP, new CGroupModel(m_ui));
+        if (pModels->GetModel(MODEL_DEVICE) == nullptr)
+            pModels->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
+        if (pModels->GetModel(MODEL_GROUP) == nullptr)
+            pModels->AddModel(MODEL_GROUP, new CGroupModel(m_ui));
         ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
         CTempSettings().Clear();
     }

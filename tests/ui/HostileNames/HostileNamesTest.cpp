@@ -55,9 +55,12 @@ protected:
         CBusinessTest::SetUp();
         ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
         CModelMgr* pModels = m_ui.Models();
-        pModels->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
-        pModels->AddModel(MODEL_GROUP, new CGroupModel(m_ui));
-        pModels->AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(m_ui));
+        if (pModels->GetModel(MODEL_DEVICE) == nullptr)
+            pModels->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
+        if (pModels->GetModel(MODEL_GROUP) == nullptr)
+            pModels->AddModel(MODEL_GROUP, new CGroupModel(m_ui));
+        if (pModels->GetModel(MODEL_PLAYBACK_GROUP) == nullptr)
+            pModels->AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(m_ui));
         m_hDevice = DeviceMgr()->AddByAddress(kDeviceName, "127.0.0.1", Port("DVR-H"), "admin",
                                               "12345", "");
         ASSERT_FALSE(m_hDevice.Empty());

@@ -34,10 +34,14 @@ protected:
     {
         CBusinessTest::SetUp();
         CModelMgr* pModels = m_ui.Models();
-        pModels->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
-        pModels->AddModel(MODEL_GROUP, new CGroupModel(m_ui));
-        pModels->AddModel(MODEL_DECODER, new DecodeDevModel(m_ui));
-        pModels->AddModel(MODEL_NVR, new NVRModel(m_ui));
+        if (pModels->GetModel(MODEL_DEVICE) == nullptr)
+            pModels->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
+        if (pModels->GetModel(MODEL_GROUP) == nullptr)
+            pModels->AddModel(MODEL_GROUP, new CGroupModel(m_ui));
+        if (pModels->GetModel(MODEL_DECODER) == nullptr)
+            pModels->AddModel(MODEL_DECODER, new DecodeDevModel(m_ui));
+        if (pModels->GetModel(MODEL_NVR) == nullptr)
+            pModels->AddModel(MODEL_NVR, new NVRModel(m_ui));
     }
 
     // Runs the thread to its end; the signals' arguments in *spies.

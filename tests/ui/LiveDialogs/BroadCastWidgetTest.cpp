@@ -31,7 +31,8 @@ protected:
         ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
         CModelMgr* pModels = m_ui.Models();
         if (pModels->GetModel(MODEL_DEVICE) == nullptr)
-            pModels->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
+            if (pModels->GetModel(MODEL_DEVICE) == nullptr)
+                pModels->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
         m_pDevices = qobject_cast<DeviceModel*>(pModels->GetModel(MODEL_DEVICE));
         ASSERT_NE(m_pDevices, nullptr);
         ASSERT_EQ(m_pDevices->GetDeviceCount(), 0);

@@ -85,7 +85,8 @@ protected:
         CLocalLogMgr::GetInstance()->Start();
         CModelMgr* pModels = m_ui.Models();
         if (pModels->GetModel(MODEL_PLAYBACK_GROUP) == nullptr)
-            pModels->AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(m_ui));
+            if (pModels->GetModel(MODEL_PLAYBACK_GROUP) == nullptr)
+                pModels->AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(m_ui));
         m_pModel = qobject_cast<CPlaybackGroupModel*>(pModels->GetModel(MODEL_PLAYBACK_GROUP));
         ASSERT_NE(m_pModel, nullptr);
         m_hDevice = AddSiteDevice("DVR-1");

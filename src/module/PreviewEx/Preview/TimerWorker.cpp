@@ -78,8 +78,11 @@ void CTimerWorker::Run(uint64_t generation)
             if (it->second.due < next->second.due)
                 next = it;
         }
-        if (std::chrono::steady_clock::now() < next->second.due) {
-            m_wake.wait_until(lock, next->second.due);
+        // A copy: a Cancel during the wait erases the job, and the wait reads its time on
+        // waking.
+        const std::chrono::steady_clock::time_point due = next->second.due;
+        if (std::chrono::steady_clock::now() < due) {
+            m_wake.wait_until(lock, due);
             continue;
         }
         const JobId id = next->first;
