@@ -294,4 +294,33 @@ TEST(DecoderConfigLogic, AnUnreadUserTableIsNotEdited)
     EXPECT_EQ(logic.Working().users[4], 0);
 }
 
+// A user deleted from the middle frees exactly its entry for the next add; with no level
+// reported, only entry 0 counts as the administrator.
+TEST(DecoderConfigLogic, UserEntriesFreedAndAdministrators)
+{
+    Logic::Records records = ReadRecords();
+    PutUser(records, 0, "admin", 255);
+    PutUser(records, 1, "guard", 255);
+    PutUser(records, 2, "night", 255);
+    Logic logic = Loaded(records, {Logic::PageUser});
+    EXPECT_EQ(logic.FreeUserEntry(), 3);
+    EXPECT_FALSE(logic.UserLevelsReported());
+    EXPECT_TRUE(logic.IsAdministratorEntry(0));
+    EXPECT_FALSE(logic.IsAdministratorEntry(1));
+    EXPECT_FALSE(logic.IsAdministratorEntry(32));
+    logic.DeleteUserEntry(1);
+    EXPECT_EQ(logic.FreeUserEntry(), 1);
+    EXPECT_EQ(logic.UserRowOf(1).address, "0.0.0.0");
+    EXPECT_EQ(logic.UserRowOf(1).mac, "00:00:00:00:00:00");
+    EXPECT_EQ(logic.UserEntryNamed("night"), 2);
+    Logic::UserEntry added = logic.UserEntryAt(2);
+    std::memcpy(added.data(), "dawn\0", 6);
+    logic.SetUserEntry(logic.FreeUserEntry(), added);
+    EXPECT_EQ(logic.UserEntryNamed("dawn"), 1);
+    EXPECT_EQ(logic.FreeUserEntry(), 3);
+    // The login account's remote parameter right decides the save; no entry: allowed.
+    EXPECT_FALSE(logic.LoginMayChangeParameters("admin"));
+    EXPECT_TRUE(logic.LoginMayChangeParameters("stranger"));
+}
+
 } // namespace
