@@ -38,12 +38,13 @@ protected:
         CDecoderPagesTest::TearDown();
     }
     // The dialog on the logged-in decoder, shown without a modal run.
-    CDecoderConfig* Open(const char* user = "admin", const char* password = "12345")
+    CDecoderConfig* Open(const char* user = "admin", const char* password = "12345",
+                         const char* device = "DEC-28")
     {
         m_pDialog.reset();
         Decoders()->DeleteAllDecoders();
         const auto hDecoder =
-            Decoders()->AddDecoder("Wall", "127.0.0.1", Port("DEC-28"), user, password);
+            Decoders()->AddDecoder("Wall", "127.0.0.1", Port(device), user, password);
         const std::shared_ptr<Vantic::CDecoder> pDecoder = hDecoder.Lock();
         if (pDecoder == nullptr || !pDecoder->Login())
             return nullptr;
@@ -117,12 +118,12 @@ protected:
         ASSERT_GE(index, 0) << value;
         pList->setCurrentIndex(index);
     }
-    static int Calls(const char* key)
+    static int Calls(const char* key, const char* device = "DEC-28")
     {
         const QJsonArray devices = Site().Simulator().Status().value("devices").toArray();
         for (const QJsonValue& entry : devices) {
             const QJsonObject status = entry.toObject();
-            if (status.value("name").toString() == "DEC-28")
+            if (status.value("name").toString() == QLatin1String(device))
                 return status.value("calls").toObject().value(QLatin1String(key)).toInt();
         }
         return -1;
@@ -367,6 +368,42 @@ TEST_F(DecoderConfigSaveTest, ClosingOffersTheSaveAndKeepsARefusedValue)
     EXPECT_EQ(network[296] | (network[297] << 8), 2000);
     // The simulated decoder goes on listening where it did.
     EXPECT_EQ(Port("DEC-28"), port);
+}
+
+// A decoder of several interfaces takes any network change only after a reboot, and its
+// locked number is neither checked nor written; another decoder's new address needs none.
+TEST_F(DecoderConfigSaveTest, TheDecodersTypeDecidesTheRebootAndTheLockedFields)
+{
+    struct Case {
+        const char* device;
+        bool reboot;
+    };
+    for (const Case& c : {Case{"DEC-201", true}, Case{"DEC-28", false}}) {
+        SCOPED_TRACE(c.device);
+        ASSERT_NE(Open("admin", "12345", c.device), nullptr);
+        ASSERT_TRUE(Visit(Logic::PageGeneral));
+        ASSERT_TRUE(Visit(Logic::PageNetwork));
+        Ui::DecodeWndConfig& ui = Form();
+        EXPECT_EQ(ui.m_plineEdit_DeviceNumber->isEnabled(), !c.reboot);
+        if (c.reboot)
+            ui.m_plineEdit_DeviceNumber->setText("0");
+        ui.m_plineEdit_IPAddress->setText("127.0.0.9");
+        const int generalWrites = Calls("set:1101", c.device);
+        m_questions.clear();
+        CModalDriver driver(Answer(false));
+        ASSERT_TRUE(Save());
+        if (c.reboot) {
+            ASSERT_TRUE(WaitUntil([&] { return !m_questions.isEmpty(); }, 5000));
+            EXPECT_TRUE(m_questions.first().contains("reboot now?"));
+        } else {
+            EXPECT_EQ(NoticeText(), "Save successful.");
+            EXPECT_TRUE(m_questions.isEmpty());
+        }
+        EXPECT_EQ(Calls("set:1101", c.device), generalWrites);
+        const auto network = Stored<1956>(DeviceRecord::Network);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(network.data() + 4)), "127.0.0.9");
+        Vantic::CDeviceConfigAccess::RestoreFactorySettings(m_userId);
+    }
 }
 
 } // namespace
