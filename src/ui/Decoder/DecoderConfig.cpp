@@ -16,6 +16,7 @@
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QDateTime>
+#include <QSignalBlocker>
 
 namespace {
 

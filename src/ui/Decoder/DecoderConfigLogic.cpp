@@ -429,9 +429,11 @@ std::uint8_t* CDecoderConfigLogic::PortBlock(Records& records, Port port, int bl
 
 const std::uint8_t* CDecoderConfigLogic::PortBlock(const Records& records, Port port, int block)
 {
-    const auto& ports = port == Port::Input ? records.alarmInputs.ports : records.alarmOutputs.ports;
+    const auto& ports =
+        port == Port::Input ? records.alarmInputs.ports : records.alarmOutputs.ports;
     const std::size_t bytes = port == Port::Input ? AlarmInBlock::kBytes : AlarmOutBlock::kBytes;
-    if (block < 0 || std::size_t(block) >= ports.size() || ports[std::size_t(block)].size() != bytes)
+    if (block < 0 || std::size_t(block) >= ports.size()
+        || ports[std::size_t(block)].size() != bytes)
         return nullptr;
     return ports[std::size_t(block)].data();
 }
@@ -498,7 +500,8 @@ CDecoderConfigLogic::AlarmInValues CDecoderConfigLogic::AlarmIn(int block) const
         return values;
     values.source = PortSource(m_working.alarmInputs.ipTable, block);
     if (const std::uint8_t* data = PortBlock(m_working, Port::Input, block)) {
-        values.name = ToQString(Text(data, AlarmInBlock::kName, 32).c_str(), TEXT_ENCODING_LANGUAGE);
+        values.name =
+            ToQString(Text(data, AlarmInBlock::kName, 32).c_str(), TEXT_ENCODING_LANGUAGE);
         values.type = data[AlarmInBlock::kContact];
         values.enabled = data[AlarmInBlock::kHandling] != 0;
     }
@@ -728,8 +731,8 @@ namespace {
 
 // One record: written when it was read and differs from its read copy.
 template <std::size_t N>
-bool DecSaveRecord(int userId, Vantic::DeviceRecord record, bool wasRead, const ConfigBlock<N>& working,
-                ConfigBlock<N>& read, int& result, int& writes)
+bool DecSaveRecord(int userId, Vantic::DeviceRecord record, bool wasRead,
+                   const ConfigBlock<N>& working, ConfigBlock<N>& read, int& result, int& writes)
 {
     if (!wasRead || working == read)
         return false;
@@ -829,10 +832,11 @@ CDecoderConfigLogic::SaveReport CDecoderConfigLogic::Save(int userId, const Reco
                       read.exceptions, r[ItemException], report.writes))
         report.written.push_back(ItemException);
     if (loaded[PageOther]) {
-        const std::uint32_t modeBefore = U32(read.rs232.data(), RS232Record::Port(0) + RS232Record::kMode);
+        const std::size_t mode = RS232Record::Port(0) + RS232Record::kMode;
+        const std::uint32_t modeBefore = U32(read.rs232.data(), mode);
         if (DecSaveRecord(userId, DeviceRecord::RS232, working.rs232Read, working.rs232, read.rs232,
                        r[ItemOther], report.writes)) {
-            if (U32(working.rs232.data(), RS232Record::Port(0) + RS232Record::kMode) != modeBefore)
+            if (U32(working.rs232.data(), mode) != modeBefore)
                 report.rebootNeeded = true;
             report.written.push_back(ItemOther);
         }
