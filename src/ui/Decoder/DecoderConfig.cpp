@@ -16,6 +16,7 @@
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QDateTime>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -46,6 +47,7 @@ CDecoderConfig::CDecoderConfig(CUiContext& context, QWidget* parent)
     InitialControls();
     connect(Form().m_pListWidget, &QListWidget::currentRowChanged, this,
             &CDecoderConfig::ClickDeviceConfigSlot);
+    ConnectPages();
 }
 
 CDecoderConfig::~CDecoderConfig() = default;
@@ -177,6 +179,8 @@ void CDecoderConfig::ShowDeviceInfo(int userId, const Records& records)
     ShowDeviceInfo_Status();
     Ui::DecodeWndConfig& ui = Form();
     const bool multi = m_logic.IsMultiInterface();
+    // Filling the kinds is no switching: the Exception page has not been read yet.
+    const QSignalBlocker blockKinds(ui.m_pcomboBox_ExceptionType);
     ui.m_pcomboBox_ExceptionType->clear();
     ui.m_pcomboBox_ExceptionType->addItem(tr("Network Broken"), 2);
     if (!multi)
@@ -265,6 +269,10 @@ void CDecoderConfig::ShowPage(Page page)
         break;
     case Page::PageNetwork:
         ShowDeviceInfo_Network();
+        // A record never read offers nothing to edit.
+        Form().pNTPBtn->setEnabled(m_logic.Working().ntpRead);
+        Form().pDDNSBtn->setEnabled(m_logic.Working().ddnsRead);
+        Form().pAdvanceBtn->setEnabled(m_logic.Working().networkRead);
         break;
     case Page::PageOther:
         ShowDeviceInfo_Other();
@@ -272,8 +280,13 @@ void CDecoderConfig::ShowPage(Page page)
     case Page::PageUser:
         ShowDeviceInfo_User();
         break;
+    case Page::PageAlarm:
+        ShowDeviceInfo_Alarm();
+        break;
+    case Page::PageException:
+        ShowDeviceInfo_Exception();
+        break;
     default:
-        // The other pages show their records with their own logic, still to come.
         break;
     }
 }
@@ -308,13 +321,18 @@ void CDecoderConfig::ShowDeviceInfo_Other()
 void CDecoderConfig::ShowDeviceInfo_User()
 {
     Ui::DecodeWndConfig& ui = Form();
+    // A table never read is never written: it offers nothing to edit.
+    if (!m_logic.UsersEditable()) {
+        for (QWidget* pButton : {static_cast<QWidget*>(ui.m_pUserAddBtn),
+                                 static_cast<QWidget*>(ui.m_pUserModifyBtn),
+                                 static_cast<QWidget*>(ui.m_pUserRemoveBtn)})
+            pButton->setEnabled(false);
+    }
     const Vantic::CHandle<Vantic::CDecoder> hDecoder =
         m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(m_userId);
-    const std::shared_ptr<Vantic::CDecoder> pDecoder = hDecoder.Lock();
-    if (pDecoder == nullptr)
+    if (hDecoder.Lock() == nullptr)
         return;
-    const QString loginUser = Vantic::CharArrayToQString(pDecoder->GetDecoderInfo()->UserName);
-    const CDecoderConfigLogic::UserList users = m_logic.Users(loginUser);
+    const CDecoderConfigLogic::UserList users = m_logic.Users(LoginUserName());
     m_administrator = users.administrator;
     m_ownUserEntry = users.ownEntry;
     if (!users.administrator) {
@@ -324,11 +342,7 @@ void CDecoderConfig::ShowDeviceInfo_User()
     ui.m_pUserTreeView->ClearAll();
     for (const CDecoderConfigLogic::UserRow& user : users.rows) {
         const int row = ui.m_pUserTreeView->AppendRow();
-        if (row < 0)
-            continue;
-        ui.m_pUserTreeView->SetItemText(row, 0, user.name);
-        ui.m_pUserTreeView->SetItemText(row, 1, user.level);
-        ui.m_pUserTreeView->SetItemText(row, 2, user.address);
-        ui.m_pUserTreeView->SetItemText(row, 3, user.mac);
+        if (row >= 0)
+            FillUserRow(row, user.entry);
     }
 }

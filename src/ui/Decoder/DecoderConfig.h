@@ -10,9 +10,13 @@
 
 #include <QPointer>
 
+#include <functional>
+
 #include <memory>
 
 class CDecoderConfigForm;
+class QKeyEvent;
+class QModelIndex;
 class CUiContext;
 
 namespace Ui {
@@ -37,11 +41,59 @@ public:
     Ui::DecodeWndConfig& Form() const;
     // A page read is waiting on the decoder.
     bool IsReading() const { return m_pReading != nullptr; }
+    // A save (or the reboot it offers) is waiting on the decoder.
+    bool IsSaving() const { return m_pSaving != nullptr; }
 
 public slots:
     void ClickDeviceConfigSlot(int row);
+    void ClickSaveBtn();
+    void OnClose();
+    void GetAlarmIn(int row);
+    void GetAlarmOut(int row);
+    void GetExceptionType(int row);
+    void SetAlarmInState();
+    void SetExceptionAlarmOutState();
+    void OnShowAlarmInSchedule();
+    void OnShowAlarmOutSchedule();
+    void ShowAlarmInActionDlg();
+    void ShowNTPSettingsDlg();
+    void ShowDDNSSettingsDlg();
+    void ShowAdvanceSettingsDlg();
+    void AddRemoteUser();
+    void ModifyRemoteUser();
+    void DeleteRemoteUser();
+    void OnDoubleClicked(const QModelIndex& index);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ConnectPages();
+    void ShowDeviceInfo_Alarm();
+    void ShowDeviceInfo_Exception();
+    void ShowAlarmInAction(int block);
+    void ShowAlarmOutAction(int block);
+    void ShowExceptionAction(int kind);
+    void StoreAlarmIn();
+    void StoreAlarmOut();
+    void StoreException();
+    void ShowScheduleName(CDecoderConfigLogic::Port port);
+    void EditSchedule(CDecoderConfigLogic::Port port);
+    void FillUserRow(int row, int entry);
+    // The controls of the loaded pages into the working records.
+    void SetDeviceInfo();
+    bool CheckValueValid();
+    // Saves what changed; after runs once the summary was shown.
+    void SaveDeviceInfo(std::function<void()> after);
+    void CheckSaveState(const CDecoderConfigLogic::SaveReport& report);
+    void AskReboot(const QString& question);
+    // Whether the decoder is still known and its login may change parameters (with the
+    // refusal shown when not).
+    bool MaySave();
+    void FinishClose();
+    QString GetDecoderName() const;
+    QString LoginUserName() const;
+    void WriteOperationLog(int type, const QString& content);
     void InitialControls();
     void ShowDeviceInfo_Status();
     void ShowDeviceInfo_General();
@@ -59,4 +111,10 @@ private:
     bool m_administrator = true;
     int m_ownUserEntry = -1;
     QPointer<CDeviceCall> m_pReading; // the page read in flight (a child)
+    QPointer<CDeviceCall> m_pSaving;  // the save or reboot in flight (a child)
+    // The entries the Alarm and Exception pages show: block indexes and exception kind.
+    int m_alarmIn = 0;
+    int m_alarmOut = 0;
+    int m_exceptionKind = 0;
+    bool m_closing = false;
 };

@@ -1,6 +1,10 @@
 #include "DecoderConfigLogic.h"
 
+#include "ui/DeviceConfig/DeviceConfigSchedule.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/Public/Utilities/ModuleUtil.h"
 #include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
@@ -14,7 +18,7 @@ using namespace Vantic;
 namespace {
 
 template <std::size_t N>
-std::uint32_t U32(const ConfigBlock<N>& block, std::size_t offset)
+std::uint32_t BlockU32(const ConfigBlock<N>& block, std::size_t offset)
 {
     std::uint32_t value = 0;
     for (int i = 3; i >= 0; --i)
@@ -23,7 +27,7 @@ std::uint32_t U32(const ConfigBlock<N>& block, std::size_t offset)
 }
 
 template <std::size_t N>
-QString Text(const ConfigBlock<N>& block, std::size_t offset, std::size_t width)
+QString BlockText(const ConfigBlock<N>& block, std::size_t offset, std::size_t width)
 {
     return ToQString(FieldText(block.data() + offset, width).c_str());
 }
@@ -136,6 +140,16 @@ void CDecoderConfigLogic::AdoptPage(Page page, const Records& records)
     Adopt(page, records, m_working);
     Adopt(page, records, m_read);
     m_notLoaded[page] = false;
+    if (page == PageNetwork && m_working.networkRead) {
+        using namespace Vantic::ConfigRecord;
+        const std::uint8_t* network = m_working.network.data();
+        std::uint8_t* advance = m_netAdvance.data();
+        std::memcpy(advance + NetAdvance::kDns1, network + NetRecord::kDns1, kAddressBytes);
+        std::memcpy(advance + NetAdvance::kDns2, network + NetRecord::kDns2, kAddressBytes);
+        std::memcpy(advance + NetAdvance::kAlarmHost, network + NetRecord::kAlarmHost,
+                    kAddressBytes);
+        SetU16(advance, NetAdvance::kAlarmHostPort, U16(network, NetRecord::kAlarmHostPort));
+    }
 }
 
 std::uint16_t CDecoderConfigLogic::DeviceType() const
@@ -159,28 +173,28 @@ CDecoderConfigLogic::StatusTexts CDecoderConfigLogic::Status() const
 {
     const ConfigBlock<180>& device = m_working.device;
     StatusTexts texts;
-    texts.deviceType = Text(device, 140, 24);
+    texts.deviceType = BlockText(device, 140, 24);
     texts.channels = QString::number(device[124]);
     texts.alarmInputs = QString::number(device[116]);
     texts.alarmOutputs = QString::number(device[117]);
     texts.serial = QString::fromLatin1(FieldText(device.data() + 44, 48).c_str());
     texts.version = QString::fromStdString(
-        CDeviceConfigAccess::FormatSoftwareVersion(U32(device, 92), U32(device, 96)));
+        CDeviceConfigAccess::FormatSoftwareVersion(BlockU32(device, 92), BlockU32(device, 96)));
     texts.encodeVersion = QString::fromStdString(
-        CDeviceConfigAccess::FormatDSPVersion(U32(device, 100), U32(device, 104)));
-    texts.panelVersion = QString("V%1").arg(U32(device, 108));
-    texts.hardwareVersion = QString("0x%1").arg(U32(device, 112), 0, 16);
+        CDeviceConfigAccess::FormatDSPVersion(BlockU32(device, 100), BlockU32(device, 104)));
+    texts.panelVersion = QString("V%1").arg(BlockU32(device, 108));
+    texts.hardwareVersion = QString("0x%1").arg(BlockU32(device, 112), 0, 16);
     return texts;
 }
 
 QString CDecoderConfigLogic::DeviceName() const
 {
-    return Text(m_working.device, 4, 32);
+    return ToQString(FieldText(m_working.device.data() + 4, 32).c_str(), TEXT_ENCODING_LANGUAGE);
 }
 
 QString CDecoderConfigLogic::DeviceNumber() const
 {
-    return QString::number(U32(m_working.device, 36));
+    return QString::number(BlockU32(m_working.device, 36));
 }
 
 namespace {
@@ -198,7 +212,7 @@ CDecoderConfigLogic::NetworkValues CDecoderConfigLogic::Network() const
 {
     const ConfigBlock<1956>& network = m_working.network;
     NetworkValues values;
-    values.nicType = static_cast<int>(U32(network, 292));
+    values.nicType = static_cast<int>(BlockU32(network, 292));
     values.address = Address(network, 4);
     values.obtainAutoOffered = network[1050] != 255;
     values.obtainAuto = network[1050] == 1;
@@ -216,58 +230,689 @@ CDecoderConfigLogic::SerialValues CDecoderConfigLogic::Serial() const
 {
     const ConfigBlock<492>& rs232 = m_working.rs232;
     SerialValues values;
-    values.baudRate = static_cast<int>(U32(rs232, 4));
+    values.baudRate = static_cast<int>(BlockU32(rs232, 4));
     values.dataBits = rs232[8];
     values.stopBits = rs232[9];
     values.parity = rs232[10];
     values.flowControl = rs232[11];
-    values.workingMode = static_cast<int>(U32(rs232, 12));
+    values.workingMode = static_cast<int>(BlockU32(rs232, 12));
     return values;
+}
+using namespace Vantic::ConfigRecord;
+
+namespace {
+
+constexpr int kUserEntries = UserTable::kEntryCount;
+
+const std::uint8_t* DecUserEntry(const ConfigBlock<25348>& users, int entry)
+{
+    return users.data() + UserTable::Entry(entry);
+}
+
+QString DecUserName(const ConfigBlock<25348>& users, int entry)
+{
+    return ToQString(
+        Text(DecUserEntry(users, entry), UserTable::kName, UserTable::kNameBytes).c_str(),
+        TEXT_ENCODING_LANGUAGE);
+}
+
+std::uint8_t DecUserLevel(const ConfigBlock<25348>& users, int entry)
+{
+    return DecUserEntry(users, entry)[UserTable::kLevel];
+}
+
+bool DecOrdinaryUser(int entry, std::uint8_t level)
+{
+    return level == 0 || level == 1 || (level == 255 && entry != 0);
+}
+
+// The device ids of the 32 channel links of the IP-channel parameters, for the labels.
+std::array<std::uint8_t, 32> DecLinkDeviceIds(const ConfigBlock<10660>& ipParameters)
+{
+    std::array<std::uint8_t, 32> ids{};
+    for (std::size_t link = 0; link < ids.size(); ++link)
+        ids[link] = ipParameters[IPParamsV31::kLinks + IPParamsV31::kLinkBytes * link
+                                 + IPParamsV31::kLinkDevice];
+    return ids;
+}
+
+Vantic::IPChanRef DecTableEntry(const std::vector<std::uint8_t>& table, int entry)
+{
+    const std::size_t at = IPAlarmTable::kEntries + IPAlarmTable::kEntryBytes * std::size_t(entry);
+    Vantic::IPChanRef ref;
+    if (at + IPAlarmTable::kNumber < table.size()) {
+        ref.byDeviceId = table[at + IPAlarmTable::kDeviceId];
+        ref.byNumber = table[at + IPAlarmTable::kNumber];
+    }
+    return ref;
+}
+
+bool DecBlockPresent(const std::vector<std::vector<std::uint8_t>>& ports, int block)
+{
+    return block >= 0 && std::size_t(block) < ports.size() && ports[std::size_t(block)].size() >= 4
+           && U32(ports[std::size_t(block)].data(), 0) != 0;
+}
+
+QString DecText(const char* text)
+{
+    return QCoreApplication::translate("CDecoderConfig", text);
+}
+
+constexpr std::size_t kPPPoEEnable = 1696;
+constexpr std::size_t kPPPoEUser = 1700;
+constexpr std::size_t kPPPoEPassword = 1732;
+
+} // namespace
+
+CDecoderConfigLogic::UserRow CDecoderConfigLogic::UserRowOf(int entry) const
+{
+    UserRow row;
+    if (entry < 0 || entry >= kUserEntries)
+        return row;
+    const ConfigBlock<25348>& users = m_working.users;
+    const std::uint8_t* pEntry = DecUserEntry(users, entry);
+    row.entry = entry;
+    row.name = DecUserName(users, entry);
+    const std::uint8_t level = DecUserLevel(users, entry);
+    if (level == 0 || (level == 255 && entry != 0))
+        row.level = DecText("Guest");
+    else if (level == 1)
+        row.level = DecText("Operator");
+    else if (level == 2 || level == 255)
+        row.level = DecText("Administrator");
+    row.address = QString::fromLatin1(IPv4(pEntry, UserTable::kAddress).c_str());
+    row.mac = QString::fromLatin1(MacText(pEntry, UserTable::kMac).c_str());
+    return row;
 }
 
 CDecoderConfigLogic::UserList CDecoderConfigLogic::Users(const QString& loginUser) const
 {
-    constexpr std::size_t kEntries = 32;
-    constexpr std::size_t kEntryBytes = 792;
     const ConfigBlock<25348>& users = m_working.users;
-    auto entryAt = [&users](std::size_t i) { return users.data() + 4 + i * kEntryBytes; };
-    auto nameOf = [&](std::size_t i) { return ToQString(FieldText(entryAt(i), 32).c_str()); };
-    auto levelOf = [&](std::size_t i) { return entryAt(i)[774]; };
-    auto rowOf = [&](std::size_t i) {
-        const std::uint8_t* pEntry = entryAt(i);
-        UserRow row;
-        row.entry = static_cast<int>(i);
-        row.name = nameOf(i);
-        const std::uint8_t level = levelOf(i);
-        if (level == 0 || (level == 255 && i != 0))
-            row.level = QCoreApplication::translate("CDecoderConfig", "Guest");
-        else if (level == 1)
-            row.level = QCoreApplication::translate("CDecoderConfig", "Operator");
-        else if (level == 2 || level == 255)
-            row.level = QCoreApplication::translate("CDecoderConfig", "Administrator");
-        row.address = QString::fromLatin1(FieldText(pEntry + 624, 16).c_str());
-        QStringList bytes;
-        for (std::size_t b = 0; b < 6; ++b)
-            bytes << QString("%1").arg(pEntry[768 + b], 2, 16, QChar('0'));
-        row.mac = bytes.join(':');
-        return row;
-    };
     UserList list;
-    for (std::size_t i = 0; i < kEntries; ++i) {
-        if (nameOf(i) != loginUser)
-            continue;
-        const std::uint8_t level = levelOf(i);
-        if (level == 0 || level == 1 || (level == 255 && i != 0)) {
-            list.administrator = false;
-            list.ownEntry = static_cast<int>(i);
-            list.rows.push_back(rowOf(i));
-            return list;
-        }
-        break;
+    const int own = UserEntryNamed(loginUser);
+    if (own >= 0 && DecOrdinaryUser(own, DecUserLevel(users, own))) {
+        list.administrator = false;
+        list.ownEntry = own;
+        list.rows.push_back(UserRowOf(own));
+        return list;
     }
-    for (std::size_t i = 0; i < kEntries; ++i) {
-        if (!nameOf(i).isEmpty())
-            list.rows.push_back(rowOf(i));
+    for (int i = 0; i < kUserEntries; ++i) {
+        if (DecUserEntry(users, i)[UserTable::kName] != 0)
+            list.rows.push_back(UserRowOf(i));
     }
     return list;
+}
+
+int CDecoderConfigLogic::FreeUserEntry() const
+{
+    for (int i = 0; i < kUserEntries; ++i) {
+        if (DecUserEntry(m_working.users, i)[UserTable::kName] == 0)
+            return i;
+    }
+    return -1;
+}
+
+int CDecoderConfigLogic::UserEntryNamed(const QString& name) const
+{
+    if (name.isEmpty())
+        return -1;
+    for (int i = 0; i < kUserEntries; ++i) {
+        if (DecUserName(m_working.users, i) == name)
+            return i;
+    }
+    return -1;
+}
+
+bool CDecoderConfigLogic::IsAdministratorEntry(int entry) const
+{
+    if (entry < 0 || entry >= kUserEntries)
+        return false;
+    const std::uint8_t level = DecUserLevel(m_working.users, entry);
+    return level == 2 || (level == 255 && entry == 0);
+}
+
+bool CDecoderConfigLogic::UserLevelsReported() const
+{
+    return DecUserLevel(m_working.users, 0) != 255;
+}
+
+CDecoderConfigLogic::UserEntry CDecoderConfigLogic::UserEntryAt(int entry) const
+{
+    UserEntry bytes{};
+    if (entry >= 0 && entry < kUserEntries)
+        std::memcpy(bytes.data(), DecUserEntry(m_working.users, entry), bytes.size());
+    return bytes;
+}
+
+void CDecoderConfigLogic::SetUserEntry(int entry, const UserEntry& bytes)
+{
+    if (entry < 0 || entry >= kUserEntries || !UsersEditable())
+        return;
+    std::memcpy(m_working.users.data() + UserTable::Entry(entry), bytes.data(), bytes.size());
+}
+
+void CDecoderConfigLogic::DeleteUserEntry(int entry)
+{
+    if (entry < 0 || entry >= kUserEntries || !UsersEditable())
+        return;
+    std::uint8_t* pEntry = m_working.users.data() + UserTable::Entry(entry);
+    std::memset(pEntry, 0, UserTable::kEntryBytes);
+    SetIPv4(pEntry, UserTable::kAddress, "0.0.0.0");
+}
+
+bool CDecoderConfigLogic::LoginMayChangeParameters(const QString& loginUser) const
+{
+    const int entry = UserEntryNamed(loginUser);
+    if (entry < 0)
+        return true;
+    return DecUserEntry(m_working.users, entry)[UserTable::kRemoteRights
+                                                 + UserTable::kRemoteParameterRight]
+           == 1;
+}
+
+// ---- Alarm ----
+
+std::uint8_t* CDecoderConfigLogic::PortBlock(Records& records, Port port, int block)
+{
+    auto& ports = port == Port::Input ? records.alarmInputs.ports : records.alarmOutputs.ports;
+    const std::size_t bytes = port == Port::Input ? AlarmInBlock::kBytes : AlarmOutBlock::kBytes;
+    const int count = port == Port::Input ? kInputs : kOutputs;
+    if (block < 0 || block >= count)
+        return nullptr;
+    if (ports.size() < std::size_t(count))
+        ports.resize(std::size_t(count));
+    std::vector<std::uint8_t>& data = ports[std::size_t(block)];
+    if (data.size() != bytes)
+        data.resize(bytes, 0);
+    return data.data();
+}
+
+const std::uint8_t* CDecoderConfigLogic::PortBlock(const Records& records, Port port, int block)
+{
+    const auto& ports =
+        port == Port::Input ? records.alarmInputs.ports : records.alarmOutputs.ports;
+    const std::size_t bytes = port == Port::Input ? AlarmInBlock::kBytes : AlarmOutBlock::kBytes;
+    if (block < 0 || std::size_t(block) >= ports.size()
+        || ports[std::size_t(block)].size() != bytes)
+        return nullptr;
+    return ports[std::size_t(block)].data();
+}
+
+QString CDecoderConfigLogic::PortLabel(Port port, int entry) const
+{
+    const auto& table =
+        port == Port::Input ? m_working.alarmInputs.ipTable : m_working.alarmOutputs.ipTable;
+    const std::array<std::uint8_t, 32> ids = DecLinkDeviceIds(m_working.ipParameters);
+    const Vantic::IPChanRef ref = DecTableEntry(table, entry);
+    return QString::fromStdString(port == Port::Input
+                                      ? FormatIPChanLabelIn(ids.data(), ids.size(), ref)
+                                      : FormatIPChanLabelOut(ids.data(), ids.size(), ref));
+}
+
+std::vector<CDecoderConfigLogic::PortEntry> CDecoderConfigLogic::AlarmInputs() const
+{
+    std::vector<PortEntry> entries;
+    const auto& ports = m_working.alarmInputs.ports;
+    for (int n = 0; n < kLocalPorts; ++n) {
+        if (DecBlockPresent(ports, n))
+            entries.push_back({QString("A<-%1").arg(n + 1), n});
+    }
+    for (int k = 0; k < kInputs - kLocalPorts; ++k) {
+        if (DecTableEntry(m_working.alarmInputs.ipTable, k).byDeviceId != 0)
+            entries.push_back({PortLabel(Port::Input, k), kLocalPorts + k});
+    }
+    return entries;
+}
+
+std::vector<CDecoderConfigLogic::PortEntry> CDecoderConfigLogic::AlarmOutputs() const
+{
+    std::vector<PortEntry> entries;
+    const auto& ports = m_working.alarmOutputs.ports;
+    for (int n = 0; n < kLocalPorts; ++n) {
+        if (DecBlockPresent(ports, n))
+            entries.push_back({QString("A->%1").arg(n + 1), n});
+    }
+    for (int k = 0; k < kOutputs - kLocalPorts; ++k) {
+        if (DecTableEntry(m_working.alarmOutputs.ipTable, k).byDeviceId != 0)
+            entries.push_back({PortLabel(Port::Output, k), kLocalPorts + k});
+    }
+    return entries;
+}
+
+QString CDecoderConfigLogic::PortSource(const std::vector<std::uint8_t>& ipTable, int block) const
+{
+    if (block < kLocalPorts)
+        return DecText("Local");
+    const int device = DecTableEntry(ipTable, block - kLocalPorts).byDeviceId;
+    if (device <= 0)
+        return DecText("Off Line");
+    // The parameters hold 32 IP devices: a number beyond them names no address.
+    if (device > 32)
+        return QString();
+    return QString::fromLatin1(
+        IPv4(m_working.ipParameters.data(), 4 + 296 * std::size_t(device - 1) + 116).c_str());
+}
+
+CDecoderConfigLogic::AlarmInValues CDecoderConfigLogic::AlarmIn(int block) const
+{
+    AlarmInValues values;
+    if (block < 0 || block >= kInputs)
+        return values;
+    values.source = PortSource(m_working.alarmInputs.ipTable, block);
+    if (const std::uint8_t* data = PortBlock(m_working, Port::Input, block)) {
+        values.name =
+            ToQString(Text(data, AlarmInBlock::kName, 32).c_str(), TEXT_ENCODING_LANGUAGE);
+        values.type = data[AlarmInBlock::kContact];
+        values.enabled = data[AlarmInBlock::kHandling] != 0;
+    }
+    return values;
+}
+
+void CDecoderConfigLogic::StoreAlarmIn(int block, const QString& name, std::optional<int> type,
+                                       bool enabled)
+{
+    if (!m_working.alarmInputsRead)
+        return;
+    std::uint8_t* data = PortBlock(m_working, Port::Input, block);
+    if (data == nullptr)
+        return;
+    SetText(data, AlarmInBlock::kName, 32, ToStdString(name.trimmed(), TEXT_ENCODING_LANGUAGE));
+    if (type)
+        data[AlarmInBlock::kContact] = std::uint8_t(*type);
+    data[AlarmInBlock::kHandling] = enabled ? 1 : 0;
+}
+
+CDecoderConfigLogic::AlarmOutValues CDecoderConfigLogic::AlarmOut(int block) const
+{
+    AlarmOutValues values;
+    if (block < 0 || block >= kOutputs)
+        return values;
+    values.source = PortSource(m_working.alarmOutputs.ipTable, block);
+    if (const std::uint8_t* data = PortBlock(m_working, Port::Output, block))
+        values.delay = int(U32(data, AlarmOutBlock::kDelay));
+    return values;
+}
+
+void CDecoderConfigLogic::StoreAlarmOut(int block, std::optional<int> delay)
+{
+    if (!m_working.alarmOutputsRead || !delay)
+        return;
+    if (std::uint8_t* data = PortBlock(m_working, Port::Output, block))
+        SetU32(data, AlarmOutBlock::kDelay, std::uint32_t(*delay));
+}
+
+ScheduleMap CDecoderConfigLogic::AlarmSchedule(Port port, int block) const
+{
+    static const std::vector<std::uint8_t> kEmpty(AlarmInBlock::kBytes, 0);
+    const std::uint8_t* data = PortBlock(m_working, port, block);
+    return Vantic::CDeviceScheduleConvert::ToEditor(
+        data != nullptr ? data : kEmpty.data(),
+        port == Port::Input ? AlarmInBlock::kSchedule : AlarmOutBlock::kSchedule, nullptr, 0);
+}
+
+void CDecoderConfigLogic::SetAlarmSchedule(Port port, int block, const ScheduleMap& schedule)
+{
+    if (!(port == Port::Input ? m_working.alarmInputsRead : m_working.alarmOutputsRead))
+        return;
+    if (std::uint8_t* data = PortBlock(m_working, port, block))
+        Vantic::CDeviceScheduleConvert::FromEditor(
+            schedule, data, port == Port::Input ? AlarmInBlock::kSchedule : AlarmOutBlock::kSchedule,
+            nullptr, 0);
+}
+
+ConfigBlock<1020> CDecoderConfigLogic::AlarmInRecord(int block) const
+{
+    ConfigBlock<1020> bytes{};
+    if (const std::uint8_t* data = PortBlock(m_working, Port::Input, block))
+        std::memcpy(bytes.data(), data, bytes.size());
+    return bytes;
+}
+
+void CDecoderConfigLogic::SetAlarmInRecord(int block, const ConfigBlock<1020>& bytes)
+{
+    if (!m_working.alarmInputsRead)
+        return;
+    if (std::uint8_t* data = PortBlock(m_working, Port::Input, block))
+        std::memcpy(data, bytes.data(), bytes.size());
+}
+
+std::array<bool, CDecoderConfigLogic::kOutputs> CDecoderConfigLogic::OutputsPresent() const
+{
+    std::array<bool, kOutputs> present{};
+    for (int n = 0; n < kOutputs; ++n)
+        present[std::size_t(n)] = DecBlockPresent(m_working.alarmOutputs.ports, n);
+    return present;
+}
+
+// ---- Exception ----
+
+std::vector<CDecoderConfigLogic::OutputRow> CDecoderConfigLogic::ExceptionOutputs() const
+{
+    std::vector<OutputRow> rows;
+    for (const PortEntry& entry : AlarmOutputs())
+        rows.push_back({entry.label, entry.block});
+    return rows;
+}
+
+CDecoderConfigLogic::ExceptionValues CDecoderConfigLogic::Exception(int kind) const
+{
+    ExceptionValues values;
+    if (kind < 0 || kind >= ExceptionTable::kEntryCount)
+        return values;
+    const std::uint8_t* entry = m_working.exceptions.data() + ExceptionTable::Entry(kind);
+    const std::uint32_t mask = U32(entry, ExceptionTable::kMask);
+    values.audio = (mask & 0x02) != 0;
+    values.upload = (mask & 0x04) != 0;
+    values.alarmOut = (mask & 0x08) != 0;
+    for (std::size_t flag = 0; flag < values.linked.size(); ++flag)
+        values.linked[flag] = entry[ExceptionTable::kOutputs + flag] != 0;
+    return values;
+}
+
+void CDecoderConfigLogic::StoreException(int kind, bool audio, bool upload, bool alarmOut,
+                                         const std::vector<std::pair<int, bool>>& flags)
+{
+    if (!m_working.exceptionsRead || kind < 0 || kind >= ExceptionTable::kEntryCount)
+        return;
+    std::uint8_t* entry = m_working.exceptions.data() + ExceptionTable::Entry(kind);
+    SetU32(entry, ExceptionTable::kMask,
+           (audio ? 0x02u : 0u) | (upload ? 0x04u : 0u) | (alarmOut ? 0x08u : 0u));
+    for (const auto& [flag, linked] : flags) {
+        if (flag >= 0 && flag < kOutputs)
+            entry[ExceptionTable::kOutputs + std::size_t(flag)] = linked ? 1 : 0;
+    }
+}
+
+// ---- General, Network, Other ----
+
+void CDecoderConfigLogic::StoreGeneral(const QString& name, const std::optional<QString>& number)
+{
+    std::uint8_t* device = m_working.device.data();
+    SetText(device, DeviceParams::kName, DeviceParams::kNameBytes,
+            ToStdString(name.trimmed(), TEXT_ENCODING_LANGUAGE));
+    if (number)
+        SetU32(device, DeviceParams::kDeviceNumber, number->trimmed().toUInt());
+}
+
+void CDecoderConfigLogic::StoreNetwork(const NetworkInput& input)
+{
+    if (!m_working.networkRead)
+        return;
+    std::uint8_t* network = m_working.network.data();
+    if (input.nicType)
+        SetU32(network, NetRecord::kNicType, std::uint32_t(*input.nicType));
+    SetIPv4(network, NetRecord::kAddress, input.address.trimmed().toStdString());
+    if (input.obtainAuto && network[NetRecord::kDhcp] != 255)
+        network[NetRecord::kDhcp] = *input.obtainAuto ? 1 : 0;
+    SetU16(network, NetRecord::kDevicePort, std::uint16_t(input.port.trimmed().toUInt()));
+    SetIPv4(network, NetRecord::kMask, input.mask.trimmed().toStdString());
+    SetIPv4(network, NetRecord::kGateway, input.gateway.trimmed().toStdString());
+    const std::uint8_t* advance = m_netAdvance.data();
+    std::memcpy(network + NetRecord::kDns1, advance + NetAdvance::kDns1, kAddressBytes);
+    std::memcpy(network + NetRecord::kDns2, advance + NetAdvance::kDns2, kAddressBytes);
+    std::memcpy(network + NetRecord::kAlarmHost, advance + NetAdvance::kAlarmHost, kAddressBytes);
+    SetU16(network, NetRecord::kAlarmHostPort, U16(advance, NetAdvance::kAlarmHostPort));
+}
+
+void CDecoderConfigLogic::StoreSerial(const SerialInput& input)
+{
+    if (!m_working.rs232Read)
+        return;
+    std::uint8_t* rs232 = m_working.rs232.data();
+    const std::size_t port = RS232Record::Port(0);
+    if (input.baudRate)
+        SetU32(rs232, port + RS232Record::kBaud, std::uint32_t(*input.baudRate));
+    if (input.dataBits)
+        rs232[port + RS232Record::kDataBits] = std::uint8_t(*input.dataBits);
+    if (input.stopBits)
+        rs232[port + RS232Record::kStopBits] = std::uint8_t(*input.stopBits);
+    if (input.parity)
+        rs232[port + RS232Record::kParity] = std::uint8_t(*input.parity);
+    if (input.flowControl)
+        rs232[port + RS232Record::kFlow] = std::uint8_t(*input.flowControl);
+    if (input.workingMode)
+        SetU32(rs232, port + RS232Record::kMode, std::uint32_t(*input.workingMode));
+}
+
+// ---- Checking ----
+
+CDecoderConfigLogic::Refusal CDecoderConfigLogic::Check(const CheckInput& input) const
+{
+    const auto refuse = [](Field field, Page page, const char* text) {
+        return Refusal{field, page, text};
+    };
+    if (!IsPageNotLoaded(PageGeneral)) {
+        if (input.deviceName.trimmed().contains('\''))
+            return refuse(Field::DeviceName, PageGeneral,
+                          QT_TRANSLATE_NOOP("CDecoderConfig",
+                                            "Device name cannot contain the following symbol (')."));
+        // A decoder of several interfaces keeps its number: the field is locked.
+        const int number = input.deviceNumber.trimmed().toInt();
+        if (!IsMultiInterface() && (number < 1 || number > 255))
+            return refuse(Field::DeviceNumber, PageGeneral,
+                          QT_TRANSLATE_NOOP("CDecoderConfig", "Device NO. range is 1-255."));
+    }
+    if (!IsPageNotLoaded(PageNetwork) && m_working.networkRead) {
+        if (!IsValidUnicastIPv4(input.address.trimmed()))
+            return refuse(Field::Address, PageNetwork,
+                          QT_TRANSLATE_NOOP("CDecoderConfig", "IP address is not correct."));
+        const int port = input.port.trimmed().toInt();
+        if (port < 2000 || port > 65535)
+            return refuse(Field::Port, PageNetwork,
+                          QT_TRANSLATE_NOOP("CDecoderConfig", "Device port ranges is 2000-65535."));
+        const QString mask = input.mask.trimmed();
+        if (!mask.isEmpty() && mask != "0.0.0.0" && !IsValidSubnetMask(mask))
+            return refuse(Field::Mask, PageNetwork,
+                          QT_TRANSLATE_NOOP("CDecoderConfig", "Subnet mask address is not correct."));
+        const QString gateway = input.gateway.trimmed();
+        if (!gateway.isEmpty() && gateway != "0.0.0.0" && !IsValidUnicastIPv4(gateway))
+            return refuse(Field::Gateway, PageNetwork,
+                          QT_TRANSLATE_NOOP("CDecoderConfig", "Default gateway is not correct."));
+    }
+    if (!IsPageNotLoaded(PageAlarm) && !IsMultiInterface()
+        && input.alarmInName.trimmed().contains('\''))
+        return refuse(Field::AlarmInName, PageAlarm,
+                      QT_TRANSLATE_NOOP("CDecoderConfig",
+                                        "Alarm name cannot contain the following symbol (')."));
+    return Refusal{};
+}
+
+// ---- Saving ----
+
+CDecoderConfigLogic::LoadedPages CDecoderConfigLogic::Loaded() const
+{
+    LoadedPages loaded{};
+    for (int page = 0; page < PageCount; ++page)
+        loaded[std::size_t(page)] = !m_notLoaded[std::size_t(page)];
+    return loaded;
+}
+
+namespace {
+
+// One record: written when it was read and differs from its read copy.
+template <std::size_t N>
+bool DecSaveRecord(int userId, Vantic::DeviceRecord record, bool wasRead,
+                   const ConfigBlock<N>& working, ConfigBlock<N>& read, int& result, int& writes)
+{
+    if (!wasRead || working == read)
+        return false;
+    ++writes;
+    result = Vantic::CDeviceConfigAccess::Write(userId, record, -1, working);
+    if (result != 0)
+        return false;
+    read = working;
+    return true;
+}
+
+// A set of alarm inputs or outputs, each record compared and written by itself; the set's
+// read copies are refreshed only when every write of it went through.
+bool DecSavePorts(int userId, Vantic::DeviceRecord record, bool wasRead,
+               const Vantic::AlarmPortBlocks& working, Vantic::AlarmPortBlocks& read, int count,
+               int& result, int& writes, bool* typeChanged)
+{
+    result = 0;
+    if (!wasRead)
+        return false;
+    bool changed = false;
+    for (int index = 0; index < count && std::size_t(index) < working.ports.size(); ++index) {
+        const std::vector<std::uint8_t>& block = working.ports[std::size_t(index)];
+        const std::vector<std::uint8_t>* pOld =
+            std::size_t(index) < read.ports.size() ? &read.ports[std::size_t(index)] : nullptr;
+        if (pOld != nullptr && *pOld == block)
+            continue;
+        changed = true;
+        if (typeChanged != nullptr && block.size() > AlarmInBlock::kContact
+            && (pOld == nullptr || pOld->size() <= AlarmInBlock::kContact
+                || (*pOld)[AlarmInBlock::kContact] != block[AlarmInBlock::kContact]))
+            *typeChanged = true;
+        ++writes;
+        if (Vantic::CDeviceConfigAccess::Write(userId, record, index, block.data(), block.size())
+            != 0)
+            result = -1;
+    }
+    if (!changed || result != 0)
+        return false;
+    read.ports = working.ports;
+    return true;
+}
+
+} // namespace
+
+CDecoderConfigLogic::SaveReport CDecoderConfigLogic::Save(int userId, const Records& working,
+                                                          Records& read, const LoadedPages& loaded)
+{
+    using Vantic::DeviceRecord;
+    SaveReport report;
+    auto& r = report.results;
+    const std::uint16_t type = U16(working.device.data(), DeviceParams::kTypeCode);
+    if (loaded[PageGeneral]
+        && DecSaveRecord(userId, DeviceRecord::DeviceParameters, working.deviceRead, working.device,
+                      read.device, r[ItemGeneral], report.writes))
+        report.written.push_back(ItemGeneral);
+    if (loaded[PageNetwork]) {
+        const ConfigBlock<1956> before = read.network;
+        if (DecSaveRecord(userId, DeviceRecord::Network, working.networkRead, working.network,
+                       read.network, r[ItemNetwork], report.writes)) {
+            const std::uint8_t* now = working.network.data();
+            const std::uint8_t* old = before.data();
+            if (type == 200 || type == 201 || type == 202
+                || U16(now, NetRecord::kDevicePort) != U16(old, NetRecord::kDevicePort)
+                || U32(now, kPPPoEEnable) != U32(old, kPPPoEEnable)
+                || Text(now, kPPPoEUser, 32) != Text(old, kPPPoEUser, 32)
+                || Text(now, kPPPoEPassword, 16) != Text(old, kPPPoEPassword, 16))
+                report.rebootNeeded = true;
+            report.written.push_back(ItemNetwork);
+        }
+        if (DecSaveRecord(userId, DeviceRecord::NTP, working.ntpRead, working.ntp, read.ntp,
+                       r[ItemNtp], report.writes))
+            report.written.push_back(ItemNtp);
+        if (DecSaveRecord(userId, DeviceRecord::DDNS, working.ddnsRead, working.ddns, read.ddns,
+                       r[ItemDdns], report.writes))
+            report.written.push_back(ItemDdns);
+    }
+    if (loaded[PageAlarm]) {
+        if (DecSavePorts(userId, DeviceRecord::AlarmOutput, working.alarmOutputsRead,
+                      working.alarmOutputs, read.alarmOutputs, kOutputs, r[ItemAlarmOut],
+                      report.writes, nullptr))
+            report.written.push_back(ItemAlarmOut);
+        bool typeChanged = false;
+        if (DecSavePorts(userId, DeviceRecord::AlarmInput, working.alarmInputsRead,
+                      working.alarmInputs, read.alarmInputs, kInputs, r[ItemAlarmIn],
+                      report.writes, &typeChanged)) {
+            report.rebootNeeded = report.rebootNeeded || typeChanged;
+            report.written.push_back(ItemAlarmIn);
+        }
+    }
+    if (loaded[PageUser]
+        && DecSaveRecord(userId, DeviceRecord::Users, working.usersRead, working.users, read.users,
+                      r[ItemUser], report.writes))
+        report.written.push_back(ItemUser);
+    if (loaded[PageException]
+        && DecSaveRecord(userId, DeviceRecord::Exceptions, working.exceptionsRead, working.exceptions,
+                      read.exceptions, r[ItemException], report.writes))
+        report.written.push_back(ItemException);
+    if (loaded[PageOther]) {
+        const std::size_t mode = RS232Record::Port(0) + RS232Record::kMode;
+        const std::uint32_t modeBefore = U32(read.rs232.data(), mode);
+        if (DecSaveRecord(userId, DeviceRecord::RS232, working.rs232Read, working.rs232, read.rs232,
+                       r[ItemOther], report.writes)) {
+            if (U32(working.rs232.data(), mode) != modeBefore)
+                report.rebootNeeded = true;
+            report.written.push_back(ItemOther);
+        }
+    }
+    return report;
+}
+
+void CDecoderConfigLogic::TakeSaved(const Records& read)
+{
+    m_read.device = read.device;
+    m_read.network = read.network;
+    m_read.ntp = read.ntp;
+    m_read.ddns = read.ddns;
+    m_read.alarmOutputs.ports = read.alarmOutputs.ports;
+    m_read.alarmInputs.ports = read.alarmInputs.ports;
+    m_read.users = read.users;
+    m_read.exceptions = read.exceptions;
+    m_read.rs232 = read.rs232;
+}
+
+bool CDecoderConfigLogic::AnyChanged() const
+{
+    const Records& w = m_working;
+    const Records& r = m_read;
+    const auto page = [this](Page p) { return !m_notLoaded[p]; };
+    return (page(PageGeneral) && w.device != r.device)
+           || (page(PageNetwork)
+               && ((w.networkRead && w.network != r.network) || (w.ntpRead && w.ntp != r.ntp)
+                   || (w.ddnsRead && w.ddns != r.ddns)))
+           || (page(PageAlarm)
+               && ((w.alarmInputsRead && w.alarmInputs.ports != r.alarmInputs.ports)
+                   || (w.alarmOutputsRead && w.alarmOutputs.ports != r.alarmOutputs.ports)))
+           || (page(PageUser) && w.usersRead && w.users != r.users)
+           || (page(PageException) && w.exceptionsRead && w.exceptions != r.exceptions)
+           || (page(PageOther) && w.rs232Read && w.rs232 != r.rs232);
+}
+
+QString CDecoderConfigLogic::FailedItems(const SaveReport& report)
+{
+    static const std::pair<SaveItem, const char*> kSummary[] = {
+        {ItemGeneral, QT_TRANSLATE_NOOP("CDecoderConfig", "General ")},
+        {ItemNetwork, QT_TRANSLATE_NOOP("CDecoderConfig", "Network ")},
+        {ItemNtp, QT_TRANSLATE_NOOP("CDecoderConfig", "NTP ")},
+        {ItemDdns, QT_TRANSLATE_NOOP("CDecoderConfig", "DDNS ")},
+        {ItemAlarmIn, QT_TRANSLATE_NOOP("CDecoderConfig", "Alarm In ")},
+        {ItemAlarmOut, QT_TRANSLATE_NOOP("CDecoderConfig", "Alarm Out ")},
+        {ItemUser, QT_TRANSLATE_NOOP("CDecoderConfig", "User ")},
+        {ItemException, QT_TRANSLATE_NOOP("CDecoderConfig", "Exception ")},
+        {ItemOther, QT_TRANSLATE_NOOP("CDecoderConfig", "Other ")},
+    };
+    QString failed;
+    for (const auto& [item, name] : kSummary) {
+        if (report.results[item] != 0)
+            failed += DecText(name);
+    }
+    return failed;
+}
+
+int CDecoderConfigLogic::OperationLogType(SaveItem item)
+{
+    static const int kTypes[ItemCount] = {1200, 1204, 1205, 1207, 1210, 1209, 1211, 1213, 1215};
+    return item >= 0 && item < ItemCount ? kTypes[item] : 0;
+}
+
+const char* CDecoderConfigLogic::OperationLogText(SaveItem item)
+{
+    static const char* const kTexts[ItemCount] = {
+        QT_TRANSLATE_NOOP("QObject", "General Param Configuration"),
+        QT_TRANSLATE_NOOP("QObject", "Net Param Configuration"),
+        QT_TRANSLATE_NOOP("QObject", "NTP Param Configuration"),
+        QT_TRANSLATE_NOOP("QObject", "DDNS Param Configuration"),
+        QT_TRANSLATE_NOOP("QObject", "Alarm Out Param Configuration"),
+        QT_TRANSLATE_NOOP("QObject", "Alarm In Param Configuration"),
+        QT_TRANSLATE_NOOP("QObject", "User Param Configuration"),
+        QT_TRANSLATE_NOOP("QObject", "Exception Param Configuration"),
+        QT_TRANSLATE_NOOP("QObject", "Other Param Configuration"),
+    };
+    return item >= 0 && item < ItemCount ? kTexts[item] : "";
 }

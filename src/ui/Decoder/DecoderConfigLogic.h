@@ -5,17 +5,25 @@
 // record keeps a working copy and, where saving compares, the copy as read.
 #pragma once
 
+#include "ui/NetworkSettings/NetAdvanceSettingsLogic.h"
+#include "ui/Public/Schedule/ScheduleTypes.h"
+
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class CDecoderConfigLogic
 {
 public:
+    using ConfigBlockEntry = Vantic::ConfigBlock<792>;
+    template <std::size_t N>
+    using ConfigBlock = Vantic::ConfigBlock<N>;
+    using CNetAdvanceSettingsLogic = Vantic::CNetAdvanceSettingsLogic;
     enum Page { PageStatus = 0, PageGeneral, PageNetwork, PageAlarm, PageUser, PageException,
                 PageLog, PageOther, PageCount };
 
@@ -125,11 +133,167 @@ public:
         std::vector<UserRow> rows;
     };
     UserList Users(const QString& loginUser) const;
+    UserRow UserRowOf(int entry) const;
+    // The user table can be edited only when it was read: a table never read would
+    // overwrite the decoder's users.
+    bool UsersEditable() const { return m_working.usersRead; }
+    // The first entry without a name; -1 when all 32 are taken.
+    int FreeUserEntry() const;
+    // The entry whose name is name; -1 for none.
+    int UserEntryNamed(const QString& name) const;
+    // Level 2, or entry 0 reporting no level.
+    bool IsAdministratorEntry(int entry) const;
+    // Whether the levels are reported (entry 0 holds a level other than 255).
+    bool UserLevelsReported() const;
+    using UserEntry = ConfigBlockEntry;
+    UserEntry UserEntryAt(int entry) const;
+    void SetUserEntry(int entry, const UserEntry& bytes);
+    // Zeroes the entry and leaves its address "0.0.0.0".
+    void DeleteUserEntry(int entry);
+    // Whether the login user may change parameters: its entry's remote parameter right,
+    // or no entry for it at all.
+    bool LoginMayChangeParameters(const QString& loginUser) const;
+
+    // The Alarm page. Inputs are blocks 0-159 and outputs 0-95: 0-31 the decoder's own,
+    // 32 + k entry k of the IP input or output table.
+    static constexpr int kInputs = 160;
+    static constexpr int kOutputs = 96;
+    static constexpr int kLocalPorts = 32;
+    struct PortEntry
+    {
+        QString label;
+        int block = 0;
+    };
+    std::vector<PortEntry> AlarmInputs() const;
+    std::vector<PortEntry> AlarmOutputs() const;
+    struct AlarmInValues
+    {
+        QString source; // "Local", the IP device's address or "Off Line"
+        QString name;
+        int type = 0;
+        bool enabled = false;
+    };
+    AlarmInValues AlarmIn(int block) const;
+    // A type without a value (no list entry current) keeps the stored one.
+    void StoreAlarmIn(int block, const QString& name, std::optional<int> type, bool enabled);
+    struct AlarmOutValues
+    {
+        QString source;
+        int delay = 0;
+    };
+    AlarmOutValues AlarmOut(int block) const;
+    void StoreAlarmOut(int block, std::optional<int> delay);
+    // The arming schedule of an input or output in the editor's form.
+    enum class Port { Input, Output };
+    ScheduleMap AlarmSchedule(Port port, int block) const;
+    void SetAlarmSchedule(Port port, int block, const ScheduleMap& schedule);
+    // The input's block for the linkage dialog, and its result.
+    ConfigBlock<1020> AlarmInRecord(int block) const;
+    void SetAlarmInRecord(int block, const ConfigBlock<1020>& bytes);
+    // Which outputs exist (their block was filled).
+    std::array<bool, kOutputs> OutputsPresent() const;
+
+    // The Exception page: one row per existing output, each with its own flag index
+    // (0-31 local, 32 + k for IP output k).
+    struct OutputRow
+    {
+        QString label;
+        int flag = 0;
+    };
+    std::vector<OutputRow> ExceptionOutputs() const;
+    struct ExceptionValues
+    {
+        bool audio = false;
+        bool upload = false;
+        bool alarmOut = false;
+        std::array<bool, kOutputs> linked{};
+    };
+    ExceptionValues Exception(int kind) const;
+    // The mask becomes exactly the three shown bits; only the flags of listed rows change.
+    void StoreException(int kind, bool audio, bool upload, bool alarmOut,
+                        const std::vector<std::pair<int, bool>>& flags);
+
+    // The controls' values going into the records. Fields without a value keep the stored
+    // one (a list without a current entry, a field the decoder does not offer).
+    void StoreGeneral(const QString& name, const std::optional<QString>& number);
+    struct NetworkInput
+    {
+        std::optional<int> nicType;
+        QString address;
+        std::optional<bool> obtainAuto;
+        QString port;
+        QString mask;
+        QString gateway;
+    };
+    void StoreNetwork(const NetworkInput& input);
+    struct SerialInput
+    {
+        std::optional<int> baudRate, dataBits, stopBits, parity, flowControl, workingMode;
+    };
+    void StoreSerial(const SerialInput& input);
+    // The DNS servers and alarm host of the network record, edited by the advanced dialog
+    // and copied back into the network record by StoreNetwork.
+    const CNetAdvanceSettingsLogic::Block& NetAdvance() const { return m_netAdvance; }
+    void SetNetAdvance(const CNetAdvanceSettingsLogic::Block& block) { m_netAdvance = block; }
+    // The sub-dialogs' records.
+    void SetNtp(const ConfigBlock<80>& block) { m_working.ntp = block; }
+    void SetDdns(const ConfigBlock<1900>& block) { m_working.ddns = block; }
+
+    // Checking, in the order the dialog checks its loaded pages.
+    enum class Field { None, DeviceName, DeviceNumber, Address, Port, Mask, Gateway, AlarmInName };
+    struct CheckInput
+    {
+        QString deviceName;
+        QString deviceNumber;
+        QString address;
+        QString port;
+        QString mask;
+        QString gateway;
+        QString alarmInName;
+    };
+    struct Refusal
+    {
+        Field field = Field::None;
+        Page page = PageStatus;
+        const char* text = nullptr; // translated in the dialog's context
+        bool Ok() const { return field == Field::None; }
+    };
+    Refusal Check(const CheckInput& input) const;
+
+    // Saving: the items in the order they are written.
+    enum SaveItem { ItemGeneral = 0, ItemNetwork, ItemNtp, ItemDdns, ItemAlarmOut, ItemAlarmIn,
+                    ItemUser, ItemException, ItemOther, ItemCount };
+    struct SaveReport
+    {
+        std::array<int, ItemCount> results{}; // 0 written or unchanged
+        std::vector<SaveItem> written;         // in order, for the operation log
+        bool rebootNeeded = false;
+        int writes = 0;                        // records sent to the decoder
+    };
+    using LoadedPages = std::array<bool, PageCount>;
+    LoadedPages Loaded() const;
+    // Worker side: writes every changed record of the loaded pages that was read, and
+    // refreshes read's copy of each record the decoder took.
+    static SaveReport Save(int userId, const Records& working, Records& read,
+                           const LoadedPages& loaded);
+    // GUI side: the copies as the decoder now holds them.
+    void TakeSaved(const Records& read);
+    // Whether a loaded page holds a change the decoder has not taken.
+    bool AnyChanged() const;
+    // The summary's failed items, in its order ("General Network ...").
+    static QString FailedItems(const SaveReport& report);
+    static int OperationLogType(SaveItem item);
+    static const char* OperationLogText(SaveItem item);
 
 private:
     static void Adopt(Page page, const Records& from, Records& to);
+    QString PortSource(const std::vector<std::uint8_t>& ipTable, int block) const;
+    QString PortLabel(Port port, int entry) const;
+    static std::uint8_t* PortBlock(Records& records, Port port, int block);
+    static const std::uint8_t* PortBlock(const Records& records, Port port, int block);
 
     Records m_working;
     Records m_read;
+    CNetAdvanceSettingsLogic::Block m_netAdvance = CNetAdvanceSettingsLogic::DefaultBlock();
     std::array<bool, PageCount> m_notLoaded{{false, true, true, true, true, true, true, true}};
 };

@@ -1,9 +1,12 @@
 // The configuration records as the pages read them, on records made up here.
 #include "ui/Decoder/DecoderConfigLogic.h"
 
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -78,6 +81,246 @@ TEST(DecoderConfigLogic, APageIsAdoptedOnceAndAFailedReadStaysUnread)
     read.rs232Read = true;
     logic.AdoptPage(Logic::PageOther, read);
     EXPECT_EQ(logic.Serial().baudRate, 0);
+}
+
+// Records as a decoder answers them: the pages loaded that the test names.
+Logic Loaded(const Logic::Records& source, std::initializer_list<Logic::Page> pages)
+{
+    Logic logic;
+    logic.AdoptOpening(source);
+    for (Logic::Page page : pages)
+        logic.AdoptPage(page, source);
+    return logic;
+}
+
+Logic::Records ReadRecords(std::uint16_t type = 28)
+{
+    Logic::Records records;
+    records.deviceRead = records.networkRead = records.ntpRead = records.ddnsRead = true;
+    records.alarmInputsRead = records.alarmOutputsRead = records.usersRead = true;
+    records.exceptionsRead = records.rs232Read = records.ipParametersRead = true;
+    records.device[138] = std::uint8_t(type & 0xFF);
+    records.device[139] = std::uint8_t(type >> 8);
+    records.alarmInputs.ports.assign(160, std::vector<std::uint8_t>(1020, 0));
+    records.alarmOutputs.ports.assign(96, std::vector<std::uint8_t>(280, 0));
+    records.alarmInputs.ipTable.assign(2564, 0);
+    records.alarmOutputs.ipTable.assign(1284, 0);
+    return records;
+}
+
+void Present(std::vector<std::uint8_t>& block)
+{
+    block[0] = std::uint8_t(block.size() & 0xFF);
+    block[1] = std::uint8_t(block.size() >> 8);
+}
+
+// Each check in its order, on the loaded pages only; a decoder of several interfaces
+// keeps its locked number and its alarm names unchecked.
+TEST(DecoderConfigLogic, TheChecksRefuseWhatTheDecoderCannotTake)
+{
+    using Field = Logic::Field;
+    Logic::CheckInput good;
+    good.deviceName = "Wall";
+    good.deviceNumber = "255";
+    good.address = "10.0.0.2";
+    good.port = "65535";
+    good.mask = "0.0.0.0";
+    good.gateway = "";
+    good.alarmInName = "Door";
+    struct Case {
+        const char* what;
+        std::function<void(Logic::CheckInput&)> edit;
+        Field field;
+    };
+    const Case cases[] = {
+        {"good", [](Logic::CheckInput&) {}, Field::None},
+        {"apostrophe name", [](Logic::CheckInput& in) { in.deviceName = "Bob's"; }, Field::DeviceName},
+        {"number 0", [](Logic::CheckInput& in) { in.deviceNumber = "0"; }, Field::DeviceNumber},
+        {"number text", [](Logic::CheckInput& in) { in.deviceNumber = "x"; }, Field::DeviceNumber},
+        {"address", [](Logic::CheckInput& in) { in.address = "10.0.0"; }, Field::Address},
+        {"port 1999", [](Logic::CheckInput& in) { in.port = "1999"; }, Field::Port},
+        {"port 2000", [](Logic::CheckInput& in) { in.port = " 2000 "; }, Field::None},
+        {"mask .254", [](Logic::CheckInput& in) { in.mask = "255.255.255.254"; }, Field::Mask},
+        {"mask empty", [](Logic::CheckInput& in) { in.mask = ""; }, Field::None},
+        {"gateway", [](Logic::CheckInput& in) { in.gateway = "300.1.1.1"; }, Field::Gateway},
+        {"gateway zero", [](Logic::CheckInput& in) { in.gateway = "0.0.0.0"; }, Field::None},
+        {"alarm name", [](Logic::CheckInput& in) { in.alarmInName = "it's"; }, Field::AlarmInName},
+        // The first refusal wins.
+        {"two faults", [](Logic::CheckInput& in) { in.port = "1"; in.deviceNumber = "0"; },
+         Field::DeviceNumber},
+    };
+    const Logic logic = Loaded(ReadRecords(), {Logic::PageGeneral, Logic::PageNetwork,
+                                                Logic::PageAlarm});
+    for (const Case& c : cases) {
+        Logic::CheckInput input = good;
+        c.edit(input);
+        EXPECT_EQ(logic.Check(input).field, c.field) << c.what;
+    }
+    Logic::CheckInput bad = good;
+    bad.deviceNumber = "0";
+    bad.alarmInName = "it's";
+    bad.port = "1";
+    // Nothing loaded, nothing checked.
+    EXPECT_TRUE(Loaded(ReadRecords(), {}).Check(bad).Ok());
+    const Logic multi = Loaded(ReadRecords(201), {Logic::PageGeneral, Logic::PageAlarm});
+    EXPECT_TRUE(multi.Check(bad).Ok());
+    EXPECT_EQ(Loaded(ReadRecords(), {Logic::PageAlarm}).Check(bad).page, Logic::PageAlarm);
+}
+
+// Rows are the outputs that exist; each row writes the flag of its own output, whatever
+// the device's output count says, and the mask keeps exactly the three bits shown.
+TEST(DecoderConfigLogic, ExceptionRowsKeepTheirFlagIndex)
+{
+    Logic::Records records = ReadRecords();
+    records.device[117] = 2; // an output count that does not match the outputs present
+    for (int output : {0, 1, 3})
+        Present(records.alarmOutputs.ports[std::size_t(output)]);
+    records.alarmOutputs.ipTable[4] = 1; // IP output entry 0 on IP device 1
+    records.alarmOutputs.ipTable[5] = 2;
+    records.ipParameters[9508 + 1] = 1;  // channel link 1 uses IP device 1
+    std::uint8_t* kind4 = records.exceptions.data() + 4 + 4 * 100;
+    kind4[0] = 0x13;
+    kind4[4 + 2] = 1; // a flag of an output that is not listed
+    Logic logic = Loaded(records, {Logic::PageException});
+    std::vector<int> flags;
+    QStringList labels;
+    for (const Logic::OutputRow& row : logic.ExceptionOutputs()) {
+        flags.push_back(row.flag);
+        labels << row.label;
+    }
+    EXPECT_EQ(flags, (std::vector<int>{0, 1, 3, 32}));
+    EXPECT_EQ(labels, (QStringList{"A->1", "A->2", "A->4", "D1->2"}));
+    const Logic::ExceptionValues shown = logic.Exception(4);
+    EXPECT_TRUE(shown.audio);
+    EXPECT_FALSE(shown.upload);
+    EXPECT_FALSE(shown.alarmOut);
+
+    logic.StoreException(4, true, true, false, {{0, false}, {1, false}, {3, true}, {32, true}});
+    const std::uint8_t* stored = logic.Working().exceptions.data() + 4 + 4 * 100;
+    EXPECT_EQ(stored[0], 0x06);
+    EXPECT_EQ(stored[4 + 3], 1);
+    EXPECT_EQ(stored[4 + 32], 1);
+    EXPECT_EQ(stored[4 + 2], 1); // not listed: kept
+    // Kinds and flags out of range change nothing.
+    const auto before = logic.Working().exceptions;
+    logic.StoreException(32, true, true, true, {});
+    logic.StoreException(4, false, false, false, {{96, true}, {-1, true}});
+    EXPECT_EQ(std::memcmp(before.data() + 4 + 100 * 5, logic.Working().exceptions.data() + 4 + 100 * 5,
+                          3204 - 4 - 500),
+              0);
+}
+
+// An IP alarm input is labelled by the first channel link of its device and shows that
+// device's address; numbers the parameters do not hold give no address.
+TEST(DecoderConfigLogic, AlarmInputsOfIPDevicesAndTheirSource)
+{
+    Logic::Records records = ReadRecords();
+    Present(records.alarmInputs.ports[0]);
+    records.alarmInputs.ipTable[4 + 20 * 0] = 3;  // IP device 3, input 2
+    records.alarmInputs.ipTable[4 + 20 * 0 + 1] = 2;
+    records.alarmInputs.ipTable[4 + 20 * 1] = 40; // beyond the 32 IP devices
+    records.ipParameters[9508 + 36 * 4 + 1] = 3;  // channel link 5 is the first on device 3
+    records.ipParameters[9508 + 36 * 6 + 1] = 3;
+    std::memcpy(records.ipParameters.data() + 4 + 296 * 2 + 116, "10.1.1.3", 8);
+    Logic logic = Loaded(records, {Logic::PageAlarm});
+    const std::vector<Logic::PortEntry> inputs = logic.AlarmInputs();
+    ASSERT_EQ(inputs.size(), 3u);
+    EXPECT_EQ(inputs[0].label, "A<-1");
+    EXPECT_EQ(inputs[1].label, "D5<-2");
+    EXPECT_EQ(inputs[1].block, 32);
+    EXPECT_EQ(logic.AlarmIn(0).source, "Local");
+    EXPECT_EQ(logic.AlarmIn(32).source, "10.1.1.3");
+    EXPECT_EQ(logic.AlarmIn(33).source, QString());
+    EXPECT_EQ(logic.AlarmIn(34).source, "Off Line");
+    EXPECT_EQ(logic.AlarmIn(160).name, QString());
+
+    // A type without a list value keeps the decoder's.
+    records.alarmInputs.ports[0][36] = 1;
+    logic = Loaded(records, {Logic::PageAlarm});
+    logic.StoreAlarmIn(0, "  Gate  ", std::nullopt, true);
+    logic.StoreAlarmIn(200, "x", 0, false);
+    const std::vector<std::uint8_t>& gate = logic.Working().alarmInputs.ports[0];
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(gate.data() + 4)), "Gate");
+    EXPECT_EQ(gate[36], 1);
+    EXPECT_EQ(gate[37], 1);
+}
+
+// A list without a current value and a switch the decoder does not have keep the stored
+// bytes; the DNS and alarm host of the advanced dialog go back into the network record.
+TEST(DecoderConfigLogic, StoresKeepWhatHasNoValue)
+{
+    Logic::Records records = ReadRecords();
+    records.rs232[4] = 11;
+    records.rs232[12] = 2;
+    records.network[292] = 3;
+    records.network[1050] = 255;
+    std::memcpy(records.network.data() + 1052, "8.8.8.8", 7);
+    Logic logic = Loaded(records, {Logic::PageNetwork, Logic::PageOther});
+    Logic::SerialInput serial;
+    serial.parity = 2;
+    logic.StoreSerial(serial);
+    EXPECT_EQ(logic.Working().rs232[4], 11);
+    EXPECT_EQ(logic.Working().rs232[12], 2);
+    EXPECT_EQ(logic.Working().rs232[10], 2);
+
+    auto advance = logic.NetAdvance();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(advance.data())), "8.8.8.8");
+    std::memcpy(advance.data() + 144, "1.1.1.1", 7);
+    logic.SetNetAdvance(advance);
+    Logic::NetworkInput network;
+    network.address = "10.0.0.9";
+    network.obtainAuto = true;
+    network.port = "8000";
+    logic.StoreNetwork(network);
+    EXPECT_EQ(logic.Working().network[292], 3);
+    EXPECT_EQ(logic.Working().network[1050], 255);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(logic.Working().network.data() + 1196)),
+              "1.1.1.1");
+    EXPECT_TRUE(logic.AnyChanged());
+}
+
+// A table that was never read cannot be edited: it would replace the decoder's users.
+TEST(DecoderConfigLogic, AnUnreadUserTableIsNotEdited)
+{
+    Logic::Records records = ReadRecords();
+    records.usersRead = false;
+    Logic logic = Loaded(records, {Logic::PageUser});
+    EXPECT_FALSE(logic.UsersEditable());
+    Logic::UserEntry entry{};
+    std::memcpy(entry.data(), "intruder", 8);
+    logic.SetUserEntry(0, entry);
+    logic.DeleteUserEntry(1);
+    EXPECT_FALSE(logic.AnyChanged());
+    EXPECT_EQ(logic.Working().users[4], 0);
+}
+
+// A user deleted from the middle frees exactly its entry for the next add; with no level
+// reported, only entry 0 counts as the administrator.
+TEST(DecoderConfigLogic, UserEntriesFreedAndAdministrators)
+{
+    Logic::Records records = ReadRecords();
+    PutUser(records, 0, "admin", 255);
+    PutUser(records, 1, "guard", 255);
+    PutUser(records, 2, "night", 255);
+    Logic logic = Loaded(records, {Logic::PageUser});
+    EXPECT_EQ(logic.FreeUserEntry(), 3);
+    EXPECT_FALSE(logic.UserLevelsReported());
+    EXPECT_TRUE(logic.IsAdministratorEntry(0));
+    EXPECT_FALSE(logic.IsAdministratorEntry(1));
+    EXPECT_FALSE(logic.IsAdministratorEntry(32));
+    logic.DeleteUserEntry(1);
+    EXPECT_EQ(logic.FreeUserEntry(), 1);
+    EXPECT_EQ(logic.UserRowOf(1).address, "0.0.0.0");
+    EXPECT_EQ(logic.UserRowOf(1).mac, "00:00:00:00:00:00");
+    EXPECT_EQ(logic.UserEntryNamed("night"), 2);
+    Logic::UserEntry added = logic.UserEntryAt(2);
+    std::memcpy(added.data(), "dawn\0", 6);
+    logic.SetUserEntry(logic.FreeUserEntry(), added);
+    EXPECT_EQ(logic.UserEntryNamed("dawn"), 1);
+    EXPECT_EQ(logic.FreeUserEntry(), 3);
+    // The login account's remote parameter right decides the save; no entry: allowed.
+    EXPECT_FALSE(logic.LoginMayChangeParameters("admin"));
+    EXPECT_TRUE(logic.LoginMayChangeParameters("stranger"));
 }
 
 } // namespace

@@ -159,9 +159,10 @@ TEST_F(DecoderConfigTest, TheReadPagesShowWhatTheDecoderHolds)
         EXPECT_EQ(ui.m_pcomboBox_Parity->currentText(), "None");
         EXPECT_EQ(ui.m_pcomboBox_Model->currentText(), "Control Panel");
         CTableView* pUsers = ui.m_pUserTreeView;
-        ASSERT_EQ(pUsers->GetRowCount(), 1);
+        ASSERT_EQ(pUsers->GetRowCount(), 2);
         EXPECT_EQ(pUsers->model()->index(0, 0).data().toString(), "admin");
         EXPECT_EQ(pUsers->model()->index(0, 1).data().toString(), "Administrator");
+        EXPECT_EQ(pUsers->model()->index(1, 1).data().toString(), "Operator");
         EXPECT_TRUE(ui.m_pUserAddBtn->isEnabled());
     }));
 }

@@ -227,7 +227,16 @@ void CSimDevice::FillConfigRecord(std::uint32_t command, std::int32_t channel,
         CfgU8(record, emergency + 4, 1);
         break;
     }
-    case 1034: // exceptions: disk full warns and triggers output 1; network loss mails
+    case 1034:
+        if (m_spec.role == DeviceRole::Decoder) {
+            // A decoder: a broken network warns and triggers output 1, an illegal access
+            // goes to the centre.
+            CfgU32(record, 4 + 2 * 100, 0x0A);
+            CfgU8(record, 8 + 2 * 100, 1);
+            CfgU32(record, 4 + 4 * 100, 0x04);
+            break;
+        }
+        // Disk full warns and triggers output 1; network loss mails.
         CfgU32(record, 4, 0x0A);
         CfgU8(record, 8, 1);
         CfgU32(record, 4 + 2 * 100, 0x10);

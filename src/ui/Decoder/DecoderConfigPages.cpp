@@ -1,0 +1,466 @@
+// The decoder configuration's Alarm, User and Exception pages, and the dialogs its pages
+// open (schedules, alarm linkage, users, NTP, DDNS, DNS and alarm host). None of them
+// talks to the decoder: changes stay in the working records until a save.
+#include "DecoderConfig.h"
+
+#include "ui_DecodeWndConfig.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/DeviceConfig/DeviceConfigSchedule.h"
+#include "ui/NetworkSettings/DDNSSettings.h"
+#include "ui/NetworkSettings/NTPSettings.h"
+#include "ui/NetworkSettings/NetAdvanceSettings.h"
+#include "ui/Public/Context/UiContext.h"
+#include "ui/Public/MessageBox.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/Schedule/ScheduleWidget.h"
+#include "ui/Public/Table/TableView.h"
+#include "ui/RemoteConfigDialogs/AlarmAction.h"
+#include "ui/RemoteConfigDialogs/RemoteUser.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+
+#include <QSignalBlocker>
+
+#include <cstring>
+
+using Page = CDecoderConfigLogic::Page;
+using Port = CDecoderConfigLogic::Port;
+
+namespace {
+
+constexpr int kScheduleKind = 258;
+
+// The current entry's item data; none when no entry is current.
+std::optional<int> CurrentValue(const QComboBox* pList)
+{
+    const QVariant value = pList->currentData();
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toInt();
+}
+
+void SelectValue(QComboBox* pList, int value)
+{
+    pList->setCurrentIndex(pList->findData(value));
+}
+
+} // namespace
+
+void CDecoderConfig::ConnectPages()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    connect(CloseButton(), &QPushButton::clicked, this, &CDecoderConfig::OnClose);
+    SetCloseBtnCloses(false);
+    connect(ui.m_pSaveBtn, &QPushButton::clicked, this, &CDecoderConfig::ClickSaveBtn);
+    connect(ui.pNTPBtn, &QPushButton::clicked, this, &CDecoderConfig::ShowNTPSettingsDlg);
+    connect(ui.pDDNSBtn, &QPushButton::clicked, this, &CDecoderConfig::ShowDDNSSettingsDlg);
+    connect(ui.pAdvanceBtn, &QPushButton::clicked, this, &CDecoderConfig::ShowAdvanceSettingsDlg);
+    connect(ui.m_ppushButton_AlarmInActionSet, &QPushButton::clicked, this,
+            &CDecoderConfig::ShowAlarmInActionDlg);
+    connect(ui.m_pComboboxAlarmInSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CDecoderConfig::OnShowAlarmInSchedule);
+    connect(ui.m_pComboboxAlarmOutSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CDecoderConfig::OnShowAlarmOutSchedule);
+    connect(ui.m_pcheckBox_AlarmInEnable, &QCheckBox::stateChanged, this,
+            &CDecoderConfig::SetAlarmInState);
+    connect(ui.m_pUserAddBtn, &QPushButton::clicked, this, &CDecoderConfig::AddRemoteUser);
+    connect(ui.m_pUserModifyBtn, &QPushButton::clicked, this, &CDecoderConfig::ModifyRemoteUser);
+    connect(ui.m_pUserRemoveBtn, &QPushButton::clicked, this, &CDecoderConfig::DeleteRemoteUser);
+    connect(ui.m_pUserTreeView, &QAbstractItemView::doubleClicked, this,
+            &CDecoderConfig::OnDoubleClicked);
+    connect(ui.m_pExceptioncheckBox_Alarmout, &QCheckBox::stateChanged, this,
+            &CDecoderConfig::SetExceptionAlarmOutState);
+    connect(ui.m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDecoderConfig::GetExceptionType);
+    connect(ui.m_pcomboBox_AlarmIn, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDecoderConfig::GetAlarmIn);
+    connect(ui.m_pcomboBox_AlarmOut, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDecoderConfig::GetAlarmOut);
+}
+
+// ---- Alarm ----
+
+void CDecoderConfig::ShowDeviceInfo_Alarm()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    {
+        // Filling the lists is no switching of entries.
+        const QSignalBlocker blockIn(ui.m_pcomboBox_AlarmIn);
+        const QSignalBlocker blockOut(ui.m_pcomboBox_AlarmOut);
+        ui.m_pcomboBox_AlarmIn->clear();
+        for (const CDecoderConfigLogic::PortEntry& entry : m_logic.AlarmInputs())
+            ui.m_pcomboBox_AlarmIn->addItem(entry.label, entry.block);
+        ui.m_pcomboBox_AlarmOut->clear();
+        for (const CDecoderConfigLogic::PortEntry& entry : m_logic.AlarmOutputs())
+            ui.m_pcomboBox_AlarmOut->addItem(entry.label, entry.block);
+        ui.m_pcomboBox_AlarmIn->setCurrentIndex(ui.m_pcomboBox_AlarmIn->count() > 0 ? 0 : -1);
+        ui.m_pcomboBox_AlarmOut->setCurrentIndex(ui.m_pcomboBox_AlarmOut->count() > 0 ? 0 : -1);
+    }
+    m_alarmIn = CurrentValue(ui.m_pcomboBox_AlarmIn).value_or(0);
+    m_alarmOut = CurrentValue(ui.m_pcomboBox_AlarmOut).value_or(0);
+    ShowAlarmInAction(m_alarmIn);
+    ShowAlarmOutAction(m_alarmOut);
+    // Without its records the page has nothing to edit.
+    ui.m_pcomboBox_AlarmIn->setEnabled(m_logic.Working().alarmInputsRead);
+    ui.m_pcomboBox_AlarmOut->setEnabled(m_logic.Working().alarmOutputsRead);
+}
+
+void CDecoderConfig::ShowAlarmInAction(int block)
+{
+    if (block < 0)
+        return;
+    Ui::DecodeWndConfig& ui = Form();
+    const CDecoderConfigLogic::AlarmInValues values = m_logic.AlarmIn(block);
+    ui.m_plineEdit_AlarmInIP->setText(values.source);
+    ui.m_plineEdit_AlarmInName->setText(values.name);
+    SelectValue(ui.m_pcomboBox_AlarmInStatus, values.type);
+    ui.m_pcheckBox_AlarmInEnable->setChecked(values.enabled);
+    SetAlarmInState();
+    ShowScheduleName(Port::Input);
+}
+
+void CDecoderConfig::ShowAlarmOutAction(int block)
+{
+    if (block < 0)
+        return;
+    Ui::DecodeWndConfig& ui = Form();
+    const CDecoderConfigLogic::AlarmOutValues values = m_logic.AlarmOut(block);
+    ui.m_plineEdit_AlarmOutIP->setText(values.source);
+    SelectValue(ui.m_pcomboBox_AlarmOutDelay, values.delay);
+    ShowScheduleName(Port::Output);
+}
+
+void CDecoderConfig::StoreAlarmIn()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    m_logic.StoreAlarmIn(m_alarmIn, ui.m_plineEdit_AlarmInName->text(),
+                         CurrentValue(ui.m_pcomboBox_AlarmInStatus),
+                         ui.m_pcheckBox_AlarmInEnable->isChecked());
+}
+
+void CDecoderConfig::StoreAlarmOut()
+{
+    m_logic.StoreAlarmOut(m_alarmOut, CurrentValue(Form().m_pcomboBox_AlarmOutDelay));
+}
+
+void CDecoderConfig::GetAlarmIn(int row)
+{
+    if (m_logic.IsPageNotLoaded(Page::PageAlarm))
+        return;
+    StoreAlarmIn();
+    m_alarmIn = Form().m_pcomboBox_AlarmIn->itemData(row).isValid()
+                    ? Form().m_pcomboBox_AlarmIn->itemData(row).toInt()
+                    : 0;
+    ShowAlarmInAction(m_alarmIn);
+}
+
+void CDecoderConfig::GetAlarmOut(int row)
+{
+    if (m_logic.IsPageNotLoaded(Page::PageAlarm))
+        return;
+    StoreAlarmOut();
+    m_alarmOut = Form().m_pcomboBox_AlarmOut->itemData(row).isValid()
+                     ? Form().m_pcomboBox_AlarmOut->itemData(row).toInt()
+                     : 0;
+    ShowAlarmOutAction(m_alarmOut);
+}
+
+void CDecoderConfig::SetAlarmInState()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    const bool on = ui.m_pcheckBox_AlarmInEnable->isChecked();
+    ui.m_pComboboxAlarmInSchedule->setEnabled(on);
+    ui.m_ppushButton_AlarmInActionSet->setEnabled(on);
+}
+
+void CDecoderConfig::ShowScheduleName(Port port)
+{
+    const int block = port == Port::Input ? m_alarmIn : m_alarmOut;
+    ScheduleWidget editor(m_context.ScheduleTemplates(), kScheduleKind, this);
+    const auto* pTypes = m_context.Module<Vantic::CDeviceTypeAbility>();
+    if (pTypes != nullptr && pTypes->IsIPCType(m_logic.DeviceType()))
+        editor.SetMaxSegmentCount(4);
+    const QString name = Vantic::CDeviceScheduleConvert::InputTemplateName(
+        editor.FindTemplate(m_logic.AlarmSchedule(port, block)));
+    QComboBox* pField = port == Port::Input
+                            ? static_cast<QComboBox*>(Form().m_pComboboxAlarmInSchedule)
+                            : static_cast<QComboBox*>(Form().m_pComboboxAlarmOutSchedule);
+    pField->clear();
+    pField->addItem(name);
+    pField->setToolTip(name);
+}
+
+void CDecoderConfig::EditSchedule(Port port)
+{
+    const bool read = port == Port::Input ? m_logic.Working().alarmInputsRead
+                                          : m_logic.Working().alarmOutputsRead;
+    if (!read)
+        return;
+    const int block = port == Port::Input ? m_alarmIn : m_alarmOut;
+    ScheduleWidget editor(m_context.ScheduleTemplates(), kScheduleKind, this);
+    const auto* pTypes = m_context.Module<Vantic::CDeviceTypeAbility>();
+    if (pTypes != nullptr && pTypes->IsIPCType(m_logic.DeviceType()))
+        editor.SetMaxSegmentCount(4);
+    editor.SetSchedule(m_logic.AlarmSchedule(port, block));
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    m_logic.SetAlarmSchedule(port, block, editor.GetSchedule());
+    const QString name = editor.GetCheckedTemplateName();
+    QComboBox* pField = port == Port::Input
+                            ? static_cast<QComboBox*>(Form().m_pComboboxAlarmInSchedule)
+                            : static_cast<QComboBox*>(Form().m_pComboboxAlarmOutSchedule);
+    pField->clear();
+    pField->addItem(name);
+    pField->setToolTip(name);
+}
+
+void CDecoderConfig::OnShowAlarmInSchedule()
+{
+    EditSchedule(Port::Input);
+}
+
+void CDecoderConfig::OnShowAlarmOutSchedule()
+{
+    EditSchedule(Port::Output);
+}
+
+void CDecoderConfig::ShowAlarmInActionDlg()
+{
+    if (!m_logic.Working().alarmInputsRead)
+        return;
+    // The dialog edits the record as the page shows it.
+    StoreAlarmIn();
+    CAlarmActionEdit::Sources sources;
+    sources.analogCount = m_logic.Working().device[Vantic::DeviceParams::kAnalogCount];
+    if (!m_logic.Working().alarmOutputs.ipTable.empty())
+        sources.ipAlarmOut = m_logic.Working().alarmOutputs.ipTable.data();
+    sources.outputExists = m_logic.OutputsPresent();
+    CAlarmAction dialog(this);
+    dialog.SetTitle(tr("Alarm In Action Settings"));
+    dialog.SetAlarmAction(m_logic.AlarmInRecord(m_alarmIn), sources, m_logic.DeviceType(), false,
+                          CAlarmAction::DecoderLayout::On);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_logic.SetAlarmInRecord(m_alarmIn, dialog.GetAlarmAction());
+}
+
+// ---- Exception ----
+
+void CDecoderConfig::ShowDeviceInfo_Exception()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    CTableView* pOutputs = ui.m_pAnalogTreeView;
+    pOutputs->ClearAll();
+    for (const CDecoderConfigLogic::OutputRow& output : m_logic.ExceptionOutputs()) {
+        const int row = pOutputs->AppendRow();
+        if (row < 0)
+            continue;
+        pOutputs->SetItemText(row, 0, output.label);
+        pOutputs->SetItemCheckState(row, 0, false);
+        // Each row keeps the flag it stands for.
+        pOutputs->SetItemData(row, 0, output.flag, Qt::UserRole);
+    }
+    {
+        const QSignalBlocker block(ui.m_pcomboBox_ExceptionType);
+        ui.m_pcomboBox_ExceptionType->setCurrentIndex(0);
+    }
+    m_exceptionKind = CurrentValue(ui.m_pcomboBox_ExceptionType).value_or(0);
+    ShowExceptionAction(m_exceptionKind);
+    ui.m_pcomboBox_ExceptionType->setEnabled(m_logic.Working().exceptionsRead);
+}
+
+void CDecoderConfig::ShowExceptionAction(int kind)
+{
+    Ui::DecodeWndConfig& ui = Form();
+    const CDecoderConfigLogic::ExceptionValues values = m_logic.Exception(kind);
+    ui.m_pExceptioncheckBox_Upcenter->setEnabled(kind != 2 && kind != 3);
+    ui.m_pExceptioncheckBox_Audio->setChecked(values.audio);
+    ui.m_pExceptioncheckBox_Alarmout->setChecked(values.alarmOut);
+    ui.m_pExceptioncheckBox_Upcenter->setChecked(values.upload);
+    SetExceptionAlarmOutState();
+    CTableView* pOutputs = ui.m_pAnalogTreeView;
+    for (int row = 0; row < pOutputs->RowCount(); ++row) {
+        const int flag = pOutputs->GetItemData(row, 0, Qt::UserRole).toInt();
+        pOutputs->SetItemCheckState(
+            row, 0, flag >= 0 && flag < CDecoderConfigLogic::kOutputs && values.linked[flag]);
+    }
+}
+
+void CDecoderConfig::StoreException()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    std::vector<std::pair<int, bool>> flags;
+    CTableView* pOutputs = ui.m_pAnalogTreeView;
+    // Hidden outputs (a decoder of several interfaces) are not the operator's to change.
+    if (!pOutputs->isHidden()) {
+        for (int row = 0; row < pOutputs->RowCount(); ++row)
+            flags.emplace_back(pOutputs->GetItemData(row, 0, Qt::UserRole).toInt(),
+                               pOutputs->GetItemData(row, 0, Qt::CheckStateRole).toInt()
+                                   == Qt::Checked);
+    }
+    m_logic.StoreException(m_exceptionKind, ui.m_pExceptioncheckBox_Audio->isChecked(),
+                           ui.m_pExceptioncheckBox_Upcenter->isChecked(),
+                           ui.m_pExceptioncheckBox_Alarmout->isChecked(), flags);
+}
+
+void CDecoderConfig::GetExceptionType(int)
+{
+    if (m_logic.IsPageNotLoaded(Page::PageException))
+        return;
+    StoreException();
+    m_exceptionKind = CurrentValue(Form().m_pcomboBox_ExceptionType).value_or(0);
+    ShowExceptionAction(m_exceptionKind);
+}
+
+void CDecoderConfig::SetExceptionAlarmOutState()
+{
+    Form().m_pAnalogTreeView->setEnabled(Form().m_pExceptioncheckBox_Alarmout->isChecked());
+}
+
+// ---- Users ----
+
+void CDecoderConfig::FillUserRow(int row, int entry)
+{
+    CTableView* pTable = Form().m_pUserTreeView;
+    const CDecoderConfigLogic::UserRow user = m_logic.UserRowOf(entry);
+    pTable->SetItemText(row, 0, user.name);
+    pTable->SetItemText(row, 1, user.level);
+    pTable->SetItemText(row, 2, user.address);
+    pTable->SetItemText(row, 3, user.mac);
+    // The row finds its entry by number: names are the device's text, not ours.
+    pTable->SetItemData(row, 0, entry, Qt::UserRole);
+}
+
+void CDecoderConfig::AddRemoteUser()
+{
+    if (!m_logic.UsersEditable() || !m_administrator)
+        return;
+    const int entry = m_logic.FreeUserEntry();
+    if (entry < 0) {
+        m_context.Business()->ShowInformation(
+            QObject::tr("User number already achieved maximum."), this);
+        return;
+    }
+    CRemoteUser dialog(m_context, this);
+    dialog.SetTitle(tr("User Parameters"));
+    CRemoteUserEdit::Table table{};
+    table = m_logic.Working().users;
+    dialog.SetUserTable(table);
+    dialog.SetDeviceType(m_logic.DeviceType());
+    dialog.SetAnalogCount(m_logic.Working().device[Vantic::DeviceParams::kAnalogCount]);
+    if (m_logic.Working().ipParametersRead)
+        dialog.SetIPParamsV31(m_logic.Working().ipParameters.data());
+    dialog.SetMode(CRemoteUserEdit::Add);
+    dialog.SetTypeSelectable(m_logic.UserLevelsReported());
+    dialog.ShowRemoteUserInfo();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_logic.SetUserEntry(entry, dialog.Entry());
+    const int row = Form().m_pUserTreeView->AppendRow();
+    if (row >= 0)
+        FillUserRow(row, entry);
+}
+
+void CDecoderConfig::ModifyRemoteUser()
+{
+    if (!m_logic.UsersEditable())
+        return;
+    CTableView* pTable = Form().m_pUserTreeView;
+    const QModelIndex current = pTable->currentIndex();
+    if (!current.isValid())
+        return;
+    int entry = m_ownUserEntry;
+    int mode = CRemoteUserEdit::ModifyOwn;
+    if (m_administrator) {
+        entry = pTable->GetItemData(current.row(), 0, Qt::UserRole).toInt();
+        mode = m_logic.IsAdministratorEntry(entry) ? CRemoteUserEdit::ModifyAdministrator
+                                                   : CRemoteUserEdit::Modify;
+    }
+    if (entry < 0 || entry >= Vantic::UserTable::kEntryCount)
+        return;
+    CRemoteUser dialog(m_context, this);
+    dialog.SetTitle(tr("User Parameters"));
+    dialog.SetUserTable(m_logic.Working().users);
+    dialog.SetEntry(m_logic.UserEntryAt(entry));
+    dialog.SetDeviceType(m_logic.DeviceType());
+    dialog.SetAnalogCount(m_logic.Working().device[Vantic::DeviceParams::kAnalogCount]);
+    if (m_logic.Working().ipParametersRead)
+        dialog.SetIPParamsV31(m_logic.Working().ipParameters.data());
+    dialog.SetMode(mode);
+    dialog.ShowRemoteUserInfo();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_logic.SetUserEntry(entry, dialog.Entry());
+    for (int row = 0; row < pTable->RowCount(); ++row) {
+        if (pTable->GetItemData(row, 0, Qt::UserRole).toInt() == entry)
+            FillUserRow(row, entry);
+    }
+}
+
+void CDecoderConfig::OnDoubleClicked(const QModelIndex&)
+{
+    ModifyRemoteUser();
+}
+
+void CDecoderConfig::DeleteRemoteUser()
+{
+    if (!m_logic.UsersEditable() || !m_administrator)
+        return;
+    CTableView* pTable = Form().m_pUserTreeView;
+    const QModelIndex current = pTable->currentIndex();
+    if (!current.isValid())
+        return;
+    const int row = current.row();
+    const int entry = pTable->GetItemData(row, 0, Qt::UserRole).toInt();
+    if (entry < 0 || entry >= Vantic::UserTable::kEntryCount)
+        return;
+    if (m_logic.IsAdministratorEntry(entry)) {
+        m_context.Business()->ShowInformation(QObject::tr("Can not delete administrator."), this);
+        return;
+    }
+    if (ShowQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user?"), this)
+        != QDialog::Accepted)
+        return;
+    m_logic.DeleteUserEntry(entry);
+    pTable->RemoveRow(row);
+}
+
+// ---- The network services ----
+
+void CDecoderConfig::ShowNTPSettingsDlg()
+{
+    if (!m_logic.Working().ntpRead)
+        return;
+    CNTPSettings dialog(this);
+    dialog.SetTitle(tr("NTP Settings"));
+    dialog.SetBlock(m_logic.Working().ntp);
+    dialog.ShowNTPInfo();
+    if (dialog.exec() == QDialog::Accepted)
+        m_logic.SetNtp(dialog.Block());
+}
+
+void CDecoderConfig::ShowDDNSSettingsDlg()
+{
+    if (!m_logic.Working().ddnsRead)
+        return;
+    CDDNSSettings dialog(this);
+    dialog.SetTitle(tr("DDNS Settings"));
+    dialog.SetDeviceType(m_logic.DeviceType());
+    dialog.SetBlock(m_logic.Working().ddns);
+    dialog.ShowDDNSInfo();
+    if (dialog.exec() == QDialog::Accepted)
+        m_logic.SetDdns(dialog.Block());
+}
+
+void CDecoderConfig::ShowAdvanceSettingsDlg()
+{
+    if (!m_logic.Working().networkRead)
+        return;
+    CNetAdvanceSettings dialog(m_context, m_userId, this);
+    dialog.SetTitle(tr("Advanced Settings"));
+    dialog.SetBlock(m_logic.NetAdvance());
+    dialog.ShowNetAdvanceInfo();
+    if (dialog.exec() == QDialog::Accepted)
+        m_logic.SetNetAdvance(dialog.Block());
+}

@@ -1,0 +1,279 @@
+// The decoder configuration's checks and saving: the controls go into the working
+// records, every changed record that was read goes to the decoder on the pool, and the
+// summary offers the reboot a change needs. Closing offers to save what changed.
+#include "DecoderConfig.h"
+
+#include "ui_DecodeWndConfig.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/BusyDeviceWork.h"
+#include "ui/Public/Context/UiContext.h"
+#include "ui/Public/MessageBox.h"
+#include "ui/Public/ToolTip.h"
+
+#include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <ctime>
+
+using Page = CDecoderConfigLogic::Page;
+using Logic = CDecoderConfigLogic;
+
+namespace {
+
+std::optional<int> ListValue(const QComboBox* pList)
+{
+    const QVariant value = pList->currentData();
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toInt();
+}
+
+// What a save hands the pool and gets back: copies, so the dialog's records stay the
+// GUI thread's.
+struct SaveJob
+{
+    Logic::Records working;
+    Logic::Records read;
+    Logic::LoadedPages loaded{};
+    Logic::SaveReport report;
+};
+
+} // namespace
+
+QString CDecoderConfig::GetDecoderName() const
+{
+    const std::shared_ptr<Vantic::CDecoder> pDecoder =
+        m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(m_userId).Lock();
+    if (pDecoder == nullptr)
+        return QString();
+    return Vantic::CharArrayToQString(pDecoder->GetDecoderInfo()->Name,
+                                      Vantic::TEXT_ENCODING_LANGUAGE);
+}
+
+QString CDecoderConfig::LoginUserName() const
+{
+    const std::shared_ptr<Vantic::CDecoder> pDecoder =
+        m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(m_userId).Lock();
+    if (pDecoder == nullptr)
+        return QString();
+    return Vantic::CharArrayToQString(pDecoder->GetDecoderInfo()->UserName,
+                                      Vantic::TEXT_ENCODING_LANGUAGE);
+}
+
+void CDecoderConfig::WriteOperationLog(int type, const QString& content)
+{
+    const std::shared_ptr<Vantic::CDecoder> pDecoder =
+        m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(m_userId).Lock();
+    auto* pLog = m_context.Module<Vantic::CLocalLogMgr>();
+    if (pDecoder == nullptr || pLog == nullptr)
+        return;
+    const int decoderKey = pDecoder->GetDecoderInfo()->LSH;
+    Vantic::USER_DATA user;
+    if (auto* pUsers = m_context.Module<Vantic::CUserMgr>())
+        pUsers->GetCurrentUser(user);
+    pLog->InsertOperationLog(decoderKey, -1, -1, std::int64_t(std::time(nullptr)), type,
+                             Vantic::ToStdString(content), user.LSH, false, -1, false, -1);
+}
+
+void CDecoderConfig::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        ClickSaveBtn();
+        return;
+    default:
+        CBaseDialog::keyPressEvent(event);
+    }
+}
+
+void CDecoderConfig::SetDeviceInfo()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    if (!m_logic.IsPageNotLoaded(Page::PageGeneral)) {
+        // A locked field keeps the decoder's value.
+        m_logic.StoreGeneral(ui.m_plineEdit_DeviceName->text(),
+                             ui.m_plineEdit_DeviceNumber->isEnabled()
+                                 ? std::optional<QString>(ui.m_plineEdit_DeviceNumber->text())
+                                 : std::nullopt);
+    }
+    if (!m_logic.IsPageNotLoaded(Page::PageNetwork)) {
+        Logic::NetworkInput input;
+        if (ui.m_pcomboBox_NICType->isEnabled())
+            input.nicType = ListValue(ui.m_pcomboBox_NICType);
+        input.address = ui.m_plineEdit_IPAddress->text();
+        if (!ui.m_pcheckBox_ObtainAuto->isHidden())
+            input.obtainAuto = ui.m_pcheckBox_ObtainAuto->isChecked();
+        input.port = ui.m_plineEdit_DevicePort->text();
+        input.mask = ui.m_plineEdit_Mask->text();
+        input.gateway = ui.m_plineEdit_Gateway->text();
+        m_logic.StoreNetwork(input);
+    }
+    if (!m_logic.IsPageNotLoaded(Page::PageAlarm)) {
+        StoreAlarmIn();
+        StoreAlarmOut();
+    }
+    if (!m_logic.IsPageNotLoaded(Page::PageException))
+        StoreException();
+    if (!m_logic.IsPageNotLoaded(Page::PageOther)) {
+        Logic::SerialInput input;
+        input.baudRate = ListValue(ui.m_pcomboBox_bps);
+        input.dataBits = ListValue(ui.m_pcomboBox_Databits);
+        input.stopBits = ListValue(ui.m_pcomboBox_Stopbits);
+        input.parity = ListValue(ui.m_pcomboBox_Parity);
+        input.flowControl = ListValue(ui.m_pcomboBox_FlowControl);
+        input.workingMode = ListValue(ui.m_pcomboBox_Model);
+        m_logic.StoreSerial(input);
+    }
+}
+
+bool CDecoderConfig::CheckValueValid()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    Logic::CheckInput input;
+    input.deviceName = ui.m_plineEdit_DeviceName->text();
+    input.deviceNumber = ui.m_plineEdit_DeviceNumber->text();
+    input.address = ui.m_plineEdit_IPAddress->text();
+    input.port = ui.m_plineEdit_DevicePort->text();
+    input.mask = ui.m_plineEdit_Mask->text();
+    input.gateway = ui.m_plineEdit_Gateway->text();
+    input.alarmInName = ui.m_plineEdit_AlarmInName->text();
+    const Logic::Refusal refusal = m_logic.Check(input);
+    if (refusal.Ok())
+        return true;
+    QWidget* pField = nullptr;
+    switch (refusal.field) {
+    case Logic::Field::DeviceName: pField = ui.m_plineEdit_DeviceName; break;
+    case Logic::Field::DeviceNumber: pField = ui.m_plineEdit_DeviceNumber; break;
+    case Logic::Field::Address: pField = ui.m_plineEdit_IPAddress; break;
+    case Logic::Field::Port: pField = ui.m_plineEdit_DevicePort; break;
+    case Logic::Field::Mask: pField = ui.m_plineEdit_Mask; break;
+    case Logic::Field::Gateway: pField = ui.m_plineEdit_Gateway; break;
+    case Logic::Field::AlarmInName: pField = ui.m_plineEdit_AlarmInName; break;
+    case Logic::Field::None: return true;
+    }
+    // The page with the refused value comes to the front (it is loaded: nothing is read).
+    ui.m_pListWidget->setCurrentRow(refusal.page);
+    ui.m_pStackedWidget->setCurrentIndex(refusal.page);
+    pField->setFocus();
+    CToolTip::showText(pField->mapToGlobal(QPoint(0, 0)), tr(refusal.text), nullptr);
+    return false;
+}
+
+bool CDecoderConfig::MaySave()
+{
+    if (m_userId < 0 || m_pSaving != nullptr)
+        return false;
+    if (m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(m_userId).Lock() == nullptr) {
+        m_context.Business()->ShowEventInformation(tr("Save failed, Reason:User ID is error."),
+                                                   this);
+        return false;
+    }
+    if (!m_logic.LoginMayChangeParameters(LoginUserName())) {
+        m_context.Business()->ShowEventInformation(
+            GetDecoderName() + " " + tr("Failed to save decoder, Reason:No privilege."), this);
+        return false;
+    }
+    return true;
+}
+
+void CDecoderConfig::ClickSaveBtn()
+{
+    if (!MaySave() || !CheckValueValid())
+        return;
+    SaveDeviceInfo(nullptr);
+}
+
+void CDecoderConfig::SaveDeviceInfo(std::function<void()> after)
+{
+    SetDeviceInfo();
+    auto pJob = std::make_shared<SaveJob>();
+    pJob->working = m_logic.Working();
+    pJob->read = m_logic.AsRead();
+    pJob->loaded = m_logic.Loaded();
+    m_pSaving = RunBehindBusyDialog(
+        this,
+        [userId = m_userId, pJob] {
+            pJob->report = Logic::Save(userId, pJob->working, pJob->read, pJob->loaded);
+        },
+        [this, pJob, after] {
+            m_pSaving = nullptr;
+            m_logic.TakeSaved(pJob->read);
+            for (Logic::SaveItem item : pJob->report.written)
+                WriteOperationLog(Logic::OperationLogType(item),
+                                  QCoreApplication::translate("QObject",
+                                                              Logic::OperationLogText(item)));
+            CheckSaveState(pJob->report);
+            if (after)
+                after();
+        });
+}
+
+void CDecoderConfig::CheckSaveState(const Logic::SaveReport& report)
+{
+    const QString failed = Logic::FailedItems(report);
+    const QString question =
+        tr("Save successful. The parameters will take effect after rebooting device, reboot now?");
+    if (failed.isEmpty()) {
+        if (report.rebootNeeded)
+            AskReboot(question);
+        else
+            m_context.Business()->ShowInformation(QObject::tr("Save successful."), this);
+        return;
+    }
+    m_context.Business()->ShowEventInformation(
+        GetDecoderName() + " " + tr("Save failed! Error item:") + failed, this);
+    if (report.rebootNeeded)
+        AskReboot(question);
+}
+
+void CDecoderConfig::AskReboot(const QString& question)
+{
+    if (ShowQuestionBox(tr("Information"), question, this) != QDialog::Accepted)
+        return;
+    m_pSaving = RunBehindBusyDialog(
+        this, [userId = m_userId] { return Vantic::CDeviceConfigAccess::Reboot(userId); },
+        [this](int result) {
+            m_pSaving = nullptr;
+            if (result < 1)
+                m_context.Business()->ShowEventInformation(
+                    GetDecoderName() + " " + tr("Reboot failed!"), this);
+            else
+                m_context.Business()->ShowInformation(QObject::tr("Reboot successful."), this);
+        });
+}
+
+void CDecoderConfig::OnClose()
+{
+    if (m_pSaving != nullptr || m_closing)
+        return;
+    SetDeviceInfo();
+    if (!m_logic.AnyChanged()
+        || ShowQuestionBox(tr("Information"), tr("Do you want to save the modified settings?"),
+                           this)
+               != QDialog::Accepted) {
+        FinishClose();
+        return;
+    }
+    if (!MaySave()) {
+        FinishClose();
+        return;
+    }
+    // A refused value keeps the dialog open on its page, so the edit is not lost.
+    if (!CheckValueValid())
+        return;
+    SaveDeviceInfo([this] { FinishClose(); });
+}
+
+void CDecoderConfig::FinishClose()
+{
+    m_closing = true;
+    close();
+}

@@ -1,0 +1,409 @@
+// The decoder configuration's saving against the simulated decoder: each page's edit
+// reaches the decoder's record exactly where it was made, refused records are named and
+// sent again, a stalled decoder keeps the window painting, and closing offers the save.
+#include "DecoderFixture.h"
+
+#include "ui/Decoder/DecoderConfig.h"
+#include "ui_DecodeWndConfig.h"
+#include "ui/Public/Table/TableView.h"
+#include "ui/Public/WarningDlg.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
+
+#include "support/UiProbes.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <set>
+
+using namespace VanticTest;
+using Logic = CDecoderConfigLogic;
+using Vantic::ConfigBlock;
+using Vantic::DeviceRecord;
+
+namespace {
+
+class DecoderConfigSaveTest : public CDecoderPagesTest
+{
+protected:
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        Site().Simulator().ClearFaults("DEC-28");
+        Site().Simulator().SetStalled("DEC-28", false);
+        // The next test starts from the decoder's own records.
+        if (m_userId >= 0)
+            Vantic::CDeviceConfigAccess::RestoreFactorySettings(m_userId);
+        CDecoderPagesTest::TearDown();
+    }
+    // The dialog on the logged-in decoder, shown without a modal run.
+    CDecoderConfig* Open(const char* user = "admin", const char* password = "12345",
+                         const char* device = "DEC-28")
+    {
+        m_pDialog.reset();
+        Decoders()->DeleteAllDecoders();
+        const auto hDecoder =
+            Decoders()->AddDecoder("Wall", "127.0.0.1", Port(device), user, password);
+        const std::shared_ptr<Vantic::CDecoder> pDecoder = hDecoder.Lock();
+        if (pDecoder == nullptr || !pDecoder->Login())
+            return nullptr;
+        m_userId = pDecoder->GetUserID();
+        const auto pRecords = CDecoderConfig::ReadOpening(m_userId);
+        if (pRecords == nullptr)
+            return nullptr;
+        m_pDialog = std::make_unique<CDecoderConfig>(m_ui);
+        m_pDialog->ShowDeviceInfo(m_userId, *pRecords);
+        m_pDialog->show();
+        return m_pDialog.get();
+    }
+    Ui::DecodeWndConfig& Form() { return m_pDialog->Form(); }
+    bool Visit(Logic::Page page)
+    {
+        Form().m_pListWidget->setCurrentRow(page);
+        return WaitUntil([&] { return !m_pDialog->IsReading(); }, 30000);
+    }
+    bool Save()
+    {
+        HideNotices();
+        m_pDialog->ClickSaveBtn();
+        return WaitUntil([&] { return !m_pDialog->IsSaving(); }, 30000);
+    }
+    template <std::size_t N>
+    ConfigBlock<N> Stored(DeviceRecord record, int number = -1)
+    {
+        ConfigBlock<N> block{};
+        EXPECT_EQ(Vantic::CDeviceConfigAccess::Read(m_userId, record, number, block), 0);
+        return block;
+    }
+    Vantic::AlarmPortBlocks StoredPorts(bool inputs)
+    {
+        Vantic::AlarmPortBlocks blocks;
+        EXPECT_EQ(inputs ? Vantic::CDeviceConfigAccess::ReadAlarmInputs(m_userId, blocks)
+                         : Vantic::CDeviceConfigAccess::ReadAlarmOutputs(m_userId, blocks),
+                  0);
+        return blocks;
+    }
+    // The offsets at which two records differ.
+    template <class Bytes>
+    static std::set<std::size_t> Changed(const Bytes& before, const Bytes& after)
+    {
+        std::set<std::size_t> changed;
+        for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
+            if (before[i] != after[i])
+                changed.insert(i);
+        }
+        return changed;
+    }
+    static std::set<std::size_t> Range(std::size_t from, std::size_t width)
+    {
+        std::set<std::size_t> range;
+        for (std::size_t i = from; i < from + width; ++i)
+            range.insert(i);
+        return range;
+    }
+    // Every changed byte lies in allowed, and something changed.
+    template <class Bytes>
+    static void ExpectChangedWithin(const Bytes& before, const Bytes& after,
+                                    const std::set<std::size_t>& allowed)
+    {
+        const std::set<std::size_t> changed = Changed(before, after);
+        EXPECT_FALSE(changed.empty());
+        for (std::size_t offset : changed)
+            EXPECT_TRUE(allowed.count(offset) == 1) << "changed byte " << offset;
+    }
+    static void Choose(QComboBox* pList, int value)
+    {
+        const int index = pList->findData(value);
+        ASSERT_GE(index, 0) << value;
+        pList->setCurrentIndex(index);
+    }
+    static int Calls(const char* key, const char* device = "DEC-28")
+    {
+        const QJsonArray devices = Site().Simulator().Status().value("devices").toArray();
+        for (const QJsonValue& entry : devices) {
+            const QJsonObject status = entry.toObject();
+            if (status.value("name").toString() == QLatin1String(device))
+                return status.value("calls").toObject().value(QLatin1String(key)).toInt();
+        }
+        return -1;
+    }
+    // Answers every question box, the reboot offer with No unless rebootToo; the texts
+    // asked are noted.
+    CModalDriver::Handler Answer(bool confirm, bool rebootToo = false)
+    {
+        return [this, confirm, rebootToo](QWidget* pModal) {
+            auto* pBox = qobject_cast<CWarningDlg*>(pModal);
+            if (pBox == nullptr || !pBox->CancelButton()->isVisible())
+                return false;
+            m_questions << pBox->GetText();
+            const bool yes = confirm && (rebootToo || !pBox->GetText().contains("reboot"));
+            (yes ? pBox->ConfirmButton() : pBox->CancelButton())->click();
+            return true;
+        };
+    }
+    std::set<int> LoggedTypes(std::size_t from)
+    {
+        std::set<int> types;
+        const auto rows = WrittenOperationLogRows();
+        for (std::size_t i = from; i < rows.size(); ++i)
+            types.insert(rows[i].LogType);
+        return types;
+    }
+
+    std::unique_ptr<CDecoderConfig> m_pDialog;
+    int m_userId = -1;
+    QStringList m_questions;
+};
+
+// One edit on every page, one save: each record changes where the edit says and nowhere
+// else, each page writes its operation-log entry, and a new dialog shows what was saved.
+TEST_F(DecoderConfigSaveTest, EveryPageReachesTheDecoderByteForByte)
+{
+    ASSERT_NE(Open(), nullptr);
+    const auto device = Stored<180>(DeviceRecord::DeviceParameters);
+    const auto network = Stored<1956>(DeviceRecord::Network);
+    const auto inputs = StoredPorts(true);
+    const auto outputs = StoredPorts(false);
+    const auto users = Stored<25348>(DeviceRecord::Users);
+    const auto exceptions = Stored<3204>(DeviceRecord::Exceptions);
+    const auto rs232 = Stored<492>(DeviceRecord::RS232);
+    for (Logic::Page page : {Logic::PageGeneral, Logic::PageNetwork, Logic::PageAlarm,
+                             Logic::PageUser, Logic::PageException, Logic::PageOther})
+        ASSERT_TRUE(Visit(page)) << page;
+    Ui::DecodeWndConfig& ui = Form();
+    ui.m_plineEdit_DeviceName->setText("Wall Left");
+    Choose(ui.m_pcomboBox_NICType, 4);
+    ui.m_plineEdit_Gateway->setText("127.0.0.2");
+    // The input shown first, then the second: both keep what was entered.
+    ASSERT_EQ(ui.m_pcomboBox_AlarmIn->count(), 2);
+    EXPECT_EQ(ui.m_plineEdit_AlarmInIP->text(), "Local");
+    ui.m_plineEdit_AlarmInName->setText("Gate");
+    Choose(ui.m_pcomboBox_AlarmInStatus, 1);
+    ui.m_pcomboBox_AlarmIn->setCurrentIndex(1);
+    EXPECT_EQ(ui.m_plineEdit_AlarmInName->text(), "Alarm In 2");
+    ui.m_pcomboBox_AlarmIn->setCurrentIndex(0);
+    EXPECT_EQ(ui.m_plineEdit_AlarmInName->text(), "Gate");
+    Choose(ui.m_pcomboBox_AlarmOutDelay, 3);
+    // The second user goes.
+    ASSERT_EQ(ui.m_pUserTreeView->GetRowCount(), 2);
+    ui.m_pUserTreeView->setCurrentIndex(ui.m_pUserTreeView->model()->index(1, 0));
+    {
+        CModalDriver driver(Answer(true));
+        ui.m_pUserRemoveBtn->click();
+        ASSERT_TRUE(WaitUntil([&] { return ui.m_pUserTreeView->GetRowCount() == 1; }, 5000));
+    }
+    // Network Broken: audio off, output A->2 on; shown kind switches to Illegal Access.
+    ASSERT_EQ(ui.m_pcomboBox_ExceptionType->currentData().toInt(), 2);
+    EXPECT_TRUE(ui.m_pExceptioncheckBox_Audio->isChecked());
+    EXPECT_FALSE(ui.m_pExceptioncheckBox_Upcenter->isEnabled());
+    ASSERT_EQ(ui.m_pAnalogTreeView->GetRowCount(), 2);
+    ui.m_pExceptioncheckBox_Audio->setChecked(false);
+    ui.m_pAnalogTreeView->SetItemCheckState(1, 0, true);
+    Choose(ui.m_pcomboBox_ExceptionType, 4);
+    EXPECT_TRUE(ui.m_pExceptioncheckBox_Upcenter->isChecked());
+    Choose(ui.m_pcomboBox_bps, 14);
+    Choose(ui.m_pcomboBox_Parity, 1);
+
+    const std::size_t logsBefore = WrittenOperationLogRows().size();
+    m_questions.clear();
+    CModalDriver driver(Answer(false));
+    ASSERT_TRUE(Save());
+    // The input's new type takes effect after a reboot.
+    ASSERT_TRUE(WaitUntil([&] { return !m_questions.isEmpty(); }, 5000));
+    EXPECT_TRUE(m_questions.first().startsWith("Save successful."));
+    EXPECT_TRUE(m_questions.first().contains("reboot now?"));
+    ExpectChangedWithin(device, Stored<180>(DeviceRecord::DeviceParameters), Range(4, 32));
+    ExpectChangedWithin(network, Stored<1956>(DeviceRecord::Network),
+                        {292, 1552 + 8});
+    const auto inputsAfter = StoredPorts(true);
+    ExpectChangedWithin(inputs.ports[0], inputsAfter.ports[0], Range(4, 33));
+    EXPECT_EQ(inputs.ports[1], inputsAfter.ports[1]);
+    ExpectChangedWithin(outputs.ports[0], StoredPorts(false).ports[0], Range(36, 4));
+    ExpectChangedWithin(users, Stored<25348>(DeviceRecord::Users), Range(4 + 792, 792));
+    // Kind 2: audio cleared from 0x0A, output 2 linked.
+    ExpectChangedWithin(exceptions, Stored<3204>(DeviceRecord::Exceptions), {204, 209});
+    ExpectChangedWithin(rs232, Stored<492>(DeviceRecord::RS232), {4, 10});
+    EXPECT_EQ(LoggedTypes(logsBefore),
+              (std::set<int>{1200, 1204, 1209, 1210, 1211, 1213, 1215}));
+
+    // Nothing left to write.
+    const int writes = Calls("set:1101");
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Calls("set:1101"), writes);
+    EXPECT_EQ(NoticeText(), "Save successful.");
+
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(Visit(Logic::PageGeneral));
+    ASSERT_TRUE(Visit(Logic::PageAlarm));
+    ASSERT_TRUE(Visit(Logic::PageOther));
+    EXPECT_EQ(Form().m_plineEdit_DeviceName->text(), "Wall Left");
+    EXPECT_EQ(Form().m_plineEdit_AlarmInName->text(), "Gate");
+    EXPECT_EQ(Form().m_pcomboBox_AlarmInStatus->currentData().toInt(), 1);
+    EXPECT_EQ(Form().m_pcomboBox_AlarmOutDelay->currentText(), "1m");
+    EXPECT_EQ(Form().m_pcomboBox_bps->currentText(), "115.2K");
+}
+
+// Refused records are named in summary order and logged for none; the next save sends
+// them again (every output of the refused set that still differs), not what went through.
+TEST_F(DecoderConfigSaveTest, RefusedRecordsAreNamedAndSentAgain)
+{
+    ASSERT_NE(Open(), nullptr);
+    for (Logic::Page page : {Logic::PageGeneral, Logic::PageAlarm, Logic::PageOther})
+        ASSERT_TRUE(Visit(page));
+    Ui::DecodeWndConfig& ui = Form();
+    ui.m_plineEdit_DeviceName->setText("Wall Right");
+    Choose(ui.m_pcomboBox_AlarmOutDelay, 5);
+    ui.m_pcomboBox_AlarmOut->setCurrentIndex(1);
+    Choose(ui.m_pcomboBox_AlarmOutDelay, 6);
+    // The working mode takes effect after a reboot.
+    Choose(ui.m_pcomboBox_Model, 2);
+    ASSERT_TRUE(Site().Simulator().SetFault("DEC-28", "set:1037", 23, 1));
+    ASSERT_TRUE(Site().Simulator().SetFault("DEC-28", "set:1027", 23, 1));
+    const std::size_t logsBefore = WrittenOperationLogRows().size();
+    const int outputWrites = Calls("set:1027");
+    const int generalWrites = Calls("set:1101");
+    {
+        CModalDriver driver(Answer(false));
+        ASSERT_TRUE(Save());
+        EXPECT_EQ(NoticeText(), "Wall Save failed! Error item:Alarm Out Other ");
+        EXPECT_TRUE(m_questions.isEmpty());
+    }
+    EXPECT_EQ(LoggedTypes(logsBefore), std::set<int>{1200});
+    EXPECT_EQ(Calls("set:1027"), outputWrites + 2);
+    EXPECT_EQ(Calls("set:1101"), generalWrites + 1);
+
+    CModalDriver driver(Answer(false));
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Calls("set:1027"), outputWrites + 4);
+    EXPECT_EQ(Calls("set:1101"), generalWrites + 1);
+    ASSERT_TRUE(WaitUntil([&] { return !m_questions.isEmpty(); }, 5000));
+    EXPECT_TRUE(m_questions.first().contains("reboot now?")) << m_questions.first().toStdString();
+    EXPECT_EQ(LoggedTypes(logsBefore), (std::set<int>{1200, 1210, 1215}));
+    EXPECT_EQ(Stored<492>(DeviceRecord::RS232)[12], 2);
+}
+
+// A user table that could not be read offers nothing to edit and is never written; a
+// login without the parameter right may not save at all.
+TEST_F(DecoderConfigSaveTest, AnUnreadUserTableAndAMissingRightWriteNothing)
+{
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(Site().Simulator().SetFault("DEC-28", "get:1006", 23, 1));
+    ASSERT_TRUE(Visit(Logic::PageUser));
+    ASSERT_TRUE(Visit(Logic::PageGeneral));
+    Ui::DecodeWndConfig& ui = Form();
+    EXPECT_EQ(ui.m_pUserTreeView->GetRowCount(), 0);
+    EXPECT_FALSE(ui.m_pUserAddBtn->isEnabled());
+    EXPECT_FALSE(ui.m_pUserRemoveBtn->isEnabled());
+    m_pDialog->AddRemoteUser();
+    ui.m_plineEdit_DeviceName->setText("Wall Unread");
+    const int userWrites = Calls("set:1007");
+    {
+        CModalDriver driver;
+        ASSERT_TRUE(Save());
+    }
+    EXPECT_EQ(NoticeText(), "Save successful.");
+    EXPECT_EQ(Calls("set:1007"), userWrites);
+
+    // The operator account sees its own entry only and has no parameter right.
+    ASSERT_NE(Open("viewer", "viewer1"), nullptr);
+    ASSERT_TRUE(Visit(Logic::PageUser));
+    ASSERT_TRUE(Visit(Logic::PageGeneral));
+    EXPECT_EQ(Form().m_pUserTreeView->GetRowCount(), 1);
+    EXPECT_FALSE(Form().m_pUserAddBtn->isEnabled());
+    EXPECT_TRUE(Form().m_pUserModifyBtn->isEnabled());
+    Form().m_plineEdit_DeviceName->setText("Wall Viewer");
+    const int generalWrites = Calls("set:1101");
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(NoticeText(), "Wall Failed to save decoder, Reason:No privilege.");
+    EXPECT_EQ(Calls("set:1101"), generalWrites);
+}
+
+// The save runs while the decoder does not answer: the window keeps painting, and the
+// save ends when the decoder answers again.
+TEST_F(DecoderConfigSaveTest, AStalledDecoderKeepsTheWindowPainting)
+{
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(Visit(Logic::PageOther));
+    Choose(Form().m_pcomboBox_Parity, 2);
+    ASSERT_TRUE(Site().Simulator().SetStalled("DEC-28", true));
+    CEventLoopGapProbe probe;
+    EXPECT_FALSE(probe.Run([&] { m_pDialog->ClickSaveBtn(); },
+                           [&] { return !m_pDialog->IsSaving(); }, 300));
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_TRUE(m_pDialog->IsSaving());
+    Site().Simulator().SetStalled("DEC-28", false);
+    ASSERT_TRUE(WaitUntil([&] { return !m_pDialog->IsSaving(); }, 30000));
+    EXPECT_EQ(Stored<492>(DeviceRecord::RS232)[10], 2);
+}
+
+// Closing with changes asks first; a refused value keeps the dialog open on its page, and
+// once mended the save runs and the dialog closes.
+TEST_F(DecoderConfigSaveTest, ClosingOffersTheSaveAndKeepsARefusedValue)
+{
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(Visit(Logic::PageNetwork));
+    ASSERT_TRUE(Visit(Logic::PageGeneral));
+    Ui::DecodeWndConfig& ui = Form();
+    ui.m_plineEdit_DevicePort->setText("1999");
+    CModalDriver driver(Answer(true));
+    m_pDialog->OnClose();
+    ASSERT_TRUE(WaitUntil([&] { return !m_questions.isEmpty(); }, 5000));
+    EXPECT_EQ(m_questions.first(), "Do you want to save the modified settings?");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_pDialog->isVisible());
+    EXPECT_EQ(ui.m_pListWidget->currentRow(), Logic::PageNetwork);
+    EXPECT_EQ(ui.m_pStackedWidget->currentIndex(), Logic::PageNetwork);
+
+    // A new port needs a reboot: the question comes after the save.
+    const std::uint16_t port = Port("DEC-28");
+    ui.m_plineEdit_DevicePort->setText("2000");
+    m_questions.clear();
+    m_pDialog->OnClose();
+    ASSERT_TRUE(WaitUntil([&] { return !m_pDialog->isVisible(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return m_questions.size() == 2; }, 5000));
+    EXPECT_TRUE(m_questions.at(1).contains("reboot now?"));
+    const auto network = Stored<1956>(DeviceRecord::Network);
+    EXPECT_EQ(network[296] | (network[297] << 8), 2000);
+    // The simulated decoder goes on listening where it did.
+    EXPECT_EQ(Port("DEC-28"), port);
+}
+
+// A decoder of several interfaces takes any network change only after a reboot, and its
+// locked number is neither checked nor written; another decoder's new address needs none.
+TEST_F(DecoderConfigSaveTest, TheDecodersTypeDecidesTheRebootAndTheLockedFields)
+{
+    struct Case {
+        const char* device;
+        bool reboot;
+    };
+    for (const Case& c : {Case{"DEC-201", true}, Case{"DEC-28", false}}) {
+        SCOPED_TRACE(c.device);
+        ASSERT_NE(Open("admin", "12345", c.device), nullptr);
+        ASSERT_TRUE(Visit(Logic::PageGeneral));
+        ASSERT_TRUE(Visit(Logic::PageNetwork));
+        Ui::DecodeWndConfig& ui = Form();
+        EXPECT_EQ(ui.m_plineEdit_DeviceNumber->isEnabled(), !c.reboot);
+        if (c.reboot)
+            ui.m_plineEdit_DeviceNumber->setText("0");
+        ui.m_plineEdit_IPAddress->setText("127.0.0.9");
+        const int generalWrites = Calls("set:1101", c.device);
+        m_questions.clear();
+        CModalDriver driver(Answer(false));
+        ASSERT_TRUE(Save());
+        if (c.reboot) {
+            ASSERT_TRUE(WaitUntil([&] { return !m_questions.isEmpty(); }, 5000));
+            EXPECT_TRUE(m_questions.first().contains("reboot now?"));
+        } else {
+            EXPECT_EQ(NoticeText(), "Save successful.");
+            EXPECT_TRUE(m_questions.isEmpty());
+        }
+        EXPECT_EQ(Calls("set:1101", c.device), generalWrites);
+        const auto network = Stored<1956>(DeviceRecord::Network);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(network.data() + 4)), "127.0.0.9");
+        Vantic::CDeviceConfigAccess::RestoreFactorySettings(m_userId);
+    }
+}
+
+} // namespace
