@@ -285,7 +285,7 @@ void CRecordStore::StartFile(Recording& recording, const streamformat::AccessUni
         recording.bWaitKeyFrame = true;
         return;
     }
-    CMp4Writer::Options options;
+    streamformat::Mp4Writer::Options options;
     {
         std::lock_guard<std::mutex> guard(m_lock);
         options.bFragmentAtKeyFrame = m_config.nFragmentAtKeyFrame != 0;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CMp4Writer.h"
 #include "cachestore/Cachestore.h"
 
+#include "streamformat/Mp4Writer.h"
 #include "streamformat/StreamParser.h"
 
 #include <condition_variable>
@@ -41,7 +41,7 @@ private:
         bool bHasHeader = false;
         streamformat::StreamHeader header;
         streamformat::StreamParser parser;
-        CMp4Writer writer;
+        streamformat::Mp4Writer writer;
         bool bWaitKeyFrame = true;
         bool bErrorReported = false;
     };

@@ -1,6 +1,5 @@
 #include "Port.h"
 
-#include "ContainerReader.h"
 #include "FrameConverter.h"
 #include "RenderTarget.h"
 #include "SoundOutput.h"
@@ -322,7 +321,7 @@ bool Port::OpenFile(const char* path)
         std::fclose(file);
         // Not the stream format: a container such as MP4.
         lock.unlock();
-        auto container = std::make_unique<ContainerReader>();
+        auto container = std::make_unique<streamformat::ContainerReader>();
         const bool opened = container->Open(path);
         lock.lock();
         if (m_source != Source::None)
@@ -679,7 +678,7 @@ struct Port::RunState {
     bool skipToKeyFrame = false; // fast playback fell behind: the group's rest is left out
     bool endReported = false;
     FramePtr lastShown; // kept to draw it again (new region, paused picture)
-    ContainerReader* container = nullptr; // not owned: m_pContainer, fixed while the thread runs
+    streamformat::ContainerReader* container = nullptr; // not owned: m_pContainer, fixed while the thread runs
     std::int64_t baseTimeMs = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include "framedeck/Framedeck.h"
 #include "framedeck/FramedeckProbe.h"
+#include "streamformat/ContainerReader.h"
 #include "streamformat/StreamHeader.h"
 #include "streamformat/StreamParser.h"
 #include "VideoDecoder.h"
@@ -25,7 +26,6 @@ namespace framedeck {
 void ProbeUnit(int port, std::uint64_t pts, bool decoded, const std::uint8_t* data,
                std::size_t sizeBytes);
 
-class ContainerReader;
 class RenderSink;
 class Decoder;
 
@@ -145,7 +145,7 @@ private:
     std::size_t m_capacity = 0;
     std::FILE* m_pFile = nullptr;
     // A file in a container (MP4) instead of the stream format; read by the thread only.
-    std::unique_ptr<ContainerReader> m_pContainer;
+    std::unique_ptr<streamformat::ContainerReader> m_pContainer;
     std::string m_path;
     std::int64_t m_fileStartMs = -1;
     std::int64_t m_fileEndMs = -1;

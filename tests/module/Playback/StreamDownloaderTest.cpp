@@ -1,5 +1,6 @@
-// Recordings downloaded from the simulated devices into clip files that a local player
-// opens: by time over two files, by file list resumed after a cut, and the refusals.
+// Recordings downloaded from the simulated devices into MP4 clip files that a local player
+// and any other player open: by time over two files, by file list resumed after a cut,
+// stopped midway, and the refusals.
 #include "RecordingSite.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
@@ -8,6 +9,7 @@
 #include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
 #include "module/Playback/StreamDownloader/StreamDownloader.h"
 
+#include "support/MediaFileProbe.h"
 #include "support/appdir/TempAppDir.h"
 
 #include <QFileInfo>
@@ -86,6 +88,28 @@ LocalFile OpenLocally(const std::string& path)
         player.CloseFile();
     }
     return file;
+}
+
+constexpr std::int64_t kFrameMs = 40; // the test site's 25 frames a second
+
+// A file any player opens as MP4, whose frames come every 40 ms from its first one without
+// a gap or a repeat and decode cleanly; gives what the player saw.
+PlayerView ExpectWholeMp4(const std::string& path)
+{
+    const PlayerView view = OpenInPlayer(path, PlayerDecode::Yes);
+    EXPECT_TRUE(view.bOpened) << path;
+    EXPECT_EQ(view.formatName, "mov,mp4,m4a,3gp,3g2,mj2") << path;
+    EXPECT_TRUE(view.bFirstFrameKey) << path;
+    for (std::size_t i = 0; i < view.videoTimesMs.size(); ++i) {
+        if (view.videoTimesMs[i] != static_cast<std::int64_t>(i) * kFrameMs) {
+            ADD_FAILURE() << path << ": frame " << i << " at " << view.videoTimesMs[i] << " ms";
+            break;
+        }
+    }
+    EXPECT_EQ(view.decodedFrames, view.videoFrames) << path;
+    EXPECT_EQ(view.damagedFrames, 0) << path;
+    EXPECT_NEAR(view.durationSeconds, view.videoFrames * kFrameMs / 1000.0, 0.045) << path;
+    return view;
 }
 
 class StreamDownloaderTest : public CRecordingSiteTest
@@ -169,6 +193,8 @@ TEST_F(StreamDownloaderTest, ByTimeMakesOneClipPerSegment)
         EXPECT_GE(local.start, bounds[i][0]);
         EXPECT_LE(local.end, bounds[i][1]);
         EXPECT_GE(local.end - local.start, 1);
+        // Every frame of the two seconds, up to the segment's end.
+        EXPECT_EQ(ExpectWholeMp4(clip.FilePath).videoFrames, 2 * 1000 / kFrameMs);
     }
 }
 
@@ -188,6 +214,7 @@ TEST_F(StreamDownloaderTest, AFileCutMidStreamIsKeptAndResumedToTheEnd)
     const LocalFile cut = OpenLocally(part.FilePath);
     ASSERT_TRUE(cut.opened);
     EXPECT_LT(cut.end, Yesterday(12, 0, 4));
+    EXPECT_GT(ExpectWholeMp4(part.FilePath).videoFrames, 0);
 
     // A resume whose stream never delivers leaves the earlier part and its row alone.
     s_pSite->Simulator().SetFault(QStringLiteral("DVR-1"), "playsilent", 0, 1);
@@ -211,6 +238,34 @@ TEST_F(StreamDownloaderTest, AFileCutMidStreamIsKeptAndResumedToTheEnd)
     ASSERT_TRUE(resumed.opened);
     EXPECT_EQ(resumed.start, cut.start);
     EXPECT_GE(resumed.end, Yesterday(12, 0, 4));
+    // One file with each frame of the five seconds once.
+    EXPECT_EQ(ExpectWholeMp4(whole.FilePath).videoFrames, 5 * 1000 / kFrameMs);
+    EXPECT_FALSE(QFileInfo::exists(QString(whole.FilePath) + ".resume"));
+}
+
+TEST_F(StreamDownloaderTest, ADownloadStoppedMidwayIsAnMp4FileUpToWhereItStopped)
+{
+    CDVRContinuousFile file("a", 60000000, Yesterday(15), Yesterday(15, 30), 0, false);
+    CStreamDownloader downloader;
+    CDownloadStates states(downloader);
+    ASSERT_TRUE(downloader.SetParam(Param(m_userId)));
+    ASSERT_TRUE(downloader.Download({&file}, kNone, kNone));
+    // Slow enough that the half hour is far from done when the operator stops.
+    ASSERT_TRUE(downloader.SetDownloadSpeed(64));
+    ASSERT_TRUE(WaitFor([&] { return downloader.GetDownloadedBytes() > 64 * 1024; }));
+    downloader.StopDownload(false);
+    EXPECT_TRUE(states.Saw(CStreamDownloader::StateDownloadStop));
+    EXPECT_FALSE(states.Saw(CStreamDownloader::StateDownloadEnd));
+
+    const std::vector<tagClipFileData> clips = Clips();
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips[0].FileSize, QFileInfo(clips[0].FilePath).size());
+    const PlayerView view = ExpectWholeMp4(clips[0].FilePath);
+    EXPECT_GT(view.videoFrames, 0);
+    EXPECT_LT(view.durationSeconds, 30 * 60);
+    const LocalFile local = OpenLocally(clips[0].FilePath);
+    ASSERT_TRUE(local.opened);
+    EXPECT_EQ(local.start, Yesterday(15));
 }
 
 TEST_F(StreamDownloaderTest, RefusalsLeaveNothingBehind)

@@ -6,9 +6,7 @@
 #include <streamformat/StreamParser.h>
 #include <streamformat/TestPatternEncoder.h>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
+#include "support/MediaFileProbe.h"
 
 #include <QFile>
 #include <QString>
@@ -45,8 +43,10 @@ inline std::vector<streamformat::AccessUnit> ReadFrames(const std::vector<std::u
     return frames;
 }
 
-// frameCount frames 40 ms apart from kClipStreamBaseMs, a key frame every gopFrames.
-inline MemoryStream MakeMemoryStream(int frameCount, int gopFrames, bool bAudio = false)
+// frameCount frames 40 ms apart from kClipStreamBaseMs (or firstFrame frames after it, as
+// a new session that starts there), a key frame every gopFrames.
+inline MemoryStream MakeMemoryStream(int frameCount, int gopFrames, bool bAudio = false,
+                                     int firstFrame = 0)
 {
     MemoryStream stream;
     streamformat::EncoderSettings settings;
@@ -57,7 +57,7 @@ inline MemoryStream MakeMemoryStream(int frameCount, int gopFrames, bool bAudio 
     streamformat::TestPatternEncoder encoder(settings);
     stream.header.width = 352;
     stream.header.height = 288;
-    stream.header.baseTimeMs = kClipStreamBaseMs;
+    stream.header.baseTimeMs = kClipStreamBaseMs + firstFrame * 40LL;
     if (bAudio) {
         stream.header.audioCodec = streamformat::kAudioG711Ulaw;
         stream.header.audioChannels = 1;
@@ -67,7 +67,7 @@ inline MemoryStream MakeMemoryStream(int frameCount, int gopFrames, bool bAudio 
     stream.bytes = muxer.HeaderBytes();
     const std::vector<std::uint8_t> samples(320, 0x7F);
     for (int i = 0; i < frameCount; ++i) {
-        const std::int64_t timeMs = kClipStreamBaseMs + i * 40;
+        const std::int64_t timeMs = kClipStreamBaseMs + (firstFrame + i) * 40LL;
         streamformat::EncodedFrame frame;
         if (!encoder.Encode(timeMs, &frame))
             break;
@@ -87,47 +87,6 @@ inline std::vector<std::uint8_t> ReadWholeFile(const std::string& path)
         return {};
     const QByteArray data = file.readAll();
     return std::vector<std::uint8_t>(data.begin(), data.end());
-}
-
-// What a common player makes of a media file.
-struct PlayerView
-{
-    bool bOpened = false;
-    int width = 0;
-    int height = 0;
-    int videoFrames = 0;
-    bool bFirstFrameKey = false;
-    double durationSeconds = 0;
-};
-
-inline PlayerView OpenInPlayer(const std::string& path)
-{
-    PlayerView view;
-    AVFormatContext* pFormat = nullptr;
-    if (avformat_open_input(&pFormat, path.c_str(), nullptr, nullptr) < 0)
-        return view;
-    if (avformat_find_stream_info(pFormat, nullptr) >= 0) {
-        const int video = av_find_best_stream(pFormat, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-        if (video >= 0) {
-            view.bOpened = true;
-            view.width = pFormat->streams[video]->codecpar->width;
-            view.height = pFormat->streams[video]->codecpar->height;
-            view.durationSeconds = pFormat->duration > 0
-                ? static_cast<double>(pFormat->duration) / AV_TIME_BASE : 0.0;
-            AVPacket* pPacket = av_packet_alloc();
-            while (av_read_frame(pFormat, pPacket) >= 0) {
-                if (pPacket->stream_index == video) {
-                    if (view.videoFrames == 0)
-                        view.bFirstFrameKey = (pPacket->flags & AV_PKT_FLAG_KEY) != 0;
-                    ++view.videoFrames;
-                }
-                av_packet_unref(pPacket);
-            }
-            av_packet_free(&pPacket);
-        }
-    }
-    avformat_close_input(&pFormat);
-    return view;
 }
 
 } // namespace VanticTest

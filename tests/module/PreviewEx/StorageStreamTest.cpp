@@ -1,6 +1,7 @@
-// Media files written, renamed and resumed by the storage stream.
+// Media files written and renamed by the storage stream; streams written as MP4 files,
+// also continuing a file an interrupted download left.
+#include "module/MediaCore/StorageStream/Mp4StorageStream.h"
 #include "module/MediaCore/StorageStream/StorageStream.h"
-#include "module/MediaCore/StorageStream/StorageStreamEx.h"
 
 #include "RecordingStreams.h"
 
@@ -38,6 +39,32 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
                          static_cast<qint64>(bytes.size()))
                   == static_cast<qint64>(bytes.size());
 }
+
+// The stream's header apart, then its bytes from frame fromFrame's packets up to frame
+// toFrame's (the end: -1), in blocks of an odd size, as a connection delivers them.
+void Deliver(CMp4StorageStream& storage, const MemoryStream& stream, int fromFrame, int toFrame)
+{
+    storage.InputData(true, stream.bytes.data(), streamformat::kHeaderSize);
+    const std::size_t from = stream.frames[static_cast<std::size_t>(fromFrame)].startOffset;
+    const std::size_t to = toFrame < 0 ? stream.bytes.size()
+                                       : stream.frames[static_cast<std::size_t>(toFrame)].startOffset;
+    for (std::size_t at = from; at < to; at += 1013) {
+        const std::size_t bytes = std::min<std::size_t>(1013, to - at);
+        EXPECT_EQ(storage.InputData(false, stream.bytes.data() + at, static_cast<uint32_t>(bytes)),
+                  bytes);
+    }
+}
+
+// Frame times 40 ms apart, from the file's first frame.
+std::vector<std::int64_t> FrameTimes(int frames)
+{
+    std::vector<std::int64_t> times;
+    for (int i = 0; i < frames; ++i)
+        times.push_back(i * 40LL);
+    return times;
+}
+
+constexpr const char* kMp4Format = "mov,mp4,m4a,3gp,3g2,mj2";
 
 } // namespace
 
@@ -106,56 +133,118 @@ TEST(StorageStream, OpenWriteAndRenameFailuresAreReported)
     EXPECT_EQ(Text(written), "kept");
 }
 
-TEST(StorageStreamEx, ResumedDownloadContinuesAtTheFilesLastPacket)
+TEST(Mp4StorageStream, AStreamIsAnMp4FileFromItsFirstKeyFrameToWhereItStopped)
 {
     QTemporaryDir dir;
     const MemoryStream stream = MakeMemoryStream(60, 10);
     ASSERT_EQ(stream.frames.size(), 60u);
-    const auto offset = [&](int frame) {
-        return static_cast<std::ptrdiff_t>(stream.frames[frame].startOffset);
+    struct Case
+    {
+        const char* name;
+        int fromFrame;
+        int toFrame;
+        int expectedFrames;
     };
-    // An interrupted download: up to frame 40, with 2.5 MiB of filler before the stream so
-    // only the file's last MiB can hold what the resume looks for.
-    std::vector<std::uint8_t> partial(stream.bytes.begin(), stream.bytes.begin() + 40);
-    partial.resize(partial.size() + 5 * 512 * 1024, 0);
-    partial.insert(partial.end(), stream.bytes.begin() + 40, stream.bytes.begin() + offset(41));
-    const std::string path = dir.filePath("download.mp4").toStdString();
-    ASSERT_TRUE(WriteFile(path, partial));
-
-    CStorageStreamEx storage;
-    ASSERT_TRUE(storage.StartStorage(path, true));
-    EXPECT_TRUE(storage.IsResuming());
-    EXPECT_EQ(storage.GetLastPacketTime(), 40u * 40u);
-    EXPECT_EQ(storage.GetWrittenBytes(), partial.size());
-
-    // The new stream repeats from frame 30: what is older than frame 40 is dropped, and
-    // frame 40's equal time stamp starts the appended part.
-    const std::vector<std::uint8_t> older(stream.bytes.begin() + offset(30),
-                                          stream.bytes.begin() + offset(40));
-    EXPECT_EQ(storage.InputData(older.data(), static_cast<uint32_t>(older.size())), 0u);
-    const std::vector<std::uint8_t> newer(stream.bytes.begin() + offset(40), stream.bytes.end());
-    EXPECT_GT(storage.InputData(newer.data(), static_cast<uint32_t>(newer.size())), 0u);
-    EXPECT_FALSE(storage.IsResuming());
-    storage.StopStorage(std::string());
-
-    std::map<std::int64_t, int> seen;
-    std::int64_t lastTimeMs = 0;
-    for (const streamformat::AccessUnit& frame : ReadFrames(ReadWholeFile(path))) {
-        EXPECT_GE(frame.frameTimeMs, lastTimeMs);
-        lastTimeMs = frame.frameTimeMs;
-        ++seen[frame.frameTimeMs - kClipStreamBaseMs];
+    // A stream joined mid-picture-group starts at the next key frame; a stop keeps every
+    // whole frame that came.
+    const Case cases[] = {{"whole", 0, -1, 60}, {"joined late", 3, -1, 50},
+                          {"stopped mid-group", 0, 35, 35}};
+    for (const Case& test : cases) {
+        const std::string path = dir.filePath(test.name).toStdString();
+        CMp4StorageStream storage;
+        ASSERT_TRUE(storage.StartStorage(path, false)) << test.name;
+        Deliver(storage, stream, test.fromFrame, test.toFrame);
+        storage.StopStorage();
+        EXPECT_TRUE(storage.HasNewFrames());
+        const PlayerView view = OpenInPlayer(path, PlayerDecode::Yes);
+        ASSERT_TRUE(view.bOpened) << test.name;
+        EXPECT_EQ(view.formatName, kMp4Format);
+        EXPECT_EQ(view.width, 352);
+        EXPECT_TRUE(view.bFirstFrameKey);
+        EXPECT_EQ(view.videoTimesMs, FrameTimes(test.expectedFrames)) << test.name;
+        EXPECT_EQ(view.decodedFrames, test.expectedFrames) << test.name;
+        EXPECT_EQ(view.damagedFrames, 0) << test.name;
+        EXPECT_NEAR(view.durationSeconds, test.expectedFrames * 0.04, 0.045) << test.name;
     }
-    EXPECT_EQ(seen.size(), 60u);
-    for (const auto& entry : seen)
-        EXPECT_EQ(entry.second, entry.first == 40 * 40 ? 2 : 1) << entry.first;
 
-    // An empty file is appended to from the first byte given, without analysis.
-    const std::string empty = dir.filePath("empty.mp4").toStdString();
-    ASSERT_TRUE(WriteFile(empty, {}));
-    ASSERT_TRUE(storage.StartStorage(empty, true));
-    EXPECT_FALSE(storage.IsResuming());
-    EXPECT_EQ(storage.InputData(older.data(), static_cast<uint32_t>(older.size())),
-              older.size());
-    storage.StopStorage(std::string());
-    EXPECT_EQ(ReadWholeFile(empty), older);
+    // Nothing but the header: no file. A folder that cannot take one: error 17 at once.
+    const std::string empty = dir.filePath("empty").toStdString();
+    CMp4StorageStream storage;
+    ASSERT_TRUE(storage.StartStorage(empty, false));
+    storage.InputData(true, stream.bytes.data(), streamformat::kHeaderSize);
+    storage.StopStorage();
+    EXPECT_FALSE(storage.HasNewFrames());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(empty)));
+    EXPECT_FALSE(storage.StartStorage(dir.filePath("missing/file").toStdString(), false));
+    int kind = 0;
+    int number = 0;
+    storage.SplitErrorCode(kind, number);
+    EXPECT_EQ(number, 17);
+    EXPECT_FALSE(storage.IsStoring());
+}
+
+TEST(Mp4StorageStream, AContinuedFileHoldsEveryFrameOnceAndPlaysThrough)
+{
+    QTemporaryDir dir;
+    constexpr int kFrames = 750; // 30 s: longer than what a continuation holds back
+    constexpr int kCutFrame = 610; // the interrupted download ends mid-group
+    const MemoryStream earlier = MakeMemoryStream(kCutFrame, 25);
+    ASSERT_EQ(earlier.frames.size(), static_cast<std::size_t>(kCutFrame));
+    const std::string source = dir.filePath("earlier.mp4").toStdString();
+    {
+        CMp4StorageStream storage;
+        ASSERT_TRUE(storage.StartStorage(source, false));
+        Deliver(storage, earlier, 0, -1);
+        storage.StopStorage();
+    }
+    const std::vector<std::uint8_t> earlierBytes = ReadWholeFile(source);
+    ASSERT_FALSE(earlierBytes.empty());
+
+    // The device starts the new play at a key frame of its own, at or before the time
+    // asked: inside the earlier part's end, at its end, or further back than it is held.
+    struct Case
+    {
+        const char* name;
+        int newFirstFrame;
+    };
+    const Case cases[] = {{"overlapping", 590}, {"at the end", kCutFrame}, {"far back", 100}};
+    for (const Case& test : cases) {
+        const std::string path = dir.filePath(QString("%1.mp4").arg(test.name)).toStdString();
+        ASSERT_TRUE(WriteFile(path, earlierBytes));
+        const MemoryStream rest = MakeMemoryStream(kFrames - test.newFirstFrame, 25, false,
+                                                   test.newFirstFrame);
+        CMp4StorageStream storage;
+        ASSERT_TRUE(storage.StartStorage(path, true)) << test.name;
+        Deliver(storage, rest, 0, -1);
+        storage.StopStorage();
+        EXPECT_TRUE(storage.HasNewFrames());
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(path + ".resume")));
+        const PlayerView view = OpenInPlayer(path, PlayerDecode::Yes);
+        ASSERT_TRUE(view.bOpened) << test.name;
+        EXPECT_EQ(view.formatName, kMp4Format);
+        EXPECT_EQ(view.videoTimesMs, FrameTimes(kFrames)) << test.name;
+        EXPECT_EQ(view.decodedFrames, kFrames) << test.name;
+        EXPECT_EQ(view.damagedFrames, 0) << test.name;
+        EXPECT_NEAR(view.durationSeconds, kFrames * 0.04, 0.045) << test.name;
+    }
+
+    // A continuation that got no frame leaves the earlier part as it was, and a file that
+    // is not a readable recording is refused untouched.
+    const std::string untouched = dir.filePath("untouched.mp4").toStdString();
+    ASSERT_TRUE(WriteFile(untouched, earlierBytes));
+    CMp4StorageStream storage;
+    ASSERT_TRUE(storage.StartStorage(untouched, true));
+    storage.InputData(true, earlier.bytes.data(), streamformat::kHeaderSize);
+    storage.StopStorage();
+    EXPECT_FALSE(storage.HasNewFrames());
+    EXPECT_EQ(ReadWholeFile(untouched), earlierBytes);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(untouched + ".resume")));
+
+    const std::string garbage = dir.filePath("garbage.mp4").toStdString();
+    const std::vector<std::uint8_t> junk(5000, 0x47);
+    ASSERT_TRUE(WriteFile(garbage, junk));
+    EXPECT_FALSE(storage.StartStorage(garbage, true));
+    EXPECT_FALSE(storage.IsStoring());
+    EXPECT_EQ(ReadWholeFile(garbage), junk);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(garbage + ".resume")));
 }

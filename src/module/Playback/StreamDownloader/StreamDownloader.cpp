@@ -329,7 +329,7 @@ bool CStreamDownloader::StartDownloadFile()
         m_strFilePath = folder + m_strFileName;
         m_llCreateTime = QDateTime::currentSecsSinceEpoch();
     }
-    if (!m_storage.StartStorage(m_strFilePath, true)) {
+    if (!m_storage.StartStorage(m_strFilePath, m_nResumedClipLSH != -1)) {
         CopyError(m_storage);
         return false;
     }
@@ -353,7 +353,7 @@ bool CStreamDownloader::StartDownloadFile()
     }
     CopyError(m_stream);
     try {
-        m_storage.StopStorage(std::string());
+        m_storage.StopStorage();
     } catch (const CStorageException&) {
     }
     // An earlier part being continued stays; only a file this attempt made goes.
@@ -368,16 +368,12 @@ void CStreamDownloader::OnStreamData(int32_t handle, uint32_t type, uint8_t* pBu
     (void)handle;
     if (pUser == nullptr || (type != DLK_SYSHEAD && type != DLK_STREAMDATA))
         return;
-    try {
-        static_cast<CStreamDownloader*>(pUser)->InputData(type, pBuffer, lengthBytes);
-    } catch (const CStorageException&) {
-        // The file could not take it; the end of the file shows the loss.
-    }
+    static_cast<CStreamDownloader*>(pUser)->InputData(type, pBuffer, lengthBytes);
 }
 
 void CStreamDownloader::InputData(uint32_t type, const uint8_t* pBuffer, uint32_t lengthBytes)
 {
-    m_llDownloadedBytes += m_storage.InputData(pBuffer, lengthBytes);
+    m_llDownloadedBytes += m_storage.InputData(type == DLK_SYSHEAD, pBuffer, lengthBytes);
     if (type != DLK_SYSHEAD)
         return;
     std::lock_guard<std::mutex> lock(m_firstDataMutex);
@@ -391,9 +387,16 @@ bool CStreamDownloader::StopDownloadFile()
 {
     m_stream.Stop();
     try {
-        m_storage.StopStorage(std::string());
+        m_storage.StopStorage();
     } catch (const CStorageException&) {
         SetOwnError(DOWNLOADER_ERROR_CLOSE);
+        return false;
+    }
+    if (m_nResumedClipLSH == -1 && !m_storage.HasNewFrames()) {
+        // Not one whole frame came: there is no file to keep.
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::StopDownloadFile]no frame for %s",
+                   m_strFilePath.c_str());
+        SetOwnError(DOWNLOADER_ERROR_NO_DATA);
         return false;
     }
     if (m_nResumedClipLSH != -1) {
@@ -469,7 +472,7 @@ void CStreamDownloader::AbortDownloadFile()
 {
     m_stream.Stop();
     try {
-        m_storage.StopStorage(std::string());
+        m_storage.StopStorage();
     } catch (const CStorageException&) {
     }
     if (m_nCurrentIndex.load() != m_nFinishedIndex.load() && m_nResumedClipLSH == -1)

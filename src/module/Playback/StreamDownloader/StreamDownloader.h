@@ -3,7 +3,7 @@
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
 #include "module/Playback/PlaybackFile/PlaybackFile.h"
 #include "module/Playback/Private/RemoteStream/RemoteStream.h"
-#include "module/MediaCore/StorageStream/StorageStreamEx.h"
+#include "module/MediaCore/StorageStream/Mp4StorageStream.h"
 #include "module/Playback/StreamDownloader/ObservableStreamDownloader.h"
 #include "module/Playback/StreamDownloader/StreamDownloaderParam.h"
 #include "module/Public/BaseErrorCode.h"
@@ -21,9 +21,9 @@
 
 namespace Vantic {
 
-// Copies recordings into local ".mp4" files, each registered as a clip file with a
-// picture: a list of files one after another (a file may continue an earlier, interrupted
-// clip), or a time range segment by segment over the files that cover it.
+// Copies recordings into local MP4 files, each registered as a clip file with a picture:
+// a list of files one after another (a file may continue an earlier, interrupted clip), or
+// a time range segment by segment over the files that cover it.
 //
 // Threads: the caller's (Download, StopDownload, accessors), the worker (Run, polling the
 // stream position every 40 ms) and the device library's delivery thread, which writes the
@@ -106,7 +106,7 @@ private:
     void SetOwnError(int number) { SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, number); }
 
     CRemoteStream m_stream;
-    CStorageStreamEx m_storage;
+    CMp4StorageStream m_storage;
     std::unique_ptr<CStreamDownloaderParam> m_pParam; // owned
     bool m_bParamSet = false;
     PlaybackFileList m_files; // not owned

@@ -1,4 +1,4 @@
-#include "CMp4Writer.h"
+#include "streamformat/Mp4Writer.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -81,10 +81,12 @@ constexpr int kIoBufferBytes = 64 * 1024;
 
 } // namespace
 
+namespace streamformat {
+
 // Written straight to the descriptor, so a failure keeps its errno (ENOSPC above all).
-int CMp4Writer::WriteToFile(void* pOpaque, std::uint8_t* pData, int sizeBytes)
+int Mp4Writer::WriteToFile(void* pOpaque, std::uint8_t* pData, int sizeBytes)
 {
-    CMp4Writer* pWriter = static_cast<CMp4Writer*>(pOpaque);
+    Mp4Writer* pWriter = static_cast<Mp4Writer*>(pOpaque);
     int left = sizeBytes;
     while (left > 0) {
         const ssize_t written = ::write(pWriter->m_file, pData, static_cast<size_t>(left));
@@ -100,9 +102,9 @@ int CMp4Writer::WriteToFile(void* pOpaque, std::uint8_t* pData, int sizeBytes)
     return sizeBytes;
 }
 
-std::int64_t CMp4Writer::SeekFile(void* pOpaque, std::int64_t offset, int whence)
+std::int64_t Mp4Writer::SeekFile(void* pOpaque, std::int64_t offset, int whence)
 {
-    CMp4Writer* pWriter = static_cast<CMp4Writer*>(pOpaque);
+    Mp4Writer* pWriter = static_cast<Mp4Writer*>(pOpaque);
     if (whence == AVSEEK_SIZE) {
         struct stat info = {};
         return ::fstat(pWriter->m_file, &info) == 0 ? info.st_size : AVERROR(errno);
@@ -111,20 +113,20 @@ std::int64_t CMp4Writer::SeekFile(void* pOpaque, std::int64_t offset, int whence
     return at < 0 ? AVERROR(errno) : at;
 }
 
-CMp4Writer::~CMp4Writer()
+Mp4Writer::~Mp4Writer()
 {
     if (m_pFormat != nullptr)
         Close();
 }
 
-bool CMp4Writer::Fail(int error)
+bool Mp4Writer::Fail(int error)
 {
     m_nErrno = error;
     return false;
 }
 
-bool CMp4Writer::Open(const std::string& path, const streamformat::StreamHeader& header,
-                      const streamformat::AccessUnit& keyFrame, const Options& options)
+bool Mp4Writer::Open(const std::string& path, const StreamHeader& header,
+                      const AccessUnit& keyFrame, const Options& options)
 {
     if (m_pFormat != nullptr || !keyFrame.keyFrame || keyFrame.kind != keyFrame.Video)
         return Fail(EINVAL);
@@ -199,8 +201,8 @@ bool CMp4Writer::Open(const std::string& path, const streamformat::StreamHeader&
         av_dict_set(&m_pFormat->metadata, "creation_time", creation.c_str(), 0);
     std::uint8_t* pBuffer = static_cast<std::uint8_t*>(av_malloc(kIoBufferBytes));
     m_pFormat->pb = pBuffer != nullptr
-        ? avio_alloc_context(pBuffer, kIoBufferBytes, 1, this, nullptr, &CMp4Writer::WriteToFile,
-                             &CMp4Writer::SeekFile)
+        ? avio_alloc_context(pBuffer, kIoBufferBytes, 1, this, nullptr, &Mp4Writer::WriteToFile,
+                             &Mp4Writer::SeekFile)
         : nullptr;
     if (m_pFormat->pb == nullptr) {
         av_free(pBuffer);
@@ -237,7 +239,7 @@ bool CMp4Writer::Open(const std::string& path, const streamformat::StreamHeader&
     return true;
 }
 
-void CMp4Writer::FreeIo()
+void Mp4Writer::FreeIo()
 {
     if (m_pFormat != nullptr && m_pFormat->pb != nullptr) {
         av_freep(&m_pFormat->pb->buffer);
@@ -249,7 +251,7 @@ void CMp4Writer::FreeIo()
     }
 }
 
-void CMp4Writer::Abandon()
+void Mp4Writer::Abandon()
 {
     for (AVPacket*& pPacket : m_pPending)
         av_packet_free(&pPacket);
@@ -261,7 +263,7 @@ void CMp4Writer::Abandon()
     ::unlink(m_strPath.c_str());
 }
 
-bool CMp4Writer::WritePending(int kind, std::int64_t nextMs)
+bool Mp4Writer::WritePending(int kind, std::int64_t nextMs)
 {
     AVPacket* pPacket = m_pPending[kind];
     if (m_llPendingMs[kind] < 0)
@@ -290,7 +292,7 @@ bool CMp4Writer::WritePending(int kind, std::int64_t nextMs)
     return true;
 }
 
-bool CMp4Writer::WriteVideo(const streamformat::AccessUnit& unit)
+bool Mp4Writer::WriteVideo(const AccessUnit& unit)
 {
     if (m_pFormat == nullptr || unit.data.empty())
         return false;
@@ -316,7 +318,7 @@ bool CMp4Writer::WriteVideo(const streamformat::AccessUnit& unit)
     return true;
 }
 
-bool CMp4Writer::WriteAudio(const streamformat::AccessUnit& unit)
+bool Mp4Writer::WriteAudio(const AccessUnit& unit)
 {
     if (m_pFormat == nullptr || m_audioIndex < 0 || unit.data.empty()
         || unit.frameTimeMs < m_llStartMs)
@@ -336,14 +338,14 @@ bool CMp4Writer::WriteAudio(const streamformat::AccessUnit& unit)
     return true;
 }
 
-std::int64_t CMp4Writer::SizeBytes() const
+std::int64_t Mp4Writer::SizeBytes() const
 {
     if (m_pFormat == nullptr || m_pFormat->pb == nullptr)
         return m_llClosedSize;
     return avio_tell(m_pFormat->pb);
 }
 
-bool CMp4Writer::Close()
+bool Mp4Writer::Close()
 {
     if (m_pFormat == nullptr)
         return false;
@@ -365,3 +367,5 @@ bool CMp4Writer::Close()
     m_pFormat = nullptr;
     return bDone;
 }
+
+} // namespace streamformat

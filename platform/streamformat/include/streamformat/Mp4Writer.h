@@ -9,11 +9,13 @@
 struct AVFormatContext;
 struct AVPacket;
 
+namespace streamformat {
+
 // One fragmented MP4 file from the frames of the stream format: H.264 video and, where
 // the stream has it, G.711 mu-law audio (a QuickTime-branded file then, since the MP4
 // brand has no mu-law). The wall-clock time of the first frame is the file's
 // "creation_time" (UTC), so a player can show frame times.
-class CMp4Writer
+class Mp4Writer
 {
 public:
     struct Options
@@ -22,17 +24,17 @@ public:
         bool bSyncWrite = false;
     };
 
-    CMp4Writer() = default;
-    ~CMp4Writer();
-    CMp4Writer(const CMp4Writer&) = delete;
-    CMp4Writer& operator=(const CMp4Writer&) = delete;
+    Mp4Writer() = default;
+    ~Mp4Writer();
+    Mp4Writer(const Mp4Writer&) = delete;
+    Mp4Writer& operator=(const Mp4Writer&) = delete;
 
     // Creates the file with the key frame as its first frame. False with errno set (EIO
     // when the muxer refused), and no file left behind.
-    bool Open(const std::string& path, const streamformat::StreamHeader& header,
-              const streamformat::AccessUnit& keyFrame, const Options& options);
-    bool WriteVideo(const streamformat::AccessUnit& unit);
-    bool WriteAudio(const streamformat::AccessUnit& unit);
+    bool Open(const std::string& path, const StreamHeader& header,
+              const AccessUnit& keyFrame, const Options& options);
+    bool WriteVideo(const AccessUnit& unit);
+    bool WriteAudio(const AccessUnit& unit);
     // Writes what is pending and the index; false when the file is damaged (it stays).
     bool Close();
 
@@ -67,3 +69,5 @@ private:
     Options m_options;
     int m_nErrno = 0;
 };
+
+} // namespace streamformat

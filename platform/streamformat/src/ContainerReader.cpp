@@ -1,4 +1,4 @@
-#include "ContainerReader.h"
+#include "streamformat/ContainerReader.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -14,7 +14,7 @@ extern "C" {
 
 #include <algorithm>
 
-namespace framedeck {
+namespace streamformat {
 
 namespace {
 
@@ -54,7 +54,7 @@ ContainerReader::~ContainerReader()
 
 void ContainerReader::CloseContext()
 {
-    m_pPacket.reset();
+    av_packet_free(&m_pPacket);
     av_bsf_free(&m_pFilter);
     avformat_close_input(&m_pFormat);
     m_videoIndex = -1;
@@ -97,7 +97,7 @@ bool ContainerReader::OpenContext()
     const AVStream* video = m_pFormat->streams[m_videoIndex];
     // MP4 keeps its parameter sets apart from the frames; the decoder takes Annex B.
     const AVBitStreamFilter* annexB = av_bsf_get_by_name("h264_mp4toannexb");
-    m_pPacket = AllocPacket();
+    m_pPacket = av_packet_alloc();
     if (annexB == nullptr || m_pPacket == nullptr || av_bsf_alloc(annexB, &m_pFilter) < 0
         || avcodec_parameters_copy(m_pFilter->par_in, video->codecpar) < 0) {
         CloseContext();
@@ -118,17 +118,29 @@ bool ContainerReader::Open(const std::string& path)
         return false;
     const AVStream* video = m_pFormat->streams[m_videoIndex];
     m_baseTimeMs = CreationTimeMs(m_pFormat, video);
+    m_header = StreamHeader();
+    m_header.width = static_cast<std::uint16_t>(video->codecpar->width);
+    m_header.height = static_cast<std::uint16_t>(video->codecpar->height);
+    if (video->avg_frame_rate.num > 0 && video->avg_frame_rate.den > 0)
+        m_header.frameRateMilli = static_cast<std::uint32_t>(
+            av_rescale(video->avg_frame_rate.num, 1000, video->avg_frame_rate.den));
+    if (m_audioIndex >= 0) {
+        m_header.audioCodec = kAudioG711Ulaw;
+        m_header.audioChannels = 1;
+        m_header.audioSampleRate = 8000;
+    }
+    m_header.baseTimeMs = BaseTimeMs();
 
     // The first and the last video frame: the file's times.
     bool seen = false;
     std::int64_t firstPts = 0;
     std::int64_t lastPts = 0;
     auto scan = [&](bool firstOnly) {
-        while (av_read_frame(m_pFormat, m_pPacket.get()) >= 0) {
+        while (av_read_frame(m_pFormat, m_pPacket) >= 0) {
             const bool isVideo = m_pPacket->stream_index == m_videoIndex;
             const std::int64_t pts
                 = m_pPacket->pts != AV_NOPTS_VALUE ? m_pPacket->pts : m_pPacket->dts;
-            av_packet_unref(m_pPacket.get());
+            av_packet_unref(m_pPacket);
             if (!isVideo || pts == AV_NOPTS_VALUE)
                 continue;
             if (!seen) {
@@ -175,15 +187,15 @@ std::int64_t ContainerReader::ToTicks(std::int64_t pts, int streamIndex) const
     return std::max<std::int64_t>(0, ticks);
 }
 
-bool ContainerReader::Next(streamformat::AccessUnit* unit)
+bool ContainerReader::Next(AccessUnit* unit)
 {
     if (m_pFormat == nullptr || unit == nullptr)
         return false;
     for (;;) {
-        if (av_bsf_receive_packet(m_pFilter, m_pPacket.get()) == 0) {
+        if (av_bsf_receive_packet(m_pFilter, m_pPacket) == 0) {
             const std::int64_t pts
                 = m_pPacket->pts != AV_NOPTS_VALUE ? m_pPacket->pts : m_pPacket->dts;
-            unit->kind = streamformat::AccessUnit::Video;
+            unit->kind = AccessUnit::Video;
             unit->data.assign(m_pPacket->data, m_pPacket->data + m_pPacket->size);
             unit->keyFrame = (m_pPacket->flags & AV_PKT_FLAG_KEY) != 0;
             unit->afterGap = m_afterSeek;
@@ -193,30 +205,30 @@ bool ContainerReader::Next(streamformat::AccessUnit* unit)
             unit->startOffset = 0;
             unit->endOffset = 0;
             m_afterSeek = false;
-            av_packet_unref(m_pPacket.get());
+            av_packet_unref(m_pPacket);
             return true;
         }
-        if (av_read_frame(m_pFormat, m_pPacket.get()) < 0)
+        if (av_read_frame(m_pFormat, m_pPacket) < 0)
             return false;
         if (m_pPacket->stream_index == m_videoIndex) {
-            if (av_bsf_send_packet(m_pFilter, m_pPacket.get()) < 0)
-                av_packet_unref(m_pPacket.get()); // a damaged frame is dropped
+            if (av_bsf_send_packet(m_pFilter, m_pPacket) < 0)
+                av_packet_unref(m_pPacket); // a damaged frame is dropped
             continue;
         }
         if (m_pPacket->stream_index == m_audioIndex && m_pPacket->size > 0) {
             const std::int64_t pts
                 = m_pPacket->pts != AV_NOPTS_VALUE ? m_pPacket->pts : m_pPacket->dts;
-            unit->kind = streamformat::AccessUnit::Audio;
+            unit->kind = AccessUnit::Audio;
             unit->data.assign(m_pPacket->data, m_pPacket->data + m_pPacket->size);
             unit->keyFrame = false;
             unit->afterGap = false;
             unit->pts = static_cast<std::uint64_t>(
                 pts != AV_NOPTS_VALUE ? ToTicks(pts, m_audioIndex) : 0);
             unit->frameTimeMs = BaseTimeMs() + static_cast<std::int64_t>(unit->pts / 90);
-            av_packet_unref(m_pPacket.get());
+            av_packet_unref(m_pPacket);
             return true;
         }
-        av_packet_unref(m_pPacket.get());
+        av_packet_unref(m_pPacket);
     }
 }
 
@@ -238,4 +250,4 @@ bool ContainerReader::Seek(std::int64_t offsetMs)
     return OpenContext();
 }
 
-} // namespace framedeck
+} // namespace streamformat
