@@ -79,10 +79,13 @@ QString Number(std::uint32_t value)
     return QString::number(value);
 }
 
-QString Tr(const char* context, const char* text)
-{
-    return QCoreApplication::translate(context, text);
-}
+// The hex refusals, marked in both dialogs' contexts; the source texts are the same.
+const char* const kHexTexts[][2] = {
+    {QT_TRANSLATE_NOOP("CPacketSet", "Hex must be even number, please input again."),
+     QT_TRANSLATE_NOOP("CPacketSet", "Please input valid hex digit.")},
+    {QT_TRANSLATE_NOOP("CTransactionSet", "Hex must be even number, please input again."),
+     QT_TRANSLATE_NOOP("CTransactionSet", "Please input valid hex digit.")},
+};
 
 } // namespace
 
@@ -128,8 +131,7 @@ int CAtmText::CheckHex(const QString& text)
 
 QString CAtmText::HexRefusal(int result, const char* context)
 {
-    return result == 1 ? Tr(context, "Hex must be even number, please input again.")
-                       : Tr(context, "Please input valid hex digit.");
+    return QCoreApplication::translate(context, kHexTexts[0][result == 1 ? 0 : 1]);
 }
 
 // ---- packet identification ----
@@ -173,7 +175,7 @@ CPacketSetEdit::Refusal CPacketSetEdit::Check(const tagPacketForm& form) const
     }
     if (form.filterOn) {
         if (form.position.isEmpty())
-            return {Field::Position, Tr(kContext, "Position cannot be empty.")};
+            return {Field::Position, QCoreApplication::translate("CPacketSet", "Position cannot be empty.")};
         if (form.filterHex) {
             if (const int result = CAtmText::CheckHex(form.filter.trimmed()))
                 return {Field::Filter, CAtmText::HexRefusal(result, kContext)};
@@ -275,20 +277,26 @@ CTransactionSetEdit::Refusal CTransactionSetEdit::Check(int mainType, const tagR
         Field field;
         const char* message;
     } empties[] = {
-        {on.fixedOffset, form.fixedOffset, Field::FixedOffset, "Fixed offset cannot be empty."},
-        {on.token, form.multiplier, Field::Multiplier, "Multiplier cannot be empty."},
-        {on.token, form.extraLen, Field::ExtraLen, "Extra character len cannot be empty."},
-        {on.fixedLength, form.fixedLength, Field::Fixed, "Fixed cannot be empty."},
-        {on.variable, form.min, Field::Min, "Min cannot be empty."},
-        {on.variable, form.max, Field::Max, "Max cannot be empty."},
-        {on.autoLength, form.lengthValue, Field::LengthValue, "Length value cannot be empty."},
-        {on.autoLength, form.position, Field::Position, "Position cannot be empty."},
-        {on.overlay, form.x, Field::X, "X-axis cannot be empty."},
-        {on.overlay, form.y, Field::Y, "Y-axis cannot be empty."},
+        {on.fixedOffset, form.fixedOffset, Field::FixedOffset,
+         QT_TRANSLATE_NOOP("CTransactionSet", "Fixed offset cannot be empty.")},
+        {on.token, form.multiplier, Field::Multiplier,
+         QT_TRANSLATE_NOOP("CTransactionSet", "Multiplier cannot be empty.")},
+        {on.token, form.extraLen, Field::ExtraLen,
+         QT_TRANSLATE_NOOP("CTransactionSet", "Extra character len cannot be empty.")},
+        {on.fixedLength, form.fixedLength, Field::Fixed,
+         QT_TRANSLATE_NOOP("CTransactionSet", "Fixed cannot be empty.")},
+        {on.variable, form.min, Field::Min, QT_TRANSLATE_NOOP("CTransactionSet", "Min cannot be empty.")},
+        {on.variable, form.max, Field::Max, QT_TRANSLATE_NOOP("CTransactionSet", "Max cannot be empty.")},
+        {on.autoLength, form.lengthValue, Field::LengthValue,
+         QT_TRANSLATE_NOOP("CTransactionSet", "Length value cannot be empty.")},
+        {on.autoLength, form.position, Field::Position,
+         QT_TRANSLATE_NOOP("CTransactionSet", "Position cannot be empty.")},
+        {on.overlay, form.x, Field::X, QT_TRANSLATE_NOOP("CTransactionSet", "X-axis cannot be empty.")},
+        {on.overlay, form.y, Field::Y, QT_TRANSLATE_NOOP("CTransactionSet", "Y-axis cannot be empty.")},
     };
     for (const auto& empty : empties) {
         if (empty.enabled && empty.text.isEmpty())
-            return {empty.field, Tr(kContext, empty.message)};
+            return {empty.field, QCoreApplication::translate(kContext, empty.message)};
     }
     const struct {
         bool tested;
@@ -307,7 +315,8 @@ CTransactionSetEdit::Refusal CTransactionSetEdit::Check(int mainType, const tagR
     }
     // Also while the length is not variable: the stored pair must stay consistent.
     if (form.max.trimmed().toInt() < form.min.trimmed().toInt())
-        return {Field::Max, Tr(kContext, "Variable max value should not be less than min value.")};
+        return {Field::Max, QCoreApplication::translate(
+                                "CTransactionSet", "Variable max value should not be less than min value.")};
     return {};
 }
 
@@ -387,7 +396,7 @@ int CTriggerSetEdit::Rows() const
 QString CTriggerSetEdit::RowText(int row) const
 {
     const int number = row + 1 - m_startChannel + 1;
-    return Tr("CTriggerSet", "Analog ") + QString::asprintf("%02d", number);
+    return QCoreApplication::translate("CTriggerSet", "Analog ") + QString::asprintf("%02d", number);
 }
 
 bool CTriggerSetEdit::Flag(int row) const
@@ -408,7 +417,7 @@ QString CTriggerSetEdit::DelayText() const
 CTriggerSetEdit::Refusal CTriggerSetEdit::Check(bool delayOn, const QString& delayText)
 {
     if (delayOn && delayText.isEmpty())
-        return {true, Tr("CTriggerSet", "Time delay cannot be empty.")};
+        return {true, QCoreApplication::translate("CTriggerSet", "Time delay cannot be empty.")};
     return {};
 }
 
