@@ -2628,6 +2628,64 @@
     </message>
 </context>
 <context>
+    <name>CPacketSet</name>
+    <message>
+        <source>Position range is 0 to 255.</source>
+        <translation>Position range is 0 to 255.</translation>
+    </message>
+    <message>
+        <source>Hex must be even number, please input again.</source>
+        <translation>Hex must be even number, please input again.</translation>
+    </message>
+    <message>
+        <source>Please input valid hex digit.</source>
+        <translation>Please input valid hex digit.</translation>
+    </message>
+    <message>
+        <source>Position cannot be empty.</source>
+        <translation>Position cannot be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>CPacketSetClass</name>
+    <message>
+        <source>Packet Identification</source>
+        <translation>Packet Identification</translation>
+    </message>
+    <message>
+        <source>Start Identifier:</source>
+        <translation>Start Identifier:</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Stop Identifier:</source>
+        <translation>Stop Identifier:</translation>
+    </message>
+    <message>
+        <source>Data Packet Filter</source>
+        <translation>Data Packet Filter</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Filter text:</source>
+        <translation>Filter text:</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+</context>
+<context>
     <name>CPageInfo</name>
     <message>
         <source>Previous</source>
@@ -3398,6 +3456,294 @@ Settings</translation>
     <message>
         <source>Expand</source>
         <translation>Expand</translation>
+    </message>
+</context>
+<context>
+    <name>CTransactionSet</name>
+    <message>
+        <source>Card NO.</source>
+        <translation>Card NO.</translation>
+    </message>
+    <message>
+        <source>Trade Action</source>
+        <translation>Trade Action</translation>
+    </message>
+    <message>
+        <source>Trade amount</source>
+        <translation>Trade amount</translation>
+    </message>
+    <message>
+        <source>Serial NO.</source>
+        <translation>Serial NO.</translation>
+    </message>
+    <message>
+        <source>InCard</source>
+        <translation>InCard</translation>
+    </message>
+    <message>
+        <source>OutCard</source>
+        <translation>OutCard</translation>
+    </message>
+    <message>
+        <source>Trigger Channel</source>
+        <translation>Trigger Channel</translation>
+    </message>
+    <message>
+        <source>SetTime</source>
+        <translation>SetTime</translation>
+    </message>
+    <message>
+        <source>GetStatus</source>
+        <translation>GetStatus</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>WithDraw</source>
+        <translation>WithDraw</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Deposit</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Change Password</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Multiplier range is 0 to 255.</source>
+        <translation>Multiplier range is 0 to 255.</translation>
+    </message>
+    <message>
+        <source>Extra length range is 0 to 255.</source>
+        <translation>Extra length range is 0 to 255.</translation>
+    </message>
+    <message>
+        <source>Fixed length range is 0 to 32.</source>
+        <translation>Fixed length range is 0 to 32.</translation>
+    </message>
+    <message>
+        <source>Min value range is 0 to 32.</source>
+        <translation>Min value range is 0 to 32.</translation>
+    </message>
+    <message>
+        <source>Max value range is 0 to 32.</source>
+        <translation>Max value range is 0 to 32.</translation>
+    </message>
+    <message>
+        <source>X-axis range is 0 to 704.</source>
+        <translation>X-axis range is 0 to 704.</translation>
+    </message>
+    <message>
+        <source>Y-axis range is 0 to 544.</source>
+        <translation>Y-axis range is 0 to 544.</translation>
+    </message>
+    <message>
+        <source>Hex must be even number, please input again.</source>
+        <translation>Hex must be even number, please input again.</translation>
+    </message>
+    <message>
+        <source>Please input valid hex digit.</source>
+        <translation>Please input valid hex digit.</translation>
+    </message>
+    <message>
+        <source>Fixed offset cannot be empty.</source>
+        <translation>Fixed offset cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Multiplier cannot be empty.</source>
+        <translation>Multiplier cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Extra character len cannot be empty.</source>
+        <translation>Extra character len cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Fixed cannot be empty.</source>
+        <translation>Fixed cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Min cannot be empty.</source>
+        <translation>Min cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Max cannot be empty.</source>
+        <translation>Max cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Length value cannot be empty.</source>
+        <translation>Length value cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Position cannot be empty.</source>
+        <translation>Position cannot be empty.</translation>
+    </message>
+    <message>
+        <source>X-axis cannot be empty.</source>
+        <translation>X-axis cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Y-axis cannot be empty.</source>
+        <translation>Y-axis cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Variable max value should not be less than min value.</source>
+        <translation>Variable max value should not be less than min value.</translation>
+    </message>
+</context>
+<context>
+    <name>CTransactionSetClass</name>
+    <message>
+        <source>Main Type:</source>
+        <translation>Main Type:</translation>
+    </message>
+    <message>
+        <source>Sub Type:</source>
+        <translation>Sub Type:</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Fixed Offset</source>
+        <translation>Fixed Offset</translation>
+    </message>
+    <message>
+        <source>Token Offset</source>
+        <translation>Token Offset</translation>
+    </message>
+    <message>
+        <source>Token Value:</source>
+        <translation>Token Value:</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Multiplier:</source>
+        <translation>Multiplier:</translation>
+    </message>
+    <message>
+        <source>Extra Character Len:</source>
+        <translation>Extra Character Len:</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation>Min:</translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation>Max:</translation>
+    </message>
+    <message>
+        <source>Termination Character:</source>
+        <translation>Termination Character:</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Length Value:</source>
+        <translation>Length Value:</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Overlay Position</source>
+        <translation>Overlay Position</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>X-axis:</source>
+        <translation>X-axis:</translation>
+    </message>
+    <message>
+        <source>Y-axis:</source>
+        <translation>Y-axis:</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Display Prefix:</source>
+        <translation>Display Prefix:</translation>
+    </message>
+    <message>
+        <source>Action Code:</source>
+        <translation>Action Code:</translation>
+    </message>
+</context>
+<context>
+    <name>CTriggerSet</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Time delay range is 0 to 3600.</source>
+        <translation>Time delay range is 0 to 3600.</translation>
+    </message>
+    <message>
+        <source>Analog </source>
+        <translation>Analog </translation>
+    </message>
+    <message>
+        <source>Time delay cannot be empty.</source>
+        <translation>Time delay cannot be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>CTriggerSetClass</name>
+    <message>
+        <source>Trigger Channel</source>
+        <translation>Trigger Channel</translation>
+    </message>
+    <message>
+        <source>Enable Time Delay</source>
+        <translation>Enable Time Delay</translation>
+    </message>
+    <message>
+        <source>Time delay:</source>
+        <translation>Time delay:</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
     </message>
 </context>
 <context>
@@ -7561,10 +7907,6 @@ Wall</translation>
         <translation>Device Parameters</translation>
     </message>
     <message>
-        <source>This dialog is not available yet.</source>
-        <translation>This dialog is not available yet.</translation>
-    </message>
-    <message>
         <source>Please wait...</source>
         <translation>Please wait...</translation>
     </message>
@@ -9431,6 +9773,18 @@ Wall</translation>
     <message>
         <source>Entrance array setting will reset HDD parameters, are you sure you want to continue?</source>
         <translation>Entrance array setting will reset HDD parameters, are you sure you want to continue?</translation>
+    </message>
+    <message>
+        <source>Packet Analysis</source>
+        <translation>Packet Analysis</translation>
+    </message>
+    <message>
+        <source>Trading information Analysis</source>
+        <translation>Trading information Analysis</translation>
+    </message>
+    <message>
+        <source>Trigger Channel</source>
+        <translation>Trigger Channel</translation>
     </message>
 </context>
 <context>

@@ -108,13 +108,11 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     OnEnableDSTChecked(0);
     m_form.m_plabel_Dist_RW->hide();
     m_form.m_plabel_NetDiskRW->hide();
-
-    // Dialogs that come later: their buttons say so instead of doing nothing.
-    for (QAbstractButton* button :
-         std::initializer_list<QAbstractButton*>{
-             m_form.m_pButton_Packet_Set,
-             m_form.m_pButton_Transaction_Set, m_form.m_pButton_Channel_Set})
-        MarkUnavailable(button);
+    // The analysis dialogs open only on a record read from the device.
+    for (QWidget* button : {static_cast<QWidget*>(m_form.m_pButton_Packet_Set),
+                            static_cast<QWidget*>(m_form.m_pButton_Transaction_Set),
+                            static_cast<QWidget*>(m_form.m_pButton_Channel_Set)})
+        button->setEnabled(false);
 
     m_pBusyTimer = new QTimer(this);
     m_pBusyTimer->setSingleShot(true);
@@ -316,18 +314,6 @@ void CDeviceConfig::ShowPage(int row)
 {
     if (row >= 0 && row < PAGE_COUNT && m_form.m_pStackedWidget->currentIndex() != row)
         m_form.m_pStackedWidget->setCurrentIndex(row);
-}
-
-void CDeviceConfig::MarkUnavailable(QAbstractButton* button)
-{
-    m_unavailable.insert(button);
-    button->setEnabled(false);
-    button->setToolTip(tr("This dialog is not available yet."));
-}
-
-void CDeviceConfig::SetActionEnabled(QAbstractButton* button, bool enabled)
-{
-    button->setEnabled(enabled && m_unavailable.count(button) == 0);
 }
 
 // ---- device calls ----

@@ -18,7 +18,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 
 class CBusinessInterfaceMgr;
 class CErrorTextMgr;
@@ -338,9 +337,6 @@ private:
     Vantic::tagSavePlan SavePlan() const;
     // Shows a page of the stack.
     void ShowPage(int row);
-    // Buttons of dialogs that come later: disabled, with a tool tip that says so.
-    void MarkUnavailable(QAbstractButton* button);
-    void SetActionEnabled(QAbstractButton* button, bool enabled);
 
     // ---- control set-up (DeviceConfigControls.cpp) ----
     void InitialControls();
@@ -396,7 +392,6 @@ private:
     QPointer<ChaseDialog> m_pBusyView;
     QTimer* m_pBusyTimer = nullptr; // child
     QString m_busyText;
-    std::set<QAbstractButton*> m_unavailable;
 
     // Status page: the flow tests' handles and their event sinks.
     // Where a flow test's samples go: posted as events to the target while it is set.

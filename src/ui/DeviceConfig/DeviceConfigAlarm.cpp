@@ -166,7 +166,7 @@ void CDeviceConfig::ShowAlarmInAction()
         f.m_pcheckBox_AlarmInEnable->setChecked(U8(block, AlarmInBlock::kHandling) != 0);
     }
     f.m_pComboboxAlarmInSchedule->setEnabled(f.m_pcheckBox_AlarmInEnable->isChecked());
-    SetActionEnabled(f.m_ppushButton_AlarmInActionSet, f.m_pcheckBox_AlarmInEnable->isChecked());
+    f.m_ppushButton_AlarmInActionSet->setEnabled(f.m_pcheckBox_AlarmInEnable->isChecked());
     ShowScheduleName(true);
 }
 
@@ -272,7 +272,7 @@ void CDeviceConfig::ShowAuxAlarmSingle()
     default:
         break;
     }
-    SetActionEnabled(f.m_ppushButton_ActionSet, f.m_pcheckBox_EnableAlarm->isChecked());
+    f.m_ppushButton_ActionSet->setEnabled(f.m_pcheckBox_EnableAlarm->isChecked());
 }
 
 void CDeviceConfig::SetAuxAlarmSingle()
@@ -322,7 +322,7 @@ void CDeviceConfig::OnWirelessChanged(int index)
 
 void CDeviceConfig::OnAlarmState()
 {
-    SetActionEnabled(m_form.m_ppushButton_ActionSet, m_form.m_pcheckBox_EnableAlarm->isChecked());
+    m_form.m_ppushButton_ActionSet->setEnabled(m_form.m_pcheckBox_EnableAlarm->isChecked());
 }
 
 void CDeviceConfig::SetAlarmInState()
@@ -330,7 +330,7 @@ void CDeviceConfig::SetAlarmInState()
     Ui_DeviceWndConfig& f = m_form;
     const bool on = f.m_pcheckBox_AlarmInEnable->isChecked();
     f.m_pComboboxAlarmInSchedule->setEnabled(on);
-    SetActionEnabled(f.m_ppushButton_AlarmInActionSet, on);
+    f.m_ppushButton_AlarmInActionSet->setEnabled(on);
     if (!on || m_shownAlarmIn < 0 || m_shownAlarmIn >= kInputs)
         return;
     std::uint8_t* block = m_pData->alarmIn[std::size_t(m_shownAlarmIn)].W();

@@ -206,7 +206,7 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
                                   : mode == 1 ? static_cast<QAbstractButton*>(f.m_pQuotaBtn)
                                   : mode == 2 ? static_cast<QAbstractButton*>(f.m_pDrawFrameBtn)
                                               : nullptr;
-    if (modeButton != nullptr && !modeButton->isEnabled() && m_unavailable.count(modeButton) == 0)
+    if (modeButton != nullptr && !modeButton->isEnabled())
         f.m_pcomboBox_StorageMode->setEnabled(false);
     if (type == 2301) {
         for (QWidget* widget :
@@ -228,15 +228,15 @@ void CDeviceConfig::OnShowStorageMode(int index)
     const int mode = f.m_pcomboBox_StorageMode->itemData(index).toInt();
     if (mode < 0 || mode > 2)
         return;
-    SetActionEnabled(f.m_pHDDGroupBtn, mode == 0);
-    SetActionEnabled(f.m_pQuotaBtn, mode == 1);
-    SetActionEnabled(f.m_pDrawFrameBtn, mode == 2);
+    f.m_pHDDGroupBtn->setEnabled(mode == 0);
+    f.m_pQuotaBtn->setEnabled(mode == 1);
+    f.m_pDrawFrameBtn->setEnabled(mode == 2);
 }
 
 void CDeviceConfig::EnableHDDButton(const QModelIndex&)
 {
     m_form.m_pHDDFromatBtn->setEnabled(true);
-    SetActionEnabled(m_form.m_pHDDModBtn, U32(m_pData->disks.W(), DiskTable::kCount) != 0);
+    m_form.m_pHDDModBtn->setEnabled(U32(m_pData->disks.W(), DiskTable::kCount) != 0);
 }
 
 void CDeviceConfig::ModifyHDD()
@@ -273,7 +273,7 @@ void CDeviceConfig::ModifyHDD()
     SetU32(disks, at + DiskTable::kGroup, editor.Group());
     UpdateDiskGroups(data.disks.work, data.diskGroups.work);
     ShowDeviceInfo_HDD();
-    SetActionEnabled(f.m_pHDDModBtn, false);
+    f.m_pHDDModBtn->setEnabled(false);
     for (int row = 0; row < table->RowCount() && row < int(checks.size()); ++row)
         table->SetItemCheckState(row, 0, checks[std::size_t(row)]);
 }
@@ -399,7 +399,7 @@ void CDeviceConfig::OnRaidConfigBtnClick()
             TakePage(*m_pData, *pData, PAGE_HDD);
             ShowHDDStorageMode();
             ShowDeviceInfo_HDD();
-            SetActionEnabled(m_form.m_pHDDModBtn, false);
+            m_form.m_pHDDModBtn->setEnabled(false);
         };
         RunJob(std::move(reread));
     };

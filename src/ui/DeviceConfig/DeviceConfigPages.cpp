@@ -5,8 +5,12 @@
 
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
+#include "ui/RemoteConfigDialogs/AtmFrameEdit.h"
 #include "ui/RemoteConfigDialogs/HolidayConfig.h"
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
+#include "ui/RemoteConfigDialogs/PacketSet.h"
+#include "ui/RemoteConfigDialogs/TransactionSet.h"
+#include "ui/RemoteConfigDialogs/TriggerSet.h"
 
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
@@ -206,7 +210,7 @@ void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection&, const QIt
     tagDeviceConfigData& data = *m_pData;
     const QList<QListWidgetItem*> selected = f.m_pDigitalView->selectedItems();
     const bool any = !selected.isEmpty();
-    SetActionEnabled(f.m_pDigitalModifyBtn, any);
+    f.m_pDigitalModifyBtn->setEnabled(any);
     f.m_pDigitalRemBtn->setEnabled(any);
     const int index = any ? selected.first()->data(Qt::UserRole).toInt() : -1;
     const int device = data.SourceDevice(index);
@@ -230,9 +234,9 @@ void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection&, const QIt
                == ownProtocol;
     const std::uint16_t type = data.TypeCode();
     if (m_pData->Types().SupportsIPCNetCfg(type))
-        SetActionEnabled(f.m_pIPCNetCfgBtn, ownCamera);
+        f.m_pIPCNetCfgBtn->setEnabled(ownCamera);
     if (m_pData->Types().SupportsIPCPasswordCfg(type))
-        SetActionEnabled(f.m_pIPCPasswordCfgBtn, ownCamera);
+        f.m_pIPCPasswordCfgBtn->setEnabled(ownCamera);
     if (any && data.nicSelect) {
         const auto found = data.dynAbilities.find(data.DigitalChannelNumber(index));
         if (found != data.dynAbilities.end())
@@ -529,16 +533,60 @@ void CDeviceConfig::SetATMType(int mode)
 
 void CDeviceConfig::OnATMTypeChanged(const QString& text)
 {
-    // The analysis dialogs come later; until then their buttons stay disabled.
-    const bool customized = text == tr("Customize") && m_form.m_pcheckBox_EnableATM->isChecked();
-    SetActionEnabled(m_form.m_pButton_Packet_Set, customized);
-    SetActionEnabled(m_form.m_pButton_Transaction_Set, customized);
-    SetActionEnabled(m_form.m_pButton_Channel_Set, customized);
+    // Packet and field rules are edited only for a custom protocol.
+    const bool customized = text == tr("Customize") && m_form.m_pcheckBox_EnableATM->isChecked()
+                            && m_pData->atm.valid;
+    m_form.m_pButton_Packet_Set->setEnabled(customized);
+    m_form.m_pButton_Transaction_Set->setEnabled(customized);
+    m_form.m_pButton_Channel_Set->setEnabled(customized);
 }
 
-void CDeviceConfig::OnClickPacketSet() {}
-void CDeviceConfig::OnClickTransactionSet() {}
-void CDeviceConfig::OnClickChannelSet() {}
+// The three analysis dialogs edit pieces of the working record; the page's save writes it.
+void CDeviceConfig::OnClickPacketSet()
+{
+    if (!m_pData->atm.valid)
+        return;
+    std::uint8_t* atm = m_pData->atm.W();
+    CPacketSet dialog(m_context, this);
+    dialog.SetPacket(atm + AtmFramePieces::kIdent, atm + AtmFramePieces::kFilter);
+    dialog.SetTitle(tr("Packet Analysis"));
+    dialog.ShowPacketInfo();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const CPacketSetEdit& edit = dialog.Edit();
+    std::memcpy(atm + AtmFramePieces::kIdent, edit.IdentBlock().data(), AtmFramePieces::kIdentBytes);
+    std::memcpy(atm + AtmFramePieces::kFilter, edit.FilterBlock().data(), AtmFramePieces::kFilterBytes);
+}
+
+void CDeviceConfig::OnClickTransactionSet()
+{
+    if (!m_pData->atm.valid)
+        return;
+    std::uint8_t* atm = m_pData->atm.W();
+    CTransactionSet dialog(m_context, this);
+    dialog.SetRules(atm + AtmFramePieces::kRules);
+    dialog.SetTitle(tr("Trading information Analysis"));
+    dialog.ShowTransactionInfo();
+    if (dialog.exec() == QDialog::Accepted)
+        std::memcpy(atm + AtmFramePieces::kRules, dialog.Edit().RulesBlock().data(),
+                    AtmFramePieces::kRulesBytes);
+}
+
+void CDeviceConfig::OnClickChannelSet()
+{
+    if (!m_pData->atm.valid)
+        return;
+    std::uint8_t* atm = m_pData->atm.W();
+    const std::uint8_t* params = m_pData->deviceParams.W();
+    CTriggerSet dialog(m_context, this);
+    dialog.SetTrigger(atm + AtmFramePieces::kTrigger, U8(params, DeviceParams::kAnalogCount),
+                      U8(params, DeviceParams::kFirstChannel));
+    dialog.SetTitle(tr("Trigger Channel"));
+    dialog.ShowTriggerInfo();
+    if (dialog.exec() == QDialog::Accepted)
+        std::memcpy(atm + AtmFramePieces::kTrigger, dialog.Edit().TriggerBlock().data(),
+                    AtmFramePieces::kTriggerBytes);
+}
 
 void CDeviceConfig::SetDeviceInfo_ATM()
 {

@@ -98,7 +98,7 @@ void CDeviceConfig::ShowDeviceInfo_User()
         if (U8(users, UserTable::Entry(entry) + UserTable::kName) != 0)
             AddUserRow(entry);
     }
-    SetActionEnabled(f.m_pUserModifyBtn, false);
+    f.m_pUserModifyBtn->setEnabled(false);
     f.m_pUserRemoveBtn->setEnabled(false);
 }
 
@@ -108,7 +108,7 @@ void CDeviceConfig::OnSelectionChanged(const QItemSelection&, const QItemSelecti
     const QModelIndex current = f.m_pUserTreeView->currentIndex();
     if (!current.isValid())
         return;
-    SetActionEnabled(f.m_pUserModifyBtn, true);
+    f.m_pUserModifyBtn->setEnabled(true);
     if (!m_bFullManagement) {
         f.m_pUserRemoveBtn->setEnabled(false);
         return;

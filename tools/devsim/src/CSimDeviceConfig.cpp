@@ -332,12 +332,69 @@ void CSimDevice::FillConfigRecord(std::uint32_t command, std::int32_t channel,
     case devlink::kCmdScale:
         CfgU32(record, 4, 1);
         break;
-    case devlink::kCmdAtmFrameFormat:
+    case devlink::kCmdAtmFrameFormat: {
+        // A custom protocol: packets framed by STX/ETX, the card number, trade amount,
+        // serial number and two trade actions found and overlaid, two channels triggered.
         CfgU8(record, 4, 1);
         CfgText(record, 40, 16, "192.168.1.80");
         CfgU16(record, 184, 6000);
-        CfgU32(record, 188, 2);
+        CfgU32(record, 188, 99);
+        CfgU8(record, 192, 1);
+        CfgU8(record, 193, 1);
+        CfgText(record, 196, 12, "02");
+        CfgText(record, 208, 12, "03");
+        CfgU8(record, 232, 1);
+        CfgU8(record, 234, 1);
+        CfgText(record, 236, 16, "TXN");
+        const std::size_t card = 264;
+        CfgText(record, card + 8, 12, "CARD:");
+        CfgU8(record, card + 20, 1);
+        CfgU32(record, card + 40, 19);
+        CfgU32(record, card + 44, 12);
+        CfgU8(record, card + 48, 1);
+        CfgText(record, card + 52, 12, "0D0A");
+        CfgU8(record, card + 80, 1);
+        CfgU32(record, card + 84, 16);
+        CfgU32(record, card + 88, 480);
+        CfgText(record, card + 100, 12, "Card ");
+        const struct {
+            std::size_t entry;
+            const char* code;
+            const char* prefix;
+            std::uint32_t y;
+        } actions[] = {{0, "IN", "In card", 448}, {6, "WD", "Withdraw", 416}};
+        for (const auto& action : actions) {
+            const std::size_t at = 384 + 84 * action.entry;
+            CfgText(record, at + 8, 12, action.code);
+            CfgU8(record, at + 20, 1);
+            CfgU8(record, at + 32, 1);
+            CfgU32(record, at + 36, 16);
+            CfgU32(record, at + 40, action.y);
+            CfgText(record, at + 52, 12, action.code);
+            CfgText(record, at + 64, 12, action.prefix);
+        }
+        const std::size_t amount = 1392;
+        CfgText(record, amount + 8, 12, "AMT:");
+        CfgU8(record, amount + 20, 1);
+        CfgU8(record, amount + 32, 2);
+        CfgU32(record, amount + 64, 4);
+        CfgU32(record, amount + 68, 8);
+        CfgU8(record, amount + 80, 1);
+        CfgU32(record, amount + 84, 16);
+        CfgU32(record, amount + 88, 512);
+        CfgText(record, amount + 100, 12, "Amount ");
+        const std::size_t serial = 1512;
+        CfgU8(record, serial, 1);
+        CfgU32(record, serial + 4, 40);
+        CfgU8(record, serial + 32, 1);
+        CfgU32(record, serial + 36, 10);
+        CfgText(record, serial + 100, 12, "SN ");
+        CfgU8(record, 1632, 1);
+        CfgU8(record, 1633, 1);
+        CfgU32(record, 1632 + 64, 10);
+        CfgU8(record, 1632 + 68, 1);
         break;
+    }
     case devlink::kCmdAtmProtocol: {
         struct List {
             std::size_t offset;

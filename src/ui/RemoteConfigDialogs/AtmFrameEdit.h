@@ -1,0 +1,195 @@
+#pragma once
+
+#include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The pieces of the ATM frame-format record that the packet, transaction and trigger
+// dialogs edit, by offset in the record.
+namespace AtmFramePieces {
+constexpr std::size_t kIdent = 192;         // packet identification, 40 bytes
+constexpr std::size_t kIdentBytes = 40;
+constexpr std::size_t kFilter = 232;        // packet filter, 32 bytes
+constexpr std::size_t kFilterBytes = 32;
+constexpr std::size_t kRules = 264;         // card number, 12 actions, amount, serial number
+constexpr std::size_t kRulesBytes = 1368;
+constexpr std::size_t kTrigger = 1632;      // trigger channels, 80 bytes
+constexpr std::size_t kTriggerBytes = 80;
+} // namespace AtmFramePieces
+
+// The fixed-width texts of the record. Read and written in the same codec, so a text the
+// operator leaves as shown goes back byte for byte.
+class CAtmText
+{
+public:
+    // At most width bytes, up to the first zero.
+    static QString Read(const std::uint8_t* field, std::size_t width);
+    // The typed text trimmed, cut at a character boundary to width bytes and zero-filled;
+    // a text that still reads as the field does leaves the field's bytes alone.
+    static void Write(std::uint8_t* field, std::size_t width, const QString& typed);
+    // Hex digits typed as characters: 1 for an odd length, 2 at a character that is no
+    // hex digit (a blank included), 0 for a valid text (the empty one too).
+    static int CheckHex(const QString& text);
+    // The refusal of a CheckHex result, in the dialog's translation context.
+    static QString HexRefusal(int result, const char* context);
+};
+
+// What the packet-identification dialog's controls hold.
+struct tagPacketForm {
+    QString start, stop, filter, position;
+    bool startHex = false;
+    bool stopHex = false;
+    bool filterHex = false;
+    bool filterOn = false;
+};
+
+// Start and stop identifiers and the packet filter. Works on copies of the two pieces.
+class CPacketSetEdit
+{
+public:
+    using Ident = Vantic::ConfigBlock<AtmFramePieces::kIdentBytes>;
+    using Filter = Vantic::ConfigBlock<AtmFramePieces::kFilterBytes>;
+    static constexpr std::size_t kStartMode = 0;   // u8: 0 ASCII, 1 HEX
+    static constexpr std::size_t kStopMode = 1;
+    static constexpr std::size_t kStart = 4;       // 12 bytes of text
+    static constexpr std::size_t kStop = 16;       // 12 bytes of text
+    static constexpr std::size_t kIdTextBytes = 12;
+    static constexpr std::size_t kFilterOn = 0;    // u8: 1 on
+    static constexpr std::size_t kFilterMode = 1;  // u8: 0 ASCII, 1 HEX
+    static constexpr std::size_t kPosition = 2;    // u8
+    static constexpr std::size_t kFilterText = 4;  // 16 bytes of text
+    static constexpr std::size_t kFilterTextBytes = 16;
+
+    enum class Field { None, Start, Stop, Filter, Position };
+    struct Refusal {
+        Field field = Field::None;
+        QString text;
+        bool Ok() const { return field == Field::None; }
+    };
+
+    CPacketSetEdit();
+    void Set(const std::uint8_t* ident, const std::uint8_t* filter);
+    tagPacketForm Form() const;
+    Refusal Check(const tagPacketForm& form) const;
+    // Stores a checked form; the filter's mode, text and position only while it is on.
+    void Store(const tagPacketForm& form);
+    const Ident& IdentBlock() const { return m_ident; }
+    const Filter& FilterBlock() const { return m_filter; }
+    bool Changed() const { return m_ident != m_identRead || m_filter != m_filterRead; }
+
+private:
+    Ident m_ident{};
+    Ident m_identRead{};
+    Filter m_filter{};
+    Filter m_filterRead{};
+};
+
+// What the transaction dialog's controls hold; a control keeps what it showed last when
+// the rule shown has no such field.
+struct tagRuleForm {
+    int location = 0; // 0 token offset, 1 fixed offset
+    QString fixedOffset, token, multiplier, extraLen;
+    bool tokenHex = false;
+    int length = 0; // 0 variable, 1 fixed, 2 auto
+    QString fixedLength, min, max, termination, lengthValue, position;
+    bool terminationHex = false;
+    int overlay = 0; // 0 none, 1 custom position
+    QString x, y, display, actionCode;
+    bool actionHex = false;
+};
+
+// Where the card number, the trade amount, the serial number and ten trade actions lie in a
+// packet and where they are overlaid. Works on a copy of the rules piece.
+class CTransactionSetEdit
+{
+public:
+    using Rules = Vantic::ConfigBlock<AtmFramePieces::kRulesBytes>;
+    static constexpr int kMainTypes = 4; // card number, trade action, amount, serial number
+    static constexpr int kSubTypes = 10; // the trade actions shown; two more are carried
+    static constexpr int kActions = 12;
+    static constexpr std::size_t kFieldRuleBytes = 120;
+    static constexpr std::size_t kActionRuleBytes = 84;
+    // Rule offsets in the piece.
+    static constexpr std::size_t kCardRule = 0;
+    static constexpr std::size_t kActionRules = 120;
+    static constexpr std::size_t kAmountRule = 1128;
+    static constexpr std::size_t kSerialRule = 1248;
+
+    enum class Field {
+        None, FixedOffset, Token, Multiplier, ExtraLen, Fixed, Min, Max, Termination,
+        LengthValue, Position, X, Y, ActionCode
+    };
+    struct Refusal {
+        Field field = Field::None;
+        QString text;
+        bool Ok() const { return field == Field::None; }
+    };
+    // Which inputs the form enables for a main type and its chosen location, length and
+    // overlay.
+    struct Enabled {
+        bool fixedOffset = false, token = false;
+        bool fixedLength = false, variable = false, autoLength = false, lengthRadios = false;
+        bool overlay = false, action = false, subType = false;
+    };
+
+    CTransactionSetEdit();
+    void Set(const std::uint8_t* rules);
+    // The rule of a main type (and trade action for main type 1) into the form.
+    void Fill(int mainType, int subType, tagRuleForm* form) const;
+    static Enabled EnabledFor(int mainType, const tagRuleForm& form);
+    // Empty enabled inputs, hex texts, then minimum against maximum.
+    static Refusal Check(int mainType, const tagRuleForm& form);
+    // Stores a checked form into the rule of a main type (and trade action).
+    void Store(int mainType, int subType, const tagRuleForm& form);
+    const Rules& RulesBlock() const { return m_rules; }
+    bool Changed() const { return m_rules != m_rulesRead; }
+
+private:
+    std::size_t FieldRule(int mainType) const;
+
+    Rules m_rules{};
+    Rules m_rulesRead{};
+};
+
+// Which analog channels the transaction data triggers, and the delay.
+class CTriggerSetEdit
+{
+public:
+    using Block = Vantic::ConfigBlock<AtmFramePieces::kTriggerBytes>;
+    static constexpr int kFlags = 64;
+    static constexpr std::size_t kDelay = 64;    // u32 seconds
+    static constexpr std::size_t kDelayOn = 68;  // u8: 1 on
+
+    struct Refusal {
+        bool refused = false;
+        QString text;
+        bool Ok() const { return !refused; }
+    };
+
+    CTriggerSetEdit();
+    // channelCount and startChannel as the device parameters give them.
+    void Set(const std::uint8_t* block, int channelCount, int startChannel);
+    // One row a channel, at most one a flag.
+    int Rows() const;
+    QString RowText(int row) const;
+    bool Flag(int row) const;
+    bool DelayOn() const;
+    // The delay as shown: empty while it is off.
+    QString DelayText() const;
+    static Refusal Check(bool delayOn, const QString& delayText);
+    // Stores the rows' marks and, while the delay is on, its value; flags without a row and
+    // a delay that is off keep their values.
+    void Store(const std::vector<bool>& marks, bool delayOn, const QString& delayText);
+    const Block& TriggerBlock() const { return m_block; }
+    bool Changed() const { return m_block != m_blockRead; }
+
+private:
+    Block m_block{};
+    Block m_blockRead{};
+    int m_channelCount = 0;
+    int m_startChannel = 0;
+};
