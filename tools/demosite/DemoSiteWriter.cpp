@@ -9,6 +9,7 @@
 #include "module/InfoMgr/EmapMgr/EmapMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
+#include "module/InfoMgr/SMSMgr/SMSMgr.h"
 #include "module/Public/Error.h"
 
 #include <devlink/Devlink.h>
@@ -38,7 +39,15 @@ struct tagSiteDevice
     std::string password;
 };
 
-bool ReadSite(const QString& siteFile, std::vector<tagSiteDevice>& devices, QString& error)
+// A stream-media server of the site, listed by the port its camera streams are taken from.
+struct tagSiteServer
+{
+    std::string name;
+    unsigned short listenPort = 0;
+};
+
+bool ReadSite(const QString& siteFile, std::vector<tagSiteDevice>& devices,
+              std::vector<tagSiteServer>& servers, QString& error)
 {
     QFile file(siteFile);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -64,6 +73,13 @@ bool ReadSite(const QString& siteFile, std::vector<tagSiteDevice>& devices, QStr
         device.userName = user.value("name").toString().toStdString();
         device.password = user.value("password").toString().toStdString();
         devices.push_back(device);
+    }
+    for (const QJsonValue& value : document.object().value("streamServers").toArray()) {
+        const QJsonObject entry = value.toObject();
+        tagSiteServer server;
+        server.name = entry.value("name").toString().toStdString();
+        server.listenPort = static_cast<unsigned short>(entry.value("listenPort").toInt());
+        servers.push_back(server);
     }
     return true;
 }
@@ -253,13 +269,17 @@ tagDemoSiteResult WriteDemoSite(const QString& siteFile, const QString& address)
 {
     tagDemoSiteResult result;
     std::vector<tagSiteDevice> devices;
+    std::vector<tagSiteServer> servers;
     QString error;
-    if (!ReadSite(siteFile, devices, error)) {
+    if (!ReadSite(siteFile, devices, servers, error)) {
         result.lines << error;
         result.failures = 1;
         return result;
     }
-    // Groups refer to the devices' channels, so devices load first and unload last.
+    // Groups refer to the devices' channels and the servers, so these load first and
+    // unload last.
+    CSMSMgr* pServers = CSingleton<CSMSMgr>::GetInstance();
+    pServers->Load();
     CSingleton<CNVRMgr>::GetInstance()->Load();
     CSingleton<CDeviceMgr>::GetInstance()->Load();
     CSingleton<CGroupMgr>::GetInstance()->Load();
@@ -272,6 +292,15 @@ tagDemoSiteResult WriteDemoSite(const QString& siteFile, const QString& address)
         if (!ok)
             ++result.failures;
     }
+    for (const tagSiteServer& server : servers) {
+        bool ok = true;
+        const QString what = WriteOther(pServers->GetSMSByName(server.name), [&] {
+            return pServers->AddSMS(server.name, addressText, server.listenPort);
+        }, ok);
+        result.lines << QStringLiteral("%1: %2").arg(QString::fromStdString(server.name), what);
+        if (!ok)
+            ++result.failures;
+    }
     result.lines << WriteLocalSettings();
     CSingleton<CEmapMgr>::GetInstance()->Load();
     result.lines << WriteDemoMaps(QCoreApplication::applicationDirPath() + QStringLiteral("/maps"));
@@ -280,6 +309,7 @@ tagDemoSiteResult WriteDemoSite(const QString& siteFile, const QString& address)
     CSingleton<CGroupMgr>::GetInstance()->Unload();
     CSingleton<CDeviceMgr>::GetInstance()->Unload();
     CSingleton<CNVRMgr>::GetInstance()->Unload();
+    pServers->Unload();
     return result;
 }
 

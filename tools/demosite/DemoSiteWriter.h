@@ -15,8 +15,8 @@ struct tagDemoSiteResult
 
 // Each site device (name, role, port, first user account of its site entry) reached at
 // address. Encoding devices are added, logged in once for their channel list, and their
-// channels imported into a group named after the device; NVR servers and decoders are
-// added. Local settings not set yet get values in the folder: picture and recording
+// channels imported into a group named after the device; NVR servers, decoders and the
+// stream-media servers (by their RTSP listen port) are added. Local settings not set yet get values in the folder: picture and recording
 // folders and an alarm sound.
 // What the databases already hold is kept, so a second run adds nothing.
 // The database folder, the key store and the device library must be set up.

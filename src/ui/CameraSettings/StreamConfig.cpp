@@ -6,10 +6,13 @@
 #include "ui/BusinessRelated/RightCheck.h"
 #include "ui/CameraSettings/StreamPreviewWnd.h"
 #include "ui/DeviceConfig/DeviceConfig.h"
+#include "ui/NvrServer/NVRManage.h"
+#include "ui/Public/BaseDialog.h"
 #include "ui/Public/ComboBox/GroupComboBox.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Shell/DragFrameMgr.h"
+#include "ui/StreamMediaServer/SMSManage.h"
 #include "ui/Tree/GroupModel.h"
 #include "ui/Tree/ModelMgr.h"
 
@@ -62,11 +65,16 @@ CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
           m_pForm->btnConnection})
         connect(pButton, &QToolButton::clicked, this, &CStreamConfig::ClickedLeftBtn);
     connect(m_pForm->m_pBtnDvrCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnDvrCfgClick);
+    connect(m_pForm->m_pBtnNVRMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnNVRMgtClick);
+    connect(m_pForm->m_pBtnSMSMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnSMSMgtClick);
     connect(m_pGroupStreamCmb, &CGroupComboBox::SignalCurrentIndexChanged, this,
             &CStreamConfig::OnSelectedStreamChanged);
 
     m_pForm->btnPrivacy->hide();
     m_pForm->btnHostDevice->hide();
+    // The servers are managed on their own pages; these stay out of sight.
+    m_pForm->m_pBtnNVRMgt->hide();
+    m_pForm->m_pBtnSMSMgt->hide();
     m_pCurPageBtn = m_pForm->btnPicture;
     m_pCurPageBtn->setStyleSheet(kSelectedStyle);
     m_pForm->stackedWidget->setCurrentWidget(m_pForm->pagePicture);
@@ -462,4 +470,37 @@ void CStreamConfig::OnBtnDvrCfgClick()
                                                         m_pLogic->LoadResult().deviceLSH))
         return;
     CDeviceConfig::Open(m_context, userID, this);
+}
+
+namespace {
+
+// A management page in a plain window of its own: title and close button only. The window
+// owns the page, so the page goes when the window closes.
+void RunManagementDialog(QWidget* pOwner, const QString& title, QWidget* pPage)
+{
+    CBaseDialog dialog(pOwner, false, false, false, false, true);
+    dialog.SetTitle(title);
+    dialog.ShowCloseBtn(true);
+    dialog.AddContentWidget(pPage);
+    dialog.setFixedSize(868, 600);
+    dialog.exec();
+}
+
+} // namespace
+
+void CStreamConfig::OnBtnNVRMgtClick()
+{
+    RunManagementDialog(this, tr("NVR Management"), new CNVRManage(m_context));
+}
+
+void CStreamConfig::OnBtnSMSMgtClick()
+{
+    auto* pServers = new CSMSManage(m_context);
+    connect(pServers, &CSMSManage::ConfigFinished, this, &CStreamConfig::OnSMSConfig);
+    RunManagementDialog(this, tr("Stream Media Server Management"), pServers);
+}
+
+void CStreamConfig::OnSMSConfig()
+{
+    OnSelectedStreamChanged(m_pGroupStreamCmb->CurrentIndex());
 }

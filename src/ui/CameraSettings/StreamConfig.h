@@ -71,6 +71,11 @@ public slots:
     void OnBtnSaveQuality();
     void OnBtnDvrCfgClick();
     void OnBtnPictureDefault();
+    // The NVR and stream-media-server lists, each in a modal window over the page.
+    void OnBtnNVRMgtClick();
+    void OnBtnSMSMgtClick();
+    // A server's configuration may have moved the camera to another server: reload it.
+    void OnSMSConfig();
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

@@ -231,7 +231,10 @@ void CNVRConfig::LinkChannels()
             if (!CameraOf(pChannel, camera))
                 continue;
             const int channelLsh = pChannel->GetChannelInfo()->LSH;
-            if (CNvrConfigLogic::FindCameraEntry(*m_pData, camera, NvrCameraMatch::Link) >= 0) {
+            // A zero channel shares its number with an analog one but is never what an
+            // entry pulls: binding it would send its playback to the other camera's files.
+            if (camera.channelType != kZeroChannelType
+                && CNvrConfigLogic::FindCameraEntry(*m_pData, camera, NvrCameraMatch::Link) >= 0) {
                 pChannel->SetNVR(hNVR);
                 linked.insert(channelLsh);
             } else if (pChannel->GetChannelInfo()->NVRLSH == nvrLsh

@@ -120,12 +120,21 @@ TEST_F(DemoSiteWriterTest, DevicesAndTheirCamerasLandInGroupsNamedAfterThemOnce)
     for (; !rows.IsEOF(); rows.MoveNext(), ++devices)
         EXPECT_EQ(rows.GetString(1).find("demo12345"), std::string::npos) << rows.GetString(0);
     EXPECT_EQ(devices, 5);
+    // The stream-media server is listed by the port its streams come from.
+    CSQLite3Recordset servers;
+    database.Query("SELECT Name, Address, Port FROM TInfo_SMS", servers);
+    ASSERT_FALSE(servers.IsEOF());
+    EXPECT_EQ(servers.GetString(0), "SMS-Main");
+    EXPECT_EQ(servers.GetString(1), "127.0.0.1");
+    EXPECT_EQ(servers.GetInt(2), 8554);
     database.Close();
+    EXPECT_TRUE(first.lines.contains("SMS-Main: added")) << first.lines.join('\n').toStdString();
 
     // A second run keeps everything as it is.
     const tagDemoSiteResult second = WriteDemoSite(site, "127.0.0.1");
     EXPECT_EQ(second.failures, 0) << second.lines.join('\n').toStdString();
     EXPECT_EQ(Groups(), kDemoGroups);
+    EXPECT_TRUE(second.lines.contains("SMS-Main: kept")) << second.lines.join('\n').toStdString();
 }
 
 TEST_F(DemoSiteWriterTest, LocalSettingsGetFoldersAndAnAlarmSoundInTheFolderAndKeepWhatIsSet)

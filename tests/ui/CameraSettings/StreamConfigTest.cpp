@@ -6,10 +6,12 @@
 
 #include "ui/CameraSettings/StreamConfig.h"
 #include "ui/CameraSettings/StreamPreviewWnd.h"
+#include "ui/NvrServer/NVRManage.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/ComboBox/GroupComboBox.h"
 #include "ui/Public/RankButton.h"
 #include "ui/Shell/PageMgr.h"
+#include "ui/StreamMediaServer/SMSManage.h"
 
 #include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
@@ -18,7 +20,11 @@
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
 
+#include <QFrame>
 #include <QTest>
+
+#include <functional>
+#include <type_traits>
 
 using namespace VanticTest;
 using namespace Vantic;
@@ -230,6 +236,79 @@ TEST_F(StreamConfigTest, ChoosingAGroupItemLocksTheAreaAndShowsPicture)
     EXPECT_TRUE(page.Logic().Stream().Empty());
     EXPECT_FALSE(page.Form().stackedWidget->isEnabled());
     EXPECT_EQ(page.CurrentPage(), TAB_PICTURE);
+}
+
+// What a management window showed while it was open.
+struct tagManagementWindow
+{
+    QString title;
+    QSize size;
+    bool pageShown = false;
+    bool closeShown = false;
+    bool bottomBarShown = true;
+};
+
+TEST_F(StreamConfigTest, ServerListsOpenInTheirOwnWindowsAndAServerConfigReloadsTheCamera)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    EXPECT_FALSE(page.Form().m_pBtnNVRMgt->isVisibleTo(&page));
+    EXPECT_FALSE(page.Form().m_pBtnSMSMgt->isVisibleTo(&page));
+
+    // Notes the window holding a page of type T; onOpen acts on that page before Close.
+    const auto run = [&](auto* pPageKind, const std::function<void(QWidget*)>& onOpen,
+                         const std::function<void()>& open) {
+        using Page = std::remove_pointer_t<decltype(pPageKind)>;
+        tagManagementWindow seen;
+        bool handled = false;
+        CModalDriver driver([&](QWidget* pModal) {
+            auto* pDialog = qobject_cast<CBaseDialog*>(pModal);
+            Page* pList = pDialog != nullptr ? pDialog->findChild<Page*>() : nullptr;
+            if (pList == nullptr || handled)
+                return pList != nullptr;
+            handled = true;
+            seen.title = pDialog->GetTitle();
+            seen.size = pDialog->size();
+            seen.pageShown = pList->isVisible();
+            seen.closeShown = pDialog->CloseButton()->isVisible();
+            seen.bottomBarShown = pDialog->BottomFrame()->isVisible();
+            if (onOpen)
+                onOpen(pList);
+            pDialog->CloseButton()->click();
+            return true;
+        });
+        open();
+        return seen;
+    };
+
+    const tagManagementWindow nvrs = run(
+        static_cast<CNVRManage*>(nullptr), {}, [&] { page.OnBtnNVRMgtClick(); });
+    EXPECT_EQ(nvrs.title, "NVR Management");
+    EXPECT_EQ(nvrs.size, QSize(868, 600));
+    EXPECT_TRUE(nvrs.pageShown);
+    EXPECT_TRUE(nvrs.closeShown);
+    EXPECT_FALSE(nvrs.bottomBarShown);
+    // The page went with its window.
+    EXPECT_EQ(m_ui.Pages()->FindPage(PAGE_NVR_MANAGEMENT), nullptr);
+
+    // A configured server may carry the camera now: the page reads it again.
+    bool reloading = false;
+    const tagManagementWindow servers = run(
+        static_cast<CSMSManage*>(nullptr),
+        [&](QWidget* pList) {
+            emit static_cast<CSMSManage*>(pList)->ConfigFinished();
+            reloading = page.Logic().IsLoading();
+        },
+        [&] { page.OnBtnSMSMgtClick(); });
+    EXPECT_EQ(servers.title, "Stream Media Server Management");
+    EXPECT_EQ(servers.size, QSize(868, 600));
+    EXPECT_TRUE(servers.pageShown);
+    EXPECT_FALSE(servers.bottomBarShown);
+    EXPECT_TRUE(reloading);
+    EXPECT_EQ(m_ui.Pages()->FindPage(PAGE_SMS_MANAGEMENT), nullptr);
+    Settle(&page);
+    EXPECT_EQ(page.Logic().Stream().Lock(), m_streams.front().Lock());
+    EXPECT_TRUE(page.Form().stackedWidget->isEnabled());
 }
 
 TEST_F(StreamConfigTest, AStalledDeviceNeverFreezesThePage)

@@ -10,6 +10,8 @@
 
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
+#include "module/InfoMgr/GroupMgr/Group.h"
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
 
 #include <QLabel>
@@ -62,6 +64,15 @@ TEST_F(CNvrConfigChannelsTest, CamerasAreBoundOnlyToWhatTheNvrHolds)
     CHandle<CDevice> hIpc;
     const CHandle<CStream> hStream = AddCamera("IPC-1", 1, &hIpc);
     ASSERT_FALSE(hStream.Empty());
+    // The device's zero channel has the camera's number, in the same group.
+    std::vector<CHandle<CChannel>> channels;
+    hIpc->GetChannels(channels);
+    CHandle<CStream> hZero;
+    for (const CHandle<CChannel>& hChannel : channels) {
+        if (hChannel->GetChannelInfo()->ChannelType == 2)
+            hZero = GroupMgr()->GetGroupOfStream(hStream)->AddStream(hChannel, -1);
+    }
+    ASSERT_FALSE(hZero.Empty());
     ASSERT_GE(LoginNvr(), 0);
     // The NVR's second channel records IPC-1's camera.
     ConfigBlock<IPParams::kBytes> block{};
@@ -99,6 +110,7 @@ TEST_F(CNvrConfigChannelsTest, CamerasAreBoundOnlyToWhatTheNvrHolds)
     const std::shared_ptr<CChannel> pChannel = hStream->GetChannel().Lock();
     ASSERT_NE(pChannel, nullptr);
     EXPECT_EQ(pChannel->GetChannelInfo()->NVRLSH, m_hNvr->GetNVRInfo()->LSH);
+    EXPECT_EQ(hZero->GetChannel().Lock()->GetChannelInfo()->NVRLSH, -1);
 
     // The channel goes; a refused write keeps the binding, the accepted one drops it.
     f.m_pDigitalView->setCurrentRow(1);

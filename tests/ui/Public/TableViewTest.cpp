@@ -49,6 +49,26 @@ TEST(TableView, RowsAndCells)
     EXPECT_FALSE(view.GetItemData(9, 0, Qt::DisplayRole).isValid());
 }
 
+TEST(TableView, RowLinesGetRoomBelowTheTextAndCheckBox)
+{
+    CTableView view;
+    view.SetHeaderLabels({"Camera"});
+    view.SetItemText(view.AppendRow(), 0, "DVR-Lobby_Camera01");
+    view.SetItemCheckState(0, 0, false);
+    view.resize(300, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QModelIndex index = view.GetIndex(0, 0);
+    // The text (descenders included) and the check box end above the line's pixel row.
+    const int rowHeight = view.visualRect(index).height();
+    EXPECT_GE(rowHeight, QFontMetrics(view.font()).height() + 2);
+    EXPECT_GE(rowHeight, view.style()->pixelMetric(QStyle::PM_IndicatorHeight) + 2);
+    // Without lines the rows keep their content's height.
+    view.SetRowLineVisible(false);
+    view.doItemsLayout();
+    EXPECT_EQ(view.visualRect(index).height(), rowHeight - CTableDelegate::kRowLineRoom);
+}
+
 TEST(TableView, ButtonCellSignals)
 {
     CTableView view;

@@ -40,6 +40,17 @@ void CTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     QStyledItemDelegate::paint(painter, option, index);
 }
 
+QSize CTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    // The view draws its row line on a row's last pixel row: without room of its own the
+    // line cuts the descenders and the check box of a text row.
+    const auto* pView = qobject_cast<const CTableView*>(m_pOwnerView);
+    if (pView != nullptr && pView->IsRowLineVisible())
+        size.rheight() += kRowLineRoom;
+    return size;
+}
+
 QWidget* CTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const
 {

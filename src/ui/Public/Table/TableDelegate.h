@@ -13,8 +13,13 @@ public:
     enum class CellKind { Combo, DateTime, Date, Text };
     static CellKind KindOf(const QModelIndex& index);
 
+    // Pixel rows a row gets besides its content when the view draws row lines: the line and
+    // one above it, so the content stays centred clear of the line.
+    static constexpr int kRowLineRoom = 2;
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;

@@ -49,6 +49,7 @@ public:
     CTreeViewItem* ItemFromIndex(const QModelIndex& index) const;
     QModelIndex GetIndex(int row, int column, const QModelIndex& parent = QModelIndex()) const;
     void SetRowLineVisible(bool visible) { m_rowLinesVisible = visible; }
+    bool IsRowLineVisible() const { return m_rowLinesVisible; }
     void SetHandCursor(bool handCursor);
     virtual bool IsClickableCell(const QModelIndex& index) const;
 
