@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QModelIndex>
+#include <QPoint>
 
 #include <memory>
 
@@ -72,6 +73,10 @@ public:
     int ParentMapLsh() const { return m_nParentMapLsh; }
     QList<QToolButton*> EditButtons() const;
 
+    enum class EditedItem { Hotspot, HotRegion };
+    // The screen point where an editor of that size opens beside the selected item.
+    QPoint CalcDialogPos(int width, int height, EditedItem item) const;
+
 public slots:
     void MapPosChanged(double x, double y);
     void WriteMapPosToDB(double x, double y);
@@ -113,6 +118,11 @@ public slots:
     void ItemRightClicked(QModelIndex& index);
     void OnMenuTriggered(QAction* pAction);
     void OnCleanHotspotAlarm(EMAP_AlARM_INFO info);
+    // Live preview of an open hot-spot or hot-region dialog on the selected item.
+    void OnHotspotColorChange(QColor color);
+    void OnHotspotNameChange(QString name);
+    void OnHotRegionNameChange(QString name);
+    void OnHotRegionColorChange(QColor color);
 
     void StepZoom(bool enlarge);
     void UpdateOperateButtons(int type);
@@ -144,6 +154,10 @@ private:
     void SelectFirstGroup();
     void ResizeMapFrame();
     void ShowAddMapPage(bool pictureMissing, bool noMap);
+    // Where new items go: the view's centre on the picture, less half an item.
+    QPoint PlacementPoint() const;
+    CCameraNode* SelectedHotspotNode() const;
+    CHotRegionNode* SelectedHotRegionNode() const;
 
     CUiContext& m_context; // not owned
     std::unique_ptr<Ui::CElectronicMapClass> m_pUi;
