@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QSize>
 #include <QStandardItemModel>
 
 namespace {
@@ -34,6 +35,7 @@ const tagColorRow kColors[CEMapItemDialog::kColorCount] = {
 
 constexpr int kNameColumn = 1;
 constexpr int kColorColumn = 2;
+constexpr int kRowHeight = 22;
 
 QRegularExpression ForbiddenNamePattern()
 {
@@ -150,6 +152,8 @@ void CEMapItemDialog::AddRow(uint key, const QModelIndex& index, const QString& 
     pTarget->setEditable(false);
     pTarget->setData(key, kKeyRole);
     pTarget->setToolTip(name);
+    // Rows keep their height when modify mode hides the taller cells beside.
+    pTarget->setData(QSize(0, kRowHeight), Qt::SizeHintRole);
 
     auto* pName = new QStandardItem(name);
     pName->setEditable(true);
