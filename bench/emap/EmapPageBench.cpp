@@ -3,7 +3,8 @@
 // placed on their own maps), the page shown in view mode as the operator sees it:
 // - opening the map: the plant chosen in the page's tree while a wing shows, through the
 //   page's own path (the model's map and item reads, the picture loaded, the pooled nodes
-//   filled and registered with the alarm table) until the view has repainted;
+//   filled and registered with the alarm table) until the view has repainted; once with a
+//   picture file the page has not shown yet (decoded), once with the one it showed before;
 // - a zoom step: the page's zoom (slider, scale, every node following, the overview) and
 //   the repaint;
 // - an alarm storm: 1000 alarms a second handed to the page's alarm listener from another
@@ -34,7 +35,9 @@
 #include <QApplication>
 #include <QGraphicsView>
 #include <QImage>
+#include <QFile>
 #include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -66,6 +69,7 @@ struct CPlantSite
 {
     QTemporaryDir folder;
     CHandle<CGroup> hPlant;
+    CHandle<CEmap> hPlantMap;
     std::vector<CHandle<CGroup>> wings;
     std::vector<tagCamera> cameras;
     bool ready = false;
@@ -74,7 +78,9 @@ struct CPlantSite
     {
         UseScratchAppFolder(folder);
         const QString picture = folder.filePath("plant.png");
+        const QString wingPicture = folder.filePath("wing.png");
         DrawPlan(picture);
+        DrawPlan(wingPicture);
         std::vector<CHandle<CChannel>> channels;
         for (int device = 0; device < kDevices; ++device) {
             const CHandle<CDevice> hDevice = CDeviceMgr::GetInstance()->AddForeign(
@@ -88,7 +94,7 @@ struct CPlantSite
         }
         CEmapMgr* pEmaps = CSingleton<CEmapMgr>::GetInstance();
         hPlant = CGroupMgr::GetInstance()->AddGroup("Plant");
-        const CHandle<CEmap> hPlantMap = pEmaps->CreateEmap(hPlant, picture.toStdString());
+        hPlantMap = pEmaps->CreateEmap(hPlant, picture.toStdString());
         hPlantMap->SetLockScale(true);
         for (int i = 0; i < kCameras; ++i) {
             const CHandle<CChannel>& hChannel = channels[size_t(i)];
@@ -101,7 +107,7 @@ struct CPlantSite
         for (int wing = 0; wing < kWings; ++wing) {
             const CHandle<CGroup> hWing =
                 CGroupMgr::GetInstance()->AddGroup("Wing " + std::to_string(wing + 1));
-            const CHandle<CEmap> hWingMap = pEmaps->CreateEmap(hWing, picture.toStdString());
+            const CHandle<CEmap> hWingMap = pEmaps->CreateEmap(hWing, wingPicture.toStdString());
             hWingMap->SetLockScale(true);
             for (int j = 0; j < kCamerasPerWing; ++j) {
                 const CHandle<CChannel>& hChannel = channels[size_t(wing * kCamerasPerWing + j)];
@@ -169,7 +175,9 @@ struct tagPage
     }
 };
 
+std::vector<double> g_firstOpenMs;
 std::vector<double> g_openMs;
+std::vector<double> g_decodeMs;
 std::vector<double> g_zoomMs;
 std::vector<double> g_stormMsPerSecond;
 bool g_incomplete = false;
@@ -189,16 +197,38 @@ void BM_OpenMapThroughThePage(benchmark::State& state)
         return;
     }
     tagPage page;
+    const bool firstTime = state.range(0) == 1;
+    const QString original = Site().folder.filePath("plant.png");
     int wing = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         page.Show(Site().wings[size_t(wing++ % kWings)]);
+        QString picture = original;
+        if (firstTime) {
+            // A copy the page has never shown, as the map's picture.
+            picture = Site().folder.filePath(QString("plant-%1.png").arg(wing));
+            QFile::copy(original, picture);
+            Site().hPlantMap->SetMapFilePath(picture.toStdString());
+        }
+        state.ResumeTiming();
         const double start = ThreadCpuSeconds();
         page.Show(Site().hPlant);
-        g_openMs.push_back((ThreadCpuSeconds() - start) * 1000.0);
+        (firstTime ? g_firstOpenMs : g_openMs).push_back((ThreadCpuSeconds() - start) * 1000.0);
         g_incomplete = g_incomplete || !page.Complete();
+        if (firstTime) {
+            state.PauseTiming();
+            // The same file's decode alone, read the same way, for comparison.
+            QFile::copy(original, picture + ".again.png");
+            const double decodeStart = ThreadCpuSeconds();
+            const QPixmap decoded(picture + ".again.png");
+            g_decodeMs.push_back((ThreadCpuSeconds() - decodeStart) * 1000.0);
+            g_incomplete = g_incomplete || decoded.isNull();
+            state.ResumeTiming();
+        }
     }
+    Site().hPlantMap->SetMapFilePath(original.toStdString());
 }
-BENCHMARK(BM_OpenMapThroughThePage)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMapThroughThePage)->Arg(1)->Arg(0)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_ZoomStepThroughThePage(benchmark::State& state)
 {
@@ -274,10 +304,17 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    const double firstOpen = Median(g_firstOpenMs);
     const double open = Median(g_openMs);
+    const double decode = Median(g_decodeMs);
     const double zoom = Median(g_zoomMs);
     const double storm = Median(g_stormMsPerSecond);
-    Result("e-map page, 256 hot spots + 64 hot regions: opening the map, GUI-thread time (median)",
+    Result("e-map page, 256 hot spots + 64 hot regions: opening the map, picture not shown "
+           "before, GUI-thread time (median)",
+           firstOpen, "ms", "< 50", firstOpen < 50.0);
+    Result("  of which the 2000x1250 plan picture's decode alone (median)", decode, "ms", "-",
+           true);
+    Result("e-map page, the same map opened again after another map, GUI-thread time (median)",
            open, "ms", "< 50", open < 50.0);
     Result("e-map page zoom step with every node following, GUI-thread time (median)", zoom, "ms",
            "< 50", zoom < 50.0);

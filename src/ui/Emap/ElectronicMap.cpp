@@ -413,17 +413,52 @@ void CElectronicMap::SetItemsEditMode(bool edit)
 
 // ---- geometry ----
 
+const CElectronicMap::tagMapPicture& CElectronicMap::MapPicture(const QString& path,
+                                                                const QSize& overviewSize)
+{
+    const QFileInfo file(path);
+    const QDateTime modified = file.lastModified();
+    const qint64 sizeBytes = file.size();
+    for (int i = 0; i < m_pictures.size(); ++i) {
+        const tagMapPicture& kept = m_pictures[i];
+        if (kept.path == path && kept.modified == modified && kept.sizeBytes == sizeBytes
+            && kept.overview.size() == overviewSize) {
+            m_pictures.move(i, 0);
+            return m_pictures.first();
+        }
+    }
+    tagMapPicture loaded;
+    loaded.path = path;
+    loaded.modified = modified;
+    loaded.sizeBytes = sizeBytes;
+    loaded.picture = QPixmap(path);
+    loaded.overview = loaded.picture.scaled(overviewSize, Qt::IgnoreAspectRatio,
+                                            Qt::SmoothTransformation);
+    m_pictures.prepend(loaded);
+    // The one on show always stays; older ones while they fit.
+    qint64 keptBytes = 0;
+    for (int i = 0; i < m_pictures.size(); ++i) {
+        const QPixmap& picture = m_pictures[i].picture;
+        keptBytes += qint64(picture.width()) * picture.height() * qMax(picture.depth(), 8) / 8;
+        if (i > 0 && (i >= kKeptMapPictures || keptBytes > kKeptMapPictureBytes)) {
+            m_pictures.erase(m_pictures.begin() + i, m_pictures.end());
+            break;
+        }
+    }
+    return m_pictures.first();
+}
+
 void CElectronicMap::LoadMapPicture(const tagEmapViewInfo& info)
 {
     m_strMapFile = info.MapFilePath;
-    const QPixmap picture(m_strMapFile);
+    const QRectF navRect = m_pNavScene->sceneRect();
+    const tagMapPicture& shown = MapPicture(m_strMapFile, navRect.size().toSize());
+    const QPixmap& picture = shown.picture;
     m_nMapWidth = picture.width();
     m_nMapHeight = picture.height();
     m_pMapNode->SetPictureSize(m_nMapWidth, m_nMapHeight);
     m_pMapNode->setPixmap(picture);
-    const QRectF navRect = m_pNavScene->sceneRect();
-    const QPixmap small = picture.scaled(navRect.size().toSize(), Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation);
+    const QPixmap& small = shown.overview;
     m_pNavNode->SetPictureSize(small.width(), small.height());
     m_pNavNode->setPixmap(small);
     m_pNavNode->setPos(navRect.topLeft());

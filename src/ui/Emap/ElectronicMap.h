@@ -5,9 +5,11 @@
 #include "ui/Tree/EmapModel.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QModelIndex>
+#include <QPixmap>
 #include <QPoint>
 
 #include <memory>
@@ -140,6 +142,19 @@ private:
     void InitScene();
     void InitTreeMenu();
     void RefreshMap();
+    // A map picture decoded, with its overview; the last few stay decoded, since the
+    // operator goes back and forth between maps. A file changed on disk is read again.
+    struct tagMapPicture
+    {
+        QString path;
+        QDateTime modified;
+        qint64 sizeBytes = 0;
+        QPixmap picture;
+        QPixmap overview;
+    };
+    static constexpr int kKeptMapPictures = 4;
+    static constexpr qint64 kKeptMapPictureBytes = 128LL * 1024 * 1024;
+    const tagMapPicture& MapPicture(const QString& path, const QSize& overviewSize);
     void LoadMapPicture(const tagEmapViewInfo& info);
     void ApplyMapScale();
     void MoveMapTo(bool report, double x, double y);
@@ -195,6 +210,7 @@ private:
     QMap<int, QModelIndex> m_selHotspots;
     QColor m_defaultColor{146, 189, 86, 255};
     QMap<int, int> m_selHotRegions;
+    QList<tagMapPicture> m_pictures; // newest first
     QMenu* m_pTreeMenu = nullptr;       // child
     QAction* m_pActExpand = nullptr;    // the menu's
     QAction* m_pActShrink = nullptr;    // the menu's

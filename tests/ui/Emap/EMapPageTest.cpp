@@ -399,3 +399,22 @@ TEST_F(EMapPageTest, ACameraJoiningAnotherGroupAfterAlarmsLightsThereToo)
     page.StreamAlarm()->GetStreamAlarmTexts(Streams(m_hLobby)[1], lobbyTexts);
     EXPECT_EQ(lobbyTexts, QStringList({"10:00:01 first", "10:00:02 second"}));
 }
+
+TEST_F(EMapPageTest, AMapPictureChangedOnDiskIsReadAgainWhenTheMapOpens)
+{
+    AddMap(m_hLobby, {"Door"});
+    AddMap(m_hYard, {});
+    CElectronicMap& page = ShowPage();
+    ASSERT_EQ(page.MapNode()->pixmap().size(), QSize(1600, 1000));
+    ShowGroup(m_hYard);
+    // The same file, drawn again smaller.
+    QImage smaller(800, 500, QImage::Format_RGB32);
+    smaller.fill(Qt::gray);
+    ASSERT_TRUE(smaller.save(m_picture));
+    ShowGroup(m_hLobby);
+    EXPECT_EQ(page.MapNode()->pixmap().size(), QSize(800, 500));
+    // Back and forth without a change shows the same picture.
+    ShowGroup(m_hYard);
+    ShowGroup(m_hLobby);
+    EXPECT_EQ(page.MapNode()->pixmap().size(), QSize(800, 500));
+}
