@@ -28,6 +28,7 @@
 #include <devsim/CSimulator.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QTimer>
 
