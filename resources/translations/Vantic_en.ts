@@ -14242,6 +14242,137 @@ Wall</translation>
     </message>
 </context>
 <context>
+    <name>CEMapAddHotspot</name>
+    <message>
+        <source>Associated Camera</source>
+        <translation>Associated Camera</translation>
+    </message>
+    <message>
+        <source>Hotspot Name</source>
+        <translation>Hotspot Name</translation>
+    </message>
+    <message>
+        <source>Hotspot Color</source>
+        <translation>Hotspot Color</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Please select a camera.</source>
+        <translation>Please select a camera.</translation>
+    </message>
+</context>
+<context>
+    <name>CEMapAddHotspotClass</name>
+    <message>
+        <source>Hotspot Name:</source>
+        <translation>Hotspot Name:</translation>
+    </message>
+    <message>
+        <source>Associated Camera:</source>
+        <translation>Associated Camera:</translation>
+    </message>
+    <message>
+        <source>Hotspot Color:</source>
+        <translation>Hotspot Color:</translation>
+    </message>
+</context>
+<context>
+    <name>CEMapAddRegion</name>
+    <message>
+        <source>Associated Map</source>
+        <translation>Associated Map</translation>
+    </message>
+    <message>
+        <source>HotRegion Name</source>
+        <translation>HotRegion Name</translation>
+    </message>
+    <message>
+        <source>HotRegion Color</source>
+        <translation>HotRegion Color</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Please select a map.</source>
+        <translation>Please select a map.</translation>
+    </message>
+</context>
+<context>
+    <name>CEMapAddRegionClass</name>
+    <message>
+        <source>HotRegion Name:</source>
+        <translation>HotRegion Name:</translation>
+    </message>
+    <message>
+        <source>Associated Map:</source>
+        <translation>Associated Map:</translation>
+    </message>
+    <message>
+        <source>HotRegion Color:</source>
+        <translation>HotRegion Color:</translation>
+    </message>
+</context>
+<context>
+    <name>CEMapItemDialog</name>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Name cannot be empty.</translation>
+    </message>
+</context>
+<context>
     <name>CEMapAddMap</name>
     <message>
         <source>Map Information</source>
@@ -14382,6 +14513,38 @@ Wall</translation>
     <message>
         <source>Are you sure you want to delete the hotregions?</source>
         <translation>Are you sure you want to delete the hotregions?</translation>
+    </message>
+    <message>
+        <source>There is no camera.</source>
+        <translation>There is no camera.</translation>
+    </message>
+    <message>
+        <source>Add Hotspot</source>
+        <translation>Add Hotspot</translation>
+    </message>
+    <message>
+        <source>There is no camera, or all cameras connected with the hotspots.</source>
+        <translation>There is no camera, or all cameras connected with the hotspots.</translation>
+    </message>
+    <message>
+        <source>Modify Hotspot</source>
+        <translation>Modify Hotspot</translation>
+    </message>
+    <message>
+        <source>There is no map.</source>
+        <translation>There is no map.</translation>
+    </message>
+    <message>
+        <source>Add HotRegion</source>
+        <translation>Add HotRegion</translation>
+    </message>
+    <message>
+        <source>There is no map, or all maps connected with the hotregions.</source>
+        <translation>There is no map, or all maps connected with the hotregions.</translation>
+    </message>
+    <message>
+        <source>Modify HotRegion</source>
+        <translation>Modify HotRegion</translation>
     </message>
 </context>
 <context>

@@ -116,4 +116,16 @@ int StepZoomValue(int value, bool enlarge)
     return (value / 10) * 10;
 }
 
+QPoint DialogPos(const QPoint& anchor, const QSize& itemSize, const QSize& dialogSize,
+                 const QSize& screenSize)
+{
+    const int x = anchor.x() <= screenSize.width() - dialogSize.width()
+                      ? anchor.x()
+                      : anchor.x() - itemSize.width() - dialogSize.width();
+    const int y = anchor.y() <= screenSize.height() - dialogSize.height()
+                      ? anchor.y()
+                      : anchor.y() + itemSize.height() - dialogSize.height();
+    return QPoint(x, y);
+}
+
 } // namespace EMapPageLogic

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -44,6 +46,12 @@ tagButtonStates OperateButtonStates(const tagSelection& selection);
 
 // Every part of the keywords, split at each single blank, occurs in the name (case-sensitive).
 bool CheckSearchString(const QString& keywords, const QString& name);
+
+// Where an item's editor opens: right of the item, top-aligned with it, unless it would
+// leave the screen; then left of it, or bottom-aligned with it. The anchor is the item's
+// top right corner on the screen.
+QPoint DialogPos(const QPoint& anchor, const QSize& itemSize, const QSize& dialogSize,
+                 const QSize& screenSize);
 
 constexpr int kSliderMin = 10;
 constexpr int kSliderMax = 100;

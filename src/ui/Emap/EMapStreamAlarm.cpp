@@ -11,6 +11,7 @@
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace Vantic;
@@ -164,23 +165,58 @@ CHotRegionNode* TableHotRegion(QGraphicsItem* pItem)
 
 } // namespace
 
+QList<CEMapStreamAlarm::TablePlace> CEMapStreamAlarm::PlacesOf(const EMAP_AlARM_INFO& info)
+{
+    auto keyOf = [](int deviceLsh, int channelLsh) {
+        return (qint64(deviceLsh) << 32) | quint32(channelLsh);
+    };
+    if (m_bPlacesStale) {
+        m_placesOfCamera.clear();
+        for (int g = 0; g < m_table.size(); ++g) {
+            const QList<StreamAlarmEntry>& streams = m_table[g].streams;
+            for (int s = 0; s < streams.size(); ++s) {
+                const std::shared_ptr<CStream> pStream = streams[s].stream.Lock();
+                const std::shared_ptr<CChannel> pChannel =
+                    pStream ? pStream->GetChannel().Lock() : nullptr;
+                if (pChannel)
+                    m_placesOfCamera[keyOf(pChannel->GetChannelInfo()->DeviceLSH,
+                                           pChannel->GetChannelInfo()->LSH)]
+                        .append(TablePlace(g, s));
+            }
+        }
+        m_bPlacesStale = false;
+    }
+    QList<TablePlace> places = m_placesOfCamera.value(keyOf(info.DeviceLSH, info.ChannelLSH));
+    // A camera that went since the index was built no longer matches.
+    places.erase(std::remove_if(places.begin(), places.end(),
+                                [&](const TablePlace& place) {
+                                    return !CCameraNode::StreamMatches(
+                                        m_table[place.first].streams[place.second].stream,
+                                        info.DeviceLSH, info.ChannelLSH);
+                                }),
+                 places.end());
+    return places;
+}
+
 void CEMapStreamAlarm::ProcessAlarm(EMAP_AlARM_INFO info)
 {
     CEmapMgr* pEmaps = Emaps();
     if (!pEmaps)
         return;
-    for (GroupAlarmEntry& group : m_table) {
+    const QList<TablePlace> places = PlacesOf(info);
+    for (int i = 0; i < places.size(); ++i) {
+        GroupAlarmEntry& group = m_table[places[i].first];
         const std::shared_ptr<CEmap> pEmap = pEmaps->GetEmapByGroup(group.group).Lock();
         if (!pEmap)
             continue;
-        for (StreamAlarmEntry& entry : group.streams) {
-            if (!CCameraNode::StreamMatches(entry.stream, info.DeviceLSH, info.ChannelLSH))
-                continue;
-            if (entry.texts.size() >= kMaxTexts)
-                entry.texts.removeFirst();
-            entry.texts.append(info.AlarmText);
-            UpdateCameraNodes(entry);
-        }
+        StreamAlarmEntry& entry = group.streams[places[i].second];
+        if (entry.texts.size() >= kMaxTexts)
+            entry.texts.removeFirst();
+        entry.texts.append(info.AlarmText);
+        UpdateCameraNodes(entry);
+        // The group's hot regions once, after its last place.
+        if (i + 1 < places.size() && places[i + 1].first == places[i].first)
+            continue;
         const int mapLsh = pEmap->GetEmapInfo()->LSH;
         for (QGraphicsItem* pItem : m_hotRegionNodes) {
             CHotRegionNode* pNode = TableHotRegion(pItem);
@@ -199,18 +235,18 @@ void CEMapStreamAlarm::OnCleanHotspotAlarm(EMAP_AlARM_INFO info)
     CEmapMgr* pEmaps = Emaps();
     if (!pEmaps)
         return;
-    bool textsEmptied = false;
-    for (GroupAlarmEntry& group : m_table) {
+    const QList<TablePlace> places = PlacesOf(info);
+    for (int i = 0; i < places.size(); ++i) {
+        GroupAlarmEntry& group = m_table[places[i].first];
         const std::shared_ptr<CEmap> pEmap = pEmaps->GetEmapByGroup(group.group).Lock();
         if (!pEmap)
             continue;
-        for (StreamAlarmEntry& entry : group.streams) {
-            if (!CCameraNode::StreamMatches(entry.stream, info.DeviceLSH, info.ChannelLSH))
-                continue;
-            entry.texts.removeOne(info.AlarmText);
-            textsEmptied = entry.texts.isEmpty();
-            UpdateCameraNodes(entry);
-        }
+        StreamAlarmEntry& entry = group.streams[places[i].second];
+        entry.texts.removeOne(info.AlarmText);
+        const bool textsEmptied = entry.texts.isEmpty();
+        UpdateCameraNodes(entry);
+        if (i + 1 < places.size() && places[i + 1].first == places[i].first)
+            continue;
         if (!textsEmptied)
             continue;
         const int mapLsh = pEmap->GetEmapInfo()->LSH;
@@ -230,6 +266,7 @@ void CEMapStreamAlarm::RowsInserted(const QModelIndex& parent, int first, int la
 {
     if (!m_pGroupModel)
         return;
+    m_bPlacesStale = true;
     if (!parent.isValid()) {
         for (int row = first; row <= last; ++row) {
             const CHandle<CGroup> hGroup = m_pGroupModel->GetGroup(row);
@@ -262,6 +299,7 @@ void CEMapStreamAlarm::RowsInserted(const QModelIndex& parent, int first, int la
 
 void CEMapStreamAlarm::RowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {
+    m_bPlacesStale = true;
     if (parent.isValid()) {
         const int groupRow = parent.row();
         if (groupRow < 0 || groupRow >= m_table.size())

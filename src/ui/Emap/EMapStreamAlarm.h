@@ -6,7 +6,9 @@
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QMap>
 #include <QObject>
 #include <QStringList>
@@ -64,12 +66,20 @@ private:
         QList<StreamAlarmEntry> streams;
     };
 
+    // Where a camera sits in the table: group position, camera position.
+    using TablePlace = QPair<int, int>;
+
     Vantic::CEmapMgr* Emaps() const;
     void UpdateCameraNodes(const StreamAlarmEntry& entry);
+    // The table places of the alarm's camera, from an index built on first use after the
+    // table changed, so that an alarm does not walk every camera of every group.
+    QList<TablePlace> PlacesOf(const EMAP_AlARM_INFO& info);
 
     CUiContext& m_context;                 // not owned
     CGroupModel* m_pGroupModel = nullptr;  // not owned: the shared group model
     QList<GroupAlarmEntry> m_table;
+    QHash<qint64, QList<TablePlace>> m_placesOfCamera; // device and channel LSH to places
+    bool m_bPlacesStale = true;
     QList<QGraphicsItem*> m_cameraNodes;    // not owned: the page's scene
     QList<QGraphicsItem*> m_hotRegionNodes; // not owned: the page's scene
 };

@@ -1,7 +1,9 @@
 #include "ElectronicMap.h"
 
 #include "CameraNode.h"
+#include "EMapAddHotspot.h"
 #include "EMapAddMap.h"
+#include "EMapAddRegion.h"
 #include "EMapAlarm.h"
 #include "EMapNode.h"
 #include "EMapPageLogic.h"
@@ -12,6 +14,7 @@
 #include "ui_ElectronicMap.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/BusinessRelated/OperationLog.h"
 #include "ui/BusinessRelated/RightCheck.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/RegExpValidator.h"
@@ -21,15 +24,18 @@
 #include "module/Alarm/Core/AlarmMgr.h"
 #include "module/InfoMgr/EmapMgr/EmapMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "module/Public/Utilities/TextUtil.h"
 
 #include <QAction>
 #include <QDebug>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -47,6 +53,8 @@ constexpr int kPageKindCamera = 1;
 constexpr int kPageKindMap = 4;
 constexpr qint64 kPageMaxPicturePixels = 64LL * 1000 * 1000;
 constexpr int kPageMaxSearchBytes = 64;
+constexpr int kPageLogModifyHotspot = 1504;
+constexpr int kPageLogModifyHotZone = 1507;
 
 const char kSelectedModeStyle[] =
     "QToolButton{border-image: url(:/images/eMap/ButtonSelected.png); color:white;}"
@@ -405,17 +413,52 @@ void CElectronicMap::SetItemsEditMode(bool edit)
 
 // ---- geometry ----
 
+const CElectronicMap::tagMapPicture& CElectronicMap::MapPicture(const QString& path,
+                                                                const QSize& overviewSize)
+{
+    const QFileInfo file(path);
+    const QDateTime modified = file.lastModified();
+    const qint64 sizeBytes = file.size();
+    for (int i = 0; i < m_pictures.size(); ++i) {
+        const tagMapPicture& kept = m_pictures[i];
+        if (kept.path == path && kept.modified == modified && kept.sizeBytes == sizeBytes
+            && kept.overview.size() == overviewSize) {
+            m_pictures.move(i, 0);
+            return m_pictures.first();
+        }
+    }
+    tagMapPicture loaded;
+    loaded.path = path;
+    loaded.modified = modified;
+    loaded.sizeBytes = sizeBytes;
+    loaded.picture = QPixmap(path);
+    loaded.overview = loaded.picture.scaled(overviewSize, Qt::IgnoreAspectRatio,
+                                            Qt::SmoothTransformation);
+    m_pictures.prepend(loaded);
+    // The one on show always stays; older ones while they fit.
+    qint64 keptBytes = 0;
+    for (int i = 0; i < m_pictures.size(); ++i) {
+        const QPixmap& picture = m_pictures[i].picture;
+        keptBytes += qint64(picture.width()) * picture.height() * qMax(picture.depth(), 8) / 8;
+        if (i > 0 && (i >= kKeptMapPictures || keptBytes > kKeptMapPictureBytes)) {
+            m_pictures.erase(m_pictures.begin() + i, m_pictures.end());
+            break;
+        }
+    }
+    return m_pictures.first();
+}
+
 void CElectronicMap::LoadMapPicture(const tagEmapViewInfo& info)
 {
     m_strMapFile = info.MapFilePath;
-    const QPixmap picture(m_strMapFile);
+    const QRectF navRect = m_pNavScene->sceneRect();
+    const tagMapPicture& shown = MapPicture(m_strMapFile, navRect.size().toSize());
+    const QPixmap& picture = shown.picture;
     m_nMapWidth = picture.width();
     m_nMapHeight = picture.height();
     m_pMapNode->SetPictureSize(m_nMapWidth, m_nMapHeight);
     m_pMapNode->setPixmap(picture);
-    const QRectF navRect = m_pNavScene->sceneRect();
-    const QPixmap small = picture.scaled(navRect.size().toSize(), Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation);
+    const QPixmap& small = shown.overview;
     m_pNavNode->SetPictureSize(small.width(), small.height());
     m_pNavNode->setPixmap(small);
     m_pNavNode->setPos(navRect.topLeft());
@@ -1096,16 +1139,155 @@ void CElectronicMap::on_m_pBtnRemoveMap_clicked()
     RefreshMap();
 }
 
+QPoint CElectronicMap::PlacementPoint() const
+{
+    const QPointF map = m_pMapNode->pos();
+    const double scale = m_dScale > 0 ? m_dScale : 1.0;
+    const int x = static_cast<int>((m_pUi->m_pViewMap->width() / 2 - map.x()) / scale - 45);
+    const int y = static_cast<int>((m_pUi->m_pViewMap->height() / 2 - map.y()) / scale - 50);
+    return QPoint(x, y);
+}
+
+CCameraNode* CElectronicMap::SelectedHotspotNode() const
+{
+    if (m_nSelHotspot < 0 || m_nSelHotspot >= m_nHotspotCount)
+        return nullptr;
+    return m_hotspotNodes[m_nSelHotspot];
+}
+
+CHotRegionNode* CElectronicMap::SelectedHotRegionNode() const
+{
+    if (m_nSelHotRegion < 0 || m_nSelHotRegion >= m_nHotRegionCount)
+        return nullptr;
+    return m_hotRegionNodes[m_nSelHotRegion];
+}
+
+QPoint CElectronicMap::CalcDialogPos(int width, int height, EditedItem item) const
+{
+    CEMapItemNode* pNode = item == EditedItem::Hotspot
+                               ? static_cast<CEMapItemNode*>(SelectedHotspotNode())
+                               : static_cast<CEMapItemNode*>(SelectedHotRegionNode());
+    QPointF anchor;
+    int itemWidth = 0;
+    int itemHeight = 0;
+    if (pNode == nullptr)
+        return QPoint();
+    pNode->GetAnchorAndSize(&anchor, &itemWidth, &itemHeight);
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    const QSize screen = pScreen ? pScreen->geometry().size() : QSize(width, height);
+    return DialogPos(anchor.toPoint(), QSize(itemWidth, itemHeight), QSize(width, height), screen);
+}
+
 void CElectronicMap::on_m_pBtnAddCamera_clicked()
 {
     if (!CheckEmapConfigRight())
         return;
+    if (!m_pModel->HasCameras(m_curGroupIndex)) {
+        m_context.Business()->ShowInformation(tr("There is no camera."), this);
+        return;
+    }
+    CEMapAddHotspot dialog(m_context, this);
+    dialog.SetTitle(tr("Add Hotspot"));
+    if (!dialog.InitCameraTable(m_pModel, m_curGroupIndex, QModelIndex())) {
+        m_context.Business()->ShowInformation(
+            tr("There is no camera, or all cameras connected with the hotspots."), this);
+        return;
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QPoint point = PlacementPoint();
+    const QMap<uint, HotspotItemInfo> items = dialog.GetSelectedItems();
+    QModelIndex last;
+    for (const HotspotItemInfo& info : items) {
+        if (!m_pModel->AddHotSpot(info.index, info.name, point.x(), point.y(), info.color,
+                                  info.iconIndex))
+            qDebug("[tno][CElectronicMap::on_m_pBtnAddCamera_clicked]Create fail!%s,%d", __FILE__,
+                   __LINE__);
+        last = info.index;
+    }
+    m_bReloadPicture = false;
+    RefreshMap();
+    if (last.isValid()) {
+        m_pGroupsTree->setCurrentIndex(last);
+        ClickedGroup(last);
+    }
+    UpdateOperateButtons(0);
 }
 
 void CElectronicMap::on_m_pBtnModifyCamera_clicked()
 {
-    if (!CheckEmapConfigRight())
+    if (!CheckEmapConfigRight() || !m_pModel->HasCameras(m_curGroupIndex))
         return;
+    const QModelIndex current = m_pGroupsTree->currentIndex();
+    CEMapAddHotspot dialog(m_context, this);
+    dialog.SetTitle(tr("Modify Hotspot"));
+    if (!dialog.InitCameraTable(m_pModel, m_curGroupIndex, current)) {
+        m_context.Business()->ShowInformation(
+            tr("There is no camera, or all cameras connected with the hotspots."), this);
+        return;
+    }
+    // Only a hot spot on show can be changed.
+    CCameraNode* pNode = SelectedHotspotNode();
+    if (pNode == nullptr)
+        return;
+    const QColor savedColor = pNode->GetColor();
+    const int savedIcon = pNode->GetPicIndex();
+    const QString savedName = pNode->GetName();
+    if (pNode->IsSavePending())
+        pNode->SavePos();
+    dialog.SetHotspotColor(savedColor);
+    dialog.SetModifyInfo(m_pModel, current, savedName);
+    dialog.move(CalcDialogPos(dialog.width(), dialog.height(), EditedItem::Hotspot));
+    auto restore = [&] {
+        pNode->SetColor(savedColor);
+        pNode->SetPicIndex(savedIcon);
+        pNode->SetName(savedName);
+        pNode->update();
+    };
+    if (dialog.exec() != QDialog::Accepted || !dialog.IsModifyMode()) {
+        restore();
+        return;
+    }
+    const QString name = dialog.GetHotspotName();
+    const QColor color = dialog.GetHotspotColor();
+    const int icon = dialog.GetIconIndex();
+    const std::shared_ptr<CHotSpot> pHotSpot = pNode->GetHotSpot().Lock();
+    if (pHotSpot != nullptr) {
+        pNode->ClearAlarm();
+        const CHandle<CStream> hOld = pNode->GetStream();
+        const bool previewing = m_pPreviewMgr->IsPreviewing(pNode);
+        const QMap<uint, HotspotItemInfo> items = dialog.GetSelectedItems();
+        const QModelIndex target = items.isEmpty() ? current : items.first().index;
+        CHandle<CStream> hNew;
+        bool changed = true;
+        if (target != current && m_pModel->GetStreamOfCamera(target, hNew)) {
+            // The new hot spot first: a refused one leaves the old as it was.
+            const tagHotSpotData data = *pHotSpot->GetHotSpotInfo();
+            if (!m_pModel->AddHotSpot(target, name, data.XPos, data.YPos, color, icon)) {
+                qDebug("---ec---CreateHotspot.%s,%d", __FILE__, __LINE__);
+                restore();
+                changed = false;
+            } else {
+                if (!m_pModel->RemoveHotSpot(current)) {
+                    qDebug("---ec---DeleteHotspot.%s,%d", __FILE__, __LINE__);
+                    changed = false;
+                }
+                if (previewing)
+                    m_pPreviewMgr->ReplaceStream(hOld, hNew, name);
+            }
+        } else {
+            pHotSpot->SetName(ToStdString(name));
+            pHotSpot->SetColor(int(color.rgb()));
+            pHotSpot->SetPicIndex(icon);
+            if (previewing)
+                m_pPreviewMgr->SetPreviewTitle(hOld, name);
+        }
+        if (changed)
+            WriteHotspotOperationLog(m_context, kPageLogModifyHotspot, hOld);
+    }
+    m_bReloadPicture = false;
+    RefreshMap();
+    ClickedGroup(current);
 }
 
 void CElectronicMap::on_m_pRemoveHotspot_clicked()
@@ -1141,12 +1323,136 @@ void CElectronicMap::OnClickAddHotRegion()
 {
     if (!CheckEmapConfigRight())
         return;
+    if (!m_pModel->HasOtherMaps(m_curGroupIndex)) {
+        m_context.Business()->ShowInformation(tr("There is no map."), this);
+        return;
+    }
+    CEMapAddRegion dialog(m_context, this);
+    dialog.SetTitle(tr("Add HotRegion"));
+    if (!dialog.InitMapTable(m_pModel, m_curGroupIndex, QString())) {
+        m_context.Business()->ShowInformation(
+            tr("There is no map, or all maps connected with the hotregions."), this);
+        return;
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    int lastMapLsh = -1;
+    if (accepted) {
+        const QPoint point = PlacementPoint();
+        const QMap<uint, HotRegionItemInfo> items = dialog.GetSelectedItems();
+        for (auto it = items.cbegin(); it != items.cend(); ++it) {
+            if (!m_pModel->AddHotZone(m_curGroupIndex, it->index, it->name, point.x(), point.y(),
+                                      it->color, it->iconIndex))
+                qDebug("[ec][CElectronicMap::OnClickAddHotRegion]Create fail!%s,%d", __FILE__,
+                       __LINE__);
+            lastMapLsh = int(it.key());
+        }
+    }
+    m_bReloadPicture = false;
+    RefreshMap();
+    if (lastMapLsh >= 0)
+        SelectHotRegion(uint(lastMapLsh));
 }
 
 void CElectronicMap::OnClickModHotRegion()
 {
     if (!CheckEmapConfigRight())
         return;
+    CHotRegionNode* pNode = SelectedHotRegionNode();
+    if (pNode == nullptr)
+        return;
+    const int oldTargetLsh = pNode->GetLinkedMapLsh();
+    CEmapMgr* pEmaps = m_context.Module<CEmapMgr>();
+    const std::shared_ptr<CEmap> pTarget =
+        pEmaps ? pEmaps->GetEmapByLsh(oldTargetLsh).Lock() : nullptr;
+    if (pTarget == nullptr)
+        return;
+    const QString targetName = CharArrayToQString(pTarget->GetEmapInfo()->Name);
+    CEMapAddRegion dialog(m_context, this);
+    dialog.SetTitle(tr("Modify HotRegion"));
+    if (!dialog.InitMapTable(m_pModel, m_curGroupIndex, targetName)) {
+        m_context.Business()->ShowInformation(
+            tr("There is no map, or all maps connected with the hotregions."), this);
+        return;
+    }
+    const QColor savedColor = pNode->GetColor();
+    const int savedIcon = pNode->GetPicIndex();
+    const QString savedName = pNode->GetName();
+    if (pNode->IsSavePending())
+        pNode->SavePos();
+    dialog.SetHotRegionColor(savedColor);
+    dialog.SetModifyInfo(targetName, savedName);
+    dialog.move(CalcDialogPos(dialog.width(), dialog.height(), EditedItem::HotRegion));
+    auto restore = [&] {
+        pNode->SetColor(savedColor);
+        pNode->SetPicIndex(savedIcon);
+        pNode->SetName(savedName);
+        pNode->update();
+    };
+    if (dialog.exec() != QDialog::Accepted || !dialog.IsModifyMode()) {
+        restore();
+        return;
+    }
+    const QString name = dialog.GetHotRegionName();
+    const QColor color = dialog.GetHotRegionColor();
+    const int icon = dialog.GetIconIndex();
+    const CHandle<CHotZone> hZone = pNode->GetHotZone();
+    if (const std::shared_ptr<CHotZone> pZone = hZone.Lock()) {
+        const QModelIndex oldTarget = m_pModel->GetMapIndexByLsh(oldTargetLsh);
+        const QMap<uint, HotRegionItemInfo> items = dialog.GetSelectedItems();
+        const QModelIndex target = items.isEmpty() ? oldTarget : items.first().index;
+        bool changed = true;
+        if (target != oldTarget) {
+            // The new hot zone first: a refused one leaves the old as it was.
+            const tagHotZoneData data = *pZone->GetHotZoneInfo();
+            if (!m_pModel->AddHotZone(m_curGroupIndex, target, name, data.XPos, data.YPos, color,
+                                      icon)) {
+                qDebug("---ec---CreateHotRegion.%s,%d", __FILE__, __LINE__);
+                restore();
+                changed = false;
+            } else if (!m_pModel->RemoveHotZone(m_curGroupIndex, hZone)) {
+                qDebug("---ec---DeleteHotRegion.%s,%d", __FILE__, __LINE__);
+                changed = false;
+            }
+        } else {
+            pZone->SetName(ToStdString(name));
+            pZone->SetColor(int(color.rgb()));
+            pZone->SetPicIndex(icon);
+        }
+        const CHandle<CGroup> hOldTargetGroup = m_pModel->GetGroupByMapLsh(oldTargetLsh);
+        if (changed && !hOldTargetGroup.Empty())
+            WriteMapOperationLog(m_context, kPageLogModifyHotZone, hOldTargetGroup);
+    }
+    m_bReloadPicture = false;
+    RefreshMap();
+    SelectHotRegion(uint(oldTargetLsh));
+}
+
+void CElectronicMap::OnHotspotColorChange(QColor color)
+{
+    if (CCameraNode* pNode = SelectedHotspotNode()) {
+        pNode->SetColor(color);
+        pNode->update();
+    }
+}
+
+void CElectronicMap::OnHotspotNameChange(QString name)
+{
+    if (CCameraNode* pNode = SelectedHotspotNode())
+        pNode->SetName(name);
+}
+
+void CElectronicMap::OnHotRegionNameChange(QString name)
+{
+    if (CHotRegionNode* pNode = SelectedHotRegionNode())
+        pNode->SetName(name);
+}
+
+void CElectronicMap::OnHotRegionColorChange(QColor color)
+{
+    if (CHotRegionNode* pNode = SelectedHotRegionNode()) {
+        pNode->SetColor(color);
+        pNode->update();
+    }
 }
 
 void CElectronicMap::OnClickDeleteHotRegion()

@@ -5,9 +5,12 @@
 #include "ui/Tree/EmapModel.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QModelIndex>
+#include <QPixmap>
+#include <QPoint>
 
 #include <memory>
 
@@ -72,6 +75,10 @@ public:
     int ParentMapLsh() const { return m_nParentMapLsh; }
     QList<QToolButton*> EditButtons() const;
 
+    enum class EditedItem { Hotspot, HotRegion };
+    // The screen point where an editor of that size opens beside the selected item.
+    QPoint CalcDialogPos(int width, int height, EditedItem item) const;
+
 public slots:
     void MapPosChanged(double x, double y);
     void WriteMapPosToDB(double x, double y);
@@ -113,6 +120,11 @@ public slots:
     void ItemRightClicked(QModelIndex& index);
     void OnMenuTriggered(QAction* pAction);
     void OnCleanHotspotAlarm(EMAP_AlARM_INFO info);
+    // Live preview of an open hot-spot or hot-region dialog on the selected item.
+    void OnHotspotColorChange(QColor color);
+    void OnHotspotNameChange(QString name);
+    void OnHotRegionNameChange(QString name);
+    void OnHotRegionColorChange(QColor color);
 
     void StepZoom(bool enlarge);
     void UpdateOperateButtons(int type);
@@ -130,6 +142,19 @@ private:
     void InitScene();
     void InitTreeMenu();
     void RefreshMap();
+    // A map picture decoded, with its overview; the last few stay decoded, since the
+    // operator goes back and forth between maps. A file changed on disk is read again.
+    struct tagMapPicture
+    {
+        QString path;
+        QDateTime modified;
+        qint64 sizeBytes = 0;
+        QPixmap picture;
+        QPixmap overview;
+    };
+    static constexpr int kKeptMapPictures = 4;
+    static constexpr qint64 kKeptMapPictureBytes = 128LL * 1024 * 1024;
+    const tagMapPicture& MapPicture(const QString& path, const QSize& overviewSize);
     void LoadMapPicture(const tagEmapViewInfo& info);
     void ApplyMapScale();
     void MoveMapTo(bool report, double x, double y);
@@ -144,6 +169,10 @@ private:
     void SelectFirstGroup();
     void ResizeMapFrame();
     void ShowAddMapPage(bool pictureMissing, bool noMap);
+    // Where new items go: the view's centre on the picture, less half an item.
+    QPoint PlacementPoint() const;
+    CCameraNode* SelectedHotspotNode() const;
+    CHotRegionNode* SelectedHotRegionNode() const;
 
     CUiContext& m_context; // not owned
     std::unique_ptr<Ui::CElectronicMapClass> m_pUi;
@@ -181,6 +210,7 @@ private:
     QMap<int, QModelIndex> m_selHotspots;
     QColor m_defaultColor{146, 189, 86, 255};
     QMap<int, int> m_selHotRegions;
+    QList<tagMapPicture> m_pictures; // newest first
     QMenu* m_pTreeMenu = nullptr;       // child
     QAction* m_pActExpand = nullptr;    // the menu's
     QAction* m_pActShrink = nullptr;    // the menu's

@@ -14,6 +14,7 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -385,6 +386,18 @@ bool EmapModel::HasOtherMaps(const QModelIndex& groupIndex) const
     return false;
 }
 
+bool EmapModel::IsMapLinked(int mapLsh) const
+{
+    for (int row = 0; row < GetGroupCount(); ++row) {
+        for (const CHandle<CHotZone>& hZone : HotZonesOf(MapOfRow(row))) {
+            const std::optional<Vantic::tagHotZoneData> zone = ZoneInfoOf(hZone);
+            if (zone && zone->AssociatedEMapLSH == mapLsh)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool EmapModel::FindParentMap(const QModelIndex& groupIndex, const QModelIndex& mapIndex,
                               int& lsh) const
 {
@@ -471,6 +484,11 @@ bool EmapModel::RemoveHotZone(const QModelIndex& groupIndex, const CHandle<CHotZ
     if (pEmap == nullptr || hHotZone.Empty())
         return false;
     pEmap->RemoveHotZone(hHotZone);
+    // A row the database kept keeps its zone listed.
+    std::vector<CHandle<CHotZone>> zones;
+    pEmap->GetHotZones(zones);
+    if (std::find(zones.begin(), zones.end(), hHotZone) != zones.end())
+        return false;
     WriteMapOperationLog(Context(), LogRemoveHotZone, GetGroup(groupIndex.row()));
     return true;
 }
@@ -555,6 +573,9 @@ bool EmapModel::RemoveHotSpot(const QModelIndex& cameraIndex)
     if (hHotSpot.Empty())
         return false;
     pEmap->RemoveHotSpot(hHotSpot);
+    // A row the database kept keeps its spot listed.
+    if (!pEmap->GetHotSpotByStream(hStream).Empty())
+        return false;
     emit dataChanged(cameraIndex, cameraIndex);
     WriteHotspotOperationLog(Context(), LogRemoveHotSpot, hStream);
     return true;

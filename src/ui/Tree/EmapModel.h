@@ -72,6 +72,8 @@ public:
     bool SetMapLockScale(const QModelIndex& groupIndex, bool lock);
     bool HasCameras(const QModelIndex& groupIndex) const;
     bool HasOtherMaps(const QModelIndex& groupIndex) const;
+    // Whether a hot zone on any group's map leads to the map.
+    bool IsMapLinked(int mapLsh) const;
     bool FindParentMap(const QModelIndex& groupIndex, const QModelIndex& mapIndex, int& lsh) const;
     QModelIndex GetMapIndexByLsh(int lsh) const;
     Vantic::CHandle<Vantic::CGroup> GetGroupByMapLsh(int lsh) const;

@@ -13,7 +13,8 @@ TEST(EMapImages, EveryImageTheEmapScreensNameIsCompiledIn)
     // Names the code builds from tables, and those under the page's own prefix, written
     // both ways the form and the page write them.
     for (const char* name : {"camera.png", "camera_bg.png", "camera_red.png", "camera_blue.png",
-                             "camera_yellow.png", "camera_gray.png", "map-link.png", "map_edit.png",
+                             "camera_yellow.png", "camera_gray.png", "camera_white.png",
+                             "camera_black.png", "map-link.png", "map_edit.png",
                              "map_add.png", "map_delete.png", "modify_map.png", "Remove_Map.png",
                              "map_back to.png"})
         images.insert(QString(":/images/eMap/") + name);

@@ -94,3 +94,27 @@ TEST(EMapPageLogicTest, SliderStepsAndScales)
     EXPECT_EQ(SliderOfScale(0.2), 10);
     EXPECT_EQ(SliderOfScale(2.0), 100);
 }
+
+TEST(EMapPageLogicTest, AnEditorOpensBesideItsItemAndStaysOnTheScreen)
+{
+    const QSize screen(1920, 1080);
+    const QSize item(90, 80);
+    const QSize dialog(460, 450);
+    struct Case
+    {
+        const char* what;
+        QPoint anchor;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"room right and below", {1000, 300}, {1000, 300}},
+        {"right edge exactly fits", {1460, 630}, {1460, 630}},
+        {"too far right: left of the item", {1461, 300}, {1461 - 90 - 460, 300}},
+        {"too low: bottom aligned with the item", {1000, 631}, {1000, 631 + 80 - 450}},
+        {"corner: both", {1800, 1000}, {1800 - 90 - 460, 1000 + 80 - 450}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DialogPos(c.anchor, item, dialog, screen), c.expected);
+    }
+}

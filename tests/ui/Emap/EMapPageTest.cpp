@@ -372,3 +372,49 @@ TEST_F(EMapPageTest, DraggedItemsAndTheMapAreStoredOnceTheyRest)
     EXPECT_EQ(hEmap->GetEmapInfo()->ViewYPos, -80);
     EXPECT_DOUBLE_EQ(hEmap->GetEmapInfo()->Scale, page.MapScale());
 }
+
+TEST_F(EMapPageTest, ACameraJoiningAnotherGroupAfterAlarmsLightsThereToo)
+{
+    AddMap(m_hLobby, {"Door", "Hall"});
+    const CHandle<CEmap> hYardMap = AddMap(m_hYard, {});
+    CElectronicMap& page = ShowPage();
+    CEMapAlarm* pIntake = page.AlarmIntake();
+    pIntake->ProcessAlarm(Record(m_channels[1], "10:00:01 first"));
+    ASSERT_TRUE(page.HotspotNodes()[1]->IsAlarmOn());
+
+    // The hall's camera also goes into the yard and onto its map.
+    const CHandle<CStream> hYardHall = m_hYard->AddStream(m_channels[1], -1);
+    ASSERT_FALSE(hYardHall.Empty());
+    ASSERT_TRUE(WaitUntil([&] { return Model()->rowCount(Model()->GetGroupIndex(m_hYard)) == 3; }));
+    hYardMap->AddHotSpot(hYardHall)->SetName("Yard hall");
+    ShowGroup(m_hYard);
+    ASSERT_EQ(page.HotspotNodes().size(), 1);
+    CCameraNode* pYardHall = page.HotspotNodes()[0];
+    ASSERT_EQ(pYardHall->GetName(), "Yard hall");
+    EXPECT_FALSE(pYardHall->IsAlarmOn());
+    pIntake->ProcessAlarm(Record(m_channels[1], "10:00:02 second"));
+    EXPECT_TRUE(pYardHall->IsAlarmOn());
+    EXPECT_EQ(pYardHall->HistoryTexts().value(0), "10:00:02 second");
+    QStringList lobbyTexts;
+    page.StreamAlarm()->GetStreamAlarmTexts(Streams(m_hLobby)[1], lobbyTexts);
+    EXPECT_EQ(lobbyTexts, QStringList({"10:00:01 first", "10:00:02 second"}));
+}
+
+TEST_F(EMapPageTest, AMapPictureChangedOnDiskIsReadAgainWhenTheMapOpens)
+{
+    AddMap(m_hLobby, {"Door"});
+    AddMap(m_hYard, {});
+    CElectronicMap& page = ShowPage();
+    ASSERT_EQ(page.MapNode()->pixmap().size(), QSize(1600, 1000));
+    ShowGroup(m_hYard);
+    // The same file, drawn again smaller.
+    QImage smaller(800, 500, QImage::Format_RGB32);
+    smaller.fill(Qt::gray);
+    ASSERT_TRUE(smaller.save(m_picture));
+    ShowGroup(m_hLobby);
+    EXPECT_EQ(page.MapNode()->pixmap().size(), QSize(800, 500));
+    // Back and forth without a change shows the same picture.
+    ShowGroup(m_hYard);
+    ShowGroup(m_hLobby);
+    EXPECT_EQ(page.MapNode()->pixmap().size(), QSize(800, 500));
+}

@@ -32,7 +32,7 @@ QImage OnTile(const QImage& icon, int widthPx, int heightPx)
 }
 
 // A camera pictogram on a coloured disc: the hot-spot icons.
-QImage CameraIcon(const QColor& disc)
+QImage CameraIcon(const QColor& disc, const QColor& glyph = Qt::white)
 {
     QImage image = NewImage(40, 40);
     QPainter painter(&image);
@@ -40,7 +40,7 @@ QImage CameraIcon(const QColor& disc)
     painter.setPen(QPen(QColor(40, 40, 40, 180), 1.5));
     painter.setBrush(disc);
     painter.drawEllipse(QRectF(2, 2, 36, 36));
-    const QImage camera = ThemeIcon("scalable/devices/camera-video-symbolic.svg", 22, Qt::white);
+    const QImage camera = ThemeIcon("scalable/devices/camera-video-symbolic.svg", 22, glyph);
     painter.drawImage(9, 9, camera);
     return image;
 }
@@ -166,7 +166,10 @@ void Generate(const QStringList&)
     Save("images/eMap/ButtonDisabled.png", ModeButton(QColor(70, 70, 70), QColor(60, 60, 60)));
 
     Save("images/eMap/camera.png", CameraIcon(kGreen));
-    Save("images/eMap/camera_bg.png", CameraIcon(QColor(110, 110, 110)));
+    // The colour choices of the hot-spot and hot-region dialogs, in their colours.
+    Save("images/eMap/camera_bg.png", CameraIcon(QColor(146, 189, 86)));
+    Save("images/eMap/camera_white.png", CameraIcon(QColor(240, 240, 240), kDark));
+    Save("images/eMap/camera_black.png", CameraIcon(QColor(50, 50, 50)));
     Save("images/eMap/camera_red.png", CameraIcon(QColor(210, 70, 60)));
     Save("images/eMap/camera_blue.png", CameraIcon(QColor(60, 120, 210)));
     Save("images/eMap/camera_yellow.png", CameraIcon(QColor(220, 190, 50)));
