@@ -13,6 +13,8 @@
 #include <memory>
 
 class CDecoderConfigForm;
+class CDecoderLogSearch;
+class CDecoderUpkeep;
 class CUiContext;
 
 namespace Ui {
@@ -37,6 +39,8 @@ public:
     Ui::DecodeWndConfig& Form() const;
     // A page read is waiting on the decoder.
     bool IsReading() const { return m_pReading != nullptr; }
+    CDecoderUpkeep& Upkeep() const { return *m_pUpkeep; }
+    CDecoderLogSearch& LogSearch() const { return *m_pLogSearch; }
 
 public slots:
     void ClickDeviceConfigSlot(int row);
@@ -59,4 +63,6 @@ private:
     bool m_administrator = true;
     int m_ownUserEntry = -1;
     QPointer<CDeviceCall> m_pReading; // the page read in flight (a child)
+    CDecoderUpkeep* m_pUpkeep = nullptr;       // child: upgrade, reboot, reset
+    CDecoderLogSearch* m_pLogSearch = nullptr; // child: the Log page's search
 };
