@@ -505,3 +505,19 @@ TEST_F(DecoderLogSearchTest, AStalledDecoderKeepsTheDialogPainting)
 }
 
 } // namespace
+
+namespace {
+
+// A decoder that keeps answering "still searching" is given up on after the limit.
+TEST_F(DecoderLogSearchTest, ASearchThatNeverEndsIsGivenUp)
+{
+    Search().SearchThread()->SetSearchingLimitMs(300);
+    ASSERT_TRUE(Site().Simulator().SetFault("DEC-201", "findslow", 0, -1));
+    HideNotices();
+    SearchToTheEnd();
+    Site().Simulator().ClearFaults("DEC-201");
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_TRUE(WaitUntil([] { return NoticeText() == "No log found!"; }, 5000));
+}
+
+} // namespace
