@@ -144,6 +144,8 @@ void TvwallView::SyncDecoders()
         AddDecoder(hDecoder);
         m_pDecoderFollower->Watch(hDecoder);
     }
+    // A decoder that logged in before the page opened shows the outputs it found.
+    RefreshChangedOutputs();
 }
 
 void TvwallView::RefreshChangedOutputs()

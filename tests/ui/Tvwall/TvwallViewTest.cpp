@@ -375,9 +375,13 @@ TEST_F(TvwallViewTest, DecoderChangesElsewhereReachTheOpenWall)
 // its other outputs.
 TEST_F(TvwallViewTest, AKindSixDecoderKeepsItsCombinedOutputsChannelsApart)
 {
-    // Added while no wall page was open: the page lists it when it opens.
+    // Listed before it ever logged in, so without outputs; it logs in while no wall page is
+    // open: the page shows the outputs it found when it opens.
     const CHandle<CDecoder> hMulti =
         Decoders()->AddDecoder("DEC-M", "127.0.0.1", Port("DEC-M"), "admin", "12345");
+    Ctrl()->AddDecoder(hMulti);
+    m_ui.Models();
+    ASSERT_EQ(DecoderRow(m_ui, 2)->rowCount(), 0);
     ASSERT_TRUE(hMulti->Login());
     ASSERT_EQ(hMulti->GetDecoderKind(), 6);
     TvwallView& page = OpenPage();
