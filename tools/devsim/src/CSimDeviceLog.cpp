@@ -144,7 +144,9 @@ std::uint32_t DeviceLogEntries(const DeviceSpec& spec, const std::vector<std::ui
          when += kLogStepSeconds) {
         const std::int64_t slot = when / kLogStepSeconds;
         if (cond.smartOnly != 0) {
-            if (when % kSmartEverySeconds == 0 && wanted(kMajorInformation, kMinorSmart))
+            // A decoder keeps no disks to check.
+            if (!decoder && when % kSmartEverySeconds == 0
+                && wanted(kMajorInformation, kMinorSmart))
                 entries->push_back(LogEntry(when, kMajorInformation, kMinorSmart, 0, false,
                                          "SMART: temperature 38 C, status good."));
             continue;
