@@ -166,6 +166,26 @@ TEST_F(DecoderUpkeepTest, AnUpgradeEndsWithWhatTheDecoderFoundInTheFile)
     }
 }
 
+// States the simulated decoder never reports: 0 and 6 end the upgrade without a word, a
+// state that cannot be read ends it as failed.
+TEST(DecoderUpkeepStates, UnknownStatesEndSilently)
+{
+    struct Case {
+        int state;
+        bool ends;
+        const char* failure;
+    };
+    for (const Case& c : {Case{0, true, ""}, Case{6, true, ""}, Case{2, false, ""},
+                          Case{-1, true, "Decoder upgrade failed!"},
+                          Case{4, true, "Receive data from the device failure or other unknown "
+                                        "errors."}}) {
+        const CDecoderUpkeep::StateOutcome outcome = CDecoderUpkeep::OutcomeOf(c.state);
+        EXPECT_EQ(outcome.ends, c.ends) << c.state;
+        EXPECT_FALSE(outcome.succeeded) << c.state;
+        EXPECT_EQ(outcome.failure.toStdString(), c.failure) << c.state;
+    }
+}
+
 TEST_F(DecoderUpkeepTest, ARefusedStartSaysWhyAndLocksNothing)
 {
     std::unique_ptr<CDecoderConfig> pDialog = Open("DEC-28", "Wall");
