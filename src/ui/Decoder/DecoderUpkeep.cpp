@@ -14,6 +14,7 @@
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QDebug>
+#include <QDialog>
 #include <QTimer>
 
 #include <memory>
