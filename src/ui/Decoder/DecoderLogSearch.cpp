@@ -1,5 +1,7 @@
 #include "DecoderLogSearch.h"
 
+#include "DecoderUpkeep.h"
+
 #include "ui_DecodeWndConfig.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
@@ -300,8 +302,13 @@ void CDecoderLogSearch::QueryRemoteLog()
                 pProgress->open();
             })
             .OnEnd([this](DeviceCallEnd) {
+                // The decoder did not answer in time: a failure, not an empty log.
                 m_pOpening = nullptr;
-                Inform(tr("No log found!"));
+                if (CBusinessInterfaceMgr* pMessages = m_context.Business())
+                    pMessages->ShowEventInformation(
+                        CDecoderUpkeep::DecoderNameOf(m_context, m_userId) + " "
+                            + tr("Log search failed!"),
+                        m_pDialog.data());
                 emit SignalSearchRefused();
             })
             // Searches opened for a dialog that went are closed again.

@@ -99,12 +99,17 @@ CDecoderUpkeep::~CDecoderUpkeep()
     m_upgradeHandle = -1;
 }
 
-QString CDecoderUpkeep::DecoderName() const
+QString CDecoderUpkeep::DecoderNameOf(CUiContext& context, int userId)
 {
     const std::shared_ptr<Vantic::CDecoder> pDecoder =
-        m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(m_userId).Lock();
+        context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(userId).Lock();
     return pDecoder == nullptr ? QString()
                                : Vantic::CharArrayToQString(pDecoder->GetDecoderInfo()->Name);
+}
+
+QString CDecoderUpkeep::DecoderName() const
+{
+    return DecoderNameOf(m_context, m_userId);
 }
 
 void CDecoderUpkeep::Fail(const QString& text)

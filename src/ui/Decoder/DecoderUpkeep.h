@@ -39,6 +39,8 @@ public:
     };
     static StateOutcome OutcomeOf(int state);
     static bool IsPrivilegeError(std::uint32_t error) { return error == 2 || error == 13; }
+    // The name of the decoder logged in under userId, which the messages begin with.
+    static QString DecoderNameOf(CUiContext& context, int userId);
 
     // dialog: the configuration dialog, parent of the messages; form: its controls.
     CDecoderUpkeep(CUiContext& context, QWidget* dialog, Ui::DecodeWndConfig& form);
