@@ -127,7 +127,7 @@ void TvwallView::SyncDecoders()
         m_pDecoderFollower->Watch(hDecoder);
     };
     callbacks.removed = [this](const CHandle<CDecoder>& hDecoder) { RemoveDecoder(hDecoder); };
-    callbacks.changed = [this](const CHandle<CDecoder>& hDecoder) { UpdateDecoder(hDecoder); };
+    callbacks.changed = [this](const CHandle<CDecoder>& hDecoder) { RenameDecoder(hDecoder); };
     callbacks.loggedIn = [this] { RefreshChangedOutputs(); };
     // Following starts first, so a decoder added meanwhile is found listed already.
     m_pDecoderFollower =
@@ -145,6 +145,30 @@ void TvwallView::SyncDecoders()
         m_pDecoderFollower->Watch(hDecoder);
     }
     // A decoder that logged in before the page opened shows the outputs it found.
+    RefreshChangedOutputs();
+}
+
+void TvwallView::RenameDecoder(const CHandle<CDecoder>& hDecoder)
+{
+    const int row = m_pDecoderModel != nullptr ? m_pDecoderModel->FindDecoder(hDecoder) : -1;
+    const std::shared_ptr<CDecoder> pDecoder = hDecoder.Lock();
+    if (row < 0 || pDecoder == nullptr)
+        return;
+    m_pDecoderModel->RefreshDecoder(hDecoder);
+    std::vector<int> monitorNos;
+    m_pScene->GetDecoderMonitorNos(row, monitorNos);
+    for (int monitorNo : monitorNos) {
+        const MonitorInfo* info = FindWallMonitor(monitorNo);
+        const CHandle<CDecOutput> hOutput =
+            info != nullptr ? pDecoder->GetOutput(info->GetOutputIndex()) : CHandle<CDecOutput>();
+        if (hOutput.Empty())
+            continue;
+        const std::string caption = std::string(pDecoder->GetDecoderInfo()->Name) + "_"
+                                    + hOutput->GetDecOutputInfo()->Name;
+        m_pScene->SetMonitorName(monitorNo, QString::fromStdString(caption));
+        m_layout.RenameSaved(monitorNo, caption);
+    }
+    ApplyOutputModeFilter();
     RefreshChangedOutputs();
 }
 

@@ -191,6 +191,9 @@ private:
     void SyncDecoders();
     // A decoder that logged in may have found other outputs than it had.
     void RefreshChangedOutputs();
+    // A changed decoder record: its tree row and its monitors take the new name; its
+    // outputs are looked at again once it has logged in.
+    void RenameDecoder(const Vantic::CHandle<Vantic::CDecoder>& hDecoder);
     void RunOutputDialog(const QPersistentModelIndex& index, int videoStandard, int resolution);
     // Runs work for the page on its lane; the page is busy until the result is in.
     template <class R, class Work, class Done>

@@ -338,17 +338,29 @@ TEST_F(TvwallViewTest, DecoderChangesElsewhereReachTheOpenWall)
     ASSERT_TRUE(hAdded->Login());
     ASSERT_TRUE(VanticTest::WaitUntil([&] { return DecoderRow(m_ui, 2)->rowCount() == 3; }));
 
-    // A changed decoder loses its monitors; the others stay.
+    // A renamed decoder keeps its monitors, which take the new name, also in the saved layout.
+    const std::string output = m_decoders[1]->GetOutput(0)->GetDecOutputInfo()->Name;
     ASSERT_TRUE(Decoders()->ChangeDecoder(m_decoders[1], [](CDecoder& decoder) {
         decoder.Logout();
         return decoder.ModifyByAddress("DEC-B2", "127.0.0.1", Port("DEC-B"), "admin", "12345");
     }));
+    EXPECT_EQ(DecoderRow(m_ui, 1)->text(), "DEC-B2");
+    ASSERT_EQ(Wall().size(), 2u);
+    Monitor* pRenamed = m_pPage->GetScene()->GetWall()->FindMonitor(200);
+    ASSERT_NE(pRenamed, nullptr);
+    EXPECT_EQ(pRenamed->GetMonitorInfo()->GetName(), "DEC-B2_" + output);
+    EXPECT_EQ(m_pPage->GetChangeKind(), TVWALL_CHANGE_NONE);
+
+    // Pointed at another decoder, it finds other outputs at its login: its monitors go.
+    ASSERT_TRUE(Decoders()->ChangeDecoder(m_decoders[1], [](CDecoder& decoder) {
+        return decoder.ModifyByAddress("DEC-B2", "127.0.0.1", Port("DEC-C"), "admin", "12345");
+    }));
+    ASSERT_TRUE(m_decoders[1]->Login());
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return DecoderRow(m_ui, 1)->rowCount() == 3; }));
     ASSERT_EQ(Wall().size(), 1u);
     EXPECT_EQ(Wall()[0]->GetMonitorNo(), 100);
-    EXPECT_EQ(DecoderRow(m_ui, 1)->text(), "DEC-B2");
 
     // A removed decoder takes its monitors; the rows behind it move up, on the wall too.
-    ASSERT_TRUE(m_decoders[1]->Login());
     Drop(1, 0, 10, 600);
     Drop(2, 0, 600, 600);
     ASSERT_EQ(Wall().size(), 3u);
