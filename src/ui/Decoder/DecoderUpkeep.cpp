@@ -138,7 +138,8 @@ void CDecoderUpkeep::UpgradeDevice()
 {
     if (IsUpgrading())
         return;
-    const std::string path = Vantic::ToStdString(m_form.m_pcomboBox_Updatefile->currentText().trimmed());
+    const std::string path =
+        Vantic::ToStdString(m_form.m_pcomboBox_Updatefile->currentText().trimmed());
     // A path cut short would name another file: refused instead.
     if (path.size() > kUpgradePathBytes) {
         Fail(tr("Decoder upgrade failed!") + " " + tr("The file path is too long."));

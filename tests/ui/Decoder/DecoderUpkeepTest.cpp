@@ -122,7 +122,8 @@ TEST_F(DecoderUpkeepTest, AnUpgradeEndsWithWhatTheDecoderFoundInTheFile)
     };
     const Case cases[] = {
         {QByteArray(4096, 'x'), DLK_UPGRADE_FAILED, "Wall Upgrade failed!"},
-        {OwnFirmware(7), DLK_UPGRADE_LANGUAGE, "Wall Document language upgrade version does not match."},
+        {OwnFirmware(7), DLK_UPGRADE_LANGUAGE,
+         "Wall Document language upgrade version does not match."},
         {OwnFirmware(0), DLK_UPGRADE_SUCCESS, nullptr},
     };
     for (const Case& c : cases) {
