@@ -375,12 +375,12 @@ TEST_F(TvwallViewTest, DecoderChangesElsewhereReachTheOpenWall)
     ASSERT_EQ(m_pPage->GetLayout().GetSaved().size(), 2u);
     EXPECT_EQ(DecoderRow(m_ui, 1)->text(), "DEC-M");
     EXPECT_EQ(DecoderRow(m_ui, 2), nullptr);
-    ASSERT_TRUE(VanticTest::WaitUntil([this] { return !m_pPage->IsBusy(); }));
+    // The renumbered wall saves and programs its decoders as they are listed now; the
+    // control's list changed on the page's lane, before the save.
+    EXPECT_TRUE(Save());
     std::vector<CHandle<CDecoder>> wallDecoders;
     Ctrl()->GetDecoders(wallDecoders);
     EXPECT_EQ(wallDecoders.size(), 2u);
-    // The renumbered wall saves and programs its decoders as they are listed now.
-    EXPECT_TRUE(Save());
 }
 
 // A decoder of kind 6 keeps the decode channels of its combined output apart from those of
