@@ -1,6 +1,8 @@
 #include "DecoderConfig.h"
 
 #include "DecoderConfigForm.h"
+#include "DecoderLogSearch.h"
+#include "DecoderUpkeep.h"
 
 #include "ui_DecodeWndConfig.h"
 
@@ -45,6 +47,8 @@ CDecoderConfig::CDecoderConfig(CUiContext& context, QWidget* parent)
     setFixedSize(868, 660);
     ShowCloseBtn(true);
     InitialControls();
+    m_pUpkeep = new CDecoderUpkeep(context, this, Form());
+    m_pLogSearch = new CDecoderLogSearch(context, this, Form());
     connect(Form().m_pListWidget, &QListWidget::currentRowChanged, this,
             &CDecoderConfig::ClickDeviceConfigSlot);
     ConnectPages();
@@ -176,6 +180,9 @@ void CDecoderConfig::ShowDeviceInfo(int userId, const Records& records)
 {
     m_userId = userId;
     m_logic.AdoptOpening(records);
+    m_pUpkeep->SetLogin(userId);
+    m_pLogSearch->SetLogin(userId, m_logic.DeviceType());
+    m_pLogSearch->FillLogMajorTypes();
     ShowDeviceInfo_Status();
     Ui::DecodeWndConfig& ui = Form();
     const bool multi = m_logic.IsMultiInterface();
@@ -285,6 +292,9 @@ void CDecoderConfig::ShowPage(Page page)
         break;
     case Page::PageException:
         ShowDeviceInfo_Exception();
+        break;
+    case Page::PageLog:
+        m_pLogSearch->ShowDeviceInfo_Log();
         break;
     default:
         break;

@@ -17,6 +17,8 @@
 class CDecoderConfigForm;
 class QKeyEvent;
 class QModelIndex;
+class CDecoderLogSearch;
+class CDecoderUpkeep;
 class CUiContext;
 
 namespace Ui {
@@ -43,6 +45,8 @@ public:
     bool IsReading() const { return m_pReading != nullptr; }
     // A save (or the reboot it offers) is waiting on the decoder.
     bool IsSaving() const { return m_pSaving != nullptr; }
+    CDecoderUpkeep& Upkeep() const { return *m_pUpkeep; }
+    CDecoderLogSearch& LogSearch() const { return *m_pLogSearch; }
 
 public slots:
     void ClickDeviceConfigSlot(int row);
@@ -117,4 +121,6 @@ private:
     int m_alarmOut = 0;
     int m_exceptionKind = 0;
     bool m_closing = false;
+    CDecoderUpkeep* m_pUpkeep = nullptr;       // child: upgrade, reboot, reset
+    CDecoderLogSearch* m_pLogSearch = nullptr; // child: the Log page's search
 };

@@ -69,6 +69,25 @@ bool CPTZControlTarget::Send(Command command, std::function<void()> log,
     return true;
 }
 
+bool CPTZControlTarget::SendTvwall(TvwallCommand command, std::function<void()> log, Done done)
+{
+    if (!m_pTvwallControl)
+        return false;
+    RunDeviceCall(m_pReceiver.get(),
+                  [pControl = m_pTvwallControl, command = std::move(command)] {
+                      return command(*pControl);
+                  })
+        .Lane(m_pLane)
+        .OnResult([log = std::move(log), done = std::move(done)](bool ok) {
+            if (ok && log)
+                log();
+            if (done)
+                done(ok);
+        })
+        .Start();
+    return true;
+}
+
 bool CPTZControlTarget::AttachStream(const CHandle<CStream>& hStream)
 {
     if (m_mode != StreamMode)
@@ -82,18 +101,22 @@ bool CPTZControlTarget::AttachStream(const CHandle<CStream>& hStream)
     return true;
 }
 
-bool CPTZControlTarget::AttachTvwall(CTvwallPTZControl* pControl)
+bool CPTZControlTarget::AttachTvwall(std::shared_ptr<CTvwallPTZControl> pControl)
 {
     if (m_mode != TvwallMode || pControl == m_pTvwallControl)
         return false;
     if (!pControl) {
-        m_pTvwallControl = nullptr;
+        m_pTvwallControl.reset();
         return true;
     }
     const CHandle<CStream> hStream = pControl->GetStream();
     if (hStream.Empty())
         return false;
-    m_pTvwallControl = IsZeroChannelStream(hStream) ? nullptr : pControl;
+    if (IsZeroChannelStream(hStream))
+        m_pTvwallControl.reset();
+    else
+        m_pTvwallControl = std::move(pControl);
+    ResetLastMove();
     return true;
 }
 
@@ -159,14 +182,17 @@ void CPTZControlTarget::SetPatternRunning(bool on)
 bool CPTZControlTarget::PTZControl(int command, bool stop, int speed, Done done)
 {
     if (m_mode == TvwallMode) {
-        const bool ok =
-            m_pTvwallControl
-            && m_pTvwallControl->PTZControl(static_cast<uint32_t>(command), stop ? 1 : 0, speed);
-        if (ok)
-            WritePTZOperationLog(m_context, m_pTvwallControl->GetStream(), command, !stop);
-        if (done)
-            done(ok);
-        return ok;
+        if (!m_pTvwallControl)
+            return false;
+        const CHandle<CStream> hStream = m_pTvwallControl->GetStream();
+        return SendTvwall(
+            [command, stop, speed](CTvwallPTZControl& control) {
+                return control.PTZControl(static_cast<uint32_t>(command), stop ? 1 : 0, speed);
+            },
+            [pContext = &m_context, hStream, command, stop] {
+                WritePTZOperationLog(*pContext, hStream, command, !stop);
+            },
+            std::move(done));
     }
     if (m_hStream.Empty())
         return false;
@@ -203,14 +229,16 @@ bool CPTZControlTarget::PTZControl(int command, bool stop, int speed, Done done)
 bool CPTZControlTarget::Preset(int command, int presetNo, Done done)
 {
     if (m_mode == TvwallMode) {
-        const bool ok = m_pTvwallControl
-                        && m_pTvwallControl->PTZPreset(static_cast<uint32_t>(command),
-                                                       static_cast<uint32_t>(presetNo));
-        if (ok)
-            WritePTZPresetLog(m_context, m_pTvwallControl->GetStream());
-        if (done)
-            done(ok);
-        return ok;
+        if (!m_pTvwallControl)
+            return false;
+        const CHandle<CStream> hStream = m_pTvwallControl->GetStream();
+        return SendTvwall(
+            [command, presetNo](CTvwallPTZControl& control) {
+                return control.PTZPreset(static_cast<uint32_t>(command),
+                                         static_cast<uint32_t>(presetNo));
+            },
+            [pContext = &m_context, hStream] { WritePTZPresetLog(*pContext, hStream); },
+            std::move(done));
     }
     const CHandle<CStream> hStream = m_hStream;
     return Send(
@@ -229,13 +257,15 @@ bool CPTZControlTarget::Preset(int command, int presetNo, Done done)
 bool CPTZControlTarget::Track(int command, Done done)
 {
     if (m_mode == TvwallMode) {
-        const bool ok =
-            m_pTvwallControl && m_pTvwallControl->PTZTrack(static_cast<uint32_t>(command));
-        if (ok)
-            WritePTZTrackLog(m_context, m_pTvwallControl->GetStream());
-        if (done)
-            done(ok);
-        return ok;
+        if (!m_pTvwallControl)
+            return false;
+        const CHandle<CStream> hStream = m_pTvwallControl->GetStream();
+        return SendTvwall(
+            [command](CTvwallPTZControl& control) {
+                return control.PTZTrack(static_cast<uint32_t>(command));
+            },
+            [pContext = &m_context, hStream] { WritePTZTrackLog(*pContext, hStream); },
+            std::move(done));
     }
     const CHandle<CStream> hStream = m_hStream;
     return Send(
@@ -257,14 +287,16 @@ bool CPTZControlTarget::Cruise(int command, int route, int point, int value, Don
     const auto pointByte = static_cast<uint8_t>(point);
     const auto value16 = static_cast<uint16_t>(value);
     if (m_mode == TvwallMode) {
-        const bool ok = m_pTvwallControl
-                        && m_pTvwallControl->PTZCruise(static_cast<uint32_t>(command), routeByte,
-                                                       pointByte, value16);
-        if (ok)
-            WritePTZCruiseLog(m_context, m_pTvwallControl->GetStream());
-        if (done)
-            done(ok);
-        return ok;
+        if (!m_pTvwallControl)
+            return false;
+        const CHandle<CStream> hStream = m_pTvwallControl->GetStream();
+        return SendTvwall(
+            [command, routeByte, pointByte, value16](CTvwallPTZControl& control) {
+                return control.PTZCruise(static_cast<uint32_t>(command), routeByte, pointByte,
+                                         value16);
+            },
+            [pContext = &m_context, hStream] { WritePTZCruiseLog(*pContext, hStream); },
+            std::move(done));
     }
     const CHandle<CStream> hStream = m_hStream;
     return Send(

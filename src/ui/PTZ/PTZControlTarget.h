@@ -61,8 +61,9 @@ enum PTZCommand : int {
 // selected window of a TV-wall monitor. Writes the operation log of every command that
 // went through and shows stream-mode failures. GUI thread only.
 //
-// A stream command waits on the camera's device, so it runs on the device-call pool,
-// behind the target's earlier commands (a stop never overtakes its start). The commands
+// A command waits on the camera's device (or, on the TV wall, on the decoder that relays
+// it), so it runs on the device-call pool, behind the target's earlier commands (a stop
+// never overtakes its start). The commands
 // return at once: false when nothing was sent (no camera, no login: the failure is
 // shown then), true when the command went out; done(ok) follows on the GUI thread once
 // the device answered, after the log or the failure message, and only while the target
@@ -81,9 +82,9 @@ public:
 
     Mode GetMode() const { return m_mode; }
     bool AttachStream(const Vantic::CHandle<Vantic::CStream>& hStream);
-    // Not owned; null detaches.
-    bool AttachTvwall(Vantic::CTvwallPTZControl* pControl);
-    Vantic::CTvwallPTZControl* GetTvwallControl() const { return m_pTvwallControl; }
+    // Shared with the commands on their way; null detaches.
+    bool AttachTvwall(std::shared_ptr<Vantic::CTvwallPTZControl> pControl);
+    Vantic::CTvwallPTZControl* GetTvwallControl() const { return m_pTvwallControl.get(); }
 
     bool IsValid() const;
     Vantic::CHandle<Vantic::CStream> GetStream() const;
@@ -131,6 +132,9 @@ private:
     // Sends command for the current stream behind the earlier ones; log runs on success.
     bool Send(Command command, std::function<void()> log,
               std::function<void(bool ok, const Outcome& outcome)> done);
+    // Sends command through the TV-wall control behind the earlier ones; log on success.
+    using TvwallCommand = std::function<bool(Vantic::CTvwallPTZControl& control)>;
+    bool SendTvwall(TvwallCommand command, std::function<void()> log, Done done);
     bool IsLoggedIn();
     void ResetLastMove();
     void ShowFailure();
@@ -143,7 +147,7 @@ private:
     CUiContext& m_context; // not owned
     const Mode m_mode;
     Vantic::CHandle<Vantic::CStream> m_hStream;
-    Vantic::CTvwallPTZControl* m_pTvwallControl = nullptr; // not owned
+    std::shared_ptr<Vantic::CTvwallPTZControl> m_pTvwallControl; // shared with its commands
     QPointer<QObject> m_owner;                             // parent of failure messages
     Vantic::CStreamPTZCtrl m_ptzCtrl;                      // owned; the login error only
     std::unique_ptr<QObject> m_pReceiver;                  // owned: what the answers reach

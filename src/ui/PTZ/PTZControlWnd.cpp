@@ -147,12 +147,12 @@ bool CPTZControlWnd::SetPreview(CPreviewStream* pPreview)
     return true;
 }
 
-void CPTZControlWnd::SetTvwallControl(CTvwallPTZControl* pControl)
+void CPTZControlWnd::SetTvwallControl(std::shared_ptr<CTvwallPTZControl> pControl)
 {
     if (pControl)
         SetPTZEnabled(CheckCameraRight(m_context, kPTZRight, pControl->GetStream(), this, RIGHT_NOTIFY));
     m_pUi->m_pTabWidget->setCurrentIndex(0);
-    if (!m_target.AttachTvwall(pControl))
+    if (!m_target.AttachTvwall(std::move(pControl)))
         return;
     Reattach(m_target.GetTvwallControl() != nullptr);
     OnUpdateBtnsState();

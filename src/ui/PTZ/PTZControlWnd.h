@@ -38,7 +38,10 @@ public:
     ~CPTZControlWnd() override;
 
     bool SetPreview(Vantic::CPreviewStream* pPreview);
-    void SetTvwallControl(Vantic::CTvwallPTZControl* pControl);
+    // The TV-wall window's camera to steer (shared with the commands on their way); null
+    // detaches the panel.
+    void SetTvwallControl(std::shared_ptr<Vantic::CTvwallPTZControl> pControl);
+    Vantic::CTvwallPTZControl* GetTvwallControl() const { return m_target.GetTvwallControl(); }
     Vantic::CHandle<Vantic::CStream> GetStream() const { return m_target.GetStream(); }
     // Moves (11-16, 21-28; argument 0 start, else stop), light 2, wiper 3, auto turn 29.
     bool PTZControl(int command, int argument, int speed);

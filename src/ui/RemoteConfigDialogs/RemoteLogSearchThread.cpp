@@ -7,6 +7,7 @@
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <algorithm>
 
@@ -63,15 +64,21 @@ void RemoteLogSearchThread::ReadSearch(int handle, bool read)
     if (handle < 0)
         return;
     bool ended = !read;
+    // A device that keeps saying "still searching" without an entry is given up on.
+    QElapsedTimer searching;
+    searching.start();
     while (!ended && !m_sendStop) {
         Vantic::tagDeviceLogEntry entry;
         const int status = Vantic::CRemoteSearchAccess::FindNextLog(handle, entry);
-        if (status == Vantic::REMOTE_FIND_ENTRY)
+        if (status == Vantic::REMOTE_FIND_ENTRY) {
             m_entries.push_back(std::move(entry));
-        else if (status == Vantic::REMOTE_FIND_SEARCHING)
+            searching.restart();
+        } else if (status == Vantic::REMOTE_FIND_SEARCHING
+                   && searching.elapsed() < m_searchingLimitMs) {
             msleep(5);
-        else
+        } else {
             ended = true;
+        }
     }
     Vantic::CRemoteSearchAccess::CloseLogSearch(handle);
 }

@@ -110,7 +110,8 @@ void TvwallGroupModel::RefreshDecoder(const CHandle<CDecoder>& hDecoder)
 
 void TvwallGroupModel::RemoveDecoder(const CHandle<CDecoder>& hDecoder)
 {
-    const int row = hDecoder.Empty() ? -1 : FindDecoder(hDecoder);
+    // A decoder already deleted is still found: its handle keeps its identity.
+    const int row = FindDecoder(hDecoder);
     if (row < 0)
         return;
     removeRow(row);

@@ -8,15 +8,19 @@
 #include "ui/Decoder/DecodeDevManage.h"
 #include "ui/Tree/TvwallGroupModel.h"
 #include "ui/Tree/TvwallStreamModel.h"
+#include "ui/PTZ/PTZControlWnd.h"
 #include "ui/Tvwall/DecoderOutputDialog.h"
+#include "ui/Tvwall/TvwallDecoderFollower.h"
 #include "ui/Tvwall/TvwallModeConfig.h"
 #include "ui/Tvwall/TvwallScene.h"
 
 #include "module/InfoMgr/DecoderMgr/DecOutput.h"
+#include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/TVWallMgr/TvwallCtrl.h"
+#include "module/InfoMgr/TVWallMgr/TvwallPTZControl.h"
 #include "module/InfoMgr/UserMgr/User.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 
@@ -73,6 +77,8 @@ TvwallView::TvwallView(CUiContext& context, QWidget* parent)
     , m_pLane(CDeviceCallLane::Create())
 {
     m_pUi->setupUi(this);
+    m_pPtzPanel = new CPTZControlWnd(context, this, CPTZControlTarget::TvwallMode);
+    m_pPtzPanel->hide();
     m_pUi->pView->SetDragEnabled(true);
     // Whole groups are dropped on windows for cyclic decoding.
     m_pUi->pView->SetGroupDragEnabled(true);
@@ -100,10 +106,91 @@ TvwallView::TvwallView(CUiContext& context, QWidget* parent)
     const int storedMode = m_pCtrl != nullptr ? m_pCtrl->GetOutputMode() : 0;
     m_nOutputMode = storedMode == 0 ? TvwallModeConfig::ModeMixed : storedMode;
     OnBtnGoEditClick();
+    SyncDecoders();
     StartLoading();
 }
 
-TvwallView::~TvwallView() = default;
+TvwallView::~TvwallView()
+{
+    // No decoder notice reaches the page while it goes.
+    m_pDecoderFollower.reset();
+}
+
+void TvwallView::SyncDecoders()
+{
+    Vantic::CDecoderMgr* pDecoders = m_context.Module<Vantic::CDecoderMgr>();
+    if (pDecoders == nullptr || m_pDecoderModel == nullptr)
+        return;
+    CTvwallDecoderFollower::Callbacks callbacks;
+    callbacks.added = [this](const CHandle<CDecoder>& hDecoder) {
+        AddDecoder(hDecoder);
+        m_pDecoderFollower->Watch(hDecoder);
+    };
+    callbacks.removed = [this](const CHandle<CDecoder>& hDecoder) { RemoveDecoder(hDecoder); };
+    callbacks.changed = [this](const CHandle<CDecoder>& hDecoder) { RenameDecoder(hDecoder); };
+    callbacks.loggedIn = [this] { RefreshChangedOutputs(); };
+    // Following starts first, so a decoder added meanwhile is found listed already.
+    m_pDecoderFollower =
+        std::make_unique<CTvwallDecoderFollower>(*pDecoders, std::move(callbacks), this);
+    // Before the wall loads: decoders that went are dropped, those added since are listed.
+    for (int row = m_pDecoderModel->rowCount() - 1; row >= 0; --row) {
+        const CHandle<CDecoder> hDecoder = m_pDecoderModel->GetDecoder(row);
+        if (hDecoder.Empty())
+            RemoveDecoder(hDecoder);
+    }
+    std::vector<CHandle<CDecoder>> listed;
+    pDecoders->GetAllDecoders(listed);
+    for (const CHandle<CDecoder>& hDecoder : listed) {
+        AddDecoder(hDecoder);
+        m_pDecoderFollower->Watch(hDecoder);
+    }
+    // A decoder that logged in before the page opened shows the outputs it found.
+    RefreshChangedOutputs();
+}
+
+void TvwallView::RenameDecoder(const CHandle<CDecoder>& hDecoder)
+{
+    const int row = m_pDecoderModel != nullptr ? m_pDecoderModel->FindDecoder(hDecoder) : -1;
+    const std::shared_ptr<CDecoder> pDecoder = hDecoder.Lock();
+    if (row < 0 || pDecoder == nullptr)
+        return;
+    m_pDecoderModel->RefreshDecoder(hDecoder);
+    std::vector<int> monitorNos;
+    m_pScene->GetDecoderMonitorNos(row, monitorNos);
+    for (int monitorNo : monitorNos) {
+        const MonitorInfo* info = FindWallMonitor(monitorNo);
+        const CHandle<CDecOutput> hOutput =
+            info != nullptr ? pDecoder->GetOutput(info->GetOutputIndex()) : CHandle<CDecOutput>();
+        if (hOutput.Empty())
+            continue;
+        const std::string caption = std::string(pDecoder->GetDecoderInfo()->Name) + "_"
+                                    + hOutput->GetDecOutputInfo()->Name;
+        m_pScene->SetMonitorName(monitorNo, QString::fromStdString(caption));
+        m_layout.RenameSaved(monitorNo, caption);
+    }
+    ApplyOutputModeFilter();
+    RefreshChangedOutputs();
+}
+
+void TvwallView::RefreshChangedOutputs()
+{
+    if (m_pDecoderModel == nullptr)
+        return;
+    for (int row = 0; row < m_pDecoderModel->rowCount(); ++row) {
+        const CHandle<CDecoder> hDecoder = m_pDecoderModel->GetDecoder(row);
+        const std::shared_ptr<CDecoder> pDecoder = hDecoder.Lock();
+        QStandardItem* pItem = m_pDecoderModel->item(row);
+        if (pDecoder == nullptr || pItem == nullptr)
+            continue;
+        std::vector<CHandle<CDecOutput>> outputs;
+        pDecoder->GetOutputs(outputs);
+        bool same = int(outputs.size()) == pItem->rowCount();
+        for (int output = 0; same && output < pItem->rowCount(); ++output)
+            same = m_pDecoderModel->GetDecoderOutput(row, output) == outputs[std::size_t(output)];
+        if (!same)
+            UpdateDecoder(hDecoder);
+    }
+}
 
 void TvwallView::ConnectSignals()
 {
@@ -146,6 +233,7 @@ void TvwallView::ConnectSignals()
     connect(ui.m_pBtnPauseCycle, &QToolButton::clicked, this, &TvwallView::OnBtnPauseCycleClick);
     connect(ui.m_pBtnPreview, &QToolButton::clicked, this, &TvwallView::OnBtnPreviewClick);
     connect(ui.m_pBtnAlarm, &QToolButton::clicked, this, &TvwallView::OnBtnAlarmClick);
+    connect(ui.m_pBtnPtz, &QToolButton::clicked, this, &TvwallView::OnBtnPtzClick);
 }
 
 void TvwallView::SetEditToolTips()
@@ -264,6 +352,7 @@ void TvwallView::OnBtnGoEditClick()
     if (m_pDecoderModel != nullptr)
         ui.pView->setModel(m_pDecoderModel);
     ApplyOutputModeFilter();
+    m_pPtzPanel->hide();
     m_nPageMode = ModeEdit;
     UpdateRight();
 }
@@ -800,6 +889,7 @@ void TvwallView::UpdateRight()
 
 void TvwallView::hideEvent(QHideEvent* event)
 {
+    m_pPtzPanel->hide();
     CBaseFrame::hideEvent(event);
 }
 
@@ -1000,6 +1090,7 @@ void TvwallView::StartDrop(const std::vector<CHandle<Vantic::CStream>>& streams,
                 ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
             WriteOperationLog(cycle ? kLogStartCycle : kLogStartDynamic,
                               cycle ? QT_TRANSLATE_NOOP("QObject", "Start Cycle Decode") : QT_TRANSLATE_NOOP("QObject", "Start Dynamic Decode"));
+            UpdatePtzPanel(wall);
         });
 }
 
@@ -1042,6 +1133,7 @@ void TvwallView::OnBtnStartClick()
                     ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
             }
             SaveMonitorSnapshot(WallMonitors());
+            UpdatePtzPanel(wall);
         });
 }
 
@@ -1058,6 +1150,8 @@ void TvwallView::OnBtnStopClick()
                 SetDecodeButtonState(ButtonsNotDecoding);
                 if (wall != nullptr)
                     ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
+                if (m_pPtzPanel->isVisible())
+                    m_pPtzPanel->SetTvwallControl(nullptr);
                 WriteOperationLog(kLogStopDynamic, QT_TRANSLATE_NOOP("QObject", "Stop Dynamic Decode"));
             }
             SaveMonitorSnapshot(WallMonitors());
@@ -1069,6 +1163,8 @@ void TvwallView::OnBtnCycleClick()
     const MonitorInfo* current = m_pScene->GetCurrentMonitor();
     if (current == nullptr)
         return;
+    // A cycling window shows cameras in turn: nothing to steer.
+    m_pPtzPanel->hide();
     RunWindowJob(
         *current,
         [](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
@@ -1166,6 +1262,7 @@ void TvwallView::OperatorSceneMonitorAreaClick(int monitorNo, int window)
     SetDecodeButtonState(state);
     if (!m_bInCameraUpdate)
         ShowPlayingCameras(monitorNo, window);
+    UpdatePtzPanel(info);
 }
 
 void TvwallView::SetWindowMode(const MonitorInfo* info, int window, int mode)
@@ -1204,6 +1301,94 @@ void TvwallView::OnBtnPreviewClick()
     SetWindowMode(current, current->GetSelectedWindow(), 1);
     m_pScene->SetCurrentWindowState(1);
     SaveMonitorSnapshot(WallMonitors());
+}
+
+void TvwallView::ShowStreamOnAlarmWindow(const CHandle<Vantic::CStream>& hStream)
+{
+    // The wall holds at most one alarm window.
+    MonitorInfo* alarm = nullptr;
+    int alarmWindow = -1;
+    for (MonitorInfo* info : WallMonitors()) {
+        for (int window = 0; window < info->GetWindowCount() && window < 16; ++window) {
+            if (info->GetWindowRole(window) == 2) {
+                alarm = info;
+                alarmWindow = window;
+            }
+        }
+    }
+    if (alarm == nullptr || hStream.Empty()) {
+        emit SignalWindowOperationEnded(alarm == nullptr ? Vantic::TVWALL_RESULT_NO_ALARM_WINDOW
+                                                         : Vantic::TVWALL_RESULT_FAILED);
+        return;
+    }
+    // The job works on a copy whose selected window is the alarm window; the wall's
+    // selection stays where the operator left it.
+    MonitorInfo target(*alarm);
+    target.SetSelectedWindow(alarmWindow);
+    RunWindowJob(
+        target,
+        [hStream](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
+            return ctrl.StartDynamicDecode(hStream, &monitor);
+        },
+        [this](int result, MonitorInfo*) {
+            if (result != Vantic::TVWALL_RESULT_OK)
+                return;
+            SetDecodeButtonState(ButtonsSingle);
+            if (const MonitorInfo* current = m_pScene->GetCurrentMonitor())
+                ShowPlayingCameras(current->GetMonitorNo(), current->GetSelectedWindow());
+            SaveMonitorSnapshot(WallMonitors());
+        });
+}
+
+void TvwallView::BuildPtzControl(
+    const MonitorInfo& monitor,
+    std::function<void(std::shared_ptr<Vantic::CTvwallPTZControl>)> then)
+{
+    const int selected = monitor.GetSelectedWindow();
+    RunOnLane<std::shared_ptr<Vantic::CTvwallPTZControl>>(
+        [copy = MonitorInfo(monitor), selected]() mutable {
+            copy.SetSelectedWindow(selected);
+            return std::make_shared<Vantic::CTvwallPTZControl>(&copy);
+        },
+        std::move(then));
+}
+
+void TvwallView::PauseCyclingWindow(const MonitorInfo& monitor)
+{
+    const int window = monitor.GetSelectedWindow();
+    if (monitor.IsCycleWindow(window) && monitor.GetWindowLoopState(window) == 0)
+        OnBtnPauseCycleClick();
+}
+
+void TvwallView::OnBtnPtzClick()
+{
+    const MonitorInfo* current = m_pScene->GetCurrentMonitor();
+    if (m_pPtzPanel->isVisible() || current == nullptr)
+        return;
+    // The pause goes first on the lane; the control is built once it is through.
+    PauseCyclingWindow(*current);
+    BuildPtzControl(*current, [this](std::shared_ptr<Vantic::CTvwallPTZControl> pControl) {
+        const bool attached = !pControl->GetStream().Empty();
+        m_pPtzPanel->SetTvwallControl(attached ? std::move(pControl) : nullptr);
+        // Its bottom edge level with the bottom of the tree.
+        QWidget* pTree = m_pUi->pView;
+        m_pPtzPanel->resize(205, 390);
+        m_pPtzPanel->move(pTree->mapToGlobal(QPoint(0, 0)) + QPoint(0, pTree->height() - 390));
+        m_pPtzPanel->show();
+        emit SignalPtzPanelFollowed(attached);
+    });
+}
+
+void TvwallView::UpdatePtzPanel(const MonitorInfo* info)
+{
+    if (info == nullptr || !m_pPtzPanel->isVisible())
+        return;
+    PauseCyclingWindow(*info);
+    BuildPtzControl(*info, [this](std::shared_ptr<Vantic::CTvwallPTZControl> pControl) {
+        const bool attached = !pControl->GetStream().Empty();
+        m_pPtzPanel->SetTvwallControl(attached ? std::move(pControl) : nullptr);
+        emit SignalPtzPanelFollowed(attached);
+    });
 }
 
 void TvwallView::OnUpdateCameraState()

@@ -19,6 +19,8 @@
 class CDecoderOutputDialog;
 class CDeviceCall;
 class CDeviceCallLane;
+class CPTZControlWnd;
+class CTvwallDecoderFollower;
 class CUiContext;
 class QAction;
 class QMenu;
@@ -31,6 +33,7 @@ class TvwallViewClass;
 
 namespace Vantic {
 class CTvwallCtrl;
+class CTvwallPTZControl;
 }
 
 // The TV-wall page (page type 6): lays decoder outputs out as monitors on the wall (edit
@@ -92,6 +95,11 @@ public:
     int GetDecodeButtonState() const { return m_nButtonState; }
     void ClearPlayingCameras();
     void SetWindowMode(const Vantic::MonitorInfo* info, int window, int mode);
+    // Decodes the camera on the wall's alarm window (a window of mode 2).
+    void ShowStreamOnAlarmWindow(const Vantic::CHandle<Vantic::CStream>& hStream);
+    // The visible PTZ panel follows the camera of the monitor's selected window.
+    void UpdatePtzPanel(const Vantic::MonitorInfo* info);
+    CPTZControlWnd* GetPtzPanel() const { return m_pPtzPanel; }
 
 signals:
     // The decoder-output dialog opened (tests drive it) and its write came back.
@@ -99,6 +107,8 @@ signals:
     void SignalOutputModified(bool modified);
     // A decoding operation on a window came back (result of the control, 0 done).
     void SignalWindowOperationEnded(int result);
+    // The PTZ panel took the control built for a window (attached: it has a camera).
+    void SignalPtzPanelFollowed(bool attached);
     // The stored wall is on the page (after the start, a save, a cancel).
     void SignalWallLoaded();
     void SignalSaveEnded(bool saved);
@@ -137,6 +147,7 @@ public slots:
     void OnBtnPauseCycleClick();
     void OnBtnPreviewClick();
     void OnBtnAlarmClick();
+    void OnBtnPtzClick();
     void OnUpdateCameraState();
     void DecoderGroupItemRightClicked(QModelIndex& index);
     void DecoderGroupItemDoubleClicked(QModelIndex& index);
@@ -170,6 +181,19 @@ private:
     Vantic::MonitorInfo* FindWallMonitor(int monitorNo) const;
     // Logs the decoder of an output item in off the GUI thread, then calls then(loggedIn).
     void LoginOutputDecoder(const QModelIndex& index, std::function<void(bool)> then);
+    // Builds the PTZ control of the monitor's selected window on the lane (it asks the
+    // decoder which decode channel the window has), then hands it over.
+    void BuildPtzControl(const Vantic::MonitorInfo& monitor,
+                         std::function<void(std::shared_ptr<Vantic::CTvwallPTZControl>)> then);
+    // A cycling window is paused before its camera is steered.
+    void PauseCyclingWindow(const Vantic::MonitorInfo& monitor);
+    // The decoder list may have changed while no page was open.
+    void SyncDecoders();
+    // A decoder that logged in may have found other outputs than it had.
+    void RefreshChangedOutputs();
+    // A changed decoder record: its tree row and its monitors take the new name; its
+    // outputs are looked at again once it has logged in.
+    void RenameDecoder(const Vantic::CHandle<Vantic::CDecoder>& hDecoder);
     void RunOutputDialog(const QPersistentModelIndex& index, int videoStandard, int resolution);
     // Runs work for the page on its lane; the page is busy until the result is in.
     template <class R, class Work, class Done>
@@ -196,4 +220,6 @@ private:
     // The camera tree reports the marks the page set: no new marks from that report.
     bool m_bInCameraUpdate = false;
     bool m_bLoaded = false;
+    CPTZControlWnd* m_pPtzPanel = nullptr; // child (a window of its own)
+    std::unique_ptr<CTvwallDecoderFollower> m_pDecoderFollower;
 };

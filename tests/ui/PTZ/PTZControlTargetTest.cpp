@@ -208,8 +208,7 @@ TEST_F(PTZControlTargetTest, ZeroChannelsAndEmptyTargetsSteerNothing)
     EXPECT_FALSE(target.AttachTvwall(nullptr));
     CPTZControlTarget wall(Ui(), nullptr, CPTZControlTarget::TvwallMode);
     EXPECT_FALSE(wall.AttachStream(m_hStream));
-    CTvwallPTZControl nothingShown(nullptr);
-    EXPECT_FALSE(wall.AttachTvwall(&nothingShown));
+    EXPECT_FALSE(wall.AttachTvwall(std::make_shared<CTvwallPTZControl>(nullptr)));
     EXPECT_EQ(wall.GetTvwallControl(), nullptr);
     EXPECT_FALSE(wall.AttachTvwall(nullptr));
     EXPECT_FALSE(wall.IsValid());

@@ -3,11 +3,17 @@
 
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "ui/PTZ/PTZControlWnd.h"
 #include "ui/Tree/TvwallStreamModel.h"
+
+#include "support/EventLoopGapProbe.h"
+#include "support/UiProbes.h"
 
 #include <devsim/CSimulator.h>
 
 #include <QImage>
+
+#include <algorithm>
 
 using namespace Vantic;
 
@@ -193,4 +199,127 @@ TEST_F(TvwallDecodingTest, TheSoundFollowsOneWindow)
               0);
     EXPECT_TRUE(Record()->IsSoundWindow(2));
     EXPECT_FALSE(Record()->IsSoundWindow(0));
+}
+
+// The PTZ panel steers the camera of the selected window through the decoder, which relays
+// the commands on the window's decode channel.
+TEST_F(TvwallDecodingTest, ThePtzPanelFollowsTheSelectedWindowAndSteersItsCamera)
+{
+    First()->SelectWindow(2);
+    ASSERT_EQ(Run([this] { m_pPage->MonitorRegionShow(GroupRow("Lobby"), 1, nullptr); }), 0);
+    CPTZControlWnd* pPanel = m_pPage->GetPtzPanel();
+    ASSERT_NE(pPanel, nullptr);
+    QSignalSpy followed(m_pPage.get(), &TvwallView::SignalPtzPanelFollowed);
+    m_pPage->GetForm()->m_pBtnPtz->click();
+    ASSERT_TRUE(followed.wait(10000));
+    EXPECT_TRUE(followed.at(0).at(0).toBool());
+    EXPECT_TRUE(pPanel->isVisible());
+    ASSERT_NE(pPanel->GetTvwallControl(), nullptr);
+    EXPECT_FALSE(pPanel->GetStream().Empty());
+    // Pressed again while it shows: nothing new is built.
+    m_pPage->OnBtnPtzClick();
+    EXPECT_FALSE(m_pPage->IsBusy());
+
+    const std::size_t before = Site().Simulator().PtzCommands("DEC-A").size();
+    EXPECT_TRUE(pPanel->PTZControl(PTZ_PAN_LEFT, 0, 4));
+    EXPECT_TRUE(pPanel->PTZControl(PTZ_PAN_LEFT, 1, 4));
+    std::vector<devsim::PtzCommand> sent;
+    ASSERT_TRUE(VanticTest::WaitUntil([&] {
+        sent = Site().Simulator().PtzCommands("DEC-A");
+        return sent.size() >= before + 2;
+    }));
+    EXPECT_EQ(sent[before].command, uint32_t(PTZ_PAN_LEFT));
+    EXPECT_EQ(sent[before].channel, m_channels[2]);
+    EXPECT_EQ(sent[before].a, 0u);
+    EXPECT_EQ(sent[before + 1].a, 1u);
+    EXPECT_EQ(sent[before].error, 0u);
+
+    // A window without a camera detaches the panel; the decoded one attaches it again.
+    const auto clickWindow = [&](int window) {
+        followed.clear();
+        First()->SelectWindow(window);
+        m_pPage->OperatorSceneMonitorAreaClick(100, window);
+        EXPECT_TRUE(VanticTest::WaitUntil([&] { return !m_pPage->IsBusy(); }));
+        return !followed.isEmpty() && followed.last().at(0).toBool();
+    };
+    EXPECT_FALSE(clickWindow(0));
+    EXPECT_EQ(pPanel->GetTvwallControl(), nullptr);
+    EXPECT_FALSE(pPanel->PTZControl(PTZ_PAN_LEFT, 0, 4));
+    EXPECT_TRUE(clickWindow(2));
+    EXPECT_NE(pPanel->GetTvwallControl(), nullptr);
+
+    // Stopping the window detaches it; edit mode hides it.
+    ASSERT_EQ(Run([this] { m_pPage->OnBtnStopClick(); }), 0);
+    EXPECT_EQ(pPanel->GetTvwallControl(), nullptr);
+    m_pPage->OnBtnGoEditClick();
+    EXPECT_FALSE(pPanel->isVisible());
+}
+
+TEST_F(TvwallDecodingTest, OpeningThePtzPanelOnACyclingWindowPausesTheCycle)
+{
+    First()->SelectWindow(1);
+    ASSERT_EQ(Run([this] { m_pPage->MonitorRegionShow(GroupRow("Lobby"), -1, nullptr); }), 0);
+    ASSERT_EQ(LoopEnabled(1), 1u);
+    QSignalSpy followed(m_pPage.get(), &TvwallView::SignalPtzPanelFollowed);
+    m_pPage->OnBtnPtzClick();
+    ASSERT_TRUE(followed.wait(10000));
+    EXPECT_EQ(LoopEnabled(1), 0u);
+    EXPECT_TRUE(Shown(1).paused);
+    EXPECT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsCyclePaused);
+    EXPECT_TRUE(followed.at(0).at(0).toBool());
+    const std::vector<tagOperationLogData> rows = VanticTest::WrittenOperationLogRows();
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                            [](const tagOperationLogData& row) { return row.LogType == 1706; }));
+    // Resuming hides the panel: a cycle has nothing to steer.
+    ASSERT_EQ(Run([this] { m_pPage->OnBtnCycleClick(); }), 0);
+    EXPECT_FALSE(m_pPage->GetPtzPanel()->isVisible());
+}
+
+// The window keeps painting while the decoder holds a PTZ command.
+TEST_F(TvwallDecodingTest, AStalledDecoderKeepsTheWallPaintingWhileThePanelSteers)
+{
+    First()->SelectWindow(2);
+    ASSERT_EQ(Run([this] { m_pPage->MonitorRegionShow(GroupRow("Lobby"), 1, nullptr); }), 0);
+    QSignalSpy followed(m_pPage.get(), &TvwallView::SignalPtzPanelFollowed);
+    m_pPage->OnBtnPtzClick();
+    ASSERT_TRUE(followed.wait(10000));
+    CPTZControlWnd* pPanel = m_pPage->GetPtzPanel();
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-A", "ptz", true));
+    VanticTest::CEventLoopGapProbe probe;
+    bool answered = false;
+    EXPECT_FALSE(probe.Run(
+        [&] {
+            pPanel->GetPTZTarget()->PTZControl(PTZ_TILT_UP, false, 4,
+                                               [&answered](bool) { answered = true; });
+        },
+        [&] { return answered; }, 400));
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    Site().Simulator().SetCommandStalled("DEC-A", "ptz", false);
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return answered; }, 20000));
+}
+
+TEST_F(TvwallDecodingTest, AnAlarmCameraIsDecodedOnTheAlarmWindowOnly)
+{
+    const auto cameras = [this](const char* group) {
+        auto* model = qobject_cast<CGroupModel*>(m_ui.Models()->GetModel(MODEL_GROUP));
+        return model->GetGroupStreams(GroupRow(group));
+    };
+    // No alarm window yet: nothing is decoded.
+    const std::string firstWindow = Shown(0).state;
+    EXPECT_EQ(Run([&] { m_pPage->ShowStreamOnAlarmWindow(cameras("Lobby")[1]); }),
+              TVWALL_RESULT_NO_ALARM_WINDOW);
+    EXPECT_EQ(Shown(3).state, "idle");
+
+    First()->SelectWindow(3);
+    m_pPage->OnBtnAlarmClick();
+    First()->SelectWindow(0);
+    ASSERT_EQ(Run([&] { m_pPage->ShowStreamOnAlarmWindow(cameras("Lobby")[1]); }), 0);
+    EXPECT_EQ(Shown(3).state, "dynamic");
+    EXPECT_EQ(Shown(3).cameras, (std::vector<std::string>{"DVR-1/2"}));
+    EXPECT_EQ(Shown(0).state, firstWindow);
+    EXPECT_EQ(Record()->GetWindowDecodeState(3), 0);
+    // The operator's selection stays.
+    EXPECT_EQ(Record()->GetSelectedWindow(), 0);
+    EXPECT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsSingle);
 }

@@ -301,3 +301,132 @@ TEST_F(TvwallViewTest, AModifiedOutputIsWrittenToTheDecoderAndRenamedOnlyWhenItT
     EXPECT_EQ(m_decoders[0]->GetOutput(1)->GetDecOutputInfo()->Name, std::string("Left screen"));
     EXPECT_EQ(Wall()[0]->GetName(), "DEC-A_Left screen");
 }
+
+namespace {
+
+QStandardItem* DecoderRow(CUiContext& ui, int row)
+{
+    auto* pModel = qobject_cast<TvwallGroupModel*>(ui.Models()->GetModel(MODEL_TVWALL_DECODER));
+    return pModel != nullptr ? pModel->item(row) : nullptr;
+}
+
+int OutputRowOfType(const CHandle<CDecoder>& hDecoder, int outputType, int skip = 0)
+{
+    for (int row = 0; row < hDecoder->GetOutputCount(); ++row) {
+        if (hDecoder->GetOutput(row)->GetDecOutputInfo()->OutputType == outputType && skip-- == 0)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+// Decoders added, changed or removed in the decoder list reach the open wall: only their own
+// monitors change, and the monitors behind a removed decoder are numbered again.
+TEST_F(TvwallViewTest, DecoderChangesElsewhereReachTheOpenWall)
+{
+    OpenPage();
+    Drop(0, 0, 10, 20);
+    Drop(1, 0, 10, 600);
+    ASSERT_TRUE(Save());
+
+    const CHandle<CDecoder> hAdded =
+        Decoders()->AddDecoder("DEC-M", "127.0.0.1", Port("DEC-M"), "admin", "12345");
+    ASSERT_NE(DecoderRow(m_ui, 2), nullptr);
+    EXPECT_EQ(DecoderRow(m_ui, 2)->text(), "DEC-M");
+    // Its outputs are known once it has logged in.
+    ASSERT_TRUE(hAdded->Login());
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return DecoderRow(m_ui, 2)->rowCount() == 3; }));
+
+    // A renamed decoder keeps its monitors, which take the new name, also in the saved layout.
+    const std::string output = m_decoders[1]->GetOutput(0)->GetDecOutputInfo()->Name;
+    ASSERT_TRUE(Decoders()->ChangeDecoder(m_decoders[1], [](CDecoder& decoder) {
+        decoder.Logout();
+        return decoder.ModifyByAddress("DEC-B2", "127.0.0.1", Port("DEC-B"), "admin", "12345");
+    }));
+    EXPECT_EQ(DecoderRow(m_ui, 1)->text(), "DEC-B2");
+    ASSERT_EQ(Wall().size(), 2u);
+    Monitor* pRenamed = m_pPage->GetScene()->GetWall()->FindMonitor(200);
+    ASSERT_NE(pRenamed, nullptr);
+    EXPECT_EQ(pRenamed->GetMonitorInfo()->GetName(), "DEC-B2_" + output);
+    EXPECT_EQ(m_pPage->GetChangeKind(), TVWALL_CHANGE_NONE);
+
+    // Pointed at another decoder, it finds other outputs at its login: its monitors go.
+    ASSERT_TRUE(Decoders()->ChangeDecoder(m_decoders[1], [](CDecoder& decoder) {
+        return decoder.ModifyByAddress("DEC-B2", "127.0.0.1", Port("DEC-C"), "admin", "12345");
+    }));
+    ASSERT_TRUE(m_decoders[1]->Login());
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return DecoderRow(m_ui, 1)->rowCount() == 3; }));
+    ASSERT_EQ(Wall().size(), 1u);
+    EXPECT_EQ(Wall()[0]->GetMonitorNo(), 100);
+
+    // A removed decoder takes its monitors; the rows behind it move up, on the wall too.
+    Drop(1, 0, 10, 600);
+    Drop(2, 0, 600, 600);
+    ASSERT_EQ(Wall().size(), 3u);
+    ASSERT_TRUE(Save());
+    Decoders()->DeleteDecoder(m_decoders[0]);
+    ASSERT_EQ(Wall().size(), 2u);
+    std::vector<int> numbers;
+    for (const MonitorInfo* info : Wall())
+        numbers.push_back(info->GetMonitorNo());
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<int>{100, 200}));
+    ASSERT_EQ(m_pPage->GetLayout().GetSaved().size(), 2u);
+    EXPECT_EQ(DecoderRow(m_ui, 1)->text(), "DEC-M");
+    EXPECT_EQ(DecoderRow(m_ui, 2), nullptr);
+    // The renumbered wall saves and programs its decoders as they are listed now; the
+    // control's list changed on the page's lane, before the save.
+    EXPECT_TRUE(Save());
+    std::vector<CHandle<CDecoder>> wallDecoders;
+    Ctrl()->GetDecoders(wallDecoders);
+    EXPECT_EQ(wallDecoders.size(), 2u);
+}
+
+// A decoder of kind 6 keeps the decode channels of its combined output apart from those of
+// its other outputs.
+TEST_F(TvwallViewTest, AKindSixDecoderKeepsItsCombinedOutputsChannelsApart)
+{
+    // Listed before it ever logged in, so without outputs; it logs in while no wall page is
+    // open: the page shows the outputs it found when it opens.
+    const CHandle<CDecoder> hMulti =
+        Decoders()->AddDecoder("DEC-M", "127.0.0.1", Port("DEC-M"), "admin", "12345");
+    Ctrl()->AddDecoder(hMulti);
+    m_ui.Models();
+    ASSERT_EQ(DecoderRow(m_ui, 2)->rowCount(), 0);
+    ASSERT_TRUE(hMulti->Login());
+    ASSERT_EQ(hMulti->GetDecoderKind(), 6);
+    TvwallView& page = OpenPage();
+    ASSERT_NE(DecoderRow(m_ui, 2), nullptr);
+    const int combined = OutputRowOfType(hMulti, 4);
+    const int bnc = OutputRowOfType(hMulti, 0);
+    const int otherBnc = OutputRowOfType(hMulti, 0, 1);
+    ASSERT_GE(combined, 0);
+    ASSERT_GE(otherBnc, 0);
+    EXPECT_EQ(TvwallLayoutLogic::GetDecoderWindows(hMulti).total, 6);
+    EXPECT_EQ(TvwallLayoutLogic::GetDecoderWindows(hMulti).reserved, 2);
+
+    Drop(2, combined, 10, 20);
+    page.OnBtnSplit4Click();
+    Monitor* pCombined = page.GetScene()->GetWall()->FindMonitor(300 + combined);
+    ASSERT_NE(pCombined, nullptr);
+    EXPECT_EQ(pCombined->GetMonitorInfo()->GetOutputKind(), 5);
+    for (int window = 0; window < 4; ++window)
+        EXPECT_EQ(pCombined->GetWindow(window)->GetLabel()->IsAreaEnabled(), window < 2) << window;
+    EXPECT_FALSE(page.HasFreeDecodeChannel(2, combined));
+    EXPECT_TRUE(page.HasFreeDecodeChannel(2, bnc));
+
+    // The BNC outputs share the other four channels, whatever the combined output uses.
+    Drop(2, bnc, 500, 20);
+    page.OnBtnSplit4Click();
+    Monitor* pBnc = page.GetScene()->GetWall()->FindMonitor(300 + bnc);
+    ASSERT_NE(pBnc, nullptr);
+    for (int window = 0; window < 4; ++window)
+        EXPECT_TRUE(pBnc->GetWindow(window)->GetLabel()->IsAreaEnabled()) << window;
+    EXPECT_TRUE(pCombined->GetWindow(1)->GetLabel()->IsAreaEnabled());
+    EXPECT_FALSE(pCombined->GetWindow(2)->GetLabel()->IsAreaEnabled());
+    EXPECT_FALSE(page.HasFreeDecodeChannel(2, otherBnc));
+    m_messages.clear();
+    Drop(2, otherBnc, 900, 20);
+    EXPECT_EQ(m_messages.value(0), "No Available Decode Channels.");
+}

@@ -342,6 +342,8 @@ std::string CSimDevice::CallKey(Op op, std::uint32_t arg)
         return "reboot";
     case Op::Restore:
         return "restore";
+    case Op::Ptz:
+        return "ptz";
     case Op::FindStart:
         return "find";
     case Op::FindNext:

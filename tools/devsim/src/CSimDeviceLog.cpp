@@ -48,6 +48,20 @@ const LogKind g_kinds[] = {
     {3, 81, false, false, "Local logout at the front panel."},
 };
 
+// A decoder records no cameras of its own: its channels are its decode channels.
+const LogKind g_decoderKinds[] = {
+    {3, 112, false, true, "Remote login from 192.168.1.20."},
+    {3, 119, false, true, "Decoding started on decode channel %d."},
+    {2, 39, false, false, "Network cable disconnected.\nLink restored after 12 s."},
+    {3, 118, false, true, "Parameters read remotely."},
+    {3, 119, false, true, "Decoding stopped on decode channel %d."},
+    {2, 34, false, true, "Illegal login attempt from 192.168.1.20."},
+    {3, 126, false, true, "Remote upgrade refused: bad firmware file."},
+    {3, 123, false, true, "Remote reboot."},
+    {3, 65, false, false, "Power on."},
+    {3, 113, false, true, "Remote logout."},
+};
+
 void LogText(char* field, std::size_t width, const std::string& text)
 {
     std::memset(field, 0, width);
@@ -114,7 +128,10 @@ std::uint32_t DeviceLogEntries(const DeviceSpec& spec, const std::vector<std::ui
         from = std::max(from, start);
         to = std::min(to, stop);
     }
-    const int videoChannels = static_cast<int>(spec.analog.size() + spec.ip.size());
+    const bool decoder = spec.role == DeviceRole::Decoder;
+    const int videoChannels =
+        decoder ? spec.decoder.decodeChannels
+                : static_cast<int>(spec.analog.size() + spec.ip.size());
     auto wanted = [&](std::uint32_t major, std::uint32_t minor) {
         if (!byType)
             return true;
@@ -127,25 +144,35 @@ std::uint32_t DeviceLogEntries(const DeviceSpec& spec, const std::vector<std::ui
          when += kLogStepSeconds) {
         const std::int64_t slot = when / kLogStepSeconds;
         if (cond.smartOnly != 0) {
-            if (when % kSmartEverySeconds == 0 && wanted(kMajorInformation, kMinorSmart))
+            // A decoder keeps no disks to check.
+            if (!decoder && when % kSmartEverySeconds == 0
+                && wanted(kMajorInformation, kMinorSmart))
                 entries->push_back(LogEntry(when, kMajorInformation, kMinorSmart, 0, false,
                                          "SMART: temperature 38 C, status good."));
             continue;
         }
-        const LogKind& kind = g_kinds[static_cast<std::size_t>(slot) % std::size(g_kinds)];
+        const LogKind& kind =
+            decoder ? g_decoderKinds[static_cast<std::size_t>(slot) % std::size(g_decoderKinds)]
+                    : g_kinds[static_cast<std::size_t>(slot) % std::size(g_kinds)];
         if (!wanted(kind.major, kind.minor))
             continue;
         std::uint32_t channel = 0;
         std::string text = kind.text;
-        if (kind.channel && videoChannels > 0) {
+        const std::size_t mark = text.find("%d");
+        if ((kind.channel || mark != std::string::npos) && videoChannels > 0) {
             const int index = static_cast<int>(slot % videoChannels);
-            channel = static_cast<std::uint32_t>(
-                index < static_cast<int>(spec.analog.size())
-                    ? spec.startChannel + index
-                    : spec.ipStartChannel + index - static_cast<int>(spec.analog.size()));
-            const std::size_t mark = text.find("%d");
+            std::uint32_t number = 0;
+            if (decoder)
+                number = static_cast<std::uint32_t>(spec.decoder.startDecodeChannel + index);
+            else
+                number = static_cast<std::uint32_t>(
+                    index < static_cast<int>(spec.analog.size())
+                        ? spec.startChannel + index
+                        : spec.ipStartChannel + index - static_cast<int>(spec.analog.size()));
+            // A decode channel is named in the text only: it is no camera channel.
+            channel = kind.channel ? number : 0;
             if (mark != std::string::npos)
-                text.replace(mark, 2, std::to_string(channel));
+                text.replace(mark, 2, std::to_string(number));
         }
         entries->push_back(LogEntry(when, kind.major, kind.minor, channel, kind.remote, text));
     }
