@@ -26,6 +26,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A host built by the derived frame itself (its own bars and size); owned from here on.
+    void SetHostDialog(CBaseDialog* pHost) { m_pHostDialog = pHost; }
 
 private:
     void Host(QWidget* parent, const QString& title, const QSize& size);

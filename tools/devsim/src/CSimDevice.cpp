@@ -1880,6 +1880,7 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
     FillMailFtpUpnpRecord(row.getCommand, &record);
     FillSnmpRecord(row.getCommand, &record);
     FillWirelessRecord(row.getCommand, &record);
+    FillCameraImageRecord(row.getCommand, &record);
     return record;
 }
 

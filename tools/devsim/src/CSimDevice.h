@@ -228,6 +228,8 @@ private:
     static constexpr std::uint32_t kWpsConnectCommand = 3220;
     static constexpr std::uint32_t kNewWpsPinCommand = 3223;
     static void FillWirelessRecord(std::uint32_t command, std::vector<std::uint8_t>* record);
+    // Start values of a camera's image block; in CSimCameraImage.cpp.
+    static void FillCameraImageRecord(std::uint32_t command, std::vector<std::uint8_t>* record);
     static bool IsWirelessControl(std::uint32_t command);
     Result WirelessControl(std::uint32_t command, const std::vector<std::uint8_t>& input);
     // A formatted disk is empty: the disk record and the work state show it free.
