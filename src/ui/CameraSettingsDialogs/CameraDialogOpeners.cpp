@@ -1,6 +1,7 @@
 #include "ui/CameraSettingsDialogs/CameraDialogOpeners.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/CameraSettingsDialogs/AdvancedResolutionCfg.h"
 #include "ui/CameraSettingsDialogs/CCDParam.h"
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Context/UiContext.h"
@@ -103,6 +104,28 @@ void OpenCCDParam(CUiContext& context, QWidget* pPage, QWidget* pButton,
                 onClosed();
         })
         .Start();
+}
+
+bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDialogTarget& target,
+                          const tagAdvancedEncodingInput& input, ConfigBlock<116>& compression)
+{
+    if (target.userID < 0)
+        return false;
+    AdvancedResolutionCfg dialog(context, pPage);
+    dialog.m_nUserID = target.userID;
+    dialog.m_nChannel = target.channel;
+    dialog.m_nStreamKind = input.streamKind;
+    dialog.m_block = compression;
+    dialog.m_pAbility = input.pAbility;
+    dialog.m_typeCode = input.typeCode;
+    dialog.m_pCompressInfo = input.pCompressInfo;
+    dialog.SetTitle(PageText("Advanced Settings"));
+    dialog.ShowDrawnFrameOption(false);
+    dialog.InitStreamParams();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    compression = dialog.m_block;
+    return true;
 }
 
 } // namespace CameraDialogOpeners

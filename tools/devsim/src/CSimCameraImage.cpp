@@ -2,6 +2,10 @@
 // the advanced stream records the camera settings dialogs edit.
 #include "CSimDevice.h"
 
+#include "devlink/Devlink.h"
+
+#include <cstring>
+
 namespace devsim {
 
 namespace {
@@ -49,6 +53,43 @@ void CSimDevice::FillCameraImageRecord(std::uint32_t command, std::vector<std::u
     PutImage8(record, 110, 50);
     PutImage8(record, 111, 50);
     PutImage8(record, 124, 1);   // carried by the camera, never shown
+}
+
+CSimDevice::Result CSimDevice::CompressionLimitAbility(const std::vector<std::uint8_t>& request,
+                                                     std::uint32_t outSize) const
+{
+    // Channel at 4, stream kind + 1 at 8, then the compression record.
+    constexpr std::size_t kRequestBytes = 140;
+    constexpr std::size_t kAnswerBytes = 160232;
+    constexpr std::size_t kList = 8;
+    constexpr std::size_t kNodes = kList + 40;
+    constexpr std::size_t kNodeBytes = 52;
+    if (request.size() < kRequestBytes || request[8] < 1 || request[8] > 3)
+        return {DLK_ERR_PARAMETER, {}};
+    if (outSize < kAnswerBytes)
+        return {DLK_ERR_BUFFER_TOO_SMALL, {}};
+    // Frame-rate codes and their texts: the sub-stream stops at 15 frames.
+    struct Rate
+    {
+        std::uint32_t code;
+        const char* text;
+    };
+    static const Rate kMain[] = {{0, "Full Frame"}, {14, "15"}, {10, "10"}, {6, "2"}};
+    static const Rate kSub[] = {{14, "15"}, {10, "10"}, {5, "1"}};
+    const bool sub = request[8] == 2;
+    const Rate* rates = sub ? kSub : kMain;
+    const std::size_t count = sub ? std::size(kSub) : std::size(kMain);
+    std::vector<std::uint8_t> answer(kAnswerBytes, 0);
+    PutImage32(&answer, 0, kAnswerBytes);
+    PutImage32(&answer, 4, 1);
+    PutImage32(&answer, kList, 4); // parameter type: frame rates
+    PutImage32(&answer, kList + 36, static_cast<std::uint32_t>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t node = kNodes + i * kNodeBytes;
+        PutImage32(&answer, node, rates[i].code);
+        std::memcpy(answer.data() + node + 4, rates[i].text, std::strlen(rates[i].text));
+    }
+    return {DLK_ERR_NONE, answer};
 }
 
 } // namespace devsim

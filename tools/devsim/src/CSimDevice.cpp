@@ -992,6 +992,8 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
     case Op::GetAbility:
         if (CheckFault("ability:" + std::to_string(arg), &error))
             return {error, {}};
+        if (arg == DLK_ABILITY_COMPRESSION_LIMIT && m_spec.abilities.count(arg) == 0)
+            return CompressionLimitAbility(input, outSize);
         return GetAbility(arg, outSize);
     case Op::CaptureJpeg:
         if (CheckFault("capture", &error))

@@ -151,6 +151,9 @@ private:
     Result SetConfig(std::uint32_t command, std::int32_t channel,
                      const std::vector<std::uint8_t>& input);
     Result GetAbility(std::uint32_t type, std::uint32_t outSize);
+    // The frame rates a stream allows for the settings of the request; in CSimCameraImage.cpp.
+    Result CompressionLimitAbility(const std::vector<std::uint8_t>& request,
+                                   std::uint32_t outSize) const;
     Result Capture(std::int32_t channel, std::uint32_t sizeCode);
     Result WorkState();
     Result Ptz(std::int32_t channel, const std::vector<std::uint8_t>& input);
