@@ -3,6 +3,7 @@
 #include "ui_AdvancedResolutionCfg.h"
 
 #include "ui/Public/Async/DeviceCall.h"
+#include "ui/CameraSettingsDialogs/DialogRecordAccess.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
@@ -18,6 +19,7 @@
 #include <cstring>
 
 using namespace Vantic;
+using namespace CameraDialogs;
 namespace Q = Vantic::CameraQuality;
 
 namespace {
@@ -51,26 +53,9 @@ const char* const kFrameRateTexts[] = {QT_TRANSLATE_NOOP("AdvancedResolutionCfg"
 // All frame-rate codes by frames per second.
 const int kFrameRatesByFrames[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 12, 15, 13, 16};
 
-std::uint32_t U32(const std::uint8_t* at)
-{
-    return std::uint32_t(at[0]) | std::uint32_t(at[1]) << 8 | std::uint32_t(at[2]) << 16
-           | std::uint32_t(at[3]) << 24;
-}
-
-void PutU32(std::uint8_t* at, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        at[i] = std::uint8_t(value >> (8 * i));
-}
-
 int Value(const QComboBox* pBox)
 {
     return pBox->currentIndex() < 0 ? 0 : pBox->currentData().toInt();
-}
-
-void Select(QComboBox* pBox, int value)
-{
-    pBox->setCurrentIndex(pBox->findData(value));
 }
 
 bool Contains(const AbilityList& list, int value)
