@@ -532,12 +532,16 @@ void AdvancedResolutionCfg::SlotSettings()
     if (m_bReading)
         return;
     Ui::AdvancedResolutionCfgClass& ui = *m_pForm;
+    // The interval is checked and written only while the operator can see and edit it:
+    // a hidden field that holds a stored 0 must not lock the dialog.
     const QString interval = ui.m_plineEdit_IFrame->text().trimmed();
-    if (interval.isEmpty()) {
+    const bool intervalEdited =
+        !ui.m_plineEdit_IFrame->isHidden() && ui.m_plineEdit_IFrame->isEnabled();
+    if (intervalEdited && interval.isEmpty()) {
         ShowTip(ui.m_plineEdit_IFrame, tr("I frame interval cannot be empty."));
         return;
     }
-    if (interval.toInt() == 0) {
+    if (intervalEdited && interval.toInt() == 0) {
         ShowTip(ui.m_plineEdit_IFrame, tr("I frame interval ranges from 1 to 400."));
         return;
     }
@@ -565,9 +569,11 @@ void AdvancedResolutionCfg::SlotSettings()
     if (m_nStreamKind != ADVANCED_STREAM_EVENT) {
         if (!ui.m_pcomboBox_FrameType->isHidden())
             entry[kFrameType] = std::uint8_t(Value(ui.m_pcomboBox_FrameType));
-        const std::uint16_t frames = std::uint16_t(interval.toUInt());
-        entry[kIFrameInterval] = std::uint8_t(frames);
-        entry[kIFrameInterval + 1] = std::uint8_t(frames >> 8);
+        if (intervalEdited) {
+            const std::uint16_t frames = std::uint16_t(interval.toUInt());
+            entry[kIFrameInterval] = std::uint8_t(frames);
+            entry[kIFrameInterval + 1] = std::uint8_t(frames >> 8);
+        }
         const bool encodingShown =
             m_nStreamKind == ADVANCED_STREAM_SUB || !ui.m_pcomboBox_VideoEncType->isHidden();
         if (entry[kEncodingType] != kNoEncodingType && m_bEncodingList && encodingShown)

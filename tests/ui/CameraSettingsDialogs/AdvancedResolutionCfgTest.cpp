@@ -194,12 +194,23 @@ TEST_F(AdvancedResolutionCfgTest, ConfirmRefusesIntervalsAndCustomBitratesOutOfR
             EXPECT_EQ(BlockU32(pDialog->m_block, Q::kMainStream + 4), c.stored);
         }
     }
-    // A stored I-frame interval of 0 cannot be confirmed on the main stream.
+    // A stored I-frame interval of 0 sits in the hidden field: it does not lock the dialog
+    // and goes back as it was.
     m_block[Q::kMainStream + 12] = 0;
     auto pDialog = Open(ADVANCED_STREAM_MAIN, nullptr);
+    ASSERT_TRUE(pDialog->Form().m_plineEdit_IFrame->isHidden());
     Confirm(*pDialog);
-    EXPECT_EQ(CToolTip::text(), "I frame interval ranges from 1 to 400.");
-    EXPECT_NE(pDialog->result(), QDialog::Accepted);
+    EXPECT_EQ(pDialog->result(), QDialog::Accepted);
+    EXPECT_EQ(pDialog->m_block[Q::kMainStream + 12], 0);
+    // Shown (as a form that offers it would), an empty or zero interval is refused.
+    for (const char* typed : {"", "0"}) {
+        auto pShown = Open(ADVANCED_STREAM_MAIN, nullptr);
+        pShown->Form().m_plineEdit_IFrame->show();
+        pShown->Form().m_plineEdit_IFrame->setText(typed);
+        Confirm(*pShown);
+        EXPECT_NE(pShown->result(), QDialog::Accepted) << typed;
+        EXPECT_TRUE(CToolTip::text().startsWith("I frame interval")) << typed;
+    }
 }
 
 TEST_F(AdvancedResolutionCfgTest, WithoutCapabilityTheFixedTablesAndTheDeviceLimitsServe)
