@@ -5,6 +5,8 @@
 #include "devlink/Devlink.h"
 
 #include <cstring>
+#include <iterator>
+#include <string>
 
 namespace devsim {
 
@@ -53,6 +55,15 @@ void CSimDevice::FillCameraImageRecord(std::uint32_t command, std::vector<std::u
     PutImage8(record, 110, 50);
     PutImage8(record, 111, 50);
     PutImage8(record, 124, 1);   // carried by the camera, never shown
+}
+
+std::string CSimDevice::CaptureSizeName(int code)
+{
+    static const char* const kNames[] = {"CIF",    "QCIF",   "4CIF",    "UXGA", "SVGA",
+                                         "HD720p", "VGA",    "XVGA",    "HD900p", "HD1080"};
+    if (code >= 0 && code < static_cast<int>(std::size(kNames)))
+        return kNames[code];
+    return "Size " + std::to_string(code);
 }
 
 CSimDevice::Result CSimDevice::CompressionLimitAbility(const std::vector<std::uint8_t>& request,

@@ -151,6 +151,8 @@ private:
     Result SetConfig(std::uint32_t command, std::int32_t channel,
                      const std::vector<std::uint8_t>& input);
     Result GetAbility(std::uint32_t type, std::uint32_t outSize);
+    // The name of a picture size code ("CIF", "4CIF", ...); in CSimCameraImage.cpp.
+    static std::string CaptureSizeName(int code);
     // The frame rates a stream allows for the settings of the request; in CSimCameraImage.cpp.
     Result CompressionLimitAbility(const std::vector<std::uint8_t>& request,
                                    std::uint32_t outSize) const;
