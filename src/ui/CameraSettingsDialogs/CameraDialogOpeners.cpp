@@ -94,12 +94,17 @@ void OpenCCDParam(CUiContext& context, QWidget* pPage, QWidget* pButton,
                           pPage);
                 return;
             }
-            auto pPanel = std::make_unique<CCDParam>(*pContext);
+            // The panel lives in its host, a window of the page: when the page goes while
+            // the panel is up, the panel goes with it.
+            QPointer<CCDParam> pPanel = new CCDParam(*pContext);
             pPanel->Init(target.userID, target.channel, target.deviceName, *read.pCapability,
                          read.block);
             if (onOpen)
                 onOpen(*pPanel);
             pPanel->ExecModal(pPage, PageText("CCD Parameters"));
+            if (pPanel == nullptr)
+                return;
+            delete pPanel.data();
             if (onClosed)
                 onClosed();
         })

@@ -14,6 +14,7 @@
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -479,6 +480,34 @@ TEST_F(CCDParamTest, TheOpenerRunsThePanelOrDisablesTheButton)
     EXPECT_FALSE(button.isEnabled());
     EXPECT_EQ(NoticeText(), "");
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(CCDParamTest, APageThatGoesWhileThePanelIsUpTakesThePanelAlong)
+{
+    auto* pPage = new QWidget;
+    QPointer<QWidget> page(pPage);
+    QPointer<CCDParam> panel;
+    CModalDriver driver([&](QWidget* pModal) {
+        auto* pHost = qobject_cast<CBaseDialog*>(pModal);
+        if (pHost == nullptr || pHost->findChild<CCDParam*>() == nullptr || page == nullptr)
+            return false;
+        panel = pHost->findChild<CCDParam*>();
+        page->deleteLater();
+        return true;
+    });
+    bool closed = false;
+    CameraDialogOpeners::OpenCCDParam(m_ui, pPage, nullptr, {m_nUserID, 1, "DVR-1"}, {},
+                                      [&] { closed = true; });
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return page == nullptr;
+        },
+        20000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel == nullptr);
+    EXPECT_FALSE(closed);
 }
 
 TEST_F(CCDParamTest, AStalledDeviceNeverFreezesThePanel)
