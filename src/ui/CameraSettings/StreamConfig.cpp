@@ -80,6 +80,7 @@ CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
     m_pForm->stackedWidget->setCurrentWidget(m_pForm->pagePicture);
 
     InitialControls();
+    InitialDialogButtons();
 
     connect(m_pForm->m_pbtnQalitySave, &QPushButton::clicked, this,
             &CStreamConfig::OnBtnSaveQuality);

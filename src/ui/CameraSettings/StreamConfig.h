@@ -89,6 +89,8 @@ private slots:
 private:
     void InitialControls();
     void InitialPictureControls();
+    // The buttons that open the camera's dialogs.
+    void InitialDialogButtons();
     std::array<CSlider*, 4> EffectSliders() const;
     void SetConfigEnabled(bool enabled);
     void ShowEmptyConfig();

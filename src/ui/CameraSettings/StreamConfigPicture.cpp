@@ -29,12 +29,11 @@ std::array<CSlider*, 4> CStreamConfig::EffectSliders() const
 
 void CStreamConfig::InitialPictureControls()
 {
-    // Effect modes, sharpness and noise reduction are not offered; the camera-image
-    // dialog is not either.
+    // Effect modes, sharpness and noise reduction are not offered.
     for (QWidget* pWidget : std::initializer_list<QWidget*>{
              m_pForm->m_pVideoEffectModeLabel, m_pForm->m_pVideoEffectModeCmb,
              m_pForm->m_pSharpnessLabel, m_pForm->m_pSlider_Sharpness, m_pForm->m_pNoiseLabel,
-             m_pForm->m_pSlider_Noisa, m_pForm->m_pBtnCCDParam})
+             m_pForm->m_pSlider_Noisa})
         pWidget->hide();
     const std::array<CSlider*, 4> sliders = EffectSliders();
     for (std::size_t item = 0; item < sliders.size(); ++item) {

@@ -8,16 +8,30 @@ CMutiroleDialog::CMutiroleDialog(QWidget* parent) : QFrame(parent), m_pOwnerWidg
 
 CMutiroleDialog::~CMutiroleDialog()
 {
-    if (m_pHostDialog != nullptr) {
+    // A host that is going already (its parent window went) takes this frame along.
+    if (m_pHostDialog != nullptr && !m_bHostGoing) {
         setParent(nullptr);
         delete m_pHostDialog;
     }
 }
 
+void CMutiroleDialog::SetHostDialog(CBaseDialog* pHost)
+{
+    m_pHostDialog = pHost;
+    WatchHost();
+}
+
+void CMutiroleDialog::WatchHost()
+{
+    connect(m_pHostDialog, &QObject::destroyed, this, [this] { m_bHostGoing = true; });
+}
+
 void CMutiroleDialog::Host(QWidget* parent, const QString& title, const QSize& size)
 {
-    if (m_pHostDialog == nullptr)
+    if (m_pHostDialog == nullptr) {
         m_pHostDialog = new CBaseDialog(nullptr, true, true, true, false, true);
+        WatchHost();
+    }
     connect(m_pHostDialog, &CBaseDialog::ClickedCloseBtnSig, this,
             &CMutiroleDialog::DialogCloseSlot, Qt::UniqueConnection);
     m_pHostDialog->SetCloseBtnCloses(false);

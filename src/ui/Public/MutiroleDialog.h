@@ -19,17 +19,22 @@ public:
     void move(int x, int y);
     int width() const;
     int height() const;
-    CBaseDialog* HostDialog() const { return m_pHostDialog; }
+    CBaseDialog* HostDialog() const { return m_pHostDialog.data(); }
 
 public slots:
     virtual void DialogCloseSlot();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A host built by the derived frame itself (its own bars and size); owned from here on.
+    void SetHostDialog(CBaseDialog* pHost);
 
 private:
     void Host(QWidget* parent, const QString& title, const QSize& size);
+    void WatchHost();
 
-    CBaseDialog* m_pHostDialog = nullptr;
+    // Owned; a host whose parent window went first is gone already.
+    QPointer<CBaseDialog> m_pHostDialog;
+    bool m_bHostGoing = false;
     QWidget* m_pOwnerWidget = nullptr;
 };

@@ -994,6 +994,8 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
     case Op::GetAbility:
         if (CheckFault("ability:" + std::to_string(arg), &error))
             return {error, {}};
+        if (arg == DLK_ABILITY_COMPRESSION_LIMIT && m_spec.abilities.count(arg) == 0)
+            return CompressionLimitAbility(input, outSize);
         return GetAbility(arg, outSize);
     case Op::CaptureJpeg:
         if (CheckFault("capture", &error))
@@ -1210,9 +1212,14 @@ CSimDevice::Result CSimDevice::GetAbility(std::uint32_t type, std::uint32_t outS
             PutU32(&document, 4, 1);
             PutU32(&document, 8, 1);
             PutU32(&document, 8 + 36, static_cast<std::uint32_t>(m_spec.captureSizes.size()));
-            for (std::size_t i = 0; i < m_spec.captureSizes.size() && i < 32; ++i)
-                PutU32(&document, 8 + 40 + 4 * i,
-                       static_cast<std::uint32_t>(m_spec.captureSizes[i]));
+            // Nodes of 52 bytes: the size code, then its name.
+            for (std::size_t i = 0; i < m_spec.captureSizes.size() && i < 256; ++i) {
+                const int code = m_spec.captureSizes[i];
+                const std::size_t node = 8 + 40 + 52 * i;
+                PutU32(&document, node, static_cast<std::uint32_t>(code));
+                const std::string name = CaptureSizeName(code);
+                std::memcpy(document.data() + node + 4, name.data(), std::min<std::size_t>(name.size(), 32));
+            }
         }
     }
     if (document.empty())
@@ -1882,6 +1889,7 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
     FillMailFtpUpnpRecord(row.getCommand, &record);
     FillSnmpRecord(row.getCommand, &record);
     FillWirelessRecord(row.getCommand, &record);
+    FillCameraImageRecord(row.getCommand, &record);
     return record;
 }
 

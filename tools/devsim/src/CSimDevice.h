@@ -151,6 +151,11 @@ private:
     Result SetConfig(std::uint32_t command, std::int32_t channel,
                      const std::vector<std::uint8_t>& input);
     Result GetAbility(std::uint32_t type, std::uint32_t outSize);
+    // The name of a picture size code ("CIF", "4CIF", ...); in CSimCameraImage.cpp.
+    static std::string CaptureSizeName(int code);
+    // The frame rates a stream allows for the settings of the request; in CSimCameraImage.cpp.
+    Result CompressionLimitAbility(const std::vector<std::uint8_t>& request,
+                                   std::uint32_t outSize) const;
     Result Capture(std::int32_t channel, std::uint32_t sizeCode);
     Result WorkState();
     Result Ptz(std::int32_t channel, const std::vector<std::uint8_t>& input);
@@ -228,6 +233,8 @@ private:
     static constexpr std::uint32_t kWpsConnectCommand = 3220;
     static constexpr std::uint32_t kNewWpsPinCommand = 3223;
     static void FillWirelessRecord(std::uint32_t command, std::vector<std::uint8_t>* record);
+    // Start values of a camera's image block; in CSimCameraImage.cpp.
+    static void FillCameraImageRecord(std::uint32_t command, std::vector<std::uint8_t>* record);
     static bool IsWirelessControl(std::uint32_t command);
     Result WirelessControl(std::uint32_t command, const std::vector<std::uint8_t>& input);
     // A formatted disk is empty: the disk record and the work state show it free.

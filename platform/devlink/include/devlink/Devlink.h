@@ -61,6 +61,8 @@ constexpr std::uint32_t DLK_STREAM_SUB = 1;
 constexpr std::uint32_t DLK_ABILITY_DECODER = 512;          // DLK_MATRIX_ABILITY, 276 bytes
 constexpr std::uint32_t DLK_ABILITY_MULTI_DECODER = 544;    // DLK_MATRIX_ABILITY_V41, 1032 bytes
 constexpr std::uint32_t DLK_ABILITY_COMPRESSION = 1024;     // 160232 bytes
+// Input: the 140-byte limit request (channel, stream, compression record); 160232 bytes.
+constexpr std::uint32_t DLK_ABILITY_COMPRESSION_LIMIT = 1025;
 constexpr std::uint32_t DLK_ABILITY_CAPTURE = 1026;         // DLK_COMPRESSION_ABILITY, 160232
 
 // ---- Configuration commands named by the callers ----

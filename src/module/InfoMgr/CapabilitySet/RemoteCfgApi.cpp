@@ -696,6 +696,36 @@ int CRemoteCfgApi::GetCompressionAbility(int userID, int channel, ConfigBlock<16
     return 0;
 }
 
+int CRemoteCfgApi::GetCaptureAbility(int userID, int channel, ConfigBlock<160232>& out)
+{
+    if (userID < 0 || channel < 0)
+        return -1;
+    const std::int32_t input = channel;
+    std::vector<char> block(out.size(), 0);
+    if (DLK_GetDeviceAbility(userID, DLK_ABILITY_CAPTURE, reinterpret_cast<const char*>(&input),
+                             sizeof input, block.data(), std::uint32_t(block.size()))
+        == 0)
+        return -1;
+    std::memcpy(out.data(), block.data(), out.size());
+    return 0;
+}
+
+int CRemoteCfgApi::GetCompressionLimitAbility(int userID, const ConfigBlock<140>& request,
+                                              ConfigBlock<160232>& out)
+{
+    if (userID < 0)
+        return -1;
+    std::vector<char> block(out.size(), 0);
+    if (DLK_GetDeviceAbility(userID, DLK_ABILITY_COMPRESSION_LIMIT,
+                             reinterpret_cast<const char*>(request.data()),
+                             std::uint32_t(request.size()), block.data(),
+                             std::uint32_t(block.size()))
+        == 0)
+        return -1;
+    std::memcpy(out.data(), block.data(), out.size());
+    return 0;
+}
+
 int CRemoteCfgApi::RebootDVR(int userID)
 {
     return userID < 0 ? -1 : (DLK_RebootDVR(userID) != 0 ? 1 : 0);

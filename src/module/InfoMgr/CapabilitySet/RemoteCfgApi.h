@@ -116,6 +116,13 @@ public:
     static int SetVideoEffect(int userID, int channel, const VideoEffectRecord& in);
     // The channel's compression ability as one fixed-layout block.
     static int GetCompressionAbility(int userID, int channel, ConfigBlock<160232>& out);
+    // The limits of a stream for the settings of the 140-byte request (channel, stream kind
+    // + 1, compression record); the same layout as the compression ability.
+    // The channel's picture capture ability (type 1 lists the picture sizes), in the
+    // layout of the compression ability.
+    static int GetCaptureAbility(int userID, int channel, ConfigBlock<160232>& out);
+    static int GetCompressionLimitAbility(int userID, const ConfigBlock<140>& request,
+                                          ConfigBlock<160232>& out);
     // 1 when the device accepted, 0 when it refused, -1 for a negative user id.
     static int RebootDVR(int userID);
     static int RestoreConfig(int userID);

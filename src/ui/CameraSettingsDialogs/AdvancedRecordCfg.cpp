@@ -1,0 +1,128 @@
+#include "ui/CameraSettingsDialogs/AdvancedRecordCfg.h"
+
+#include "ui_AdvancedRecordCfg.h"
+
+#include "ui/CameraSettingsDialogs/DialogRecordAccess.h"
+#include "ui/Public/Context/UiContext.h"
+#include "ui/Public/IntValidator.h"
+#include "ui/Public/PushButton.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+
+using namespace Vantic;
+using namespace CameraDialogs;
+
+namespace {
+
+// Offsets in the record block and the CABAC block.
+constexpr std::size_t kPostRecord = 484;
+constexpr std::size_t kPreRecord = 488;
+constexpr std::size_t kDuration = 492;
+constexpr std::size_t kRedundant = 496;
+constexpr std::size_t kAudioRecord = 497;
+constexpr std::size_t kCabac = 4;
+constexpr std::uint32_t kMaxDurationDays = 60;
+
+const char* const kPreRecordTexts[] = {
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "No PreRecord"), QT_TRANSLATE_NOOP("AdvancedRecordCfg", "5s"),
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "10s"),          QT_TRANSLATE_NOOP("AdvancedRecordCfg", "15s"),
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "20s"),          QT_TRANSLATE_NOOP("AdvancedRecordCfg", "25s"),
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "30s"),          QT_TRANSLATE_NOOP("AdvancedRecordCfg", "No Limit")};
+const char* const kPostRecordTexts[] = {
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "5s"),  QT_TRANSLATE_NOOP("AdvancedRecordCfg", "10s"),
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "30s"), QT_TRANSLATE_NOOP("AdvancedRecordCfg", "1m"),
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "2m"),  QT_TRANSLATE_NOOP("AdvancedRecordCfg", "5m"),
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "10m")};
+
+// A shown list with a current item gives its value; otherwise the stored value stays.
+template <class Store>
+void ReadList(const QComboBox* pBox, Store store)
+{
+    if (!pBox->isHidden() && pBox->isEnabled() && pBox->currentIndex() >= 0)
+        store(pBox->currentData().toUInt());
+}
+
+} // namespace
+
+AdvancedRecordCfg::AdvancedRecordCfg(CUiContext& context, QWidget* parent)
+    : CBaseDialog(parent, true, true, true, false, true)
+    , m_pForm(std::make_unique<Ui::AdvancedRecordCfgClass>())
+    , m_context(context)
+{
+    auto* pContent = new QWidget(this);
+    m_pForm->setupUi(pContent);
+    AddContentWidget(pContent);
+    setFixedSize(390, 272);
+    ShowCloseBtn(true);
+    disconnect(ConfirmButton(), &QAbstractButton::clicked, nullptr, nullptr);
+    connect(ConfirmButton(), &QAbstractButton::clicked, this, &AdvancedRecordCfg::SlotSettings);
+
+    Ui::AdvancedRecordCfgClass& ui = *m_pForm;
+    for (int code = 0; code < 8; ++code)
+        ui.m_pcomboBox_PreRecord->addItem(tr(kPreRecordTexts[code]), code);
+    for (int code = 0; code < 7; ++code)
+        ui.m_pcomboBox_PostRecord->addItem(tr(kPostRecordTexts[code]), code);
+    for (QComboBox* pBox :
+         {ui.m_pcomboBox_Redundant, ui.m_pcomboBox_AudioRecord, ui.m_pcomboBox_EnableCabac}) {
+        pBox->addItem(tr("No"), 0);
+        pBox->addItem(tr("Yes"), 1);
+    }
+    ui.m_plineEdit_Duration->setValidator(new CIntValidator(0, int(kMaxDurationDays), this));
+    ui.m_plineEdit_Duration->setToolTip(tr("Duration ranges from 0 to 60."));
+}
+
+AdvancedRecordCfg::~AdvancedRecordCfg() = default;
+
+void AdvancedRecordCfg::ResetPreRecordList()
+{
+    m_pForm->m_pcomboBox_PreRecord->clear();
+    for (int code = 0; code < 7; ++code)
+        m_pForm->m_pcomboBox_PreRecord->addItem(tr(kPreRecordTexts[code]), code);
+}
+
+void AdvancedRecordCfg::ShowRecordParams(bool redundancy)
+{
+    Ui::AdvancedRecordCfgClass& ui = *m_pForm;
+    // The CABAC switch is carried, never edited here.
+    ui.m_pEnableCabaclabel->hide();
+    ui.m_pcomboBox_EnableCabac->hide();
+    const CDeviceTypeAbility* pTypes = m_context.Module<CDeviceTypeAbility>();
+    const bool advanced = pTypes != nullptr && pTypes->SupportsAdvancedRecordParams(m_typeCode);
+    ui.m_plineEdit_Duration->setEnabled(advanced);
+    ui.m_pcomboBox_Redundant->setEnabled(advanced);
+    ui.m_pcomboBox_AudioRecord->setEnabled(advanced);
+    if (m_typeCode == kShortPreRecordType) {
+        ui.m_plineEdit_Duration->setEnabled(true);
+        ui.label_5->hide();
+        ui.m_pcomboBox_AudioRecord->hide();
+    }
+    if (!redundancy) {
+        ui.label_4->hide();
+        ui.m_pcomboBox_Redundant->hide();
+    }
+    Select(ui.m_pcomboBox_PreRecord, int(U32(m_record.data() + kPreRecord)));
+    Select(ui.m_pcomboBox_PostRecord, int(U32(m_record.data() + kPostRecord)));
+    if (U32(m_record.data() + kDuration) > kMaxDurationDays)
+        PutU32(m_record.data() + kDuration, kMaxDurationDays);
+    ui.m_plineEdit_Duration->setText(QString::number(U32(m_record.data() + kDuration)));
+    Select(ui.m_pcomboBox_Redundant, m_record[kRedundant]);
+    Select(ui.m_pcomboBox_AudioRecord, m_record[kAudioRecord]);
+    Select(ui.m_pcomboBox_EnableCabac, m_cabac[kCabac]);
+}
+
+void AdvancedRecordCfg::SlotSettings()
+{
+    Ui::AdvancedRecordCfgClass& ui = *m_pForm;
+    ReadList(ui.m_pcomboBox_PreRecord,
+             [this](std::uint32_t code) { PutU32(m_record.data() + kPreRecord, code); });
+    ReadList(ui.m_pcomboBox_PostRecord,
+             [this](std::uint32_t code) { PutU32(m_record.data() + kPostRecord, code); });
+    if (ui.m_plineEdit_Duration->isEnabled())
+        PutU32(m_record.data() + kDuration,
+               std::uint16_t(ui.m_plineEdit_Duration->text().trimmed().toUInt()));
+    ReadList(ui.m_pcomboBox_Redundant,
+             [this](std::uint32_t value) { m_record[kRedundant] = std::uint8_t(value); });
+    ReadList(ui.m_pcomboBox_AudioRecord,
+             [this](std::uint32_t value) { m_record[kAudioRecord] = std::uint8_t(value); });
+    accept();
+}

@@ -1,0 +1,594 @@
+#include "ui/CameraSettingsDialogs/AdvancedResolutionCfg.h"
+
+#include "ui_AdvancedResolutionCfg.h"
+
+#include "ui/Public/Async/DeviceCall.h"
+#include "ui/CameraSettingsDialogs/DialogRecordAccess.h"
+#include "ui/Public/Context/UiContext.h"
+#include "ui/Public/IntValidator.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/ToolTip.h"
+
+#include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <cstring>
+
+using namespace Vantic;
+using namespace CameraDialogs;
+namespace Q = Vantic::CameraQuality;
+
+namespace {
+
+// Offsets within a stream's entry of the compression record.
+constexpr std::size_t kStreamType = 0;
+constexpr std::size_t kResolution = 1;
+constexpr std::size_t kBitrateType = 2;
+constexpr std::size_t kBitrate = 4;
+constexpr std::size_t kFrameRate = 8;
+constexpr std::size_t kIFrameInterval = 12;
+constexpr std::size_t kFrameType = 14;
+constexpr std::size_t kEncodingType = 16;
+constexpr std::size_t kComplexity = 18;
+constexpr std::uint8_t kNoEncodingType = 255;
+constexpr std::uint32_t kCustomBitrate = 0x80000000u;
+constexpr int kSelfDefine = -1;
+// Parameter types of the ability lists.
+constexpr std::uint32_t kFrameRateList = 4;
+constexpr std::uint32_t kBitrateList = 6;
+constexpr std::size_t kLimitRequestBytes = 140;
+
+const std::uint32_t kBitrateKbps[] = {0,   16,  32,  48,   64,   80,   96,   128,  160, 192,
+                                      224, 256, 320, 384,  448,  512,  640,  768,  896, 1024,
+                                      1280, 1536, 1792, 2048, 3072, 4096, 8192, 16384};
+constexpr std::uint32_t kBitrateCodes = 27;
+
+const char* const kFrameRateTexts[] = {QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "Full Frame"),
+                                       "1/16", "1/8", "1/4", "1/2", "1",  "2",  "4",  "6",
+                                       "8",    "10",  "12",  "16",  "20", "15", "18", "22"};
+// All frame-rate codes by frames per second.
+const int kFrameRatesByFrames[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 12, 15, 13, 16};
+
+int Value(const QComboBox* pBox)
+{
+    return pBox->currentIndex() < 0 ? 0 : pBox->currentData().toInt();
+}
+
+bool Contains(const AbilityList& list, int value)
+{
+    return list.present
+           && std::find(list.values.begin(), list.values.end(), value) != list.values.end();
+}
+
+// The limits answer of the device, or the page's ability table in its place.
+struct tagLimitRead
+{
+    bool read = false;
+    std::vector<std::uint8_t> answer;
+};
+
+} // namespace
+
+AdvancedResolutionCfg::AdvancedResolutionCfg(CUiContext& context, QWidget* parent)
+    : CBaseDialog(parent, true, true, true, false, true)
+    , m_pForm(std::make_unique<Ui::AdvancedResolutionCfgClass>())
+    , m_context(context)
+{
+    auto* pContent = new QWidget(this);
+    m_pForm->setupUi(pContent);
+    AddContentWidget(pContent);
+    setFixedSize(355, 400);
+    ShowCloseBtn(true);
+    // Confirm accepts only through the checks.
+    disconnect(ConfirmButton(), &QAbstractButton::clicked, nullptr, nullptr);
+    connect(ConfirmButton(), &QAbstractButton::clicked, this, &AdvancedResolutionCfg::SlotSettings);
+
+    Ui::AdvancedResolutionCfgClass& ui = *m_pForm;
+    ui.m_pcomboBox_StreamType->addItem(tr("Video"), 0);
+    ui.m_pcomboBox_StreamType->addItem(tr("Video & Audio"), 1);
+    ui.m_pcomboBox_BitrateType->addItem(tr("Variable"), 0);
+    ui.m_pcomboBox_BitrateType->addItem(tr("Constant"), 1);
+    ui.m_pBitrateLabel_2->hide();
+    ui.m_plineEdit_IFrame->setValidator(new CIntValidator(1, 400, this));
+    ui.m_plineEdit_IFrame->setToolTip(tr("I frame interval ranges from 1 to 400."));
+    ui.m_plineEdit_customise->setValidator(new CIntValidator(0, 16384, this));
+    ui.m_plineEdit_customise->setToolTip(tr("Max bitrate ranges from 32 to 16384."));
+    connect(ui.m_pcomboBox_VideoEncType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &AdvancedResolutionCfg::OnVideoEncTypeChange);
+    connect(ui.m_pcomboBox_MaxBitrate, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &AdvancedResolutionCfg::MaxBitrateChange);
+    connect(ui.m_pcomboBox_BitrateType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &AdvancedResolutionCfg::OnBitrateTypeChange);
+    for (QWidget* pWidget : {static_cast<QWidget*>(ui.m_pTransDrawnFrameChk),
+                             static_cast<QWidget*>(ui.label_5), static_cast<QWidget*>(ui.m_pcomboBox_FrameType),
+                             static_cast<QWidget*>(ui.label_6), static_cast<QWidget*>(ui.m_plineEdit_IFrame)})
+        pWidget->hide();
+}
+
+AdvancedResolutionCfg::~AdvancedResolutionCfg() = default;
+
+QString AdvancedResolutionCfg::BitrateCodeText(std::uint32_t code)
+{
+    if (code < 1 || code > kBitrateCodes)
+        return QString();
+    return QString::number(kBitrateKbps[code]) + "Kbps";
+}
+
+std::uint32_t AdvancedResolutionCfg::BitrateCodeToKbps(std::uint32_t code)
+{
+    return code >= 1 && code <= kBitrateCodes ? kBitrateKbps[code] : 0;
+}
+
+bool AdvancedResolutionCfg::IsCustomDescription(const QString& text)
+{
+    return text.contains("self", Qt::CaseInsensitive) || text.contains("def", Qt::CaseInsensitive)
+           || text.contains("Custom", Qt::CaseInsensitive);
+}
+
+void AdvancedResolutionCfg::ShowDrawnFrameOption(bool shown)
+{
+    m_bDrawnFrame = shown;
+    m_pForm->m_pTransDrawnFrameChk->setVisible(shown);
+    setFixedSize(382, shown ? 342 : 322);
+}
+
+std::size_t AdvancedResolutionCfg::EntryOffset() const
+{
+    switch (m_nStreamKind) {
+    case ADVANCED_STREAM_SUB:
+        return Q::kSubStream;
+    case ADVANCED_STREAM_EVENT:
+        return Q::kEventStream;
+    default:
+        return Q::kMainStream;
+    }
+}
+
+const VideoChannelAbility* AdvancedResolutionCfg::ChannelEntry() const
+{
+    if (m_pCompressInfo == nullptr || m_pCompressInfo->VideoCompressInfo.channels.empty())
+        return nullptr;
+    return &m_pCompressInfo->VideoCompressInfo.channels.front();
+}
+
+const VideoStreamAbility* AdvancedResolutionCfg::StreamPart() const
+{
+    const VideoChannelAbility* pEntry = ChannelEntry();
+    if (pEntry == nullptr)
+        return nullptr;
+    switch (m_nStreamKind) {
+    case ADVANCED_STREAM_SUB:
+        return pEntry->SubChannelList.empty() ? nullptr : &pEntry->SubChannelList.front();
+    case ADVANCED_STREAM_EVENT:
+        return &pEntry->EventChannel;
+    default:
+        return &pEntry->MainChannel;
+    }
+}
+
+bool AdvancedResolutionCfg::HasResolutionFrameRates() const
+{
+    const VideoChannelAbility* pEntry = ChannelEntry();
+    if (pEntry == nullptr)
+        return false;
+    const int resolution = m_block[Q::kMainStream + kResolution];
+    for (const VideoResolutionAbility& entry : pEntry->MainChannel.VideoResolutionList) {
+        if (entry.Index == resolution && !entry.VideoFrameRate.empty())
+            return true;
+    }
+    return false;
+}
+
+bool AdvancedResolutionCfg::HasResolutionBitrateList() const
+{
+    const VideoChannelAbility* pEntry = ChannelEntry();
+    if (pEntry == nullptr)
+        return false;
+    const int resolution = m_block[Q::kMainStream + kResolution];
+    for (const VideoResolutionAbility& entry : pEntry->MainChannel.VideoResolutionList) {
+        if (entry.Index == resolution)
+            return !entry.VideoBitrate.range.present && entry.VideoBitrate.list.present;
+    }
+    return false;
+}
+
+bool AdvancedResolutionCfg::HasChannelBitrateList() const
+{
+    const VideoChannelAbility* pEntry = ChannelEntry();
+    return pEntry != nullptr && !pEntry->MainChannel.VideoBitrate.range.present
+           && pEntry->MainChannel.VideoBitrate.list.present;
+}
+
+std::vector<std::int32_t> AdvancedResolutionCfg::GetResolutionFrameRates() const
+{
+    const VideoStreamAbility* pPart = StreamPart();
+    if (pPart == nullptr)
+        return {};
+    const int resolution = m_block[EntryOffset() + kResolution];
+    for (const VideoResolutionAbility& entry : pPart->VideoResolutionList) {
+        if (entry.Index == resolution && !entry.VideoFrameRate.empty())
+            return entry.VideoFrameRate;
+    }
+    return {};
+}
+
+void AdvancedResolutionCfg::FillComplexity()
+{
+    Ui::AdvancedResolutionCfgClass& ui = *m_pForm;
+    const VideoStreamAbility* pPart = StreamPart();
+    const bool shown = m_nStreamKind != ADVANCED_STREAM_EVENT && pPart != nullptr
+                       && pPart->VideoEncodeEfficiency.present
+                       && m_block[EntryOffset() + kEncodingType] != kNoEncodingType;
+    ui.m_plabel_VideoEncComplexity->setVisible(shown);
+    ui.m_pcomboBox_VideoEncComplexity->setVisible(shown);
+    if (!shown)
+        return;
+    const struct {
+        int value;
+        const char* text;
+    } levels[] = {{0, QT_TR_NOOP("Low")}, {1, QT_TR_NOOP("Middle")}, {2, QT_TR_NOOP("High")}};
+    for (const auto& level : levels) {
+        if (Contains(pPart->VideoEncodeEfficiency, level.value))
+            ui.m_pcomboBox_VideoEncComplexity->addItem(tr(level.text), level.value);
+    }
+}
+
+void AdvancedResolutionCfg::FillDefaultBitrates()
+{
+    for (std::uint32_t code = 1; code <= kBitrateCodes; ++code)
+        m_pForm->m_pcomboBox_MaxBitrate->addItem(BitrateCodeText(code), int(code));
+    m_pForm->m_pcomboBox_MaxBitrate->addItem(tr("self-define"), kSelfDefine);
+}
+
+void AdvancedResolutionCfg::FillBitrates()
+{
+    QComboBox* pBox = m_pForm->m_pcomboBox_MaxBitrate;
+    FillDefaultBitrates();
+    if (m_pAbility != nullptr && m_pAbility->size() >= Q::kAbilityBytes) {
+        for (const Q::AbilityEntry& list : Q::AbilityEntries(m_pAbility->data())) {
+            if (list.type != kBitrateList)
+                continue;
+            pBox->clear();
+            for (const Q::AbilityOption& node : list.options) {
+                const QString description = QString::fromLocal8Bit(node.text.c_str());
+                pBox->addItem(IsCustomDescription(description) ? tr("self-define")
+                                                               : BitrateCodeText(node.value),
+                              int(node.value));
+            }
+        }
+    }
+    if (m_pCompressInfo == nullptr || !m_pCompressInfo->present
+        || !m_pCompressInfo->VideoCompressInfo.present)
+        return;
+    pBox->clear();
+    const VideoChannelAbility* pEntry = ChannelEntry();
+    const int resolution = m_block[Q::kMainStream + kResolution];
+    const VideoResolutionAbility* pResolution = nullptr;
+    if (pEntry != nullptr) {
+        for (const VideoResolutionAbility& entry : pEntry->MainChannel.VideoResolutionList) {
+            if (entry.Index == resolution) {
+                pResolution = &entry;
+                break;
+            }
+        }
+    }
+    auto addRange = [&](std::uint32_t minimum, std::uint32_t maximum) {
+        for (std::uint32_t code = 1; code <= kBitrateCodes; ++code) {
+            if (kBitrateKbps[code] >= minimum && kBitrateKbps[code] <= maximum)
+                pBox->addItem(BitrateCodeText(code), int(code));
+        }
+        pBox->addItem(tr("self-define"), kSelfDefine);
+        m_pForm->m_plineEdit_customise->setValidator(
+            new CIntValidator(0, int(std::min<std::uint32_t>(maximum, 16384)), this));
+        m_pForm->m_plineEdit_customise->setToolTip(
+            tr("Max bitrate ranges from %1 to %2.").arg(minimum).arg(maximum));
+    };
+    if (HasResolutionFrameRates() && HasResolutionBitrateList()) {
+        for (const std::int32_t code : pResolution->VideoBitrate.list.values)
+            pBox->addItem(BitrateCodeText(std::uint32_t(code)), code);
+    } else if (HasResolutionFrameRates()) {
+        const AbilityRange& range = pResolution != nullptr ? pResolution->VideoBitrate.range
+                                                           : AbilityRange();
+        addRange(range.Min, range.Max);
+        // The custom field offers 0 up to the resolution's maximum.
+        m_pForm->m_plineEdit_customise->setValidator(
+            new CIntValidator(0, int(std::min<std::uint32_t>(range.Max, 16384)), this));
+    } else if (HasChannelBitrateList()) {
+        std::vector<std::int32_t> codes = pEntry->MainChannel.VideoBitrate.list.values;
+        std::sort(codes.begin(), codes.end());
+        for (const std::int32_t code : codes)
+            pBox->addItem(BitrateCodeText(std::uint32_t(code)), code);
+    } else {
+        const AbilityRange range =
+            pEntry != nullptr ? pEntry->MainChannel.VideoBitrate.range : AbilityRange();
+        addRange(range.Min, range.Max);
+        m_pForm->m_plineEdit_customise->setValidator(new CIntValidator(
+            int(std::min<std::uint32_t>(range.Min, 16384)),
+            int(std::min<std::uint32_t>(range.Max, 16384)), this));
+    }
+}
+
+void AdvancedResolutionCfg::AddFrameRates(const std::vector<std::int32_t>& codes)
+{
+    QComboBox* pBox = m_pForm->m_pcomboBox_FrameRate;
+    if (codes.empty()) {
+        for (const int code : kFrameRatesByFrames)
+            pBox->addItem(code == 0 ? tr(kFrameRateTexts[0]) : QString(kFrameRateTexts[code]),
+                          code);
+        return;
+    }
+    for (const std::int32_t code : codes) {
+        if (code < 0 || code > 16)
+            continue;
+        pBox->addItem(code == 0 ? tr(kFrameRateTexts[0]) : QString(kFrameRateTexts[code]), code);
+    }
+}
+
+void AdvancedResolutionCfg::FillFrameRates(const std::vector<std::uint8_t>& limits)
+{
+    const VideoChannelAbility* pEntry = ChannelEntry();
+    if (pEntry != nullptr && HasResolutionFrameRates()) {
+        AddFrameRates(GetResolutionFrameRates());
+        return;
+    }
+    if (pEntry != nullptr && pEntry->MainChannel.VideoFrameRate.present) {
+        std::vector<std::int32_t> codes = pEntry->MainChannel.VideoFrameRate.values;
+        if (codes.empty())
+            return;
+        AddFrameRates(codes);
+        return;
+    }
+    if (limits.size() < Q::kAbilityBytes)
+        return;
+    QComboBox* pBox = m_pForm->m_pcomboBox_FrameRate;
+    for (const Q::AbilityEntry& list : Q::AbilityEntries(limits.data())) {
+        if (list.type != kFrameRateList)
+            continue;
+        pBox->clear();
+        for (const Q::AbilityOption& node : list.options) {
+            // The description is the device's text: shown plain.
+            pBox->addItem(node.value == 0 ? tr(kFrameRateTexts[0])
+                                          : QString::fromLocal8Bit(node.text.c_str()),
+                          int(node.value));
+        }
+    }
+}
+
+void AdvancedResolutionCfg::InitStreamParams()
+{
+    FillComplexity();
+    FillBitrates();
+    // The limits for the stream's settings as they stand; the general ability otherwise.
+    Vantic::ConfigBlock<kLimitRequestBytes> request{};
+    PutU32(request.data(), kLimitRequestBytes);
+    PutU32(request.data() + 4, std::uint32_t(m_nChannel));
+    request[8] = std::uint8_t(m_nStreamKind + 1);
+    std::memcpy(request.data() + 24, m_block.data(), kBlockBytes);
+    const int userID = m_nUserID;
+    std::vector<std::uint8_t> fallback;
+    if (m_pAbility != nullptr)
+        fallback = *m_pAbility;
+    m_bReading = true;
+    ConfirmButton()->setEnabled(false);
+    tagDeviceCallOptions options;
+    options.timeoutMs = 15000;
+    RunDeviceCall(this,
+                  [userID, request](const CDeviceCallToken&) {
+                      tagLimitRead read;
+                      auto pAnswer = std::make_unique<Vantic::ConfigBlock<Q::kAbilityBytes>>();
+                      pAnswer->fill(0);
+                      read.read =
+                          CRemoteCfgApi::GetCompressionLimitAbility(userID, request, *pAnswer) == 0;
+                      if (read.read)
+                          read.answer.assign(pAnswer->begin(), pAnswer->end());
+                      return read;
+                  })
+        .Options(options)
+        .OnResult([this, fallback](tagLimitRead read) {
+            FillFrameRates(read.read ? read.answer : fallback);
+            ShowStream();
+        })
+        .OnEnd([this, fallback](DeviceCallEnd) {
+            FillFrameRates(fallback);
+            ShowStream();
+        })
+        .Start();
+}
+
+void AdvancedResolutionCfg::ShowStream()
+{
+    Ui::AdvancedResolutionCfgClass& ui = *m_pForm;
+    const std::size_t at = EntryOffset();
+    const std::uint8_t* entry = m_block.data() + at;
+    int encodingCount = 0;
+    int encodingToSelect = -1;
+    const std::uint32_t bitrate = U32(entry + kBitrate);
+    auto showBitrate = [&](bool firstWhenUnmatched) {
+        if ((bitrate & kCustomBitrate) != 0) {
+            ui.m_plineEdit_customise->setText(QString::number((bitrate & ~kCustomBitrate) >> 10));
+            Select(ui.m_pcomboBox_MaxBitrate, kSelfDefine);
+            return;
+        }
+        const int index = ui.m_pcomboBox_MaxBitrate->findData(int(bitrate));
+        ui.m_pcomboBox_MaxBitrate->setCurrentIndex(index < 0 && firstWhenUnmatched ? 0 : index);
+    };
+    if (m_nStreamKind != ADVANCED_STREAM_EVENT) {
+        const VideoStreamAbility* pPart = StreamPart();
+        Select(ui.m_pcomboBox_StreamType, entry[kStreamType]);
+        Select(ui.m_pcomboBox_BitrateType, entry[kBitrateType]);
+        showBitrate(false);
+        Select(ui.m_pcomboBox_FrameRate, int(U32(entry + kFrameRate)));
+        if (m_pCompressInfo != nullptr && m_pCompressInfo->present) {
+            if (pPart != nullptr && pPart->IntervalBPFrame.present) {
+                const struct {
+                    int value;
+                    const char* text;
+                } types[] = {{0, QT_TR_NOOP("BBP")}, {1, QT_TR_NOOP("BP")}, {2, QT_TR_NOOP("P")}};
+                for (const auto& type : types) {
+                    if (Contains(pPart->IntervalBPFrame, type.value))
+                        ui.m_pcomboBox_FrameType->addItem(tr(type.text), type.value);
+                }
+            } else {
+                ui.label_5->hide();
+                ui.m_pcomboBox_FrameType->hide();
+            }
+        } else {
+            ui.m_pcomboBox_FrameType->addItem("BBP", 0);
+            ui.m_pcomboBox_FrameType->addItem("P", 2);
+        }
+        Select(ui.m_pcomboBox_FrameType, entry[kFrameType]);
+        ui.m_plineEdit_IFrame->setText(
+            QString::number(std::uint32_t(entry[kIFrameInterval]) | entry[kIFrameInterval + 1] << 8));
+        ui.m_pcomboBox_VideoEncType->clear();
+        if (m_pCompressInfo != nullptr && m_pCompressInfo->VideoCompressInfo.present
+            && pPart != nullptr && pPart->VideoEncodeType.present) {
+            const struct {
+                int value;
+                const char* text;
+            } types[] = {{0, QT_TR_NOOP("QOV_H264")},
+                         {1, QT_TR_NOOP("STD_H264")},
+                         {2, QT_TR_NOOP("STD_MPEG4")},
+                         {7, QT_TR_NOOP("M_JPEG")}};
+            for (const auto& type : types) {
+                if (Contains(pPart->VideoEncodeType, type.value)) {
+                    ui.m_pcomboBox_VideoEncType->addItem(tr(type.text), type.value);
+                    ++encodingCount;
+                }
+            }
+            encodingToSelect = entry[kEncodingType];
+        }
+        Select(ui.m_pcomboBox_VideoEncComplexity, entry[kComplexity]);
+    } else {
+        ui.m_plabel_VideoEncComplexity->hide();
+        ui.m_pcomboBox_VideoEncComplexity->hide();
+        const CDeviceTypeAbility* pTypes = m_context.Module<CDeviceTypeAbility>();
+        if (pTypes != nullptr && pTypes->SupportsAdvancedRecordParams(m_typeCode)) {
+            Select(ui.m_pcomboBox_StreamType, entry[kStreamType]);
+        } else {
+            // Without its own stream type the event stream follows the main stream.
+            Select(ui.m_pcomboBox_StreamType, m_block[Q::kMainStream + kStreamType]);
+            ui.m_pcomboBox_StreamType->setEnabled(false);
+        }
+        Select(ui.m_pcomboBox_BitrateType, entry[kBitrateType]);
+        showBitrate(true);
+        Select(ui.m_pcomboBox_FrameRate, int(U32(entry + kFrameRate)));
+        ui.m_pcomboBox_FrameType->addItem("BBP", 0);
+        ui.m_pcomboBox_FrameType->addItem("P", 2);
+        Select(ui.m_pcomboBox_FrameType, entry[kFrameType]);
+        ui.m_pcomboBox_FrameType->setEnabled(false);
+        const int interval = int(entry[kIFrameInterval] | entry[kIFrameInterval + 1] << 8);
+        ui.m_plineEdit_IFrame->setText(QString::number(interval == 0 ? 100 : interval));
+        ui.m_plineEdit_IFrame->setEnabled(false);
+    }
+    if (encodingCount > 0) {
+        m_bEncodingList = true;
+        if (encodingToSelect >= 0)
+            Select(ui.m_pcomboBox_VideoEncType, encodingToSelect);
+    } else {
+        m_bEncodingList = false;
+        ui.label_7->hide();
+        ui.m_pcomboBox_VideoEncType->hide();
+    }
+    m_bReading = false;
+    ConfirmButton()->setEnabled(true);
+    emit SignalParamsShown();
+}
+
+void AdvancedResolutionCfg::MaxBitrateChange(int index)
+{
+    const bool custom = index >= 0
+                        && m_pForm->m_pcomboBox_MaxBitrate->itemData(index).toInt() < 0;
+    m_pForm->m_plineEdit_customise->setVisible(custom);
+    m_pForm->label_kbps->setVisible(custom);
+}
+
+void AdvancedResolutionCfg::OnBitrateTypeChange(int index)
+{
+    const int value = index < 0 ? 0 : m_pForm->m_pcomboBox_BitrateType->itemData(index).toInt();
+    m_pForm->m_pBitrateLabel->setText(value != 0 ? tr("Bitrate:") : tr("Max Bitrate:"));
+}
+
+void AdvancedResolutionCfg::OnVideoEncTypeChange(int index)
+{
+    const bool h264 =
+        index >= 0 && m_pForm->m_pcomboBox_VideoEncType->itemData(index).toInt() == 1;
+    m_pForm->m_plabel_VideoEncComplexity->setEnabled(h264);
+    m_pForm->m_pcomboBox_VideoEncComplexity->setEnabled(h264);
+}
+
+void AdvancedResolutionCfg::ShowTip(QWidget* pField, const QString& text)
+{
+    pField->setFocus();
+    CToolTip::showText(pField->mapTo(this, QPoint(0, 0)) + mapToGlobal(QPoint(0, 0)), text,
+                       nullptr);
+}
+
+void AdvancedResolutionCfg::SlotSettings()
+{
+    if (m_bReading)
+        return;
+    Ui::AdvancedResolutionCfgClass& ui = *m_pForm;
+    // The interval is checked and written only while the operator can see and edit it:
+    // a hidden field that holds a stored 0 must not lock the dialog.
+    const QString interval = ui.m_plineEdit_IFrame->text().trimmed();
+    const bool intervalEdited =
+        !ui.m_plineEdit_IFrame->isHidden() && ui.m_plineEdit_IFrame->isEnabled();
+    if (intervalEdited && interval.isEmpty()) {
+        ShowTip(ui.m_plineEdit_IFrame, tr("I frame interval cannot be empty."));
+        return;
+    }
+    if (intervalEdited && interval.toInt() == 0) {
+        ShowTip(ui.m_plineEdit_IFrame, tr("I frame interval ranges from 1 to 400."));
+        return;
+    }
+    const int maxBitrate = Value(ui.m_pcomboBox_MaxBitrate);
+    std::uint32_t bitrate = std::uint32_t(maxBitrate);
+    if (maxBitrate < 0) {
+        const QString custom = ui.m_plineEdit_customise->text().trimmed();
+        if (custom.isEmpty()) {
+            ShowTip(ui.m_plineEdit_customise, tr("Max bit rate cannot be empty."));
+            return;
+        }
+        const int kbps = custom.toInt();
+        if (kbps < 32 || kbps > 16384) {
+            ShowTip(ui.m_plineEdit_customise, tr("Max bit rate ranges from 32 to 16384."));
+            return;
+        }
+        bitrate = std::clamp<std::uint32_t>(std::uint32_t(kbps) * 1024u, 32768u, 16777216u)
+                  | kCustomBitrate;
+    }
+    std::uint8_t* entry = m_block.data() + EntryOffset();
+    entry[kStreamType] = std::uint8_t(Value(ui.m_pcomboBox_StreamType));
+    entry[kBitrateType] = std::uint8_t(Value(ui.m_pcomboBox_BitrateType));
+    PutU32(entry + kBitrate, bitrate);
+    PutU32(entry + kFrameRate, std::uint32_t(Value(ui.m_pcomboBox_FrameRate)));
+    if (m_nStreamKind != ADVANCED_STREAM_EVENT) {
+        if (!ui.m_pcomboBox_FrameType->isHidden())
+            entry[kFrameType] = std::uint8_t(Value(ui.m_pcomboBox_FrameType));
+        if (intervalEdited) {
+            const std::uint16_t frames = std::uint16_t(interval.toUInt());
+            entry[kIFrameInterval] = std::uint8_t(frames);
+            entry[kIFrameInterval + 1] = std::uint8_t(frames >> 8);
+        }
+        const bool encodingShown =
+            m_nStreamKind == ADVANCED_STREAM_SUB || !ui.m_pcomboBox_VideoEncType->isHidden();
+        if (entry[kEncodingType] != kNoEncodingType && m_bEncodingList && encodingShown)
+            entry[kEncodingType] = std::uint8_t(Value(ui.m_pcomboBox_VideoEncType));
+        entry[kComplexity] = std::uint8_t(Value(ui.m_pcomboBox_VideoEncComplexity));
+    }
+    accept();
+}
+
+void AdvancedResolutionCfg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+        || event->key() == Qt::Key_Select) {
+        event->accept();
+        return;
+    }
+    CBaseDialog::keyPressEvent(event);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ui/Public/BaseDialog.h"
+
+#include "module/InfoMgr/CapabilitySet/JpegCaptureAbility.h"
+#include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
+
+#include <cstdint>
+#include <memory>
+
+class CUiContext;
+class QComboBox;
+class QLineEdit;
+
+namespace Ui {
+class AdvancedSnapshotCfgClass;
+}
+
+// The advanced snapshot dialog: timed and event capture of one channel (resolution,
+// quality, interval) and the pictures per event, edited in a copy of the channel's
+// capture block. The choices follow the channel's capture capability; without one the
+// device's picture sizes are asked (on the runner), then a fixed list serves. Nothing is
+// written to the device: on acceptance the page takes the copy back.
+class AdvancedSnapshotCfg : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    static constexpr std::size_t kBlockBytes = 1840;
+    using CaptureBlock = Vantic::ConfigBlock<kBlockBytes>;
+
+    AdvancedSnapshotCfg(CUiContext& context, QWidget* parent = nullptr);
+    ~AdvancedSnapshotCfg() override;
+
+    // pAbility is not owned and must outlive the dialog. Confirm waits while the
+    // device's picture sizes are read; SignalParamsShown follows once they are shown.
+    void SetSnapshotParams(int userID, int channel, const CaptureBlock& block,
+                           const Vantic::JpegCaptureAbility* pAbility, bool timing,
+                           bool resolution);
+    void GetSnapshotParams(CaptureBlock& block) const { block = m_block; }
+    bool IsReading() const { return m_bReading; }
+
+    Ui::AdvancedSnapshotCfgClass& Form() { return *m_pForm; }
+
+signals:
+    void SignalParamsShown();
+
+public slots:
+    void SlotSettings();
+    void OnContinuousStateChanged(int state);
+    void OnEventStateChanged(int state);
+
+private:
+    struct tagRange
+    {
+        int minimum = 0;
+        int maximum = 0;
+    };
+    void ShowSnapshotParams();
+    void FillResolutions(const std::vector<std::uint8_t>& deviceSizes);
+    void ShowValues();
+    void SetTimingEnabled(bool enabled);
+    void SetEventEnabled(bool enabled);
+    bool ReadInterval(bool fieldMode, QLineEdit* pField, QComboBox* pList, const tagRange& range,
+                      std::uint32_t* pInterval);
+    bool CapabilityValid() const;
+
+    std::unique_ptr<Ui::AdvancedSnapshotCfgClass> m_pForm;
+    CUiContext& m_context; // not owned
+    int m_nUserID = -1;
+    int m_nChannel = -1;
+    const Vantic::JpegCaptureAbility* m_pAbility = nullptr; // not owned
+    bool m_bTiming = false;
+    bool m_bResolution = false;
+    CaptureBlock m_block{};
+    bool m_bTimingBoxShown = false;
+    bool m_bEventBoxShown = false;
+    bool m_bTimingField = false;
+    bool m_bEventField = false;
+    tagRange m_timingRange;
+    tagRange m_eventRange;
+    tagRange m_countRange;
+    bool m_bReading = false;
+};

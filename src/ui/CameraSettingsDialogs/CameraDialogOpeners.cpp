@@ -1,0 +1,136 @@
+#include "ui/CameraSettingsDialogs/CameraDialogOpeners.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/CameraSettingsDialogs/AdvancedResolutionCfg.h"
+#include "ui/CameraSettingsDialogs/CCDParam.h"
+#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Context/UiContext.h"
+
+#include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
+#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <memory>
+
+using namespace Vantic;
+
+namespace {
+
+// The device does not support the request.
+constexpr int kNotSupported = 23;
+
+QString PageText(const char* text)
+{
+    return QCoreApplication::translate("CStreamConfig", text);
+}
+
+void ShowEvent(CUiContext& context, const QString& text, QWidget* pParent)
+{
+    if (CBusinessInterfaceMgr* pMessages = context.Business())
+        pMessages->ShowEventInformation(text, pParent);
+}
+
+// What the panel's opening reads.
+struct tagCCDOpenRead
+{
+    std::shared_ptr<tagCameraParamCapability> pCapability =
+        std::make_shared<tagCameraParamCapability>();
+    int capabilityError = 0;
+    bool capabilityRead = false;
+    bool blockRead = false;
+    CCDParamBlock block{};
+};
+
+} // namespace
+
+namespace CameraDialogOpeners {
+
+void OpenCCDParam(CUiContext& context, QWidget* pPage, QWidget* pButton,
+                  const tagCameraDialogTarget& target,
+                  const std::function<void(CCDParam&)>& onOpen,
+                  const std::function<void()>& onClosed)
+{
+    if (target.userID < 0 || target.channel < 0 || pPage == nullptr)
+        return;
+    const int userID = target.userID;
+    const int channel = target.channel;
+    QPointer<QWidget> button(pButton);
+    CUiContext* pContext = &context;
+    tagDeviceCallOptions options;
+    options.timeoutMs = CCDParamLogic::kWriteTimeoutMs;
+    RunDeviceCall(pPage,
+                  [userID, channel](const CDeviceCallToken&) {
+                      tagCCDOpenRead read;
+                      read.capabilityRead = CCapabilityApp::GetCameraParam(
+                          *read.pCapability, {channel}, &read.capabilityError, userID);
+                      if (!read.capabilityRead || !read.pCapability->present)
+                          return read;
+                      read.block[0] = std::uint8_t(CCDField::kBlockBytes);
+                      read.blockRead = CRemoteCfgApi::GetCCDParam(userID, channel, read.block) == 0;
+                      return read;
+                  })
+        .Options(options)
+        .OnResult([pContext, pPage, button, target, onOpen, onClosed](tagCCDOpenRead read) {
+            if (!read.capabilityRead || !read.pCapability->present) {
+                if (read.capabilityError == kNotSupported) {
+                    if (button != nullptr)
+                        button->setEnabled(false);
+                } else {
+                    ShowEvent(*pContext,
+                              PageText("Network anomalies, %1 fails to obtain capability set. "
+                                       "Error code: %2.")
+                                  .arg(target.deviceName)
+                                  .arg(read.capabilityError),
+                              pPage);
+                }
+                return;
+            }
+            if (!read.blockRead) {
+                ShowEvent(*pContext,
+                          PageText("Network anomalies, %1 fails to obtain capability values.")
+                              .arg(target.deviceName),
+                          pPage);
+                return;
+            }
+            // The panel lives in its host, a window of the page: when the page goes while
+            // the panel is up, the panel goes with it.
+            QPointer<CCDParam> pPanel = new CCDParam(*pContext);
+            pPanel->Init(target.userID, target.channel, target.deviceName, *read.pCapability,
+                         read.block);
+            if (onOpen)
+                onOpen(*pPanel);
+            pPanel->ExecModal(pPage, PageText("CCD Parameters"));
+            if (pPanel == nullptr)
+                return;
+            delete pPanel.data();
+            if (onClosed)
+                onClosed();
+        })
+        .Start();
+}
+
+bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDialogTarget& target,
+                          const tagAdvancedEncodingInput& input, ConfigBlock<116>& compression)
+{
+    if (target.userID < 0)
+        return false;
+    AdvancedResolutionCfg dialog(context, pPage);
+    dialog.m_nUserID = target.userID;
+    dialog.m_nChannel = target.channel;
+    dialog.m_nStreamKind = input.streamKind;
+    dialog.m_block = compression;
+    dialog.m_pAbility = input.pAbility;
+    dialog.m_typeCode = input.typeCode;
+    dialog.m_pCompressInfo = input.pCompressInfo;
+    dialog.SetTitle(PageText("Advanced Settings"));
+    dialog.ShowDrawnFrameOption(false);
+    dialog.InitStreamParams();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    compression = dialog.m_block;
+    return true;
+}
+
+} // namespace CameraDialogOpeners

@@ -1,0 +1,51 @@
+#pragma once
+
+// How the camera settings page opens its dialogs: what each dialog needs is read from the
+// device on the device-call runner first, then the dialog runs modally over the page.
+
+#include "module/InfoMgr/CapabilitySet/CompressCapability.h"
+#include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class CCDParam;
+class CUiContext;
+class QWidget;
+
+// The camera the dialogs work on, as the page loaded it.
+struct tagCameraDialogTarget
+{
+    int userID = -1;
+    int channel = -1;
+    QString deviceName;
+};
+
+namespace CameraDialogOpeners {
+
+// The image parameter panel: the channel's camera-parameter capability and image block
+// are read; a device that does not support the capability disables pButton; another
+// failure is reported. onOpen runs before the panel shows (to connect its signals),
+// onClosed after it closed.
+void OpenCCDParam(CUiContext& context, QWidget* pPage, QWidget* pButton,
+                  const tagCameraDialogTarget& target,
+                  const std::function<void(CCDParam&)>& onOpen = {},
+                  const std::function<void()>& onClosed = {});
+
+// The advanced encoding dialog for one stream (0 main, 1 sub, 2 event) over a copy of the
+// page's compression record; true, with the record taken back, when it was accepted.
+struct tagAdvancedEncodingInput
+{
+    int streamKind = 0;
+    const std::vector<std::uint8_t>* pAbility = nullptr;                // not owned
+    std::uint16_t typeCode = 0;
+    const Vantic::AudioVideoCompressInfoAbility* pCompressInfo = nullptr; // not owned
+};
+bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDialogTarget& target,
+                          const tagAdvancedEncodingInput& input,
+                          Vantic::ConfigBlock<116>& compression);
+
+} // namespace CameraDialogOpeners
