@@ -149,6 +149,7 @@ void CStreamConfig::InitialControls()
     m_pPreviewWnd = new CStreamPreviewWnd(m_pForm->m_pFrameView);
     m_pPreviewWnd->move(0, 0);
     InitialPictureControls();
+    InitialScheduleControls();
 }
 
 // ---- Page operations ----
@@ -311,6 +312,7 @@ void CStreamConfig::ShowEmptyConfig()
 {
     m_pLogic->InitialMembers();
     ShowStreamInfo_Quality();
+    ShowStreamInfo_Schedule();
     StopStreamPreview();
 }
 
@@ -391,6 +393,8 @@ void CStreamConfig::OnTabRead(int tab)
 {
     if (tab == TAB_QUALITY)
         ShowStreamInfo_Quality();
+    else if (tab == TAB_SCHEDULE)
+        ShowStreamInfo_Schedule();
 }
 
 void CStreamConfig::AskSaveModified()
@@ -411,6 +415,13 @@ void CStreamConfig::AskSaveModified()
         question = QT_TRANSLATE_NOOP("CStreamConfig",
                                      "Quality settings modified, do you want to save now?");
         break;
+    case TAB_SCHEDULE:
+        if (m_pLogic->NeedsRead(TAB_SCHEDULE) || !m_pForm->stackedWidget->isEnabled())
+            return;
+        SavePageSchedule();
+        question = QT_TRANSLATE_NOOP("CStreamConfig",
+                                     "Record settings modified, do you want to save now?");
+        break;
     default:
         return;
     }
@@ -419,11 +430,15 @@ void CStreamConfig::AskSaveModified()
     if (ShowQuestionBox(tr("Information"), tr(question), this) == QDialog::Accepted) {
         if (m_nCurPage == TAB_QUALITY)
             m_pLogic->SaveQuality();
+        else if (m_nCurPage == TAB_SCHEDULE)
+            OnBtnSaveSchedule();
         return;
     }
     m_pLogic->RevertTab(m_nCurPage);
     if (m_nCurPage == TAB_QUALITY)
         ShowStreamInfo_Quality();
+    else if (m_nCurPage == TAB_SCHEDULE)
+        ShowStreamInfo_Schedule();
 }
 
 // ---- Preview ----

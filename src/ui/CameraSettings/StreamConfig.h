@@ -16,6 +16,8 @@ class CSlider;
 class CGroupModel;
 class CStreamPreviewWnd;
 class QToolButton;
+class ScheduleWidget;
+struct tagSaveOutcome;
 
 namespace Ui {
 class CStreamConfigClass;
@@ -65,12 +67,23 @@ public:
     // Picture tab: the sliders show the camera's levels.
     void ShowVideoEffect();
 
+    // Schedule tab.
+    void ShowStreamInfo_Schedule();
+    bool SavePageSchedule();
+    void UpdateSnapshotControls();
+
 public slots:
     void OnSelectedStreamChanged(const QModelIndex& index);
     void ClickedLeftBtn();
     void OnBtnSaveQuality();
     void OnBtnDvrCfgClick();
     void OnBtnPictureDefault();
+    void OnShowRecordTemp();
+    void OnShowSnapshotTemp();
+    void SetRecordState();
+    void SetDVRState();
+    void OnSlotEnableSnapshotTemp();
+    void OnBtnSaveSchedule();
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
@@ -80,10 +93,14 @@ private slots:
     void OnTabRead(int tab);
     void OnQualitySaved(bool saved, bool reboot, const QString& cameraName);
     void OnPreviewStarted();
+    void OnScheduleSaved(const tagSaveOutcome& outcome);
 
 private:
     void InitialControls();
     void InitialPictureControls();
+    void InitialScheduleControls();
+    bool HasScheduleRight() const;
+    void ConfigureScheduleEditor(ScheduleWidget& editor) const;
     std::array<CSlider*, 4> EffectSliders() const;
     void SetConfigEnabled(bool enabled);
     void ShowEmptyConfig();

@@ -119,6 +119,12 @@ void CStreamConfigLogic::InitialMembers()
 {
     m_quality = tagQualityBlocks();
     m_qualityRead = tagQualityBlocks();
+    m_schedule = tagScheduleBlocks();
+    m_scheduleRead = tagScheduleBlocks();
+    m_bHolidayEnabled = false;
+    m_bAlarmAbility = false;
+    for (auto& targets : m_copyTargets)
+        targets.clear();
     std::fill(m_ability.begin(), m_ability.end(), 0);
     m_needRead.fill(true);
 }
@@ -222,6 +228,10 @@ void CStreamConfigLogic::ReadTab(int tab)
         emit SignalTabRead(tab);
         return;
     }
+    if (tab == TAB_SCHEDULE) {
+        ReadSchedule(tab);
+        return;
+    }
     if (tab != TAB_QUALITY || userID < 0) {
         // The other tabs come with their own records; nothing to read for them yet.
         emit SignalTabRead(tab);
@@ -277,6 +287,19 @@ bool CStreamConfigLogic::IsTabModified(int tab) const
                || Differs(m_quality.accessCameraInfo, m_qualityRead.accessCameraInfo)
                || Differs(m_quality.audioEncode, m_qualityRead.audioEncode)
                || Differs(m_quality.audioInput, m_qualityRead.audioInput);
+    case TAB_SCHEDULE: {
+        // Each block counts where the device type has it.
+        const tagScheduleKinds kinds = ScheduleKinds();
+        return Differs(m_schedule.record, m_scheduleRead.record)
+               || (OffersCabac()
+                   && Differs(m_schedule.recordAdvanced, m_scheduleRead.recordAdvanced))
+               || (kinds.holiday
+                   && Differs(m_schedule.recordHoliday, m_scheduleRead.recordHoliday))
+               || (kinds.captureSchedule
+                   && Differs(m_schedule.captureSchedule, m_scheduleRead.captureSchedule))
+               || (kinds.pictureCapture
+                   && Differs(m_schedule.pictureCapture, m_scheduleRead.pictureCapture));
+    }
     default:
         return false;
     }
@@ -286,6 +309,8 @@ void CStreamConfigLogic::RevertTab(int tab)
 {
     if (tab == TAB_QUALITY)
         m_quality = m_qualityRead;
+    else if (tab == TAB_SCHEDULE)
+        m_schedule = m_scheduleRead;
 }
 
 bool CStreamConfigLogic::WritesAudioInput() const

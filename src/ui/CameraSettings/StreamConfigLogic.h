@@ -41,8 +41,9 @@ constexpr int kStreamConfigTabs = 9;
 constexpr int kZeroChannelType = 2;    // a zero channel
 constexpr int kForeignChannelType = 3; // a device entered by protocol, never logged in
 
-// Operation-log code of a Quality save.
+// Operation-log codes of the tabs' saves.
 constexpr int kOperationLogQuality = 600;
+constexpr int kOperationLogSchedule = 601;
 
 // What a camera load learnt about the camera and its device.
 struct tagStreamLoad
@@ -69,6 +70,31 @@ struct tagQualityBlocks
     Vantic::ConfigBlock<68> accessCameraInfo{};
     Vantic::ConfigBlock<8> audioEncode{};
     Vantic::ConfigBlock<8> audioInput{};
+};
+
+// The Schedule tab's records.
+struct tagScheduleBlocks
+{
+    Vantic::ConfigBlock<508> record{};
+    Vantic::ConfigBlock<36> recordAdvanced{};
+    Vantic::ConfigBlock<92> recordHoliday{};
+    Vantic::ConfigBlock<596> captureSchedule{};
+    Vantic::ConfigBlock<1840> pictureCapture{};
+};
+
+// Which of the Schedule records the camera's device type has.
+struct tagScheduleKinds
+{
+    bool holiday = false;        // holiday record schedule
+    bool captureSchedule = false;
+    bool pictureCapture = false;
+};
+
+// The outcome of a save for the message: the cameras whose writes failed.
+struct tagSaveOutcome
+{
+    bool ok = true;
+    QString failedCameras; // each name followed by a blank
 };
 
 class CStreamConfigLogic : public QObject
@@ -138,6 +164,23 @@ public:
     bool ConfirmEffectLevel(int item, int level);
     int EffectWritesSent() const { return m_nEffectWrites; }
 
+    // Schedule tab.
+    tagScheduleBlocks& Schedule() { return m_schedule; }
+    const tagScheduleBlocks& ScheduleRead() const { return m_scheduleRead; }
+    tagScheduleKinds ScheduleKinds() const;
+    // As the device answered with the tab's read: at least one holiday is switched on.
+    bool HolidayEnabled() const { return m_bHolidayEnabled; }
+    bool AlarmAbilityPresent() const { return m_bAlarmAbility; }
+    bool IsIPCType() const;
+    // The record-advanced block is written only on cameras whose main stream offers CABAC.
+    bool OffersCabac() const;
+    // Writes the Schedule records to the camera, then to the copy targets (whose record
+    // duration is held to 60). SignalScheduleSaved follows.
+    void SaveSchedule();
+    // Cameras the next save of the tab also writes; emptied by that save.
+    void SetCopyTargets(int tab, const std::vector<Vantic::CHandle<Vantic::CStream>>& targets);
+    const std::vector<Vantic::CHandle<Vantic::CStream>>& CopyTargets(int tab) const;
+
     // The audio writes the camera's ability offers.
     bool WritesAudioInput() const;
     bool WritesAudioEncode() const;
@@ -147,6 +190,7 @@ signals:
     void SignalTabRead(int tab);
     // reboot: a change of stream or encoding type that takes a device restart.
     void SignalQualitySaved(bool saved, bool reboot, const QString& cameraName);
+    void SignalScheduleSaved(const tagSaveOutcome& outcome);
     void SignalEffectRead();
     // A write was refused: the levels are back at the confirmed ones.
     void SignalEffectFailed();
@@ -156,6 +200,7 @@ public:
                            const QString& text);
 
 private:
+    void ReadSchedule(int tab);
     void SendEffectSoon();
     void SendEffect();
 
@@ -169,6 +214,12 @@ private:
     tagQualityBlocks m_quality;
     tagQualityBlocks m_qualityRead;
     std::vector<std::uint8_t> m_ability; // the compression ability table
+
+    tagScheduleBlocks m_schedule;
+    tagScheduleBlocks m_scheduleRead;
+    bool m_bHolidayEnabled = false;
+    bool m_bAlarmAbility = false;
+    std::array<std::vector<Vantic::CHandle<Vantic::CStream>>, kStreamConfigTabs> m_copyTargets;
 
     EffectLevels m_effect{6, 6, 6, 6};
     EffectLevels m_effectConfirmed{6, 6, 6, 6};
