@@ -150,6 +150,7 @@ void CStreamConfig::InitialControls()
     m_pPreviewWnd->move(0, 0);
     InitialPictureControls();
     InitialScheduleControls();
+    InitialDisplayControls();
 }
 
 // ---- Page operations ----
@@ -313,6 +314,7 @@ void CStreamConfig::ShowEmptyConfig()
     m_pLogic->InitialMembers();
     ShowStreamInfo_Quality();
     ShowStreamInfo_Schedule();
+    ShowStreamInfo_Display();
     StopStreamPreview();
 }
 
@@ -378,6 +380,7 @@ void CStreamConfig::SetCurrentPage(int page)
         m_pCurPageBtn->setStyleSheet(kUnselectedStyle);
     m_pCurPageBtn = pButton;
     m_pCurPageBtn->setStyleSheet(kSelectedStyle);
+    ShowDrawArea(page);
 }
 
 void CStreamConfig::GetPageConfig(int page)
@@ -395,6 +398,8 @@ void CStreamConfig::OnTabRead(int tab)
         ShowStreamInfo_Quality();
     else if (tab == TAB_SCHEDULE)
         ShowStreamInfo_Schedule();
+    else if (tab == TAB_DISPLAY)
+        ShowStreamInfo_Display();
 }
 
 void CStreamConfig::AskSaveModified()
@@ -422,6 +427,13 @@ void CStreamConfig::AskSaveModified()
         question = QT_TRANSLATE_NOOP("CStreamConfig",
                                      "Record settings modified, do you want to save now?");
         break;
+    case TAB_DISPLAY:
+        if (m_pLogic->NeedsRead(TAB_DISPLAY) || !m_pForm->stackedWidget->isEnabled())
+            return;
+        SavePageDisplay();
+        question = QT_TRANSLATE_NOOP("CStreamConfig",
+                                     "Display settings modified, do you want to save now?");
+        break;
     default:
         return;
     }
@@ -432,6 +444,8 @@ void CStreamConfig::AskSaveModified()
             m_pLogic->SaveQuality();
         else if (m_nCurPage == TAB_SCHEDULE)
             OnBtnSaveSchedule();
+        else if (m_nCurPage == TAB_DISPLAY)
+            OnBtnSaveDisplay();
         return;
     }
     m_pLogic->RevertTab(m_nCurPage);
@@ -439,6 +453,8 @@ void CStreamConfig::AskSaveModified()
         ShowStreamInfo_Quality();
     else if (m_nCurPage == TAB_SCHEDULE)
         ShowStreamInfo_Schedule();
+    else if (m_nCurPage == TAB_DISPLAY)
+        ShowStreamInfo_Display();
 }
 
 // ---- Preview ----

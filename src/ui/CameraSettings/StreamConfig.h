@@ -10,6 +10,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 class CGroupComboBox;
 class CSlider;
@@ -67,6 +69,13 @@ public:
     // Picture tab: the sliders show the camera's levels.
     void ShowVideoEffect();
 
+    // Display tab and the draw tools.
+    void ShowStreamInfo_Display();
+    bool SavePageDisplay();
+    void SetPreviewOSDItems();
+    void ShowDrawArea(int tab);
+    int IsOSDDrawMode() const;
+
     // Schedule tab.
     void ShowStreamInfo_Schedule();
     bool SavePageSchedule();
@@ -84,6 +93,13 @@ public slots:
     void SetDVRState();
     void OnSlotEnableSnapshotTemp();
     void OnBtnSaveSchedule();
+    void SetDateState();
+    void OnBtnSaveDisplay();
+    void OnTamperingCheckStateChanged();
+    void DrawModeCombChanged();
+    void OnBtnWholeArea();
+    void OnBtnDelet();
+    void OnBtnDeletAll();
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
@@ -94,11 +110,17 @@ private slots:
     void OnQualitySaved(bool saved, bool reboot, const QString& cameraName);
     void OnPreviewStarted();
     void OnScheduleSaved(const tagSaveOutcome& outcome);
+    void OnDisplaySaved(const tagSaveOutcome& outcome);
 
 private:
     void InitialControls();
     void InitialPictureControls();
     void InitialScheduleControls();
+    void InitialDisplayControls();
+    void FillDateFormats(const std::vector<std::string>& codes);
+    void SelectOSDDrawMode();
+    void ShowDrawAreaDisplay(bool enabled);
+    void SetDrawAreaType(int tab);
     bool HasScheduleRight() const;
     void ConfigureScheduleEditor(ScheduleWidget& editor) const;
     std::array<CSlider*, 4> EffectSliders() const;

@@ -123,6 +123,10 @@ void CStreamConfigLogic::InitialMembers()
     m_scheduleRead = tagScheduleBlocks();
     m_bHolidayEnabled = false;
     m_bAlarmAbility = false;
+    m_display = tagDisplayBlocks();
+    m_displayRead = tagDisplayBlocks();
+    m_bDateTypes = false;
+    m_dateTypes.clear();
     for (auto& targets : m_copyTargets)
         targets.clear();
     std::fill(m_ability.begin(), m_ability.end(), 0);
@@ -232,6 +236,10 @@ void CStreamConfigLogic::ReadTab(int tab)
         ReadSchedule(tab);
         return;
     }
+    if (tab == TAB_DISPLAY) {
+        ReadDisplay(tab);
+        return;
+    }
     if (tab != TAB_QUALITY || userID < 0) {
         // The other tabs come with their own records; nothing to read for them yet.
         emit SignalTabRead(tab);
@@ -300,6 +308,10 @@ bool CStreamConfigLogic::IsTabModified(int tab) const
                || (kinds.pictureCapture
                    && Differs(m_schedule.pictureCapture, m_scheduleRead.pictureCapture));
     }
+    case TAB_DISPLAY:
+        return !(m_display.nameOSD == m_displayRead.nameOSD)
+               || !(m_display.privacy == m_displayRead.privacy)
+               || IsTextOverlayModified(m_display.showString, m_displayRead.showString);
     default:
         return false;
     }
@@ -311,6 +323,8 @@ void CStreamConfigLogic::RevertTab(int tab)
         m_quality = m_qualityRead;
     else if (tab == TAB_SCHEDULE)
         m_schedule = m_scheduleRead;
+    else if (tab == TAB_DISPLAY)
+        m_display = m_displayRead;
 }
 
 bool CStreamConfigLogic::WritesAudioInput() const

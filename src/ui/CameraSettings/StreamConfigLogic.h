@@ -6,6 +6,7 @@
 // A result that comes back for a camera the page has left since is dropped.
 
 #include "module/InfoMgr/CapabilitySet/CompressCapability.h"
+#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
@@ -17,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CUiContext;
@@ -44,6 +46,33 @@ constexpr int kForeignChannelType = 3; // a device entered by protocol, never lo
 // Operation-log codes of the tabs' saves.
 constexpr int kOperationLogQuality = 600;
 constexpr int kOperationLogSchedule = 601;
+constexpr int kOperationLogOSD = 602;
+constexpr int kOperationLogTextOverlay = 603;
+constexpr int kOperationLogPrivacy = 604;
+
+// The text overlay block: a 4-byte size, then eight entries of 52 bytes.
+namespace TextOverlay {
+constexpr std::size_t kBytes = 420;
+constexpr int kEntries = 8;
+constexpr std::size_t kEntryBytes = 52;
+constexpr std::size_t kFirst = 4;
+constexpr std::size_t kShow = 0;   // u16
+constexpr std::size_t kLength = 2; // u16, 0 to 44
+constexpr std::size_t kX = 4;      // u16
+constexpr std::size_t kY = 6;      // u16
+constexpr std::size_t kText = 8;   // 44 bytes, terminated only when shorter
+constexpr std::size_t kTextBytes = 44;
+} // namespace TextOverlay
+
+// The OSD fields after the date position, as the picture block holds them.
+enum OsdField
+{
+    OSD_DATE_FORMAT = 0,
+    OSD_WEEK = 1,
+    OSD_ATTRIBUTE = 2,
+    OSD_HOUR_FORMAT = 3,
+    OSD_FONT_SIZE = 4,
+};
 
 // What a camera load learnt about the camera and its device.
 struct tagStreamLoad
@@ -81,6 +110,17 @@ struct tagScheduleBlocks
     Vantic::ConfigBlock<596> captureSchedule{};
     Vantic::ConfigBlock<1840> pictureCapture{};
 };
+
+// The Display tab's records: name and OSD fields, text overlays and privacy zones.
+struct tagDisplayBlocks
+{
+    Vantic::DisplayConfigRecord nameOSD;
+    Vantic::ConfigBlock<420> showString{};
+    Vantic::PrivacyMaskRecord privacy;
+};
+
+bool operator==(const Vantic::DisplayConfigRecord& a, const Vantic::DisplayConfigRecord& b);
+bool operator==(const Vantic::PrivacyMaskRecord& a, const Vantic::PrivacyMaskRecord& b);
 
 // Which of the Schedule records the camera's device type has.
 struct tagScheduleKinds
@@ -181,6 +221,29 @@ public:
     void SetCopyTargets(int tab, const std::vector<Vantic::CHandle<Vantic::CStream>>& targets);
     const std::vector<Vantic::CHandle<Vantic::CStream>>& CopyTargets(int tab) const;
 
+    // Display tab.
+    tagDisplayBlocks& Display() { return m_display; }
+    const tagDisplayBlocks& DisplayRead() const { return m_displayRead; }
+    // The last text overlay read failed: the table is locked and the block not written.
+    bool TextOverlayFailed() const { return m_bTextOverlayFailed; }
+    // Date formats the camera offers, as codes, when its picture ability lists them.
+    bool HasDateTypes() const { return m_bDateTypes; }
+    const std::vector<std::string>& DateTypes() const { return m_dateTypes; }
+    // The read copy's date format follows a show that found no item for it.
+    void SetDisplayReadDateFormat(std::uint8_t code)
+    {
+        m_displayRead.nameOSD.osdFields[OSD_DATE_FORMAT] = code;
+    }
+    bool SupportsOsdFontSize() const;
+    bool SupportsPrivacyMask() const;
+    // A shown entry counts whole; a hidden one only by its text and length.
+    static bool IsTextOverlayModified(const Vantic::ConfigBlock<420>& working,
+                                      const Vantic::ConfigBlock<420>& asRead);
+    // Writes the name and OSD fields (the name too), the text overlays and the privacy
+    // zones to the camera, then the OSD fields without names to the copy targets.
+    // SignalDisplaySaved follows.
+    void SaveDisplay();
+
     // The audio writes the camera's ability offers.
     bool WritesAudioInput() const;
     bool WritesAudioEncode() const;
@@ -191,6 +254,7 @@ signals:
     // reboot: a change of stream or encoding type that takes a device restart.
     void SignalQualitySaved(bool saved, bool reboot, const QString& cameraName);
     void SignalScheduleSaved(const tagSaveOutcome& outcome);
+    void SignalDisplaySaved(const tagSaveOutcome& outcome);
     void SignalEffectRead();
     // A write was refused: the levels are back at the confirmed ones.
     void SignalEffectFailed();
@@ -198,9 +262,15 @@ signals:
 public:
     void WriteOperationLog(const Vantic::CHandle<Vantic::CStream>& hStream, int code,
                            const QString& text);
+    // Worker-side helpers: a camera's name, and its device login and channel number
+    // (-1 where either is missing; the device is logged in when it is not).
+    static QString StreamName(const Vantic::CHandle<Vantic::CStream>& hStream);
+    static std::pair<int, int> StreamAddress(const Vantic::CHandle<Vantic::CStream>& hStream,
+                                             bool login = false);
 
 private:
     void ReadSchedule(int tab);
+    void ReadDisplay(int tab);
     void SendEffectSoon();
     void SendEffect();
 
@@ -219,6 +289,12 @@ private:
     tagScheduleBlocks m_scheduleRead;
     bool m_bHolidayEnabled = false;
     bool m_bAlarmAbility = false;
+
+    tagDisplayBlocks m_display;
+    tagDisplayBlocks m_displayRead;
+    bool m_bTextOverlayFailed = false;
+    bool m_bDateTypes = false;
+    std::vector<std::string> m_dateTypes;
     std::array<std::vector<Vantic::CHandle<Vantic::CStream>>, kStreamConfigTabs> m_copyTargets;
 
     EffectLevels m_effect{6, 6, 6, 6};

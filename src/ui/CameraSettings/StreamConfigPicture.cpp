@@ -85,4 +85,6 @@ void CStreamConfig::OnBtnPictureDefault()
 void CStreamConfig::OnPreviewStarted()
 {
     m_pLogic->RefreshVideoEffect();
+    // Every new preview gets the draw mode of the tab.
+    SetDrawAreaType(m_nCurPage);
 }

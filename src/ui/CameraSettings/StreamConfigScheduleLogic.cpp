@@ -42,7 +42,9 @@ struct tagScheduleWrite
     std::vector<CHandle<CStream>> loggedTargets;
 };
 
-QString StreamName(const CHandle<CStream>& hStream)
+} // namespace
+
+QString CStreamConfigLogic::StreamName(const CHandle<CStream>& hStream)
 {
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     if (pStream == nullptr)
@@ -51,17 +53,20 @@ QString StreamName(const CHandle<CStream>& hStream)
 }
 
 // The device login and channel number of a camera; -1 where either is missing.
-std::pair<int, int> StreamAddress(const CHandle<CStream>& hStream)
+std::pair<int, int> CStreamConfigLogic::StreamAddress(const CHandle<CStream>& hStream,
+                                                      bool login)
 {
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     const std::shared_ptr<CChannel> pChannel =
         pStream != nullptr ? pStream->GetChannel().Lock() : nullptr;
-    if (pChannel == nullptr)
+    const std::shared_ptr<CDevice> pDevice =
+        pChannel != nullptr ? pChannel->GetDevice() : nullptr;
+    if (pDevice == nullptr)
         return {-1, -1};
-    return {pChannel->GetUserID(), pChannel->GetChannelInfo()->ChannelNo};
+    if (login && !pDevice->IsLogin())
+        pDevice->Login();
+    return {pDevice->GetUserID(), pChannel->GetChannelInfo()->ChannelNo};
 }
-
-} // namespace
 
 tagScheduleKinds CStreamConfigLogic::ScheduleKinds() const
 {

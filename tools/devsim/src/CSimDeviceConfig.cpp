@@ -296,6 +296,22 @@ void CSimDevice::FillConfigRecord(std::uint32_t command, std::int32_t channel,
         CfgU32(record, 488, 1);   // pre-record
         CfgU32(record, 492, 30);  // duration
         break;
+    case 1002: // picture: the name top left, the date and time near the bottom, no privacy zones
+        CfgU32(record, 104, 1);
+        CfgU16(record, 108, 32);
+        CfgU16(record, 110, 32);
+        CfgU32(record, 7676, 1);
+        CfgU16(record, 7680, 32);
+        CfgU16(record, 7682, 500);
+        CfgU8(record, 7686, 2); // transparent, not flashing
+        break;
+    case 1030: // one text overlay shown, the others empty
+        CfgU16(record, 4, 1);
+        CfgU16(record, 6, 6);
+        CfgU16(record, 8, 400);
+        CfgU16(record, 10, 64);
+        CfgText(record, 12, 44, "Vantic");
+        break;
     case 1282: // snapshots off, scheduled 00:00 to 24:00 every day
         for (std::size_t day = 0; day < 7; ++day)
             CfgU8(record, 36 + 64 * day + 2, 24);
