@@ -148,4 +148,5 @@ private:
     int m_nGroupRow = 0;
     int m_nStreamRow = 0;
     int m_nMotionGridRows = 18;
+    bool m_bShowingDisplay = false;
 };

@@ -14,6 +14,7 @@
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QDebug>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -191,7 +192,11 @@ void CStreamConfig::ShowStreamInfo_Display()
     }
     if (m_pPreviewWnd->IsPreviewing() && IsOSDDrawMode() == 1)
         SetPreviewOSDItems();
-    f.m_pcheckBox_Tampering->setChecked(b.privacy.enabled != 0);
+    {
+        // The shown switch is the record's: nothing to take back from the controls.
+        const QScopedValueRollback<bool> showing(m_bShowingDisplay, true);
+        f.m_pcheckBox_Tampering->setChecked(b.privacy.enabled != 0);
+    }
     if (m_nCurPage == TAB_DISPLAY)
         ShowDrawArea(TAB_DISPLAY);
 }
@@ -324,6 +329,9 @@ void CStreamConfig::OnDisplaySaved(const tagSaveOutcome& outcome)
 
 void CStreamConfig::OnTamperingCheckStateChanged()
 {
+    // The preview is refilled from the records: what was placed on it is taken back first.
+    if (m_nCurPage == TAB_DISPLAY && !m_bShowingDisplay)
+        SavePageDisplay();
     ShowDrawArea(m_nCurPage);
 }
 

@@ -80,6 +80,16 @@ QPoint CPreviewAreaEditor::Clamp(const QPoint& point) const
     return QPoint(std::clamp(point.x(), 0, m_nPicWidth), std::clamp(point.y(), 0, m_nPicHeight));
 }
 
+QRect CPreviewAreaEditor::Normalized(const QRect& rect)
+{
+    // Edges swapped where the rectangle runs backwards, nothing else: QRect's own
+    // normalized() moves swapped edges by a pixel, which would lose a grid cell.
+    QRect normal;
+    normal.setCoords(std::min(rect.left(), rect.right()), std::min(rect.top(), rect.bottom()),
+                     std::max(rect.left(), rect.right()), std::max(rect.top(), rect.bottom()));
+    return normal;
+}
+
 QRect CPreviewAreaEditor::SnapRect(const QRect& rect)
 {
     QRect snapped;
@@ -90,8 +100,20 @@ QRect CPreviewAreaEditor::SnapRect(const QRect& rect)
 
 int CPreviewAreaEditor::SlotAt(const QPoint& point) const
 {
+    // A free slot is all zero and would hold the corner point: only slots in use count.
     for (int i = 0; i < kSlots; ++i) {
-        if (m_rcArea[std::size_t(i)].contains(point))
+        const QRect& rect = m_rcArea[std::size_t(i)];
+        if (InUse(rect) && rect.contains(point))
+            return i;
+    }
+    return -1;
+}
+
+int CPreviewAreaEditor::OSDItemAt(const QPoint& point) const
+{
+    // An item without text is not shown, so it cannot be taken either.
+    for (int i = 0; i < kOSDItems; ++i) {
+        if (m_szOSDText[std::size_t(i)][0] != 0 && m_rcOSD[std::size_t(i)].contains(point))
             return i;
     }
     return -1;
@@ -168,12 +190,10 @@ void CPreviewAreaEditor::MousePress(const QPoint& point)
         return;
     }
     if (m_nDrawMode == DRAW_OSD) {
-        for (int i = 0; i < kOSDItems; ++i) {
-            if (m_rcOSD[std::size_t(i)].contains(point)) {
-                m_nPressedOSD = i;
-                m_nSelOSD = i;
-                break;
-            }
+        const int item = OSDItemAt(point);
+        if (item >= 0) {
+            m_nPressedOSD = item;
+            m_nSelOSD = item;
         }
         if (m_nPressedOSD >= 0) {
             m_ptOSDLast = point;
@@ -212,8 +232,7 @@ void CPreviewAreaEditor::MouseMove(const QPoint& point)
         return;
     }
     if (m_nDrawMode == DRAW_OSD) {
-        m_bOverOSD = std::any_of(m_rcOSD.begin(), m_rcOSD.end(),
-                                 [&](const QRect& rect) { return rect.contains(point); });
+        m_bOverOSD = OSDItemAt(point) >= 0;
         if (!m_bOverOSD)
             m_cursor = Qt::ArrowCursor;
         else if (m_nPressedOSD < 0)
@@ -280,7 +299,7 @@ void CPreviewAreaEditor::MouseRelease(const QPoint& point)
         QRect& rect = m_rcArea[std::size_t(m_nResizeArea)];
         if (Snaps())
             rect = SnapRect(rect);
-        rect = rect.normalized();
+        rect = Normalized(rect);
         m_nResizeArea = -1;
         m_bResizing = false;
         m_nResizeHandle = -1;
@@ -301,7 +320,7 @@ void CPreviewAreaEditor::MouseRelease(const QPoint& point)
         m_ptCreateEnd = end;
         QRect drawn;
         drawn.setCoords(m_ptCreateStart.x(), m_ptCreateStart.y(), end.x(), end.y());
-        drawn = drawn.normalized();
+        drawn = Normalized(drawn);
         if (InUse(drawn)) {
             m_rcArea[std::size_t(m_nNewArea)] = drawn;
         } else {

@@ -70,6 +70,7 @@ public:
     static QRect MoveRectWithin(const QRect& rect, int dx, int dy, int limitX, int limitY);
     // The eight resize handles of a rectangle, in the order they are tested.
     static std::array<QRect, 8> ResizeHandles(const QRect& rect);
+    static QRect Normalized(const QRect& rect);
 
 private:
     bool Snaps() const { return m_nDrawMode == DRAW_MOTION || m_nDrawMode == DRAW_TAMPER; }
@@ -78,6 +79,7 @@ private:
     static int Snap(int value) { return value / kGridCell * kGridCell; }
     static QRect SnapRect(const QRect& rect);
     int SlotAt(const QPoint& point) const;
+    int OSDItemAt(const QPoint& point) const;
     void HitTestResizeHandle(const QPoint& point);
 
     int m_nDrawMode = DRAW_NONE;
