@@ -151,6 +151,7 @@ void CStreamConfig::InitialControls()
     InitialPictureControls();
     InitialScheduleControls();
     InitialDisplayControls();
+    InitialDetectionControls();
 }
 
 // ---- Page operations ----
@@ -315,6 +316,8 @@ void CStreamConfig::ShowEmptyConfig()
     ShowStreamInfo_Quality();
     ShowStreamInfo_Schedule();
     ShowStreamInfo_Display();
+    for (int tab = TAB_MOTION; tab <= TAB_VIDEO_LOSS; ++tab)
+        ShowStreamInfo_Detection(tab);
     StopStreamPreview();
 }
 
@@ -400,6 +403,8 @@ void CStreamConfig::OnTabRead(int tab)
         ShowStreamInfo_Schedule();
     else if (tab == TAB_DISPLAY)
         ShowStreamInfo_Display();
+    else if (Detection::Layout(tab) != nullptr)
+        ShowStreamInfo_Detection(tab);
 }
 
 void CStreamConfig::AskSaveModified()
@@ -434,6 +439,22 @@ void CStreamConfig::AskSaveModified()
         question = QT_TRANSLATE_NOOP("CStreamConfig",
                                      "Display settings modified, do you want to save now?");
         break;
+    case TAB_MOTION:
+    case TAB_TAMPER:
+    case TAB_VIDEO_LOSS: {
+        if (m_pLogic->NeedsRead(m_nCurPage) || !m_pForm->stackedWidget->isEnabled())
+            return;
+        SavePageDetection(m_nCurPage);
+        static const char* const questions[] = {
+            QT_TRANSLATE_NOOP("CStreamConfig", "Motion settings modified, do you want to save now?"),
+            QT_TRANSLATE_NOOP("CStreamConfig",
+                              "Tampering settings modified, do you want to save now?"),
+            QT_TRANSLATE_NOOP("CStreamConfig",
+                              "Video Loss settings modified, do you want to save now?"),
+        };
+        question = questions[m_nCurPage - TAB_MOTION];
+        break;
+    }
     default:
         return;
     }
@@ -446,6 +467,8 @@ void CStreamConfig::AskSaveModified()
             OnBtnSaveSchedule();
         else if (m_nCurPage == TAB_DISPLAY)
             OnBtnSaveDisplay();
+        else if (Detection::Layout(m_nCurPage) != nullptr)
+            OnBtnSaveDetection(m_nCurPage);
         return;
     }
     m_pLogic->RevertTab(m_nCurPage);
@@ -455,6 +478,8 @@ void CStreamConfig::AskSaveModified()
         ShowStreamInfo_Schedule();
     else if (m_nCurPage == TAB_DISPLAY)
         ShowStreamInfo_Display();
+    else if (Detection::Layout(m_nCurPage) != nullptr)
+        ShowStreamInfo_Detection(m_nCurPage);
 }
 
 // ---- Preview ----

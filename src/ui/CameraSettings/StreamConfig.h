@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/CameraSettings/StreamConfigLogic.h"
+#include "ui/Public/Schedule/ScheduleTypes.h"
 #include "ui/Shell/BaseFrame.h"
 
 #include "module/InfoMgr/GroupMgr/Stream.h"
@@ -18,6 +19,11 @@ class CSlider;
 class CGroupModel;
 class CStreamPreviewWnd;
 class QToolButton;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class CScheduleComBoBox;
+class CTableView;
 class ScheduleWidget;
 struct tagSaveOutcome;
 
@@ -76,6 +82,13 @@ public:
     void ShowDrawArea(int tab);
     int IsOSDDrawMode() const;
 
+    // Motion, Tampering and Video Loss tabs.
+    void ShowStreamInfo_Detection(int tab);
+    bool SavePageDetection(int tab);
+    void OnShowDetectionSchedule(int tab);
+    void OnDetectionEnableChanged(int tab);
+    void OnBtnSaveDetection(int tab);
+
     // Schedule tab.
     void ShowStreamInfo_Schedule();
     bool SavePageSchedule();
@@ -111,12 +124,40 @@ private slots:
     void OnPreviewStarted();
     void OnScheduleSaved(const tagSaveOutcome& outcome);
     void OnDisplaySaved(const tagSaveOutcome& outcome);
+    void OnDetectionSaved(int tab, bool saved);
+    void OnSliderSensitivityValueChanged(int value);
 
 private:
     void InitialControls();
     void InitialPictureControls();
     void InitialScheduleControls();
     void InitialDisplayControls();
+    void InitialDetectionControls();
+    // The controls of one detection tab.
+    struct tagDetectionUi
+    {
+        QCheckBox* enable;
+        QLabel* scheduleLabel;
+        CScheduleComBoBox* schedule;
+        QLabel* actionsLabel;
+        QCheckBox* monitor;
+        QCheckBox* audio;
+        QCheckBox* upcenter;
+        QCheckBox* alarmOut;
+        QCheckBox* email;
+        QCheckBox* ftp;           // Motion only
+        CTableView* outputs;
+        QLabel* recordLabel;      // Motion only
+        CTableView* records;      // Motion only
+        QPushButton* save;
+        int editorKind;
+        int segmentType;
+    };
+    tagDetectionUi DetectionUi(int tab) const;
+    ScheduleMap DetectionSchedule(int tab, ScheduleWidget& editor) const;
+    bool OffersPictureToFtp() const;
+    void ShowDrawAreaMotion();
+    void ShowDrawAreaTamper();
     void FillDateFormats(const std::vector<std::string>& codes);
     void SelectOSDDrawMode();
     void ShowDrawAreaDisplay(bool enabled);

@@ -357,6 +357,10 @@ void CStreamConfig::ShowDrawArea(int tab)
     bool enabled = false;
     if (tab == TAB_DISPLAY)
         enabled = f.m_pcheckBox_Tampering->isChecked();
+    else if (tab == TAB_MOTION)
+        enabled = f.m_pcheckBox_Motion->isChecked();
+    else if (tab == TAB_TAMPER)
+        enabled = f.m_pcheckBox_Cover->isChecked();
     const bool osd = IsOSDDrawMode() == 1;
     bool slider = false;
     bool whole = false;
@@ -369,7 +373,16 @@ void CStreamConfig::ShowDrawArea(int tab)
         drawMode = true;
     } else if (tab == TAB_DISPLAY) {
         SelectOSDDrawMode();
+    } else if ((tab == TAB_MOTION || tab == TAB_TAMPER) && enabled) {
+        slider = true;
+        whole = true;
+        remove = true;
+        removeAll = tab == TAB_MOTION;
     }
+    if (tab == TAB_MOTION)
+        f.m_pSlider_Sensitivity->setRange(-1, 5);
+    else if (tab == TAB_TAMPER)
+        f.m_pSlider_Sensitivity->setRange(1, 3);
     f.m_plabel_Sensitivity->setVisible(slider);
     f.m_pSlider_Sensitivity->setVisible(slider);
     f.m_pbtnWhole->setVisible(whole);
@@ -378,6 +391,10 @@ void CStreamConfig::ShowDrawArea(int tab)
     f.m_pcomboBox_DrawMode->setVisible(drawMode);
     if (tab == TAB_DISPLAY)
         ShowDrawAreaDisplay(enabled);
+    else if (tab == TAB_MOTION)
+        ShowDrawAreaMotion();
+    else if (tab == TAB_TAMPER)
+        ShowDrawAreaTamper();
     SetDrawAreaType(tab);
     m_pPreviewWnd->SetEditEnabled(tab == TAB_DISPLAY ? true : enabled);
 }

@@ -125,6 +125,7 @@ void CStreamConfigLogic::InitialMembers()
     m_bAlarmAbility = false;
     m_display = tagDisplayBlocks();
     m_displayRead = tagDisplayBlocks();
+    ClearDetection();
     m_bDateTypes = false;
     m_dateTypes.clear();
     for (auto& targets : m_copyTargets)
@@ -240,6 +241,10 @@ void CStreamConfigLogic::ReadTab(int tab)
         ReadDisplay(tab);
         return;
     }
+    if (Detection::Layout(tab) != nullptr) {
+        ReadDetection(tab);
+        return;
+    }
     if (tab != TAB_QUALITY || userID < 0) {
         // The other tabs come with their own records; nothing to read for them yet.
         emit SignalTabRead(tab);
@@ -308,6 +313,13 @@ bool CStreamConfigLogic::IsTabModified(int tab) const
                || (kinds.pictureCapture
                    && Differs(m_schedule.pictureCapture, m_scheduleRead.pictureCapture));
     }
+    case TAB_MOTION:
+    case TAB_TAMPER:
+    case TAB_VIDEO_LOSS: {
+        const std::size_t i = std::size_t(tab - TAB_MOTION);
+        return m_detection[i].part != m_detectionRead[i].part
+               || (HolidaySupported() && m_detection[i].holiday != m_detectionRead[i].holiday);
+    }
     case TAB_DISPLAY:
         return !(m_display.nameOSD == m_displayRead.nameOSD)
                || !(m_display.privacy == m_displayRead.privacy)
@@ -325,6 +337,8 @@ void CStreamConfigLogic::RevertTab(int tab)
         m_schedule = m_scheduleRead;
     else if (tab == TAB_DISPLAY)
         m_display = m_displayRead;
+    else if (Detection::Layout(tab) != nullptr)
+        m_detection[std::size_t(tab - TAB_MOTION)] = m_detectionRead[std::size_t(tab - TAB_MOTION)];
 }
 
 bool CStreamConfigLogic::WritesAudioInput() const

@@ -8,6 +8,7 @@
 #include "module/InfoMgr/CapabilitySet/CompressCapability.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
+#include "module/Public/Utilities/ModuleUtil.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
 
@@ -121,6 +122,47 @@ struct tagDisplayBlocks
 
 bool operator==(const Vantic::DisplayConfigRecord& a, const Vantic::DisplayConfigRecord& b);
 bool operator==(const Vantic::PrivacyMaskRecord& a, const Vantic::PrivacyMaskRecord& b);
+
+// Where a detection tab's fields sit in its part of the picture block.
+struct tagDetectionLayout
+{
+    int tab;
+    std::size_t bytes;
+    std::size_t enable;       // Motion and VideoLoss a byte, Cover a u32
+    std::size_t enableWidth;
+    std::size_t handling;     // u32 mask, then 96 output switches
+    std::size_t schedule;     // 7 days of 8 four-byte segments
+    int holidayRead;
+    int holidayWrite;
+    int logCode;
+    const char* name;         // the tab's name in messages and the log
+};
+namespace Detection {
+constexpr std::size_t kOutputs = 96;
+constexpr std::size_t kOutputList = 4; // after the mask
+constexpr std::size_t kMotionSensitivity = 6144;
+constexpr std::size_t kMotionRecordList = 6472; // 64 channel switches
+constexpr std::size_t kTamperArea = 4;          // x, y, width, height: u16 each
+// The layout of tab 5, 6 or 7; null for any other.
+const tagDetectionLayout* Layout(int tab);
+} // namespace Detection
+
+struct tagDetectionBlocks
+{
+    std::vector<std::uint8_t> part;
+    Vantic::ConfigBlock<276> holiday{};
+};
+
+// What the detection tabs list: the device's alarm outputs and IP channels.
+struct tagDetectionDevice
+{
+    std::array<bool, 32> localOutputs{};
+    std::array<Vantic::IPChanRef, 64> ipOutputs{};
+    std::array<std::uint8_t, 64> ipChannelDevices{}; // 0: the IP channel is not in use
+    int firstIpChannel = 0;
+    bool basicValid = false;
+    bool uploadFtp = false;
+};
 
 // Which of the Schedule records the camera's device type has.
 struct tagScheduleKinds
@@ -244,6 +286,15 @@ public:
     // SignalDisplaySaved follows.
     void SaveDisplay();
 
+    // Motion, Cover and VideoLoss tabs.
+    tagDetectionBlocks& DetectionBlocks(int tab);
+    const tagDetectionBlocks& DetectionRead(int tab) const;
+    const tagDetectionDevice& DetectionDevice() const { return m_detectionDevice; }
+    bool HolidaySupported() const;
+    bool IsNoDetectionType() const;
+    // Writes the tab's part, then its holiday handling; SignalDetectionSaved follows.
+    void SaveDetection(int tab);
+
     // The audio writes the camera's ability offers.
     bool WritesAudioInput() const;
     bool WritesAudioEncode() const;
@@ -255,6 +306,7 @@ signals:
     void SignalQualitySaved(bool saved, bool reboot, const QString& cameraName);
     void SignalScheduleSaved(const tagSaveOutcome& outcome);
     void SignalDisplaySaved(const tagSaveOutcome& outcome);
+    void SignalDetectionSaved(int tab, bool saved);
     void SignalEffectRead();
     // A write was refused: the levels are back at the confirmed ones.
     void SignalEffectFailed();
@@ -271,6 +323,8 @@ public:
 private:
     void ReadSchedule(int tab);
     void ReadDisplay(int tab);
+    void ReadDetection(int tab);
+    void ClearDetection();
     void SendEffectSoon();
     void SendEffect();
 
@@ -293,6 +347,10 @@ private:
     tagDisplayBlocks m_display;
     tagDisplayBlocks m_displayRead;
     bool m_bTextOverlayFailed = false;
+
+    std::array<tagDetectionBlocks, 3> m_detection;
+    std::array<tagDetectionBlocks, 3> m_detectionRead;
+    tagDetectionDevice m_detectionDevice;
     bool m_bDateTypes = false;
     std::vector<std::string> m_dateTypes;
     std::array<std::vector<Vantic::CHandle<Vantic::CStream>>, kStreamConfigTabs> m_copyTargets;
