@@ -383,6 +383,7 @@ void CStreamConfig::ShowDrawAreaMotion()
     const tagDetectionBlocks& b = m_pLogic->DetectionBlocks(TAB_MOTION);
     const std::uint8_t sensitivity = b.part[Detection::kMotionSensitivity];
     m_pForm->m_pSlider_Sensitivity->setValue(sensitivity == 0xFF ? -1 : int(sensitivity));
+    OnSliderSensitivityValueChanged(m_pForm->m_pSlider_Sensitivity->value());
     std::lock_guard<std::mutex> lock(m_pPreviewWnd->OverlayMutex());
     CPreviewAreaEditor& editor = m_pPreviewWnd->Editor();
     std::memcpy(editor.Grid().data(), b.part.data(), editor.Grid().size());
@@ -394,6 +395,7 @@ void CStreamConfig::ShowDrawAreaTamper()
     const tagDetectionBlocks& b = m_pLogic->DetectionBlocks(TAB_TAMPER);
     const std::uint32_t value = ConfigRecord::U32(b.part.data(), 0);
     m_pForm->m_pSlider_Sensitivity->setValue(value == 0 ? 1 : int(value));
+    OnSliderSensitivityValueChanged(m_pForm->m_pSlider_Sensitivity->value());
     const std::size_t at = Detection::kTamperArea;
     const int x = ConfigRecord::U16(b.part.data(), at);
     const int y = ConfigRecord::U16(b.part.data(), at + 2);
