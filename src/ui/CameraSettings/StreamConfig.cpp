@@ -152,6 +152,7 @@ void CStreamConfig::InitialControls()
     InitialScheduleControls();
     InitialDisplayControls();
     InitialDetectionControls();
+    InitialPtzControls();
 }
 
 // ---- Page operations ----
@@ -318,6 +319,7 @@ void CStreamConfig::ShowEmptyConfig()
     ShowStreamInfo_Display();
     for (int tab = TAB_MOTION; tab <= TAB_VIDEO_LOSS; ++tab)
         ShowStreamInfo_Detection(tab);
+    ShowStreamInfo_Ptz();
     StopStreamPreview();
 }
 
@@ -405,6 +407,8 @@ void CStreamConfig::OnTabRead(int tab)
         ShowStreamInfo_Display();
     else if (Detection::Layout(tab) != nullptr)
         ShowStreamInfo_Detection(tab);
+    else if (tab == TAB_PTZ)
+        ShowStreamInfo_Ptz();
 }
 
 void CStreamConfig::AskSaveModified()
@@ -455,6 +459,12 @@ void CStreamConfig::AskSaveModified()
         question = questions[m_nCurPage - TAB_MOTION];
         break;
     }
+    case TAB_PTZ:
+        if (m_pLogic->NeedsRead(TAB_PTZ) || !m_pForm->stackedWidget->isEnabled())
+            return;
+        SavePagePTZ();
+        question = QT_TRANSLATE_NOOP("CStreamConfig", "PTZ settings modified, do you want to save now?");
+        break;
     default:
         return;
     }
@@ -469,6 +479,8 @@ void CStreamConfig::AskSaveModified()
             OnBtnSaveDisplay();
         else if (Detection::Layout(m_nCurPage) != nullptr)
             OnBtnSaveDetection(m_nCurPage);
+        else if (m_nCurPage == TAB_PTZ)
+            OnBtnSavePTZ();
         return;
     }
     m_pLogic->RevertTab(m_nCurPage);
@@ -480,6 +492,8 @@ void CStreamConfig::AskSaveModified()
         ShowStreamInfo_Display();
     else if (Detection::Layout(m_nCurPage) != nullptr)
         ShowStreamInfo_Detection(m_nCurPage);
+    else if (m_nCurPage == TAB_PTZ)
+        ShowStreamInfo_Ptz();
 }
 
 // ---- Preview ----

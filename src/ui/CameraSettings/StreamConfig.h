@@ -82,6 +82,10 @@ public:
     void ShowDrawArea(int tab);
     int IsOSDDrawMode() const;
 
+    // PTZ tab.
+    void ShowStreamInfo_Ptz();
+    bool SavePagePTZ();
+
     // Motion, Tampering and Video Loss tabs.
     void ShowStreamInfo_Detection(int tab);
     bool SavePageDetection(int tab);
@@ -126,6 +130,8 @@ private slots:
     void OnDisplaySaved(const tagSaveOutcome& outcome);
     void OnDetectionSaved(int tab, bool saved);
     void OnSliderSensitivityValueChanged(int value);
+    void OnBtnSavePTZ();
+    void OnPtzSaved(const tagSaveOutcome& outcome);
 
 private:
     void InitialControls();
@@ -133,6 +139,7 @@ private:
     void InitialScheduleControls();
     void InitialDisplayControls();
     void InitialDetectionControls();
+    void InitialPtzControls();
     // The controls of one detection tab.
     struct tagDetectionUi
     {

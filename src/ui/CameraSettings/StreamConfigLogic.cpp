@@ -126,6 +126,8 @@ void CStreamConfigLogic::InitialMembers()
     m_display = tagDisplayBlocks();
     m_displayRead = tagDisplayBlocks();
     ClearDetection();
+    m_ptz = tagPtzBlocks();
+    m_ptzDecoderRead.fill(0);
     m_bDateTypes = false;
     m_dateTypes.clear();
     for (auto& targets : m_copyTargets)
@@ -245,6 +247,10 @@ void CStreamConfigLogic::ReadTab(int tab)
         ReadDetection(tab);
         return;
     }
+    if (tab == TAB_PTZ) {
+        ReadPtz(tab);
+        return;
+    }
     if (tab != TAB_QUALITY || userID < 0) {
         // The other tabs come with their own records; nothing to read for them yet.
         emit SignalTabRead(tab);
@@ -320,6 +326,8 @@ bool CStreamConfigLogic::IsTabModified(int tab) const
         return m_detection[i].part != m_detectionRead[i].part
                || (HolidaySupported() && m_detection[i].holiday != m_detectionRead[i].holiday);
     }
+    case TAB_PTZ:
+        return Differs(m_ptz.decoder, m_ptzDecoderRead);
     case TAB_DISPLAY:
         return !(m_display.nameOSD == m_displayRead.nameOSD)
                || !(m_display.privacy == m_displayRead.privacy)
@@ -337,6 +345,8 @@ void CStreamConfigLogic::RevertTab(int tab)
         m_schedule = m_scheduleRead;
     else if (tab == TAB_DISPLAY)
         m_display = m_displayRead;
+    else if (tab == TAB_PTZ)
+        m_ptz.decoder = m_ptzDecoderRead;
     else if (Detection::Layout(tab) != nullptr)
         m_detection[std::size_t(tab - TAB_MOTION)] = m_detectionRead[std::size_t(tab - TAB_MOTION)];
 }

@@ -50,6 +50,24 @@ constexpr int kOperationLogSchedule = 601;
 constexpr int kOperationLogOSD = 602;
 constexpr int kOperationLogTextOverlay = 603;
 constexpr int kOperationLogPrivacy = 604;
+constexpr int kOperationLogPTZ = 608;
+
+// The PTZ protocol list and the channel's decoder block.
+namespace PtzRecords {
+constexpr std::size_t kEntries = 4;       // 200 entries of 20 bytes: u32 type, 16-byte name
+constexpr std::size_t kEntryBytes = 20;
+constexpr std::size_t kEntryName = 4;
+constexpr std::size_t kNameBytes = 16;
+constexpr std::size_t kCount = 4004;      // i32
+constexpr int kMaxEntries = 200;
+constexpr std::size_t kBaud = 4;          // u32
+constexpr std::size_t kDataBits = 8;
+constexpr std::size_t kStopBits = 9;
+constexpr std::size_t kParity = 10;
+constexpr std::size_t kFlowControl = 11;
+constexpr std::size_t kProtocol = 12;     // u16
+constexpr std::size_t kAddress = 14;      // u16
+} // namespace PtzRecords
 
 // The text overlay block: a 4-byte size, then eight entries of 52 bytes.
 namespace TextOverlay {
@@ -162,6 +180,12 @@ struct tagDetectionDevice
     int firstIpChannel = 0;
     bool basicValid = false;
     bool uploadFtp = false;
+};
+
+struct tagPtzBlocks
+{
+    Vantic::ConfigBlock<4016> protocols{};
+    Vantic::ConfigBlock<784> decoder{};
 };
 
 // Which of the Schedule records the camera's device type has.
@@ -286,6 +310,12 @@ public:
     // SignalDisplaySaved follows.
     void SaveDisplay();
 
+    // PTZ tab.
+    tagPtzBlocks& Ptz() { return m_ptz; }
+    const Vantic::ConfigBlock<784>& PtzDecoderRead() const { return m_ptzDecoderRead; }
+    // Writes the decoder block to the camera, then to the copy targets; SignalPtzSaved.
+    void SavePtz();
+
     // Motion, Cover and VideoLoss tabs.
     tagDetectionBlocks& DetectionBlocks(int tab);
     const tagDetectionBlocks& DetectionRead(int tab) const;
@@ -307,6 +337,7 @@ signals:
     void SignalScheduleSaved(const tagSaveOutcome& outcome);
     void SignalDisplaySaved(const tagSaveOutcome& outcome);
     void SignalDetectionSaved(int tab, bool saved);
+    void SignalPtzSaved(const tagSaveOutcome& outcome);
     void SignalEffectRead();
     // A write was refused: the levels are back at the confirmed ones.
     void SignalEffectFailed();
@@ -324,6 +355,7 @@ private:
     void ReadSchedule(int tab);
     void ReadDisplay(int tab);
     void ReadDetection(int tab);
+    void ReadPtz(int tab);
     void ClearDetection();
     void SendEffectSoon();
     void SendEffect();
@@ -351,6 +383,9 @@ private:
     std::array<tagDetectionBlocks, 3> m_detection;
     std::array<tagDetectionBlocks, 3> m_detectionRead;
     tagDetectionDevice m_detectionDevice;
+
+    tagPtzBlocks m_ptz;
+    Vantic::ConfigBlock<784> m_ptzDecoderRead{};
     bool m_bDateTypes = false;
     std::vector<std::string> m_dateTypes;
     std::array<std::vector<Vantic::CHandle<Vantic::CStream>>, kStreamConfigTabs> m_copyTargets;

@@ -312,6 +312,21 @@ void CSimDevice::FillConfigRecord(std::uint32_t command, std::int32_t channel,
         CfgU16(record, 10, 64);
         CfgText(record, 12, 44, "Vantic");
         break;
+    case 1042: // PTZ decoder: 9600 8N1, the second protocol, address 1
+        CfgU32(record, 4, 9);
+        CfgU8(record, 8, 3);
+        CfgU16(record, 12, 1);
+        CfgU16(record, 14, 1);
+        break;
+    case devlink::kCmdPtzProtocol: { // four protocols to choose from
+        const char* const names[] = {"PELCO-D", "PELCO-P", "SAMSUNG", "VISCA"};
+        for (std::size_t i = 0; i < 4; ++i) {
+            CfgU32(record, 4 + 20 * i, static_cast<std::uint32_t>(i));
+            CfgText(record, 8 + 20 * i, 16, names[i]);
+        }
+        CfgU32(record, 4004, 4);
+        break;
+    }
     case 1282: // snapshots off, scheduled 00:00 to 24:00 every day
         for (std::size_t day = 0; day < 7; ++day)
             CfgU8(record, 36 + 64 * day + 2, 24);
