@@ -153,6 +153,7 @@ void CStreamConfig::InitialControls()
     InitialDisplayControls();
     InitialDetectionControls();
     InitialPtzControls();
+    InitialConnectionControls();
 }
 
 // ---- Page operations ----
@@ -409,6 +410,8 @@ void CStreamConfig::OnTabRead(int tab)
         ShowStreamInfo_Detection(tab);
     else if (tab == TAB_PTZ)
         ShowStreamInfo_Ptz();
+    else if (tab == TAB_CONNECTION)
+        ShowStreamInfo_Connection();
 }
 
 void CStreamConfig::AskSaveModified()
@@ -459,6 +462,12 @@ void CStreamConfig::AskSaveModified()
         question = questions[m_nCurPage - TAB_MOTION];
         break;
     }
+    case TAB_CONNECTION:
+        if (m_pLogic->NeedsRead(TAB_CONNECTION) || !SavePageConnection())
+            return;
+        question = QT_TRANSLATE_NOOP("CStreamConfig",
+                                     "Connection settings modified, do you want to save now?");
+        break;
     case TAB_PTZ:
         if (m_pLogic->NeedsRead(TAB_PTZ) || !m_pForm->stackedWidget->isEnabled())
             return;
@@ -481,6 +490,8 @@ void CStreamConfig::AskSaveModified()
             OnBtnSaveDetection(m_nCurPage);
         else if (m_nCurPage == TAB_PTZ)
             OnBtnSavePTZ();
+        else if (m_nCurPage == TAB_CONNECTION)
+            OnBtnSaveConnection();
         return;
     }
     m_pLogic->RevertTab(m_nCurPage);
@@ -494,6 +505,8 @@ void CStreamConfig::AskSaveModified()
         ShowStreamInfo_Detection(m_nCurPage);
     else if (m_nCurPage == TAB_PTZ)
         ShowStreamInfo_Ptz();
+    else if (m_nCurPage == TAB_CONNECTION)
+        ShowStreamInfo_Connection();
 }
 
 // ---- Preview ----

@@ -82,6 +82,10 @@ public:
     void ShowDrawArea(int tab);
     int IsOSDDrawMode() const;
 
+    // Connection tab.
+    void ShowStreamInfo_Connection();
+    bool SavePageConnection();
+
     // PTZ tab.
     void ShowStreamInfo_Ptz();
     bool SavePagePTZ();
@@ -131,6 +135,7 @@ private slots:
     void OnDetectionSaved(int tab, bool saved);
     void OnSliderSensitivityValueChanged(int value);
     void OnBtnSavePTZ();
+    void OnBtnSaveConnection();
     void OnPtzSaved(const tagSaveOutcome& outcome);
 
 private:
@@ -140,6 +145,9 @@ private:
     void InitialDisplayControls();
     void InitialDetectionControls();
     void InitialPtzControls();
+    void InitialConnectionControls();
+    void InitProtocolCombo();
+    bool CanConfigureConnection() const;
     // The controls of one detection tab.
     struct tagDetectionUi
     {

@@ -128,6 +128,8 @@ void CStreamConfigLogic::InitialMembers()
     ClearDetection();
     m_ptz = tagPtzBlocks();
     m_ptzDecoderRead.fill(0);
+    m_connection = tagConnectionCfg();
+    m_connectionRead = tagConnectionCfg();
     m_bDateTypes = false;
     m_dateTypes.clear();
     for (auto& targets : m_copyTargets)
@@ -251,6 +253,10 @@ void CStreamConfigLogic::ReadTab(int tab)
         ReadPtz(tab);
         return;
     }
+    if (tab == TAB_CONNECTION) {
+        ReadConnection(tab);
+        return;
+    }
     if (tab != TAB_QUALITY || userID < 0) {
         // The other tabs come with their own records; nothing to read for them yet.
         emit SignalTabRead(tab);
@@ -328,6 +334,8 @@ bool CStreamConfigLogic::IsTabModified(int tab) const
     }
     case TAB_PTZ:
         return Differs(m_ptz.decoder, m_ptzDecoderRead);
+    case TAB_CONNECTION:
+        return !(m_connection == m_connectionRead);
     case TAB_DISPLAY:
         return !(m_display.nameOSD == m_displayRead.nameOSD)
                || !(m_display.privacy == m_displayRead.privacy)
@@ -347,6 +355,8 @@ void CStreamConfigLogic::RevertTab(int tab)
         m_display = m_displayRead;
     else if (tab == TAB_PTZ)
         m_ptz.decoder = m_ptzDecoderRead;
+    else if (tab == TAB_CONNECTION)
+        m_connection = m_connectionRead;
     else if (Detection::Layout(tab) != nullptr)
         m_detection[std::size_t(tab - TAB_MOTION)] = m_detectionRead[std::size_t(tab - TAB_MOTION)];
 }

@@ -51,6 +51,7 @@ constexpr int kOperationLogOSD = 602;
 constexpr int kOperationLogTextOverlay = 603;
 constexpr int kOperationLogPrivacy = 604;
 constexpr int kOperationLogPTZ = 608;
+constexpr int kOperationLogConnection = 609;
 
 // The PTZ protocol list and the channel's decoder block.
 namespace PtzRecords {
@@ -182,6 +183,20 @@ struct tagDetectionDevice
     bool uploadFtp = false;
 };
 
+// How the client itself takes the camera's stream: kept in the camera entry.
+struct tagConnectionCfg
+{
+    std::uint8_t protocol = 0;   // 0 TCP, 1 UDP; 2 and 3 carried through
+    std::uint8_t streamType = 0; // 0 main, 1 sub
+    bool useSMS = false;
+    int smsLsh = -1;
+    bool operator==(const tagConnectionCfg& other) const
+    {
+        return protocol == other.protocol && streamType == other.streamType
+               && useSMS == other.useSMS && smsLsh == other.smsLsh;
+    }
+};
+
 struct tagPtzBlocks
 {
     Vantic::ConfigBlock<4016> protocols{};
@@ -310,6 +325,13 @@ public:
     // SignalDisplaySaved follows.
     void SaveDisplay();
 
+    // Connection tab.
+    tagConnectionCfg& Connection() { return m_connection; }
+    const tagConnectionCfg& ConnectionRead() const { return m_connectionRead; }
+    // Stores the settings in the camera entry and in the copy targets' entries (a zero
+    // channel takes the main stream); false when the camera went meanwhile.
+    bool SaveConnection();
+
     // PTZ tab.
     tagPtzBlocks& Ptz() { return m_ptz; }
     const Vantic::ConfigBlock<784>& PtzDecoderRead() const { return m_ptzDecoderRead; }
@@ -356,6 +378,7 @@ private:
     void ReadDisplay(int tab);
     void ReadDetection(int tab);
     void ReadPtz(int tab);
+    void ReadConnection(int tab);
     void ClearDetection();
     void SendEffectSoon();
     void SendEffect();
@@ -384,6 +407,8 @@ private:
     std::array<tagDetectionBlocks, 3> m_detectionRead;
     tagDetectionDevice m_detectionDevice;
 
+    tagConnectionCfg m_connection;
+    tagConnectionCfg m_connectionRead;
     tagPtzBlocks m_ptz;
     Vantic::ConfigBlock<784> m_ptzDecoderRead{};
     bool m_bDateTypes = false;
