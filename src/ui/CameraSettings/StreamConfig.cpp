@@ -81,6 +81,10 @@ CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
             &CStreamConfig::OnQualitySaved);
     connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewStarted, this,
             &CStreamConfig::OnPreviewStarted);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SignalPreviewStopped, this,
+            &CStreamConfig::OnPreviewEnded);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewFailed, this,
+            &CStreamConfig::OnPreviewEnded);
 
     if (!m_pGroupStreamCmb->CurrentIndex().isValid())
         ShowEmptyConfig();
@@ -186,6 +190,7 @@ void CStreamConfig::OnPageShow()
 bool CStreamConfig::CanClose()
 {
     AskSaveModified();
+    HidePTZPanel();
     StopStreamPreview();
     m_bPageShown = false;
     return true;
@@ -203,6 +208,13 @@ void CStreamConfig::ReleasePage()
 {
     if (m_pPreviewWnd != nullptr)
         m_pPreviewWnd->ReleasePreview();
+}
+
+void CStreamConfig::hideEvent(QHideEvent* event)
+{
+    // The PTZ panel is a window of its own: it goes with the page.
+    HidePTZPanel();
+    CBaseFrame::hideEvent(event);
 }
 
 void CStreamConfig::wheelEvent(QWheelEvent* event)

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CGroupComboBox;
+class CPTZControlWnd;
 class CSlider;
 class CGroupModel;
 class CStreamPreviewWnd;
@@ -59,6 +60,7 @@ public:
     CGroupComboBox* StreamChooser() const { return m_pGroupStreamCmb; }
     CStreamPreviewWnd* GetPreviewWnd() const { return m_pPreviewWnd; }
     CStreamConfigLogic& Logic() { return *m_pLogic; }
+    CPTZControlWnd* PTZPanel() const { return m_pPTZCtrlWnd; }
 
     // The tab's button, page and read.
     void SetCurrentPage(int page);
@@ -103,6 +105,12 @@ public:
     void UpdateSnapshotControls();
 
 public slots:
+    // The camera-image dialog's outcome: reread and restart the preview, note a needed
+    // reboot, and offer it once.
+    void OnRefreshStreamConfig();
+    void OnLOPChangeReboot();
+    void OnLCChangeReboot();
+    void RebootDevice();
     void OnSelectedStreamChanged(const QModelIndex& index);
     void ClickedLeftBtn();
     void OnBtnSaveQuality();
@@ -124,18 +132,21 @@ public slots:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private slots:
     void OnStreamLoaded();
     void OnTabRead(int tab);
     void OnQualitySaved(bool saved, bool reboot, const QString& cameraName);
     void OnPreviewStarted();
+    void OnPreviewEnded();
     void OnScheduleSaved(const tagSaveOutcome& outcome);
     void OnDisplaySaved(const tagSaveOutcome& outcome);
     void OnDetectionSaved(int tab, bool saved);
     void OnSliderSensitivityValueChanged(int value);
     void OnBtnSavePTZ();
     void OnBtnSaveConnection();
+    void OnBtnPTZTestClick();
     void OnPtzSaved(const tagSaveOutcome& outcome);
 
 private:
@@ -146,6 +157,8 @@ private:
     void InitialDetectionControls();
     void InitialPtzControls();
     void InitialConnectionControls();
+    void UpdatePTZControl(bool started);
+    void HidePTZPanel();
     void InitProtocolCombo();
     bool CanConfigureConnection() const;
     // The controls of one detection tab.
@@ -205,4 +218,6 @@ private:
     int m_nStreamRow = 0;
     int m_nMotionGridRows = 18;
     bool m_bShowingDisplay = false;
+    bool m_bNeedReboot = false;
+    CPTZControlWnd* m_pPTZCtrlWnd = nullptr; // child window, made on first use
 };

@@ -196,6 +196,10 @@ void CStreamConfigLogic::Load()
                       CCapabilityApp::GetCameraParam(cameraParam, {load.channel},
                                                      &load.abilityError, load.userID);
                       load.cameraParamPresent = cameraParam.present;
+                      BasicCapability basic;
+                      CCapabilityApp::GetBasicCapability(basic, &load.abilityError, load.userID);
+                      load.softwareAbility = basic.present && basic.software.present;
+                      load.needReboot = basic.software.NeedReboot;
                       if (load.userID < 0)
                           return load;
                       // Failed reads leave their records zero-filled.
@@ -442,6 +446,32 @@ void CStreamConfigLogic::SaveQuality()
         })
         .OnEnd([this, cameraName](DeviceCallEnd) {
             emit SignalQualitySaved(false, false, cameraName);
+        })
+        .Start();
+}
+
+bool CStreamConfigLogic::NeedsRebootFor(bool NeedRebootAbility::*change) const
+{
+    return m_pLoad->softwareAbility && m_pLoad->needReboot.*change;
+}
+
+void CStreamConfigLogic::RefreshVideoOut(std::function<void()> done)
+{
+    const std::uint64_t serial = m_nSerial;
+    const int userID = m_pLoad->userID;
+    const ConfigBlock<1372> start = m_pLoad->videoOut;
+    RunDeviceCall(this,
+                  [userID, start](const CDeviceCallToken&) {
+                      ConfigBlock<1372> videoOut = start;
+                      CRemoteCfgApi::GetVideoOutInfo(userID, videoOut);
+                      return videoOut;
+                  })
+        .OnResult([this, serial, done](ConfigBlock<1372> videoOut) {
+            if (serial != m_nSerial)
+                return;
+            m_pLoad->videoOut = videoOut;
+            if (done)
+                done();
         })
         .Start();
 }

@@ -5,6 +5,7 @@
 // prompt's comparisons, and the reads and writes, each a call on the device-call runner.
 // A result that comes back for a camera the page has left since is dropped.
 
+#include "module/InfoMgr/CapabilitySet/BasicCapability.h"
 #include "module/InfoMgr/CapabilitySet/CompressCapability.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -110,6 +112,8 @@ struct tagStreamLoad
     Vantic::ConfigBlock<1372> videoOut{};
     Vantic::ConfigBlock<8> audioInput{};
     Vantic::AudioVideoCompressInfoAbility compressInfo;
+    bool softwareAbility = false; // the basic capability's software part was read
+    Vantic::NeedRebootAbility needReboot;
 };
 
 // The Quality tab's records, working copies and as-read copies.
@@ -346,6 +350,12 @@ public:
     bool IsNoDetectionType() const;
     // Writes the tab's part, then its holiday handling; SignalDetectionSaved follows.
     void SaveDetection(int tab);
+
+    // A camera-image change of this kind takes a device reboot, as the device says.
+    bool NeedsRebootFor(bool Vantic::NeedRebootAbility::*change) const;
+    // Reads the video output record again, then calls done (unless another camera was
+    // chosen meanwhile).
+    void RefreshVideoOut(std::function<void()> done);
 
     // The audio writes the camera's ability offers.
     bool WritesAudioInput() const;

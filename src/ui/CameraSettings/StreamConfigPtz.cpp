@@ -45,9 +45,7 @@ void CStreamConfig::InitialPtzControls()
     f.m_pcomboBox_PTZ_Flowcontrol->addItem(tr("Hardware"), 2);
     f.m_plineEdit_PTZ_Address->setValidator(new CIntValidator(0, 255, f.m_plineEdit_PTZ_Address));
     f.m_plineEdit_PTZ_Address->setToolTip(tr("PTZ address ranges from 0 to 255."));
-    // The PTZ control panel is not offered from this page yet.
-    f.m_pbtnPTZTest->setEnabled(false);
-    f.m_pbtnPTZTest->setToolTip(tr("Not available yet."));
+    connect(f.m_pbtnPTZTest, &QPushButton::clicked, this, &CStreamConfig::OnBtnPTZTestClick);
     connect(f.m_pbtnPTZSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSavePTZ);
     connect(m_pLogic, &CStreamConfigLogic::SignalPtzSaved, this, &CStreamConfig::OnPtzSaved);
 }

@@ -1,0 +1,63 @@
+// The page's related windows: the PTZ panel beside the preview, and the reboot offered
+// once after a camera-image change.
+#include "StreamConfigFixture.h"
+
+#include "ui/CameraSettings/StreamPreviewWnd.h"
+#include "ui/PTZ/PTZControlWnd.h"
+
+namespace {
+
+using namespace VanticTest;
+using namespace Vantic;
+
+using StreamRelatedTest = StreamConfigTest;
+
+TEST_F(StreamRelatedTest, PTZPanelOpensBesideThePreviewOnItsCamera)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    page.show();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return page.GetPreviewWnd()->IsPreviewing();
+        },
+        20000));
+    Settle(&page);
+    ShowTab(page, page.Form().btnPTZ);
+    page.Form().m_pbtnPTZTest->click();
+    CPTZControlWnd* pPanel = page.PTZPanel();
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_TRUE(pPanel->isVisible());
+    EXPECT_EQ(pPanel->size(), QSize(205, 390));
+    EXPECT_EQ(pPanel->GetStream().Lock(), m_streams.front().Lock());
+    page.hide();
+    EXPECT_FALSE(pPanel->isVisible());
+}
+
+TEST_F(StreamRelatedTest, AStandardChangeOffersTheRebootOnce)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    // A local-output change counts only where the device says it takes a reboot.
+    QStringList questions;
+    {
+        CModalDriver driver(Answer(false, &questions));
+        page.OnLOPChangeReboot();
+        page.RebootDevice();
+    }
+    EXPECT_TRUE(questions.isEmpty());
+    page.OnRefreshStreamConfig();
+    Settle(&page);
+    EXPECT_TRUE(page.Logic().NeedsRead(TAB_QUALITY));
+    {
+        CModalDriver driver(Answer(true, &questions));
+        page.RebootDevice();
+        Settle(&page);
+        page.RebootDevice();
+    }
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(NoticeText(), "Reboot successful.");
+}
+
+} // namespace
