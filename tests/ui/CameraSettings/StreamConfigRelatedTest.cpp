@@ -61,3 +61,39 @@ TEST_F(StreamRelatedTest, AStandardChangeOffersTheRebootOnce)
 }
 
 } // namespace
+
+namespace {
+
+// Each tab's first read waits for a stalled record without stopping the page's painting,
+// and shows the record once the device answers.
+TEST_F(StreamRelatedTest, StalledTabReadsKeepThePagePainting)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    const struct {
+        QToolButton* pButton;
+        const char* key;
+    } tabs[] = {
+        {ui.btnOSD, "get:1002"},
+        {ui.btnMotion, "get:1002"},
+        {ui.btnPTZ, "get:1042"},
+    };
+    for (const auto& tab : tabs) {
+        ShowTab(page, ui.btnPicture);
+        page.LoadStream(page.Logic().Stream());
+        Settle(&page);
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", tab.key, true));
+        CEventLoopGapProbe probe;
+        EXPECT_FALSE(probe.Run([&] { tab.pButton->click(); },
+                               [&] { return RunningDeviceCalls(&page) == 0; }, 300))
+            << tab.key;
+        EXPECT_LT(probe.LongestGapMs(), 100) << tab.key;
+        EXPECT_EQ(probe.GuiRoundTrips(), 0) << tab.key;
+        Site().Simulator().SetCommandStalled("DVR-1", tab.key, false);
+        Settle(&page);
+    }
+    EXPECT_EQ(ui.m_pcomboBox_PTZ_Protocol->count(), 4);
+}
+
+} // namespace
