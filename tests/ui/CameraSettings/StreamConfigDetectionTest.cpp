@@ -20,11 +20,17 @@ protected:
     void SetUp() override
     {
         StreamConfigTest::SetUp();
+        Site().Simulator().SetVideoStandardNtsc("DVR-1", false);
         auto pMotion = std::make_unique<ConfigBlock<6536>>();
         pMotion->fill(0);
         ASSERT_EQ(CRemoteCfgApi::SetMotionConfig(m_hDvr->GetUserID(), 1, *pMotion), 0);
         ConfigBlock<336> tamper{};
         ASSERT_EQ(CRemoteCfgApi::SetTamperConfig(m_hDvr->GetUserID(), 1, tamper), 0);
+    }
+    void TearDown() override
+    {
+        Site().Simulator().SetVideoStandardNtsc("DVR-1", false);
+        StreamConfigTest::TearDown();
     }
     std::vector<std::uint8_t> DeviceMotion()
     {
@@ -108,6 +114,32 @@ TEST_F(StreamDetectionTest, DrawnMotionGridIsSavedCellByCellAndReadBack)
     QRect cell;
     cell.setCoords(16, 32, 32, 48);
     EXPECT_EQ(editor.Area(0), cell);
+}
+
+TEST_F(StreamDetectionTest, AnNtscCameraEditsFifteenGridRowsAndKeepsTheOthers)
+{
+    auto pStored = std::make_unique<ConfigBlock<6536>>();
+    pStored->fill(0);
+    (*pStored)[96 * 16] = 1;      // below the NTSC picture
+    (*pStored)[96 * 3 + 30] = 1;  // right of the 22 columns
+    ASSERT_EQ(CRemoteCfgApi::SetMotionConfig(m_hDvr->GetUserID(), 1, *pStored), 0);
+    ASSERT_TRUE(Site().Simulator().SetVideoStandardNtsc("DVR-1", true));
+    auto pPage = OpenPlaying();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    EXPECT_EQ(ui.m_pFrameView->height(), 240);
+    EXPECT_EQ(page.GetPreviewWnd()->GridRows(), 15);
+    ShowTab(page, ui.btnMotion);
+    ui.m_pcheckBox_Motion->setChecked(true);
+    ui.m_pbtnWhole->click();
+    ui.m_pbtnMotionSave->click();
+    Settle(&page);
+    const std::vector<std::uint8_t> after = DeviceMotion();
+    for (std::size_t r = 0; r < 18; ++r) {
+        for (std::size_t c = 0; c < 22; ++c)
+            EXPECT_EQ(after[96 * r + c], r < 15 ? 1 : (*pStored)[96 * r + c]) << r << "," << c;
+    }
+    EXPECT_EQ(after[96 * 3 + 30], 1);
 }
 
 TEST_F(StreamDetectionTest, TamperAreaAndSensitivityGoThroughThePreview)

@@ -35,7 +35,7 @@ TEST_F(StreamRelatedTest, PTZPanelOpensBesideThePreviewOnItsCamera)
     EXPECT_FALSE(pPanel->isVisible());
 }
 
-TEST_F(StreamRelatedTest, AStandardChangeOffersTheRebootOnce)
+TEST_F(StreamRelatedTest, AStandardChangeOffersTheRebootOnceAndSaysHowItWent)
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
@@ -50,6 +50,8 @@ TEST_F(StreamRelatedTest, AStandardChangeOffersTheRebootOnce)
     page.OnRefreshStreamConfig();
     Settle(&page);
     EXPECT_TRUE(page.Logic().NeedsRead(TAB_QUALITY));
+    // Refused, so the simulated device stays up for the tests after this one.
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "reboot", 23, 1));
     {
         CModalDriver driver(Answer(true, &questions));
         page.RebootDevice();
@@ -57,7 +59,7 @@ TEST_F(StreamRelatedTest, AStandardChangeOffersTheRebootOnce)
         page.RebootDevice();
     }
     EXPECT_EQ(questions.size(), 1);
-    EXPECT_EQ(NoticeText(), "Reboot successful.");
+    EXPECT_EQ(NoticeText(), "Reboot failed!");
 }
 
 } // namespace

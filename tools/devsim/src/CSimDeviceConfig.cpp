@@ -327,6 +327,9 @@ void CSimDevice::FillConfigRecord(std::uint32_t command, std::int32_t channel,
         CfgU32(record, 4004, 4);
         break;
     }
+    case 1028: // video output: PAL unless set otherwise
+        CfgU8(record, 14, m_bNtsc ? 1 : 0);
+        break;
     case 1282: // snapshots off, scheduled 00:00 to 24:00 every day
         for (std::size_t day = 0; day < 7; ++day)
             CfgU8(record, 36 + 64 * day + 2, 24);
