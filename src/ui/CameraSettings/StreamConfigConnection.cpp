@@ -69,11 +69,13 @@ bool CStreamConfig::SavePageConnection()
         return false;
     Ui::CStreamConfigClass& f = *m_pForm;
     tagConnectionCfg& c = m_pLogic->Connection();
-    const auto code = [](const QComboBox* pCombo) {
-        return pCombo->currentIndex() < 0 ? 0 : std::uint8_t(pCombo->currentData().toInt() & 0xFF);
+    // A list with no current item keeps what the entry holds.
+    const auto code = [](const QComboBox* pCombo, std::uint8_t stored) {
+        return pCombo->currentIndex() < 0 ? stored
+                                          : std::uint8_t(pCombo->currentData().toInt() & 0xFF);
     };
-    c.protocol = code(f.m_pcomboBox_Connection_Protocal);
-    c.streamType = code(f.m_pcomboBox_Connection_Stream);
+    c.protocol = code(f.m_pcomboBox_Connection_Protocal, c.protocol);
+    c.streamType = code(f.m_pcomboBox_Connection_Stream, c.streamType);
     // The binding stays while its server exists; one deleted meanwhile is dropped.
     const bool bound = f.m_pcheckBox_Connection_UseSMS->isChecked() && c.smsLsh != -1
                        && !m_context.Module<CSMSMgr>()->GetSMSByLsh(c.smsLsh).Empty();

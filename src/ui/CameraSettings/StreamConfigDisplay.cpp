@@ -49,9 +49,10 @@ QRect WindowArea(const std::array<std::uint8_t, 8>& area)
     return rect;
 }
 
-int ComboCode(const QComboBox* pCombo)
+// A list with no current item keeps what the record holds.
+std::uint8_t ComboCode(const QComboBox* pCombo, std::uint8_t stored)
 {
-    return pCombo->currentIndex() < 0 ? 0 : pCombo->currentData().toInt();
+    return pCombo->currentIndex() < 0 ? stored : std::uint8_t(pCombo->currentData().toInt());
 }
 
 } // namespace
@@ -244,11 +245,13 @@ bool CStreamConfig::SavePageDisplay()
     osd.osdDisplay = f.m_pcheckBox_DisplayDate->isChecked() ? 1 : 0;
     osd.osdFields[OSD_WEEK] = f.m_pcheckBox_DisplayWeek->isChecked() ? 1 : 0;
     b.privacy.enabled = f.m_pcheckBox_Tampering->isChecked() ? 1 : 0;
-    osd.osdFields[OSD_ATTRIBUTE] = std::uint8_t(ComboCode(f.m_pcomboBox_OSDAttrib));
-    osd.osdFields[OSD_DATE_FORMAT] = std::uint8_t(ComboCode(f.m_pcomboBox_DateFormat));
-    osd.osdFields[OSD_HOUR_FORMAT] = std::uint8_t(ComboCode(f.m_pcomboBox_TimeFormat));
+    for (const auto& [pCombo, field] : {std::pair<QComboBox*, OsdField>{f.m_pcomboBox_OSDAttrib, OSD_ATTRIBUTE},
+                                        {f.m_pcomboBox_DateFormat, OSD_DATE_FORMAT},
+                                        {f.m_pcomboBox_TimeFormat, OSD_HOUR_FORMAT}})
+        osd.osdFields[field] = ComboCode(pCombo, osd.osdFields[field]);
     if (m_pLogic->SupportsOsdFontSize())
-        osd.osdFields[OSD_FONT_SIZE] = std::uint8_t(ComboCode(f.m_pComboOSDFontSize));
+        osd.osdFields[OSD_FONT_SIZE] =
+            ComboCode(f.m_pComboOSDFontSize, osd.osdFields[OSD_FONT_SIZE]);
 
     CTableView* pTable = f.m_ptableWidgetString;
     {

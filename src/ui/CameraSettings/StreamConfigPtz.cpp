@@ -19,9 +19,10 @@ namespace P = PtzRecords;
 
 namespace {
 
-int CodeOf(const QComboBox* pCombo)
+// A list with no current item keeps what the block holds.
+int CodeOf(const QComboBox* pCombo, int stored)
 {
-    return pCombo->currentIndex() < 0 ? 0 : pCombo->currentData().toInt();
+    return pCombo->currentIndex() < 0 ? stored : pCombo->currentData().toInt();
 }
 
 } // namespace
@@ -85,12 +86,16 @@ bool CStreamConfig::SavePagePTZ()
 {
     Ui::CStreamConfigClass& f = *m_pForm;
     std::uint8_t* d = m_pLogic->Ptz().decoder.data();
-    ConfigRecord::SetU32(d, P::kBaud, std::uint32_t(CodeOf(f.m_pcomboBox_PTZ_bps)));
-    d[P::kDataBits] = std::uint8_t(CodeOf(f.m_pcomboBox_PTZ_Databits));
-    d[P::kStopBits] = std::uint8_t(CodeOf(f.m_pcomboBox_PTZ_Stopbits));
-    d[P::kParity] = std::uint8_t(CodeOf(f.m_pcomboBox_PTZ_Parity));
-    d[P::kFlowControl] = std::uint8_t(CodeOf(f.m_pcomboBox_PTZ_Flowcontrol));
-    ConfigRecord::SetU16(d, P::kProtocol, std::uint16_t(CodeOf(f.m_pcomboBox_PTZ_Protocol)));
+    ConfigRecord::SetU32(d, P::kBaud,
+                         std::uint32_t(CodeOf(f.m_pcomboBox_PTZ_bps,
+                                              int(ConfigRecord::U32(d, P::kBaud)))));
+    d[P::kDataBits] = std::uint8_t(CodeOf(f.m_pcomboBox_PTZ_Databits, d[P::kDataBits]));
+    d[P::kStopBits] = std::uint8_t(CodeOf(f.m_pcomboBox_PTZ_Stopbits, d[P::kStopBits]));
+    d[P::kParity] = std::uint8_t(CodeOf(f.m_pcomboBox_PTZ_Parity, d[P::kParity]));
+    d[P::kFlowControl] = std::uint8_t(CodeOf(f.m_pcomboBox_PTZ_Flowcontrol, d[P::kFlowControl]));
+    ConfigRecord::SetU16(d, P::kProtocol,
+                         std::uint16_t(CodeOf(f.m_pcomboBox_PTZ_Protocol,
+                                              ConfigRecord::U16(d, P::kProtocol))));
     bool ok = false;
     const uint address = f.m_plineEdit_PTZ_Address->text().trimmed().toUShort(&ok);
     ConfigRecord::SetU16(d, P::kAddress, ok ? std::uint16_t(address) : 0);

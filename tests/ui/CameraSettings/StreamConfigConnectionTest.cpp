@@ -21,14 +21,14 @@ TEST_F(StreamConnectionTest, SettingsGoToTheCameraEntriesAndTheCopies)
     EXPECT_EQ(ui.m_pcomboBox_Connection_Stream->currentData().toInt(), 0);
     EXPECT_FALSE(ui.m_pcheckBox_Connection_UseSMS->isVisibleTo(&page));
 
-    // Leaving without a choice counts: no item stores TCP.
+    // A list without a current item keeps the entry's value: nothing to ask.
     QStringList questions;
     {
         CModalDriver driver(Answer(true, &questions));
         ShowTab(page, ui.btnPicture);
     }
-    EXPECT_EQ(questions, QStringList{"Connection settings modified, do you want to save now?"});
-    EXPECT_EQ(m_streams[0]->GetStreamInfo().Protocol, 0);
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(m_streams[0]->GetStreamInfo().Protocol, 2);
 
     ShowTab(page, ui.btnConnection);
     ui.m_pcomboBox_Connection_Protocal->setCurrentIndex(

@@ -72,6 +72,10 @@ TEST_F(StreamPtzTest, UnknownCodesShowNoItemAndLeavingAnEditAsks)
     // A protocol beyond the list reads as the first.
     EXPECT_EQ(ui.m_pcomboBox_PTZ_Protocol->currentData().toInt(), 0);
 
+    // No item: the stored code stays, so only the address counts as an edit.
+    EXPECT_FALSE(page.Logic().IsTabModified(TAB_PTZ));
+    page.SavePagePTZ();
+    EXPECT_EQ(ConfigRecord::U32(page.Logic().Ptz().decoder.data(), P::kBaud), 15u);
     ui.m_plineEdit_PTZ_Address->setText("200");
     QStringList questions;
     {
