@@ -237,11 +237,10 @@ bool CStreamConfig::SavePageDisplay()
     const tagDisplayBlocks& read = m_pLogic->DisplayRead();
     DisplayConfigRecord& osd = b.nameOSD;
     osd.nameDisplay = f.m_pcheckBox_DisplayName->isChecked() ? 1 : 0;
-    const QByteArray name = ToByteArray(f.m_lineEdit_CameraName->text(), TEXT_ENCODING_LANGUAGE);
-    osd.name.fill(0);
-    // Cut at a character boundary: the validator keeps typed names short enough already.
-    std::memcpy(osd.name.data(), name.constData(),
-                std::min<std::size_t>(std::size_t(name.size()), osd.name.size()));
+    // The field need not be terminated; a longer name is cut at a character boundary.
+    CopyTextToBuffer(osd.name.data(), osd.name.size(),
+                     ToStdString(f.m_lineEdit_CameraName->text(), TEXT_ENCODING_LANGUAGE),
+                     osd.name.size());
     osd.osdDisplay = f.m_pcheckBox_DisplayDate->isChecked() ? 1 : 0;
     osd.osdFields[OSD_WEEK] = f.m_pcheckBox_DisplayWeek->isChecked() ? 1 : 0;
     b.privacy.enabled = f.m_pcheckBox_Tampering->isChecked() ? 1 : 0;
@@ -259,11 +258,11 @@ bool CStreamConfig::SavePageDisplay()
         CPreviewAreaEditor& editor = m_pPreviewWnd->Editor();
         for (int j = 0; j < TextOverlay::kEntries && j < pTable->RowCount(); ++j) {
             std::uint8_t* entry = OverlayEntry(b.showString, j);
-            const QByteArray text = ToByteArray(pTable->GetItemText(j, 0), TEXT_ENCODING_LANGUAGE);
-            const std::size_t length =
-                std::min<std::size_t>(std::size_t(text.size()), TextOverlay::kTextBytes);
-            std::memset(entry + TextOverlay::kText, 0, TextOverlay::kTextBytes);
-            std::memcpy(entry + TextOverlay::kText, text.constData(), length);
+            char* text = reinterpret_cast<char*>(entry + TextOverlay::kText);
+            CopyTextToBuffer(text, TextOverlay::kTextBytes,
+                             ToStdString(pTable->GetItemText(j, 0), TEXT_ENCODING_LANGUAGE),
+                             TextOverlay::kTextBytes);
+            const std::size_t length = strnlen(text, TextOverlay::kTextBytes);
             const bool checked =
                 pTable->GetItemData(j, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
             ConfigRecord::SetU16(entry, TextOverlay::kShow, checked ? 1 : 0);

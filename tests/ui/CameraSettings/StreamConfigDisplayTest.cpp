@@ -169,6 +169,25 @@ TEST_F(StreamDisplayTest, LeavingEditedDisplayAsksAndCancelShowsTheDevicesValues
     EXPECT_EQ(ui.m_pcomboBox_OSDAttrib->currentIndex(), attribute);
 }
 
+TEST_F(StreamDisplayTest, AThirtyTwoByteNameIsWrittenAndShownWhole)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    ShowTab(page, ui.btnOSD);
+    const QString name = "Entrance-North-Gate-Camera-0032A";
+    ASSERT_EQ(name.size(), 32);
+    ui.m_lineEdit_CameraName->setText(name);
+    ui.m_pbtnDisplaySave->click();
+    Settle(&page);
+    EXPECT_EQ(std::string(DeviceOSD().name.data(), 32), name.toStdString());
+    page.LoadStream(page.Logic().Stream());
+    Settle(&page);
+    ShowTab(page, ui.btnPicture);
+    ShowTab(page, ui.btnOSD);
+    EXPECT_EQ(ui.m_lineEdit_CameraName->text(), name);
+}
+
 TEST(StreamConfigLogicText, HiddenOverlayPositionsDoNotCount)
 {
     ConfigBlock<420> read{};
