@@ -175,6 +175,35 @@ TEST_F(StreamScheduleTest, EditedScheduleIsSavedByteExactAndReadBack)
     EXPECT_EQ(shown.at(2)[0].GetType(), 2);
 }
 
+TEST_F(StreamScheduleTest, AnEditorWithoutTheHolidayRowLeavesTheHolidayScheduleAlone)
+{
+    // The device has holiday schedules but no holiday switched on: the editor shows no
+    // holiday row, so what the device holds for holidays stays.
+    ConfigBlock<92> holiday{};
+    ASSERT_EQ(CRemoteCfgApi::GetHolidayRecordConfig(m_hDvr->GetUserID(), 1, holiday), 0);
+    std::uint8_t* segment = holiday.data() + R::kHolidaySegments;
+    segment[0] = 9, segment[2] = 17, segment[4] = 0;
+    ASSERT_EQ(CRemoteCfgApi::SetHolidayRecordConfig(m_hDvr->GetUserID(), 1, holiday), 0);
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    ShowTab(page, ui.btnShedule);
+    ASSERT_TRUE(page.Logic().ScheduleKinds().holiday);
+    ASSERT_FALSE(page.Logic().HolidayEnabled());
+    int editors = 0;
+    {
+        CModalDriver driver(AcceptEditor(Weekdays(QTime(6, 0), QTime(7, 0), 1), &editors));
+        emit ui.m_pcomboBox_RecordSchedule->ShowDialog();
+    }
+    ASSERT_EQ(editors, 1);
+    ui.m_pbtnScheduleSave->click();
+    Settle(&page);
+    EXPECT_EQ(NoticeText(), "Save successful.");
+    ConfigBlock<92> after{};
+    ASSERT_EQ(CRemoteCfgApi::GetHolidayRecordConfig(m_hDvr->GetUserID(), 1, after), 0);
+    EXPECT_EQ(after, holiday);
+}
+
 TEST_F(StreamScheduleTest, UseDvrPromptsAndTickingFromOffResetsToAllDay)
 {
     auto pPage = OpenPage();
