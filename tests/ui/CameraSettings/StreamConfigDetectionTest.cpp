@@ -212,3 +212,39 @@ TEST_F(StreamDetectionTest, VideoLossKeepsItsOtherBytesAndARefusalLeavesTheEditP
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StreamDetectionTest, LeavingAnEditedDetectionTabAsksWithItsOwnText)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    const struct {
+        QToolButton* pButton;
+        QCheckBox* pEmail;
+        QString question;
+    } tabs[] = {
+        {ui.btnMotion, ui.m_pcheckBox_Motion_Email,
+         "Motion settings modified, do you want to save now?"},
+        {ui.btnCover, ui.m_pcheckBox_Cover_Email,
+         "Tampering settings modified, do you want to save now?"},
+        {ui.btnVideoLoss, ui.m_pcheckBox_VideoLoss_Email,
+         "Video Loss settings modified, do you want to save now?"},
+    };
+    for (const auto& tab : tabs) {
+        ShowTab(page, tab.pButton);
+        const bool stored = tab.pEmail->isChecked();
+        tab.pEmail->setChecked(!stored);
+        QStringList questions;
+        {
+            CModalDriver driver(Answer(false, &questions));
+            ShowTab(page, ui.btnPicture);
+        }
+        EXPECT_EQ(questions, QStringList{tab.question});
+        // Cancel shows the device's values again.
+        EXPECT_EQ(tab.pEmail->isChecked(), stored) << tab.question.toStdString();
+    }
+}
+
+} // namespace
