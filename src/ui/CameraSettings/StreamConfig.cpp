@@ -90,6 +90,10 @@ CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
             &CStreamConfig::OnQualitySaved);
     connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewStarted, this,
             &CStreamConfig::OnPreviewStarted);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SignalPreviewStopped, this,
+            &CStreamConfig::OnPreviewEnded);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewFailed, this,
+            &CStreamConfig::OnPreviewEnded);
 
     if (!m_pGroupStreamCmb->CurrentIndex().isValid())
         ShowEmptyConfig();
@@ -158,6 +162,11 @@ void CStreamConfig::InitialControls()
     m_pPreviewWnd = new CStreamPreviewWnd(m_pForm->m_pFrameView);
     m_pPreviewWnd->move(0, 0);
     InitialPictureControls();
+    InitialScheduleControls();
+    InitialDisplayControls();
+    InitialDetectionControls();
+    InitialPtzControls();
+    InitialConnectionControls();
 }
 
 // ---- Page operations ----
@@ -190,6 +199,7 @@ void CStreamConfig::OnPageShow()
 bool CStreamConfig::CanClose()
 {
     AskSaveModified();
+    HidePTZPanel();
     StopStreamPreview();
     m_bPageShown = false;
     return true;
@@ -207,6 +217,13 @@ void CStreamConfig::ReleasePage()
 {
     if (m_pPreviewWnd != nullptr)
         m_pPreviewWnd->ReleasePreview();
+}
+
+void CStreamConfig::hideEvent(QHideEvent* event)
+{
+    // The PTZ panel is a window of its own: it goes with the page.
+    HidePTZPanel();
+    CBaseFrame::hideEvent(event);
 }
 
 void CStreamConfig::wheelEvent(QWheelEvent* event)
@@ -320,6 +337,11 @@ void CStreamConfig::ShowEmptyConfig()
 {
     m_pLogic->InitialMembers();
     ShowStreamInfo_Quality();
+    ShowStreamInfo_Schedule();
+    ShowStreamInfo_Display();
+    for (int tab = TAB_MOTION; tab <= TAB_VIDEO_LOSS; ++tab)
+        ShowStreamInfo_Detection(tab);
+    ShowStreamInfo_Ptz();
     StopStreamPreview();
 }
 
@@ -385,6 +407,7 @@ void CStreamConfig::SetCurrentPage(int page)
         m_pCurPageBtn->setStyleSheet(kUnselectedStyle);
     m_pCurPageBtn = pButton;
     m_pCurPageBtn->setStyleSheet(kSelectedStyle);
+    ShowDrawArea(page);
 }
 
 void CStreamConfig::GetPageConfig(int page)
@@ -400,6 +423,16 @@ void CStreamConfig::OnTabRead(int tab)
 {
     if (tab == TAB_QUALITY)
         ShowStreamInfo_Quality();
+    else if (tab == TAB_SCHEDULE)
+        ShowStreamInfo_Schedule();
+    else if (tab == TAB_DISPLAY)
+        ShowStreamInfo_Display();
+    else if (Detection::Layout(tab) != nullptr)
+        ShowStreamInfo_Detection(tab);
+    else if (tab == TAB_PTZ)
+        ShowStreamInfo_Ptz();
+    else if (tab == TAB_CONNECTION)
+        ShowStreamInfo_Connection();
 }
 
 void CStreamConfig::AskSaveModified()
@@ -420,6 +453,48 @@ void CStreamConfig::AskSaveModified()
         question = QT_TRANSLATE_NOOP("CStreamConfig",
                                      "Quality settings modified, do you want to save now?");
         break;
+    case TAB_SCHEDULE:
+        if (m_pLogic->NeedsRead(TAB_SCHEDULE) || !m_pForm->stackedWidget->isEnabled())
+            return;
+        SavePageSchedule();
+        question = QT_TRANSLATE_NOOP("CStreamConfig",
+                                     "Record settings modified, do you want to save now?");
+        break;
+    case TAB_DISPLAY:
+        if (m_pLogic->NeedsRead(TAB_DISPLAY) || !m_pForm->stackedWidget->isEnabled())
+            return;
+        SavePageDisplay();
+        question = QT_TRANSLATE_NOOP("CStreamConfig",
+                                     "Display settings modified, do you want to save now?");
+        break;
+    case TAB_MOTION:
+    case TAB_TAMPER:
+    case TAB_VIDEO_LOSS: {
+        if (m_pLogic->NeedsRead(m_nCurPage) || !m_pForm->stackedWidget->isEnabled())
+            return;
+        SavePageDetection(m_nCurPage);
+        static const char* const questions[] = {
+            QT_TRANSLATE_NOOP("CStreamConfig", "Motion settings modified, do you want to save now?"),
+            QT_TRANSLATE_NOOP("CStreamConfig",
+                              "Tampering settings modified, do you want to save now?"),
+            QT_TRANSLATE_NOOP("CStreamConfig",
+                              "Video Loss settings modified, do you want to save now?"),
+        };
+        question = questions[m_nCurPage - TAB_MOTION];
+        break;
+    }
+    case TAB_CONNECTION:
+        if (m_pLogic->NeedsRead(TAB_CONNECTION) || !SavePageConnection())
+            return;
+        question = QT_TRANSLATE_NOOP("CStreamConfig",
+                                     "Connection settings modified, do you want to save now?");
+        break;
+    case TAB_PTZ:
+        if (m_pLogic->NeedsRead(TAB_PTZ) || !m_pForm->stackedWidget->isEnabled())
+            return;
+        SavePagePTZ();
+        question = QT_TRANSLATE_NOOP("CStreamConfig", "PTZ settings modified, do you want to save now?");
+        break;
     default:
         return;
     }
@@ -428,11 +503,31 @@ void CStreamConfig::AskSaveModified()
     if (ShowQuestionBox(tr("Information"), tr(question), this) == QDialog::Accepted) {
         if (m_nCurPage == TAB_QUALITY)
             m_pLogic->SaveQuality();
+        else if (m_nCurPage == TAB_SCHEDULE)
+            OnBtnSaveSchedule();
+        else if (m_nCurPage == TAB_DISPLAY)
+            OnBtnSaveDisplay();
+        else if (Detection::Layout(m_nCurPage) != nullptr)
+            OnBtnSaveDetection(m_nCurPage);
+        else if (m_nCurPage == TAB_PTZ)
+            OnBtnSavePTZ();
+        else if (m_nCurPage == TAB_CONNECTION)
+            OnBtnSaveConnection();
         return;
     }
     m_pLogic->RevertTab(m_nCurPage);
     if (m_nCurPage == TAB_QUALITY)
         ShowStreamInfo_Quality();
+    else if (m_nCurPage == TAB_SCHEDULE)
+        ShowStreamInfo_Schedule();
+    else if (m_nCurPage == TAB_DISPLAY)
+        ShowStreamInfo_Display();
+    else if (Detection::Layout(m_nCurPage) != nullptr)
+        ShowStreamInfo_Detection(m_nCurPage);
+    else if (m_nCurPage == TAB_PTZ)
+        ShowStreamInfo_Ptz();
+    else if (m_nCurPage == TAB_CONNECTION)
+        ShowStreamInfo_Connection();
 }
 
 // ---- Preview ----

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/CameraSettings/StreamConfigLogic.h"
+#include "ui/Public/Schedule/ScheduleTypes.h"
 #include "ui/Shell/BaseFrame.h"
 
 #include "module/InfoMgr/GroupMgr/Stream.h"
@@ -10,12 +11,22 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 class CGroupComboBox;
+class CPTZControlWnd;
 class CSlider;
 class CGroupModel;
 class CStreamPreviewWnd;
 class QToolButton;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class CScheduleComBoBox;
+class CTableView;
+class ScheduleWidget;
+struct tagSaveOutcome;
 
 namespace Ui {
 class CStreamConfigClass;
@@ -49,6 +60,7 @@ public:
     CGroupComboBox* StreamChooser() const { return m_pGroupStreamCmb; }
     CStreamPreviewWnd* GetPreviewWnd() const { return m_pPreviewWnd; }
     CStreamConfigLogic& Logic() { return *m_pLogic; }
+    CPTZControlWnd* PTZPanel() const { return m_pPTZCtrlWnd; }
 
     // The tab's button, page and read.
     void SetCurrentPage(int page);
@@ -65,7 +77,40 @@ public:
     // Picture tab: the sliders show the camera's levels.
     void ShowVideoEffect();
 
+    // Display tab and the draw tools.
+    void ShowStreamInfo_Display();
+    bool SavePageDisplay();
+    void SetPreviewOSDItems();
+    void ShowDrawArea(int tab);
+    int IsOSDDrawMode() const;
+
+    // Connection tab.
+    void ShowStreamInfo_Connection();
+    bool SavePageConnection();
+
+    // PTZ tab.
+    void ShowStreamInfo_Ptz();
+    bool SavePagePTZ();
+
+    // Motion, Tampering and Video Loss tabs.
+    void ShowStreamInfo_Detection(int tab);
+    bool SavePageDetection(int tab);
+    void OnShowDetectionSchedule(int tab);
+    void OnDetectionEnableChanged(int tab);
+    void OnBtnSaveDetection(int tab);
+
+    // Schedule tab.
+    void ShowStreamInfo_Schedule();
+    bool SavePageSchedule();
+    void UpdateSnapshotControls();
+
 public slots:
+    // The camera-image dialog's outcome: reread and restart the preview, note a needed
+    // reboot, and offer it once.
+    void OnRefreshStreamConfig();
+    void OnLOPChangeReboot();
+    void OnLCChangeReboot();
+    void RebootDevice();
     void OnSelectedStreamChanged(const QModelIndex& index);
     void ClickedLeftBtn();
     void OnBtnSaveQuality();
@@ -76,21 +121,84 @@ public slots:
     void OnBtnSMSMgtClick();
     // A server's configuration may have moved the camera to another server: reload it.
     void OnSMSConfig();
+    void OnShowRecordTemp();
+    void OnShowSnapshotTemp();
+    void SetRecordState();
+    void SetDVRState();
+    void OnSlotEnableSnapshotTemp();
+    void OnBtnSaveSchedule();
+    void SetDateState();
+    void OnBtnSaveDisplay();
+    void OnTamperingCheckStateChanged();
+    void DrawModeCombChanged();
+    void OnBtnWholeArea();
+    void OnBtnDelet();
+    void OnBtnDeletAll();
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private slots:
     void OnStreamLoaded();
     void OnTabRead(int tab);
     void OnQualitySaved(bool saved, bool reboot, const QString& cameraName);
     void OnPreviewStarted();
+    void OnPreviewEnded();
+    void OnScheduleSaved(const tagSaveOutcome& outcome);
+    void OnDisplaySaved(const tagSaveOutcome& outcome);
+    void OnDetectionSaved(int tab, bool saved);
+    void OnSliderSensitivityValueChanged(int value);
+    void OnBtnSavePTZ();
+    void OnBtnSaveConnection();
+    void OnBtnPTZTestClick();
+    void OnPtzSaved(const tagSaveOutcome& outcome);
 
 private:
     void InitialControls();
     void InitialPictureControls();
     // The buttons that open the camera's dialogs.
     void InitialDialogButtons();
+    void InitialScheduleControls();
+    void InitialDisplayControls();
+    void InitialDetectionControls();
+    void InitialPtzControls();
+    void InitialConnectionControls();
+    void UpdatePTZControl(bool started);
+    void HidePTZPanel();
+    void InitProtocolCombo();
+    bool CanConfigureConnection() const;
+    // The controls of one detection tab.
+    struct tagDetectionUi
+    {
+        QCheckBox* enable;
+        QLabel* scheduleLabel;
+        CScheduleComBoBox* schedule;
+        QLabel* actionsLabel;
+        QCheckBox* monitor;
+        QCheckBox* audio;
+        QCheckBox* upcenter;
+        QCheckBox* alarmOut;
+        QCheckBox* email;
+        QCheckBox* ftp;           // Motion only
+        CTableView* outputs;
+        QLabel* recordLabel;      // Motion only
+        CTableView* records;      // Motion only
+        QPushButton* save;
+        int editorKind;
+        int segmentType;
+    };
+    tagDetectionUi DetectionUi(int tab) const;
+    ScheduleMap DetectionSchedule(int tab, ScheduleWidget& editor) const;
+    bool OffersPictureToFtp() const;
+    void ShowDrawAreaMotion();
+    void ShowDrawAreaTamper();
+    void FillDateFormats(const std::vector<std::string>& codes);
+    void SelectOSDDrawMode();
+    void ShowDrawAreaDisplay(bool enabled);
+    void SetDrawAreaType(int tab);
+    bool HasScheduleRight() const;
+    void ConfigureScheduleEditor(ScheduleWidget& editor) const;
     std::array<CSlider*, 4> EffectSliders() const;
     void SetConfigEnabled(bool enabled);
     void ShowEmptyConfig();
@@ -116,4 +224,7 @@ private:
     int m_nGroupRow = 0;
     int m_nStreamRow = 0;
     int m_nMotionGridRows = 18;
+    bool m_bShowingDisplay = false;
+    bool m_bNeedReboot = false;
+    CPTZControlWnd* m_pPTZCtrlWnd = nullptr; // child window, made on first use
 };

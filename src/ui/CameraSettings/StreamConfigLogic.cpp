@@ -119,6 +119,21 @@ void CStreamConfigLogic::InitialMembers()
 {
     m_quality = tagQualityBlocks();
     m_qualityRead = tagQualityBlocks();
+    m_schedule = tagScheduleBlocks();
+    m_scheduleRead = tagScheduleBlocks();
+    m_bHolidayEnabled = false;
+    m_bAlarmAbility = false;
+    m_display = tagDisplayBlocks();
+    m_displayRead = tagDisplayBlocks();
+    ClearDetection();
+    m_ptz = tagPtzBlocks();
+    m_ptzDecoderRead.fill(0);
+    m_connection = tagConnectionCfg();
+    m_connectionRead = tagConnectionCfg();
+    m_bDateTypes = false;
+    m_dateTypes.clear();
+    for (auto& targets : m_copyTargets)
+        targets.clear();
     std::fill(m_ability.begin(), m_ability.end(), 0);
     m_needRead.fill(true);
 }
@@ -181,6 +196,10 @@ void CStreamConfigLogic::Load()
                       CCapabilityApp::GetCameraParam(cameraParam, {load.channel},
                                                      &load.abilityError, load.userID);
                       load.cameraParamPresent = cameraParam.present;
+                      BasicCapability basic;
+                      CCapabilityApp::GetBasicCapability(basic, &load.abilityError, load.userID);
+                      load.softwareAbility = basic.present && basic.software.present;
+                      load.needReboot = basic.software.NeedReboot;
                       if (load.userID < 0)
                           return load;
                       // Failed reads leave their records zero-filled.
@@ -220,6 +239,26 @@ void CStreamConfigLogic::ReadTab(int tab)
     if (tab == TAB_PICTURE) {
         RefreshVideoEffect();
         emit SignalTabRead(tab);
+        return;
+    }
+    if (tab == TAB_SCHEDULE) {
+        ReadSchedule(tab);
+        return;
+    }
+    if (tab == TAB_DISPLAY) {
+        ReadDisplay(tab);
+        return;
+    }
+    if (Detection::Layout(tab) != nullptr) {
+        ReadDetection(tab);
+        return;
+    }
+    if (tab == TAB_PTZ) {
+        ReadPtz(tab);
+        return;
+    }
+    if (tab == TAB_CONNECTION) {
+        ReadConnection(tab);
         return;
     }
     if (tab != TAB_QUALITY || userID < 0) {
@@ -277,6 +316,34 @@ bool CStreamConfigLogic::IsTabModified(int tab) const
                || Differs(m_quality.accessCameraInfo, m_qualityRead.accessCameraInfo)
                || Differs(m_quality.audioEncode, m_qualityRead.audioEncode)
                || Differs(m_quality.audioInput, m_qualityRead.audioInput);
+    case TAB_SCHEDULE: {
+        // Each block counts where the device type has it.
+        const tagScheduleKinds kinds = ScheduleKinds();
+        return Differs(m_schedule.record, m_scheduleRead.record)
+               || (OffersCabac()
+                   && Differs(m_schedule.recordAdvanced, m_scheduleRead.recordAdvanced))
+               || (kinds.holiday
+                   && Differs(m_schedule.recordHoliday, m_scheduleRead.recordHoliday))
+               || (kinds.captureSchedule
+                   && Differs(m_schedule.captureSchedule, m_scheduleRead.captureSchedule))
+               || (kinds.pictureCapture
+                   && Differs(m_schedule.pictureCapture, m_scheduleRead.pictureCapture));
+    }
+    case TAB_MOTION:
+    case TAB_TAMPER:
+    case TAB_VIDEO_LOSS: {
+        const std::size_t i = std::size_t(tab - TAB_MOTION);
+        return m_detection[i].part != m_detectionRead[i].part
+               || (HolidaySupported() && m_detection[i].holiday != m_detectionRead[i].holiday);
+    }
+    case TAB_PTZ:
+        return Differs(m_ptz.decoder, m_ptzDecoderRead);
+    case TAB_CONNECTION:
+        return !(m_connection == m_connectionRead);
+    case TAB_DISPLAY:
+        return !(m_display.nameOSD == m_displayRead.nameOSD)
+               || !(m_display.privacy == m_displayRead.privacy)
+               || IsTextOverlayModified(m_display.showString, m_displayRead.showString);
     default:
         return false;
     }
@@ -286,6 +353,16 @@ void CStreamConfigLogic::RevertTab(int tab)
 {
     if (tab == TAB_QUALITY)
         m_quality = m_qualityRead;
+    else if (tab == TAB_SCHEDULE)
+        m_schedule = m_scheduleRead;
+    else if (tab == TAB_DISPLAY)
+        m_display = m_displayRead;
+    else if (tab == TAB_PTZ)
+        m_ptz.decoder = m_ptzDecoderRead;
+    else if (tab == TAB_CONNECTION)
+        m_connection = m_connectionRead;
+    else if (Detection::Layout(tab) != nullptr)
+        m_detection[std::size_t(tab - TAB_MOTION)] = m_detectionRead[std::size_t(tab - TAB_MOTION)];
 }
 
 bool CStreamConfigLogic::WritesAudioInput() const
@@ -369,6 +446,32 @@ void CStreamConfigLogic::SaveQuality()
         })
         .OnEnd([this, cameraName](DeviceCallEnd) {
             emit SignalQualitySaved(false, false, cameraName);
+        })
+        .Start();
+}
+
+bool CStreamConfigLogic::NeedsRebootFor(bool NeedRebootAbility::*change) const
+{
+    return m_pLoad->softwareAbility && m_pLoad->needReboot.*change;
+}
+
+void CStreamConfigLogic::RefreshVideoOut(std::function<void()> done)
+{
+    const std::uint64_t serial = m_nSerial;
+    const int userID = m_pLoad->userID;
+    const ConfigBlock<1372> start = m_pLoad->videoOut;
+    RunDeviceCall(this,
+                  [userID, start](const CDeviceCallToken&) {
+                      ConfigBlock<1372> videoOut = start;
+                      CRemoteCfgApi::GetVideoOutInfo(userID, videoOut);
+                      return videoOut;
+                  })
+        .OnResult([this, serial, done](ConfigBlock<1372> videoOut) {
+            if (serial != m_nSerial)
+                return;
+            m_pLoad->videoOut = videoOut;
+            if (done)
+                done();
         })
         .Start();
 }

@@ -5,8 +5,11 @@
 // prompt's comparisons, and the reads and writes, each a call on the device-call runner.
 // A result that comes back for a camera the page has left since is dropped.
 
+#include "module/InfoMgr/CapabilitySet/BasicCapability.h"
 #include "module/InfoMgr/CapabilitySet/CompressCapability.h"
+#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
+#include "module/Public/Utilities/ModuleUtil.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
 
@@ -16,7 +19,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CUiContext;
@@ -41,8 +46,55 @@ constexpr int kStreamConfigTabs = 9;
 constexpr int kZeroChannelType = 2;    // a zero channel
 constexpr int kForeignChannelType = 3; // a device entered by protocol, never logged in
 
-// Operation-log code of a Quality save.
+// Operation-log codes of the tabs' saves.
 constexpr int kOperationLogQuality = 600;
+constexpr int kOperationLogSchedule = 601;
+constexpr int kOperationLogOSD = 602;
+constexpr int kOperationLogTextOverlay = 603;
+constexpr int kOperationLogPrivacy = 604;
+constexpr int kOperationLogPTZ = 608;
+constexpr int kOperationLogConnection = 609;
+
+// The PTZ protocol list and the channel's decoder block.
+namespace PtzRecords {
+constexpr std::size_t kEntries = 4;       // 200 entries of 20 bytes: u32 type, 16-byte name
+constexpr std::size_t kEntryBytes = 20;
+constexpr std::size_t kEntryName = 4;
+constexpr std::size_t kNameBytes = 16;
+constexpr std::size_t kCount = 4004;      // i32
+constexpr int kMaxEntries = 200;
+constexpr std::size_t kBaud = 4;          // u32
+constexpr std::size_t kDataBits = 8;
+constexpr std::size_t kStopBits = 9;
+constexpr std::size_t kParity = 10;
+constexpr std::size_t kFlowControl = 11;
+constexpr std::size_t kProtocol = 12;     // u16
+constexpr std::size_t kAddress = 14;      // u16
+} // namespace PtzRecords
+
+// The text overlay block: a 4-byte size, then eight entries of 52 bytes.
+namespace TextOverlay {
+constexpr std::size_t kBytes = 420;
+constexpr int kEntries = 8;
+constexpr std::size_t kEntryBytes = 52;
+constexpr std::size_t kFirst = 4;
+constexpr std::size_t kShow = 0;   // u16
+constexpr std::size_t kLength = 2; // u16, 0 to 44
+constexpr std::size_t kX = 4;      // u16
+constexpr std::size_t kY = 6;      // u16
+constexpr std::size_t kText = 8;   // 44 bytes, terminated only when shorter
+constexpr std::size_t kTextBytes = 44;
+} // namespace TextOverlay
+
+// The OSD fields after the date position, as the picture block holds them.
+enum OsdField
+{
+    OSD_DATE_FORMAT = 0,
+    OSD_WEEK = 1,
+    OSD_ATTRIBUTE = 2,
+    OSD_HOUR_FORMAT = 3,
+    OSD_FONT_SIZE = 4,
+};
 
 // What a camera load learnt about the camera and its device.
 struct tagStreamLoad
@@ -60,6 +112,8 @@ struct tagStreamLoad
     Vantic::ConfigBlock<1372> videoOut{};
     Vantic::ConfigBlock<8> audioInput{};
     Vantic::AudioVideoCompressInfoAbility compressInfo;
+    bool softwareAbility = false; // the basic capability's software part was read
+    Vantic::NeedRebootAbility needReboot;
 };
 
 // The Quality tab's records, working copies and as-read copies.
@@ -69,6 +123,103 @@ struct tagQualityBlocks
     Vantic::ConfigBlock<68> accessCameraInfo{};
     Vantic::ConfigBlock<8> audioEncode{};
     Vantic::ConfigBlock<8> audioInput{};
+};
+
+// The Schedule tab's records.
+struct tagScheduleBlocks
+{
+    Vantic::ConfigBlock<508> record{};
+    Vantic::ConfigBlock<36> recordAdvanced{};
+    Vantic::ConfigBlock<92> recordHoliday{};
+    Vantic::ConfigBlock<596> captureSchedule{};
+    Vantic::ConfigBlock<1840> pictureCapture{};
+};
+
+// The Display tab's records: name and OSD fields, text overlays and privacy zones.
+struct tagDisplayBlocks
+{
+    Vantic::DisplayConfigRecord nameOSD;
+    Vantic::ConfigBlock<420> showString{};
+    Vantic::PrivacyMaskRecord privacy;
+};
+
+bool operator==(const Vantic::DisplayConfigRecord& a, const Vantic::DisplayConfigRecord& b);
+bool operator==(const Vantic::PrivacyMaskRecord& a, const Vantic::PrivacyMaskRecord& b);
+
+// Where a detection tab's fields sit in its part of the picture block.
+struct tagDetectionLayout
+{
+    int tab;
+    std::size_t bytes;
+    std::size_t enable;       // Motion and VideoLoss a byte, Cover a u32
+    std::size_t enableWidth;
+    std::size_t handling;     // u32 mask, then 96 output switches
+    std::size_t schedule;     // 7 days of 8 four-byte segments
+    int holidayRead;
+    int holidayWrite;
+    int logCode;
+    const char* name;         // the tab's name in messages and the log
+};
+namespace Detection {
+constexpr std::size_t kOutputs = 96;
+constexpr std::size_t kOutputList = 4; // after the mask
+constexpr std::size_t kMotionSensitivity = 6144;
+constexpr std::size_t kMotionRecordList = 6472; // 64 channel switches
+constexpr std::size_t kTamperArea = 4;          // x, y, width, height: u16 each
+// The layout of tab 5, 6 or 7; null for any other.
+const tagDetectionLayout* Layout(int tab);
+} // namespace Detection
+
+struct tagDetectionBlocks
+{
+    std::vector<std::uint8_t> part;
+    Vantic::ConfigBlock<276> holiday{};
+};
+
+// What the detection tabs list: the device's alarm outputs and IP channels.
+struct tagDetectionDevice
+{
+    std::array<bool, 32> localOutputs{};
+    std::array<Vantic::IPChanRef, 64> ipOutputs{};
+    std::array<std::uint8_t, 64> ipChannelDevices{}; // 0: the IP channel is not in use
+    int firstIpChannel = 0;
+    bool basicValid = false;
+    bool uploadFtp = false;
+};
+
+// How the client itself takes the camera's stream: kept in the camera entry.
+struct tagConnectionCfg
+{
+    std::uint8_t protocol = 0;   // 0 TCP, 1 UDP; 2 and 3 carried through
+    std::uint8_t streamType = 0; // 0 main, 1 sub
+    bool useSMS = false;
+    int smsLsh = -1;
+    bool operator==(const tagConnectionCfg& other) const
+    {
+        return protocol == other.protocol && streamType == other.streamType
+               && useSMS == other.useSMS && smsLsh == other.smsLsh;
+    }
+};
+
+struct tagPtzBlocks
+{
+    Vantic::ConfigBlock<4016> protocols{};
+    Vantic::ConfigBlock<784> decoder{};
+};
+
+// Which of the Schedule records the camera's device type has.
+struct tagScheduleKinds
+{
+    bool holiday = false;        // holiday record schedule
+    bool captureSchedule = false;
+    bool pictureCapture = false;
+};
+
+// The outcome of a save for the message: the cameras whose writes failed.
+struct tagSaveOutcome
+{
+    bool ok = true;
+    QString failedCameras; // each name followed by a blank
 };
 
 class CStreamConfigLogic : public QObject
@@ -138,6 +289,74 @@ public:
     bool ConfirmEffectLevel(int item, int level);
     int EffectWritesSent() const { return m_nEffectWrites; }
 
+    // Schedule tab.
+    tagScheduleBlocks& Schedule() { return m_schedule; }
+    const tagScheduleBlocks& ScheduleRead() const { return m_scheduleRead; }
+    tagScheduleKinds ScheduleKinds() const;
+    // As the device answered with the tab's read: at least one holiday is switched on.
+    bool HolidayEnabled() const { return m_bHolidayEnabled; }
+    bool AlarmAbilityPresent() const { return m_bAlarmAbility; }
+    bool IsIPCType() const;
+    // The record-advanced block is written only on cameras whose main stream offers CABAC.
+    bool OffersCabac() const;
+    // Writes the Schedule records to the camera, then to the copy targets (whose record
+    // duration is held to 60). SignalScheduleSaved follows.
+    void SaveSchedule();
+    // Cameras the next save of the tab also writes; emptied by that save.
+    void SetCopyTargets(int tab, const std::vector<Vantic::CHandle<Vantic::CStream>>& targets);
+    const std::vector<Vantic::CHandle<Vantic::CStream>>& CopyTargets(int tab) const;
+
+    // Display tab.
+    tagDisplayBlocks& Display() { return m_display; }
+    const tagDisplayBlocks& DisplayRead() const { return m_displayRead; }
+    // The last text overlay read failed: the table is locked and the block not written.
+    bool TextOverlayFailed() const { return m_bTextOverlayFailed; }
+    // Date formats the camera offers, as codes, when its picture ability lists them.
+    bool HasDateTypes() const { return m_bDateTypes; }
+    const std::vector<std::string>& DateTypes() const { return m_dateTypes; }
+    // The read copy's date format follows a show that found no item for it.
+    void SetDisplayReadDateFormat(std::uint8_t code)
+    {
+        m_displayRead.nameOSD.osdFields[OSD_DATE_FORMAT] = code;
+    }
+    bool SupportsOsdFontSize() const;
+    bool SupportsPrivacyMask() const;
+    // A shown entry counts whole; a hidden one only by its text and length.
+    static bool IsTextOverlayModified(const Vantic::ConfigBlock<420>& working,
+                                      const Vantic::ConfigBlock<420>& asRead);
+    // Writes the name and OSD fields (the name too), the text overlays and the privacy
+    // zones to the camera, then the OSD fields without names to the copy targets.
+    // SignalDisplaySaved follows.
+    void SaveDisplay();
+
+    // Connection tab.
+    tagConnectionCfg& Connection() { return m_connection; }
+    const tagConnectionCfg& ConnectionRead() const { return m_connectionRead; }
+    // Stores the settings in the camera entry and in the copy targets' entries (a zero
+    // channel takes the main stream); false when the camera went meanwhile.
+    bool SaveConnection();
+
+    // PTZ tab.
+    tagPtzBlocks& Ptz() { return m_ptz; }
+    const Vantic::ConfigBlock<784>& PtzDecoderRead() const { return m_ptzDecoderRead; }
+    // Writes the decoder block to the camera, then to the copy targets; SignalPtzSaved.
+    void SavePtz();
+
+    // Motion, Cover and VideoLoss tabs.
+    tagDetectionBlocks& DetectionBlocks(int tab);
+    const tagDetectionBlocks& DetectionRead(int tab) const;
+    const tagDetectionDevice& DetectionDevice() const { return m_detectionDevice; }
+    bool HolidaySupported() const;
+    bool IsNoDetectionType() const;
+    // Writes the tab's part, then its holiday handling; SignalDetectionSaved follows.
+    void SaveDetection(int tab);
+
+    // A camera-image change of this kind takes a device reboot, as the device says.
+    bool NeedsRebootFor(bool Vantic::NeedRebootAbility::*change) const;
+    // Reads the video output record again, then calls done (unless another camera was
+    // chosen meanwhile).
+    void RefreshVideoOut(std::function<void()> done);
+
     // The audio writes the camera's ability offers.
     bool WritesAudioInput() const;
     bool WritesAudioEncode() const;
@@ -147,6 +366,10 @@ signals:
     void SignalTabRead(int tab);
     // reboot: a change of stream or encoding type that takes a device restart.
     void SignalQualitySaved(bool saved, bool reboot, const QString& cameraName);
+    void SignalScheduleSaved(const tagSaveOutcome& outcome);
+    void SignalDisplaySaved(const tagSaveOutcome& outcome);
+    void SignalDetectionSaved(int tab, bool saved);
+    void SignalPtzSaved(const tagSaveOutcome& outcome);
     void SignalEffectRead();
     // A write was refused: the levels are back at the confirmed ones.
     void SignalEffectFailed();
@@ -154,8 +377,19 @@ signals:
 public:
     void WriteOperationLog(const Vantic::CHandle<Vantic::CStream>& hStream, int code,
                            const QString& text);
+    // Worker-side helpers: a camera's name, and its device login and channel number
+    // (-1 where either is missing; the device is logged in when it is not).
+    static QString StreamName(const Vantic::CHandle<Vantic::CStream>& hStream);
+    static std::pair<int, int> StreamAddress(const Vantic::CHandle<Vantic::CStream>& hStream,
+                                             bool login = false);
 
 private:
+    void ReadSchedule(int tab);
+    void ReadDisplay(int tab);
+    void ReadDetection(int tab);
+    void ReadPtz(int tab);
+    void ReadConnection(int tab);
+    void ClearDetection();
     void SendEffectSoon();
     void SendEffect();
 
@@ -169,6 +403,27 @@ private:
     tagQualityBlocks m_quality;
     tagQualityBlocks m_qualityRead;
     std::vector<std::uint8_t> m_ability; // the compression ability table
+
+    tagScheduleBlocks m_schedule;
+    tagScheduleBlocks m_scheduleRead;
+    bool m_bHolidayEnabled = false;
+    bool m_bAlarmAbility = false;
+
+    tagDisplayBlocks m_display;
+    tagDisplayBlocks m_displayRead;
+    bool m_bTextOverlayFailed = false;
+
+    std::array<tagDetectionBlocks, 3> m_detection;
+    std::array<tagDetectionBlocks, 3> m_detectionRead;
+    tagDetectionDevice m_detectionDevice;
+
+    tagConnectionCfg m_connection;
+    tagConnectionCfg m_connectionRead;
+    tagPtzBlocks m_ptz;
+    Vantic::ConfigBlock<784> m_ptzDecoderRead{};
+    bool m_bDateTypes = false;
+    std::vector<std::string> m_dateTypes;
+    std::array<std::vector<Vantic::CHandle<Vantic::CStream>>, kStreamConfigTabs> m_copyTargets;
 
     EffectLevels m_effect{6, 6, 6, 6};
     EffectLevels m_effectConfirmed{6, 6, 6, 6};

@@ -84,4 +84,12 @@ void CStreamConfig::OnBtnPictureDefault()
 void CStreamConfig::OnPreviewStarted()
 {
     m_pLogic->RefreshVideoEffect();
+    // Every new preview gets the draw mode of the tab.
+    SetDrawAreaType(m_nCurPage);
+    UpdatePTZControl(true);
+}
+
+void CStreamConfig::OnPreviewEnded()
+{
+    UpdatePTZControl(false);
 }

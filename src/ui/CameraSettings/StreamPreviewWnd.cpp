@@ -5,12 +5,67 @@
 
 #include "module/PreviewEx/Preview/PreviewStream.h"
 
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 using namespace Vantic;
 
 namespace {
 constexpr int kStateCheckMs = 3000;
+const QColor kCellColor(255, 0, 0);
+const QColor kFrameColor(255, 255, 0);
+const QColor kHandleColor(0, 0, 255);
+const QColor kPrivacyColor(130, 130, 130);
+
+// GDI-style rectangles: (left, top, right, bottom) with the right and bottom edges
+// excluded, as the device blocks count them.
+QRect Edges(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+void FillHandles(QPainter& painter, const QRect& r)
+{
+    const int l = r.left();
+    const int t = r.top();
+    const int rt = r.right();
+    const int b = r.bottom();
+    const int mx = (l + rt) / 2;
+    const int my = (t + b) / 2;
+    const int dx = l < rt ? 4 : -4;
+    const int hx = dx / 2;
+    const int dy = t < b ? 4 : -4;
+    const int hy = dy / 2;
+    const QRect handles[] = {
+        Edges(l - dx, t - dy, l, t),         Edges(l - dx, my - hy, l, my + hy),
+        Edges(l - dx, b, l, b + dy),         Edges(mx - hx, t - dy, mx + hx, t),
+        Edges(rt, t - dy, rt + dx, t),       Edges(rt, my - hy, rt + dx, my + hy),
+        Edges(rt, b, rt + dx, b + dy),       Edges(mx - hx, b, mx + hx, b + dy),
+    };
+    for (const QRect& handle : handles)
+        painter.fillRect(handle.normalized(), kHandleColor);
+}
+
+// A 44-byte text, terminated only when shorter.
+QString OSDItemText(const CPreviewAreaEditor::OSDText& text)
+{
+    char bounded[CPreviewAreaEditor::kOSDTextBytes + 1] = {};
+    std::copy(text.begin(), text.end(), bounded);
+    return ToQString(bounded, TEXT_ENCODING_LANGUAGE);
+}
+
+void Outline(QPainter& painter, int left, int top, int right, int bottom)
+{
+    painter.drawRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+}
 } // namespace
 
 CStreamPreviewWnd::CStreamPreviewWnd(QWidget* parent)
@@ -25,6 +80,12 @@ CStreamPreviewWnd::CStreamPreviewWnd(QWidget* parent)
     setAttribute(Qt::WA_NativeWindow);
     m_pStateTimer = new QTimer(this);
     connect(m_pStateTimer, &QTimer::timeout, this, &CStreamPreviewWnd::CheckPlayState);
+    // Hover cursors need the moves without a button.
+    setMouseTracking(true);
+    m_font = QFont(QStringLiteral("Noto Sans CJK SC"));
+    m_font.setStyleHint(QFont::SansSerif);
+    m_font.setPixelSize(16);
+    m_font.setWeight(QFont::Medium);
 }
 
 CStreamPreviewWnd::~CStreamPreviewWnd()
@@ -64,6 +125,8 @@ bool CStreamPreviewWnd::IsPreviewing() const
 
 void CStreamPreviewWnd::ReleasePreview()
 {
+    if (m_pPreview != nullptr)
+        m_pPreview->SetDrawCallback(nullptr, nullptr);
     if (m_pThread != nullptr) {
         m_pThread->StopThread();
         delete m_pThread;
@@ -79,7 +142,187 @@ void CStreamPreviewWnd::SetNTSCMode(bool ntsc)
 {
     m_nPicHeight = ntsc ? kNtscHeight : kPalHeight;
     m_nGridRows = ntsc ? 15 : 18;
+    {
+        std::lock_guard<std::mutex> lock(m_mtxOverlay);
+        m_editor.SetPicSize(kPicWidth, m_nPicHeight, m_nGridRows);
+    }
     setFixedSize(kPicWidth, m_nPicHeight);
+}
+
+void CStreamPreviewWnd::SetDrawMode(int mode)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mtxOverlay);
+        m_editor.SetDrawMode(mode);
+    }
+    if (m_pPreview != nullptr)
+        m_pPreview->SetDrawCallback(&CStreamPreviewWnd::DrawCallback, this);
+}
+
+void CStreamPreviewWnd::SetEditEnabled(bool enabled)
+{
+    std::lock_guard<std::mutex> lock(m_mtxOverlay);
+    m_editor.SetEditEnabled(enabled);
+}
+
+void CStreamPreviewWnd::mousePressEvent(QMouseEvent* event)
+{
+    Qt::CursorShape shape;
+    {
+        std::lock_guard<std::mutex> lock(m_mtxOverlay);
+        m_editor.MousePress(event->position().toPoint());
+        shape = m_editor.Cursor();
+    }
+    setCursor(shape);
+}
+
+void CStreamPreviewWnd::mouseMoveEvent(QMouseEvent* event)
+{
+    Qt::CursorShape shape;
+    {
+        std::lock_guard<std::mutex> lock(m_mtxOverlay);
+        m_editor.MouseMove(event->position().toPoint());
+        shape = m_editor.Cursor();
+    }
+    setCursor(shape);
+}
+
+void CStreamPreviewWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    Qt::CursorShape shape;
+    {
+        std::lock_guard<std::mutex> lock(m_mtxOverlay);
+        m_editor.MouseRelease(event->position().toPoint());
+        shape = m_editor.Cursor();
+    }
+    setCursor(shape);
+}
+
+void CStreamPreviewWnd::DrawCallback(int, RNDR_DC dc, void* pUser)
+{
+    auto* pWindow = static_cast<CStreamPreviewWnd*>(pUser);
+    if (pWindow != nullptr && dc != nullptr)
+        pWindow->DrawOverlay(*dc);
+}
+
+void CStreamPreviewWnd::DrawOverlay(QPainter& painter)
+{
+    std::lock_guard<std::mutex> lock(m_mtxOverlay);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    switch (m_editor.DrawMode()) {
+    case CPreviewAreaEditor::DRAW_MOTION:
+    case CPreviewAreaEditor::DRAW_TAMPER: DrawAreas(painter); break;
+    case CPreviewAreaEditor::DRAW_PRIVACY: DrawPrivacy(painter); break;
+    case CPreviewAreaEditor::DRAW_OSD: DrawOSD(painter); break;
+    default: break;
+    }
+    painter.restore();
+}
+
+void CStreamPreviewWnd::DrawAreas(QPainter& painter)
+{
+    const QPen cellPen(kCellColor, 1);
+    const QPen selectedPen(kCellColor, 2);
+    const QPen framePen(kFrameColor, 1);
+    const int selected = m_editor.SelectedArea();
+    for (int i = 0; i < CPreviewAreaEditor::kSlots; ++i) {
+        const QRect& r = m_editor.Area(i);
+        const int l = r.left();
+        const int t = r.top();
+        const int rt = r.right();
+        const int b = r.bottom();
+        if (i == selected) {
+            if (std::abs(r.width()) < 2 || std::abs(r.height()) < 2)
+                continue;
+            painter.setPen(selectedPen);
+            if (l < rt) {
+                for (int k = 0; k < r.width() / 16; ++k)
+                    painter.drawLine(l + 16 * k, t, l + 16 * k, b - 1);
+            } else {
+                for (int k = std::abs(r.width()) / 16; k >= 1; --k)
+                    painter.drawLine(l - 16 * k, t, l - 16 * k, b + 1);
+            }
+            if (t < b) {
+                for (int k = 0; k < r.height() / 16; ++k)
+                    painter.drawLine(l, t + 16 * k, rt - 1, t + 16 * k);
+            } else {
+                for (int k = std::abs(r.height()) / 16; k >= 1; --k)
+                    painter.drawLine(l, t - 16 * k, rt + 1, t - 16 * k);
+            }
+            FillHandles(painter, r);
+            const QRect n = r.normalized();
+            painter.setPen(framePen);
+            Outline(painter, n.left() - 2, n.top() - 2, n.right() + 1, n.bottom() + 1);
+            painter.setPen(selectedPen);
+            Outline(painter, l, t, rt, b);
+            continue;
+        }
+        if (!(l < rt && t < b))
+            continue;
+        painter.setPen(cellPen);
+        for (int k = 0; k < r.width() / 16; ++k)
+            painter.drawLine(l + 16 * k, t, l + 16 * k, b - 1);
+        for (int k = 0; k < r.height() / 16; ++k)
+            painter.drawLine(l, t + 16 * k, rt - 1, t + 16 * k);
+        Outline(painter, l, t, rt, b);
+    }
+}
+
+void CStreamPreviewWnd::DrawPrivacy(QPainter& painter)
+{
+    const int selected = m_editor.SelectedArea();
+    for (int i = 0; i < 4; ++i) {
+        const QRect& r = m_editor.Area(i);
+        if (std::abs(r.width()) <= 1 || std::abs(r.height()) <= 1)
+            continue;
+        if (i == selected) {
+            FillHandles(painter, r);
+            const QRect n = r.normalized();
+            painter.setPen(QPen(kFrameColor, 1));
+            Outline(painter, n.left() - 1, n.top() - 1, n.right() + 1, n.bottom() + 1);
+        }
+        painter.fillRect(Edges(r.left(), r.top(), r.right(), r.bottom()).normalized(),
+                         kPrivacyColor);
+    }
+}
+
+void CStreamPreviewWnd::DrawOSD(QPainter& painter)
+{
+    CPreviewAreaEditor::OSDText& clock = m_editor.OSDTextOf(9);
+    if (clock[0] != 0) {
+        const QDateTime now = QDateTime::currentDateTime();
+        char text[CPreviewAreaEditor::kOSDTextBytes] = {};
+        std::snprintf(text, sizeof(text) - 1, "%04d-%02d-%02d %02d:%02d:%02d",
+                      now.date().year(), now.date().month(), now.date().day(),
+                      now.time().hour(), now.time().minute(), now.time().second());
+        std::copy(std::begin(text), std::end(text), clock.begin());
+    }
+    painter.setFont(m_font);
+    const QFontMetrics metrics(m_font);
+    for (int k = 0; k < CPreviewAreaEditor::kOSDItems; ++k) {
+        const QString text = OSDItemText(m_editor.OSDTextOf(k));
+        QRect& rect = m_editor.OSDRect(k);
+        const QSize size = text.isEmpty() ? QSize(0, 0) : metrics.size(Qt::TextSingleLine, text);
+        rect.setSize(size);
+        const QRect box = Edges(rect.left(), rect.top(), rect.left() + size.width(),
+                                rect.top() + size.height());
+        if (k == m_editor.SelectedOSD()) {
+            if (size.width() <= 1 || size.height() <= 1)
+                continue;
+            painter.setPen(QPen(kFrameColor, 1));
+            Outline(painter, box.left() - 2, box.top() - 2, box.right() + 2, box.bottom() + 2);
+            painter.setPen(Qt::black);
+            painter.drawText(box, 0, text);
+            painter.drawRect(box);
+            continue;
+        }
+        if (size.isEmpty())
+            continue;
+        painter.setPen(Qt::black);
+        painter.drawRect(box);
+        painter.drawText(box, 0, text);
+    }
 }
 
 void CStreamPreviewWnd::ShowIdle()

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "ui/CameraSettings/StreamPreviewEditor.h"
+
 #include "module/InfoMgr/GroupMgr/Stream.h"
 #include "module/Public/Handle.h"
 
+#include <framedeck/Framedeck.h>
+
+#include <QFont>
 #include <QFrame>
+
+#include <mutex>
 
 class CPreviewStreamMgr;
 class QTimer;
@@ -37,6 +44,15 @@ public:
     int GridRows() const { return m_nGridRows; }
     Vantic::CPreviewStream* Preview() const { return m_pPreview; }
 
+    // What the overlay shows and the mouse edits; the draw pass runs on the decoder's
+    // side, so every use holds OverlayMutex().
+    void SetDrawMode(int mode);
+    void SetEditEnabled(bool enabled);
+    std::mutex& OverlayMutex() const { return m_mtxOverlay; }
+    CPreviewAreaEditor& Editor() { return m_editor; }
+    // Draws the overlay of the draw mode with the painter of a displayed frame.
+    void DrawOverlay(QPainter& painter);
+
 signals:
     void SignalPreviewStopped();
     void SingalPreviewStarted();
@@ -48,8 +64,17 @@ private slots:
     void OnPreviewFailed();
     void CheckPlayState();
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
+    static void DrawCallback(int port, RNDR_DC dc, void* pUser);
     void ShowIdle();
+    void DrawAreas(QPainter& painter);
+    void DrawPrivacy(QPainter& painter);
+    void DrawOSD(QPainter& painter);
 
     CPreviewStreamMgr* m_pPreviewMgr = nullptr;       // owned
     Vantic::CPreviewStream* m_pPreview = nullptr;      // m_pPreviewMgr's
@@ -58,4 +83,7 @@ private:
     QTimer* m_pStateTimer = nullptr;                   // child
     int m_nPicHeight = kPalHeight;
     int m_nGridRows = -1;
+    mutable std::mutex m_mtxOverlay;
+    CPreviewAreaEditor m_editor; // guarded by m_mtxOverlay
+    QFont m_font;
 };

@@ -10,16 +10,14 @@ namespace Vantic {
 
 namespace {
 
-constexpr int kRecordingType = 7;
-
-std::vector<ScheduleSegment> DaySegments(const std::uint8_t* day)
+std::vector<ScheduleSegment> DaySegments(const std::uint8_t* day, int type)
 {
     std::vector<ScheduleSegment> segments;
     for (int segment = 0; segment < Schedule::kSegments; ++segment) {
         const std::uint8_t* at = day + Schedule::kSegmentBytes * std::size_t(segment);
         const QTime start(at[0] % 24, at[1] % 60);
         const QTime end = at[2] >= 24 ? QTime(23, 59, 59) : QTime(at[2], at[3] % 60);
-        segments.emplace_back(start, end, kRecordingType);
+        segments.emplace_back(start, end, type);
     }
     return segments;
 }
@@ -47,13 +45,14 @@ void StoreDay(const std::vector<ScheduleSegment>& segments, std::uint8_t* day)
 
 ScheduleMap CDeviceScheduleConvert::ToEditor(const std::uint8_t* record, std::size_t weekOffset,
                                              const std::uint8_t* holiday,
-                                             std::size_t holidayOffset)
+                                             std::size_t holidayOffset, int type)
 {
     ScheduleMap schedule;
     for (int day = 0; day < Schedule::kDays; ++day)
-        schedule[day] = DaySegments(record + weekOffset + Schedule::kDayBytes * std::size_t(day));
+        schedule[day] =
+            DaySegments(record + weekOffset + Schedule::kDayBytes * std::size_t(day), type);
     if (holiday != nullptr)
-        schedule[7] = DaySegments(holiday + holidayOffset);
+        schedule[7] = DaySegments(holiday + holidayOffset, type);
     return schedule;
 }
 

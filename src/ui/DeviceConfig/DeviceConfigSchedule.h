@@ -15,9 +15,10 @@ namespace Vantic {
 struct CDeviceScheduleConvert
 {
     // Days 0 to 6 from a week at weekOffset of record; day 7 from the eight holiday segments
-    // at holidayOffset of holiday when holiday is not null.
+    // at holidayOffset of holiday when holiday is not null. Every segment gets the type.
     static ScheduleMap ToEditor(const std::uint8_t* record, std::size_t weekOffset,
-                                const std::uint8_t* holiday, std::size_t holidayOffset);
+                                const std::uint8_t* holiday, std::size_t holidayOffset,
+                                int type = 7);
     // Clears the week (and the holiday segments when holiday is not null) and writes the
     // editor's days into them; at most eight segments a day are kept.
     static void FromEditor(const ScheduleMap& schedule, std::uint8_t* record,

@@ -1,6 +1,6 @@
 // The camera settings page against the simulated site: a camera's load, the Quality tab's
 // read, edit, save and re-read, the save prompt, rights, and a stalled device.
-#include "../DeviceManage/DeviceManageFixture.h"
+#include "StreamConfigFixture.h"
 
 #include "ui_StreamConfig.h"
 
@@ -31,67 +31,6 @@ using namespace Vantic;
 namespace Q = Vantic::CameraQuality;
 
 namespace {
-
-class StreamConfigTest : public CDeviceManageTest
-{
-protected:
-    void SetUp() override
-    {
-        CDeviceManageTest::SetUp();
-        m_hGroup = AddFiveCameraGroup(&m_streams);
-        ASSERT_FALSE(m_hGroup.Empty());
-        m_hDvr = DeviceMgr()->GetDeviceByChannel(m_streams.front()->GetChannel());
-        ASSERT_FALSE(m_hDvr.Empty());
-    }
-    void TearDown() override
-    {
-        Site().Simulator().SetStalled("DVR-1", false);
-        Site().Simulator().ClearFaults("DVR-1");
-        EXPECT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Running() == 0; },
-                              30000));
-        CDeviceManageTest::TearDown();
-    }
-    // A shown page with its first camera loaded.
-    std::unique_ptr<CStreamConfig> OpenPage()
-    {
-        auto pPage = std::make_unique<CStreamConfig>(m_ui);
-        pPage->OnPageShow();
-        Settle(pPage.get());
-        return pPage;
-    }
-    void ShowTab(CStreamConfig& page, QToolButton* pButton)
-    {
-        pButton->click();
-        Settle(&page);
-    }
-    ConfigBlock<116> DeviceCompression(int channel = 1)
-    {
-        ConfigBlock<116> block{};
-        EXPECT_EQ(CRemoteCfgApi::GetCompressionConfig(m_hDvr->GetUserID(), channel, block), 0);
-        return block;
-    }
-    // Answers question boxes with Confirm or Cancel and notes their texts.
-    static CModalDriver::Handler Answer(bool confirm, QStringList* questions)
-    {
-        return [confirm, questions](QWidget* pModal) {
-            auto* pBox = qobject_cast<CWarningDlg*>(pModal);
-            if (pBox == nullptr || !pBox->CancelButton()->isVisible())
-                return false;
-            *questions << pBox->GetText();
-            (confirm ? pBox->ConfirmButton() : pBox->CancelButton())->click();
-            return true;
-        };
-    }
-    // Another item of the combo than the current one.
-    static int OtherItem(const QComboBox* pCombo)
-    {
-        return pCombo->currentIndex() == 0 ? 1 : 0;
-    }
-
-    CHandle<CGroup> m_hGroup;
-    std::vector<CHandle<CStream>> m_streams;
-    CHandle<CDevice> m_hDvr;
-};
 
 TEST_F(StreamConfigTest, LoadsTheFirstCameraOfTheFirstGroupOnceShown)
 {
@@ -314,6 +253,8 @@ TEST_F(StreamConfigTest, ServerListsOpenInTheirOwnWindowsAndAServerConfigReloads
 TEST_F(StreamConfigTest, AStalledDeviceNeverFreezesThePage)
 {
     CStreamConfig page(m_ui);
+    // The group tree is filled before the device stalls.
+    Settle(&page);
     ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { page.OnPageShow(); },

@@ -1111,7 +1111,8 @@ CSimDevice::Result CSimDevice::GetConfig(std::uint32_t command, std::int32_t cha
                                          std::uint32_t outSize)
 {
     std::uint32_t error = DLK_ERR_NONE;
-    if (CheckFault("get:" + std::to_string(command), &error))
+    if (CheckFault("get:" + std::to_string(command), &error)
+        || CheckFault("get:" + std::to_string(command) + ":" + std::to_string(channel), &error))
         return {error, {}};
     const CommandRow* row = CCommandTable::Find(command);
     if (row == nullptr || row->getCommand != command)
@@ -1158,7 +1159,8 @@ CSimDevice::Result CSimDevice::SetConfig(std::uint32_t command, std::int32_t cha
                                          const std::vector<std::uint8_t>& input)
 {
     std::uint32_t error = DLK_ERR_NONE;
-    if (CheckFault("set:" + std::to_string(command), &error))
+    if (CheckFault("set:" + std::to_string(command), &error)
+        || CheckFault("set:" + std::to_string(command) + ":" + std::to_string(channel), &error))
         return {error, {}};
     const CommandRow* row = CCommandTable::Find(command);
     if (row == nullptr || row->setCommand != command)

@@ -75,6 +75,7 @@ public:
     // Connects or disconnects an IP channel, as its camera coming and going; false when
     // the device has no such IP channel. Its streams end when it goes.
     bool SetIpChannelOnline(std::int32_t channel, bool online);
+    void SetVideoStandardNtsc(bool ntsc) { m_bNtsc = ntsc; }
     // A disk of the RAID adapter stops working; false without such a disk.
     bool FailRaidDisk(int disk);
     QJsonObject Status();
@@ -274,6 +275,7 @@ private:
     int m_broadcastMembers = 0;
     std::uint32_t m_nextAlarmId = 1;
     std::int64_t m_clockOffsetMs = 0;
+    std::atomic<bool> m_bNtsc{false}; // the video-output record reports NTSC
     std::map<std::string, std::pair<std::uint32_t, int>> m_faults;
     std::map<std::int32_t, DecodeChannel> m_decodeChannels;
     std::set<std::int32_t> m_offlineIpChannels;

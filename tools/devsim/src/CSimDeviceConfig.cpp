@@ -291,6 +291,58 @@ void CSimDevice::FillConfigRecord(std::uint32_t command, std::int32_t channel,
         CfgU32(record, 8, 1536);
         CfgU32(record, 12, 4096 + 512 * static_cast<std::uint32_t>(ipCount));
         break;
+    case 1004: // recording on: weekdays continuous all day, weekends motion from 08:00 to 20:00
+        CfgU32(record, 4, 1);
+        for (std::size_t day = 0; day < 5; ++day)
+            CfgU16(record, 8 + 4 * day, 1);
+        for (std::size_t day = 5; day < 7; ++day) {
+            const std::size_t segment = 36 + 64 * day;
+            CfgU8(record, segment, 8);
+            CfgU8(record, segment + 2, 20);
+            CfgU8(record, segment + 4, 1);
+        }
+        CfgU32(record, 484, 5);   // post-record seconds
+        CfgU32(record, 488, 1);   // pre-record
+        CfgU32(record, 492, 30);  // duration
+        break;
+    case 1002: // picture: the name top left, the date and time near the bottom, no privacy zones
+        CfgU32(record, 104, 1);
+        CfgU16(record, 108, 32);
+        CfgU16(record, 110, 32);
+        CfgU32(record, 7676, 1);
+        CfgU16(record, 7680, 32);
+        CfgU16(record, 7682, 500);
+        CfgU8(record, 7686, 2); // transparent, not flashing
+        break;
+    case 1030: // one text overlay shown, the others empty
+        CfgU16(record, 4, 1);
+        CfgU16(record, 6, 6);
+        CfgU16(record, 8, 400);
+        CfgU16(record, 10, 64);
+        CfgText(record, 12, 44, "Vantic");
+        break;
+    case 1042: // PTZ decoder: 9600 8N1, the second protocol, address 1
+        CfgU32(record, 4, 9);
+        CfgU8(record, 8, 3);
+        CfgU16(record, 12, 1);
+        CfgU16(record, 14, 1);
+        break;
+    case devlink::kCmdPtzProtocol: { // four protocols to choose from
+        const char* const names[] = {"PELCO-D", "PELCO-P", "SAMSUNG", "VISCA"};
+        for (std::size_t i = 0; i < 4; ++i) {
+            CfgU32(record, 4 + 20 * i, static_cast<std::uint32_t>(i));
+            CfgText(record, 8 + 20 * i, 16, names[i]);
+        }
+        CfgU32(record, 4004, 4);
+        break;
+    }
+    case 1028: // video output: PAL unless set otherwise
+        CfgU8(record, 14, m_bNtsc ? 1 : 0);
+        break;
+    case 1282: // snapshots off, scheduled 00:00 to 24:00 every day
+        for (std::size_t day = 0; day < 7; ++day)
+            CfgU8(record, 36 + 64 * day + 2, 24);
+        break;
     case 1240: { // holidays: named but switched off until the user turns them on
         const std::uint8_t newYear[8] = {1, 1, 1, 2};
         const std::uint8_t christmas[8] = {0xE8, 0x07, 12, 24, 0xE8, 0x07, 12, 26};

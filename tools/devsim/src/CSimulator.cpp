@@ -421,6 +421,15 @@ bool CSimulator::SetIpChannelOnline(const QString& device, std::int32_t channel,
     return found != nullptr && found->SetIpChannelOnline(channel, online);
 }
 
+bool CSimulator::SetVideoStandardNtsc(const QString& device, bool ntsc)
+{
+    CSimDevice* found = Find(device);
+    if (found == nullptr)
+        return false;
+    found->SetVideoStandardNtsc(ntsc);
+    return true;
+}
+
 std::uint64_t CSimulator::BroadcastBytes(const QString& device) const
 {
     CSimDevice* found = Find(device);

@@ -38,6 +38,11 @@ void SetTranslatorSetting(int translator)
     g_translatorSetting = translator;
 }
 
+int TranslatorSetting()
+{
+    return g_translatorSetting;
+}
+
 QString ToQString(const char* text, TextEncoding encoding)
 {
     if (text == nullptr)

@@ -21,6 +21,7 @@ enum TextEncoding
 
 // The "Translator" setting of the client configuration; -1 when absent.
 void SetTranslatorSetting(int translator);
+int TranslatorSetting();
 
 QString ToQString(const char* text, TextEncoding encoding = TEXT_ENCODING_LOCAL);
 std::string ToStdString(const QString& text, TextEncoding encoding = TEXT_ENCODING_LOCAL);

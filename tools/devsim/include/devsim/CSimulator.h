@@ -148,6 +148,8 @@ public:
                   int count);
     bool ClearFaults(const QString& device);
     bool SetIpChannelOnline(const QString& device, std::int32_t channel, bool online);
+    // The device's video output standard as its video-output record (1028) reports it.
+    bool SetVideoStandardNtsc(const QString& device, bool ntsc);
     // A disk of the device's RAID adapter stops working (its array degrades).
     bool FailRaidDisk(const QString& device, int disk);
     std::uint64_t BroadcastBytes(const QString& device) const;

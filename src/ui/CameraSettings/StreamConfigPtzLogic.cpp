@@ -1,0 +1,118 @@
+// The PTZ tab's reads and writes: the device's PTZ protocol list and the channel's
+// decoder block, written to the camera and to the copy targets.
+#include "ui/CameraSettings/StreamConfigLogic.h"
+
+#include "ui/Public/Async/DeviceCall.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+
+using namespace Vantic;
+
+namespace {
+
+constexpr std::uint16_t kPerChannelProtocolType = 2301;
+
+struct tagPtzWrite
+{
+    bool current = false;
+    tagSaveOutcome outcome;
+    std::vector<CHandle<CStream>> loggedTargets;
+};
+
+} // namespace
+
+void CStreamConfigLogic::ReadPtz(int tab)
+{
+    const std::uint64_t serial = m_nSerial;
+    const int userID = m_pLoad->userID;
+    const int channel = m_pLoad->channel;
+    if (userID < 0) {
+        emit SignalTabRead(tab);
+        return;
+    }
+    const bool perChannel = DeviceTypeCode() == kPerChannelProtocolType;
+    const tagPtzBlocks start = m_ptz;
+    RunDeviceCall(this,
+                  [start, userID, channel, perChannel](const CDeviceCallToken&) {
+                      tagPtzBlocks read = start;
+                      // Failed reads keep what the records held.
+                      ConfigBlock<4016> protocols{};
+                      const int listed =
+                          perChannel
+                              ? CRemoteCfgApi::GetPTZProtocolListEx(userID, channel, protocols)
+                              : CRemoteCfgApi::GetPTZProtocolList(userID, protocols);
+                      if (listed == 0)
+                          read.protocols = protocols;
+                      CRemoteCfgApi::GetPTZDecoderConfig(userID, channel, read.decoder);
+                      if (ConfigRecord::U16(read.decoder.data(), PtzRecords::kProtocol)
+                          >= PtzRecords::kMaxEntries)
+                          ConfigRecord::SetU16(read.decoder.data(), PtzRecords::kProtocol, 0);
+                      return read;
+                  })
+        .OnResult([this, serial, tab](tagPtzBlocks read) {
+            if (serial != m_nSerial)
+                return;
+            m_ptz = read;
+            m_ptzDecoderRead = read.decoder;
+            emit SignalTabRead(tab);
+        })
+        .OnEnd([this, serial, tab](DeviceCallEnd) {
+            if (serial == m_nSerial)
+                emit SignalTabRead(tab);
+        })
+        .Start();
+}
+
+void CStreamConfigLogic::SavePtz()
+{
+    const std::uint64_t serial = m_nSerial;
+    const CHandle<CStream> hStream = m_hStream;
+    const int userID = m_pLoad->userID;
+    const int channel = m_pLoad->channel;
+    const ConfigBlock<784> decoder = m_ptz.decoder;
+    const std::vector<CHandle<CStream>> targets = CopyTargets(TAB_PTZ);
+    m_copyTargets[TAB_PTZ - 1].clear();
+    const QString cameraName = StreamName(hStream);
+    RunDeviceCall(this,
+                  [=](const CDeviceCallToken&) {
+                      tagPtzWrite write;
+                      ConfigBlock<784> block = decoder;
+                      write.current =
+                          CRemoteCfgApi::SetPTZDecoderConfig(userID, channel, block) == 0;
+                      if (!write.current) {
+                          write.outcome.ok = false;
+                          write.outcome.failedCameras += cameraName + " ";
+                      }
+                      for (const CHandle<CStream>& hTarget : targets) {
+                          const auto [targetUser, targetChannel] = StreamAddress(hTarget, true);
+                          if (targetChannel < 0)
+                              continue;
+                          ConfigBlock<784> copy = decoder;
+                          if (CRemoteCfgApi::SetPTZDecoderConfig(targetUser, targetChannel, copy)
+                              != 0) {
+                              write.outcome.ok = false;
+                              write.outcome.failedCameras += StreamName(hTarget) + " ";
+                              continue;
+                          }
+                          write.loggedTargets.push_back(hTarget);
+                      }
+                      return write;
+                  })
+        .OnResult([this, serial, hStream, decoder](tagPtzWrite write) {
+            if (write.current) {
+                if (serial == m_nSerial)
+                    m_ptzDecoderRead = decoder;
+                WriteOperationLog(hStream, kOperationLogPTZ, tr("PTZ configuration"));
+            }
+            for (const CHandle<CStream>& hTarget : write.loggedTargets)
+                WriteOperationLog(hTarget, kOperationLogPTZ, tr("PTZ configuration"));
+            emit SignalPtzSaved(write.outcome);
+        })
+        .OnEnd([this, cameraName](DeviceCallEnd) {
+            tagSaveOutcome outcome;
+            outcome.ok = false;
+            outcome.failedCameras = cameraName + " ";
+            emit SignalPtzSaved(outcome);
+        })
+        .Start();
+}

@@ -1,0 +1,287 @@
+// The Schedule tab of the camera settings page: the record switch and schedule, the
+// snapshot switch and schedule, each schedule edited in the weekly schedule editor and
+// shown by the name of the stored template it equals.
+#include "ui/CameraSettings/StreamConfig.h"
+
+#include "ui_StreamConfig.h"
+
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/CameraSettings/StreamScheduleConvert.h"
+#include "ui/Public/Context/UiContext.h"
+#include "ui/Public/Schedule/ScheduleWidget.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "module/InfoMgr/NVRMgr/NVR.h"
+#include "module/InfoMgr/UserMgr/User.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <QSignalBlocker>
+
+using namespace Vantic;
+using Convert = CStreamScheduleConvert;
+
+namespace {
+
+constexpr int kRecordEditorKind = 18;
+constexpr int kCaptureEditorKind = 514;
+constexpr std::uint16_t kNoAdvancedRecordType = 200;
+constexpr std::uint16_t kContinuousEventOnlyType = 2301;
+
+void ShowTemplateName(QComboBox* pCombo, const QString& name)
+{
+    pCombo->clear();
+    pCombo->addItem(name);
+    pCombo->setToolTip(name);
+}
+
+// The editor's number of a template as its button: one of eleven per group.
+int TemplateButton(int number)
+{
+    return number < 0 ? -1 : number % 11;
+}
+
+} // namespace
+
+void CStreamConfig::InitialScheduleControls()
+{
+    Ui::CStreamConfigClass& f = *m_pForm;
+    f.label_UseNVR->hide();
+    f.label_NVRName->hide();
+    f.m_pBtnNVRMgt->hide();
+    f.label_98->setEnabled(false);
+    f.m_pcomboBox_RecordSchedule->setEnabled(false);
+    f.m_pSnapshotScheCmb->setEnabled(false);
+    ShowTemplateName(f.m_pcomboBox_RecordSchedule, tr("Custom"));
+    ShowTemplateName(f.m_pSnapshotScheCmb, tr("Custom"));
+    connect(f.m_pcheckBox_DVR, &QCheckBox::stateChanged, this, &CStreamConfig::SetRecordState);
+    connect(f.m_pChkBoxSnapshot, &QCheckBox::stateChanged, this,
+            &CStreamConfig::OnSlotEnableSnapshotTemp);
+    connect(f.m_pcomboBox_RecordSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CStreamConfig::OnShowRecordTemp);
+    connect(f.m_pSnapshotScheCmb, &CScheduleComBoBox::ShowDialog, this,
+            &CStreamConfig::OnShowSnapshotTemp);
+    connect(f.m_pbtnScheduleSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveSchedule);
+    connect(m_pLogic, &CStreamConfigLogic::SignalScheduleSaved, this,
+            &CStreamConfig::OnScheduleSaved);
+    OnSlotEnableSnapshotTemp();
+    UpdateSnapshotControls();
+}
+
+bool CStreamConfig::HasScheduleRight() const
+{
+    return m_context.Module<CUserMgr>()->HasPermission(PERMISSION_RECORD_SCHEDULE, -1);
+}
+
+void CStreamConfig::UpdateSnapshotControls()
+{
+    Ui::CStreamConfigClass& f = *m_pForm;
+    const tagScheduleKinds kinds = m_pLogic->ScheduleKinds();
+    f.m_pChkBoxSnapshot->setVisible(kinds.captureSchedule);
+    f.m_pSnapshotScheLabel->setVisible(kinds.captureSchedule);
+    f.m_pSnapshotScheCmb->setVisible(kinds.captureSchedule);
+    f.m_pSnapshotLabel->setVisible(!kinds.captureSchedule && kinds.pictureCapture);
+    f.m_pSnapshotFrame->setVisible(kinds.pictureCapture);
+    f.m_pShapshotAdvBtn->setVisible(kinds.pictureCapture);
+}
+
+void CStreamConfig::ConfigureScheduleEditor(ScheduleWidget& editor) const
+{
+    if (m_pLogic->IsIPCType())
+        editor.SetMaxSegmentCount(4);
+}
+
+void CStreamConfig::ShowStreamInfo_Schedule()
+{
+    Ui::CStreamConfigClass& f = *m_pForm;
+    const tagScheduleBlocks& b = m_pLogic->Schedule();
+    const tagScheduleKinds kinds = m_pLogic->ScheduleKinds();
+    const std::uint16_t type = m_pLogic->DeviceTypeCode();
+    UpdateSnapshotControls();
+    f.m_pBtnAdvanced->setVisible(type != kNoAdvancedRecordType);
+    {
+        // Showing the stored switch is no operator's tick: it resets nothing.
+        QSignalBlocker blocker(f.m_pcheckBox_DVR);
+        f.m_pcheckBox_DVR->setChecked(ConfigRecord::U32(b.record.data(), CameraRecord::kSwitch)
+                                      != 0);
+    }
+    const bool holiday = m_pLogic->HolidayEnabled();
+    ScheduleWidget recordEditor(m_context.ScheduleTemplates(), kRecordEditorKind, holiday, this,
+                                false);
+    ConfigureScheduleEditor(recordEditor);
+    const ScheduleMap week = Convert::RecordWeek(
+        b.record.data(), kinds.holiday && holiday ? b.recordHoliday.data() : nullptr,
+        Convert::GENERAL);
+    SetDVRState();
+    ShowTemplateName(f.m_pcomboBox_RecordSchedule,
+                     recordEditor.GetTemplateName(TemplateButton(recordEditor.FindTemplate(week))));
+    if (const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock()) {
+        const std::shared_ptr<CChannel> pChannel = pStream->GetChannel().Lock();
+        const std::shared_ptr<CNVR> pNvr = pChannel != nullptr ? pChannel->GetNVR().Lock() : nullptr;
+        f.label_NVRName->setText(pNvr != nullptr ? ToQString(pNvr->GetNVRInfo()->Name)
+                                                 : tr("Camera is not added in NVR"));
+    }
+    if (!kinds.captureSchedule)
+        return;
+    f.m_pChkBoxSnapshot->setEnabled(true);
+    {
+        QSignalBlocker blocker(f.m_pChkBoxSnapshot);
+        f.m_pChkBoxSnapshot->setChecked(b.captureSchedule[CameraRecord::kCaptureSwitch] != 0);
+    }
+    OnSlotEnableSnapshotTemp();
+    ScheduleWidget captureEditor(m_context.ScheduleTemplates(), kCaptureEditorKind, holiday, this,
+                                 false);
+    ConfigureScheduleEditor(captureEditor);
+    const ScheduleMap captureWeek = Convert::CaptureWeek(
+        b.captureSchedule.data(), holiday,
+        type == kContinuousEventOnlyType ? Convert::TYPE_2301 : Convert::GENERAL);
+    ShowTemplateName(f.m_pSnapshotScheCmb, captureEditor.GetTemplateName(
+                                               TemplateButton(captureEditor.FindTemplate(captureWeek))));
+}
+
+bool CStreamConfig::SavePageSchedule()
+{
+    tagScheduleBlocks& b = m_pLogic->Schedule();
+    ConfigRecord::SetU32(b.record.data(), CameraRecord::kSwitch,
+                         m_pForm->m_pcheckBox_DVR->isChecked() ? 1 : 0);
+    if (m_pLogic->ScheduleKinds().captureSchedule)
+        b.captureSchedule[CameraRecord::kCaptureSwitch] =
+            m_pForm->m_pChkBoxSnapshot->isChecked() ? 1 : 0;
+    return true;
+}
+
+void CStreamConfig::SetDVRState()
+{
+    const bool on = m_pForm->m_pcheckBox_DVR->isChecked();
+    m_pForm->label_98->setEnabled(on);
+    m_pForm->m_pcomboBox_RecordSchedule->setEnabled(on && HasScheduleRight());
+}
+
+void CStreamConfig::OnSlotEnableSnapshotTemp()
+{
+    const bool on = m_pForm->m_pChkBoxSnapshot->isChecked();
+    m_pForm->m_pSnapshotScheLabel->setEnabled(on);
+    m_pForm->m_pSnapshotScheCmb->setEnabled(on && HasScheduleRight());
+}
+
+void CStreamConfig::SetRecordState()
+{
+    Ui::CStreamConfigClass& f = *m_pForm;
+    if (!f.m_pcheckBox_DVR->isChecked()) {
+        f.label_98->setEnabled(false);
+        f.m_pcomboBox_RecordSchedule->setEnabled(false);
+        return;
+    }
+    f.label_98->setEnabled(true);
+    if (!HasScheduleRight()) {
+        f.m_pcomboBox_RecordSchedule->setEnabled(false);
+        return;
+    }
+    f.m_pcomboBox_RecordSchedule->setEnabled(true);
+    tagScheduleBlocks& b = m_pLogic->Schedule();
+    if (ConfigRecord::U32(b.record.data(), CameraRecord::kSwitch) != 0)
+        return;
+    // Recording switched on: the camera records all day until its schedule is edited.
+    ScheduleWidget editor(m_context.ScheduleTemplates(), kRecordEditorKind,
+                          m_pLogic->HolidayEnabled(), this, false);
+    ConfigureScheduleEditor(editor);
+    ShowTemplateName(f.m_pcomboBox_RecordSchedule, editor.GetTemplateName(0));
+    Convert::SetRecordAllDay(b.record.data());
+}
+
+void CStreamConfig::OnShowRecordTemp()
+{
+    tagScheduleBlocks& b = m_pLogic->Schedule();
+    const tagScheduleKinds kinds = m_pLogic->ScheduleKinds();
+    const std::uint16_t type = m_pLogic->DeviceTypeCode();
+    const bool holiday = m_pLogic->HolidayEnabled();
+    const bool onlyContinuousAndEvent = type == kContinuousEventOnlyType;
+    ScheduleWidget editor(m_context.ScheduleTemplates(), kRecordEditorKind, holiday, this,
+                          m_pLogic->AlarmAbilityPresent());
+    if (onlyContinuousAndEvent)
+        editor.ShowContinuousAndEventOnly();
+    ConfigureScheduleEditor(editor);
+    const bool showsHoliday = kinds.holiday && holiday;
+    editor.SetSchedule(Convert::RecordWeek(b.record.data(),
+                                           showsHoliday ? b.recordHoliday.data() : nullptr,
+                                           onlyContinuousAndEvent ? Convert::TYPE_2301
+                                                                  : Convert::GENERAL));
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    const ScheduleMap week = editor.GetSchedule();
+    if (onlyContinuousAndEvent) {
+        for (const auto& [day, segments] : week) {
+            if (day == CameraRecord::kHoliday && !kinds.holiday)
+                continue;
+            for (const ScheduleSegment& segment : segments) {
+                if (segment.GetType() != 1 && segment.GetType() != 2) {
+                    if (CBusinessInterfaceMgr* pMessages = m_context.Business())
+                        pMessages->ShowEventInformation(tr("Unsupported record type."), this,
+                                                        false);
+                    return;
+                }
+            }
+        }
+    }
+    ShowTemplateName(m_pForm->m_pcomboBox_RecordSchedule, editor.GetCheckedTemplateName());
+    for (int day = 0; day < CameraRecord::kDays; ++day) {
+        const auto found = week.find(day);
+        Convert::FromEditor(found != week.end() ? found->second : std::vector<ScheduleSegment>(),
+                            b.record.data(), Convert::RecordDay(day), Convert::RECORD);
+    }
+    // The holiday schedule changes only when the editor showed its row: an editor
+    // without one knows nothing of it.
+    if (showsHoliday) {
+        const auto found = week.find(CameraRecord::kHoliday);
+        Convert::FromEditor(found != week.end() ? found->second : std::vector<ScheduleSegment>(),
+                            b.recordHoliday.data(), Convert::RecordHoliday(), Convert::RECORD);
+    }
+}
+
+void CStreamConfig::OnShowSnapshotTemp()
+{
+    tagScheduleBlocks& b = m_pLogic->Schedule();
+    const bool holiday = m_pLogic->HolidayEnabled();
+    ScheduleWidget editor(m_context.ScheduleTemplates(), kCaptureEditorKind, holiday, this, false);
+    ConfigureScheduleEditor(editor);
+    editor.SetSchedule(Convert::CaptureWeek(b.captureSchedule.data(), holiday, Convert::GENERAL));
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    const ScheduleMap week = editor.GetSchedule();
+    ShowTemplateName(m_pForm->m_pSnapshotScheCmb, editor.GetCheckedTemplateName());
+    for (int day = 0; day < CameraRecord::kDays; ++day) {
+        const auto found = week.find(day);
+        Convert::FromEditor(found != week.end() ? found->second : std::vector<ScheduleSegment>(),
+                            b.captureSchedule.data(), Convert::CaptureDay(day), Convert::CAPTURE);
+    }
+    const auto found = week.find(CameraRecord::kHoliday);
+    if (holiday && found != week.end())
+        Convert::FromEditor(found->second, b.captureSchedule.data(), Convert::CaptureHoliday(),
+                            Convert::CAPTURE);
+}
+
+void CStreamConfig::OnBtnSaveSchedule()
+{
+    const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock();
+    if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0)
+        return;
+    SavePageSchedule();
+    m_pForm->m_pbtnScheduleSave->setEnabled(false);
+    m_pLogic->SaveSchedule();
+}
+
+void CStreamConfig::OnScheduleSaved(const tagSaveOutcome& outcome)
+{
+    m_pForm->m_pbtnScheduleSave->setEnabled(true);
+    CBusinessInterfaceMgr* pMessages = m_context.Business();
+    if (pMessages == nullptr)
+        return;
+    if (outcome.ok)
+        pMessages->ShowInformation(tr("Save successful."), this);
+    else
+        pMessages->ShowEventInformation(tr("Record configuration") + " "
+                                            + tr("Save failed! Failed Camera:")
+                                            + outcome.failedCameras,
+                                        this, false);
+}

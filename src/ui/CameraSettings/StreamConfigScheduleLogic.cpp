@@ -1,0 +1,295 @@
+// The Schedule tab's reads and writes: the record, record-advanced, holiday record,
+// capture schedule and picture capture records of the camera, and their copies to other
+// cameras of its group.
+#include "ui/CameraSettings/StreamConfigLogic.h"
+
+#include "ui/CameraSettings/StreamScheduleConvert.h"
+#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Context/UiContext.h"
+
+#include "module/InfoMgr/CapabilitySet/AlarmAbility.h"
+#include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "module/InfoMgr/DeviceMgr/Device.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace Vantic;
+
+namespace {
+
+struct tagScheduleRead
+{
+    tagScheduleBlocks blocks;
+    bool holidayEnabled = false;
+    bool alarmAbility = false;
+};
+
+// Which blocks reached the current camera, and how the copies went.
+struct tagScheduleWrite
+{
+    bool record = false;
+    bool advanced = false;
+    bool holiday = false;
+    bool capture = false;
+    bool picture = false;
+    tagSaveOutcome outcome;
+    std::vector<CHandle<CStream>> loggedTargets;
+};
+
+} // namespace
+
+QString CStreamConfigLogic::StreamName(const CHandle<CStream>& hStream)
+{
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    if (pStream == nullptr)
+        return QString();
+    return CharArrayToQString(pStream->GetStreamInfo().Name, TEXT_ENCODING_LANGUAGE);
+}
+
+// The device login and channel number of a camera; -1 where either is missing.
+std::pair<int, int> CStreamConfigLogic::StreamAddress(const CHandle<CStream>& hStream,
+                                                      bool login)
+{
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    const std::shared_ptr<CChannel> pChannel =
+        pStream != nullptr ? pStream->GetChannel().Lock() : nullptr;
+    const std::shared_ptr<CDevice> pDevice =
+        pChannel != nullptr ? pChannel->GetDevice() : nullptr;
+    if (pDevice == nullptr)
+        return {-1, -1};
+    if (login && !pDevice->IsLogin())
+        pDevice->Login();
+    return {pDevice->GetUserID(), pChannel->GetChannelInfo()->ChannelNo};
+}
+
+tagScheduleKinds CStreamConfigLogic::ScheduleKinds() const
+{
+    const CDeviceTypeAbility* pTypes = m_context.Module<CDeviceTypeAbility>();
+    const std::uint16_t type = DeviceTypeCode();
+    tagScheduleKinds kinds;
+    kinds.holiday = pTypes->SupportsHolidaySchedule(type);
+    kinds.captureSchedule = pTypes->SupportsSnapshotSchedule(type);
+    kinds.pictureCapture = pTypes->SupportsSnapshotConfig(type);
+    return kinds;
+}
+
+bool CStreamConfigLogic::IsIPCType() const
+{
+    return m_context.Module<CDeviceTypeAbility>()->IsIPCType(DeviceTypeCode());
+}
+
+bool CStreamConfigLogic::OffersCabac() const
+{
+    const VideoCompressInfoAbility& video = m_pLoad->compressInfo.VideoCompressInfo;
+    return !video.channels.empty() && video.channels.front().MainChannel.VideoCabac;
+}
+
+void CStreamConfigLogic::SetCopyTargets(int tab, const std::vector<CHandle<CStream>>& targets)
+{
+    if (tab >= 1 && tab <= kStreamConfigTabs)
+        m_copyTargets[std::size_t(tab - 1)] = targets;
+}
+
+const std::vector<CHandle<CStream>>& CStreamConfigLogic::CopyTargets(int tab) const
+{
+    static const std::vector<CHandle<CStream>> kNone;
+    return tab >= 1 && tab <= kStreamConfigTabs ? m_copyTargets[std::size_t(tab - 1)] : kNone;
+}
+
+void CStreamConfigLogic::ReadSchedule(int tab)
+{
+    const std::uint64_t serial = m_nSerial;
+    const int userID = m_pLoad->userID;
+    const int channel = m_pLoad->channel;
+    if (userID < 0) {
+        emit SignalTabRead(tab);
+        return;
+    }
+    const tagScheduleKinds kinds = ScheduleKinds();
+    // A failed read keeps what the record held.
+    auto pStart = std::make_shared<tagScheduleRead>();
+    pStart->blocks = m_schedule;
+    RunDeviceCall(this,
+                  [pStart, userID, channel, kinds](const CDeviceCallToken&) {
+                      tagScheduleRead read = *pStart;
+                      tagScheduleBlocks& b = read.blocks;
+                      CRemoteCfgApi::GetRecordConfig(userID, channel, b.record);
+                      CRemoteCfgApi::GetRecordAdvancedConfig(userID, channel, b.recordAdvanced);
+                      if (kinds.holiday)
+                          CRemoteCfgApi::GetHolidayRecordConfig(userID, channel, b.recordHoliday);
+                      if (kinds.captureSchedule)
+                          CRemoteCfgApi::GetSnapshotScheduleConfig(userID, channel,
+                                                                   b.captureSchedule);
+                      if (kinds.pictureCapture)
+                          CRemoteCfgApi::GetSnapshotConfig(userID, channel, b.pictureCapture);
+                      read.holidayEnabled = CRemoteCfgApi::HasHolidayEnabled(userID);
+                      AlarmAbility alarm;
+                      int error = 0;
+                      CCapabilityApp::GetAlarmAbility(alarm, {channel}, &error, userID);
+                      read.alarmAbility = alarm.present;
+                      return read;
+                  })
+        .OnResult([this, serial, tab](tagScheduleRead read) {
+            if (serial != m_nSerial)
+                return;
+            m_schedule = read.blocks;
+            m_scheduleRead = read.blocks;
+            m_bHolidayEnabled = read.holidayEnabled;
+            m_bAlarmAbility = read.alarmAbility;
+            emit SignalTabRead(tab);
+        })
+        .OnEnd([this, serial, tab](DeviceCallEnd) {
+            if (serial == m_nSerial)
+                emit SignalTabRead(tab);
+        })
+        .Start();
+}
+
+void CStreamConfigLogic::SaveSchedule()
+{
+    const std::uint64_t serial = m_nSerial;
+    const CHandle<CStream> hStream = m_hStream;
+    const int userID = m_pLoad->userID;
+    const int channel = m_pLoad->channel;
+    const tagScheduleBlocks blocks = m_schedule;
+    const tagScheduleKinds kinds = ScheduleKinds();
+    const bool writeAdvanced =
+        OffersCabac() && blocks.recordAdvanced != m_scheduleRead.recordAdvanced;
+    const CDeviceTypeAbility* pTypes = m_context.Module<CDeviceTypeAbility>();
+    const std::vector<CHandle<CStream>> targets = CopyTargets(TAB_SCHEDULE);
+    m_copyTargets[TAB_SCHEDULE - 1].clear();
+    const QString cameraName = StreamName(hStream);
+    RunDeviceCall(this,
+                  [=](const CDeviceCallToken&) {
+                      tagScheduleWrite write;
+                      tagSaveOutcome& out = write.outcome;
+                      const auto fail = [&out](const QString& name, bool always) {
+                          if (always || out.ok)
+                              out.failedCameras += name + " ";
+                          out.ok = false;
+                      };
+                      if (userID < 0 || channel < 0) {
+                          fail(cameraName, true);
+                          return write;
+                      }
+                      tagScheduleBlocks b = blocks;
+                      write.record = CRemoteCfgApi::SetRecordConfig(userID, channel, b.record) == 0;
+                      if (!write.record)
+                          fail(cameraName, true);
+                      if (writeAdvanced) {
+                          write.advanced = CRemoteCfgApi::SetRecordAdvancedConfig(
+                                               userID, channel, b.recordAdvanced)
+                                           == 0;
+                          if (!write.advanced)
+                              fail(cameraName, true);
+                      }
+                      if (kinds.holiday) {
+                          write.holiday = CRemoteCfgApi::SetHolidayRecordConfig(
+                                              userID, channel, b.recordHoliday)
+                                          == 0;
+                          if (!write.holiday)
+                              fail(cameraName, false);
+                      }
+                      if (kinds.pictureCapture) {
+                          write.picture = CRemoteCfgApi::SetSnapshotConfig(userID, channel,
+                                                                           b.pictureCapture)
+                                          == 0;
+                          if (!write.picture)
+                              fail(cameraName, false);
+                      }
+                      if (kinds.captureSchedule) {
+                          write.capture = CRemoteCfgApi::SetSnapshotScheduleConfig(
+                                              userID, channel, b.captureSchedule)
+                                          == 0;
+                          if (!write.capture)
+                              fail(cameraName, false);
+                      }
+                      if (targets.empty())
+                          return write;
+                      // The copies record at most a minute past the event.
+                      ConfigBlock<508> record = blocks.record;
+                      const std::uint32_t duration =
+                          ConfigRecord::U32(record.data(), CameraRecord::kDuration);
+                      if (duration > 60)
+                          ConfigRecord::SetU32(record.data(), CameraRecord::kDuration, 60);
+                      bool copiesOk = true;
+                      for (const CHandle<CStream>& hTarget : targets) {
+                          const auto [targetUser, targetChannel] = StreamAddress(hTarget);
+                          const QString name = StreamName(hTarget);
+                          ConfigBlock<508> copy = record;
+                          if (targetUser < 0 || targetChannel < 0
+                              || CRemoteCfgApi::SetRecordConfig(targetUser, targetChannel, copy)
+                                     != 0) {
+                              out.failedCameras += name + " ";
+                              copiesOk = false;
+                          }
+                          ConfigBlock<180> params{};
+                          std::uint16_t type = 0;
+                          if (CRemoteCfgApi::GetDeviceV40Parameters(targetUser, params) == 0)
+                              type = ConfigRecord::U16(params.data(), DeviceParams::kTypeCode);
+                          const auto copyFailed = [&] {
+                              if (copiesOk)
+                                  out.failedCameras += name + " ";
+                              copiesOk = false;
+                          };
+                          tagScheduleBlocks c = blocks;
+                          if (pTypes->SupportsHolidaySchedule(type)
+                              && CRemoteCfgApi::SetHolidayRecordConfig(targetUser, targetChannel,
+                                                                       c.recordHoliday)
+                                     != 0)
+                              copyFailed();
+                          if (pTypes->SupportsSnapshotSchedule(type)
+                              && CRemoteCfgApi::SetSnapshotScheduleConfig(
+                                     targetUser, targetChannel, c.captureSchedule)
+                                     != 0)
+                              copyFailed();
+                          if (pTypes->SupportsSnapshotConfig(type)
+                              && CRemoteCfgApi::SetSnapshotConfig(targetUser, targetChannel,
+                                                                  c.pictureCapture)
+                                     != 0)
+                              copyFailed();
+                          if (copiesOk)
+                              write.loggedTargets.push_back(hTarget);
+                      }
+                      if (!copiesOk)
+                          out.ok = false;
+                      return write;
+                  })
+        .OnResult([this, serial, hStream, blocks, writeAdvanced, kinds](tagScheduleWrite write) {
+            // Only what reached the device becomes the as-read copy.
+            if (serial == m_nSerial) {
+                if (write.record)
+                    m_scheduleRead.record = blocks.record;
+                if (writeAdvanced && write.advanced)
+                    m_scheduleRead.recordAdvanced = blocks.recordAdvanced;
+                if (kinds.holiday && write.holiday)
+                    m_scheduleRead.recordHoliday = blocks.recordHoliday;
+                if (kinds.captureSchedule && write.capture)
+                    m_scheduleRead.captureSchedule = blocks.captureSchedule;
+                if (kinds.pictureCapture && write.picture)
+                    m_scheduleRead.pictureCapture = blocks.pictureCapture;
+            }
+            const bool currentOk = write.record && (!writeAdvanced || write.advanced)
+                                   && (!kinds.holiday || write.holiday)
+                                   && (!kinds.captureSchedule || write.capture)
+                                   && (!kinds.pictureCapture || write.picture);
+            if (currentOk)
+                WriteOperationLog(hStream, kOperationLogSchedule, tr("Record configuration"));
+            for (const CHandle<CStream>& hTarget : write.loggedTargets)
+                WriteOperationLog(hTarget, kOperationLogSchedule, tr("Record configuration"));
+            emit SignalScheduleSaved(write.outcome);
+        })
+        .OnEnd([this, cameraName](DeviceCallEnd) {
+            tagSaveOutcome outcome;
+            outcome.ok = false;
+            outcome.failedCameras = cameraName + " ";
+            emit SignalScheduleSaved(outcome);
+        })
+        .Start();
+}

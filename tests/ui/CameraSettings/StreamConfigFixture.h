@@ -1,0 +1,83 @@
+#pragma once
+
+// The camera settings page on the simulated site: a group of five cameras of one DVR.
+#include "../DeviceManage/DeviceManageFixture.h"
+
+#include "ui_StreamConfig.h"
+
+#include "ui/CameraSettings/StreamConfig.h"
+#include "ui/Public/BaseDialog.h"
+#include "ui/Public/MessageBox.h"
+#include "ui/Public/WarningDlg.h"
+
+#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+
+#include <QTest>
+
+namespace VanticTest {
+
+using namespace Vantic;
+
+class StreamConfigTest : public CDeviceManageTest
+{
+protected:
+    void SetUp() override
+    {
+        CDeviceManageTest::SetUp();
+        m_hGroup = AddFiveCameraGroup(&m_streams);
+        ASSERT_FALSE(m_hGroup.Empty());
+        m_hDvr = DeviceMgr()->GetDeviceByChannel(m_streams.front()->GetChannel());
+        ASSERT_FALSE(m_hDvr.Empty());
+    }
+    void TearDown() override
+    {
+        Site().Simulator().SetStalled("DVR-1", false);
+        Site().Simulator().ClearFaults("DVR-1");
+        EXPECT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Running() == 0; },
+                              30000));
+        CDeviceManageTest::TearDown();
+    }
+    // A shown page with its first camera loaded.
+    std::unique_ptr<CStreamConfig> OpenPage()
+    {
+        auto pPage = std::make_unique<CStreamConfig>(m_ui);
+        pPage->OnPageShow();
+        Settle(pPage.get());
+        return pPage;
+    }
+    void ShowTab(CStreamConfig& page, QToolButton* pButton)
+    {
+        pButton->click();
+        Settle(&page);
+    }
+    ConfigBlock<116> DeviceCompression(int channel = 1)
+    {
+        ConfigBlock<116> block{};
+        EXPECT_EQ(CRemoteCfgApi::GetCompressionConfig(m_hDvr->GetUserID(), channel, block), 0);
+        return block;
+    }
+    // Answers question boxes with Confirm or Cancel and notes their texts.
+    static CModalDriver::Handler Answer(bool confirm, QStringList* questions)
+    {
+        return [confirm, questions](QWidget* pModal) {
+            auto* pBox = qobject_cast<CWarningDlg*>(pModal);
+            if (pBox == nullptr || !pBox->CancelButton()->isVisible())
+                return false;
+            *questions << pBox->GetText();
+            (confirm ? pBox->ConfirmButton() : pBox->CancelButton())->click();
+            return true;
+        };
+    }
+    // Another item of the combo than the current one.
+    static int OtherItem(const QComboBox* pCombo)
+    {
+        return pCombo->currentIndex() == 0 ? 1 : 0;
+    }
+
+    CHandle<CGroup> m_hGroup;
+    std::vector<CHandle<CStream>> m_streams;
+    CHandle<CDevice> m_hDvr;
+};
+
+} // namespace VanticTest
