@@ -232,6 +232,22 @@
         <source>Other Alarm</source>
         <translation>Other Alarm</translation>
     </message>
+    <message>
+        <source>CAlarmEvent</source>
+        <translation>CAlarmEvent</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation>Clear Alarm</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmModel</name>
