@@ -232,6 +232,22 @@
         <source>Other Alarm</source>
         <translation>Other Alarm</translation>
     </message>
+    <message>
+        <source>CAlarmEvent</source>
+        <translation>CAlarmEvent</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation>Clear Alarm</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmModel</name>
@@ -484,10 +500,6 @@
     <message>
         <source>Search...</source>
         <translation>Search...</translation>
-    </message>
-    <message>
-        <source>The decoder configuration is not available yet.</source>
-        <translation>The decoder configuration is not available yet.</translation>
     </message>
 </context>
 <context>
@@ -754,6 +766,102 @@
     <message>
         <source>Get alarm output information failed.</source>
         <translation>Get alarm output information failed.</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Search...</translation>
+    </message>
+    <message>
+        <source>Devices number already achieved maximum.</source>
+        <translation>Devices number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>Add DVR</source>
+        <translation>Add DVR</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>Add Device</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Import failed!</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the device.</source>
+        <translation>Failed to connect to the device.</translation>
+    </message>
+    <message>
+        <source>Import Camera</source>
+        <translation>Import Camera</translation>
+    </message>
+    <message>
+        <source>Import succeed!</source>
+        <translation>Import succeed!</translation>
+    </message>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>This group has maximum cameras.</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>Already has maximum cameras.</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>The failed channel(s) are:</translation>
+    </message>
+    <message>
+        <source>Connection Settings</source>
+        <translation>Connection Settings</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Modify Device</source>
+        <translation>Modify Device</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
+        <translation>There is some channel at preview or playback in this device. Are you sure to delete?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected device?</source>
+        <translation>Are you sure you want to delete selected device?</translation>
+    </message>
+    <message>
+        <source>Remove Device</source>
+        <translation>Remove Device</translation>
+    </message>
+    <message>
+        <source>Login failed!</source>
+        <translation>Login failed!</translation>
+    </message>
+    <message>
+        <source>Device Parameters</source>
+        <translation>Device Parameters</translation>
+    </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Remote setting</translation>
+    </message>
+    <message>
+        <source>No upgrade privilege.</source>
+        <translation>No upgrade privilege.</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarm Output</translation>
     </message>
 </context>
 <context>
@@ -4183,6 +4291,50 @@ Settings</translation>
         <source>TV Wall</source>
         <translation>TV Wall</translation>
     </message>
+    <message>
+        <source>Please Select A Database File</source>
+        <translation>Please Select A Database File</translation>
+    </message>
+    <message>
+        <source>Database Files</source>
+        <translation>Database Files</translation>
+    </message>
+    <message>
+        <source>Being Imported Into The Database</source>
+        <translation>Being Imported Into The Database</translation>
+    </message>
+    <message>
+        <source>Filed to Import the database, not allowed to import this file. </source>
+        <translation>Filed to Import the database, not allowed to import this file. </translation>
+    </message>
+    <message>
+        <source>Being imported into the database.</source>
+        <translation>Being imported into the database.</translation>
+    </message>
+    <message>
+        <source>Import databases successful. Please restart the software.</source>
+        <translation>Import databases successful. Please restart the software.</translation>
+    </message>
+    <message>
+        <source>No Export Configuration File privilege.</source>
+        <translation>No Export Configuration File privilege.</translation>
+    </message>
+    <message>
+        <source>Export Database File</source>
+        <translation>Export Database File</translation>
+    </message>
+    <message>
+        <source>Config Files</source>
+        <translation>Config Files</translation>
+    </message>
+    <message>
+        <source>Being Exported Database</source>
+        <translation>Being Exported Database</translation>
+    </message>
+    <message>
+        <source>Export databases successful.</source>
+        <translation>Export databases successful.</translation>
+    </message>
 </context>
 <context>
     <name>DecodeDevModel</name>
@@ -7245,6 +7397,70 @@ Do you want to replace it?</translation>
         <source>Stop Decoding Sound</source>
         <translation>Stop Decoding Sound</translation>
     </message>
+    <message>
+        <source>The disk holding the application folder "%1" is full: %2 MB free, at least %3 MB are needed.
+Free space on it. The client keeps running; the alarms and logs it cannot write are held
+and written when there is room.</source>
+        <translation>The disk holding the application folder "%1" is full: %2 MB free, at least %3 MB are needed.
+Free space on it. The client keeps running; the alarms and logs it cannot write are held
+and written when there is room.</translation>
+    </message>
+    <message>
+        <source>The disk holding the application folder has room again; what was held is written now.</source>
+        <translation>The disk holding the application folder has room again; what was held is written now.</translation>
+    </message>
+    <message>
+        <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
+        <translation>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</translation>
+    </message>
+    <message>
+        <source>The device reported an error unknown to the client.</source>
+        <translation>The device reported an error unknown to the client.</translation>
+    </message>
+    <message>
+        <source>The device did not finish the search in time.</source>
+        <translation>The device did not finish the search in time.</translation>
+    </message>
+    <message>
+        <source>The search stopped at the most entries the client takes.</source>
+        <translation>The search stopped at the most entries the client takes.</translation>
+    </message>
+    <message>
+        <source>Please stop download tag first.</source>
+        <translation>Please stop download tag first.</translation>
+    </message>
+    <message>
+        <source>Start Remote Playback Record</source>
+        <translation>Start Remote Playback Record</translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback Record</source>
+        <translation>Stop Remote Playback Record</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>Camera:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stop Time:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Some device is proceeding voice talk broadcast or voice talk, please stop first.</source>
+        <translation>Some device is proceeding voice talk broadcast or voice talk, please stop first.</translation>
+    </message>
+    <message>
+        <source>No import Configuration File privilege.</source>
+        <translation>No import Configuration File privilege.</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -7509,6 +7725,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
         <translation>Exception occurs while camera %1 download, stop download!</translation>
+    </message>
+    <message>
+        <source>Start remote playback failed!</source>
+        <translation>Start remote playback failed!</translation>
+    </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>Snapshot failed.</translation>
     </message>
 </context>
 <context>
@@ -9848,10 +10072,6 @@ Wall</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>The holiday editor is not available yet.</source>
-        <translation>The holiday editor is not available yet.</translation>
     </message>
 </context>
 <context>
@@ -12260,10 +12480,6 @@ Wall</translation>
         <translation>Search...</translation>
     </message>
     <message>
-        <source>The NVR configuration is not available yet.</source>
-        <translation>The NVR configuration is not available yet.</translation>
-    </message>
-    <message>
         <source>Add NVR</source>
         <translation>Add NVR</translation>
     </message>
@@ -12683,6 +12899,90 @@ Wall</translation>
     <message>
         <source>The device is proceeding voice talk broadcast, please stop first.</source>
         <translation>The device is proceeding voice talk broadcast, please stop first.</translation>
+    </message>
+    <message>
+        <source>Online Devices</source>
+        <translation>Online Devices</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 1 to 65535.</source>
+        <translation>Port No. ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Channel No. ranges from 1 to 64.</source>
+        <translation>Channel No. ranges from 1 to 64.</translation>
+    </message>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation>Nick name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation>This nick name already exist.</translation>
+    </message>
+    <message>
+        <source>Address cannot be empty.</source>
+        <translation>Address cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Address cannot contain the following symbol (').</source>
+        <translation>Address cannot contain the following symbol (').</translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>User name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (').</source>
+        <translation>User name cannot contain the following symbol (').</translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (').</source>
+        <translation>Password cannot contain the following symbol (').</translation>
+    </message>
+    <message>
+        <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
+        <translation>There is some channel at preview or recording in this device, please stop it before proceeding!</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>Online Device</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Password cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Adding...</source>
+        <translation>Adding...</translation>
+    </message>
+    <message>
+        <source>Add succeed!</source>
+        <translation>Add succeed!</translation>
+    </message>
+    <message>
+        <source>Add failed!</source>
+        <translation>Add failed!</translation>
+    </message>
+    <message>
+        <source>Devices number already achieved maximum.</source>
+        <translation>Devices number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>The failed device(s) are:</source>
+        <translation>The failed device(s) are:</translation>
+    </message>
+    <message>
+        <source>Import succeed!</source>
+        <translation>Import succeed!</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Import failed!</translation>
+    </message>
+    <message>
+        <source>The import failed device(s) are:</source>
+        <translation>The import failed device(s) are:</translation>
     </message>
 </context>
 <context>
@@ -14213,6 +14513,122 @@ Wall</translation>
         <source>No remote record privilege.</source>
         <translation>No remote record privilege.</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Single Frame</source>
+        <translation>Single Frame</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Digital Zoom</translation>
+    </message>
+    <message>
+        <source>Tag Control</source>
+        <translation>Tag Control</translation>
+    </message>
+    <message>
+        <source>Smart Search</source>
+        <translation>Smart Search</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Start Recording</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Open Sound</translation>
+    </message>
+    <message>
+        <source>DownLoad</source>
+        <translation>DownLoad</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>No remote playback privilege.</source>
+        <translation>No remote playback privilege.</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Close Sound</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>Playback complete.</source>
+        <translation>Playback complete.</translation>
+    </message>
+    <message>
+        <source>Network exception occurs during VOD, VOD is terminated.</source>
+        <translation>Network exception occurs during VOD, VOD is terminated.</translation>
+    </message>
+    <message>
+        <source>Synchronizing</source>
+        <translation>Synchronizing</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Exit Full Screen</translation>
+    </message>
+    <message>
+        <source>Please stop download first.</source>
+        <translation>Please stop download first.</translation>
+    </message>
+    <message>
+        <source>Add Custom Tag</source>
+        <translation>Add Custom Tag</translation>
+    </message>
+    <message>
+        <source>Tag files edit</source>
+        <translation>Tag files edit</translation>
+    </message>
+    <message>
+        <source>Draw the search area first.</source>
+        <translation>Draw the search area first.</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Search...</translation>
+    </message>
 </context>
 <context>
     <name>CCameraNode</name>
@@ -14451,14 +14867,6 @@ Wall</translation>
 </context>
 <context>
     <name>CEMapPreviewPlayDlg</name>
-    <message>
-        <source>Camera Configure</source>
-        <translation>Camera Configure</translation>
-    </message>
-    <message>
-        <source>not available yet</source>
-        <translation>not available yet</translation>
-    </message>
     <message>
         <source>Reconnect successful.</source>
         <translation>Reconnect successful.</translation>
@@ -15409,10 +15817,6 @@ Wall</translation>
         <translation>Dynamic decode configuration save failed!</translation>
     </message>
     <message>
-        <source>The decoder list is not available here yet.</source>
-        <translation>The decoder list is not available here yet.</translation>
-    </message>
-    <message>
         <source>Start Dynamic Decode</source>
         <translation>Start Dynamic Decode</translation>
     </message>
@@ -15502,6 +15906,2488 @@ Wall</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>AddDVRWidgetClass</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Private Domain</source>
+        <translation>Private Domain</translation>
+    </message>
+    <message>
+        <source>Add Thrid-Party IPC</source>
+        <translation>Add Thrid-Party IPC</translation>
+    </message>
+    <message>
+        <source>Nick Name:</source>
+        <translation>Nick Name:</translation>
+    </message>
+    <message>
+        <source>Protocol Type:</source>
+        <translation>Protocol Type:</translation>
+    </message>
+    <message>
+        <source>IP Server</source>
+        <translation>IP Server</translation>
+    </message>
+    <message>
+        <source>OmDDNS</source>
+        <translation>OmDDNS</translation>
+    </message>
+    <message>
+        <source>Login Type:</source>
+        <translation>Login Type:</translation>
+    </message>
+    <message>
+        <source>IP/DDNS</source>
+        <translation>IP/DDNS</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>Device ID</translation>
+    </message>
+    <message>
+        <source>IP/DDNS:</source>
+        <translation>IP/DDNS:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Device Name:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Factroy Type:</source>
+        <translation>Factroy Type:</translation>
+    </message>
+    <message>
+        <source>Channel Number:</source>
+        <translation>Channel Number:</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Import to Group</translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation>Device Serial No.:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>Device ID:</translation>
+    </message>
+    <message>
+        <source>Device Name / Serial No.</source>
+        <translation>Device Name / Serial No.</translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation>Server Address:</translation>
+    </message>
+    <message>
+        <source>Server Port:</source>
+        <translation>Server Port:</translation>
+    </message>
+    <message>
+        <source>Device Domain Name:</source>
+        <translation>Device Domain Name:</translation>
+    </message>
+</context>
+<context>
+    <name>CAddDeviceThread</name>
+    <message>
+        <source>Add Device</source>
+        <translation>Add Device</translation>
+    </message>
+    <message>
+        <source>Add Decoder</source>
+        <translation>Add Decoder</translation>
+    </message>
+    <message>
+        <source>Add NVR</source>
+        <translation>Add NVR</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the device.</source>
+        <translation>Failed to connect to the device.</translation>
+    </message>
+    <message>
+        <source>Import Camera</source>
+        <translation>Import Camera</translation>
+    </message>
+</context>
+<context>
+    <name>CAddDvrLoginThread</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>CBasePlayWnd</name>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Open Sound</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Close Sound</translation>
+    </message>
+    <message>
+        <source>Start Local Playback</source>
+        <translation>Start Local Playback</translation>
+    </message>
+    <message>
+        <source>Stop Local Playback</source>
+        <translation>Stop Local Playback</translation>
+    </message>
+    <message>
+        <source>Start playback failed!</source>
+        <translation>Start playback failed!</translation>
+    </message>
+    <message>
+        <source>Select Video File</source>
+        <translation>Select Video File</translation>
+    </message>
+    <message>
+        <source>Video Files</source>
+        <translation>Video Files</translation>
+    </message>
+    <message>
+        <source>The video file does not support voice.</source>
+        <translation>The video file does not support voice.</translation>
+    </message>
+    <message>
+        <source>Snapshot failed!</source>
+        <translation>Snapshot failed!</translation>
+    </message>
+</context>
+<context>
+    <name>CBasePreviewPlayFrame</name>
+    <message>
+        <source>Start Preview Record</source>
+        <translation>Start Preview Record</translation>
+    </message>
+    <message>
+        <source>Stop Preview Record</source>
+        <translation>Stop Preview Record</translation>
+    </message>
+</context>
+<context>
+    <name>CBroadCastThread</name>
+    <message>
+        <source>Stop Broadcast</source>
+        <translation>Stop Broadcast</translation>
+    </message>
+    <message>
+        <source>No broadcast privilege.</source>
+        <translation>No broadcast privilege.</translation>
+    </message>
+    <message>
+        <source>Start broadcast failed!</source>
+        <translation>Start broadcast failed!</translation>
+    </message>
+    <message>
+        <source>Start Broadcast</source>
+        <translation>Start Broadcast</translation>
+    </message>
+</context>
+<context>
+    <name>CBroadCastWidget</name>
+    <message>
+        <source>Broadcast</source>
+        <translation>Broadcast</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Processing...</translation>
+    </message>
+    <message>
+        <source>Start broadcast succeed.</source>
+        <translation>Start broadcast succeed.</translation>
+    </message>
+    <message>
+        <source>Stop broadcast succeed.</source>
+        <translation>Stop broadcast succeed.</translation>
+    </message>
+</context>
+<context>
+    <name>CConfirmUpgradeDialog</name>
+    <message>
+        <source>Upgrade now?</source>
+        <translation>Upgrade now?</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Password mismatch!</source>
+        <translation>Password mismatch!</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceManageClass</name>
+    <message>
+        <source>CDeviceManage</source>
+        <translation>CDeviceManage</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message>
+        <source>Show online devices</source>
+        <translation>Show online devices</translation>
+    </message>
+</context>
+<context>
+    <name>CDevinfoMoreWidget</name>
+    <message>
+        <source>Get Device information failed.</source>
+        <translation>Get Device information failed.</translation>
+    </message>
+    <message>
+        <source>Get Disk Capacity information failed.</source>
+        <translation>Get Disk Capacity information failed.</translation>
+    </message>
+    <message>
+        <source>Total Disk Capacity(GB):</source>
+        <translation>Total Disk Capacity(GB):</translation>
+    </message>
+    <message>
+        <source>Total Free Space(GB):</source>
+        <translation>Total Free Space(GB):</translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayPicture</name>
+    <message>
+        <source>Local Snapshots</source>
+        <translation>Local Snapshots</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than  end time.</source>
+        <translation>The start time should be earlier than  end time.</translation>
+    </message>
+    <message>
+        <source>Only support the snapshot query within one month period.</source>
+        <translation>Only support the snapshot query within one month period.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Path:</translation>
+    </message>
+    <message>
+        <source>Create Time:</source>
+        <translation>Create Time:</translation>
+    </message>
+    <message>
+        <source>Size(KB):</source>
+        <translation>Size(KB):</translation>
+    </message>
+    <message>
+        <source>The size of file(s) should be less than 5M.</source>
+        <translation>The size of file(s) should be less than 5M.</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>Delete File</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected files?</source>
+        <translation>Are you sure you want to delete selected files?</translation>
+    </message>
+    <message>
+        <source>Remove file failed!</source>
+        <translation>Remove file failed!</translation>
+    </message>
+    <message>
+        <source>No backup capture file privilege.</source>
+        <translation>No backup capture file privilege.</translation>
+    </message>
+    <message>
+        <source>Please choose a picture.</source>
+        <translation>Please choose a picture.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Some files are already exist, do you want overwrite them?</source>
+        <translation>Some files are already exist, do you want overwrite them?</translation>
+    </message>
+    <message>
+        <source>Writing...</source>
+        <translation>Writing...</translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation>Image Files</translation>
+    </message>
+    <message>
+        <source>Video Files</source>
+        <translation>Video Files</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Save as successed.</source>
+        <translation>Save as successed.</translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation>Files:</translation>
+    </message>
+    <message>
+        <source>Save as failed!</source>
+        <translation>Save as failed!</translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayPlayBackVideo</name>
+    <message>
+        <source>Size(MB):</source>
+        <translation>Size(MB):</translation>
+    </message>
+    <message>
+        <source>Local Clips</source>
+        <translation>Local Clips</translation>
+    </message>
+    <message>
+        <source>No backup record file privilege.</source>
+        <translation>No backup record file privilege.</translation>
+    </message>
+    <message>
+        <source>Please choose a clip.</source>
+        <translation>Please choose a clip.</translation>
+    </message>
+    <message>
+        <source>The size of file(s) should be less then 5M.</source>
+        <translation>The size of file(s) should be less then 5M.</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>clip</source>
+        <translation>clip</translation>
+    </message>
+</context>
+<context>
+    <name>CGroupInfoWnd</name>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>This group name already exist.</source>
+        <translation>This group name already exist.</translation>
+    </message>
+</context>
+<context>
+    <name>CGuideDialog</name>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Entering Guide</source>
+        <translation>Entering Guide</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finished</translation>
+    </message>
+</context>
+<context>
+    <name>CGuideDialogClass</name>
+    <message>
+        <source>Welcome to the Vantic monitoring camera add Wizard</source>
+        <translation>Welcome to the Vantic monitoring camera add Wizard</translation>
+    </message>
+    <message>
+        <source>This wizard helps you configure Vantic needed to run the monitoring camera are added,to ensure the normal operation of.</source>
+        <translation>This wizard helps you configure Vantic needed to run the monitoring camera are added,to ensure the normal operation of.</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>Add Device</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Add Group</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Add Success</source>
+        <translation>Add Success</translation>
+    </message>
+    <message>
+        <source>Device management or import camera all can add device</source>
+        <translation>Device management or import camera all can add device</translation>
+    </message>
+    <message>
+        <source>This software is a packet based on control camera management</source>
+        <translation>This software is a packet based on control camera management</translation>
+    </message>
+    <message>
+        <source>Please choose to import into group of monitoring camera are introduced</source>
+        <translation>Please choose to import into group of monitoring camera are introduced</translation>
+    </message>
+    <message>
+        <source>Add camera success!</source>
+        <translation>Add camera success!</translation>
+    </message>
+</context>
+<context>
+    <name>CImportComboBoxModel</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>CImportDevTree</name>
+    <message>
+        <source>Login failed!</source>
+        <translation>Login failed!</translation>
+    </message>
+</context>
+<context>
+    <name>CImportGroupWidget</name>
+    <message>
+        <source>No add group privilege.</source>
+        <translation>No add group privilege.</translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation>Group number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Add Group</translation>
+    </message>
+    <message>
+        <source>No modify group privilege.</source>
+        <translation>No modify group privilege.</translation>
+    </message>
+    <message>
+        <source>Modify Group</source>
+        <translation>Modify Group</translation>
+    </message>
+    <message>
+        <source>No modify stream privilege.</source>
+        <translation>No modify stream privilege.</translation>
+    </message>
+    <message>
+        <source>Modify Camera</source>
+        <translation>Modify Camera</translation>
+    </message>
+    <message>
+        <source>No remove stream privilege.</source>
+        <translation>No remove stream privilege.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>This camera is at preview or playback. Are you sure want to delete?</source>
+        <translation>This camera is at preview or playback. Are you sure want to delete?</translation>
+    </message>
+    <message>
+        <source>Remove Camera</source>
+        <translation>Remove Camera</translation>
+    </message>
+    <message>
+        <source>No remove group privilege.</source>
+        <translation>No remove group privilege.</translation>
+    </message>
+    <message>
+        <source>There is some camera at preview or playback in this group. Are you sure want to delete?</source>
+        <translation>There is some camera at preview or playback in this group. Are you sure want to delete?</translation>
+    </message>
+    <message>
+        <source>Are you sure want to delete?</source>
+        <translation>Are you sure want to delete?</translation>
+    </message>
+    <message>
+        <source>Remove Group</source>
+        <translation>Remove Group</translation>
+    </message>
+    <message>
+        <source>No operate stream privilege.</source>
+        <translation>No operate stream privilege.</translation>
+    </message>
+    <message>
+        <source>There is some camera at preview or playback in this group.</source>
+        <translation>There is some camera at preview or playback in this group.</translation>
+    </message>
+    <message>
+        <source>Move cameras failed!</source>
+        <translation>Move cameras failed!</translation>
+    </message>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>This group has maximum cameras.</translation>
+    </message>
+    <message>
+        <source>The failed cameras(s) are:</source>
+        <translation>The failed cameras(s) are:</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Update Camera Name</source>
+        <translation>Update Camera Name</translation>
+    </message>
+    <message>
+        <source>All Expand</source>
+        <translation>All Expand</translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation>All Shrink</translation>
+    </message>
+    <message>
+        <source>Update camera name failed!</source>
+        <translation>Update camera name failed!</translation>
+    </message>
+</context>
+<context>
+    <name>CImportGroupWidgetClass</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>CImportStream</name>
+    <message>
+        <source>Please select a group.</source>
+        <translation>Please select a group.</translation>
+    </message>
+    <message>
+        <source>Please select a single group.</source>
+        <translation>Please select a single group.</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Import failed!</translation>
+    </message>
+    <message>
+        <source>Already has maximum cameras.</source>
+        <translation>Already has maximum cameras.</translation>
+    </message>
+    <message>
+        <source>This group has maximum cameras.</source>
+        <translation>This group has maximum cameras.</translation>
+    </message>
+    <message>
+        <source>The failed channel(s) are:</source>
+        <translation>The failed channel(s) are:</translation>
+    </message>
+    <message>
+        <source>The selected channel(s) are already existed in the group.</source>
+        <translation>The selected channel(s) are already existed in the group.</translation>
+    </message>
+    <message>
+        <source>All channel(s) of this device are already existed in the group.</source>
+        <translation>All channel(s) of this device are already existed in the group.</translation>
+    </message>
+    <message>
+        <source>Import succeed!</source>
+        <translation>Import succeed!</translation>
+    </message>
+    <message>
+        <source>Please select camera.</source>
+        <translation>Please select camera.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Some camera under this group is being previewed. Are you sure to stop?</source>
+        <translation>Some camera under this group is being previewed. Are you sure to stop?</translation>
+    </message>
+    <message>
+        <source>Import Camera</source>
+        <translation>Import Camera</translation>
+    </message>
+    <message>
+        <source>This Group is cycle previewing. Are you sure to stop?</source>
+        <translation>This Group is cycle previewing. Are you sure to stop?</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the device.</source>
+        <translation>Failed to connect to the device.</translation>
+    </message>
+    <message>
+        <source>Devices number already achieved maximum.</source>
+        <translation>Devices number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>Add DVR</source>
+        <translation>Add DVR</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>Add Device</translation>
+    </message>
+    <message>
+        <source>No modify device privilege.</source>
+        <translation>No modify device privilege.</translation>
+    </message>
+    <message>
+        <source>Connection Settings</source>
+        <translation>Connection Settings</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Modify Device</source>
+        <translation>Modify Device</translation>
+    </message>
+    <message>
+        <source>No remove device privilege.</source>
+        <translation>No remove device privilege.</translation>
+    </message>
+    <message>
+        <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
+        <translation>There is some channel at preview or playback in this device. Are you sure to delete?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected device?</source>
+        <translation>Are you sure you want to delete selected device?</translation>
+    </message>
+    <message>
+        <source>Remove Device</source>
+        <translation>Remove Device</translation>
+    </message>
+    <message>
+        <source>No add group privilege.</source>
+        <translation>No add group privilege.</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>No remote config privilege.</translation>
+    </message>
+    <message>
+        <source>Login failed!</source>
+        <translation>Login failed!</translation>
+    </message>
+</context>
+<context>
+    <name>CImportStreamClass</name>
+    <message>
+        <source>CImportStream</source>
+        <translation>CImportStream</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Select Device</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>Add Device</translation>
+    </message>
+    <message>
+        <source>All Expand</source>
+        <translation>All Expand</translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation>All Shrink</translation>
+    </message>
+    <message>
+        <source>Import Select</source>
+        <translation>Import Select</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>Import All</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+</context>
+<context>
+    <name>CLineEditDialog</name>
+    <message>
+        <source>Edit Tag</source>
+        <translation>Edit Tag</translation>
+    </message>
+    <message>
+        <source>Tag Time:</source>
+        <translation>Tag Time:</translation>
+    </message>
+    <message>
+        <source>Tag Name:</source>
+        <translation>Tag Name:</translation>
+    </message>
+    <message>
+        <source>Tag name cannot be empty.</source>
+        <translation>Tag name cannot be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainViewMulit</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>This operation will stop current group cycle, do you want continue?</source>
+        <translation>This operation will stop current group cycle, do you want continue?</translation>
+    </message>
+    <message>
+        <source>This group is cycle preivewing. Are you sure to stop?</source>
+        <translation>This group is cycle preivewing. Are you sure to stop?</translation>
+    </message>
+    <message>
+        <source>This operation will stop preview, do you want continue?</source>
+        <translation>This operation will stop preview, do you want continue?</translation>
+    </message>
+    <message>
+        <source>Search failed!</source>
+        <translation>Search failed!</translation>
+    </message>
+    <message>
+        <source>Stop Cycling</source>
+        <translation>Stop Cycling</translation>
+    </message>
+    <message>
+        <source>Start Cycling</source>
+        <translation>Start Cycling</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Start Recording</translation>
+    </message>
+    <message>
+        <source>No email privilege.</source>
+        <translation>No email privilege.</translation>
+    </message>
+    <message>
+        <source>Do you want to configure email?</source>
+        <translation>Do you want to configure email?</translation>
+    </message>
+    <message>
+        <source>Synchronize time successful.</source>
+        <translation>Synchronize time successful.</translation>
+    </message>
+    <message>
+        <source>Get stream state failed.</source>
+        <translation>Get stream state failed.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainViewMulitWndClass</name>
+    <message>
+        <source>Start Viewing</source>
+        <translation>Start Viewing</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+</context>
+<context>
+    <name>CMainviewStartButton</name>
+    <message>
+        <source>Start Playing</source>
+        <translation>Start Playing</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>Stop Playing</translation>
+    </message>
+</context>
+<context>
+    <name>CModifyPasswordDialog</name>
+    <message>
+        <source>Current password is insecure, please change the password.</source>
+        <translation>Current password is insecure, please change the password.</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>New Password:</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Confirm Password:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Password cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Password can contain only letters, digits and ASCII symbols.</source>
+        <translation>Password can contain only letters, digits and ASCII symbols.</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>The password you typed do not match.</translation>
+    </message>
+    <message>
+        <source>Please do not use original password!</source>
+        <translation>Please do not use original password!</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Password changed successfully!</source>
+        <translation>Password changed successfully!</translation>
+    </message>
+    <message>
+        <source>Password changed failed!</source>
+        <translation>Password changed failed!</translation>
+    </message>
+</context>
+<context>
+    <name>CPTZAddPatrolPath</name>
+    <message>
+        <source>Patrol time ranges from 1 to 30.</source>
+        <translation>Patrol time ranges from 1 to 30.</translation>
+    </message>
+    <message>
+        <source>Patrol speed ranges from 1 to 40.</source>
+        <translation>Patrol speed ranges from 1 to 40.</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>Patrol Time:</source>
+        <translation>Patrol Time:</translation>
+    </message>
+    <message>
+        <source>Patrol Speed:</source>
+        <translation>Patrol Speed:</translation>
+    </message>
+</context>
+<context>
+    <name>CPTZControlClass</name>
+    <message>
+        <source>One-Touch Focus</source>
+        <translation>One-Touch Focus</translation>
+    </message>
+    <message>
+        <source>3D Positioning</source>
+        <translation>3D Positioning</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Wiper</source>
+        <translation>Wiper</translation>
+    </message>
+    <message>
+        <source>Lens Initialization</source>
+        <translation>Lens Initialization</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation>Patrol</translation>
+    </message>
+</context>
+<context>
+    <name>CPTZControlWnd</name>
+    <message>
+        <source>controls PTZ failed.</source>
+        <translation>controls PTZ failed.</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Onekey focus failed.</source>
+        <translation>Onekey focus failed.</translation>
+    </message>
+    <message>
+        <source>Reset length failed.</source>
+        <translation>Reset length failed.</translation>
+    </message>
+    <message>
+        <source>Preset </source>
+        <translation>Preset </translation>
+    </message>
+    <message>
+        <source>Call Preset</source>
+        <translation>Call Preset</translation>
+    </message>
+    <message>
+        <source>Add/Modify Preset</source>
+        <translation>Add/Modify Preset</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Remove Preset</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Call Pattern</source>
+        <translation>Call Pattern</translation>
+    </message>
+    <message>
+        <source>Stop Pattern</source>
+        <translation>Stop Pattern</translation>
+    </message>
+    <message>
+        <source>Start Recording Pattern</source>
+        <translation>Start Recording Pattern</translation>
+    </message>
+    <message>
+        <source>Stop Recording Pattern</source>
+        <translation>Stop Recording Pattern</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source>Call Patrol</source>
+        <translation>Call Patrol</translation>
+    </message>
+    <message>
+        <source>Stop Patrol</source>
+        <translation>Stop Patrol</translation>
+    </message>
+    <message>
+        <source>Modify patrol point</source>
+        <translation>Modify patrol point</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>Add Preset</translation>
+    </message>
+    <message>
+        <source>Modify Preset</source>
+        <translation>Modify Preset</translation>
+    </message>
+    <message>
+        <source>This preset name already exist.</source>
+        <translation>This preset name already exist.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Are you sure want to delete?</source>
+        <translation>Are you sure want to delete?</translation>
+    </message>
+    <message>
+        <source>Delete preset failed: </source>
+        <translation>Delete preset failed: </translation>
+    </message>
+    <message>
+        <source>Delete preset success.</source>
+        <translation>Delete preset success.</translation>
+    </message>
+    <message>
+        <source>Please stop recording pattern!</source>
+        <translation>Please stop recording pattern!</translation>
+    </message>
+    <message>
+        <source>Time can't be empty.</source>
+        <translation>Time can't be empty.</translation>
+    </message>
+    <message>
+        <source>Speed can't be empty.</source>
+        <translation>Speed can't be empty.</translation>
+    </message>
+    <message>
+        <source>The total patrol path number has already achieved maximum.</source>
+        <translation>The total patrol path number has already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>Add patrol point</source>
+        <translation>Add patrol point</translation>
+    </message>
+</context>
+<context>
+    <name>CPageMgr</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>This operation will stop all cycle preview, do you want continue?</source>
+        <translation>This operation will stop all cycle preview, do you want continue?</translation>
+    </message>
+</context>
+<context>
+    <name>CPicturePlayWnd</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Picture Player</source>
+        <translation>Picture Player</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayBackWidget</name>
+    <message>
+        <source>Window</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>All Expand</source>
+        <translation>All Expand</translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation>All Shrink</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Do you want to stop playback?</source>
+        <translation>Do you want to stop playback?</translation>
+    </message>
+    <message>
+        <source>Card cannot be empty.</source>
+        <translation>Card cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Remote Recording Files Query</source>
+        <translation>Remote Recording Files Query</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Smart Search</source>
+        <translation>Smart Search</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Search...</translation>
+    </message>
+    <message>
+        <source>Please select a camera to search.</source>
+        <translation>Please select a camera to search.</translation>
+    </message>
+    <message>
+        <source>Set Synchronizing playback failed!</source>
+        <translation>Set Synchronizing playback failed!</translation>
+    </message>
+    <message>
+        <source>Set volume failed!</source>
+        <translation>Set volume failed!</translation>
+    </message>
+    <message>
+        <source>Draw Area</source>
+        <translation>Draw Area</translation>
+    </message>
+    <message>
+        <source>All Area</source>
+        <translation>All Area</translation>
+    </message>
+    <message>
+        <source>Clear Area</source>
+        <translation>Clear Area</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Previous Event</source>
+        <translation>Previous Event</translation>
+    </message>
+    <message>
+        <source>Next Event</source>
+        <translation>Next Event</translation>
+    </message>
+    <message>
+        <source>Close Analysis</source>
+        <translation>Close Analysis</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayWndFrame</name>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Digital Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackDownLoad</name>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Download By File</source>
+        <translation>Download By File</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>End Time</translation>
+    </message>
+    <message>
+        <source>Time Period %1</source>
+        <translation>Time Period %1</translation>
+    </message>
+    <message>
+        <source>Download By Time</source>
+        <translation>Download By Time</translation>
+    </message>
+    <message>
+        <source>Download Tags</source>
+        <translation>Download Tags</translation>
+    </message>
+    <message>
+        <source>All selected files size:</source>
+        <translation>All selected files size:</translation>
+    </message>
+    <message>
+        <source>The remaining disk space size:</source>
+        <translation>The remaining disk space size:</translation>
+    </message>
+    <message>
+        <source>Flow Control(kbps):</source>
+        <translation>Flow Control(kbps):</translation>
+    </message>
+    <message>
+        <source>ranges from 0 to 49152</source>
+        <translation>ranges from 0 to 49152</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>DownLoad</source>
+        <translation>DownLoad</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation>Tag Name</translation>
+    </message>
+    <message>
+        <source>Tag Time</source>
+        <translation>Tag Time</translation>
+    </message>
+    <message>
+        <source>Files download</source>
+        <translation>Files download</translation>
+    </message>
+    <message>
+        <source>The segment</source>
+        <translation>The segment</translation>
+    </message>
+    <message>
+        <source>the start time should be earlier than end time.</source>
+        <translation>the start time should be earlier than end time.</translation>
+    </message>
+    <message>
+        <source>The time cross.</source>
+        <translation>The time cross.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Start remote download failed!</source>
+        <translation>Start remote download failed!</translation>
+    </message>
+    <message>
+        <source>Flow control set when downloading.</source>
+        <translation>Flow control set when downloading.</translation>
+    </message>
+    <message>
+        <source>Flow control set successful.</source>
+        <translation>Flow control set successful.</translation>
+    </message>
+    <message>
+        <source>Flow control set failed.</source>
+        <translation>Flow control set failed.</translation>
+    </message>
+    <message>
+        <source>Start Remote Files Download</source>
+        <translation>Start Remote Files Download</translation>
+    </message>
+    <message>
+        <source>Manual Stop</source>
+        <translation>Manual Stop</translation>
+    </message>
+    <message>
+        <source>Stop Remote Files Download</source>
+        <translation>Stop Remote Files Download</translation>
+    </message>
+    <message>
+        <source>Download Completed.</source>
+        <translation>Download Completed.</translation>
+    </message>
+    <message>
+        <source>Download Exception.</source>
+        <translation>Download Exception.</translation>
+    </message>
+    <message>
+        <source>Download Exception</source>
+        <translation>Download Exception</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>Download Completed</source>
+        <translation>Download Completed</translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackEditTag</name>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation>Tag Name</translation>
+    </message>
+    <message>
+        <source>Tag Time</source>
+        <translation>Tag Time</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Please stop download tag first.</source>
+        <translation>Please stop download tag first.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the tag?</source>
+        <translation>Are you sure you want to delete the tag?</translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackSearchThread</name>
+    <message>
+        <source>Search for label files failed.</source>
+        <translation>Search for label files failed.</translation>
+    </message>
+    <message>
+        <source>Searching completed.</source>
+        <translation>Searching completed.</translation>
+    </message>
+    <message>
+        <source>no smart file.</source>
+        <translation>no smart file.</translation>
+    </message>
+    <message>
+        <source>Failed to find file camera(s) are:</source>
+        <translation>Failed to find file camera(s) are:</translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackTagToolBar</name>
+    <message>
+        <source>Quick Add Tag</source>
+        <translation>Quick Add Tag</translation>
+    </message>
+    <message>
+        <source>Custom Add Tag</source>
+        <translation>Custom Add Tag</translation>
+    </message>
+    <message>
+        <source>Edit Tag</source>
+        <translation>Edit Tag</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackWidgetClass</name>
+    <message>
+        <source>CPlayBackWidget</source>
+        <translation>CPlayBackWidget</translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation>File Type:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Synchronous Playback</source>
+        <translation>Synchronous Playback</translation>
+    </message>
+    <message>
+        <source>Synchronous</source>
+        <translation>Synchronous</translation>
+    </message>
+    <message>
+        <source>Query By Card No.</source>
+        <translation>Query By Card No.</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>StopAll</source>
+        <translation>StopAll</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>P2P</source>
+        <translation>P2P</translation>
+    </message>
+</context>
+<context>
+    <name>CPreviewPlayBottom</name>
+    <message>
+        <source>Quick Add Tag</source>
+        <translation>Quick Add Tag</translation>
+    </message>
+    <message>
+        <source>Custom Add Tag</source>
+        <translation>Custom Add Tag</translation>
+    </message>
+    <message>
+        <source>DownLoad Tag</source>
+        <translation>DownLoad Tag</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Start Recording</translation>
+    </message>
+    <message>
+        <source>Start Talking</source>
+        <translation>Start Talking</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation>Camera State</translation>
+    </message>
+    <message>
+        <source>Camera Configure</source>
+        <translation>Camera Configure</translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation>Stop Preview</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Open Sound</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Digital Zoom</translation>
+    </message>
+    <message>
+        <source>Open Voice</source>
+        <translation>Open Voice</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Single Frame</source>
+        <translation>Single Frame</translation>
+    </message>
+    <message>
+        <source>tracking zoom ratio</source>
+        <translation>tracking zoom ratio</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+</context>
+<context>
+    <name>CPreviewPlayDlg</name>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Preview failed!</source>
+        <translation>Preview failed!</translation>
+    </message>
+</context>
+<context>
+    <name>CPreviewPlayWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Get stream failed, begin reconnect.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>No preview privilege.</source>
+        <translation>No preview privilege.</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Close Sound</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Open Sound</translation>
+    </message>
+    <message>
+        <source>The disk free space is not enough for recording.</source>
+        <translation>The disk free space is not enough for recording.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Reconnect successful.</translation>
+    </message>
+    <message>
+        <source>start 3D position failed.</source>
+        <translation>start 3D position failed.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Normal Play</source>
+        <translation>Normal Play</translation>
+    </message>
+    <message>
+        <source> No remote record privilege.</source>
+        <translation> No remote record privilege.</translation>
+    </message>
+    <message>
+        <source>start recording failed.</source>
+        <translation>start recording failed.</translation>
+    </message>
+    <message>
+        <source>Add tag failed!</source>
+        <translation>Add tag failed!</translation>
+    </message>
+    <message>
+        <source>Please stop download first.</source>
+        <translation>Please stop download first.</translation>
+    </message>
+    <message>
+        <source>Add Custom Tag</source>
+        <translation>Add Custom Tag</translation>
+    </message>
+    <message>
+        <source>Files download</source>
+        <translation>Files download</translation>
+    </message>
+    <message>
+        <source>Playback finished.</source>
+        <translation>Playback finished.</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Start Recording</translation>
+    </message>
+    <message>
+        <source>Close Voice</source>
+        <translation>Close Voice</translation>
+    </message>
+    <message>
+        <source>Open Voice</source>
+        <translation>Open Voice</translation>
+    </message>
+    <message>
+        <source>Download complete!</source>
+        <translation>Download complete!</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Start Talking</source>
+        <translation>Start Talking</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>PTZ Control</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation>Camera State</translation>
+    </message>
+    <message>
+        <source>Camera Configure</source>
+        <translation>Camera Configure</translation>
+    </message>
+    <message>
+        <source>Synchronize Time</source>
+        <translation>Synchronize Time</translation>
+    </message>
+    <message>
+        <source>Stop Preview</source>
+        <translation>Stop Preview</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Exit Full Screen</translation>
+    </message>
+    <message>
+        <source>Start intelligent analysis</source>
+        <translation>Start intelligent analysis</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Play Single Frame</source>
+        <translation>Play Single Frame</translation>
+    </message>
+    <message>
+        <source>Quick Add Tag</source>
+        <translation>Quick Add Tag</translation>
+    </message>
+    <message>
+        <source>Custom Add Tag</source>
+        <translation>Custom Add Tag</translation>
+    </message>
+    <message>
+        <source>Download Tag</source>
+        <translation>Download Tag</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Stop Talking</source>
+        <translation>Stop Talking</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Get Intelligent State failed.</source>
+        <translation>Get Intelligent State failed.</translation>
+    </message>
+    <message>
+        <source>Start Record</source>
+        <translation>Start Record</translation>
+    </message>
+    <message>
+        <source>This camera is recording, continue will stop recording first. Are you sure you want to continue?</source>
+        <translation>This camera is recording, continue will stop recording first. Are you sure you want to continue?</translation>
+    </message>
+    <message>
+        <source>Voice talk exception.</source>
+        <translation>Voice talk exception.</translation>
+    </message>
+    <message>
+        <source>Open sound failed.</source>
+        <translation>Open sound failed.</translation>
+    </message>
+    <message>
+        <source>Synchronize time successful.</source>
+        <translation>Synchronize time successful.</translation>
+    </message>
+    <message>
+        <source>Stop intelligent analysis</source>
+        <translation>Stop intelligent analysis</translation>
+    </message>
+    <message>
+        <source>Failed to start intelligent analysis.</source>
+        <translation>Failed to start intelligent analysis.</translation>
+    </message>
+    <message>
+        <source>Failed to stop intelligent analysis</source>
+        <translation>Failed to stop intelligent analysis</translation>
+    </message>
+    <message>
+        <source>Failed to get the tracking zoom ratio value.</source>
+        <translation>Failed to get the tracking zoom ratio value.</translation>
+    </message>
+    <message>
+        <source>Failed to get the tracking zoom ratio value </source>
+        <translation>Failed to get the tracking zoom ratio value </translation>
+    </message>
+    <message>
+        <source>Failed to set the tracking zoom ratio value</source>
+        <translation>Failed to set the tracking zoom ratio value</translation>
+    </message>
+</context>
+<context>
+    <name>CRemotePlayWnd</name>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Open Sound</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Close Sound</translation>
+    </message>
+    <message>
+        <source>Start Remote Playback</source>
+        <translation>Start Remote Playback</translation>
+    </message>
+    <message>
+        <source>Stop Remote Playback</source>
+        <translation>Stop Remote Playback</translation>
+    </message>
+    <message>
+        <source>Start remote playback failed!</source>
+        <translation>Start remote playback failed!</translation>
+    </message>
+    <message>
+        <source>The video file does not support voice.</source>
+        <translation>The video file does not support voice.</translation>
+    </message>
+</context>
+<context>
+    <name>CRemoteSearchDownLoad</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation>Tag Name</translation>
+    </message>
+    <message>
+        <source>Tag Time</source>
+        <translation>Tag Time</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Flow Control(kbps):</source>
+        <translation>Flow Control(kbps):</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>DownLoad</source>
+        <translation>DownLoad</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Please select download file.</source>
+        <translation>Please select download file.</translation>
+    </message>
+    <message>
+        <source>No remote download privilege.</source>
+        <translation>No remote download privilege.</translation>
+    </message>
+    <message>
+        <source>Start remote download failed!</source>
+        <translation>Start remote download failed!</translation>
+    </message>
+    <message>
+        <source>Manual Stop</source>
+        <translation>Manual Stop</translation>
+    </message>
+    <message>
+        <source>Download Exception</source>
+        <translation>Download Exception</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>Download Completed</source>
+        <translation>Download Completed</translation>
+    </message>
+    <message>
+        <source>Flow control set successful.</source>
+        <translation>Flow control set successful.</translation>
+    </message>
+    <message>
+        <source>Flow control set failed.</source>
+        <translation>Flow control set failed.</translation>
+    </message>
+</context>
+<context>
+    <name>CSCEServerCfgDlg</name>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>Max BitRate:</source>
+        <translation>Max BitRate:</translation>
+    </message>
+    <message>
+        <source>Kbps</source>
+        <translation>Kbps</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Frame Rate:</translation>
+    </message>
+    <message>
+        <source>Max bitrate ranges from 32 to 16384.</source>
+        <translation>Max bitrate ranges from 32 to 16384.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Save failed.</translation>
+    </message>
+    <message>
+        <source>Max bit rate ranges from 32 to 16384.</source>
+        <translation>Max bit rate ranges from 32 to 16384.</translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation>Save successful.</translation>
+    </message>
+</context>
+<context>
+    <name>CSoundTalkMgr</name>
+    <message>
+        <source>Start voice talking failed.</source>
+        <translation>Start voice talking failed.</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamStateClass</name>
+    <message>
+        <source>Group Name:</source>
+        <translation>Group Name:</translation>
+    </message>
+    <message>
+        <source>Camera Name:</source>
+        <translation>Camera Name:</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamStateWnd</name>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Record Status</source>
+        <translation>Record Status</translation>
+    </message>
+    <message>
+        <source>Signal Status</source>
+        <translation>Signal Status</translation>
+    </message>
+    <message>
+        <source>Hardware Status</source>
+        <translation>Hardware Status</translation>
+    </message>
+    <message>
+        <source>Bitrate(Kbps)</source>
+        <translation>Bitrate(Kbps)</translation>
+    </message>
+    <message>
+        <source>Connect Number</source>
+        <translation>Connect Number</translation>
+    </message>
+    <message>
+        <source>Connected IP Camera</source>
+        <translation>Connected IP Camera</translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation>Camera State</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation>No Record</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exception</translation>
+    </message>
+</context>
+<context>
+    <name>CTagTimeSlider</name>
+    <message>
+        <source>Edit tag</source>
+        <translation>Edit tag</translation>
+    </message>
+    <message>
+        <source>Delete tag</source>
+        <translation>Delete tag</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the tag?</source>
+        <translation>Are you sure you want to delete the tag?</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeSliderFilterPopup</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CUiPlayerWndBottom</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>CyclePreviewCtrl</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Single Window Cycle</source>
+        <translation>Single Window Cycle</translation>
+    </message>
+    <message>
+        <source>More Windows Cycle</source>
+        <translation>More Windows Cycle</translation>
+    </message>
+    <message>
+        <source>Dwell Time</source>
+        <translation>Dwell Time</translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation>20s</translation>
+    </message>
+    <message>
+        <source>40s</source>
+        <translation>40s</translation>
+    </message>
+    <message>
+        <source>1m</source>
+        <translation>1m</translation>
+    </message>
+    <message>
+        <source>3m</source>
+        <translation>3m</translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation>5m</translation>
+    </message>
+    <message>
+        <source>Cannot config when previewing.</source>
+        <translation>Cannot config when previewing.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceBroadCastModel</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Start Broadcast</source>
+        <translation>Start Broadcast</translation>
+    </message>
+    <message>
+        <source>Stop Broadcast</source>
+        <translation>Stop Broadcast</translation>
+    </message>
+    <message>
+        <source>No broadcast privilege.</source>
+        <translation>No broadcast privilege.</translation>
+    </message>
+    <message>
+        <source>Start broadcast failed!</source>
+        <translation>Start broadcast failed!</translation>
+    </message>
+</context>
+<context>
+    <name>MainViewBusiness</name>
+    <message>
+        <source>logins failed.</source>
+        <translation>logins failed.</translation>
+    </message>
+    <message>
+        <source>Synchronize time failed.</source>
+        <translation>Synchronize time failed.</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyPasswordClass</name>
+    <message>
+        <source>Password cannot contain the following symbol (').</source>
+        <translation>Password cannot contain the following symbol (').</translation>
+    </message>
+</context>
+<context>
+    <name>QtDscv</name>
+    <message>
+        <source>return</source>
+        <translation>return</translation>
+    </message>
+    <message>
+        <source>Online Device Monitor</source>
+        <translation>Online Device Monitor</translation>
+    </message>
+    <message>
+        <source>Basic Info</source>
+        <translation>Basic Info</translation>
+    </message>
+    <message>
+        <source>Mac Address:</source>
+        <translation>Mac Address:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Software Version:</translation>
+    </message>
+    <message>
+        <source>Device Serial:</source>
+        <translation>Device Serial:</translation>
+    </message>
+    <message>
+        <source>Network Info</source>
+        <translation>Network Info</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet Mask:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Device port ranges from 2000 to 65535.</source>
+        <translation>Device port ranges from 2000 to 65535.</translation>
+    </message>
+    <message>
+        <source>Input Password to Modify Network Info:</source>
+        <translation>Input Password to Modify Network Info:</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Comeback Default Password</source>
+        <translation>Comeback Default Password</translation>
+    </message>
+    <message>
+        <source>Comeback</source>
+        <translation>Comeback</translation>
+    </message>
+    <message>
+        <source>Refresh(Dscv updates every 15 seconds)</source>
+        <translation>Refresh(Dscv updates every 15 seconds)</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Select Device</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation>Please select a device.</translation>
+    </message>
+    <message>
+        <source>IP address cannot be empty.</source>
+        <translation>IP address cannot be empty.</translation>
+    </message>
+    <message>
+        <source>IP Address not correct.</source>
+        <translation>IP Address not correct.</translation>
+    </message>
+    <message>
+        <source>Subnet mask cannot be empty.</source>
+        <translation>Subnet mask cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Subnet Mask not correct.</source>
+        <translation>Subnet Mask not correct.</translation>
+    </message>
+    <message>
+        <source>Modify network parameter failed!</source>
+        <translation>Modify network parameter failed!</translation>
+    </message>
+    <message>
+        <source>Modify network parameter succeed.</source>
+        <translation>Modify network parameter succeed.</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Password cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Restore default password succeed.</source>
+        <translation>Restore default password succeed.</translation>
+    </message>
+    <message>
+        <source>Restore default password failed!</source>
+        <translation>Restore default password failed!</translation>
+    </message>
+    <message>
+        <source>These devices already exist.</source>
+        <translation>These devices already exist.</translation>
+    </message>
+    <message>
+        <source>This device already exist.</source>
+        <translation>This device already exist.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to add these devices?</source>
+        <translation>Are you sure you want to add these devices?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to add this device?</source>
+        <translation>Are you sure you want to add this device?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>QtDscvItemModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Be Added</source>
+        <translation>Be Added</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Device Type</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Start Time</translation>
+    </message>
+</context>
+<context>
+    <name>SnapShotDialog</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Select File</translation>
+    </message>
+    <message>
+        <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
+        <translation>Image Files(*.png *.jpg *jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Preview Snapshot File</source>
+        <translation>Preview Snapshot File</translation>
+    </message>
+</context>
+<context>
+    <name>pAboutWnd</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Vantic. All rights reserved.</source>
+        <translation>Copyright (C) Vantic. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Vantic</source>
+        <translation>Vantic</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>v1.01.00.07</source>
+        <translation>v1.01.00.07</translation>
+    </message>
+    <message>
+        <source>Camera number for management:</source>
+        <translation>Camera number for management:</translation>
+    </message>
+    <message>
+        <source>256</source>
+        <translation>256</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

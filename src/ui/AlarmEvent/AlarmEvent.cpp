@@ -20,19 +20,17 @@
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Public/UiCommon.h"
 #include "ui/Shell/PageMgr.h"
+#include "ui_AlarmEvent.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QFile>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
-#include <QSpacerItem>
 #include <QTimer>
 #include <QToolButton>
 
@@ -69,18 +67,6 @@ void SetButtonImages(CPushButton* pButton, const QString& image, const QString& 
                                .arg(image, hover));
 }
 
-QToolButton* NewIconButton(const char* name, const QString& icon, const QString& toolTip,
-                           QWidget* parent)
-{
-    auto* pButton = new QToolButton(parent);
-    pButton->setObjectName(name);
-    pButton->setIcon(QIcon(icon));
-    pButton->setToolTip(toolTip);
-    pButton->setMaximumSize(22, 22);
-    pButton->setStyleSheet("QToolButton{border:1px solid transparent;background:transparent;}");
-    return pButton;
-}
-
 bool IsDefaultEmail(const tagEmailData& data)
 {
     return data.SMTPAddr[0] == 0 && data.SMTPPort == 25 && data.SMTPUserName[0] == 0
@@ -93,33 +79,53 @@ bool IsDefaultEmail(const tagEmailData& data)
 CAlarmEvent::CAlarmEvent(CUiContext& context, QWidget* parent)
     : CBaseFrame(context, parent)
     , m_context(context)
+    , m_pForm(std::make_unique<Ui::CAlarmEventClass>())
 {
     BuildForm();
     InitView();
     CollapseContent();
     m_pAutoHideTimer = new QTimer(this);
 
-    connect(m_pClearAlarmBtn, &QToolButton::clicked, this, &CAlarmEvent::OnClear);
-    connect(m_pVoiceBtn, &QToolButton::clicked, this, &CAlarmEvent::OnVoiceBtnClicked);
-    connect(m_pAlarmAutoPreviewBtn, &QToolButton::clicked, this,
+    connect(m_pForm->m_pClearAlarmBtn, &QToolButton::clicked, this, &CAlarmEvent::OnClear);
+    connect(m_pForm->m_pVoiceBtn, &QToolButton::clicked, this, &CAlarmEvent::OnVoiceBtnClicked);
+    connect(m_pForm->m_pAlarmAutoPreviewBtn, &QToolButton::clicked, this,
             &CAlarmEvent::OnAutoPreviewBtnClicked);
-    connect(m_pBtnAlarm, &QToolButton::clicked, this, &CAlarmEvent::OnAlarmbtnClicked);
-    connect(m_pBtnEvents, &QToolButton::clicked, this, &CAlarmEvent::OnEventBtnClicked);
+    connect(m_pForm->m_pBtnAlarm, &QToolButton::clicked, this, &CAlarmEvent::OnAlarmbtnClicked);
+    connect(m_pForm->m_pBtnEvents, &QToolButton::clicked, this, &CAlarmEvent::OnEventBtnClicked);
     for (QCheckBox* pBox : m_filterBoxes)
         connect(pBox, &QCheckBox::stateChanged, this, &CAlarmEvent::OnStateChanged);
-    connect(m_pView, &CTableView::ClickedBtn, this, &CAlarmEvent::OnClickAction);
-    connect(m_pView, &CTableView::SignalEditingFinished, this, &CAlarmEvent::OnEditingFinished);
-    connect(m_pLockBtn, &QPushButton::clicked, this, &CAlarmEvent::OnLock);
+    connect(m_pForm->pAlarmView, &CTableView::ClickedBtn, this, &CAlarmEvent::OnClickAction);
+    connect(m_pForm->pAlarmView, &CTableView::SignalEditingFinished, this,
+            &CAlarmEvent::OnEditingFinished);
+    connect(m_pForm->m_pLockBtn, &QPushButton::clicked, this, &CAlarmEvent::OnLock);
     connect(m_pAutoHideTimer, &QTimer::timeout, this, &CAlarmEvent::OnAutoHide);
-    connect(m_pView->header(), &QHeaderView::sectionClicked, this, &CAlarmEvent::OnSortTable);
-    connect(m_pBtnShowHideContent, &QPushButton::clicked, this,
-            &CAlarmEvent::on_btnShowHideContent_clicked);
-    connect(m_pBtnMaxsize, &QPushButton::clicked, this, &CAlarmEvent::on_btnMaxsize_clicked);
+    connect(m_pForm->pAlarmView->header(), &QHeaderView::sectionClicked, this,
+            &CAlarmEvent::OnSortTable);
     for (QCheckBox* pBox : m_filterBoxes)
         pBox->setChecked(true);
 }
 
 CAlarmEvent::~CAlarmEvent() = default;
+
+CTableView* CAlarmEvent::GetView() const
+{
+    return m_pForm->pAlarmView;
+}
+
+QLabel* CAlarmEvent::GetInformationLabel() const
+{
+    return m_pForm->m_pInformationLabel;
+}
+
+QToolButton* CAlarmEvent::GetVoiceButton() const
+{
+    return m_pForm->m_pVoiceBtn;
+}
+
+QToolButton* CAlarmEvent::GetAutoPreviewButton() const
+{
+    return m_pForm->m_pAlarmAutoPreviewBtn;
+}
 
 QCheckBox* CAlarmEvent::GetFilterBox(int group) const
 {
@@ -128,120 +134,29 @@ QCheckBox* CAlarmEvent::GetFilterBox(int group) const
 
 void CAlarmEvent::BuildForm()
 {
-    setObjectName("CAlarmEventClass");
-    setWindowTitle("CAlarmEvent");
-    resize(787, 470);
-    auto* pGrid = new QGridLayout(this);
-    pGrid->setSpacing(0);
-    pGrid->setContentsMargins(0, 0, 0, 0);
-
-    m_pFrameUp = new QFrame(this);
-    m_pFrameUp->setObjectName("pFrameUp");
-    m_pFrameUp->setFixedHeight(FoldedHeight);
-    m_pFrameUp->setStyleSheet(
-        "QFrame#pFrameUp{border-image:url(:/images/MainView/AlarmInfo.png);}");
-    auto* pUp = new QHBoxLayout(m_pFrameUp);
-    pUp->setSpacing(6);
-    pUp->setContentsMargins(6, 0, 6, 0);
-    auto* pTabs = new QHBoxLayout;
-    pTabs->setSpacing(2);
-    const auto form = [](const char* text) {
-        return QCoreApplication::translate("CAlarmEventClass", text);
-    };
-    m_pBtnAlarm = new QToolButton(m_pFrameUp);
-    m_pBtnAlarm->setObjectName("m_pBtnAlarm");
-    m_pBtnAlarm->setText(form("Alarm"));
-    m_pBtnAlarm->setMinimumSize(80, 24);
-    m_pBtnEvents = new QToolButton(m_pFrameUp);
-    m_pBtnEvents->setObjectName("m_pBtnEvents");
-    m_pBtnEvents->setText(form("Event"));
-    m_pBtnEvents->setMinimumSize(80, 24);
-    pTabs->addWidget(m_pBtnAlarm);
-    pTabs->addWidget(m_pBtnEvents);
-    pUp->addLayout(pTabs);
-    m_pClearAlarmBtn = NewIconButton("m_pClearAlarmBtn", ":/images/AlarmEvent/AlarmClean.png",
-                                     tr("Clear Info"), m_pFrameUp);
-    m_pClearAlarmBtn->setText(form("Clear Alarm"));
-    m_pAlarmAutoPreviewBtn = NewIconButton("m_pAlarmAutoPreviewBtn",
-                                           ":/images/AlarmEvent/Alarm.png",
-                                           tr("Open AutoPreview"), m_pFrameUp);
-    m_pVoiceBtn = NewIconButton("m_pVoiceBtn", ":/images/public/Volume/CloseSound.png",
-                                tr("Open Sound"), m_pFrameUp);
-    m_pVoiceBtn->setFixedSize(22, 22);
-    m_pInformationLabel = new QLabel(m_pFrameUp);
-    m_pInformationLabel->setObjectName("m_pInformationLabel");
-    // The line names devices, cameras and inputs as the devices call them.
-    m_pInformationLabel->setTextFormat(Qt::PlainText);
-    m_pInformationLabel->setMinimumWidth(150);
-    m_pInformationLabel->setStyleSheet("color:white;");
-    pUp->addWidget(m_pClearAlarmBtn);
-    pUp->addWidget(m_pAlarmAutoPreviewBtn);
-    pUp->addWidget(m_pVoiceBtn);
-    pUp->addWidget(m_pInformationLabel);
-    pUp->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_pLockBtn = new CPushButton(m_pFrameUp);
-    m_pLockBtn->setObjectName("m_pLockBtn");
-    m_pLockBtn->setFixedSize(20, 20);
-    m_pLockBtn->setToolTip(tr("Auto Hide"));
-    SetButtonImages(m_pLockBtn, ":/images/AlarmEvent/ding.png",
+    Ui::CAlarmEventClass& ui = *m_pForm;
+    ui.setupUi(this);
+    ui.m_pClearAlarmBtn->setToolTip(tr("Clear Info"));
+    ui.m_pAlarmAutoPreviewBtn->setToolTip(tr("Open AutoPreview"));
+    ui.m_pVoiceBtn->setToolTip(tr("Open Sound"));
+    ui.m_pLockBtn->setToolTip(tr("Auto Hide"));
+    SetButtonImages(ui.m_pLockBtn, ":/images/AlarmEvent/ding.png",
                     ":/images/AlarmEvent/ding_hover.png");
-    m_pBtnMaxsize = new CPushButton(m_pFrameUp);
-    m_pBtnMaxsize->setObjectName("btnMaxsize");
-    m_pBtnMaxsize->setFixedSize(18, 20);
-    m_pBtnMaxsize->setIconSize(QSize(19, 19));
-    m_pBtnMaxsize->setToolTip(tr("Maximize"));
-    SetButtonImages(m_pBtnMaxsize, ":/images/title/full-screen.png",
+    ui.btnMaxsize->setToolTip(tr("Maximize"));
+    SetButtonImages(ui.btnMaxsize, ":/images/title/full-screen.png",
                     ":/images/title/full-screen_hover.png");
-    m_pBtnShowHideContent = new CPushButton(m_pFrameUp);
-    m_pBtnShowHideContent->setObjectName("btnShowHideContent");
-    m_pBtnShowHideContent->setCheckable(true);
-    m_pBtnShowHideContent->setFixedSize(20, 20);
-    m_pBtnShowHideContent->setIconSize(QSize(20, 20));
-    pUp->addWidget(m_pLockBtn);
-    pUp->addWidget(m_pBtnMaxsize);
-    pUp->addWidget(m_pBtnShowHideContent);
-    pGrid->addWidget(m_pFrameUp, 0, 0, 1, 2);
-
-    m_pView = new CTableView(this);
-    m_pView->setObjectName("pAlarmView");
-    m_pView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    pGrid->addWidget(m_pView, 1, 0);
-    pGrid->addItem(new QSpacerItem(0, 437, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 1,
-                   2, 1);
-
-    m_pFrameDown = new QFrame(this);
-    m_pFrameDown->setObjectName("pFrameDown");
-    m_pFrameDown->setFixedHeight(35);
-    m_pFrameDown->setStyleSheet("QFrame#pFrameDown{background:qlineargradient(x1:0,y1:0,x2:0,"
-                                "y2:1,stop:0 rgb(219,219,219),stop:1 rgb(155,155,155));}");
-    auto* pDown = new QHBoxLayout(m_pFrameDown);
-    const struct
-    {
-        const char* name;
-        const char* text;
-    } boxes[] = {{"pMotionChBox", QT_TRANSLATE_NOOP("CAlarmEventClass", "Motion")},
-                 {"pVideoChBox", QT_TRANSLATE_NOOP("CAlarmEventClass", "Video Abnormal")},
-                 {"pInputChBox", QT_TRANSLATE_NOOP("CAlarmEventClass", "Alarm Input")},
-                 {"pDeviceChBox", QT_TRANSLATE_NOOP("CAlarmEventClass", "Device Abnormal")},
-                 {"m_pOtherChBox", QT_TRANSLATE_NOOP("CAlarmEventClass", "Other Alarm")}};
-    for (const auto& box : boxes) {
-        auto* pBox = new QCheckBox(form(box.text), m_pFrameDown);
-        pBox->setObjectName(box.name);
-        pDown->addWidget(pBox);
-        m_filterBoxes.append(pBox);
-    }
-    pDown->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    pGrid->addWidget(m_pFrameDown, 2, 0);
+    m_filterBoxes = {ui.pMotionChBox, ui.pVideoChBox, ui.pInputChBox, ui.pDeviceChBox,
+                     ui.m_pOtherChBox};
 }
 
 void CAlarmEvent::InitView()
 {
-    m_pView->SetHandCursor(true);
-    m_pView->setSortingEnabled(true);
-    m_pView->setAutoScroll(false);
-    m_pView->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    m_pView->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_pView, &QWidget::customContextMenuRequested, this,
+    m_pForm->pAlarmView->SetHandCursor(true);
+    m_pForm->pAlarmView->setSortingEnabled(true);
+    m_pForm->pAlarmView->setAutoScroll(false);
+    m_pForm->pAlarmView->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_pForm->pAlarmView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pForm->pAlarmView, &QWidget::customContextMenuRequested, this,
             &CAlarmEvent::RightMouseResponse);
 
     m_pAlarmModel = new CAlarmModel(m_context, this);
@@ -264,28 +179,29 @@ void CAlarmEvent::InitView()
             &CAlarmEvent::OnAlarmRowInserted);
     connect(m_pEventProxy, &QAbstractItemModel::rowsInserted, this,
             &CAlarmEvent::OnEventRowInserted);
-    connect(m_pView, &QAbstractItemView::doubleClicked, this, &CAlarmEvent::OnDoubleClicked);
-    m_pView->setColumnHidden(ALARM_COL_TVWALL, true);
+    connect(m_pForm->pAlarmView, &QAbstractItemView::doubleClicked, this,
+            &CAlarmEvent::OnDoubleClicked);
+    m_pForm->pAlarmView->setColumnHidden(ALARM_COL_TVWALL, true);
 }
 
 void CAlarmEvent::SwitchTab(bool alarmTab)
 {
-    if (m_bAlarmTab == alarmTab && m_pView->model() != nullptr)
+    if (m_bAlarmTab == alarmTab && m_pForm->pAlarmView->model() != nullptr)
         return;
     m_bAlarmTab = alarmTab;
-    m_pBtnAlarm->setStyleSheet(alarmTab ? kSelectedTabStyle : kUnselectedTabStyle);
-    m_pBtnEvents->setStyleSheet(alarmTab ? kUnselectedTabStyle : kSelectedTabStyle);
+    m_pForm->m_pBtnAlarm->setStyleSheet(alarmTab ? kSelectedTabStyle : kUnselectedTabStyle);
+    m_pForm->m_pBtnEvents->setStyleSheet(alarmTab ? kUnselectedTabStyle : kSelectedTabStyle);
     if (alarmTab) {
-        m_pView->setModel(m_pAlarmProxy);
+        m_pForm->pAlarmView->setModel(m_pAlarmProxy);
         for (int column = 0; column < 7; ++column)
-            m_pView->setColumnWidth(column, kAlarmColumnWidths[column]);
-        m_pView->setColumnHidden(ALARM_COL_TVWALL, true);
-        m_pView->sortByColumn(ALARM_COL_ID, Qt::DescendingOrder);
+            m_pForm->pAlarmView->setColumnWidth(column, kAlarmColumnWidths[column]);
+        m_pForm->pAlarmView->setColumnHidden(ALARM_COL_TVWALL, true);
+        m_pForm->pAlarmView->sortByColumn(ALARM_COL_ID, Qt::DescendingOrder);
     } else {
-        m_pView->setModel(m_pEventProxy);
-        m_pView->setColumnWidth(0, 120);
+        m_pForm->pAlarmView->setModel(m_pEventProxy);
+        m_pForm->pAlarmView->setColumnWidth(0, 120);
     }
-    if (QItemSelectionModel* pSelection = m_pView->selectionModel())
+    if (QItemSelectionModel* pSelection = m_pForm->pAlarmView->selectionModel())
         connect(pSelection, &QItemSelectionModel::selectionChanged, this,
                 &CAlarmEvent::OnSelectionChanged, Qt::UniqueConnection);
 }
@@ -373,17 +289,17 @@ void CAlarmEvent::OnEventRowInserted(const QModelIndex& parent, int first, int l
 
 void CAlarmEvent::SetInformationText(const QString& text)
 {
-    m_pInformationLabel->setText(text);
-    m_pInformationLabel->setToolTip(UiToolkit::PlainToolTip(text));
+    m_pForm->m_pInformationLabel->setText(text);
+    m_pForm->m_pInformationLabel->setToolTip(UiToolkit::PlainToolTip(text));
 }
 
 void CAlarmEvent::OnSelectionChanged(const QItemSelection& /*selected*/,
                                      const QItemSelection& /*deselected*/)
 {
-    QItemSelectionModel* pSelection = m_pView->selectionModel();
+    QItemSelectionModel* pSelection = m_pForm->pAlarmView->selectionModel();
     if (pSelection == nullptr)
         return;
-    auto* pProxy = qobject_cast<QSortFilterProxyModel*>(m_pView->model());
+    auto* pProxy = qobject_cast<QSortFilterProxyModel*>(m_pForm->pAlarmView->model());
     auto* pSource = pProxy != nullptr ? qobject_cast<QStandardItemModel*>(pProxy->sourceModel())
                                       : nullptr;
     if (pSource == nullptr)
@@ -569,18 +485,19 @@ void CAlarmEvent::OnVoiceBtnClicked()
 {
     const bool on = !m_pAlarmModel->IsSoundOn();
     m_pAlarmModel->SetSoundOn(on);
-    m_pVoiceBtn->setIcon(QIcon(on ? ":/images/public/Volume/OpenSound.png"
+    m_pForm->m_pVoiceBtn->setIcon(QIcon(on ? ":/images/public/Volume/OpenSound.png"
                                   : ":/images/public/Volume/CloseSound.png"));
-    m_pVoiceBtn->setToolTip(on ? tr("Close Sound") : tr("Open Sound"));
+    m_pForm->m_pVoiceBtn->setToolTip(on ? tr("Close Sound") : tr("Open Sound"));
 }
 
 void CAlarmEvent::OnAutoPreviewBtnClicked()
 {
     const bool on = !m_pAlarmModel->IsAutoPreview();
     m_pAlarmModel->SetAutoPreview(on);
-    m_pAlarmAutoPreviewBtn->setIcon(QIcon(on ? ":/images/AlarmEvent/AlarmPreview.png"
+    m_pForm->m_pAlarmAutoPreviewBtn->setIcon(QIcon(on ? ":/images/AlarmEvent/AlarmPreview.png"
                                              : ":/images/AlarmEvent/Alarm.png"));
-    m_pAlarmAutoPreviewBtn->setToolTip(on ? tr("Close AutoPreview") : tr("Open AutoPreview"));
+    m_pForm->m_pAlarmAutoPreviewBtn->setToolTip(on ? tr("Close AutoPreview")
+                                                   : tr("Open AutoPreview"));
 }
 
 void CAlarmEvent::OnDoubleClicked(const QModelIndex& index)
@@ -594,11 +511,11 @@ void CAlarmEvent::OnDoubleClicked(const QModelIndex& index)
 void CAlarmEvent::CollapseContent()
 {
     m_bContentShown = false;
-    m_pView->hide();
-    m_pFrameDown->hide();
-    SetButtonImages(m_pBtnShowHideContent, ":/images/AlarmEvent/show.png",
+    m_pForm->pAlarmView->hide();
+    m_pForm->pFrameDown->hide();
+    SetButtonImages(m_pForm->btnShowHideContent, ":/images/AlarmEvent/show.png",
                     ":/images/AlarmEvent/ShowOn.png");
-    m_pBtnShowHideContent->setToolTip(tr("Show"));
+    m_pForm->btnShowHideContent->setToolTip(tr("Show"));
     if (!m_bMaximized)
         setFixedHeight(FoldedHeight);
     emit Raise(false);
@@ -608,19 +525,19 @@ void CAlarmEvent::ExpandContent()
 {
     m_bContentShown = true;
     setFixedHeight(UnfoldedHeight);
-    m_pView->show();
-    m_pFrameDown->show();
-    SetButtonImages(m_pBtnShowHideContent, ":/images/AlarmEvent/hide.png",
+    m_pForm->pAlarmView->show();
+    m_pForm->pFrameDown->show();
+    SetButtonImages(m_pForm->btnShowHideContent, ":/images/AlarmEvent/hide.png",
                     ":/images/AlarmEvent/HideOn.png");
-    m_pBtnShowHideContent->setToolTip(tr("Hide"));
+    m_pForm->btnShowHideContent->setToolTip(tr("Hide"));
     emit Raise(true);
 }
 
 void CAlarmEvent::on_btnShowHideContent_clicked()
 {
     show();
-    m_pBtnMaxsize->show();
-    m_pBtnShowHideContent->show();
+    m_pForm->btnMaxsize->show();
+    m_pForm->btnShowHideContent->show();
     if (m_bContentShown)
         CollapseContent();
     else
@@ -629,15 +546,15 @@ void CAlarmEvent::on_btnShowHideContent_clicked()
 
 void CAlarmEvent::ApplyMaximized()
 {
-    m_pBtnMaxsize->hide();
-    m_pBtnShowHideContent->hide();
-    m_pView->show();
-    m_pFrameDown->show();
+    m_pForm->btnMaxsize->hide();
+    m_pForm->btnShowHideContent->hide();
+    m_pForm->pAlarmView->show();
+    m_pForm->pFrameDown->show();
     // Free the height so that the panel fills its tab; only the maximum is lifted
     // from the docked limits.
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);
-    m_pLockBtn->hide();
+    m_pForm->m_pLockBtn->hide();
     m_bAutoHide = false;
     m_bMaximized = true;
 }
@@ -659,12 +576,12 @@ void CAlarmEvent::OnMaxsizeState()
 void CAlarmEvent::OnCloseTab()
 {
     show();
-    m_pBtnMaxsize->show();
-    m_pBtnShowHideContent->show();
-    m_pLockBtn->show();
+    m_pForm->btnMaxsize->show();
+    m_pForm->btnShowHideContent->show();
+    m_pForm->m_pLockBtn->show();
     m_bMaximized = false;
     CollapseContent();
-    SetButtonImages(m_pLockBtn, ":/images/AlarmEvent/ding.png",
+    SetButtonImages(m_pForm->m_pLockBtn, ":/images/AlarmEvent/ding.png",
                     ":/images/AlarmEvent/ding_hover.png");
 }
 
@@ -676,13 +593,13 @@ void CAlarmEvent::OnLock()
     }
     m_bAutoHide = !m_bAutoHide;
     if (m_bAutoHide) {
-        SetButtonImages(m_pLockBtn, ":/images/AlarmEvent/ding_release.png",
+        SetButtonImages(m_pForm->m_pLockBtn, ":/images/AlarmEvent/ding_release.png",
                         ":/images/AlarmEvent/ding_release_hover.png");
-        m_pLockBtn->setToolTip(tr("Lock"));
+        m_pForm->m_pLockBtn->setToolTip(tr("Lock"));
     } else {
-        SetButtonImages(m_pLockBtn, ":/images/AlarmEvent/ding.png",
+        SetButtonImages(m_pForm->m_pLockBtn, ":/images/AlarmEvent/ding.png",
                         ":/images/AlarmEvent/ding_hover.png");
-        m_pLockBtn->setToolTip(tr("Auto Hide"));
+        m_pForm->m_pLockBtn->setToolTip(tr("Auto Hide"));
     }
 }
 

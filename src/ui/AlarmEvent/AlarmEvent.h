@@ -9,13 +9,16 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class CAlarmEventClass;
+}
 
 class CAlarmModel;
-class CPushButton;
 class CTableView;
-class QCheckBox;
-class QFrame;
 class QLabel;
+class QCheckBox;
 class QSortFilterProxyModel;
 class QStandardItemModel;
 class QTimer;
@@ -48,12 +51,12 @@ public:
 
     CAlarmModel* GetAlarmModel() const { return m_pAlarmModel; }
     QSortFilterProxyModel* GetAlarmProxy() const { return m_pAlarmProxy; }
-    CTableView* GetView() const { return m_pView; }
-    QLabel* GetInformationLabel() const { return m_pInformationLabel; }
+    CTableView* GetView() const;
+    QLabel* GetInformationLabel() const;
     CAlarmPreview* GetPreviewDialog() const { return m_pPreview.data(); }
     QCheckBox* GetFilterBox(int group) const;
-    QToolButton* GetVoiceButton() const { return m_pVoiceBtn; }
-    QToolButton* GetAutoPreviewButton() const { return m_pAlarmAutoPreviewBtn; }
+    QToolButton* GetVoiceButton() const;
+    QToolButton* GetAutoPreviewButton() const;
     // The filter pattern of the ticked boxes.
     QString FilterPattern() const;
 
@@ -118,17 +121,7 @@ private:
     CPendingCommentStore m_pendingComments;
     QPointer<CAlarmPreview> m_pPreview;            // child while open
 
-    QFrame* m_pFrameUp = nullptr;
-    QFrame* m_pFrameDown = nullptr;
-    QToolButton* m_pBtnAlarm = nullptr;
-    QToolButton* m_pBtnEvents = nullptr;
-    QToolButton* m_pClearAlarmBtn = nullptr;
-    QToolButton* m_pAlarmAutoPreviewBtn = nullptr;
-    QToolButton* m_pVoiceBtn = nullptr;
-    QLabel* m_pInformationLabel = nullptr;
-    CPushButton* m_pLockBtn = nullptr;
-    CPushButton* m_pBtnMaxsize = nullptr;
-    CPushButton* m_pBtnShowHideContent = nullptr;
-    CTableView* m_pView = nullptr;
+    std::unique_ptr<Ui::CAlarmEventClass> m_pForm; // its widgets: the panel's
+    // The filter boxes, in the order of their groups.
     QList<QCheckBox*> m_filterBoxes;
 };

@@ -32,12 +32,9 @@
 #include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSortFilterProxyModel>
-#include <QSpacerItem>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <memory>
@@ -49,24 +46,6 @@ namespace {
 constexpr int kCompressionOnlyType = 705;
 constexpr int kAddressSortRole = 234;
 
-QString FormText(const char* text)
-{
-    return QCoreApplication::translate("CDeviceManageClass", text);
-}
-
-CPushButton* MakeButton(QWidget* page, const char* objectName, const char* text, int width,
-                        const char* icon)
-{
-    auto* pButton = new CPushButton(FormText(text), page);
-    pButton->setObjectName(objectName);
-    pButton->setFixedSize(width, 24);
-    if (icon != nullptr) {
-        pButton->setIcon(QIcon(icon));
-        pButton->setIconSize(QSize(24, 24));
-    }
-    return pButton;
-}
-
 QString ChannelName(const CHandle<CChannel>& hChannel)
 {
     const std::shared_ptr<CChannel> pChannel = hChannel.Lock();
@@ -74,52 +53,6 @@ QString ChannelName(const CHandle<CChannel>& hChannel)
 }
 
 } // namespace
-
-void CDeviceManageClass::setupUi(QWidget* page)
-{
-    if (page->objectName().isEmpty())
-        page->setObjectName("CDeviceManageClass");
-    page->resize(962, 443);
-    page->setStyleSheet("QWidget#CDeviceManageClass{background-color: rgb(204, 204, 204);}");
-    page->setWindowTitle(FormText("CDeviceManage"));
-    auto* pLayout = new QVBoxLayout(page);
-    pLayout->setObjectName("verticalLayout");
-    pLayout->setSpacing(8);
-    pLayout->setContentsMargins(6, 6, 6, 6);
-    auto* pRow = new QHBoxLayout();
-    pRow->setObjectName("horizontalLayout");
-    pRow->setSpacing(6);
-    m_pAddBtn = MakeButton(page, "m_pAddBtn", "Add", 95, ":/images/button/tool_btn_add.png");
-    m_pModifyBtn = MakeButton(page, "m_pModifyBtn", "Modify", 95, ":/images/button/Modify.png");
-    m_pRemoveBtn = MakeButton(page, "m_pRemoveBtn", "Remove", 95, ":/images/button/Remove.png");
-    m_pConfigBtn = MakeButton(page, "m_pConfigBtn", "Config", 175, ":/images/button/config.png");
-    m_pConfigBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_pDSCVBtn = MakeButton(page, "m_pDSCVBtn", "Show online devices", 155, nullptr);
-    m_pDSCVBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    m_pSearchEdit = new CFilterLineEdit(page);
-    m_pSearchEdit->setObjectName("m_pSearchEdit");
-    m_pSearchEdit->setFixedWidth(150);
-    m_pSearchEdit->setStyleSheet(
-        "QLineEdit{border-image: url(:images/public/lineEdit/SearchEdit.png) 2 2 2 3;"
-        "border-width: 2px 2px 2px 3px;}"
-        "QLineEdit:hover{border-image: url(:images/public/lineEdit/SearchEditHover.png) 2 2 2 3;"
-        "border-width: 2px 2px 2px 3px;}"
-        "QLineEdit:disabled{border-image: url(:images/public/lineEdit/SearchEditDisable.png) "
-        "2 2 2 3; border-width: 2px 2px 2px 3px;}");
-    for (QWidget* pWidget : {static_cast<QWidget*>(m_pAddBtn), static_cast<QWidget*>(m_pModifyBtn),
-                             static_cast<QWidget*>(m_pRemoveBtn),
-                             static_cast<QWidget*>(m_pConfigBtn),
-                             static_cast<QWidget*>(m_pDSCVBtn)})
-        pRow->addWidget(pWidget);
-    pRow->addItem(new QSpacerItem(403, 25, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    pRow->addWidget(m_pSearchEdit);
-    pLayout->addLayout(pRow);
-    m_pTreeView = new CTableView(page);
-    m_pTreeView->setObjectName("m_pTreeView");
-    m_pTreeView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    pLayout->addWidget(m_pTreeView);
-    QMetaObject::connectSlotsByName(page);
-}
 
 CDeviceManage::CDeviceManage(CUiContext& context, QWidget* parent)
     : CBaseFrame(context, parent)

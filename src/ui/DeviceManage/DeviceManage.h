@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/Shell/BaseFrame.h"
+#include "ui_DeviceManage.h"
 
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/InfoMgr/GroupMgr/Group.h"
@@ -14,26 +15,12 @@
 
 #include <functional>
 
-class CFilterLineEdit;
-class CPushButton;
-class CTableView;
 class CUiContext;
 class DeviceModel;
 class QSortFilterProxyModel;
 
 // The form shared by the device, NVR and decoder pages.
-struct CDeviceManageClass
-{
-    CPushButton* m_pAddBtn = nullptr;
-    CPushButton* m_pModifyBtn = nullptr;
-    CPushButton* m_pRemoveBtn = nullptr;
-    CPushButton* m_pConfigBtn = nullptr;
-    CPushButton* m_pDSCVBtn = nullptr;
-    CFilterLineEdit* m_pSearchEdit = nullptr;
-    CTableView* m_pTreeView = nullptr;
-
-    void setupUi(QWidget* page);
-};
+using CDeviceManageClass = Ui::CDeviceManageClass;
 
 class CDeviceManage : public CBaseFrame
 {

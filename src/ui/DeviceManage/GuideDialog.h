@@ -5,12 +5,16 @@
 
 #include "ui/Public/BaseDialog.h"
 
+#include <memory>
+
+namespace Ui {
+class CGuideDialogClass;
+}
+
 class CDeviceManage;
 class CImportGroupWidget;
 class CImportStream;
 class CUiContext;
-class QLabel;
-class QStackedWidget;
 
 class CGuideDialog : public CBaseDialog
 {
@@ -33,12 +37,11 @@ public slots:
     void OnUpdateSate();
 
 private:
+    // The form, with the screens that take the context placed into its pages.
     void BuildForm();
-    QWidget* BuildStepPage(int step, const char* pageName, const char* headerName,
-                           QWidget* content);
 
     CUiContext& m_context; // not owned
-    QStackedWidget* m_pStack = nullptr;  // the form's, owned by the content frame
+    std::unique_ptr<Ui::CGuideDialogClass> m_pForm; // its widgets: the content frame's
     CDeviceManage* m_pDeviceFrame = nullptr;
     CImportGroupWidget* m_pImportGroupWidget = nullptr;
     CImportStream* m_pImportFrame = nullptr;

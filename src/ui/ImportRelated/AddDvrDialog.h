@@ -18,13 +18,11 @@
 #include <QPointer>
 #include <QStringList>
 
-class CPasswordLineEdit;
-class CValidateLineEdit;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
+#include <memory>
+
+namespace Ui {
+class AddDVRWidgetClass;
+}
 
 class CAddDvrDialog : public CBaseDialog
 {
@@ -116,30 +114,5 @@ private:
     QMap<int, int> m_protocols;  // combo index -> protocol number
     int m_deviceIdLogin = 0;
 
-    // The form's widgets, owned by the content frame.
-    QCheckBox* m_pCheckDNS = nullptr;
-    QCheckBox* m_pCheckAddThirdIPC = nullptr;
-    QLabel* m_pNickNameLabel = nullptr;
-    CValidateLineEdit* m_pNickNameLEdit = nullptr;
-    QLabel* m_pProTypeLabel = nullptr;
-    QRadioButton* m_pRadioBtnIPServer = nullptr;
-    QRadioButton* m_pRadioBtnUvDDNS = nullptr;
-    QLabel* m_pLoginTypeLabel = nullptr;
-    QRadioButton* m_pRadioBtnIP = nullptr;
-    QRadioButton* m_pRadioBtnID = nullptr;
-    QLabel* m_pLabelIpDns = nullptr;
-    QLineEdit* m_pIpLEdit = nullptr;
-    QLabel* m_pLabelPort = nullptr;
-    QLineEdit* m_pPortLEdit = nullptr;
-    QLabel* m_pLabelDevName = nullptr;
-    QLineEdit* m_pDSLEdit = nullptr;
-    QLineEdit* m_pUserNameLEdit = nullptr;
-    CPasswordLineEdit* m_pPasswordLEdit = nullptr;
-    QLabel* m_pFactroyTypeLable = nullptr;
-    QComboBox* m_pFactroyTypeCombox = nullptr;
-    QLabel* m_pThirdChannelNum = nullptr;
-    QLineEdit* m_pChannelNumberLineEdit = nullptr;
-    QCheckBox* m_pImportCheck = nullptr;
-    QLabel* m_pDevSerialLabel = nullptr;
-    QLineEdit* m_pDevSerialLEdit = nullptr;
+    std::unique_ptr<Ui::AddDVRWidgetClass> m_pForm; // its widgets: the content frame's
 };

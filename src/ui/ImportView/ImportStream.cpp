@@ -3,6 +3,7 @@
 #include "ImportComboBoxModel.h"
 #include "ImportDevTree.h"
 #include "ImportGroupWidget.h"
+#include "ui_ImportStream.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/UIBusiness.h"
@@ -27,11 +28,6 @@
 #include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QSpacerItem>
-#include <QVBoxLayout>
 
 using namespace Vantic;
 using namespace ImportGroup;
@@ -39,29 +35,6 @@ using namespace ImportGroup;
 namespace {
 
 constexpr int kMaxDevices = 256;
-
-QString FormText(const char* text)
-{
-    return QCoreApplication::translate("CImportStreamClass", text);
-}
-
-CPushButton* MakeFoldButton(QWidget* parent, const char* objectName, const char* toolTip,
-                            const QString& image)
-{
-    auto* pButton = new CPushButton(parent);
-    pButton->setObjectName(objectName);
-    pButton->setMaximumSize(22, 22);
-    pButton->setMinimumSize(22, 22);
-    pButton->setToolTip(FormText(toolTip));
-    pButton->setStyleSheet(QString("QPushButton{border-image:url(:/images/Import/%1.png) 4;"
-                                   "border-width:4px;}"
-                                   "QPushButton:hover,QPushButton:focus{border-image:url("
-                                   ":/images/Import/%1_hover.png) 4;}"
-                                   "QPushButton:pressed{border-image:url("
-                                   ":/images/Import/%1_down.png) 4;}")
-                               .arg(image));
-    return pButton;
-}
 
 CGroupModel* Groups(CUiContext& context)
 {
@@ -78,18 +51,19 @@ DeviceModel* Devices(CUiContext& context)
 CImportStream::CImportStream(CUiContext& context, QWidget* parent)
     : CBaseFrame(context, parent)
     , m_context(context)
+    , m_pForm(std::make_unique<Ui::CImportStreamClass>())
 {
     BuildForm();
     m_pDeviceTree->SetModel(Devices(m_context));
     m_pComboModel = std::make_unique<CImportComboBoxModel>();
     m_pComboModel->SetSourceModel(Devices(m_context));
-    m_pComboBoxDevice->SetModel(m_pComboModel.get());
+    m_pForm->m_pComboBoxDevice->SetModel(m_pComboModel.get());
     m_pImportGroupWidget->SetDragEnabled(true);
     setAutoFillBackground(true);
-    connect(m_pComboBoxDevice, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    connect(m_pForm->m_pComboBoxDevice, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CImportStream::comboxChangeDev);
-    connect(m_pBtnExpand, &QPushButton::clicked, this, &CImportStream::OnExpandAll);
-    connect(m_pBtnFold, &QPushButton::clicked, this, &CImportStream::OnFoldAll);
+    connect(m_pForm->m_pBtnExpand, &QPushButton::clicked, this, &CImportStream::OnExpandAll);
+    connect(m_pForm->m_pBtnFold, &QPushButton::clicked, this, &CImportStream::OnFoldAll);
     connect(m_pDeviceTree, &CImportDevTree::SignalDeviceTreeModify, this,
             &CImportStream::OnDeviceTreeModify);
     connect(m_pDeviceTree, &CImportDevTree::SignalDeviceTreeRemove, this,
@@ -102,12 +76,14 @@ CImportStream::CImportStream(CUiContext& context, QWidget* parent)
             &CImportStream::OnDeviceTreeRemoteConfig);
     connect(this, &CImportStream::SignalImportOneSucceed, m_pDeviceTree,
             &CImportDevTree::SignalMoveToNextChannel);
-    connect(m_pAddDeviceBtn, &QPushButton::clicked, this, &CImportStream::OnAddDeviceBtnClicked);
-    connect(m_pImportSelectBtn, &QPushButton::clicked, this,
+    connect(m_pForm->m_pAddDeviceBtn, &QPushButton::clicked, this,
+            &CImportStream::OnAddDeviceBtnClicked);
+    connect(m_pForm->m_pImportSelectBtn, &QPushButton::clicked, this,
             &CImportStream::OnImportSelectBtnClicked);
-    connect(m_pImportAllBtn, &QPushButton::clicked, this, &CImportStream::OnImportAllBtnClicked);
+    connect(m_pForm->m_pImportAllBtn, &QPushButton::clicked, this,
+            &CImportStream::OnImportAllBtnClicked);
     setStyleSheet("CImportStream{border-image:url(:/images/public/background_gray.png);}");
-    m_pComboBoxDevice->setFocus();
+    m_pForm->m_pComboBoxDevice->setFocus();
     setFocusPolicy(Qt::StrongFocus);
     UpdateRight();
 }
@@ -116,82 +92,23 @@ CImportStream::~CImportStream() = default;
 
 void CImportStream::BuildForm()
 {
-    setObjectName("CImportStream");
-    setWindowTitle(FormText("CImportStream"));
-    resize(1062, 749);
-    auto* pGrid = new QGridLayout(this);
-    pGrid->setObjectName("gridLayout");
-    pGrid->setSpacing(6);
-    pGrid->setContentsMargins(20, 16, 20, 20);
-
-    auto* pLeft = new QVBoxLayout();
-    pLeft->setObjectName("verticalLayout_2");
-    pLeft->setSpacing(4);
-    auto* pSelect = new QLabel(FormText("Select Device"), this);
-    pSelect->setObjectName("labelSelect");
-    pSelect->setMinimumHeight(20);
-    pLeft->addWidget(pSelect);
-    auto* pRow = new QHBoxLayout();
-    pRow->setObjectName("horizontalLayout");
-    pRow->setSpacing(6);
-    m_pComboBoxDevice = new CFilterComboBox(this);
-    m_pComboBoxDevice->setObjectName("m_pComboBoxDevice");
-    m_pComboBoxDevice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_pComboBoxDevice->setMinimumSize(215, 24);
-    auto* pGap = new QLabel(this);
-    pGap->setObjectName("btnGap");
-    pGap->setStyleSheet("border-image:url(:/images/button/tool_btn_gap.png); border: none;");
-    m_pAddDeviceBtn = new CPushButton(QIcon(":/images/button/tool_btn_add.png"),
-                                      FormText("Add Device"), this);
-    m_pAddDeviceBtn->setObjectName("m_pAddDeviceBtn");
-    m_pAddDeviceBtn->setMinimumSize(160, 26);
-    m_pAddDeviceBtn->setMaximumWidth(160);
-    m_pBtnExpand = MakeFoldButton(this, "m_pBtnExpand", "All Expand", "Expand");
-    m_pBtnFold = MakeFoldButton(this, "m_pBtnFold", "All Shrink", "Fold");
-    pRow->addWidget(m_pComboBoxDevice);
-    pRow->addWidget(pGap);
-    pRow->addWidget(m_pAddDeviceBtn);
-    pRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    pRow->addWidget(m_pBtnExpand);
-    pRow->addWidget(m_pBtnFold);
-    pLeft->addLayout(pRow);
+    Ui::CImportStreamClass& ui = *m_pForm;
+    ui.setupUi(this);
     m_pDeviceTree = new CImportDevTree(m_context, this);
     m_pDeviceTree->setObjectName("m_pDeviceTree");
     m_pDeviceTree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pDeviceTree->setFrameShape(QFrame::StyledPanel);
     m_pDeviceTree->setFrameShadow(QFrame::Raised);
-    pLeft->addWidget(m_pDeviceTree);
-    pGrid->addLayout(pLeft, 0, 0);
-
-    auto* pMiddle = new QVBoxLayout();
-    pMiddle->setObjectName("verticalLayout_3");
-    pMiddle->setSpacing(15);
-    pMiddle->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    m_pImportSelectBtn = new CPushButton(FormText("Import Select"), this);
-    m_pImportSelectBtn->setObjectName("m_pImportSelectBtn");
-    m_pImportAllBtn = new CPushButton(FormText("Import All"), this);
-    m_pImportAllBtn->setObjectName("m_pImportAllBtn");
-    for (CPushButton* pButton : {m_pImportSelectBtn, m_pImportAllBtn}) {
-        pButton->setMinimumSize(130, 26);
-        pButton->setMaximumWidth(130);
-        pMiddle->addWidget(pButton);
-    }
-    pMiddle->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    pGrid->addLayout(pMiddle, 0, 1);
-
-    auto* pRight = new QVBoxLayout();
-    pRight->setObjectName("verticalLayout");
-    pRight->setSpacing(0);
-    pRight->setContentsMargins(0, 0, 0, 30);
-    auto* pGroupLabel = new QLabel(FormText("Group"), this);
-    pGroupLabel->setObjectName("m_pLabelGroup");
-    pGroupLabel->setMinimumHeight(20);
-    pRight->addWidget(pGroupLabel);
+    ui.verticalLayout_2->addWidget(m_pDeviceTree);
     m_pImportGroupWidget = new CImportGroupWidget(m_context, this);
     m_pImportGroupWidget->setObjectName("m_pImportGroupWidget");
     m_pImportGroupWidget->setMinimumWidth(280);
-    pRight->addWidget(m_pImportGroupWidget);
-    pGrid->addLayout(pRight, 0, 2);
+    ui.verticalLayout->addWidget(m_pImportGroupWidget);
+}
+
+CFilterComboBox* CImportStream::DeviceCombo() const
+{
+    return m_pForm->m_pComboBoxDevice;
 }
 
 int CImportStream::GetPageType() const
@@ -209,9 +126,9 @@ void CImportStream::UpdateRight()
 {
     const bool groups = HasPermission(m_context, PermissionGroupManagement);
     m_pImportGroupWidget->SetButtonsEnabled(groups);
-    m_pImportAllBtn->setEnabled(groups);
-    m_pImportSelectBtn->setEnabled(groups);
-    m_pAddDeviceBtn->setEnabled(HasPermission(m_context, PermissionDeviceManagement));
+    m_pForm->m_pImportAllBtn->setEnabled(groups);
+    m_pForm->m_pImportSelectBtn->setEnabled(groups);
+    m_pForm->m_pAddDeviceBtn->setEnabled(HasPermission(m_context, PermissionDeviceManagement));
     m_pDeviceTree->UpdateRight();
 }
 
@@ -442,7 +359,7 @@ void CImportStream::OnImportAllBtnClicked()
     int total = 0;
     bool limitReached = false;
     CDeviceMgr* pDevices = m_context.Module<CDeviceMgr>();
-    const int index = m_pComboBoxDevice->currentIndex();
+    const int index = m_pForm->m_pComboBoxDevice->currentIndex();
     if (index > 0) {
         CHandle<CDevice> hDevice = pDevices->GetDeviceByIndex(index - 1);
         if (const std::shared_ptr<CDevice> pDevice = hDevice.Lock()) {

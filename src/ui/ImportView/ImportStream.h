@@ -14,11 +14,14 @@
 
 #include <memory>
 
+namespace Ui {
+class CImportStreamClass;
+}
+
 class CFilterComboBox;
 class CImportComboBoxModel;
 class CImportDevTree;
 class CImportGroupWidget;
-class CPushButton;
 class CUiContext;
 
 class CImportStream : public CBaseFrame
@@ -35,7 +38,7 @@ public:
 
     CImportDevTree* DeviceTree() const { return m_pDeviceTree; }
     CImportGroupWidget* GroupWidget() const { return m_pImportGroupWidget; }
-    CFilterComboBox* DeviceCombo() const { return m_pComboBoxDevice; }
+    CFilterComboBox* DeviceCombo() const;
 
 signals:
     void SignalImportOneSucceed();
@@ -59,6 +62,7 @@ protected:
 private:
     enum class NothingNew { Selection, Device };
 
+    // The form, with the two trees that take the context placed into its columns.
     void BuildForm();
     // The group the imports go to, with the camera row that "Import Select" follows.
     bool TargetGroup(Vantic::CHandle<Vantic::CGroup>& hGroup, int& anchorRow, int& groupRow);
@@ -82,14 +86,8 @@ private:
     QStringList m_failedChannels;
     int m_existingCount = 0;
 
-    // The form's widgets, owned through Qt parents.
     CUiContext& m_context; // not owned
-    CFilterComboBox* m_pComboBoxDevice = nullptr;
-    CPushButton* m_pAddDeviceBtn = nullptr;
-    CPushButton* m_pBtnExpand = nullptr;
-    CPushButton* m_pBtnFold = nullptr;
-    CImportDevTree* m_pDeviceTree = nullptr;
-    CPushButton* m_pImportSelectBtn = nullptr;
-    CPushButton* m_pImportAllBtn = nullptr;
-    CImportGroupWidget* m_pImportGroupWidget = nullptr;
+    std::unique_ptr<Ui::CImportStreamClass> m_pForm; // its widgets: the page's
+    CImportDevTree* m_pDeviceTree = nullptr;          // a child of the page
+    CImportGroupWidget* m_pImportGroupWidget = nullptr; // a child of the page
 };

@@ -103,6 +103,8 @@ CPlayBackWidget::CPlayBackWidget(CUiContext& context, QWidget* parent)
     , m_pContext(new CPlaybackContext(context))
 {
     m_form.setupUi(this);
+    // The volume button's icon also goes to its pop-up, which the form cannot reach.
+    m_form.m_pVolumeBtn->SetIcon(QIcon(QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
     m_pContext->m_pPage = this;
     m_pContext->m_pControl = new CPlayerControl(this);
     m_pContext->m_pTimeSlider = m_form.m_pMultiTimeSlider;

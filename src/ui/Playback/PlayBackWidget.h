@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/Playback/PlaybackWidgetForm.h"
 #include "ui/Shell/BaseFrame.h"
 #include "ui/Public/Context/UiContext.h"
+#include "ui_PlayBackWidget.h"
 
 #include <QDate>
 #include <QItemSelection>

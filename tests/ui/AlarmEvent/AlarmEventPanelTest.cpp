@@ -4,6 +4,7 @@
 #include "ui/AlarmEvent/AlarmPreview.h"
 #include "ui/AlarmEvent/AlarmRoles.h"
 #include "ui/Public/Table/TableView.h"
+#include "support/CatalogueTexts.h"
 #include "support/TestContexts.h"
 #include "support/appdir/TempAppDir.h"
 #include "ui/AlarmEvent/AlarmEventWiring.h"
@@ -183,6 +184,32 @@ TEST_F(AlarmEventPanelTest, FoldsUnfoldsAndMaximises)
     EXPECT_FALSE(panel.IsMaximized());
     EXPECT_FALSE(panel.IsContentShown());
     EXPECT_EQ(panel.maximumHeight(), CAlarmEvent::FoldedHeight);
+}
+
+// The fold and maximise buttons reach their slots by name when the form is set up: one
+// click, one change.
+TEST_F(AlarmEventPanelTest, FormButtonsReachTheirSlotsOnce)
+{
+    CAlarmEvent panel(Ui());
+    auto* pShowHide = panel.findChild<QPushButton*>("btnShowHideContent");
+    ASSERT_NE(pShowHide, nullptr);
+    pShowHide->click();
+    EXPECT_TRUE(panel.IsContentShown());
+    pShowHide->click();
+    EXPECT_FALSE(panel.IsContentShown());
+    QSignalSpy toTab(&panel, &CAlarmEvent::ShowAlarmToTab);
+    panel.findChild<QPushButton*>("btnMaxsize")->click();
+    EXPECT_TRUE(panel.IsMaximized());
+    EXPECT_EQ(toTab.count(), 1);
+}
+
+TEST_F(AlarmEventPanelTest, TheFormShowsOnlyCataloguedTexts)
+{
+    CAlarmEvent panel(Ui());
+    EXPECT_EQ(VanticTest::UncataloguedTexts(&panel, {"CAlarmEventClass", "CAlarmEvent"})
+                  .join("; ")
+                  .toStdString(),
+              "");
 }
 
 TEST_F(AlarmEventPanelTest, AutoHideFoldsAfterThePointerLeaves)

@@ -30,6 +30,7 @@
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 #include "ui/Public/Calendar/DateTimeEdit.h"
 
+#include "support/CatalogueTexts.h"
 #include "support/EventLoopGapProbe.h"
 
 #include <devlink/Devlink.h>
@@ -252,6 +253,21 @@ TEST_F(PlaybackPageTest, ConstructedWithWindowZeroSelectedAndFourWindows)
             EXPECT_EQ(pAction->isEnabled(), pAction->text() == "Full Screen")
                 << pAction->text().toStdString();
     }
+}
+
+// The page's texts are in the English catalogue, with those of the tag bar and the record
+// filter it holds; the play windows, the trees, the calendar and the time line are screens
+// of their own.
+TEST_F(PlaybackPageTest, TheFormShowsOnlyCataloguedTexts)
+{
+    const Ui_CPlaybackWidgetClass& form = m_pPage->Form();
+    const QStringList missing = VanticTest::UncataloguedTexts(
+        m_pPage,
+        {"CPlaybackWidgetClass", "CPlayBackWidget", "CPlaybackTagToolBar",
+         "CTimeSliderFilterPopup"},
+        {form.m_pPlayAreaFrame, form.m_pPlayBackTreeView, form.m_pFilterWidget,
+         form.m_pCalendarWidget, form.m_pMultiTimeSlider, form.m_pRecordTypeComboBox});
+    EXPECT_EQ(missing.join("; ").toStdString(), "");
 }
 
 TEST_F(PlaybackPageTest, SearchFromWindowFourteenFillsTheLastTwoWindowsAndWidensTheSplit)

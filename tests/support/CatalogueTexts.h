@@ -1,0 +1,78 @@
+// Which texts of a form the English catalogue (resources/translations/Vantic_en.ts) does
+// not hold under the form's contexts: a text missing there never reaches a translator.
+// Header-only.
+#pragma once
+
+#include "support/TestEnvironment.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QStringList>
+#include <QWidget>
+#include <QXmlStreamReader>
+
+namespace VanticTest {
+
+// "context\nsource" of every message of the English catalogue.
+inline QSet<QString> CatalogueMessages()
+{
+    QSet<QString> messages;
+    QFile file(SourceDir() + "/resources/translations/Vantic_en.ts");
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader reader(&file);
+    QString context;
+    while (!reader.atEnd()) {
+        if (!reader.readNextStartElement())
+            continue;
+        if (reader.name() == QLatin1String("context")) {
+            context.clear();
+        } else if (reader.name() == QLatin1String("name") && context.isEmpty()) {
+            context = reader.readElementText();
+        } else if (reader.name() == QLatin1String("source")) {
+            messages.insert(context + '\n' + reader.readElementText());
+        }
+    }
+    return messages;
+}
+
+// The shown texts (window title, label and button texts, tool tips, placeholders) of root
+// and its children, but for the subtrees of skip (screens of their own), that none of the
+// contexts holds; each as "object: text".
+inline QStringList UncataloguedTexts(QWidget* pRoot, const QStringList& contexts,
+                                     const QList<const QWidget*>& skip = {})
+{
+    static const QSet<QString> messages = CatalogueMessages();
+    QStringList missing;
+    const auto check = [&](const QWidget* pWidget, const QString& text) {
+        if (text.isEmpty())
+            return;
+        for (const QString& context : contexts) {
+            if (messages.contains(context + '\n' + text))
+                return;
+        }
+        missing << pWidget->objectName() + ": " + text;
+    };
+    check(pRoot, pRoot->windowTitle());
+    for (QWidget* pWidget : pRoot->findChildren<QWidget*>()) {
+        bool skipped = false;
+        for (const QWidget* pSkip : skip)
+            skipped = skipped || pWidget == pSkip || pSkip->isAncestorOf(pWidget);
+        if (skipped)
+            continue;
+        check(pWidget, pWidget->toolTip());
+        if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
+            check(pWidget, pLabel->text());
+        else if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
+            check(pWidget, pButton->text());
+        else if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget))
+            check(pWidget, pEdit->placeholderText());
+    }
+    missing.removeDuplicates();
+    return missing;
+}
+
+} // namespace VanticTest
