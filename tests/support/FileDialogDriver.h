@@ -36,6 +36,12 @@ private:
         if (pDialog == nullptr || pDialog->property(kAnswered).toBool())
             return;
         pDialog->setProperty(kAnswered, true);
+        // A shown dialog whose file name field has the focus ignores selectFile (it keeps
+        // what is being typed there); the field takes the focus when the window is
+        // activated, which comes late on a loaded machine.
+        QWidget* pFocus = QApplication::focusWidget();
+        if (pFocus != nullptr && pDialog->isAncestorOf(pFocus))
+            pFocus->clearFocus();
         // The handler may end the dialog, and with it this timer's nested event loop.
         const Handler handler = m_handler;
         handler(pDialog);
