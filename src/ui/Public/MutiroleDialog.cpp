@@ -6,6 +6,11 @@
 
 CMutiroleDialog::CMutiroleDialog(QWidget* parent) : QFrame(parent), m_pOwnerWidget(parent) {}
 
+CBaseDialog* CMutiroleDialog::HostDialog() const
+{
+    return m_pHostDialog.data();
+}
+
 CMutiroleDialog::~CMutiroleDialog()
 {
     // A host that is going already (its parent window went) takes this frame along.

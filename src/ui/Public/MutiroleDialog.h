@@ -19,7 +19,7 @@ public:
     void move(int x, int y);
     int width() const;
     int height() const;
-    CBaseDialog* HostDialog() const { return m_pHostDialog.data(); }
+    CBaseDialog* HostDialog() const;
 
 public slots:
     virtual void DialogCloseSlot();

@@ -2,6 +2,8 @@
 // saved byte-exact, copied with one refused target, and the save prompt.
 #include "StreamConfigFixture.h"
 
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+
 namespace {
 
 using namespace VanticTest;
