@@ -243,7 +243,9 @@ void BM_OpenMapThroughThePage(benchmark::State& state)
         const double start = ThreadCpuSeconds();
         page.Show(Site().hPlant);
         const double laidOut = ThreadCpuSeconds();
-        if (page.page.IsMapPicturePending()) {
+        if (firstTime) {
+            // The picture decodes on a worker and is put on the scene when it comes (maybe
+            // already among the events above); the view then paints it.
             g_incomplete = g_incomplete || !page.WaitForPicture();
             page.Repaint();
         }
@@ -350,8 +352,8 @@ int main(int argc, char** argv)
     Result("e-map page, 256 hot spots + 64 hot regions: opening the map, picture not shown "
            "before, until it is on the scene and repainted, GUI-thread time (median)",
            firstOpen, "ms", "< 50", firstOpen < 50.0);
-    Result("  of which after the layout: the decoded picture put on the scene, the repaint "
-           "(median)",
+    Result("  of which after the page has painted the map without its picture: the picture "
+           "put on the scene, the repaint with it (median)",
            arrival,
            "ms", "-", true);
     Result("  the 2000x1250 plan picture's decode alone, done off the GUI thread (median)", decode,
