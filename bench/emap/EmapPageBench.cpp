@@ -4,7 +4,9 @@
 // - opening the map: the plant chosen in the page's tree while a wing shows, through the
 //   page's own path (the model's map and item reads, the picture loaded, the pooled nodes
 //   filled and registered with the alarm table) until the view has repainted; once with a
-//   picture file the page has not shown yet (decoded), once with the one it showed before;
+//   picture file the page has not shown yet, once with the one it showed before. A picture
+//   not shown before decodes on a worker: the opening lasts until it is on the scene and
+//   the view has repainted again, and every bit of GUI-thread work up to then counts;
 // - a zoom step: the page's zoom (slider, scale, every node following, the overview) and
 //   the repaint;
 // - an alarm storm: 1000 alarms a second handed to the page's alarm listener from another
@@ -19,6 +21,7 @@
 #include "ui/Emap/CameraNode.h"
 #include "ui/Emap/EMapAlarm.h"
 #include "ui/Emap/EMapAlarmReceiver.h"
+#include "ui/Emap/EMapNode.h"
 #include "ui/Emap/ElectronicMap.h"
 #include "ui/Emap/HotRegionNode.h"
 #include "ui/Public/Context/UiContext.h"
@@ -33,9 +36,11 @@
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGraphicsView>
 #include <QImage>
-#include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -146,6 +151,8 @@ CPlantSite& Site()
     return s_site;
 }
 
+bool g_incomplete = false;
+
 struct tagPage
 {
     CElectronicMap page{CUiContext::Current()};
@@ -155,7 +162,16 @@ struct tagPage
         page.resize(1600, 900);
         page.show();
         QCoreApplication::processEvents();
-        Show(Site().hPlant);
+        ShowWithPicture(Site().hPlant);
+    }
+    // Outside the timed parts: the map with its picture in place.
+    void ShowWithPicture(const CHandle<CGroup>& hGroup)
+    {
+        Show(hGroup);
+        if (page.IsMapPicturePending()) {
+            g_incomplete = g_incomplete || !WaitForPicture();
+            Repaint();
+        }
     }
     void Show(const CHandle<CGroup>& hGroup)
     {
@@ -169,18 +185,31 @@ struct tagPage
         page.Form()->m_pViewMap->viewport()->repaint();
         QCoreApplication::processEvents();
     }
+    // Turns the event loop until the map's picture is on the scene; false if it never came.
+    bool WaitForPicture()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (page.IsMapPicturePending()) {
+            if (clock.elapsed() > 10000)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return true;
+    }
     bool Complete() const
     {
-        return page.HotspotNodes().size() == kCameras && page.HotRegionNodes().size() == kWings;
+        return page.HotspotNodes().size() == kCameras && page.HotRegionNodes().size() == kWings
+               && !page.MapNode()->pixmap().isNull();
     }
 };
 
 std::vector<double> g_firstOpenMs;
+std::vector<double> g_pictureArrivalMs;
 std::vector<double> g_openMs;
 std::vector<double> g_decodeMs;
 std::vector<double> g_zoomMs;
 std::vector<double> g_stormMsPerSecond;
-bool g_incomplete = false;
 
 double Median(std::vector<double> values)
 {
@@ -202,7 +231,7 @@ void BM_OpenMapThroughThePage(benchmark::State& state)
     int wing = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        page.Show(Site().wings[size_t(wing++ % kWings)]);
+        page.ShowWithPicture(Site().wings[size_t(wing++ % kWings)]);
         QString picture = original;
         if (firstTime) {
             // A copy the page has never shown, as the map's picture.
@@ -213,14 +242,24 @@ void BM_OpenMapThroughThePage(benchmark::State& state)
         state.ResumeTiming();
         const double start = ThreadCpuSeconds();
         page.Show(Site().hPlant);
-        (firstTime ? g_firstOpenMs : g_openMs).push_back((ThreadCpuSeconds() - start) * 1000.0);
+        const double laidOut = ThreadCpuSeconds();
+        if (firstTime) {
+            // The picture decodes on a worker and is put on the scene when it comes (maybe
+            // already among the events above); the view then paints it.
+            g_incomplete = g_incomplete || !page.WaitForPicture();
+            page.Repaint();
+        }
+        const double end = ThreadCpuSeconds();
+        (firstTime ? g_firstOpenMs : g_openMs).push_back((end - start) * 1000.0);
+        if (firstTime)
+            g_pictureArrivalMs.push_back((end - laidOut) * 1000.0);
         g_incomplete = g_incomplete || !page.Complete();
         if (firstTime) {
             state.PauseTiming();
-            // The same file's decode alone, read the same way, for comparison.
+            // The same file's decode alone on this thread, for comparison.
             QFile::copy(original, picture + ".again.png");
             const double decodeStart = ThreadCpuSeconds();
-            const QPixmap decoded(picture + ".again.png");
+            const QImage decoded = QImageReader(picture + ".again.png").read();
             g_decodeMs.push_back((ThreadCpuSeconds() - decodeStart) * 1000.0);
             g_incomplete = g_incomplete || decoded.isNull();
             state.ResumeTiming();
@@ -305,15 +344,20 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const double firstOpen = Median(g_firstOpenMs);
+    const double arrival = Median(g_pictureArrivalMs);
     const double open = Median(g_openMs);
     const double decode = Median(g_decodeMs);
     const double zoom = Median(g_zoomMs);
     const double storm = Median(g_stormMsPerSecond);
     Result("e-map page, 256 hot spots + 64 hot regions: opening the map, picture not shown "
-           "before, GUI-thread time (median)",
+           "before, until it is on the scene and repainted, GUI-thread time (median)",
            firstOpen, "ms", "< 50", firstOpen < 50.0);
-    Result("  of which the 2000x1250 plan picture's decode alone (median)", decode, "ms", "-",
-           true);
+    Result("  of which after the page has painted the map without its picture: the picture "
+           "put on the scene, the repaint with it (median)",
+           arrival,
+           "ms", "-", true);
+    Result("  the 2000x1250 plan picture's decode alone, done off the GUI thread (median)", decode,
+           "ms", "-", true);
     Result("e-map page, the same map opened again after another map, GUI-thread time (median)",
            open, "ms", "< 50", open < 50.0);
     Result("e-map page zoom step with every node following, GUI-thread time (median)", zoom, "ms",

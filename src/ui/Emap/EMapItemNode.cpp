@@ -53,7 +53,12 @@ void CEMapItemNode::SetListIndex(int index)
 void CEMapItemNode::SetPicIndex(int index)
 {
     m_nPicIndex = index;
-    m_strIconPath = IconForIndex(index);
+    const QString path = IconForIndex(index);
+    // Loaded once here, not at every paint of every node.
+    if (path != m_strIconPath || m_icon.isNull()) {
+        m_strIconPath = path;
+        m_icon = QPixmap(path);
+    }
     update();
 }
 
@@ -184,7 +189,7 @@ void CEMapItemNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
         painter->fillRect(3 * w / 4 - 4, h - label - 4, 4, 4, color);
         painter->fillRect(w / 4, h - label - 4, 4, 4, color);
     }
-    const QPixmap icon(m_strIconPath);
+    const QPixmap& icon = m_icon;
     painter->drawPixmap(w / 2 - icon.width() / 2 + 1,
                         h / 4 + (h - label - h / 4) / 2 - icon.height() / 2 - 2, icon);
     QFont font = painter->font();

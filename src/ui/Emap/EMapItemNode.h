@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QGraphicsObject>
+#include <QPixmap>
 
 class CElectronicMap;
 class CEMapStreamAlarm;
@@ -107,5 +108,6 @@ private:
     QColor m_color{146, 189, 86, 255};
     int m_nPicIndex = 0;
     QString m_strIconPath;
+    QPixmap m_icon;
     bool m_bWritePos = false;
 };

@@ -19,7 +19,7 @@ CEMapNode::CEMapNode(const QPixmap& pixmap, QGraphicsItem* parent)
 {
     setFlag(ItemIsMovable);
     setFlag(ItemSendsGeometryChanges);
-    setCacheMode(DeviceCoordinateCache);
+    setCacheMode(NoCache);
     setAcceptDrops(true);
     m_pSaveTimer->setSingleShot(true);
     m_pSaveTimer->setInterval(kSaveDelayMs);

@@ -70,9 +70,12 @@ bool CEMapStreamAlarm::AddHotRegionNode(QGraphicsItem* pItem)
 void CEMapStreamAlarm::GetStreamAlarmTexts(const CHandle<CStream>& hStream,
                                            QStringList& texts) const
 {
+    // Handles are equal when they share one link; every node of a map asks, so the
+    // stream's link is taken once.
+    const CObservable* pLink = hStream.GetLink();
     for (const GroupAlarmEntry& group : m_table) {
         for (const StreamAlarmEntry& entry : group.streams) {
-            if (entry.stream == hStream) {
+            if (entry.stream.GetLink() == pLink) {
                 texts = entry.texts;
                 return;
             }

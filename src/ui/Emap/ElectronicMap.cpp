@@ -16,6 +16,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/BusinessRelated/RightCheck.h"
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Tree/EMapGroupView.h"
@@ -285,6 +286,7 @@ void CElectronicMap::ShowAddMapPage(bool pictureMissing, bool noMap)
 void CElectronicMap::RefreshMap()
 {
     if (!m_curGroupIndex.isValid() || !m_pModel) {
+        CancelPictureDecode();
         ShowAddMapPage(false, false);
         UpdateOperateButtons(0);
         return;
@@ -294,6 +296,7 @@ void CElectronicMap::RefreshMap()
     QList<tagHotZoneViewInfo> hotZones;
     if (!m_pModel->GetMapHotSpots(m_curGroupIndex, info, hotSpots)
         || !m_pModel->GetMapHotZones(m_curGroupIndex, hotZones)) {
+        CancelPictureDecode();
         ShowAddMapPage(false, true);
         UpdateOperateButtons(0);
         return;
@@ -302,11 +305,11 @@ void CElectronicMap::RefreshMap()
     QImageReader reader(info.MapFilePath);
     const QSize size = reader.size();
     if (!QFileInfo::exists(info.MapFilePath) || !size.isValid()) {
-        m_pUi->m_pLabelWarnInfo->setText(tr("There is not the map file."));
-        ShowAddMapPage(true, false);
+        ShowPictureUnreadable();
         return;
     }
     if (qint64(size.width()) * size.height() > kPageMaxPicturePixels) {
+        CancelPictureDecode();
         m_pUi->m_pLabelWarnInfo->setText(tr("The map picture is too large."));
         ShowAddMapPage(true, false);
         return;
@@ -318,7 +321,7 @@ void CElectronicMap::RefreshMap()
         pNode->SetWritePosToDB(false);
     if (m_bReloadPicture) {
         m_pMapNode->SetWritePosToDB(false);
-        LoadMapPicture(info);
+        LoadMapPicture(info, size);
         m_pMapNode->SetWritePosToDB(true);
     }
     CreateHotspotItems(hotSpots);
@@ -413,29 +416,24 @@ void CElectronicMap::SetItemsEditMode(bool edit)
 
 // ---- geometry ----
 
-const CElectronicMap::tagMapPicture& CElectronicMap::MapPicture(const QString& path,
-                                                                const QSize& overviewSize)
+const CElectronicMap::tagMapPicture* CElectronicMap::FindMapPicture(const tagMapPicture& key,
+                                                                    const QSize& overviewSize)
 {
-    const QFileInfo file(path);
-    const QDateTime modified = file.lastModified();
-    const qint64 sizeBytes = file.size();
     for (int i = 0; i < m_pictures.size(); ++i) {
         const tagMapPicture& kept = m_pictures[i];
-        if (kept.path == path && kept.modified == modified && kept.sizeBytes == sizeBytes
-            && kept.overview.size() == overviewSize) {
+        if (kept.path == key.path && kept.modified == key.modified
+            && kept.sizeBytes == key.sizeBytes && kept.overview.size() == overviewSize) {
             m_pictures.move(i, 0);
-            return m_pictures.first();
+            return &m_pictures.first();
         }
     }
-    tagMapPicture loaded;
-    loaded.path = path;
-    loaded.modified = modified;
-    loaded.sizeBytes = sizeBytes;
-    loaded.picture = QPixmap(path);
-    loaded.overview = loaded.picture.scaled(overviewSize, Qt::IgnoreAspectRatio,
-                                            Qt::SmoothTransformation);
+    return nullptr;
+}
+
+void CElectronicMap::KeepMapPicture(const tagMapPicture& loaded)
+{
     m_pictures.prepend(loaded);
-    // The one on show always stays; older ones while they fit.
+    // The newest always stays; older ones while they fit.
     qint64 keptBytes = 0;
     for (int i = 0; i < m_pictures.size(); ++i) {
         const QPixmap& picture = m_pictures[i].picture;
@@ -445,22 +443,30 @@ const CElectronicMap::tagMapPicture& CElectronicMap::MapPicture(const QString& p
             break;
         }
     }
-    return m_pictures.first();
 }
 
-void CElectronicMap::LoadMapPicture(const tagEmapViewInfo& info)
+void CElectronicMap::LoadMapPicture(const tagEmapViewInfo& info, const QSize& pictureSize)
 {
+    CancelPictureDecode();
     m_strMapFile = info.MapFilePath;
     const QRectF navRect = m_pNavScene->sceneRect();
-    const tagMapPicture& shown = MapPicture(m_strMapFile, navRect.size().toSize());
-    const QPixmap& picture = shown.picture;
-    m_nMapWidth = picture.width();
-    m_nMapHeight = picture.height();
-    m_pMapNode->SetPictureSize(m_nMapWidth, m_nMapHeight);
-    m_pMapNode->setPixmap(picture);
-    const QPixmap& small = shown.overview;
-    m_pNavNode->SetPictureSize(small.width(), small.height());
-    m_pNavNode->setPixmap(small);
+    const QSize overviewSize = navRect.size().toSize();
+    const QFileInfo file(m_strMapFile);
+    tagMapPicture key;
+    key.path = m_strMapFile;
+    key.modified = file.lastModified();
+    key.sizeBytes = file.size();
+    if (const tagMapPicture* pKept = FindMapPicture(key, overviewSize)) {
+        ShowMapPicture(*pKept);
+    } else {
+        m_nMapWidth = pictureSize.width();
+        m_nMapHeight = pictureSize.height();
+        m_pMapNode->SetPictureSize(m_nMapWidth, m_nMapHeight);
+        m_pMapNode->setPixmap(QPixmap());
+        m_pNavNode->SetPictureSize(overviewSize.width(), overviewSize.height());
+        m_pNavNode->setPixmap(QPixmap());
+        StartPictureDecode(key, overviewSize);
+    }
     m_pNavNode->setPos(navRect.topLeft());
 
     m_dScale = info.Scale < kMinScale ? kMinScale : info.Scale;
@@ -474,6 +480,81 @@ void CElectronicMap::LoadMapPicture(const tagEmapViewInfo& info)
     ApplyMapScale();
     MoveMapTo(false, info.ViewXPos, info.ViewYPos);
     MapPosChanged(m_pMapNode->pos().x(), m_pMapNode->pos().y());
+}
+
+void CElectronicMap::ShowMapPicture(const tagMapPicture& shown)
+{
+    const QPixmap& picture = shown.picture;
+    m_nMapWidth = picture.width();
+    m_nMapHeight = picture.height();
+    m_pMapNode->SetPictureSize(m_nMapWidth, m_nMapHeight);
+    m_pMapNode->setPixmap(picture);
+    const QPixmap& small = shown.overview;
+    m_pNavNode->SetPictureSize(small.width(), small.height());
+    m_pNavNode->setPixmap(small);
+}
+
+void CElectronicMap::StartPictureDecode(const tagMapPicture& key, const QSize& overviewSize)
+{
+    const QString path = key.path;
+    m_pPictureDecode =
+        RunDeviceCall(this,
+                      [path, overviewSize](const CDeviceCallToken& token) {
+                          tagDecodedPicture decoded;
+                          // A map left before its turn came is not decoded at all.
+                          if (token.IsCancelled())
+                              return decoded;
+                          decoded.picture = QImageReader(path).read();
+                          if (!decoded.picture.isNull() && !token.IsCancelled())
+                              decoded.overview = decoded.picture.scaled(
+                                  overviewSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                          return decoded;
+                      })
+            .OnResult([this, key](tagDecodedPicture decoded) {
+                OnMapPictureDecoded(key, std::move(decoded));
+            })
+            .Start();
+}
+
+void CElectronicMap::CancelPictureDecode()
+{
+    // Its result, if already on the way, is dropped with the call.
+    if (m_pPictureDecode)
+        m_pPictureDecode->Cancel();
+    m_pPictureDecode = nullptr;
+}
+
+void CElectronicMap::OnMapPictureDecoded(const tagMapPicture& key, tagDecodedPicture decoded)
+{
+    m_pPictureDecode = nullptr;
+    if (key.path != m_strMapFile)
+        return;
+    if (decoded.picture.isNull()) {
+        ShowPictureUnreadable();
+        UpdateOperateButtons(0);
+        return;
+    }
+    tagMapPicture loaded = key;
+    loaded.picture = QPixmap::fromImage(std::move(decoded.picture));
+    loaded.overview = QPixmap::fromImage(std::move(decoded.overview));
+    KeepMapPicture(loaded);
+    const bool sameSize = loaded.picture.width() == m_nMapWidth
+                          && loaded.picture.height() == m_nMapHeight;
+    m_pMapNode->SetWritePosToDB(false);
+    ShowMapPicture(loaded);
+    // The file changed between its header and its decode: lay the map out again.
+    if (!sameSize)
+        ApplyMapScale();
+    m_pMapNode->SetWritePosToDB(true);
+    m_pUi->m_pViewMap->viewport()->update();
+    m_pUi->m_pViewNavigationMap->viewport()->update();
+}
+
+void CElectronicMap::ShowPictureUnreadable()
+{
+    CancelPictureDecode();
+    m_pUi->m_pLabelWarnInfo->setText(tr("There is not the map file."));
+    ShowAddMapPage(true, false);
 }
 
 void CElectronicMap::ApplyMapScale()

@@ -8,9 +8,12 @@
 #include <QDateTime>
 #include <QList>
 #include <QMap>
+#include <QImage>
 #include <QModelIndex>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
+#include <QSize>
 
 #include <memory>
 
@@ -19,6 +22,7 @@ class CElectronicMapClass;
 }
 
 class CCameraNode;
+class CDeviceCall;
 class CEMapAlarm;
 class CEMapGroupView;
 class CEMapNode;
@@ -69,6 +73,8 @@ public:
         return m_hotRegionNodes.mid(0, m_nHotRegionCount);
     }
     bool IsEditMode() const { return m_bEditMode; }
+    // The map on show waits for its picture, which decodes on a worker.
+    bool IsMapPicturePending() const { return !m_pPictureDecode.isNull(); }
     double MapScale() const { return m_dScale; }
     QModelIndex CurrentGroupIndex() const { return m_curGroupIndex; }
     QMap<int, QModelIndex> SelectedHotspots() const { return m_selHotspots; }
@@ -152,10 +158,24 @@ private:
         QPixmap picture;
         QPixmap overview;
     };
+    // What a worker hands back: the picture (null when unreadable) and its overview.
+    struct tagDecodedPicture
+    {
+        QImage picture;
+        QImage overview;
+    };
     static constexpr int kKeptMapPictures = 4;
     static constexpr qint64 kKeptMapPictureBytes = 128LL * 1024 * 1024;
-    const tagMapPicture& MapPicture(const QString& path, const QSize& overviewSize);
-    void LoadMapPicture(const tagEmapViewInfo& info);
+    const tagMapPicture* FindMapPicture(const tagMapPicture& key, const QSize& overviewSize);
+    void KeepMapPicture(const tagMapPicture& loaded);
+    // The picture's header gives its size, so the scene is laid out at once; the picture
+    // itself is shown from the kept ones or once a worker has decoded it.
+    void LoadMapPicture(const tagEmapViewInfo& info, const QSize& pictureSize);
+    void ShowMapPicture(const tagMapPicture& shown);
+    void StartPictureDecode(const tagMapPicture& key, const QSize& overviewSize);
+    void CancelPictureDecode();
+    void OnMapPictureDecoded(const tagMapPicture& key, tagDecodedPicture decoded);
+    void ShowPictureUnreadable();
     void ApplyMapScale();
     void MoveMapTo(bool report, double x, double y);
     void CreateHotspotItems(const QList<tagHotSpotViewInfo>& hotSpots);
@@ -211,6 +231,7 @@ private:
     QColor m_defaultColor{146, 189, 86, 255};
     QMap<int, int> m_selHotRegions;
     QList<tagMapPicture> m_pictures; // newest first
+    QPointer<CDeviceCall> m_pPictureDecode; // owned by the page (child) while it runs
     QMenu* m_pTreeMenu = nullptr;       // child
     QAction* m_pActExpand = nullptr;    // the menu's
     QAction* m_pActShrink = nullptr;    // the menu's

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 
 using Vantic::CEmap;
 using Vantic::CGroup;
@@ -293,12 +294,26 @@ bool EmapModel::GetMapHotSpots(const QModelIndex& groupIndex, tagEmapViewInfo& i
     const std::shared_ptr<CEmap> pEmap = MapOfRow(groupIndex.row()).Lock();
     if (pEmap == nullptr)
         return false;
+    // The map's hot spots by their stream's link (what handle equality compares), so a
+    // large map is not walked once per camera.
+    std::vector<CHandle<CHotSpot>> mapHotSpots;
+    pEmap->GetHotSpots(mapHotSpots);
+    std::unordered_map<const void*, CHandle<CHotSpot>> spotOfStream;
+    spotOfStream.reserve(mapHotSpots.size());
+    for (const CHandle<CHotSpot>& hHotSpot : mapHotSpots) {
+        const std::shared_ptr<CHotSpot> pHotSpot = hHotSpot.Lock();
+        if (pHotSpot != nullptr)
+            spotOfStream.emplace(pHotSpot->GetStream().GetLink(), hHotSpot);
+    }
     const std::vector<CHandle<CStream>> streams = GetGroupStreams(groupIndex.row());
     for (size_t position = 0; position < streams.size(); ++position) {
         const CHandle<CStream>& hStream = streams[position];
         if (hStream.Empty())
             continue;
-        const CHandle<CHotSpot> hHotSpot = pEmap->GetHotSpotByStream(hStream);
+        const auto found = spotOfStream.find(hStream.GetLink());
+        if (found == spotOfStream.end())
+            continue;
+        const CHandle<CHotSpot> hHotSpot = found->second;
         const std::shared_ptr<CHotSpot> pHotSpot = hHotSpot.Lock();
         if (pHotSpot == nullptr)
             continue;

@@ -14,6 +14,7 @@
 #include "ui/Emap/EMapStreamAlarm.h"
 #include "ui/Emap/ElectronicMap.h"
 #include "ui/Emap/HotRegionNode.h"
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/FilterLineEdit.h"
 #include "ui/Shell/PageMgr.h"
 #include "ui/Tree/EMapGroupView.h"
@@ -26,6 +27,7 @@
 #include <devsim/CSimulator.h>
 
 #include <QJsonArray>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QJsonObject>
 
@@ -64,6 +66,8 @@ protected:
         m_pPage->GroupsTree()->setCurrentIndex(group);
         m_pPage->ClickedGroup(group);
     }
+    // The map picture decodes on a worker; true once the one asked for last is on the scene.
+    bool WaitForPicture() { return WaitUntil([this] { return !m_pPage->IsMapPicturePending(); }); }
     static EMAP_AlARM_INFO Record(const CHandle<CChannel>& hChannel, const QString& text)
     {
         EMAP_AlARM_INFO info;
@@ -135,10 +139,31 @@ TEST_F(EMapPageTest, AGroupWithoutMapOrWithABadPictureShowsTheAddMapPage)
     ShowGroup(m_hYard);
     EXPECT_EQ(page.Form()->m_pStackedWidget->currentWidget(), page.Form()->m_pPageAddMap);
     // Only modify and remove map are offered.
-    const QList<QToolButton*> buttons = page.EditButtons();
-    EXPECT_TRUE(buttons[0]->isEnabled());
-    EXPECT_TRUE(buttons[1]->isEnabled());
-    EXPECT_FALSE(buttons[2]->isEnabled());
+    const auto expectModifyAndRemoveOnly = [&page] {
+        const QList<QToolButton*> buttons = page.EditButtons();
+        EXPECT_TRUE(buttons[0]->isEnabled());
+        EXPECT_TRUE(buttons[1]->isEnabled());
+        EXPECT_FALSE(buttons[2]->isEnabled());
+    };
+    expectModifyAndRemoveOnly();
+
+    // A picture whose header reads but whose data breaks off is found out by its decode.
+    QFile whole(MakePicture("whole.png", 400, 300));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    QFile cut(m_dir.filePath("cut.png"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.size() / 2));
+    cut.close();
+    hYardMap->SetMapFilePath(cut.fileName().toStdString());
+    ShowGroup(m_hLobby);
+    ShowGroup(m_hYard);
+    EXPECT_TRUE(page.IsMapPicturePending());
+    ASSERT_TRUE(WaitForPicture());
+    EXPECT_EQ(page.Form()->m_pStackedWidget->currentWidget(), page.Form()->m_pPageAddMap);
+    EXPECT_TRUE(page.Form()->m_pLabelWarnInfo->isVisible());
+    EXPECT_EQ(page.Form()->m_pLabelWarnInfo->text(), "There is not the map file.");
+    expectModifyAndRemoveOnly();
 
     Emaps()->DeleteEmap(hYardMap);
     Model()->RemoveMapItem(Model()->GetGroupIndex(m_hYard));
@@ -405,16 +430,61 @@ TEST_F(EMapPageTest, AMapPictureChangedOnDiskIsReadAgainWhenTheMapOpens)
     AddMap(m_hLobby, {"Door"});
     AddMap(m_hYard, {});
     CElectronicMap& page = ShowPage();
+    ASSERT_TRUE(WaitForPicture());
     ASSERT_EQ(page.MapNode()->pixmap().size(), QSize(1600, 1000));
     ShowGroup(m_hYard);
+    ASSERT_TRUE(WaitForPicture());
     // The same file, drawn again smaller.
     QImage smaller(800, 500, QImage::Format_RGB32);
     smaller.fill(Qt::gray);
     ASSERT_TRUE(smaller.save(m_picture));
     ShowGroup(m_hLobby);
+    ASSERT_TRUE(WaitForPicture());
     EXPECT_EQ(page.MapNode()->pixmap().size(), QSize(800, 500));
-    // Back and forth without a change shows the same picture.
+    // Back and forth without a change shows the same picture, at once.
     ShowGroup(m_hYard);
     ShowGroup(m_hLobby);
+    EXPECT_FALSE(page.IsMapPicturePending());
     EXPECT_EQ(page.MapNode()->pixmap().size(), QSize(800, 500));
+}
+
+TEST_F(EMapPageTest, TheItemsShowAtOnceAndThePictureOfTheMapLastChosenFollows)
+{
+    AddMap(m_hLobby, {"Door", "Gate"});
+    const CHandle<CEmap> hYardMap =
+        Emaps()->CreateEmap(m_hYard, MakePicture("yard.png", 900, 600).toStdString());
+    hYardMap->SetLockScale(true);
+    hYardMap->AddHotSpot(Streams(m_hYard)[0]);
+    CElectronicMap& page = ShowPage();
+    // Laid out from the picture's header before the picture itself has come.
+    EXPECT_TRUE(page.IsMapPicturePending());
+    EXPECT_EQ(page.Form()->m_pStackedWidget->currentWidget(), page.Form()->m_pPageMap);
+    EXPECT_EQ(page.HotspotNodes().size(), 2);
+    EXPECT_TRUE(page.MapNode()->pixmap().isNull());
+    EXPECT_EQ(page.MapNode()->boundingRect().size(), QSizeF(1600, 1000));
+    const auto shownSize = [&page] { return page.MapNode()->pixmap().size(); };
+    const auto settle = [] { WaitUntil([] { return false; }, 200); };
+
+    // Left before its picture came: the later map's picture shows, and stays.
+    ShowGroup(m_hYard);
+    EXPECT_EQ(page.HotspotNodes().size(), 1);
+    ASSERT_TRUE(WaitForPicture());
+    settle();
+    EXPECT_EQ(shownSize(), QSize(900, 600));
+
+    // Left while its decoded picture is already on its way to the page.
+    ShowGroup(m_hLobby);
+    ASSERT_TRUE(page.IsMapPicturePending());
+    ASSERT_TRUE(CDeviceCallRunner::Instance().Pool().waitForDone(10000));
+    ShowGroup(m_hYard);
+    EXPECT_FALSE(page.IsMapPicturePending());
+    EXPECT_EQ(shownSize(), QSize(900, 600));
+    settle();
+    EXPECT_EQ(shownSize(), QSize(900, 600));
+    EXPECT_EQ(page.MapNode()->boundingRect().size(), QSizeF(900, 600));
+
+    ShowGroup(m_hLobby);
+    ASSERT_TRUE(WaitForPicture());
+    EXPECT_EQ(shownSize(), QSize(1600, 1000));
+    EXPECT_EQ(page.HotspotNodes().size(), 2);
 }
