@@ -123,6 +123,7 @@ void CStreamConfigLogic::InitialMembers()
     m_scheduleRead = tagScheduleBlocks();
     m_bHolidayEnabled = false;
     m_bAlarmAbility = false;
+    m_jpegCapture = JpegCaptureAbility();
     m_display = tagDisplayBlocks();
     m_displayRead = tagDisplayBlocks();
     ClearDetection();
@@ -200,6 +201,8 @@ void CStreamConfigLogic::Load()
                       CCapabilityApp::GetBasicCapability(basic, &load.abilityError, load.userID);
                       load.softwareAbility = basic.present && basic.software.present;
                       load.needReboot = basic.software.NeedReboot;
+                      if (load.softwareAbility)
+                          load.redundancyRecord = basic.software.RedundancyRecord;
                       if (load.userID < 0)
                           return load;
                       // Failed reads leave their records zero-filled.

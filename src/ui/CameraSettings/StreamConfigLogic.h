@@ -7,6 +7,7 @@
 
 #include "module/InfoMgr/CapabilitySet/BasicCapability.h"
 #include "module/InfoMgr/CapabilitySet/CompressCapability.h"
+#include "module/InfoMgr/CapabilitySet/JpegCaptureAbility.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
 #include "module/Public/Utilities/ModuleUtil.h"
@@ -113,6 +114,7 @@ struct tagStreamLoad
     Vantic::ConfigBlock<8> audioInput{};
     Vantic::AudioVideoCompressInfoAbility compressInfo;
     bool softwareAbility = false; // the basic capability's software part was read
+    bool redundancyRecord = true; // offered unless the software part says otherwise
     Vantic::NeedRebootAbility needReboot;
 };
 
@@ -296,6 +298,8 @@ public:
     // As the device answered with the tab's read: at least one holiday is switched on.
     bool HolidayEnabled() const { return m_bHolidayEnabled; }
     bool AlarmAbilityPresent() const { return m_bAlarmAbility; }
+    // The channel's capture capability, read with the tab, for the advanced snapshot.
+    const Vantic::JpegCaptureAbility& JpegCapture() const { return m_jpegCapture; }
     bool IsIPCType() const;
     // The record-advanced block is written only on cameras whose main stream offers CABAC.
     bool OffersCabac() const;
@@ -408,6 +412,7 @@ private:
     tagScheduleBlocks m_scheduleRead;
     bool m_bHolidayEnabled = false;
     bool m_bAlarmAbility = false;
+    Vantic::JpegCaptureAbility m_jpegCapture;
 
     tagDisplayBlocks m_display;
     tagDisplayBlocks m_displayRead;
