@@ -100,11 +100,11 @@ void CStreamConfig::InitialDialogButtons()
         });
     }
 
-    // The Quality save writes the current camera only, so its copy button stays unwired.
     const struct {
         QPushButton* pButton;
         int tab;
-    } copies[] = {{m_pForm->m_pbtnScheduleCopy, TAB_SCHEDULE},
+    } copies[] = {{m_pForm->m_pbtnQalityCopy, TAB_QUALITY},
+                  {m_pForm->m_pbtnScheduleCopy, TAB_SCHEDULE},
                   {m_pForm->m_pbtnDisplayCopy, TAB_DISPLAY},
                   {m_pForm->m_pbtnPTZCopy, TAB_PTZ},
                   {m_pForm->m_pbtnConnectionCopy, TAB_CONNECTION}};

@@ -273,7 +273,9 @@ public:
     void RevertTab(int tab);
 
     // Writes the Quality records that differ from their as-read copies to the current
-    // camera; on success the as-read copies follow and the operation log gets its entry.
+    // camera, then the whole records to the copy targets (used up once the current camera
+    // took its write); on success the as-read copies follow and the operation log gets
+    // its entries.
     // SignalQualitySaved follows with the outcome.
     void SaveQuality();
     // Picture tab: brightness, contrast, saturation and hue as levels 1 to 10.
