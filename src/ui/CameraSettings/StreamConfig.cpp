@@ -501,8 +501,10 @@ void CStreamConfig::AskSaveModified()
     if (!m_pLogic->IsTabModified(m_nCurPage))
         return;
     if (ShowQuestionBox(tr("Information"), tr(question), this) == QDialog::Accepted) {
-        if (m_nCurPage == TAB_QUALITY)
+        if (m_nCurPage == TAB_QUALITY) {
+            RecheckCopyTargets(TAB_QUALITY);
             m_pLogic->SaveQuality();
+        }
         else if (m_nCurPage == TAB_SCHEDULE)
             OnBtnSaveSchedule();
         else if (m_nCurPage == TAB_DISPLAY)

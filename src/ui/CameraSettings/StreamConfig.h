@@ -121,6 +121,11 @@ public slots:
     void OnBtnSMSMgtClick();
     // A server's configuration may have moved the camera to another server: reload it.
     void OnSMSConfig();
+    // A "Copy to ..." button: the tab's next save also writes the cameras chosen here.
+    void ClickedCopytoBtn(int tab);
+    // The Schedule tab's advanced record and snapshot settings, taken back into the tab.
+    void OnBtnAdvRecordCfgClick();
+    void OnBtnAdvSnapshotCfgClick();
     void OnShowRecordTemp();
     void OnShowSnapshotTemp();
     void SetRecordState();
@@ -168,6 +173,8 @@ private:
     void HidePTZPanel();
     void InitProtocolCombo();
     bool CanConfigureConnection() const;
+    // Before a tab's save: copy targets whose right went meanwhile are dropped and named.
+    void RecheckCopyTargets(int tab);
     // The controls of one detection tab.
     struct tagDetectionUi
     {
@@ -227,4 +234,6 @@ private:
     bool m_bShowingDisplay = false;
     bool m_bNeedReboot = false;
     CPTZControlWnd* m_pPTZCtrlWnd = nullptr; // child window, made on first use
+    // The copy dialog's choice per tab, as child rows of the current group.
+    std::array<std::vector<unsigned>, kStreamConfigTabs> m_copyRows;
 };

@@ -89,6 +89,7 @@ void CStreamConfig::OnBtnSaveConnection()
 {
     if (!CanConfigureConnection())
         return;
+    RecheckCopyTargets(TAB_CONNECTION);
     SavePageConnection();
     if (!m_pLogic->SaveConnection())
         return;

@@ -3,11 +3,57 @@
 
 #include "ui_StreamConfig.h"
 
+#include "ui/CameraSettingsDialogs/AdvancedRecordCfg.h"
+#include "ui/CameraSettingsDialogs/AdvancedSnapshotCfg.h"
+#include "ui/CameraSettingsDialogs/CCDParam.h"
 #include "ui/CameraSettingsDialogs/CameraDialogOpeners.h"
+#include "ui/CameraSettingsDialogs/StreamCfgCopy.h"
+#include "ui/Public/Context/UiContext.h"
+#include "ui/Public/MessageBox.h"
+#include "ui/Tree/GroupModel.h"
 
 #include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 
+using namespace Vantic;
 namespace Q = Vantic::CameraQuality;
+
+namespace {
+
+// The copy dialog's kind for each tab with a "Copy to ..." button.
+int CopyKind(int tab)
+{
+    switch (tab) {
+    case TAB_QUALITY:
+        return 0;
+    case TAB_SCHEDULE:
+        return 1;
+    case TAB_DISPLAY:
+        return 2;
+    case TAB_PTZ:
+        return 3;
+    case TAB_CONNECTION:
+        return StreamCfgCopy::kConnectionCopy;
+    default:
+        return -1;
+    }
+}
+
+std::vector<CHandle<CStream>> StreamsOfRows(const CGroupModel* pModel, int groupRow,
+                                            const std::vector<unsigned>& rows)
+{
+    std::vector<CHandle<CStream>> streams;
+    if (pModel == nullptr)
+        return streams;
+    for (const unsigned row : rows) {
+        CHandle<CStream> hStream = pModel->GetStream(groupRow, int(row));
+        if (!hStream.Empty())
+            streams.push_back(hStream);
+    }
+    return streams;
+}
+
+} // namespace
 
 void CStreamConfig::InitialDialogButtons()
 {
@@ -16,8 +62,16 @@ void CStreamConfig::InitialDialogButtons()
         return tagCameraDialogTarget{load.userID, load.channel, load.deviceName};
     };
     connect(m_pForm->m_pBtnCCDParam, &QPushButton::clicked, this, [this, target] {
-        CameraDialogOpeners::OpenCCDParam(m_context, this, m_pForm->m_pBtnCCDParam, target(), {},
-                                          [this] { m_pLogic->RefreshVideoEffect(); });
+        // The panel says, while it closes, what its saved changes need of the page.
+        const auto connectPanel = [this](CCDParam& panel) {
+            connect(&panel, &CCDParam::RefreshStreamConfig, this,
+                    &CStreamConfig::OnRefreshStreamConfig);
+            connect(&panel, &CCDParam::LOPChangeReboot, this, &CStreamConfig::OnLOPChangeReboot);
+            connect(&panel, &CCDParam::LCChangeReboot, this, &CStreamConfig::OnLCChangeReboot);
+            connect(&panel, &CCDParam::IsNedReboot, this, &CStreamConfig::RebootDevice);
+        };
+        CameraDialogOpeners::OpenCCDParam(m_context, this, m_pForm->m_pBtnCCDParam, target(),
+                                          connectPanel, [this] { m_pLogic->RefreshVideoEffect(); });
     });
     // Each stream's Advanced button edits the page's compression record; the Quality
     // save writes it.
@@ -45,4 +99,98 @@ void CStreamConfig::InitialDialogButtons()
                 UpdateBitrateLabels();
         });
     }
+
+    const struct {
+        QPushButton* pButton;
+        int tab;
+    } copies[] = {{m_pForm->m_pbtnQalityCopy, TAB_QUALITY},
+                  {m_pForm->m_pbtnScheduleCopy, TAB_SCHEDULE},
+                  {m_pForm->m_pbtnDisplayCopy, TAB_DISPLAY},
+                  {m_pForm->m_pbtnPTZCopy, TAB_PTZ},
+                  {m_pForm->m_pbtnConnectionCopy, TAB_CONNECTION}};
+    for (const auto& copy : copies) {
+        const int tab = copy.tab;
+        connect(copy.pButton, &QPushButton::clicked, this, [this, tab] { ClickedCopytoBtn(tab); });
+    }
+    connect(m_pForm->m_pBtnAdvanced, &QPushButton::clicked, this,
+            &CStreamConfig::OnBtnAdvRecordCfgClick);
+    connect(m_pForm->m_pShapshotAdvBtn, &QPushButton::clicked, this,
+            &CStreamConfig::OnBtnAdvSnapshotCfgClick);
+}
+
+void CStreamConfig::ClickedCopytoBtn(int tab)
+{
+    const int kind = CopyKind(tab);
+    CGroupModel* pModel = GroupModel();
+    if (kind < 0 || pModel == nullptr || m_pLogic->Stream().Empty())
+        return;
+    // A new choice replaces the old one, also when the dialog is cancelled.
+    m_copyRows[std::size_t(tab - 1)].clear();
+    m_pLogic->SetCopyTargets(tab, {});
+    StreamCfgCopy dialog(m_context, this);
+    dialog.SetTitle(tr("Copy to"));
+    dialog.FillCameras(pModel, pModel->index(m_nGroupRow, 0), m_nStreamRow, kind);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    std::vector<unsigned> rows = dialog.GetCheckedRows();
+    m_pLogic->SetCopyTargets(tab, StreamsOfRows(pModel, m_nGroupRow, rows));
+    m_copyRows[std::size_t(tab - 1)] = std::move(rows);
+}
+
+void CStreamConfig::RecheckCopyTargets(int tab)
+{
+    if (tab < 1 || tab > kStreamConfigTabs)
+        return;
+    std::vector<unsigned> rows;
+    rows.swap(m_copyRows[std::size_t(tab - 1)]);
+    // The logic drops its list when another camera loads: the rows went with it.
+    if (rows.empty() || m_pLogic->CopyTargets(tab).empty())
+        return;
+    const CGroupModel* pModel = GroupModel();
+    QStringList refused;
+    const std::vector<unsigned> allowed =
+        StreamCfgCopy::RecheckTargets(m_context, pModel, m_nGroupRow, rows, &refused);
+    m_pLogic->SetCopyTargets(tab, StreamsOfRows(pModel, m_nGroupRow, allowed));
+    if (!refused.isEmpty())
+        ShowMessageBox(tr("Error"),
+                       tr("No permission to configure, not copied to: %1").arg(refused.join(' ')),
+                       this);
+}
+
+void CStreamConfig::OnBtnAdvRecordCfgClick()
+{
+    const tagStreamLoad& load = m_pLogic->LoadResult();
+    tagScheduleBlocks& blocks = m_pLogic->Schedule();
+    AdvancedRecordCfg dialog(m_context, this);
+    dialog.SetTitle(tr("Advanced Settings"));
+    dialog.m_typeCode = m_pLogic->DeviceTypeCode();
+    dialog.m_record = blocks.record;
+    dialog.m_cabac = blocks.recordAdvanced;
+    if (dialog.m_typeCode == AdvancedRecordCfg::kShortPreRecordType)
+        dialog.ResetPreRecordList();
+    dialog.ShowRecordParams(load.redundancyRecord);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The tab's Save writes them.
+    blocks.record = dialog.m_record;
+    blocks.recordAdvanced = dialog.m_cabac;
+}
+
+void CStreamConfig::OnBtnAdvSnapshotCfgClick()
+{
+    const int userID = m_pLogic->UserID();
+    if (userID < 0)
+        return;
+    const std::uint16_t type = m_pLogic->DeviceTypeCode();
+    const CDeviceTypeAbility* pTypes = m_context.Module<CDeviceTypeAbility>();
+    const bool timing = pTypes != nullptr && pTypes->SupportsAdvancedSnapshot(type);
+    const bool resolution = type != 30 && type != 31;
+    tagScheduleBlocks& blocks = m_pLogic->Schedule();
+    AdvancedSnapshotCfg dialog(m_context, this);
+    dialog.SetTitle(tr("Advanced Settings"));
+    dialog.SetSnapshotParams(userID, m_pLogic->Channel(), blocks.pictureCapture,
+                             &m_pLogic->JpegCapture(), timing, resolution);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    dialog.GetSnapshotParams(blocks.pictureCapture);
 }

@@ -311,6 +311,7 @@ void CStreamConfig::OnBtnSaveDisplay()
     const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock();
     if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0)
         return;
+    RecheckCopyTargets(TAB_DISPLAY);
     SavePageDisplay();
     m_pForm->m_pbtnDisplaySave->setEnabled(false);
     m_pLogic->SaveDisplay();

@@ -17,6 +17,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -38,6 +39,10 @@ struct tagQualityRead
 struct tagQualityWrite
 {
     bool written = true;
+    // Copy targets in list order: the names of those that failed, and those written
+    // before the first failure (they are logged).
+    QStringList failedCopies;
+    std::vector<CHandle<CStream>> loggedCopies;
 };
 
 // Least time between two effect writes of a slider drag.
@@ -123,6 +128,7 @@ void CStreamConfigLogic::InitialMembers()
     m_scheduleRead = tagScheduleBlocks();
     m_bHolidayEnabled = false;
     m_bAlarmAbility = false;
+    m_jpegCapture = JpegCaptureAbility();
     m_display = tagDisplayBlocks();
     m_displayRead = tagDisplayBlocks();
     ClearDetection();
@@ -200,6 +206,8 @@ void CStreamConfigLogic::Load()
                       CCapabilityApp::GetBasicCapability(basic, &load.abilityError, load.userID);
                       load.softwareAbility = basic.present && basic.software.present;
                       load.needReboot = basic.software.NeedReboot;
+                      if (load.softwareAbility)
+                          load.redundancyRecord = basic.software.RedundancyRecord;
                       if (load.userID < 0)
                           return load;
                       // Failed reads leave their records zero-filled.
@@ -390,6 +398,9 @@ void CStreamConfigLogic::SaveQuality()
         WritesAudioEncode() && Differs(blocks.audioEncode, asRead.audioEncode);
     // A refused audio encoding write counts on every device type but 2301.
     const bool encodeCounts = DeviceTypeCode() != 2301;
+    const bool writesInput = WritesAudioInput();
+    const bool writesEncode = WritesAudioEncode();
+    const std::vector<CHandle<CStream>> targets = CopyTargets(TAB_QUALITY);
     QString cameraName;
     if (const std::shared_ptr<CStream> pStream = hStream.Lock())
         cameraName = CharArrayToQString(pStream->GetStreamInfo().Name, TEXT_ENCODING_LANGUAGE);
@@ -419,6 +430,32 @@ void CStreamConfigLogic::SaveQuality()
                                  != 0
                           && encodeCounts)
                           write.written = false;
+                      if (!write.written)
+                          return write;
+                      // The copies take the whole records, with the current camera's
+                      // audio conditions.
+                      for (const CHandle<CStream>& hTarget : targets) {
+                          const auto [targetUser, targetChannel] = StreamAddress(hTarget);
+                          tagQualityBlocks copy = blocks;
+                          const bool ok =
+                              targetUser >= 0 && targetChannel >= 0
+                              && CRemoteCfgApi::SetCompressionConfig(targetUser, targetChannel,
+                                                                     copy.compression)
+                                     == 0
+                              && (!writesInput
+                                  || CRemoteCfgApi::SetAudioInputParameters(
+                                         targetUser, targetChannel, copy.audioInput)
+                                         == 0)
+                              && (!writesEncode
+                                  || CRemoteCfgApi::SetAudioCompressionConfig(
+                                         targetUser, targetChannel, copy.audioEncode)
+                                         == 0
+                                  || !encodeCounts);
+                          if (!ok)
+                              write.failedCopies << StreamName(hTarget);
+                          else if (write.failedCopies.isEmpty())
+                              write.loggedCopies.push_back(hTarget);
+                      }
                       return write;
                   })
         .OnResult([this, serial, hStream, blocks, asRead, cameraName](tagQualityWrite write) {
@@ -426,6 +463,9 @@ void CStreamConfigLogic::SaveQuality()
                 emit SignalQualitySaved(false, false, cameraName);
                 return;
             }
+            // The copies were tried: the list is used up, whatever their results.
+            if (serial == m_nSerial)
+                m_copyTargets[TAB_QUALITY - 1].clear();
             const auto typeDiffers = [&](std::size_t stream) {
                 return blocks.compression[stream + Q::kStreamType]
                            != asRead.compression[stream + Q::kStreamType]
@@ -442,6 +482,12 @@ void CStreamConfigLogic::SaveQuality()
                 m_qualityRead.audioInput = blocks.audioInput;
             }
             WriteOperationLog(hStream, kOperationLogQuality, tr("Quality configuration"));
+            for (const CHandle<CStream>& hCopy : write.loggedCopies)
+                WriteOperationLog(hCopy, kOperationLogQuality, tr("Quality configuration"));
+            if (!write.failedCopies.isEmpty()) {
+                emit SignalQualitySaved(false, false, write.failedCopies.join(' '));
+                return;
+            }
             emit SignalQualitySaved(true, reboot, cameraName);
         })
         .OnEnd([this, cameraName](DeviceCallEnd) {

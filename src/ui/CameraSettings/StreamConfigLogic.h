@@ -7,6 +7,7 @@
 
 #include "module/InfoMgr/CapabilitySet/BasicCapability.h"
 #include "module/InfoMgr/CapabilitySet/CompressCapability.h"
+#include "module/InfoMgr/CapabilitySet/JpegCaptureAbility.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
 #include "module/Public/Utilities/ModuleUtil.h"
@@ -113,6 +114,7 @@ struct tagStreamLoad
     Vantic::ConfigBlock<8> audioInput{};
     Vantic::AudioVideoCompressInfoAbility compressInfo;
     bool softwareAbility = false; // the basic capability's software part was read
+    bool redundancyRecord = true; // offered unless the software part says otherwise
     Vantic::NeedRebootAbility needReboot;
 };
 
@@ -271,7 +273,9 @@ public:
     void RevertTab(int tab);
 
     // Writes the Quality records that differ from their as-read copies to the current
-    // camera; on success the as-read copies follow and the operation log gets its entry.
+    // camera, then the whole records to the copy targets (used up once the current camera
+    // took its write); on success the as-read copies follow and the operation log gets
+    // its entries.
     // SignalQualitySaved follows with the outcome.
     void SaveQuality();
     // Picture tab: brightness, contrast, saturation and hue as levels 1 to 10.
@@ -296,6 +300,8 @@ public:
     // As the device answered with the tab's read: at least one holiday is switched on.
     bool HolidayEnabled() const { return m_bHolidayEnabled; }
     bool AlarmAbilityPresent() const { return m_bAlarmAbility; }
+    // The channel's capture capability, read with the tab, for the advanced snapshot.
+    const Vantic::JpegCaptureAbility& JpegCapture() const { return m_jpegCapture; }
     bool IsIPCType() const;
     // The record-advanced block is written only on cameras whose main stream offers CABAC.
     bool OffersCabac() const;
@@ -408,6 +414,7 @@ private:
     tagScheduleBlocks m_scheduleRead;
     bool m_bHolidayEnabled = false;
     bool m_bAlarmAbility = false;
+    Vantic::JpegCaptureAbility m_jpegCapture;
 
     tagDisplayBlocks m_display;
     tagDisplayBlocks m_displayRead;

@@ -107,6 +107,7 @@ void CStreamConfig::OnBtnSavePTZ()
     const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock();
     if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0)
         return;
+    RecheckCopyTargets(TAB_PTZ);
     SavePagePTZ();
     m_pForm->m_pbtnPTZSave->setEnabled(false);
     m_pLogic->SavePtz();

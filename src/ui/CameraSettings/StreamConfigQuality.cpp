@@ -312,6 +312,7 @@ void CStreamConfig::OnBtnSaveQuality()
         || m_pLogic->NeedsRead(TAB_QUALITY))
         return;
     SavePageQuality();
+    RecheckCopyTargets(TAB_QUALITY);
     m_pForm->m_pbtnQalitySave->setEnabled(false);
     m_pLogic->SaveQuality();
 }

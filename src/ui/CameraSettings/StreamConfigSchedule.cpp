@@ -266,6 +266,7 @@ void CStreamConfig::OnBtnSaveSchedule()
     const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock();
     if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0)
         return;
+    RecheckCopyTargets(TAB_SCHEDULE);
     SavePageSchedule();
     m_pForm->m_pbtnScheduleSave->setEnabled(false);
     m_pLogic->SaveSchedule();

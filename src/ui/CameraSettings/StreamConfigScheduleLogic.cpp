@@ -28,6 +28,7 @@ struct tagScheduleRead
     tagScheduleBlocks blocks;
     bool holidayEnabled = false;
     bool alarmAbility = false;
+    JpegCaptureAbility jpegCapture;
 };
 
 // Which blocks reached the current camera, and how the copies went.
@@ -133,6 +134,8 @@ void CStreamConfigLogic::ReadSchedule(int tab)
                       int error = 0;
                       CCapabilityApp::GetAlarmAbility(alarm, {channel}, &error, userID);
                       read.alarmAbility = alarm.present;
+                      CCapabilityApp::GetJpegCaptureAbility(read.jpegCapture, channel, {}, &error,
+                                                            userID);
                       return read;
                   })
         .OnResult([this, serial, tab](tagScheduleRead read) {
@@ -142,6 +145,7 @@ void CStreamConfigLogic::ReadSchedule(int tab)
             m_scheduleRead = read.blocks;
             m_bHolidayEnabled = read.holidayEnabled;
             m_bAlarmAbility = read.alarmAbility;
+            m_jpegCapture = read.jpegCapture;
             emit SignalTabRead(tab);
         })
         .OnEnd([this, serial, tab](DeviceCallEnd) {

@@ -1,0 +1,268 @@
+// The page's dialog buttons against the simulated DVR: "Copy to ..." with a right taken
+// away before the save, the Schedule tab's advanced record and snapshot settings through
+// the tab's save, and the image panel's signals reaching the page.
+#include "StreamConfigFixture.h"
+
+#include "ui_AdvancedRecordCfg.h"
+#include "ui_AdvancedSnapshotCfg.h"
+#include "ui_StreamCfgCopy.h"
+
+#include "ui/CameraSettingsDialogs/AdvancedRecordCfg.h"
+#include "ui/CameraSettingsDialogs/AdvancedSnapshotCfg.h"
+#include "ui/CameraSettingsDialogs/CCDParam.h"
+#include "ui/CameraSettingsDialogs/StreamCfgCopy.h"
+#include "ui/CameraSettings/StreamScheduleConvert.h"
+#include "ui/Public/PushButton.h"
+#include "ui/Public/Table/TableView.h"
+
+#include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/UserMgr/User.h"
+#include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+namespace {
+
+using namespace VanticTest;
+using namespace Vantic;
+namespace R = CameraRecord;
+namespace Q = CameraQuality;
+
+class StreamDialogsTest : public StreamConfigTest
+{
+protected:
+    void SetUp() override
+    {
+        StreamConfigTest::SetUp();
+        for (int channel = 1; channel <= 3; ++channel) {
+            ConfigBlock<508> record = DeviceRecord(channel);
+            ConfigRecord::SetU32(record.data(), R::kSwitch, 1);
+            ConfigRecord::SetU32(record.data(), R::kDuration, 30);
+            ASSERT_EQ(CRemoteCfgApi::SetRecordConfig(m_hDvr->GetUserID(), channel, record), 0);
+        }
+    }
+    ConfigBlock<508> DeviceRecord(int channel)
+    {
+        ConfigBlock<508> block{};
+        EXPECT_EQ(CRemoteCfgApi::GetRecordConfig(m_hDvr->GetUserID(), channel, block), 0);
+        return block;
+    }
+    QString Name(int index) const
+    {
+        return CharArrayToQString(m_streams[std::size_t(index)]->GetStreamInfo().Name,
+                                  TEXT_ENCODING_LANGUAGE);
+    }
+    int Lsh(int index) const { return m_streams[std::size_t(index)]->GetStreamInfo().LSH; }
+    // Picks every camera the copy dialog lists, noting their names.
+    static CModalDriver::Handler PickAll(QStringList* listed)
+    {
+        return [listed](QWidget* pModal) {
+            auto* pCopy = qobject_cast<StreamCfgCopy*>(pModal);
+            if (pCopy == nullptr)
+                return false;
+            CTableView& table = *pCopy->Form().m_ptableWidgetStream;
+            for (int row = 0; row < table.RowCount(); ++row) {
+                *listed << table.GetItemText(row, 0);
+                table.SetItemCheckState(row, 0, true);
+            }
+            pCopy->ConfirmButton()->click();
+            return true;
+        };
+    }
+    bool SameStreams(const std::vector<CHandle<CStream>>& handles, std::vector<int> indexes)
+    {
+        if (handles.size() != indexes.size())
+            return false;
+        for (std::size_t i = 0; i < handles.size(); ++i) {
+            if (handles[i].Lock() != m_streams[std::size_t(indexes[i])].Lock())
+                return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(StreamDialogsTest, CopyToListsConfigurableCamerasAndDropsATargetWhoseRightWent)
+{
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    for (int index : {0, 1, 2})
+        ASSERT_TRUE(m_pOperator->Grant(PERMISSION_CAMERA_CONFIG, Lsh(index)));
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    ShowTab(page, ui.btnShedule);
+    QStringList listed;
+    {
+        CModalDriver driver(PickAll(&listed));
+        ui.m_pbtnScheduleCopy->click();
+    }
+    EXPECT_EQ(listed, (QStringList{Name(1), Name(2)}));
+    EXPECT_TRUE(SameStreams(page.Logic().CopyTargets(TAB_SCHEDULE), {1, 2}));
+
+    // The third camera's right goes while the copy waits.
+    m_pOperator->ClearPermissions();
+    for (int index : {0, 1})
+        ASSERT_TRUE(m_pOperator->Grant(PERMISSION_CAMERA_CONFIG, Lsh(index)));
+    ConfigRecord::SetU32(page.Logic().Schedule().record.data(), R::kDuration, 45);
+    CModalDriver driver;
+    ui.m_pbtnScheduleSave->click();
+    Settle(&page);
+    EXPECT_EQ(driver.m_texts,
+              (QStringList{"No permission to configure, not copied to: " + Name(2)}));
+    EXPECT_EQ(NoticeText(), "Save successful.");
+    EXPECT_EQ(ConfigRecord::U32(DeviceRecord(1).data(), R::kDuration), 45u);
+    EXPECT_EQ(ConfigRecord::U32(DeviceRecord(2).data(), R::kDuration), 45u);
+    EXPECT_EQ(ConfigRecord::U32(DeviceRecord(3).data(), R::kDuration), 30u);
+    EXPECT_TRUE(page.Logic().CopyTargets(TAB_SCHEDULE).empty());
+
+    // A cancelled dialog leaves no copy behind.
+    {
+        CModalDriver cancel([](QWidget* pModal) {
+            auto* pCopy = qobject_cast<StreamCfgCopy*>(pModal);
+            if (pCopy == nullptr)
+                return false;
+            pCopy->reject();
+            return true;
+        });
+        page.Logic().SetCopyTargets(TAB_SCHEDULE, {m_streams[1]});
+        ui.m_pbtnScheduleCopy->click();
+    }
+    EXPECT_TRUE(page.Logic().CopyTargets(TAB_SCHEDULE).empty());
+}
+
+TEST_F(StreamDialogsTest, QualityCopiesTakeTheWholeRecordAndAFailedOneIsNamed)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    ShowTab(page, ui.btnQuality);
+    QStringList listed;
+    {
+        CModalDriver driver(PickAll(&listed));
+        ui.m_pbtnQalityCopy->click();
+    }
+    ASSERT_EQ(listed.size(), 4);
+    // Only the second and third cameras are kept; the third's write is refused.
+    page.Logic().SetCopyTargets(TAB_QUALITY, {m_streams[1], m_streams[2]});
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "set:1041:3", 23, 1));
+    const ConfigBlock<116> third = DeviceCompression(3);
+    ui.m_pcomboBox_Substream->setCurrentIndex(OtherItem(ui.m_pcomboBox_Substream));
+    CModalDriver driver;
+    ui.m_pbtnQalitySave->click();
+    Settle(&page);
+    EXPECT_EQ(driver.m_texts, (QStringList{"Save failed! Failed Camera:" + Name(2) + " "}));
+    const ConfigBlock<116> current = DeviceCompression(1);
+    EXPECT_EQ(current[Q::kSubStream + Q::kResolution],
+              ui.m_pcomboBox_Substream->currentData().toUInt());
+    EXPECT_EQ(DeviceCompression(2), current);
+    EXPECT_EQ(DeviceCompression(3), third);
+    EXPECT_TRUE(page.Logic().CopyTargets(TAB_QUALITY).empty());
+}
+
+TEST_F(StreamDialogsTest, AdvancedRecordAndSnapshotGoBackThroughTheScheduleSave)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    ShowTab(page, ui.btnShedule);
+    ASSERT_TRUE(page.Logic().ScheduleKinds().pictureCapture);
+    ASSERT_FALSE(page.Logic().IsTabModified(TAB_SCHEDULE));
+    const std::uint32_t preRecord = ConfigRecord::U32(DeviceRecord(1).data(), 488);
+    const std::uint32_t newPreRecord = preRecord == 2 ? 3 : 2;
+    {
+        CModalDriver driver([newPreRecord](QWidget* pModal) {
+            auto* pRecord = qobject_cast<AdvancedRecordCfg*>(pModal);
+            if (pRecord == nullptr)
+                return false;
+            QComboBox* pPre = pRecord->Form().m_pcomboBox_PreRecord;
+            pPre->setCurrentIndex(pPre->findData(newPreRecord));
+            pRecord->ConfirmButton()->click();
+            return true;
+        });
+        ui.m_pBtnAdvanced->click();
+    }
+    EXPECT_EQ(ConfigRecord::U32(page.Logic().Schedule().record.data(), 488), newPreRecord);
+    // Only the tab's working copy took it: the device waits for the save.
+    EXPECT_EQ(ConfigRecord::U32(DeviceRecord(1).data(), 488), preRecord);
+    EXPECT_TRUE(page.Logic().IsTabModified(TAB_SCHEDULE));
+
+    // This channel has no capture capability: the picture sizes come from the device.
+    const ConfigBlock<1840> captureBefore = page.Logic().Schedule().pictureCapture;
+    bool confirmed = false;
+    {
+        CModalDriver driver([&confirmed](QWidget* pModal) {
+            auto* pSnapshot = qobject_cast<AdvancedSnapshotCfg*>(pModal);
+            if (pSnapshot == nullptr)
+                return false;
+            if (pSnapshot->IsReading())
+                return true;
+            if (confirmed) {
+                pSnapshot->reject();
+                return true;
+            }
+            Ui::AdvancedSnapshotCfgClass& form = pSnapshot->Form();
+            for (QComboBox* pSizes : {form.m_pTimeResolutionCmb, form.m_pEventResolutionCmb}) {
+                if (pSizes->isEnabled() && pSizes->count() > 1)
+                    pSizes->setCurrentIndex(OtherItem(pSizes));
+            }
+            confirmed = true;
+            pSnapshot->ConfirmButton()->click();
+            return true;
+        });
+        ui.m_pShapshotAdvBtn->click();
+    }
+    ASSERT_TRUE(confirmed);
+    const ConfigBlock<1840> captureEdited = page.Logic().Schedule().pictureCapture;
+    EXPECT_NE(captureEdited, captureBefore);
+
+    ui.m_pbtnScheduleSave->click();
+    Settle(&page);
+    EXPECT_EQ(NoticeText(), "Save successful.");
+    EXPECT_EQ(ConfigRecord::U32(DeviceRecord(1).data(), 488), newPreRecord);
+    ConfigBlock<1840> capture{};
+    ASSERT_EQ(CRemoteCfgApi::GetSnapshotConfig(m_hDvr->GetUserID(), 1, capture), 0);
+    EXPECT_EQ(capture, captureEdited);
+    EXPECT_FALSE(page.Logic().IsTabModified(TAB_SCHEDULE));
+}
+
+TEST_F(StreamDialogsTest, TheImagePanelsSignalsReachThePage)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    page.Logic().MarkRead(TAB_QUALITY);
+    QStringList questions;
+    bool emitted = false;
+    const CModalDriver::Handler answer = Answer(false, &questions);
+    {
+        CModalDriver driver([&](QWidget* pModal) {
+            if (answer(pModal))
+                return true;
+            auto* pPanel = pModal->findChild<CCDParam*>();
+            if (pPanel == nullptr)
+                pPanel = qobject_cast<CCDParam*>(pModal);
+            if (pPanel == nullptr || emitted)
+                return pPanel != nullptr;
+            emitted = true;
+            // As the panel does while it closes after a 50/60 Hz change; the question
+            // that follows needs this timer free again.
+            QTimer::singleShot(0, pPanel, [pPanel] {
+                emit pPanel->RefreshStreamConfig();
+                emit pPanel->IsNedReboot();
+                pPanel->DialogCloseSlot();
+            });
+            return true;
+        });
+        page.Form().m_pBtnCCDParam->click();
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return emitted && !questions.isEmpty();
+            },
+            10000));
+        Settle(&page);
+    }
+    EXPECT_TRUE(page.Logic().NeedsRead(TAB_QUALITY));
+    EXPECT_EQ(questions, (QStringList{"Save successful. The parameters will take effect after "
+                                      "rebooting device, reboot now?"}));
+}
+
+} // namespace
