@@ -10,10 +10,16 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <pthread.h>
+
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -46,6 +52,58 @@ struct tagSession
 
 std::mutex g_mutex;                   // guards g_pSession
 std::shared_ptr<tagSession> g_pSession;
+
+// Ends the device side of closed sessions (the stream and the login) off the caller's
+// thread, so that closing the editor never waits on the network. Joined at exit.
+class CTeardown
+{
+public:
+    ~CTeardown()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bStop = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    void Post(std::function<void()> job)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+            if (!m_thread.joinable())
+                m_thread = std::thread([this] { Run(); });
+        }
+        m_wake.notify_all();
+    }
+
+private:
+    void Run()
+    {
+        pthread_setname_np(pthread_self(), "rulecfg-close");
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_bStop || !m_jobs.empty(); });
+            if (m_jobs.empty())
+                return;
+            std::function<void()> job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_bStop = false;
+    std::thread m_thread;
+};
+
+CTeardown g_teardown;
 
 std::shared_ptr<tagSession> Current()
 {
@@ -280,17 +338,22 @@ void RulecfgDestroy()
     }
     if (pSession == nullptr)
         return;
-    // The stream callback sees that the session is gone before the stream stops.
-    if (pSession->realHandle >= 0)
-        DLK_StopRealPlay(pSession->realHandle);
+    // From here the stream callback leaves the port alone: the session is no longer current.
     if (pSession->port >= 0) {
         RNDR_RegisterDrawFun(pSession->port, nullptr, nullptr);
         RNDR_Stop(pSession->port);
         RNDR_CloseStream(pSession->port);
         RNDR_FreePort(pSession->port);
     }
-    if (pSession->userId >= 0)
-        DLK_Logout_V30(pSession->userId);
     Wipe(&pSession->channel, sizeof pSession->channel);
     delete pSession->pEditor.data();
+    const std::int32_t realHandle = pSession->realHandle;
+    const std::int32_t userId = pSession->userId;
+    // The session stays alive until its stream has stopped: the callback's data is it.
+    g_teardown.Post([pSession, realHandle, userId] {
+        if (realHandle >= 0)
+            DLK_StopRealPlay(realHandle);
+        if (userId >= 0)
+            DLK_Logout_V30(userId);
+    });
 }

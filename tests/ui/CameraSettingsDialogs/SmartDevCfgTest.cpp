@@ -170,7 +170,12 @@ TEST_F(SmartDevCfgTest, AStalledDeviceKeepsTheLoopTurningWhileTheEditorStarts)
     Site().Simulator().SetStalled("DVR-1", false);
     ASSERT_TRUE(WaitUntil([&] { return ended; }, 30000));
     EXPECT_TRUE(started);
-    dialog.close();
+    // Closing against a stalled device neither waits on it nor talks to it from here.
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
+    CEventLoopGapProbe closing;
+    closing.Run([&] { dialog.close(); }, [] { return true; }, 50);
+    EXPECT_LT(closing.LongestGapMs(), 100);
+    EXPECT_EQ(closing.GuiRoundTrips(), 0);
     EXPECT_FALSE(RulecfgHasSession());
 }
 
