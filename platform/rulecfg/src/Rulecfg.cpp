@@ -307,8 +307,15 @@ int RulecfgSaveRules(const RULECFG_RULES* rules)
         return RULECFG_ERR_LOGIN;
     RULECFG_RULES record = *rules;
     record.size = sizeof record;
-    if (!DLK_SetDVRConfig(userId, RULECFG_SET_RULES, channel, &record, sizeof record))
+    if (!DLK_SetDVRConfig(userId, RULECFG_SET_RULES, channel, &record, sizeof record)) {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        QPointer<rulecfg::CRuleEditor> pEditor = pSession->pEditor;
+        QMetaObject::invokeMethod(pEditor, [pEditor] {
+            if (pEditor)
+                pEditor->ShowState(rulecfg::CRuleEditor::tr("Save failed"));
+        }, Qt::QueuedConnection);
         return RULECFG_ERR_WRITE;
+    }
     std::lock_guard<std::mutex> lock(g_mutex);
     if (pSession->pEditor) {
         QPointer<rulecfg::CRuleEditor> pEditor = pSession->pEditor;

@@ -6,6 +6,7 @@
 #include "support/TestEnvironment.h"
 #include "support/site/CTestSite.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -181,6 +182,8 @@ TEST_F(RulecfgTest, ARefusedWriteAndRecordsThatDoNotHoldTogetherAreReported)
     ASSERT_TRUE(m_pSite->Simulator().SetFault("DVR-1", "set:6151", 23, 1));
     EXPECT_EQ(RulecfgSaveRules(&rules), RULECFG_ERR_WRITE);
     EXPECT_EQ(DeviceRecord().count, 0u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_host.findChild<QLabel*>("RuleState")->text(), "Save failed");
 
     struct Case { const char* what; RULECFG_RULE rule; std::uint32_t count; };
     const Case cases[] = {
