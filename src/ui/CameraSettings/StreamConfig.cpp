@@ -98,7 +98,7 @@ CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
     if (!m_pGroupStreamCmb->CurrentIndex().isValid())
         ShowEmptyConfig();
 
-    // The smart device dialog is not offered yet.
+    // Shown once a loaded device's type supports the smart rules.
     m_pForm->m_pBtnSmartDevCfg->hide();
 }
 
@@ -292,6 +292,8 @@ void CStreamConfig::OnStreamLoaded()
     if (load.userID >= 0)
         SetDeviceButtonsEnabled(m_context.Module<CUserMgr>()->HasPermission(
             PERMISSION_DEVICE_CONFIG, load.deviceLSH));
+    m_pForm->m_pBtnSmartDevCfg->setVisible(
+        m_context.Module<CDeviceTypeAbility>()->SupportsSmartDeviceCfg(m_pLogic->DeviceTypeCode()));
     m_bForeignChannel = load.channelType == kForeignChannelType;
     // The right is checked (and a refusal shown) first, also for a foreign channel.
     const bool right = CheckCameraRight(m_context, kCameraConfigRight, hStream, this, RIGHT_NOTIFY);

@@ -73,6 +73,11 @@ void CStreamConfig::InitialDialogButtons()
         CameraDialogOpeners::OpenCCDParam(m_context, this, m_pForm->m_pBtnCCDParam, target(),
                                           connectPanel, [this] { m_pLogic->RefreshVideoEffect(); });
     });
+    connect(m_pForm->m_pBtnSmartDevCfg, &QPushButton::clicked, this, [this] {
+        if (m_pLogic->LoadResult().userID < 0)
+            return;
+        CameraDialogOpeners::OpenSmartDevCfg(m_context, this, m_pLogic->Stream());
+    });
     // Each stream's Advanced button edits the page's compression record; the Quality
     // save writes it.
     const struct {

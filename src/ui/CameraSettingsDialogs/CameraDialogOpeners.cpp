@@ -3,11 +3,15 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/CameraSettingsDialogs/AdvancedResolutionCfg.h"
 #include "ui/CameraSettingsDialogs/CCDParam.h"
+#include "ui/CameraSettingsDialogs/SmartDevCfg.h"
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
+#include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
+#include "module/InfoMgr/DeviceMgr/Channel.h"
+#include "module/InfoMgr/DeviceMgr/Device.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -131,6 +135,65 @@ bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDi
         return false;
     compression = dialog.m_block;
     return true;
+}
+
+void OpenSmartDevCfg(CUiContext& context, QWidget* pPage, const CHandle<CStream>& hStream,
+                     const std::function<void(QWidget&)>& onDialog)
+{
+    if (pPage == nullptr)
+        return;
+    struct tagSmartOpenRead
+    {
+        bool ready = false;
+        SmartDevCfgLogic::ChannelBlock block{};
+    };
+    CUiContext* pContext = &context;
+    RunDeviceCall(pPage,
+                  [hStream](const CDeviceCallToken&) {
+                      tagSmartOpenRead read;
+                      const std::shared_ptr<CStream> pStream = hStream.Lock();
+                      const std::shared_ptr<CChannel> pChannel =
+                          pStream != nullptr ? pStream->GetChannel().Lock() : nullptr;
+                      const std::shared_ptr<CDevice> pDevice =
+                          pChannel != nullptr ? pChannel->GetDevice() : nullptr;
+                      if (pDevice == nullptr)
+                          return read;
+                      if (!pDevice->IsLogin())
+                          pDevice->Login();
+                      if (pDevice->GetUserID() < 0)
+                          return read;
+                      Vantic::tagDeviceData device = pDevice->GetDeviceInfoCopy();
+                      read.block = SmartDevCfgLogic::BuildChannelBlock(
+                          device, pChannel->GetChannelInfo()->ChannelNo);
+                      SmartDevCfgLogic::Wipe(device.UserPwd, sizeof device.UserPwd);
+                      read.ready = true;
+                      return read;
+                  })
+        .OnDiscard([](tagSmartOpenRead& read) { SmartDevCfgLogic::WipePassword(read.block); })
+        .OnResult([pContext, pPage, onDialog](tagSmartOpenRead read) {
+            if (!read.ready)
+                return;
+            QPointer<CSmartDevCfg> pDialog = new CSmartDevCfg(*pContext, pPage);
+            pDialog->SetChannelBlock(read.block);
+            SmartDevCfgLogic::WipePassword(read.block);
+            pDialog->StartRuleConfig([pContext, pPage, pDialog, onDialog](bool started) {
+                if (pDialog == nullptr)
+                    return;
+                if (!started) {
+                    ShowEvent(*pContext,
+                              PageText("Failed to initialize the intelligent configuration lib."),
+                              pPage);
+                    pDialog->deleteLater();
+                    return;
+                }
+                if (onDialog)
+                    onDialog(*pDialog);
+                pDialog->exec();
+                if (pDialog != nullptr)
+                    pDialog->deleteLater();
+            });
+        })
+        .Start();
 }
 
 } // namespace CameraDialogOpeners

@@ -5,6 +5,7 @@
 
 #include "module/InfoMgr/CapabilitySet/CompressCapability.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
+#include "module/InfoMgr/GroupMgr/Stream.h"
 
 #include <QString>
 
@@ -47,5 +48,12 @@ struct tagAdvancedEncodingInput
 bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDialogTarget& target,
                           const tagAdvancedEncodingInput& input,
                           Vantic::ConfigBlock<116>& compression);
+
+// The smart device dialog for the camera of hStream: the device's record (its password
+// from the protected store, wiped once handed over) gives the editor's channel block; a
+// failed start reports "Failed to initialize the intelligent configuration lib." and shows
+// no dialog. onDialog, when given, sees the dialog before it runs modally (tests close it).
+void OpenSmartDevCfg(CUiContext& context, QWidget* pPage, const Vantic::CHandle<Vantic::CStream>& hStream,
+                     const std::function<void(QWidget&)>& onDialog = {});
 
 } // namespace CameraDialogOpeners

@@ -96,6 +96,8 @@ const CommandRow g_rows[] = {
     // Smart cameras: the analysis switch (one record per device) and the tracking zoom.
     {161, 160, 156, S::Device},
     {197, 196, 24, S::Channel},
+    // The rule editor's line-crossing and intrusion rules.
+    {6150, 6151, 392, S::Channel},
     // The dedicated calls.
     {devlink::kCmdRtsp, devlink::kCmdRtsp, 60, S::Device},
     {devlink::kCmdScale, devlink::kCmdScale, 20, S::Device},

@@ -1,0 +1,125 @@
+#include "ui/CameraSettingsDialogs/SmartDevCfg.h"
+
+#include "ui_SmartDevCfg.h"
+
+#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Context/UiContext.h"
+
+#include "rulecfg/Rulecfg.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+
+#include <cstring>
+
+namespace {
+
+// The editor's start and save wait on the camera; the runner ends the wait after this.
+constexpr int kRuleCallTimeoutMs = 30000;
+
+} // namespace
+
+CSmartDevCfg::CSmartDevCfg(CUiContext& context, QWidget* parent)
+    : CBaseDialog(parent, true, true, true, false, true)
+    , m_pForm(std::make_unique<Ui::CSmartDevCfg>())
+    , m_context(context)
+{
+    auto* pContent = new QWidget(this);
+    m_pForm->setupUi(pContent);
+    setFixedSize(860, 730);
+    ShowCloseBtn(true);
+    m_pForm->m_pInfowidget->setFixedSize(850, 690);
+    AddContentWidget(m_pForm->m_pInfowidget);
+    pContent->hide();
+    ShowBottomBar(false);
+    SetTitle(tr("Smart Device Config"));
+}
+
+CSmartDevCfg::~CSmartDevCfg()
+{
+    EndRuleConfig();
+    SmartDevCfgLogic::Wipe(m_channelBlock.data(), m_channelBlock.size());
+}
+
+void CSmartDevCfg::SetChannelBlock(const SmartDevCfgLogic::ChannelBlock& block)
+{
+    m_channelBlock = block;
+}
+
+void CSmartDevCfg::StartRuleConfig(std::function<void(bool)> done)
+{
+    RULECFG_INIT_PARAM init{};
+    QWidget* pInfo = m_pForm->m_pInfowidget;
+    init.window = pInfo->winId();
+    init.width = pInfo->geometry().width();
+    init.height = pInfo->geometry().height();
+    m_bInitialized = RulecfgInit(&init);
+    if (!m_bInitialized) {
+        EndRuleConfig();
+        done(false);
+        return;
+    }
+    qDebug() << "[CSmartDevCfg::StartRuleConfig] RulecfgInit succeeded";
+    RULECFG_CHAN_PARAM channel{};
+    std::memcpy(&channel, m_channelBlock.data(), sizeof channel);
+    const bool accepted = RulecfgSetChanRulecfg(0, &channel);
+    SmartDevCfgLogic::Wipe(&channel, sizeof channel);
+    SmartDevCfgLogic::WipePassword(m_channelBlock);
+    if (!accepted) {
+        EndRuleConfig();
+        done(false);
+        return;
+    }
+    qDebug() << "[CSmartDevCfg::StartRuleConfig] RulecfgSetChanRulecfg succeeded";
+    RulecfgSetSaveCallback([](void* user) { static_cast<CSmartDevCfg*>(user)->SaveRules(); },
+                           this);
+    m_bStarting = true;
+    tagDeviceCallOptions options;
+    options.timeoutMs = kRuleCallTimeoutMs;
+    RunDeviceCall(this, [](const CDeviceCallToken&) { return RulecfgSetStreamSource(0); })
+        .Options(options)
+        .OnResult([this, done](int result) {
+            m_bStarting = false;
+            if (result != RULECFG_OK) {
+                EndRuleConfig();
+                done(false);
+                return;
+            }
+            qDebug() << "[CSmartDevCfg::StartRuleConfig] RulecfgSetStreamSource succeeded";
+            done(true);
+        })
+        .OnEnd([this, done](DeviceCallEnd) {
+            m_bStarting = false;
+            EndRuleConfig();
+            done(false);
+        })
+        .Start();
+}
+
+void CSmartDevCfg::SaveRules()
+{
+    RULECFG_RULES rules{};
+    if (!RulecfgGetRules(&rules))
+        return;
+    ++m_nSaving;
+    tagDeviceCallOptions options;
+    options.timeoutMs = kRuleCallTimeoutMs;
+    RunDeviceCall(this, [rules](const CDeviceCallToken&) { return RulecfgSaveRules(&rules); })
+        .Options(options)
+        .OnResult([this](int) { --m_nSaving; })
+        .OnEnd([this](DeviceCallEnd) { --m_nSaving; })
+        .Start();
+}
+
+void CSmartDevCfg::EndRuleConfig()
+{
+    // Also after a start that failed half-way: the editor's login and picture go too.
+    RulecfgDestroy();
+    m_bInitialized = false;
+}
+
+void CSmartDevCfg::closeEvent(QCloseEvent* event)
+{
+    EndRuleConfig();
+    CBaseDialog::closeEvent(event);
+}

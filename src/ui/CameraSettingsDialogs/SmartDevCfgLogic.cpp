@@ -1,0 +1,45 @@
+#include "ui/CameraSettingsDialogs/SmartDevCfgLogic.h"
+
+#include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace SmartDevCfgLogic {
+
+namespace {
+
+void PutText(ChannelBlock& block, std::size_t offset, std::size_t width, const char* text,
+             std::size_t textCapacity)
+{
+    std::memcpy(block.data() + offset, text, strnlen(text, std::min(width, textCapacity)));
+}
+
+} // namespace
+
+ChannelBlock BuildChannelBlock(const Vantic::tagDeviceData& device, int channel)
+{
+    ChannelBlock block{};
+    PutText(block, kAddressOffset, kAddressBytes, device.Address, sizeof device.Address);
+    const std::uint32_t port = device.Port;
+    for (int i = 0; i < 4; ++i)
+        block[kPortOffset + i] = std::uint8_t(port >> (8 * i));
+    block[kChannelOffset] = std::uint8_t(channel & 0xFF);
+    PutText(block, kUserOffset, kUserBytes, device.UserName, sizeof device.UserName);
+    PutText(block, kPasswordOffset, kPasswordBytes, device.UserPwd, sizeof device.UserPwd);
+    return block;
+}
+
+void Wipe(void* data, std::size_t sizeBytes)
+{
+    volatile unsigned char* p = static_cast<volatile unsigned char*>(data);
+    while (sizeBytes-- > 0)
+        *p++ = 0;
+}
+
+void WipePassword(ChannelBlock& block)
+{
+    Wipe(block.data() + kPasswordOffset, kPasswordBytes);
+}
+
+} // namespace SmartDevCfgLogic

@@ -1,0 +1,34 @@
+#pragma once
+
+// The smart device dialog's blocks for the rule editor: the camera to reach and where the
+// editor draws. Plain data, built and checked without widgets.
+
+#include <array>
+#include <cstdint>
+
+namespace Vantic {
+struct tagDeviceData;
+}
+
+namespace SmartDevCfgLogic {
+
+constexpr std::size_t kChannelBlockBytes = 208;
+constexpr std::size_t kAddressOffset = 0;
+constexpr std::size_t kAddressBytes = 16;
+constexpr std::size_t kPortOffset = 16;
+constexpr std::size_t kChannelOffset = 20;
+constexpr std::size_t kUserOffset = 21;
+constexpr std::size_t kUserBytes = 32;
+constexpr std::size_t kPasswordOffset = 53;
+constexpr std::size_t kPasswordBytes = 16;
+
+using ChannelBlock = std::array<std::uint8_t, kChannelBlockBytes>;
+
+// Zeroed, then the device's address, port, user and password cut to their widths (a text
+// that fills its field has no terminating zero) and the channel's low byte.
+ChannelBlock BuildChannelBlock(const Vantic::tagDeviceData& device, int channel);
+// Overwrites the password bytes so that nothing of the secret stays in memory.
+void WipePassword(ChannelBlock& block);
+void Wipe(void* data, std::size_t sizeBytes);
+
+} // namespace SmartDevCfgLogic
