@@ -50,8 +50,8 @@ namespace {
 
 constexpr int kCameras = 4;
 constexpr int kSwitches = 12;
-constexpr int kOverlayTurns = 3;
-constexpr int kTurnMs = 3000;
+constexpr int kOverlayTurns = 6;
+constexpr int kTurnMs = 2500;
 constexpr double kTargetSwitchWallMs = 500.0;
 constexpr double kTargetSwitchGuiMs = 150.0;
 constexpr double kTargetOverlayShare = 0.10;
@@ -234,6 +234,8 @@ struct tagFigures
     bool switchesComplete = true;
     std::vector<double> plainCpuMsPerFrame;
     std::vector<double> overlayCpuMsPerFrame;
+    // Per pair of neighbouring turns, so a change of the machine's load weighs on both sides.
+    std::vector<double> overlayShares;
     double framesPerSecond = 0.0;
 };
 
@@ -294,6 +296,10 @@ bool MeasureOverlay(CSettingsPage& s, tagFigures* pFigures)
             TurnCpuMsPerFrame(s, CPreviewAreaEditor::DRAW_NONE, &fps));
         pFigures->overlayCpuMsPerFrame.push_back(
             TurnCpuMsPerFrame(s, CPreviewAreaEditor::DRAW_OSD, &fps));
+        const double plain = pFigures->plainCpuMsPerFrame.back();
+        const double overlay = pFigures->overlayCpuMsPerFrame.back();
+        if (plain > 0.0 && overlay >= 0.0)
+            pFigures->overlayShares.push_back((overlay - plain) / plain);
         pFigures->framesPerSecond = fps;
     }
     return true;
@@ -322,7 +328,8 @@ int main(int argc, char** argv)
     const double gui = Median(figures.switchGuiMs);
     const double plain = Median(figures.plainCpuMsPerFrame);
     const double overlay = Median(figures.overlayCpuMsPerFrame);
-    const double share = plain > 0.0 && overlay >= 0.0 ? (overlay - plain) / plain : -1.0;
+    const bool shared = figures.overlayShares.size() == std::size_t(kOverlayTurns);
+    const double share = shared ? Median(figures.overlayShares) : -1.0;
     Result("camera settings: another camera of the device, to its Quality tab with the "
            "preview painting, wall time (median)",
            wall, "ms", "< 500", ready && wall < kTargetSwitchWallMs);
@@ -334,8 +341,9 @@ int main(int argc, char** argv)
            "-", true);
     Result("camera settings preview with the OSD overlay, process CPU per frame (median)", overlay,
            "ms", "-", true);
-    Result("  the overlay's share added to the preview's CPU per frame", share * 100.0, "%",
-           "< 10", ready && plain > 0.0 && share < kTargetOverlayShare);
+    Result("  the overlay's share added to the preview's CPU per frame (median of neighbouring "
+           "turns)",
+           share * 100.0, "%", "< 10", ready && shared && share < kTargetOverlayShare);
     Result("  frames painted a second in the last turn", figures.framesPerSecond, "fps", "-", true);
     return 0;
 }
