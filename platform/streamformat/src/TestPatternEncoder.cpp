@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QFontMetrics>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -104,7 +106,38 @@ void DrawPattern(QImage* canvas, const QImage& background, const QString& label,
     }
 }
 
+// The camera's own marks over the pattern: zones last, so nothing shows through them.
+void DrawMarks(QImage* canvas, const PictureMarks& marks, bool useFonts)
+{
+    if (marks.Empty())
+        return;
+    QPainter painter(canvas);
+    if (useFonts && !marks.texts.empty()) {
+        QFont font;
+        font.setPixelSize(qMax(12, canvas->height() / 18));
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        const QFontMetrics metrics(font);
+        for (const PictureMarks::Text& text : marks.texts)
+            painter.drawText(text.topLeft + QPoint(0, metrics.ascent()), text.text);
+    }
+    for (const QRect& zone : marks.zones)
+        painter.fillRect(zone, Qt::black);
+}
+
 } // namespace
+
+QString PictureMarks::Key() const
+{
+    QStringList parts;
+    for (const Text& text : texts)
+        parts << QStringLiteral("t%1,%2,%3").arg(text.topLeft.x()).arg(text.topLeft.y())
+                     .arg(QString::fromLatin1(text.text.toUtf8().toHex()));
+    for (const QRect& zone : zones)
+        parts << QStringLiteral("z%1,%2,%3,%4").arg(zone.x()).arg(zone.y()).arg(zone.width())
+                     .arg(zone.height());
+    return parts.join(QLatin1Char(';'));
+}
 
 struct TestPatternEncoder::Private {
     EncoderSettings settings;
@@ -203,6 +236,7 @@ bool TestPatternEncoder::Private::Open()
 void TestPatternEncoder::Private::Draw()
 {
     DrawPattern(&canvas, background, settings.label, frameIndex, useFonts);
+    DrawMarks(&canvas, settings.marks, useFonts);
 }
 
 void TestPatternEncoder::Private::AddGrain()

@@ -290,20 +290,22 @@ void CStreamPreviewWnd::DrawPrivacy(QPainter& painter)
 void CStreamPreviewWnd::DrawOSD(QPainter& painter)
 {
     CPreviewAreaEditor::OSDText& clock = m_editor.OSDTextOf(9);
-    if (clock[0] != 0) {
+    // The clock text changes once a second; the local time is worked out only then.
+    const std::int64_t second = QDateTime::currentMSecsSinceEpoch() / 1000;
+    if (clock[0] != 0 && (second != m_clockSecond || clock != m_clockText)) {
+        m_clockSecond = second;
         const QDateTime now = QDateTime::currentDateTime();
         char text[CPreviewAreaEditor::kOSDTextBytes] = {};
         std::snprintf(text, sizeof(text) - 1, "%04d-%02d-%02d %02d:%02d:%02d",
                       now.date().year(), now.date().month(), now.date().day(),
                       now.time().hour(), now.time().minute(), now.time().second());
         std::copy(std::begin(text), std::end(text), clock.begin());
+        m_clockText = clock;
     }
-    painter.setFont(m_font);
-    const QFontMetrics metrics(m_font);
     for (int k = 0; k < CPreviewAreaEditor::kOSDItems; ++k) {
-        const QString text = OSDItemText(m_editor.OSDTextOf(k));
+        const tagOSDLayout& layout = OSDLayout(k);
         QRect& rect = m_editor.OSDRect(k);
-        const QSize size = text.isEmpty() ? QSize(0, 0) : metrics.size(Qt::TextSingleLine, text);
+        const QSize size = layout.size;
         rect.setSize(size);
         const QRect box = Edges(rect.left(), rect.top(), rect.left() + size.width(),
                                 rect.top() + size.height());
@@ -312,17 +314,38 @@ void CStreamPreviewWnd::DrawOSD(QPainter& painter)
                 continue;
             painter.setPen(QPen(kFrameColor, 1));
             Outline(painter, box.left() - 2, box.top() - 2, box.right() + 2, box.bottom() + 2);
-            painter.setPen(Qt::black);
-            painter.drawText(box, 0, text);
-            painter.drawRect(box);
+            painter.drawImage(box.topLeft(), layout.picture);
             continue;
         }
         if (size.isEmpty())
             continue;
-        painter.setPen(Qt::black);
-        painter.drawRect(box);
-        painter.drawText(box, 0, text);
+        painter.drawImage(box.topLeft(), layout.picture);
     }
+}
+
+const CStreamPreviewWnd::tagOSDLayout& CStreamPreviewWnd::OSDLayout(int item)
+{
+    tagOSDLayout& layout = m_osdLayouts[std::size_t(item)];
+    const CPreviewAreaEditor::OSDText& bytes = m_editor.OSDTextOf(item);
+    if (layout.valid && layout.bytes == bytes)
+        return layout;
+    const QString text = OSDItemText(bytes);
+    layout.bytes = bytes;
+    layout.valid = true;
+    layout.size = text.isEmpty() ? QSize(0, 0)
+                                 : QFontMetrics(m_font).size(Qt::TextSingleLine, text);
+    // The item's box and text, drawn once into a picture that every frame only copies.
+    layout.picture = QImage();
+    if (!layout.size.isEmpty()) {
+        layout.picture = QImage(layout.size + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+        layout.picture.fill(Qt::transparent);
+        QPainter painter(&layout.picture);
+        painter.setPen(Qt::black);
+        painter.setFont(m_font);
+        painter.drawRect(QRect(QPoint(0, 0), layout.size));
+        painter.drawText(QRect(QPoint(0, 0), layout.size), 0, text);
+    }
+    return layout;
 }
 
 void CStreamPreviewWnd::ShowIdle()

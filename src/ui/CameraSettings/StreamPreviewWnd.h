@@ -9,7 +9,10 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QImage>
+#include <QSize>
 
+#include <array>
 #include <mutex>
 
 class CPreviewStreamMgr;
@@ -83,7 +86,22 @@ private:
     QTimer* m_pStateTimer = nullptr;                   // child
     int m_nPicHeight = kPalHeight;
     int m_nGridRows = -1;
+    // An OSD item as last drawn: decoded, measured and laid out again only when its bytes
+    // change (the clock once a second), not on every frame.
+    struct tagOSDLayout
+    {
+        CPreviewAreaEditor::OSDText bytes{};
+        bool valid = false;
+        QSize size;
+        QImage picture;
+    };
+    const tagOSDLayout& OSDLayout(int item);
+
     mutable std::mutex m_mtxOverlay;
     CPreviewAreaEditor m_editor; // guarded by m_mtxOverlay
+    std::array<tagOSDLayout, CPreviewAreaEditor::kOSDItems> m_osdLayouts; // guarded by m_mtxOverlay
+    // The second the clock text shows and that text; guarded by m_mtxOverlay.
+    std::int64_t m_clockSecond = -1;
+    CPreviewAreaEditor::OSDText m_clockText{};
     QFont m_font;
 };

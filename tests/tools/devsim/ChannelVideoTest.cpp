@@ -9,9 +9,15 @@
 
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/frame.h>
+}
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <map>
@@ -158,6 +164,130 @@ TEST_F(ChannelVideoTest, EachChannelShowsItsOwnLoopMadeOnceAndSentAsEncoded)
     EXPECT_EQ(LiveKeyFrame(1, 0), gate);
     EXPECT_EQ(LiveKeyFrame(2, 0), yard);
     EXPECT_EQ(CachedLoops(), cached);
+    DLK_Logout_V30(m_user);
+}
+
+// The luma of a decoded H.264 key frame; empty when it does not decode.
+struct LumaPicture
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> luma;
+
+    double MeanOver(const QRect& rect) const
+    {
+        double sum = 0.0;
+        int count = 0;
+        for (int y = rect.top(); y <= rect.bottom() && y < height; ++y) {
+            for (int x = rect.left(); x <= rect.right() && x < width; ++x) {
+                sum += luma[std::size_t(y * width + x)];
+                ++count;
+            }
+        }
+        return count > 0 ? sum / count : -1.0;
+    }
+};
+
+LumaPicture DecodeKeyFrame(const std::vector<std::uint8_t>& unit)
+{
+    LumaPicture picture;
+    const AVCodec* pDecoder = avcodec_find_decoder(AV_CODEC_ID_H264);
+    AVCodecContext* pCodec = pDecoder != nullptr ? avcodec_alloc_context3(pDecoder) : nullptr;
+    AVPacket* pPacket = av_packet_alloc();
+    AVFrame* pFrame = av_frame_alloc();
+    if (pCodec != nullptr && pPacket != nullptr && pFrame != nullptr
+        && avcodec_open2(pCodec, pDecoder, nullptr) == 0
+        && av_new_packet(pPacket, int(unit.size())) == 0) {
+        std::copy(unit.begin(), unit.end(), pPacket->data);
+        if (avcodec_send_packet(pCodec, pPacket) == 0 && avcodec_send_packet(pCodec, nullptr) == 0
+            && avcodec_receive_frame(pCodec, pFrame) == 0) {
+            picture.width = pFrame->width;
+            picture.height = pFrame->height;
+            for (int y = 0; y < pFrame->height; ++y)
+                picture.luma.insert(picture.luma.end(), pFrame->data[0] + y * pFrame->linesize[0],
+                                    pFrame->data[0] + y * pFrame->linesize[0] + pFrame->width);
+        }
+    }
+    av_frame_free(&pFrame);
+    av_packet_free(&pPacket);
+    avcodec_free_context(&pCodec);
+    return picture;
+}
+
+// The key frames a running stream delivers, the latest kept.
+class LatestKeyFrameTap
+{
+public:
+    static void OnData(std::int32_t, std::uint32_t type, std::uint8_t* data, std::uint32_t size,
+                       void* user)
+    {
+        auto* self = static_cast<LatestKeyFrameTap*>(user);
+        if (type == DLK_SYSHEAD)
+            return;
+        std::lock_guard<std::mutex> lock(self->m_lock);
+        self->m_parser.Input(data, size);
+        streamformat::AccessUnit unit;
+        while (self->m_parser.Next(&unit)) {
+            if (unit.kind == streamformat::AccessUnit::Video && unit.keyFrame)
+                self->m_keyFrame = unit.data;
+        }
+    }
+    std::vector<std::uint8_t> KeyFrame()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_keyFrame;
+    }
+
+private:
+    std::mutex m_lock;
+    streamformat::StreamParser m_parser;
+    std::vector<std::uint8_t> m_keyFrame;
+};
+
+// A privacy zone the client writes is burned into the channel's picture: a stream that was
+// running takes the loop made again at its next loop start, a new stream starts with it, and
+// the other channel keeps its own picture.
+TEST_F(ChannelVideoTest, AWrittenPrivacyZoneShowsDarkInTheChannelsPicture)
+{
+    Start();
+    // The lower right quarter of the 192x144 main picture, inside its edges.
+    const QRect zone(100, 78, 86, 60);
+    const LumaPicture before = DecodeKeyFrame(LiveKeyFrame(1, 0));
+    ASSERT_EQ(before.width, 192);
+    const double lumaBefore = before.MeanOver(zone);
+    ASSERT_GT(lumaBefore, 60.0);
+
+    LatestKeyFrameTap running;
+    DLK_PREVIEWINFO preview{};
+    preview.channel = 1;
+    const std::int32_t handle = DLK_RealPlay_V40(m_user, &preview, &LatestKeyFrameTap::OnData,
+                                                 &running);
+    ASSERT_GE(handle, 0);
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return !running.KeyFrame().empty(); }, 60000));
+
+    std::vector<std::uint8_t> picture(7752);
+    std::uint32_t returned = 0;
+    ASSERT_TRUE(DLK_GetDVRConfig(m_user, 1002, 1, picture.data(), std::uint32_t(picture.size()),
+                                 &returned));
+    // Switched on, one zone on a 704x576 grid: x 352, y 288, 352 wide, 288 high.
+    picture[7640] = 1;
+    const std::uint16_t area[4] = {352, 288, 352, 288};
+    for (std::size_t i = 0; i < 4; ++i) {
+        picture[7644 + 2 * i] = std::uint8_t(area[i] & 0xFF);
+        picture[7645 + 2 * i] = std::uint8_t(area[i] >> 8);
+    }
+    ASSERT_TRUE(DLK_SetDVRConfig(m_user, 1003, 1, picture.data(),
+                                 std::uint32_t(picture.size())));
+
+    const auto dark = [&zone](const std::vector<std::uint8_t>& unit) {
+        const LumaPicture decoded = DecodeKeyFrame(unit);
+        return !decoded.luma.empty() && decoded.MeanOver(zone) < 40.0;
+    };
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return dark(running.KeyFrame()); }, 60000));
+    DLK_StopRealPlay(handle);
+    EXPECT_TRUE(dark(LiveKeyFrame(1, 0)));
+    const LumaPicture other = DecodeKeyFrame(LiveKeyFrame(2, 0));
+    EXPECT_GT(other.MeanOver(zone), 60.0);
     DLK_Logout_V30(m_user);
 }
 

@@ -75,6 +75,13 @@ bool CConfigStore::Set(const CommandRow& row, std::int32_t channel, const std::u
     return true;
 }
 
+bool CConfigStore::WasSet(const CommandRow& row, std::int32_t channel)
+{
+    const Key key{row.getCommand, row.scope == CommandScope::Device ? -1 : channel};
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_records.count(key) != 0 || (!m_folder.isEmpty() && QFile::exists(FileOf(key)));
+}
+
 std::vector<CConfigStore::StoredRecord> CConfigStore::SetRecords()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

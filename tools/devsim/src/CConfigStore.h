@@ -27,6 +27,8 @@ public:
     // False when the state folder cannot be written.
     bool Set(const CommandRow& row, std::int32_t channel, const std::uint8_t* data,
              std::size_t sizeBytes);
+    // Whether the client set the record, in this run or an earlier one.
+    bool WasSet(const CommandRow& row, std::int32_t channel);
     // Forgets every set record (factory defaults).
     void Restore();
 

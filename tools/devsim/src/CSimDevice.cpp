@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <poll.h>
 #include <sys/socket.h>
 #include <thread>
@@ -826,10 +827,17 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
         = kind == AttachKind::ZeroStream
               ? ChannelLabel(m_spec.name, channel, QStringLiteral("Zero channel"))
               : ChannelLabel(m_spec.name, channel, spec != nullptr ? spec->name : QString());
+    const bool marked = kind == AttachKind::LiveStream;
+    std::uint32_t marksSeen = m_marksWrites.load();
+    streamformat::PictureMarks marks;
+    if (marked)
+        marks = ChannelMarks(channel, size.width, size.height);
     std::shared_ptr<const VideoLoop> loop
-        = m_pVideo->Get(size.width, size.height, bitrateKbps, label);
+        = m_pVideo->Get(size.width, size.height, bitrateKbps, label, marks);
     if (loop == nullptr || loop->muxed.empty())
         return;
+    // A loop with new marks is encoded beside the stream and taken at the loop's start.
+    std::future<std::shared_ptr<const VideoLoop>> remade;
     auto state = std::make_shared<StreamState>();
     state->kind = kind;
     state->channel = channel;
@@ -907,6 +915,26 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
         ok = SendFrameParts(fd, MsgType::StreamData, 0, parts, 3, kSendTimeoutMs);
         state->sentFrame = static_cast<std::int64_t>(index);
         index = (index + 1) % loop->muxed.size();
+        if (marked && !remade.valid() && m_marksWrites.load() != marksSeen) {
+            marksSeen = m_marksWrites.load();
+            streamformat::PictureMarks now = ChannelMarks(channel, loop->width, loop->height);
+            if (now.Key() != marks.Key()) {
+                marks = now;
+                remade = std::async(std::launch::async, [this, w = loop->width, h = loop->height,
+                                                         bitrateKbps, label, now] {
+                    return m_pVideo->Get(w, h, bitrateKbps, label, now);
+                });
+            }
+        }
+        if (index == 0 && remade.valid()
+            && remade.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            std::shared_ptr<const VideoLoop> next = remade.get();
+            if (next != nullptr && next->muxed.size() == loop->muxed.size()) {
+                loop = next;
+                std::lock_guard<std::mutex> lock(m_mutex);
+                state->loop = next;
+            }
+        }
         const std::chrono::microseconds slot(static_cast<long long>(frameMs * 1000.0
                                                                     * m_slowFactor.load()));
         next += slot;
@@ -1196,6 +1224,9 @@ CSimDevice::Result CSimDevice::SetConfig(std::uint32_t command, std::int32_t cha
         SetUserTable(input);
     if (!m_store.Set(*row, channel, input.data(), input.size()))
         return {DLK_ERR_BUSY, {}};
+    // The picture record (name, date, privacy) and the text overlays show in the picture.
+    if (row->getCommand == 1002 || row->getCommand == 1030)
+        ++m_marksWrites;
     return {DLK_ERR_NONE, {}};
 }
 

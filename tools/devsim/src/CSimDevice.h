@@ -10,6 +10,7 @@
 #include "devsim/CSimulator.h"
 #include "devlink/Devlink.h"
 #include "devlink/DevlinkWire.h"
+#include "streamformat/TestPatternEncoder.h"
 
 #include <QJsonObject>
 
@@ -244,6 +245,9 @@ private:
     bool IsIpChannel(std::int32_t channel) const;
     bool IsIpChannelOnline(std::int32_t channel);
     const ChannelSpec* ChannelOf(std::int32_t channel) const;
+    // The name, date, text overlays and privacy zones the client stored for a channel, in
+    // pixels of a picture of this size; none until the client wrote one of those records.
+    streamformat::PictureMarks ChannelMarks(std::int32_t channel, int width, int height);
     bool IsChannelValid(CommandScope scope, std::int32_t channel) const;
     std::shared_ptr<Session> FindSession(const std::uint8_t* token);
 
@@ -276,6 +280,8 @@ private:
     std::uint32_t m_nextAlarmId = 1;
     std::int64_t m_clockOffsetMs = 0;
     std::atomic<bool> m_bNtsc{false}; // the video-output record reports NTSC
+    // Counts writes of the records a channel's marks come from; live streams then look again.
+    std::atomic<std::uint32_t> m_marksWrites{0};
     std::map<std::string, std::pair<std::uint32_t, int>> m_faults;
     std::map<std::int32_t, DecodeChannel> m_decodeChannels;
     std::set<std::int32_t> m_offlineIpChannels;

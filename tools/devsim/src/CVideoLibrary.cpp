@@ -93,13 +93,16 @@ QString CVideoLibrary::CachePath(const std::string& key) const
 }
 
 std::shared_ptr<const VideoLoop> CVideoLibrary::Get(int width, int height, int bitrateKbps,
-                                                    const QString& label)
+                                                    const QString& label,
+                                                    const streamformat::PictureMarks& marks)
 {
     if (bitrateKbps <= 0)
         bitrateKbps = DefaultBitrateKbps(width, height);
     const std::string key = QStringLiteral("%1x%2|%3k|%4|%5|%6").arg(width).arg(height)
                                 .arg(bitrateKbps).arg(m_frameRate).arg(m_loopSeconds)
-                                .arg(label).toStdString();
+                                .arg(label).toStdString()
+                            + (marks.Empty() ? std::string()
+                                             : "|" + marks.Key().toStdString());
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         Entry& entry = m_entries[key];
@@ -113,7 +116,7 @@ std::shared_ptr<const VideoLoop> CVideoLibrary::Get(int width, int height, int b
     if (!path.isEmpty())
         loop = ReadCache(path);
     if (loop == nullptr) {
-        loop = Encode(width, height, bitrateKbps, label);
+        loop = Encode(width, height, bitrateKbps, label, marks);
         if (loop != nullptr && !path.isEmpty())
             WriteCache(path, *loop);
     }
@@ -130,7 +133,8 @@ std::shared_ptr<const VideoLoop> CVideoLibrary::Get(int width, int height, int b
 }
 
 std::shared_ptr<VideoLoop> CVideoLibrary::Encode(int width, int height, int bitrateKbps,
-                                                 const QString& label)
+                                                 const QString& label,
+                                                 const streamformat::PictureMarks& marks)
 {
     streamformat::EncoderSettings settings;
     settings.width = width;
@@ -141,6 +145,7 @@ std::shared_ptr<VideoLoop> CVideoLibrary::Encode(int width, int height, int bitr
     settings.label = label.isEmpty()
                          ? QStringLiteral("%1x%2 %3 kbit/s").arg(width).arg(height).arg(bitrateKbps)
                          : label;
+    settings.marks = marks;
     streamformat::TestPatternEncoder encoder(settings);
     if (!encoder.IsOpen())
         return nullptr;

@@ -50,9 +50,11 @@ public:
     CVideoLibrary(const QString& cacheFolder, int frameRate, int loopSeconds);
 
     // The loop of a size, bit rate (0: DefaultBitrateKbps) and label (empty: the size and
-    // rate), encoding it first when it is not cached; nullptr when the encoder fails.
+    // rate) and the camera's marks burned in, encoding it first when it is not cached;
+    // nullptr when the encoder fails.
     std::shared_ptr<const VideoLoop> Get(int width, int height, int bitrateKbps = 0,
-                                         const QString& label = QString());
+                                         const QString& label = QString(),
+                                         const streamformat::PictureMarks& marks = {});
 
 private:
     struct Entry {
@@ -61,7 +63,8 @@ private:
     };
 
     std::shared_ptr<VideoLoop> Encode(int width, int height, int bitrateKbps,
-                                      const QString& label);
+                                      const QString& label,
+                                      const streamformat::PictureMarks& marks);
     std::shared_ptr<VideoLoop> ReadCache(const QString& path) const;
     void WriteCache(const QString& path, const VideoLoop& loop) const;
     QString CachePath(const std::string& key) const;

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -19,6 +21,21 @@
 #include <vector>
 
 namespace streamformat {
+
+// What a camera burns into its picture, in pixels of the picture: texts by their top-left
+// corners, and zones filled in black (privacy masks).
+struct PictureMarks {
+    struct Text {
+        QPoint topLeft;
+        QString text;
+    };
+    std::vector<Text> texts;
+    std::vector<QRect> zones;
+
+    bool Empty() const { return texts.empty() && zones.empty(); }
+    // One line that differs whenever the marks do, for cache keys.
+    QString Key() const;
+};
 
 struct EncoderSettings {
     int width = 704;
@@ -29,6 +46,7 @@ struct EncoderSettings {
     int grain = 12;                       // luma noise amplitude, 0 for a clean picture
     int threads = 1;
     QString label;
+    PictureMarks marks;
 };
 
 struct EncodedFrame {
