@@ -97,7 +97,6 @@ CPlaybackDownLoad::CPlaybackDownLoad(CPlaybackContext* pContext, int windowIndex
     m_pTagModel = MakeModel({tr("Index"), tr("Tag Name"), tr("Tag Time"), tr("Size"),
                              tr("Status")},
                             m_pTagsView);
-    m_pFileView->setColumnWidth(4, 160);
 
     connect(m_pDownloadBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnDownLoad);
     connect(m_pStopBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnStopDonload);
