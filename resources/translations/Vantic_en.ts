@@ -17178,60 +17178,12 @@ Wall</translation>
         <translation>Wait</translation>
     </message>
     <message>
-        <source>Download By File</source>
-        <translation>Download By File</translation>
-    </message>
-    <message>
         <source>Start Time</source>
         <translation>Start Time</translation>
     </message>
     <message>
         <source>End Time</source>
         <translation>End Time</translation>
-    </message>
-    <message>
-        <source>Time Period %1</source>
-        <translation>Time Period %1</translation>
-    </message>
-    <message>
-        <source>Download By Time</source>
-        <translation>Download By Time</translation>
-    </message>
-    <message>
-        <source>Download Tags</source>
-        <translation>Download Tags</translation>
-    </message>
-    <message>
-        <source>All selected files size:</source>
-        <translation>All selected files size:</translation>
-    </message>
-    <message>
-        <source>The remaining disk space size:</source>
-        <translation>The remaining disk space size:</translation>
-    </message>
-    <message>
-        <source>Flow Control(kbps):</source>
-        <translation>Flow Control(kbps):</translation>
-    </message>
-    <message>
-        <source>ranges from 0 to 49152</source>
-        <translation>ranges from 0 to 49152</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Set</translation>
-    </message>
-    <message>
-        <source>DownLoad</source>
-        <translation>DownLoad</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Index</source>
@@ -17320,6 +17272,81 @@ Wall</translation>
     <message>
         <source>Download Completed</source>
         <translation>Download Completed</translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackDownloadClass</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Download By File</source>
+        <translation>Download By File</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>End Time</translation>
+    </message>
+    <message>
+        <source>Time Period 1</source>
+        <translation>Time Period 1</translation>
+    </message>
+    <message>
+        <source>Time Period 2</source>
+        <translation>Time Period 2</translation>
+    </message>
+    <message>
+        <source>Time Period 3</source>
+        <translation>Time Period 3</translation>
+    </message>
+    <message>
+        <source>Time Period 4</source>
+        <translation>Time Period 4</translation>
+    </message>
+    <message>
+        <source>Download By Time</source>
+        <translation>Download By Time</translation>
+    </message>
+    <message>
+        <source>Download Tags</source>
+        <translation>Download Tags</translation>
+    </message>
+    <message>
+        <source>All selected files size:</source>
+        <translation>All selected files size:</translation>
+    </message>
+    <message>
+        <source>The remaining disk space size:</source>
+        <translation>The remaining disk space size:</translation>
+    </message>
+    <message>
+        <source>Flow Control(kbps):</source>
+        <translation>Flow Control(kbps):</translation>
+    </message>
+    <message>
+        <source>ranges from 0 to 49152</source>
+        <translation>ranges from 0 to 49152</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>DownLoad</source>
+        <translation>DownLoad</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

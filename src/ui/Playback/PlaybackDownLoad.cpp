@@ -12,6 +12,7 @@
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
+#include "ui_PlaybackDownLoad.h"
 
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/User.h"
@@ -22,13 +23,10 @@
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QStandardItemModel>
-#include <QTabWidget>
 #include <QTimer>
 
 using namespace Vantic;
@@ -40,7 +38,6 @@ enum RemoteState {
     StateDownloadException = 24, StateFileStart = 25, StateFileEnd = 26,
 };
 constexpr int kStatusColumn = 4;
-const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 
 QDateTime TodayEnd()
 {
@@ -51,122 +48,46 @@ QDateTime TodayEnd()
 
 CPlaybackDownLoad::CPlaybackDownLoad(CPlaybackContext* pContext, int windowIndex, QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, true)
+    , m_pUi(std::make_unique<Ui::CPlaybackDownloadClass>())
     , m_pContext(pContext)
     , m_nWindowIndex(windowIndex)
 {
     ShowCloseBtn(true);
-    auto* pContent = new QWidget;
-    auto* pGrid = new QGridLayout(pContent);
-    pGrid->setObjectName(QStringLiteral("gridLayout"));
-    m_pTabs = new QTabWidget(pContent);
-    m_pTabs->setObjectName(QStringLiteral("m_pDownloadTabWidget"));
-    m_pTabs->setStyleSheet(QStringLiteral(
-        "QTabBar::tab{background:rgb(210,210,210);border:2px solid rgb(188,188,188);"
-        "border-bottom-color:#C2C7CB;border-top-left-radius:4px;border-top-right-radius:4px;"
-        "min-width:24ex;padding:2px;}"
-        "QTabBar::tab:selected{background:rgb(227,227,227);border-color:rgb(205,205,205);"
-        "border-bottom-color:#C2C7CB;}QTabBar::tab:!selected{margin-top:2px;}"));
-
-    auto* pFileTab = new QWidget;
-    auto* pFileGrid = new QGridLayout(pFileTab);
-    pFileGrid->setContentsMargins(9, 9, 9, 9);
-    m_pFileView = new CTableView(pFileTab);
-    m_pFileView->setObjectName(QStringLiteral("m_pFileView"));
-    pFileGrid->addWidget(m_pFileView, 0, 0);
-    m_pTabs->addTab(pFileTab, tr("Download By File"));
-
-    auto* pTimeTab = new QWidget;
-    auto* pTimeGrid = new QGridLayout(pTimeTab);
-    auto* pBeginLabel = new QLabel(tr("Start Time"), pTimeTab);
-    pBeginLabel->setMinimumHeight(24);
-    pTimeGrid->addWidget(pBeginLabel, 0, 1);
-    pTimeGrid->addWidget(new QLabel(tr("End Time"), pTimeTab), 0, 2);
-    const char* const names[] = {"First", "Second", "Third", "Four"};
-    for (int k = 0; k < kPeriodCount; ++k) {
-        PeriodRow& row = m_periods[k];
-        row.pCheck = new QCheckBox(tr("Time Period %1").arg(k + 1), pTimeTab);
-        row.pCheck->setObjectName(QStringLiteral("m_p%1PeriodCheckBox").arg(names[k]));
-        row.pCheck->setMinimumWidth(130);
-        row.pBegin = new CDateTimeEdit(QDateTime::currentDateTime(), pTimeTab);
-        row.pBegin->setObjectName(QStringLiteral("m_p%1BeginTime").arg(names[k]));
-        row.pEnd = new CDateTimeEdit(TodayEnd(), pTimeTab);
-        row.pEnd->setObjectName(QStringLiteral("m_p%1EndTime").arg(names[k]));
+    auto* pContent = new QWidget(this);
+    m_pUi->setupUi(pContent);
+    AddContentWidget(pContent);
+    m_pTabs = m_pUi->m_pDownloadTabWidget;
+    m_pFileView = m_pUi->m_pFileView;
+    m_pTagsView = m_pUi->m_pTagsView;
+    m_pAllFileLabel = m_pUi->m_pAllFileLabel;
+    m_pHardSpaceLabel = m_pUi->m_pHardSpaceLabel;
+    m_pSpeedLineEdit = m_pUi->m_pSpeedLineEdit;
+    m_pSetSpeedBtn = m_pUi->m_pSetSpeedBtn;
+    m_pDownloadBtn = m_pUi->m_pDownloadBtn;
+    m_pStopBtn = m_pUi->m_pStopBtn;
+    m_pCancelBtn = m_pUi->m_pCancelBtn;
+    m_periods = {{
+        {m_pUi->m_pFirstPeriodCheckBox, m_pUi->m_pFirstBeginTime, m_pUi->m_pFirstEndTime,
+         m_pUi->m_pFirstProgressBar},
+        {m_pUi->m_pSecondPeriodCheckBox, m_pUi->m_pSecondBeginTime, m_pUi->m_pSecondEndTime,
+         m_pUi->m_pSecondProgressBar},
+        {m_pUi->m_pThirdPeriodCheckBox, m_pUi->m_pThirdBeginTime, m_pUi->m_pThirdEndTime,
+         m_pUi->m_pThirdProgressBar},
+        {m_pUi->m_pFourPeriodCheckBox, m_pUi->m_pFourBeginTime, m_pUi->m_pFourEndTime,
+         m_pUi->m_pFourProgressBar},
+    }};
+    m_pSpeedLineEdit->setValidator(new CIntValidator(0, 49152, m_pSpeedLineEdit));
+    for (PeriodRow& row : m_periods) {
+        row.pBegin->setDateTime(QDateTime::currentDateTime());
+        row.pEnd->setDateTime(TodayEnd());
         for (CDateTimeEdit* pEdit : {row.pBegin, row.pEnd}) {
-            pEdit->setDisplayFormat(QString::fromLatin1(kTimeFormat));
-            pEdit->setMinimumSize(160, 24);
-            pEdit->setEnabled(false);
             connect(row.pCheck, &QCheckBox::toggled, pEdit, &QWidget::setEnabled);
             connect(pEdit, &QDateTimeEdit::dateTimeChanged, this,
                     &CPlaybackDownLoad::OnSelectFileSizeChanged);
         }
-        row.pProgress = new QProgressBar(pTimeTab);
-        row.pProgress->setObjectName(QStringLiteral("m_p%1ProgressBar").arg(names[k]));
-        row.pProgress->setMaximumHeight(8);
-        row.pProgress->setValue(0);
-        row.pProgress->setTextVisible(false);
         connect(row.pCheck, &QCheckBox::stateChanged, this,
                 &CPlaybackDownLoad::OnSelectFileSizeChanged);
-        pTimeGrid->addWidget(row.pCheck, k + 1, 0);
-        pTimeGrid->addWidget(row.pBegin, k + 1, 1);
-        pTimeGrid->addWidget(row.pEnd, k + 1, 2);
-        pTimeGrid->addWidget(row.pProgress, k + 1, 3);
     }
-    pTimeGrid->addItem(new QSpacerItem(27, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 2,
-                       4, 2, 1);
-    pTimeGrid->addItem(new QSpacerItem(157, 268, QSizePolicy::Minimum, QSizePolicy::Expanding),
-                       5, 1);
-    m_pTabs->addTab(pTimeTab, tr("Download By Time"));
-
-    auto* pTagTab = new QWidget;
-    auto* pTagGrid = new QGridLayout(pTagTab);
-    m_pTagsView = new CTableView(pTagTab);
-    m_pTagsView->setObjectName(QStringLiteral("m_pTagsView"));
-    pTagGrid->addWidget(m_pTagsView, 0, 0);
-    m_pTabs->addTab(pTagTab, tr("Download Tags"));
-    pGrid->addWidget(m_pTabs, 0, 0, 1, 2);
-
-    auto* pTotalText = new QLabel(tr("All selected files size:"), pContent);
-    pTotalText->setMinimumHeight(23);
-    m_pAllFileLabel = new QLabel(pContent);
-    m_pAllFileLabel->setObjectName(QStringLiteral("m_pAllFileLabel"));
-    m_pAllFileLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* pSpaceText = new QLabel(tr("The remaining disk space size:"), pContent);
-    pSpaceText->setMinimumHeight(23);
-    m_pHardSpaceLabel = new QLabel(pContent);
-    m_pHardSpaceLabel->setObjectName(QStringLiteral("m_pHardSpaceLabel"));
-    m_pHardSpaceLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    pGrid->addWidget(pTotalText, 1, 0);
-    pGrid->addWidget(m_pAllFileLabel, 1, 1);
-    pGrid->addWidget(pSpaceText, 2, 0);
-    pGrid->addWidget(m_pHardSpaceLabel, 2, 1);
-
-    auto* pButtons = new QHBoxLayout;
-    m_pFlowLabel = new QLabel(tr("Flow Control(kbps):"), pContent);
-    m_pSpeedLineEdit = new QLineEdit(pContent);
-    m_pSpeedLineEdit->setToolTip(tr("ranges from 0 to 49152"));
-    m_pSpeedLineEdit->setValidator(new CIntValidator(0, 49152, m_pSpeedLineEdit));
-    const auto button = [pContent](const QString& text, const char* name) {
-        auto* pButton = new CPushButton(pContent);
-        pButton->setText(text);
-        pButton->setObjectName(QString::fromLatin1(name));
-        pButton->setMinimumWidth(90);
-        return pButton;
-    };
-    m_pSetSpeedBtn = button(tr("Set"), "m_pSetSpeedBtn");
-    m_pDownloadBtn = button(tr("DownLoad"), "m_pDownloadBtn");
-    m_pStopBtn = button(tr("Stop"), "m_pStopBtn");
-    m_pCancelBtn = button(tr("Cancel"), "m_pCancelBtn");
-    for (CPushButton* pButton : {m_pSetSpeedBtn, m_pDownloadBtn, m_pStopBtn})
-        pButton->setEnabled(false);
-    pButtons->addWidget(m_pFlowLabel);
-    pButtons->addWidget(m_pSpeedLineEdit);
-    pButtons->addWidget(m_pSetSpeedBtn);
-    pButtons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    pButtons->addWidget(m_pDownloadBtn);
-    pButtons->addWidget(m_pStopBtn);
-    pButtons->addWidget(m_pCancelBtn);
-    pGrid->addLayout(pButtons, 3, 0, 1, 2);
-    AddContentWidget(pContent);
 
     m_pCheckTimer = new QTimer(this);
     resize(650, 640);
@@ -182,6 +103,9 @@ CPlaybackDownLoad::CPlaybackDownLoad(CPlaybackContext* pContext, int windowIndex
     connect(m_pCancelBtn, &QPushButton::clicked, this, &QWidget::close);
     connect(m_pSetSpeedBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnSetFlowControl);
     connect(m_pCheckTimer, &QTimer::timeout, this, &CPlaybackDownLoad::OnDownLoadCheck);
+    for (CTableView* pView : {m_pFileView, m_pTagsView})
+        connect(pView, &CTableView::SignalHeaderCheckStateChanged, this,
+                &CPlaybackDownLoad::OnUpdateDownloadBtnState);
     m_pTabs->setCurrentIndex(0);
 }
 
@@ -225,7 +149,7 @@ void CPlaybackDownLoad::LoadFiles()
     // camera leaves the widgets as they are.
     if (m_pContext->HasDeviceInfo(m_nWindowIndex)) {
         const bool labels = m_pContext->SupportsTag(m_nWindowIndex);
-        m_pFlowLabel->setVisible(labels);
+        m_pUi->m_pFlowLabel->setVisible(labels);
         m_pSpeedLineEdit->setVisible(labels);
         m_pSetSpeedBtn->setVisible(labels);
         m_pTabs->setTabEnabled(ModeTag, labels);

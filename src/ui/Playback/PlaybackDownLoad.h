@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class CDateTimeEdit;
 class CPlaybackContext;
@@ -23,7 +24,9 @@ class QStandardItemModel;
 class QTabWidget;
 class QTimer;
 
-
+namespace Ui {
+class CPlaybackDownloadClass;
+}
 
 namespace Vantic {
 class CPlaybackFile;
@@ -121,6 +124,7 @@ private:
     void ShowFolderLink(const qVantic::CPlaybackRemoteEvent& event);
     QStandardItemModel* MakeModel(const QStringList& headers, CTableView* pView);
 
+    std::unique_ptr<Ui::CPlaybackDownloadClass> m_pUi;
     CPlaybackContext* m_pContext = nullptr; // not owned
     int m_nWindowIndex = 0;
     QTabWidget* m_pTabs = nullptr;
@@ -134,7 +138,6 @@ private:
     std::array<PeriodRow, kPeriodCount> m_periods{};
     QLabel* m_pAllFileLabel = nullptr;
     QLabel* m_pHardSpaceLabel = nullptr;
-    QLabel* m_pFlowLabel = nullptr;
     QLineEdit* m_pSpeedLineEdit = nullptr;
     CPushButton* m_pSetSpeedBtn = nullptr;
     CPushButton* m_pDownloadBtn = nullptr;

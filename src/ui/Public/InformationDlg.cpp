@@ -20,7 +20,6 @@ CInformationDlg::CInformationDlg(QWidget* parent) : QFrame(parent, NotificationF
         setObjectName("CUiSnapshotInfoWnd");
     setWindowTitle(QStringLiteral("Form"));
     resize(200, 150);
-    setStyleSheet("QWidget#CUiSnapshotInfoWnd{background: rgb(15, 15, 15); border: 2px;}");
     auto* layout = new QGridLayout(this);
     layout->setObjectName("gridLayout");
     layout->setVerticalSpacing(3);
@@ -29,7 +28,6 @@ CInformationDlg::CInformationDlg(QWidget* parent) : QFrame(parent, NotificationF
     m_pLabelPic = new QLabel(this);
     m_pLabelPic->setObjectName("m_pLabelPic");
     m_pLabelPic->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    m_pLabelPic->setStyleSheet("background-color: rgb(0, 0, 0);");
     m_pLabelPic->setScaledContents(true);
     layout->addWidget(m_pLabelPic, 0, 0);
     m_pLabelPath = new QTextBrowser(this);
@@ -37,7 +35,6 @@ CInformationDlg::CInformationDlg(QWidget* parent) : QFrame(parent, NotificationF
     m_pLabelPath->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_pLabelPath->setMinimumSize(160, 0);
     m_pLabelPath->setMaximumSize(160, 25);
-    m_pLabelPath->setStyleSheet("background: rgb(15, 15, 15);\ncolor: rgb(255, 255, 255);");
     m_pLabelPath->setFrameShape(QFrame::NoFrame);
     m_pLabelPath->setOpenLinks(false);
     layout->addWidget(m_pLabelPath, 1, 0);

@@ -53,19 +53,9 @@ CIntervalSlider::CIntervalSlider(QWidget* parent) : QFrame(parent)
     m_pSlider->setObjectName("m_pSlider");
     m_pSlider->setRange(0, 96);
     connect(m_pSlider, &CVideoSlider::SliderRelease, this, &CIntervalSlider::OnSliderReleased);
-    m_pSlider->setStyleSheet(
-        "QSlider::groove:horizontal{height: 4px; margin: 2px 0; border-radius: 2px; "
-        "border-left: 0px solid #999999; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-        "stop:0 rgba(50, 50, 50, 255), stop:0.2 rgba(88, 88, 88, 255), "
-        "stop:0.21 rgba(118, 118, 118, 255), stop:0.8 rgba(118, 118, 118, 255), "
-        "stop:0.81 rgba(88, 88, 88, 255), stop:1 rgba(50, 50, 50, 255));}"
-        "QSlider::handle:horizontal{width: 11px; margin: -1px 0; border-radius: 5px; "
-        "border: 0px solid #A4A4A4; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-        "stop:0 rgba(255, 255, 255, 255), stop:1 rgba(122, 122, 122, 255));}");
     m_pLabel = new CIntervalLabel(this);
     m_pLabel->setObjectName("m_pLabel");
     m_pLabel->SetLabels({"1/8x", "1/4x", "1/2x", "1x", "2x", "4x", "8x"});
-    m_pLabel->setStyleSheet("QLabel#m_pLabel{border:transparent;}");
     column->addWidget(m_pSlider);
     column->addWidget(m_pLabel);
 }

@@ -4,18 +4,20 @@
 
 #include <QHBoxLayout>
 
+#include <QStyle>
+
 namespace {
-const char* kArrowStyle =
-    "QPushButton{border-image:url(:/images/button/button.png); color: rgb(121, 121, 121);}"
-    "QPushButton:hover{border-image:url(:/images/button/button_hover.png); color: rgb(0, 0, 0);}";
-// No padding: a page number needs the whole face of its small button.
-const char* kPageStyle =
-    "QPushButton{border-image:url(:/images/button/button.png); border: none; padding: 0px; "
-    "color: rgb(121, 121, 121);}"
-    "QPushButton:hover{border-image:url(:/images/button/button_hover.png); color: rgb(0, 0, 0);}";
-const char* kCurrentPageStyle =
-    "QPushButton{border-image:url(:/images/button/button_hover.png); border: none; "
-    "padding: 0px; color: rgb(0, 0, 0); }";
+// The look of the current page's button follows this property (see the style sheet).
+const char kCurrentProperty[] = "current";
+
+void SetCurrent(CPushButton* pButton, bool current)
+{
+    if (pButton->property(kCurrentProperty).toBool() == current)
+        return;
+    pButton->setProperty(kCurrentProperty, current);
+    pButton->style()->unpolish(pButton);
+    pButton->style()->polish(pButton);
+}
 } // namespace
 
 CPageInfo::CPageInfo(QWidget* parent) : QFrame(parent)
@@ -26,7 +28,7 @@ CPageInfo::CPageInfo(QWidget* parent) : QFrame(parent)
     m_pLayout->addItem(m_pSpacer);
     m_pPrevious = new CPushButton(tr("Previous"), this);
     m_pPrevious->setFixedHeight(20);
-    m_pPrevious->setStyleSheet(kArrowStyle);
+    m_pPrevious->setObjectName("m_pPagerArrow");
     m_pPrevious->show();
     connect(m_pPrevious, &QPushButton::clicked, this, &CPageInfo::ClickedPrior);
     m_pLayout->addWidget(m_pPrevious);
@@ -34,14 +36,14 @@ CPageInfo::CPageInfo(QWidget* parent) : QFrame(parent)
         m_pPageButtons[i] = new CPushButton(this);
         m_pPageButtons[i]->setFixedHeight(20);
         m_pPageButtons[i]->setMinimumWidth(20);
-        m_pPageButtons[i]->setStyleSheet(kPageStyle);
+        m_pPageButtons[i]->setObjectName("m_pPagerPage");
         connect(m_pPageButtons[i], &QPushButton::clicked, this, [this, i]() { ClickButton(i); });
         m_pLayout->addWidget(m_pPageButtons[i]);
     }
     resize(215, 31);
     m_pNext = new CPushButton(tr("Next"), this);
     m_pNext->setFixedHeight(20);
-    m_pNext->setStyleSheet(kArrowStyle);
+    m_pNext->setObjectName("m_pPagerArrow");
     connect(m_pNext, &QPushButton::clicked, this, &CPageInfo::ClickedNext);
     m_pLayout->addWidget(m_pNext);
     HidePageButtons();
@@ -77,11 +79,11 @@ int CPageInfo::ShowPage(unsigned page)
         CPushButton* button = m_pPageButtons[index];
         button->setText(QString::number(number));
         button->show();
-        button->setStyleSheet(kPageStyle);
+        SetCurrent(button, false);
         if (number == page)
             m_currentButton = index;
     }
-    m_pPageButtons[m_currentButton]->setStyleSheet(kCurrentPageStyle);
+    SetCurrent(m_pPageButtons[m_currentButton], true);
     m_currentPage = m_pPageButtons[m_currentButton]->text().toUInt();
     emit SignalShowPage(page);
     return 0;
@@ -107,9 +109,9 @@ void CPageInfo::ClickButton(int index)
 {
     if (index == m_currentButton)
         return;
-    m_pPageButtons[m_currentButton]->setStyleSheet(kPageStyle);
+    SetCurrent(m_pPageButtons[m_currentButton], false);
     m_currentButton = index;
-    m_pPageButtons[index]->setStyleSheet(kCurrentPageStyle);
+    SetCurrent(m_pPageButtons[index], true);
     m_currentPage = m_pPageButtons[index]->text().toUInt();
     emit SignalShowPage(m_currentPage);
 }

@@ -11,17 +11,11 @@ CPhotoBrowser::CPhotoBrowser(QWidget* parent) : QFrame(parent)
 {
     setFixedHeight(43);
     m_pLeftButton = new CPushButton(this);
+    m_pLeftButton->setObjectName("m_pPhotoLeftBtn");
     m_pLeftButton->setGeometry(0, 2, 27, 42);
-    m_pLeftButton->setStyleSheet(
-        "QPushButton{border-image:url(:/images/public/PhotoBrowser/Photo-left-btn.png); "
-        "border: none;} QPushButton:hover{border-image:url(:/images/public/PhotoBrowser/"
-        "Photo-left-btn_hover.png);}");
     m_pRightButton = new CPushButton(this);
+    m_pRightButton->setObjectName("m_pPhotoRightBtn");
     m_pRightButton->resize(27, 42);
-    m_pRightButton->setStyleSheet(
-        "QPushButton{border-image:url(:/images/public/PhotoBrowser/Photo-right-btn.png); "
-        "border: none;} QPushButton:hover{border-image:url(:/images/public/PhotoBrowser/"
-        "Photo-right-btn_hover.png);}");
     connect(m_pLeftButton, &QPushButton::clicked, this, &CPhotoBrowser::MoveLeft);
     connect(m_pRightButton, &QPushButton::clicked, this, &CPhotoBrowser::MoveRight);
     m_pCaption = new CTransparentLabel(this);

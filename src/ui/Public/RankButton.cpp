@@ -3,6 +3,7 @@
 #include "ui/Public/PushButton.h"
 
 #include <QGridLayout>
+#include <QStyle>
 
 CRankButton::CRankButton(QWidget* parent) : QFrame(parent)
 {
@@ -18,8 +19,6 @@ CRankButton::CRankButton(QWidget* parent) : QFrame(parent)
     connect(m_pButtons[0], &QPushButton::clicked, this, &CRankButton::ClickRank1Btn);
     connect(m_pButtons[1], &QPushButton::clicked, this, &CRankButton::ClickRank2Btn);
     connect(m_pButtons[2], &QPushButton::clicked, this, &CRankButton::ClickRank3Btn);
-    setStyleSheet("QFrame{border:transparent;} "
-                  "QPushButton{border-image: url(:/images/button/button.png);}");
     ClickRank1Btn();
 }
 
@@ -30,9 +29,10 @@ bool CRankButton::SetRank(uint rank)
     if (rank != m_rank)
         emit RankChanged(rank);
     for (uint i = 0; i < 3; ++i) {
-        m_pButtons[i]->setStyleSheet(i + 1 <= rank
-                                         ? "border-image: url(:/images/button/button_hover.png);"
-                                         : "border-image: url(:/images/button/button.png);");
+        // A button up to the rank is lit (see the style sheet).
+        m_pButtons[i]->setProperty("lit", i + 1 <= rank);
+        m_pButtons[i]->style()->unpolish(m_pButtons[i]);
+        m_pButtons[i]->style()->polish(m_pButtons[i]);
     }
     m_rank = rank;
     return true;

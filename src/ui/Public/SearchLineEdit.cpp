@@ -22,15 +22,6 @@ CSearchLineEdit::CSearchLineEdit(QWidget* parent) : QWidget(parent)
     m_pFilterLineEdit = new CFilterLineEdit(this);
     m_pFilterLineEdit->setObjectName("m_pFilterLineEdit");
     m_pFilterLineEdit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    // A border style of its own: without one the image frame is not drawn under the
-    // application's plain field border.
-    m_pFilterLineEdit->setStyleSheet(
-        "QLineEdit{border-image: url(:images/public/lineEdit/SearchEdit.png) 2 2 2 3; "
-        "border-width: 2px 2px 2px 3px; border-style: solid; border-radius: 0px; "
-        "background: transparent;}"
-        "QLineEdit:hover{border-image: url(:images/public/lineEdit/SearchEditHover.png) 2 2 2 3;}"
-        "QLineEdit:disabled{border-image: url(:images/public/lineEdit/SearchEditDisable.png) "
-        "2 2 2 3;}");
     m_pGridLayout->addWidget(m_pFilterLineEdit, 0, 0);
     m_pSearchBtn = new CPushButton(this);
     m_pSearchBtn->setObjectName("m_pSearchBtn");
@@ -38,9 +29,6 @@ CSearchLineEdit::CSearchLineEdit(QWidget* parent) : QWidget(parent)
     m_pSearchBtn->setMinimumWidth(23);
     m_pSearchBtn->setMaximumWidth(23);
     m_pSearchBtn->setIconSize(QSize(23, 23));
-    m_pSearchBtn->setStyleSheet(
-        "QPushButton{border-image: url(:images/public/lineEdit/Search.png);}"
-        "QPushButton:hover{border-image: url(:images/public/lineEdit/SearchHover.png);}");
     m_pGridLayout->addWidget(m_pSearchBtn, 0, 1);
     m_pFilterLineEdit->setPlaceholderText(tr("Search..."));
     connect(m_pFilterLineEdit, &CFilterLineEdit::SignalFilterChanged, this,

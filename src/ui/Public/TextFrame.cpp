@@ -2,23 +2,25 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
 
 namespace {
-// Dark on the frame's white background; blue while the frame is held.
-const char* kIdleText = "QLabel#m_pTextLabel{color: rgb(0, 0, 0);}";
-const char* kBlueText = "QLabel#m_pTextLabel{color: rgb(0, 0, 255);}";
+// Dark on the frame's white background; blue while the frame is held (see the style sheet).
+void SetHeld(QLabel* pLabel, bool held)
+{
+    pLabel->setProperty("held", held);
+    pLabel->style()->unpolish(pLabel);
+    pLabel->style()->polish(pLabel);
+}
 } // namespace
 
 CTextFrame::CTextFrame(QWidget* parent) : QFrame(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName("CTextFrame");
-    setStyleSheet("QFrame#CTextFrame{border: 2px solid rgb(255, 0, 0); "
-                  "background-color: rgb(255, 255, 255);}");
     m_pTextLabel = new QLabel(this);
     m_pTextLabel->setObjectName("m_pTextLabel");
     m_pTextLabel->setAlignment(Qt::AlignCenter);
     m_pTextLabel->setTextFormat(Qt::PlainText);
-    m_pTextLabel->setStyleSheet(kIdleText);
     m_pTextLabel->show();
 }
 
@@ -50,7 +52,7 @@ void CTextFrame::mousePressEvent(QMouseEvent* event)
     m_pressPosition = event->position().toPoint();
     setCursor(Qt::ClosedHandCursor);
     emit SignalMousePressed();
-    m_pTextLabel->setStyleSheet(kBlueText);
+    SetHeld(m_pTextLabel, true);
     QFrame::mousePressEvent(event);
 }
 
@@ -69,7 +71,7 @@ void CTextFrame::mouseMoveEvent(QMouseEvent* event)
 void CTextFrame::mouseReleaseEvent(QMouseEvent* event)
 {
     m_pressed = false;
-    m_pTextLabel->setStyleSheet(kIdleText);
+    SetHeld(m_pTextLabel, false);
     QPoint corrected = pos();
     if (corrected.x() < m_boundary.left())
         corrected.setX(m_boundary.left() + 1);

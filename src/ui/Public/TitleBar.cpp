@@ -10,15 +10,12 @@ CTitleBar::CTitleBar(const QString& name, uint serial, QWidget* parent)
     : QFrame(parent), m_serial(serial)
 {
     setObjectName("CTitleBar");
-    setStyleSheet("QFrame#CTitleBar{background-color: rgb(193, 193, 193);}");
     m_pLayout = new QHBoxLayout(this);
     m_pLayout->setSpacing(3);
     m_pLayout->setContentsMargins(6, 0, 6, 0);
     m_pInfoButton = new CPushButton(this);
     m_pInfoButton->setObjectName("m_pExInfoButton");
     m_pInfoButton->setFixedSize(24, 24);
-    m_pInfoButton->setStyleSheet(
-        "CPushButton#m_pExInfoButton{border-image:url(:/images/Import/Status.png);}");
     m_pLayout->addWidget(m_pInfoButton);
     m_pNameLabel = new QLabel(this);
     m_pNameLabel->setObjectName("label");

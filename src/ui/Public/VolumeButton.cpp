@@ -42,18 +42,8 @@ CVolumeWidget::CVolumeWidget(QWidget* parent) : QFrame(parent, Qt::Popup)
     m_pVolumnBtn->setObjectName("m_pVolumnBtn");
     m_pVolumnBtn->setMaximumSize(22, 22);
     m_pVolumnBtn->setIconSize(QSize(22, 22));
-    m_pVolumnBtn->setStyleSheet("border: transparent;");
     m_pVolumnBtn->setText("...");
     grid->addWidget(m_pVolumnBtn, 1, 0);
-    setStyleSheet(
-        "QWidget#CVolumeWidgetUi{border-image: url(:/images/public/Volume/VolumeBg.png) 3; "
-        "border-width: 3px;}"
-        "QSlider::groove:vertical{border-image: url(:/images/public/Volume/VolumeGroove.png); "
-        "width: 6px;}"
-        "QSlider::handle:vertical{image: url(:/images/public/Volume/VolumeThumb.png); "
-        "width: 16px; height: 19px; margin: -5px -5px -6px -5px;}"
-        "QSlider::handle:vertical:hover, QSlider::handle:vertical:pressed"
-        "{image: url(:/images/public/Volume/VolumeThumbPress.png);}");
     setAttribute(Qt::WA_WindowPropagation);
     setFixedSize(27, 128);
     if (auto* button = qobject_cast<CVolumeButton*>(parent)) {

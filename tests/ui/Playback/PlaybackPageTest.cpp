@@ -703,6 +703,31 @@ TEST(PlaybackDownload, PeriodChecks)
     EXPECT_FALSE(CPlaybackDownLoad::PeriodHasFiles({}, 0, 1000));
 }
 
+// The download dialog's form: its texts are in the catalogue, and a period's tick is what
+// opens its two times for editing.
+TEST_F(PlaybackPageTest, DownloadFormShowsCataloguedTextsAndPeriodTicksOpenTheirTimes)
+{
+    CPlaybackDownLoad dialog(Context(), 0, nullptr);
+    QWidget* pForm = dialog.findChild<QWidget*>("CPlaybackDownloadClass");
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_EQ(VanticTest::UncataloguedTexts(pForm, {"CPlaybackDownloadClass", "CPlaybackDownLoad"})
+                  .join("; ")
+                  .toStdString(),
+              "");
+    EXPECT_EQ(dialog.Tabs()->tabText(2), "Download Tags");
+    for (int k = 0; k < CPlaybackDownLoad::kPeriodCount; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(dialog.PeriodCheckBox(k)->text(), QString("Time Period %1").arg(k + 1));
+        EXPECT_FALSE(dialog.PeriodBegin(k)->isEnabled());
+        EXPECT_EQ(dialog.PeriodEnd(k)->time(), QTime(23, 59, 59));
+        dialog.PeriodCheckBox(k)->setChecked(true);
+        EXPECT_TRUE(dialog.PeriodBegin(k)->isEnabled());
+        EXPECT_TRUE(dialog.PeriodEnd(k)->isEnabled());
+        EXPECT_FALSE(dialog.PeriodBegin((k + 1) % CPlaybackDownLoad::kPeriodCount)->isEnabled());
+        dialog.PeriodCheckBox(k)->setChecked(false);
+    }
+}
+
 TEST_F(PlaybackPageTest, DownloadEnablesWithASelectionAndResumesAFailedFile)
 {
     Tick(AddCameras(1));

@@ -26,13 +26,11 @@ CCalendarWidget::CCalendarWidget(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
     setObjectName("CCalendarWidget");
-    setStyleSheet("QWidget#CCalendarWidget{background:none;border:none;}");
     setLocale(UiToolkit::ClientLocale());
 
     auto* layoutV = new QVBoxLayout(this);
     auto* frameBack = new QFrame(this);
     frameBack->setObjectName("pFrameBack");
-    frameBack->setStyleSheet("QFrame#pFrameBack{background:none;background-color:rgb(155,155,155);}");
     auto* grid = new QGridLayout(frameBack);
 
     m_pModel = new CCalendarModel(frameBack);
@@ -124,7 +122,6 @@ void CCalendarWidget::CreateNavigationBar()
     boldFont.setBold(true);
     m_pMonthLabel = new QLabel(m_pNavBarBackground);
     m_pMonthLabel->setObjectName("qt_calendar_m_monthlabel");
-    m_pMonthLabel->setStyleSheet("background:transparent;");
     m_pMonthLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
     m_pMonthLabel->setFont(boldFont);
     m_pYearLabel = new QLabel(m_pNavBarBackground);

@@ -47,8 +47,6 @@ CComplexCalendarTimePopup::CComplexCalendarTimePopup(QWidget* parent) : QWidget(
         setObjectName("CComplexCalendarTimePopupClass");
     setWindowTitle(QStringLiteral("CComplexCalendarTimePopup"));
     resize(237, 218);
-    setStyleSheet(
-        "QWidget#CComplexCalendarTimePopupClass\n{\n\tbackground-color:rgb(186,186,186);\n}");
     auto* grid = new QGridLayout(this);
     grid->setObjectName("gridLayout_2");
     grid->setSpacing(6);
@@ -63,7 +61,6 @@ CComplexCalendarTimePopup::CComplexCalendarTimePopup(QWidget* parent) : QWidget(
     m_pFrame->setObjectName("frame");
     m_pFrame->setFrameShape(QFrame::StyledPanel);
     m_pFrame->setFrameShadow(QFrame::Raised);
-    m_pFrame->setStyleSheet("QFrame#frame\n{\n\tbackground-color:rgb(155,155,155);\n}");
     auto* frameGrid = new QGridLayout(m_pFrame);
     frameGrid->setObjectName("gridLayout");
     frameGrid->setSpacing(6);
@@ -74,7 +71,6 @@ CComplexCalendarTimePopup::CComplexCalendarTimePopup(QWidget* parent) : QWidget(
     auto* label = new QLabel(tr("Quick select"), m_pFrame);
     label->setObjectName("label");
     label->setMinimumHeight(23);
-    label->setStyleSheet("QLabel\n{\n\tbackground-color:rgb(96,95,93);\n}");
     label->setIndent(4);
     column->addWidget(label);
     m_pListView = new CListView(m_pFrame);

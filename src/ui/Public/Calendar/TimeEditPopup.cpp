@@ -53,11 +53,6 @@ CTimeEditPopup::CTimeEditPopup(int section, QWidget* parent) : QFrame(parent)
             m_pTable->setItem(row, column, item);
         }
     }
-    m_pTable->setStyleSheet(
-        "QTableWidget\n{\n\tborder-image: url(:/images/public/Calendar/TimeSelectBg.png) 5;\n"
-        "\tborder-width:5px;\n}\nQTableWidget::item:hover\n{\n"
-        "\tborder-image: url(:/images/public/Calendar/TimeSelectHover.png);\n"
-        "    color:rgb(0,0,0);\n} ");
     layout->addWidget(m_pTable, 0, 0);
     connect(m_pTable, &QTableWidget::itemPressed, this, &QWidget::hide);
     connect(m_pTable, &QTableWidget::itemPressed, this, &CTimeEditPopup::OnItemPressed);

@@ -14,15 +14,19 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 // The type buttons are also the legend of the colours: locked, they stay readable.
-const char* kHighlightedStyle =
-    "QPushButton{border-image: url(:/images/button/button_hover.png);}"
-    "QPushButton:disabled{color: rgb(30, 30, 30);}";
-const char* kPlainStyle = "QPushButton{border-image: url(:/images/button/button.png);}"
-                          "QPushButton:disabled{color: rgb(30, 30, 30);}";
+// A type button shows its type as chosen through this property (see the style sheet).
+void SetHighlighted(QPushButton* pButton, bool highlighted)
+{
+    pButton->setProperty("highlighted", highlighted);
+    pButton->style()->unpolish(pButton);
+    pButton->style()->polish(pButton);
+}
 
 // The type's colour swatch, the same whether the button can be pressed or not.
 QIcon LegendIcon(const char* path)
@@ -108,7 +112,7 @@ void ScheduleWidget::BuildForm()
                                        content);
         button->setObjectName(name);
         if (!text.isEmpty())
-            button->setStyleSheet(kPlainStyle);
+            SetHighlighted(button, false);
         if (minimumWidth > 0)
             button->setMinimumWidth(minimumWidth);
         tools->addWidget(button);
@@ -127,13 +131,13 @@ void ScheduleWidget::BuildForm()
                              110);
     m_pBtnMotion = new QPushButton(LegendIcon(":/images/public/Schedule/Motion.png"), "Motion",
                                    content);
-    m_pBtnMotion->setStyleSheet(kPlainStyle);
+    SetHighlighted(m_pBtnMotion, false);
     m_pBtnMotion->setObjectName("m_pBtnMotion");
     m_pBtnMotion->setMinimumWidth(110);
     tools->addWidget(m_pBtnMotion);
     m_pBtnAlarm = new QPushButton(LegendIcon(":/images/public/Schedule/Alarm.png"), "Alarm",
                                   content);
-    m_pBtnAlarm->setStyleSheet(kPlainStyle);
+    SetHighlighted(m_pBtnAlarm, false);
     m_pBtnAlarm->setObjectName("m_pBtnAlarm");
     m_pBtnAlarm->setMinimumWidth(110);
     tools->addWidget(m_pBtnAlarm);
@@ -324,7 +328,7 @@ void ScheduleWidget::UpdateEditState(int id)
                                 static_cast<QPushButton*>(m_pBtnCommand),
                                 static_cast<QPushButton*>(m_pBtnEvent),
                                 static_cast<QPushButton*>(m_pBtnEventCommand)})
-        button->setStyleSheet(kPlainStyle);
+        SetHighlighted(button, false);
     m_editable = false;
     for (CRadioEditComb* button : m_templateButtons)
         button->SetSelected(button->GetId() == id, false);
@@ -374,7 +378,7 @@ void ScheduleWidget::UpdateEditState(int id)
             break;
         }
         if (highlighted != nullptr)
-            highlighted->setStyleSheet(kHighlightedStyle);
+            SetHighlighted(highlighted, true);
     }
     m_pScheduleFrame->SetTemplateEditable(m_editable);
 }
@@ -382,9 +386,9 @@ void ScheduleWidget::UpdateEditState(int id)
 void ScheduleWidget::HighlightTypeButtons(QPushButton* highlighted,
                                           const QList<QPushButton*>& plain)
 {
-    highlighted->setStyleSheet(kHighlightedStyle);
+    SetHighlighted(highlighted, true);
     for (QPushButton* button : plain)
-        button->setStyleSheet(kPlainStyle);
+        SetHighlighted(button, false);
 }
 
 void ScheduleWidget::OnBtnContinue()
