@@ -175,6 +175,9 @@ private:
     bool CanConfigureConnection() const;
     // Before a tab's save: copy targets whose right went meanwhile are dropped and named.
     void RecheckCopyTargets(int tab);
+    // A tab's save ended: its button works again and the outcome is told; failures name
+    // the cameras after what (empty: no prefix).
+    void ReportTabSaved(QPushButton* pSave, const tagSaveOutcome& outcome, const QString& what);
     // The controls of one detection tab.
     struct tagDetectionUi
     {

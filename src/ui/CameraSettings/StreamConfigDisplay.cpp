@@ -319,15 +319,24 @@ void CStreamConfig::OnBtnSaveDisplay()
 
 void CStreamConfig::OnDisplaySaved(const tagSaveOutcome& outcome)
 {
-    m_pForm->m_pbtnDisplaySave->setEnabled(true);
+    ReportTabSaved(m_pForm->m_pbtnDisplaySave, outcome, QString());
+}
+
+void CStreamConfig::ReportTabSaved(QPushButton* pSave, const tagSaveOutcome& outcome,
+                                   const QString& what)
+{
+    pSave->setEnabled(true);
     CBusinessInterfaceMgr* pMessages = m_context.Business();
     if (pMessages == nullptr)
         return;
-    if (outcome.ok)
+    if (outcome.ok) {
         pMessages->ShowInformation(tr("Save successful."), this);
-    else
-        pMessages->ShowEventInformation(tr("Save failed! Failed Camera:") + outcome.failedCameras,
-                                        this, false);
+        return;
+    }
+    const QString prefix = what.isEmpty() ? QString() : what + " ";
+    pMessages->ShowEventInformation(prefix + tr("Save failed! Failed Camera:")
+                                        + outcome.failedCameras,
+                                    this, false);
 }
 
 void CStreamConfig::OnTamperingCheckStateChanged()

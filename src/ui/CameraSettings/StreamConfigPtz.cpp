@@ -115,15 +115,5 @@ void CStreamConfig::OnBtnSavePTZ()
 
 void CStreamConfig::OnPtzSaved(const tagSaveOutcome& outcome)
 {
-    m_pForm->m_pbtnPTZSave->setEnabled(true);
-    CBusinessInterfaceMgr* pMessages = m_context.Business();
-    if (pMessages == nullptr)
-        return;
-    if (outcome.ok)
-        pMessages->ShowInformation(tr("Save successful."), this);
-    else
-        pMessages->ShowEventInformation(tr("PTZ configuration") + " "
-                                            + tr("Save failed! Failed Camera:")
-                                            + outcome.failedCameras,
-                                        this, false);
+    ReportTabSaved(m_pForm->m_pbtnPTZSave, outcome, tr("PTZ configuration"));
 }

@@ -274,15 +274,5 @@ void CStreamConfig::OnBtnSaveSchedule()
 
 void CStreamConfig::OnScheduleSaved(const tagSaveOutcome& outcome)
 {
-    m_pForm->m_pbtnScheduleSave->setEnabled(true);
-    CBusinessInterfaceMgr* pMessages = m_context.Business();
-    if (pMessages == nullptr)
-        return;
-    if (outcome.ok)
-        pMessages->ShowInformation(tr("Save successful."), this);
-    else
-        pMessages->ShowEventInformation(tr("Record configuration") + " "
-                                            + tr("Save failed! Failed Camera:")
-                                            + outcome.failedCameras,
-                                        this, false);
+    ReportTabSaved(m_pForm->m_pbtnScheduleSave, outcome, tr("Record configuration"));
 }
