@@ -139,8 +139,7 @@ void CStreamConfigLogic::SaveDisplay()
     const int channel = m_pLoad->channel;
     const tagDisplayBlocks blocks = m_display;
     const bool writeText = !m_bTextOverlayFailed;
-    const std::vector<CHandle<CStream>> targets = CopyTargets(TAB_DISPLAY);
-    m_copyTargets[TAB_DISPLAY - 1].clear();
+    const std::vector<CHandle<CStream>> targets = TakeCopyTargets(TAB_DISPLAY);
     const QString cameraName = StreamName(hStream);
     RunDeviceCall(this,
                   [=](const CDeviceCallToken&) {

@@ -311,6 +311,8 @@ public:
     // Cameras the next save of the tab also writes; emptied by that save.
     void SetCopyTargets(int tab, const std::vector<Vantic::CHandle<Vantic::CStream>>& targets);
     const std::vector<Vantic::CHandle<Vantic::CStream>>& CopyTargets(int tab) const;
+    // The tab's copy targets, handed to the save that writes them; the tab's list is empty after.
+    std::vector<Vantic::CHandle<Vantic::CStream>> TakeCopyTargets(int tab);
 
     // Display tab.
     tagDisplayBlocks& Display() { return m_display; }

@@ -70,8 +70,7 @@ void CStreamConfigLogic::SavePtz()
     const int userID = m_pLoad->userID;
     const int channel = m_pLoad->channel;
     const ConfigBlock<784> decoder = m_ptz.decoder;
-    const std::vector<CHandle<CStream>> targets = CopyTargets(TAB_PTZ);
-    m_copyTargets[TAB_PTZ - 1].clear();
+    const std::vector<CHandle<CStream>> targets = TakeCopyTargets(TAB_PTZ);
     const QString cameraName = StreamName(hStream);
     RunDeviceCall(this,
                   [=](const CDeviceCallToken&) {

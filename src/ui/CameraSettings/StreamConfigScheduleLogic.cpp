@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 using namespace Vantic;
 
@@ -103,6 +104,13 @@ const std::vector<CHandle<CStream>>& CStreamConfigLogic::CopyTargets(int tab) co
     return tab >= 1 && tab <= kStreamConfigTabs ? m_copyTargets[std::size_t(tab - 1)] : kNone;
 }
 
+std::vector<CHandle<CStream>> CStreamConfigLogic::TakeCopyTargets(int tab)
+{
+    if (tab < 1 || tab > kStreamConfigTabs)
+        return {};
+    return std::exchange(m_copyTargets[std::size_t(tab - 1)], {});
+}
+
 void CStreamConfigLogic::ReadSchedule(int tab)
 {
     const std::uint64_t serial = m_nSerial;
@@ -166,8 +174,7 @@ void CStreamConfigLogic::SaveSchedule()
     const bool writeAdvanced =
         OffersCabac() && blocks.recordAdvanced != m_scheduleRead.recordAdvanced;
     const CDeviceTypeAbility* pTypes = m_context.Module<CDeviceTypeAbility>();
-    const std::vector<CHandle<CStream>> targets = CopyTargets(TAB_SCHEDULE);
-    m_copyTargets[TAB_SCHEDULE - 1].clear();
+    const std::vector<CHandle<CStream>> targets = TakeCopyTargets(TAB_SCHEDULE);
     const QString cameraName = StreamName(hStream);
     RunDeviceCall(this,
                   [=](const CDeviceCallToken&) {
