@@ -372,6 +372,9 @@ std::string CSimDevice::CallKey(Op op, std::uint32_t arg)
         return "upload";
     case Op::FlowSample:
         return "flowtest";
+    case Op::LongCfgStart:
+    case Op::LongCfgState:
+        return "accesscamera";
     default:
         return "op:" + std::to_string(static_cast<std::uint32_t>(op));
     }
@@ -1003,6 +1006,8 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
         return Maintenance(op, channel, arg, input);
     if (IsSettingsTask(op))
         return SettingsTask(op, arg, input);
+    if (IsLongConfig(op))
+        return LongConfig(op, channel, arg, input);
     if (IsBackup(op))
         return Backup(op, arg, input);
     if (CSimRaid::Handles(op)) {

@@ -230,6 +230,10 @@ private:
     // Start values of the network-service records (NTP, DDNS, e-mail, ...).
     static void FillServiceRecord(std::uint32_t command, std::vector<std::uint8_t>* record);
     Result SettingsTask(devlink::Op op, std::uint32_t arg, const std::vector<std::uint8_t>& input);
+    // Long configurations (an access camera's information); in CSimLongConfig.cpp.
+    static bool IsLongConfig(devlink::Op op);
+    Result LongConfig(devlink::Op op, std::int32_t channel, std::uint32_t arg,
+                      const std::vector<std::uint8_t>& input);
     // Start values of the wireless and daylight-saving records, the WPS connection request
     // and the new WPS PIN; in CSimWireless.cpp.
     static constexpr std::uint32_t kWpsConnectCommand = 3220;
@@ -318,6 +322,16 @@ private:
     };
     std::map<std::uint32_t, SettingsJob> m_settingsJobs;
     std::uint32_t m_nextSettingsJobId = 1;
+    // A long configuration by the id the client holds; under m_mutex.
+    struct LongConfigJob {
+        std::int32_t channel = 0;
+        std::vector<std::uint8_t> record;
+        std::chrono::steady_clock::time_point start;
+        std::uint32_t endState = 1; // the state it ends in
+        bool ended = false;
+    };
+    std::map<std::uint32_t, LongConfigJob> m_longConfigs;
+    std::uint32_t m_nextLongConfigId = 1;
     std::unique_ptr<CSimRecordings> m_recordings; // owned
     std::unique_ptr<CSimRaid> m_pRaid; // owned; null without a RAID adapter
 };

@@ -300,6 +300,8 @@ bool ReadDevice(const QJsonObject& object, const QString& baseFolder, DeviceSpec
         qBound(0, upkeep.value("emailTestSeconds").toInt(2), 600);
     device->maintenance.uploadSeconds = qBound(0, upkeep.value("uploadSeconds").toInt(1), 600);
     device->maintenance.backupSeconds = qBound(0, upkeep.value("backupSeconds").toInt(4), 600);
+    device->maintenance.accessCameraMs =
+        qBound(0, upkeep.value("accessCameraMs").toInt(400), 600000);
     if (object.contains("backupDisks")) {
         for (const QJsonValue& value : object.value("backupDisks").toArray()) {
             const QJsonObject disk = value.toObject();

@@ -78,6 +78,7 @@ struct MaintenanceSpec {
     int emailTestSeconds = 2;          // until the test mail is out
     int uploadSeconds = 1;             // until an uploaded file is taken in
     int backupSeconds = 4;             // until a copy to a backup disk is done
+    int accessCameraMs = 400;          // until an access camera took its new information
 };
 
 // A disk the device can copy backups onto (a USB stick, an eSATA disk).

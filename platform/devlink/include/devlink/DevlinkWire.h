@@ -119,6 +119,15 @@ enum class Op : std::uint32_t {
     RaidAction = 70,      // arg RaidAction, channel array or virtual-disk id, input record
     RaidTaskState = 71,   // arg task id; output u32 state
     RaidTaskClose = 72,   // arg task id
+    // Long configurations (DevlinkLongConfig.h): requests the device carries out at leisure.
+    LongCfgStart = 80,    // arg LongCfgKind, channel, input the record; output u32 id
+    LongCfgState = 81,    // arg id; output u32 state
+    LongCfgClose = 82,    // arg id
+};
+
+// What a LongCfgStart asks of the device.
+enum class LongCfgKind : std::uint32_t {
+    AccessCameraInfo = 1, // a channel's 68-byte access-camera information record
 };
 
 // What a RaidAction does. Creation of a task (FastConfig, Scan, PullDisk) answers u32 id,
