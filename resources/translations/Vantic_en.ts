@@ -3039,6 +3039,18 @@
         <source>Save failed! Failed Camera:</source>
         <translation>Save failed! Failed Camera:</translation>
     </message>
+    <message>
+        <source>Set access camera info succeed.</source>
+        <translation>Set access camera info succeed.</translation>
+    </message>
+    <message>
+        <source>Set access camera info failed.</source>
+        <translation>Set access camera info failed.</translation>
+    </message>
+    <message>
+        <source>Setting access camera info...</source>
+        <translation>Setting access camera info...</translation>
+    </message>
 </context>
 <context>
     <name>CStreamConfigClass</name>

@@ -88,6 +88,8 @@ CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
     connect(m_pLogic, &CStreamConfigLogic::SignalTabRead, this, &CStreamConfig::OnTabRead);
     connect(m_pLogic, &CStreamConfigLogic::SignalQualitySaved, this,
             &CStreamConfig::OnQualitySaved);
+    connect(m_pLogic, &CStreamConfigLogic::SignalAccessCameraInfo, this,
+            &CStreamConfig::OnSetAccessCameraInfo);
     connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewStarted, this,
             &CStreamConfig::OnPreviewStarted);
     connect(m_pPreviewWnd, &CStreamPreviewWnd::SignalPreviewStopped, this,
@@ -503,10 +505,8 @@ void CStreamConfig::AskSaveModified()
     if (!m_pLogic->IsTabModified(m_nCurPage))
         return;
     if (ShowQuestionBox(tr("Information"), tr(question), this) == QDialog::Accepted) {
-        if (m_nCurPage == TAB_QUALITY) {
-            RecheckCopyTargets(TAB_QUALITY);
-            m_pLogic->SaveQuality();
-        }
+        if (m_nCurPage == TAB_QUALITY)
+            SaveQualityTab();
         else if (m_nCurPage == TAB_SCHEDULE)
             OnBtnSaveSchedule();
         else if (m_nCurPage == TAB_DISPLAY)

@@ -148,6 +148,8 @@ private slots:
     void OnStreamLoaded();
     void OnTabRead(int tab);
     void OnQualitySaved(bool saved, bool reboot, const QString& cameraName);
+    // A report of the access-camera request: 1 set, 2 failed, 3 in progress.
+    void OnSetAccessCameraInfo(long state);
     void OnPreviewStarted();
     void OnPreviewEnded();
     void OnScheduleSaved(const tagSaveOutcome& outcome);
@@ -175,6 +177,9 @@ private:
     bool CanConfigureConnection() const;
     // Before a tab's save: copy targets whose right went meanwhile are dropped and named.
     void RecheckCopyTargets(int tab);
+    // Writes the Quality tab's collected records; an access camera also gets its
+    // information record.
+    void SaveQualityTab();
     // A tab's save ended: its button works again and the outcome is told; failures name
     // the cameras after what (empty: no prefix).
     void ReportTabSaved(QPushButton* pSave, const tagSaveOutcome& outcome, const QString& what);

@@ -15,13 +15,18 @@
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <devlink/DevlinkLongConfig.h>
+
 #include <QDateTime>
 #include <QDebug>
 #include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 using namespace Vantic;
 namespace Q = Vantic::CameraQuality;
@@ -33,7 +38,57 @@ struct tagQualityRead
 {
     tagQualityBlocks blocks;
     std::vector<std::uint8_t> ability;
+    bool accessCameraRead = false;
 };
+
+// The access-camera requests still waiting for reports, by the id their callback carries
+// as user data: the device library's thread never holds a page that may be gone. Never
+// destroyed, so a report that comes late at exit still finds it.
+class CAccessCameraRequests
+{
+public:
+    static CAccessCameraRequests& Instance()
+    {
+        static auto* pRequests = new CAccessCameraRequests;
+        return *pRequests;
+    }
+    quint64 Add(CStreamConfigLogic* pLogic)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const quint64 request = m_nNext++;
+        m_requests[request] = pLogic;
+        return request;
+    }
+    void Remove(quint64 request)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests.erase(request);
+    }
+    void RemoveAll(const CStreamConfigLogic* pLogic)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_requests.begin(); it != m_requests.end();)
+            it = it->second == pLogic ? m_requests.erase(it) : std::next(it);
+    }
+    // Device library thread. The lock keeps the page from going while the report is queued.
+    void Report(quint64 request, long state)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_requests.find(request);
+        if (it != m_requests.end())
+            emit it->second->SetAccessCameraInfo(request, state);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<quint64, CStreamConfigLogic*> m_requests; // not owned
+    quint64 m_nNext = 1;
+};
+
+void AccessCameraInfoCallback(std::int32_t /*handle*/, std::uint32_t state, void* user)
+{
+    CAccessCameraRequests::Instance().Report(reinterpret_cast<quintptr>(user), long(state));
+}
 
 // What a Quality write did: written is false after the first refused write.
 struct tagQualityWrite
@@ -85,9 +140,18 @@ CStreamConfigLogic::CStreamConfigLogic(CUiContext& context, QObject* parent)
     m_pEffectTimer = new QTimer(this);
     m_pEffectTimer->setSingleShot(true);
     connect(m_pEffectTimer, &QTimer::timeout, this, &CStreamConfigLogic::SendEffect);
+    // Reports come on the device library's thread; they are handled on ours.
+    connect(this, &CStreamConfigLogic::SetAccessCameraInfo, this,
+            &CStreamConfigLogic::OnAccessCameraReport, Qt::QueuedConnection);
 }
 
-CStreamConfigLogic::~CStreamConfigLogic() = default;
+CStreamConfigLogic::~CStreamConfigLogic()
+{
+    // Out of the registry first: a report on its way then finds nothing to queue to.
+    CAccessCameraRequests::Instance().RemoveAll(this);
+    if (m_lAccessCfgHandle >= 0)
+        DLK_CloseLongCfgHandle(m_lAccessCfgHandle);
+}
 
 void CStreamConfigLogic::ClearStream()
 {
@@ -124,6 +188,7 @@ void CStreamConfigLogic::InitialMembers()
 {
     m_quality = tagQualityBlocks();
     m_qualityRead = tagQualityBlocks();
+    m_bAccessCameraRead = false;
     m_schedule = tagScheduleBlocks();
     m_scheduleRead = tagScheduleBlocks();
     m_bHolidayEnabled = false;
@@ -293,8 +358,10 @@ void CStreamConfigLogic::ReadTab(int tab)
                                                              read.blocks.audioInput);
                       if (accessCamera) {
                           read.blocks.accessCameraInfo[0] = 68;
-                          CRemoteCfgApi::GetAccessCameraInfo(userID, channel,
-                                                             read.blocks.accessCameraInfo);
+                          read.accessCameraRead =
+                              CRemoteCfgApi::GetAccessCameraInfo(userID, channel,
+                                                                 read.blocks.accessCameraInfo)
+                              == 0;
                       }
                       return read;
                   })
@@ -303,6 +370,7 @@ void CStreamConfigLogic::ReadTab(int tab)
                 return;
             m_quality = read.blocks;
             m_qualityRead = read.blocks;
+            m_bAccessCameraRead = read.accessCameraRead;
             if (!read.ability.empty())
                 m_ability = std::move(read.ability);
             emit SignalTabRead(tab);
@@ -384,7 +452,7 @@ bool CStreamConfigLogic::WritesAudioEncode() const
     return HasVoiceTalkEncode(m_pLoad->compressInfo);
 }
 
-void CStreamConfigLogic::SaveQuality()
+void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
 {
     const std::uint64_t serial = m_nSerial;
     const CHandle<CStream> hStream = m_hStream;
@@ -392,10 +460,12 @@ void CStreamConfigLogic::SaveQuality()
     const int channel = m_pLoad->channel;
     const tagQualityBlocks blocks = m_quality;
     const tagQualityBlocks asRead = m_qualityRead;
-    const bool writeCompression = Differs(blocks.compression, asRead.compression);
-    const bool writeInput = WritesAudioInput() && Differs(blocks.audioInput, asRead.audioInput);
+    const bool rewrite = kind == QualitySaveKind::RewriteAndReread;
+    const bool writeCompression = rewrite || Differs(blocks.compression, asRead.compression);
+    const bool writeInput =
+        WritesAudioInput() && (rewrite || Differs(blocks.audioInput, asRead.audioInput));
     const bool writeEncode =
-        WritesAudioEncode() && Differs(blocks.audioEncode, asRead.audioEncode);
+        WritesAudioEncode() && (rewrite || Differs(blocks.audioEncode, asRead.audioEncode));
     // A refused audio encoding write counts on every device type but 2301.
     const bool encodeCounts = DeviceTypeCode() != 2301;
     const bool writesInput = WritesAudioInput();
@@ -458,9 +528,17 @@ void CStreamConfigLogic::SaveQuality()
                       }
                       return write;
                   })
-        .OnResult([this, serial, hStream, blocks, asRead, cameraName](tagQualityWrite write) {
+        .OnResult([this, serial, hStream, blocks, asRead, cameraName,
+                   rewrite](tagQualityWrite write) {
+            // The access camera may have changed what the camera offers: the tab shows
+            // the device's values anew, whatever this save's outcome.
+            const auto reread = [this, serial, rewrite] {
+                if (rewrite && serial == m_nSerial)
+                    ReadTab(TAB_QUALITY);
+            };
             if (!write.written) {
                 emit SignalQualitySaved(false, false, cameraName);
+                reread();
                 return;
             }
             // The copies were tried: the list is used up, whatever their results.
@@ -486,14 +564,77 @@ void CStreamConfigLogic::SaveQuality()
                 WriteOperationLog(hCopy, kOperationLogQuality, tr("Quality configuration"));
             if (!write.failedCopies.isEmpty()) {
                 emit SignalQualitySaved(false, false, write.failedCopies.join(' '));
+                reread();
                 return;
             }
             emit SignalQualitySaved(true, reboot, cameraName);
+            reread();
         })
         .OnEnd([this, cameraName](DeviceCallEnd) {
             emit SignalQualitySaved(false, false, cameraName);
         })
         .Start();
+}
+
+bool CStreamConfigLogic::SendAccessCameraInfo()
+{
+    const int userID = m_pLoad->userID;
+    const int channel = m_pLoad->channel;
+    // A record that never came from the camera is not sent back to it.
+    if (userID < 0 || channel < 0 || !m_bAccessCameraRead)
+        return false;
+    CloseAccessCameraRequest();
+    const quint64 request = CAccessCameraRequests::Instance().Add(this);
+    m_nAccessRequest = request;
+    m_nAccessSerial = m_nSerial;
+    m_accessCameraSent = m_quality.accessCameraInfo;
+    const ConfigBlock<68> record = m_quality.accessCameraInfo;
+    RunDeviceCall(this,
+                  [userID, channel, record, request](const CDeviceCallToken&) {
+                      return DLK_SetAccessCameraInfo(userID, channel, record.data(),
+                                                     AccessCameraInfoCallback,
+                                                     reinterpret_cast<void*>(quintptr(request)));
+                  })
+        .OnResult([this, request](std::int32_t handle) {
+            // A later request took over meanwhile: this one is called off.
+            if (request != m_nAccessRequest) {
+                if (handle >= 0)
+                    DLK_CloseLongCfgHandle(handle);
+                return;
+            }
+            m_lAccessCfgHandle = handle;
+            // The library could not take it, so no report will come: it failed.
+            if (handle < 0)
+                OnAccessCameraReport(request, DLK_LONGCFG_FAILED);
+        })
+        .OnDiscard([](std::int32_t& handle) {
+            if (handle >= 0)
+                DLK_CloseLongCfgHandle(handle);
+        })
+        .Start();
+    return true;
+}
+
+void CStreamConfigLogic::CloseAccessCameraRequest()
+{
+    if (m_nAccessRequest != 0)
+        CAccessCameraRequests::Instance().Remove(m_nAccessRequest);
+    m_nAccessRequest = 0;
+    if (m_lAccessCfgHandle >= 0)
+        DLK_CloseLongCfgHandle(m_lAccessCfgHandle);
+    m_lAccessCfgHandle = -1;
+}
+
+void CStreamConfigLogic::OnAccessCameraReport(quint64 request, long state)
+{
+    // Reports of a superseded request, or of a camera the page has left, are stale.
+    if (request == 0 || request != m_nAccessRequest || m_nAccessSerial != m_nSerial)
+        return;
+    if (state == long(DLK_LONGCFG_SUCCEEDED))
+        m_qualityRead.accessCameraInfo = m_accessCameraSent;
+    if (state == long(DLK_LONGCFG_SUCCEEDED) || state == long(DLK_LONGCFG_FAILED))
+        CloseAccessCameraRequest();
+    emit SignalAccessCameraInfo(state);
 }
 
 bool CStreamConfigLogic::NeedsRebootFor(bool NeedRebootAbility::*change) const

@@ -217,6 +217,14 @@ struct tagScheduleKinds
     bool pictureCapture = false;
 };
 
+// What a Quality save writes: the records that differ from their as-read copies, or, once
+// an access camera took its new information, every record again with the tab read anew.
+enum class QualitySaveKind
+{
+    ChangedRecords,
+    RewriteAndReread,
+};
+
 // The outcome of a save for the message: the cameras whose writes failed.
 struct tagSaveOutcome
 {
@@ -277,7 +285,14 @@ public:
     // took its write); on success the as-read copies follow and the operation log gets
     // its entries.
     // SignalQualitySaved follows with the outcome.
-    void SaveQuality();
+    void SaveQuality(QualitySaveKind kind = QualitySaveKind::ChangedRecords);
+    // Access cameras: sends the camera's information record as a long configuration, after
+    // closing the last request's handle. Its reports come as SignalAccessCameraInfo while
+    // the page still shows that camera and no later request started. False when the camera
+    // has no login or channel, or its record was never read.
+    bool SendAccessCameraInfo();
+    // The open long-configuration handle of the last request; -1 when none is.
+    std::int32_t AccessCfgHandle() const { return m_lAccessCfgHandle; }
     // Picture tab: brightness, contrast, saturation and hue as levels 1 to 10.
     using EffectLevels = std::array<int, 4>;
     const EffectLevels& Effect() const { return m_effect; }
@@ -381,6 +396,13 @@ signals:
     void SignalEffectRead();
     // A write was refused: the levels are back at the confirmed ones.
     void SignalEffectFailed();
+    // A report of the current access-camera request: 1 set, 2 failed, 3 in progress.
+    void SignalAccessCameraInfo(long state);
+    // Emitted on the device library's thread for a request of this page; handled queued.
+    void SetAccessCameraInfo(quint64 request, long state);
+
+private slots:
+    void OnAccessCameraReport(quint64 request, long state);
 
 public:
     void WriteOperationLog(const Vantic::CHandle<Vantic::CStream>& hStream, int code,
@@ -400,6 +422,8 @@ private:
     void ClearDetection();
     void SendEffectSoon();
     void SendEffect();
+    // Forgets the last access-camera request and closes its handle.
+    void CloseAccessCameraRequest();
 
     CUiContext& m_context; // not owned
     Vantic::CHandle<Vantic::CStream> m_hStream;
@@ -410,6 +434,11 @@ private:
 
     tagQualityBlocks m_quality;
     tagQualityBlocks m_qualityRead;
+    bool m_bAccessCameraRead = false; // the information record came with the tab's read
+    quint64 m_nAccessRequest = 0;     // the last access-camera request; 0 none
+    std::uint64_t m_nAccessSerial = 0; // the camera load it was made for
+    std::int32_t m_lAccessCfgHandle = -1; // owned: closed by the next request or with us
+    Vantic::ConfigBlock<68> m_accessCameraSent{};
     std::vector<std::uint8_t> m_ability; // the compression ability table
 
     tagScheduleBlocks m_schedule;

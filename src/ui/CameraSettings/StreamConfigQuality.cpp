@@ -14,6 +14,8 @@
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <QDebug>
+
 #include <algorithm>
 
 using namespace Vantic;
@@ -312,9 +314,44 @@ void CStreamConfig::OnBtnSaveQuality()
         || m_pLogic->NeedsRead(TAB_QUALITY))
         return;
     SavePageQuality();
+    SaveQualityTab();
+}
+
+void CStreamConfig::SaveQualityTab()
+{
     RecheckCopyTargets(TAB_QUALITY);
     m_pForm->m_pbtnQalitySave->setEnabled(false);
+    // The access camera takes its record at its own pace; the other records go at once.
+    if (m_context.Module<CDeviceTypeAbility>()->IsTypeCode205(m_pLogic->DeviceTypeCode()))
+        m_pLogic->SendAccessCameraInfo();
     m_pLogic->SaveQuality();
+}
+
+void CStreamConfig::OnSetAccessCameraInfo(long state)
+{
+    CBusinessInterfaceMgr* pMessages = m_context.Business();
+    switch (state) {
+    case 1:
+        if (pMessages != nullptr)
+            pMessages->ShowInformation(tr("Set access camera info succeed."), this);
+        qDebug() << "---EC--- SET_CAMERA_TYPE_SUCCESS";
+        // The camera came up anew: the records go again, then the tab shows its values.
+        m_pForm->m_pbtnQalitySave->setEnabled(false);
+        m_pLogic->SaveQuality(QualitySaveKind::RewriteAndReread);
+        break;
+    case 2:
+        if (pMessages != nullptr)
+            pMessages->ShowInformation(tr("Set access camera info failed."), this);
+        qDebug() << "---EC--- SET_CAMERA_TYPE_FAIL";
+        break;
+    case 3:
+        if (pMessages != nullptr)
+            pMessages->ShowInformation(tr("Setting access camera info..."), this);
+        qDebug() << "---EC--- SET_CAMERA_TYPE_PROCESSING";
+        break;
+    default:
+        break;
+    }
 }
 
 void CStreamConfig::OnQualitySaved(bool saved, bool reboot, const QString& cameraName)
