@@ -100,7 +100,7 @@ protected:
 
 const std::map<std::string, int> kDemoGroups = {
     {"DVR-Lobby", 5}, {"DVR-Warehouse", 8}, {"NVR-Campus", 5}, {"IPC-Entrance", 1},
-    {"DVR-Raid", 2}};
+    {"DVR-Raid", 2}, {"DVR-Access", 2}};
 
 } // namespace
 
@@ -119,7 +119,7 @@ TEST_F(DemoSiteWriterTest, DevicesAndTheirCamerasLandInGroupsNamedAfterThemOnce)
     int devices = 0;
     for (; !rows.IsEOF(); rows.MoveNext(), ++devices)
         EXPECT_EQ(rows.GetString(1).find("demo12345"), std::string::npos) << rows.GetString(0);
-    EXPECT_EQ(devices, 5);
+    EXPECT_EQ(devices, 6);
     // The stream-media server is listed by the port its streams come from.
     CSQLite3Recordset servers;
     database.Query("SELECT Name, Address, Port FROM TInfo_SMS", servers);

@@ -163,7 +163,7 @@ TEST(DevsimProgram, DemoSiteIsValid)
     options.prepareVideo = false;
     QString error;
     ASSERT_TRUE(simulator.Start(options, &error)) << error.toStdString();
-    EXPECT_EQ(simulator.Status().value("devices").toArray().size(), 7);
+    EXPECT_EQ(simulator.Status().value("devices").toArray().size(), 8);
     EXPECT_NE(simulator.StreamServerPort("SMS-Main"), 0);
 }
 
