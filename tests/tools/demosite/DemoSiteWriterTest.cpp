@@ -185,7 +185,8 @@ TEST_F(DemoSiteWriterTest, ARefusedLoginIsReportedInWordsAndTheOtherDevicesAreWr
     EXPECT_EQ(Groups(), expected);
     std::vector<tagDeviceData> rows;
     CDeviceDataProcess::Select(rows);
-    EXPECT_EQ(rows.size(), 4u) << "the refused device is not left in the database";
+    EXPECT_EQ(rows.size(), kDemoGroups.size() - 1)
+        << "the refused device is not left in the database";
 
     // Run again with the right password: the missing device and its group come in.
     const tagDemoSiteResult again = WriteDemoSite(SiteWithActualPorts(), "127.0.0.1");
