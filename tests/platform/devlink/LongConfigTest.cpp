@@ -101,7 +101,8 @@ TEST_F(LongConfigTest, AccessCameraInfoReportsProgressThenItsEndAndIsKeptOnlyWhe
     auto expected = before;
     for (const auto& entry : cases) {
         if (entry.fault != nullptr)
-            ASSERT_TRUE(m_pSite->Simulator().SetFault("DVR-1", entry.fault, DLK_ERR_NOT_SUPPORTED, 1));
+            ASSERT_TRUE(
+                m_pSite->Simulator().SetFault("DVR-1", entry.fault, DLK_ERR_NOT_SUPPORTED, 1));
         tagLongCfgReports reports;
         const auto record = Record(entry.interfaceType);
         const std::int32_t handle =
@@ -120,7 +121,9 @@ TEST_F(LongConfigTest, AccessCameraInfoReportsProgressThenItsEndAndIsKeptOnlyWhe
         EXPECT_EQ(DLK_GetLastError(), DLK_ERR_HANDLE);
     }
     // A login that is gone takes no request.
-    EXPECT_EQ(DLK_SetAccessCameraInfo(user + 1000, 1, Record(1).data(), CollectLongCfgReport, nullptr), -1);
+    EXPECT_EQ(
+        DLK_SetAccessCameraInfo(user + 1000, 1, Record(1).data(), CollectLongCfgReport, nullptr),
+        -1);
     EXPECT_EQ(DLK_SetAccessCameraInfo(user, 1, nullptr, CollectLongCfgReport, nullptr), -1);
     EXPECT_EQ(DLK_GetLastError(), DLK_ERR_PARAMETER);
 }
@@ -133,7 +136,8 @@ TEST_F(LongConfigTest, ClosingARunningRequestEndsItsReportsAndCallsItOff)
     // The device holds the request, as a camera slow to take it.
     ASSERT_TRUE(m_pSite->Simulator().SetCommandStalled("DVR-1", "accesscamera", true));
     tagLongCfgReports reports;
-    const std::int32_t handle = DLK_SetAccessCameraInfo(user, 1, Record(5).data(), CollectLongCfgReport, &reports);
+    const std::int32_t handle =
+        DLK_SetAccessCameraInfo(user, 1, Record(5).data(), CollectLongCfgReport, &reports);
     ASSERT_GE(handle, 0);
     ASSERT_TRUE(WaitForLongCfg([&] { return CallCount("held:accesscamera") == 1; }));
     EXPECT_NE(DLK_CloseLongCfgHandle(handle), 0);

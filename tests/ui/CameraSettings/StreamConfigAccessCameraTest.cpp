@@ -48,7 +48,8 @@ protected:
         m_hGroup = GroupMgr()->GetGroupOfStream(m_hStream);
         m_hSecond = m_hGroup->AddStream(m_hDvr->GetChannelByChannelNo(2), -1);
         ASSERT_FALSE(m_hSecond.Empty());
-        QObject::connect(Business(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
+        QObject::connect(Business(),
+                         &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
                          &m_noticeContext, [this](const QString& text) { m_notices << text; });
     }
     void TearDown() override
@@ -122,7 +123,8 @@ TEST_F(StreamConfigAccessCameraTest, SaveSetsTheCameraThenSavesAgainAndShowsWhat
 
     const std::uint8_t code = ChangeInterfaceType(page);
     ui.m_pbtnQalitySave->click();
-    ASSERT_TRUE(WaitUntil([&] { return m_notices.size() >= 4; }, 10000)) << m_notices.join('|').toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return m_notices.size() >= 4; }, 10000))
+        << m_notices.join('|').toStdString();
     Settle(&page);
     EXPECT_EQ(m_notices.count(kSaved), 2);
     EXPECT_EQ(AccessNotices(), (QStringList{kSetting, kSet, kSaved}));
