@@ -14,6 +14,8 @@
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <devlink/DevlinkLongConfig.h>
+
 #include <QDebug>
 
 #include <algorithm>
@@ -331,7 +333,7 @@ void CStreamConfig::OnSetAccessCameraInfo(long state)
 {
     CBusinessInterfaceMgr* pMessages = m_context.Business();
     switch (state) {
-    case 1:
+    case long(DLK_LONGCFG_SUCCEEDED):
         if (pMessages != nullptr)
             pMessages->ShowInformation(tr("Set access camera info succeed."), this);
         qDebug() << "---EC--- SET_CAMERA_TYPE_SUCCESS";
@@ -339,12 +341,12 @@ void CStreamConfig::OnSetAccessCameraInfo(long state)
         m_pForm->m_pbtnQalitySave->setEnabled(false);
         m_pLogic->SaveQuality(QualitySaveKind::RewriteAndReread);
         break;
-    case 2:
+    case long(DLK_LONGCFG_FAILED):
         if (pMessages != nullptr)
             pMessages->ShowInformation(tr("Set access camera info failed."), this);
         qDebug() << "---EC--- SET_CAMERA_TYPE_FAIL";
         break;
-    case 3:
+    case long(DLK_LONGCFG_PROCESSING):
         if (pMessages != nullptr)
             pMessages->ShowInformation(tr("Setting access camera info..."), this);
         qDebug() << "---EC--- SET_CAMERA_TYPE_PROCESSING";
