@@ -18417,4 +18417,42 @@ Wall</translation>
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>CBasePlayWndClass</name>
+    <message>
+        <source>CBasePlayWnd</source>
+        <translation>CBasePlayWnd</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>time/time</source>
+        <translation>time/time</translation>
+    </message>
+</context>
+<context>
+    <name>CRemotePlayWndClass</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>time/time</source>
+        <translation>time/time</translation>
+    </message>
+</context>
 </TS>

@@ -12,6 +12,7 @@
 #include "ui/Public/PushButton.h"
 #include "ui/Public/VolumeButton.h"
 
+#include "support/CatalogueTexts.h"
 #include <devlink/Devlink.h>
 
 #include <QAbstractButton>
@@ -233,6 +234,20 @@ TEST_F(RemotePlayersTest, RefusedRecordsKeepThePreviousFileAndAFirstRefusalFails
     const std::shared_ptr<CPlaybackFile> current = player.Player().GetCurrentFile();
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->GetName(), FoundRecordFileName(files[0]));
+}
+
+// The form's texts are in the catalogue under the form's context; the time and speed labels
+// show numbers.
+TEST_F(RemotePlayersTest, TheFormShowsOnlyCataloguedTexts)
+{
+    CRemotePlayWnd player(Ui(), nullptr);
+    EXPECT_EQ(VanticTest::UncataloguedTexts(player.GetContentFrame(),
+                                            {"CRemotePlayWndClass", "CRemotePlayWnd"},
+                                            {player.Form().m_pLabelState,
+                                             player.Form().m_pLabelSpeed})
+                  .join("; ")
+                  .toStdString(),
+              "");
 }
 
 TEST_F(RemotePlayersTest, SliderValuesMapToSecondsOfTheFile)
