@@ -18418,6 +18418,29 @@ Wall</translation>
     </message>
 </context>
 <context>
+    <name>CAlarmPreviewClass</name>
+    <message>
+        <source>Alarm Address:</source>
+        <translation>Alarm Address:</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Alarm Type:</translation>
+    </message>
+    <message>
+        <source>previous</source>
+        <translation>previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>CBasePlayWndClass</name>
     <message>
         <source>CBasePlayWnd</source>
