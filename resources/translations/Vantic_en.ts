@@ -17163,6 +17163,14 @@ Wall</translation>
         <source>Close Analysis</source>
         <translation>Close Analysis</translation>
     </message>
+    <message>
+        <source>P2P</source>
+        <translation>P2P</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Relay</translation>
+    </message>
 </context>
 <context>
     <name>CPlayWndFrame</name>
