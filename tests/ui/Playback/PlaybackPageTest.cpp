@@ -1015,6 +1015,7 @@ TEST_F(PlaybackPageTest, SmartSearchOfADrawnAreaMarksItsHitsAndZoomWorksOnTheSam
 
     pWindow->OnOpenDynamic();
     EXPECT_TRUE(m_pPage->DynamicFrame()->isVisible());
+    VanticTest::SaveScreenShot(m_pPage->DynamicFrame(), "playback-smart-frame");
     pWindow->OnAnalysis();
     EXPECT_EQ(NoticeText(), "Draw the search area first.");
 
@@ -1022,6 +1023,7 @@ TEST_F(PlaybackPageTest, SmartSearchOfADrawnAreaMarksItsHitsAndZoomWorksOnTheSam
     // picture ends at its edge.
     m_pPage->DynamicFrame()->findChild<QToolButton*>("m_pDrawAreaBtn")->click();
     ASSERT_TRUE(pWindow->IsDrawAreaOn());
+    VanticTest::SaveScreenShot(m_pPage->DynamicFrame(), "playback-smart-frame-drawing");
     drag({10, 10}, {60, 40}, Qt::RightButton);
     pWindow->GetArea(start, end);
     EXPECT_EQ(start, QPointF(-1, -1));

@@ -13,6 +13,7 @@
 #include "ui/Public/VolumeButton.h"
 
 #include "support/CatalogueTexts.h"
+#include "support/ScreenShot.h"
 #include <devlink/Devlink.h>
 
 #include <QAbstractButton>
@@ -297,6 +298,7 @@ TEST_F(RemotePlayersTest, PicturesStepWithWrapAroundAndAFailedFetchKeepsThePictu
     pViewer->show();
     EXPECT_EQ(pViewer->size(), QSize(360, 359));
     EXPECT_EQ(pViewer->GetTitle(), "Picture Player");
+    VanticTest::SaveScreenShot(pViewer, "picture-player");
 
     ASSERT_TRUE(pViewer->ShowPictureAt(5));
     EXPECT_EQ(pViewer->GetPictureCount(), 6);
