@@ -17175,6 +17175,14 @@ Wall</translation>
         <source>Close Analysis</source>
         <translation>Close Analysis</translation>
     </message>
+    <message>
+        <source>P2P</source>
+        <translation>P2P</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Relay</translation>
+    </message>
 </context>
 <context>
     <name>CPlayWndFrame</name>
@@ -18427,6 +18435,67 @@ Wall</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmPreviewClass</name>
+    <message>
+        <source>Alarm Address:</source>
+        <translation>Alarm Address:</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Alarm Type:</translation>
+    </message>
+    <message>
+        <source>previous</source>
+        <translation>previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>CBasePlayWndClass</name>
+    <message>
+        <source>CBasePlayWnd</source>
+        <translation>CBasePlayWnd</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>time/time</source>
+        <translation>time/time</translation>
+    </message>
+</context>
+<context>
+    <name>CRemotePlayWndClass</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>time/time</source>
+        <translation>time/time</translation>
     </message>
 </context>
 </TS>

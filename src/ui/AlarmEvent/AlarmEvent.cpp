@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -42,10 +43,6 @@ constexpr int kEventDescriptionColumn = 1;
 constexpr int kSystemEmailEntry = 3;
 const int kAlarmColumnWidths[] = {30, 140, 60, 200, 200, 60, 60};
 
-const char* const kSelectedTabStyle =
-    "QToolButton{background-color:rgb(118,118,118);color:white;border:none;}";
-const char* const kUnselectedTabStyle =
-    "QToolButton{background-color:rgb(79,79,79);color:white;border:none;}";
 
 // The filter groups of the check boxes, in the order of the boxes.
 const QList<QList<int>>& FilterGroups()
@@ -60,11 +57,13 @@ const QList<QList<int>>& FilterGroups()
     return s_groups;
 }
 
-void SetButtonImages(CPushButton* pButton, const QString& image, const QString& hover)
+// The tab buttons, the lock and the fold button show their state through a property the
+// style sheet selects on.
+void SetLookProperty(QWidget* pWidget, const char* name, bool value)
 {
-    pButton->setStyleSheet(QString("QPushButton{border-image:url(%1);border:none;}"
-                                   "QPushButton:hover{border-image:url(%2);}")
-                               .arg(image, hover));
+    pWidget->setProperty(name, value);
+    pWidget->style()->unpolish(pWidget);
+    pWidget->style()->polish(pWidget);
 }
 
 bool IsDefaultEmail(const tagEmailData& data)
@@ -140,11 +139,8 @@ void CAlarmEvent::BuildForm()
     ui.m_pAlarmAutoPreviewBtn->setToolTip(tr("Open AutoPreview"));
     ui.m_pVoiceBtn->setToolTip(tr("Open Sound"));
     ui.m_pLockBtn->setToolTip(tr("Auto Hide"));
-    SetButtonImages(ui.m_pLockBtn, ":/images/AlarmEvent/ding.png",
-                    ":/images/AlarmEvent/ding_hover.png");
+    SetLookProperty(ui.m_pLockBtn, "autoHide", false);
     ui.btnMaxsize->setToolTip(tr("Maximize"));
-    SetButtonImages(ui.btnMaxsize, ":/images/title/full-screen.png",
-                    ":/images/title/full-screen_hover.png");
     m_filterBoxes = {ui.pMotionChBox, ui.pVideoChBox, ui.pInputChBox, ui.pDeviceChBox,
                      ui.m_pOtherChBox};
 }
@@ -189,8 +185,8 @@ void CAlarmEvent::SwitchTab(bool alarmTab)
     if (m_bAlarmTab == alarmTab && m_pForm->pAlarmView->model() != nullptr)
         return;
     m_bAlarmTab = alarmTab;
-    m_pForm->m_pBtnAlarm->setStyleSheet(alarmTab ? kSelectedTabStyle : kUnselectedTabStyle);
-    m_pForm->m_pBtnEvents->setStyleSheet(alarmTab ? kUnselectedTabStyle : kSelectedTabStyle);
+    SetLookProperty(m_pForm->m_pBtnAlarm, "selected", alarmTab);
+    SetLookProperty(m_pForm->m_pBtnEvents, "selected", !alarmTab);
     if (alarmTab) {
         m_pForm->pAlarmView->setModel(m_pAlarmProxy);
         for (int column = 0; column < 7; ++column)
@@ -513,8 +509,7 @@ void CAlarmEvent::CollapseContent()
     m_bContentShown = false;
     m_pForm->pAlarmView->hide();
     m_pForm->pFrameDown->hide();
-    SetButtonImages(m_pForm->btnShowHideContent, ":/images/AlarmEvent/show.png",
-                    ":/images/AlarmEvent/ShowOn.png");
+    SetLookProperty(m_pForm->btnShowHideContent, "contentShown", false);
     m_pForm->btnShowHideContent->setToolTip(tr("Show"));
     if (!m_bMaximized)
         setFixedHeight(FoldedHeight);
@@ -527,8 +522,7 @@ void CAlarmEvent::ExpandContent()
     setFixedHeight(UnfoldedHeight);
     m_pForm->pAlarmView->show();
     m_pForm->pFrameDown->show();
-    SetButtonImages(m_pForm->btnShowHideContent, ":/images/AlarmEvent/hide.png",
-                    ":/images/AlarmEvent/HideOn.png");
+    SetLookProperty(m_pForm->btnShowHideContent, "contentShown", true);
     m_pForm->btnShowHideContent->setToolTip(tr("Hide"));
     emit Raise(true);
 }
@@ -581,8 +575,7 @@ void CAlarmEvent::OnCloseTab()
     m_pForm->m_pLockBtn->show();
     m_bMaximized = false;
     CollapseContent();
-    SetButtonImages(m_pForm->m_pLockBtn, ":/images/AlarmEvent/ding.png",
-                    ":/images/AlarmEvent/ding_hover.png");
+    SetLookProperty(m_pForm->m_pLockBtn, "autoHide", false);
 }
 
 void CAlarmEvent::OnLock()
@@ -593,12 +586,10 @@ void CAlarmEvent::OnLock()
     }
     m_bAutoHide = !m_bAutoHide;
     if (m_bAutoHide) {
-        SetButtonImages(m_pForm->m_pLockBtn, ":/images/AlarmEvent/ding_release.png",
-                        ":/images/AlarmEvent/ding_release_hover.png");
+        SetLookProperty(m_pForm->m_pLockBtn, "autoHide", true);
         m_pForm->m_pLockBtn->setToolTip(tr("Lock"));
     } else {
-        SetButtonImages(m_pForm->m_pLockBtn, ":/images/AlarmEvent/ding.png",
-                        ":/images/AlarmEvent/ding_hover.png");
+        SetLookProperty(m_pForm->m_pLockBtn, "autoHide", false);
         m_pForm->m_pLockBtn->setToolTip(tr("Auto Hide"));
     }
 }

@@ -10,17 +10,6 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
-namespace {
-
-const char* const kSeparatorStyle =
-    "QFrame{background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, \n"
-    "stop:0 transparent, stop:0.33 transparent, \n"
-    "stop:0.4 rgba(160, 160, 160, 255), stop:0.5 rgba(160, 160, 160, 255),\n"
-    "stop:0.5 rgba(255, 255, 255, 255), stop:0.55 rgba(240, 240, 240, 255),\n"
-    "stop:0.55 transparent, stop:1 transparent);}";
-
-} // namespace
-
 CAlarmOut::CAlarmOut(QWidget* parent)
     : CBaseDialog(parent, true, true, false, false, true)
 {
@@ -43,7 +32,6 @@ void CAlarmOut::BuildForm()
     auto* pForm = new QWidget;
     pForm->setObjectName("DlgAlarmOut");
     pForm->setMinimumSize(370, 314);
-    pForm->setStyleSheet("QLineEdit,QComboBox,QSpinBox{height: 24px;}");
     auto* pLayoutWidget = new QWidget(pForm);
     pLayoutWidget->setObjectName("layoutWidget");
     pLayoutWidget->setGeometry(20, 30, 311, 271);
@@ -65,7 +53,6 @@ void CAlarmOut::BuildForm()
     pSeparator->setFrameShadow(QFrame::Raised);
     pSeparator->setMinimumSize(100, 16);
     pSeparator->setMaximumSize(300, 16);
-    pSeparator->setStyleSheet(kSeparatorStyle);
     pHorizontal->addWidget(m_pTitle);
     pHorizontal->addWidget(pSeparator);
     pVertical->addLayout(pHorizontal);
@@ -73,7 +60,6 @@ void CAlarmOut::BuildForm()
     m_pTable->setObjectName("m_ptableWidget_Alarmout");
     m_pTable->setMinimumSize(100, 183);
     m_pTable->setMaximumSize(500, 500);
-    m_pTable->setStyleSheet("background:white;");
     m_pModel = new QStandardItemModel(0, 1, this);
     m_pTable->setModel(m_pModel);
     pVertical->addWidget(m_pTable);

@@ -61,9 +61,6 @@ CAlarmPreview::~CAlarmPreview()
 
 void CAlarmPreview::BuildForm()
 {
-    const auto form = [](const char* text) {
-        return QCoreApplication::translate("CAlarmPreviewClass", text);
-    };
     auto* pForm = new QWidget;
     pForm->setObjectName("CAlarmPreviewClass");
     auto* pGrid = new QGridLayout(pForm);
@@ -72,17 +69,17 @@ void CAlarmPreview::BuildForm()
     m_pPreviewFrame->setMinimumHeight(294);
     m_pPreviewFrame->setFocusPolicy(Qt::StrongFocus);
     m_pPreviewFrame->setAttribute(Qt::WA_NativeWindow);
-    m_pPreviewFrame->setStyleSheet(
-        "QFrame#m_pPreviewFrame{border-image:url(:/images/MainView/PlayBack/play_background.png);}");
     pGrid->addWidget(m_pPreviewFrame, 0, 0, 1, 2);
-    auto* pAddr = new QLabel(form("Alarm Address:"), pForm);
+    auto* pAddr = new QLabel(
+        QCoreApplication::translate("CAlarmPreviewClass", "Alarm Address:"), pForm);
     pAddr->setObjectName("m_pAddrLable");
     pAddr->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pInfoLable = new QLabel(pForm);
     m_pInfoLable->setObjectName("m_pInfoLable");
     // The alarm's address names the device, camera or input, as the device calls them.
     m_pInfoLable->setTextFormat(Qt::PlainText);
-    auto* pTypeName = new QLabel(form("Alarm Type:"), pForm);
+    auto* pTypeName = new QLabel(
+        QCoreApplication::translate("CAlarmPreviewClass", "Alarm Type:"), pForm);
     pTypeName->setObjectName("m_pTnameLable");
     m_pTypeLable = new QLabel(pForm);
     m_pTypeLable->setObjectName("m_pTypeLable");
@@ -94,11 +91,14 @@ void CAlarmPreview::BuildForm()
     auto* pButtons = new QHBoxLayout;
     pButtons->setSpacing(8);
     pButtons->addStretch();
-    m_pPreBtn = new QPushButton(form("previous"), pForm);
+    m_pPreBtn = new QPushButton(
+        QCoreApplication::translate("CAlarmPreviewClass", "previous"), pForm);
     m_pPreBtn->setObjectName("m_pPreBtn");
-    m_pNextBtn = new QPushButton(form("Next"), pForm);
+    m_pNextBtn = new QPushButton(
+        QCoreApplication::translate("CAlarmPreviewClass", "Next"), pForm);
     m_pNextBtn->setObjectName("m_pNextBtn");
-    m_pExitBtn = new QPushButton(form("Exit"), pForm);
+    m_pExitBtn = new QPushButton(
+        QCoreApplication::translate("CAlarmPreviewClass", "Exit"), pForm);
     m_pExitBtn->setObjectName("m_pExitBtn");
     for (QPushButton* pButton : {m_pPreBtn, m_pNextBtn, m_pExitBtn}) {
         pButton->setMinimumWidth(80);

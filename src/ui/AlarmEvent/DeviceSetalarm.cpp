@@ -38,14 +38,6 @@ enum ArmLogType {
     LOG_DECODER_UNARMED = 2103
 };
 
-const char* const kTabStyle =
-    "        QTabBar::tab {            background-color:rgb(210,210,210);"
-    "            border: 2px solid rgb(188,188,188);            border-bottom-color: #C2C7CB;"
-    "            border-top-left-radius: 4px;            border-top-right-radius: 4px;"
-    "            min-width: 24ex;            padding: 2px;        }"
-    "        QTabBar::tab:selected        {            background-color: rgb(227,227,227);"
-    "            border-color: rgb(205,205,205);            border-bottom-color: #C2C7CB;"
-    "        }        QTabBar::tab:!selected {            margin-top: 2px;        }";
 
 QStandardItemModel* NewModel()
 {
@@ -109,7 +101,6 @@ CDeviceSetalarm::CDeviceSetalarm(CUiContext& context, QWidget* parent)
 
     m_pTabWidget = new QTabWidget;
     m_pTabWidget->setObjectName("m_pTabWidget");
-    m_pTabWidget->setStyleSheet(kTabStyle);
     m_pTabWidget->setTabPosition(QTabWidget::North);
     m_pTabWidget->setTabShape(QTabWidget::Rounded);
     m_pTabWidget->addTab(AddTab("DVR", m_pDvrModel, m_pDvrView), tr("DVR"));

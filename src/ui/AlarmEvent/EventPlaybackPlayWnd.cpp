@@ -51,9 +51,6 @@ constexpr int kRightRemoteDownload = 8;
 constexpr int kRightSnapshot = 3;
 constexpr int kRightPlaybackFile = 9;
 const char kNoTime[] = "0000-00-00 00:00:00";
-const char kButtonStyle[] =
-    " QToolButton{border: transparent;color: rgb(255, 255, 255);}QToolButton:hover"
-    "{border-image: url(:/images/MainView/Preview/hover.png);}";
 const char kRecordIcon[] = ":/images/MainView/Preview/record.png";
 const char kRecordingIcon[] = ":/images/MainView/Preview/Recording.png";
 const char kSoundOffIcon[] = ":/images/public/Volume/CloseSound.png";
@@ -80,24 +77,17 @@ CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(CUiContext& context, QWidget* paren
     m_pTitleLabel->setObjectName(QStringLiteral("m_pTitlelabel"));
     // The title names the camera as its device or the operator calls it.
     m_pTitleLabel->setTextFormat(Qt::PlainText);
-    m_pTitleLabel->setStyleSheet(QStringLiteral(
-        "QLabel#m_pTitlelabel{border-image:url(:/images/title/title_bg.png);"
-        "color:rgb(255,255,255);}"));
     m_pTimeLabel = new QLabel(QString::fromLatin1(kNoTime), this);
     m_pTimeLabel->setObjectName(QStringLiteral("m_pTimeLabel"));
-    m_pTimeLabel->setStyleSheet(QStringLiteral(
-        "QLabel#m_pTimeLabel{border-image:url(:/images/title/title_bg.png);"
-        "color:rgb(0,255,0);font-size:11px;}"));
     m_pVideoArea->setObjectName(QStringLiteral("m_pframePlay"));
-    m_pVideoArea->setStyleSheet(
-        QStringLiteral("QFrame#m_pframePlay{background-color: rgb(77,82 ,86);}"));
     m_pVideoArea->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto makeButton = [this](const char* tip, const char* icon, void (CEventPlaybackPlayWnd::*slot)(),
                              bool enabled) {
         auto* pButton = new QToolButton(this);
         pButton->setFixedSize(22, 22);
-        pButton->setStyleSheet(QString::fromLatin1(kButtonStyle));
+        // The bar's look is that of the playback windows' tool group (style sheet).
+        pButton->setProperty("playbackBar", "right");
         pButton->setToolTip(tr(tip));
         pButton->setIcon(QIcon(QString::fromLatin1(icon)));
         pButton->setEnabled(enabled);

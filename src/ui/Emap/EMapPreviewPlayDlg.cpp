@@ -18,6 +18,7 @@
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QToolButton>
 
 using namespace Vantic;
@@ -29,11 +30,13 @@ constexpr int kPreviewRightRecord = 4;
 constexpr int kPreviewRightTalk = 10;
 constexpr int kPreviewCodeAutoPan = 29;
 
-const char kPreviewNormalButtonStyle[] =
-    "QToolButton{border: transparent; color: rgb(255, 255, 255)}"
-    "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
-const char kPreviewPressedButtonStyle[] =
-    "QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}";
+// The zoom button shows its hover face while zoom is on (see the style sheet).
+void SetZoomLook(QToolButton* pButton, bool on)
+{
+    pButton->setProperty("on", on);
+    pButton->style()->unpolish(pButton);
+    pButton->style()->polish(pButton);
+}
 
 void EMapDrawCallback(int, RNDR_DC dc, void* pUser)
 {
@@ -70,8 +73,6 @@ CEMapPreviewPlayDlg::CEMapPreviewPlayDlg(CUiContext& context, QWidget* parent)
     m_pPTZPanel = new CPTZControlWnd(m_context, this, CPTZControlTarget::StreamMode);
     m_pPTZPanel->hide();
     auto button = [this](CEMapPreviewBottom::Button which) { return m_pToolBar->GetButton(which); };
-    for (int i = 0; i < CEMapPreviewBottom::Count; ++i)
-        button(CEMapPreviewBottom::Button(i))->setStyleSheet(kPreviewNormalButtonStyle);
     connect(button(CEMapPreviewBottom::Snapshot), &QToolButton::clicked, this,
             &CEMapPreviewPlayDlg::Snapshot);
     connect(button(CEMapPreviewBottom::Record), &QToolButton::clicked, this,
@@ -339,14 +340,14 @@ void CEMapPreviewPlayDlg::SetZoomOpen(bool open)
     m_bZoomOpen = open;
     QToolButton* pButton = m_pToolBar->GetButton(CEMapPreviewBottom::DigitalZoom);
     if (open) {
-        pButton->setStyleSheet(kPreviewPressedButtonStyle);
+        SetZoomLook(pButton, true);
         if (m_pPTZPanel->isVisible())
             m_pPTZPanel->ClearPTZStates(false, false, true);
         setCursor(QCursor(QPixmap(":/images/cursor/EZoom.png"), 11, 11));
     } else {
         if (StreamPreview())
             StreamPreview()->SetDisplayRegion(2.0f, 2.0f, 1.0f, 1.0f);
-        pButton->setStyleSheet(kPreviewNormalButtonStyle);
+        SetZoomLook(pButton, false);
     }
 }
 

@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include <iterator>
@@ -57,14 +58,14 @@ constexpr int kPageMaxSearchBytes = 64;
 constexpr int kPageLogModifyHotspot = 1504;
 constexpr int kPageLogModifyHotZone = 1507;
 
-const char kSelectedModeStyle[] =
-    "QToolButton{border-image: url(:/images/eMap/ButtonSelected.png); color:white;}"
-    "                    QToolButton:disabled{border-image: url(:/images/eMap/ButtonDisabled.png); "
-    "color:gray;}";
-const char kPlainModeStyle[] =
-    "QToolButton{border-image: url(:/images/eMap/Button.png); color:white;}"
-    "                    QToolButton:disabled{border-image: url(:/images/eMap/ButtonDisabled.png); "
-    "color:gray;}";
+// The mode buttons, the navigation button and the tree's shrink button show their state
+// through a property the style sheet selects on.
+void SetLookProperty(QWidget* pWidget, const char* name, const char* value)
+{
+    pWidget->setProperty(name, value);
+    pWidget->style()->unpolish(pWidget);
+    pWidget->style()->polish(pWidget);
+}
 
 } // namespace
 
@@ -697,14 +698,12 @@ void CElectronicMap::ShowOrHideOperate()
     if (m_bNavShown) {
         pOperate->hide();
         pButton->move(m_pUi->m_pFrameMap->width() - pButton->width(), y);
-        pButton->setStyleSheet(
-            "border-image: url(:Emap/images/eMap/ShowNavigation.png); border:none;");
+        SetLookProperty(pButton, "navigation", "hidden");
         m_bNavShown = false;
     } else {
         pOperate->show();
         pButton->move(pOperate->x() - pButton->width(), y);
-        pButton->setStyleSheet(
-            "border-image: url(:Emap/images/eMap/HideNavigation.png); border:none;");
+        SetLookProperty(pButton, "navigation", "shown");
         m_bNavShown = true;
     }
 }
@@ -794,8 +793,8 @@ void CElectronicMap::SetModeLooks()
     m_pUi->m_pBtnViewMap->setEnabled(true);
     m_pUi->m_pBtnEditEMap->setEnabled(true);
     m_pUi->m_pBtnAddCamera->setEnabled(true);
-    m_pUi->m_pBtnViewMap->setStyleSheet(m_bEditMode ? kPlainModeStyle : kSelectedModeStyle);
-    m_pUi->m_pBtnEditEMap->setStyleSheet(m_bEditMode ? kSelectedModeStyle : kPlainModeStyle);
+    SetLookProperty(m_pUi->m_pBtnViewMap, "mode", m_bEditMode ? "plain" : "selected");
+    SetLookProperty(m_pUi->m_pBtnEditEMap, "mode", m_bEditMode ? "selected" : "plain");
     m_pUi->m_pFrameMapEditBtns->setEnabled(m_bEditMode);
     m_pUi->m_pFrameMapEditBtns->setVisible(m_bEditMode);
     m_pUi->m_pFrameAlarm->setVisible(!m_bEditMode);
@@ -1117,9 +1116,7 @@ void CElectronicMap::on_m_pBtnShrink_clicked()
 {
     m_bTreeHidden = !m_bTreeHidden;
     m_pUi->m_pFrameGroupTree->setVisible(!m_bTreeHidden);
-    m_pUi->m_pBtnShrink->setStyleSheet(
-        m_bTreeHidden ? "border-image: url(:/images/public/separate/SepShow.png); border:none;"
-                      : "border-image: url(:/images/public/separate/SepHide.png); border:none;");
+    SetLookProperty(m_pUi->m_pBtnShrink, "tree", m_bTreeHidden ? "hidden" : "shown");
 }
 
 void CElectronicMap::ItemRightClicked(QModelIndex& index)

@@ -117,13 +117,12 @@ CDisplayPicture::CDisplayPicture(CUiContext& context, QWidget* parent)
 {
     m_pTitleLabel = new QLabel(tr("Local Snapshots"), this);
     m_pTitleLabel->setMinimumHeight(30);
-    m_pTitleLabel->setStyleSheet("padding: 0px;");
+    m_pTitleLabel->setObjectName("m_pTitleLabel");
     m_pFilterFrame = new QFrame(this);
     m_filterBar.SetupUi(m_pFilterFrame);
     m_pFilterFrame->adjustSize();
     m_pPicList = new CPicLabelList(172, 120, this);
     m_pPicList->setObjectName("m_pPicList");
-    m_pPicList->setStyleSheet("QFrame#m_pPicList{background: rgb(213, 213, 213);}");
     m_pPager = new CPageInfo(this);
     m_pCameraModel = new StreamComboModel(true);
     m_filterBar.m_pComboStream->setModel(m_pCameraModel);

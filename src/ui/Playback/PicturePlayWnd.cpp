@@ -14,13 +14,6 @@ using namespace Vantic;
 
 namespace {
 
-QString SizeButtonStyle(const char* image)
-{
-    return QStringLiteral(
-               "QPushButton{border: none;margin:0px;border-image:url(:/images/Player/%1);}")
-        .arg(QLatin1String(image));
-}
-
 // Connects one of the viewer's signals to the opener's slot of that name, when it has one.
 void ConnectToParent(QObject* pViewer, const char* signal, QObject* pParent, const char* slot)
 {
@@ -116,21 +109,18 @@ void CPicturePlayWnd::ShowPicture(const std::string& localPath)
         picture.scaled(pLabel->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
+// The chosen size's button is disabled, which the style sheet shows lit.
 void CPicturePlayWnd::OnCifBtnClicked()
 {
     CifButton()->setEnabled(false);
-    CifButton()->setStyleSheet(SizeButtonStyle("CifHover.png"));
     FourCifButton()->setEnabled(true);
-    FourCifButton()->setStyleSheet(SizeButtonStyle("4cif.png"));
     SetDisplaySize(0);
 }
 
 void CPicturePlayWnd::On4CifBtnClicked()
 {
     CifButton()->setEnabled(true);
-    CifButton()->setStyleSheet(SizeButtonStyle("Cif.png"));
     FourCifButton()->setEnabled(false);
-    FourCifButton()->setStyleSheet(SizeButtonStyle("4cifHover.png"));
     SetDisplaySize(1);
 }
 

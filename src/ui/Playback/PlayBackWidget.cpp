@@ -1047,20 +1047,14 @@ void CPlayBackWidget::BuildDynamicFrame()
     m_pDynamicFrame = new QFrame(this, Qt::Dialog | Qt::FramelessWindowHint);
     m_pDynamicFrame->setObjectName(QStringLiteral("m_pDynamicFrame"));
     m_pDynamicFrame->setMinimumWidth(300);
-    m_pDynamicFrame->setStyleSheet(
-        QStringLiteral("QFrame{background:black;border:2px solid gray;}"));
     auto* pGrid = new QGridLayout(m_pDynamicFrame);
     pGrid->setObjectName(QStringLiteral("pDynamicGridLayout"));
     pGrid->setContentsMargins(4, 2, 4, 2);
-    const QString style = QStringLiteral(
-        " QToolButton{border: transparent;color: rgb(255, 255, 255);}QToolButton:hover"
-        "{border-image: url(:/images/MainView/Preview/hover.png);}");
     const auto place = [&](QToolButton* pButton, int column, const char* name, const char* icon,
                            const QString& tip) {
         pButton->setObjectName(QString::fromLatin1(name));
         pButton->setIcon(QIcon(QString::fromLatin1(icon)));
         pButton->setFixedSize(22, 22);
-        pButton->setStyleSheet(style);
         pButton->setToolTip(tip);
         pGrid->addWidget(pButton, 0, column);
         return pButton;

@@ -15,6 +15,7 @@
 #include "module/Playback/PlaybackRemote/SynPlaybackRemote.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QMutexLocker>
@@ -186,7 +187,9 @@ void CPlaybackContext::SetConnectMode(int index, int mode)
     if (index != m_nSelectedIndex || m_pConnectLabel == nullptr)
         return;
     if (mode == 1 || mode == 2) {
-        m_pConnectLabel->setText(mode == 1 ? QStringLiteral("P2P") : QStringLiteral("Relay"));
+        m_pConnectLabel->setText(mode == 1
+                                     ? QCoreApplication::translate("CPlayBackWidget", "P2P")
+                                     : QCoreApplication::translate("CPlayBackWidget", "Relay"));
         m_pConnectLabel->show();
     } else {
         m_pConnectLabel->hide();

@@ -8,10 +8,6 @@ CPlaybackTagToolBar::CPlaybackTagToolBar(QWidget* parent)
 {
     setObjectName(QStringLiteral("CPlaybackTagToolBarClass"));
     resize(126, 29);
-    setStyleSheet(QStringLiteral(
-        "QWidget#CPlaybackTagToolBarClass\n{\n\tbackground:black;border:2px solid gray;\n}\n"
-        "QToolButton\n{\n\tborder: transparent;color: rgb(255, 255, 255);\n}\n"
-        "QToolButton:hover\n{\n\tborder-image: url(:/images/MainView/Preview/hover.png);\n}"));
     auto* pGrid = new QGridLayout(this);
     pGrid->setContentsMargins(4, 2, 4, 2);
     const auto button = [this, pGrid](int column, const char* name, const char* icon,

@@ -43,6 +43,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -57,18 +58,18 @@ constexpr int kTimeWidth = 110;
 constexpr int kRemotePlaybackRight = 7;
 const char kNoTime[] = "0000-00-00 00:00:00";
 const char kStreamMimeType[] = "Playback/Stream";
-const char kLeftStyle[] =
-    "QToolButton{border-image:url(:/images/MainView/PlayBack/playbar_normal.png); border: none;}\n"
-    "QToolButton:hover{border-image:url(:/images/MainView/PlayBack/playbar_hover.png); "
-    "border: none;}";
-const char kPressedStyle[] =
-    "QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}";
 const QPointF kNoPoint(-1, -1);
 const QColor kAreaColour(255, 0, 0);
 const QColor kZoomColour(172, 168, 168);
-const char kRightStyle[] =
-    " QToolButton{border: transparent;color: rgb(255, 255, 255);}QToolButton:hover"
-    "{border-image: url(:/images/MainView/Preview/hover.png);}";
+
+// The bar's buttons and the draw-area button take their looks from the style sheet, which
+// selects on these properties; a button held on (zoom, drawing) shows the hover face.
+void SetButtonOn(QWidget* pButton, bool on)
+{
+    pButton->setProperty("on", on);
+    pButton->style()->unpolish(pButton);
+    pButton->style()->polish(pButton);
+}
 
 enum PlayerState {
     StatePlayStart = 1, StateNextFile = 2, StateControlsOff = 3, StateControlsOn = 4,
@@ -91,25 +92,15 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent)
     m_pTitleLabel->setObjectName(QStringLiteral("m_pTitlelabel"));
     // The title names the camera as its device or the operator calls it.
     m_pTitleLabel->setTextFormat(Qt::PlainText);
-    m_pTitleLabel->setStyleSheet(QStringLiteral(
-        "QLabel#m_pTitlelabel{border-image:url(:/images/title/title_bg.png);"
-        "color:rgb(255,255,255);}"));
     m_pTimeLabel = new QLabel(QString::fromLatin1(kNoTime), this);
     m_pTimeLabel->setObjectName(QStringLiteral("m_pTimeLabel"));
-    m_pTimeLabel->setStyleSheet(QStringLiteral(
-        "QLabel#m_pTimeLabel{border-image:url(:/images/title/title_bg.png);"
-        "color:rgb(0,255,0);font-size:11px;}"));
     m_pSpeedLabel = new QLabel(this);
     m_pSpeedLabel->setAlignment(Qt::AlignCenter);
     m_pSpeedLabel->hide();
     m_pSpeedLabel->setObjectName(QStringLiteral("m_pSpeedLabel"));
-    m_pSpeedLabel->setStyleSheet(QStringLiteral(
-        "QLabel{background-color:rgb(0,0,0);color:rgb(255,255,255);font-size:14px;}"));
 
     SetToolBarVisible(false);
     m_pVideoArea->setObjectName(QStringLiteral("m_pframePlay"));
-    m_pVideoArea->setStyleSheet(
-        QStringLiteral("QFrame#m_pframePlay{background-color: rgb(77,82 ,86);}"));
     m_pVideoArea->setContextMenuPolicy(Qt::CustomContextMenu);
 
     struct ButtonRow {
@@ -156,7 +147,7 @@ CPlaybackWnd::CPlaybackWnd(CPlaybackContext* pContext, QWidget* parent)
         pButton->setEnabled(row.enabled);
         const bool isLeft = row.index <= ButtonDigitalZoom;
         pButton->setFixedSize(isLeft ? QSize(36, 22) : QSize(22, 22));
-        pButton->setStyleSheet(QString::fromLatin1(isLeft ? kLeftStyle : kRightStyle));
+        pButton->setProperty("playbackBar", isLeft ? "left" : "right");
         if (row.index == ButtonPlay)
             connect(pButton, &QToolButton::clicked, this, &CPlaybackWnd::OnSelectedThis);
         connect(pButton, &QToolButton::clicked, this, row.slot);
@@ -1230,8 +1221,7 @@ void CPlaybackWnd::RepaintVideo()
 void CPlaybackWnd::SetDrawAreaButtonPressed(bool pressed)
 {
     if (m_pContext != nullptr && m_pContext->m_pDrawAreaButton != nullptr)
-        m_pContext->m_pDrawAreaButton->setStyleSheet(
-            QString::fromLatin1(pressed ? kPressedStyle : kRightStyle));
+        SetButtonOn(m_pContext->m_pDrawAreaButton, pressed);
 }
 
 void CPlaybackWnd::SetDrawAreaMode(bool on)
@@ -1577,7 +1567,7 @@ void CPlaybackWnd::OnDigitalZoom()
             m_areaStart = m_areaEnd = kNoPoint;
     }
     if (on) {
-        m_buttons[ButtonDigitalZoom]->setStyleSheet(QString::fromLatin1(kPressedStyle));
+        SetButtonOn(m_buttons[ButtonDigitalZoom], true);
         if (m_bPointerOverVideo)
             setCursor(QCursor(QPixmap(QStringLiteral(":/images/cursor/EZoom.png")), 11, 11));
     } else {
@@ -1587,7 +1577,7 @@ void CPlaybackWnd::OnDigitalZoom()
                             if (!ok)
                                 m_pContext->ShowPlaybackError(m_nIndex);
                         });
-        m_buttons[ButtonDigitalZoom]->setStyleSheet(QString::fromLatin1(kLeftStyle));
+        SetButtonOn(m_buttons[ButtonDigitalZoom], false);
     }
     if (IsDrawAreaOn())
         SetDrawAreaMode(false);
@@ -1601,7 +1591,7 @@ void CPlaybackWnd::StopDigitalZoom()
         m_bDigitalZoom = false;
     }
     setCursor(Qt::ArrowCursor);
-    m_buttons[ButtonDigitalZoom]->setStyleSheet(QString::fromLatin1(kLeftStyle));
+    SetButtonOn(m_buttons[ButtonDigitalZoom], false);
     if (CPlaybackRemote* pRemote = Remote())
         m_pContext->Run([pRemote] { pRemote->SetDisplayRegion(0, 0, 0, 0); });
 }

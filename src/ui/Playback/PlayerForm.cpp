@@ -4,6 +4,7 @@
 #include "ui/Playback/PlaySlider.h"
 #include "ui/Public/VolumeButton.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -34,30 +35,21 @@ QGridLayout* NewGrid(QWidget* parent, const char* name, int spacing)
     return pGrid;
 }
 
-QString ButtonStyle(const QString& selector, const char* image, const char* hover)
-{
-    return QStringLiteral("%1{border-image: url(:/images/Player/%2);}"
-                          "%1:hover{border-image: url(:/images/Player/%3);}")
-        .arg(selector, QLatin1String(image), QLatin1String(hover));
-}
-
+// The buttons' faces (and their hover faces) are in the style sheet, under their object
+// names within the two player windows.
 template <class Button>
-Button* NewButton(QWidget* parent, const char* name, const char* image, const char* hover,
-                  const QString& selector)
+Button* NewButton(QWidget* parent, const char* name)
 {
     auto* pButton = new Button(parent);
     pButton->setObjectName(name);
     pButton->setMinimumSize(35, 24);
     pButton->setMaximumSize(35, 24);
-    pButton->setStyleSheet(ButtonStyle(selector, image, hover));
     return pButton;
 }
 
-CVolumeButton* NewSoundButton(QWidget* parent, const char* name, const char* image,
-                              const char* hover)
+CVolumeButton* NewSoundButton(QWidget* parent, const char* name)
 {
-    auto* pButton = NewButton<CVolumeButton>(
-        parent, name, image, hover, QStringLiteral("QToolButton#%1").arg(QLatin1String(name)));
+    auto* pButton = NewButton<CVolumeButton>(parent, name);
     pButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     pButton->setFocusPolicy(Qt::TabFocus);
     return pButton;
@@ -84,7 +76,6 @@ void CPlayerForm::SetupUi(QWidget* pRoot)
 
     gridLayout = NewGrid(pRoot, "gridLayout", 0);
     frameContent = NewFrame(pRoot, "frameContent");
-    frameContent->setStyleSheet("QFrame{border:none}");
     gridLayout->addWidget(frameContent, local ? 0 : 1, 0);
     gridLayout_2 = NewGrid(frameContent, "gridLayout_2", 0);
 
@@ -92,14 +83,12 @@ void CPlayerForm::SetupUi(QWidget* pRoot)
     m_pFramePlayWnd->setObjectName("m_pFramePlayWnd");
     m_pFramePlayWnd->setMinimumSize(352, 288);
     m_pFramePlayWnd->setMaximumSize(kMaxSize, kMaxSize);
-    m_pFramePlayWnd->setStyleSheet("background-color: rgb(77, 82, 86);");
     m_pFramePlayWnd->setFrameShape(QFrame::StyledPanel);
     m_pFramePlayWnd->setFrameShadow(QFrame::Raised);
     gridLayout_2->addWidget(m_pFramePlayWnd, local ? 0 : 2, 0);
     m_pLabelSpeed = new QLabel(m_pFramePlayWnd);
     m_pLabelSpeed->setObjectName("m_pLabelSpeed");
     m_pLabelSpeed->setGeometry(310, 0, 41, 31);
-    m_pLabelSpeed->setStyleSheet("background-color: rgb(0, 0, 0);\ncolor: rgb(255, 255, 255);");
     m_pLabelSpeed->setAlignment(Qt::AlignCenter);
 
     frameSlider = NewFrame(frameContent, "frameSlider");
@@ -107,7 +96,6 @@ void CPlayerForm::SetupUi(QWidget* pRoot)
     gridLayout_2->addWidget(frameSlider, local ? 1 : 3, 0, 1, 2);
     gridLayout_4 = NewGrid(frameSlider, "gridLayout_4", local ? 6 : -1);
     frame = NewFrame(frameSlider, "frame");
-    frame->setStyleSheet("background-color: rgb(150, 150, 150);");
     gridLayout_4->addWidget(frame, 1, 0);
     gridLayout_5 = NewGrid(frame, "gridLayout_5", local ? 6 : -1);
     if (!local)
@@ -117,17 +105,10 @@ void CPlayerForm::SetupUi(QWidget* pRoot)
     m_pSlider->setObjectName("m_pSlider");
     m_pSlider->setOrientation(Qt::Horizontal);
     m_pSlider->setMinimumHeight(14);
-    m_pSlider->setStyleSheet(
-        "QSlider::groove{border-width:1 2 1 2;"
-        "border-image: url(:/images/Player/Scrobar.png) 1 2 1 2;height: 3px;}"
-        "QSlider::handle{background-image: url(:/images/Player/Thumb.png);width: 9px;"
-        "margin:-3px 0 -2px 0;}"
-        "QSlider::handle:hover{border-image: url(:/images/Player/ThumbDown.png);}");
     gridLayout_5->addWidget(m_pSlider, 0, 0);
 
     pBottomFrame = NewFrame(frameContent, "pBottomFrame");
     pBottomFrame->setMaximumHeight(40);
-    pBottomFrame->setStyleSheet("QFrame#pBottomFrame{background-color: rgb(204, 204, 204)};");
     gridLayout_2->addWidget(pBottomFrame, local ? 3 : 5, 0, 1, 2);
     gridLayout_3 = new QGridLayout(pBottomFrame);
     gridLayout_3->setObjectName("gridLayout_3");
@@ -140,35 +121,29 @@ void CPlayerForm::SetupUi(QWidget* pRoot)
     gridLayout_3->getContentsMargins(&left, &top, &right, &bottom);
     gridLayout_3->setContentsMargins(6, top, 6, 2);
 
-    const auto button = [&](const char* name, const char* image,
-                            const char* hover) -> QAbstractButton* {
+    const auto button = [&](const char* name) -> QAbstractButton* {
         if (local)
-            return NewButton<QToolButton>(pBottomFrame, name, image, hover,
-                                          "QToolButton");
-        return NewButton<QPushButton>(pBottomFrame, name, image, hover, "QPushButton");
+            return NewButton<QToolButton>(pBottomFrame, name);
+        return NewButton<QPushButton>(pBottomFrame, name);
     };
-    m_pBtnPlay = button("m_pBtnPlay", "Play.png", "PlayHover.png");
-    m_pBtnNormal = button("m_pBtnNormal", "Play.png", "PlayHover.png");
-    m_pBtnPause = button("m_pBtnPause", "Pause.png", "PauseHover.png");
-    m_pBtnStop = button("m_pBtnStop", "Stop.png", "StopHover.png");
-    m_pBtnSlow = button("m_pBtnSlow", "SlowlyForward.png", "SlowlyForwardHover.png");
-    m_pBtnFast = button("m_pBtnFast", "NextForward.png", "NextForwardHover.png");
-    m_pBtnFrame = button("m_pBtnFrame", "Frame.png", "FrameHover.png");
-    m_pBtnZoom = NewButton<QToolButton>(pBottomFrame, "m_pBtnZoom", "Zoom.png", "ZoomHover.png",
-                                        "QToolButton");
-    m_pBtnToOpenSound = NewSoundButton(pBottomFrame, "m_pBtnToOpenSound", "SoundClose.png",
-                                       "SoundCloseHover.png");
-    m_pBtnToCloseSound =
-        NewSoundButton(pBottomFrame, "m_pBtnToCloseSound", "Sound.png", "SoundHover.png");
-    m_pBtnSnapshot = button("m_pBtnSnapshot", "Snapshot.png", "SnapshotHover.png");
+    m_pBtnPlay = button("m_pBtnPlay");
+    m_pBtnNormal = button("m_pBtnNormal");
+    m_pBtnPause = button("m_pBtnPause");
+    m_pBtnStop = button("m_pBtnStop");
+    m_pBtnSlow = button("m_pBtnSlow");
+    m_pBtnFast = button("m_pBtnFast");
+    m_pBtnFrame = button("m_pBtnFrame");
+    m_pBtnZoom = NewButton<QToolButton>(pBottomFrame, "m_pBtnZoom");
+    m_pBtnToOpenSound = NewSoundButton(pBottomFrame, "m_pBtnToOpenSound");
+    m_pBtnToCloseSound = NewSoundButton(pBottomFrame, "m_pBtnToCloseSound");
+    m_pBtnSnapshot = button("m_pBtnSnapshot");
     m_pBtnSnapshot->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pBtnSnapshot->setFocusPolicy(Qt::TabFocus);
     if (local) {
         static_cast<QToolButton*>(m_pBtnPlay)->setIconSize(QSize(0, 0));
         static_cast<QToolButton*>(m_pBtnNormal)->setAutoRaise(false);
         static_cast<QToolButton*>(m_pBtnPause)->setIconSize(QSize(0, 0));
-        m_pBtnPath = NewButton<QToolButton>(pBottomFrame, "m_pBtnPath", "Video.png",
-                                            "VideoHover.png", "QToolButton");
+        m_pBtnPath = NewButton<QToolButton>(pBottomFrame, "m_pBtnPath");
         m_pBtnPath->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
 
@@ -191,7 +166,6 @@ void CPlayerForm::SetupUi(QWidget* pRoot)
     m_pLabelState = new QLabel(pRoot);
     m_pLabelState->setObjectName("m_pLabelState");
     m_pLabelState->setMinimumHeight(21);
-    m_pLabelState->setStyleSheet("background-color: rgb(204, 204, 204);\npadding-left: 6px;");
     gridLayout->addWidget(m_pLabelState, 2, 0);
 
     RetranslateUi(pRoot);
@@ -199,11 +173,18 @@ void CPlayerForm::SetupUi(QWidget* pRoot)
 
 void CPlayerForm::RetranslateUi(QWidget* pRoot)
 {
-    const char* context = FormName();
-    pRoot->setWindowTitle(QCoreApplication::translate(
-        context, m_kind == Kind::Local ? "CBasePlayWnd" : "Form"));
-    m_pLabelSpeed->setText(QCoreApplication::translate(context, "speed"));
-    m_pBtnNormal->setText(QCoreApplication::translate(context, "..."));
-    m_pBtnPause->setText(QCoreApplication::translate(context, "..."));
-    m_pLabelState->setText(QCoreApplication::translate(context, "time/time"));
+    // Literal contexts and texts, so that the catalogue tools see them.
+    if (m_kind == Kind::Local) {
+        pRoot->setWindowTitle(QCoreApplication::translate("CBasePlayWndClass", "CBasePlayWnd"));
+        m_pLabelSpeed->setText(QCoreApplication::translate("CBasePlayWndClass", "speed"));
+        m_pBtnNormal->setText(QCoreApplication::translate("CBasePlayWndClass", "..."));
+        m_pBtnPause->setText(QCoreApplication::translate("CBasePlayWndClass", "..."));
+        m_pLabelState->setText(QCoreApplication::translate("CBasePlayWndClass", "time/time"));
+        return;
+    }
+    pRoot->setWindowTitle(QCoreApplication::translate("CRemotePlayWndClass", "Form"));
+    m_pLabelSpeed->setText(QCoreApplication::translate("CRemotePlayWndClass", "speed"));
+    m_pBtnNormal->setText(QCoreApplication::translate("CRemotePlayWndClass", "..."));
+    m_pBtnPause->setText(QCoreApplication::translate("CRemotePlayWndClass", "..."));
+    m_pLabelState->setText(QCoreApplication::translate("CRemotePlayWndClass", "time/time"));
 }

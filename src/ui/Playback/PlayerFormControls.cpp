@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -15,11 +16,12 @@
 
 namespace {
 
-QString SizeButtonStyle(const char* image)
+// The zoom button shows its hover face while zoom is on (see the style sheet).
+void SetZoomLook(QWidget* pButton, bool on)
 {
-    return QStringLiteral(
-               "QPushButton{border: none;margin:0px;border-image:url(:/images/Player/%1);}")
-        .arg(QLatin1String(image));
+    pButton->setProperty("on", on);
+    pButton->style()->unpolish(pButton);
+    pButton->style()->polish(pButton);
 }
 
 } // namespace
@@ -61,18 +63,14 @@ void CPlayerFormControls::ToggleZoom()
         ZoomOff();
         return;
     }
-    m_form.m_pBtnZoom->setStyleSheet(
-        "QToolButton{border-image: url(:/images/Player/ZoomHover.png);}"
-        "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}");
+    SetZoomLook(m_form.m_pBtnZoom, true);
     m_form.m_pFramePlayWnd->SetZoomCursor(true);
     m_bZoomOn = true;
 }
 
 void CPlayerFormControls::ZoomOff()
 {
-    m_form.m_pBtnZoom->setStyleSheet(
-        "QToolButton{border-image: url(:/images/Player/Zoom.png);}"
-        "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}");
+    SetZoomLook(m_form.m_pBtnZoom, false);
     m_bZoomOn = false;
     m_calls.setDisplayRegion(0, 0, 0, 0);
     m_form.m_pFramePlayWnd->SetZoomCursor(false);
@@ -87,21 +85,18 @@ void CPlayerFormControls::ApplyZoomRegion()
                              float(points.end.x()), float(points.end.y()));
 }
 
+// The chosen size's button is disabled, which the style sheet shows lit.
 void CPlayerFormControls::OnCifBtnClicked()
 {
     m_dialog.CifButton()->setEnabled(false);
-    m_dialog.CifButton()->setStyleSheet(SizeButtonStyle("CifHover.png"));
     m_dialog.FourCifButton()->setEnabled(true);
-    m_dialog.FourCifButton()->setStyleSheet(SizeButtonStyle("4cif.png"));
     SetVideoSize(0);
 }
 
 void CPlayerFormControls::On4CifBtnClicked()
 {
     m_dialog.CifButton()->setEnabled(true);
-    m_dialog.CifButton()->setStyleSheet(SizeButtonStyle("Cif.png"));
     m_dialog.FourCifButton()->setEnabled(false);
-    m_dialog.FourCifButton()->setStyleSheet(SizeButtonStyle("4cifHover.png"));
     SetVideoSize(1);
 }
 

@@ -36,10 +36,6 @@ CTimeSliderFilterPopup::CTimeSliderFilterPopup(QWidget* parent)
     pGrid->addLayout(pButtons, 1, 0);
     connect(m_pOkBtn, &QPushButton::clicked, this, &CTimeSliderFilterPopup::OnClickOkBtn);
     connect(m_pCancelBtn, &QPushButton::clicked, this, &CTimeSliderFilterPopup::OnClickCancelBtn);
-
-    setStyleSheet("QFrame{border-style: solid; border-width: 1px; border-color: rgb(0, 0, 0); "
-                  "border-radius: 1px; background-color: rgb(33, 33, 33); padding: 0px;}"
-                  "QCheckBox{color:rgb(255, 255, 255);}");
 }
 
 void CTimeSliderFilterPopup::AddFilterItem(const QIcon& icon, const QString& text, int value)

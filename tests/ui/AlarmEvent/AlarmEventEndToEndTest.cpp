@@ -17,6 +17,8 @@
 #include "ui/AlarmEvent/AlarmRoles.h"
 #include "ui/AlarmEvent/DeviceSetalarm.h"
 
+#include "support/ScreenShot.h"
+
 #include <devsim/CSimulator.h>
 
 #include <QDir>
@@ -115,12 +117,8 @@ TEST_F(AlarmEventEndToEndTest, ArmedDeviceAlarmsReachThePanel)
     EXPECT_TRUE(VanticTest::WaitUntil([&] { return pPreview->Preview()->IsPreviewing(); }));
     EXPECT_EQ(OperationLogs(200).size(), 1u);
 
-    if (!qEnvironmentVariableIsEmpty("VANTIC_SCREENSHOT_DIR")) {
-        const QDir dir(qEnvironmentVariable("VANTIC_SCREENSHOT_DIR"));
-        QCoreApplication::processEvents();
-        panel.grab().save(dir.filePath("alarm-panel.png"));
-        pPreview->grab().save(dir.filePath("alarm-preview.png"));
-    }
+    VanticTest::SaveScreenShot(&panel, "alarm-panel");
+    VanticTest::SaveScreenShot(pPreview, "alarm-preview");
 
     pPreview->close();
     EXPECT_TRUE(VanticTest::WaitUntil([&] { return panel.GetPreviewDialog() == nullptr; }));

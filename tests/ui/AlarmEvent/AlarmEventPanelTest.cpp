@@ -4,6 +4,7 @@
 #include "ui/AlarmEvent/AlarmPreview.h"
 #include "ui/AlarmEvent/AlarmRoles.h"
 #include "ui/Public/Table/TableView.h"
+#include "support/AppStyleSheet.h"
 #include "support/CatalogueTexts.h"
 #include "support/TestContexts.h"
 #include "support/appdir/TempAppDir.h"
@@ -207,6 +208,56 @@ TEST_F(AlarmEventPanelTest, TheFormShowsOnlyCataloguedTexts)
 {
     CAlarmEvent panel(Ui());
     EXPECT_EQ(VanticTest::UncataloguedTexts(&panel, {"CAlarmEventClass", "CAlarmEvent"})
+                  .join("; ")
+                  .toStdString(),
+              "");
+}
+
+// The tab buttons, the lock and the fold button take their looks from the client's style
+// sheet through their state properties: the shown tab lit, the other dark; each state of the
+// lock and of the fold button its own picture.
+TEST_F(AlarmEventPanelTest, StatesShowThroughTheStyleSheet)
+{
+    VanticTest::CAppStyleSheet sheet;
+    ASSERT_TRUE(sheet.Loaded());
+    CAlarmEvent panel(Ui());
+    panel.resize(1200, CAlarmEvent::UnfoldedHeight);
+    panel.show();
+    auto* pAlarmTab = panel.findChild<QToolButton*>("m_pBtnAlarm");
+    auto* pEventTab = panel.findChild<QToolButton*>("m_pBtnEvents");
+    auto* pLock = panel.findChild<QPushButton*>("m_pLockBtn");
+    auto* pFold = panel.findChild<QPushButton*>("btnShowHideContent");
+    ASSERT_TRUE(pAlarmTab && pEventTab && pLock && pFold);
+    const QColor lit(118, 118, 118);
+    const QColor dark(79, 79, 79);
+    EXPECT_EQ(VanticTest::FaceColour(pAlarmTab), lit);
+    EXPECT_EQ(VanticTest::FaceColour(pEventTab), dark);
+    panel.OnEventBtnClicked();
+    EXPECT_EQ(VanticTest::FaceColour(pAlarmTab), dark);
+    EXPECT_EQ(VanticTest::FaceColour(pEventTab), lit);
+
+    const QImage pinned = VanticTest::Drawn(pLock);
+    panel.OnLock();
+    const QImage hiding = VanticTest::Drawn(pLock);
+    EXPECT_NE(pinned, hiding);
+    panel.OnLock();
+    EXPECT_EQ(VanticTest::Drawn(pLock), pinned);
+
+    const QImage shown = VanticTest::Drawn(pFold);
+    pFold->click();
+    EXPECT_FALSE(panel.IsContentShown());
+    EXPECT_NE(VanticTest::Drawn(pFold), shown);
+    pFold->click();
+    EXPECT_EQ(VanticTest::Drawn(pFold), shown);
+}
+
+// The alarm preview's form texts are in the catalogue under the form's context.
+TEST_F(AlarmEventPanelTest, ThePreviewShowsOnlyCataloguedTexts)
+{
+    CAlarmEvent panel(Ui());
+    CAlarmPreview preview(Ui(), -1, panel.GetAlarmModel(), &panel);
+    EXPECT_EQ(VanticTest::UncataloguedTexts(preview.GetContentFrame(),
+                                            {"CAlarmPreviewClass", "CAlarmPreview"})
                   .join("; ")
                   .toStdString(),
               "");

@@ -1,4 +1,5 @@
 #include "AlarmEventFixture.h"
+#include "support/ScreenShot.h"
 
 #include "ui/AlarmEvent/AlarmOut.h"
 #include "ui/Public/MessageBox.h"
@@ -86,6 +87,7 @@ TEST_F(AlarmOutTest, ListsAnalogOutputsAndFillingSwitchesNothing)
     const auto states = States();
     EXPECT_EQ(states[0], 0);
     EXPECT_EQ(states[1], 1);
+    VanticTest::SaveScreenShot(&dialog, "alarm-out");
 }
 
 TEST_F(AlarmOutTest, RowsSwitchTheirOwnOutputAcrossGaps)

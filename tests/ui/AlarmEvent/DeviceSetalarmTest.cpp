@@ -1,4 +1,5 @@
 #include "AlarmEventFixture.h"
+#include "support/ScreenShot.h"
 
 #include "ui/AlarmEvent/DeviceSetalarm.h"
 #include "ui/Public/PushButton.h"
@@ -41,6 +42,8 @@ TEST_F(DeviceSetalarmTest, ShowsTheArmedStateOfEveryDevice)
     EXPECT_EQ(pDvr->item(0, 1)->toolTip(), "Off Guard");
     EXPECT_EQ(pDvr->headerData(0, Qt::Horizontal).toString(), "All");
     EXPECT_EQ(dialog.size(), QSize(500, 400));
+    dialog.show();
+    VanticTest::SaveScreenShot(&dialog, "device-setalarm");
 }
 
 TEST_F(DeviceSetalarmTest, ConfirmAppliesOnlyWhatChanged)

@@ -13,6 +13,7 @@
 #include "ui/AlarmEvent/EventSearch.h"
 #include "ui/Public/Async/PlayerControl.h"
 #include "support/EventLoopGapProbe.h"
+#include "support/ScreenShot.h"
 #include "ui/Public/ChaseDialog.h"
 #include "ui/Public/Async/PlayerControl.h"
 #include "ui/AlarmEvent/EventSearchDownLoad.h"
@@ -330,6 +331,7 @@ TEST_F(EventSearchPageTest, AlarmInputSearchListsTheEventsAndPlaysFourWindows)
     EXPECT_TRUE(Child<QToolButton>("m_pBtnPause")->isEnabled());
     ASSERT_TRUE(WaitUntil([&] { return m_pPage->Window(3)->CaptureButton()->isEnabled(); },
                           20000));
+    VanticTest::SaveScreenShot(m_pPage.get(), "event-search-playing");
     m_pPage->OnPause();
     settle();
     EXPECT_TRUE(Child<QToolButton>("m_pBtnPlay")->isEnabled());

@@ -22,7 +22,10 @@
 
 #include "module/Alarm/Core/AlarmMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "support/AppStyleSheet.h"
+#include "support/CatalogueTexts.h"
 #include "support/EventLoopGapProbe.h"
+#include "support/ScreenShot.h"
 
 #include <devsim/CSimulator.h>
 
@@ -114,6 +117,52 @@ TEST_F(EMapPageTest, ShowsTheFirstGroupsMapInViewModeWithItsHotSpots)
     EXPECT_NE(page.HotspotNodes()[second]->GetName(), "door 2");
     page.OnClickSearch();
     EXPECT_EQ(page.SelectedHotspots().firstKey(), first);
+}
+
+// The mode buttons, the tree's shrink button and the navigation button take their looks
+// from the client's style sheet through their state properties.
+TEST_F(EMapPageTest, ModeAndPanelButtonsShowTheirStatesThroughTheStyleSheet)
+{
+    VanticTest::CAppStyleSheet sheet;
+    ASSERT_TRUE(sheet.Loaded());
+    AddMap(m_hLobby, {"Door"});
+    CElectronicMap& page = ShowPage();
+    QToolButton* pView = page.Form()->m_pBtnViewMap;
+    QToolButton* pEdit = page.Form()->m_pBtnEditEMap;
+    ASSERT_FALSE(page.IsEditMode());
+    const QColor lit = VanticTest::FaceColour(pView);
+    const QColor plain = VanticTest::FaceColour(pEdit);
+    EXPECT_NE(lit, plain);
+    pEdit->click();
+    ASSERT_TRUE(page.IsEditMode());
+    EXPECT_EQ(VanticTest::FaceColour(pView), plain);
+    EXPECT_EQ(VanticTest::FaceColour(pEdit), lit);
+    pView->click();
+    EXPECT_EQ(VanticTest::FaceColour(pView), lit);
+    EXPECT_EQ(VanticTest::FaceColour(pEdit), plain);
+
+    for (QAbstractButton* pButton : {static_cast<QAbstractButton*>(page.Form()->m_pBtnShrink),
+                                     static_cast<QAbstractButton*>(page.Form()->m_pBtnHideShow)}) {
+        const QImage before = VanticTest::Drawn(pButton);
+        pButton->click();
+        EXPECT_NE(VanticTest::Drawn(pButton), before) << pButton->objectName().toStdString();
+        pButton->click();
+        EXPECT_EQ(VanticTest::Drawn(pButton), before) << pButton->objectName().toStdString();
+    }
+}
+
+// The page's texts are in the catalogue; the groups tree and the toolkit's location search
+// show texts of their own.
+TEST_F(EMapPageTest, TheFormShowsOnlyCataloguedTexts)
+{
+    AddMap(m_hLobby, {"Door"});
+    CElectronicMap& page = ShowPage();
+    EXPECT_EQ(VanticTest::UncataloguedTexts(&page, {"CElectronicMapClass", "CElectronicMap"},
+                                            {page.GroupsTree(),
+                                             page.Form()->m_pLocationViewWidget})
+                  .join("; ")
+                  .toStdString(),
+              "");
 }
 
 TEST_F(EMapPageTest, AGroupWithoutMapOrWithABadPictureShowsTheAddMapPage)
@@ -267,6 +316,10 @@ TEST_F(EMapPageTest, SimulatorAlarmsLightTheHotSpotAndTheHotRegionsLinkingToItsM
     QStringList stored;
     page.StreamAlarm()->GetStreamAlarmTexts(pDoor->GetStream(), stored);
     EXPECT_EQ(stored, QStringList({"10:00:01 b", "10:00:02 c", "10:00:03 d"}));
+    VanticTest::SaveScreenShot(&page, "emap-page-alarm");
+    page.Form()->m_pBtnEditEMap->click();
+    VanticTest::SaveScreenShot(&page, "emap-page-edit");
+    page.Form()->m_pBtnViewMap->click();
 
     // A device-level alarm and an alarm of a camera without map light nothing.
     EMAP_AlARM_INFO device = Record(m_channels[1], "10:00:04 device");
@@ -308,6 +361,7 @@ TEST_F(EMapPageTest, AtMostFourPreviewWindowsTheOldestClosingFirst)
     CEMapPreviewPlayDlg* pFirstWindow = pPreviews->WindowOf(streams[0]);
     ASSERT_NE(pFirstWindow, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return pFirstWindow->IsPreviewing(); }, 10000));
+    VanticTest::SaveScreenShot(pFirstWindow, "emap-preview");
 
     // Opening one already open keeps the count and moves its window.
     pPreviews->StartToPreview(nodes[2].get(), QPoint(500, 500));

@@ -1,12 +1,16 @@
 #include "../../platform/framedeck/TestMp4File.h"
+#include "support/ScreenShot.h"
 
 #include "module/InfoMgr/LocalLogMgr/LocalLogCmd.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "ui/PlayFrame/PlayWndFrame.h"
 #include "ui/Playback/BasePlayWnd.h"
 #include "ui/Playback/PlaySlider.h"
+#include "ui/Public/PushButton.h"
 #include "ui/Public/VolumeButton.h"
 
+#include "support/AppStyleSheet.h"
+#include "support/CatalogueTexts.h"
 #include "support/TestContexts.h"
 
 #include <gtest/gtest.h>
@@ -83,8 +87,42 @@ TEST(BasePlayWnd, SpeedLabelsDoubleAndHalveEachStep)
         EXPECT_EQ(CBasePlayWnd::SpeedText(level), text) << level;
 }
 
+// The chosen window size's button is disabled and the style sheet shows it lit; choosing the
+// other size swaps the two pictures.
+TEST_F(BasePlayWndTest, TheChosenSizeButtonIsLitThroughTheStyleSheet)
+{
+    VanticTest::CAppStyleSheet sheet;
+    ASSERT_TRUE(sheet.Loaded());
+    CPushButton* pCif = m_pPlayer->CifButton();
+    CPushButton* pFourCif = m_pPlayer->FourCifButton();
+    ASSERT_FALSE(pCif->isEnabled());
+    const QImage cifLit = VanticTest::Drawn(pCif);
+    const QImage fourCifPlain = VanticTest::Drawn(pFourCif);
+    pFourCif->click();
+    ASSERT_FALSE(pFourCif->isEnabled());
+    const QImage cifPlain = VanticTest::Drawn(pCif);
+    EXPECT_NE(cifPlain, cifLit);
+    EXPECT_NE(VanticTest::Drawn(pFourCif), fourCifPlain);
+    pCif->click();
+    EXPECT_EQ(VanticTest::Drawn(pCif), cifLit);
+    EXPECT_EQ(VanticTest::Drawn(pFourCif), fourCifPlain);
+}
+
+// The form's texts are in the catalogue under the form's context; the time and speed labels
+// show numbers.
+TEST_F(BasePlayWndTest, TheFormShowsOnlyCataloguedTexts)
+{
+    EXPECT_EQ(VanticTest::UncataloguedTexts(m_pPlayer->GetContentFrame(),
+                                            {"CBasePlayWndClass", "CBasePlayWnd"},
+                                            {Form().m_pLabelState, Form().m_pLabelSpeed})
+                  .join("; ")
+                  .toStdString(),
+              "");
+}
+
 TEST_F(BasePlayWndTest, StartsStoppedAndPlaysNothingWithoutAFile)
 {
+    VanticTest::SaveScreenShot(m_pPlayer, "player-local");
     EXPECT_TRUE(IsStoppedLook(false));
     EXPECT_EQ(Form().m_pLabelState->text(), "00:00:00/00:00:00");
     EXPECT_EQ(m_pPlayer->size(), QSize(360, 408));

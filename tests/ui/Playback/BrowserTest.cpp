@@ -5,6 +5,7 @@
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "support/appdir/TestContext.h"
 #include "support/site/CTestSite.h"
+#include "support/ScreenShot.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Playback/BasePlayWnd.h"
 #include "ui/Playback/DisplayPlayBackVideo.h"
@@ -121,6 +122,7 @@ TEST_F(BrowserTest, GroupShowsEveryCamerasSnapshotsWithTheirSizes)
     EXPECT_EQ(frame.RecordCount(), 3);
     EXPECT_EQ(frame.ShownSerials().size(), 3);
     EXPECT_EQ(frame.TitleLabel()->text(), "Local Snapshots");
+    VanticTest::SaveScreenShot(&frame, "local-snapshots");
     EXPECT_EQ(frame.FilterBar().m_pEditStopDateTime->time(), QTime(23, 59, 59));
 
     LocalFileRecord record;

@@ -1,4 +1,5 @@
 #include "ui/Playback/TimeSliderFilterPopup.h"
+#include "support/ScreenShot.h"
 #include "ui/Public/PushButton.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ TEST_F(FilterPopupTest, OkSendsTheCheckedTypesCancelRestoresThem)
     EXPECT_FALSE(m_popup.IsEmpty());
     EXPECT_EQ(Box(1)->text(), "Alarm && Motion");
     EXPECT_EQ(m_popup.AllBox()->checkState(), Qt::Checked);
+    VanticTest::SaveScreenShot(&m_popup, "record-filter");
     QSignalSpy filter(&m_popup, &CTimeSliderFilterPopup::SignalFilter);
 
     Box(2)->click();

@@ -30,8 +30,10 @@
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 #include "ui/Public/Calendar/DateTimeEdit.h"
 
+#include "support/AppStyleSheet.h"
 #include "support/CatalogueTexts.h"
 #include "support/EventLoopGapProbe.h"
+#include "support/ScreenShot.h"
 
 #include <devlink/Devlink.h>
 
@@ -383,6 +385,7 @@ TEST_F(PlaybackPageTest, PlayPauseAndStopFollowTheControllerStates)
         QCoreApplication::processEvents();
         return pWindow->TimeLabel()->text().startsWith(Yesterday().toString("yyyy-MM-dd"));
     }, 15000));
+    VanticTest::SaveScreenShot(m_pPage, "playback-page");
 
     // A pause the operator asked for leaves Play enabled.
     pWindow->OnPause();
@@ -1012,6 +1015,7 @@ TEST_F(PlaybackPageTest, SmartSearchOfADrawnAreaMarksItsHitsAndZoomWorksOnTheSam
 
     pWindow->OnOpenDynamic();
     EXPECT_TRUE(m_pPage->DynamicFrame()->isVisible());
+    VanticTest::SaveScreenShot(m_pPage->DynamicFrame(), "playback-smart-frame");
     pWindow->OnAnalysis();
     EXPECT_EQ(NoticeText(), "Draw the search area first.");
 
@@ -1019,6 +1023,7 @@ TEST_F(PlaybackPageTest, SmartSearchOfADrawnAreaMarksItsHitsAndZoomWorksOnTheSam
     // picture ends at its edge.
     m_pPage->DynamicFrame()->findChild<QToolButton*>("m_pDrawAreaBtn")->click();
     ASSERT_TRUE(pWindow->IsDrawAreaOn());
+    VanticTest::SaveScreenShot(m_pPage->DynamicFrame(), "playback-smart-frame-drawing");
     drag({10, 10}, {60, 40}, Qt::RightButton);
     pWindow->GetArea(start, end);
     EXPECT_EQ(start, QPointF(-1, -1));
@@ -1114,4 +1119,28 @@ TEST_F(PlaybackPageTest, TheOverlayDrawsTheAreaOrAThirtyPixelGrid)
     EXPECT_GT(redPixels(), 300 * 6 * 2);
     pWindow->OnClearScreen();
     EXPECT_EQ(redPixels(), 0);
+}
+
+// A window's digital zoom, held on, shows its button's hover face (a property the style
+// sheet selects on); turned off, the button is as before.
+TEST_F(PlaybackPageTest, AHeldDigitalZoomShowsThroughTheStyleSheet)
+{
+    VanticTest::CAppStyleSheet sheet;
+    ASSERT_TRUE(sheet.Loaded());
+    Tick(AddCameras(1));
+    Search();
+    CPlaybackWnd* pWindow = Context()->GetWindow(0);
+    m_pPage->OnStartPlayback(0, YesterdayAt(10));
+    QToolButton* pZoom = pWindow->Button(CPlaybackWnd::ButtonDigitalZoom);
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pZoom->isEnabled();
+    }, 15000));
+    const QImage off = VanticTest::Drawn(pZoom);
+    pWindow->OnDigitalZoom();
+    ASSERT_TRUE(pWindow->IsDigitalZoomOn());
+    EXPECT_NE(VanticTest::Drawn(pZoom), off);
+    pWindow->OnDigitalZoom();
+    ASSERT_FALSE(pWindow->IsDigitalZoomOn());
+    EXPECT_EQ(VanticTest::Drawn(pZoom), off);
 }

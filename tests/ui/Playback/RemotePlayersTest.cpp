@@ -12,6 +12,8 @@
 #include "ui/Public/PushButton.h"
 #include "ui/Public/VolumeButton.h"
 
+#include "support/CatalogueTexts.h"
+#include "support/ScreenShot.h"
 #include <devlink/Devlink.h>
 
 #include <QAbstractButton>
@@ -235,6 +237,20 @@ TEST_F(RemotePlayersTest, RefusedRecordsKeepThePreviousFileAndAFirstRefusalFails
     EXPECT_EQ(current->GetName(), FoundRecordFileName(files[0]));
 }
 
+// The form's texts are in the catalogue under the form's context; the time and speed labels
+// show numbers.
+TEST_F(RemotePlayersTest, TheFormShowsOnlyCataloguedTexts)
+{
+    CRemotePlayWnd player(Ui(), nullptr);
+    EXPECT_EQ(VanticTest::UncataloguedTexts(player.GetContentFrame(),
+                                            {"CRemotePlayWndClass", "CRemotePlayWnd"},
+                                            {player.Form().m_pLabelState,
+                                             player.Form().m_pLabelSpeed})
+                  .join("; ")
+                  .toStdString(),
+              "");
+}
+
 TEST_F(RemotePlayersTest, SliderValuesMapToSecondsOfTheFile)
 {
     CRemotePlayWnd player(Ui(), nullptr);
@@ -282,6 +298,7 @@ TEST_F(RemotePlayersTest, PicturesStepWithWrapAroundAndAFailedFetchKeepsThePictu
     pViewer->show();
     EXPECT_EQ(pViewer->size(), QSize(360, 359));
     EXPECT_EQ(pViewer->GetTitle(), "Picture Player");
+    VanticTest::SaveScreenShot(pViewer, "picture-player");
 
     ASSERT_TRUE(pViewer->ShowPictureAt(5));
     EXPECT_EQ(pViewer->GetPictureCount(), 6);

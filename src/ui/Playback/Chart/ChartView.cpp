@@ -11,10 +11,6 @@ namespace {
 
 constexpr int kNormalRightMargin = 8;
 constexpr int kMaxsizeRightMargin = 100;
-const char kZoomStyle[] =
-    "QPushButton{border:none;}   QPushButton{border-image: transparent;}   "
-    "QPushButton:hover{border-image:url(:/images/public/Timeslider/zoom_hover.png);}   "
-    "QPushButton:pressed{border-image:url(:/images/public/Timeslider/zoom_in.png);}";
 
 CPushButton* NewZoomButton(QWidget* parent, const char* name, const char* icon)
 {
@@ -24,18 +20,17 @@ CPushButton* NewZoomButton(QWidget* parent, const char* name, const char* icon)
     button->setIcon(QIcon(QString::fromLatin1(icon)));
     button->setIconSize(QSize(32, 26));
     button->setAutoRepeat(true);
-    button->setStyleSheet(QString::fromLatin1(kZoomStyle));
     button->hide();
     return button;
 }
 
-CDelayButton* NewMoveButton(QWidget* parent, const char* name, const char* image)
+// The buttons' faces are in the style sheet, under their object names.
+CDelayButton* NewMoveButton(QWidget* parent, const char* name)
 {
     auto* button = new CDelayButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->resize(19, 19);
     button->setAutoRepeat(true);
-    button->setStyleSheet(QStringLiteral("border-image: url(%1);").arg(QLatin1String(image)));
     button->hide();
     return button;
 }
@@ -47,10 +42,9 @@ CChartView::CChartView(QWidget* parent)
 {
     m_cursorTextBox = QFontMetrics(font()).boundingRect(
         QRect(), Qt::AlignLeft, QStringLiteral("2010-07-29 00:00:00"));
-    m_pMoveLeftBtn = NewMoveButton(this, "m_pMoveLeftBtn", ":/images/public/Timeslider/move-left.png");
+    m_pMoveLeftBtn = NewMoveButton(this, "m_pMoveLeftBtn");
     m_pMoveLeftBtn->move(3, 19);
-    m_pMoveRightBtn =
-        NewMoveButton(this, "m_pMoveRightBtn", ":/images/public/Timeslider/move-right.png");
+    m_pMoveRightBtn = NewMoveButton(this, "m_pMoveRightBtn");
     m_pZoomInBtn = NewZoomButton(this, "m_pZoomInBtn", ":/images/public/Timeslider/zoomin.png");
     m_pZoomOutBtn = NewZoomButton(this, "m_pZoomOutBtn", ":/images/public/Timeslider/zoomout.png");
     const QPixmap background(QStringLiteral(":/images/public/Timeslider/timeslider_Background.png"));
