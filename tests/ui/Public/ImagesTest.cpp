@@ -1,4 +1,4 @@
-// Every image that the stylesheet and the toolkit name is compiled in.
+// Every image that the toolkit names is compiled into it.
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +30,11 @@ QString ReadAll(const QString& path)
 
 } // namespace
 
+// The stylesheet also holds the screens' rules, whose images the screens' own libraries
+// compile in: the images suite checks it against the whole client.
 TEST(Images, EveryNamedImageIsCompiledIn)
 {
-    const QString styleSheet = ReadAll(":/qss/Vantic.qss");
-    ASSERT_FALSE(styleSheet.isEmpty());
-    QSet<QString> named = ImagePaths(styleSheet);
+    QSet<QString> named;
     QDirIterator sources(VanticTest::SourceDir() + "/src/ui/Public", {"*.cpp", "*.h"},
                          QDir::Files, QDirIterator::Subdirectories);
     while (sources.hasNext())
