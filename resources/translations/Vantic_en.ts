@@ -760,6 +760,126 @@
         <source>including device type, channel number, etc.</source>
         <translation>including device type, channel number, etc.</translation>
     </message>
+    <message>
+        <source>Device name cannot contain the following symbol (&apos;).</source>
+        <translation>Device name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>Device NO. range is 1-255.</source>
+        <translation>Device NO. range is 1-255.</translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation>IP address is not correct.</translation>
+    </message>
+    <message>
+        <source>Device port ranges is 2000-65535.</source>
+        <translation>Device port ranges is 2000-65535.</translation>
+    </message>
+    <message>
+        <source>Subnet mask address is not correct.</source>
+        <translation>Subnet mask address is not correct.</translation>
+    </message>
+    <message>
+        <source>Default gateway is not correct.</source>
+        <translation>Default gateway is not correct.</translation>
+    </message>
+    <message>
+        <source>Alarm name cannot contain the following symbol (&apos;).</source>
+        <translation>Alarm name cannot contain the following symbol (&apos;).</translation>
+    </message>
+    <message>
+        <source>General </source>
+        <translation>General </translation>
+    </message>
+    <message>
+        <source>Network </source>
+        <translation>Network </translation>
+    </message>
+    <message>
+        <source>NTP </source>
+        <translation>NTP </translation>
+    </message>
+    <message>
+        <source>DDNS </source>
+        <translation>DDNS </translation>
+    </message>
+    <message>
+        <source>Alarm In </source>
+        <translation>Alarm In </translation>
+    </message>
+    <message>
+        <source>Alarm Out </source>
+        <translation>Alarm Out </translation>
+    </message>
+    <message>
+        <source>User </source>
+        <translation>User </translation>
+    </message>
+    <message>
+        <source>Exception </source>
+        <translation>Exception </translation>
+    </message>
+    <message>
+        <source>Other </source>
+        <translation>Other </translation>
+    </message>
+    <message>
+        <source>Alarm In Action Settings</source>
+        <translation>Alarm In Action Settings</translation>
+    </message>
+    <message>
+        <source>User Parameters</source>
+        <translation>User Parameters</translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation>Delete User</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user?</source>
+        <translation>Are you sure you want to delete this user?</translation>
+    </message>
+    <message>
+        <source>NTP Settings</source>
+        <translation>NTP Settings</translation>
+    </message>
+    <message>
+        <source>DDNS Settings</source>
+        <translation>DDNS Settings</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Advanced Settings</translation>
+    </message>
+    <message>
+        <source>Save failed, Reason:User ID is error.</source>
+        <translation>Save failed, Reason:User ID is error.</translation>
+    </message>
+    <message>
+        <source>Failed to save decoder, Reason:No privilege.</source>
+        <translation>Failed to save decoder, Reason:No privilege.</translation>
+    </message>
+    <message>
+        <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
+        <translation>Save successful. The parameters will take effect after rebooting device, reboot now?</translation>
+    </message>
+    <message>
+        <source>Save failed! Error item:</source>
+        <translation>Save failed! Error item:</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Reboot failed!</translation>
+    </message>
+    <message>
+        <source>Do you want to save the modified settings?</source>
+        <translation>Do you want to save the modified settings?</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -3051,6 +3171,214 @@
         <source>Setting access camera info...</source>
         <translation>Setting access camera info...</translation>
     </message>
+    <message>
+        <source>Record settings modified, do you want to save now?</source>
+        <translation>Record settings modified, do you want to save now?</translation>
+    </message>
+    <message>
+        <source>Display settings modified, do you want to save now?</source>
+        <translation>Display settings modified, do you want to save now?</translation>
+    </message>
+    <message>
+        <source>Motion settings modified, do you want to save now?</source>
+        <translation>Motion settings modified, do you want to save now?</translation>
+    </message>
+    <message>
+        <source>Tampering settings modified, do you want to save now?</source>
+        <translation>Tampering settings modified, do you want to save now?</translation>
+    </message>
+    <message>
+        <source>Video Loss settings modified, do you want to save now?</source>
+        <translation>Video Loss settings modified, do you want to save now?</translation>
+    </message>
+    <message>
+        <source>Connection settings modified, do you want to save now?</source>
+        <translation>Connection settings modified, do you want to save now?</translation>
+    </message>
+    <message>
+        <source>PTZ settings modified, do you want to save now?</source>
+        <translation>PTZ settings modified, do you want to save now?</translation>
+    </message>
+    <message>
+        <source>NVR Management</source>
+        <translation>NVR Management</translation>
+    </message>
+    <message>
+        <source>Stream Media Server Management</source>
+        <translation>Stream Media Server Management</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>Main Stream</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>Sub Stream</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>Save successful. It will take effect after reconnecting.</source>
+        <translation>Save successful. It will take effect after reconnecting.</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>IP Camera</source>
+        <translation>IP Camera</translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation>Save failed!</translation>
+    </message>
+    <message>
+        <source>Sensitivity(%1) </source>
+        <translation>Sensitivity(%1) </translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Copy to</translation>
+    </message>
+    <message>
+        <source>No permission to configure, not copied to: %1</source>
+        <translation>No permission to configure, not copied to: %1</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Advanced Settings</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>MM-DD-YYYY</source>
+        <translation>MM-DD-YYYY</translation>
+    </message>
+    <message>
+        <source>YYYY MM DD</source>
+        <translation>YYYY MM DD</translation>
+    </message>
+    <message>
+        <source>MM DD YYYY</source>
+        <translation>MM DD YYYY</translation>
+    </message>
+    <message>
+        <source>DD-MM-YYYY</source>
+        <translation>DD-MM-YYYY</translation>
+    </message>
+    <message>
+        <source>DD MM YYYY</source>
+        <translation>DD MM YYYY</translation>
+    </message>
+    <message>
+        <source>24 hour</source>
+        <translation>24 hour</translation>
+    </message>
+    <message>
+        <source>12 hour</source>
+        <translation>12 hour</translation>
+    </message>
+    <message>
+        <source>Transparent,Flash</source>
+        <translation>Transparent,Flash</translation>
+    </message>
+    <message>
+        <source>Transparent,not Flash</source>
+        <translation>Transparent,not Flash</translation>
+    </message>
+    <message>
+        <source>Flash,not Transparent</source>
+        <translation>Flash,not Transparent</translation>
+    </message>
+    <message>
+        <source>not Transparent, not Flash</source>
+        <translation>not Transparent, not Flash</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>middle</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>Draw Privacy Zone</source>
+        <translation>Draw Privacy Zone</translation>
+    </message>
+    <message>
+        <source>Draw OSD/Name/Text</source>
+        <translation>Draw OSD/Name/Text</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>PTZ address ranges from 0 to 255.</source>
+        <translation>PTZ address ranges from 0 to 255.</translation>
+    </message>
+    <message>
+        <source>PTZ configuration</source>
+        <translation>PTZ configuration</translation>
+    </message>
+    <message>
+        <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
+        <translation>Save successful. The parameters will take effect after rebooting device, reboot now?</translation>
+    </message>
+    <message>
+        <source>Reboot successful.</source>
+        <translation>Reboot successful.</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Reboot failed!</translation>
+    </message>
+    <message>
+        <source>Camera is not added in NVR</source>
+        <translation>Camera is not added in NVR</translation>
+    </message>
+    <message>
+        <source>Unsupported record type.</source>
+        <translation>Unsupported record type.</translation>
+    </message>
+    <message>
+        <source>Record configuration</source>
+        <translation>Record configuration</translation>
+    </message>
 </context>
 <context>
     <name>CStreamConfigClass</name>
@@ -3228,12 +3556,212 @@ Settings</translation>
         <source>Save</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Use DVR</source>
+        <translation>Use DVR</translation>
+    </message>
+    <message>
+        <source>Record schedule:</source>
+        <translation>Record schedule:</translation>
+    </message>
+    <message>
+        <source>Use NVR</source>
+        <translation>Use NVR</translation>
+    </message>
+    <message>
+        <source>NVR Management</source>
+        <translation>NVR Management</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Snapshot schedule:</source>
+        <translation>Snapshot schedule:</translation>
+    </message>
+    <message>
+        <source>Display Camera Name</source>
+        <translation>Display Camera Name</translation>
+    </message>
+    <message>
+        <source>Camera Name:</source>
+        <translation>Camera Name:</translation>
+    </message>
+    <message>
+        <source>Display Date</source>
+        <translation>Display Date</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>Date Format:</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>Time Format:</translation>
+    </message>
+    <message>
+        <source>Display Week</source>
+        <translation>Display Week</translation>
+    </message>
+    <message>
+        <source>OSD Attribute</source>
+        <translation>OSD Attribute</translation>
+    </message>
+    <message>
+        <source>OSD Font Size:</source>
+        <translation>OSD Font Size:</translation>
+    </message>
+    <message>
+        <source>Enable Privacy Zones</source>
+        <translation>Enable Privacy Zones</translation>
+    </message>
+    <message>
+        <source>Text display:</source>
+        <translation>Text display:</translation>
+    </message>
+    <message>
+        <source>Enable Motion Detection</source>
+        <translation>Enable Motion Detection</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Arm Schedule:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Audio Warning</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Email Linkage</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Upload to Center</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Warning on Monitor</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>Upload Picture To FTP</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Trigger Alarm Output</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>Trigger Recording</translation>
+    </message>
+    <message>
+        <source>Enable Tampering Detection</source>
+        <translation>Enable Tampering Detection</translation>
+    </message>
+    <message>
+        <source>Enable Video Loss Detection</source>
+        <translation>Enable Video Loss Detection</translation>
+    </message>
+    <message>
+        <source>Bits per Second:</source>
+        <translation>Bits per Second:</translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation>Date Bits:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Stop Bits:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parity:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Flow Control:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protocol:</translation>
+    </message>
+    <message>
+        <source>PTZ address:</source>
+        <translation>PTZ address:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation>Camera Type:</translation>
+    </message>
+    <message>
+        <source>Use Stream Media Server</source>
+        <translation>Use Stream Media Server</translation>
+    </message>
+    <message>
+        <source>Stream Media Server:</source>
+        <translation>Stream Media Server:</translation>
+    </message>
+    <message>
+        <source>Stream Media Servers</source>
+        <translation>Stream Media Servers</translation>
+    </message>
 </context>
 <context>
     <name>CStreamConfigLogic</name>
     <message>
         <source>Quality configuration</source>
         <translation>Quality configuration</translation>
+    </message>
+    <message>
+        <source>Network Connection configuration</source>
+        <translation>Network Connection configuration</translation>
+    </message>
+    <message>
+        <source>Motion Detection configuration</source>
+        <translation>Motion Detection configuration</translation>
+    </message>
+    <message>
+        <source>Tampering Detection configuration</source>
+        <translation>Tampering Detection configuration</translation>
+    </message>
+    <message>
+        <source>Video Loss Detection configuration</source>
+        <translation>Video Loss Detection configuration</translation>
+    </message>
+    <message>
+        <source>OSD configuration</source>
+        <translation>OSD configuration</translation>
+    </message>
+    <message>
+        <source>Text Display configuration</source>
+        <translation>Text Display configuration</translation>
+    </message>
+    <message>
+        <source>Privacy Zone configuration</source>
+        <translation>Privacy Zone configuration</translation>
+    </message>
+    <message>
+        <source>PTZ configuration</source>
+        <translation>PTZ configuration</translation>
+    </message>
+    <message>
+        <source>Record configuration</source>
+        <translation>Record configuration</translation>
     </message>
 </context>
 <context>
@@ -18496,6 +19024,1349 @@ Wall</translation>
     <message>
         <source>time/time</source>
         <translation>time/time</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedRecordCfg</name>
+    <message>
+        <source>No PreRecord</source>
+        <translation>No PreRecord</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5s</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>15s</source>
+        <translation>15s</translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation>20s</translation>
+    </message>
+    <message>
+        <source>25s</source>
+        <translation>25s</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>No Limit</translation>
+    </message>
+    <message>
+        <source>1m</source>
+        <translation>1m</translation>
+    </message>
+    <message>
+        <source>2m</source>
+        <translation>2m</translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation>5m</translation>
+    </message>
+    <message>
+        <source>10m</source>
+        <translation>10m</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Duration ranges from 0 to 60.</source>
+        <translation>Duration ranges from 0 to 60.</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedRecordCfgClass</name>
+    <message>
+        <source>AdvancedRecordCfg</source>
+        <translation>AdvancedRecordCfg</translation>
+    </message>
+    <message>
+        <source>Pre Record:</source>
+        <translation>Pre Record:</translation>
+    </message>
+    <message>
+        <source>Post Record:</source>
+        <translation>Post Record:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Redundant:</source>
+        <translation>Redundant:</translation>
+    </message>
+    <message>
+        <source>Audio Record:</source>
+        <translation>Audio Record:</translation>
+    </message>
+    <message>
+        <source>Enable CABAC:</source>
+        <translation>Enable CABAC:</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedResolutionCfg</name>
+    <message>
+        <source>Full Frame</source>
+        <translation>Full Frame</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Video &amp; Audio</source>
+        <translation>Video &amp; Audio</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <source>I frame interval ranges from 1 to 400.</source>
+        <translation>I frame interval ranges from 1 to 400.</translation>
+    </message>
+    <message>
+        <source>Max bitrate ranges from 32 to 16384.</source>
+        <translation>Max bitrate ranges from 32 to 16384.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>self-define</source>
+        <translation>self-define</translation>
+    </message>
+    <message>
+        <source>Max bitrate ranges from %1 to %2.</source>
+        <translation>Max bitrate ranges from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>BBP</source>
+        <translation>BBP</translation>
+    </message>
+    <message>
+        <source>BP</source>
+        <translation>BP</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>QOV_H264</source>
+        <translation>QOV_H264</translation>
+    </message>
+    <message>
+        <source>STD_H264</source>
+        <translation>STD_H264</translation>
+    </message>
+    <message>
+        <source>STD_MPEG4</source>
+        <translation>STD_MPEG4</translation>
+    </message>
+    <message>
+        <source>M_JPEG</source>
+        <translation>M_JPEG</translation>
+    </message>
+    <message>
+        <source>Bitrate:</source>
+        <translation>Bitrate:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Max Bitrate:</translation>
+    </message>
+    <message>
+        <source>I frame interval cannot be empty.</source>
+        <translation>I frame interval cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Max bit rate cannot be empty.</source>
+        <translation>Max bit rate cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Max bit rate ranges from 32 to 16384.</source>
+        <translation>Max bit rate ranges from 32 to 16384.</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedResolutionCfgClass</name>
+    <message>
+        <source>AdvancedResolutionCfg</source>
+        <translation>AdvancedResolutionCfg</translation>
+    </message>
+    <message>
+        <source>Stream Type:</source>
+        <translation>Stream Type:</translation>
+    </message>
+    <message>
+        <source>Bitrate Type:</source>
+        <translation>Bitrate Type:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Max Bitrate:</translation>
+    </message>
+    <message>
+        <source>Kbps</source>
+        <translation>Kbps</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Frame Rate:</translation>
+    </message>
+    <message>
+        <source>Frame Type:</source>
+        <translation>Frame Type:</translation>
+    </message>
+    <message>
+        <source>I Frame Interval:</source>
+        <translation>I Frame Interval:</translation>
+    </message>
+    <message>
+        <source>Video Encode Type:</source>
+        <translation>Video Encode Type:</translation>
+    </message>
+    <message>
+        <source>Video Encode Complexity:</source>
+        <translation>Video Encode Complexity:</translation>
+    </message>
+    <message>
+        <source>Enable Drawn Frame</source>
+        <translation>Enable Drawn Frame</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSnapshotCfg</name>
+    <message>
+        <source>%1s</source>
+        <translation>%1s</translation>
+    </message>
+    <message>
+        <source>Interval ranges from %1 to %2.</source>
+        <translation>Interval ranges from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Count ranges from %1 to %2.</source>
+        <translation>Count ranges from %1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSnapshotCfgClass</name>
+    <message>
+        <source>AdvancedSnapshotCfg</source>
+        <translation>AdvancedSnapshotCfg</translation>
+    </message>
+    <message>
+        <source>color: rgb(88, 166, 220);</source>
+        <translation>color: rgb(88, 166, 220);</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>Continuous:</source>
+        <translation>Continuous:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Quality:</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>Interval:</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Event:</source>
+        <translation>Event:</translation>
+    </message>
+    <message>
+        <source>Count:</source>
+        <translation>Count:</translation>
+    </message>
+</context>
+<context>
+    <name>CCDParam</name>
+    <message>
+        <source>Default.</source>
+        <translation>Default.</translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation>Save successful.</translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation>Save failed!</translation>
+    </message>
+    <message>
+        <source>Input exposure time is not correct.</source>
+        <translation>Input exposure time is not correct.</translation>
+    </message>
+    <message>
+        <source>Save successful!</source>
+        <translation>Save successful!</translation>
+    </message>
+    <message>
+        <source> Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation> Network anomalies, %1 fails to obtain capability set. Error code: %2.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Settings modified, do you want to save?</source>
+        <translation>Settings modified, do you want to save?</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Auto * 8(320000us)</source>
+        <translation>Auto * 8(320000us)</translation>
+    </message>
+    <message>
+        <source>Auto * 5(200000us)</source>
+        <translation>Auto * 5(200000us)</translation>
+    </message>
+    <message>
+        <source>Auto * 4(160000us)</source>
+        <translation>Auto * 4(160000us)</translation>
+    </message>
+    <message>
+        <source>Auto * 2(80000us)</source>
+        <translation>Auto * 2(80000us)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>AWB1</source>
+        <translation>AWB1</translation>
+    </message>
+    <message>
+        <source>AWB2</source>
+        <translation>AWB2</translation>
+    </message>
+    <message>
+        <source>Auto Ctrl</source>
+        <translation>Auto Ctrl</translation>
+    </message>
+    <message>
+        <source>Auto Trace</source>
+        <translation>Auto Trace</translation>
+    </message>
+    <message>
+        <source>One Push</source>
+        <translation>One Push</translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation>Indoor</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Outdoor</translation>
+    </message>
+    <message>
+        <source>Outdoor Auto</source>
+        <translation>Outdoor Auto</translation>
+    </message>
+    <message>
+        <source>SodiumLight Auto</source>
+        <translation>SodiumLight Auto</translation>
+    </message>
+    <message>
+        <source>Autotrace</source>
+        <translation>Autotrace</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Auto Iris</source>
+        <translation>Auto Iris</translation>
+    </message>
+    <message>
+        <source>Manual Iris</source>
+        <translation>Manual Iris</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>2s</source>
+        <translation>2s</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3s</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5s</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>15s</source>
+        <translation>15s</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>45s</source>
+        <translation>45s</translation>
+    </message>
+    <message>
+        <source>60s</source>
+        <translation>60s</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Expert Mode</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Left-Right</source>
+        <translation>Left-Right</translation>
+    </message>
+    <message>
+        <source>Up-Down</source>
+        <translation>Up-Down</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>BNC Output</source>
+        <translation>BNC Output</translation>
+    </message>
+</context>
+<context>
+    <name>CCDParamClass</name>
+    <message>
+        <source>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</source>
+        <translation>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</translation>
+    </message>
+    <message>
+        <source>CCDParam</source>
+        <translation>CCDParam</translation>
+    </message>
+    <message>
+        <source>QListWidget{background-color:rgb(204,204,204);border:none;;}
+QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
+QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
+QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</source>
+        <translation>QListWidget{background-color:rgb(204,204,204);border:none;;}
+QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
+QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
+QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</translation>
+    </message>
+    <message>
+        <source>Video Parameters</source>
+        <translation>Video Parameters</translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation>White Balance</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>WDR</source>
+        <translation>WDR</translation>
+    </message>
+    <message>
+        <source>Day Night Filter</source>
+        <translation>Day Night Filter</translation>
+    </message>
+    <message>
+        <source>Gamma Correction</source>
+        <translation>Gamma Correction</translation>
+    </message>
+    <message>
+        <source>Digital Noise Reduction</source>
+        <translation>Digital Noise Reduction</translation>
+    </message>
+    <message>
+        <source>Back Light</source>
+        <translation>Back Light</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
+QComboBox,QLineEdit{max-width:204px;}</source>
+        <translation>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
+QComboBox,QLineEdit{max-width:204px;}</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Brightness:</translation>
+    </message>
+    <message>
+        <source>QSlider::groove:horizontal {
+border-left:2px solid #999999;
+height: 4px;
+background: qlineargradient(x1:0, y1:0, x2:0, y2:0.5, stop:0 rgba(0, 0, 0, 255), stop:1 rgba(255, 255, 255, 255));
+margin: 2px 0;
+border-radius:2px;
+}
+QSlider::handle:horizontal {
+background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(255, 255, 255, 255), stop:1 rgba(122, 122, 122, 255));
+border: 1px solid #A4A4A4;
+width: 9px;
+margin: -1px 0;
+border-radius:5px;
+}</source>
+        <translation>QSlider::groove:horizontal {
+border-left:2px solid #999999;
+height: 4px;
+background: qlineargradient(x1:0, y1:0, x2:0, y2:0.5, stop:0 rgba(0, 0, 0, 255), stop:1 rgba(255, 255, 255, 255));
+margin: 2px 0;
+border-radius:2px;
+}
+QSlider::handle:horizontal {
+background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(255, 255, 255, 255), stop:1 rgba(122, 122, 122, 255));
+border: 1px solid #A4A4A4;
+width: 9px;
+margin: -1px 0;
+border-radius:5px;
+}</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Contrast:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>Saturation:</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>Hue:</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Sharpness:</translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>White Balance Mode:</source>
+        <translation>White Balance Mode:</translation>
+    </message>
+    <message>
+        <source>White Balance R Gain:</source>
+        <translation>White Balance R Gain:</translation>
+    </message>
+    <message>
+        <source>White Balance B Gain:</source>
+        <translation>White Balance B Gain:</translation>
+    </message>
+    <message>
+        <source>Exposure Mode:</source>
+        <translation>Exposure Mode:</translation>
+    </message>
+    <message>
+        <source>Exposure Time:</source>
+        <translation>Exposure Time:</translation>
+    </message>
+    <message>
+        <source>us</source>
+        <translation>us</translation>
+    </message>
+    <message>
+        <source>Iris Mode:</source>
+        <translation>Iris Mode:</translation>
+    </message>
+    <message>
+        <source>Auto Aperture Level:</source>
+        <translation>Auto Aperture Level:</translation>
+    </message>
+    <message>
+        <source>WDR Mode:</source>
+        <translation>WDR Mode:</translation>
+    </message>
+    <message>
+        <source>WDR Level 1:</source>
+        <translation>WDR Level 1:</translation>
+    </message>
+    <message>
+        <source>WDR Level 2:</source>
+        <translation>WDR Level 2:</translation>
+    </message>
+    <message>
+        <source>WDR Contrast:</source>
+        <translation>WDR Contrast:</translation>
+    </message>
+    <message>
+        <source>Filter Mode:</source>
+        <translation>Filter Mode:</translation>
+    </message>
+    <message>
+        <source>Day -&gt; Night:</source>
+        <translation>Day -&gt; Night:</translation>
+    </message>
+    <message>
+        <source>Night -&gt; Day:</source>
+        <translation>Night -&gt; Day:</translation>
+    </message>
+    <message>
+        <source>Filter Time:</source>
+        <translation>Filter Time:</translation>
+    </message>
+    <message>
+        <source>Gamma Correction:</source>
+        <translation>Gamma Correction:</translation>
+    </message>
+    <message>
+        <source>Correction level:</source>
+        <translation>Correction level:</translation>
+    </message>
+    <message>
+        <source>Digital Noise Reduction:</source>
+        <translation>Digital Noise Reduction:</translation>
+    </message>
+    <message>
+        <source>DNR Level:</source>
+        <translation>DNR Level:</translation>
+    </message>
+    <message>
+        <source>DNR Spectral Level:</source>
+        <translation>DNR Spectral Level:</translation>
+    </message>
+    <message>
+        <source>DNR Temporal Level:</source>
+        <translation>DNR Temporal Level:</translation>
+    </message>
+    <message>
+        <source>Back Light Mode:</source>
+        <translation>Back Light Mode:</translation>
+    </message>
+    <message>
+        <source>Back Light Level:</source>
+        <translation>Back Light Level:</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency:</source>
+        <translation>Power Line Frequency:</translation>
+    </message>
+    <message>
+        <source>Mirror:</source>
+        <translation>Mirror:</translation>
+    </message>
+    <message>
+        <source>Digital Zoom:</source>
+        <translation>Digital Zoom:</translation>
+    </message>
+    <message>
+        <source>Dead Pixel Detect:</source>
+        <translation>Dead Pixel Detect:</translation>
+    </message>
+    <message>
+        <source>EPTZ:</source>
+        <translation>EPTZ:</translation>
+    </message>
+    <message>
+        <source>Local Output:</source>
+        <translation>Local Output:</translation>
+    </message>
+    <message>
+        <source>Line Encode:</source>
+        <translation>Line Encode:</translation>
+    </message>
+    <message>
+        <source>Mode Trans:</source>
+        <translation>Mode Trans:</translation>
+    </message>
+    <message>
+        <source>Scene Mode:</source>
+        <translation>Scene Mode:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>CDecoderLogSearch</name>
+    <message>
+        <source>Alarm Input</source>
+        <translation>Alarm Input</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarm Output</translation>
+    </message>
+    <message>
+        <source>Motion Detection Starts</source>
+        <translation>Motion Detection Starts</translation>
+    </message>
+    <message>
+        <source>Motion Detection Stops</source>
+        <translation>Motion Detection Stops</translation>
+    </message>
+    <message>
+        <source>Video Tampering Starts</source>
+        <translation>Video Tampering Starts</translation>
+    </message>
+    <message>
+        <source>Video Tampering Stops</source>
+        <translation>Video Tampering Stops</translation>
+    </message>
+    <message>
+        <source>Signal Lost</source>
+        <translation>Signal Lost</translation>
+    </message>
+    <message>
+        <source>Illegal Access</source>
+        <translation>Illegal Access</translation>
+    </message>
+    <message>
+        <source>HDD Full</source>
+        <translation>HDD Full</translation>
+    </message>
+    <message>
+        <source>HDD Fault</source>
+        <translation>HDD Fault</translation>
+    </message>
+    <message>
+        <source>DCD Lost</source>
+        <translation>DCD Lost</translation>
+    </message>
+    <message>
+        <source>IP Address Conflict</source>
+        <translation>IP Address Conflict</translation>
+    </message>
+    <message>
+        <source>Network Broken</source>
+        <translation>Network Broken</translation>
+    </message>
+    <message>
+        <source>Record Fault</source>
+        <translation>Record Fault</translation>
+    </message>
+    <message>
+        <source>IPC Link Disconnect</source>
+        <translation>IPC Link Disconnect</translation>
+    </message>
+    <message>
+        <source>Video Input Exception</source>
+        <translation>Video Input Exception</translation>
+    </message>
+    <message>
+        <source>IP camera has duplicated IP address</source>
+        <translation>IP camera has duplicated IP address</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Turn On</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Turn Off</translation>
+    </message>
+    <message>
+        <source>Illegal Shutdown</source>
+        <translation>Illegal Shutdown</translation>
+    </message>
+    <message>
+        <source>Local Reboot Device</source>
+        <translation>Local Reboot Device</translation>
+    </message>
+    <message>
+        <source>Local Login</source>
+        <translation>Local Login</translation>
+    </message>
+    <message>
+        <source>Local Logout</source>
+        <translation>Local Logout</translation>
+    </message>
+    <message>
+        <source>Local Settings</source>
+        <translation>Local Settings</translation>
+    </message>
+    <message>
+        <source>Local Playback by File</source>
+        <translation>Local Playback by File</translation>
+    </message>
+    <message>
+        <source>Local Playback by Time</source>
+        <translation>Local Playback by Time</translation>
+    </message>
+    <message>
+        <source>Local Start Recording</source>
+        <translation>Local Start Recording</translation>
+    </message>
+    <message>
+        <source>Local Stop Recording</source>
+        <translation>Local Stop Recording</translation>
+    </message>
+    <message>
+        <source>Local PTZ Control</source>
+        <translation>Local PTZ Control</translation>
+    </message>
+    <message>
+        <source>Local Preview</source>
+        <translation>Local Preview</translation>
+    </message>
+    <message>
+        <source>Local Time Configuration</source>
+        <translation>Local Time Configuration</translation>
+    </message>
+    <message>
+        <source>Local Upgrade</source>
+        <translation>Local Upgrade</translation>
+    </message>
+    <message>
+        <source>Local Export Recording Files</source>
+        <translation>Local Export Recording Files</translation>
+    </message>
+    <message>
+        <source>Local Formating HDD</source>
+        <translation>Local Formating HDD</translation>
+    </message>
+    <message>
+        <source>Local Export Config File</source>
+        <translation>Local Export Config File</translation>
+    </message>
+    <message>
+        <source>Local Import Config File</source>
+        <translation>Local Import Config File</translation>
+    </message>
+    <message>
+        <source>Local Backup File</source>
+        <translation>Local Backup File</translation>
+    </message>
+    <message>
+        <source>Local Lock Recording Files</source>
+        <translation>Local Lock Recording Files</translation>
+    </message>
+    <message>
+        <source>Local Unlock Recording Files</source>
+        <translation>Local Unlock Recording Files</translation>
+    </message>
+    <message>
+        <source>Manually Clear and Trigger Alarm Locally</source>
+        <translation>Manually Clear and Trigger Alarm Locally</translation>
+    </message>
+    <message>
+        <source>Local Add IPC</source>
+        <translation>Local Add IPC</translation>
+    </message>
+    <message>
+        <source>Local Delete IPC</source>
+        <translation>Local Delete IPC</translation>
+    </message>
+    <message>
+        <source>Local Configure IPC</source>
+        <translation>Local Configure IPC</translation>
+    </message>
+    <message>
+        <source>Local Start Backup</source>
+        <translation>Local Start Backup</translation>
+    </message>
+    <message>
+        <source>Local Stop Backup</source>
+        <translation>Local Stop Backup</translation>
+    </message>
+    <message>
+        <source>Local Backup Start Time</source>
+        <translation>Local Backup Start Time</translation>
+    </message>
+    <message>
+        <source>Local Backup End Time</source>
+        <translation>Local Backup End Time</translation>
+    </message>
+    <message>
+        <source>Add Local Net Disk</source>
+        <translation>Add Local Net Disk</translation>
+    </message>
+    <message>
+        <source>Delete Local Net Disk</source>
+        <translation>Delete Local Net Disk</translation>
+    </message>
+    <message>
+        <source>Configure Local Net Disk</source>
+        <translation>Configure Local Net Disk</translation>
+    </message>
+    <message>
+        <source>Remote Login</source>
+        <translation>Remote Login</translation>
+    </message>
+    <message>
+        <source>Remote Logout</source>
+        <translation>Remote Logout</translation>
+    </message>
+    <message>
+        <source>Remote Start Recording</source>
+        <translation>Remote Start Recording</translation>
+    </message>
+    <message>
+        <source>Stop Start Recording</source>
+        <translation>Stop Start Recording</translation>
+    </message>
+    <message>
+        <source>Establish Transparent Channel</source>
+        <translation>Establish Transparent Channel</translation>
+    </message>
+    <message>
+        <source>Disconnect Transparent Channel</source>
+        <translation>Disconnect Transparent Channel</translation>
+    </message>
+    <message>
+        <source>Get Parameters Remotely</source>
+        <translation>Get Parameters Remotely</translation>
+    </message>
+    <message>
+        <source>Set Parameters Remotely</source>
+        <translation>Set Parameters Remotely</translation>
+    </message>
+    <message>
+        <source>Get Status Remotely</source>
+        <translation>Get Status Remotely</translation>
+    </message>
+    <message>
+        <source>Arm Software Remotely</source>
+        <translation>Arm Software Remotely</translation>
+    </message>
+    <message>
+        <source>Disarm Software Remotely</source>
+        <translation>Disarm Software Remotely</translation>
+    </message>
+    <message>
+        <source>Remote Reboot</source>
+        <translation>Remote Reboot</translation>
+    </message>
+    <message>
+        <source>Voice Talking Starts</source>
+        <translation>Voice Talking Starts</translation>
+    </message>
+    <message>
+        <source>Voice Talking Ends</source>
+        <translation>Voice Talking Ends</translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation>Remote Upgrade</translation>
+    </message>
+    <message>
+        <source>Playback by File Remotely</source>
+        <translation>Playback by File Remotely</translation>
+    </message>
+    <message>
+        <source>Playback by Time Remotely</source>
+        <translation>Playback by Time Remotely</translation>
+    </message>
+    <message>
+        <source>PTZ Control Remotely</source>
+        <translation>PTZ Control Remotely</translation>
+    </message>
+    <message>
+        <source>Remote Format HDD</source>
+        <translation>Remote Format HDD</translation>
+    </message>
+    <message>
+        <source>Remote Shutdown</source>
+        <translation>Remote Shutdown</translation>
+    </message>
+    <message>
+        <source>Remote Lock File</source>
+        <translation>Remote Lock File</translation>
+    </message>
+    <message>
+        <source>Remote Unlock File</source>
+        <translation>Remote Unlock File</translation>
+    </message>
+    <message>
+        <source>Remote Export Config File</source>
+        <translation>Remote Export Config File</translation>
+    </message>
+    <message>
+        <source>Remote Import Config File</source>
+        <translation>Remote Import Config File</translation>
+    </message>
+    <message>
+        <source>Export Recording Files Remotely</source>
+        <translation>Export Recording Files Remotely</translation>
+    </message>
+    <message>
+        <source>Remote Manual Alarm</source>
+        <translation>Remote Manual Alarm</translation>
+    </message>
+    <message>
+        <source>Remote Add IPC</source>
+        <translation>Remote Add IPC</translation>
+    </message>
+    <message>
+        <source>Remote Delete IPC</source>
+        <translation>Remote Delete IPC</translation>
+    </message>
+    <message>
+        <source>Remote Configure IPC</source>
+        <translation>Remote Configure IPC</translation>
+    </message>
+    <message>
+        <source>Intelligent LIB Restart</source>
+        <translation>Intelligent LIB Restart</translation>
+    </message>
+    <message>
+        <source>Add Net Disk Remotely</source>
+        <translation>Add Net Disk Remotely</translation>
+    </message>
+    <message>
+        <source>Delete Net Disk Remotely</source>
+        <translation>Delete Net Disk Remotely</translation>
+    </message>
+    <message>
+        <source>Configure Net Disk Remotely</source>
+        <translation>Configure Net Disk Remotely</translation>
+    </message>
+    <message>
+        <source>HDD Information</source>
+        <translation>HDD Information</translation>
+    </message>
+    <message>
+        <source>SMART Information</source>
+        <translation>SMART Information</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Start Recording</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>Recording Timeout</source>
+        <translation>Recording Timeout</translation>
+    </message>
+    <message>
+        <source>Device Connect the front-end(IPC,etc.)</source>
+        <translation>Device Connect the front-end(IPC,etc.)</translation>
+    </message>
+    <message>
+        <source>Device Disconnect the front-end(IPC,etc.)</source>
+        <translation>Device Disconnect the front-end(IPC,etc.)</translation>
+    </message>
+    <message>
+        <source>Network HDD Information</source>
+        <translation>Network HDD Information</translation>
+    </message>
+    <message>
+        <source>Raid Information</source>
+        <translation>Raid Information</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exception</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>No query log privilege.</source>
+        <translation>No query log privilege.</translation>
+    </message>
+    <message>
+        <source>Log search failed!</source>
+        <translation>Log search failed!</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>No log found!</source>
+        <translation>No log found!</translation>
+    </message>
+</context>
+<context>
+    <name>CSmartDevCfg</name>
+    <message>
+        <source>CSmartDevCfg</source>
+        <translation>CSmartDevCfg</translation>
+    </message>
+    <message>
+        <source>Smart Device Config</source>
+        <translation>Smart Device Config</translation>
+    </message>
+</context>
+<context>
+    <name>StreamCfgCopy</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>StreamCfgCopyDlg</name>
+    <message>
+        <source>Copy to</source>
+        <translation>Copy to</translation>
+    </message>
+    <message>
+        <source>Copy to:</source>
+        <translation>Copy to:</translation>
+    </message>
+</context>
+<context>
+    <name>rulecfg::CRuleEditor</name>
+    <message>
+        <source>Save failed</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>Line Crossing</source>
+        <translation>Line Crossing</translation>
+    </message>
+    <message>
+        <source>Intrusion</source>
+        <translation>Intrusion</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Not saved</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Saved</translation>
+    </message>
+</context>
+<context>
+    <name>CDecoderUpkeep</name>
+    <message>
+        <source>Upgrade failed!</source>
+        <translation>Upgrade failed!</translation>
+    </message>
+    <message>
+        <source>Receive data from the device failure or other unknown errors.</source>
+        <translation>Receive data from the device failure or other unknown errors.</translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation>Document language upgrade version does not match.</translation>
+    </message>
+    <message>
+        <source>Decoder upgrade failed!</source>
+        <translation>Decoder upgrade failed!</translation>
+    </message>
+    <message>
+        <source>The file path is too long.</source>
+        <translation>The file path is too long.</translation>
+    </message>
+    <message>
+        <source>No privilege to upgrade decoder.</source>
+        <translation>No privilege to upgrade decoder.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
+        <translation>Upgrade is successful. This will take effect after rebooting device, reboot now?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Reboot failed!</translation>
+    </message>
+    <message>
+        <source>Reboot Decoder</source>
+        <translation>Reboot Decoder</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reboot decoder?</source>
+        <translation>Are you sure you want to reboot decoder?</translation>
+    </message>
+    <message>
+        <source>No reboot decoder privilege.</source>
+        <translation>No reboot decoder privilege.</translation>
+    </message>
+    <message>
+        <source>Reset Decoder</source>
+        <translation>Reset Decoder</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to resume factory settings?</source>
+        <translation>Are you sure you want to resume factory settings?</translation>
+    </message>
+    <message>
+        <source>No privilege to resume factory settings.</source>
+        <translation>No privilege to resume factory settings.</translation>
+    </message>
+    <message>
+        <source>Resume factory default failed!</source>
+        <translation>Resume factory default failed!</translation>
+    </message>
+    <message>
+        <source>Resume factory default successful, reboot to make all changes take effect, reboot now?</source>
+        <translation>Resume factory default successful, reboot to make all changes take effect, reboot now?</translation>
+    </message>
+    <message>
+        <source>No privilege to reboot decoder.</source>
+        <translation>No privilege to reboot decoder.</translation>
+    </message>
+</context>
+<context>
+    <name>CBaseDialogClass</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Online Devices</source>
+        <translation>Online Devices</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

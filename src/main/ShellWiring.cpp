@@ -103,7 +103,6 @@ void ShowSplash(CClientUiContext& ui, CClientRunState& run)
 {
     run.m_pSplash = std::make_unique<CSplashScreen>(SplashPicture());
     CSplashScreen* pSplash = run.m_pSplash.get();
-    pSplash->SetMessageStyleSheet("color: rgb(66, 2, 2);");
     pSplash->show();
     pSplash->OnShowMessage(QObject::tr("Initializing parameters,Please wait..."),
                            Qt::AlignCenter);

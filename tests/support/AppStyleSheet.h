@@ -22,7 +22,7 @@ public:
     {
         QFile sheet(SourceDir() + "/resources/qss/Vantic.qss");
         if (sheet.open(QIODevice::ReadOnly))
-            qApp->setStyleSheet(QString::fromLatin1(sheet.readAll()));
+            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
     }
     ~CAppStyleSheet() { qApp->setStyleSheet(m_before); }
     CAppStyleSheet(const CAppStyleSheet&) = delete;

@@ -39,6 +39,23 @@ inline QSet<QString> CatalogueMessages()
     return messages;
 }
 
+// The texts, as a list shows them (combo box entries, table headers), that none of the
+// contexts holds.
+inline QStringList UncataloguedStrings(const QStringList& texts, const QStringList& contexts)
+{
+    static const QSet<QString> messages = CatalogueMessages();
+    QStringList missing;
+    for (const QString& text : texts) {
+        bool found = text.isEmpty();
+        for (const QString& context : contexts)
+            found = found || messages.contains(context + '\n' + text);
+        if (!found)
+            missing << text;
+    }
+    missing.removeDuplicates();
+    return missing;
+}
+
 // The shown texts (window title, label and button texts, tool tips, placeholders) of root
 // and its children, but for the subtrees of skip (screens of their own), that none of the
 // contexts holds; each as "object: text".

@@ -14,6 +14,7 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/RegExpValidator.h"
+#include "ui/Public/Repolish.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Shell/PageMgr.h"
 #include "ui/Tree/DecodeDevModel.h"
@@ -91,7 +92,8 @@ void CDecodeDevManage::ShowModal(QWidget* owner)
 {
     m_pWindow->setParent(owner, Qt::Dialog | Qt::FramelessWindowHint);
     m_pWindow->AddContentWidget(this);
-    setStyleSheet("QWidget#CDeviceManageClass{background-color: transparent;}");
+    // In the window the page lets the window's own background show.
+    UiToolkit::SetStyleProperty(this, "inDialog", true);
     m_pWindow->SetTitle(tr("Device Management"));
     show();
     m_pWindow->exec();

@@ -9,8 +9,6 @@ CDevinfoMoreWidget::CDevinfoMoreWidget(CUiContext& context, QWidget* parent)
     // A tool-tip window: a popup would take the mouse from the status button, whose
     // leave event then hides it and stops the flow tests at once.
     setWindowFlags(windowFlags() | Qt::ToolTip);
-    setStyleSheet("border-style: solid; border-width: 1px; border-color: rgb(0, 0, 0); "
-                  "border-radius: 1px; background-color: rgb(255, 255, 220); padding: 0px;");
     m_pLayout = new QFormLayout(this);
     m_pLayout->setContentsMargins(5, 10, 5, 5);
     m_pLayout->setHorizontalSpacing(6);
@@ -18,8 +16,6 @@ CDevinfoMoreWidget::CDevinfoMoreWidget(CUiContext& context, QWidget* parent)
     QLabel** labels[] = {&m_pCapacity, &m_pFreeSpace, &m_pFirstPort, &m_pSecondPort};
     for (int row = 0; row < 4; ++row) {
         auto* pLabel = new QLabel(this);
-        pLabel->setStyleSheet(
-            "color: rgb(0, 0, 0); border: none; border-image: none; background: transparent");
         pLabel->setFont(QFont("Arial", 9));
         m_pLayout->setWidget(row, QFormLayout::LabelRole, pLabel);
         *labels[row] = pLabel;

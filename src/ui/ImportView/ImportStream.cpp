@@ -82,7 +82,6 @@ CImportStream::CImportStream(CUiContext& context, QWidget* parent)
             &CImportStream::OnImportSelectBtnClicked);
     connect(m_pForm->m_pImportAllBtn, &QPushButton::clicked, this,
             &CImportStream::OnImportAllBtnClicked);
-    setStyleSheet("CImportStream{border-image:url(:/images/public/background_gray.png);}");
     m_pForm->m_pComboBoxDevice->setFocus();
     setFocusPolicy(Qt::StrongFocus);
     UpdateRight();

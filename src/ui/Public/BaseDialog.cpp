@@ -4,6 +4,7 @@
 #include "ui/Public/TitleWidget.h"
 #include "ui/Public/UiCommon.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -72,7 +73,8 @@ void CBaseDialog::BuildForm()
 {
     if (objectName().isEmpty())
         setObjectName("CBaseDialogClass");
-    setWindowTitle(QStringLiteral("Dialog"));
+    // The form's own texts, in the context its generated form would translate them in.
+    setWindowTitle(QCoreApplication::translate("CBaseDialogClass", "Dialog"));
     resize(436, 327);
     setMinimumSize(0, 150);
 
@@ -126,17 +128,20 @@ void CBaseDialog::BuildForm()
     m_pBottomFrame->setFrameShadow(QFrame::Raised);
     auto* bottomGrid = new QGridLayout(m_pBottomFrame);
     bottomGrid->setObjectName("gridLayout_2");
-    m_pLeftBtn = new CPushButton(QStringLiteral("Online Devices"), m_pBottomFrame);
+    m_pLeftBtn = new CPushButton(
+        QCoreApplication::translate("CBaseDialogClass", "Online Devices"), m_pBottomFrame);
     m_pLeftBtn->setObjectName("m_pLeftBtn");
     m_pLeftBtn->setMinimumSize(101, 24);
     bottomGrid->addWidget(m_pLeftBtn, 0, 0);
     bottomGrid->addItem(new QSpacerItem(10, 25, QSizePolicy::Expanding, QSizePolicy::Minimum),
                         0, 1);
-    m_pConfirmBtn = new CPushButton(QStringLiteral("Confirm"), m_pBottomFrame);
+    m_pConfirmBtn = new CPushButton(
+        QCoreApplication::translate("CBaseDialogClass", "Confirm"), m_pBottomFrame);
     m_pConfirmBtn->setObjectName("m_pConfirmBtn");
     m_pConfirmBtn->setMinimumSize(80, 24);
     bottomGrid->addWidget(m_pConfirmBtn, 0, 2);
-    m_pCancelBtn = new CPushButton(QStringLiteral("Cancel"), m_pBottomFrame);
+    m_pCancelBtn = new CPushButton(
+        QCoreApplication::translate("CBaseDialogClass", "Cancel"), m_pBottomFrame);
     m_pCancelBtn->setObjectName("m_pCancelBtn");
     m_pCancelBtn->setMinimumSize(80, 24);
     bottomGrid->addWidget(m_pCancelBtn, 0, 3);

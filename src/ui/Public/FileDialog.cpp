@@ -21,11 +21,6 @@ QIcon g_GetIcon(const QString& name)
 CFileDialog::CFileDialog(QWidget* parent) : CBaseDialog(parent, false, false, false, false, true)
 {
     ShowCloseBtn(true);
-    setStyleSheet(styleSheet()
-                  + "QListView::item:hover, QFileDialogTreeView::item:hover"
-                    "{background: rgb(251, 251, 194); color: black;}"
-                    "QListView::item:selected, QFileDialogTreeView::item:selected"
-                    "{background: rgb(238, 238, 238); color: black;}");
     resize(600, 400);
 }
 

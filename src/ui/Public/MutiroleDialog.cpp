@@ -1,6 +1,7 @@
 #include "ui/Public/MutiroleDialog.h"
 
 #include "ui/Public/BaseDialog.h"
+#include "ui/Public/Repolish.h"
 
 #include <QKeyEvent>
 
@@ -43,7 +44,7 @@ void CMutiroleDialog::Host(QWidget* parent, const QString& title, const QSize& s
     m_pHostDialog->resize(size);
     m_pHostDialog->setParent(parent, Qt::Dialog | Qt::FramelessWindowHint);
     m_pHostDialog->AddContentWidget(this);
-    setStyleSheet("QFrame#CMutiroleDialog{background-color: transparent;}");
+    UiToolkit::SetStyleProperty(this, "hosted", true);
     m_pHostDialog->SetTitle(title);
 }
 

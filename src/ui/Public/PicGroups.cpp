@@ -12,9 +12,6 @@ CPicGroups::CPicGroups(QWidget* parent) : QFrame(parent)
 {
     m_pGroupBox = new QFrame(this);
     m_pGroupBox->setObjectName("m_pGroupBox");
-    m_pGroupBox->setStyleSheet("QFrame#m_pGroupBox{border-image: "
-                               "url(:/images/public/TreeView/tree_bg.png) 2 2 2 2; "
-                               "border-width: 2px;}");
     m_pGroupBox->show();
     m_pPager = new CPageInfo(this);
     m_pPager->show();
@@ -377,7 +374,6 @@ void CPicGroups::ShowPage(uint page)
             slot.serials = list->AddPictures(slot.pictures);
             list->ShowPage(1);
             list->show();
-            list->setStyleSheet("CPicLabelList:hover{background-color: rgb(230, 230, 230)}");
             m_lists.insert(group, list);
         }
     }

@@ -1,5 +1,6 @@
 #include "ui/Public/RadioEditComb.h"
 
+#include "ui/Public/Repolish.h"
 #include "ui/Public/ToolTip.h"
 #include "ui/Public/UiCommon.h"
 #include "ui/Public/ValidateLineEdit.h"
@@ -63,7 +64,8 @@ void CRadioEditComb::SetMode(int mode)
         m_pRadio->show();
         m_pEdit->hide();
         m_pLabel->hide();
-        setStyleSheet("QFrame{background-color: transparent;}");
+        UiToolkit::SetStyleProperty(this, "look", "plain",
+                                    UiToolkit::RepolishScope::WidgetAndChildren);
         m_pRadio->setToolTip(UiToolkit::PlainToolTip(m_text));
         break;
     case ModeEdit:
@@ -118,11 +120,10 @@ void CRadioEditComb::SetSelected(bool selected, bool restyle)
 {
     m_selected = selected;
     m_pRadio->setChecked(selected);
+    // The stylesheet gives a selected one the selection colour of the lists, under dark text.
     if (restyle)
-        // The selection colour of the lists, under dark text.
-        setStyleSheet(selected ? "QFrame{background-color: rgb(200, 225, 250);}"
-                                 "QRadioButton, QLabel{color: rgb(0, 0, 0);}"
-                               : "QFrame{background-color: transparent;}");
+        UiToolkit::SetStyleProperty(this, "look", selected ? "selected" : "plain",
+                                    UiToolkit::RepolishScope::WidgetAndChildren);
 }
 
 void CRadioEditComb::OnSetSelected()

@@ -47,7 +47,8 @@ CBaseDragFrame::CBaseDragFrame(CUiContext& context, QWidget* parent)
         connect(this, &CBaseDragFrame::SignalOpenSystem, m_pTitle,
                 &CWindowTitle::OnOpenSystemOption);
     } else {
-        setStyleSheet("CBaseDragFrame{border:1px solid black;}");
+        // A page window of its own is framed; the main window's pages are not.
+        setProperty("detached", true);
         m_context.Get<CDragFrameMgr>()->RegisterFrame(m_nWindowId, this, this);
         m_pTitle = new CWindowTitle(m_context, this, false);
         m_pTitle->ShowMinimizeBtn(false);
@@ -60,8 +61,6 @@ CBaseDragFrame::CBaseDragFrame(CUiContext& context, QWidget* parent)
     auto* pTopFrame = new QFrame(this);
     pTopFrame->setFixedHeight(42);
     pTopFrame->setObjectName("pTopFrame");
-    pTopFrame->setStyleSheet("QGraphicsView,QFrame#pTopFrame{background-image:url(:/images/Tab/"
-                             "tab_bg.png); border:none;}");
     pLayout->addWidget(pTopFrame, 1, 0);
 
     m_pStack = new QStackedWidget(this);

@@ -124,7 +124,6 @@ void CControlPanelFrame::SetUpForm()
     if (objectName().isEmpty())
         setObjectName("pControlPanelClass");
     resize(714, 704);
-    setStyleSheet("QWidget#pControlPanelClass,QListWidget{background-color: rgb(204, 204, 204);}");
     auto* pGrid = new QGridLayout(this);
     pGrid->setObjectName("gridLayout");
     pGrid->setContentsMargins(40, 40, 40, 40);
@@ -148,8 +147,6 @@ void CControlPanelFrame::SetUpForm()
     m_pTipLabel->setObjectName("pTipLabel");
     m_pTipLabel->setMinimumSize(0, 70);
     m_pTipLabel->setMaximumSize(984, 70);
-    m_pTipLabel->setStyleSheet("border-width : 4px; \nborder-radius : 4px;\nbackground-color: "
-                               "rgb(216, 215, 214);\npadding : 4px;");
     pGrid->addWidget(m_pTipLabel, 2, 0);
     setWindowTitle(QCoreApplication::translate("pControlPanelClass", "ControlPanelFrame"));
 }

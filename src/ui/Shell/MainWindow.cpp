@@ -92,7 +92,6 @@ CMainWindow::CMainWindow(CUiContext& context, QWidget* parent)
     else
         m_pAlarmStrip->hide();  // nothing to show in it yet
 
-    setStyleSheet("CMainWindow{border:1px solid black;}");
     pCentral->setLayout(m_pLayout);
     setCentralWidget(pCentral);
 

@@ -35,11 +35,6 @@ QString CSplashScreen::StepMessage(int step, int count)
     return tr("Init Client...") + QString("(%1%)").arg((step + 1) * 100 / count);
 }
 
-void CSplashScreen::SetMessageStyleSheet(const QString& styleSheet)
-{
-    m_pMessageLabel->setStyleSheet(styleSheet);
-}
-
 QString CSplashScreen::GetMessageText() const
 {
     return m_pMessageLabel->text();

@@ -12,7 +12,6 @@ class CSplashScreen : public QSplashScreen
 public:
     explicit CSplashScreen(const QPixmap& pixmap);
 
-    void SetMessageStyleSheet(const QString& styleSheet);
     QString GetMessageText() const;
     QLabel* GetMessageLabel() const { return m_pMessageLabel; }
 

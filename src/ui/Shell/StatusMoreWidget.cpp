@@ -14,9 +14,6 @@ using namespace Vantic;
 
 namespace {
 
-const char* kLabelSheet =
-    "color: rgb(255, 255, 255); border: none; border-image: none; background: transparent";
-
 QString UserTypeToText(int type)
 {
     switch (type) {
@@ -33,8 +30,6 @@ StatusMoreWidget::StatusMoreWidget(CUiContext& context, QWidget* parent)
     : QFrame(parent, Qt::Popup)
     , m_context(context)
 {
-    setStyleSheet("border-style: solid; border-width: 1px; border-color: rgb(0, 0, 0); "
-                  "border-radius: 1px; background-color: rgb(33, 33, 33); padding: 0px;");
     auto* pLayout = new QFormLayout(this);
     pLayout->setContentsMargins(5, 10, 5, 10);
     pLayout->setHorizontalSpacing(6);
@@ -45,8 +40,6 @@ StatusMoreWidget::StatusMoreWidget(CUiContext& context, QWidget* parent)
         auto* pValue = new QLabel(value, this);
         pCaption->setFixedWidth(80);
         pValue->setFixedWidth(100);
-        pCaption->setStyleSheet(kLabelSheet);
-        pValue->setStyleSheet(kLabelSheet);
         pLayout->addRow(pCaption, pValue);
         return pValue;
     };

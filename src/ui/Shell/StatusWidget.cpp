@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kRefreshMs = 500;
 constexpr int kMeterCells = 10;
-const char* kLabelSheet =
-    "border: none; padding: 0px; border-image: transparent; color: rgb(255, 255, 255);";
 
 QFont ArialFont(int pointSize, bool bold, int weight)
 {
@@ -58,8 +56,6 @@ void StatusWidget::StopSampling()
 
 void StatusWidget::InitUI()
 {
-    setStyleSheet("QFrame#StatueWidget{border-image: url(:/images/Tab/StatusBk.png) 15; "
-                  "border-width: 15; padding: -15; border-style: none;}");
     m_pGridLayout = new QGridLayout(this);
     m_pGridLayout->setHorizontalSpacing(4);
     m_pGridLayout->setVerticalSpacing(0);
@@ -90,8 +86,6 @@ void StatusWidget::InitUI()
     m_pGridLayout->addWidget(m_pNetworkLabel, 1, 1);
     m_pSpacer = new QSpacerItem(40, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
     m_pGridLayout->addItem(m_pSpacer, 0, 2, 2, 1);
-    for (QLabel* pLabel : {m_pTimeLabel, m_pDateLabel, m_pCpuLabel, m_pNetworkLabel})
-        pLabel->setStyleSheet(kLabelSheet);
 
     m_pPopup = new StatusMoreWidget(m_context, this);
     m_pPopup->hide();

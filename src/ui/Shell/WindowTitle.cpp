@@ -6,6 +6,7 @@
 #include "module/Public/Utilities/TextUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/PushButton.h"
+#include "ui/Public/Repolish.h"
 #include "ui/Shell/MainWindow.h"
 #include "ui/Shell/PageMgr.h"
 #include "ui/Shell/ShellDialogs.h"
@@ -100,27 +101,6 @@ int PageOfMenu(int id)
     return -1;
 }
 
-// The window buttons and the menu bar on the dark title bar.
-const char* kTitleSheet =
-    "CPushButton#m_pMinimizeBtn{border:none; border-image:url(:/images/title/mini.png);}"
-    "CPushButton#m_pMinimizeBtn:hover{border-image:url(:/images/title/mini_hover.png);}"
-    "CPushButton#m_pNormalSizeBtn{border:none; border-image:url(:/images/title/back.png);}"
-    "CPushButton#m_pNormalSizeBtn:hover{border-image:url(:/images/title/back_hover.png);}"
-    "CPushButton#m_pFullSizeBtn{border:none; border-image:url(:/images/title/full-screen.png);}"
-    "CPushButton#m_pFullSizeBtn:hover{border-image:url(:/images/title/full-screen_hover.png);}"
-    "CPushButton#m_pFullSizeBtn::menu-indicator, CPushButton#m_pNormalSizeBtn::menu-indicator"
-    "{image:none; width:0px;}"
-    "QMenuBar{background:transparent; color:white;}"
-    "QMenuBar::item{background:transparent; padding:4px 8px;}"
-    "QMenuBar::item:selected{background:rgb(90, 94, 100);}";
-
-const char* kUnlockedSheet = "QPushButton{border:none; margin:0px; "
-                             "border-image:url(:/images/title/Unlock.png);}"
-                             "QPushButton:hover{border-image:url(:/images/title/Unlock_hover.png);}";
-const char* kLockedSheet = "QPushButton{border:none; margin:0px; "
-                           "border-image:url(:/images/title/lock.png);}"
-                           "QPushButton:hover{border-image:url(:/images/title/lock_hover.png);}";
-
 } // namespace
 
 CWindowTitle::CWindowTitle(CUiContext& context, QWidget* pControlled, bool hasMenuBar)
@@ -149,7 +129,6 @@ QSize CWindowTitle::ControlledScreenSize() const
 void CWindowTitle::InitUI()
 {
     setFixedHeight(30);
-    setStyleSheet(kTitleSheet);
     SetBackgroundPixmap(QPixmap(":/images/title/title_bg.png"));
     SetLeftPixmap(QPixmap(":/images/title/Eye.png"));
     SetTitle(tr("Vantic"));
@@ -389,7 +368,7 @@ void CWindowTitle::UpdateSizeButton()
 void CWindowTitle::SetLockLook(bool locked)
 {
     m_bLockedLook = locked;
-    m_pLockBtn->setStyleSheet(locked ? kLockedSheet : kUnlockedSheet);
+    UiToolkit::SetStyleProperty(m_pLockBtn, "locked", locked);
 }
 
 void CWindowTitle::ChangeFixedSize(int width, int height, QAction* pAction, int sizeMode)

@@ -54,7 +54,6 @@ Monitor::Monitor(std::unique_ptr<MonitorInfo> info, QWidget* parent)
 {
     if (!m_pInfo)
         m_pInfo = std::make_unique<MonitorInfo>();
-    setStyleSheet(QStringLiteral("background-color: rgb(54, 54, 54);"));
     setMouseTracking(true);
     setToolTip(QString::fromStdString(m_pInfo->GetName()));
     SetupUi();
@@ -95,9 +94,6 @@ void Monitor::SetupUi()
     m_pCloseButton = new CPushButton(this);
     m_pCloseButton->setObjectName(QStringLiteral("pushButton"));
     m_pCloseButton->setMaximumSize(16, 16);
-    m_pCloseButton->setStyleSheet(QStringLiteral(
-        "QPushButton{border-image:url(:/images/TvwallSence/MonitorClose.png); border: none;} \n"
-        "QPushButton:hover{border-image:url(:/images/TvwallSence/MonitorClose.png); }"));
     m_pCloseButton->installEventFilter(this);
     m_pCloseButton->setMouseTracking(true);
     connect(m_pCloseButton, &QPushButton::clicked, this, &Monitor::OnBtnExitClick);
@@ -107,7 +103,6 @@ void Monitor::SetupUi()
     m_pFrame = new QFrame(this);
     m_pFrame->setObjectName(QStringLiteral("frame"));
     m_pFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_pFrame->setStyleSheet(QStringLiteral("border-style: solid;"));
     m_pFrame->setFrameShape(QFrame::StyledPanel);
     m_pFrame->setFrameShadow(QFrame::Raised);
     grid->addWidget(m_pFrame, 0, 0);

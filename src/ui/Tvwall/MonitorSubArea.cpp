@@ -1,15 +1,9 @@
 #include "ui/Tvwall/MonitorSubArea.h"
 
+#include "ui/Public/Repolish.h"
 #include "ui/Tvwall/AreaLabel.h"
 
 #include <QMouseEvent>
-
-namespace {
-const char* const kPlainBorder =
-    "border-width: 2px; border-image: url(:/images/TvwallSence/MonitorArea.png) 3;";
-const char* const kSelectedBorder =
-    "border-width: 2px; border-image: url(:/images/TvwallSence/MonitorAreaSelect.png) 3;";
-} // namespace
 
 MonitorSubArea::MonitorSubArea(QWidget* parent)
     : MonitorSubArea(-1, parent)
@@ -23,7 +17,7 @@ MonitorSubArea::MonitorSubArea(int index, QWidget* parent)
 {
     m_pLabel->setGeometry(0, 0, width(), height());
     m_pLabel->setAlignment(Qt::AlignCenter);
-    m_pLabel->setStyleSheet(QString::fromLatin1(kPlainBorder));
+    m_pLabel->setProperty("highlighted", false);
 }
 
 MonitorSubArea::~MonitorSubArea() = default;
@@ -40,7 +34,7 @@ void MonitorSubArea::SetState(int mode)
 void MonitorSubArea::Highlight(bool on)
 {
     m_bHighlighted = on;
-    m_pLabel->setStyleSheet(QString::fromLatin1(on ? kSelectedBorder : kPlainBorder));
+    UiToolkit::SetStyleProperty(m_pLabel, "highlighted", on);
 }
 
 void MonitorSubArea::SetSelected()

@@ -56,7 +56,6 @@ int TvwallModeConfig::Exec(QWidget* parent)
 {
     m_pDialog->setParent(parent, Qt::Dialog | Qt::FramelessWindowHint);
     m_pDialog->AddContentWidget(this);
-    setStyleSheet(QStringLiteral("QWidget#CDeviceManageClass{background-color: transparent;}"));
     m_pDialog->SetTitle(tr("Select Mode"));
     const int result = m_pDialog->exec();
     setParent(nullptr);

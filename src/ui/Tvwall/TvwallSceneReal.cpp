@@ -16,7 +16,6 @@ TvwallSceneReal::TvwallSceneReal(QWidget* parent)
     connect(m_pSelector, &TvwallSceneSelector::SelectMonitor, this,
             &TvwallSceneReal::SelectMonitor);
     setObjectName(QStringLiteral("TvwallSceneReal"));
-    setStyleSheet(QStringLiteral("background-color: rgb(109, 109, 109)"));
     setMouseTracking(true);
 }
 

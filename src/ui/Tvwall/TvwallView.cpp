@@ -3,6 +3,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Context/UiContext.h"
+#include "ui/Public/Repolish.h"
 #include "ui/Tree/GroupModel.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Decoder/DecodeDevManage.h"
@@ -37,9 +38,6 @@ using Vantic::MonitorInfo;
 
 namespace {
 
-const char* const kModeButton = "QPushButton{border-image: url(:/images/eMap/Button.png); color:white;}";
-const char* const kModeButtonSelected =
-    "QPushButton{border-image: url(:/images/eMap/ButtonSelected.png); color:white;}";
 constexpr int kLogLayoutSaved = 1700;
 constexpr int kLogStartDynamic = 1701;
 constexpr int kLogStopDynamic = 1702;
@@ -346,8 +344,8 @@ void TvwallView::OnBtnGoEditClick()
     ui.m_pBtnDecoderManage->show();
     ui.m_pBtnModifyMode->show();
     ui.m_pLocationViewWidget->hide();
-    ui.m_pBtnGoEdit->setStyleSheet(QString::fromLatin1(kModeButtonSelected));
-    ui.m_pBtnGoOper->setStyleSheet(QString::fromLatin1(kModeButton));
+    UiToolkit::SetStyleProperty(ui.m_pBtnGoEdit, "selected", true);
+    UiToolkit::SetStyleProperty(ui.m_pBtnGoOper, "selected", false);
     m_pScene->SetEditMode(true);
     if (m_pDecoderModel != nullptr)
         ui.pView->setModel(m_pDecoderModel);
@@ -366,8 +364,8 @@ void TvwallView::OnBtnGoOperClick()
     ui.m_pBtnDecoderManage->hide();
     ui.m_pBtnModifyMode->hide();
     ui.m_pLocationViewWidget->show();
-    ui.m_pBtnGoEdit->setStyleSheet(QString::fromLatin1(kModeButton));
-    ui.m_pBtnGoOper->setStyleSheet(QString::fromLatin1(kModeButtonSelected));
+    UiToolkit::SetStyleProperty(ui.m_pBtnGoEdit, "selected", false);
+    UiToolkit::SetStyleProperty(ui.m_pBtnGoOper, "selected", true);
     m_pScene->SetEditMode(false);
     if (QStandardItemModel* pCameras = m_context.Models()->GetModel(MODEL_TVWALL_STREAM))
         ui.pView->setModel(pCameras);
@@ -386,16 +384,10 @@ void TvwallView::OnBtnGoOperClick()
 
 void TvwallView::OnBtnShrinkClick()
 {
-    if (m_bLeftHidden) {
-        m_pUi->m_pBtnShrink->setStyleSheet(
-            QStringLiteral("border-image: url(:/images/public/separate/SepHide.png); border:none;"));
-        m_pUi->m_pFrmGroup->show();
-    } else {
-        m_pUi->m_pBtnShrink->setStyleSheet(
-            QStringLiteral("border-image: url(:/images/public/separate/SepShow.png); border:none;"));
-        m_pUi->m_pFrmGroup->hide();
-    }
     m_bLeftHidden = !m_bLeftHidden;
+    m_pUi->m_pFrmGroup->setVisible(!m_bLeftHidden);
+    // The arrow points the way the next click moves the list.
+    UiToolkit::SetStyleProperty(m_pUi->m_pBtnShrink, "leftHidden", m_bLeftHidden);
 }
 
 void TvwallView::OnBtnDecoderManageClick()

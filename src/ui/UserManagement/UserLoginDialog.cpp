@@ -114,7 +114,6 @@ void CUserLoginDialog::SetUpForm()
 
     m_pLabelTip = new QLabel(tr("Please create a super user for login."), m_pForm);
     m_pLabelTip->setObjectName("m_pLabelTip");
-    m_pLabelTip->setStyleSheet("color: rgb(70, 119, 53);");
     QFont tipFont = m_pLabelTip->font();
     tipFont.setPointSize(10);
     m_pLabelTip->setFont(tipFont);

@@ -26,12 +26,6 @@
 
 #include <algorithm>
 
-namespace {
-
-const char* const kBlueHeading = "color: rgb(88, 166, 220);";
-
-} // namespace
-
 QtDscv::QtDscv(CUiContext& context, int mode, QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
     , m_context(context)
@@ -105,7 +99,7 @@ void QtDscv::BuildForm()
     auto heading = [&](const char* name, const QString& text, int row) {
         auto* pLabel = new QLabel(text, pCentral);
         pLabel->setObjectName(name);
-        pLabel->setStyleSheet(kBlueHeading);
+        pLabel->setProperty("heading", true);
         pDetails->addWidget(pLabel, row, 0, 1, 3);
     };
     auto field = [&](const char* labelName, const QString& text, const char* editName,

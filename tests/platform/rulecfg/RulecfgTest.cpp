@@ -3,6 +3,7 @@
 #include "rulecfg/Rulecfg.h"
 
 #include "devlink/Devlink.h"
+#include "support/CatalogueTexts.h"
 #include "support/TestEnvironment.h"
 #include "support/site/CTestSite.h"
 
@@ -135,6 +136,18 @@ TEST_F(RulecfgTest, ADrawnAndEditedIntrusionRuleReachesTheDeviceAndShowsAfterARe
     RULECFG_RULES shown{};
     ASSERT_TRUE(RulecfgGetRules(&shown));
     EXPECT_EQ(std::memcmp(&shown, &stored, sizeof shown), 0);
+}
+
+// The editor's buttons and its save states are in the client's English catalogue.
+TEST_F(RulecfgTest, TheEditorShowsOnlyCataloguedTexts)
+{
+    ASSERT_NE(Start(), nullptr);
+    const QStringList contexts{"rulecfg::CRuleEditor"};
+    EXPECT_EQ(VanticTest::UncataloguedTexts(&m_host, contexts).join("; ").toStdString(), "");
+    EXPECT_EQ(VanticTest::UncataloguedStrings({"Saved", "Not saved", "Save failed"}, contexts)
+                  .join("; ")
+                  .toStdString(),
+              "");
 }
 
 TEST_F(RulecfgTest, ALineEndsAtItsSecondPointAndDeleteRemovesThePickedRule)

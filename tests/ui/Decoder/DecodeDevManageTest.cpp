@@ -1,6 +1,8 @@
 // The decoder list page against the simulated site.
 #include "DecoderFixture.h"
 
+#include "support/AppStyleSheet.h"
+
 #include "ui/Decoder/DecodeDevManage.h"
 #include "ui/Public/FilterLineEdit.h"
 #include "ui/Public/PushButton.h"
@@ -210,6 +212,35 @@ TEST_F(DecodeDevManageTest, ShowModalRunsThePageInItsOwnWindow)
     EXPECT_EQ(m_ui.Pages()->FindPage(PAGE_DECODER_MANAGEMENT), pPage);
     delete pPage;
     EXPECT_EQ(m_ui.Pages()->FindPage(PAGE_DECODER_MANAGEMENT), nullptr);
+}
+
+// Under the client's stylesheet the list is a grey page on its own and lets its window's
+// background show in the window.
+TEST_F(DecodeDevManageTest, InItsWindowTheListTakesTheWindowsBackground)
+{
+    CAppStyleSheet styleSheet;
+    ASSERT_TRUE(styleSheet.Loaded());
+    QWidget owner;
+    auto* pPage = new CDecodeDevManage(m_ui);
+    pPage->resize(400, 300);
+    const QColor grey(204, 204, 204);
+    EXPECT_EQ(Drawn(pPage).pixelColor(2, 2), grey);
+    QColor inWindow;
+    QColor windowBehind;
+    CModalDriver driver([&](QWidget* pModal) {
+        if (pModal != pPage->Window())
+            return false;
+        // A point of the page's margin, and one of the window's frame outside the page.
+        const QImage window = Drawn(pPage->Window());
+        inWindow = window.pixelColor(pPage->mapTo(pPage->Window(), QPoint(2, 2)));
+        windowBehind = window.pixelColor(pPage->mapTo(pPage->Window(), QPoint(-2, 2)));
+        pPage->Window()->CloseButton()->click();
+        return true;
+    });
+    pPage->ShowModal(&owner);
+    EXPECT_NE(inWindow, grey);
+    EXPECT_EQ(inWindow, windowBehind);
+    delete pPage;
 }
 
 } // namespace

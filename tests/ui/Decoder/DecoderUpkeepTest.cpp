@@ -2,6 +2,8 @@
 // from its remote configuration, against the simulated decoders.
 #include "DecoderFixture.h"
 
+#include "support/CatalogueTexts.h"
+
 #include "ui/Decoder/DecoderConfig.h"
 #include "ui/Decoder/DecoderLogSearch.h"
 #include "ui/Decoder/DecoderUpkeep.h"
@@ -14,6 +16,8 @@
 
 #include <devlink/DevlinkMaintenance.h>
 
+#include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -407,6 +411,26 @@ TEST_F(DecoderLogSearchTest, TheFiltersFollowTheModeAndTheDecodersType)
     for (const auto& [major, size] : sizes)
         EXPECT_EQ(CDecoderLogSearch::MinorTypes(major).size(), size) << major;
     EXPECT_EQ(CDecoderLogSearch::MinorTypes(4).back().first, 169);
+}
+
+// The Log page's texts, its lists' entries and every minor type are in the catalogue.
+TEST_F(DecoderLogSearchTest, TheLogPageShowsOnlyCataloguedTexts)
+{
+    const QStringList contexts{"DecodeWndConfig", "CDecoderConfig", "CDecoderLogSearch"};
+    EXPECT_EQ(UncataloguedTexts(Ui().page_9, contexts).join("; ").toStdString(), "");
+    QStringList entries;
+    for (QComboBox* pList : {Ui().m_pQueryModecomboBox, Ui().m_pMainTypecomboBox}) {
+        for (int i = 0; i < pList->count(); ++i)
+            entries << pList->itemText(i);
+    }
+    for (int major = 0; major <= 4; ++major) {
+        for (const auto& type : CDecoderLogSearch::MinorTypes(major))
+            entries << type.second;
+    }
+    const QAbstractItemModel* pRows = Ui().m_pLogTreeView->model();
+    for (int column = 0; column < pRows->columnCount(); ++column)
+        entries << pRows->headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(UncataloguedStrings(entries, contexts).join("; ").toStdString(), "");
 }
 
 TEST_F(DecoderLogSearchTest, TheDecodersLogIsListedInBatches)

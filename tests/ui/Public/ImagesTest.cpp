@@ -1,9 +1,8 @@
-// Every image that the toolkit and its part of the stylesheet name is compiled in.
+// Every image that the toolkit names is compiled into it.
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -29,38 +28,13 @@ QString ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The stylesheet without the blocks of the screens: a block opens with a comment naming a
-// screen folder of src/ui ("/* Playback */") and runs to the next one-word header. Its images
-// are compiled in with their screens, which the whole client's image test checks.
-QString ToolkitPart(const QString& styleSheet)
-{
-    static const QRegularExpression header(R"(^/\* ([A-Za-z]+) \*/$)",
-                                           QRegularExpression::MultilineOption);
-    const QDir screens(VanticTest::SourceDir() + "/src/ui");
-    QString kept;
-    qsizetype from = 0;
-    bool keep = true; // the text before the first header is the toolkit's
-    QRegularExpressionMatchIterator it = header.globalMatch(styleSheet);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        if (keep)
-            kept += styleSheet.mid(from, match.capturedStart() - from);
-        const QString folder = match.captured(1);
-        keep = folder == QLatin1String("Public") || !screens.exists(folder);
-        from = match.capturedStart();
-    }
-    if (keep)
-        kept += styleSheet.mid(from);
-    return kept;
-}
-
 } // namespace
 
+// The stylesheet also holds the screens' rules, whose images the screens' own libraries
+// compile in: the images suite checks it against the whole client.
 TEST(Images, EveryNamedImageIsCompiledIn)
 {
-    const QString styleSheet = ReadAll(":/qss/Vantic.qss");
-    ASSERT_FALSE(styleSheet.isEmpty());
-    QSet<QString> named = ImagePaths(ToolkitPart(styleSheet));
+    QSet<QString> named;
     QDirIterator sources(VanticTest::SourceDir() + "/src/ui/Public", {"*.cpp", "*.h"},
                          QDir::Files, QDirIterator::Subdirectories);
     while (sources.hasNext())

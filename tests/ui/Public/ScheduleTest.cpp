@@ -1,5 +1,6 @@
 // Schedule grid, drawing in a day row, copying days, template working copies
 // and the editor dialog against a store of templates.
+#include "support/AppStyleSheet.h"
 #include "ui/Public/RadioEditComb.h"
 #include "ui/Public/Schedule/GraphicsView.h"
 #include "ui/Public/Schedule/ScheduleDayScene.h"
@@ -357,6 +358,30 @@ TEST(ScheduleWidget, SetScheduleFindsTheStoredTemplateOrTheCustomOne)
     editor.CancelButton()->click();
     EXPECT_EQ(editor.CurrentTemplate(), 1000);
     EXPECT_EQ(editor.result(), QDialog::Rejected);
+}
+
+// Under the client's stylesheet the chosen template is drawn in the lists' selection colour,
+// and the chosen day's name is lit; both go back when the choice moves.
+TEST(ScheduleWidget, TheChosenTemplateAndTheChosenDayStandOut)
+{
+    VanticTest::CAppStyleSheet styleSheet;
+    ASSERT_TRUE(styleSheet.Loaded());
+    MemoryStore store;
+    ScheduleWidget editor(&store, ScheduleWidget::RecordKind, nullptr);
+    editor.show();
+    const QColor selection(200, 225, 250);
+    CRadioEditComb* choice = editor.TemplateButtons()[1];
+    choice->SetSelected(true, true);
+    EXPECT_EQ(VanticTest::Drawn(choice).pixelColor(1, 1), selection);
+    choice->SetSelected(false, true);
+    EXPECT_NE(VanticTest::Drawn(choice).pixelColor(1, 1), selection);
+
+    ScheduleFrame* frame = editor.Frame();
+    frame->DayButton(2)->click();
+    EXPECT_EQ(frame->DayButton(2)->palette().color(QPalette::ButtonText), QColor(88, 166, 220));
+    EXPECT_EQ(frame->DayButton(0)->palette().color(QPalette::ButtonText), QColor(0, 0, 127));
+    frame->DayButton(0)->click();
+    EXPECT_EQ(frame->DayButton(2)->palette().color(QPalette::ButtonText), QColor(0, 0, 127));
 }
 
 TEST(ScheduleWidget, EditingTemplatesChecksNamesAndSavesThroughTheStore)

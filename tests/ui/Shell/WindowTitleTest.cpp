@@ -3,6 +3,7 @@
 #include "ui/Shell/ShellDialogs.h"
 #include "ui/Shell/WindowTitle.h"
 
+#include "support/AppStyleSheet.h"
 #include "support/TestContexts.h"
 #include "support/UiProbes.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
@@ -177,6 +178,32 @@ TEST(WindowTitle, EveryWayOutOfTheUnlockDialogButAnUnlockKeepsTheClientLocked)
     EXPECT_EQ(locks.size(), 3);
     EXPECT_FALSE(locks.last().at(0).toBool());
     EXPECT_FALSE(title.IsLockedLook());
+    contexts.Ui().Get<CShellDialogs>()->runLoginDialog = nullptr;
+}
+
+// The stylesheet draws the lock button after the lock state, both ways.
+TEST(WindowTitle, TheLockButtonShowsWhetherTheClientIsLocked)
+{
+    VanticTest::CAppStyleSheet styleSheet;
+    ASSERT_TRUE(styleSheet.Loaded());
+    VanticTest::CTestContexts contexts;
+    QWidget window;
+    CWindowTitle title(contexts.Ui(), &window, true);
+    window.show();
+    int result = QDialog::Rejected;
+    contexts.Ui().Get<CShellDialogs>()->runLoginDialog =
+        [&](int, QWidget*, const std::function<void(bool)>&) { return result; };
+    CPushButton* pLock = title.GetLockButton();
+    const QImage unlocked = VanticTest::Drawn(pLock);
+
+    title.OnLockUser();
+    ASSERT_TRUE(title.IsLockedLook());
+    const QImage locked = VanticTest::Drawn(pLock);
+    EXPECT_NE(locked, unlocked);
+    result = QDialog::Accepted;
+    title.OnLockUser();
+    ASSERT_FALSE(title.IsLockedLook());
+    EXPECT_EQ(VanticTest::Drawn(pLock), unlocked);
     contexts.Ui().Get<CShellDialogs>()->runLoginDialog = nullptr;
 }
 

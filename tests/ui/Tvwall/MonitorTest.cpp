@@ -1,3 +1,4 @@
+#include "support/AppStyleSheet.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Tvwall/AreaLabel.h"
 #include "ui/Tvwall/Monitor.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -231,4 +233,22 @@ TEST(MonitorRecord, AssignmentCopiesTheCountedWindowsAndResetsTheOthers)
     EXPECT_EQ(target.GetSelectedWindow(), -1);
     target.SetWindowCount(4);
     EXPECT_EQ(target.GetWindowRole(3), 1);
+}
+
+// Under the client's stylesheet a monitor is dark on the grey wall and the chosen window's
+// frame is drawn brighter until the highlight goes.
+TEST_F(MonitorFixture, TheChosenWindowIsFramedBrighterOnADarkMonitor)
+{
+    VanticTest::CAppStyleSheet styleSheet;
+    ASSERT_TRUE(styleSheet.Loaded());
+    Monitor* monitor = Make(QRect(0, 0, 300, 300), 4);
+    EXPECT_EQ(VanticTest::Drawn(monitor).pixelColor(2, 2), QColor(54, 54, 54));
+    MonitorSubArea* window = monitor->GetWindow(0);
+    const QImage plain = VanticTest::Drawn(window->GetLabel());
+    monitor->SetState(Monitor::StateCurrent);
+    ASSERT_TRUE(window->IsHighlighted());
+    EXPECT_NE(VanticTest::Drawn(window->GetLabel()), plain);
+    monitor->SetState(Monitor::StateSelected);
+    ASSERT_FALSE(window->IsHighlighted());
+    EXPECT_EQ(VanticTest::Drawn(window->GetLabel()), plain);
 }

@@ -1,5 +1,6 @@
 #include "TvwallPageFixture.h"
 
+#include "support/AppStyleSheet.h"
 #include "support/EventLoopGapProbe.h"
 #include "ui/Decoder/DecodeDevManage.h"
 #include "ui/Shell/PageMgr.h"
@@ -243,9 +244,36 @@ TEST_F(TvwallViewTest, WithoutEitherRightOnlyTheSplitButtonsStayUsable)
 
     page.OnBtnShrinkClick();
     EXPECT_FALSE(ui.m_pFrmGroup->isVisible());
-    EXPECT_TRUE(ui.m_pBtnShrink->styleSheet().contains("SepShow.png"));
+    EXPECT_TRUE(ui.m_pBtnShrink->property("leftHidden").toBool());
     page.OnBtnShrinkClick();
     EXPECT_TRUE(ui.m_pFrmGroup->isVisible());
+}
+
+// Under the client's stylesheet the shrink arrow turns with the list, and the button of the
+// page's mode is the lit one.
+TEST_F(TvwallViewTest, TheShrinkArrowAndTheModeButtonsFollowTheirState)
+{
+    VanticTest::CAppStyleSheet styleSheet;
+    ASSERT_TRUE(styleSheet.Loaded());
+    TvwallView& page = OpenPage();
+    Ui::TvwallViewClass& ui = *page.GetForm();
+    const QImage listShown = VanticTest::Drawn(ui.m_pBtnShrink);
+    page.OnBtnShrinkClick();
+    EXPECT_NE(VanticTest::Drawn(ui.m_pBtnShrink), listShown);
+    page.OnBtnShrinkClick();
+    EXPECT_EQ(VanticTest::Drawn(ui.m_pBtnShrink), listShown);
+
+    // A point of the buttons' faces that no text covers.
+    const auto face = [](QWidget* pButton) {
+        return VanticTest::Drawn(pButton).pixelColor(3, 14);
+    };
+    ASSERT_EQ(page.GetPageMode(), TvwallView::ModeEdit);
+    const QColor lit = face(ui.m_pBtnGoEdit);
+    const QColor plain = face(ui.m_pBtnGoOper);
+    EXPECT_NE(lit, plain);
+    page.OnBtnGoOperClick();
+    EXPECT_EQ(face(ui.m_pBtnGoEdit), plain);
+    EXPECT_EQ(face(ui.m_pBtnGoOper), lit);
 }
 
 TEST_F(TvwallViewTest, AModifiedOutputIsWrittenToTheDecoderAndRenamedOnlyWhenItTookIt)

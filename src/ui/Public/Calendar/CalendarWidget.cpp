@@ -104,7 +104,6 @@ void CCalendarWidget::CreateNavigationBar()
     m_pNavBarBackground->setObjectName("qt_calendar_navigationbar");
     m_pNavBarBackground->setAutoFillBackground(true);
     m_pNavBarBackground->setFixedHeight(26);
-    m_pNavBarBackground->setStyleSheet("border:none;background-color: rgb(96, 95, 93);");
     auto makeButton = [this](const char* name, const char* icon) {
         auto* button = new QToolButton(m_pNavBarBackground);
         if (name != nullptr)

@@ -63,9 +63,6 @@ ScheduleDaySelect::ScheduleDaySelect(QWidget* parent, bool withHoliday)
     else
         holiday->hide();
 
-    setStyleSheet("QFrame{border-style: solid; border-width: 1px; border-color: rgb(0, 0, 0); "
-                  "border-radius: 1px; background-color: rgb(33, 33, 33); padding: 0px;}"
-                  "QCheckBox{color:rgb(255, 255, 255);}");
     connect(m_pOkBtn, &QPushButton::clicked, this, &ScheduleDaySelect::OnClickOkBtn);
     connect(m_pAllChkBox, &QCheckBox::stateChanged, this, &ScheduleDaySelect::OnStateChanged);
     connect(m_pCancelBtn, &QPushButton::clicked, this, &QWidget::hide);

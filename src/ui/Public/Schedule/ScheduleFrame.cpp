@@ -1,5 +1,6 @@
 #include "ui/Public/Schedule/ScheduleFrame.h"
 
+#include "ui/Public/Repolish.h"
 #include "ui/Public/Schedule/GraphicsView.h"
 #include "ui/Public/Schedule/ScheduleDayScene.h"
 #include "ui/Public/Schedule/ScheduleGrid.h"
@@ -13,19 +14,12 @@
 
 #include <algorithm>
 
-namespace {
-const char* kSelectedDayStyle = "color: rgb(88, 166, 220);border:none;";
-const char* kDayStyle = "color:rgb(0, 0, 127);border:none;";
-} // namespace
-
 ScheduleFrame::ScheduleFrame(IScheduleTemplateStore* store, QWidget* parent)
     : QFrame(parent)
     , m_pStore(store)
 {
     setMouseTracking(true);
     setLocale(UiToolkit::ClientLocale());
-    setStyleSheet("border-image: url(:/images/public/Schedule/ScheduleFrameBackground.png) 4; "
-                  "border-width: 4px;");
     m_pLayout = new QFormLayout(this);
     m_pLayout->setHorizontalSpacing(0);
     m_pLayout->setVerticalSpacing(6);
@@ -41,7 +35,7 @@ ScheduleFrame::ScheduleFrame(IScheduleTemplateStore* store, QWidget* parent)
 void ScheduleFrame::AddDayRow(int row)
 {
     auto* button = new QPushButton(this);
-    button->setStyleSheet("border:none;");
+    button->setObjectName("m_pDayButton");
     button->setText(row == 7 ? tr("Holiday") : locale().dayName(row + 1, QLocale::ShortFormat));
     // Wide enough for the longest day name of the language, with the buttons' padding.
     button->ensurePolished();
@@ -49,8 +43,7 @@ void ScheduleFrame::AddDayRow(int row)
     button->setFixedSize(std::max(50, textWidth), 34);
     auto* rowWidget = new QWidget(this);
     rowWidget->setFixedSize(635, 44);
-    rowWidget->setStyleSheet("border: none; border-image: none; background-image: "
-                             "url(:/images/public/Schedule/ScheduleBackground.png);");
+    rowWidget->setObjectName("m_pDayRow");
     auto* grid = new QGridLayout(rowWidget);
     grid->setContentsMargins(10, 26, 49, 4);
     auto* scene = new ScheduleDayScene(0, 0, ScheduleGrid::kSceneWidth,
@@ -58,7 +51,6 @@ void ScheduleFrame::AddDayRow(int row)
     auto* view = new CGraphicsView(scene, nullptr);
     grid->addWidget(view);
     view->setFixedSize(ScheduleGrid::kSceneWidth, ScheduleGrid::kSceneHeight);
-    view->setStyleSheet("border: none");
     view->setBackgroundBrush(QBrush(QPixmap(":/images/public/Schedule/ScheduleBackgroundScene.png")));
     view->SetLocked(m_locked);
     scene->SetMaxItemCount(m_maxSegments);
@@ -108,7 +100,7 @@ void ScheduleFrame::StyleRow(int row, bool selected)
     QFont font = button->font();
     font.setUnderline(selected);
     button->setFont(font);
-    button->setStyleSheet(selected ? kSelectedDayStyle : kDayStyle);
+    UiToolkit::SetStyleProperty(button, "selectedDay", selected);
 }
 
 void ScheduleFrame::OnTimeItemChange(const QTime& start, const QTime& end, const QPoint& globalPos)
