@@ -67,6 +67,11 @@ TEST_F(StreamConfigTest, QualitySaveWritesOnlyTheEditedBytesAndReadsBack)
     Ui::CStreamConfigClass& ui = page.Form();
     ASSERT_GE(ui.m_pcomboBox_Mainstream->count(), 2);
     EXPECT_FALSE(ui.m_label_Mainstream->text().endsWith("GB"));
+    // The camera's own settings show: its resolutions are offered and its rates counted.
+    EXPECT_EQ(ui.m_pcomboBox_Mainstream->currentData().toUInt(), before[Q::kMainStream + Q::kResolution]);
+    EXPECT_EQ(ui.m_pcomboBox_Substream->currentData().toUInt(), before[Q::kSubStream + Q::kResolution]);
+    EXPECT_GE(ui.m_pcomboBox_Substream->currentIndex(), 0);
+    EXPECT_NE(ui.m_label_Mainstream->text(), "0.0G");
 
     const int item = OtherItem(ui.m_pcomboBox_Mainstream);
     ui.m_pcomboBox_Mainstream->setCurrentIndex(item);

@@ -1859,9 +1859,24 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
         if (channel >= m_spec.startChannel && channel - m_spec.startChannel < kLinkFlags)
             record[kMotionRecordChannels + static_cast<std::size_t>(channel - m_spec.startChannel)] = 1;
         break;
-    case DLK_GET_COMPRESSCFG:
-        record[5] = m_spec.mainSize.width >= 1280 ? 19 : 16;
+    case DLK_GET_COMPRESSCFG: {
+        // Main (4), event (60) and sub (88) entries: the stream's picture size as a
+        // resolution code, variable bit rate, a quality and a bit rate the loops fit in.
+        const auto sizeCode = [](int width) -> std::uint8_t {
+            return width >= 1280 ? 19 : width >= 704 ? 3 : width >= 352 ? 1 : 2;
+        };
+        const std::uint8_t mainCode = sizeCode(m_spec.mainSize.width);
+        const std::uint32_t mainRate = m_spec.mainSize.width >= 1280 ? 24 : 21; // 2560, 1536 kbit/s
+        for (const std::size_t entry : {std::size_t(4), std::size_t(60)}) {
+            record[entry + 1] = mainCode;
+            record[entry + 3] = 1;
+            PutU32(&record, entry + 4, mainRate);
+        }
+        record[88 + 1] = sizeCode(m_spec.subSize.width);
+        record[88 + 3] = 3;
+        PutU32(&record, 88 + 4, 15); // 512 kbit/s
         break;
+    }
     case DLK_GET_ZEROCHANCFG:
         record[4] = 1;
         break;
