@@ -9,6 +9,7 @@
 #include "ui/CameraSettings/StreamPictureRules.h"
 #include "ui/CameraSettings/StreamPreviewWnd.h"
 #include "ui/Public/Slider.h"
+#include "support/EventLoopGapProbe.h"
 #include "support/UiProbes.h"
 
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
@@ -285,4 +286,20 @@ TEST_F(StreamConfigPictureTest, PlainCameraDefaultAndReleaseLog)
         5000));
     EXPECT_EQ(pSlider->value(), 6);
     CLocalLogMgr::GetInstance()->Stop();
+}
+
+TEST_F(StreamConfigPictureTest, AModeChangeToAStalledCameraNeverFreezesThePage)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "set:1287", true));
+    CEventLoopGapProbe probe;
+    QComboBox* pCombo = page.Form().m_pVideoEffectModeCmb;
+    EXPECT_FALSE(probe.Run([&] { pCombo->setCurrentIndex(pCombo->findData(3)); },
+                           [&] { return RunningDeviceCalls(&page) == 0; }, 300));
+    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "set:1287", false));
+    Settle(&page);
+    EXPECT_EQ(CStreamPictureRules::Mode(DeviceModeBlock(1)), 3);
 }
