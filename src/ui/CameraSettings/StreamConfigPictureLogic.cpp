@@ -248,10 +248,17 @@ void CStreamConfigLogic::SendSingleEffect()
                       EffectTimingLine("SetSingleVideoEffect", "End");
                       return written;
                   })
-        .OnResult([this, serial](bool) {
+        .OnResult([this, serial, item, block](bool written) {
             // A refused item keeps the slider where the operator put it.
             m_bEffectWriting = false;
-            if (serial == m_nSerial && (m_bEffectPending || m_pendingItems != 0))
+            if (serial != m_nSerial)
+                return;
+            // The block follows the camera, so a later read of the live effect shows
+            // what the camera now holds.
+            if (written)
+                std::copy_n(block.begin() + 8, 4,
+                            m_effectModeBlock.begin() + EffectModeBlock::kValues + 4 * item);
+            if (m_bEffectPending || m_pendingItems != 0)
                 SendEffectSoon();
         })
         .OnEnd([this](DeviceCallEnd) { m_bEffectWriting = false; })

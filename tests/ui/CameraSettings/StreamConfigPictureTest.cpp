@@ -230,6 +230,11 @@ TEST_F(StreamConfigPictureTest, ExtendedEffectCameraAsksEachModeOnceAndSendsSing
         },
         5000));
     EXPECT_EQ(DeviceModeValues(1)[EFFECT_CONTRAST], 128u);
+    // A new read of the live effect (a restarted preview) keeps what the camera holds.
+    page.Logic().RefreshVideoEffect();
+    Settle(&page);
+    EXPECT_EQ(ui.m_pSlider_Brightness->value(), 9);
+    EXPECT_EQ(ui.m_pSlider_Sharpness->value(), 77);
 
     // Default puts back the mode's values as first answered, and sends them.
     ui.m_pbtnPictureDefault->click();
