@@ -36,7 +36,6 @@ void EffectTimingLine(const char* operation, const char* phase)
 // What the mode write brings back: the per-mode query's answer when one was asked.
 struct tagModeWrite
 {
-    bool asked = false;
     bool answered = false;
     ModeEffectAnswer answer{};
 };
@@ -284,7 +283,6 @@ void CStreamConfigLogic::ChangeEffectMode(int mode)
                       tagModeWrite write;
                       EffectModeBlockData block = start;
                       if (ask) {
-                          write.asked = true;
                           write.answered = AskModeEffect(userID, channel, mode, write.answer);
                           if (write.answered)
                               CStreamPictureRules::AnswerValues(write.answer, &block);
@@ -332,7 +330,6 @@ void CStreamConfigLogic::RestoreEffectDefaults()
     RunDeviceCall(this,
                   [userID, channel, mode](const CDeviceCallToken&) {
                       tagModeWrite read;
-                      read.asked = true;
                       read.answered = AskModeEffect(userID, channel, mode, read.answer);
                       return read;
                   })
