@@ -3124,6 +3124,34 @@
         <translation>Picture Settings: Hue</translation>
     </message>
     <message>
+        <source>Picture Settings: Sharpness</source>
+        <translation>Picture Settings: Sharpness</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Noise Reduction</source>
+        <translation>Picture Settings: Noise Reduction</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Mode1</source>
+        <translation>Mode1</translation>
+    </message>
+    <message>
+        <source>Mode2</source>
+        <translation>Mode2</translation>
+    </message>
+    <message>
+        <source>Mode3</source>
+        <translation>Mode3</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
         <source>Set camera parameters failed. </source>
         <translation>Set camera parameters failed. </translation>
     </message>

@@ -332,24 +332,28 @@ int DLK_GetDeviceConfig(std::int32_t userId, std::uint32_t command, std::uint32_
     CWireWriter input;
     input.U32(count);
     input.Blob(condition, conditionSize);
+    // The reply is one status per item, then the items' records.
+    const std::uint32_t statusBytes = count * std::uint32_t(sizeof(std::uint32_t));
     std::vector<std::uint8_t> output;
     if (!CallExact(userId, Op::GetDeviceConfig, -1, command, input.Bytes().data(),
-                   input.Bytes().size(), nullptr, outSize, &output))
+                   input.Bytes().size(), nullptr, statusBytes + outSize, &output))
         return 0;
+    if (output.size() < statusBytes)
+        return Fail(DLK_ERR_BAD_DATA);
+    const std::uint8_t* records = output.data() + statusBytes;
+    const std::size_t recordBytes = output.size() - statusBytes;
     // The whole record, or a shorter one whose own size word says so; anything else would
     // leave the caller's record half old, half new.
     std::uint32_t declaredBytes = 0;
-    if (output.size() >= sizeof declaredBytes)
-        std::memcpy(&declaredBytes, output.data(), sizeof declaredBytes);
-    if (output.size() != outSize
-        && (output.size() > outSize || output.size() < sizeof declaredBytes
-            || declaredBytes != output.size()))
+    if (recordBytes >= sizeof declaredBytes)
+        std::memcpy(&declaredBytes, records, sizeof declaredBytes);
+    if (recordBytes != outSize
+        && (recordBytes > outSize || recordBytes < sizeof declaredBytes
+            || declaredBytes != recordBytes))
         return Fail(DLK_ERR_BAD_DATA);
-    std::memcpy(outBuffer, output.data(), output.size());
-    if (statusList != nullptr) {
-        for (std::uint32_t i = 0; i < count; ++i)
-            statusList[i] = 0;
-    }
+    std::memcpy(outBuffer, records, recordBytes);
+    if (statusList != nullptr)
+        std::memcpy(statusList, output.data(), statusBytes);
     return Succeed();
 }
 

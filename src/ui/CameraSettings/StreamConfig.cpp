@@ -340,6 +340,7 @@ void CStreamConfig::SetConfigEnabled(bool enabled)
 void CStreamConfig::ShowEmptyConfig()
 {
     m_pLogic->InitialMembers();
+    ShowStreamInfo_Picture();
     ShowStreamInfo_Quality();
     ShowStreamInfo_Schedule();
     ShowStreamInfo_Display();
@@ -425,7 +426,9 @@ void CStreamConfig::GetPageConfig(int page)
 
 void CStreamConfig::OnTabRead(int tab)
 {
-    if (tab == TAB_QUALITY)
+    if (tab == TAB_PICTURE)
+        ShowStreamInfo_Picture();
+    else if (tab == TAB_QUALITY)
         ShowStreamInfo_Quality();
     else if (tab == TAB_SCHEDULE)
         ShowStreamInfo_Schedule();

@@ -74,8 +74,13 @@ public:
     void UpdateBitrateLabels();
     void ShowEventStreamRows(bool visible);
 
-    // Picture tab: the sliders show the camera's levels.
+    // Picture tab: the sliders show the camera's levels; the rows and the mode combo
+    // follow the camera's abilities and the mode.
     void ShowVideoEffect();
+    void ShowStreamInfo_Picture();
+    void ShowVideoEffectMode(bool show);
+    void FillDefaultVideoEffectModes();
+    void UpdatePictureRowsForMode(int mode);
 
     // Display tab and the draw tools.
     void ShowStreamInfo_Display();
@@ -116,6 +121,7 @@ public slots:
     void OnBtnSaveQuality();
     void OnBtnDvrCfgClick();
     void OnBtnPictureDefault();
+    void OnVideoEffectModeChange(int index);
     // The NVR and stream-media-server lists, each in a modal window over the page.
     void OnBtnNVRMgtClick();
     void OnBtnSMSMgtClick();
@@ -214,7 +220,10 @@ private:
     void SetDrawAreaType(int tab);
     bool HasScheduleRight() const;
     void ConfigureScheduleEditor(ScheduleWidget& editor) const;
-    std::array<CSlider*, 4> EffectSliders() const;
+    std::array<CSlider*, 6> EffectSliders() const;
+    std::array<QLabel*, 6> EffectLabels() const;
+    void ShowEffectRow(int item, bool visible);
+    void FillVideoEffectModes(const std::vector<tagEffectMode>& modes);
     void SetConfigEnabled(bool enabled);
     void ShowEmptyConfig();
     void UpdateLeftButtons();

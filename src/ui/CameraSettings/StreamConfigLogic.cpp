@@ -100,14 +100,6 @@ struct tagQualityWrite
     std::vector<CHandle<CStream>> loggedCopies;
 };
 
-// Least time between two effect writes of a slider drag.
-constexpr qint64 kEffectWriteGapMs = 100;
-
-int ClampLevel(int level)
-{
-    return std::clamp(level, 1, 10);
-}
-
 template <std::size_t N>
 bool Differs(const ConfigBlock<N>& a, const ConfigBlock<N>& b)
 {
@@ -157,6 +149,7 @@ void CStreamConfigLogic::ClearStream()
 {
     m_pEffectTimer->stop();
     m_bEffectPending = false;
+    m_pendingItems = 0;
     m_hStream = CHandle<CStream>();
     ++m_nSerial;
     m_bLoading = false;
@@ -206,6 +199,8 @@ void CStreamConfigLogic::InitialMembers()
     for (auto& targets : m_copyTargets)
         targets.clear();
     std::fill(m_ability.begin(), m_ability.end(), 0);
+    m_effectModeBlock.fill(0);
+    m_effectCache.clear();
     m_needRead.fill(true);
 }
 
@@ -263,10 +258,13 @@ void CStreamConfigLogic::Load()
                                                                 {1}, {load.channel},
                                                                 &load.abilityError, load.userID);
                       qDebug() << "---EC--- GetAudioVideoCompressInfo End";
-                      tagCameraParamCapability cameraParam;
-                      CCapabilityApp::GetCameraParam(cameraParam, {load.channel},
+                      CCapabilityApp::GetCameraParam(load.cameraParam, {load.channel},
                                                      &load.abilityError, load.userID);
-                      load.cameraParamPresent = cameraParam.present;
+                      load.cameraParamPresent = load.cameraParam.present;
+                      int pictureError = 0;
+                      CCapabilityApp::GetVideoPicAbility(load.videoPic, load.channel,
+                                                         std::string(), &pictureError,
+                                                         load.userID);
                       BasicCapability basic;
                       CCapabilityApp::GetBasicCapability(basic, &load.abilityError, load.userID);
                       load.softwareAbility = basic.present && basic.software.present;
@@ -310,8 +308,7 @@ void CStreamConfigLogic::ReadTab(int tab)
     const int userID = m_pLoad->userID;
     const int channel = m_pLoad->channel;
     if (tab == TAB_PICTURE) {
-        RefreshVideoEffect();
-        emit SignalTabRead(tab);
+        ReadPicture(tab);
         return;
     }
     if (tab == TAB_SCHEDULE) {
@@ -676,111 +673,4 @@ void CStreamConfigLogic::WriteOperationLog(const CHandle<CStream>& hStream, int 
     m_context.Module<CLocalLogMgr>()->InsertOperationLog(
         -1, stream.GroupLSH, stream.LSH, QDateTime::currentSecsSinceEpoch(), code,
         ToStdString(text), user.LSH, false, -1, false, -1);
-}
-
-void CStreamConfigLogic::RefreshVideoEffect()
-{
-    const std::uint64_t serial = m_nSerial;
-    const int userID = m_pLoad->userID;
-    const int channel = m_pLoad->channel;
-    if (userID < 0)
-        return;
-    const std::uint64_t edits = m_nEffectEdits;
-    const int writes = m_nEffectWrites;
-    RunDeviceCall(this,
-                  [userID, channel](const CDeviceCallToken&) {
-                      VideoEffectRecord record;
-                      // A failed read shows the lowest levels, as the camera gave nothing.
-                      CRemoteCfgApi::GetVideoEffect(userID, channel, record);
-                      return record;
-                  })
-        .OnResult([this, serial, edits, writes](VideoEffectRecord record) {
-            // The operator's levels win over a read that may predate them or catch a
-            // drag half-way.
-            if (serial != m_nSerial || edits != m_nEffectEdits || writes != m_nEffectWrites
-                || m_bEffectWriting || m_bEffectPending)
-                return;
-            m_effect = {ClampLevel(int(record.brightness)), ClampLevel(int(record.contrast)),
-                        ClampLevel(int(record.saturation)), ClampLevel(int(record.hue))};
-            m_effectConfirmed = m_effect;
-            emit SignalEffectRead();
-        })
-        .Start();
-}
-
-void CStreamConfigLogic::SetEffectLevel(int item, int level)
-{
-    if (item < 0 || item >= int(m_effect.size()))
-        return;
-    m_effect[std::size_t(item)] = ClampLevel(level);
-    ++m_nEffectEdits;
-    SendEffectSoon();
-}
-
-void CStreamConfigLogic::SetEffectLevels(const EffectLevels& levels)
-{
-    for (std::size_t i = 0; i < m_effect.size(); ++i)
-        m_effect[i] = ClampLevel(levels[i]);
-    ++m_nEffectEdits;
-    SendEffectSoon();
-}
-
-bool CStreamConfigLogic::ConfirmEffectLevel(int item, int level)
-{
-    if (item < 0 || item >= int(m_effectConfirmed.size())
-        || m_effectConfirmed[std::size_t(item)] == level)
-        return false;
-    m_effectConfirmed[std::size_t(item)] = level;
-    return true;
-}
-
-void CStreamConfigLogic::SendEffectSoon()
-{
-    m_bEffectPending = true;
-    if (m_bEffectWriting || m_pEffectTimer->isActive())
-        return;
-    const qint64 waitMs = m_lastEffectSend.isValid()
-                              ? kEffectWriteGapMs - m_lastEffectSend.elapsed()
-                              : 0;
-    if (waitMs > 0)
-        m_pEffectTimer->start(int(waitMs));
-    else
-        SendEffect();
-}
-
-void CStreamConfigLogic::SendEffect()
-{
-    const int userID = m_pLoad->userID;
-    const int channel = m_pLoad->channel;
-    if (!m_bEffectPending || m_bEffectWriting || userID < 0)
-        return;
-    m_bEffectPending = false;
-    m_bEffectWriting = true;
-    m_lastEffectSend.start();
-    ++m_nEffectWrites;
-    const std::uint64_t serial = m_nSerial;
-    VideoEffectRecord record;
-    record.brightness = std::uint32_t(m_effect[0]);
-    record.contrast = std::uint32_t(m_effect[1]);
-    record.saturation = std::uint32_t(m_effect[2]);
-    record.hue = std::uint32_t(m_effect[3]);
-    RunDeviceCall(this,
-                  [userID, channel, record](const CDeviceCallToken&) {
-                      return CRemoteCfgApi::SetVideoEffect(userID, channel, record) == 0;
-                  })
-        .OnResult([this, serial](bool written) {
-            m_bEffectWriting = false;
-            if (serial != m_nSerial)
-                return;
-            if (!written) {
-                m_bEffectPending = false;
-                m_effect = m_effectConfirmed;
-                emit SignalEffectFailed();
-                return;
-            }
-            if (m_bEffectPending)
-                SendEffectSoon();
-        })
-        .OnEnd([this](DeviceCallEnd) { m_bEffectWriting = false; })
-        .Start();
 }

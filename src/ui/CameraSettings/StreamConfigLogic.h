@@ -5,6 +5,8 @@
 // prompt's comparisons, and the reads and writes, each a call on the device-call runner.
 // A result that comes back for a camera the page has left since is dropped.
 
+#include "ui/CameraSettings/StreamPictureRules.h"
+
 #include "module/InfoMgr/CapabilitySet/BasicCapability.h"
 #include "module/InfoMgr/CapabilitySet/CompressCapability.h"
 #include "module/InfoMgr/CapabilitySet/JpegCaptureAbility.h"
@@ -21,10 +23,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
+class CDeviceCallLane;
 class CUiContext;
 class QTimer;
 
@@ -109,6 +113,8 @@ struct tagStreamLoad
     bool handlesGone = false; // the camera, its channel or device went meanwhile
     int abilityError = 0;
     bool cameraParamPresent = false;
+    Vantic::tagCameraParamCapability cameraParam;
+    Vantic::VideoPicAbility videoPic; // the channel's picture ability
     Vantic::ConfigBlock<180> deviceCfg{};
     Vantic::ConfigBlock<1372> videoOut{};
     Vantic::ConfigBlock<8> audioInput{};
@@ -293,20 +299,40 @@ public:
     bool SendAccessCameraInfo();
     // The open long-configuration handle of the last request; -1 when none is.
     std::int32_t AccessCfgHandle() const { return m_lAccessCfgHandle; }
-    // Picture tab: brightness, contrast, saturation and hue as levels 1 to 10.
-    using EffectLevels = std::array<int, 4>;
+    // Picture tab: brightness, contrast, saturation and hue as levels 1 to 10, sharpness
+    // and noise reduction as the camera counts them.
+    using EffectLevels = VideoEffectValues;
     const EffectLevels& Effect() const { return m_effect; }
     const EffectLevels& EffectConfirmed() const { return m_effectConfirmed; }
+    const Vantic::VideoPicAbility& PictureAbility() const { return m_pLoad->videoPic; }
+    const Vantic::tagCameraParamCapability& CameraParam() const { return m_pLoad->cameraParam; }
+    bool IsExtendedEffect() const;
+    bool SupportsEffectMode() const;
+    // The camera's mode block as read (zero until then) with the mode last chosen.
+    const EffectModeBlockData& EffectModeBlock() const { return m_effectModeBlock; }
+    int EffectMode() const { return m_nEffectMode; }
+    void SetEffectMode(int mode) { m_nEffectMode = mode; }
+    // The mode's values from the per-mode query, while the camera stays chosen.
+    bool HasCachedEffect(int mode) const { return m_effectCache.count(mode) != 0; }
     // Reads the camera's live effect; SignalEffectRead follows.
     void RefreshVideoEffect();
-    // Applies a level at once. Writes go one at a time, at most one per 100 ms; a drag's
-    // last level is always sent.
+    // Applies a value at once, as a single item where the camera takes them, else as the
+    // four-value set. Writes go one at a time, at most one per 100 ms; a drag's last
+    // value is always sent.
     void SetEffectLevel(int item, int level);
-    void SetEffectLevels(const EffectLevels& levels);
-    // A slider let go: true when the level differs from the confirmed one, which it
+    // The four levels as one set.
+    void SetEffectLevels(const std::array<int, kEffectLevelItems>& levels);
+    // A slider let go: true when the value differs from the confirmed one, which it
     // becomes (the change is then logged).
     bool ConfirmEffectLevel(int item, int level);
     int EffectWritesSent() const { return m_nEffectWrites; }
+    // Writes the mode in the camera's mode block; on an extended-effect camera the mode's
+    // values are asked first (once per camera) and SignalEffectModeValues follows, on
+    // another camera Custom reads the live effect again.
+    void ChangeEffectMode(int mode);
+    // The values of the mode last chosen (asked when not cached); SignalEffectDefaults
+    // follows when there are some.
+    void RestoreEffectDefaults();
 
     // Schedule tab.
     tagScheduleBlocks& Schedule() { return m_schedule; }
@@ -394,6 +420,10 @@ signals:
     void SignalDetectionSaved(int tab, bool saved);
     void SignalPtzSaved(const tagSaveOutcome& outcome);
     void SignalEffectRead();
+    // The sliders show these values without sending them.
+    void SignalEffectModeValues(const VideoEffectValues& values);
+    // The sliders take these values and send each one that changes.
+    void SignalEffectDefaults(const VideoEffectValues& values);
     // A write was refused: the levels are back at the confirmed ones.
     void SignalEffectFailed();
     // A report of the current access-camera request: 1 set, 2 failed, 3 in progress.
@@ -420,10 +450,14 @@ private:
     void ReadPtz(int tab);
     void ReadConnection(int tab);
     void ClearDetection();
+    void ReadPicture(int tab);
     void SendEffectSoon();
     void SendEffect();
     // Forgets the last access-camera request and closes its handle.
     void CloseAccessCameraRequest();
+    void SendSingleEffect();
+    // The per-mode query's answer on the worker: whether it was answered and its values.
+    static bool AskModeEffect(int userID, int channel, int mode, ModeEffectAnswer& answer);
 
     CUiContext& m_context; // not owned
     Vantic::CHandle<Vantic::CStream> m_hStream;
@@ -463,12 +497,18 @@ private:
     std::vector<std::string> m_dateTypes;
     std::array<std::vector<Vantic::CHandle<Vantic::CStream>>, kStreamConfigTabs> m_copyTargets;
 
-    EffectLevels m_effect{6, 6, 6, 6};
-    EffectLevels m_effectConfirmed{6, 6, 6, 6};
+    EffectLevels m_effect = kDefaultVideoEffect;
+    EffectLevels m_effectConfirmed{6, 6, 6, 6, 6, 6};
+    EffectModeBlockData m_effectModeBlock{};
+    std::map<int, VideoEffectValues> m_effectCache;
+    int m_nEffectMode = 0;
+    // The mode block's reads and writes, in the order the operator chose the modes.
+    std::shared_ptr<CDeviceCallLane> m_pPictureLane;
     QTimer* m_pEffectTimer = nullptr; // child
     QElapsedTimer m_lastEffectSend;
     bool m_bEffectWriting = false;
-    bool m_bEffectPending = false;
+    bool m_bEffectPending = false;   // the four-value set
+    unsigned m_pendingItems = 0;     // single items, one bit each
     int m_nEffectWrites = 0;
     std::uint64_t m_nEffectEdits = 0; // a read started before an edit shows nothing
 };

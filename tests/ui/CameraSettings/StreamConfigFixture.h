@@ -34,6 +34,7 @@ protected:
     {
         Site().Simulator().SetStalled("DVR-1", false);
         Site().Simulator().ClearFaults("DVR-1");
+        Site().Simulator().SetAbility("DVR-1", 14, QByteArray());
         EXPECT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Running() == 0; },
                               30000));
         CDeviceManageTest::TearDown();

@@ -84,14 +84,15 @@ TEST_F(StreamConfigTest, QualitySaveWritesOnlyTheEditedBytesAndReadsBack)
 
     const ConfigBlock<116> after = DeviceCompression();
     for (std::size_t i = 0; i < after.size(); ++i) {
-        if (i == Q::kMainStream + Q::kResolution)
+        if (i == Q::kMainStream + Q::kResolution) {
             EXPECT_EQ(after[i], code);
-        else if (i == Q::kSubStream + Q::kPicQuality)
+        } else if (i == Q::kSubStream + Q::kPicQuality) {
             EXPECT_EQ(after[i], Q::QualityOfRank(int(rank)));
-        // Quality bytes of the other streams go back in their canonical form.
-        else if (i != Q::kMainStream + Q::kPicQuality && i != Q::kEventStream + Q::kPicQuality
-                 && i != Q::kEventStream + Q::kResolution)
+        } else if (i != Q::kMainStream + Q::kPicQuality && i != Q::kEventStream + Q::kPicQuality
+                   && i != Q::kEventStream + Q::kResolution) {
+            // Quality bytes of the other streams go back in their canonical form.
             EXPECT_EQ(after[i], before[i]) << "byte " << i;
+        }
     }
     // Nothing is left to save, and a new camera load shows what the device holds.
     EXPECT_FALSE(page.Logic().IsTabModified(TAB_QUALITY));

@@ -1094,6 +1094,8 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
         }
         if (IsWirelessControl(arg))
             return WirelessControl(arg, input);
+        if (arg == DLK_SET_SINGLE_VIDEO_EFFECT)
+            return SingleVideoEffect(input);
         return {DLK_ERR_NONE, {}};
     }
     case Op::Reboot:
@@ -1126,10 +1128,9 @@ CSimDevice::Result CSimDevice::HandleCall(Session& session, Op op, std::int32_t 
     case Op::GetDeviceConfig: {
         if (CheckFault("get:" + std::to_string(arg), &error))
             return {error, {}};
-        // Conditional reads answer with a zeroed block of the asked size, at most 64 KiB.
-        if (arg != 6105 || outSize == 0 || outSize > 64 * 1024)
+        if (arg != DLK_GET_MODE_VIDEO_EFFECT || outSize == 0 || outSize > 64 * 1024)
             return {DLK_ERR_NOT_SUPPORTED, {}};
-        return {DLK_ERR_NONE, std::vector<std::uint8_t>(outSize, 0)};
+        return ModeVideoEffect(input, outSize);
     }
     case Op::Logout:
         return {DLK_ERR_NONE, {}};
@@ -1185,6 +1186,8 @@ CSimDevice::Result CSimDevice::GetConfig(std::uint32_t command, std::int32_t cha
         return {DLK_ERR_NONE, record};
     }
     ApplyFormats(command, &record);
+    if (command == DLK_GET_VIDEO_EFFECT_MODE)
+        ShowModeValues(channel, &record);
     return {DLK_ERR_NONE, record};
 }
 
@@ -1229,6 +1232,8 @@ CSimDevice::Result CSimDevice::SetConfig(std::uint32_t command, std::int32_t cha
         SetUserTable(input);
     if (!m_store.Set(*row, channel, input.data(), input.size()))
         return {DLK_ERR_BUSY, {}};
+    if (command == DLK_SET_VIDEO_EFFECT_MODE)
+        TakeModeBlock(channel, input);
     // The picture record (name, date, privacy) and the text overlays show in the picture.
     if (row->getCommand == 1002 || row->getCommand == 1030)
         ++m_marksWrites;
@@ -1238,8 +1243,17 @@ CSimDevice::Result CSimDevice::SetConfig(std::uint32_t command, std::int32_t cha
 CSimDevice::Result CSimDevice::GetAbility(std::uint32_t type, std::uint32_t outSize)
 {
     std::vector<std::uint8_t> document;
+    QByteArray overridden;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto found = m_abilityOverrides.find(type);
+        if (found != m_abilityOverrides.end())
+            overridden = found->second;
+    }
     auto it = m_spec.abilities.find(type);
-    if (it != m_spec.abilities.end()) {
+    if (!overridden.isEmpty()) {
+        document.assign(overridden.begin(), overridden.end());
+    } else if (it != m_spec.abilities.end()) {
         document.assign(it->second.begin(), it->second.end());
     } else {
         document = DecoderAbility(type);
@@ -1943,6 +1957,7 @@ std::vector<std::uint8_t> CSimDevice::DefaultRecord(const CommandRow& row, std::
     FillSnmpRecord(row.getCommand, &record);
     FillWirelessRecord(row.getCommand, &record);
     FillCameraImageRecord(row.getCommand, &record);
+    FillVideoEffectModeRecord(row.getCommand, &record);
     return record;
 }
 

@@ -77,6 +77,12 @@ public:
     // the device has no such IP channel. Its streams end when it goes.
     bool SetIpChannelOnline(std::int32_t channel, bool online);
     void SetVideoStandardNtsc(bool ntsc) { m_bNtsc = ntsc; }
+    // Answers the ability type with this document instead of the site's; an empty one
+    // gives the site's back.
+    void SetAbility(std::uint32_t type, const QByteArray& document);
+    // A video-effect mode's values: brightness, contrast, saturation, hue (0-255),
+    // sharpness and noise reduction.
+    using EffectValues = std::array<std::uint32_t, 6>;
     // A disk of the RAID adapter stops working; false without such a disk.
     bool FailRaidDisk(int disk);
     QJsonObject Status();
@@ -241,6 +247,15 @@ private:
     static void FillWirelessRecord(std::uint32_t command, std::vector<std::uint8_t>* record);
     // Start values of a camera's image block; in CSimCameraImage.cpp.
     static void FillCameraImageRecord(std::uint32_t command, std::vector<std::uint8_t>* record);
+    // The video-effect modes of the channels; in CSimVideoEffect.cpp.
+    static void FillVideoEffectModeRecord(std::uint32_t command,
+                                          std::vector<std::uint8_t>* record);
+    bool ModeValues(std::int32_t channel, std::uint32_t mode, EffectValues* values);
+    std::uint32_t CurrentEffectMode(std::int32_t channel);
+    void ShowModeValues(std::int32_t channel, std::vector<std::uint8_t>* block);
+    void TakeModeBlock(std::int32_t channel, const std::vector<std::uint8_t>& block);
+    Result ModeVideoEffect(const std::vector<std::uint8_t>& input, std::uint32_t outSize);
+    Result SingleVideoEffect(const std::vector<std::uint8_t>& input);
     static bool IsWirelessControl(std::uint32_t command);
     Result WirelessControl(std::uint32_t command, const std::vector<std::uint8_t>& input);
     // A formatted disk is empty: the disk record and the work state show it free.
@@ -292,6 +307,9 @@ private:
     std::map<std::string, int> m_counters;
     // The last record of each remote-control command (arm, disarm, study), by command.
     std::map<std::uint32_t, std::vector<std::uint8_t>> m_remoteControls;
+    // Each channel's values per video-effect mode, as the camera keeps them.
+    std::map<std::pair<std::int32_t, std::uint32_t>, EffectValues> m_modeEffects;
+    std::map<std::uint32_t, QByteArray> m_abilityOverrides;
     // Copies to a backup disk by id, with their start; the last request and its kind.
     std::map<std::uint32_t, std::chrono::steady_clock::time_point> m_backups;
     std::uint32_t m_nextBackupId = 1;

@@ -430,6 +430,16 @@ bool CSimulator::SetVideoStandardNtsc(const QString& device, bool ntsc)
     return true;
 }
 
+bool CSimulator::SetAbility(const QString& device, std::uint32_t type,
+                            const QByteArray& document)
+{
+    CSimDevice* found = Find(device);
+    if (found == nullptr)
+        return false;
+    found->SetAbility(type, document);
+    return true;
+}
+
 std::uint64_t CSimulator::BroadcastBytes(const QString& device) const
 {
     CSimDevice* found = Find(device);

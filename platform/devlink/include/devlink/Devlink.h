@@ -92,6 +92,15 @@ constexpr std::uint32_t DLK_GET_ZEROCHANCFG = 1102;
 constexpr std::uint32_t DLK_SET_ZEROCHANCFG = 1103;
 constexpr std::uint32_t DLK_SET_ZERO_ZOOM = 1106;
 constexpr std::uint32_t DLK_GET_ZERO_ZOOM = 1107;
+// A channel's video-effect mode and the mode's levels: 248 bytes; mode u16 at 4, the six
+// effect values (u32 each) from 152.
+constexpr std::uint32_t DLK_GET_VIDEO_EFFECT_MODE = 1286;
+constexpr std::uint32_t DLK_SET_VIDEO_EFFECT_MODE = 1287;
+// Device-configuration query (DLK_GetDeviceConfig) of one mode's effect values: 44-byte
+// request (size, channel, mode), 36-byte answer (six u32 values, then reserved).
+constexpr std::uint32_t DLK_GET_MODE_VIDEO_EFFECT = 6105;
+// Remote control (DLK_RemoteControl) of one effect item: 24 bytes (channel, item, value).
+constexpr std::uint32_t DLK_SET_SINGLE_VIDEO_EFFECT = 6106;
 
 #pragma pack(push, 1)
 

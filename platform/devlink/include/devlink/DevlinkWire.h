@@ -76,7 +76,7 @@ enum class Op : std::uint32_t {
     RemoteControl = 12,   // arg command, input block
     Reboot = 13,
     Restore = 14,
-    GetDeviceConfig = 15, // arg command, input condition, outSize
+    GetDeviceConfig = 15, // arg command, input count + condition; output statuses, records
     // Recordings (DevlinkRecord.h): searches in batches, playback, labels.
     FindStart = 16,       // arg FindKind, input condition record; output u32 search id
     FindNext = 17,        // arg search id; output u32 FindState, u32 error, blob entries

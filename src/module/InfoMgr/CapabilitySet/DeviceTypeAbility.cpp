@@ -73,6 +73,7 @@ const TypeList g_recordLabelTypes = {{185, 191},   {194, 199},   {204, 204},  {2
                                      {2004, 2005}, {2007, 2007}, {2201, 2205}};
 const TypeList g_cameraImageTypes = {{185, 191}, {194, 198}, {2001, 2002}, {2004, 2004}};
 const TypeList g_accessCameraTypes = {{204, 205}};
+const TypeList g_videoEffectModeTypes = {{185, 191}, {194, 198}, {2001, 2002}, {2004, 2004}};
 const TypeList g_osdFontSizeTypes = {{204, 205}, {2007, 2007}};
 const TypeList g_smartDeviceTypes = {{40, 40}, {43, 43}};
 const TypeList g_intelligentAnalysisTypes = {{43, 43}};
@@ -197,6 +198,7 @@ VANTIC_TYPE_LIST_PREDICATE(SupportsPictureFiles, g_pictureFileTypes)
 VANTIC_TYPE_LIST_PREDICATE(SupportsRecordLabel, g_recordLabelTypes)
 VANTIC_TYPE_LIST_PREDICATE(SupportsCameraImageConfig, g_cameraImageTypes)
 VANTIC_TYPE_LIST_PREDICATE(SupportsAccessCamera, g_accessCameraTypes)
+VANTIC_TYPE_LIST_PREDICATE(SupportsVideoEffectMode, g_videoEffectModeTypes)
 VANTIC_TYPE_LIST_PREDICATE(SupportsOsdFontSize, g_osdFontSizeTypes)
 VANTIC_TYPE_LIST_PREDICATE(SupportsSmartDeviceCfg, g_smartDeviceTypes)
 VANTIC_TYPE_LIST_PREDICATE(SupportsIntelligentAnalysis, g_intelligentAnalysisTypes)

@@ -46,6 +46,8 @@ public:
     bool SupportsRecordLabel(std::uint16_t type) const;
     bool SupportsCameraImageConfig(std::uint16_t type) const;
     bool SupportsAccessCamera(std::uint16_t type) const;
+    // The camera has effect modes (a mode block with the mode's levels).
+    bool SupportsVideoEffectMode(std::uint16_t type) const;
     bool IsTypeCode205(std::uint16_t type) const;
     bool SupportsOsdFontSize(std::uint16_t type) const;
     // Type 32 has no motion, tamper or video-loss settings.

@@ -293,8 +293,8 @@ constexpr std::uint32_t kCmdVideoOutInfo = 1028;
 constexpr std::uint32_t kCmdDeleteInvalidDisks = 6107;
 constexpr std::uint32_t kCmdUpdateWifiPin = 3223;
 constexpr std::uint32_t kCmdWpsConnect = 3220;
-constexpr std::uint32_t kCmdSingleVideoEffect = 6106;
-constexpr std::uint32_t kCmdCameraEffect = 6105;
+constexpr std::uint32_t kCmdSingleVideoEffect = DLK_SET_SINGLE_VIDEO_EFFECT;
+constexpr std::uint32_t kCmdCameraEffect = DLK_GET_MODE_VIDEO_EFFECT;
 
 constexpr std::size_t kPictureBlockBytes = 7752;
 constexpr std::size_t kHolidayHandleBytes = 276;
@@ -751,7 +751,8 @@ int CRemoteCfgApi::SetWPSConnectCfg(int userID, const ConfigBlock<80>& block)
     return Control(userID, kCmdWpsConnect, block.data(), block.size());
 }
 
-int CRemoteCfgApi::SetSingleVideoEffect(int userID, int channel, const ConfigBlock<24>& block)
+int CRemoteCfgApi::SetSingleVideoEffectCfg(int userID, int channel,
+                                           const ConfigBlock<24>& block)
 {
     if (channel < 0)
         return -1;
@@ -774,14 +775,14 @@ int CRemoteCfgApi::RemoteArm(int userID, int command, ConfigBlock<40>& block)
     return Control(userID, std::uint32_t(command), block.data(), block.size());
 }
 
-int CRemoteCfgApi::GetCameraEffectParams(int userID, std::uint32_t count,
-                                         const ConfigBlock<44>& condition,
-                                         ConfigBlock<36>& out,
-                                         std::vector<std::uint32_t>& statusList)
+int CRemoteCfgApi::GetModeVideoEffect(int userID, std::uint32_t count,
+                                      const ConfigBlock<44>& condition, ConfigBlock<36>& out,
+                                      std::vector<std::uint32_t>& statusList)
 {
     if (userID < 0)
         return -1;
-    statusList.resize(std::max<std::size_t>(count, 1), 0);
+    // Not answered until the device says otherwise.
+    statusList.assign(std::max<std::size_t>(count, 1), 1);
     ConfigBlock<36> result{};
     if (DLK_GetDeviceConfig(userID, kCmdCameraEffect, count, condition.data(),
                             std::uint32_t(condition.size()), statusList.data(), result.data(),

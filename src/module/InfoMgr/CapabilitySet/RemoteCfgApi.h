@@ -131,13 +131,15 @@ public:
     static int DeleteInvalidDisks(int userID, const ConfigBlock<40>& block);
     static int UpdateWifiPinCode(int userID);
     static int SetWPSConnectCfg(int userID, const ConfigBlock<80>& block);
-    static int SetSingleVideoEffect(int userID, int channel, const ConfigBlock<24>& block);
+    // One effect item of the camera's current mode (channel, item, value in the block).
+    static int SetSingleVideoEffectCfg(int userID, int channel, const ConfigBlock<24>& block);
     static int RemoteStudy(int userID, int command, ConfigBlock<24>& block);
     static int RemoteArm(int userID, int command, ConfigBlock<40>& block);
-    // Conditional read of picture-effect values.
-    static int GetCameraEffectParams(int userID, std::uint32_t count,
-                                     const ConfigBlock<44>& condition, ConfigBlock<36>& out,
-                                     std::vector<std::uint32_t>& statusList);
+    // The effect values of one video-effect mode (request: size, channel, mode). The
+    // status list holds the device's answer per item: 0 when the item was answered.
+    static int GetModeVideoEffect(int userID, std::uint32_t count,
+                                  const ConfigBlock<44>& condition, ConfigBlock<36>& out,
+                                  std::vector<std::uint32_t>& statusList);
 
     // The 16 log-backup entries; only entries that were read are written back.
     struct LogBackupConfig

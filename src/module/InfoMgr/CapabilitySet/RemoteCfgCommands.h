@@ -80,7 +80,7 @@ constexpr int kDeviceChannel = -1;
 #define VANTIC_CHANNEL_CONFIG_COMMANDS(X)                                  \
     X(ChannelNicConfig, 6124, 6125, 132, NONE, A, A)                       \
     X(CCDParam, 1067, 1068, 152, PRESET, A, A)                             \
-    X(CameraImageConfig, 1286, 1287, 248, NONE, A, A)                      \
+    X(VideoEffectModeConfig, 1286, 1287, 248, NONE, A, A)                  \
     X(CompressionConfig, 1040, 1041, 116, NONE, A, A)                      \
     X(AudioCompressionConfig, 1058, 1059, 8, NONE, A, A)                   \
     X(AudioInputParameters, 3201, 3202, 8, NONE, A, A)                     \

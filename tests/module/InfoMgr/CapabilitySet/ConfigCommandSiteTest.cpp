@@ -334,11 +334,56 @@ TEST_F(ConfigCommandSiteTest, DedicatedCallsAndActions)
     EXPECT_EQ(FirstWord(study), 24u);
     EXPECT_EQ(CRemoteCfgApi::RemoteStudy(nvr, -1, study), -1);
     ASSERT_TRUE(m_pSite->Simulator().SetFault("CAP-NVR", "remote:6106", DLK_ERR_NO_RIGHT, 1));
-    EXPECT_EQ(CRemoteCfgApi::SetSingleVideoEffect(nvr, 33, ConfigBlock<24>{}), -1);
+    EXPECT_EQ(CRemoteCfgApi::SetSingleVideoEffectCfg(nvr, 33, ConfigBlock<24>{}), -1);
 
     // The fixed-layout compression block is a type this device does not answer.
     auto ability = std::make_unique<ConfigBlock<160232>>();
     (*ability)[0] = 0x77;
     EXPECT_EQ(CRemoteCfgApi::GetCompressionAbility(nvr, 33, *ability), -1);
     EXPECT_EQ((*ability)[0], 0x77);
+}
+
+TEST_F(ConfigCommandSiteTest, EffectModesKeepTheirOwnValues)
+{
+    const int dvr = Login("CAP-OLD");
+    const auto word = [](const std::uint8_t* data) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, data, sizeof value);
+        return value;
+    };
+    const auto request = [](std::uint32_t mode) {
+        ConfigBlock<44> block{};
+        const std::uint32_t words[] = {44, 1, mode};
+        std::memcpy(block.data(), words, sizeof words);
+        return block;
+    };
+    CRemoteCfgApi::VideoEffectModeConfigBlock block{};
+    ASSERT_EQ(CRemoteCfgApi::GetVideoEffectModeConfig(dvr, 1, block), 0);
+    EXPECT_EQ(block[4], 255) << "the user-defined mode at start";
+    EXPECT_EQ(word(block.data() + 152), 128u);
+
+    // Each mode answers its own values; an unknown one is answered with a status.
+    std::vector<std::uint32_t> status;
+    ConfigBlock<36> answer{};
+    ASSERT_EQ(CRemoteCfgApi::GetModeVideoEffect(dvr, 1, request(1), answer, status), 0);
+    EXPECT_EQ(status, std::vector<std::uint32_t>{0});
+    EXPECT_EQ(word(answer.data()), 160u);
+    ASSERT_EQ(CRemoteCfgApi::GetModeVideoEffect(dvr, 1, request(9), answer, status), 0);
+    EXPECT_EQ(status, std::vector<std::uint32_t>{1});
+
+    // A single item changes the current mode only, and the block reads it back.
+    block[4] = 2;
+    block[5] = 0;
+    ASSERT_EQ(CRemoteCfgApi::SetVideoEffectModeConfig(dvr, 1, block), 0);
+    ConfigBlock<24> item{};
+    const std::uint32_t brightness[] = {1, 0, 200};
+    std::memcpy(item.data(), brightness, sizeof brightness);
+    EXPECT_EQ(CRemoteCfgApi::SetSingleVideoEffectCfg(dvr, 1, item), 0);
+    ASSERT_EQ(CRemoteCfgApi::GetVideoEffectModeConfig(dvr, 1, block), 0);
+    EXPECT_EQ(word(block.data() + 152), 200u);
+    ASSERT_EQ(CRemoteCfgApi::GetModeVideoEffect(dvr, 1, request(1), answer, status), 0);
+    EXPECT_EQ(word(answer.data()), 160u);
+    const std::uint32_t badItem[] = {1, 6, 1};
+    std::memcpy(item.data(), badItem, sizeof badItem);
+    EXPECT_EQ(CRemoteCfgApi::SetSingleVideoEffectCfg(dvr, 1, item), -1);
 }

@@ -29,6 +29,7 @@ const std::map<std::string, Predicate> g_predicates = {
     VANTIC_PREDICATE(SupportsAdvancedSnapshot),  VANTIC_PREDICATE(SupportsPictureToFtpLinkage),
     VANTIC_PREDICATE(SupportsPictureFiles),      VANTIC_PREDICATE(SupportsRecordLabel),
     VANTIC_PREDICATE(SupportsCameraImageConfig), VANTIC_PREDICATE(SupportsAccessCamera),
+    VANTIC_PREDICATE(SupportsVideoEffectMode),
     VANTIC_PREDICATE(IsTypeCode205),             VANTIC_PREDICATE(SupportsOsdFontSize),
     VANTIC_PREDICATE(SupportsSmartDeviceCfg),    VANTIC_PREDICATE(SupportsIntelligentAnalysis),
     VANTIC_PREDICATE(SupportsSynchronousIPC),    VANTIC_PREDICATE(SupportsIPCPasswordCfg),

@@ -150,6 +150,9 @@ public:
     bool SetIpChannelOnline(const QString& device, std::int32_t channel, bool online);
     // The device's video output standard as its video-output record (1028) reports it.
     bool SetVideoStandardNtsc(const QString& device, bool ntsc);
+    // The device answers an ability type with this document from now on; an empty one
+    // gives the site file's back.
+    bool SetAbility(const QString& device, std::uint32_t type, const QByteArray& document);
     // A disk of the device's RAID adapter stops working (its array degrades).
     bool FailRaidDisk(const QString& device, int disk);
     std::uint64_t BroadcastBytes(const QString& device) const;
