@@ -33,6 +33,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QScreen>
@@ -48,15 +49,11 @@ const char* const kTemplatePath = ":/template/Default.xml";
 const int kPageTypes[] = {2, 18, 19, 20};
 
 // The form keeps a place for each widget that needs the UI context; the widget takes
-// its place, name, sizes and looks.
+// its place and its name (and by the name, its looks from the style sheet).
 template <class T>
 T* TakePlace(QWidget* pPlace, T* pWidget)
 {
     pWidget->setObjectName(pPlace->objectName());
-    pWidget->setSizePolicy(pPlace->sizePolicy());
-    pWidget->setMinimumSize(pPlace->minimumSize());
-    pWidget->setMaximumSize(pPlace->maximumSize());
-    pWidget->setStyleSheet(pPlace->styleSheet());
     QLayout* pLayout = pPlace->parentWidget()->layout();
     pWidget->setParent(pPlace->parentWidget());
     delete pLayout->replaceWidget(pPlace, pWidget);
