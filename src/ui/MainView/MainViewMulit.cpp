@@ -49,15 +49,17 @@ const char* const kTemplatePath = ":/template/Default.xml";
 const int kPageTypes[] = {2, 18, 19, 20};
 
 // The form keeps a place for each widget that needs the UI context; the widget takes
-// its place and its name (and by the name, its looks from the style sheet).
+// its place and its name (and by the name, its looks from the style sheet), and the
+// form's pointer then names the widget.
 template <class T>
-T* TakePlace(QWidget* pPlace, T* pWidget)
+T* TakePlace(QWidget*& pPlace, T* pWidget)
 {
     pWidget->setObjectName(pPlace->objectName());
     QLayout* pLayout = pPlace->parentWidget()->layout();
     pWidget->setParent(pPlace->parentWidget());
     delete pLayout->replaceWidget(pPlace, pWidget);
     delete pPlace;
+    pPlace = pWidget;
     return pWidget;
 }
 

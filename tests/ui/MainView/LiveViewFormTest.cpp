@@ -7,12 +7,14 @@
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/MainView/MainviewStartButton.h"
+#include "ui/MainView/SelectCutNum.h"
 #include "ui/PTZ/PTZControlWnd.h"
 #include "ui/PTZ/PTZControlTarget.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Playback/DisplayPicture.h"
 #include "ui/Playback/DisplayPlayBackVideo.h"
 #include "ui/Playback/TagTimeSlider.h"
+#include "ui/PlayFrame/PreviewPlayBottom.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 #include "ui/Public/Calendar/CalendarLabel.h"
 #include "ui/Public/LocationViewWidget.h"
@@ -254,6 +256,32 @@ TEST_F(LiveViewFormTest, FourCamerasInATwoByTwoSplitUnderTheClientsLook)
     Window(3)->UpdatePreviewState(CBasePreview::PREVIEW_STATE_CONNECTED, lsh);
     Settle(100);
     EXPECT_EQ(LeftBorder(Window(3)), QColor(Qt::black));
+
+    // The window's bottom bar (the mouse on the window brings it): digital zoom keeps its
+    // button lit.
+    Window(0)->GetBottomBar()->show();
+    QToolButton* pZoom = Window(0)->GetBottomBar()->m_pBtnEZoom;
+    Settle(100);
+    ASSERT_TRUE(pZoom->isVisible());
+    const QImage plainZoom = pZoom->grab().toImage();
+    Window(0)->EZoom();
+    Settle(100);
+    EXPECT_NE(pZoom->grab().toImage(), plainZoom);
+    Save(Window(0), "liveview-window-ezoom");
+    Window(0)->EZoom();
+    Settle(100);
+    EXPECT_EQ(pZoom->grab().toImage(), plainZoom);
+    Window(0)->GetBottomBar()->hide();
+
+    // The split picker over its button.
+    m_pPage->OnCutMoreBtnClicked();
+    auto* pPicker = m_pPage->findChild<CSelectCutNum*>();
+    ASSERT_NE(pPicker, nullptr);
+    Settle(100);
+    EXPECT_EQ(pPicker->grab().toImage().pixelColor(0, pPicker->height() / 2),
+              QColor(102, 100, 98));
+    Save(pPicker, "liveview-split-picker");
+    m_pPage->OnCutMoreBtnClicked();
 
     // The PTZ panel over the play area, for the current window.
     Window(0)->ShowPTZ();
