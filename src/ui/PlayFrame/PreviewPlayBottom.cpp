@@ -33,7 +33,8 @@ QToolButton* CPreviewPlayBottom::NewButton(const char* toolTip, const QString& i
     button->setIcon(QIcon(icon));
     const QSize size = playbackStyle ? QSize(36, 22) : QSize(25, 25);
     button->setFixedSize(size);
-    // The style sheet gives the player's buttons their bar picture, the others a hover frame.
+    // The bar's form sheet gives the player's buttons their bar picture, the others a hover
+    // frame.
     button->setProperty("playbar", playbackStyle);
     return button;
 }
