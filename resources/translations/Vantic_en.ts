@@ -17360,6 +17360,10 @@ Wall</translation>
         <source>Get stream state failed.</source>
         <translation>Get stream state failed.</translation>
     </message>
+    <message>
+        <source>Relay</source>
+        <translation>Relay</translation>
+    </message>
 </context>
 <context>
     <name>CMainViewMulitWndClass</name>
@@ -17370,6 +17374,50 @@ Wall</translation>
     <message>
         <source>Volume</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Email(less 5M)</source>
+        <translation>Email(less 5M)</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Start Recording</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Start Cycling</source>
+        <translation>Start Cycling</translation>
+    </message>
+    <message>
+        <source>P2P</source>
+        <translation>P2P</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "ui/Playback/DisplayPlayBackVideo.h"
 #include "ui/Public/VolumeButton.h"
 #include "ui/Shell/DragFrameMgr.h"
+#include "ui_MainViewMulit.h"
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/MediaCore/Sound/SoundControler.h"
@@ -29,11 +30,12 @@
 #include <QDebug>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QScreen>
 #include <QDialog>
 #include <QPushButton>
@@ -46,23 +48,19 @@ namespace {
 const char* const kTemplatePath = ":/template/Default.xml";
 const int kPageTypes[] = {2, 18, 19, 20};
 
-QToolButton* AddToolButton(QWidget* parent, QHBoxLayout* pRow, const char* objectName,
-                           const char* icon, const char* tip)
+// The form keeps a place for each widget that needs the UI context; the widget takes
+// its place and its name (and by the name, its looks from the style sheet), and the
+// form's pointer then names the widget.
+template <class T>
+T* TakePlace(QWidget*& pPlace, T* pWidget)
 {
-    auto* pButton = new QToolButton(parent);
-    pButton->setObjectName(QLatin1String(objectName));
-    pButton->setIconSize(QSize(40, 32));
-    const QIcon image{QString::fromLatin1(icon)};
-    if (image.availableSizes().isEmpty()) {
-        // No picture in this build: the button names itself.
-        pButton->setText(QCoreApplication::translate("CMainViewMulitWndClass", tip));
-    } else {
-        pButton->setFixedWidth(46);
-        pButton->setIcon(image);
-    }
-    pButton->setToolTip(QCoreApplication::translate("CMainViewMulitWndClass", tip));
-    pRow->addWidget(pButton);
-    return pButton;
+    pWidget->setObjectName(pPlace->objectName());
+    QLayout* pLayout = pPlace->parentWidget()->layout();
+    pWidget->setParent(pPlace->parentWidget());
+    delete pLayout->replaceWidget(pPlace, pWidget);
+    delete pPlace;
+    pPlace = pWidget;
+    return pWidget;
 }
 
 // False for an empty handle or a group that has gone.
@@ -79,6 +77,7 @@ bool ReadGroupStreams(const CHandle<CGroup>& hGroup, std::vector<CHandle<CStream
 
 CMainViewMulit::CMainViewMulit(CUiContext& context)
     : CBaseFrame(context, nullptr)
+    , m_pUi(std::make_unique<Ui::CMainViewMulitWndClass>())
     , m_context(context)
 {
     BuildForm();
@@ -148,183 +147,49 @@ CMainViewMulit::~CMainViewMulit()
 
 void CMainViewMulit::BuildForm()
 {
-    setObjectName(QStringLiteral("CMainViewMulitWndClass"));
-    resize(1057, 698);
-    setStyleSheet(QStringLiteral(
-        "QWidget#CMainViewMulitWndClass{background-color: rgb(204, 204, 204);}"));
-    auto* pGrid = new QGridLayout(this);
-    pGrid->setSpacing(0);
-    pGrid->setContentsMargins(0, 0, 0, 0);
+    m_pUi->setupUi(this);
+    m_pFrameGroup = m_pUi->m_pFrameGroup;
+    m_pLocationViewWidget = m_pUi->m_pLocationViewWidget;
+    m_pBtnShrink = m_pUi->m_pBtnShrink;
+    m_pStackedWidget = m_pUi->m_pStackedWidget;
+    m_pPagePlayArea = m_pUi->m_pPagePlayArea;
+    m_pPagePicture = m_pUi->m_pPagePicture;
+    m_pFramePlayArea = m_pUi->m_pFramePlayArea;
+    m_pFramePlayState = m_pUi->m_pFramePlayState;
+    m_pFrameBottom = m_pUi->m_pFrameBottom;
+    m_pFramePreViewCtrl = m_pUi->m_pFramePreViewCtrl;
+    m_pFrameSnapshot = m_pUi->m_pFrameSnapshot;
+    m_pBtnFullScreen = m_pUi->m_pBtnFullScreen;
+    m_pBtnCutMore = m_pUi->m_pBtnCutMore;
+    m_pBtnStartPreview = m_pUi->m_pBtnStartPreview;
+    m_pBtnSnapshot = m_pUi->m_pBtnSnapshot;
+    m_pBtnLocalRecord = m_pUi->m_pBtnLocalRecord;
+    m_pBtnCyclePre = m_pUi->m_pBtnCyclePre;
+    m_pBtnCycleNext = m_pUi->m_pBtnCycleNext;
+    m_pBtnCycle = m_pUi->m_pBtnCycle;
+    m_pBtnCyclePreviewCtrl = m_pUi->m_pBtnCyclePreviewCtrl;
+    m_pVolumeBtn = m_pUi->m_pVolumeBtn;
+    m_pLabelConnectMode = m_pUi->m_pLabelConnectMode;
+    m_pBtnSave = m_pUi->m_pBtnSave;
+    m_pBtnRemove = m_pUi->m_pBtnRemove;
+    m_pBtnSendEmail = m_pUi->m_pBtnSendEmail;
+    m_pDate = m_pUi->m_pDate;
+    m_pTimeSlider = m_pUi->m_pTimeSlider;
 
-    m_pFrameGroup = new QFrame(this);
-    m_pFrameGroup->setObjectName(QStringLiteral("m_pFrameGroup"));
-    m_pFrameGroup->setFixedWidth(210);
-    m_pFrameGroup->setMinimumHeight(210);
-    auto* pGroupGrid = new QGridLayout(m_pFrameGroup);
-    pGroupGrid->setContentsMargins(0, 0, 0, 0);
-    pGroupGrid->setSpacing(6);
-    m_pLocationViewWidget = new CLocationViewWidget(m_pFrameGroup);
-    m_pLocationViewWidget->setObjectName(QStringLiteral("m_pLocationViewWidget"));
-    m_pLocationViewWidget->setMinimumHeight(23);
-    pGroupGrid->addWidget(m_pLocationViewWidget, 0, 0);
-    m_pGroupTree = new CMainviewGroupView(m_context, m_pFrameGroup);
-    m_pGroupTree->setObjectName(QStringLiteral("m_pGroupTree"));
-    pGroupGrid->addWidget(m_pGroupTree, 1, 0);
+    m_pGroupTree = TakePlace(m_pUi->m_pGroupTree, new CMainviewGroupView(m_context));
+    m_pDisplayPic = TakePlace(m_pUi->m_pDisplayPic, new CDisplayPicture(m_context));
+    m_pDisplayVideo = TakePlace(m_pUi->m_pDisplayVideo, new CDisplayPlayBackVideo(m_context));
     m_pLocationViewWidget->SetTargetView(m_pGroupTree);
-    pGrid->addWidget(m_pFrameGroup, 0, 0);
-
-    auto* pGap = new QWidget(this);
-    pGap->setObjectName(QStringLiteral("widgetGap"));
-    pGap->setFixedWidth(10);
-    auto* pGapLayout = new QVBoxLayout(pGap);
-    pGapLayout->setContentsMargins(0, 0, 0, 0);
-    m_pBtnShrink = new QPushButton(pGap);
-    m_pBtnShrink->setObjectName(QStringLiteral("m_pBtnShrink"));
-    m_pBtnShrink->setFixedSize(10, 39);
-    m_pBtnShrink->setStyleSheet(QStringLiteral(
-        "border-image: url(:/images/public/separate/SepHide.png);\nborder:none;"));
-    pGapLayout->addWidget(m_pBtnShrink, 0, Qt::AlignVCenter);
-    pGrid->addWidget(pGap, 0, 1);
-
-    m_pStackedWidget = new QStackedWidget(this);
-    m_pStackedWidget->setObjectName(QStringLiteral("m_pStackedWidget"));
-    m_pPagePlayArea = new QWidget(m_pStackedWidget);
-    m_pPagePlayArea->setObjectName(QStringLiteral("m_pPagePlayArea"));
-    auto* pPlayAreaGrid = new QGridLayout(m_pPagePlayArea);
-    pPlayAreaGrid->setContentsMargins(0, 0, 0, 0);
-    m_pFramePlayArea = new QFrame(m_pPagePlayArea);
-    m_pFramePlayArea->setObjectName(QStringLiteral("m_pFramePlayArea"));
-    m_pFramePlayArea->setStyleSheet(QStringLiteral(
-        "QFrame#m_pFramePlayArea{border-image: url(:/images/MainView/PlayArea_Background.png);\n}"));
-    m_pFramePlayArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    pPlayAreaGrid->addWidget(m_pFramePlayArea, 0, 0);
-    m_pStackedWidget->addWidget(m_pPagePlayArea);
-    m_pPagePicture = new QWidget(m_pStackedWidget);
-    m_pPagePicture->setObjectName(QStringLiteral("m_pPagePicture"));
-    auto* pPictureGrid = new QGridLayout(m_pPagePicture);
-    pPictureGrid->setContentsMargins(0, 0, 0, 0);
-    m_pDisplayPic = new CDisplayPicture(m_context, m_pPagePicture);
-    m_pDisplayPic->setObjectName(QStringLiteral("m_pDisplayPic"));
-    m_pDisplayPic->setStyleSheet(QStringLiteral("background: rgb(180, 180, 180)"));
-    pPictureGrid->addWidget(m_pDisplayPic, 0, 0);
-    m_pDisplayVideo = new CDisplayPlayBackVideo(m_context, m_pPagePicture);
-    m_pDisplayVideo->setObjectName(QStringLiteral("m_pDisplayVideo"));
-    m_pDisplayVideo->setStyleSheet(QStringLiteral("background: rgb(180, 180, 180)"));
-    pPictureGrid->addWidget(m_pDisplayVideo, 1, 0);
-    m_pStackedWidget->addWidget(m_pPagePicture);
-    m_pStackedWidget->setCurrentWidget(m_pPagePlayArea);
-    pGrid->addWidget(m_pStackedWidget, 0, 2);
-
-    m_pFramePlayState = new QFrame(this);
-    m_pFramePlayState->setObjectName(QStringLiteral("m_pFramePlayState"));
-    m_pFramePlayState->setFixedHeight(4);
-    pGrid->addWidget(m_pFramePlayState, 1, 0, 1, 3);
-
-    BuildBottomBar();
-    pGrid->addWidget(m_pFrameBottom, 2, 0, 1, 3);
-    pGrid->setColumnStretch(2, 1);
-    pGrid->setRowStretch(0, 1);
-}
-
-void CMainViewMulit::BuildBottomBar()
-{
-    m_pFrameBottom = new QFrame(this);
-    m_pFrameBottom->setObjectName(QStringLiteral("m_pFrameBottom"));
-    m_pFrameBottom->setFixedHeight(56);
-    m_pFrameBottom->setStyleSheet(QStringLiteral(
-        "QFrame#m_pFrameBottom{background-color: rgb(60, 60, 60);}"));
-    auto* pBottomGrid = new QGridLayout(m_pFrameBottom);
-    pBottomGrid->setHorizontalSpacing(6);
-    const QString buttonStyle = QStringLiteral(
-        "QToolButton\n{\n\tborder: transparent;\n\tcolor: rgb(255, 255, 255);\n}\n"
-        "QToolButton:disabled\n{\n\tborder: transparent;\n    color:gray;\n}");
-
-    m_pFramePreViewCtrl = new QFrame(m_pFrameBottom);
-    m_pFramePreViewCtrl->setObjectName(QStringLiteral("m_pFramePreViewCtrl"));
-    m_pFramePreViewCtrl->setStyleSheet(buttonStyle);
-    auto* pRow = new QHBoxLayout(m_pFramePreViewCtrl);
-    pRow->setSpacing(2);
-    pRow->setContentsMargins(0, 0, 0, 0);
-    pRow->addStretch(1);
-    m_pBtnFullScreen = AddToolButton(m_pFramePreViewCtrl, pRow, "m_pBtnFullScreen",
-                                     ":/images/MainView/ButtonIcon/FullScreen.png",
-                                     "Full Screen");
-    m_pBtnCutMore = AddToolButton(m_pFramePreViewCtrl, pRow, "m_pBtnCutMore",
-                                  ":/images/MainView/CutWnd/more-screen.png", "Screen");
-    m_pBtnStartPreview = new CMainviewStartButton(m_pFramePreViewCtrl);
-    m_pBtnStartPreview->setObjectName(QStringLiteral("m_pBtnStartPreview"));
-    m_pBtnStartPreview->setFixedWidth(46);
-    m_pBtnStartPreview->setIconSize(QSize(40, 32));
-    m_pBtnStartPreview->setToolTip(
-        QCoreApplication::translate("CMainViewMulitWndClass", "Start Viewing"));
-    pRow->addWidget(m_pBtnStartPreview);
-    m_pBtnSnapshot = AddToolButton(m_pFramePreViewCtrl, pRow, "m_pBtnSnapshot",
-                                   ":/images/MainView/ButtonIcon/snapshot.png", "Snapshot");
-    m_pBtnLocalRecord = AddToolButton(m_pFramePreViewCtrl, pRow, "m_pBtnLocalRecord",
-                                      ":/images/MainView/ButtonIcon/LocalRecord.png",
-                                      "Start Recording");
-    m_pBtnCyclePre = AddToolButton(m_pFramePreViewCtrl, pRow, "m_pBtnCyclePre",
-                                   ":/images/MainView/ButtonIcon/cycle_pre.png", "Previous");
-    m_pBtnCycleNext = AddToolButton(m_pFramePreViewCtrl, pRow, "m_pBtnCycleNext",
-                                    ":/images/MainView/ButtonIcon/cycle_next.png", "Next");
-    m_pBtnCycle = AddToolButton(m_pFramePreViewCtrl, pRow, "m_pBtnCycle",
-                                ":/images/MainView/ButtonIcon/cycle.png", "Start Cycling");
-    m_pBtnCycle->setMinimumWidth(40);
-    m_pBtnCyclePreviewCtrl = new QToolButton(m_pFramePreViewCtrl);
-    m_pBtnCyclePreviewCtrl->setObjectName(QStringLiteral("m_pBtnCyclePreviewCtrl"));
-    m_pBtnCyclePreviewCtrl->setFixedSize(16, 35);
-    m_pBtnCyclePreviewCtrl->setStyleSheet(QStringLiteral(
-        "QToolButton{border-image: url(:/images/MainView/ButtonIcon/cycle_ctrl.png);}"));
-    pRow->addWidget(m_pBtnCyclePreviewCtrl);
-    m_pVolumeBtn = new CVolumeButton(m_pFramePreViewCtrl);
-    // The popup opens at the shared playback volume.
+    // The icon also goes to the button's pop-up, which the form cannot reach; the pop-up
+    // opens at the shared playback volume.
+    m_pVolumeBtn->SetIcon(m_pVolumeBtn->icon());
     m_pVolumeBtn->SetVolumeSource([pSound = m_context.Module<CSoundControler>()] {
         return static_cast<unsigned short>(pSound->GetVolume());
     });
-    m_pVolumeBtn->setObjectName(QStringLiteral("m_pVolumeBtn"));
-    m_pVolumeBtn->setFixedWidth(46);
-    m_pVolumeBtn->setIconSize(QSize(40, 32));
-    m_pVolumeBtn->SetIcon(QIcon(QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
-    m_pVolumeBtn->setToolTip(QCoreApplication::translate("CMainViewMulitWndClass", "Volume"));
-    m_pVolumeBtn->setEnabled(false);
-    pRow->addWidget(m_pVolumeBtn);
-    m_pLabelConnectMode = new QLabel(QStringLiteral("P2P"), m_pFramePreViewCtrl);
-    m_pLabelConnectMode->setObjectName(QStringLiteral("m_pLabelConnectMode"));
-    QFont connectFont(QStringLiteral("Arial"), 10);
-    connectFont.setBold(true);
-    m_pLabelConnectMode->setFont(connectFont);
-    m_pLabelConnectMode->setStyleSheet(QStringLiteral("color:rgb(255, 255, 255)"));
+    // First state of the bottom bar: the preview tool bar only.
     m_pLabelConnectMode->hide();
-    pRow->addWidget(m_pLabelConnectMode);
-
-    m_pFrameSnapshot = new QFrame(m_pFrameBottom);
-    m_pFrameSnapshot->setObjectName(QStringLiteral("m_pFrameSnapshot"));
-    m_pFrameSnapshot->setStyleSheet(buttonStyle);
-    auto* pFileRow = new QHBoxLayout(m_pFrameSnapshot);
-    pFileRow->setSpacing(2);
-    pFileRow->setContentsMargins(0, 0, 0, 0);
-    m_pBtnSave = AddToolButton(m_pFrameSnapshot, pFileRow, "m_pBtnSave",
-                               ":/images/MainView/ButtonIcon/snapshot_save.png", "Save as");
-    m_pBtnRemove = AddToolButton(m_pFrameSnapshot, pFileRow, "m_pBtnRemove",
-                                 ":/images/MainView/ButtonIcon/snapshot_remove.png", "Remove");
-    m_pBtnSendEmail = AddToolButton(m_pFrameSnapshot, pFileRow, "m_pBtnSendEmail",
-                                    ":/images/MainView/ButtonIcon/snapshot_email.png",
-                                    "Email(less 5M)");
     m_pFrameSnapshot->hide();
-
-    m_pDate = new CCalendarLabel(m_pFrameBottom);
-    m_pDate->setObjectName(QStringLiteral("m_pDate"));
-    m_pDate->setFixedWidth(100);
-    m_pTimeSlider = new CTagTimeSlider(m_pFrameBottom);
-    m_pTimeSlider->setObjectName(QStringLiteral("m_pTimeSlider"));
-    m_pTimeSlider->setMinimumWidth(90);
-    m_pTimeSlider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_pTimeSlider->hide();
-    pBottomGrid->addWidget(m_pDate, 0, 0);
-    pBottomGrid->addWidget(m_pTimeSlider, 0, 1);
-    pBottomGrid->addWidget(m_pFrameSnapshot, 0, 3);
-    pBottomGrid->addWidget(m_pFramePreViewCtrl, 0, 4);
-    pBottomGrid->setColumnStretch(1, 1);
 }
 
 void CMainViewMulit::SetPageIndex(int index)
@@ -762,9 +627,10 @@ void CMainViewMulit::OnShrinkBtnClicked()
 {
     m_bTreeHidden = !m_bTreeHidden;
     m_pFrameGroup->setVisible(!m_bTreeHidden);
-    m_pBtnShrink->setStyleSheet(
-        m_bTreeHidden ? QStringLiteral("border-image: url(:/images/public/separate/SepShow.png); border:none;")
-                      : QStringLiteral("border-image: url(:/images/public/separate/SepHide.png); border:none;"));
+    // The style sheet shows the arrow that brings the tree back.
+    m_pBtnShrink->setProperty("treeHidden", m_bTreeHidden);
+    m_pBtnShrink->style()->unpolish(m_pBtnShrink);
+    m_pBtnShrink->style()->polish(m_pBtnShrink);
 }
 
 void CMainViewMulit::OnDoubleClickedPlayWnd()

@@ -50,6 +50,10 @@ class QStackedWidget;
 class QStandardItem;
 class QToolButton;
 
+namespace Ui {
+class CMainViewMulitWndClass;
+}
+
 // One live-view page: the live-view camera tree beside a split screen of the play
 // windows that the main-view container lends it, with the preview tool bar below.
 class CMainViewMulit : public CBaseFrame, public CPlayWndPage
@@ -223,7 +227,6 @@ protected:
 private:
     void BuildForm();
     void NewPageCycle(Vantic::CCycleClock* pClock);
-    void BuildBottomBar();
     // The tree's current item type, -1 when there is none.
     int CurrentItemType() const;
     // The camera of a tree menu by its key; empty when it or its group has gone.
@@ -253,6 +256,7 @@ private:
     bool ConfirmStopGroupCycles(const std::vector<Vantic::CHandle<Vantic::CStream>>& streams,
                                 const QString& question);
 
+    std::unique_ptr<Ui::CMainViewMulitWndClass> m_pUi;
     CUiContext& m_context; // not owned
     int m_nPageType = 2;
     bool m_bOpened = false;

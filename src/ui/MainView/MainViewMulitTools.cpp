@@ -66,7 +66,7 @@ QString CMainViewMulit::ConnectModeText(const CPreviewPlayWnd* pWnd)
         return QString();
     // The preview knows only direct and relayed links; P2P does not occur here.
     return pWnd->GetPreviewStream()->GetRelayState() != CPreviewStream::RELAY_STATE_DIRECT
-               ? QStringLiteral("Relay")
+               ? tr("Relay")
                : QString();
 }
 

@@ -33,9 +33,8 @@ CSelectCutNum::CSelectCutNum(QWidget* parent)
     }
     LayoutButtons();
     InitButtons();
-    setStyleSheet(QStringLiteral("QFrame{background:rgb(12, 12, 12); border: 2px solid rgb(102, "
-                                 "100, 98);}                  QToolButton{background:rgb(12, 12, "
-                                 "12); border:none; color:white;}"));
+    // Its dark looks are the style sheet's, by this name.
+    setObjectName(QStringLiteral("CSelectCutNum"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 }
 

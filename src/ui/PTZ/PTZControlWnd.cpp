@@ -10,6 +10,7 @@
 #include "ui/BusinessRelated/RightCheck.h"
 #include "ui/PTZ/PTZMgr.h"
 
+#include <QStyle>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -20,11 +21,6 @@ namespace {
 
 constexpr int kPTZRight = 2;
 constexpr int kBlinkIntervalMs = 500;
-const char kActiveStyle[] = "QPushButton{border-image:url(:/images/button/button_hover.png); "
-                            "border: none;}";
-const char kNormalStyle[] = "QPushButton{border-image:url(:/images/button/button.png); "
-                            "border: none;}QPushButton:hover{border-image:url(:/images/button/"
-                            "button_hover.png); }";
 const char kLightOn[] = ":/images/MainView/PTZ/light.png";
 const char kLightOff[] = ":/images/MainView/PTZ/LightFalse.png";
 const char kWiperOn[] = ":/images/MainView/PTZ/rain_brush.png";
@@ -303,7 +299,12 @@ void CPTZControlWnd::OnClickBtn3D()
 
 void CPTZControlWnd::ApplyActiveStyle(CPushButton* button, bool active)
 {
-    button->setStyleSheet(QString::fromLatin1(active ? kActiveStyle : kNormalStyle));
+    // The panel's style sheet lights an active button.
+    if (button->property("active").toBool() == active)
+        return;
+    button->setProperty("active", active);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
 }
 
 void CPTZControlWnd::ApplyBlink(CPushButton* button, QTimer* timer, bool on, const char* onIcon,

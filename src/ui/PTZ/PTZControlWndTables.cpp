@@ -33,8 +33,6 @@ const char kStopIcon[] = ":/images/MainView/ButtonIcon/StopViewing.png";
 const char kEditIcon[] = ":/images/eMap/edit.png";
 const char kAddIcon[] = ":/images/button/tool_btn_add.png";
 const char kRemoveIcon[] = ":/images/button/Remove.png";
-const char kSelectionStyle[] =
-    "CTableView::item:selected{background-color:rgb(200, 200, 200); color:rgb(0,0,0);}";
 
 CPushButton* ToolButton(QWidget* parent, const char* name, const char* icon,
                         const QString& toolTip)
@@ -70,9 +68,6 @@ QFrame* CPTZControlWnd::BuildToolBar(QWidget* tab, const char* name, QWidget* le
 {
     auto* frame = new QFrame(tab);
     frame->setObjectName(QString::fromLatin1(name));
-    frame->setStyleSheet(QStringLiteral(
-        "QFrame#%1{background:qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(120,120,120), "
-        "stop:1 rgb(70,70,70));}").arg(QString::fromLatin1(name)));
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
@@ -95,7 +90,6 @@ void CPTZControlWnd::BuildTables()
                                     tr("Remove Preset"));
     m_pTreeViewPreset = new CTableView(presetTab);
     m_pTreeViewPreset->setObjectName(QStringLiteral("m_pTreeViewPreset"));
-    m_pTreeViewPreset->setStyleSheet(QString::fromLatin1(kSelectionStyle));
     m_pTreeViewPreset->SetHeaderLabels({tr("No."), tr("Name")});
     for (int n = 1; n <= kPresetCount; ++n) {
         const int row = m_pTreeViewPreset->AppendRow();
@@ -140,7 +134,6 @@ void CPTZControlWnd::BuildTables()
                                   tr("Modify patrol point"));
     m_pTreeViewPatrol = new CTableView(patrolTab);
     m_pTreeViewPatrol->setObjectName(QStringLiteral("m_pTreeViewPatrol"));
-    m_pTreeViewPatrol->setStyleSheet(QString::fromLatin1(kSelectionStyle));
     m_pTreeViewPatrol->SetColumnCount(5);
     m_pTreeViewPatrol->setHeaderHidden(true);
     const int widths[] = {20, 20, 70, 30, 30};

@@ -2,6 +2,8 @@
 
 #include "ui/PlayFrame/PlayWndGroup.h"
 
+#include <QStyle>
+
 CBasePlayFrame::CBasePlayFrame(QWidget* parent)
     : QFrame(parent)
 {
@@ -13,13 +15,13 @@ CBasePlayFrame::CBasePlayFrame(QWidget* parent)
 
 void CBasePlayFrame::SetSelected(int state)
 {
-    const QString border = state == 1
-                               ? QStringLiteral("{border: 1px solid yellow; background-color: "
-                                                "rgb(77,82 ,86);}")
-                               : QStringLiteral("{border: 1px solid black; background-color: "
-                                                "rgb(77,82 ,86);}");
-    setStyleSheet(QStringLiteral("QFrame#") + objectName() + border);
+    // The style sheet draws the border: yellow selected, black otherwise; none before the
+    // group first tells the frame.
     m_bSelected = state == 1;
+    setProperty("selected", m_bSelected);
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
 }
 
 WId CBasePlayFrame::GetVideoWinId() const

@@ -2,12 +2,6 @@
 
 #include "ui/Public/PushButton.h"
 
-namespace {
-
-const char kIndicatorStyle[] = "QPushButton{border-image: none; color: rgb(255, 255, 255);}";
-
-} // namespace
-
 CMainviewPreviewWndTop::CMainviewPreviewWndTop(QWidget* parent)
     : CPlayWndBottom(parent)
 {
@@ -19,12 +13,13 @@ CMainviewPreviewWndTop::CMainviewPreviewWndTop(QWidget* parent)
 void CMainviewPreviewWndTop::InitButtons()
 {
     m_pBtnRecordState = new CPushButton(this);
+    m_pBtnRecordState->setObjectName(QStringLiteral("m_pBtnRecordState"));
     m_pBtnRecordState->setIcon(QIcon(QStringLiteral(":/images/MainView/Preview/record.png")));
     m_pBtnSpeed = new CPushButton(QStringLiteral("1x"), this);
+    m_pBtnSpeed->setObjectName(QStringLiteral("m_pBtnSpeed"));
     for (CPushButton* indicator : {m_pBtnRecordState, m_pBtnSpeed}) {
         indicator->setFixedSize(25, 25);
         indicator->setDown(true);
-        indicator->setStyleSheet(QString::fromLatin1(kIndicatorStyle));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/Public/Slider.h"
 
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -11,21 +12,6 @@ constexpr int kInitialBarWidth = 503;
 constexpr int kTrackSliderHeight = 22;
 const char kIconIn[] = ":/images/MainView/Preview/in.png";
 const char kIconOut[] = ":/images/MainView/Preview/out.png";
-
-const char kLiveStyle[] =
-    "QToolButton{border: transparent; color: rgb(255, 255, 255)}"
-    "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
-const char kPlaybackStyle[] =
-    "QToolButton{border-image:url(:/images/MainView/PlayBack/playbar_normal.png); border: none;}\n"
-    "QToolButton:hover{border-image:url(:/images/MainView/PlayBack/playbar_hover.png); "
-    "border: none;}";
-const char kSliderStyle[] =
-    "QSlider::groove:horizontal{border-left:2px solid #999999;height: 4px;background: "
-    "qlineargradient(x1:0, y1:0, x2:0, y2:0.5, stop:0 rgba(0, 0, 0, 255), stop:1 rgba(255, "
-    "255, 255, 255));margin: 2px 0;border-radius:2px;}QSlider::handle:horizontal{background: "
-    "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(255, 255, 255, 255), stop:1 "
-    "rgba(122, 122, 122, 255));border: 1px solid  #A4A4A4;width: 9px;margin: -1px 0; "
-    "border-radius:5px;}";
 
 } // namespace
 
@@ -47,7 +33,9 @@ QToolButton* CPreviewPlayBottom::NewButton(const char* toolTip, const QString& i
     button->setIcon(QIcon(icon));
     const QSize size = playbackStyle ? QSize(36, 22) : QSize(25, 25);
     button->setFixedSize(size);
-    button->setStyleSheet(QString::fromLatin1(playbackStyle ? kPlaybackStyle : kLiveStyle));
+    // The bar's form sheet gives the player's buttons their bar picture, the others a hover
+    // frame.
+    button->setProperty("playbar", playbackStyle);
     return button;
 }
 
@@ -88,10 +76,19 @@ void CPreviewPlayBottom::InitButtons()
     m_pBtnCustomAddTag->setEnabled(false);
 
     m_pSliderTrackRate = new CSlider(Qt::Horizontal, this);
+    m_pSliderTrackRate->setObjectName(QStringLiteral("m_pSliderTrackRate"));
     m_pSliderTrackRate->setRange(1, 15);
     m_pSliderTrackRate->SetShowValueTip(true);
-    m_pSliderTrackRate->setStyleSheet(QString::fromLatin1(kSliderStyle));
     FitTrackSlider(kInitialBarWidth);
+}
+
+void CPreviewPlayBottom::SetHighlighted(QToolButton* button, bool on)
+{
+    if (button->property("highlighted").toBool() == on)
+        return;
+    button->setProperty("highlighted", on);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
 }
 
 void CPreviewPlayBottom::FitTrackSlider(int barWidthPx)

@@ -24,6 +24,8 @@ public:
     bool IsTrackAvailable() const { return m_bTrackAvailable; }
     // The tracking slider takes 80 % of the bar's width.
     void FitTrackSlider(int barWidthPx);
+    // A lit button keeps its hover frame: the tool it starts is on.
+    static void SetHighlighted(QToolButton* button, bool on);
 
     QToolButton* m_pBtnQuickAddTag = nullptr;
     QToolButton* m_pBtnCustomAddTag = nullptr;

@@ -44,6 +44,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QEvent>
+#include <QStyle>
 #include <QToolButton>
 
 using namespace Vantic;
@@ -55,12 +56,6 @@ constexpr int kPTZRight = 2;
 constexpr unsigned int kNoStream = static_cast<unsigned int>(-1);
 
 const char* const kWindowDragFormat = "PreviewWndIndex/0";
-
-const char kNormalButtonStyle[] =
-    "QToolButton{border: transparent; color: rgb(255, 255, 255)}"
-    "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
-const char kHighlightButtonStyle[] =
-    "QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}";
 
 // The decoder's draw hook: the user value is the window, in pointer width.
 void PreviewDrawCallback(int, RNDR_DC dc, void* pUser)
@@ -75,11 +70,12 @@ QString StreamName(const CHandle<CStream>& hStream)
     return pStream == nullptr ? QString() : QString::fromUtf8(pStream->GetStreamInfo().Name);
 }
 
-QFrame* NewPictureFrame(QWidget* parent, int x, int y)
+// Borderless, by the style sheet's rule for the name.
+QFrame* NewPictureFrame(QWidget* parent, const char* objectName, int x, int y)
 {
     auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(objectName));
     frame->move(x, y);
-    frame->setStyleSheet(QStringLiteral("border: none;"));
     frame->setMouseTracking(true);
     return frame;
 }
@@ -102,16 +98,15 @@ CPreviewPlayWnd::CPreviewPlayWnd(CUiContext& context, int wndIndex, QWidget* par
     connect(this, &QWidget::customContextMenuRequested, this, &CPreviewPlayWnd::ShowMenu);
     setMouseTracking(true);
 
-    m_pVideoFrame = NewPictureFrame(this, m_nBorderX, m_nBorderY);
+    m_pVideoFrame = NewPictureFrame(this, "m_pVideoFrame", m_nBorderX, m_nBorderY);
     m_pVideoFrame->installEventFilter(this);
     m_hVideoWnd = m_pVideoFrame->winId();
-    m_pPlaybackFrame = NewPictureFrame(this, m_nBorderX, m_nBorderY);
+    m_pPlaybackFrame = NewPictureFrame(this, "m_pPlaybackFrame", m_nBorderX, m_nBorderY);
     m_pPlaybackFrame->hide();
     m_pVideoFrame->raise();
     m_pCurFrame = m_pVideoFrame;
 
     m_pTopBar = new CMainviewPreviewWndTop(this);
-    m_pTopBar->setStyleSheet(QStringLiteral("border: none;"));
     m_pTopBar->setMouseTracking(true);
     m_pTopBar->hide();
     m_pTileTarget = new CLiveTileTarget(this);
@@ -124,7 +119,6 @@ CPreviewPlayWnd::CPreviewPlayWnd(CUiContext& context, int wndIndex, QWidget* par
     connect(m_pTileTarget, &CLiveTileTarget::SignalTrackRatioWritten, this,
             &CPreviewPlayWnd::OnTrackRatioWritten);
     m_pBottomBar = new CPreviewPlayBottom(this);
-    m_pBottomBar->setStyleSheet(QStringLiteral("border: none;"));
     m_pBottomBar->installEventFilter(this);
     m_pBottomBar->setMouseTracking(true);
     m_pBottomBar->hide();
@@ -313,10 +307,16 @@ void CPreviewPlayWnd::SetSelected(int selected)
 
 void CPreviewPlayWnd::ApplyBorder()
 {
-    const char* colour = m_bStreamLost ? "red" : (m_bSelected == 1 ? "yellow" : "black");
-    setStyleSheet(QStringLiteral("CPreviewPlayWnd{border: 1px solid %1; "
-                                 "background-color: rgb(77,82 ,86);}")
-                      .arg(QLatin1String(colour)));
+    // The style sheet's border: red while the stream is lost, yellow while selected.
+    const QString state = m_bStreamLost ? QStringLiteral("lost")
+                          : m_bSelected == 1 ? QStringLiteral("selected")
+                                             : QStringLiteral("normal");
+    if (property("state").toString() == state)
+        return;
+    setProperty("state", state);
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
 }
 
 void CPreviewPlayWnd::SetStreamLost(bool lost)
@@ -911,8 +911,7 @@ void CPreviewPlayWnd::SetEZoom(bool on)
     if (on == m_bEZoom)
         return;
     m_bEZoom = on;
-    m_pBottomBar->m_pBtnEZoom->setStyleSheet(
-        QString::fromLatin1(on ? kHighlightButtonStyle : kNormalButtonStyle));
+    CPreviewPlayBottom::SetHighlighted(m_pBottomBar->m_pBtnEZoom, on);
     if (on) {
         emit SignalOpenEZoom();
         const QPixmap cursor(QStringLiteral(":/images/cursor/EZoom.png"));

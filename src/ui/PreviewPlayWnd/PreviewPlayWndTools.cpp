@@ -37,10 +37,6 @@ constexpr int kRemotePlaybackRight = 7;
 constexpr int kVoiceTalkRight = 10;
 constexpr unsigned int kNoStream = static_cast<unsigned int>(-1);
 
-const char kNormalButtonStyle[] =
-    "QToolButton{border: transparent; color: rgb(255, 255, 255)}"
-    "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
-
 const char kRecordIcon[] = ":/images/MainView/Preview/record.png";
 const char kRecordingIcon[] = ":/images/MainView/Preview/Recording.png";
 const char kTalkIcon[] = ":/images/MainView/Preview/speech.png";
@@ -396,7 +392,7 @@ bool CPreviewPlayWnd::IsRecordEnabled() const
 
 void CPreviewPlayWnd::ResetPTZBtnStyle()
 {
-    m_pBottomBar->m_pBtnShowPTZ->setStyleSheet(QString::fromLatin1(kNormalButtonStyle));
+    CPreviewPlayBottom::SetHighlighted(m_pBottomBar->m_pBtnShowPTZ, false);
 }
 
 void CPreviewPlayWnd::VoiceTalk()

@@ -189,8 +189,7 @@ TEST_F(PTZControlWndTest, LightAndWiperBlinkOnEveryPanelOfTheCamera)
     first.GetButton("m_pBtnMiddle")->click();
     Settle();
     EXPECT_TRUE(second.GetPTZTarget()->GetAutoTurn());
-    EXPECT_TRUE(second.GetButton("m_pBtnMiddle")->styleSheet().contains("button_hover.png); "
-                                                                        "border: none;}"));
+    EXPECT_TRUE(second.GetButton("m_pBtnMiddle")->property("active").toBool());
     first.PTZControl(PTZ_TILT_DOWN, 0, 3);
     Settle();
     EXPECT_FALSE(second.GetPTZTarget()->GetAutoTurn());

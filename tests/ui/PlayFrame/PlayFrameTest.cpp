@@ -60,16 +60,24 @@ struct RelayedStates
 
 TEST_F(PlayFrameTest, SelectionBorderNamesTheFrame)
 {
-    CBasePlayFrame frame;
+    // The client's style sheet draws the border, here from a host of the frame.
+    QFile sheet(":/qss/Vantic.qss");
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    QWidget host;
+    host.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    CBasePlayFrame& frame = *new CBasePlayFrame(&host);
     frame.setObjectName("PlaybackWnd3");
-    EXPECT_TRUE(frame.styleSheet().isEmpty());
+    frame.resize(80, 60);
+    const auto border = [&frame] { return frame.grab().toImage().pixelColor(0, 30); };
+    const QColor before = border();
+    EXPECT_NE(before, QColor(Qt::black));
+    EXPECT_NE(before, QColor(Qt::yellow));
     frame.SetSelected(1);
-    EXPECT_EQ(frame.styleSheet(), "QFrame#PlaybackWnd3{border: 1px solid yellow; "
-                                  "background-color: rgb(77,82 ,86);}");
+    EXPECT_EQ(border(), QColor(Qt::yellow));
+    EXPECT_EQ(frame.grab().toImage().pixelColor(40, 30), QColor(77, 82, 86));
     EXPECT_TRUE(frame.IsSelected());
     frame.SetSelected(0);
-    EXPECT_EQ(frame.styleSheet(), "QFrame#PlaybackWnd3{border: 1px solid black; "
-                                  "background-color: rgb(77,82 ,86);}");
+    EXPECT_EQ(border(), QColor(Qt::black));
     EXPECT_FALSE(frame.IsSelected());
     EXPECT_EQ(frame.GetVideoArea()->pos(), QPoint(1, 1));
     EXPECT_EQ(frame.GetVideoArea()->focusPolicy(), Qt::StrongFocus);

@@ -48,12 +48,13 @@ TEST_F(PreviewPlayWndTest, SelectionAndVideoLayout)
 {
     CPreviewPlayWnd wnd(Ui(), 5);
     EXPECT_EQ(wnd.GetWndIndex(), 5);
-    const QString unselected = wnd.styleSheet();
+    // The border's look is the style sheet's, by the state property.
+    EXPECT_EQ(wnd.property("state").toString(), "normal");
     wnd.SetSelected(2);
-    EXPECT_EQ(wnd.styleSheet(), unselected);
+    EXPECT_EQ(wnd.property("state").toString(), "normal");
     EXPECT_FALSE(wnd.IsSelected());
     wnd.SetSelected(1);
-    EXPECT_TRUE(wnd.styleSheet().contains("yellow"));
+    EXPECT_EQ(wnd.property("state").toString(), "selected");
 
     wnd.resize(400, 400);
     wnd.show();

@@ -321,6 +321,10 @@ void GenerateAll(const QString& templatePath)
          ScalableIcon(actions + "media-playback-start-symbolic.svg", 16, light));
     Save("cursor/EZoom.png", ScalableIcon(actions + "zoom-in-symbolic.svg", 22, light));
     Save("MainView/MainView_gap.png", VerticalGradient(5, 51, QColor(90, 95, 100), QColor(30, 32, 35)));
+    // The live-view page's gap beside its tree and its state strip, as the other pages draw them.
+    Save("MainView/frame_gap.png", VerticalGradient(10, 64, QColor(80, 80, 80), QColor(60, 60, 60)));
+    Save("MainView/MainView_State_Background.png",
+         VerticalGradient(64, 4, QColor(90, 90, 90), QColor(70, 70, 70)));
     // The play window's cursors: PTZ zones (hot spot in the middle) and 3D positioning.
     const struct
     {
