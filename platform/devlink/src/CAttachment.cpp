@@ -157,6 +157,7 @@ void CAttachment::ReaderLoop()
             break;
         }
         lastReceivedMs = NowMs();
+        CountFrameRead();
         if (frame.type == static_cast<std::uint16_t>(MsgType::StreamData)
             && frame.payload.size() >= 4) {
             CWireReader reader(frame.payload);
@@ -190,8 +191,44 @@ void CAttachment::ReaderLoop()
             SendFrame(m_fd, MsgType::Pong, frame.sequence, nullptr, 0, 500);
         }
     }
+    {
+        // Whatever the link carried before its end has been through the callback.
+        std::lock_guard<std::mutex> lock(m_deliveryMutex);
+        m_bReaderEnded = true;
+    }
+    m_deliveryChanged.notify_all();
     if (broken && !m_stopping && m_kind == AttachKind::VoiceTalk)
         CLibrary::Instance().PostException(EXCEPTION_VOICE, m_userId, m_handle);
+}
+
+void CAttachment::CountFrameRead()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_deliveryMutex);
+        ++m_framesRead;
+    }
+    m_deliveryChanged.notify_all();
+}
+
+void CAttachment::AwaitDeliveryAfterBreak()
+{
+    const long long limitMs = NowMs() + CLibrary::Instance().ReplyTimeoutMs();
+    std::unique_lock<std::mutex> lock(m_deliveryMutex);
+    std::uint64_t framesSeen = m_framesRead;
+    long long progressMs = NowMs();
+    while (!m_bReaderEnded && !m_bBreakWaitGaveUp) {
+        const long long nowMs = NowMs();
+        if (m_framesRead != framesSeen) {
+            framesSeen = m_framesRead;
+            progressMs = nowMs;
+        }
+        const long long untilMs = std::min(limitMs, progressMs + kLinkTimeoutMs);
+        if (nowMs >= untilMs) {
+            m_bBreakWaitGaveUp = true;
+            return;
+        }
+        m_deliveryChanged.wait_for(lock, std::chrono::milliseconds(untilMs - nowMs));
+    }
 }
 
 bool CAttachment::EndDelivered()

@@ -6,6 +6,7 @@
 #include "devlink/DevlinkWire.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -34,6 +35,11 @@ public:
     // when the device refuses it.
     bool EndDelivered();
     void CountPositionChange(int step);
+    // A played recording the device broke off: its last data may still be on the link. Waits
+    // until the reader has handed the callback everything before the link's close, giving up
+    // when delivery stalls for the link timeout or the wait reaches the reply timeout; once
+    // given up, a device that keeps the link open is not waited for again.
+    void AwaitDeliveryAfterBreak();
 
     AttachKind Kind() const { return m_kind; }
     std::int32_t UserId() const { return m_userId; }
@@ -43,6 +49,7 @@ public:
 private:
     CAttachment() = default;
     void ReaderLoop();
+    void CountFrameRead();
 
     std::atomic<int> m_fd{-1};
     AttachKind m_kind = AttachKind::LiveStream;
@@ -60,6 +67,11 @@ private:
     std::mutex m_endMutex;
     std::uint32_t m_seeks = 0;
     std::int64_t m_endSeeks = -1; // the count the last end marker carried
+    std::mutex m_deliveryMutex;
+    std::condition_variable m_deliveryChanged;
+    std::uint64_t m_framesRead = 0;
+    bool m_bReaderEnded = false;
+    bool m_bBreakWaitGaveUp = false;
 };
 
 } // namespace devlink

@@ -235,9 +235,13 @@ std::int32_t OpenPlayback(std::int32_t userId, PlayKind kind, std::int32_t chann
     return handle;
 }
 
+// deviceRefused, when given, tells a failure the device answered from a lost login.
 int PlayCall(std::int32_t playHandle, Op op, std::uint32_t arg, const void* input,
-             std::size_t inputBytes, std::vector<std::uint8_t>* output)
+             std::size_t inputBytes, std::vector<std::uint8_t>* output,
+             bool* deviceRefused = nullptr)
 {
+    if (deviceRefused != nullptr)
+        *deviceRefused = false;
     std::shared_ptr<CAttachment> attachment = PlaybackOf(playHandle);
     if (attachment == nullptr)
         return 0;
@@ -245,8 +249,11 @@ int PlayCall(std::int32_t playHandle, Op op, std::uint32_t arg, const void* inpu
     if (session == nullptr)
         return 0;
     std::uint32_t error = DLK_ERR_NONE;
-    if (!session->Call(op, attachment->Channel(), arg, input, inputBytes, 64, output, &error))
+    if (!session->Call(op, attachment->Channel(), arg, input, inputBytes, 64, output, &error)) {
+        if (deviceRefused != nullptr)
+            *deviceRefused = session->IsAlive();
         return Fail(error);
+    }
     return Succeed();
 }
 
@@ -489,9 +496,16 @@ int DLK_PlayBackControl_V40(std::int32_t playHandle, std::uint32_t command, cons
     if (attachment != nullptr && moves)
         attachment->CountPositionChange(1);
     std::vector<std::uint8_t> output;
-    if (!PlayCall(playHandle, Op::PlayControl, command, inBuffer, inputBytes, &output)) {
+    bool deviceRefused = false;
+    if (!PlayCall(playHandle, Op::PlayControl, command, inBuffer, inputBytes, &output,
+                  &deviceRefused)) {
         if (attachment != nullptr && moves)
             attachment->CountPositionChange(-1);
+        // The device broke the stream off, but what it sent before may still be on the data
+        // link: the caller hears of the break once that has reached the callback, so a stop
+        // right after it keeps every frame that came.
+        if (attachment != nullptr && deviceRefused && DLK_GetLastError() == DLK_ERR_RECEIVE)
+            attachment->AwaitDeliveryAfterBreak();
         return 0;
     }
     if (output.size() != 0 && output.size() != 4)

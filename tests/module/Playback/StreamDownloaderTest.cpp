@@ -18,7 +18,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace Vantic;
@@ -37,11 +40,22 @@ public:
         Attach(&m_downloader);
     }
     ~CDownloadStates() override { Detach(&m_downloader); }
+    // Holds the thread that tells this state, as a busy machine may.
+    void HoldOn(int state, int holdMs)
+    {
+        m_nHoldState = state;
+        m_nHoldMs = holdMs;
+    }
     void Update() override
     {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_states.push_back(m_downloader.GetState());
-        m_values.push_back(m_downloader.GetStateValue());
+        const int state = m_downloader.GetState();
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_states.push_back(state);
+            m_values.push_back(m_downloader.GetStateValue());
+        }
+        if (state == m_nHoldState)
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_nHoldMs));
     }
     std::vector<int> States()
     {
@@ -68,6 +82,8 @@ private:
     std::mutex m_lock;
     std::vector<int> m_states;
     std::vector<int> m_values;
+    std::atomic<int> m_nHoldState{0};
+    std::atomic<int> m_nHoldMs{0};
 };
 
 struct LocalFile
@@ -241,6 +257,24 @@ TEST_F(StreamDownloaderTest, AFileCutMidStreamIsKeptAndResumedToTheEnd)
     // One file with each frame of the five seconds once.
     EXPECT_EQ(ExpectWholeMp4(whole.FilePath).videoFrames, 5 * 1000 / kFrameMs);
     EXPECT_FALSE(QFileInfo::exists(QString(whole.FilePath) + ".resume"));
+}
+
+// A short file ends on the worker at once; the start is told first all the same, even when
+// the starting thread is held up while it tells it.
+TEST_F(StreamDownloaderTest, TheStartIsToldBeforeTheEnd)
+{
+    CDVRContinuousFile file("a", 100000, Yesterday(12), Yesterday(12, 0, 1), 0, false);
+    CStreamDownloader downloader;
+    CDownloadStates states(downloader);
+    states.HoldOn(CStreamDownloader::StateFileStart, 800);
+    ASSERT_TRUE(downloader.SetParam(Param(m_userId)));
+    ASSERT_TRUE(downloader.Download({&file}, kNone, kNone));
+    ASSERT_TRUE(WaitFor([&] { return states.Saw(CStreamDownloader::StateDownloadEnd); }));
+    const std::vector<int> expected{CStreamDownloader::StateFileStart,
+                                    CStreamDownloader::StateDownloadStart,
+                                    CStreamDownloader::StateFileEnd,
+                                    CStreamDownloader::StateDownloadEnd};
+    EXPECT_EQ(states.States(), expected);
 }
 
 TEST_F(StreamDownloaderTest, ADownloadStoppedMidwayIsAnMp4FileUpToWhereItStopped)

@@ -269,6 +269,43 @@ TEST_F(RecordTest, TheEndIsReportedOnlyAfterTheLastDataWasDelivered)
     EXPECT_TRUE(DLK_StopPlayBack(play));
 }
 
+// A stream the device breaks off after one second: a slow receiver hears of the break only
+// once every block sent before it has reached the callback, so a stop then loses none.
+TEST_F(RecordTest, ABreakIsReportedOnlyAfterTheDataSentBeforeItWasDelivered)
+{
+    struct SlowSink
+    {
+        std::atomic<int> blocks{0};
+        static void OnData(std::int32_t, std::uint32_t type, std::uint8_t*, std::uint32_t size,
+                           void* user)
+        {
+            if (type != DLK_STREAMDATA || size == 0)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ++static_cast<SlowSink*>(user)->blocks;
+        }
+    };
+    const std::int32_t user = Login("DVR-1");
+    ASSERT_GE(user, 0);
+    ASSERT_TRUE(m_pSite->Simulator().SetFault("DVR-1", "playcut", DLK_ERR_RECEIVE, 1));
+    const DLK_TIME start = DeviceTimeOf(Yesterday(10));
+    const DLK_TIME stop = DeviceTimeOf(Yesterday(10, 0, 8));
+    const std::int32_t play = DLK_PlayBackByTime(user, 1, &start, &stop, nullptr);
+    ASSERT_GE(play, 0) << DLK_GetLastError();
+    SlowSink sink;
+    ASSERT_TRUE(DLK_SetPlayDataCallBack(play, &SlowSink::OnData, &sink));
+    const std::uint32_t unpaced = 1024 * 1024;
+    ASSERT_TRUE(DLK_PlayBackControl_V40(play, DLK_PLAY_SETSPEED, &unpaced, sizeof unpaced,
+                                        nullptr, nullptr));
+    ASSERT_TRUE(DLK_PlayBackControl(play, DLK_PLAYSTART, 0, nullptr));
+    ASSERT_TRUE(WaitFor([&] { return Position(play) == 200; }));
+    EXPECT_EQ(DLK_GetLastError(), DLK_ERR_RECEIVE);
+    // One second at 25 frames a second, all of it before the stop.
+    EXPECT_EQ(sink.blocks, 25);
+    EXPECT_TRUE(DLK_StopPlayBack(play));
+    EXPECT_EQ(sink.blocks, 25);
+}
+
 TEST_F(RecordTest, SingleFramesComeOneForEachStepUntilNormalSpeed)
 {
     const std::int32_t user = Login("DVR-1");

@@ -193,9 +193,11 @@ bool CStreamDownloader::Download(const PlaybackFileList& files,
     }
     if (!AwaitFirstData())
         return false;
-    Start();
+    // Told before the worker runs: a short file may end on it at once, and its end must not
+    // reach the observers ahead of its start.
     NotifyState(StateFileStart);
     NotifyState(StateDownloadStart);
+    Start();
     return true;
 }
 
@@ -234,8 +236,8 @@ bool CStreamDownloader::Download(const PlaybackFileList& files, int64_t rangeSta
     }
     if (!AwaitFirstData())
         return false;
-    Start();
     NotifyState(StateDownloadStart);
+    Start();
     return true;
 }
 
