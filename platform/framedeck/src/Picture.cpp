@@ -17,11 +17,15 @@ namespace yuv {
 // sample for two pixels of two rows), in 16-bit fixed point with six fractional bits; the
 // vector code and the per-pixel code give the same values. 256 bits wide, with each chroma
 // sample's terms worked out once for the four pixels it covers: the conversion runs on the
-// GUI thread for every frame of every window.
+// GUI thread for every frame of every window, and at 1080p it is most of that thread's work.
 namespace {
 
-// Coefficients less one, as fractions of 2^15 (the multiplier keeps 1.15 products).
-constexpr std::int16_t kLumaLessOne = 5387;     // 1.164383: 255/219
+// Luma as a 0.16 multiplier of the sample repeated in both bytes (y * 257): 255/219 * 64.
+constexpr std::uint16_t kLumaScale = 19003;
+// The luma offset (16 * 255/219 * 64) less the rounding half of the final shift; carried
+// by the chroma terms, which are made once for four pixels.
+constexpr std::int16_t kLumaOffset = -1192 + 32;
+// Chroma coefficients less one, as fractions of 2^15 (the multiplier keeps 1.15 products).
 constexpr std::int16_t kRedFromVLessOne = 19531; // 1.596027
 constexpr std::int16_t kGreenFromU = 12837;     // 0.391762
 constexpr std::int16_t kGreenFromV = 26639;     // 0.812968
@@ -38,143 +42,181 @@ std::int16_t MulHrs(std::int16_t a, std::int16_t b)
     return static_cast<std::int16_t>((static_cast<int>(a) * b + (1 << 14)) >> 15);
 }
 
-// The rounding half is already in the value (from the luma term).
 std::uint8_t ToByte(std::int16_t value)
 {
     return static_cast<std::uint8_t>(std::clamp(value >> 6, 0, 255));
 }
 
-void ConvertPixel(std::uint8_t y, std::uint8_t u, std::uint8_t v, std::uint8_t* out)
+std::int16_t LumaTerm(std::uint8_t y)
 {
-    const auto yq = static_cast<std::int16_t>((y - 16) * 64);
+    return static_cast<std::int16_t>((static_cast<std::uint32_t>(y) * 257 * kLumaScale) >> 16);
+}
+
+// The terms one chroma sample adds to the luma term of each of its pixels (green's is
+// subtracted), the luma offset included.
+struct ChromaSample {
+    std::int16_t red = 0;
+    std::int16_t green = 0;
+    std::int16_t blue = 0;
+};
+
+ChromaSample ChromaOf(std::uint8_t u, std::uint8_t v)
+{
     const auto uq = static_cast<std::int16_t>((u - 128) * 64);
     const auto vq = static_cast<std::int16_t>((v - 128) * 64);
-    // The rounding half of the final shift rides on the luma term.
-    const std::int16_t luma = Saturate(Saturate(yq + MulHrs(yq, kLumaLessOne)) + 32);
-    const std::int16_t red = Saturate(luma + Saturate(vq + MulHrs(vq, kRedFromVLessOne)));
-    const std::int16_t green
-        = Saturate(luma - Saturate(MulHrs(uq, kGreenFromU) + MulHrs(vq, kGreenFromV)));
-    const std::int16_t blue
-        = Saturate(luma + Saturate(Saturate(uq + uq) + MulHrs(uq, kBlueFromULessTwo)));
-    out[0] = ToByte(blue);
-    out[1] = ToByte(green);
-    out[2] = ToByte(red);
+    ChromaSample sample;
+    sample.red = Saturate(Saturate(vq + MulHrs(vq, kRedFromVLessOne)) + kLumaOffset);
+    sample.green = Saturate(Saturate(MulHrs(uq, kGreenFromU) + MulHrs(vq, kGreenFromV))
+                            - kLumaOffset);
+    sample.blue = Saturate(Saturate(Saturate(uq + uq) + MulHrs(uq, kBlueFromULessTwo))
+                           + kLumaOffset);
+    return sample;
+}
+
+void ConvertPixel(std::uint8_t y, std::uint8_t u, std::uint8_t v, std::uint8_t* out)
+{
+    const std::int16_t luma = LumaTerm(y);
+    const ChromaSample chroma = ChromaOf(u, v);
+    out[0] = ToByte(Saturate(luma + chroma.blue));
+    out[1] = ToByte(Saturate(luma - chroma.green));
+    out[2] = ToByte(Saturate(luma + chroma.red));
     out[3] = 0xFF;
 }
 
-// The chroma terms of 16 chroma samples, each for the two pixels it covers: [0] for the
-// pixels 0-15 of a 32-pixel block, [1] for 16-31. Made once for both rows of a sample.
+// A 32-pixel block is worked on in two halves of 16 pixels whose order is the one the
+// byte packing and interleaving at the end undo for free: half 0 holds pixels 0-3 and 8-11
+// in its low 128 bits and 4-7 and 12-15 in its high ones, half 1 the same 16 further on.
+// The luma samples get that order from one dword shuffle, the chroma samples from one
+// byte shuffle within 128 bits, so no pixel is moved across lanes at the end.
+
+// The chroma terms of a block's 16 chroma samples, per half, each term for both pixels of
+// its sample. Made once for both rows of a sample.
 struct ChromaTerms {
     __m256i red[2];
     __m256i green[2]; // subtracted
     __m256i blue[2];
 };
 
-__attribute__((target("avx2"))) inline void SpreadToPixels(__m256i samples, __m256i out[2])
+// 16 chroma samples as 16-bit values times 64, centred, in the order the halves need:
+// samples 0, 1, 4, 5, 8, 9, 12, 13 in the low 128 bits and 2, 3, 6, 7, ... in the high.
+__attribute__((target("avx2"))) inline __m256i ChromaSamples(const std::uint8_t* samples)
 {
-    // Unpacking works within 128-bit halves: 0-3|8-11 and 4-7|12-15, each twice.
-    const __m256i low = _mm256_unpacklo_epi16(samples, samples);
-    const __m256i high = _mm256_unpackhi_epi16(samples, samples);
-    out[0] = _mm256_permute2x128_si256(low, high, 0x20);
-    out[1] = _mm256_permute2x128_si256(low, high, 0x31);
+    const __m128i order = _mm_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15);
+    const __m128i loaded = _mm_shuffle_epi8(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples)), order);
+    return _mm256_sub_epi16(_mm256_slli_epi16(_mm256_cvtepu8_epi16(loaded), 6),
+                            _mm256_set1_epi16(128 * 64));
+}
+
+// Each sample's term for its two pixels: half 0 from the first four of each 128 bits,
+// half 1 from the last four.
+__attribute__((target("avx2"))) inline void SpreadToPixels(__m256i terms, __m256i out[2])
+{
+    out[0] = _mm256_unpacklo_epi16(terms, terms);
+    out[1] = _mm256_unpackhi_epi16(terms, terms);
 }
 
 __attribute__((target("avx2"))) inline ChromaTerms Chroma16(const std::uint8_t* u,
                                                             const std::uint8_t* v)
 {
-    const __m256i centre = _mm256_set1_epi16(128 * 64);
-    const __m256i uq = _mm256_sub_epi16(
-        _mm256_slli_epi16(
-            _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u))), 6),
-        centre);
-    const __m256i vq = _mm256_sub_epi16(
-        _mm256_slli_epi16(
-            _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v))), 6),
-        centre);
+    const __m256i offset = _mm256_set1_epi16(kLumaOffset);
+    const __m256i uq = ChromaSamples(u);
+    const __m256i vq = ChromaSamples(v);
     ChromaTerms terms;
     SpreadToPixels(
-        _mm256_adds_epi16(vq, _mm256_mulhrs_epi16(vq, _mm256_set1_epi16(kRedFromVLessOne))),
+        _mm256_adds_epi16(
+            _mm256_adds_epi16(vq, _mm256_mulhrs_epi16(vq, _mm256_set1_epi16(kRedFromVLessOne))),
+            offset),
         terms.red);
     SpreadToPixels(
-        _mm256_adds_epi16(_mm256_mulhrs_epi16(uq, _mm256_set1_epi16(kGreenFromU)),
-                          _mm256_mulhrs_epi16(vq, _mm256_set1_epi16(kGreenFromV))),
+        _mm256_subs_epi16(
+            _mm256_adds_epi16(_mm256_mulhrs_epi16(uq, _mm256_set1_epi16(kGreenFromU)),
+                              _mm256_mulhrs_epi16(vq, _mm256_set1_epi16(kGreenFromV))),
+            offset),
         terms.green);
     SpreadToPixels(
-        _mm256_adds_epi16(_mm256_adds_epi16(uq, uq),
-                          _mm256_mulhrs_epi16(uq, _mm256_set1_epi16(kBlueFromULessTwo))),
+        _mm256_adds_epi16(
+            _mm256_adds_epi16(_mm256_adds_epi16(uq, uq),
+                              _mm256_mulhrs_epi16(uq, _mm256_set1_epi16(kBlueFromULessTwo))),
+            offset),
         terms.blue);
     return terms;
 }
 
-enum class Store {
-    Cached,
-    // Past the cache, for 32-byte aligned output: the frame goes to the display server
-    // from there, and writing it without reading its lines in first saves a third of the
-    // memory traffic of a whole picture.
-    Streamed,
-};
-
 // 32 pixels of a row from their 32 luma samples and the block's chroma terms.
-template <Store store>
 __attribute__((target("avx2"))) inline void Row32(const std::uint8_t* y,
                                                   const ChromaTerms& chroma, std::uint8_t* out)
 {
+    // Dwords (four pixels each) 0, 2, 4, 6 | 1, 3, 5, 7: then each byte repeated (y * 257)
+    // gives half 0 from the low bytes of each 128 bits and half 1 from the high ones.
+    const __m256i samples = _mm256_permutevar8x32_epi32(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y)),
+        _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7));
+    const __m256i scale = _mm256_set1_epi16(static_cast<std::int16_t>(kLumaScale));
+    const __m256i luma[2] = {
+        _mm256_mulhi_epu16(_mm256_unpacklo_epi8(samples, samples), scale),
+        _mm256_mulhi_epu16(_mm256_unpackhi_epi8(samples, samples), scale)};
     __m256i red[2];
     __m256i green[2];
     __m256i blue[2];
     for (int half = 0; half < 2; ++half) {
-        const __m256i yq = _mm256_sub_epi16(
-            _mm256_slli_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128(
-                                  reinterpret_cast<const __m128i*>(y + 16 * half))),
-                              6),
-            _mm256_set1_epi16(16 * 64));
-        const __m256i luma = _mm256_adds_epi16(
-            _mm256_adds_epi16(yq, _mm256_mulhrs_epi16(yq, _mm256_set1_epi16(kLumaLessOne))),
-            _mm256_set1_epi16(32));
-        red[half] = _mm256_srai_epi16(_mm256_adds_epi16(luma, chroma.red[half]), 6);
-        green[half] = _mm256_srai_epi16(_mm256_subs_epi16(luma, chroma.green[half]), 6);
-        blue[half] = _mm256_srai_epi16(_mm256_adds_epi16(luma, chroma.blue[half]), 6);
+        red[half] = _mm256_srai_epi16(_mm256_adds_epi16(luma[half], chroma.red[half]), 6);
+        green[half] = _mm256_srai_epi16(_mm256_subs_epi16(luma[half], chroma.green[half]), 6);
+        blue[half] = _mm256_srai_epi16(_mm256_adds_epi16(luma[half], chroma.blue[half]), 6);
     }
-    // Packing works within 128-bit halves: the bytes are in the order 0-7, 16-23 | 8-15,
-    // 24-31, the same for every colour; the last step puts the pixels back in order.
+    // Bytes per 128 bits: pixels 0-3, 8-11, 16-19, 24-27 | 4-7, 12-15, 20-23, 28-31; the
+    // interleaving below puts each group of four beside its neighbour from the other half.
     const __m256i r = _mm256_packus_epi16(red[0], red[1]);
     const __m256i g = _mm256_packus_epi16(green[0], green[1]);
     const __m256i b = _mm256_packus_epi16(blue[0], blue[1]);
     const __m256i alpha = _mm256_set1_epi8(static_cast<char>(0xFF));
-    const __m256i blueGreenLow = _mm256_unpacklo_epi8(b, g);   // 0-7 | 8-15
-    const __m256i blueGreenHigh = _mm256_unpackhi_epi8(b, g);  // 16-23 | 24-31
+    const __m256i blueGreenLow = _mm256_unpacklo_epi8(b, g);  // 0-3, 8-11 | 4-7, 12-15
+    const __m256i blueGreenHigh = _mm256_unpackhi_epi8(b, g); // 16-19, 24-27 | 20-23, 28-31
     const __m256i redAlphaLow = _mm256_unpacklo_epi8(r, alpha);
     const __m256i redAlphaHigh = _mm256_unpackhi_epi8(r, alpha);
-    const __m256i p0 = _mm256_unpacklo_epi16(blueGreenLow, redAlphaLow);   // 0-3 | 8-11
-    const __m256i p1 = _mm256_unpackhi_epi16(blueGreenLow, redAlphaLow);   // 4-7 | 12-15
-    const __m256i p2 = _mm256_unpacklo_epi16(blueGreenHigh, redAlphaHigh); // 16-19 | 24-27
-    const __m256i p3 = _mm256_unpackhi_epi16(blueGreenHigh, redAlphaHigh); // 20-23 | 28-31
+    const __m256i pixels[4] = {_mm256_unpacklo_epi16(blueGreenLow, redAlphaLow),    // 0-7
+                               _mm256_unpackhi_epi16(blueGreenLow, redAlphaLow),    // 8-15
+                               _mm256_unpacklo_epi16(blueGreenHigh, redAlphaHigh),  // 16-23
+                               _mm256_unpackhi_epi16(blueGreenHigh, redAlphaHigh)}; // 24-31
     auto* target = reinterpret_cast<__m256i*>(out);
-    if (store == Store::Streamed) {
-        _mm256_stream_si256(target, _mm256_permute2x128_si256(p0, p1, 0x20));
-        _mm256_stream_si256(target + 1, _mm256_permute2x128_si256(p0, p1, 0x31));
-        _mm256_stream_si256(target + 2, _mm256_permute2x128_si256(p2, p3, 0x20));
-        _mm256_stream_si256(target + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
-    } else {
-        _mm256_storeu_si256(target, _mm256_permute2x128_si256(p0, p1, 0x20));
-        _mm256_storeu_si256(target + 1, _mm256_permute2x128_si256(p0, p1, 0x31));
-        _mm256_storeu_si256(target + 2, _mm256_permute2x128_si256(p2, p3, 0x20));
-        _mm256_storeu_si256(target + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
-    }
+    for (int i = 0; i < 4; ++i)
+        _mm256_storeu_si256(target + i, pixels[i]);
 }
 
+// How far ahead of the block being converted its rows are fetched into the cache: a frame
+// just decoded on another processor and the backing store's lines (which a store reads in
+// first) would otherwise be waited on at every line, which costs more than the arithmetic.
+// Ordinary stores rather than ones past the cache: a 1080p picture (8 MB) stays in the
+// last-level cache for the display server to read, and measured here streaming it out to
+// memory costs about a third more.
+constexpr int kPrefetchSourceBytes = 256;
+constexpr int kPrefetchOutputBytes = 512;
+constexpr int kCacheLineBytes = 64;
+
 // The whole 32-pixel blocks of one or two rows from x (even) on; returns where they end.
-template <Store store>
 __attribute__((target("avx2"))) inline int Blocks(const std::uint8_t* const luma[2],
                                                   const std::uint8_t* u, const std::uint8_t* v,
                                                   int rows, int x, int left, int end,
                                                   std::uint8_t* const line[2])
 {
     for (; x + 32 <= end; x += 32) {
+        // Fetching beyond the row is harmless: a prefetch never faults.
+        _mm_prefetch(reinterpret_cast<const char*>(u + x / 2 + kPrefetchSourceBytes / 2),
+                     _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(v + x / 2 + kPrefetchSourceBytes / 2),
+                     _MM_HINT_T0);
+        for (int row = 0; row < rows; ++row) {
+            const char* output
+                = reinterpret_cast<const char*>(line[row] + 4 * (x - left) + kPrefetchOutputBytes);
+            _mm_prefetch(reinterpret_cast<const char*>(luma[row] + x + kPrefetchSourceBytes),
+                         _MM_HINT_T0);
+            _mm_prefetch(output, _MM_HINT_T0);
+            _mm_prefetch(output + kCacheLineBytes, _MM_HINT_T0);
+        }
         const ChromaTerms chroma = Chroma16(u + x / 2, v + x / 2);
-        Row32<store>(luma[0] + x, chroma, line[0] + 4 * (x - left));
+        Row32(luma[0] + x, chroma, line[0] + 4 * (x - left));
         if (rows > 1)
-            Row32<store>(luma[1] + x, chroma, line[1] + 4 * (x - left));
+            Row32(luma[1] + x, chroma, line[1] + 4 * (x - left));
     }
     return x;
 }
@@ -200,38 +242,15 @@ __attribute__((target("avx2"))) static void ConvertRowsAvx2(
             ConvertPixel(luma[row][x], u[x / 2], v[x / 2], line[row] + 4 * (x - left));
         ++x;
     }
-    // Blocks are streamed when their output can be aligned: a few pixel pairs one by one
-    // first (rows outStride apart align alike).
-    auto aligned = [&](int at) {
-        return (reinterpret_cast<std::uintptr_t>(line[0] + 4 * (at - left)) & 31) == 0;
-    };
-    bool streamed = false;
-    if (outStride % 32 == 0 && end - x >= 64) {
-        int start = x;
-        while (start < x + 8 && !aligned(start))
-            start += 2;
-        if (aligned(start)) {
-            for (; x < start; ++x) {
-                for (int row = 0; row < rows; ++row)
-                    ConvertPixel(luma[row][x], u[x / 2], v[x / 2], line[row] + 4 * (x - left));
-            }
-            streamed = true;
-        }
-    }
     const int firstBlock = x;
-    if (streamed)
-        x = Blocks<Store::Streamed>(luma, u, v, rows, x, left, end, line);
-    else
-        x = Blocks<Store::Cached>(luma, u, v, rows, x, left, end, line);
+    x = Blocks(luma, u, v, rows, x, left, end, line);
     // The row's last pixels as one more block ending there, over pixels already done (they
-    // come out the same), rather than one by one; after the streamed stores have landed.
+    // come out the same), rather than one by one.
     const int lastBlock = (end - 32) & ~1;
     if (x < end && lastBlock >= firstBlock) {
-        if (streamed)
-            _mm_sfence();
         const ChromaTerms chroma = Chroma16(u + lastBlock / 2, v + lastBlock / 2);
         for (int row = 0; row < rows; ++row)
-            Row32<Store::Cached>(luma[row] + lastBlock, chroma, line[row] + 4 * (lastBlock - left));
+            Row32(luma[row] + lastBlock, chroma, line[row] + 4 * (lastBlock - left));
         x = lastBlock + 32;
     }
     for (; x < end; ++x) {
@@ -252,8 +271,6 @@ __attribute__((target("avx2"))) static void ConvertRectAvx2(
                         out + static_cast<std::ptrdiff_t>(row) * outStride, outStride);
         row += rows;
     }
-    // Streamed stores are ordered before whatever the caller does with the picture next.
-    _mm_sfence();
 }
 
 static void ConvertRectScalar(const std::uint8_t* const planes[3], const int strides[3],
