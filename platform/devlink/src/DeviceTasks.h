@@ -10,12 +10,33 @@
 
 #include <cstdint>
 #include <fstream>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace devlink {
+
+// Joins the threads that said they are done (their ids in `finished`) and forgets the ids.
+// The caller holds the lock that guards both lists.
+inline void JoinFinishedThreads(std::list<std::thread>& threads,
+                                std::vector<std::thread::id>& finished)
+{
+    for (auto it = threads.begin(); it != threads.end();) {
+        bool done = false;
+        for (const std::thread::id& id : finished)
+            done = done || id == it->get_id();
+        if (done) {
+            it->join();
+            it = threads.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    finished.clear();
+}
 
 struct CDeviceTask {
     std::shared_ptr<CSession> session;

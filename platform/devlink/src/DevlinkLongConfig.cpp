@@ -7,6 +7,7 @@
 
 #include "CLibrary.h"
 #include "CSession.h"
+#include "DeviceTasks.h"
 #include "LastError.h"
 #include "devlink/DevlinkWire.h"
 #include "devlink/WireReader.h"
@@ -174,21 +175,7 @@ private:
     }
 
     // Joins the threads that said they are done.
-    void ReapLocked()
-    {
-        for (auto it = m_threads.begin(); it != m_threads.end();) {
-            bool done = false;
-            for (const std::thread::id& id : m_finished)
-                done = done || id == it->get_id();
-            if (done) {
-                it->join();
-                it = m_threads.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        m_finished.clear();
-    }
+    void ReapLocked() { JoinFinishedThreads(m_threads, m_finished); }
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
