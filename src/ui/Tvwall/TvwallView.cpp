@@ -692,8 +692,12 @@ void TvwallView::OnBtnMonitorSaveClick()
         return;
     const int kind = GetChangeKind();
     if (kind == TVWALL_CHANGE_NONE) {
-        OnBtnGoOperClick();
-        emit SignalSaveEnded(true);
+        // Nothing to write; the end still waits for the control work queued before it (a
+        // removed decoder), so a finished save always means the control is up to date.
+        RunOnLane<bool>([]() { return true; }, [this](bool) {
+            OnBtnGoOperClick();
+            emit SignalSaveEnded(true);
+        });
         return;
     }
     std::vector<MonitorInfo> copies;
