@@ -1,4 +1,5 @@
 #include "ui/CameraSettings/StreamConfig.h"
+#include "ui/Public/Repolish.h"
 
 #include "ui_StreamConfig.h"
 
@@ -34,9 +35,8 @@ constexpr int kCameraConfigRight = 5;
 constexpr int kLockedDvrType = 705;
 constexpr std::uint16_t kNoDetectionTypeCode = 32;
 
-const char* const kSelectedStyle =
-    "QToolButton{border-image: url(:/images/StreamConfig/Setting/btn_selected_background.png);}";
-const char* const kUnselectedStyle = "QToolButton{border: transparent;}";
+// The tab buttons' look follows this property (the stylesheet draws the chosen one).
+const char* const kPageSelected = "pageSelected";
 
 } // namespace
 
@@ -76,7 +76,7 @@ CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
     m_pForm->m_pBtnNVRMgt->hide();
     m_pForm->m_pBtnSMSMgt->hide();
     m_pCurPageBtn = m_pForm->btnPicture;
-    m_pCurPageBtn->setStyleSheet(kSelectedStyle);
+    UiToolkit::SetStyleProperty(m_pCurPageBtn, kPageSelected, true);
     m_pForm->stackedWidget->setCurrentWidget(m_pForm->pagePicture);
 
     InitialControls();
@@ -409,9 +409,9 @@ void CStreamConfig::SetCurrentPage(int page)
     m_nCurPage = page;
     m_pForm->stackedWidget->setCurrentIndex(page - 1);
     if (m_pCurPageBtn != nullptr)
-        m_pCurPageBtn->setStyleSheet(kUnselectedStyle);
+        UiToolkit::SetStyleProperty(m_pCurPageBtn, kPageSelected, false);
     m_pCurPageBtn = pButton;
-    m_pCurPageBtn->setStyleSheet(kSelectedStyle);
+    UiToolkit::SetStyleProperty(m_pCurPageBtn, kPageSelected, true);
     ShowDrawArea(page);
 }
 

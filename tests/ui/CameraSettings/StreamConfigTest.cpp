@@ -1,6 +1,7 @@
 // The camera settings page against the simulated site: a camera's load, the Quality tab's
 // read, edit, save and re-read, the save prompt, rights, and a stalled device.
 #include "StreamConfigFixture.h"
+#include "support/AppStyleSheet.h"
 
 #include "ui_StreamConfig.h"
 
@@ -349,6 +350,27 @@ TEST_F(StreamConfigTest, PreviewPlaysTheLastCameraAskedFor)
     window.ReleasePreview();
     window.ReleasePreview();
     EXPECT_FALSE(window.StartPreview(m_streams[0]));
+}
+
+TEST_F(StreamConfigTest, TheChosenTabButtonStandsOutThroughTheStyleSheet)
+{
+    VanticTest::CAppStyleSheet styleSheet;
+    ASSERT_TRUE(styleSheet.Loaded());
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    page.resize(1200, 800);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_EQ(ui.btnPicture->property("pageSelected"), QVariant(true));
+    const QImage chosen = VanticTest::Drawn(ui.btnPicture);
+    ShowTab(page, ui.btnQuality);
+    EXPECT_EQ(ui.btnPicture->property("pageSelected"), QVariant(false));
+    EXPECT_EQ(ui.btnQuality->property("pageSelected"), QVariant(true));
+    // The chosen tab's background goes with it.
+    EXPECT_NE(VanticTest::Drawn(ui.btnPicture), chosen);
+    ShowTab(page, ui.btnPicture);
+    EXPECT_EQ(VanticTest::Drawn(ui.btnPicture), chosen);
 }
 
 } // namespace
