@@ -189,6 +189,21 @@ std::vector<double> Speeds(std::vector<std::unique_ptr<Player>>& players, double
     return speeds;
 }
 
+// Starts the play at yesterday 10:00. On a new site the simulator encodes the channel's
+// loop before it answers, which can outlast the library's reply time: the start is asked
+// again while the answer times out (the simulator keeps encoding and caches the loop).
+bool StartPlay(Player& player)
+{
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        if (player.remote.PlayByTime(player.window.winId(), Yesterday(10)))
+            return true;
+        if ((player.remote.GetErrorCode() & 0xFFFFFFFFu) != DLK_ERR_DEVICE_TIMEOUT)
+            return false;
+        PumpFor(1000);
+    }
+    return false;
+}
+
 bool MeasureOne(CPlaybackSite& site)
 {
     std::vector<std::unique_ptr<Player>> players;
@@ -199,7 +214,7 @@ bool MeasureOne(CPlaybackSite& site)
                      static_cast<unsigned long long>(player.remote.GetErrorCode()));
         return false;
     }
-    if (!player.remote.PlayByTime(player.window.winId(), Yesterday(10))) {
+    if (!StartPlay(player)) {
         std::fprintf(stderr, "bench_playback_speed: the recording does not play (%llx)\n",
                      static_cast<unsigned long long>(player.remote.GetErrorCode()));
         return false;
@@ -272,7 +287,7 @@ bool MeasureFour(CPlaybackSite& site)
         if (!players.back()->Search(site.streams[static_cast<std::size_t>(i)]))
             return false;
     }
-    if (!players.front()->remote.PlayByTime(players.front()->window.winId(), Yesterday(10))
+    if (!StartPlay(*players.front())
         || !PumpUntil([&] { return players.front()->remote.GetPlayingTime() >= Yesterday(10); },
                       300000))
         return false;
