@@ -7,9 +7,11 @@
   stats                finished and unfinished messages per language
   export XX [FILE]     the distinct source texts XX has not translated, as JSON
                        [{"source": ..., "contexts": [...], "translation": ""}, ...]
-  import XX FILE       takes a JSON file in that form (or an object {source: translation}); an
+  import XX FILE [--from EXPORT]
+                       takes a JSON file in that form (or an object {source: translation}); an
                        entry with "context" sets only that context's message; an empty
-                       translation is skipped
+                       translation is skipped; with --from, an entry may name its source by the
+                       "id" it has in that exported file instead of repeating the text
 
 The English file is the catalogue; the code's texts reach it by hand or by lupdate.
 """
@@ -132,7 +134,8 @@ def main(argv):
             for source, _, finished in messages:
                 if not finished:
                     contexts_of.setdefault(source, []).append(name)
-        rows = [{"source": s, "contexts": c, "translation": ""} for s, c in contexts_of.items()]
+        rows = [{"id": i, "source": s, "contexts": c, "translation": ""}
+                for i, (s, c) in enumerate(contexts_of.items())]
         text = json.dumps(rows, ensure_ascii=False, indent=1)
         if len(args) > 1:
             with open(args[1], "w", encoding="utf-8") as f:
@@ -140,13 +143,21 @@ def main(argv):
         else:
             print(text)
         return 0
-    if command == "import" and len(args) == 2:
+    if command == "import" and len(args) in (2, 4) and (len(args) == 2 or args[2] == "--from"):
         language, file_name = languages_of(args[:1])[0], args[1]
         sync_one(language, catalogue)
         with open(file_name, encoding="utf-8") as f:
             data = json.load(f)
         if isinstance(data, dict):
             data = [{"source": s, "translation": t} for s, t in data.items()]
+        if len(args) == 4:
+            with open(args[3], encoding="utf-8") as f:
+                source_of = {row["id"]: row["source"] for row in json.load(f)}
+            for row in data:
+                if "source" not in row:
+                    if row.get("id") not in source_of:
+                        sys.exit("no source with id %r in %s" % (row.get("id"), args[3]))
+                    row["source"] = source_of[row["id"]]
         general = {}
         specific = {}
         for row in data:
