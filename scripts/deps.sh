@@ -13,6 +13,9 @@ packages=(
     libsodium-dev qtkeychain-qt6-dev libcurl4-openssl-dev libzip-dev
     libgtest-dev libgmock-dev libbenchmark-dev ffmpeg openssl
     libgl-dev adwaita-icon-theme fonts-liberation2
+    # Chinese (simplified and traditional) and Korean, and Thai: without them those
+    # languages show empty boxes.
+    fonts-noto-cjk fonts-tlwg-garuda-ttf
 )
 # Extra packages a caller may ask for (for example xvfb for screenshots).
 packages+=("$@")

@@ -13,15 +13,38 @@
                        translation is skipped; with --from, an entry may name its source by the
                        "id" it has in that exported file instead of repeating the text
 
+  check [XX ...] [--complete XX,...]
+                       checks each catalogue (all, English too, without XX): every finished
+                       translation keeps its source's placeholders (%1..%99, %n, %L1, printf
+                       conversions in order), its accelerator (&) and its markup tags, and uses
+                       the glossary's rendering of each glossary term its source uses; prints
+                       how many messages are translated; a language named in --complete must
+                       have every message of the catalogue finished and every glossary term
+                       rendered. Exit status 1 when a check fails
+  glossary [XX ...]    adds the terms of GlossaryTerms.tsv that Glossary_XX.tsv lacks (with no
+                       rendering yet), creating the file when there is none
+  --folder DIR         (any command, first) works on DIR instead of resources/translations
+
 The English file is the catalogue; the code's texts reach it by hand or by lupdate.
+
+Glossary_XX.tsv: UTF-8; lines starting with '#' are comments; the first other line is the
+header "term<TAB>translation"; then an English term, a TAB and its accepted renderings
+separated by " | " (a rendering may be a stem, found case-insensitively in the translation).
+Where a source holds a term as a whole word (longest terms first; a term inside a longer
+one found there does not count again), its translation holds one of the renderings.
+GlossaryTerms.tsv holds the terms every glossary lists ("term<TAB>meaning").
 """
 import json
 import os
+import re
 import sys
 import xml.etree.ElementTree as ET
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "translations")
 LANGUAGES = ["zh", "gr", "du", "cz", "sl", "fr", "it", "ru", "ko", "th", "zh_TW"]
+NAMES = {"zh": "Chinese (simplified)", "gr": "Greek", "du": "Dutch", "cz": "Czech",
+         "sl": "Slovak", "fr": "French", "it": "Italian", "ru": "Russian", "ko": "Korean",
+         "th": "Thai", "zh_TW": "Chinese (traditional)"}
 LOCALES = {"zh": "zh_CN", "gr": "el_GR", "du": "nl_NL", "cz": "cs_CZ", "sl": "sk_SK",
            "fr": "fr_FR", "it": "it_IT", "ru": "ru_RU", "ko": "ko_KR", "th": "th_TH",
            "zh_TW": "zh_TW"}
@@ -31,21 +54,50 @@ def path_of(language):
     return os.path.join(HERE, "Vantic_%s.ts" % language)
 
 
+class Message:
+    def __init__(self, context, source, comment, forms, numerus, kind):
+        self.context = context
+        self.source = source
+        self.comment = comment
+        self.forms = forms          # the translation; one text, or one per plural form
+        self.numerus = numerus
+        # Gone from the code, or left for later: neither is shipped.
+        self.finished = kind not in ("unfinished", "vanished", "obsolete") and any(forms)
+        self.current = kind not in ("vanished", "obsolete")
+
+    def key(self):
+        return (self.context, self.source, self.comment)
+
+
+def parse(path):
+    """Every message of a .ts file, in file order."""
+    root = ET.parse(path).getroot()
+    messages = []
+    for c in root.iter("context"):
+        name = c.findtext("name") or ""
+        for m in c.iter("message"):
+            t = m.find("translation")
+            forms = [""]
+            kind = "unfinished"
+            if t is not None:
+                kind = t.get("type") or ""
+                plural = t.findall("numerusform")
+                forms = [f.text or "" for f in plural] if plural else [t.text or ""]
+            messages.append(Message(name, m.findtext("source") or "", m.findtext("comment") or "",
+                                    forms, m.get("numerus") == "yes", kind))
+    return messages
+
+
 def read(language):
     """[(context, [(source, translation, finished)])] in file order."""
     p = path_of(language)
     if not os.path.exists(p):
         return []
-    root = ET.parse(p).getroot()
     contexts = []
-    for c in root.iter("context"):
-        messages = []
-        for m in c.iter("message"):
-            t = m.find("translation")
-            text = (t.text or "") if t is not None else ""
-            finished = t is not None and t.get("type") not in ("unfinished", "vanished", "obsolete")
-            messages.append((m.findtext("source") or "", text, finished and text != ""))
-        contexts.append((c.findtext("name") or "", messages))
+    for m in parse(p):
+        if not contexts or contexts[-1][0] != m.context:
+            contexts.append((m.context, []))
+        contexts[-1][1].append((m.source, m.forms[0], m.finished))
     return contexts
 
 
@@ -103,6 +155,234 @@ def sync_one(language, catalogue):
     write(language, contexts)
 
 
+# --- checks of the catalogues ---------------------------------------------------------------
+
+# Qt's markers first, so "%1s" is %1 before a letter; a printf conversion takes no space flag,
+# so "50% done" holds none.
+PLACEHOLDER = re.compile(r"%%|%L?(?:n|[0-9]{1,2})|"
+                         r"%[-+#0]*(?:\*|[0-9]+)?(?:\.(?:\*|[0-9]+))?(?:hh|h|ll|l|L|q|j|z|t)?"
+                         r"[diouxXeEfFgGaAcsSp]")
+QT_MARKER = re.compile(r"%L?(?:n|[0-9]{1,2})$")
+ENTITY = re.compile(r"&(?:[A-Za-z]+|#[0-9]+|#x[0-9A-Fa-f]+);")
+# Only the tags of Qt's rich text, so a text such as "<None>" is no markup.
+RICH_TEXT_TAGS = set("a address b big blockquote body br center cite code dd dfn div dl dt em "
+                     "font h1 h2 h3 h4 h5 h6 head hr html i img kbd li meta nobr ol p pre qt s "
+                     "samp small span strong sub sup table tbody td tfoot th thead title tr tt u "
+                     "ul var".split())
+TAG = re.compile(r"<(/?)([A-Za-z][A-Za-z0-9]*)\b[^<>]*>")
+
+
+def placeholders(text):
+    """Qt's markers in sorted order (they may move) and printf conversions as they stand."""
+    qt, printf = [], []
+    for token in PLACEHOLDER.findall(text):
+        if token != "%%":
+            (qt if QT_MARKER.match(token) else printf).append(token)
+    return sorted(qt), printf
+
+
+def has_accelerator(text):
+    """An '&' before a character that is not a space: "&&" is a plain ampersand."""
+    text = ENTITY.sub("", text)
+    i = 0
+    while i < len(text) - 1:
+        if text[i] == "&":
+            if text[i + 1] == "&":
+                i += 2
+                continue
+            if not text[i + 1].isspace():
+                return True
+        i += 1
+    return False
+
+
+def tags(text):
+    return sorted(slash + name.lower() for slash, name in TAG.findall(text)
+                  if name.lower() in RICH_TEXT_TAGS)
+
+
+class GlossaryError(Exception):
+    pass
+
+
+def read_table(path, header):
+    """[(term, second column, line number)] of a glossary-form file."""
+    rows = []
+    seen = set()
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    header_seen = False
+    for number, line in enumerate(lines, 1):
+        line = line.rstrip("\r")
+        if not line.strip() or line.startswith("#"):
+            continue
+        if not header_seen:
+            if line != header:
+                raise GlossaryError("%s:%d: the header must be %r" % (path, number, header))
+            header_seen = True
+            continue
+        cells = line.split("\t")
+        if len(cells) != 2 or not cells[0].strip():
+            raise GlossaryError("%s:%d: a term, one TAB and its renderings" % (path, number))
+        term = " ".join(cells[0].split())
+        if term.casefold() in seen:
+            raise GlossaryError("%s:%d: %r is listed twice" % (path, number, term))
+        seen.add(term.casefold())
+        rows.append((term, cells[1].strip(), number))
+    if not header_seen:
+        raise GlossaryError("%s: no header %r" % (path, header))
+    return rows
+
+
+def glossary_path(language):
+    return os.path.join(HERE, "Glossary_%s.tsv" % language)
+
+
+def terms_path():
+    return os.path.join(HERE, "GlossaryTerms.tsv")
+
+
+def renderings_of(text):
+    return [r.strip() for r in text.split(" | ") if r.strip()]
+
+
+def term_pattern(term):
+    # A whole word; the words of a term may be split by any white space ("Emap\nView").
+    words = [re.escape(w) for w in term.split()]
+    return re.compile(r"(?<!\w)" + r"\s+".join(words) + r"(?!\w)", re.IGNORECASE)
+
+
+class Glossary:
+    def __init__(self, rows):
+        # Longest first, so "main stream" takes its words before "stream" looks.
+        self.terms = sorted(((t, renderings_of(r), term_pattern(t)) for t, r, _ in rows),
+                            key=lambda row: -len(row[0]))
+
+    def used_terms(self, source):
+        """The terms a source holds, each once."""
+        taken = []
+        used = []
+        for term, renderings, pattern in self.terms:
+            for match in pattern.finditer(source):
+                span = match.span()
+                if any(span[0] < end and start < span[1] for start, end in taken):
+                    continue
+                taken.append(span)
+                if not used or used[-1][0] != term:
+                    used.append((term, renderings))
+        return used
+
+
+def check_message(message, glossary):
+    """What is wrong with one finished translation, as sentences."""
+    problems = []
+    source = message.source
+    source_qt, source_printf = placeholders(source)
+    for number, form in enumerate(message.forms):
+        where = " (plural form %d)" % (number + 1) if message.numerus else ""
+        qt, printf = placeholders(form)
+        if qt != source_qt:
+            problems.append("placeholders %s in the source, %s in the translation%s"
+                            % (" ".join(source_qt) or "none", " ".join(qt) or "none", where))
+        if printf != source_printf:
+            problems.append("conversions %s in the source, %s in the translation%s"
+                            % (" ".join(source_printf) or "none", " ".join(printf) or "none",
+                               where))
+        if has_accelerator(source) and not has_accelerator(form):
+            problems.append("the source has an accelerator (&), the translation none%s" % where)
+        if tags(form) != tags(source):
+            problems.append("tags %s in the source, %s in the translation%s"
+                            % (" ".join(tags(source)) or "none", " ".join(tags(form)) or "none",
+                               where))
+        if glossary is None:
+            continue
+        folded = form.casefold()
+        for term, renderings in glossary.used_terms(source):
+            if renderings and not any(r.casefold() in folded for r in renderings):
+                problems.append("the glossary renders %r as %s%s"
+                                % (term, " | ".join(renderings), where))
+    return problems
+
+
+def load_glossary(language, complete):
+    """(the language's glossary or None, the problems of its file)."""
+    name = os.path.basename(glossary_path(language))
+    try:
+        wanted = read_table(terms_path(), "term\tmeaning") if os.path.exists(terms_path()) else []
+        if not os.path.exists(glossary_path(language)):
+            return None, []
+        rows = read_table(glossary_path(language), "term\ttranslation")
+    except GlossaryError as error:
+        return None, [str(error)]
+    problems = []
+    listed = {t.casefold() for t, _, _ in rows}
+    for term, _, _ in wanted:
+        if term.casefold() not in listed:
+            problems.append("%s: %r of GlossaryTerms.tsv is missing (run glossary %s)"
+                            % (name, term, language))
+    for term, renderings, number in rows:
+        if complete and not renderings_of(renderings):
+            problems.append("%s:%d: %r has no rendering yet" % (name, number, term))
+    return Glossary(rows), problems
+
+
+def check_language(language, complete, out):
+    """Prints the catalogue's problems and figures; the number of problems."""
+    glossary, problems = load_glossary(language, complete)
+    catalogue = [m for m in parse(path_of("en")) if m.current]
+    have = {}
+    if os.path.exists(path_of(language)):
+        have = {m.key(): m for m in parse(path_of(language)) if m.current}
+    translated = 0
+    for entry in catalogue:
+        message = have.get(entry.key())
+        if message is None or not message.finished:
+            if complete:
+                problems.append('context "%s", source "%s": not translated'
+                                % (entry.context, entry.source))
+            continue
+        translated += 1
+        for problem in check_message(message, glossary):
+            problems.append('context "%s", source "%s": %s' % (entry.context, entry.source, problem))
+    if (translated and language != "en" and os.path.exists(terms_path())
+            and not os.path.exists(glossary_path(language))):
+        problems.append("%s is missing: translated messages need the glossary"
+                        % os.path.basename(glossary_path(language)))
+    name = os.path.basename(path_of(language))
+    for problem in problems:
+        out.write("%s: %s\n" % (name, problem))
+    out.write("%s: %d of %d messages translated, %d unfinished%s; %d problems\n"
+              % (name, translated, len(catalogue), len(catalogue) - translated,
+                 " (complete)" if complete else "", len(problems)))
+    return len(problems)
+
+
+def update_glossary(language):
+    """Adds the listed terms the language's glossary lacks, with their meaning as a comment."""
+    wanted = read_table(terms_path(), "term\tmeaning")
+    path = glossary_path(language)
+    if os.path.exists(path):
+        listed = {t.casefold() for t, _, _ in read_table(path, "term\ttranslation")}
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+    else:
+        listed = set()
+        text = ("# %s glossary of Vantic's terms, for Vantic_%s.ts (format: scripts/"
+                "translations.py).\n# term<TAB>accepted renderings, separated by \" | \"; a "
+                "rendering may be a stem.\nterm\ttranslation\n" % (NAMES[language], language))
+    added = 0
+    for term, meaning, _ in wanted:
+        if term.casefold() in listed:
+            continue
+        if not text.endswith("\n"):
+            text += "\n"
+        text += ("# %s\n" % meaning if meaning else "") + "%s\t\n" % term
+        added += 1
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    print("%s: %d terms added" % (os.path.basename(path), added))
+
+
 def languages_of(args):
     for language in args:
         if language not in LANGUAGES:
@@ -111,10 +391,32 @@ def languages_of(args):
 
 
 def main(argv):
+    global HERE
+    argv = list(argv)
+    if len(argv) > 2 and argv[1] == "--folder":
+        HERE = argv[2]
+        del argv[1:3]
     if len(argv) < 2:
         print(__doc__)
         return 2
     command, args = argv[1], argv[2:]
+    if command == "check":
+        complete = []
+        if "--complete" in args:
+            at = args.index("--complete")
+            complete = [c for c in (args[at + 1] if at + 1 < len(args) else "").split(",") if c]
+            del args[at:at + 2]
+        for language in args + complete:
+            if language != "en" and language not in LANGUAGES:
+                sys.exit("unknown language %r (en or one of %s)" % (language, " ".join(LANGUAGES)))
+        failed = 0
+        for language in args or ["en"] + LANGUAGES:
+            failed += check_language(language, language in complete, sys.stdout)
+        return 1 if failed else 0
+    if command == "glossary":
+        for language in languages_of(args):
+            update_glossary(language)
+        return 0
     catalogue = read("en")
     if command == "sync":
         for language in languages_of(args):

@@ -1,5 +1,9 @@
 // Shows every toolkit widget with sample data. With --screenshots <folder> it
-// writes one picture per page and per dialog and quits.
+// writes one picture per page and per dialog and quits. With --language XX (the XX of
+// "Vantic_XX.qm") it runs as the client does in that language: the language's
+// translations from the application folder, its locale and its font.
+#include "ui/ClientConfig/ClientLanguageMgr.h"
+#include "ui/VanticApplication/VanticApplication.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/Calendar/CalendarLabel.h"
 #include "ui/Public/Calendar/CalendarWidget.h"
@@ -44,9 +48,13 @@
 #include "ui/Public/VolumeButton.h"
 #include "ui/Public/WarningDlg.h"
 
+#include "module/Public/Utilities/TextUtil.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -72,6 +80,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -404,8 +413,42 @@ QSize NeededSize(const QWidget* widget, const QString& text)
     return QSize(width, std::min(hint.height(), widget->fontMetrics().height()));
 }
 
-// Text drawn in its background's colour, and text whose widget is smaller than the text
-// needs (its size hint), in every visible widget of a window.
+// Whether some installed font has a glyph for the character: Qt falls back from the
+// widget's font to any font that has one, and draws a box when none has.
+bool Drawable(char32_t character, const QFont& font)
+{
+    static std::map<char32_t, bool> s_known;
+    if (QChar::isSpace(character) || QChar::category(character) == QChar::Other_Control
+        || QFontMetrics(font).inFontUcs4(character))
+        return true;
+    const auto known = s_known.find(character);
+    if (known != s_known.end())
+        return known->second;
+    bool found = false;
+    for (const QString& family : QFontDatabase::families()) {
+        found = QFontMetrics(QFont(family)).inFontUcs4(character);
+        if (found)
+            break;
+    }
+    s_known[character] = found;
+    return found;
+}
+
+// The characters of a text that no installed font can draw, as "U+0E01".
+QStringList Undrawable(const QString& text, const QFont& font)
+{
+    QStringList missing;
+    for (const char32_t character : text.toUcs4()) {
+        if (!Drawable(character, font))
+            missing << QString("U+%1").arg(uint(character), 4, 16, QChar('0')).toUpper();
+    }
+    missing.removeDuplicates();
+    return missing;
+}
+
+// Text drawn in its background's colour, text whose widget is smaller than the text
+// needs (its size hint), and text no installed font can draw, in every visible widget
+// of a window.
 QStringList CheckTexts(QWidget* window)
 {
     QStringList problems;
@@ -426,6 +469,9 @@ QStringList CheckTexts(QWidget* window)
         const QColor foreground = widget->palette().color(QPalette::Active, role);
         if (Contrast(foreground, background) < 3.0)
             problems << QString("%1: text %2 on %3").arg(name, foreground.name(), background.name());
+        const QStringList missing = Undrawable(text, widget->font());
+        if (!missing.isEmpty())
+            problems << QString("%1: no font draws %2").arg(name, missing.join(' '));
         // Labels and buttons take their size hint from their text; wrapped labels do not.
         const auto* label = qobject_cast<QLabel*>(widget);
         const bool sizedByText = (label != nullptr && !label->wordWrap())
@@ -482,6 +528,28 @@ bool Save(QWidget* widget, const QString& folder, const QString& name,
     return saved && problems.isEmpty();
 }
 
+QString Option(const QStringList& args, const QString& name)
+{
+    const int flag = int(args.indexOf(name));
+    return flag >= 0 && flag + 1 < args.size() ? args.at(flag + 1) : QString();
+}
+
+// The month and day names the calendars paint in the current locale, where no installed
+// font draws them.
+QStringList CheckLocaleNames()
+{
+    const QLocale locale;
+    QString names;
+    for (int month = 1; month <= 12; ++month)
+        names += locale.monthName(month) + locale.standaloneMonthName(month, QLocale::ShortFormat);
+    for (int day = 1; day <= 7; ++day)
+        names += locale.dayName(day) + locale.standaloneDayName(day, QLocale::NarrowFormat);
+    const QStringList missing = Undrawable(names, QApplication::font());
+    if (missing.isEmpty())
+        return {};
+    return {QString("%1: no font draws %2").arg(locale.name(), missing.join(' '))};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -493,11 +561,26 @@ int main(int argc, char** argv)
         app.setStyleSheet(QString::fromUtf8(qss.readAll()));
     SampleStore store;
 
-    QString screenshots;
     const QStringList args = app.arguments();
-    const int flag = int(args.indexOf("--screenshots"));
-    if (flag >= 0 && flag + 1 < args.size())
-        screenshots = args.at(flag + 1);
+    const QString screenshots = Option(args, "--screenshots");
+    // Owns the installed translators; built before any widget takes the locale.
+    std::unique_ptr<ClientLanguageMgr> languages;
+    const QString language = Option(args, "--language");
+    if (!language.isEmpty()) {
+        const int row = ClientLanguageMgr::RowOfLanguage(language);
+        languages = std::make_unique<ClientLanguageMgr>(Vantic::GetAppDir());
+        const ClientLanguageProperty* pEntry = row < 0 ? nullptr : languages->FindEntry(row);
+        if (pEntry == nullptr) {
+            std::fprintf(stderr, "no language \"%s\": %stranslations/Vantic_%s.qm did not load\n",
+                         qPrintable(language), qPrintable(Vantic::GetAppDir()),
+                         qPrintable(language));
+            return 2;
+        }
+        ClientLanguageMgr::InstallTranslators(*pEntry);
+        app.setFont(CVanticApplication::LanguageFont(row, CVanticApplication::DefaultFont()));
+        std::printf("language %s: entry %d, locale %s\n", qPrintable(language), row,
+                    qPrintable(pEntry->GetLocale().name()));
+    }
     const QString pictureFolder = QDir::temp().filePath("vantic-gallery-pictures");
     QDir().mkpath(pictureFolder);
     WriteSamplePictures(pictureFolder);
@@ -517,6 +600,10 @@ int main(int argc, char** argv)
 
     QDir().mkpath(screenshots);
     bool ok = true;
+    for (const QString& problem : CheckLocaleNames()) {
+        std::printf("  %s\n", qPrintable(problem));
+        ok = false;
+    }
     for (int i = 0; i < tabs.count(); ++i) {
         tabs.setCurrentIndex(i);
         QApplication::processEvents();

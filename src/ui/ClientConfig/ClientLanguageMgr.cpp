@@ -160,16 +160,29 @@ ClientLanguageProperty* ClientLanguageMgr::GetCurrentLanguage() const
     return FindEntry(0);
 }
 
+int ClientLanguageMgr::RowOfLanguage(const QString& code)
+{
+    const QString file = QStringLiteral("Vantic_%1.qm").arg(code);
+    for (int row = 0; row < kBrandedOffset; ++row) {
+        if (file == QLatin1String(kLanguages[row].appFile))
+            return row;
+    }
+    return -1;
+}
+
 void ClientLanguageMgr::InstallCurrentTranslators() const
 {
-    const ClientLanguageProperty* pEntry = GetCurrentLanguage();
-    if (pEntry == nullptr)
-        return;
+    if (const ClientLanguageProperty* pEntry = GetCurrentLanguage())
+        InstallTranslators(*pEntry);
+}
+
+void ClientLanguageMgr::InstallTranslators(const ClientLanguageProperty& entry)
+{
     // Installed last, searched first: the framework's texts, then the client's.
     for (QTranslator* pTranslator :
-         {pEntry->GetAppTranslator(), pEntry->GetRuleTranslator(), pEntry->GetQtTranslator()}) {
+         {entry.GetAppTranslator(), entry.GetRuleTranslator(), entry.GetQtTranslator()}) {
         if (pTranslator != nullptr && !pTranslator->isEmpty())
             QCoreApplication::installTranslator(pTranslator);
     }
-    QLocale::setDefault(pEntry->GetLocale());
+    QLocale::setDefault(entry.GetLocale());
 }

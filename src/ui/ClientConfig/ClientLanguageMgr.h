@@ -65,12 +65,15 @@ public:
     // The entry the settings choose, entry 0 when that one did not load.
     ClientLanguageProperty* GetCurrentLanguage() const;
     static int EntryOf(int translator, int versionType);
+    // The table row (0 to 11) whose client file is "Vantic_<code>.qm"; -1 for none.
+    static int RowOfLanguage(const QString& code);
     // The "VersionType" setting: 0 the neutral edition.
     int GetVersionType() const { return m_nVersionType; }
 
     // Installs the current entry's client, rule and Qt translators, in this order,
     // and makes its locale the default.
     void InstallCurrentTranslators() const;
+    static void InstallTranslators(const ClientLanguageProperty& entry);
 
 private:
     friend class CUiContext;

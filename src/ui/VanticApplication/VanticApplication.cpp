@@ -81,11 +81,16 @@ void CVanticApplication::Shutdown()
     m_context.Module<CErrorMgr>()->RemoveHandler(this);
 }
 
-void CVanticApplication::SetDefaultFont()
+QFont CVanticApplication::DefaultFont()
 {
     QFont font("Arial", 9);
     font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
-    setFont(font);
+    return font;
+}
+
+void CVanticApplication::SetDefaultFont()
+{
+    setFont(DefaultFont());
 }
 
 QFont CVanticApplication::LanguageFont(int languageId, const QFont& base)

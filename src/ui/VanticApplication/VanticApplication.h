@@ -62,6 +62,8 @@ public:
     // The application font for a language id: "Batang" for 9 and 21, "Tahoma" for
     // 10 and 22, both 9 points; other languages keep base.
     static QFont LanguageFont(int languageId, const QFont& base);
+    // The application font before the language's: Arial, 9 points.
+    static QFont DefaultFont();
     // The single-instance key of this user and application folder.
     static QString InstanceKey(const QString& key);
 

@@ -1,11 +1,15 @@
 #include "ui/ClientConfig/ClientLanguageMgr.h"
 
+#include "support/TestEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -40,6 +44,49 @@ QByteArray Settings(int translator, int versionType)
         .arg(translator)
         .arg(versionType)
         .toUtf8();
+}
+
+// A message of a catalogue and what its translation file must answer for it: the
+// translation when finished, nothing (the English source shows) otherwise.
+struct CatalogueMessage
+{
+    QString context;
+    QString source;
+    QString translation;
+    bool finished = false;
+};
+
+QVector<CatalogueMessage> ReadCatalogue(const QString& path)
+{
+    QVector<CatalogueMessage> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader reader(&file);
+    QString context;
+    while (reader.readNextStartElement() || !reader.atEnd()) {
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("name")) {
+            context = reader.readElementText();
+        } else if (reader.name() == QLatin1String("message")) {
+            CatalogueMessage message;
+            message.context = context;
+            while (reader.readNextStartElement()) {
+                if (reader.name() == QLatin1String("source")) {
+                    message.source = reader.readElementText();
+                } else if (reader.name() == QLatin1String("translation")) {
+                    const QString type = reader.attributes().value("type").toString();
+                    message.translation = reader.readElementText();
+                    message.finished = type.isEmpty() && !message.translation.isEmpty();
+                } else {
+                    reader.skipCurrentElement();
+                }
+            }
+            messages.append(message);
+        }
+    }
+    return messages;
 }
 
 const QStringList kAllFiles = {"Vantic_en.qm", "Vantic_zh.qm", "qt_zh_CN.qm", "Vantic_gr.qm",
@@ -120,4 +167,52 @@ TEST(ClientLanguageMgr, InstallsTheClientTranslationAndQtsOwnWhenPresent)
         EXPECT_EQ(QCoreApplication::translate("QObject", "Exit"), "Exit (gr)");
     }
     QLocale::setDefault(QLocale::c());
+}
+
+TEST(ClientLanguageMgr, TheBuildShipsEachCatalogueWithUntranslatedMessagesInEnglish)
+{
+    const QString folder = VanticTest::BuildAppDir() + "/translations/";
+    for (const QString code :
+         {"en", "zh", "gr", "du", "cz", "sl", "fr", "it", "ru", "ko", "th", "zh_TW"}) {
+        const QVector<CatalogueMessage> messages = ReadCatalogue(
+            VanticTest::SourceDir() + "/resources/translations/Vantic_" + code + ".ts");
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(folder + "Vantic_" + code + ".qm")) << code.toStdString();
+        int finished = 0;
+        for (const CatalogueMessage& message : messages) {
+            const QString shown = translator.translate(message.context.toUtf8(),
+                                                       message.source.toUtf8());
+            // An empty answer lets QCoreApplication::translate show the source.
+            EXPECT_EQ(shown, message.finished ? message.translation : QString())
+                << code.toStdString() << ": " << message.source.toStdString();
+            finished += message.finished ? 1 : 0;
+        }
+        EXPECT_EQ(translator.isEmpty(), finished == 0) << code.toStdString();
+        if (code == "en")
+            EXPECT_EQ(finished, messages.size()) << "English is complete";
+    }
+}
+
+TEST(ClientLanguageMgr, QtsOwnTranslationsShipUnderTheTablesNamesInTheirLanguage)
+{
+    // The table's names are not Qt's codes: "du" is Dutch, "cz" Czech, "sl" Slovak.
+    const struct
+    {
+        const char* file;
+        const char* cancel;
+    } files[] = {{"qt_zh_CN.qm", "取消"},  {"qt_du.qm", "Annuleren"}, {"qt_cz.qm", "Zrušit"},
+                 {"qt_sl.qm", "Zrušiť"}, {"qt_fr.qm", "Annuler"},   {"qt_it.qm", "Annulla"},
+                 {"qt_ru.qm", "Отмена"}, {"qt_ko.qm", "취소"},      {"qt_zh_TW.qm", "取消"}};
+    const QString folder = VanticTest::BuildAppDir() + "/translations/";
+    for (const auto& item : files) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(folder + item.file)) << item.file;
+        QString cancel = translator.translate("QPlatformTheme", "Cancel");
+        if (cancel.isEmpty())
+            cancel = translator.translate("QDialogButtonBox", "Cancel");
+        EXPECT_EQ(cancel, QString::fromUtf8(item.cancel)) << item.file;
+    }
+    // English has Qt's file too, for its plural forms.
+    QTranslator english;
+    EXPECT_TRUE(english.load(folder + "qt_en_CN.qm"));
 }
