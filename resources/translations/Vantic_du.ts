@@ -13510,7 +13510,7 @@ wand</translation>
     </message>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
-        <translation>Een kanaal van dit apparaat is live of neemt op, stop dit voordat u verdergaat!</translation>
+        <translation>Een kanaal van dit apparaat is live of in opname, stop dit voordat u verdergaat!</translation>
     </message>
     <message>
         <source>Online Device</source>
@@ -13731,71 +13731,71 @@ wand</translation>
     <name>CSNMPSettings</name>
     <message>
         <source>SNMP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP-poort moet tussen 1 en 65535 liggen.</translation>
     </message>
     <message>
         <source>Trap port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trap-poort moet tussen 1 en 65535 liggen.</translation>
     </message>
     <message>
         <source>No check</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen controle</translation>
     </message>
     <message>
         <source>No authorization check</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen autorisatiecontrole</translation>
     </message>
     <message>
         <source>Authorization check</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisatiecontrole</translation>
     </message>
     <message>
         <source>Read and write user name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikersnaam voor lezen/schrijven mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Read and write user name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikersnaam voor lezen/schrijven bevat het volgende teken (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write license password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Het authenticatiewachtwoord voor lezen/schrijven bevat het volgende teken (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write license password Confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>De bevestiging van het authenticatiewachtwoord voor lezen/schrijven bevat het volgende teken (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write private password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Het privéwachtwoord voor lezen/schrijven bevat het volgende teken (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write private password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>De bevestiging van het privéwachtwoord voor lezen/schrijven bevat het volgende teken (&apos;)!</translation>
     </message>
     <message>
         <source>Read only user name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikersnaam voor alleen-lezen mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Read only user name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikersnaam voor alleen-lezen bevat het volgende teken (&apos;)!</translation>
     </message>
     <message>
         <source>Read only license password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Het authenticatiewachtwoord voor alleen-lezen bevat het volgende teken (&apos;)!</translation>
     </message>
     <message>
         <source>Read only license password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>De bevestiging van het authenticatiewachtwoord voor alleen-lezen bevat het volgende teken (&apos;)!</translation>
     </message>
     <message>
         <source>Read only private password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Het privéwachtwoord voor alleen-lezen bevat het volgende teken (&apos;)!</translation>
     </message>
     <message>
         <source>Read only private password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>De bevestiging van het privéwachtwoord voor alleen-lezen bevat het volgende teken (&apos;)!</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -13803,23 +13803,23 @@ wand</translation>
     </message>
     <message>
         <source>Read community name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De leescommunitynaam mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Read community name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>De leescommunitynaam bevat het volgende teken (&apos;)!</translation>
     </message>
     <message>
         <source>Write community name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schrijfcommunitynaam mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Write community name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>De schrijfcommunitynaam bevat het volgende teken (&apos;)!</translation>
     </message>
     <message>
         <source>Trap IP address contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het trap-IP-adres bevat het volgende teken (&apos;).</translation>
     </message>
 </context>
 <context>
@@ -13830,23 +13830,23 @@ wand</translation>
     </message>
     <message>
         <source>Enable SOCKS</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS inschakelen</translation>
     </message>
     <message>
         <source>SOCKS Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS-versie:</translation>
     </message>
     <message>
         <source>Proxy Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxyadres:</translation>
     </message>
     <message>
         <source>Proxy Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxypoort:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13854,23 +13854,23 @@ wand</translation>
     </message>
     <message>
         <source>Local Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal adres:</translation>
     </message>
     <message>
         <source>(use ; to separate local address)</source>
-        <translation type="unfinished"></translation>
+        <translation>(scheid lokale adressen met ;)</translation>
     </message>
     <message>
         <source>SOCKS Version 4</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS versie 4</translation>
     </message>
     <message>
         <source>SOCKS Version 5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS versie 5</translation>
     </message>
     <message>
         <source>Port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort moet tussen 1 en 65535 liggen.</translation>
     </message>
 </context>
 <context>
@@ -13881,39 +13881,39 @@ wand</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Working Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkmodus</translation>
     </message>
     <message>
         <source>Encryption type</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleutelingstype</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaal</translation>
     </message>
     <message>
         <source>Signal intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaalsterkte</translation>
     </message>
     <message>
         <source>Rate(Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid (Mbps)</translation>
     </message>
     <message>
         <source>Searching for wireless networks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Draadloze netwerken zoeken...</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrastructuur</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad-hoc</translation>
     </message>
     <message>
         <source>None</source>
@@ -13921,42 +13921,42 @@ wand</translation>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>WPA-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-PSK</translation>
     </message>
     <message>
         <source>WPA-Enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-Enterprise</translation>
     </message>
     <message>
         <source>WPA2_PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2_PSK</translation>
     </message>
     <message>
         <source>WPA2-Enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-Enterprise</translation>
     </message>
 </context>
 <context>
     <name>CWifiSettings</name>
     <message>
         <source>Open Certificate File</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificaatbestand openen</translation>
     </message>
     <message>
         <source>Certificate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificaatbestanden</translation>
     </message>
     <message>
         <source>Automatic Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch omschakelen</translation>
     </message>
     <message>
         <source>Wired Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekabelde modus</translation>
     </message>
     <message>
         <source>No</source>
@@ -13968,7 +13968,7 @@ wand</translation>
     </message>
     <message>
         <source>Private Key Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord privésleutel:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13976,39 +13976,39 @@ wand</translation>
     </message>
     <message>
         <source>Wifi Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi selecteren</translation>
     </message>
     <message>
         <source>Update device Pin code succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode apparaat bijgewerkt.</translation>
     </message>
     <message>
         <source>Update device Pin code failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken van pincode apparaat mislukt.</translation>
     </message>
     <message>
         <source>Updating the device PIN...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode apparaat bijwerken...</translation>
     </message>
     <message>
         <source>Correct successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctie gelukt.</translation>
     </message>
     <message>
         <source>Correct failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctie mislukt.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden...</translation>
     </message>
     <message>
         <source>Certificate file path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pad van het certificaatbestand mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Certificate uploading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden van certificaat mislukt.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -14016,7 +14016,7 @@ wand</translation>
     </message>
     <message>
         <source>Stopping certificate uploading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen van certificaatupload mislukt.</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -14024,79 +14024,79 @@ wand</translation>
     </message>
     <message>
         <source>Stopping certificate uploading completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen van certificaatupload voltooid.</translation>
     </message>
     <message>
         <source>Certificate uploading completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden van certificaat voltooid.</translation>
     </message>
     <message>
         <source>Network disconnected. Unknown status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk verbroken. Status onbekend.</translation>
     </message>
     <message>
         <source>Key 1 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel 1 mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Key 2 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel 2 mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Key 3 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel 3 mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Key 4 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel 4 mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Key 1 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel 1 mag de volgende tekens niet bevatten (zoals &apos;.).</translation>
     </message>
     <message>
         <source>Key 2 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel 2 mag de volgende tekens niet bevatten (zoals &apos;.).</translation>
     </message>
     <message>
         <source>Key 3 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel 3 mag de volgende tekens niet bevatten (zoals &apos;.).</translation>
     </message>
     <message>
         <source>Key 4 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel 4 mag de volgende tekens niet bevatten (zoals &apos;.).</translation>
     </message>
     <message>
         <source>SSID cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>SSID cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID mag de volgende tekens niet bevatten (zoals &apos;.).</translation>
     </message>
     <message>
         <source>Please input valid hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer geldige hexadecimale tekens in.</translation>
     </message>
     <message>
         <source>Please input 10 Hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer 10 hexadecimale tekens in.</translation>
     </message>
     <message>
         <source>Please input 26 Hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer 26 hexadecimale tekens in.</translation>
     </message>
     <message>
         <source>Please input 5 ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer 5 ASCII-tekens in.</translation>
     </message>
     <message>
         <source>Please input 13 ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer 13 ASCII-tekens in.</translation>
     </message>
     <message>
         <source>Key length ranges from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutellengte moet tussen 0 en 63 liggen.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -14104,7 +14104,7 @@ wand</translation>
     </message>
     <message>
         <source>Identity cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De identiteit mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -14116,7 +14116,7 @@ wand</translation>
     </message>
     <message>
         <source>Subnet mask is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het subnetmasker is onjuist.</translation>
     </message>
     <message>
         <source>Default gateway is not correct.</source>
@@ -14124,15 +14124,15 @@ wand</translation>
     </message>
     <message>
         <source>DNS 1 is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 1 is onjuist.</translation>
     </message>
     <message>
         <source>DNS 2  is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 2 is onjuist.</translation>
     </message>
     <message>
         <source>Pin code is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pincode is onjuist.</translation>
     </message>
 </context>
 <context>
@@ -14199,15 +14199,15 @@ wand</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Derde</translation>
     </message>
     <message>
         <source>Fourth</source>
@@ -14219,31 +14219,31 @@ wand</translation>
     </message>
     <message>
         <source>Sun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zo.</translation>
     </message>
     <message>
         <source>Mon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma.</translation>
     </message>
     <message>
         <source>Tue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di.</translation>
     </message>
     <message>
         <source>Wed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo.</translation>
     </message>
     <message>
         <source>Thu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do.</translation>
     </message>
     <message>
         <source>Fri.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vr.</translation>
     </message>
     <message>
         <source>Sat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za.</translation>
     </message>
     <message>
         <source>: 00</source>
@@ -14251,7 +14251,7 @@ wand</translation>
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindtijd:</translation>
     </message>
     <message>
         <source>DST Bias:</source>
@@ -14266,47 +14266,47 @@ wand</translation>
     </message>
     <message>
         <source>SNMP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP-poort:</translation>
     </message>
     <message>
         <source>SNMP v1/v2c</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v1/v2c</translation>
     </message>
     <message>
         <source>Enable SNMP v1</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v1 inschakelen</translation>
     </message>
     <message>
         <source>Enable SNMP v2c</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v2c inschakelen</translation>
     </message>
     <message>
         <source>Read Community Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leescommunity:</translation>
     </message>
     <message>
         <source>Write Community Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijfcommunity:</translation>
     </message>
     <message>
         <source>Trap IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trap-IP:</translation>
     </message>
     <message>
         <source>Trap Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trap-poort:</translation>
     </message>
     <message>
         <source>SNMP v3</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v3</translation>
     </message>
     <message>
         <source>Enable SNMP v3</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v3 inschakelen</translation>
     </message>
     <message>
         <source>Read And Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen en schrijven</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -14314,51 +14314,51 @@ wand</translation>
     </message>
     <message>
         <source>Password Rank:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoordniveau:</translation>
     </message>
     <message>
         <source>License Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticatietype:</translation>
     </message>
     <message>
         <source>MD5</source>
-        <translation type="unfinished"></translation>
+        <translation>MD5</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA</translation>
     </message>
     <message>
         <source>License Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticatiewachtwoord:</translation>
     </message>
     <message>
         <source>License Password Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticatiewachtwoord bevestigen:</translation>
     </message>
     <message>
         <source>Private Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacytype:</translation>
     </message>
     <message>
         <source>DES</source>
-        <translation type="unfinished"></translation>
+        <translation>DES</translation>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>Private Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Privéwachtwoord:</translation>
     </message>
     <message>
         <source>Private Password Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Privéwachtwoord bevestigen:</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen-lezen</translation>
     </message>
 </context>
 <context>
@@ -14369,7 +14369,7 @@ wand</translation>
     </message>
     <message>
         <source>Wireless networkresource</source>
-        <translation type="unfinished"></translation>
+        <translation>Draadloze netwerken</translation>
     </message>
 </context>
 <context>
@@ -14384,31 +14384,31 @@ wand</translation>
     </message>
     <message>
         <source>Wifi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-instellingen</translation>
     </message>
     <message>
         <source>SSID:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID:</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteren...</translation>
     </message>
     <message>
         <source>Working Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkmodus:</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrastructuur</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad-hoc</translation>
     </message>
     <message>
         <source>Security Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligingsmodus:</translation>
     </message>
     <message>
         <source>None</source>
@@ -14416,23 +14416,23 @@ wand</translation>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>WPA-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-PSK</translation>
     </message>
     <message>
         <source>WPA-enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-enterprise</translation>
     </message>
     <message>
         <source>WPA2-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-PSK</translation>
     </message>
     <message>
         <source>WPA2-enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-enterprise</translation>
     </message>
     <message>
         <source>Encryption Type:</source>
@@ -14440,47 +14440,47 @@ wand</translation>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>TKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>TKIP</translation>
     </message>
     <message>
         <source>Certify Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticatiemodus:</translation>
     </message>
     <message>
         <source>Open Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Open modus</translation>
     </message>
     <message>
         <source>Shared Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeelde modus</translation>
     </message>
     <message>
         <source>Key Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutellengte:</translation>
     </message>
     <message>
         <source>64bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64-bits</translation>
     </message>
     <message>
         <source>128bit</source>
-        <translation type="unfinished"></translation>
+        <translation>128-bits</translation>
     </message>
     <message>
         <source>152bit</source>
-        <translation type="unfinished"></translation>
+        <translation>152-bits</translation>
     </message>
     <message>
         <source>Key Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleuteltype:</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>ASCII</source>
@@ -14488,47 +14488,47 @@ wand</translation>
     </message>
     <message>
         <source>Key 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel 1</translation>
     </message>
     <message>
         <source>Key 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel 2</translation>
     </message>
     <message>
         <source>Key 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel 3</translation>
     </message>
     <message>
         <source>Key 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel 4</translation>
     </message>
     <message>
         <source>Authentication Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticatietype:</translation>
     </message>
     <message>
         <source>EAP-TTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TTLS</translation>
     </message>
     <message>
         <source>EAP-TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TLS</translation>
     </message>
     <message>
         <source>EAP-PEAP</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-PEAP</translation>
     </message>
     <message>
         <source>Anonymous Identity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonieme identiteit:</translation>
     </message>
     <message>
         <source>Identity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiteit:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -14536,23 +14536,23 @@ wand</translation>
     </message>
     <message>
         <source>EAPOL Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>EAPOL-versie:</translation>
     </message>
     <message>
         <source>Inner Authentication Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern authenticatietype:</translation>
     </message>
     <message>
         <source>PEAP Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>PEAP-versie:</translation>
     </message>
     <message>
         <source>PEAP Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>PEAP-label:</translation>
     </message>
     <message>
         <source>CA Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-certificaat:</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -14560,51 +14560,51 @@ wand</translation>
     </message>
     <message>
         <source>User Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikerscertificaat:</translation>
     </message>
     <message>
         <source>Private key Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificaat privésleutel:</translation>
     </message>
     <message>
         <source>WPS</source>
-        <translation type="unfinished"></translation>
+        <translation>WPS</translation>
     </message>
     <message>
         <source>Device PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode apparaat:</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>Connect Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingstype:</translation>
     </message>
     <message>
         <source>PBC</source>
-        <translation type="unfinished"></translation>
+        <translation>PBC</translation>
     </message>
     <message>
         <source>AP PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>AP-pincode</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Router PIN Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode router:</translation>
     </message>
     <message>
         <source>Wlan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN-instellingen</translation>
     </message>
     <message>
         <source>NIC Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>NIC-modus:</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -14624,37 +14624,37 @@ wand</translation>
     </message>
     <message>
         <source>DNS1 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS1-IP:</translation>
     </message>
     <message>
         <source>DNS2 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS2-IP:</translation>
     </message>
     <message>
         <source>Enable DHCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP inschakelen:</translation>
     </message>
     <message>
         <source>Obtain DNS Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS automatisch verkrijgen</translation>
     </message>
 </context>
 <context>
     <name>CBackupDialogBase</name>
     <message>
         <source>Select backup device</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-upapparaat selecteren</translation>
     </message>
 </context>
 <context>
     <name>CDeviceLogBackup</name>
     <message>
         <source>Disk List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijvenlijst:</translation>
     </message>
     <message>
         <source>Free Space:1000M</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrije ruimte: 1000M</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -14670,7 +14670,7 @@ wand</translation>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende ruimte, de bewerking kan niet doorgaan.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -14678,11 +14678,11 @@ wand</translation>
     </message>
     <message>
         <source>Backup device not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-upapparaat bestaat niet</translation>
     </message>
     <message>
         <source>Device do not have log</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat heeft geen logboek</translation>
     </message>
     <message>
         <source>Information</source>
@@ -14690,7 +14690,7 @@ wand</translation>
     </message>
     <message>
         <source>Failed to backup files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up van bestanden mislukt!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -14698,11 +14698,11 @@ wand</translation>
     </message>
     <message>
         <source>Free Space(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrije ruimte (MB):</translation>
     </message>
     <message>
         <source>Failed to get available backup disk information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van informatie over beschikbare back-upschijven mislukt!</translation>
     </message>
     <message>
         <source>Please select backup device.</source>
@@ -14714,7 +14714,7 @@ wand</translation>
     </message>
     <message>
         <source>File backup abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up van bestanden afwijkend!</translation>
     </message>
 </context>
 <context>
@@ -14725,11 +14725,11 @@ wand</translation>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte van alle geselecteerde bestanden:</translation>
     </message>
     <message>
         <source>Export File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportbestand:</translation>
     </message>
     <message>
         <source>Start</source>
@@ -14749,30 +14749,30 @@ wand</translation>
     </message>
     <message>
         <source>Process(%1%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang (%1%):</translation>
     </message>
     <message>
         <source>Export pictures successful:(%1), failed:(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beelden geëxporteerd: (%1), mislukt: (%2)</translation>
     </message>
 </context>
 <context>
     <name>CHDDDrawFrame</name>
     <message>
         <source>Ordinary Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale opname:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Draw Frame Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname met frame-extractie:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld:</translation>
     </message>
 </context>
 <context>
@@ -14802,23 +14802,23 @@ wand</translation>
     </message>
     <message>
         <source>Please input file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer het bestandspad in.</translation>
     </message>
     <message>
         <source>NFS already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>NFS bestaat al.</translation>
     </message>
     <message>
         <source>Please input the IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer het IP-adres in</translation>
     </message>
     <message>
         <source>File Path cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestandspad mag het volgende teken niet bevatten (&apos;).</translation>
     </message>
     <message>
         <source>Only support 1 IP SAN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slechts 1 IP SAN wordt ondersteund.</translation>
     </message>
     <message>
         <source>NAS</source>
@@ -14826,14 +14826,14 @@ wand</translation>
     </message>
     <message>
         <source>IP SAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IP SAN</translation>
     </message>
 </context>
 <context>
     <name>CRemoteBackup</name>
     <message>
         <source>Space required for backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benodigde ruimte voor back-up:</translation>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
@@ -14841,27 +14841,27 @@ wand</translation>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende ruimte, de bewerking kan niet doorgaan.</translation>
     </message>
     <message>
         <source>Cannot find the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de schijf niet vinden.</translation>
     </message>
     <message>
         <source>File backup in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up van bestanden bezig.</translation>
     </message>
     <message>
         <source>Failed to backup files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up van bestanden mislukt!</translation>
     </message>
     <message>
         <source>Free Space(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrije ruimte (MB):</translation>
     </message>
     <message>
         <source>Failed to get available backup disk information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van informatie over beschikbare back-upschijven mislukt!</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -14869,26 +14869,26 @@ wand</translation>
     </message>
     <message>
         <source>The files size is bigger then free space, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsgrootte is groter dan de vrije ruimte, weet u zeker dat u wilt doorgaan?</translation>
     </message>
     <message>
         <source>File backup abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up van bestanden afwijkend!</translation>
     </message>
 </context>
 <context>
     <name>CRemoteControlSet</name>
     <message>
         <source>Remote Control Arm/Disarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>In-/uitschakelen met afstandsbediening:</translation>
     </message>
     <message>
         <source>Delay Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertragingstijd:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -14896,51 +14896,51 @@ wand</translation>
     </message>
     <message>
         <source>Remote Control Study:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstandsbediening inleren:</translation>
     </message>
     <message>
         <source>Remote control arm successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen met afstandsbediening gelukt.</translation>
     </message>
     <message>
         <source>Remote control disarm successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen met afstandsbediening gelukt.</translation>
     </message>
     <message>
         <source>Remote control study successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstandsbediening ingeleerd.</translation>
     </message>
     <message>
         <source>Wireless magnetic door detector study successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Draadloos magnetisch deurcontact ingeleerd.</translation>
     </message>
     <message>
         <source>Remote control arm failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen met afstandsbediening mislukt!</translation>
     </message>
     <message>
         <source>Remote control disarm failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen met afstandsbediening mislukt!</translation>
     </message>
     <message>
         <source>Remote control study failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inleren afstandsbediening mislukt!</translation>
     </message>
     <message>
         <source>Wireless magnetic door detector study failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inleren draadloos magnetisch deurcontact mislukt!</translation>
     </message>
     <message>
         <source>Remote Control Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen met afstandsbediening</translation>
     </message>
     <message>
         <source>Remote Control Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen met afstandsbediening</translation>
     </message>
     <message>
         <source>0s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 s</translation>
     </message>
     <message>
         <source>10s</source>
@@ -14956,7 +14956,7 @@ wand</translation>
     </message>
     <message>
         <source>180s</source>
-        <translation type="unfinished"></translation>
+        <translation>180 s</translation>
     </message>
     <message>
         <source>300s</source>
@@ -14964,23 +14964,23 @@ wand</translation>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>zelf bepalen</translation>
     </message>
     <message>
         <source>Remote Control Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstandsbediening inleren</translation>
     </message>
     <message>
         <source>Wireless Magnetic Door Detector Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Draadloos magnetisch deurcontact inleren</translation>
     </message>
     <message>
         <source>Delay time ranges from 0 to 300.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertragingstijd moet tussen 0 en 300 liggen.</translation>
     </message>
     <message>
         <source>Delay time is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertragingstijd is leeg.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -14995,11 +14995,11 @@ wand</translation>
     </message>
     <message>
         <source>Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-IP</translation>
     </message>
     <message>
         <source>File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandspad</translation>
     </message>
     <message>
         <source>Type</source>
@@ -15010,11 +15010,11 @@ wand</translation>
     <name>HDDAttribute</name>
     <message>
         <source>HDD No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD-nr.:</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD-arraynr.:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15026,11 +15026,11 @@ wand</translation>
     </message>
     <message>
         <source>Redundant</source>
-        <translation type="unfinished"></translation>
+        <translation>Redundant</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen-lezen</translation>
     </message>
 </context>
 <context>
@@ -15044,19 +15044,19 @@ wand</translation>
     <name>RemoteBackup</name>
     <message>
         <source>Backup Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-upapparaat:</translation>
     </message>
     <message>
         <source>Free Space:1000M</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrije ruimte: 1000M</translation>
     </message>
     <message>
         <source>Space required for backup:1000.00MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Benodigde ruimte voor back-up: 1000.00 MB</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-upspeler</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -15064,7 +15064,7 @@ wand</translation>
     </message>
     <message>
         <source>Get Disk Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijfinfo ophalen</translation>
     </message>
     <message>
         <source>Start</source>
@@ -15095,27 +15095,27 @@ wand</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzaam</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkel frame</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale zoom</translation>
     </message>
     <message>
         <source>Tag Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagbeheer</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Slim zoeken</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -15163,7 +15163,7 @@ wand</translation>
     </message>
     <message>
         <source>Playback complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen voltooid.</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
@@ -15179,19 +15179,19 @@ wand</translation>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop eerst het downloaden.</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste tag toevoegen</translation>
     </message>
     <message>
         <source>Tag files edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagbestanden bewerken</translation>
     </message>
     <message>
         <source>Draw the search area first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teken eerst het zoekgebied.</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -15202,7 +15202,7 @@ wand</translation>
     <name>CCameraNode</name>
     <message>
         <source>Camera01</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera01</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -15210,7 +15210,7 @@ wand</translation>
     </message>
     <message>
         <source>Show Alarm History</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmgeschiedenis tonen</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15229,124 +15229,124 @@ wand</translation>
     <name>CEMapAddHotspot</name>
     <message>
         <source>Associated Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekoppelde camera</translation>
     </message>
     <message>
         <source>Hotspot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam hotspot</translation>
     </message>
     <message>
         <source>Hotspot Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur hotspot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Groen</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Wit</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Geel</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grijs</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauw</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwart</translation>
     </message>
     <message>
         <source>Please select a camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een camera.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddHotspotClass</name>
     <message>
         <source>Hotspot Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam hotspot:</translation>
     </message>
     <message>
         <source>Associated Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekoppelde camera:</translation>
     </message>
     <message>
         <source>Hotspot Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur hotspot:</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegion</name>
     <message>
         <source>Associated Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekoppelde kaart</translation>
     </message>
     <message>
         <source>HotRegion Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam hotzone</translation>
     </message>
     <message>
         <source>HotRegion Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur hotzone</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Groen</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Wit</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Geel</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grijs</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauw</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwart</translation>
     </message>
     <message>
         <source>Please select a map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een kaart.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegionClass</name>
     <message>
         <source>HotRegion Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam hotzone:</translation>
     </message>
     <message>
         <source>Associated Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekoppelde kaart:</translation>
     </message>
     <message>
         <source>HotRegion Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur hotzone:</translation>
     </message>
 </context>
 <context>
@@ -15360,15 +15360,15 @@ wand</translation>
     <name>CEMapAddMap</name>
     <message>
         <source>Map Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartinformatie</translation>
     </message>
     <message>
         <source>Open Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbestand openen</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbestanden (*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -15380,26 +15380,26 @@ wand</translation>
     </message>
     <message>
         <source>This file is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand bestaat niet.</translation>
     </message>
     <message>
         <source>Load map file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden van kaartbestand mislukt.</translation>
     </message>
     <message>
         <source>The map picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kaartafbeelding is te groot.</translation>
     </message>
 </context>
 <context>
     <name>CEMapInputInfo</name>
     <message>
         <source>Map Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartnaam:</translation>
     </message>
     <message>
         <source>Map Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartpad:</translation>
     </message>
 </context>
 <context>
@@ -15418,7 +15418,7 @@ wand</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale zoom</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -15430,33 +15430,33 @@ wand</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraak</translation>
     </message>
 </context>
 <context>
     <name>CEMapPreviewPlayDlg</name>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw verbonden.</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream ophalen mislukt, opnieuw verbinden.</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzondering intercom.</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMap</name>
     <message>
         <source>Use multiple keywords separated by spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheid meerdere trefwoorden met spaties.</translation>
     </message>
     <message>
         <source>Search hotspot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot zoeken...</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -15468,11 +15468,11 @@ wand</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kaartbestand bestaat niet.</translation>
     </message>
     <message>
         <source>The map picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kaartafbeelding is te groot.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -15480,66 +15480,66 @@ wand</translation>
     </message>
     <message>
         <source>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</source>
-        <translation type="unfinished"></translation>
+        <translation>De hotspots en hotzones op deze kaart worden verwijderd. Weet u zeker dat u deze kaart wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this hotspot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u deze hotspot wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the hotregions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de hotzones wilt verwijderen?</translation>
     </message>
     <message>
         <source>There is no camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen camera.</translation>
     </message>
     <message>
         <source>Add Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot toevoegen</translation>
     </message>
     <message>
         <source>There is no camera, or all cameras connected with the hotspots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen camera, of alle camera&apos;s zijn al aan hotspots gekoppeld.</translation>
     </message>
     <message>
         <source>Modify Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot wijzigen</translation>
     </message>
     <message>
         <source>There is no map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen kaart.</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotzone toevoegen</translation>
     </message>
     <message>
         <source>There is no map, or all maps connected with the hotregions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen kaart, of alle kaarten zijn al aan hotzones gekoppeld.</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotzone wijzigen</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
     <message>
         <source>CElectronicMap</source>
-        <translation type="unfinished"></translation>
+        <translation>CElectronicMap</translation>
     </message>
     <message>
         <source>Most Appropriate</source>
-        <translation type="unfinished"></translation>
+        <translation>Best passend</translation>
     </message>
     <message>
         <source>Add a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart toevoegen</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kaartbestand bestaat niet.</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15547,54 +15547,54 @@ wand</translation>
     </message>
     <message>
         <source>Return to Parent Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar bovenliggende kaart</translation>
     </message>
     <message>
         <source>Map View</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartweergave</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart bewerken</translation>
     </message>
     <message>
         <source>Modify Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart wijzigen</translation>
     </message>
     <message>
         <source>Remove Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart verwijderen</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera toevoegen</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera wijzigen</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera verwijderen</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotzone toevoegen</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotzone wijzigen</translation>
     </message>
     <message>
         <source>Remove HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotzone verwijderen</translation>
     </message>
 </context>
 <context>
     <name>CHotRegionNode</name>
     <message>
         <source>HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotzone</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -15602,7 +15602,7 @@ wand</translation>
     </message>
     <message>
         <source>Go to map</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar kaart gaan</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15621,18 +15621,18 @@ wand</translation>
     <name>CArrayQuickConfigDlg</name>
     <message>
         <source>Failed to quick create array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel maken van array mislukt.</translation>
     </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraynaam:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Progress:</source>
@@ -15651,73 +15651,73 @@ wand</translation>
     </message>
     <message>
         <source>Failed to create array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Maken van array mislukt!</translation>
     </message>
     <message>
         <source>Create array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Array gemaakt.</translation>
     </message>
     <message>
         <source>Failed to get the information of physical disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van informatie over fysieke schijf mislukt!</translation>
     </message>
     <message>
         <source>Quickly Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel initialiseren</translation>
     </message>
     <message>
         <source>Foreground Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiseren op voorgrond</translation>
     </message>
     <message>
         <source>Background Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiseren op achtergrond</translation>
     </message>
     <message>
         <source>Not Initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet geïnitialiseerd</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijf %1</translation>
     </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraynaam:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraytype:</translation>
     </message>
     <message>
         <source>Initialize Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisatietype:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysieke schijf:</translation>
     </message>
     <message>
         <source>Array Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraycapaciteit (GB):</translation>
     </message>
 </context>
 <context>
     <name>CCreateVirtualDiskDlg</name>
     <message>
         <source>Quickly Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel initialiseren</translation>
     </message>
     <message>
         <source>Foreground Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiseren op voorgrond</translation>
     </message>
     <message>
         <source>Background Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiseren op achtergrond</translation>
     </message>
     <message>
         <source>Index</source>
@@ -15729,7 +15729,7 @@ wand</translation>
     </message>
     <message>
         <source>Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Capaciteit (GB)</translation>
     </message>
     <message>
         <source>Status</source>
@@ -15737,11 +15737,11 @@ wand</translation>
     </message>
     <message>
         <source>Allocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegewezen</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet toegewezen</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -15749,58 +15749,58 @@ wand</translation>
     </message>
     <message>
         <source>Capacity cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De capaciteit mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Failed to create virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Maken van virtuele schijf mislukt!</translation>
     </message>
     <message>
         <source>Create virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuele schijf gemaakt.</translation>
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuele schijf verwijderen</translation>
     </message>
     <message>
         <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij verwijderen van de virtuele schijf gaan al haar gegevens verloren. Weet u zeker dat u wilt doorgaan?</translation>
     </message>
     <message>
         <source>Failed to delete virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen van virtuele schijf mislukt!</translation>
     </message>
     <message>
         <source>Delete virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuele schijf verwijderd.</translation>
     </message>
     <message>
         <source>Failed to get array capacity allocation information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van toewijzingsinformatie van arraycapaciteit mislukt!</translation>
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van informatie over virtuele schijf mislukt!</translation>
     </message>
 </context>
 <context>
     <name>CCreateVirtualDiskDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraynaam:</translation>
     </message>
     <message>
         <source>Virtual Disk Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam virtuele schijf:</translation>
     </message>
     <message>
         <source>Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Capaciteit (GB):</translation>
     </message>
     <message>
         <source>Initialize Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisatietype:</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -15815,30 +15815,30 @@ wand</translation>
     <name>CMigrateArrayDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijf %1</translation>
     </message>
     <message>
         <source>Failed to migrate array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Migreren van array mislukt!</translation>
     </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraynaam:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraytype:</translation>
     </message>
     <message>
         <source>Array Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrayschijf:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysieke schijf:</translation>
     </message>
 </context>
 <context>
@@ -15849,11 +15849,11 @@ wand</translation>
     </message>
     <message>
         <source>Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Capaciteit (GB)</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Array</translation>
     </message>
     <message>
         <source>Type</source>
@@ -15865,7 +15865,7 @@ wand</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <source>Index</source>
@@ -15877,19 +15877,19 @@ wand</translation>
     </message>
     <message>
         <source>Free Space(GB)/Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrije ruimte (GB)/Capaciteit (GB)</translation>
     </message>
     <message>
         <source>Physical Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysieke schijf</translation>
     </message>
     <message>
         <source>Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserveschijf</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Taak</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
@@ -15901,95 +15901,95 @@ wand</translation>
     </message>
     <message>
         <source>Failure to obtain raid capability set! Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van RAID-mogelijkheden mislukt! Foutcode:</translation>
     </message>
     <message>
         <source>Failed to get the information of physical disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van informatie over fysieke schijf mislukt!</translation>
     </message>
     <message>
         <source>Failed to get the information of array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van arrayinformatie mislukt!</translation>
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van informatie over virtuele schijf mislukt!</translation>
     </message>
     <message>
         <source>Non-Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen reserve</translation>
     </message>
     <message>
         <source>Set Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Als reserve instellen</translation>
     </message>
     <message>
         <source>Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle config.</translation>
     </message>
     <message>
         <source>Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Array maken</translation>
     </message>
     <message>
         <source>Failed to set the disk as Non-spare disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen van schijf als geen reserveschijf mislukt!</translation>
     </message>
     <message>
         <source>Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Array verwijderen</translation>
     </message>
     <message>
         <source>Delete array will make all the data of the array lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij verwijderen van de array gaan al haar gegevens verloren. Weet u zeker dat u wilt doorgaan?</translation>
     </message>
     <message>
         <source>Failed to delete array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen van array mislukt!</translation>
     </message>
     <message>
         <source>Delete array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Array verwijderd.</translation>
     </message>
     <message>
         <source>Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Array herbouwen</translation>
     </message>
     <message>
         <source>Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Array migreren</translation>
     </message>
     <message>
         <source>Failed to get array capacity allocation information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van toewijzingsinformatie van arraycapaciteit mislukt!</translation>
     </message>
     <message>
         <source>Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuele schijf maken</translation>
     </message>
     <message>
         <source>Failed to fix virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen van virtuele schijf mislukt!</translation>
     </message>
     <message>
         <source>Fix virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuele schijf hersteld.</translation>
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuele schijf verwijderen</translation>
     </message>
     <message>
         <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij verwijderen van de virtuele schijf gaan al haar gegevens verloren. Weet u zeker dat u wilt doorgaan?</translation>
     </message>
     <message>
         <source>Failed to delete virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen van virtuele schijf mislukt!</translation>
     </message>
     <message>
         <source>Delete virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuele schijf verwijderd.</translation>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
@@ -15997,11 +15997,11 @@ wand</translation>
     </message>
     <message>
         <source>Save RAID adapter information succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie RAID-adapter opgeslagen.</translation>
     </message>
     <message>
         <source>Failed to save RAID adapter information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan van informatie RAID-adapter mislukt!</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
@@ -16013,7 +16013,7 @@ wand</translation>
     </message>
     <message>
         <source>Upgrade is successful, please reboot remote device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade gelukt, herstart het externe apparaat.</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
@@ -16028,31 +16028,31 @@ wand</translation>
     <name>CRaidConfigDlgClass</name>
     <message>
         <source>Physical Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysieke schijf</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw scannen</translation>
     </message>
     <message>
         <source>Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle config.</translation>
     </message>
     <message>
         <source>Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Array maken</translation>
     </message>
     <message>
         <source>Set Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Als reserve instellen</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Array</translation>
     </message>
     <message>
         <source>Unplug savely</source>
-        <translation type="unfinished"></translation>
+        <translation>Veilig verwijderen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -16068,7 +16068,7 @@ wand</translation>
     </message>
     <message>
         <source>Create VD</source>
-        <translation type="unfinished"></translation>
+        <translation>VD maken</translation>
     </message>
     <message>
         <source>Virtual Disk</source>
@@ -16076,15 +16076,15 @@ wand</translation>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>RAID Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-adapter</translation>
     </message>
     <message>
         <source>Adapter Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapterinformatie</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -16092,7 +16092,7 @@ wand</translation>
     </message>
     <message>
         <source>Interface Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal interfaces:</translation>
     </message>
     <message>
         <source>Interface Type:</source>
@@ -16100,31 +16100,31 @@ wand</translation>
     </message>
     <message>
         <source>Array Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal arrays:</translation>
     </message>
     <message>
         <source>Virtual Disk Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal virtuele schijven:</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-type:</translation>
     </message>
     <message>
         <source>Migrate Supported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Migratie ondersteund:</translation>
     </message>
     <message>
         <source>Expand Supported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitbreiding ondersteund:</translation>
     </message>
     <message>
         <source>Auto Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch herbouwen</translation>
     </message>
     <message>
         <source>Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapterupgrade</translation>
     </message>
     <message>
         <source>Upgrade File:</source>
@@ -16147,60 +16147,60 @@ wand</translation>
     <name>CRebuildArrayDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijf %1</translation>
     </message>
     <message>
         <source>Failed to rebuild array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbouwen van array mislukt!</translation>
     </message>
     <message>
         <source>Rebuild array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Array herbouwd.</translation>
     </message>
 </context>
 <context>
     <name>CRebuildArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraynaam:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraytype:</translation>
     </message>
     <message>
         <source>Array Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrayschijf:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysieke schijf:</translation>
     </message>
 </context>
 <context>
     <name>CSetSpareDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijf %1</translation>
     </message>
     <message>
         <source>Failed to set spare disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen van reserveschijf mislukt!</translation>
     </message>
     <message>
         <source>Set spare disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserveschijf ingesteld.</translation>
     </message>
 </context>
 <context>
     <name>CSetSpareDlgClass</name>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysieke schijf:</translation>
     </message>
     <message>
         <source>Spare Disk Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type reserveschijf:</translation>
     </message>
     <message>
         <source>Global Spare Disk</source>
@@ -16211,7 +16211,7 @@ wand</translation>
     <name>CDecoderOutputDialog</name>
     <message>
         <source>Modify Decoder Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderuitgang wijzigen</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -16219,7 +16219,7 @@ wand</translation>
     </message>
     <message>
         <source>The output name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uitgangsnaam mag niet leeg zijn.</translation>
     </message>
 </context>
 <context>
@@ -16230,38 +16230,38 @@ wand</translation>
     </message>
     <message>
         <source>Output Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgangsnaam:</translation>
     </message>
     <message>
         <source>Video Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoformaat:</translation>
     </message>
     <message>
         <source>PAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>NTSC</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC</translation>
     </message>
     <message>
         <source>Display Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergaveformaat:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie:</translation>
     </message>
 </context>
 <context>
     <name>Monitor</name>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderen starten</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderen stoppen</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16284,81 +16284,81 @@ wand</translation>
     <name>TvwallModeConfig</name>
     <message>
         <source>BNC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>BNC-modus</translation>
     </message>
     <message>
         <source>VGA &amp;&amp; HDMI &amp;&amp; DVI Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>VGA &amp;&amp; HDMI &amp;&amp; DVI-modus</translation>
     </message>
     <message>
         <source>Mixed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemengde modus</translation>
     </message>
     <message>
         <source>Select Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus selecteren</translation>
     </message>
 </context>
 <context>
     <name>TvwallModeConfigDlg</name>
     <message>
         <source>TvwallModeConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>TvwallModeConfig</translation>
     </message>
     <message>
         <source>RadioButton</source>
-        <translation type="unfinished"></translation>
+        <translation>RadioButton</translation>
     </message>
 </context>
 <context>
     <name>TvwallView</name>
     <message>
         <source>One Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén deel</translation>
     </message>
     <message>
         <source>Four Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier delen</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>Align Lefts</source>
-        <translation type="unfinished"></translation>
+        <translation>Links uitlijnen</translation>
     </message>
     <message>
         <source>Align Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts uitlijnen</translation>
     </message>
     <message>
         <source>Align Tops</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven uitlijnen</translation>
     </message>
     <message>
         <source>Align Bottoms</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder uitlijnen</translation>
     </message>
     <message>
         <source>Make Same Horizontal Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelijke horizontale afstand</translation>
     </message>
     <message>
         <source>Make Same Vertical Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelijke verticale afstand</translation>
     </message>
     <message>
         <source>Make Same Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelijke breedte</translation>
     </message>
     <message>
         <source>Make Same Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelijke hoogte</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -16370,19 +16370,19 @@ wand</translation>
     </message>
     <message>
         <source>The monitor existing.</source>
-        <translation type="unfinished"></translation>
+        <translation>De monitor bestaat al.</translation>
     </message>
     <message>
         <source>No Available Decode Channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen decodeerkanalen beschikbaar.</translation>
     </message>
     <message>
         <source>VQ7100RT only support output at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>VQ7100RT ondersteunt slechts één uitgang tegelijk.</translation>
     </message>
     <message>
         <source>Dynamic decode configuration save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan van configuratie dynamisch decoderen mislukt!</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
@@ -16390,11 +16390,11 @@ wand</translation>
     </message>
     <message>
         <source>Camera is not online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera is niet online.</translation>
     </message>
     <message>
         <source>Zero channel is not support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulkanaal wordt niet ondersteund.</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16402,7 +16402,7 @@ wand</translation>
     </message>
     <message>
         <source>Unknow error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout!</translation>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
@@ -16421,7 +16421,7 @@ wand</translation>
     <name>TvwallViewClass</name>
     <message>
         <source>TvwallView</source>
-        <translation type="unfinished"></translation>
+        <translation>TvwallView</translation>
     </message>
     <message>
         <source>Decoder Management</source>
@@ -16429,7 +16429,7 @@ wand</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -16441,11 +16441,11 @@ wand</translation>
     </message>
     <message>
         <source>Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-beeldmodus</translation>
     </message>
     <message>
         <source>Alarm Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmmodus</translation>
     </message>
     <message>
         <source>PTZ Control</source>
@@ -16453,11 +16453,11 @@ wand</translation>
     </message>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderen starten</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderen stoppen</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16488,7 +16488,7 @@ wand</translation>
     </message>
     <message>
         <source>Add Thrid-Party IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC van derden toevoegen</translation>
     </message>
     <message>
         <source>Nick Name:</source>
@@ -16504,23 +16504,23 @@ wand</translation>
     </message>
     <message>
         <source>OmDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>OmDDNS</translation>
     </message>
     <message>
         <source>Login Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmeldtype:</translation>
     </message>
     <message>
         <source>IP/DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/DDNS</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat-ID</translation>
     </message>
     <message>
         <source>IP/DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/DDNS:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -16540,7 +16540,7 @@ wand</translation>
     </message>
     <message>
         <source>Factroy Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikanttype:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
@@ -16548,7 +16548,7 @@ wand</translation>
     </message>
     <message>
         <source>Import to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren in groep</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -16556,11 +16556,11 @@ wand</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat-ID:</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam / serienr.</translation>
     </message>
     <message>
         <source>Server Address:</source>
@@ -16609,7 +16609,7 @@ wand</translation>
     <name>CBasePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler</translation>
     </message>
     <message>
         <source>Play</source>
@@ -16621,15 +16621,15 @@ wand</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzaam</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -16641,7 +16641,7 @@ wand</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand openen</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -16653,31 +16653,31 @@ wand</translation>
     </message>
     <message>
         <source>Start Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal afspelen starten</translation>
     </message>
     <message>
         <source>Stop Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal afspelen stoppen</translation>
     </message>
     <message>
         <source>Start playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten van afspelen mislukt!</translation>
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobestand selecteren</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobestanden</translation>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het videobestand ondersteunt geen geluid.</translation>
     </message>
     <message>
         <source>Snapshot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopname mislukt!</translation>
     </message>
 </context>
 <context>
@@ -16695,19 +16695,19 @@ wand</translation>
     <name>CBroadCastThread</name>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzending stoppen</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht voor uitzenden.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten van uitzending mislukt!</translation>
     </message>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzending starten</translation>
     </message>
 </context>
 <context>
@@ -16718,22 +16718,22 @@ wand</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerken...</translation>
     </message>
     <message>
         <source>Start broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzending gestart.</translation>
     </message>
     <message>
         <source>Stop broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzending gestopt.</translation>
     </message>
 </context>
 <context>
     <name>CConfirmUpgradeDialog</name>
     <message>
         <source>Upgrade now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu upgraden?</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -16745,14 +16745,14 @@ wand</translation>
     </message>
     <message>
         <source>Password mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord komt niet overeen!</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManageClass</name>
     <message>
         <source>CDeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>CDeviceManage</translation>
     </message>
     <message>
         <source>Add</source>
@@ -16772,33 +16772,33 @@ wand</translation>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Online apparaten tonen</translation>
     </message>
 </context>
 <context>
     <name>CDevinfoMoreWidget</name>
     <message>
         <source>Get Device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van apparaatinformatie mislukt.</translation>
     </message>
     <message>
         <source>Get Disk Capacity information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van schijfcapaciteit mislukt.</translation>
     </message>
     <message>
         <source>Total Disk Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale schijfcapaciteit (GB):</translation>
     </message>
     <message>
         <source>Total Free Space(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale vrije ruimte (GB):</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPicture</name>
     <message>
         <source>Local Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale momentopnamen</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
@@ -16806,7 +16806,7 @@ wand</translation>
     </message>
     <message>
         <source>Only support the snapshot query within one month period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopnamen kunnen alleen binnen een periode van één maand worden gezocht.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -16814,19 +16814,19 @@ wand</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad:</translation>
     </message>
     <message>
         <source>Create Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmaaktijd:</translation>
     </message>
     <message>
         <source>Size(KB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte (kB):</translation>
     </message>
     <message>
         <source>The size of file(s) should be less than 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsgrootte moet kleiner zijn dan 5 MB.</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -16838,23 +16838,23 @@ wand</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand verwijderen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de geselecteerde bestanden wilt verwijderen?</translation>
     </message>
     <message>
         <source>Remove file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen van bestand mislukt!</translation>
     </message>
     <message>
         <source>No backup capture file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht voor back-up van vastgelegde bestanden.</translation>
     </message>
     <message>
         <source>Please choose a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een afbeelding.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -16862,7 +16862,7 @@ wand</translation>
     </message>
     <message>
         <source>Some files are already exist, do you want overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige bestanden bestaan al, wilt u ze overschrijven?</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -16870,34 +16870,34 @@ wand</translation>
     </message>
     <message>
         <source>Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbestanden</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobestanden</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als</translation>
     </message>
     <message>
         <source>Save as successed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als gelukt.</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden:</translation>
     </message>
     <message>
         <source>Save as failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als mislukt!</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPlayBackVideo</name>
     <message>
         <source>Size(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte (MB):</translation>
     </message>
     <message>
         <source>Local Clips</source>
@@ -16905,15 +16905,15 @@ wand</translation>
     </message>
     <message>
         <source>No backup record file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht voor back-up van opnamebestanden.</translation>
     </message>
     <message>
         <source>Please choose a clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een clip.</translation>
     </message>
     <message>
         <source>The size of file(s) should be less then 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsgrootte moet kleiner zijn dan 5 MB.</translation>
     </message>
     <message>
         <source>Record</source>
@@ -16921,7 +16921,7 @@ wand</translation>
     </message>
     <message>
         <source>clip</source>
-        <translation type="unfinished"></translation>
+        <translation>clip</translation>
     </message>
 </context>
 <context>
@@ -16932,18 +16932,18 @@ wand</translation>
     </message>
     <message>
         <source>This group name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze groepsnaam bestaat al.</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialog</name>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Wizard</translation>
     </message>
     <message>
         <source>Entering Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Wizard starten</translation>
     </message>
     <message>
         <source>Next</source>
@@ -16955,18 +16955,18 @@ wand</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialogClass</name>
     <message>
         <source>Welcome to the Vantic monitoring camera add Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij de wizard voor het toevoegen van bewakingscamera&apos;s van Vantic</translation>
     </message>
     <message>
         <source>This wizard helps you configure Vantic needed to run the monitoring camera are added,to ensure the normal operation of.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze wizard helpt u de bewakingscamera&apos;s toe te voegen die Vantic nodig heeft om normaal te werken.</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -16974,31 +16974,31 @@ wand</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep toevoegen</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>Add Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd</translation>
     </message>
     <message>
         <source>Device management or import camera all can add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zowel apparaatbeheer als camera-import kan apparaten toevoegen</translation>
     </message>
     <message>
         <source>This software is a packet based on control camera management</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze software beheert camera&apos;s in groepen</translation>
     </message>
     <message>
         <source>Please choose to import into group of monitoring camera are introduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de groep waarin de bewakingscamera&apos;s worden geïmporteerd</translation>
     </message>
     <message>
         <source>Add camera success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera toegevoegd!</translation>
     </message>
 </context>
 <context>
@@ -17019,35 +17019,35 @@ wand</translation>
     <name>CImportGroupWidget</name>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om groepen toe te voegen.</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het maximale aantal groepen is bereikt.</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep toevoegen</translation>
     </message>
     <message>
         <source>No modify group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om groepen te wijzigen.</translation>
     </message>
     <message>
         <source>Modify Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep wijzigen</translation>
     </message>
     <message>
         <source>No modify stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om streams te wijzigen.</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera wijzigen</translation>
     </message>
     <message>
         <source>No remove stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om streams te verwijderen.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17055,39 +17055,39 @@ wand</translation>
     </message>
     <message>
         <source>This camera is at preview or playback. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze camera is live of wordt afgespeeld. Weet u zeker dat u deze wilt verwijderen?</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera verwijderen</translation>
     </message>
     <message>
         <source>No remove group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om groepen te verwijderen.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Een camera in deze groep is live of wordt afgespeeld. Weet u zeker dat u deze wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u wilt verwijderen?</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep verwijderen</translation>
     </message>
     <message>
         <source>No operate stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om streams te bedienen.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een camera in deze groep is live of wordt afgespeeld.</translation>
     </message>
     <message>
         <source>Move cameras failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen van camera&apos;s mislukt!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
@@ -17095,7 +17095,7 @@ wand</translation>
     </message>
     <message>
         <source>The failed cameras(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukte camera&apos;s:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -17107,7 +17107,7 @@ wand</translation>
     </message>
     <message>
         <source>Update Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cameranaam bijwerken</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -17119,7 +17119,7 @@ wand</translation>
     </message>
     <message>
         <source>Update camera name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken van cameranaam mislukt!</translation>
     </message>
 </context>
 <context>
@@ -17133,11 +17133,11 @@ wand</translation>
     <name>CImportStream</name>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een groep.</translation>
     </message>
     <message>
         <source>Please select a single group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer één groep.</translation>
     </message>
     <message>
         <source>Import failed!</source>
@@ -17157,11 +17157,11 @@ wand</translation>
     </message>
     <message>
         <source>The selected channel(s) are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde kanalen bestaan al in de groep.</translation>
     </message>
     <message>
         <source>All channel(s) of this device are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kanalen van dit apparaat bestaan al in de groep.</translation>
     </message>
     <message>
         <source>Import succeed!</source>
@@ -17169,7 +17169,7 @@ wand</translation>
     </message>
     <message>
         <source>Please select camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een camera.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17177,7 +17177,7 @@ wand</translation>
     </message>
     <message>
         <source>Some camera under this group is being previewed. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Een camera in deze groep wordt live bekeken. Weet u zeker dat u wilt stoppen?</translation>
     </message>
     <message>
         <source>Import Camera</source>
@@ -17185,7 +17185,7 @@ wand</translation>
     </message>
     <message>
         <source>This Group is cycle previewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze groep toont cyclisch live beeld. Weet u zeker dat u wilt stoppen?</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -17209,7 +17209,7 @@ wand</translation>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om apparaten te wijzigen.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
@@ -17225,7 +17225,7 @@ wand</translation>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om apparaten te verwijderen.</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
@@ -17241,11 +17241,11 @@ wand</translation>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om groepen toe te voegen.</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht voor configuratie op afstand.</translation>
     </message>
     <message>
         <source>Login failed!</source>
@@ -17256,11 +17256,11 @@ wand</translation>
     <name>CImportStreamClass</name>
     <message>
         <source>CImportStream</source>
-        <translation type="unfinished"></translation>
+        <translation>CImportStream</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat selecteren</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -17276,11 +17276,11 @@ wand</translation>
     </message>
     <message>
         <source>Import Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie importeren</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles importeren</translation>
     </message>
     <message>
         <source>Group</source>
@@ -17291,19 +17291,19 @@ wand</translation>
     <name>CLineEditDialog</name>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag bewerken</translation>
     </message>
     <message>
         <source>Tag Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagtijd:</translation>
     </message>
     <message>
         <source>Tag Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagnaam:</translation>
     </message>
     <message>
         <source>Tag name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tagnaam mag niet leeg zijn.</translation>
     </message>
 </context>
 <context>
@@ -17314,27 +17314,27 @@ wand</translation>
     </message>
     <message>
         <source>This operation will stop current group cycle, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bewerking stopt de huidige groepscyclus, wilt u doorgaan?</translation>
     </message>
     <message>
         <source>This group is cycle preivewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze groep toont cyclisch live beeld. Weet u zeker dat u wilt stoppen?</translation>
     </message>
     <message>
         <source>This operation will stop preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bewerking stopt het live beeld, wilt u doorgaan?</translation>
     </message>
     <message>
         <source>Search failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken mislukt!</translation>
     </message>
     <message>
         <source>Stop Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclus stoppen</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclus starten</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -17354,22 +17354,22 @@ wand</translation>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd gesynchroniseerd.</translation>
     </message>
     <message>
         <source>Get stream state failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van streamstatus mislukt.</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay</translation>
     </message>
 </context>
 <context>
     <name>CMainViewMulitWndClass</name>
     <message>
         <source>Start Viewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijken starten</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -17377,7 +17377,7 @@ wand</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -17385,7 +17385,7 @@ wand</translation>
     </message>
     <message>
         <source>Email(less 5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail (minder dan 5 MB)</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -17393,7 +17393,7 @@ wand</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -17413,29 +17413,29 @@ wand</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclus starten</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
 </context>
 <context>
     <name>CMainviewStartButton</name>
     <message>
         <source>Start Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen starten</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen stoppen</translation>
     </message>
 </context>
 <context>
     <name>CModifyPasswordDialog</name>
     <message>
         <source>Current password is insecure, please change the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het huidige wachtwoord is onveilig, wijzig het wachtwoord.</translation>
     </message>
     <message>
         <source>New Password:</source>
@@ -17459,7 +17459,7 @@ wand</translation>
     </message>
     <message>
         <source>Password can contain only letters, digits and ASCII symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord mag alleen letters, cijfers en ASCII-tekens bevatten.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -17467,7 +17467,7 @@ wand</translation>
     </message>
     <message>
         <source>Please do not use original password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik niet het oorspronkelijke wachtwoord!</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17475,57 +17475,57 @@ wand</translation>
     </message>
     <message>
         <source>Password changed successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord gewijzigd!</translation>
     </message>
     <message>
         <source>Password changed failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen van wachtwoord mislukt!</translation>
     </message>
 </context>
 <context>
     <name>CPTZAddPatrolPath</name>
     <message>
         <source>Patrol time ranges from 1 to 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouilletijd moet tussen 1 en 30 liggen.</translation>
     </message>
     <message>
         <source>Patrol speed ranges from 1 to 40.</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouillesnelheid moet tussen 1 en 40 liggen.</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset:</translation>
     </message>
     <message>
         <source>Patrol Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouilletijd:</translation>
     </message>
     <message>
         <source>Patrol Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouillesnelheid:</translation>
     </message>
 </context>
 <context>
     <name>CPTZControlClass</name>
     <message>
         <source>One-Touch Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherpstellen met één knop</translation>
     </message>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-positionering</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruitenwisser</translation>
     </message>
     <message>
         <source>Lens Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Lens initialiseren</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -17544,7 +17544,7 @@ wand</translation>
     <name>CPTZControlWnd</name>
     <message>
         <source>controls PTZ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ-bediening mislukt.</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -17552,27 +17552,27 @@ wand</translation>
     </message>
     <message>
         <source>Onekey focus failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherpstellen met één knop mislukt.</translation>
     </message>
     <message>
         <source>Reset length failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lens resetten mislukt.</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>Preset </translation>
     </message>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset oproepen</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset toevoegen/wijzigen</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset verwijderen</translation>
     </message>
     <message>
         <source>No.</source>
@@ -17584,47 +17584,47 @@ wand</translation>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon oproepen</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon stoppen</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname patroon starten</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname patroon stoppen</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgen</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouille oproepen</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouille stoppen</translation>
     </message>
     <message>
         <source>Modify patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouillepunt wijzigen</translation>
     </message>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset toevoegen</translation>
     </message>
     <message>
         <source>Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset wijzigen</translation>
     </message>
     <message>
         <source>This preset name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze presetnaam bestaat al.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17632,35 +17632,35 @@ wand</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u wilt verwijderen?</translation>
     </message>
     <message>
         <source>Delete preset failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen van preset mislukt: </translation>
     </message>
     <message>
         <source>Delete preset success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset verwijderd.</translation>
     </message>
     <message>
         <source>Please stop recording pattern!</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop de opname van het patroon!</translation>
     </message>
     <message>
         <source>Time can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijd mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Speed can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheid mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het totale aantal patrouilleroutes heeft het maximum bereikt.</translation>
     </message>
     <message>
         <source>Add patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouillepunt toevoegen</translation>
     </message>
 </context>
 <context>
@@ -17671,7 +17671,7 @@ wand</translation>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bewerking stopt alle cyclische live beelden, wilt u doorgaan?</translation>
     </message>
 </context>
 <context>
@@ -17682,7 +17682,7 @@ wand</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -17694,7 +17694,7 @@ wand</translation>
     </message>
     <message>
         <source>Picture Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsviewer</translation>
     </message>
 </context>
 <context>
@@ -17721,7 +17721,7 @@ wand</translation>
     </message>
     <message>
         <source>Card cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kaart mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Remote Recording Files Query</source>
@@ -17729,11 +17729,11 @@ wand</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Slim zoeken</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -17741,27 +17741,27 @@ wand</translation>
     </message>
     <message>
         <source>Please select a camera to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een camera om te zoeken.</translation>
     </message>
     <message>
         <source>Set Synchronizing playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen van gesynchroniseerd afspelen mislukt!</translation>
     </message>
     <message>
         <source>Set volume failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen van volume mislukt!</translation>
     </message>
     <message>
         <source>Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebied tekenen</translation>
     </message>
     <message>
         <source>All Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig gebied</translation>
     </message>
     <message>
         <source>Clear Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebied wissen</translation>
     </message>
     <message>
         <source>Start</source>
@@ -17769,30 +17769,30 @@ wand</translation>
     </message>
     <message>
         <source>Previous Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige gebeurtenis</translation>
     </message>
     <message>
         <source>Next Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende gebeurtenis</translation>
     </message>
     <message>
         <source>Close Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse sluiten</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay</translation>
     </message>
 </context>
 <context>
     <name>CPlayWndFrame</name>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale zoom</translation>
     </message>
 </context>
 <context>
@@ -17823,11 +17823,11 @@ wand</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagnaam</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagtijd</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -17835,11 +17835,11 @@ wand</translation>
     </message>
     <message>
         <source>The segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Het segment</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>de starttijd moet vóór de eindtijd liggen.</translation>
     </message>
     <message>
         <source>The time cross.</source>
@@ -17847,7 +17847,7 @@ wand</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
@@ -17855,15 +17855,15 @@ wand</translation>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datatransportbesturing ingesteld tijdens downloaden.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datatransportbesturing ingesteld.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen van datatransportbesturing mislukt.</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
@@ -17883,7 +17883,7 @@ wand</translation>
     </message>
     <message>
         <source>Download Exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaduitzondering.</translation>
     </message>
     <message>
         <source>Download Exception</source>
@@ -17906,7 +17906,7 @@ wand</translation>
     </message>
     <message>
         <source>Download By File</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden op bestand</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -17918,47 +17918,47 @@ wand</translation>
     </message>
     <message>
         <source>Time Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvak 1</translation>
     </message>
     <message>
         <source>Time Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvak 2</translation>
     </message>
     <message>
         <source>Time Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvak 3</translation>
     </message>
     <message>
         <source>Time Period 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvak 4</translation>
     </message>
     <message>
         <source>Download By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden op tijd</translation>
     </message>
     <message>
         <source>Download Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags downloaden</translation>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte van alle geselecteerde bestanden:</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende schijfruimte:</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>Datatransportbesturing (kbps):</translation>
     </message>
     <message>
         <source>ranges from 0 to 49152</source>
-        <translation type="unfinished"></translation>
+        <translation>van 0 tot 49152</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -17981,11 +17981,11 @@ wand</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagnaam</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagtijd</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -18009,41 +18009,41 @@ wand</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de tag wilt verwijderen?</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackSearchThread</name>
     <message>
         <source>Search for label files failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar labelbestanden mislukt.</translation>
     </message>
     <message>
         <source>Searching completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken voltooid.</translation>
     </message>
     <message>
         <source>no smart file.</source>
-        <translation type="unfinished"></translation>
+        <translation>geen slim bestand.</translation>
     </message>
     <message>
         <source>Failed to find file camera(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera&apos;s waarvoor geen bestand werd gevonden:</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackTagToolBar</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel tag toevoegen</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste tag toevoegen</translation>
     </message>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag bewerken</translation>
     </message>
     <message>
         <source>Close</source>
@@ -18054,11 +18054,11 @@ wand</translation>
     <name>CPlaybackWidgetClass</name>
     <message>
         <source>CPlayBackWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CPlayBackWidget</translation>
     </message>
     <message>
         <source>File Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandstype:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -18066,15 +18066,15 @@ wand</translation>
     </message>
     <message>
         <source>Synchronous Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesynchroniseerd afspelen</translation>
     </message>
     <message>
         <source>Synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesynchroniseerd</translation>
     </message>
     <message>
         <source>Query By Card No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken op kaartnr.</translation>
     </message>
     <message>
         <source>...</source>
@@ -18082,7 +18082,7 @@ wand</translation>
     </message>
     <message>
         <source>StopAll</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles stoppen</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -18094,22 +18094,22 @@ wand</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel tag toevoegen</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste tag toevoegen</translation>
     </message>
     <message>
         <source>DownLoad Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag downloaden</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -18141,7 +18141,7 @@ wand</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisselen</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -18149,11 +18149,11 @@ wand</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale zoom</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraak aan</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18165,23 +18165,23 @@ wand</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzaam</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkel frame</translation>
     </message>
     <message>
         <source>tracking zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>zoomfactor volgen</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
 </context>
 <context>
@@ -18192,14 +18192,14 @@ wand</translation>
     </message>
     <message>
         <source>Preview failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Live beeld mislukt!</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayWnd</name>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream ophalen mislukt, opnieuw verbinden.</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18215,11 +18215,11 @@ wand</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname stoppen</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname starten</translation>
     </message>
     <message>
         <source>Close Sound</source>
@@ -18235,11 +18235,11 @@ wand</translation>
     </message>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw verbonden.</translation>
     </message>
     <message>
         <source>start 3D position failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten van 3D-positionering mislukt.</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -18247,11 +18247,11 @@ wand</translation>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal afspelen</translation>
     </message>
     <message>
         <source> No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation> Geen recht voor externe opname.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
@@ -18259,15 +18259,15 @@ wand</translation>
     </message>
     <message>
         <source>Add tag failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen van tag mislukt!</translation>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop eerst het downloaden.</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste tag toevoegen</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -18275,7 +18275,7 @@ wand</translation>
     </message>
     <message>
         <source>Playback finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen voltooid.</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -18287,15 +18287,15 @@ wand</translation>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraak uit</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraak aan</translation>
     </message>
     <message>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden voltooid!</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -18311,7 +18311,7 @@ wand</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Camera State</source>
@@ -18339,7 +18339,7 @@ wand</translation>
     </message>
     <message>
         <source>Start intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligente analyse starten</translation>
     </message>
     <message>
         <source>Start</source>
@@ -18351,27 +18351,27 @@ wand</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzaam</translation>
     </message>
     <message>
         <source>Play Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkel frame afspelen</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel tag toevoegen</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste tag toevoegen</translation>
     </message>
     <message>
         <source>Download Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag downloaden</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -18387,19 +18387,19 @@ wand</translation>
     </message>
     <message>
         <source>Get Intelligent State failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van intelligente status mislukt.</translation>
     </message>
     <message>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname starten</translation>
     </message>
     <message>
         <source>This camera is recording, continue will stop recording first. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze camera neemt op; doorgaan stopt eerst de opname. Weet u zeker dat u wilt doorgaan?</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzondering intercom.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
@@ -18407,38 +18407,38 @@ wand</translation>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd gesynchroniseerd.</translation>
     </message>
     <message>
         <source>Stop intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligente analyse stoppen</translation>
     </message>
     <message>
         <source>Failed to start intelligent analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten van intelligente analyse mislukt.</translation>
     </message>
     <message>
         <source>Failed to stop intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen van intelligente analyse mislukt</translation>
     </message>
     <message>
         <source>Failed to get the tracking zoom ratio value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van de zoomfactor voor volgen mislukt.</translation>
     </message>
     <message>
         <source>Failed to get the tracking zoom ratio value </source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van de zoomfactor voor volgen mislukt </translation>
     </message>
     <message>
         <source>Failed to set the tracking zoom ratio value</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen van de zoomfactor voor volgen mislukt</translation>
     </message>
 </context>
 <context>
     <name>CRemotePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18450,15 +18450,15 @@ wand</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzaam</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -18490,7 +18490,7 @@ wand</translation>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het videobestand ondersteunt geen geluid.</translation>
     </message>
 </context>
 <context>
@@ -18501,11 +18501,11 @@ wand</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagnaam</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagtijd</translation>
     </message>
     <message>
         <source>Status</source>
@@ -18513,11 +18513,11 @@ wand</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>Datatransportbesturing (kbps):</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -18565,26 +18565,26 @@ wand</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datatransportbesturing ingesteld.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen van datatransportbesturing mislukt.</translation>
     </message>
 </context>
 <context>
     <name>CSCEServerCfgDlg</name>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie:</translation>
     </message>
     <message>
         <source>Max BitRate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. bitrate:</translation>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
@@ -18592,7 +18592,7 @@ wand</translation>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. bitrate moet tussen 32 en 16384 liggen.</translation>
     </message>
     <message>
         <source>Customize</source>
@@ -18600,11 +18600,11 @@ wand</translation>
     </message>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan mislukt.</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. bitrate moet tussen 32 en 16384 liggen.</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -18615,7 +18615,7 @@ wand</translation>
     <name>CSoundTalkMgr</name>
     <message>
         <source>Start voice talking failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten van intercom mislukt.</translation>
     </message>
 </context>
 <context>
@@ -18637,27 +18637,27 @@ wand</translation>
     </message>
     <message>
         <source>Record Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamestatus</translation>
     </message>
     <message>
         <source>Signal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaalstatus</translation>
     </message>
     <message>
         <source>Hardware Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardwarestatus</translation>
     </message>
     <message>
         <source>Bitrate(Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate (Kbps)</translation>
     </message>
     <message>
         <source>Connect Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal verbindingen</translation>
     </message>
     <message>
         <source>Connected IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden IP-camera</translation>
     </message>
     <message>
         <source>Camera State</source>
@@ -18669,11 +18669,11 @@ wand</translation>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen opname</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlies</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -18688,11 +18688,11 @@ wand</translation>
     <name>CTagTimeSlider</name>
     <message>
         <source>Edit tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag bewerken</translation>
     </message>
     <message>
         <source>Delete tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag verwijderen</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18700,7 +18700,7 @@ wand</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de tag wilt verwijderen?</translation>
     </message>
 </context>
 <context>
@@ -18733,15 +18733,15 @@ wand</translation>
     </message>
     <message>
         <source>Single Window Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclus in één venster</translation>
     </message>
     <message>
         <source>More Windows Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclus in meerdere vensters</translation>
     </message>
     <message>
         <source>Dwell Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Verblijftijd</translation>
     </message>
     <message>
         <source>20s</source>
@@ -18749,7 +18749,7 @@ wand</translation>
     </message>
     <message>
         <source>40s</source>
-        <translation type="unfinished"></translation>
+        <translation>40 s</translation>
     </message>
     <message>
         <source>1m</source>
@@ -18765,7 +18765,7 @@ wand</translation>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureren niet mogelijk tijdens live beeld.</translation>
     </message>
 </context>
 <context>
@@ -18776,30 +18776,30 @@ wand</translation>
     </message>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzending starten</translation>
     </message>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzending stoppen</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht voor uitzenden.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten van uitzending mislukt!</translation>
     </message>
 </context>
 <context>
     <name>MainViewBusiness</name>
     <message>
         <source>logins failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>aanmelden mislukt.</translation>
     </message>
     <message>
         <source>Synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdsynchronisatie mislukt.</translation>
     </message>
 </context>
 <context>
@@ -18813,23 +18813,23 @@ wand</translation>
     <name>QtDscv</name>
     <message>
         <source>return</source>
-        <translation type="unfinished"></translation>
+        <translation>terug</translation>
     </message>
     <message>
         <source>Online Device Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor online apparaten</translation>
     </message>
     <message>
         <source>Basic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisinfo</translation>
     </message>
     <message>
         <source>Mac Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-adres:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversie:</translation>
     </message>
     <message>
         <source>Device Serial:</source>
@@ -18837,7 +18837,7 @@ wand</translation>
     </message>
     <message>
         <source>Network Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkinfo</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -18857,7 +18857,7 @@ wand</translation>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord om netwerkinfo te wijzigen:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -18865,19 +18865,19 @@ wand</translation>
     </message>
     <message>
         <source>Comeback Default Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwachtwoord herstellen</translation>
     </message>
     <message>
         <source>Comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Refresh(Dscv updates every 15 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen (detectie elke 15 seconden)</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat selecteren</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -18893,7 +18893,7 @@ wand</translation>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een apparaat.</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
@@ -18901,23 +18901,23 @@ wand</translation>
     </message>
     <message>
         <source>IP Address not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het IP-adres is onjuist.</translation>
     </message>
     <message>
         <source>Subnet mask cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het subnetmasker mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Subnet Mask not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het subnetmasker is onjuist.</translation>
     </message>
     <message>
         <source>Modify network parameter failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen van netwerkparameters mislukt!</translation>
     </message>
     <message>
         <source>Modify network parameter succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkparameters gewijzigd.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -18925,27 +18925,27 @@ wand</translation>
     </message>
     <message>
         <source>Restore default password succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwachtwoord hersteld.</translation>
     </message>
     <message>
         <source>Restore default password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen van standaardwachtwoord mislukt!</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze apparaten bestaan al.</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit apparaat bestaat al.</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u deze apparaten wilt toevoegen?</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit apparaat wilt toevoegen?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18960,11 +18960,11 @@ wand</translation>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaattype</translation>
     </message>
     <message>
         <source>IP</source>
@@ -18976,7 +18976,7 @@ wand</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -18991,11 +18991,11 @@ wand</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand selecteren</translation>
     </message>
     <message>
         <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbestanden (*.png *.jpg *jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
@@ -19010,7 +19010,7 @@ wand</translation>
     </message>
     <message>
         <source>Copyright (C) Vantic. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) Vantic. Alle rechten voorbehouden.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -19026,15 +19026,15 @@ wand</translation>
     </message>
     <message>
         <source>v1.01.00.07</source>
-        <translation type="unfinished"></translation>
+        <translation>v1.01.00.07</translation>
     </message>
     <message>
         <source>Camera number for management:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal beheerde camera&apos;s:</translation>
     </message>
     <message>
         <source>256</source>
-        <translation type="unfinished"></translation>
+        <translation>256</translation>
     </message>
     <message>
         <source>OK</source>
@@ -19045,7 +19045,7 @@ wand</translation>
     <name>CAlarmPreviewClass</name>
     <message>
         <source>Alarm Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmadres:</translation>
     </message>
     <message>
         <source>Alarm Type:</source>
@@ -19053,7 +19053,7 @@ wand</translation>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>vorige</translation>
     </message>
     <message>
         <source>Next</source>
@@ -19068,11 +19068,11 @@ wand</translation>
     <name>CBasePlayWndClass</name>
     <message>
         <source>CBasePlayWnd</source>
-        <translation type="unfinished"></translation>
+        <translation>CBasePlayWnd</translation>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>snelheid</translation>
     </message>
     <message>
         <source>...</source>
@@ -19080,7 +19080,7 @@ wand</translation>
     </message>
     <message>
         <source>time/time</source>
-        <translation type="unfinished"></translation>
+        <translation>time/time</translation>
     </message>
 </context>
 <context>
@@ -19091,7 +19091,7 @@ wand</translation>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>snelheid</translation>
     </message>
     <message>
         <source>...</source>
@@ -19099,14 +19099,14 @@ wand</translation>
     </message>
     <message>
         <source>time/time</source>
-        <translation type="unfinished"></translation>
+        <translation>time/time</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRecordCfg</name>
     <message>
         <source>No PreRecord</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen vooropname</translation>
     </message>
     <message>
         <source>5s</source>
@@ -19118,7 +19118,7 @@ wand</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 s</translation>
     </message>
     <message>
         <source>20s</source>
@@ -19126,7 +19126,7 @@ wand</translation>
     </message>
     <message>
         <source>25s</source>
-        <translation type="unfinished"></translation>
+        <translation>25 s</translation>
     </message>
     <message>
         <source>30s</source>
@@ -19134,7 +19134,7 @@ wand</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen limiet</translation>
     </message>
     <message>
         <source>1m</source>
@@ -19162,42 +19162,42 @@ wand</translation>
     </message>
     <message>
         <source>Duration ranges from 0 to 60.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur moet tussen 0 en 60 liggen.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRecordCfgClass</name>
     <message>
         <source>AdvancedRecordCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedRecordCfg</translation>
     </message>
     <message>
         <source>Pre Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooropname:</translation>
     </message>
     <message>
         <source>Post Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naopname:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag</translation>
     </message>
     <message>
         <source>Redundant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Redundant:</translation>
     </message>
     <message>
         <source>Audio Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-opname:</translation>
     </message>
     <message>
         <source>Enable CABAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>CABAC inschakelen:</translation>
     </message>
 </context>
 <context>
@@ -19208,11 +19208,11 @@ wand</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Video &amp; Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Video en audio</translation>
     </message>
     <message>
         <source>Variable</source>
@@ -19220,15 +19220,15 @@ wand</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Constant</translation>
     </message>
     <message>
         <source>I frame interval ranges from 1 to 400.</source>
-        <translation type="unfinished"></translation>
+        <translation>I-frame-interval moet tussen 1 en 400 liggen.</translation>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. bitrate moet tussen 32 en 16384 liggen.</translation>
     </message>
     <message>
         <source>Low</source>
@@ -19244,43 +19244,43 @@ wand</translation>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>zelf bepalen</translation>
     </message>
     <message>
         <source>Max bitrate ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. bitrate moet tussen %1 en %2 liggen.</translation>
     </message>
     <message>
         <source>BBP</source>
-        <translation type="unfinished"></translation>
+        <translation>BBP</translation>
     </message>
     <message>
         <source>BP</source>
-        <translation type="unfinished"></translation>
+        <translation>BP</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>QOV_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>QOV_H264</translation>
     </message>
     <message>
         <source>STD_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_H264</translation>
     </message>
     <message>
         <source>STD_MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_MPEG4</translation>
     </message>
     <message>
         <source>M_JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>M_JPEG</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -19288,30 +19288,30 @@ wand</translation>
     </message>
     <message>
         <source>I frame interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het I-frame-interval mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Max bit rate cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De max. bitrate mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. bitrate moet tussen 32 en 16384 liggen.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedResolutionCfgClass</name>
     <message>
         <source>AdvancedResolutionCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedResolutionCfg</translation>
     </message>
     <message>
         <source>Stream Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamtype:</translation>
     </message>
     <message>
         <source>Bitrate Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitratetype:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -19319,7 +19319,7 @@ wand</translation>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
@@ -19327,69 +19327,69 @@ wand</translation>
     </message>
     <message>
         <source>Frame Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frametype:</translation>
     </message>
     <message>
         <source>I Frame Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>I-frame-interval:</translation>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Videocoderingstype:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexiteit videocodering:</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame-extractie inschakelen</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfg</name>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Interval ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval moet tussen %1 en %2 liggen.</translation>
     </message>
     <message>
         <source>Count ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal moet tussen %1 en %2 liggen.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfgClass</name>
     <message>
         <source>AdvancedSnapshotCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedSnapshotCfg</translation>
     </message>
     <message>
         <source>color: rgb(88, 166, 220);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(88, 166, 220);</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu</translation>
     </message>
     <message>
         <source>Continuous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteit:</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval:</translation>
     </message>
     <message>
         <source>Event</source>
@@ -19397,18 +19397,18 @@ wand</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis:</translation>
     </message>
     <message>
         <source>Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal:</translation>
     </message>
 </context>
 <context>
     <name>CCDParam</name>
     <message>
         <source>Default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard.</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -19420,15 +19420,15 @@ wand</translation>
     </message>
     <message>
         <source>Input exposure time is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingevoerde belichtingstijd is onjuist.</translation>
     </message>
     <message>
         <source>Save successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen!</translation>
     </message>
     <message>
         <source> Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> Netwerkafwijking, %1 kan de mogelijkheden niet ophalen. Foutcode: %2.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -19436,7 +19436,7 @@ wand</translation>
     </message>
     <message>
         <source>Settings modified, do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen gewijzigd, wilt u opslaan?</translation>
     </message>
     <message>
         <source>Low</source>
@@ -19460,19 +19460,19 @@ wand</translation>
     </message>
     <message>
         <source>Auto * 8(320000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto * 8 (320000 µs)</translation>
     </message>
     <message>
         <source>Auto * 5(200000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto * 5 (200000 µs)</translation>
     </message>
     <message>
         <source>Auto * 4(160000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto * 4 (160000 µs)</translation>
     </message>
     <message>
         <source>Auto * 2(80000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto * 2 (80000 µs)</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -19484,43 +19484,43 @@ wand</translation>
     </message>
     <message>
         <source>AWB1</source>
-        <translation type="unfinished"></translation>
+        <translation>AWB1</translation>
     </message>
     <message>
         <source>AWB2</source>
-        <translation type="unfinished"></translation>
+        <translation>AWB2</translation>
     </message>
     <message>
         <source>Auto Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische regeling</translation>
     </message>
     <message>
         <source>Auto Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch volgen</translation>
     </message>
     <message>
         <source>One Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén druk</translation>
     </message>
     <message>
         <source>Indoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnen</translation>
     </message>
     <message>
         <source>Outdoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten</translation>
     </message>
     <message>
         <source>Outdoor Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten automatisch</translation>
     </message>
     <message>
         <source>SodiumLight Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Natriumlamp automatisch</translation>
     </message>
     <message>
         <source>Autotrace</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch volgen</translation>
     </message>
     <message>
         <source>Customize</source>
@@ -19528,27 +19528,27 @@ wand</translation>
     </message>
     <message>
         <source>Auto Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch diafragma</translation>
     </message>
     <message>
         <source>Manual Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig diafragma</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacht</translation>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2 s</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 s</translation>
     </message>
     <message>
         <source>5s</source>
@@ -19560,7 +19560,7 @@ wand</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 s</translation>
     </message>
     <message>
         <source>30s</source>
@@ -19568,7 +19568,7 @@ wand</translation>
     </message>
     <message>
         <source>45s</source>
-        <translation type="unfinished"></translation>
+        <translation>45 s</translation>
     </message>
     <message>
         <source>60s</source>
@@ -19576,27 +19576,27 @@ wand</translation>
     </message>
     <message>
         <source>Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale modus</translation>
     </message>
     <message>
         <source>Expert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertmodus</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -19604,73 +19604,76 @@ wand</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan</translation>
     </message>
     <message>
         <source>Left-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Links-rechts</translation>
     </message>
     <message>
         <source>Up-Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven-onder</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Midden</translation>
     </message>
     <message>
         <source>BNC Output</source>
-        <translation type="unfinished"></translation>
+        <translation>BNC-uitgang</translation>
     </message>
 </context>
 <context>
     <name>CCDParamClass</name>
     <message>
         <source>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</translation>
     </message>
     <message>
         <source>CCDParam</source>
-        <translation type="unfinished"></translation>
+        <translation>CCDParam</translation>
     </message>
     <message>
         <source>QListWidget{background-color:rgb(204,204,204);border:none;;}
 QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
 QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
 QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QListWidget{background-color:rgb(204,204,204);border:none;;}
+QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
+QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
+QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</translation>
     </message>
     <message>
         <source>Video Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoparameters</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Witbalans</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichting</translation>
     </message>
     <message>
         <source>WDR</source>
-        <translation type="unfinished"></translation>
+        <translation>WDR</translation>
     </message>
     <message>
         <source>Day Night Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag/nacht-filter</translation>
     </message>
     <message>
         <source>Gamma Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammacorrectie</translation>
     </message>
     <message>
         <source>Digital Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale ruisonderdrukking</translation>
     </message>
     <message>
         <source>Back Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegenlicht</translation>
     </message>
     <message>
         <source>Other</source>
@@ -19679,7 +19682,8 @@ QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4
     <message>
         <source>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
 QComboBox,QLineEdit{max-width:204px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
+QComboBox,QLineEdit{max-width:204px;}</translation>
     </message>
     <message>
         <source>Brightness:</source>
@@ -19700,7 +19704,20 @@ width: 9px;
 margin: -1px 0;
 border-radius:5px;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QSlider::groove:horizontal {
+border-left:2px solid #999999;
+height: 4px;
+background: qlineargradient(x1:0, y1:0, x2:0, y2:0.5, stop:0 rgba(0, 0, 0, 255), stop:1 rgba(255, 255, 255, 255));
+margin: 2px 0;
+border-radius:2px;
+}
+QSlider::handle:horizontal {
+background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(255, 255, 255, 255), stop:1 rgba(122, 122, 122, 255));
+border: 1px solid #A4A4A4;
+width: 9px;
+margin: -1px 0;
+border-radius:5px;
+}</translation>
     </message>
     <message>
         <source>Contrast:</source>
@@ -19720,139 +19737,139 @@ border-radius:5px;
     </message>
     <message>
         <source>Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versterking:</translation>
     </message>
     <message>
         <source>White Balance Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Witbalansmodus:</translation>
     </message>
     <message>
         <source>White Balance R Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Witbalans R-versterking:</translation>
     </message>
     <message>
         <source>White Balance B Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Witbalans B-versterking:</translation>
     </message>
     <message>
         <source>Exposure Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtingsmodus:</translation>
     </message>
     <message>
         <source>Exposure Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtingstijd:</translation>
     </message>
     <message>
         <source>us</source>
-        <translation type="unfinished"></translation>
+        <translation>µs</translation>
     </message>
     <message>
         <source>Iris Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diafragmamodus:</translation>
     </message>
     <message>
         <source>Auto Aperture Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau automatisch diafragma:</translation>
     </message>
     <message>
         <source>WDR Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>WDR-modus:</translation>
     </message>
     <message>
         <source>WDR Level 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>WDR-niveau 1:</translation>
     </message>
     <message>
         <source>WDR Level 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>WDR-niveau 2:</translation>
     </message>
     <message>
         <source>WDR Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>WDR-contrast:</translation>
     </message>
     <message>
         <source>Filter Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtermodus:</translation>
     </message>
     <message>
         <source>Day -&gt; Night:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag -&gt; Nacht:</translation>
     </message>
     <message>
         <source>Night -&gt; Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacht -&gt; Dag:</translation>
     </message>
     <message>
         <source>Filter Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtertijd:</translation>
     </message>
     <message>
         <source>Gamma Correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammacorrectie:</translation>
     </message>
     <message>
         <source>Correction level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctieniveau:</translation>
     </message>
     <message>
         <source>Digital Noise Reduction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale ruisonderdrukking:</translation>
     </message>
     <message>
         <source>DNR Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNR-niveau:</translation>
     </message>
     <message>
         <source>DNR Spectral Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spatiaal DNR-niveau:</translation>
     </message>
     <message>
         <source>DNR Temporal Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporeel DNR-niveau:</translation>
     </message>
     <message>
         <source>Back Light Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegenlichtmodus:</translation>
     </message>
     <message>
         <source>Back Light Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegenlichtniveau:</translation>
     </message>
     <message>
         <source>Power Line Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Netfrequentie:</translation>
     </message>
     <message>
         <source>Mirror:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelen:</translation>
     </message>
     <message>
         <source>Digital Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale zoom:</translation>
     </message>
     <message>
         <source>Dead Pixel Detect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectie dode pixels:</translation>
     </message>
     <message>
         <source>EPTZ:</source>
-        <translation type="unfinished"></translation>
+        <translation>EPTZ:</translation>
     </message>
     <message>
         <source>Local Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale uitgang:</translation>
     </message>
     <message>
         <source>Line Encode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijncodering:</translation>
     </message>
     <message>
         <source>Mode Trans:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modusovergang:</translation>
     </message>
     <message>
         <source>Scene Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènemodus:</translation>
     </message>
     <message>
         <source>Default</source>
@@ -20274,11 +20291,11 @@ border-radius:5px;
     <name>CSmartDevCfg</name>
     <message>
         <source>CSmartDevCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>CSmartDevCfg</translation>
     </message>
     <message>
         <source>Smart Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie slim apparaat</translation>
     </message>
 </context>
 <context>
@@ -20303,15 +20320,15 @@ border-radius:5px;
     <name>rulecfg::CRuleEditor</name>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan mislukt</translation>
     </message>
     <message>
         <source>Line Crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijnoverschrijding</translation>
     </message>
     <message>
         <source>Intrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbraak</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -20323,11 +20340,11 @@ border-radius:5px;
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet opgeslagen</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen</translation>
     </message>
 </context>
 <context>
@@ -20346,7 +20363,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Decoder upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade van decoder mislukt!</translation>
     </message>
     <message>
         <source>The file path is too long.</source>
@@ -20354,7 +20371,7 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to upgrade decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om de decoder te upgraden.</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -20374,19 +20391,19 @@ border-radius:5px;
     </message>
     <message>
         <source>Reboot Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder herstarten</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de decoder wilt herstarten?</translation>
     </message>
     <message>
         <source>No reboot decoder privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om de decoder te herstarten.</translation>
     </message>
     <message>
         <source>Reset Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder resetten</translation>
     </message>
     <message>
         <source>Are you sure you want to resume factory settings?</source>
@@ -20406,14 +20423,14 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to reboot decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om de decoder te herstarten.</translation>
     </message>
 </context>
 <context>
     <name>CBaseDialogClass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <source>Online Devices</source>
